@@ -1,0 +1,1 @@
+// The one source of a library that has only headers.
