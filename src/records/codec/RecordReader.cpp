@@ -1,0 +1,235 @@
+#include "records/codec/RecordReader.h"
+
+#include "base/Text.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+template <class To, class From>
+To Narrow(From value) {
+    if (!std::in_range<To>(value))
+        Throw(RecordFailure::Overflow);
+    return static_cast<To>(value);
+}
+
+int64_t FromZigzag(uint64_t value) {
+    return static_cast<int64_t>(value >> 1 ^ (0 - (value & 1)));
+}
+
+} // namespace
+
+int RecordReader::ReadUnusualHeader() {
+    const uint32_t header = TakeVarint32(false);
+    number = static_cast<int>(header >> 3);
+    type = header == 0 ? WireType::None : static_cast<WireType>(header & 7);
+    if (number == 0 && header != 0)
+        Throw(RecordFailure::InvalidField);
+    if (type != WireType::EndGroup)
+        return number;
+    if (depth == 0)
+        Throw(RecordFailure::CorruptGroup);
+    return 0;
+}
+
+bool RecordReader::TryReadHeader(int wanted) {
+    if (AtEnd() || type == WireType::EndGroup)
+        return false;
+    const size_t before = at;
+    const uint32_t header = data[at] < 0x80 ? data[at++] : TakeVarint32(false);
+    const auto next = static_cast<WireType>(header & 7);
+    if (static_cast<int>(header >> 3) != wanted || next == WireType::EndGroup) {
+        at = before;
+        return false;
+    }
+    number = wanted;
+    type = next;
+    return true;
+}
+
+int32_t RecordReader::ReadLongInt32() {
+    if (type == WireType::Varint)
+        return static_cast<int32_t>(TakeVarint32(true));
+    return Narrow<int32_t>(ReadLongInt64());
+}
+
+int64_t RecordReader::ReadLongInt64() {
+    if (type == WireType::Fixed32)
+        return TakeFixed<int32_t>();
+    if (type == WireType::SignedVarint)
+        return FromZigzag(TakeVarint64());
+    return static_cast<int64_t>(ReadUInt64());
+}
+
+uint32_t RecordReader::ReadUInt32() {
+    return type == WireType::Varint ? TakeVarint32(false) : Narrow<uint32_t>(ReadUInt64());
+}
+
+uint64_t RecordReader::ReadUInt64() {
+    switch (type) {
+    case WireType::Varint:
+        return TakeVarint64();
+    case WireType::Fixed32:
+        return TakeFixed<uint32_t>();
+    case WireType::Fixed64:
+        return TakeFixed<uint64_t>();
+    default:
+        ThrowWireType();
+    }
+}
+
+bool RecordReader::ReadBool() {
+    const uint32_t value = ReadUInt32();
+    if (value > 1)
+        Throw(RecordFailure::BooleanValue);
+    return value == 1;
+}
+
+uint8_t RecordReader::ReadByte() {
+    return Narrow<uint8_t>(ReadUInt32());
+}
+
+float RecordReader::ReadFloat() {
+    if (type == WireType::Fixed32)
+        return TakeFixed<float>();
+    const double wide = ReadDouble();
+    const auto narrow = static_cast<float>(wide);
+    if (std::isinf(narrow) && !std::isinf(wide))
+        Throw(RecordFailure::Overflow);
+    return narrow;
+}
+
+double RecordReader::ReadDouble() {
+    if (type == WireType::Fixed64)
+        return TakeFixed<double>();
+    if (type == WireType::Fixed32)
+        return TakeFixed<float>();
+    ThrowWireType();
+}
+
+std::string RecordReader::ReadString() {
+    return RepairUtf8(AsText(ReadBytes()));
+}
+
+ByteView RecordReader::ReadBytes() {
+    if (type != WireType::LengthDelimited)
+        ThrowWireType();
+    const uint64_t count = TakeVarint64();
+    return {Take(count), count};
+}
+
+void RecordReader::Skip() {
+    if (type == WireType::LengthDelimited)
+        ReadBytes();
+    else if (type == WireType::StartGroup)
+        SkipGroup();
+    else
+        ReadUInt64();
+}
+
+void RecordReader::SkipGroup() {
+    const int groupNumber = number;
+    Descend();
+    while (ReadHeader() != 0)
+        Skip();
+    if (type != WireType::EndGroup && at >= size)
+        Throw(RecordFailure::EndOfData);
+    if (type != WireType::EndGroup || number != groupNumber)
+        ThrowWireType();
+    type = WireType::None;
+    --depth;
+}
+
+RecordReader::Token RecordReader::Open() {
+    Token token{end, 0};
+    if (type == WireType::LengthDelimited) {
+        const uint64_t count = at < size && data[at] < 0x80 ? data[at++] : TakeVarint64();
+        if (static_cast<int64_t>(count) < 0)
+            Throw(RecordFailure::SubMessageLength);
+        end = at + count;
+    } else if (type == WireType::StartGroup) {
+        token.groupNumber = number;
+    } else {
+        ThrowWireType();
+    }
+    Descend();
+    return token;
+}
+
+void RecordReader::Close(Token token) {
+    if (token.groupNumber == 0) {
+        if (type == WireType::EndGroup || at != end || at > token.outerEnd)
+            Throw(RecordFailure::SubMessageEnd);
+        end = token.outerEnd;
+    } else if (type != WireType::EndGroup) {
+        Throw(RecordFailure::SubMessageEnd);
+    } else if (number != token.groupNumber) {
+        Throw(RecordFailure::WrongGroup);
+    }
+    type = WireType::None;
+    --depth;
+}
+
+void RecordReader::Descend() {
+    if (++depth > MaxDepth)
+        Throw(RecordFailure::TooDeep);
+}
+
+uint32_t RecordReader::TakeVarint32(bool allowNegative) {
+    uint32_t value = 0;
+    for (int shift = 0; shift < 28; shift += 7) {
+        const uint8_t byte = *Take(1);
+        value |= static_cast<uint32_t>(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return value;
+    }
+    const uint8_t fifth = *Take(1);
+    if (fifth >= 0x10) {
+        // Only a negative number is longer: it was sign-extended to 64 bits.
+        constexpr uint8_t SignExtension[] = {0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+        if (!allowNegative || fifth < 0xF0)
+            Throw(RecordFailure::Overflow);
+        for (const uint8_t expected : SignExtension)
+            if (*Take(1) != expected)
+                Throw(RecordFailure::Overflow);
+    }
+    return value | static_cast<uint32_t>(fifth) << 28;
+}
+
+uint64_t RecordReader::TakeVarint64() {
+    uint64_t value = 0;
+    for (int shift = 0; shift < 63; shift += 7) {
+        const uint8_t byte = *Take(1);
+        value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return value;
+    }
+    const uint8_t tenth = *Take(1);
+    if (tenth > 1)
+        Throw(RecordFailure::Overflow);
+    return value | static_cast<uint64_t>(tenth) << 63;
+}
+
+const uint8_t* RecordReader::Take(uint64_t count) {
+    if (count > size - at)
+        Throw(RecordFailure::EndOfData);
+    return data + std::exchange(at, at + count);
+}
+
+template <class T>
+T RecordReader::TakeFixed() {
+    T value;
+    std::memcpy(&value, Take(sizeof value), sizeof value);
+    return value;
+}
+
+void RecordReader::ThrowWireType() const {
+    Throw(RecordFailure::InvalidWireType,
+          std::to_string(static_cast<int>(type)) + " in field " + std::to_string(number));
+}
+
+} // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+// Reads Protocol Buffers fields from bytes that outlive it. The input is not trusted: whatever it holds, a read either
+// succeeds or throws a RecordError, stays within the bytes, and allocates no more than they justify.
+//
+//     while (const int number = reader.ReadHeader())
+//         number == 1 ? Use(reader.ReadInt32()) : reader.Skip();
+
+#include "base/Bytes.h"
+#include "records/codec/RecordError.h"
+#include "records/codec/WireType.h"
+
+#include <cstddef>
+
+namespace game {
+
+class DateTime;
+class Decimal;
+class Guid;
+
+class RecordReader {
+public:
+    /// Sub-messages and groups, skipped ones too, may nest this deeply.
+    static constexpr int MaxDepth = 200;
+
+    /// An open sub-message, to be handed to Close.
+    struct Token {
+        size_t outerEnd;
+        int groupNumber; // 0 when it is length-delimited
+    };
+
+    explicit RecordReader(ByteView input) : data(input.data()), size(input.size()) {}
+
+    /// The number of the next field, or 0 when the current record has ended.
+    int ReadHeader() {
+        if (AtEnd() || type == WireType::EndGroup)
+            return 0;
+        const uint8_t first = data[at];
+        if (first >= 0x80 || first < 8 || (first & 7) == static_cast<int>(WireType::EndGroup))
+            return ReadUnusualHeader();
+        ++at;
+        type = static_cast<WireType>(first & 7);
+        return number = first >> 3;
+    }
+    /// Reads the next header only if it is that of another field with this number.
+    bool TryReadHeader(int wanted);
+
+    int fieldNumber() const { return number; }
+    WireType wireType() const { return type; }
+    /// Announces a value that has no header of its own.
+    void SetWireType(WireType next) { type = next; }
+    /// Whether the current record, or packed block, has no more bytes.
+    bool AtEnd() const { return at >= end || at >= size; }
+    size_t position() const { return at; }
+
+    int32_t ReadInt32() { return HasShortVarint() ? data[at++] : ReadLongInt32(); }
+    int64_t ReadInt64() { return HasShortVarint() ? data[at++] : ReadLongInt64(); }
+    uint32_t ReadUInt32();
+    uint64_t ReadUInt64();
+    bool ReadBool();
+    uint8_t ReadByte();
+    float ReadFloat();
+    double ReadDouble();
+    /// Malformed UTF-8 is replaced by U+FFFD.
+    std::string ReadString();
+    /// A view into the input.
+    ByteView ReadBytes();
+    Guid ReadGuid();
+    DateTime ReadDateTime();
+    Decimal ReadDecimal();
+    void Skip();
+
+    /// Opens the current field as a sub-message, in either framing. Its length is checked only by Close.
+    Token Open();
+    void Close(Token token);
+
+private:
+    bool HasShortVarint() const { return type == WireType::Varint && at < size && data[at] < 0x80; }
+
+    int ReadUnusualHeader();
+    int32_t ReadLongInt32();
+    int64_t ReadLongInt64();
+    uint32_t TakeVarint32(bool allowNegative);
+    uint64_t TakeVarint64();
+    const uint8_t* Take(uint64_t count);
+    template <class T>
+    T TakeFixed();
+    void SkipGroup();
+    void Descend();
+    [[noreturn]] void ThrowWireType() const;
+
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+    size_t end = SIZE_MAX; // of the innermost length-delimited sub-message; may lie beyond the input
+    int number = 0;
+    WireType type = WireType::None;
+    int depth = 0;
+};
+
+} // namespace game

@@ -1,0 +1,155 @@
+#pragma once
+
+// Writes Protocol Buffers fields into a buffer of its own. Every header is followed by exactly one value or
+// sub-message that suits its wire type; any other order fails. One writer serves one thread.
+
+#include "base/Bytes.h"
+#include "records/codec/RecordError.h"
+#include "records/codec/WireType.h"
+
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class DateTime;
+class Decimal;
+class Guid;
+
+class RecordWriter {
+public:
+    /// An open sub-message, to be handed to Close.
+    struct Token {
+        size_t start;    // of the payload
+        int groupNumber; // 0 when it is length-delimited
+    };
+
+    void Header(int number, WireType type) {
+        if (pending != WireType::None || number <= 0 || packedField != 0) [[unlikely]]
+            return UnusualHeader(number, type);
+        pending = type;
+        pendingNumber = number;
+        PutHeader(number, type);
+    }
+
+    void WriteInt32(int32_t value) { WriteInt64(value); }
+    void WriteInt64(int64_t value) { WriteUInt64(static_cast<uint64_t>(value)); }
+    void WriteUInt32(uint32_t value) { WriteUInt64(value); }
+    void WriteUInt64(uint64_t value) {
+        if (pending != WireType::Varint) [[unlikely]]
+            return WriteUnusualInteger(value);
+        pending = WireType::None;
+        PutVarint(value);
+    }
+    void WriteBool(bool value) { WriteUInt64(value); }
+    void WriteByte(uint8_t value) { WriteUInt64(value); }
+    void WriteFloat(float value) {
+        Consume(WireType::Fixed32);
+        PutFixed(value);
+    }
+    void WriteDouble(double value) {
+        Consume(WireType::Fixed64);
+        PutFixed(value);
+    }
+    void WriteString(std::string_view text) { WriteBytes(AsBytes(text)); }
+    void WriteBytes(ByteView bytes);
+    void WriteGuid(const Guid& value);
+    /// The kind is never written.
+    void WriteDateTime(const DateTime& value);
+    void WriteDecimal(const Decimal& value);
+
+    /// Opens the sub-message or group of the pending header. Naming the object that it holds lets the writer notice
+    /// a record that contains itself.
+    Token Open(const void* object = nullptr) {
+        const bool isGroup = pending == WireType::StartGroup;
+        Consume(isGroup ? WireType::StartGroup : WireType::LengthDelimited);
+        if (++depth >= FirstCheckedDepth) [[unlikely]]
+            Remember(object);
+        if (!isGroup) {
+            Reserve(1);
+            ++cursor;
+        }
+        return {size(), isGroup ? pendingNumber : 0};
+    }
+    void Close(Token token) {
+        if (pending != WireType::None || depth == 0) [[unlikely]]
+            Throw(RecordFailure::InvalidOperation, "no sub-message can be closed here");
+        if (depth-- >= FirstCheckedDepth) [[unlikely]]
+            deepObjects.pop_back();
+        packedField = 0;
+        if (token.groupNumber != 0)
+            PutHeader(token.groupNumber, WireType::EndGroup);
+        else if (const size_t length = size() - token.start; length < 0x80)
+            buffer[token.start - 1] = static_cast<uint8_t>(length);
+        else
+            PutLongLength(token.start);
+    }
+
+    /// While a field is packed its headers write nothing, so that its numbers follow one another bare.
+    void SetPackedField(int number);
+    void ClearPackedField(int number);
+
+    size_t size() const { return static_cast<size_t>(cursor - buffer.get()); }
+    /// Valid until the next write.
+    ByteView bytes() const { return {buffer.get(), size()}; }
+    Bytes ToBytes() const { return Bytes(buffer.get(), cursor); }
+    /// Starts afresh, also after a failure, and keeps the buffer.
+    void Reset();
+
+private:
+    static_assert(std::endian::native == std::endian::little, "fixed-width values are copied as they lie in memory");
+
+    // No honest record nests this deeply, so the levels above pay nothing for the recursion check.
+    static constexpr int FirstCheckedDepth = 26;
+    static constexpr size_t MaxVarintSize = 10;
+
+    static uint8_t* EncodeVarint(uint8_t* out, uint64_t value) {
+        for (; value >= 0x80; value >>= 7)
+            *out++ = static_cast<uint8_t>(value | 0x80);
+        *out++ = static_cast<uint8_t>(value);
+        return out;
+    }
+
+    void Consume(WireType expected) {
+        if (pending != expected) [[unlikely]]
+            ThrowWrongValue();
+        pending = WireType::None;
+    }
+    void Reserve(size_t count) {
+        if (static_cast<size_t>(limit - cursor) < count) [[unlikely]]
+            Grow(count);
+    }
+    void PutVarint(uint64_t value) {
+        Reserve(MaxVarintSize);
+        cursor = EncodeVarint(cursor, value);
+    }
+    void PutHeader(int number, WireType type) {
+        PutVarint(static_cast<uint64_t>(number) << 3 | (static_cast<unsigned>(type) & 7));
+    }
+    template <class T>
+    void PutFixed(T value) {
+        Reserve(sizeof value);
+        std::memcpy(cursor, &value, sizeof value);
+        cursor += sizeof value;
+    }
+
+    void UnusualHeader(int number, WireType type);
+    void WriteUnusualInteger(uint64_t value);
+    void PutLongLength(size_t start);
+    void Remember(const void* object);
+    void Grow(size_t count);
+    [[noreturn]] void ThrowWrongValue() const;
+
+    std::unique_ptr<uint8_t[]> buffer;
+    uint8_t* cursor = nullptr;
+    uint8_t* limit = nullptr;
+    WireType pending = WireType::None;
+    int pendingNumber = 0;
+    int packedField = 0;
+    int depth = 0;
+    std::vector<const void*> deepObjects; // one per open level from FirstCheckedDepth on
+};
+
+} // namespace game
