@@ -136,8 +136,8 @@ std::string_view ToString(DayOfWeek day) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     const Fields fields{year, month, day, hour, minute, second};
     if (!fields.IsValid() || millisecond < 0 || millisecond > 999)
-        Throw(ErrorKind::Date, Format("there is no {0}-{1}-{2} {3}:{4}:{5}.{6}", year, month, day, hour, minute, second,
-                                      millisecond));
+        Throw(ErrorKind::Date,
+              Format("there is no {0}-{1}-{2} {3}:{4}:{5}.{6}", year, month, day, hour, minute, second, millisecond));
     count = fields.Ticks() + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
