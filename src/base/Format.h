@@ -10,8 +10,9 @@
 // that read back as the same value. Dates and spans take the patterns their headers list.
 //
 // An argument is a number, bool (True, False), char, text, null (nothing), exception, or any value with a ToString()
-// member or a ToString(value) function in its namespace. An enum that has neither is written as its number.
+// member or a ToString(value) function in its namespace. A GAME_ENUM is written by name, other enums by number.
 
+#include "base/Enum.h"
 #include "base/Error.h"
 
 #include <concepts>
@@ -126,8 +127,10 @@ std::string FormatArg::TextOf(const void* erased, [[maybe_unused]] std::string_v
         return std::string(value.ToString());
     else if constexpr (detail::HasFreeText<T>)
         return detail::FreeText(value);
+    else if constexpr (NamedEnum<T>)
+        return pattern.empty() ? EnumName(value) : FormatArg(+ToNumber(value)).ToString(pattern);
     else if constexpr (std::is_enum_v<T>)
-        return FormatArg(+static_cast<std::underlying_type_t<T>>(value)).ToString(pattern);
+        return FormatArg(+ToNumber(value)).ToString(pattern);
     else
         static_assert(sizeof(T) == 0, "give this type a ToString() member or a ToString(value) function");
 }
