@@ -1,0 +1,220 @@
+#include "engine/scene/Node.h"
+
+#include "engine/scene/Engine.h"
+
+namespace game {
+
+namespace {
+
+int NextInstanceId() {
+    static int last = 0;
+    return ++last;
+}
+
+} // namespace
+
+Node::Node(bool isPrototype) : instanceId(NextInstanceId()), prototype(isPrototype) {}
+
+Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
+    Ref<Node> node = New<Node>(parent && parent->prototype);
+    node->nodeName = std::move(name);
+    if (parent)
+        node->nodeLayer = parent->nodeLayer;
+    node->Link(parent);
+    node->RefreshActivity();
+    return node;
+}
+
+std::string Node::Path() const {
+    return parentNode ? parentNode->Path() + "/" + nodeName : nodeName;
+}
+
+void Node::SetLayer(Layer layer) {
+    if (std::exchange(nodeLayer, layer) != layer)
+        MarkChanged();
+}
+
+void Node::SetLayerOfSubtree(Layer layer) {
+    SetLayer(layer);
+    for (const Ref<Node>& child : childNodes)
+        child->SetLayerOfSubtree(layer);
+}
+
+void Node::MarkChanged() {
+    for (Node* node = this; node; node = node->parentNode.get())
+        ++node->changes;
+}
+
+void Node::SetActive(bool active) {
+    if (std::exchange(ownActive, active) == active)
+        return;
+    MarkChanged();
+    RefreshActivity();
+}
+
+void Node::RefreshActivity() {
+    // All flags first: the callbacks then see a consistent tree, and may change it as they like.
+    List<Ref<Component>> affected;
+    SpreadActivity(parentNode ? parentNode->treeActive : !prototype, affected);
+    for (const Ref<Component>& component : affected)
+        component->RefreshLifeCycle();
+}
+
+void Node::SpreadActivity(bool parentActive, List<Ref<Component>>& affected) {
+    const bool active = parentActive && ownActive && !dying;
+    if (std::exchange(treeActive, active) == active)
+        return;
+    ++changes;
+    affected.AddRange(ownComponents);
+    for (const Ref<Node>& child : childNodes)
+        child->SpreadActivity(active, affected);
+}
+
+void Node::Attach(const Ref<Component>& component) {
+    if (!component->life.node.IsNull())
+        Throw(ErrorKind::InvalidOperation, component->ClassName() + " already has a node");
+    component->life.node = this;
+    if (IsDestroyed()) {
+        component->FinishDestruction();
+        return;
+    }
+    ownComponents.Add(component);
+    MarkChanged();
+    component->RefreshLifeCycle();
+}
+
+Ref<Node> Node::Root() {
+    return parentNode ? parentNode->Root() : Ref(this);
+}
+
+bool Node::IsAtOrBelow(const Node& ancestor) const {
+    return this == &ancestor || (parentNode && parentNode->IsAtOrBelow(ancestor));
+}
+
+void Node::SetParent(const Ref<Node>& parent, Keep keep) {
+    if (dying || parent == parentNode)
+        return;
+    if (parent && parent->IsAtOrBelow(*this))
+        Throw(ErrorKind::Argument, "cannot put " + Path() + " below itself");
+    if (prototype != (parent && parent->prototype))
+        Throw(ErrorKind::InvalidOperation, "cannot move " + Path() + " into or out of a template; clone it");
+
+    const Ref<Node> self = this;
+    const Ref<Node> newParent = parent; // `parent` may refer into a list that is about to change
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 oldScale = worldScale();
+    const Vector2 oldSize = size();
+    Unlink();
+    Link(newParent);
+    if (keep == Keep::World) {
+        const Vector3 parentScale = parentNode ? parentNode->worldScale() : Vector3::One;
+        Vector3 scale = place.scale;
+        for (int axis = 0; axis < 3; ++axis)
+            if (parentScale[axis] != 0)
+                scale[axis] = oldScale[axis] / parentScale[axis];
+        SetLocalScale(scale);
+        SetRotation(worldRotation);
+        SetSize(oldSize);
+        SetPosition(worldPosition);
+    }
+    RefreshActivity();
+}
+
+void Node::KeepAcrossScenes() {
+    SetParent(nullptr, Keep::World);
+    keptAcrossScenes = true;
+}
+
+List<Ref<Node>>* Node::Siblings() const {
+    if (!parentNode.IsNull())
+        return &parentNode->childNodes;
+    return prototype || IsDestroyed() ? nullptr : &Engine::Current().rootNodes;
+}
+
+void Node::Link(const Ref<Node>& parent) {
+    if (parent)
+        parentNode = parent;
+    if (List<Ref<Node>>* siblings = Siblings())
+        siblings->Add(this);
+    FitRect();
+    ForgetWorldMatrices();
+    MarkChanged();
+    // Typically a load that ended after its window closed: the result must not stay behind as a root.
+    if (!parent && !parent.IsNull())
+        Destroy();
+}
+
+void Node::Unlink() {
+    if (List<Ref<Node>>* siblings = Siblings()) {
+        // Children are mostly removed from the back.
+        int index = siblings->Count() - 1;
+        while (index >= 0 && (*siblings)[index].get() != this)
+            --index;
+        if (index >= 0)
+            siblings->RemoveAt(index);
+    }
+    if (parentNode)
+        parentNode->MarkChanged();
+    parentNode = nullptr;
+}
+
+int Node::siblingIndex() const {
+    const List<Ref<Node>>* siblings = Siblings();
+    return siblings ? siblings->FindIndex([this](const Ref<Node>& node) { return node.get() == this; }) : 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    List<Ref<Node>>* siblings = Siblings();
+    if (!siblings)
+        return;
+    if (!siblings->HasIndex(index))
+        index = siblings->Count() - 1;
+    if ((*siblings)[index].get() == this)
+        return;
+    siblings->Insert(index, siblings->RemoveAt(siblingIndex()));
+    if (parentNode)
+        parentNode->MarkChanged();
+}
+
+void Node::DestroyAfter(float scaledSeconds) {
+    if (!dying)
+        Engine::Current().doomed.Add({this, nullptr, GameTime::now() + scaledSeconds});
+}
+
+void Node::DestroyNow() {
+    if (dying)
+        return;
+    const Ref<Node> self = this;
+    dying = true;
+    RefreshActivity();
+    AnnounceDestruction();
+    FinishDestruction();
+}
+
+void Node::AnnounceDestruction() {
+    dying = true;
+    for (const Ref<Component>& component : List(ownComponents))
+        component->AnnounceDestruction();
+    // A callback may rescue a child by moving it elsewhere.
+    for (const Ref<Node>& child : List(childNodes))
+        if (child->parentNode == this)
+            child->AnnounceDestruction();
+}
+
+void Node::FinishDestruction() {
+    if (IsDestroyed())
+        return;
+    dying = true;
+    treeActive = false;
+    while (!childNodes.IsEmpty() || !ownComponents.IsEmpty()) {
+        if (!childNodes.IsEmpty())
+            Ref(childNodes.Last())->FinishDestruction();
+        else
+            Ref(ownComponents.Last())->FinishDestruction();
+    }
+    Unlink();
+    MarkDestroyed();
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Dict.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+struct AssetFile;
+
+/// A tree of nodes read from XML (docs/engine.md has the format), ready to be instantiated any number of times.
+class Template final : public Asset {
+public:
+    static void Describe(Class<Template>& c);
+
+    /// Reads a template that is in no file. Throws if it is wrong.
+    static Ref<Template> Parse(std::string_view xml);
+
+    ~Template() override;
+
+    /// The same as cloning `root()`.
+    Ref<Node> Instantiate(const Ref<Node>& parent = {}) const { return prototype->Clone(parent); }
+    /// The prototype, which is destroyed with the template. Look, but do not change it.
+    const Ref<Node>& root() const { return prototype; }
+    Ref<Object> OtherForm() override { return prototype; }
+
+private:
+    friend class TemplateReader;
+
+    Ref<Node> prototype;
+    // What a template that uses this one can reach.
+    Dict<std::string, Ref<Node>> nodesById;
+    Dict<std::string, std::string> exposed; // "text" -> "caption.text"
+    std::string slot;                       // the id of the node that takes the children of a <Use>
+};
+
+/// The loader of ".xml" files; null for one that is neither a template nor a data asset.
+Ref<Asset> LoadXmlAsset(const AssetFile& file);
+
+} // namespace game
