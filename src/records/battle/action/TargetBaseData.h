@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Enum.h"
+#include "base/Guid.h"
+#include "base/NullableString.h"
+#include "base/Ref.h"
+#include "records/battle/action/Enums.h"
+
+namespace game::battle {
+
+/// How a target stands to the caster.
+GAME_ENUM(TargetRelation, Enemy = 1, FriendNotMe = 2, Npc = 3, FriendAndMe = 4);
+
+/// Whom an action hits. Only this very class can travel as an action's target.
+class TargetBaseData : public Object {
+public:
+    static void Describe(Class<TargetBaseData>& c);
+
+    ActionTargetType m_TargetType = ActionTargetType::EnemyTarget;
+    NullableString GUID = Guid::NewGuid().ToString();
+};
+
+/// Targets within the skill's range. A record of its own: what it inherits does not travel.
+class SkillRangeTarget : public TargetBaseData {
+public:
+    static void Describe(Class<SkillRangeTarget>& c);
+
+    TargetRelation m_TargetRelation = {};
+    int m_TargetmCondition = 0;
+    int m_TargetCount = 0;
+};
+
+/// Targets within a radius. A record of its own: what it inherits does not travel.
+class RelativeRangeTarget : public TargetBaseData {
+public:
+    static void Describe(Class<RelativeRangeTarget>& c);
+
+    TargetRelation m_TargetRelation = {};
+    int m_TargetmCondition = 0;
+    int m_TargetCount = 0;
+    float m_Radius = 0;
+};
+
+} // namespace game::battle
