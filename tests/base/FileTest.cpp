@@ -1,5 +1,5 @@
 #include "base/File.h"
-#include "tests/base/Failure.h"
+#include "tests/support/Expect.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ TEST(File, WritesListsAndRemovesWithoutLeavingPartialFiles) {
     File::AppendText(file, "er");
     EXPECT_EQ(File::ReadText(file), "newer");
 
-    EXPECT_FAILS(Io, File::WriteText(root + "/a", "a folder is in the way"));
-    EXPECT_FAILS(Io, File::ReadBytes(root + "/a"));
-    EXPECT_FAILS(Io, File::ReadBytes(root + "/missing"));
+    EXPECT_ERROR(File::WriteText(root + "/a", "a folder is in the way"), Io);
+    EXPECT_ERROR(File::ReadBytes(root + "/a"), Io);
+    EXPECT_ERROR(File::ReadBytes(root + "/missing"), Io);
     EXPECT_EQ(Directory::FilesRecursive(root + "/"), List<std::string>{"a/b.txt"});
     EXPECT_EQ(Directory::Folders(root), List<std::string>{"a"});
 

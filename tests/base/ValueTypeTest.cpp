@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/Numeric.h"
-#include "tests/base/Failure.h"
+#include "tests/support/Expect.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(Guid, StoresTheFirstThreeGroupsReversed) {
     EXPECT_EQ(Format("{0}", guid), "00112233-4455-6677-8899-aabbccddeeff");
     EXPECT_EQ(Guid::Parse(guid.ToString("N")), guid);
     EXPECT_EQ(Guid::Parse(guid.ToString("B")), guid);
-    EXPECT_FAILS(Format, Guid::Parse("00112233-4455-6677-8899+aabbccddeeff"));
+    EXPECT_ERROR(Guid::Parse("00112233-4455-6677-8899+aabbccddeeff"), Format);
     EXPECT_NE(Guid::NewGuid(), Guid::NewGuid());
 }
 
@@ -36,10 +36,10 @@ TEST(DateTime, FollowsTheCalendar) {
     EXPECT_EQ(leapDay.ToUniversalTime().ToLocalTime(), leapDay);
     EXPECT_EQ(Format("{0}|{0:yy年M月d日 hh 'h' tt}", leapDay), "02/29/2024 13:05:09|24年2月29日 01 h PM");
 
-    EXPECT_FAILS(Date, DateTime(2023, 2, 29));
-    EXPECT_FAILS(Date, DateTime::MinValue.AddDays(-1));
-    EXPECT_FAILS(Date, leapDay + TimeSpan::MaxValue);
-    EXPECT_FAILS(Date, leapDay.AddSeconds(NAN));
+    EXPECT_ERROR(DateTime(2023, 2, 29), Date);
+    EXPECT_ERROR(DateTime::MinValue.AddDays(-1), Date);
+    EXPECT_ERROR(leapDay + TimeSpan::MaxValue, Date);
+    EXPECT_ERROR(leapDay.AddSeconds(NAN), Date);
 }
 
 TEST(DateTime, Parses) {
@@ -48,8 +48,8 @@ TEST(DateTime, Parses) {
         EXPECT_EQ(DateTime::Parse(text), time) << text;
     EXPECT_EQ(DateTime::ParseExact("20200304_050607", "yyyyMMdd_HHmmss"), time);
     for (const char* bad : {"", "2020-02-30", "2020-03-04 24:00", "2020-03-04x"})
-        EXPECT_FAILS(Format, DateTime::Parse(bad)) << bad;
-    EXPECT_FAILS(Format, DateTime::ParseExact("2020034", "yyyyMMdd"));
+        EXPECT_ERROR(DateTime::Parse(bad), Format) << bad;
+    EXPECT_ERROR(DateTime::ParseExact("2020034", "yyyyMMdd"), Format);
 }
 
 TEST(TimeSpan, SplitsIntoComponentsAndRoundTripsAsText) {
@@ -58,8 +58,8 @@ TEST(TimeSpan, SplitsIntoComponentsAndRoundTripsAsText) {
     EXPECT_EQ(span.ToString("hh\\:mm"), "02:03");
     EXPECT_EQ(TimeSpan::Parse(span.ToString()), span);
     EXPECT_EQ(TimeSpan::Parse("5:30"), TimeSpan::FromHours(5.5));
-    EXPECT_FAILS(Overflow, TimeSpan::FromDays(1e10));
-    EXPECT_FAILS(Overflow, -TimeSpan::MinValue);
+    EXPECT_ERROR(TimeSpan::FromDays(1e10), Overflow);
+    EXPECT_ERROR(-TimeSpan::MinValue, Overflow);
 }
 
 TEST(Decimal, ComputesExactlyAndKeepsItsScale) {
@@ -78,10 +78,10 @@ TEST(Decimal, ComputesExactlyAndKeepsItsScale) {
 
     const Decimal largest = Decimal::FromParts(UINT64_MAX, UINT32_MAX, false, 0);
     EXPECT_EQ(largest.ToString(), "79228162514264337593543950335");
-    EXPECT_FAILS(Overflow, largest + d("0.5"));
-    EXPECT_FAILS(Overflow, largest / d("0.0000000000000000000000000001"));
-    EXPECT_FAILS(DivideByZero, largest / 0);
-    EXPECT_FAILS(Format, d("1.2.3"));
+    EXPECT_ERROR(largest + d("0.5"), Overflow);
+    EXPECT_ERROR(largest / d("0.0000000000000000000000000001"), Overflow);
+    EXPECT_ERROR(largest / 0, DivideByZero);
+    EXPECT_ERROR(d("1.2.3"), Format);
 }
 
 TEST(Numeric, IsDefinedForEveryInput) {
@@ -92,9 +92,9 @@ TEST(Numeric, IsDefinedForEveryInput) {
     EXPECT_EQ(ToInt(NAN), INT32_MIN);
     EXPECT_EQ(ToLong(0x1p63), INT64_MIN);
     EXPECT_EQ(Modulo(-7, 2), -1);
-    EXPECT_FAILS(DivideByZero, Modulo(1, 0));
-    EXPECT_FAILS(Overflow, Divide(INT32_MIN, -1));
-    EXPECT_FAILS(Overflow, Narrow<uint8_t>(-1));
+    EXPECT_ERROR(Modulo(1, 0), DivideByZero);
+    EXPECT_ERROR(Divide(INT32_MIN, -1), Overflow);
+    EXPECT_ERROR(Narrow<uint8_t>(-1), Overflow);
 }
 
 } // namespace

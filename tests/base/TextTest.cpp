@@ -1,9 +1,9 @@
+#include "base/Text.h"
 #include "base/Bytes.h"
 #include "base/Format.h"
 #include "base/NullableString.h"
 #include "base/Parse.h"
-#include "base/Text.h"
-#include "tests/base/Failure.h"
+#include "tests/support/Expect.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ TEST(Text, CountsAndCutsInSixteenBitUnits) {
     EXPECT_EQ(Substring16(text, 3), "\uFFFDb");
     EXPECT_EQ(Left16(text, 3), "a中");
     EXPECT_EQ(PadLeft("中", 3), "  中");
-    EXPECT_FAILS(Index, Substring16(text, 4, 2));
-    EXPECT_FAILS(Index, Substring("abc", 4));
+    EXPECT_ERROR(Substring16(text, 4, 2), Index);
+    EXPECT_ERROR(Substring("abc", 4), Index);
 }
 
 TEST(Text, ReadsMalformedBytesAsTheReplacementCharacter) {
@@ -58,12 +58,12 @@ TEST(Parse, TellsMalformedFromTooLarge) {
     EXPECT_EQ(ParseFloat("1e-60"), 0);
     EXPECT_TRUE(ParseBool(" TRUE"));
     for (const char* bad : {"", "-", "+-1", "1.0", "1 2", "0x10"})
-        EXPECT_FAILS(Format, ParseInt(bad)) << bad;
+        EXPECT_ERROR(ParseInt(bad), Format) << bad;
     for (const char* bad : {"", ".", "--1", "inf", "1.2,3", "1e"})
-        EXPECT_FAILS(Format, ParseDouble(bad)) << bad;
-    EXPECT_FAILS(Overflow, ParseInt("2147483648"));
-    EXPECT_FAILS(Overflow, ParseUInt("-1"));
-    EXPECT_FAILS(Overflow, ParseFloat("1e39"));
+        EXPECT_ERROR(ParseDouble(bad), Format) << bad;
+    EXPECT_ERROR(ParseInt("2147483648"), Overflow);
+    EXPECT_ERROR(ParseUInt("-1"), Overflow);
+    EXPECT_ERROR(ParseFloat("1e39"), Overflow);
 
     int value = 7;
     EXPECT_FALSE(TryParseInt("12x", value));
@@ -81,7 +81,7 @@ TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(Format("{0}{1}{2}{3}", Plain::Seven, Named::One, nullptr, 'c'), "7Onec");
     EXPECT_EQ(FormatList("{1}{0}", Texts{"a", "b"}), "ba");
     for (const char* bad : {"{1}", "{", "}", "{0", "{a}", "{}", "{0,}", "{0:Q}", "{0,99999999999}"})
-        EXPECT_FAILS(Format, Format(bad, 1)) << bad;
+        EXPECT_ERROR(Format(bad, 1), Format) << bad;
 }
 
 TEST(Format, WritesNumbersByPattern) {
@@ -117,7 +117,7 @@ TEST(Format, WritesNumbersByPattern) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value.ToString(c.pattern), c.text);
-    EXPECT_FAILS(Format, Format("{0:D2}", 1.5));
+    EXPECT_ERROR(Format("{0:D2}", 1.5), Format);
 }
 
 TEST(Bytes, RoundTripThroughHexAndBase64) {
@@ -127,8 +127,8 @@ TEST(Bytes, RoundTripThroughHexAndBase64) {
         EXPECT_EQ(FromBase64(encoded), ToBytes(plain));
     }
     for (const char* bad : {"Zg=", "Z===", "Z=g=", "Zm9*"})
-        EXPECT_FAILS(Format, FromBase64(bad)) << bad;
-    EXPECT_FAILS(Format, FromHex("abc"));
+        EXPECT_ERROR(FromBase64(bad), Format) << bad;
+    EXPECT_ERROR(FromHex("abc"), Format);
 }
 
 } // namespace
