@@ -1,0 +1,58 @@
+#include "framework/BaseRandom.h"
+
+#include <limits>
+#include <random>
+
+namespace game::BaseRandom {
+
+namespace {
+
+std::mt19937_64& random() {
+    thread_local std::mt19937_64 generator(std::random_device{}());
+    return generator;
+}
+
+} // namespace
+
+int Next() {
+    return Next(0, std::numeric_limits<int>::max());
+}
+
+int Next(int max) {
+    return Next(0, max);
+}
+
+int Next(int min, int max) {
+    if (max < min)
+        Throw(ErrorKind::Argument, "the upper bound of a random number is below its lower bound");
+    return min == max ? min : std::uniform_int_distribution(min, max - 1)(random());
+}
+
+double NextDouble(double min, double max) {
+    return min + (max - min) * (static_cast<double>(random()() >> 11) * 0x1p-53);
+}
+
+bool RandomNoRepeatInts(List<int>& list, int count, int min, int max) {
+    const double range = static_cast<double>(max) - min;
+    if (range <= count) {
+        for (int value = min; value < max; ++value)
+            list.Add(value);
+        return false;
+    }
+    const double step = (range + 1) / count;
+    double value = min - 1.0;
+    for (int i = 0; i < count; ++i) {
+        value += NextDouble(1, step);
+        list.Add(static_cast<int>(std::min(value, max - 1.0)));
+    }
+    return true;
+}
+
+List<int> RandomNoRepeatInts(int count, int min, int max) {
+    List<int> values;
+    values.Reserve(count);
+    RandomNoRepeatInts(values, count, min, max);
+    return values;
+}
+
+} // namespace game::BaseRandom

@@ -1,0 +1,112 @@
+#pragma once
+
+// One process-wide pool per type, for objects that several threads make and release at a high rate. Each thread takes
+// from one block and collects into another without a lock; objects reach other threads in whole blocks only.
+
+#include "base/Ref.h"
+#include "framework/collections/Pool.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace game {
+
+template <class T>
+class BlockPool {
+public:
+    using Creator = std::function<Ref<T>()>;
+
+    explicit BlockPool(int blockSize = 512, int maxBlockCount = 100, Creator creator = {})
+        : creator(creator ? std::move(creator) : [] { return New<T>(); }) {
+        Set(blockSize, maxBlockCount);
+    }
+
+    static BlockPool& singleton() {
+        [[clang::no_destroy]] static BlockPool shared;
+        return shared;
+    }
+
+    /// Pop and Push for code that takes any pool.
+    static IPool<Ref<T>>& defautPool() {
+        struct View final : IPool<Ref<T>> {
+            Ref<T> Pop() override { return BlockPool::Pop(); }
+            void Push(Ref<T> item) override { BlockPool::Push(std::move(item)); }
+        };
+        static View view;
+        return view;
+    }
+
+    static Ref<T> Pop() {
+        thread_local Block current;
+        if (current.empty()) {
+            singleton().Keep(singleton().freeBlocks, std::move(current));
+            current = singleton().FullBlockPop();
+        }
+        Ref<T> item = std::move(current.back());
+        current.pop_back();
+        return item;
+    }
+
+    static void Push(Ref<T> item) {
+        thread_local Block collecting;
+        if (collecting.size() == collecting.capacity()) {
+            singleton().Keep(singleton().fullBlocks, std::move(collecting));
+            collecting = singleton().FreeBlockPop();
+        }
+        collecting.push_back(std::move(item));
+    }
+
+    /// Blocks that exist already keep their length.
+    void Set(int newBlockSize, int newMaxBlockCount) {
+        blockSize = std::max(newBlockSize, 1);
+        maxBlockCount = newMaxBlockCount;
+    }
+
+private:
+    /// Its capacity is its length.
+    using Block = std::vector<Ref<T>>;
+
+    struct Stack {
+        std::mutex mutex;
+        std::vector<Block> blocks;
+    };
+
+    void Keep(Stack& stack, Block block) {
+        const std::lock_guard lock(stack.mutex);
+        if (block.capacity() > 0 && static_cast<int>(stack.blocks.size()) < maxBlockCount)
+            stack.blocks.push_back(std::move(block));
+    }
+
+    static Block Take(Stack& stack) {
+        const std::lock_guard lock(stack.mutex);
+        if (stack.blocks.empty())
+            return {};
+        Block block = std::move(stack.blocks.back());
+        stack.blocks.pop_back();
+        return block;
+    }
+
+    Block FreeBlockPop() {
+        Block block = Take(freeBlocks);
+        if (block.capacity() == 0)
+            block.reserve(blockSize);
+        return block;
+    }
+
+    Block FullBlockPop() {
+        Block block = Take(fullBlocks);
+        if (block.empty()) {
+            block.resize(blockSize);
+            std::ranges::generate(block, creator);
+        }
+        return block;
+    }
+
+    const Creator creator;
+    std::atomic<int> blockSize;
+    std::atomic<int> maxBlockCount;
+    Stack fullBlocks;
+    Stack freeBlocks;
+};
+
+} // namespace game
