@@ -82,7 +82,8 @@ public:
     /// A position that moves on to the following node when its own is removed. It must not outlive the list.
     class Cursor {
     public:
-        explicit Cursor(FreeLinkedList& list) : node(list.first), list(list), older(std::exchange(list.cursors, this)) {}
+        explicit Cursor(FreeLinkedList& list)
+            : node(list.first), list(list), older(std::exchange(list.cursors, this)) {}
         Cursor(const Cursor&) = delete;
         ~Cursor() {
             Cursor** link = &list.cursors;

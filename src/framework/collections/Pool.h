@@ -78,7 +78,8 @@ public:
     using Array = std::vector<T>;
 
     explicit ArrayPool(int arrayLength, int maxCount = Pool<Array>::DefaultMaxCount)
-        : arrayLength(arrayLength), arrays(maxCount, [arrayLength] { return Array(static_cast<size_t>(arrayLength)); }) {}
+        : arrayLength(arrayLength),
+          arrays(maxCount, [arrayLength] { return Array(static_cast<size_t>(arrayLength)); }) {}
 
     static const Array& zero() {
         static const Array empty;

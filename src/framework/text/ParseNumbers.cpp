@@ -43,7 +43,8 @@ uint64_t GrabDigits(std::string_view text, size_t& at, int radix, uint64_t limit
     const size_t start = at;
     uint64_t value = 0;
     for (int digit; at < text.size() && (digit = DigitValue(text[at])) < radix; ++at)
-        if (__builtin_mul_overflow(value, radix, &value) || __builtin_add_overflow(value, digit, &value) || value > limit)
+        if (__builtin_mul_overflow(value, radix, &value) || __builtin_add_overflow(value, digit, &value) ||
+            value > limit)
             Throw(ErrorKind::Overflow, typeName);
     if (at == start)
         Throw(ErrorKind::Format, "SR.Format_NoParsibleDigits");

@@ -1,0 +1,222 @@
+#include "framework/entity/Entity.h"
+
+#include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+
+namespace game {
+
+namespace {
+
+[[clang::no_destroy]] constinit Ref<Entity> theRoot;
+
+template <class T>
+typename FreeLinkedList<T>::NodePool& SharedNodes() {
+    using Node = FreeLinkedListNode<T>;
+    [[clang::no_destroy]] static Pool<std::unique_ptr<Node>> pool([] { return std::make_unique<Node>(); });
+    return pool;
+}
+
+} // namespace
+
+Ref<Entity> Entity::root() {
+    if (theRoot.IsNull())
+        theRoot = New<Entity>(nullptr, "Root");
+    return theRoot;
+}
+
+void Entity::ForgetRoot() {
+    theRoot = nullptr;
+}
+
+Entity::Entity(std::string name) : Entity(root(), std::move(name)) {}
+
+Entity::Entity(const Ref<Entity>& parent, std::string name)
+    : entityName(std::move(name)), children(SharedNodes<Ref<Entity>>()), components(SharedNodes<Ref<Componant>>()),
+      updates(SharedNodes<ComUpdate>()) {
+    SetParent(parent);
+}
+
+std::string Entity::path() const {
+    const Ref<Entity> above = parent();
+    return above.IsNull() ? entityName : above->path() + "/" + entityName;
+}
+
+void Entity::RequireValid() const {
+    if (!valid)
+        Throw(ErrorKind::InvalidOperation, "has destroy, can't access");
+}
+
+Ref<Entity> Entity::AddChild(std::string name) {
+    return New<Entity>(this, std::move(name));
+}
+
+void Entity::SetParent(const Ref<Entity>& newParent) {
+    RequireValid();
+    if (!newParent.IsNull())
+        newParent->RequireValid();
+    if (newParent == parent())
+        return;
+    const Ref<Entity> self(this);
+    Detach();
+    if (newParent) {
+        parentEntity = newParent;
+        nodeInParent = newParent->children.AddLast(self);
+    }
+}
+
+void Entity::Detach() {
+    const Ref<Entity> oldParent = std::exchange(parentEntity, nullptr).Lock();
+    if (!oldParent.IsNull())
+        oldParent->children.Remove(std::exchange(nodeInParent, nullptr));
+}
+
+void Entity::SetActive(bool act) {
+    isActive = act;
+    if (!act)
+        return;
+    const Ref<Entity> self(this);
+    components.ForEach([this](const Ref<Componant>& component) {
+        if (component->valid && !std::exchange(component->hasStart, true))
+            CallHook(*component, &Componant::OnStart, "OnStart");
+    });
+}
+
+void Entity::DestroyImmediately() {
+    if (!std::exchange(valid, false))
+        return;
+    const Ref<Entity> self(this);
+    Detach();
+    while (components.Count() > 0) {
+        const Ref<Componant> component = components.Last()->Value;
+        component->DestroyImmediately();
+        // Still linked if it is the component whose own destruction led here.
+        Unlink(*component);
+    }
+    children.ForEach([](const Ref<Entity>& child) { child->DestroyImmediately(); });
+    MarkDestroyed();
+}
+
+void Entity::Update(const FrameTimer& ft) {
+    if (!isActive || !valid)
+        return;
+    if (oneFrameUpdateChildMaxNumber > 0)
+        UpdateChildSlice(ft);
+    else
+        children.ForEach([&](const Ref<Entity>& child) { child->Update(ft); });
+
+    updates.ForEach([&](const ComUpdate& entry) {
+        try {
+            if (entry.com->valid)
+                entry.update->Update(ft);
+        } catch (const std::exception& error) {
+            ReportError(*entry.com, "Update", error);
+        }
+    });
+}
+
+void Entity::UpdateChildSlice(const FrameTimer& ft) {
+    if (sliceCursor.AtEnd())
+        sliceCursor.Rewind();
+    const TimeInfo previousFrame = TimeMgr::singleton()->lastTime();
+    for (int i = 0; i < oneFrameUpdateChildMaxNumber && !sliceCursor.AtEnd(); ++i) {
+        const Ref<Entity> child = sliceCursor.Take();
+        child->Update(FrameTimer(child->lastSliceTime.value_or(previousFrame), ft.t));
+        child->lastSliceTime = ft.t;
+    }
+}
+
+Task<> Entity::Exit(bool isDump) {
+    for (Children::Cursor cursor(children); !cursor.AtEnd();)
+        co_await cursor.Take()->Exit(isDump);
+
+    for (FreeLinkedList<Ref<Componant>>::Cursor cursor(components); !cursor.AtEnd();) {
+        const Ref<Componant> component = cursor.Take();
+        try {
+            if (component->valid)
+                co_await component->OnAppExit(isDump);
+        } catch (const std::exception& error) {
+            MyLog::LogError("Emtity {0}.OnAppExit({1}) error. path:{2},msg: {3}", component, isDump, path(), error);
+        }
+    }
+}
+
+List<Ref<Componant>> Entity::AddComponents(const List<ComponentCreator>& creators,
+                                           const Action<const List<Ref<Componant>>&>& init) {
+    RequireValid();
+    List<Ref<Componant>> added;
+    for (const ComponentCreator& create : creators) {
+        const Ref<Object> made = create();
+        if (!Is<Componant>(made))
+            throw Error(Format("{0} not suport {1}", made->ClassName(), FullTypeName(typeid(Componant))));
+        Attach(added.Add(As<Componant>(made)));
+    }
+    init(added);
+    for (const Ref<Componant>& component : added)
+        Initialise(component);
+    return added;
+}
+
+void Entity::Attach(const Ref<Componant>& component) {
+    component->owner = this;
+    component->node = components.AddLast(component);
+    if (auto* update = dynamic_cast<IUpdate*>(component.get()))
+        component->updateNode = updates.AddLast({component, update});
+}
+
+void Entity::Initialise(const Ref<Componant>& component) {
+    const Ref<Entity> self(this);
+    CallHook(*component, &Componant::Awake, "Awake");
+    onAddComponent.Raise(component);
+    if (!isActive || std::exchange(component->hasStart, true))
+        return;
+    TimeMgr::singleton()->NextFrame([self, component] {
+        if (self->valid && component->valid)
+            self->CallHook(*component, &Componant::OnStart, "OnStart");
+    });
+}
+
+void Entity::Unlink(Componant& component) {
+    if (component.updateNode)
+        updates.Remove(std::exchange(component.updateNode, nullptr));
+    if (component.node)
+        components.Remove(std::exchange(component.node, nullptr));
+}
+
+void Entity::Remove(const Ref<Componant>& component) {
+    onRemoveComponent.Raise(component);
+    Unlink(*component);
+    CallHook(*component, &Componant::OnDestroy, "OnDestroy");
+}
+
+List<Ref<Componant>> Entity::Components() const {
+    List<Ref<Componant>> all;
+    for (const Ref<Componant>& component : components)
+        all.Add(component);
+    return all;
+}
+
+List<Ref<Componant>> Entity::ComponentsInChilds() const {
+    List<Ref<Componant>> all = Components();
+    for (const Children::Node* child = children.Last(); child; child = child->Previous())
+        all.AddRange(child->Value->ComponentsInChilds());
+    return all;
+}
+
+void Entity::CallHook(Componant& component, void (Componant::*hook)(), std::string_view hookName) const {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& error) {
+        ReportError(component, hookName, error);
+    }
+}
+
+void Entity::ReportError(const Componant& component, std::string_view hookName, const std::exception& error) const {
+    const std::string className = component.ClassName();
+    try {
+        MyLog::LogError("Entity [{0}] call {1}.{2} error!,{3}", entityName, className, hookName, error);
+    } catch (const std::exception& second) {
+        MyLog::LogError("Entity [{0}] {1}.{2} _OnError error!,{3}", entityName, className, hookName, second);
+    }
+}
+
+} // namespace game

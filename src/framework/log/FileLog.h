@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/log/ILog.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace game {
+
+/// A log in a text file, one entry to a line: "03/10/2024 14:20:07.5[1234]warning:text", with the milliseconds after
+/// the point and the frame in brackets. The game files all its named logs in one of these, so it always takes its own
+/// lock and is its own thread-safe form.
+class FileLog : public Object, public ILog {
+public:
+    /// Makes the folder if need be. When the file cannot be opened, uses one named after it and the time; when that
+    /// fails too, throws.
+    FileLog(const std::string& path, bool app);
+
+    bool console() const override { return echo; }
+    void SetConsole(bool on) override { echo = on; }
+    Event<eLogLevel, std::string_view>& onLog() override { return entryWritten; }
+    void SetFlushLevel(eLogFlushLevel level) override { flushLevel = level; }
+    UnShowLogBlock BeginUnShowBlock() override;
+
+    void Log(std::string_view text) override { Write(eLogLevel::Log, text); }
+    void LogWarning(std::string_view text) override { Write(eLogLevel::Warning, text); }
+    void LogError(std::string_view text) override { Write(eLogLevel::Error, text); }
+
+    Ref<ILog> ToThreadSafe() override { return this; }
+    void Flush() override;
+    void Dispose() override;
+
+    /// Whether entries start with the time and the frame.
+    std::atomic<bool> out_time = true;
+
+private:
+    struct Close {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    void Open(const std::string& path, bool append);
+    void Write(eLogLevel level, std::string_view text);
+
+    std::recursive_mutex mutex;
+    std::unique_ptr<std::FILE, Close> writer;
+    std::atomic<bool> echo = false;
+    std::atomic<eLogFlushLevel> flushLevel = eLogFlushLevel::eError;
+    Ref<UnShowLogBlockSource> blockSource;
+    Event<eLogLevel, std::string_view> entryWritten;
+};
+
+} // namespace game

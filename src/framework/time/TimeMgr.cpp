@@ -1,0 +1,214 @@
+#include "framework/time/TimeMgr.h"
+
+#include "base/Numeric.h"
+#include "framework/log/MyLog.h"
+#include "framework/threads/MainThreadLogic.h"
+#include "framework/time/Clock.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+std::string_view KindName(DateTimeKind kind) {
+    return kind == DateTimeKind::Utc ? "Utc" : kind == DateTimeKind::Local ? "Local" : "Unspecified";
+}
+
+/// Like Task::Then, but a task that ends on another thread comes back through the main-thread queue, which the frame
+/// drains before the context.
+void ThenInMainThreadQueue(const Task<>& task, Action<> callback) {
+    const Ref<TaskContext> context = TaskContext::Current();
+    if (const Ref<TaskContext> queue = MainThreadLogic::singleton())
+        TaskContext::SetCurrent(queue);
+    task.Then(std::move(callback));
+    TaskContext::SetCurrent(context);
+}
+
+} // namespace
+
+class TimeBaseMgr::EventInfo : public Object, public IEventHandle {
+public:
+    EventInfo(double interval, int eventCount, OnTimeEvent callback)
+        : interval(interval), scale(interval > 0 ? 1 / interval : 0), eventCount(eventCount),
+          callback(std::move(callback)) {}
+
+    void Cancle() override {
+        eventCount = 0;
+        callback = nullptr;
+    }
+
+    /// Moves `due` past `now`, and tells whether firings are left.
+    bool Fire(double now, double& due) {
+        if (eventCount == 0)
+            return false;
+        const double intervals = std::floor((now - due) * scale) + 1;
+        const int count = ToInt(std::min<double>(intervals, eventCount > 0 ? eventCount : INT32_MAX));
+        due += interval * count;
+        if (eventCount > 0)
+            eventCount -= count;
+
+        // Held here, so that the callback may cancel its own event.
+        OnTimeEvent running = std::exchange(callback, nullptr);
+        try {
+            if (running.call)
+                running.call(this, count);
+        } catch (const std::exception& error) {
+            MyLog::LogError("time exc error!{0},{1}", FullTypeName(*running.type), error);
+        }
+        if (eventCount != 0)
+            callback = std::move(running);
+        return eventCount != 0;
+    }
+
+private:
+    const double interval;
+    const double scale;
+    int eventCount;
+    OnTimeEvent callback;
+};
+
+TimeBaseMgr::TimeBaseMgr() : current(makeTimeInfoByNow()), previous(current), currentSecond(current.totalSecond) {}
+
+TimeBaseMgr::~TimeBaseMgr() = default;
+
+TimeInfo TimeBaseMgr::makeTimeInfoByNow() const {
+    return TimeInfo(Clock::Current().LocalNow() + timeOffset);
+}
+
+void TimeBaseMgr::SetTime(DateTime serverNow) {
+    MyLog::Log("SetTime {0}:{1}", KindName(serverNow.kind()), serverNow);
+    timeOffset = serverNow - Clock::Current().LocalNow();
+}
+
+FrameTimer TimeBaseMgr::Update() {
+    return Update(makeTimeInfoByNow());
+}
+
+FrameTimer TimeBaseMgr::Update(double addSecond) {
+    return Update(TimeInfo(current.Now.AddSeconds(addSecond)));
+}
+
+FrameTimer TimeBaseMgr::Update(const TimeInfo& cur) {
+    const FrameTimer frame(current, cur);
+    previous = std::exchange(current, frame.t);
+    currentSecond = current.totalSecond;
+    ++total_frames;
+    RunNextFrameActions();
+    FireDueEvents();
+    return frame;
+}
+
+void TimeBaseMgr::RunNextFrameActions() {
+    if (nextFrameRuns.empty())
+        return;
+    std::vector<Action<>> runs = std::exchange(nextFrameRuns, std::move(spareRuns));
+    for (const Action<>& action : runs) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            MyLog::LogError("mNextFrameRuns error:act:{0},msg:{1}", CallbackName(action), error);
+        }
+    }
+    runs.clear();
+    spareRuns = std::move(runs);
+}
+
+void TimeBaseMgr::FireDueEvents() {
+    std::vector<Pending> again = std::move(spareEvents);
+    while (events.Count() > 0 && events.Top().due <= current.totalSecondD) {
+        Pending pending = events.Pop();
+        if (pending.event->Fire(current.totalSecondD, pending.due))
+            again.push_back(std::move(pending));
+    }
+    for (Pending& pending : again)
+        events.Push(std::move(pending));
+    again.clear();
+    spareEvents = std::move(again);
+}
+
+void TimeBaseMgr::NextFrame(Action<> action) {
+    MainThreadLogic::CheckMainThread();
+    if (action)
+        nextFrameRuns.push_back(std::move(action));
+}
+
+Ref<IEventHandle> TimeBaseMgr::AddEvent(double seconds, int eventCount, OnTimeEvent callback) {
+    MainThreadLogic::CheckMainThread();
+    const auto event = New<EventInfo>(seconds, eventCount, std::move(callback));
+    events.Push({current.totalSecondD + seconds, event});
+    return event;
+}
+
+Ref<IEventHandle> TimeBaseMgr::AddEvent(double seconds, OnTimeEvent callback) {
+    return AddEvent(seconds, Endless, std::move(callback));
+}
+
+Ref<IEventHandle> TimeBaseMgr::AddOnceEvent(double seconds, OnTimeEvent callback) {
+    return AddEvent(seconds, 1, std::move(callback));
+}
+
+Task<bool> TimeBaseMgr::NextFrameAsync() {
+    if (!nextFrameTask) {
+        const TaskSource<bool> source;
+        nextFrameTask = source.task();
+        NextFrame([this, source] {
+            nextFrameTask.reset();
+            source.SetResult(true);
+        });
+    }
+    return *nextFrameTask;
+}
+
+Task<bool> TimeBaseMgr::TimeAsync(double seconds) {
+    const TaskSource<bool> source;
+    AddOnceEvent(seconds, [source] { source.SetResult(true); });
+    return source.task();
+}
+
+Task<bool> TimeBaseMgr::ConditionAsync(std::function<bool()> condition, int timeOut, double checkInterval) {
+    if (condition())
+        return Task<bool>::FromResult(true);
+    const TaskSource<bool> source;
+    const int64_t lastSecond = timeOut >= 1 ? current.totalSecondL + timeOut : INT64_MAX;
+    AddEvent(checkInterval, [this, source, condition, lastSecond](const Ref<IEventHandle>& handle) {
+        const bool holds = condition();
+        if (holds || current.totalSecondL > lastSecond) {
+            handle->Cancle();
+            source.SetResult(holds || condition());
+        }
+    });
+    return source.task();
+}
+
+Task<bool> TimeBaseMgr::WaitAsync(const Task<>& task, double timeOut) {
+    if (task.IsCompleted())
+        return Task<bool>::FromResult(true);
+    const TaskSource<bool> source;
+    Weak<IEventHandle> timeOutEvent;
+    if (timeOut > 0)
+        timeOutEvent = AddOnceEvent(timeOut, [source, task] { source.TrySetResult(task.IsCompleted()); });
+    ThenInMainThreadQueue(task, [source, timeOutEvent] {
+        if (timeOutEvent)
+            timeOutEvent->Cancle();
+        source.TrySetResult(true);
+    });
+    return source.task();
+}
+
+void TimeBaseMgr::DropPending() {
+    // What a dropped callback held may schedule more as it dies.
+    while (events.Count() > 0 || !nextFrameRuns.empty()) {
+        nextFrameTask.reset();
+        std::exchange(nextFrameRuns, {});
+        while (events.Count() > 0)
+            events.Pop().event->Cancle();
+    }
+}
+
+void TimeMgr::ClearSingleton() {
+    DropPending();
+    Singleton::ClearSingleton();
+}
+
+} // namespace game

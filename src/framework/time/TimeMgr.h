@@ -1,0 +1,133 @@
+#pragma once
+
+// The client's one clock: the device's local time plus an offset that aligns it with the server. It moves once per
+// frame, so all code sees one time per frame, and it runs what was put off:
+//
+//     TimeMgr::singleton()->AddOnceEvent(0.5, Bind<&TipUI::Hide>(this));
+//     co_await TimeMgr::singleton()->TimeAsync(2);
+//
+// A callback that throws is logged and the frame goes on. Main thread only, except where a member says otherwise.
+
+#include "base/Callback.h"
+#include "base/Task.h"
+#include "framework/Singleton.h"
+#include "framework/collections/PriorityQueue.h"
+#include "framework/time/TimeInfo.h"
+
+namespace game {
+
+class IEventHandle {
+public:
+    virtual ~IEventHandle() = default;
+    /// The event is not called again, and lets go of its callback.
+    virtual void Cancle() = 0;
+};
+
+/// The callback of a timed event: a function of (handle, number of intervals that passed), of the handle alone, or of
+/// nothing. The handle is a `const Ref<IEventHandle>&`.
+struct OnTimeEvent {
+    OnTimeEvent(std::nullptr_t = nullptr) {}
+
+    template <class Function>
+        requires(!std::is_same_v<Function, OnTimeEvent>)
+    OnTimeEvent(Function function) : type(&typeid(Function)) {
+        if constexpr (std::is_constructible_v<bool, Function>)
+            if (!static_cast<bool>(function))
+                return;
+        call = [function = std::move(function)](const Ref<IEventHandle>& handle, int count) mutable {
+            if constexpr (std::is_invocable_v<Function&, const Ref<IEventHandle>&, int>)
+                function(handle, count);
+            else
+                detail::CallHandler<void>(function, handle);
+        };
+    }
+
+    Action<const Ref<IEventHandle>&, int> call;
+    const std::type_info* type = nullptr;
+};
+
+class TimeBaseMgr : public Object {
+public:
+    static constexpr int Endless = -1;
+    static constexpr DateTime cStartTime = TimeInfo::Epoch;
+    static constexpr TimeInfo cStartTimeInfo{};
+
+    TimeBaseMgr();
+    ~TimeBaseMgr() override;
+
+    const TimeInfo& curTime() const { return current; }
+    const TimeInfo& lastTime() const { return previous; }
+    DateTime Now() const { return current.Now; }
+    /// Any thread.
+    int totalSecond() const { return currentSecond; }
+    int64_t totalSecondL() const { return current.totalSecondL; }
+    double totalSecondD() const { return current.totalSecondD; }
+
+    static TimeInfo makeTimeInfo(DateTime time) { return TimeInfo(time); }
+    static TimeInfo makeTimeInfoBySecond(int64_t second) { return TimeInfo::FromSecond(second); }
+    static FrameTimer makeFrameTime(const TimeInfo& earlier, const TimeInfo& later) { return {earlier, later}; }
+    /// The time at this very moment rather than at the start of the frame.
+    TimeInfo makeTimeInfoByNow() const;
+    /// Aligns the clock with the server's, from the next frame on.
+    void SetTime(DateTime serverNow);
+
+    /// One frame: moves the clock, runs the next-frame actions, then fires the due events.
+    FrameTimer Update();
+    FrameTimer Update(double addSecond);
+    FrameTimer Update(const TimeInfo& cur);
+
+    void NextFrame(Action<> action);
+
+    /// First due one interval from this frame's time. An event fires at most once per frame, however late it is, and
+    /// stays on its grid. A repeating one runs until it is cancelled, also when its callback's owner is gone.
+    Ref<IEventHandle> AddEvent(double seconds, int eventCount, OnTimeEvent callback);
+    Ref<IEventHandle> AddEvent(double seconds, OnTimeEvent callback);
+    Ref<IEventHandle> AddOnceEvent(double seconds, OnTimeEvent callback);
+
+    Task<bool> NextFrameAsync();
+    Task<bool> TimeAsync(double seconds);
+    /// Polls until the condition holds or more than `timeOut` whole seconds have passed (never, if that is below 1),
+    /// and gives the condition's last answer.
+    Task<bool> ConditionAsync(std::function<bool()> condition, int timeOut, double checkInterval);
+    /// True when the task ends first, also by failing; false when the time-out does (never, if that is 0 or less).
+    Task<bool> WaitAsync(const Task<>& task, double timeOut);
+
+    /// Any thread.
+    std::atomic<int64_t> total_frames = 0;
+
+protected:
+    /// Forgets all actions and events, which abandons the waits.
+    void DropPending();
+
+private:
+    class EventInfo;
+
+    struct Pending {
+        double due;
+        Ref<EventInfo> event;
+    };
+    struct EventInfoCom {
+        int operator()(const Pending& x, const Pending& y) const { return DefaultComparer()(y.due, x.due); }
+    };
+
+    void RunNextFrameActions();
+    void FireDueEvents();
+
+    TimeSpan timeOffset;
+    TimeInfo current;
+    TimeInfo previous;
+    std::atomic<int> currentSecond;
+    std::optional<Task<bool>> nextFrameTask;
+    std::vector<Action<>> nextFrameRuns;
+    PriorityQueue<Pending, EventInfoCom> events;
+    // Empty between frames; kept for their capacity.
+    std::vector<Action<>> spareRuns;
+    std::vector<Pending> spareEvents;
+};
+
+class TimeMgr : public Singleton<TimeMgr, TimeBaseMgr> {
+public:
+    void ClearSingleton() override;
+};
+
+} // namespace game

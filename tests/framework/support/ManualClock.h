@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/time/Clock.h"
+
+#include <atomic>
+
+namespace game {
+
+/// The current clock for as long as it lives. It moves only when told to, and sleeping moves it at once.
+class ManualClock : public Clock {
+public:
+    /// Moves the wall clock alone, as a user might.
+    void Set(DateTime time) { now = time.ticks(); }
+    void Advance(double seconds) {
+        const int64_t ticks = TimeSpan::FromSeconds(seconds).ticks();
+        now += ticks;
+        elapsed += ticks;
+    }
+
+    DateTime LocalNow() const override { return DateTime(now, DateTimeKind::Local); }
+    TimeSpan Elapsed() const override { return TimeSpan(elapsed); }
+    void Sleep(int milliseconds) override { Advance(milliseconds / 1000.0); }
+    int processorCount() const override { return 2; }
+
+private:
+    std::atomic<int64_t> now = DateTime(2024, 3, 10, 12, 0, 0).ticks();
+    std::atomic<int64_t> elapsed = 0;
+    Scope installed{*this};
+};
+
+} // namespace game
