@@ -1,0 +1,24 @@
+#include "engine/canvas/CanvasComponent.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+CanvasParts CanvasParts::Of(const Node& node) {
+    CanvasParts parts;
+    const List<Ref<Component>>& components = node.components();
+    for (int i = components.Count() - 1; i >= 0; --i) {
+        auto* part = dynamic_cast<CanvasComponent*>(components[i].get());
+        if (part && (part->enabled() || typeid(*part) == typeid(Canvas)))
+            part->Enlist(parts);
+    }
+    return parts;
+}
+
+void CanvasComponent::MarkNodeChanged() {
+    if (node())
+        node()->MarkChanged();
+}
+
+} // namespace game

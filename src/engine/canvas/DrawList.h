@@ -1,0 +1,48 @@
+#pragma once
+
+// What a root canvas hands to a back end: triangles in the canvas node's space, to be drawn strictly in order, blended
+// with straight alpha, from both sides and without a depth test.
+
+#include "base/Ref.h"
+#include "engine/canvas/CanvasMesh.h"
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+class Material;
+class Texture;
+
+/// Masks nest by counting in a stencil buffer that starts, and ends, at 0. A batch touches only the pixels whose count
+/// equals its `maskDepth`.
+enum class DrawStep {
+    Draw,
+    PushMask, // writes no colour; adds 1 where the triangles are not transparent
+    PopMask,  // writes no colour; takes that 1 away again
+};
+
+struct DrawBatch {
+    /// Null is plain white.
+    Ref<Texture> texture;
+    /// Null is the default: texture times vertex colour.
+    Ref<Material> material;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    /// Never falls along the list. World renderers seen by the same camera are drawn in between by their own order.
+    int sortingOrder = 0;
+    /// In the canvas node's space.
+    std::optional<Rect> clip;
+    DrawStep step = DrawStep::Draw;
+    int maskDepth = 0;
+};
+
+struct DrawList {
+    std::vector<CanvasVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<DrawBatch> batches;
+    /// Rises whenever the list is built again.
+    uint64_t version = 0;
+};
+
+} // namespace game

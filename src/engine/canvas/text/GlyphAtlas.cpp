@@ -1,0 +1,74 @@
+#include "engine/canvas/text/GlyphAtlas.h"
+
+#include "engine/assets/Texture.h"
+#include "engine/canvas/text/FontFace.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int FirstPageSize = 512;
+constexpr int LargestPageSize = 2048;
+/// The clear rim of each picture, which keeps its neighbours out of a filtered sample.
+constexpr int Rim = 1;
+constexpr size_t BytesPerPixel = 4;
+constexpr size_t AlphaByte = 3;
+
+} // namespace
+
+void GlyphAtlas::BeginPage() {
+    const int size = texture ? std::min(texture->width * 2, LargestPageSize) : FirstPageSize;
+    texture = New<Texture>(size, size);
+    texture->name = "Glyphs";
+    texture->pixels.assign(BytesPerPixel * size * size, 0xFF);
+    uint8_t* pixels = texture->pixels.data();
+    for (size_t i = AlphaByte, end = texture->pixels.size(); i < end; i += BytesPerPixel)
+        pixels[i] = 0;
+    pictures.clear();
+    cursorX = shelfY = shelfHeight = 0;
+}
+
+bool GlyphAtlas::FindRoom(int width, int height) {
+    if (cursorX + width > texture->width) {
+        cursorX = 0;
+        shelfY += std::exchange(shelfHeight, 0);
+    }
+    return width <= texture->width && shelfY + height <= texture->height;
+}
+
+const GlyphAtlas::Picture* GlyphAtlas::Find(const std::shared_ptr<FontFace>& face, uint32_t glyph, int pixelSize,
+                                            bool bold) {
+    const GlyphKey key{face, glyph, pixelSize, bold};
+    if (const auto known = pictures.find(key); known != pictures.end())
+        return &known->second;
+
+    const FontFace::Bitmap bitmap = face->Rasterize(glyph, pixelSize, bold);
+    if (bitmap.coverage.empty())
+        return &pictures[key];
+    const int width = bitmap.width + 2 * Rim;
+    const int height = bitmap.height + 2 * Rim;
+    if (!FindRoom(width, height))
+        return nullptr;
+
+    const uint8_t* coverage = bitmap.coverage.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        uint8_t* row = texture->pixels.data() + BytesPerPixel * ((shelfY + Rim + y) * texture->width + cursorX + Rim);
+        for (int x = 0; x < bitmap.width; ++x)
+            row[BytesPerPixel * x + AlphaByte] = *coverage++;
+    }
+    ++texture->version;
+
+    const auto scaled = [](int x, int y, int w, int h, float unit) {
+        return Rect{x * unit, y * unit, w * unit, h * unit};
+    };
+    Picture& picture = pictures[key];
+    picture.box = scaled(bitmap.left - Rim, bitmap.top + Rim - height, width, height, 1);
+    picture.uv = scaled(cursorX, texture->height - shelfY - height, width, height, 1.0f / texture->width);
+    cursorX += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return &picture;
+}
+
+} // namespace game

@@ -1,0 +1,181 @@
+#include "engine/canvas/text/Label.h"
+
+#include "base/Class.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/FontFace.h"
+#include "engine/canvas/text/GlyphAtlas.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+/// Larger glyphs are stretched from this size.
+constexpr float LargestGlyphPixels = 192;
+/// Enough to reach an empty page of the largest size.
+constexpr int MostNewPages = 2;
+
+} // namespace
+
+void Label::Describe(Class<Label>& c) {
+    c.Base<Graphic>();
+    c.Property<&Label::text, &Label::SetText>();
+    c.Property<&Label::font, &Label::SetFont>();
+    c.Property<&Label::fontSize, &Label::SetFontSize>().Named("size");
+    c.Property<&Label::bold, &Label::SetBold>();
+    c.Property<&Label::align, &Label::SetAlign>();
+    c.Property<&Label::lineSpacing, &Label::SetLineSpacing>();
+    c.Property<&Label::wrap, &Label::SetWrap>();
+    c.Property<&Label::truncate, &Label::SetTruncate>();
+    c.Property<&Label::richText, &Label::SetRichText>();
+}
+
+void Label::MarkTextChanged() {
+    textStale = true;
+    MarkMeshChanged();
+}
+
+const std::shared_ptr<FontFace>& Label::Face() const {
+    return ownFont ? ownFont->face : Font::SystemFace();
+}
+
+void Label::MeasureText() {
+    if (!textStale)
+        return;
+    const std::string shown = ShownText();
+    layout.SetText(shown, readsTags, *Face(), static_cast<float>(std::max(emSize, 0)));
+    shownBytes = static_cast<int>(shown.size());
+    textStale = false;
+}
+
+const TextLayout& Label::Lines() {
+    MeasureText();
+    const float width = node()->size().x;
+    layout.Wrap(wraps && width > 0 ? width : std::numeric_limits<float>::infinity());
+    return layout;
+}
+
+float Label::LineHeight() const {
+    return Face()->lineHeight() * static_cast<float>(std::max(emSize, 0));
+}
+
+float Label::HeightOf(int lines) const {
+    return LineHeight() * (1 + static_cast<float>(lines - 1) * spacing);
+}
+
+float Label::preferredWidth() {
+    MeasureText();
+    return layout.naturalWidth();
+}
+
+float Label::preferredHeight() {
+    return HeightOf(lineCount());
+}
+
+int Label::lineCount() {
+    return static_cast<int>(Lines().lines().size());
+}
+
+int Label::ShownLineCount() {
+    constexpr float Tolerance = 0.01f;
+    int count = lineCount();
+    while (truncates && count > 1 && HeightOf(count) > node()->size().y + Tolerance)
+        --count;
+    return count;
+}
+
+void Label::SetNaturalSize() {
+    node()->SetSize(0, preferredWidth());
+    node()->SetSize(1, preferredHeight());
+}
+
+LayoutSize Label::Measure(int axis) {
+    return {.preferred = axis == 0 ? preferredWidth() : preferredHeight()};
+}
+
+List<Label::ShownLine> Label::ShownLines() {
+    const Rect& rect = node()->rect();
+    const Vector2 share = LeadingShare(alignment);
+    const int count = ShownLineCount();
+    float bottom = rect.top() - (rect.height - HeightOf(count)) * share.y - LineHeight();
+
+    List<ShownLine> shown;
+    for (const TextLayout::Line& line : std::span(layout.lines()).first(count)) {
+        shown.Add({std::span(layout.characters()).subspan(line.begin, line.end - line.begin),
+                   {rect.x + (rect.width - line.width) * share.x, bottom, line.width, LineHeight()}});
+        bottom -= LineHeight() * spacing;
+    }
+    return shown;
+}
+
+List<Rect> Label::BoxesOf(int begin, int end) {
+    List<Rect> boxes;
+    for (const auto& [characters, box] : ShownLines()) {
+        const auto first = std::ranges::lower_bound(characters, begin, {}, &TextLayout::Character::offset);
+        const auto after = std::ranges::lower_bound(characters, end, {}, &TextLayout::Character::offset);
+        if (first < after)
+            boxes.Add({box.x + first->x, box.y, after[-1].x + after[-1].advance - first->x, box.height});
+    }
+    return boxes;
+}
+
+Rect Label::CaretAt(int offset) {
+    const List<ShownLine> lines = ShownLines();
+    for (const auto& [characters, box] : lines)
+        for (const TextLayout::Character& character : characters)
+            if (character.offset >= offset)
+                return {box.x + character.x, box.y, 0, box.height};
+    const Rect& last = lines.Last().box;
+    return {last.right(), last.y, 0, last.height};
+}
+
+int Label::OffsetAt(Vector2 point) {
+    const List<ShownLine> lines = ShownLines();
+    const int below = lines.FindIndex([&](const ShownLine& line) { return point.y >= line.box.y; });
+    const ShownLine& line = below < 0 ? lines.Last() : lines[below];
+    for (const TextLayout::Character& character : line.characters)
+        if (point.x < line.box.x + character.x + character.advance / 2)
+            return character.offset;
+    return &line == &lines.Last() ? shownBytes : line.characters.back().offset;
+}
+
+void Label::BuildMesh(CanvasMesh& mesh) {
+    if (emSize <= 0 || Lines().characters().empty())
+        return;
+    GlyphAtlas& atlas = Engine::Service<GlyphAtlas>();
+    for (int newPages = 0; !AddGlyphs(mesh, atlas) && newPages < MostNewPages; ++newPages) {
+        atlas.BeginPage();
+        mesh.Clear();
+    }
+    glyphPage = atlas.page();
+}
+
+bool Label::AddGlyphs(CanvasMesh& mesh, GlyphAtlas& atlas) {
+    const auto size = static_cast<float>(emSize);
+    const float scale = std::min(pixelScale(), LargestGlyphPixels / size);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    const bool emboldened = heavy || (ownFont && ownFont->bold);
+
+    for (const auto& [characters, box] : ShownLines()) {
+        const float baseline = std::round((box.top() - Face()->ascent() * size) * scale);
+        for (const TextLayout::Character& character : characters) {
+            const GlyphAtlas::Picture* picture = atlas.Find(Face(), character.glyph, pixelSize, emboldened);
+            if (!picture)
+                return false;
+            if (picture->box.width == 0)
+                continue;
+            const Vector2 pen{std::round((box.x + character.x) * scale), baseline};
+            const Color shade = character.tint ? character.tint->WithAlpha(character.tint->a * alpha()) : color();
+            mesh.AddRect(Rect::FromCorners((pen + picture->box.min()) / scale, (pen + picture->box.max()) / scale),
+                         picture->uv, shade);
+        }
+    }
+    return true;
+}
+
+} // namespace game

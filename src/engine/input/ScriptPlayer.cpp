@@ -1,0 +1,79 @@
+#include "engine/input/ScriptPlayer.h"
+
+#include "base/Text.h"
+#include "engine/input/Autopilot.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameTime.h"
+
+namespace game {
+
+ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std::string&)> takeShot)
+    : takeShot(std::move(takeShot)) {
+    int number = 0;
+    for (const std::string& rawLine : SplitLines(WithoutByteOrderMark(script))) {
+        ++number;
+        const std::string line = Trim(rawLine);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const size_t gap = std::min(line.find_first_of(" \t"), line.size());
+        const Command& command = commands.Add({number, line.substr(0, gap), Trim(line.substr(gap))});
+
+        const std::string& verb = command.verb;
+        const bool takesArgument = verb == "wait" || verb == "tap" || verb == "type" || verb == "shot";
+        if (!takesArgument && verb != "back" && verb != "quit")
+            Fail(command, "unknown command");
+        else if (takesArgument == command.argument.empty())
+            Fail(command, takesArgument ? "the argument is missing" : "it takes no argument");
+        if (state == State::Failed)
+            break;
+    }
+}
+
+ScriptPlayer::State ScriptPlayer::Step() {
+    if (state != State::Running || !commands.HasIndex(next) || Input::Current().HasPendingEvents())
+        return state;
+
+    const Command& command = commands[next];
+    try {
+        if (Try(command)) {
+            ++next;
+            waitingSince.reset();
+        } else if (!waitingSince) {
+            waitingSince = GameTime::real();
+        } else if (GameTime::real() - *waitingSince >= PatienceSeconds) {
+            Fail(command,
+                 "gave up after " + std::to_string(PatienceSeconds) + " s: " + autopilot::Obstacle(command.argument));
+        }
+    } catch (const std::exception& error) {
+        Fail(command, error.what());
+    }
+    return state;
+}
+
+bool ScriptPlayer::Try(const Command& command) {
+    if (command.verb == "wait")
+        return !autopilot::FindAll(command.argument).IsEmpty();
+    if (command.verb == "tap") {
+        const std::optional<Vector2> point = autopilot::TapPoint(command.argument);
+        if (point)
+            autopilot::Tap(*point);
+        return point.has_value();
+    }
+    if (command.verb == "type")
+        autopilot::Type(command.argument);
+    else if (command.verb == "back")
+        autopilot::Press(Key::Back);
+    else if (command.verb == "shot")
+        takeShot(command.argument);
+    else
+        state = State::Quit;
+    return true;
+}
+
+void ScriptPlayer::Fail(const Command& command, const std::string& reason) {
+    state = State::Failed;
+    failure =
+        "line " + std::to_string(command.line) + " (" + Trim(command.verb + " " + command.argument) + "): " + reason;
+}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+// Plays a script of input against the running game, one command to a line:
+//
+//   wait NODE    until a node of that name or path is active (see Autopilot.h)
+//   tap NODE     waits until it can be hit, then taps it
+//   type TEXT    into the selected field
+//   back         the back key
+//   shot FILE    a screenshot
+//   quit
+//
+// Blank lines and lines that start with '#' are skipped. After the last line the game is left running.
+
+#include "base/List.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class ScriptPlayer {
+public:
+    enum class State { Running, Quit, Failed };
+
+    static constexpr int PatienceSeconds = 20;
+
+    /// A line that is no command fails the script before any of it is played. `takeShot` reports failure by throwing.
+    ScriptPlayer(std::string_view script, std::function<void(const std::string& file)> takeShot);
+
+    /// Call it once after each frame.
+    State Step();
+
+    /// Once it has failed: one line that names the line of the script.
+    const std::string& error() const { return failure; }
+
+private:
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::string argument;
+    };
+
+    /// False when the command has to be tried again.
+    bool Try(const Command& command);
+    void Fail(const Command& command, const std::string& reason);
+
+    std::function<void(const std::string&)> takeShot;
+    List<Command> commands;
+    int next = 0;
+    std::optional<double> waitingSince;
+    State state = State::Running;
+    std::string failure;
+};
+
+} // namespace game
