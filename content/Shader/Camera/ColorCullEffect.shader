@@ -1,0 +1,1 @@
+<Shader look="ColorCull" _MainColor="#0000"/>

@@ -1,0 +1,1 @@
+<Shader _MainTex="" _TintColor="#fff" _OffsetX="0" _OffsetY="0"/>

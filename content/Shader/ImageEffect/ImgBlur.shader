@@ -1,0 +1,1 @@
+<Shader look="Blur" _Distance="0.01"/>

@@ -1,0 +1,1 @@
+<Shader look="Masked" _MainTex="" _MaskTex="" _Color="#fff"/>

@@ -1,0 +1,1 @@
+<Shader blend="Opaque" _MainTex="" _Color="#fff"/>

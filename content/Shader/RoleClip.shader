@@ -1,0 +1,1 @@
+<Shader look="Sweep" _MainTex="" _Color="#fff" _ShowHeight="0"/>

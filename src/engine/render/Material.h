@@ -1,0 +1,56 @@
+#pragma once
+
+// A material is a shader and a bag of named values. It has the properties that its shader declares, and no others,
+// but it remembers every value it is given, so shaders can be swapped back and forth. As a file (.mat):
+//
+//     <Material shader="ImgGray" _Color="#888" _MainTex="UI/Skin/Art/Glow"/>
+//
+// A loaded material is shared: change a Copy, or a renderer's own `material()`.
+
+#include "engine/math/Color.h"
+#include "engine/render/Shader.h"
+
+namespace game {
+
+class Material final : public Asset {
+public:
+    static void Describe(Class<Material>& c);
+
+    static constexpr std::string_view MainTexture = "_MainTex";
+    static constexpr int DefaultQueue = 3000;
+
+    Material() = default;
+    explicit Material(Ref<Shader> shader) : shader(std::move(shader)) {}
+    Ref<Material> Copy() const { return New<Material>(*this); }
+
+    bool Has(std::string_view property) const;
+
+    // A value that was never set is the shader's default, or else zero.
+    float GetFloat(std::string_view property) const { return GetVector(property).x; }
+    void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }
+    Color GetColor(std::string_view property) const;
+    void SetColor(std::string_view property, Color color) { SetVector(property, {color.r, color.g, color.b, color.a}); }
+    Vector4 GetVector(std::string_view property) const;
+    void SetVector(std::string_view property, Vector4 value);
+
+    Ref<Texture> GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, Ref<Texture> texture);
+    Vector2 GetTextureScale(std::string_view property) const;
+    void SetTextureScale(std::string_view property, Vector2 scale);
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+    /// In the shader's order.
+    List<std::string> TextureProperties() const;
+
+    Ref<Shader> shader; // null draws like a plain shader without properties
+    /// Among renderers of equal sorting order, a lower queue is drawn first.
+    int renderQueue = DefaultQueue;
+
+private:
+    const ShaderProperty* Find(std::string_view property) const;
+    ShaderProperty& Own(std::string_view property, bool isTexture);
+
+    List<ShaderProperty> values;
+};
+
+} // namespace game

@@ -1,0 +1,142 @@
+#include "engine/render/Picture.h"
+
+#include "base/Error.h"
+#include "base/File.h"
+
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+namespace game {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+constexpr int PixelSize = 4;
+
+[[noreturn]] void ThrowBadPicture(const std::string& reason) {
+    Throw(ErrorKind::Format, "bad picture: " + reason);
+}
+
+bool IsPng(ByteView file) {
+    return AsText(file).starts_with("\x89PNG");
+}
+
+bool IsJpeg(ByteView file) {
+    return AsText(file).starts_with("\xff\xd8");
+}
+
+int BigEndian(ByteView file, size_t offset, size_t size) {
+    if (offset + size > file.size())
+        ThrowBadPicture("cut short");
+    uint32_t value = 0;
+    for (const uint8_t byte : file.subspan(offset, size))
+        value = value << 8 | byte;
+    return static_cast<int>(value);
+}
+
+PictureInfo MeasurePng(ByteView file) {
+    return {.width = BigEndian(file, 16, 4), .height = BigEndian(file, 20, 4)};
+}
+
+PictureInfo MeasureJpeg(ByteView file) {
+    for (size_t offset = 2;;) {
+        const int marker = BigEndian(file, offset, 2);
+        const bool isTable = marker == 0xffc4 || marker == 0xffc8 || marker == 0xffcc;
+        if ((marker & 0xfff0) == 0xffc0 && !isTable)
+            return {.width = BigEndian(file, offset + 7, 2), .height = BigEndian(file, offset + 5, 2)};
+        offset += marker == 0xffff ? 1 : 2 + BigEndian(file, offset + 2, 2);
+    }
+}
+
+PictureInfo MeasureSvg(ByteView file) {
+    pugi::xml_document document;
+    const pugi::xml_node svg = document.load_buffer(file.data(), file.size()) ? document.child("svg") : pugi::xml_node();
+    if (!svg)
+        ThrowBadPicture("neither PNG, JPEG nor SVG");
+    const auto fourNumbers = [&](const char* attribute) {
+        Vector4 v;
+        std::istringstream(svg.attribute(attribute).value()) >> v.x >> v.y >> v.z >> v.w;
+        return v;
+    };
+    const Vector4 viewBox = fourNumbers("viewBox");
+    return {.width = svg.attribute("width").as_int(static_cast<int>(std::clamp(viewBox.z, 0.f, 1e6f))),
+            .height = svg.attribute("height").as_int(static_cast<int>(std::clamp(viewBox.w, 0.f, 1e6f))),
+            .border = fourNumbers("data-border")};
+}
+
+// The decoders are set up on first use, and that is not safe on two threads at once.
+void StartDecoders() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+void CopyRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        std::memcpy(to + y * toPitch, from + y * fromPitch, static_cast<size_t>(width) * PixelSize);
+}
+
+} // namespace
+
+Color Picture::At(int x, int y) const {
+    if (x < 0 || x >= width)
+        ThrowIndex(x, width);
+    if (y < 0 || y >= height)
+        ThrowIndex(y, height);
+    const uint8_t* pixel = &pixels[static_cast<size_t>((height - 1 - y) * width + x) * PixelSize];
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+PictureInfo MeasurePicture(ByteView file) {
+    const PictureInfo info = IsPng(file) ? MeasurePng(file) : IsJpeg(file) ? MeasureJpeg(file) : MeasureSvg(file);
+    if (std::min(info.width, info.height) < 1 || std::max(info.width, info.height) > Picture::MaxSide)
+        ThrowBadPicture("its size is " + std::to_string(info.width) + "x" + std::to_string(info.height));
+    return info;
+}
+
+bool IsScalablePicture(ByteView file) {
+    return !file.empty() && !IsPng(file) && !IsJpeg(file);
+}
+
+Picture DecodePicture(ByteView file, float scale) {
+    const PictureInfo info = MeasurePicture(file);
+    StartDecoders();
+
+    SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const auto scaled = [scale](int side) {
+        return static_cast<int>(std::clamp<float>(std::round(side * scale), 1, Picture::MaxSide));
+    };
+    const Surface decoded(IsScalablePicture(file) ? IMG_LoadSizedSVG_RW(source, scaled(info.width), scaled(info.height))
+                                        : IMG_Load_RW(source, SDL_FALSE),
+                          SDL_FreeSurface);
+    SDL_RWclose(source);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        ThrowBadPicture(SDL_GetError());
+
+    Picture picture{rgba->w, rgba->h, Bytes(static_cast<size_t>(rgba->w) * rgba->h * PixelSize)};
+    CopyRows(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, picture.pixels.data(), rgba->w * PixelSize,
+                   rgba->w, rgba->h);
+    return picture;
+}
+
+void SavePng(const Picture& picture, const std::string& path) {
+    StartDecoders();
+    if (const std::string folder = Path::Folder(path); !folder.empty())
+        Directory::Create(folder);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (surface)
+        CopyRows(picture.pixels.data(), picture.width * PixelSize, static_cast<uint8_t*>(surface->pixels),
+                       surface->pitch, picture.width, picture.height);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        Throw(ErrorKind::Io, "cannot write " + path + ": " + SDL_GetError());
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+// Picture files (PNG, JPEG, SVG) and their pixels. The format is told from the content. What is no picture, is damaged
+// or is unreasonably large throws Format. Safe on any thread.
+
+#include "base/Bytes.h"
+#include "engine/math/Color.h"
+
+namespace game {
+
+/// Four bytes a pixel (red, green, blue and straight alpha), top row first.
+struct Picture {
+    static constexpr int MaxSide = 8192;
+
+    /// (0, 0) is the lower left pixel, as on the screen.
+    Color At(int x, int y) const;
+
+    int width = 0;
+    int height = 0;
+    Bytes pixels;
+};
+
+struct PictureInfo {
+    int width = 0;
+    int height = 0;
+    /// The edges that a nine-slice image does not stretch, from `data-border="left bottom right top"` on an <svg>.
+    Vector4 border;
+};
+
+/// Reads only the header, so it is cheap.
+PictureInfo MeasurePicture(ByteView file);
+/// A drawing, which can be decoded sharply at any scale.
+bool IsScalablePicture(ByteView file);
+/// `scale` applies to scalable pictures only.
+Picture DecodePicture(ByteView file, float scale = 1);
+void SavePng(const Picture& picture, const std::string& path);
+
+} // namespace game

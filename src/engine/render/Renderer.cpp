@@ -1,0 +1,42 @@
+#include "engine/render/Renderer.h"
+
+#include "base/Class.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Engine.h"
+
+namespace game {
+
+void Geometry::AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect& uv, Color color) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.push_back({lowerLeft, uv.min(), color});
+    vertices.push_back({lowerLeft + up, {uv.x, uv.top()}, color});
+    vertices.push_back({lowerLeft + up + right, uv.max(), color});
+    vertices.push_back({lowerLeft + right, {uv.right(), uv.y}, color});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Renderer::Describe(Class<Renderer>& c) {
+    c.Base<Component>();
+    c.Field<&Renderer::usedMaterial>().Named("material");
+    c.Field<&Renderer::sortingOrder>();
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+    usedMaterial = std::move(material);
+}
+
+Ref<Material> Renderer::material() {
+    if (usedMaterial && ownCopy != usedMaterial)
+        ownCopy = usedMaterial = usedMaterial->Copy();
+    return usedMaterial;
+}
+
+void Renderer::OnEnable() {
+    Engine::Service<RunningRenderers>().all.Add(this);
+}
+
+void Renderer::OnDisable() {
+    Engine::Service<RunningRenderers>().all.Remove(this);
+}
+
+} // namespace game

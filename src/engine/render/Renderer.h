@@ -1,0 +1,62 @@
+#pragma once
+
+// A renderer shows something in the world, to every camera that sees its node's layer. Opaque ones are drawn first;
+// the rest, together with the camera's canvases, by sorting order, then by render queue, then from far to near.
+
+#include "base/List.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace game {
+
+class Material;
+class Texture;
+
+/// What a renderer hands to the back end: triangles in the world, seen from both sides.
+struct Geometry {
+    struct Vertex {
+        Vector3 position;
+        Vector2 uv;
+        Color color;
+    };
+
+    /// From the lower left corner, clockwise.
+    void AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect& uv, Color color);
+
+    Ref<Texture> texture; // null: the material's main texture
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+class Renderer : public Component {
+public:
+    static void Describe(Class<Renderer>& c);
+
+    /// Null draws the plain picture.
+    const Ref<Material>& sharedMaterial() const { return usedMaterial; }
+    void SetMaterial(Ref<Material> material);
+    /// The renderer's own copy, made on first use, which it draws with from then on. Null without a material.
+    Ref<Material> material();
+
+    /// Adds to an empty geometry. `facing` is the camera's rotation, for what always turns towards it.
+    virtual void Build(Geometry& geometry, const Quaternion& facing) const = 0;
+
+    int sortingOrder = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<Material> usedMaterial;
+    Weak<Material> ownCopy;
+};
+
+/// The engine's service that lists the running renderers, in the order they started.
+struct RunningRenderers final : Object {
+    List<Ref<Renderer>> all;
+};
+
+} // namespace game
