@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/List.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSource.h"
+
+namespace game {
+
+/// One playing of one sound.
+struct Voice final : Object {
+    float volume() const { return source->volume * volumeScale; }
+    bool loops() const { return !oneShot && source->loop; }
+
+    Ref<SoundSource> source;
+    Ref<Sound> sound;
+    float volumeScale = 1;
+    bool oneShot = false;
+    double position = 0;
+    /// Cut short. A voice that merely reached its end is left to ring out on the device.
+    bool stopped = false;
+};
+
+/// The engine's service that keeps the time of everything that sounds. A back end makes the list heard.
+class Voices final : public Object {
+public:
+    void Start(SoundSource& source, const Ref<Sound>& sound, float volumeScale, bool oneShot);
+    void Stop(const SoundSource& source, bool oneShotsToo);
+    const List<Ref<Voice>>& playing() const { return voices; }
+
+private:
+    void OnConstructed() override;
+    void Advance();
+
+    List<Ref<Voice>> voices;
+};
+
+} // namespace game
