@@ -1,0 +1,135 @@
+#include "engine/device/Device.h"
+
+#include "base/File.h"
+#include "base/Guid.h"
+#include "base/Log.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Engine.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace game {
+
+namespace {
+
+/// What follows the colon on the first line that starts with `key`; without a key, the first line.
+std::string ReadEntry(const char* path, std::string_view key = {}) {
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(key))
+            return key.empty() ? line : line.substr(std::min(line.find(':') + 2, line.size()));
+    return {};
+}
+
+bool IsWebAddress(const std::string& address) {
+    const bool web = strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
+    return web && std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
+}
+
+} // namespace
+
+Device::Device() = default;
+
+Device::~Device() {
+    RunGuarded("Device", [this] { CloseFolder(); });
+}
+
+Device& Device::Current() {
+    return Engine::Service<Device>();
+}
+
+std::string Device::UserDataFolder(const std::string& appName) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return Path::Combine(data, appName);
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return Path::Combine(home, ".local/share/" + appName);
+    Throw(ErrorKind::Io, "no data folder: neither XDG_DATA_HOME nor HOME is set");
+}
+
+const std::string& Device::dataFolder() {
+    if (folder.empty()) {
+        folder = Directory::CreateTemporary();
+        folderIsTemporary = true;
+    }
+    return folder;
+}
+
+void Device::SetDataFolder(std::string path) {
+    if (!Directory::Exists(path)) {
+        Directory::Create(path);
+        chmod(path.c_str(), S_IRWXU);
+    }
+    CloseFolder();
+    folder = std::move(path);
+}
+
+void Device::CloseFolder() {
+    store.reset();
+    if (std::exchange(folderIsTemporary, false))
+        Directory::Remove(folder);
+}
+
+Preferences& Device::preferences() {
+    if (!store)
+        store = std::make_unique<Preferences>(Path::Combine(dataFolder(), "preferences"));
+    return *store;
+}
+
+std::string Device::UniqueId() {
+    const std::string path = Path::Combine(dataFolder(), "device-id");
+    if (!File::Exists(path))
+        File::WriteText(path, Guid::NewGuid().ToString());
+    return File::ReadText(path);
+}
+
+SystemInfo Device::ReadSystemInfo() {
+    utsname system{};
+    uname(&system);
+    const std::string product = ReadEntry("/sys/class/dmi/id/product_name");
+    return {
+        .model = product.empty() ? "PC" : product,
+        .name = system.nodename,
+        .operatingSystem = std::string(system.sysname) + " " + system.release + " " + system.machine,
+        .processor = ReadEntry("/proc/cpuinfo", "model name"),
+        .processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
+        .processorMegahertz = std::atoi(ReadEntry("/proc/cpuinfo", "cpu MHz").c_str()),
+        .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
+    };
+}
+
+uint64_t Device::UsedMemoryBytes() {
+    uint64_t reservedPages = 0;
+    uint64_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+bool Device::HasNetwork() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0)
+        return false;
+    bool found = false;
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next)
+        found = found || (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    freeifaddrs(first);
+    return found;
+}
+
+bool Device::OpenAddress(const std::string& address) {
+    if (!IsWebAddress(address)) {
+        console::Warning("not a web address: " + address);
+        return false;
+    }
+    onOpenAddress.Raise(address);
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+// The machine that the game runs on. As made, the device touches nothing of the user's: its data folder is a temporary
+// one and addresses are not opened. The program connects it to the real things before the game starts.
+
+#include "base/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+class Preferences;
+
+struct SystemInfo {
+    std::string model;
+    std::string name;
+    std::string operatingSystem;
+    std::string processor;
+    int processorCount = 0;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+};
+
+/// Empty when nothing is drawn.
+struct GraphicsInfo {
+    std::string name;
+    std::string vendor;
+    std::string version;
+    int maxTextureSize = 0;
+    int renderTargetCount = 0;
+};
+
+class Device final : public Object {
+public:
+    Device();
+    ~Device() override;
+
+    /// The running engine's.
+    static Device& Current();
+
+    /// `appName` under $XDG_DATA_HOME, or under ~/.local/share.
+    static std::string UserDataFolder(const std::string& appName);
+    /// Where what the game writes survives. It exists.
+    const std::string& dataFolder();
+    /// A missing folder is made, for its owner only.
+    void SetDataFolder(std::string path);
+    Preferences& preferences();
+    /// Random, and the same for as long as the data folder lives.
+    std::string UniqueId();
+
+    static SystemInfo ReadSystemInfo();
+    /// The process's resident memory.
+    static uint64_t UsedMemoryBytes();
+    /// Whether an interface other than the loopback is up.
+    static bool HasNetwork();
+
+    /// Shows a web page in the player's browser. Addresses come from servers, so anything but http and https is
+    /// refused with a warning.
+    bool OpenAddress(const std::string& address);
+    Event<std::string> onOpenAddress;
+
+    GraphicsInfo graphics;
+    int targetFrameRate = 60;
+
+private:
+    void CloseFolder();
+
+    std::string folder;
+    bool folderIsTemporary = false;
+    std::unique_ptr<Preferences> store;
+};
+
+} // namespace game
