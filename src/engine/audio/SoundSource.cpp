@@ -30,7 +30,8 @@ void SoundSource::Stop() {
 }
 
 bool SoundSource::isPlaying() const {
-    return Engine::Service<Voices>().playing().Exists([this](const Ref<Voice>& voice) { return voice->source == this; });
+    return Engine::Service<Voices>().playing().Exists(
+        [this](const Ref<Voice>& voice) { return voice->source == this; });
 }
 
 void SoundSource::OnEnable() {

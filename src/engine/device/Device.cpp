@@ -30,7 +30,8 @@ std::string ReadEntry(const char* path, std::string_view key = {}) {
 }
 
 bool IsWebAddress(const std::string& address) {
-    const bool web = strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
+    const bool web =
+        strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
     return web && std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
 }
 

@@ -108,8 +108,8 @@ void ParticleSystem::Build(Geometry& geometry, const Quaternion& facing) const {
     for (const Particle& particle : particles) {
         const float age = InverseLerp(particle.lifetime, 0, particle.remainingLifetime);
         const float size = particle.size * scale * (sizeOverLife.keys.IsEmpty() ? 1 : sizeOverLife.Evaluate(age));
-        const float alpha = alphaOverLife.keys.IsEmpty() ? std::min({1.0f, age * 10, (1 - age) * 2})
-                                                         : alphaOverLife.Evaluate(age);
+        const float alpha =
+            alphaOverLife.keys.IsEmpty() ? std::min({1.0f, age * 10, (1 - age) * 2}) : alphaOverLife.Evaluate(age);
         const Vector3 velocity = toWorld.TransformVector(particle.velocity);
         Vector3 side = stretched ? Cross(velocity, sight).Normalized() : Vector3::Zero;
         if (side == Vector3::Zero)

@@ -56,7 +56,8 @@ PictureInfo MeasureJpeg(ByteView file) {
 
 PictureInfo MeasureSvg(ByteView file) {
     pugi::xml_document document;
-    const pugi::xml_node svg = document.load_buffer(file.data(), file.size()) ? document.child("svg") : pugi::xml_node();
+    const pugi::xml_node svg =
+        document.load_buffer(file.data(), file.size()) ? document.child("svg") : pugi::xml_node();
     if (!svg)
         ThrowBadPicture("neither PNG, JPEG nor SVG");
     const auto fourNumbers = [&](const char* attribute) {
@@ -112,7 +113,7 @@ Picture DecodePicture(ByteView file, float scale) {
         return static_cast<int>(std::clamp<float>(std::round(side * scale), 1, Picture::MaxSide));
     };
     const Surface decoded(IsScalablePicture(file) ? IMG_LoadSizedSVG_RW(source, scaled(info.width), scaled(info.height))
-                                        : IMG_Load_RW(source, SDL_FALSE),
+                                                  : IMG_Load_RW(source, SDL_FALSE),
                           SDL_FreeSurface);
     SDL_RWclose(source);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
@@ -122,7 +123,7 @@ Picture DecodePicture(ByteView file, float scale) {
 
     Picture picture{rgba->w, rgba->h, Bytes(static_cast<size_t>(rgba->w) * rgba->h * PixelSize)};
     CopyRows(static_cast<const uint8_t*>(rgba->pixels), rgba->pitch, picture.pixels.data(), rgba->w * PixelSize,
-                   rgba->w, rgba->h);
+             rgba->w, rgba->h);
     return picture;
 }
 
@@ -134,7 +135,7 @@ void SavePng(const Picture& picture, const std::string& path) {
                           SDL_FreeSurface);
     if (surface)
         CopyRows(picture.pixels.data(), picture.width * PixelSize, static_cast<uint8_t*>(surface->pixels),
-                       surface->pitch, picture.width, picture.height);
+                 surface->pitch, picture.width, picture.height);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         Throw(ErrorKind::Io, "cannot write " + path + ": " + SDL_GetError());
 }

@@ -3,7 +3,8 @@
 // A tween changes a value over time. It plays from the moment it is made, takes its first step with the next frame's
 // animation, and is killed when it completes. A killed tween tests false; calling it is harmless and does nothing.
 //
-//     Tween::Drive(this, 0.3f, [this](float x) { group->SetAlpha(x); })->SetDelay(0.1f)->OnComplete([this] { Close(); });
+//     Tween::Drive(this, 0.3f, [this](float x) { group->SetAlpha(x); })->SetDelay(0.1f)->OnComplete([this] { Close();
+//     });
 //
 // A tween is bound to a target, which it holds weakly and keeps alive during each call. When the target is destroyed
 // the tween is killed without a word, so its closures may capture the target bare; anything else they hold by Ref.

@@ -1,0 +1,69 @@
+#include "engine/backend/desktop/DesktopWindow.h"
+
+#include "base/Error.h"
+
+#include <SDL.h>
+
+namespace game {
+
+namespace {
+
+void StartVideo(DesktopWindow::Mode mode) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back on a driver that shows nothing, and the player would wait for a window for ever.
+    // The environment can still ask for that driver.
+    if (mode == DesktopWindow::Mode::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started)
+        Throw(ErrorKind::NotSupported, "no display");
+}
+
+} // namespace
+
+DesktopWindow::DesktopWindow(Mode mode, const std::string& title, int width, int height) {
+    StartVideo(mode);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // the window only receives finished frames
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        Throw(ErrorKind::NotSupported, "no OpenGL ES 3 (" + reason + ")");
+    }
+    SDL_GL_SetSwapInterval(1);
+}
+
+DesktopWindow::~DesktopWindow() {
+    Close();
+}
+
+void DesktopWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(window, context);
+}
+
+void DesktopWindow::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void DesktopWindow::Close() {
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace game {
+
+/// A window and its OpenGL ES 3 context. Throws NotSupported where there is no display or no such context.
+class DesktopWindow {
+public:
+    enum class Mode {
+        Shown,
+        Offscreen, // needs no display
+    };
+
+    DesktopWindow(Mode mode, const std::string& title, int width, int height);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+
+    void MakeCurrent();
+    /// Waits for the display where the driver can.
+    void Present();
+    SDL_Window* handle() const { return window; }
+
+private:
+    void Close();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+} // namespace game

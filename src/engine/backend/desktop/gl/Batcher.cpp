@@ -1,0 +1,131 @@
+#include "engine/backend/desktop/gl/Batcher.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace game::gl {
+
+namespace {
+
+constexpr size_t BatchesLookedBack = 8;
+constexpr Rect WholeScreen{-1, -1, 2, 2};
+
+Rect AreaOf(std::span<const Vertex> vertices) {
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high = -low;
+    for (const Vertex& vertex : vertices) {
+        if (vertex.position.w <= 0)
+            return WholeScreen;
+        const float x = vertex.position.x / vertex.position.w;
+        const float y = vertex.position.y / vertex.position.w;
+        low = {std::min(low.x, x), std::min(low.y, y)};
+        high = {std::max(high.x, x), std::max(high.y, y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+} // namespace
+
+Batcher::Batcher() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+    for (const GLuint attribute : {0, 1, 2})
+        glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                  uint32_t firstIndexed) {
+    const Rect area = AreaOf(vertices);
+    if (!area.Overlaps(WholeScreen))
+        return;
+    Batch& batch = BatchFor(state, area);
+    batch.areas.push_back(area);
+    const auto shift = static_cast<uint32_t>(allVertices.size()) - firstIndexed;
+    for (const uint32_t index : indices)
+        batch.indices.push_back(index + shift);
+    allVertices.insert(allVertices.end(), vertices.begin(), vertices.end());
+}
+
+Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Rect& area) {
+    for (size_t back = 1; back <= std::min(batchCount, BatchesLookedBack); ++back) {
+        Batch& batch = batches[batchCount - back];
+        if (batch.state == state)
+            return batch;
+        if (std::ranges::any_of(batch.areas, [&](const Rect& other) { return other.Overlaps(area); }))
+            break;
+    }
+    if (batchCount == batches.size())
+        batches.emplace_back();
+    Batch& batch = batches[batchCount++];
+    batch.state = state;
+    batch.indices.clear();
+    batch.areas.clear();
+    return batch;
+}
+
+int Batcher::Flush() {
+    const std::span<const Batch> due(batches.data(), std::exchange(batchCount, 0));
+    allIndices.clear();
+    for (const Batch& batch : due)
+        allIndices.insert(allIndices.end(), batch.indices.begin(), batch.indices.end());
+    glBufferData(GL_ARRAY_BUFFER, allVertices.size() * sizeof(Vertex), allVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices.size() * sizeof(uint32_t), allIndices.data(), GL_STREAM_DRAW);
+    allVertices.clear();
+
+    glEnable(GL_BLEND);
+    size_t first = 0;
+    for (const Batch& batch : due) {
+        Apply(batch.state);
+        glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+        first += batch.indices.size();
+    }
+
+    // Clearing and copying obey these too.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    return static_cast<int>(due.size());
+}
+
+void Batcher::Apply(const DrawState& state) {
+    const bool draws = state.step == DrawStep::Draw;
+    const bool cutOut = !draws || state.depth == Depth::Write;
+    programs.try_emplace({state.look, cutOut}, state.look, cutOut).first->second.Use(state.material);
+
+    if (state.maskTexture != 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, state.maskTexture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+
+    SetEnabled(GL_DEPTH_TEST, state.depth != Depth::Ignore);
+    glDepthMask(state.depth == Depth::Write);
+
+    SetEnabled(GL_STENCIL_TEST, !draws || state.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, state.maskDepth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : state.step == DrawStep::PushMask ? GL_INCR : GL_DECR);
+    glColorMask(draws, draws, draws, draws);
+
+    SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
+    if (state.scissor)
+        glScissor(state.scissor->x, state.scissor->y, state.scissor->width, state.scissor->height);
+}
+
+} // namespace game::gl

@@ -1,0 +1,76 @@
+#pragma once
+
+// Collects triangles and draws them in few calls, with the result of drawing them in the order given: a piece joins an
+// earlier batch of the same state only if nothing it would jump over touches it on the screen.
+
+#include "engine/backend/desktop/gl/Program.h"
+#include "engine/canvas/DrawList.h"
+
+#include <map>
+#include <optional>
+#include <span>
+
+namespace game::gl {
+
+struct Vertex {
+    Vector4 position; // projected
+    Vector2 uv;
+    float height; // in the world
+    uint32_t color;
+};
+
+enum class Depth { Ignore, Test, Write };
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct DrawState {
+    Look look = Look::Plain;
+    /// Feeds the look's uniforms, and must live until the flush.
+    const Material* material = nullptr;
+    GLuint texture = 0;
+    GLuint maskTexture = 0;
+    bool repeat = false;
+    Depth depth = Depth::Ignore;
+    DrawStep step = DrawStep::Draw;
+    int maskDepth = 0;
+    std::optional<PixelRect> scissor;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+class Batcher {
+public:
+    Batcher();
+
+    /// `indices` count from `firstIndexed`, which stands for the first of `vertices`.
+    void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+             uint32_t firstIndexed = 0);
+    /// Draws into the bound target, and gives the number of calls that took.
+    int Flush();
+
+private:
+    struct Batch {
+        DrawState state;
+        std::vector<uint32_t> indices;
+        std::vector<Rect> areas;
+    };
+
+    Batch& BatchFor(const DrawState& state, const Rect& area);
+    void Apply(const DrawState& state);
+
+    std::vector<Vertex> allVertices;
+    std::vector<uint32_t> allIndices;
+    std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory
+    size_t batchCount = 0;
+
+    std::map<std::pair<Look, bool>, Program> programs;
+    VertexArray layout;
+    Buffer vertexBuffer;
+    Buffer indexBuffer;
+};
+
+} // namespace game::gl

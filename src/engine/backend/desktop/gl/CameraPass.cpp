@@ -1,0 +1,203 @@
+#include "engine/backend/desktop/gl/CameraPass.h"
+
+#include "base/Log.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace game::gl {
+
+namespace {
+
+/// An effect that lies in the plane of a canvas belongs on top of it, whichever way rounding goes.
+constexpr float CanvasSetback = 0.05f;
+
+/// What a material does to vertices.
+struct Finish {
+    explicit Finish(const Material* material) {
+        if (!material || !material->shader)
+            return;
+        look = material->shader->look;
+        blend = material->shader->blend;
+        for (const char* property : {"_Color", "_MainColor", "_TintColor"})
+            if (material->Has(property))
+                tint = tint * material->GetColor(property);
+        uvScale = material->GetTextureScale(Material::MainTexture);
+        uvOffset = material->GetTextureOffset(Material::MainTexture) +
+                   Vector2(material->GetFloat("_OffsetX"), material->GetFloat("_OffsetY"));
+    }
+
+    /// Premultiplied; without alpha a colour covers nothing and so is added.
+    uint32_t Pack(Color color) const {
+        color = color * tint;
+        const float alpha = blend == Blend::Opaque ? 1 : Clamp01(color.a);
+        return (color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha).Packed();
+    }
+
+    Look look = Look::Plain;
+    Blend blend = Blend::Alpha;
+    Color tint = Color::White;
+    Vector2 uvScale = Vector2::One;
+    Vector2 uvOffset;
+};
+
+bool ReadsOnlyItsOwnPixel(Look look) {
+    return look == Look::Plain || look == Look::ColorAdjust || look == Look::Sweep;
+}
+
+template <class T>
+T* AliveOrNull(const Ref<T>& ref) {
+    return ref ? ref.get() : nullptr;
+}
+
+} // namespace
+
+void CameraPass::AddView(const Camera* camera, PixelRect viewport) {
+    area = viewport;
+    worldToClip = camera ? camera->projection() * camera->view()
+                         : Matrix::Orthographic(0, area.width, 0, area.height, -1e5f, 1e5f);
+    const List<Ref<Canvas>> canvases = CanvasSystem::CanvasesOf(camera);
+    items.clear();
+    CollectCanvases(canvases);
+    if (camera)
+        CollectRenderers(*camera);
+    std::ranges::sort(items, {}, [](const Item& item) {
+        return std::tuple(item.blended, item.sortingOrder, item.renderQueue, -item.distance, item.arrival);
+    });
+
+    const Quaternion facing = camera ? camera->node()->rotation() : Quaternion();
+    for (const Item& item : items) {
+        if (item.renderer)
+            RunGuarded("Renderer", [&] { AddRenderer(*item.renderer, facing); });
+        else
+            AddCanvasBatch(item);
+    }
+}
+
+void CameraPass::CollectRenderers(const Camera& camera) {
+    const Matrix view = camera.view();
+    for (const Ref<Renderer>& renderer : Engine::Service<RunningRenderers>().all) {
+        if (!camera.Sees(renderer->node()->layer()))
+            continue;
+        const Material* material = AliveOrNull(renderer->sharedMaterial());
+        const bool opaque = material && material->shader && material->shader->blend == Blend::Opaque;
+        const float distance = -view.TransformPoint(renderer->node()->position()).z;
+        items.push_back({!opaque, renderer->sortingOrder, material ? material->renderQueue : Material::DefaultQueue,
+                         std::isnan(distance) ? 0 : distance, items.size(), renderer.get()});
+    }
+}
+
+void CameraPass::CollectCanvases(const List<Ref<Canvas>>& canvases) {
+    for (const Ref<Canvas>& canvas : canvases) {
+        // One distance for all, or the sorting would undo their order.
+        const float distance = canvases[0]->planeDistance() + CanvasSetback;
+        const DrawList& list = canvas->drawList();
+        for (const DrawBatch& batch : list.batches)
+            items.push_back({true, batch.sortingOrder, Material::DefaultQueue, distance, items.size(), nullptr,
+                             canvas.get(), &list, &batch});
+    }
+}
+
+void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing) {
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    renderer.Build(geometry, facing);
+    const Material* material = AliveOrNull(renderer.sharedMaterial());
+    Ref<Texture> texture = std::exchange(geometry.texture, nullptr);
+    if (!texture && material)
+        texture = material->GetTexture(Material::MainTexture);
+    AddTriangles<Geometry::Vertex>({.depth = Depth::Test}, material, AliveOrNull(texture), Matrix(), geometry.vertices,
+                                   geometry.indices, 0);
+}
+
+void CameraPass::AddCanvasBatch(const Item& item) {
+    const DrawBatch& batch = *item.batch;
+    if (batch.indexCount == 0 || (!batch.texture && !batch.texture.IsNull()))
+        return;
+    const Matrix& toWorld = item.canvas->node()->localToWorld();
+    DrawState state{.step = batch.step, .maskDepth = batch.maskDepth};
+    if (batch.clip) {
+        const auto pixel = [&](Vector2 corner) {
+            const Vector2 point = ToPixels(worldToClip * Vector4(toWorld.TransformPoint(corner), 1));
+            return std::pair(static_cast<int>(std::lround(std::clamp(point.x, -1e5f, 1e5f))),
+                             static_cast<int>(std::lround(std::clamp(point.y, -1e5f, 1e5f))));
+        };
+        const auto [left, bottom] = pixel(batch.clip->min());
+        const auto [right, top] = pixel(batch.clip->max());
+        state.scissor = PixelRect{left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+    }
+    const auto indices = std::span(item.list->indices).subspan(batch.firstIndex, batch.indexCount);
+    const auto [first, last] = std::ranges::minmax(indices);
+    AddTriangles(state, AliveOrNull(batch.material), batch.texture.get(), toWorld,
+                 std::span(item.list->vertices).subspan(first, last - first + 1), indices, first);
+}
+
+template <class Source>
+void CameraPass::AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
+                              std::span<const Source> source, std::span<const uint32_t> indices,
+                              uint32_t firstIndexed) {
+    if (indices.empty())
+        return;
+    const Finish finish(material);
+    constexpr Rect PictureWithMargin{-0.001f, -0.001f, 1.002f, 1.002f};
+    bool leavesPicture = false;
+    vertices.clear();
+    for (const Source& vertex : source) {
+        const Vector3 world = toWorld.TransformPoint(vertex.position);
+        const Vector2 uv = vertex.uv * finish.uvScale + finish.uvOffset;
+        leavesPicture = leavesPicture || !PictureWithMargin.Contains(uv);
+        vertices.push_back({worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color)});
+    }
+
+    const bool alone = leavesPicture || !ReadsOnlyItsOwnPixel(finish.look);
+    const Region region = textures.Get(texture, texture ? Zoom(*texture, indices, firstIndexed) : 1, alone);
+    for (Vertex& vertex : vertices)
+        vertex.uv = region.uv.min() + vertex.uv * region.uv.size();
+
+    state.look = finish.look;
+    state.material = finish.look == Look::Plain ? nullptr : material;
+    state.texture = region.texture;
+    state.repeat = texture && leavesPicture && (texture->repeats || finish.uvOffset != Vector2::Zero);
+    if (finish.look == Look::Masked)
+        state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_MaskTex")), 1, true).texture;
+    if (finish.blend == Blend::Opaque && state.depth == Depth::Test)
+        state.depth = Depth::Write;
+    batcher.Add(state, vertices, indices, firstIndexed);
+}
+
+// Taken from the first real triangle, and along its least stretched edge: for a nine-slice that is a corner.
+float CameraPass::Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const {
+    float zoom = INFINITY;
+    for (size_t first = 0; first + 2 < indices.size() && std::isinf(zoom); first += 3) {
+        for (size_t edge = 0; edge < 3; ++edge) {
+            const Vertex& from = vertices[indices[first + edge] - firstIndexed];
+            const Vertex& to = vertices[indices[first + (edge + 1) % 3] - firstIndexed];
+            if (const float texels = ((to.uv - from.uv) * texture.size()).Length(); texels > 0)
+                zoom = std::min(zoom, Distance(ToPixels(from.position), ToPixels(to.position)) / texels);
+        }
+    }
+    return std::isinf(zoom) ? 1 : zoom;
+}
+
+Vector2 CameraPass::ToPixels(Vector4 projected) const {
+    return {area.x + (projected.x / projected.w + 1) * area.width / 2,
+            area.y + (projected.y / projected.w + 1) * area.height / 2};
+}
+
+void CameraPass::AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material) {
+    const auto corner = [&](float x, float y) {
+        const Vector2 uv{(viewport.x + x * viewport.width) / source.width,
+                         (viewport.y + y * viewport.height) / source.height};
+        return Vertex{{2 * x - 1, 2 * y - 1, 0, 1}, uv, 0, Color::White.Packed()};
+    };
+    const Vertex corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    const uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    batcher.Add({.look = material.shader->look, .material = &material, .texture = source.name}, corners, indices);
+}
+
+} // namespace game::gl

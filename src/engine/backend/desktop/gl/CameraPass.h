@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/List.h"
+#include "engine/backend/desktop/gl/Batcher.h"
+#include "engine/backend/desktop/gl/TextureCache.h"
+#include "engine/math/Matrix.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+class Camera;
+class Canvas;
+} // namespace game
+
+namespace game::gl {
+
+/// Turns what one camera sees, renderers and canvases, into batches in drawing order. Vertices are projected here
+/// rather than on the device, so that things of different nodes can share a call.
+class CameraPass {
+public:
+    CameraPass(Batcher& batcher, TextureCache& textures) : batcher(batcher), textures(textures) {}
+
+    /// A null camera stands for the canvases that lie on the screen itself.
+    void AddView(const Camera* camera, PixelRect viewport);
+    /// Covers `viewport` with the same part of `source`, seen through `material`.
+    void AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material);
+
+private:
+    struct Item {
+        bool blended;
+        int sortingOrder;
+        int renderQueue;
+        float distance;
+        size_t arrival;
+        const Renderer* renderer; // or else a batch of a canvas:
+        Canvas* canvas;
+        const DrawList* list;
+        const DrawBatch* batch;
+    };
+
+    void CollectRenderers(const Camera& camera);
+    void CollectCanvases(const List<Ref<Canvas>>& canvases);
+    void AddRenderer(const Renderer& renderer, const Quaternion& facing);
+    void AddCanvasBatch(const Item& item);
+    template <class Source>
+    void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
+                      std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed);
+    float Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const;
+    Vector2 ToPixels(Vector4 projected) const;
+
+    Batcher& batcher;
+    TextureCache& textures;
+    Matrix worldToClip;
+    PixelRect area;
+
+    // Kept for their memory.
+    std::vector<Item> items;
+    std::vector<Vertex> vertices;
+    Geometry geometry;
+};
+
+} // namespace game::gl

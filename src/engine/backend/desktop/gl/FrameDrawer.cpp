@@ -1,0 +1,100 @@
+#include "engine/backend/desktop/gl/FrameDrawer.h"
+
+#include "base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+
+namespace game::gl {
+
+namespace {
+
+PixelRect Rounded(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.x), round(rect.y), round(rect.width), round(rect.height)};
+}
+
+PixelRect Whole(const Target& target) {
+    return {0, 0, target.surface.width, target.surface.height};
+}
+
+Target& Sized(std::optional<Target>& target, PixelRect size) {
+    return target && Whole(*target) == size ? *target : target.emplace(size.width, size.height);
+}
+
+void Clear(const Target& target, PixelRect area, GLbitfield buffers, Color color = Color::Clear) {
+    target.Bind();
+    if (area != Whole(target)) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.width, area.height);
+    }
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+} // namespace
+
+void FrameDrawer::Draw(Engine& engine) {
+    textures.Tidy();
+    calls = 0;
+    const Vector2 size = engine.screenSize();
+    const Target& target = Sized(screenTarget, Rounded({0, 0, size.x, size.y}));
+    Clear(target, Whole(target), GL_COLOR_BUFFER_BIT | DepthAndStencil, Color::Black);
+
+    // Textures first, so that the screen shows this frame's. A copy, since the hooks may switch cameras on and off.
+    const List<Ref<Camera>> cameras = engine.cameras();
+    for (const bool onScreen : {false, true})
+        for (const Ref<Camera>& camera : cameras)
+            if (camera->running() && camera->target.IsNull() == onScreen)
+                DrawCamera(*camera);
+    DrawView(nullptr, target, Whole(target));
+}
+
+void FrameDrawer::DrawCamera(Camera& camera) {
+    RunGuarded("Camera", [&] { camera.onPreCull.Raise(); });
+    RunGuarded("Camera", [&] { camera.onPreRender.Raise(); });
+    const Ref<Texture> texture = camera.target;
+    const PixelRect viewport = Rounded(camera.pixelRect());
+    if ((texture || texture.IsNull()) && viewport.width > 0 && viewport.height > 0) {
+        const Target& target = texture ? textures.TargetOf(*texture) : *screenTarget;
+        if (camera.clearMode != ClearMode::Nothing)
+            Clear(target, viewport, DepthAndStencil | (camera.clearMode == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0),
+                  camera.background);
+        DrawView(&camera, target, viewport);
+        RunEffects(camera, target, viewport);
+    }
+    RunGuarded("Camera", [&] { camera.onPostRender.Raise(); });
+}
+
+void FrameDrawer::DrawView(const Camera* camera, const Target& target, PixelRect viewport) {
+    RunGuarded("Drawing", [&] { pass.AddView(camera, viewport); });
+    Flush(target, viewport);
+}
+
+void FrameDrawer::RunEffects(const Camera& camera, const Target& target, PixelRect viewport) {
+    for (const Ref<ScreenEffect>& effect : camera.node()->GetAll<ScreenEffect>()) {
+        Ref<Material> material;
+        if (effect->running())
+            RunGuarded("ScreenEffect", [&] { material = effect->PreparePass(); });
+        if (!material || !material->shader)
+            continue;
+        const Target& source = Sized(effectSource, Whole(target));
+        target.CopyTo(source);
+        Clear(target, viewport, GL_COLOR_BUFFER_BIT);
+        pass.AddScreenQuad(source.surface, viewport, *material);
+        Flush(target, viewport);
+    }
+}
+
+void FrameDrawer::Flush(const Target& target, PixelRect viewport) {
+    target.Bind();
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    calls += batcher.Flush();
+}
+
+} // namespace game::gl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/backend/desktop/gl/CameraPass.h"
+
+namespace game {
+class Engine;
+}
+
+namespace game::gl {
+
+/// Draws an engine's cameras into a picture of the screen's size. Its context must be current whenever it is used,
+/// also when it is made and destroyed.
+class FrameDrawer {
+public:
+    void Draw(Engine& engine);
+
+    /// The last frame.
+    const Target& screen() const { return screenTarget.value(); }
+    int drawCalls() const { return calls; }
+
+private:
+    void DrawCamera(Camera& camera);
+    void DrawView(const Camera* camera, const Target& target, PixelRect viewport);
+    void RunEffects(const Camera& camera, const Target& target, PixelRect viewport);
+    void Flush(const Target& target, PixelRect viewport);
+
+    Batcher batcher;
+    TextureCache textures;
+    CameraPass pass{batcher, textures};
+    std::optional<Target> screenTarget;
+    std::optional<Target> effectSource;
+    int calls = 0;
+};
+
+} // namespace game::gl

@@ -1,0 +1,148 @@
+#include "engine/backend/desktop/gl/Program.h"
+
+#include "base/Error.h"
+#include "engine/render/Material.h"
+
+namespace game::gl {
+
+namespace {
+
+constexpr const char* VertexSource = R"(#version 300 es
+layout(location = 0) in vec4 inPosition;
+layout(location = 1) in vec3 inUvAndHeight;
+layout(location = 2) in vec4 inColor;
+out vec2 uv;
+out float height;
+out vec4 color;
+void main() {
+    gl_Position = inPosition;
+    uv = inUvAndHeight.xy;
+    height = inUvAndHeight.z;
+    color = inColor;
+})";
+
+constexpr const char* FragmentHead = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+in float height;
+in vec4 color;
+out vec4 result;
+)";
+
+// Each look defines Shade(), in premultiplied colours. Every property is a vec4; a number is its x.
+const char* LookSource(Look look) {
+    switch (look) {
+    case Look::Plain:
+        break;
+    case Look::ColorAdjust:
+        return R"(
+            uniform vec4 _Brightness, _Saturation, _Contrast;
+            vec4 Shade() {
+                vec4 c = texture(picture, uv) * color;
+                vec3 rgb = c.rgb * _Brightness.x;
+                rgb = mix(vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), rgb, _Saturation.x);
+                return vec4(mix(vec3(0.5 * c.a), rgb, _Contrast.x), c.a);
+            })";
+    case Look::ColorCull:
+        return R"(
+            uniform vec4 _MainColor;
+            vec4 Shade() {
+                vec4 c = texture(picture, uv);
+                return c * smoothstep(0.01, 0.04, distance(c.rgb, _MainColor.rgb * _MainColor.a));
+            })";
+    case Look::Blur: // taps on a golden-angle spiral cover a disc evenly
+        return R"(
+            uniform vec4 _Distance;
+            vec4 Shade() {
+                vec4 sum = vec4(0.0);
+                for (float i = 0.5; i < 12.0; ++i)
+                    sum += texture(picture, uv + vec2(cos(i * 2.4), sin(i * 2.4)) * sqrt(i / 12.0) * _Distance.x);
+                return sum / 12.0 * color;
+            })";
+    case Look::EdgeFade: // the four limits are in half pictures: left and bottom from 0, right and top from the middle
+        return R"(
+            uniform vec4 _AlphaLX, _AlphaRX, _AlphaTY, _AlphaBY, _AlphaPower;
+            vec4 Shade() {
+                vec4 inside = vec4(uv, 1.0 - uv) * 2.0;
+                vec4 width = vec4(_AlphaLX.x, _AlphaBY.x, 1.0 - _AlphaRX.x, 1.0 - _AlphaTY.x);
+                vec4 ramp = clamp(inside / max(width, 1e-5), 1e-5, 1.0);
+                return texture(picture, uv) * color * pow(ramp.x * ramp.y * ramp.z * ramp.w, _AlphaPower.x);
+            })";
+    case Look::Masked:
+        return R"(
+            uniform sampler2D mask;
+            uniform vec4 _MaskTex;
+            vec4 Shade() { return texture(picture, uv) * color * texture(mask, uv * _MaskTex.xy + _MaskTex.zw).r; })";
+    case Look::Sweep:
+        return R"(
+            uniform vec4 _ShowHeight;
+            vec4 Shade() { return texture(picture, uv) * color * step(_ShowHeight.x, height); })";
+    case Look::Ripple: // the ring's phase follows its distance, so the look needs no clock
+        return R"(
+            uniform vec4 _distanceFactor, _timeFactor, _totalFactor, _waveWidth, _curWaveDis, _startPos;
+            vec4 Shade() {
+                vec2 size = vec2(textureSize(picture, 0));
+                vec2 away = (uv - _startPos.xy) * vec2(size.x / size.y, 1.0);
+                float radius = max(length(away), 1e-5);
+                float wave = sin(radius * _distanceFactor.x + _curWaveDis.x * _timeFactor.x);
+                float ring = clamp(_waveWidth.x - abs(_curWaveDis.x - radius), 0.0, 1.0);
+                return texture(picture, uv + away / radius * wave * ring * _totalFactor.x * 0.01);
+            })";
+    }
+    return "vec4 Shade() { return texture(picture, uv) * color; }";
+}
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+} // namespace
+
+Program::Program(Look look, bool cutOut) : program(glCreateProgram()) {
+    Attach(program, GL_VERTEX_SHADER, VertexSource);
+    Attach(program, GL_FRAGMENT_SHADER,
+           std::string(FragmentHead) + LookSource(look) + "\nvoid main() { result = Shade(); " +
+               (cutOut ? "if (result.a < 0.1) discard; }" : "}"));
+    glLinkProgram(program);
+
+    char text[512] = "";
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        glDeleteProgram(program);
+        Throw(ErrorKind::NotSupported, std::string("the graphics driver refused a shader: ") + text);
+    }
+
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, i, sizeof text, nullptr, &size, &type, text);
+        if (type == GL_FLOAT_VEC4)
+            uniforms.push_back({text, glGetUniformLocation(program, text)});
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "mask"), 1);
+}
+
+Program::~Program() {
+    glDeleteProgram(program);
+}
+
+void Program::Use(const Material* material) const {
+    glUseProgram(program);
+    for (const Uniform& uniform : uniforms) {
+        const Vector4 value = material ? material->GetVector(uniform.name) : Vector4();
+        glUniform4fv(uniform.location, 1, &value.x);
+    }
+}
+
+} // namespace game::gl

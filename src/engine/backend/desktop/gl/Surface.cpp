@@ -1,0 +1,72 @@
+#include "engine/backend/desktop/gl/Surface.h"
+
+#include <algorithm>
+
+namespace game::gl {
+
+namespace {
+
+// The device counts rows from the bottom.
+void Flip(Picture& picture) {
+    const size_t rowSize = static_cast<size_t>(picture.width) * 4;
+    Bytes flipped(picture.pixels.size());
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(&picture.pixels[y * rowSize], rowSize, &flipped[(picture.height - 1 - y) * rowSize]);
+    picture.pixels.swap(flipped);
+}
+
+} // namespace
+
+Surface::Surface(int width, int height) : width(width), height(height) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Surface::Write(int x, int y, Picture picture) const {
+    Flip(picture);
+    uint8_t* const end = picture.pixels.data() + picture.pixels.size();
+    for (uint8_t* pixel = picture.pixels.data(); pixel < end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        for (int channel = 0; alpha < 255 && channel < 3; ++channel)
+            pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels.data());
+}
+
+Target::Target(int width, int height) : surface(width, height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depthAndStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Target::CopyTo(GLuint other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
+    glBlitFramebuffer(0, 0, surface.width, surface.height, 0, 0, surface.width, surface.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+Picture Target::Read() const {
+    Picture picture{surface.width, surface.height, Bytes(static_cast<size_t>(surface.width) * surface.height * 4)};
+    Bind();
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
+        picture.pixels[alpha] = 255;
+    Flip(picture);
+    return picture;
+}
+
+} // namespace game::gl
