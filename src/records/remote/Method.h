@@ -93,9 +93,9 @@ struct MethodBase {
 
 namespace detail {
 
-template <class Declared>
+template <class Returned>
 struct RemoteResult {
-    using Type = Declared;
+    using Type = Returned;
     static constexpr bool isAsync = false;
 };
 
@@ -110,13 +110,13 @@ struct RemoteResult<Task<T>> {
 template <class Signature>
 struct Method;
 
-template <class Declared, class... Args>
-struct Method<Declared(Args...)> : MethodBase {
+template <class Returned, class... Args>
+struct Method<Returned(Args...)> : MethodBase {
     using MethodBase::MethodBase;
 
     /// The value that travels back: T for a Task<T>, and possibly void.
-    using Result = typename detail::RemoteResult<Declared>::Type;
-    static constexpr bool isAsync = detail::RemoteResult<Declared>::isAsync;
+    using Result = typename detail::RemoteResult<Returned>::Type;
+    static constexpr bool isAsync = detail::RemoteResult<Returned>::isAsync;
 };
 
 /// The methods of an interface, for RemoteCatalog. One that is left out can be neither sent nor received.

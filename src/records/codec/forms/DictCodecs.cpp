@@ -1,0 +1,104 @@
+#include "records/codec/forms/DictCodecs.h"
+
+#include "base/NullableString.h"
+#include "records/codec/forms/Scratch.h"
+
+namespace game::codec {
+
+namespace {
+
+void ReplaceNullText(const TypeInfo& type, void* value) {
+    if (type.kind == TypeKind::NullableString && static_cast<NullableString*>(value)->IsNull())
+        *static_cast<NullableString*>(value) = "";
+}
+
+} // namespace
+
+bool EntryForm::Read(RecordReader& reader, void* keyAt, void* valueAt) const {
+    bool hasKey = false;
+    while (const int number = reader.ReadHeader()) {
+        if (number == 1) {
+            key.ReadField(reader, keyAt);
+            hasKey = true;
+        } else if (number == 2) {
+            value.ReadField(reader, valueAt);
+        } else {
+            reader.Skip();
+        }
+    }
+    return hasKey;
+}
+
+void PairCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    writer.Header(number, WireType::LengthDelimited);
+    const RecordWriter::Token token = writer.Open();
+    WriteRecord(writer, value);
+    writer.Close(token);
+}
+
+void PairCodec::ReadField(RecordReader& reader, void* value) const {
+    const RecordReader::Token token = reader.Open();
+    ReadRecord(reader, value);
+    reader.Close(token);
+}
+
+void PairCodec::WriteRecord(RecordWriter& writer, const void* value) const {
+    entry.key.WriteField(writer, 1, ops.first(value));
+    entry.value.WriteField(writer, 2, ops.second(value));
+}
+
+void PairCodec::ReadRecord(RecordReader& reader, void* value) const {
+    entry.Read(reader, ops.first(value), ops.second(value));
+}
+
+void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    auto write = [&](const void* key, const void* item) { WriteEntry(writer, number, key, item); };
+    type.dict->forEach(value, &write, [](void* context, const void* key, void* item) {
+        (*static_cast<decltype(write)*>(context))(key, item);
+    });
+}
+
+void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
+    writer.Header(number, WireType::LengthDelimited);
+    const RecordWriter::Token token = writer.Open();
+    if (form == Form::Pairs || !entry.key.IsEmpty(key))
+        entry.key.WriteField(writer, 1, key);
+    if (form == Form::Pairs || !entry.value.IsEmpty(value))
+        entry.value.WriteField(writer, 2, value);
+    writer.Close(token);
+}
+
+void DictCodec::ReadField(RecordReader& reader, void* value) const {
+    const int number = reader.fieldNumber();
+    do
+        ReadEntry(reader, value);
+    while (reader.TryReadHeader(number));
+}
+
+void DictCodec::ReadEntry(RecordReader& reader, void* dict) const {
+    Scratch key(*type.key);
+    Scratch value(*type.element);
+    const RecordReader::Token token = reader.Open();
+    const bool hasKey = entry.Read(reader, key.get(), value.get());
+    reader.Close(token);
+
+    if (form == Form::Map) {
+        ReplaceNullText(*type.key, key.get());
+        ReplaceNullText(*type.element, value.get());
+        type.dict->set(dict, key.get(), value.get());
+    } else if (!hasKey && entry.key.isReference()) {
+        Throw(RecordFailure::NullKey);
+    } else {
+        AddPair(dict, key.get(), value.get());
+    }
+}
+
+void DictCodec::AddPair(void* dict, void* key, void* value) const {
+    try {
+        type.dict->add(dict, key, value);
+    } catch (const Error& duplicate) {
+        Throw(RecordFailure::DuplicateKey, duplicate.message());
+    }
+}
+
+} // namespace game::codec

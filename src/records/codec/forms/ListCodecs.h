@@ -1,0 +1,60 @@
+#pragma once
+
+#include "records/codec/ClassHooks.h"
+#include "records/codec/Codec.h"
+
+namespace game::codec {
+
+/// How one element of a list is framed. Every element is written, a zero too, and none is packed. One that can be null
+/// is field 1 of a group of its own, unless it is bare; a bare null cannot be written.
+class ElementForm {
+public:
+    ElementForm(const Codec& codec, bool isBare) : codec(codec), isWrapped(codec.isReference() && !isBare) {}
+
+    void Write(RecordWriter& writer, int number, const void* element) const;
+    void Read(RecordReader& reader, void* element) const;
+
+    const Codec& codec;
+
+private:
+    bool isWrapped;
+};
+
+class ListCodec final : public Codec {
+public:
+    ListCodec(const TypeInfo& type, ElementForm element)
+        : Codec(Shape::Repeated), ops(*type.list), elementSize(type.element->size), element(element) {}
+
+    void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void ReadField(RecordReader& reader, void* value) const override;
+    bool IsEmpty(const void* value) const override { return ops.count(value) == 0; }
+
+private:
+    void ReadPacked(RecordReader& reader, void* value) const;
+
+    const ListOps& ops;
+    size_t elementSize;
+    ElementForm element;
+};
+
+/// A Ref to a class that is a sequence. It has no sub-message of its own, and reading goes through its Add.
+class SequenceCodec final : public Codec {
+public:
+    SequenceCodec(const TypeInfo& type, SequenceHooks hooks, ElementForm element)
+        : Codec(Shape::Repeated), type(type), hooks(hooks), element(element) {}
+
+    void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void ReadField(RecordReader& reader, void* value) const override;
+    void ReadRecord(RecordReader& reader, void* value) const override;
+    bool IsNull(const void* value) const override { return type.reference->get(value) == nullptr; }
+    bool IsEmpty(const void* value) const override;
+
+private:
+    Object& GetOrCreate(void* value) const;
+
+    const TypeInfo& type;
+    SequenceHooks hooks;
+    ElementForm element;
+};
+
+} // namespace game::codec

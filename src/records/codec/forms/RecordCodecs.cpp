@@ -1,0 +1,58 @@
+#include "records/codec/forms/RecordCodecs.h"
+
+namespace game::codec {
+
+void StructCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    writer.Header(number, WireType::LengthDelimited);
+    const RecordWriter::Token token = writer.Open();
+    plan.WriteFields(writer, value);
+    writer.Close(token);
+}
+
+void StructCodec::ReadField(RecordReader& reader, void* value) const {
+    const RecordReader::Token token = reader.Open();
+    plan.ReadFields(reader, value);
+    reader.Close(token);
+}
+
+void ObjectCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    const Object* object = type.reference->get(value);
+    if (!object)
+        return;
+    writer.Header(number, WireType::LengthDelimited);
+    const RecordWriter::Token token = writer.Open(object);
+    WriteObject(writer, *object);
+    writer.Close(token);
+}
+
+void ObjectCodec::ReadField(RecordReader& reader, void* value) const {
+    const RecordReader::Token token = reader.Open();
+    ReadRecord(reader, value);
+    reader.Close(token);
+}
+
+void ObjectCodec::WriteRecord(RecordWriter& writer, const void* value) const {
+    const Object* object = type.reference->get(value);
+    if (!object)
+        Throw(RecordFailure::NullReference, type.classInfo().name);
+    WriteObject(writer, *object);
+}
+
+void ObjectCodec::ReadRecord(RecordReader& reader, void* value) const {
+    const Ref<Object> object = ReadObject(reader, type.reference->get(value));
+    if (!type.reference->set(value, object.get()))
+        Throw(RecordFailure::InvalidCast, object->ClassName() + " to " + type.classInfo().name);
+}
+
+void ObjectCodec::WriteObject(RecordWriter& writer, const Object& object) const {
+    plan ? plan->WriteObject(writer, object) : hooks.write(object, writer);
+}
+
+Ref<Object> ObjectCodec::ReadObject(RecordReader& reader, Ref<Object> object) const {
+    if (!plan)
+        return hooks.read(std::move(object), reader);
+    plan->ReadObject(reader, object);
+    return object;
+}
+
+} // namespace game::codec

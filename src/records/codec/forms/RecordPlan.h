@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/ClassInfo.h"
+#include "records/codec/Codec.h"
+
+namespace game::codec {
+
+/// The fields that one class or struct declares itself, and the subtypes below it.
+///
+/// A value of a subtype is written from the root of its family downwards: each level first writes the next one as a
+/// sub-message under its tag, and then its own fields in ascending order.
+class RecordPlan {
+public:
+    explicit RecordPlan(const ClassInfo& info) : info(info) {}
+
+    void AddField(const FieldInfo& field, const Codec& codec);
+    void AddSubtype(const RecordPlan& subtype);
+
+    void WriteFields(RecordWriter& writer, const void* instance) const;
+    void ReadFields(RecordReader& reader, void* instance) const;
+
+    void WriteObject(RecordWriter& writer, const Object& object) const;
+    /// Fills the object, which is made when it is null and replaced when the data turns out to be of a subtype.
+    void ReadObject(RecordReader& reader, Ref<Object>& object) const;
+
+    const ClassInfo& info;
+    const RecordPlan* parent = nullptr;
+
+private:
+    struct Field {
+        const Codec* codec;
+        ptrdiff_t offset;
+        int number;
+    };
+    /// What a field number stands for: a field, a subtype, or nothing.
+    struct Slot {
+        const Codec* codec = nullptr;
+        ptrdiff_t offset = 0;
+        const RecordPlan* subtype = nullptr;
+    };
+
+    Slot& Claim(int number);
+    const Slot& SlotOf(int number) const;
+    void ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const;
+
+    const RecordPlan& SubtypeOf(const Object& object) const;
+    void ReadSubtype(RecordReader& reader, const RecordPlan& subtype, Ref<Object>& object) const;
+    Ref<Object> CarryOver(const Object& object, const RecordPlan& subtype) const;
+    Ref<Object> Create() const;
+
+    std::vector<Field> fields;                      // in ascending order
+    std::vector<Slot> slots = std::vector<Slot>(1); // by number; no field has the number 0
+};
+
+} // namespace game::codec

@@ -1,0 +1,168 @@
+#include "tests/records/codec/CodecTest.h"
+
+namespace game::sample {
+namespace {
+
+template <class T, class Member, class V>
+Ref<T> With(Member T::* member, V value) {
+    auto record = New<T>();
+    (*record).*member = Member(value);
+    if constexpr (std::is_same_v<T, Scalars>)
+        record->level = 0;
+    return record;
+}
+
+class Encoding : public CodecTest {
+protected:
+    /// The value gives these bytes, and they read back as a value that gives them again.
+    template <class T>
+    void Expect(const T& value, std::string_view hex) {
+        EXPECT_EQ(Hex(value), hex);
+        T copy = Read<T>(hex);
+        if constexpr (std::is_same_v<T, Ref<Scalars>>)
+            copy->level = 0;
+        EXPECT_EQ(Hex(copy), hex);
+    }
+};
+
+TEST_F(Encoding, ValuesGiveTheBytesThatTheServersExpect) {
+    Expect(With(&Scalars::first, -1), "08 ff ff ff ff ff ff ff ff ff 01");
+    Expect(With(&Scalars::second, 300), "10 ac 02");
+    Expect(With(&Scalars::text, "abc"), "1a 03 61 62 63");
+    Expect(With(&Scalars::text, ""), "1a 00");
+    Expect(With(&Scalars::flag, true), "20 01");
+    Expect(With(&Scalars::single, 1.5), "2d 00 00 c0 3f");
+    Expect(With(&Scalars::single, -0.0), "");
+    Expect(With(&Scalars::single, std::numeric_limits<float>::quiet_NaN()), "2d 00 00 c0 7f");
+    Expect(With(&Scalars::wide, 1.5), "31 00 00 00 00 00 00 f8 3f");
+    Expect(With(&Scalars::count, 4'294'967'295), "38 ff ff ff ff 0f");
+    Expect(With(&Scalars::big, -2), "40 fe ff ff ff ff ff ff ff ff 01");
+    Expect(With(&Scalars::small, 200), "48 c8 01");
+
+    Expect(With(&Layouts::bytes, Bytes{1, 2}), "0a 02 01 02");
+    Expect(With(&Layouts::bytes, Bytes{}), "0a 00");
+    Expect(With(&Layouts::id, Guid("00112233-4455-6677-8899-aabbccddeeff")),
+           "12 12 09 33 22 11 00 55 44 77 66 11 88 99 aa bb cc dd ee ff");
+    Expect(With(&Layouts::id, Guid("00000000-0000-0000-0102-030405060708")),
+           "12 12 09 00 00 00 00 00 00 00 00 11 01 02 03 04 05 06 07 08");
+    Expect(With(&Layouts::price, Decimal::Parse("1.5")), "2a 04 08 0f 18 02");
+    Expect(With(&Layouts::price, Decimal::Parse("-1.5")), "2a 04 08 0f 18 03");
+    Expect(With(&Layouts::price, Decimal::Parse("0.00")), "");
+
+    Expect(With(&Stamp::time, DateTime(2020, 1, 1)), "4a 04 08 ac 9d 02");
+    Expect(With(&Stamp::time, DateTime(2020, 1, 1, 12)), "4a 06 08 b8 c0 35 10 01");
+    Expect(With(&Stamp::time, DateTime(2020, 1, 1, 0, 0, 1)), "4a 08 08 82 84 df e0 0b 10 03");
+    Expect(With(&Stamp::time, DateTime(2020, 1, 1, 0, 0, 0, 123)), "4a 09 08 f6 a1 b7 e6 eb 5b 10 04");
+    Expect(With(&Stamp::time, DateTime::UnixEpoch), "4a 00");
+    Expect(With(&Stamp::time, DateTime(1969, 12, 31)), "4a 02 08 01");
+    Expect(With(&Stamp::time, DateTime::MinValue), "4a 04 08 01 10 0f");
+    Expect(With(&Stamp::time, DateTime::MaxValue), "4a 04 08 02 10 0f");
+
+    const Ref<Link> link = With(&Link::value, 5);
+    Expect(With(&Link::next, link), "0a 02 10 05");
+    Expect(With(&Link::next, New<Link>()), "0a 00");
+    Expect(New<Marker>(), "0a 00");
+    Expect(Point{2, 7}, "08 02 10 07");
+    Expect(Colour::None, "08 00");
+
+    const Dict<int, int> counts{{5, 0}, {0, 7}};
+    Expect(With(&Collections::flags, List<bool>{false, false}), "08 00 08 00");
+    Expect(With(&Collections::points, List<Point>{{}, {1, 0}}), "12 00 12 02 08 01");
+    Expect(With(&Collections::numbers, List<int>{1, 0, -1, 300}),
+           "18 01 18 00 18 ff ff ff ff ff ff ff ff ff 01 18 ac 02");
+    Expect(With(&Collections::counts, counts), "22 02 08 05 22 02 10 07");
+    Expect(With(&Collections::counts, Dict<int, int>{{0, 0}}), "22 00");
+    Expect(With(&Collections::links, Dict<int, Ref<Link>>{{7, link}}), "2a 06 08 07 12 02 10 05");
+    Expect(With(&Collections::byColour, Dict<Colour, int>{{Colour::None, 0}}), "32 04 08 00 10 00");
+    Expect(With(&Collections::groups, Dict<int, List<int>>{{0, {}}}), "3a 02 08 00");
+    Expect(With(&Collections::ids, List<Guid>{Guid()}), "4a 00");
+    Expect(With(&Collections::texts, List<NullableString>{"ab", nullptr, ""}), "53 0a 02 61 62 54 53 54 53 0a 00 54");
+    Expect(With(&Collections::times, Dict<int, DateTime>{{1, DateTime()}}), "5a 02 08 01");
+    Expect(With(&Collections::names, Dict<std::string, NullableString>{{"a", ""}}), "da 01 03 0a 01 61");
+    Expect(List<Ref<Link>>{link, nullptr}, "0b 0a 02 10 05 0c 0b 0c");
+    Expect(counts, "0a 04 08 05 10 00 0a 04 08 00 10 07");
+    Expect(Dict<int, List<int>>{{1, {2, 3}}}, "0a 06 08 01 10 02 10 03");
+    Expect(Dict<int, Dict<int, int>>{{1, {{2, 3}}}}, "0a 08 08 01 12 04 08 02 10 03");
+    Expect(Dict<int, List<Ref<Link>>>{{1, {link, link}}}, "0a 0a 08 01 12 02 10 05 12 02 10 05");
+    Expect(std::pair<NullableString, bool>("k", false), "0a 01 6b 10 00");
+    Expect(std::pair<Guid, bool>(), "0a 00 10 00");
+
+    const Ref<Cube> cube = With(&Cube::depth, 3);
+    cube->width = 2;
+    cube->size = 1;
+    Expect(cube, "a2 06 07 a2 06 02 08 03 08 02 08 01");
+    Expect(Ref<Shape>(New<Circle>()), "ba 06 00");
+    Expect(With(&Shape::size, 4), "08 04");
+    const Ref<Blob> blob = With(&Blob::lumps, 6);
+    blob->size = 1;
+    Expect(blob, "10 06");
+}
+
+TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
+    const struct {
+        const char* what;
+        Key key;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"a zero reads back as the starting value", ScalarsKey, "", "80 01 01"},
+        {"fields are sorted and the last wins", ScalarsKey, "80 01 00 10 02 08 01 08 03", "08 03 10 02"},
+        {"unknown fields are skipped", LinkKey, "20 01 21 0000000000000000 22 01 00 23 2b 2c 24 25 00000000 10 01",
+         "10 01"},
+        {"fixed-width integers", LinkKey, "15 ffffffff 19 0200000000000000", "10 ff ff ff ff ff ff ff ff ff 01 18 02"},
+        {"a five-byte negative", LinkKey, "10 ff ff ff ff 0f", "10 ff ff ff ff ff ff ff ff ff 01"},
+        {"floats of the other width", ScalarsKey, "29 000000000000f83f 35 0000c03f 80 01 00",
+         "2d 00 00 c0 3f 31 00 00 00 00 00 00 f8 3f"},
+        {"malformed text", ScalarsKey, "1a 02 61 ff 80 01 00", "1a 04 61 ef bf bd"},
+        {"byte arrays append", LayoutsKey, "0a 01 01 0a 01 02", "0a 02 01 02"},
+        {"half a GUID, as a varint in a group", LayoutsKey, "13 10 01 14",
+         "12 12 09 00 00 00 00 00 00 00 00 11 01 00 00 00 00 00 00 00"},
+        {"a decimal with only a scale", LayoutsKey, "2a 02 18 7f", ""},
+        {"the kind is dropped", StampKey, "4a 04 08 01 18 01", "4a 02 08 01"},
+        {"plain ticks", StampKey, "49 0100000000000000", "4a 04 08 02 10 05"},
+        {"the largest plain ticks", StampKey, "49 ffffffffffffff7f", "4a 04 08 02 10 0f"},
+        {"2^50 days wrap to none", StampKey, "4a 09 08 80 80 80 80 80 80 80 04", "4a 00"},
+        {"a member as a group", LinkKey, "0b 10 02 0c", "0a 02 10 02"},
+        {"a repeated member merges", LinkKey, "0a 02 10 02 0a 02 18 07", "0a 04 10 02 18 07"},
+        {"a zero ends a record", LinkKey, "0a 03 10 02 00 00 ff", "0a 02 10 02"},
+        {"packed numbers", CollectionsKey, "1a 04 01 02 ac 02 1a 00 18 03", "18 01 18 02 18 ac 02 18 03"},
+        {"runs append", CollectionsKey, "18 01 08 01 1a 01 02", "08 01 18 01 18 02"},
+        {"a map replaces a key in place", CollectionsKey, "22 02 08 01 22 02 08 02 22 04 08 01 10 09",
+         "22 04 08 01 10 09 22 02 08 02"},
+        {"a wrapper merges, in either framing", LinkListKey, "0a 0a 0a 02 10 01 10 00 0a 02 18 02",
+         "0b 0a 04 10 01 18 02 0c"},
+        {"a pair keeps null apart from empty", TextDictKey, "0a 02 0a 00 0a 05 0a 01 61 12 00",
+         "0a 02 0a 00 0a 05 0a 01 61 12 00"},
+        {"a sequence member adds", CollectionsKey, "42 04 08 01 10 02 42 04 08 01 10 03", "42 04 08 01 10 05"},
+        {"a top-level sequence adds", ColumnsKey, "0a 02 10 02 10 00 0a 02 10 03", "0a 02 10 05"},
+        {"a sequence is spared null elements", LinksKey, "0b 0c 0b 0a 02 10 01 0c", "0b 0a 02 10 01 0c"},
+        {"the last value of an enumeration", ColourKey, "08 05 10 01 08 07", "08 07"},
+        {"no value of an enumeration", ColourKey, "", "08 00"},
+        {"own fields carry over to each subtype", ShapeKey, "08 01 a2 06 07 08 02 a2 06 02 08 03",
+         "a2 06 07 a2 06 02 08 03 08 02 08 01"},
+        {"a deeper instance stays", ShapeKey, "a2 06 03 a2 06 00 a2 06 02 08 02", "a2 06 05 a2 06 00 08 02"},
+        {"an unknown tag is skipped", ShapeKey, "d2 06 00 08 01", "08 01"},
+        {"an abstract root after its subtype", TargetKey, "aa 06 00 18 01", "aa 06 00 18 01"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToHex(model.Recode(c.key, FromHex(c.in)), " "), c.out) << c.what;
+}
+
+TEST_F(Encoding, LengthsTakeTheFewestBytes) {
+    for (const auto& [size, start] :
+         {std::pair{127, "0a7f"}, {128, "0a8001"}, {16383, "0aff7f"}, {16384, "0a808001"}}) {
+        RecordWriter writer;
+        writer.Header(1, WireType::LengthDelimited);
+        const RecordWriter::Token token = writer.Open();
+        writer.SetPackedField(2);
+        for (int i = 0; i < size; ++i) {
+            writer.Header(2, WireType::Varint);
+            writer.WriteInt32(0x11);
+        }
+        writer.Close(token);
+        EXPECT_EQ(ToHex(writer.bytes()), start + std::string(2 * size, '1'));
+    }
+}
+
+} // namespace
+} // namespace game::sample
