@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tables/Table.h"
+
+namespace game {
+
+enum class OnClearSingleton { DropRows, KeepRows };
+
+/// A table that is reached by its class:
+///
+///     struct gift_Table : SingletonTable<gift_Table, gift_ITEM> {};
+///
+/// The one made last is the instance. It is held weakly, and so ends with the manager that it was registered with.
+template <class Self, class Row, OnClearSingleton OnClear = OnClearSingleton::DropRows>
+class SingletonTable : public Table<Row> {
+public:
+    /// Null while there is none.
+    static Ref<Self> singleton() { return instance.Lock(); }
+
+    void ClearSingleton() {
+        if (OnClear == OnClearSingleton::DropRows)
+            this->Clear();
+        instance = nullptr;
+    }
+
+private:
+    void OnConstructed() final { instance = static_cast<Self*>(this); }
+
+    static inline Weak<Self> instance;
+};
+
+} // namespace game
