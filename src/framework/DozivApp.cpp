@@ -8,6 +8,7 @@
 #include "framework/threads/MainThreadLogic.h"
 #include "framework/threads/OneThreadSynchronizationContext.h"
 #include "framework/time/TimeMgr.h"
+#include "framework/types/Builder.h"
 
 namespace game {
 
@@ -22,7 +23,9 @@ DozivApp::DozivApp(Ref<INetworkLayer> networkLayer)
     context->SetSynchronizationContext();
     if (!SingletonMgr::singleton())
         New<SingletonMgr>();
+    New<Builder>();
     New<PluginMgr>()->AddPlugin<DozivPlugin>();
+    New<GameTypes>();
     // Before any component, whose start it queues.
     New<TimeMgr>();
     New<MainThreadLogic>(SpareNetworkBuffers);
@@ -36,6 +39,7 @@ DozivApp::DozivApp(Ref<INetworkLayer> networkLayer)
 Task<> DozivApp::Create() {
     if (network)
         network->Create();
+    GameTypes::singleton()->Create();
     MainThreadLogic::singleton()->SetMainThreadUseCurThread();
     co_await CreateImp();
 }
