@@ -1,0 +1,76 @@
+#include "base/Class.h"
+#include "framework/types/Builder.h"
+#include "framework/types/FindTypeInstance.h"
+#include "framework/types/TypeConvert.h"
+#include "tests/framework/support/FrameworkTest.h"
+
+namespace game {
+namespace {
+
+struct Treasure : Object {
+    int worth = 0;
+};
+
+struct Chest : Object {
+    static void Describe(Class<Chest>& c) {
+        c.Field<&Chest::seen>();
+        c.Field<&Chest::slots>();
+        c.Field<&Chest::inner>();
+    }
+
+    Weak<Treasure> seen;
+    Dict<int, List<Ref<Treasure>>> slots;
+    Ref<Chest> inner;
+};
+
+struct Vault : Singleton<Vault, Chest> {};
+
+TEST_F(FrameworkTest, FindInstanceGivesTheFirstStrongPath) {
+    RegisterClasses<Chest, Vault>();
+    const auto held = New<Treasure>(), onlySeen = New<Treasure>();
+    const auto chest = New<Chest>();
+    const auto vault = New<Vault>();
+    vault->inner = chest;
+    chest->inner = vault;
+    chest->seen = onlySeen;
+    chest->slots.Add(1, {nullptr, held, held});
+
+    const FindTypeInfo found = FindTypeInstance::FindInstance(typeid(Treasure), {chest});
+    chest->inner = nullptr;
+    ASSERT_EQ(found.finds.Count(), 1);
+    ASSERT_EQ(found.finds[held].Count(), 1);
+    EXPECT_EQ(found.finds[held][0].paths, (List<Ref<Object>>{vault, chest, held}));
+}
+
+struct Factory : Object, IBuilder {
+    void InitInstance(Dict<const ClassInfo*, GameTypes::Creator>& creators) override {
+        RegisterClasses<Chest>();
+        creators.Add(&ClassOf<Treasure>(), [] {
+            const auto treasure = New<Treasure>();
+            treasure->worth = 7;
+            return treasure;
+        });
+    }
+    void InitNetInterface() override { throw Error("boom"); }
+};
+
+TEST_F(FrameworkTest, WhatAFactoryRegisteredBeforeFailingStays) {
+    const auto types = GameTypes::singleton();
+    Builder::singleton()->AutoInit(New<Factory>());
+    log.ExpectError("Builder.Load: error:");
+    types->Create();
+    EXPECT_TRUE(types->allClassTypes().Contains(&ClassOf<Chest>()));
+    EXPECT_EQ(Cast<Treasure>(types->DynamicInstance(ClassOf<Treasure>()))->worth, 7);
+    EXPECT_TRUE(Is<Chest>(types->DynamicInstance(ClassOf<Chest>())));
+}
+
+TEST(TypeConvert, OnlyNumbersThatDoNotFitGiveTheDefault) {
+    enum class Small : uint8_t { Default = 1 };
+    LogWatch log;
+    EXPECT_EQ(TypeConvert::ConvertToEnum(7, Small::Default), Small{7});
+    EXPECT_EQ(TypeConvert::ConvertToEnum(256, Small::Default), Small::Default);
+    log.ExpectError("value=256");
+}
+
+} // namespace
+} // namespace game
