@@ -116,6 +116,8 @@ public:
     bool Contains(Owner* owner) const {
         return FindMethod(detail::ObjectOf(owner), &detail::methodTag<Method>).id != 0;
     }
+    /// Whether `owner` has subscribed a closure.
+    bool ContainsClosureOf(const Object* owner) const { return FindMethod(owner, nullptr).id != 0; }
     /// Handlers whose owner is alive.
     int Count() const;
     bool IsEmpty() const { return Count() == 0; }

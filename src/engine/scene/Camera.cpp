@@ -6,6 +6,23 @@
 
 namespace game {
 
+void Camera::Describe(Class<Camera>& c) {
+    c.Base<Component>();
+    c.Property<&Camera::depth, &Camera::SetDepth>();
+    c.Field<&Camera::isMain>();
+    c.Field<&Camera::orthographic>();
+    c.Field<&Camera::orthographicSize>();
+    c.Field<&Camera::fieldOfView>();
+    c.Field<&Camera::nearPlane>();
+    c.Field<&Camera::farPlane>();
+    c.Field<&Camera::viewport>();
+    c.Field<&Camera::clearMode>();
+    c.Field<&Camera::background>();
+    c.Field<&Camera::cullingMask>();
+    c.Field<&Camera::eventMask>();
+    c.Field<&Camera::target>();
+}
+
 Ref<Camera> Camera::Main() {
     return Engine::Current().cameras().Find([](const Ref<Camera>& camera) { return camera->isMain; });
 }

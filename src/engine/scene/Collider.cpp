@@ -39,6 +39,10 @@ std::optional<RayHit> CastRay(const Ray& ray, float maxDistance, LayerMask layer
     return hits.IsEmpty() ? std::nullopt : std::optional(hits.First());
 }
 
+void Collider::Describe(Class<Collider>& c) {
+    c.Base<Component>();
+}
+
 void Collider::OnEnable() {
     Engine::Service<RunningColliders>().all.Add(this);
 }
@@ -65,6 +69,12 @@ std::optional<RayHit> Collider::Cast(const Ray& ray, float maxDistance) {
     return RayHit{this, unit.At(entry->distance), normal.Normalized(), entry->distance};
 }
 
+void BoxCollider::Describe(Class<BoxCollider>& c) {
+    c.Base<Collider>();
+    c.Field<&BoxCollider::center>();
+    c.Field<&BoxCollider::size>();
+}
+
 auto BoxCollider::Enter(const Ray& ray) const -> std::optional<Entry> {
     Entry entry{-AnyDistance, {}};
     float exit = AnyDistance;
@@ -87,6 +97,13 @@ auto BoxCollider::Enter(const Ray& ray) const -> std::optional<Entry> {
     return entry.distance >= 0 && entry.distance <= exit ? std::optional(entry) : std::nullopt;
 }
 
+void CapsuleCollider::Describe(Class<CapsuleCollider>& c) {
+    c.Base<Collider>();
+    c.Field<&CapsuleCollider::center>();
+    c.Field<&CapsuleCollider::radius>();
+    c.Field<&CapsuleCollider::height>();
+}
+
 auto CapsuleCollider::Enter(const Ray& ray) const -> std::optional<Entry> {
     const Ray centred{ray.origin - center, ray.direction};
     const float halfAxis = std::max(0.0f, height / 2 - radius);
@@ -104,6 +121,12 @@ auto CapsuleCollider::Enter(const Ray& ray) const -> std::optional<Entry> {
             nearest = cap;
     }
     return nearest ? std::optional(Entry{*nearest, fromAxis(centred.At(*nearest))}) : std::nullopt;
+}
+
+void MeshCollider::Describe(Class<MeshCollider>& c) {
+    c.Base<Collider>();
+    c.Field<&MeshCollider::vertices>();
+    c.Field<&MeshCollider::triangles>();
 }
 
 auto MeshCollider::Enter(const Ray& ray) const -> std::optional<Entry> {

@@ -1,11 +1,42 @@
 #include "engine/scene/Component.h"
 
 #include "base/Log.h"
-#include "engine/scene/Cloner.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace game {
+
+namespace {
+
+void DropWiredReferences(const ClassInfo& table, void* instance);
+
+void DropWiredReferences(const TypeInfo& type, void* value) {
+    if (type.kind == TypeKind::Ref) {
+        // Nodes and assets stay: a destroyed node holds nothing, so they close no cycle.
+        Object* target = type.reference->get(value);
+        if (target && !dynamic_cast<Node*>(target) && !dynamic_cast<Asset*>(target))
+            type.reference->set(value, nullptr);
+    } else if (type.kind == TypeKind::List && (type.element->classInfo || type.element->list)) {
+        for (int i = 0; i < type.list->count(value); ++i)
+            DropWiredReferences(*type.element, type.ElementAt(value, i));
+    } else if (type.kind == TypeKind::Struct) {
+        DropWiredReferences(type.classInfo(), value);
+    }
+}
+
+void DropWiredReferences(const ClassInfo& table, void* instance) {
+    for (const FieldInfo* field : table.allFields)
+        if (!field->IsProperty())
+            DropWiredReferences(*field->type, field->Address(table.Upcast(instance, *field->owner)));
+}
+
+} // namespace
+
+void Component::Describe(Class<Component>& c) {
+    c.Property<&Component::enabled, &Component::SetEnabled>();
+    c.Abstract();
+}
 
 Component::Component() = default;
 Component::~Component() = default;
@@ -137,7 +168,9 @@ void Component::FinishDestruction() {
     life.node->ownComponents.Remove(this);
     life.node->MarkChanged();
     MarkDestroyed();
-    DropComponentReferences(*this);
+    life.wires.Clear();
+    if (const ClassInfo* table = GetClass())
+        DropWiredReferences(*table, table->Instance(*this));
 }
 
 } // namespace game

@@ -10,7 +10,8 @@
 //   OnDisable     whenever it stops running, also on the way to destruction.
 //   OnDestroy     once, if OnCreate ran. Everything that is destroyed with it is still alive.
 //
-// A callback that throws is logged, and the frame goes on.
+// A callback that throws is logged, and the frame goes on. After OnDestroy, the described fields that refer to other
+// components or to records become null, so that they keep no cycle alive.
 //
 // Clones and template instances are made by the class table: a new component is given each described member of the
 // original, in table order, before OnCreate. A described setter therefore only stores its value.
@@ -20,6 +21,7 @@
 
 namespace game {
 
+class EventWire;
 class Node;
 
 class Component : public Object {
@@ -64,6 +66,7 @@ private:
     friend class Cloner;
     friend class ComponentQueue;
     friend class Engine;
+    friend class EventWire;
     friend class Node;
     friend class RoutineHandle;
 
@@ -87,6 +90,7 @@ private:
     // One member, so that derived classes have all the plain names to themselves.
     struct {
         Ref<Node> node;
+        List<Ref<EventWire>> wires;
         int slots[FramePassCount] = {-1, -1, -1, -1};
         int routineCount = 0;
         uint8_t unusedPasses = 0;

@@ -1,8 +1,10 @@
 #include "engine/scene/Engine.h"
 
 #include "base/Log.h"
+#include "engine/assets/Texture.h"
 #include "engine/backend/Backend.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Collider.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -16,6 +18,7 @@ Engine* current = nullptr;
 Engine::Engine(Backend& backend) : platform(backend) {
     if (current)
         Throw(ErrorKind::InvalidOperation, "there is an engine already");
+    RegisterClasses<Camera, BoxCollider, CapsuleCollider, MeshCollider, Sprite>();
     current = this;
     time.realAtStart = backend.Now();
 }

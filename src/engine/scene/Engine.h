@@ -22,6 +22,7 @@ namespace game {
 
 class Backend;
 class Camera;
+class Component;
 class Node;
 class RoutineHandle;
 

@@ -13,6 +13,18 @@ int NextInstanceId() {
 
 } // namespace
 
+void Node::Describe(Class<Node>& c) {
+    c.Property<&Node::name, &Node::SetName>();
+    c.Property<&Node::active, &Node::SetActive>();
+    c.Property<&Node::layer, &Node::SetLayerOfSubtree>();
+    c.Property<&Node::pivot, &Node::SetPivot>();
+    c.Property<&Node::anchoredPosition3D, &Node::SetAnchoredPosition3D>().Named("pos");
+    c.Property<&Node::sizeDelta, &Node::SetSizeDelta>().Named("size");
+    c.Property<&Node::localAngles, &Node::SetLocalAngles>().Named("angles");
+    c.Property<&Node::localScale, &Node::SetLocalScale>().Named("scale");
+    c.Method<&Node::SetActive>();
+}
+
 Node::Node(bool isPrototype) : instanceId(NextInstanceId()), prototype(isPrototype) {}
 
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
@@ -101,23 +113,11 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
 
     const Ref<Node> self = this;
     const Ref<Node> newParent = parent; // `parent` may refer into a list that is about to change
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 oldScale = worldScale();
-    const Vector2 oldSize = size();
+    const WorldPlacement before = keep == Keep::World ? worldPlacement() : WorldPlacement{};
     Unlink();
     Link(newParent);
-    if (keep == Keep::World) {
-        const Vector3 parentScale = parentNode ? parentNode->worldScale() : Vector3::One;
-        Vector3 scale = place.scale;
-        for (int axis = 0; axis < 3; ++axis)
-            if (parentScale[axis] != 0)
-                scale[axis] = oldScale[axis] / parentScale[axis];
-        SetLocalScale(scale);
-        SetRotation(worldRotation);
-        SetSize(oldSize);
-        SetPosition(worldPosition);
-    }
+    if (keep == Keep::World)
+        SetWorldPlacement(before);
     RefreshActivity();
 }
 

@@ -14,6 +14,7 @@
 //
 // Main thread only.
 
+#include "base/Class.h"
 #include "base/List.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -24,8 +25,6 @@
 #include <string_view>
 
 namespace game {
-
-class Value;
 
 /// Whether a search also visits the nodes that are not active.
 enum class Search { Active, All };
@@ -166,6 +165,9 @@ public:
     void SetPivot(Vector2 pivot);
     Vector2 anchoredPosition() const { return place.anchoredPosition; }
     void SetAnchoredPosition(Vector2 position);
+    /// The same with the local z.
+    Vector3 anchoredPosition3D() const { return {place.anchoredPosition, place.position.z}; }
+    void SetAnchoredPosition3D(Vector3 position);
     Vector2 sizeDelta() const { return place.sizeDelta; }
     void SetSizeDelta(Vector2 delta);
     /// From the lower left anchor to the lower left corner, and the same for the upper right.
@@ -205,6 +207,13 @@ private:
         Vector2 sizeDelta;
     };
 
+    struct WorldPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Vector2 size;
+    };
+
     /// Visits components until `visit` answers true.
     using Visitor = bool (*)(Component& component, void* result);
     enum class Reach { Own, Above, Below };
@@ -222,6 +231,8 @@ private:
     void AnnounceDestruction();
     void FinishDestruction();
 
+    WorldPlacement worldPlacement() const { return {position(), rotation(), worldScale(), size()}; }
+    void SetWorldPlacement(const WorldPlacement& world);
     Vector2 AnchorPoint() const;
     Vector2 AnchorSpan() const;
     void FitRect();
@@ -248,6 +259,7 @@ private:
 
 template <class T>
 Ref<T> Node::Add() {
+    ClassOf<T>(); // cloning goes by the table
     Ref<T> component = New<T>();
     Attach(component);
     return component;

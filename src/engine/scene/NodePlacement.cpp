@@ -51,6 +51,18 @@ Vector3 Node::worldScale() const {
     return parentNode ? parentNode->worldScale() * place.scale : place.scale;
 }
 
+void Node::SetWorldPlacement(const WorldPlacement& world) {
+    const Vector3 parentScale = parentNode ? parentNode->worldScale() : Vector3::One;
+    Vector3 scale = place.scale;
+    for (int axis = 0; axis < 3; ++axis)
+        if (parentScale[axis] != 0)
+            scale[axis] = world.scale[axis] / parentScale[axis];
+    SetLocalScale(scale);
+    SetRotation(world.rotation);
+    SetSize(world.size);
+    SetPosition(world.position);
+}
+
 void Node::LookAt(Vector3 worldPoint, Vector3 worldUp) {
     if (!Near(worldPoint, position()))
         SetRotation(Quaternion::Looking(worldPoint - position(), worldUp));
@@ -105,6 +117,12 @@ void Node::SetPivot(Vector2 pivot) {
 void Node::SetAnchoredPosition(Vector2 position) {
     if (std::exchange(place.anchoredPosition, position) != position)
         FitRect();
+}
+
+void Node::SetAnchoredPosition3D(Vector3 position) {
+    if (std::exchange(place.position.z, position.z) != position.z)
+        MarkMoved();
+    SetAnchoredPosition(position.xy());
 }
 
 void Node::SetSizeDelta(Vector2 delta) {

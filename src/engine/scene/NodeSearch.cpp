@@ -29,7 +29,34 @@ Ref<Node> FollowPathAtAnyDepth(const List<Ref<Node>>& nodes, std::string_view pa
     return {};
 }
 
+bool CallOnEach(List<Ref<Component>> components, std::string_view name, std::span<const Value> arguments) {
+    bool called = false;
+    for (const Ref<Component>& component : components) {
+        if (!component || !component->GetClass())
+            continue;
+        const std::vector<const MethodInfo*> methods = component->GetClass()->FindMethods(name);
+        // As with events, a method may leave out the argument.
+        for (const std::span<const Value> given : {arguments, std::span<const Value>()}) {
+            const auto method = std::ranges::find_if(methods, [&](const MethodInfo* m) { return m->Accepts(given); });
+            if (method != methods.end()) {
+                (*method)->Invoke(*component, given);
+                called = true;
+                break;
+            }
+        }
+    }
+    return called;
+}
+
 } // namespace
+
+bool Node::CallMethod(std::string_view method) {
+    return CallOnEach(ownComponents, method, {});
+}
+
+bool Node::CallMethod(std::string_view method, const Value& argument) {
+    return CallOnEach(ownComponents, method, {&argument, 1});
+}
 
 Ref<Node> Node::Find(std::string_view path) const {
     return FollowPath(childNodes, path, Search::All);

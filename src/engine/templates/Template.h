@@ -27,11 +27,15 @@ public:
 private:
     friend class TemplateReader;
 
+    /// What a template that uses this one can reach.
+    struct Names : Object {
+        Dict<std::string, Ref<Node>> nodesById;
+        Dict<std::string, List<std::string>> exposed; // "text" -> "caption.text"
+        Ref<Node> slot;                               // takes the children of a <Use>
+    };
+
     Ref<Node> prototype;
-    // What a template that uses this one can reach.
-    Dict<std::string, Ref<Node>> nodesById;
-    Dict<std::string, std::string> exposed; // "text" -> "caption.text"
-    std::string slot;                       // the id of the node that takes the children of a <Use>
+    Ref<Names> names = New<Names>();
 };
 
 /// The loader of ".xml" files; null for one that is neither a template nor a data asset.
