@@ -24,9 +24,8 @@ bool MakesNode(pugi::xml_node element) {
 
 /// Bundles come from outside, and reading is recursive.
 bool IsTooDeep(pugi::xml_node element, int depth = 0) {
-    return depth > DeepestElement || std::any_of(element.begin(), element.end(), [depth](pugi::xml_node child) {
-               return IsTooDeep(child, depth + 1);
-           });
+    return depth > DeepestElement || std::any_of(element.begin(), element.end(),
+                                                 [depth](pugi::xml_node child) { return IsTooDeep(child, depth + 1); });
 }
 
 const ClassInfo& RequireComponentClass(std::string_view name) {
@@ -139,7 +138,8 @@ void TemplateReader::BuildChildren(const Pending& owner, const Ref<Node>& slot) 
         } else if (Is(child, "In")) {
             const Ref<Node> inner = owner.used ? owner.used->nodesById.Get(child.attribute("id").value()) : nullptr;
             if (!inner)
-                Throw(ErrorKind::MissingKey, Format("no used template has an id \"{0}\"", child.attribute("id").value()));
+                Throw(ErrorKind::MissingKey,
+                      Format("no used template has an id \"{0}\"", child.attribute("id").value()));
             BuildChildren(Pending(pendings.Add({child, inner, {}, owner.used})), inner);
         } else if (MakesNode(child)) {
             BuildNode(child, slot);

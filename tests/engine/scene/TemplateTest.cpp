@@ -153,9 +153,8 @@ TEST_F(TemplateTest, PlacesNodes) {
         {R"(size="40 30" scale="2")", {-40, -30, 80, 60}},
     };
     for (const auto& [attributes, expected] : cases) {
-        const auto corners = Build(std::string("<Node size='400 200'><Node ") + attributes + "/></Node>")
-                                 ->Child(0)
-                                 ->WorldCorners();
+        const auto corners =
+            Build(std::string("<Node size='400 200'><Node ") + attributes + "/></Node>")->Child(0)->WorldCorners();
         EXPECT_EQ(Rect::FromCorners(corners[0].xy(), corners[2].xy()), expected) << attributes;
     }
 }
