@@ -2,12 +2,14 @@
 
 #include "records/Records.h"
 #include "records/codec/Serializer.h"
+#include "tables/binary/TableProtoData.h"
 
 namespace game::tool {
 
 const PublicSerializer& WholeModel() {
     PublicSerializer& model = Serializer::Defualt();
     RegisterRecords(model);
+    RegisterTableRecords(model);
     return model;
 }
 
