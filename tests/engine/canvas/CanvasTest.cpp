@@ -1,0 +1,179 @@
+#include "engine/assets/Texture.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/DrawList.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Outline.h"
+#include "engine/canvas/text/Label.h"
+#include "tests/engine/canvas/CanvasFixture.h"
+
+namespace game {
+namespace {
+
+using CanvasTest = CanvasFixture;
+using testing::ElementsAre;
+
+struct CountingModifier : MeshModifier {
+    void ModifyMesh(CanvasMesh& mesh) override {
+        ++builds;
+        if (breaks)
+            mesh.indices.First() = 99;
+    }
+    int builds = 0;
+    bool breaks = false;
+};
+
+std::vector<Color> QuadColors(const DrawList& list) {
+    std::vector<Color> colors;
+    for (size_t i = 0; i < list.vertices.size(); i += 4)
+        colors.push_back(list.vertices[i].color);
+    return colors;
+}
+
+float AreaOf(const CanvasMesh& mesh) {
+    const List<CanvasVertex> v = mesh.TriangleStream();
+    float area = 0;
+    for (int i = 0; i < v.Count(); i += 3)
+        area += Cross(v[i + 1].position - v[i].position, v[i + 2].position - v[i].position).Length() / 2;
+    return area;
+}
+
+TEST_F(CanvasTest, FillsItsCameraAtAnyScreenSize) {
+    const Ref<Canvas> canvas = Open("<Node name='Box' pos='100 -50' size='200 100'/>", 3);
+    const struct {
+        Vector2 screen, size;
+        float scale;
+    } cases[] = {{{1920, 1080}, {1280, 720}, 1.5f}, {{2400, 1080}, {1600, 720}, 1.5f}, {{640, 480}, {1280, 960}, 0.5f}};
+
+    const Ref<Camera> camera = canvas->camera();
+    for (const bool orthographic : {true, false}) {
+        for (const auto& [screen, size, scale] : cases) {
+            camera->orthographic = orthographic;
+            backend.size = screen;
+            Step();
+            EXPECT_EQ(canvas->node()->size(), size);
+            EXPECT_THAT(ScreenRectOf(*At("Box")),
+                        IsRect(screen.x / 2, screen.y / 2 - 100 * scale, 200 * scale, 100 * scale));
+            EXPECT_LT(Distance(*ScreenToLocal(*At("Box"), screen / 2, camera), {-100, 50}), 0.05f);
+        }
+    }
+
+    canvas->SetCamera(nullptr);
+    EXPECT_THAT(ScreenRectOf(*canvas->node()), IsRect(0, 0, 640, 480));
+    EXPECT_TRUE(CanvasSystem::CanvasesOf(camera.get()).IsEmpty());
+    EXPECT_EQ(CanvasSystem::CanvasesOf(nullptr).Count(), 1);
+}
+
+TEST_F(CanvasTest, DrawsInTreeOrderUnlessANestedCanvasOverridesIt) {
+    const Ref<Canvas> canvas = Open(R"(
+        <Node name="Raised" size="9 9"><Canvas sortingOrder="5" overrideSorting="true"/><Image color="red"/></Node>
+        <Node name="Faded" size="9 9"><CanvasGroup alpha="0.5"/><Image color="white"/>
+          <Node size="9 9"><CanvasGroup alpha="0.5"/><Image color="blue"/></Node>
+          <Node size="9 9" active="false"><Image/></Node>
+        </Node>)");
+    const Color white = Color::White.WithAlpha(0.5f), blue = Color::Blue.WithAlpha(0.25f);
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(white, blue, Color::Red));
+    ASSERT_EQ(canvas->drawList().batches.size(), 2);
+    EXPECT_EQ(canvas->drawList().batches[1].sortingOrder, 5);
+
+    The<Canvas>("Raised")->SetOverrideSorting(false);
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Red, white, blue));
+    The<Canvas>("Raised")->SetEnabled(false);
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(white, blue));
+    At("Faded")->DestroyNow();
+    EXPECT_TRUE(canvas->drawList().batches.empty());
+}
+
+TEST_F(CanvasTest, ClipsIntersectAndMasksNest) {
+    const Ref<Canvas> canvas = Open(R"(
+        <Node size="100 100"><Clip/>
+          <Node pos="50 0" size="100 40"><Clip/>
+            <Node size="500 500"><Image/></Node>
+            <Node pos="30 0" size="10 10"><Image/></Node>
+          </Node>
+        </Node>
+        <Node size="50 50"><Image/><Mask showGraphic="false"/>
+          <Node size="50 50"><Image/><Mask/><Node size="9 9"><Image/></Node></Node>
+        </Node>)");
+    const std::vector<DrawBatch>& batches = canvas->drawList().batches;
+    EXPECT_THAT(*batches.at(0).clip, IsRect(0, -20, 50, 40));
+    EXPECT_EQ(batches[0].indexCount, 6) << "what is wholly cut off is left out";
+
+    std::vector<std::pair<DrawStep, int>> steps;
+    for (size_t i = 1; i < batches.size(); ++i)
+        steps.emplace_back(batches[i].step, batches[i].maskDepth);
+    using enum DrawStep;
+    EXPECT_EQ(steps, (decltype(steps){{PushMask, 0}, {Draw, 1}, {PushMask, 1}, {Draw, 2}, {PopMask, 2}, {PopMask, 1}}));
+}
+
+TEST_F(CanvasTest, RebuildsOnlyWhatChanged) {
+    const Ref<Canvas> canvas = Open(R"(
+        <Node name="Row"><RowLayout controlWidth="true"/><SizeFitter fitWidth="true"/><CanvasGroup/>
+          <Node name="Text" size="0 30"><Label text="Gold"/></Node>
+        </Node>)");
+    const Ref<Label> label = The<Label>("Text");
+    const auto counter = At("Text")->Add<CountingModifier>();
+    Step();
+    const uint64_t version = canvas->drawList().version;
+
+    label->SetText("Gold");
+    label->SetColor(Color::White);
+    The<CanvasGroup>("Row")->SetAlpha(1);
+    Step(3);
+    EXPECT_EQ(canvas->drawList().version, version);
+
+    At("Row")->SetAnchoredPosition({40, 0});
+    The<CanvasGroup>("Row")->SetAlpha(0.5f);
+    Step();
+    EXPECT_GT(canvas->drawList().version, version);
+    EXPECT_EQ(counter->builds, 1);
+
+    label->SetText("Diamonds");
+    Step();
+    EXPECT_EQ(counter->builds, 2);
+}
+
+TEST_F(CanvasTest, ModifiersRunInOrderAndABrokenMeshIsNotDrawn) {
+    const Ref<Canvas> canvas = Open("<Node name='Box' size='10 10'><Image color='red'/><Outline color='blue'/></Node>");
+    const Color blue = Color::Blue;
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(blue, blue, blue, blue, Color::Red));
+    The<Outline>("Box")->SetEnabled(false);
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Red));
+
+    At("Box")->Add<CountingModifier>()->breaks = true;
+    EXPECT_TRUE(canvas->drawList().indices.empty());
+    log.ExpectError("incomplete triangle");
+}
+
+TEST_F(CanvasTest, NineSliceKeepsItsCornersAndFillsCoverTheirShare) {
+    Open("<Node name='Box' size='200 100' pivot='0 0'><Image/></Node>");
+    const Ref<Image> image = The<Image>("Box");
+    const auto sprite = New<Sprite>(New<Texture>(40, 40), Rect{0, 0, 40, 40});
+    sprite->border = {10, 10, 10, 10};
+    image->SetSprite(sprite);
+    ASSERT_EQ(image->mesh().vertices.Count(), 9 * 4);
+    EXPECT_EQ(image->mesh().vertices[1].position, Vector3(10, 10, 0));
+    EXPECT_EQ(image->mesh().vertices[1].uv, Vector2(0.25f, 0.25f));
+
+    const std::pair<ImageFill, Rect> quarters[] = {
+        {ImageFill::FromLeft, {0, 0, 50, 100}},     {ImageFill::FromRight, {150, 0, 50, 100}},
+        {ImageFill::FromBottom, {0, 0, 200, 25}},   {ImageFill::FromTop, {0, 75, 200, 25}},
+        {ImageFill::Clockwise, {100, 50, 100, 50}}, {ImageFill::CounterClockwise, {0, 50, 100, 50}}};
+    for (const auto& [fill, box] : quarters) {
+        SCOPED_TRACE(EnumName(fill));
+        image->SetFill(fill);
+        image->SetFillAmount(0.25f);
+        EXPECT_NEAR(AreaOf(image->mesh()), 5000, 1);
+        const Rect roomy{box.x - 0.1f, box.y - 0.1f, box.width + 0.2f, box.height + 0.2f};
+        for (const CanvasVertex& vertex : image->mesh().vertices)
+            EXPECT_TRUE(roomy.Contains(vertex.position.xy()));
+        image->SetFillAmount(std::nanf(""));
+        EXPECT_TRUE(image->mesh().indices.IsEmpty());
+    }
+
+    image->SetFill(ImageFill::None);
+    At("Box")->SetSize({8, 100});
+    EXPECT_NEAR(AreaOf(image->mesh()), 800, 1) << "corners shrink rather than overlap";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,197 @@
+#include "base/Text.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/input/HitTest.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/input/ScriptPlayer.h"
+#include "tests/engine/canvas/CanvasFixture.h"
+
+namespace game {
+namespace {
+
+using enum TouchPhase;
+
+struct Recorder : Component {
+    void Note(const char* what) { *notes += node()->name() + "." + what + " "; }
+    std::string* notes = nullptr;
+};
+
+struct Clickable : Recorder, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+};
+
+struct Draggable : Recorder, IDragHandler, IPointerCrossingHandler {
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+};
+
+class PointerTest : public CanvasFixture {
+protected:
+    template <class T>
+    Ref<T> Record(std::string_view path) {
+        const Ref<T> recorder = At(path)->Add<T>();
+        recorder->notes = &notes;
+        return recorder;
+    }
+    std::string TakeNotes() { return TrimEnd(std::exchange(notes, {})); }
+    static std::string HitNames(Vector2 point = Middle) {
+        List<std::string> names;
+        for (const Hit& hit : HitsAt(point))
+            names.Add(hit.node->name());
+        return Join(" ", names);
+    }
+
+    static constexpr Vector2 Middle{640, 360};
+    static constexpr char Panel[] = R"(
+        <Node name="Panel" size="400 400"><Image/>
+          <Node name="Button" size="100 100"><Button/><Node name="Icon" size="100 100"><Image/></Node></Node>
+        </Node>)";
+    std::string notes;
+};
+
+TEST_F(PointerTest, AQuickClickIsSeenAsATouchThatBeginsAndEnds) {
+    Input& input = Input::Current();
+    autopilot::Drag({1, 1}, {5, 1});
+    autopilot::Press(Key::Back);
+    autopilot::Press(Key::Back);
+    for (const TouchPhase phase : {Began, Moved, Ended}) {
+        EXPECT_FALSE(input.WasKeyPressed(Key::Back));
+        Step();
+        EXPECT_EQ(input.touches().First().phase, phase);
+        EXPECT_EQ(input.touches().First().delta.x, phase == Moved ? 4 : 0);
+    }
+    EXPECT_TRUE(input.WasKeyPressed(Key::Back));
+    Step();
+    EXPECT_TRUE(input.touches().IsEmpty());
+    EXPECT_TRUE(input.WasKeyPressed(Key::Back));
+    Step();
+    EXPECT_FALSE(input.WasKeyPressed(Key::Back));
+}
+
+TEST_F(PointerTest, HitsGoByCameraDepthThenSortingOrderThenDrawingOrder) {
+    const Ref<Canvas> upper = Open("<Node name='Upper' size='50 50'><Image color='#0000'/></Node>", 2);
+    Open(R"(<Node name="Raised" size="50 50"><Canvas sortingOrder="9" overrideSorting="true"/><Image/></Node>
+            <Node name="Parent" size="50 50"><Image/><Clip/><CanvasGroup/>
+              <Node name="Child" size="500 50"><Image/></Node></Node>
+            <Node name="Text" size="50 50"><Label text="x"/></Node>)");
+    EXPECT_EQ(HitNames(), "Upper Raised Child Parent");
+    EXPECT_EQ(HitNames(Middle + Vector2(100, 0)), "") << "clipped";
+
+    upper->camera()->eventMask = 0;
+    EXPECT_EQ(HitNames(), "Raised Child Parent");
+    upper->camera()->eventMask = AllLayers;
+    upper->camera()->node()->SetActive(false);
+    At("Raised")->SetLocalScale({0, 1, 1});
+    At("Parent")->SetLocalScale({-1, 1, 0});
+    EXPECT_EQ(HitNames(), "Child Parent");
+    The<CanvasGroup>("Parent")->hittable = false;
+    EXPECT_EQ(HitNames(), "");
+}
+
+TEST_F(PointerTest, EventsGoToEveryRunningHandlerOfTheNearestNode) {
+    Open(Panel);
+    backend.size = {1000, 900};
+    Record<Clickable>("Panel");
+    Record<Clickable>("Icon")->SetEnabled(false);
+    Record<Clickable>("Button");
+    Record<Clickable>("Button");
+    Step();
+    Tap("Icon", {45, 45});
+    EXPECT_EQ(TakeNotes(), "Button.down Button.down Button.up Button.up Button.click Button.click");
+
+    autopilot::Drag(ScreenPoint("Icon", {55, 0}), ScreenPoint("Icon"));
+    Deliver();
+    EXPECT_EQ(TakeNotes(), "Panel.down Panel.up") << "released over another handler";
+}
+
+TEST_F(PointerTest, ADragTakesThePressAwayFromAButton) {
+    Open(Panel);
+    Record<Draggable>("Panel");
+    Record<Clickable>("Button");
+    Finger(Began, Middle);
+    Finger(Moved, Middle + Vector2(5, 0));
+    EXPECT_EQ(TakeNotes(), "Panel.enter Button.down");
+    Finger(Moved, Middle + Vector2(300, 0));
+    EXPECT_EQ(TakeNotes(), "Panel.exit Panel.begin Button.up Panel.drag");
+    Finger(Ended, Middle);
+    EXPECT_EQ(TakeNotes(), "Panel.enter Panel.drag Panel.end Panel.exit");
+}
+
+TEST_F(PointerTest, CanBeSwitchedOffInsideAClickOrDuringAPress) {
+    Open(Panel);
+    PointerDispatcher& dispatcher = PointerDispatcher::Current();
+    The<Button>("Button")->onClick.Add(At("Button"), [&] { dispatcher.enabled = false; });
+    Record<Clickable>("Button");
+    autopilot::Tap(Middle);
+    Tap("Button");
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click");
+
+    dispatcher.enabled = true;
+    Finger(Began, Middle);
+    dispatcher.enabled = false;
+    Step();
+    dispatcher.enabled = true;
+    Finger(Ended, Middle);
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up");
+}
+
+TEST_F(PointerTest, SurvivesHandlersThatThrowOrDestroy) {
+    Open(Panel);
+    Record<Clickable>("Button");
+    const Ref<Button> button = The<Button>("Button");
+    button->onClick.Add(button, [] { Throw(ErrorKind::General, "bad handler"); });
+    Tap("Button");
+    log.ExpectError("bad handler");
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click");
+
+    button->onClick.Clear();
+    button->onClick.Add(button, [] { At("Window")->DestroyNow(); });
+    Tap("Button");
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up");
+}
+
+TEST_F(PointerTest, AScriptWaitsUntilItsTargetCanBeHit) {
+    Open(Panel);
+    const Ref<Canvas> cover = Open("<Node anchors='fill'><Image/></Node>", 1);
+    Record<Clickable>("Button");
+    Record<Clickable>("Panel");
+    ScriptPlayer player("# comment\nwait Icon\n\ntap Window/Icon\r\ntap Panel\nshot a b.png\nquit\n",
+                        [&](const std::string& file) { notes += file; });
+    const auto play = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            player.Step();
+        }
+        return player.Step();
+    };
+    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_EQ(TakeNotes(), "");
+    cover->node()->Destroy();
+    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click Panel.down Panel.up Panel.click a b.png");
+}
+
+TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
+    const char* cases[][2] = {
+        {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 20 s: there is no such active node"},
+        {"quit\n\njump", "line 3 (jump): unknown command"},
+        {"tap", "line 1 (tap): the argument is missing"},
+        {"shot x", "line 1 (shot x): no disk"},
+    };
+    backend.frameSeconds = 1;
+    for (const auto& [script, error] : cases) {
+        ScriptPlayer player(script, [](const std::string&) { Throw(ErrorKind::Io, "no disk"); });
+        for (int second = 0; second < 25 && player.Step() == ScriptPlayer::State::Running; ++second)
+            Step();
+        EXPECT_EQ(player.Step(), ScriptPlayer::State::Failed);
+        EXPECT_EQ(player.error(), error);
+    }
+}
+
+} // namespace
+} // namespace game
