@@ -6,7 +6,6 @@
 #include "engine/input/Autopilot.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
-#include "engine/templates/Template.h"
 #include "tests/engine/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -28,7 +27,7 @@ protected:
         camera->orthographic = true;
         camera->SetDepth(depth);
         camera->node()->SetPosition({-300 * depth, 0, 0});
-        const auto canvas = Template::Parse("<Node name='Window'><Canvas/>" + nodes + "</Node>")->Instantiate()->Get<Canvas>();
+        const auto canvas = Build("<Node name='Window'><Canvas/>" + nodes + "</Node>")->Get<Canvas>();
         canvas->SetCamera(camera);
         Step();
         return canvas;

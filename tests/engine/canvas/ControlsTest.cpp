@@ -178,7 +178,8 @@ TEST_F(ControlsTest, AFieldTakesTypingOnlyWhileItIsEdited) {
 
     Tap("Field");
     EXPECT_TRUE(Input::Current().textEntry);
-    Type({{.text = "a英\n雄c"}, {Key::Left}, {Key::Backspace}, {Key::Home}, {Key::Delete}, {Key::Enter}, {.text = "x"}});
+    Type(
+        {{.text = "a英\n雄c"}, {Key::Left}, {Key::Backspace}, {Key::Home}, {Key::Delete}, {Key::Enter}, {.text = "x"}});
     EXPECT_FALSE(Input::Current().textEntry);
     EXPECT_FALSE(At("Hint")->active());
 

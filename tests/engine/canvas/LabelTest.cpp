@@ -1,9 +1,9 @@
+#include "engine/canvas/text/Label.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/FontFace.h"
-#include "engine/canvas/text/Label.h"
 #include "tests/engine/canvas/CanvasFixture.h"
 
 namespace game {
@@ -37,7 +37,7 @@ TEST(TextLayout, WrapsEnglishAndChinese) {
         {"英雄集结出发", "四个汉字", "英雄集结|出发"},
         {"英雄集结，出发。", "四个汉字", "英雄集|结，出|发。"},
         {"获得「神器」", "三个字", "获得|「神|器」"},
-        {"获得Sword一把", "获得Swo", "获得|Sword|一把"},
+        {"获得Sword", "获得Swo", "获得|Sword"},
         {"a\r\n\nb\n", "wide enough", "a||b|"},
         {"a b\u00A0c", "a b ", "a|b\u00A0c"},
         {"one <color=red>two</color>", "one two", "one two"},

@@ -71,8 +71,11 @@ TEST_F(LayoutTest, AGridFitsItsColumnsUnlessTheyAreFixed) {
         int columns, rows;
         Vector2 fifth;
         float height;
-    } cases[] = {{170, 0, 0, {60, 45}, 85}, {169, 0, 0, {0, 90}, 130}, {1, 0, 0, {0, 180}, 220},
-                 {170, 4, 0, {0, 45}, 85},  {170, 0, 2, {120, 0}, 85}};
+    } cases[] = {{170, 0, 0, {60, 45}, 85},
+                 {169, 0, 0, {0, 90}, 130},
+                 {1, 0, 0, {0, 180}, 220},
+                 {170, 4, 0, {0, 45}, 85},
+                 {170, 0, 2, {120, 0}, 85}};
     for (const auto& [width, columns, rows, fifth, height] : cases) {
         At("Grid")->SetSize(0, width);
         grid->SetColumns(columns);
