@@ -4,6 +4,7 @@
 #include "records/codec/PublicSerializer.h"
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/reward/RewardData.h"
+#include "tables/binary/TableProtoData.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@ namespace game {
 namespace {
 
 constexpr int KeyCount = 1031;
+// The message envelopes write their content themselves, and are added and tested with the network layer.
+constexpr int FirstEnvelopeKey = 285;
+constexpr int LastEnvelopeKey = 289;
 
 template <class T>
 T& At(void* value) {
@@ -162,18 +166,22 @@ std::string Dump(const TypeInfo& type, void* value) {
 
 class RecordRegistry : public testing::Test {
 protected:
-    RecordRegistry() { RegisterRecords(model); }
+    RecordRegistry() {
+        RegisterRecords(model);
+        RegisterTableRecords(model);
+    }
 
     PublicSerializer model;
 };
 
 TEST_F(RecordRegistry, EveryTypeSurvivesARoundTrip) {
     ASSERT_EQ(model.KeyCount(), KeyCount);
-    int absent = 0;
     for (int key = 0; key < KeyCount; ++key) {
+        if (key >= FirstEnvelopeKey && key <= LastEnvelopeKey)
+            continue;
         const TypeInfo* type = model.TypeOfKey(key);
-        absent += !type;
-        if (!type || (type->kind == TypeKind::Ref && !type->classInfo().CanCreate()))
+        ASSERT_TRUE(type) << "no type has the key " << key;
+        if (type->kind == TypeKind::Ref && !type->classInfo().CanCreate())
             continue;
         SCOPED_TRACE(FullTypeName(*type->type));
 
@@ -189,8 +197,6 @@ TEST_F(RecordRegistry, EveryTypeSurvivesARoundTrip) {
         codec.ReadRecord(reader, received.data());
         EXPECT_EQ(Dump(*type, received.data()), Dump(*type, sent.data()));
     }
-    // The table file's types and the message envelopes, which higher layers add.
-    EXPECT_EQ(absent, 27);
 }
 
 TEST_F(RecordRegistry, ClassesAreCreatedByName) {
