@@ -1,0 +1,116 @@
+#include "engine/animation/Animation.h"
+
+#include "tests/engine/support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+struct Puppet : Component {
+    static void Describe(Class<Puppet>& c) {
+        c.Base<Component>();
+        c.Field<&Puppet::tint>();
+        c.Method<&Puppet::Say>();
+    }
+    void Say(std::string word) { said.push_back(word); }
+
+    Color tint;
+    std::vector<std::string> said;
+};
+
+class AnimationTest : public EngineTest {
+protected:
+    AnimationTest() {
+        RegisterAnimation();
+        RegisterClasses<Puppet>();
+        backend.frameSeconds = 0.25;
+        Assets::Get().AddFile("Clips/lift.xml", R"(
+            <AnimationClip><tracks><Track node="arm" field="pos" keys="0: 0 7"/></tracks></AnimationClip>)");
+        root = Build(R"(
+            <Node>
+              <Puppet/>
+              <Animation><clips>
+                <AnimationClip>Clips/lift</AnimationClip>
+                <AnimationClip name="swing" length="1">
+                  <tracks>
+                    <Track node="arm" field="pos" keys="0: 0 0; 1: 8 0"/>
+                    <Track node="arm" field="active" keys="0: true; 0.75: false"/>
+                    <Track field="Puppet.tint" keys="0: #000; 1: #fff"/>
+                    <Track node="tail" field="scale" keys="0: 2"/>
+                  </tracks>
+                  <cues><Cue time="0" method="Say" argument="go"/><Cue time="0.6" method="Say" argument="hit"/></cues>
+                </AnimationClip>
+              </clips></Animation>
+              <Node name="arm"/>
+            </Node>)");
+        animation = root->Get<Animation>();
+        swing = animation->State("swing");
+    }
+
+    Vector2 Arm() const { return root->Find("arm")->anchoredPosition(); }
+    const std::vector<std::string>& Said() const { return root->Get<Puppet>()->said; }
+
+    Ref<Node> root;
+    Ref<Animation> animation;
+    Ref<ClipState> swing;
+};
+
+TEST_F(AnimationTest, AClipDrivesMembersAndEndsOnItsLastPose) {
+    animation->Play("swing");
+    Step(2);
+    EXPECT_EQ(Arm().x, 4);
+    EXPECT_EQ(root->Get<Puppet>()->tint, Color::Grey);
+    EXPECT_TRUE(root->Find("arm")->active());
+    Step(2);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_EQ(Arm().x, 8);
+    EXPECT_FALSE(root->Find("arm")->active());
+    EXPECT_THAT(Said(), ElementsAre("go", "hit"));
+
+    swing->time = swing->length();
+    swing->speed = -2;
+    animation->Play("swing");
+    Step(2);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_EQ(Arm().x, 0);
+    EXPECT_THAT(Said(), ElementsAre("go", "hit", "hit", "go"));
+}
+
+TEST_F(AnimationTest, WrapModes) {
+    const std::tuple<WrapMode, float, size_t> cases[] = {
+        {WrapMode::Loop, 2, 3}, {WrapMode::PingPong, 6, 2}, {WrapMode::Hold, 8, 2}};
+    for (const auto& [wrap, x, cues] : cases) {
+        const size_t before = Said().size();
+        animation->SetWrap(wrap);
+        animation->PlayFromStart("swing");
+        Step(5);
+        EXPECT_TRUE(animation->IsPlaying("swing"));
+        EXPECT_EQ(Arm().x, x) << EnumName(wrap);
+        EXPECT_EQ(Said().size() - before, cues) << EnumName(wrap);
+    }
+}
+
+TEST_F(AnimationTest, SamplingByHandCallsEachCueOncePerRun) {
+    for (const float time : {0.0f, 0.5f, 0.75f, 0.75f, 0.0f, 2.0f}) {
+        swing->time = time;
+        animation->Sample("swing");
+        EXPECT_EQ(Arm().x, std::min(time, 1.0f) * 8);
+    }
+    EXPECT_THAT(Said(), ElementsAre("go", "hit", "go", "hit"));
+}
+
+TEST_F(AnimationTest, ALayerPlaysOneClipAndTheHigherLayerWins) {
+    animation->Play("lift");
+    animation->Play("swing");
+    EXPECT_FALSE(animation->IsPlaying("lift"));
+
+    animation->State("lift")->layer = 1;
+    animation->Play("lift");
+    Step();
+    EXPECT_TRUE(animation->IsPlaying("swing"));
+    EXPECT_EQ(Arm(), Vector2(0, 7));
+}
+
+} // namespace
+} // namespace game
