@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Engine.h"
+#include "engine/templates/Template.h"
 
 namespace game {
 
@@ -26,6 +27,12 @@ AssetRequest::~AssetRequest() = default;
 bool AssetRequest::Advance() {
     asset = std::exchange(store, nullptr)->Load(path);
     return true;
+}
+
+Ref<Asset> AssetStore::Load(std::string_view path) {
+    const bool ambiguous = filesByKey.Get(ToLower(path)).Count() > 1;
+    const Ref<Asset> preferred = ambiguous ? Load<Template>(path) : nullptr;
+    return preferred ? preferred : Load<Asset>(path);
 }
 
 Ref<AssetRequest> AssetStore::LoadAsync(std::string path) {

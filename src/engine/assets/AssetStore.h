@@ -49,7 +49,8 @@ public:
     Ref<T> Load(std::string_view path) {
         return AssetAs<T>(Load(path, [](const Ref<Asset>& asset) { return static_cast<bool>(AssetAs<T>(asset)); }));
     }
-    Ref<Asset> Load(std::string_view path) { return Load<Asset>(path); }
+    /// Of any class; among such files, the template.
+    Ref<Asset> Load(std::string_view path);
     Ref<AssetRequest> LoadAsync(std::string path);
 
     bool Contains(std::string_view path) const;
