@@ -69,9 +69,9 @@ TEST_F(AssetsTest, ABundleDrawsOnOtherBundlesAndOnTheBuiltInContent) {
     assets.AddFile("UI/Frame.xml", "<Node name='old frame'/>");
     assets.AddFile("UI/Star.xml", "<Node/>");
     const Ref<Bundle> shared = Bundle::Open(Pack("shared", {{"UI/Frame.xml", "<Node name='frame'/>"}}));
-    const Ref<BundleRequest> request = Bundle::OpenAsync(Pack(
-        "cards", {{"UI/Card.xml", "<Node><Use template='UI/Frame'/><Use template='UI/Star'/></Node>"},
-                  {"Maps/Cave.xml", "<Node/>"}}));
+    const Ref<BundleRequest> request = Bundle::OpenAsync(
+        Pack("cards", {{"UI/Card.xml", "<Node><Use template='UI/Frame'/><Use template='UI/Star'/></Node>"},
+                       {"Maps/Cave.xml", "<Node/>"}}));
     Step();
     const Ref<Template> card = request->bundle->Load<Template>("card.xml");
     EXPECT_EQ(request->bundle->Load("ui/card"), card);

@@ -42,7 +42,8 @@ TEST_F(CameraTest, RunningCamerasDrawInOrderOfDepth) {
     cameras[2]->SetDepth(0);
     cameras[1]->SetEnabled(false);
     Step();
-    EXPECT_EQ(order, "102" "20");
+    EXPECT_EQ(order, "102"
+                     "20");
 }
 
 TEST_F(CameraTest, RaysHitCollidersByLayerNearestFirst) {
