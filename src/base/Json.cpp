@@ -1,0 +1,315 @@
+#include "base/Json.h"
+
+#include "base/Bytes.h"
+#include "base/DateTime.h"
+#include "base/Decimal.h"
+#include "base/Format.h"
+#include "base/Guid.h"
+#include "base/NullableString.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "base/TimeSpan.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+using detail::At;
+using Json = nlohmann::ordered_json;
+
+constexpr int DeepestNesting = 128;
+
+class Reader {
+public:
+    explicit Reader(const JsonOptions& options) : options(options) {}
+
+    void Read(const Json& json, const TypeInfo& type, void* value) {
+        if (json.is_null())
+            return type.Reset(value);
+        switch (type.kind) {
+        case TypeKind::Value:
+            At<Value>(value) = Untyped(json);
+            return;
+        case TypeKind::Ref:
+            return ReadReference(json, type, value);
+        case TypeKind::Struct:
+            return ReadMembers(json, type.classInfo(), value);
+        case TypeKind::Optional:
+            return Read(json, *type.element, type.optional->ensure(value));
+        case TypeKind::List:
+        case TypeKind::Set:
+            return ReadElements(json, type, value);
+        case TypeKind::Dict:
+            return ReadEntries(json, type, value);
+        default:
+            Expect(json.is_primitive(), type.name());
+            ReadScalar(json.is_string() ? json.get<std::string>() : json.dump(), type, value);
+        }
+    }
+
+private:
+    void Expect(bool holds, std::string_view wanted) const {
+        if (!holds)
+            Throw(ErrorKind::Format, Format("JSON member '{0}' is no {1}", member, wanted));
+    }
+
+    void ReadScalar(const std::string& text, const TypeInfo& type, void* value) const {
+        bool fits = true;
+        try {
+            ParseScalar(text, type, value);
+        } catch (const Error&) {
+            fits = false;
+        }
+        Expect(fits, type.name());
+    }
+
+    static void ParseScalar(const std::string& text, const TypeInfo& type, void* value) {
+        const auto store = [value]<class T>(T parsed) { At<T>(value) = std::move(parsed); };
+        switch (type.kind) {
+        case TypeKind::Bool:
+            return store(IsDigit(text[0]) ? ParseLong(text) != 0 : ParseBool(text));
+        case TypeKind::UInt64:
+            return type.WriteInteger(value, static_cast<int64_t>(ParseULong(text)));
+        case TypeKind::Float:
+            return store(ParseFloat(text));
+        case TypeKind::Double:
+            return store(ParseDouble(text));
+        case TypeKind::String:
+            return store(text);
+        case TypeKind::NullableString:
+            return store(NullableString(text));
+        case TypeKind::Bytes:
+            return store(FromBase64(text));
+        case TypeKind::Guid:
+            return store(Guid::Parse(text));
+        case TypeKind::DateTime:
+            return store(DateTime::Parse(text));
+        case TypeKind::TimeSpan:
+            return store(TimeSpan::Parse(text));
+        case TypeKind::Decimal:
+            return store(Decimal::Parse(text));
+        default:
+            const int64_t number = type.enumInfo ? type.enumInfo().Parse(text, true) : ParseLong(text);
+            type.WriteInteger(value, number);
+            if (type.ReadInteger(value) != number)
+                Throw(ErrorKind::Overflow, type.name());
+        }
+    }
+
+    void ReadReference(const Json& json, const TypeInfo& type, void* value) {
+        Ref<Object> object = type.reference->get(value);
+        const ClassInfo* info = &type.classInfo();
+        if (!options.classKey.empty() && json.contains(options.classKey)) {
+            const Json& name = json[options.classKey];
+            const ClassInfo* named = name.is_string() ? FindClass(name.get<std::string>()) : nullptr;
+            Expect(named && named->IsA(*info), "kind of " + info->name);
+            info = named;
+            object = nullptr;
+        }
+        if (object.IsNull())
+            object = info->Create();
+        ReadMembers(json, *info, info->Instance(*object));
+        type.reference->set(value, object.get());
+    }
+
+    void ReadMembers(const Json& json, const ClassInfo& info, void* instance) {
+        Expect(json.is_object(), "object");
+        for (const auto& [name, memberJson] : json.items()) {
+            const FieldInfo* field = FindField(info, name);
+            if (!field) {
+                if (options.strict && name != options.classKey)
+                    Throw(ErrorKind::Format, Format("{0} has no member '{1}'", info.name, name));
+                continue;
+            }
+            member = field->name;
+            void* part = info.Upcast(instance, *field->owner);
+            if (field->IsProperty()) {
+                const Value box = Value::Default(*field->type);
+                Read(memberJson, *field->type, box.data());
+                field->Write(part, box.data());
+            } else {
+                Read(memberJson, *field->type, field->Address(part));
+            }
+        }
+    }
+
+    static const FieldInfo* FindField(const ClassInfo& info, std::string_view name) {
+        if (const FieldInfo* exact = info.FindField(name))
+            return exact;
+        for (const FieldInfo* field : info.allFields)
+            if (EqualsIgnoreCase(field->name, name))
+                return field;
+        return nullptr;
+    }
+
+    void ReadElements(const Json& json, const TypeInfo& type, void* value) {
+        Expect(json.is_array(), "array");
+        type.Reset(value);
+        for (const Json& element : json) {
+            if (type.list) {
+                Read(element, *type.element, type.list->append(value));
+            } else {
+                const Value box = Value::Default(*type.element);
+                Read(element, *type.element, box.data());
+                type.set->add(value, box.data());
+            }
+        }
+    }
+
+    void ReadEntries(const Json& json, const TypeInfo& type, void* value) {
+        Expect(json.is_object(), "object");
+        for (const auto& [name, entry] : json.items()) {
+            const Value key = Value::Default(*type.key);
+            const Value element = Value::Default(*type.element);
+            ReadScalar(name, *type.key, key.data());
+            Read(entry, *type.element, element.data());
+            type.dict->set(value, key.data(), element.data());
+        }
+    }
+
+    template <class T>
+    Value Boxed(const Json& json) {
+        T value{};
+        Read(json, TypeOf<T>(), &value);
+        return value;
+    }
+
+    Value Untyped(const Json& json) {
+        if (json.is_object())
+            return Boxed<JsonObject>(json);
+        if (json.is_array())
+            return Boxed<JsonArray>(json);
+        if (json.is_string())
+            return json.get<std::string>();
+        if (json.is_boolean())
+            return json.get<bool>();
+        return json.is_number_integer() ? Value(json.get<int64_t>()) : Value(json.get<double>());
+    }
+
+    const JsonOptions& options;
+    std::string_view member = "(root)";
+};
+
+class Writer {
+public:
+    Json Write(const TypeInfo& type, const void* value) {
+        if (++depth > DeepestNesting)
+            Throw(ErrorKind::InvalidOperation, "the value contains itself");
+        Json json = Convert(type, value);
+        --depth;
+        return json;
+    }
+
+private:
+    Json Convert(const TypeInfo& type, const void* value) {
+        switch (type.kind) {
+        case TypeKind::Bool:
+            return At<bool>(value);
+        case TypeKind::UInt64:
+            return static_cast<uint64_t>(type.ReadInteger(value));
+        case TypeKind::Float: // by way of its text, so that 0.1f stays 0.1
+        case TypeKind::Decimal:
+            return ParseDouble(type.ToString(value));
+        case TypeKind::Double:
+            return At<double>(value);
+        case TypeKind::NullableString:
+            return At<NullableString>(value).IsNull() ? Json() : Json(At<NullableString>(value).str());
+        case TypeKind::Bytes:
+            return ToBase64(At<Bytes>(value));
+        case TypeKind::DateTime:
+            return At<DateTime>(value).ToString("yyyy-MM-dd'T'HH:mm:ss.fffffff");
+        case TypeKind::Value:
+            return Untyped(At<Value>(value));
+        case TypeKind::Ref:
+            return Reference(type.reference->get(value), &type.classInfo());
+        case TypeKind::Struct:
+            return Members(type.classInfo(), value);
+        case TypeKind::Optional:
+            return type.optional->get(value) ? Write(*type.element, type.optional->get(value)) : Json();
+        case TypeKind::List:
+        case TypeKind::Set:
+        case TypeKind::Dict:
+            return Collection(type, value);
+        default:
+            return type.IsInteger() ? Json(type.ReadInteger(value)) : Json(type.ToString(value));
+        }
+    }
+
+    Json Untyped(const Value& value) {
+        return value.type() ? Write(*value.type(), value.data()) : Reference(value.object(), nullptr);
+    }
+
+    Json Reference(const Object* object, const ClassInfo* declared) {
+        if (!object)
+            return {};
+        const ClassInfo* info = object->GetClass() ? object->GetClass() : declared;
+        if (!info)
+            Throw(ErrorKind::NotSupported, object->ClassName() + " has no class table");
+        return Members(*info, info->Instance(*object));
+    }
+
+    Json Members(const ClassInfo& info, const void* instance) {
+        Json json = Json::object();
+        for (const FieldInfo* field : info.allFields) {
+            const Value box = Value::Default(*field->type);
+            field->Read(info.Upcast(instance, *field->owner), box.data());
+            json[field->name] = Write(*field->type, box.data());
+        }
+        return json;
+    }
+
+    Json Collection(const TypeInfo& type, const void* value) {
+        struct Walk {
+            Writer& writer;
+            const TypeInfo& type;
+            Json json;
+        } walk{*this, type, type.dict ? Json::object() : Json::array()};
+        const auto append = [](void* context, const void* element) {
+            auto& [writer, type, json] = At<Walk>(context);
+            json.push_back(writer.Write(*type.element, element));
+        };
+
+        if (type.dict)
+            type.dict->forEach(value, &walk, [](void* context, const void* key, void* element) {
+                auto& [writer, type, json] = At<Walk>(context);
+                json[type.key->ToString(key)] = writer.Write(*type.element, element);
+            });
+        else if (type.set)
+            type.set->forEach(value, &walk, append);
+        else
+            for (int i = 0; i < type.list->count(value); ++i)
+                append(&walk, type.ElementAt(value, i));
+        return std::move(walk.json);
+    }
+
+    int depth = 0;
+};
+
+Json Parse(std::string_view text) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestNesting)
+            Throw(ErrorKind::Format, "JSON is nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth, true, true);
+    } catch (const Json::parse_error& error) {
+        Throw(ErrorKind::Format, Format("malformed JSON at byte {0}", error.byte));
+    } catch (const Json::exception&) {
+        Throw(ErrorKind::Format, "a JSON number is out of range");
+    }
+}
+
+} // namespace
+
+void ReadJson(std::string_view text, const TypeInfo& type, void* value, const JsonOptions& options) {
+    Reader(options).Read(Parse(text), type, value);
+}
+
+std::string WriteJson(const TypeInfo& type, const void* value) {
+    return Writer().Write(type, value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+} // namespace game

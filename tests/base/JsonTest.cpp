@@ -1,0 +1,60 @@
+#include "base/Json.h"
+#include "base/DateTime.h"
+#include "base/NullableString.h"
+#include "tests/support/Expect.h"
+
+namespace game {
+namespace {
+
+GAME_ENUM(eState, Idle, Busy = 4);
+
+struct Server : Object {
+    static void Describe(Class<Server>& c) {
+        c.Field<&Server::id>();
+        c.Field<&Server::name>();
+        c.Field<&Server::state>();
+        c.Field<&Server::load>();
+        c.Field<&Server::peers>();
+    }
+
+    int id = -1;
+    NullableString name;
+    eState state = eState::Idle;
+    float load = 0.1f;
+    Dict<int, List<Ref<Server>>> peers;
+};
+
+struct Relay : Server {};
+
+TEST(Json, ReadsLenientlyAndWritesPlainly) {
+    const auto server = FromJson<Ref<Server>>(R"({"ID":"7","state":"busy","extra":[1],"peers":{"2":[null]}})");
+    EXPECT_EQ(ToJson(server), R"({"id":7,"name":null,"state":4,"load":0.1,"peers":{"2":[null]}})");
+
+    const std::string untyped = R"({"a":[1,2.5,"x",true,null],"b":{}})";
+    EXPECT_EQ(ToJson(FromJson<Value>(untyped)), untyped);
+    EXPECT_EQ(FromJson<DateTime>(ToJson(DateTime(2024, 2, 29))), DateTime(2024, 2, 29));
+}
+
+TEST(Json, RefusesWhatDoesNotFitWithoutQuotingIt) {
+    for (const std::string& text :
+         {std::string(), std::string("[]"), std::string(R"({"id":"secret"})"), std::string(R"({"id":4294967296})"),
+          std::string(R"({"name":"secret)"), std::string(R"({"load":1e999})"), std::string(100000, '[')}) {
+        try {
+            FromJson<Ref<Server>>(text);
+            ADD_FAILURE() << text.substr(0, 40);
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Format);
+            EXPECT_THAT(error.message(), testing::Not(testing::HasSubstr("secret")));
+        }
+    }
+}
+
+TEST(Json, MakesANamedClassOnlyWhenAskedTo) {
+    RegisterClasses<Relay, Object>();
+    EXPECT_FALSE(Is<Relay>(FromJson<Ref<Server>>(R"({"$type":"Relay"})")));
+    EXPECT_TRUE(Is<Relay>(FromJson<Ref<Server>>(R"({"$type":"Relay"})", {.classKey = "$type"})));
+    EXPECT_ERROR(FromJson<Ref<Server>>(R"({"$type":"Object"})", {.classKey = "$type"}), Format);
+}
+
+} // namespace
+} // namespace game
