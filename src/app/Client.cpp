@@ -1,0 +1,108 @@
+#include "app/Client.h"
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "base/File.h"
+#include "engine/Setup.h"
+#include "engine/assets/Assets.h"
+#include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/device/Device.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/scene/Engine.h"
+
+#include <atomic>
+#include <csignal>
+#include <ostream>
+
+namespace game {
+
+namespace {
+
+constexpr const char* ProgramName = "doziv";
+constexpr const char* WindowTitle = "Doziv";
+constexpr int Failure = 1;
+constexpr int WrongUsage = 2;
+
+/// While it lives, the first SIGINT or SIGTERM only asks for a quit. A second one ends a game that hangs.
+class QuitSignals {
+public:
+    QuitSignals() {
+        received = false;
+        Handle([](int) {
+            received = true;
+            Handle(SIG_DFL);
+        });
+        std::signal(SIGPIPE, SIG_IGN); // a closed connection is an error to handle, not a reason to die
+    }
+    ~QuitSignals() { Handle(SIG_DFL); }
+
+    bool asked() const { return received; }
+
+private:
+    static void Handle(void (*handler)(int)) {
+        std::signal(SIGINT, handler);
+        std::signal(SIGTERM, handler);
+    }
+
+    static inline std::atomic<bool> received;
+};
+
+/// Throws if the script fails, but only after the game has quit in good order.
+void RunFrames(Engine& engine, const Options& options, const std::function<Picture()>& capture) {
+    const QuitSignals signals;
+    ScriptPlayer script(options.playFile.empty() ? "" : File::ReadText(options.playFile),
+                        [&](const std::string& file) { SavePng(capture(), file); });
+    Device& device = Device::Current();
+    device.SetDataFolder(options.dataFolder.empty() ? Device::UserDataFolder(ProgramName) : options.dataFolder);
+    RegisterEngine();
+    RegisterGame();
+    Assets::Get().AddFolder(options.contentFolder);
+    StartGame(options);
+
+    while (!engine.hasQuit()) {
+        engine.backend().WaitForNextFrame();
+        engine.RunFrame();
+        if (script.Step() != ScriptPlayer::State::Running || signals.asked())
+            engine.Quit();
+    }
+    if (!script.error().empty())
+        throw Error(options.playFile + ": " + script.error());
+}
+
+void RunHeadless(const Options& options) {
+    HeadlessBackend backend(HeadlessBackend::Pace::RealTime);
+    backend.size = Vector2(options.width, options.height);
+    Engine engine(backend);
+    RunFrames(engine, options, [] { return OffscreenDrawer().Capture(); });
+}
+
+void RunOnDesktop(const Options& options) {
+    std::optional<DesktopBackend> backend;
+    try {
+        backend.emplace(WindowTitle, options.width, options.height);
+    } catch (const Error& error) {
+        throw Error(error.message() + "; use --headless to run without a window");
+    }
+    Engine engine(*backend);
+    backend->Connect(Device::Current());
+    RunFrames(engine, options, [&] { return backend->Capture(); });
+}
+
+} // namespace
+
+int RunClient(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+    std::optional<Options> options;
+    try {
+        options = Options::Parse(arguments, output);
+        if (options)
+            (options->headless ? RunHeadless : RunOnDesktop)(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        errors << ProgramName << ": " << error.what() << '\n';
+        return options ? Failure : WrongUsage;
+    }
+}
+
+} // namespace game

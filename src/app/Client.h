@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The whole program: reads the arguments after its name, runs the game until it quits and gives the exit code. That is
+/// 0 after an orderly quit, which SIGINT and SIGTERM also ask for, 1 after a failure and 2 for a wrong command line;
+/// the last two write one line to `errors`.
+int RunClient(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors);
+
+} // namespace game
