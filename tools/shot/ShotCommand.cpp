@@ -23,8 +23,8 @@ constexpr int FramesToSettle = 45;
 
 /// The rest is the game's logic, which cannot run without the game.
 bool ShapesThePicture(const Ref<Component>& part) {
-    return Is<CanvasComponent>(part) || Is<MeshModifier>(part) || Is<Control>(part) || Is<ToggleGroup>(part) || Is<ScrollView>(part) ||
-           Is<Renderer>(part) || Is<Camera>(part);
+    return Is<CanvasComponent>(part) || Is<MeshModifier>(part) || Is<Control>(part) || Is<ToggleGroup>(part) ||
+           Is<ScrollView>(part) || Is<Renderer>(part) || Is<Camera>(part);
 }
 
 void PutOnCanvas(const Ref<Node>& node) {

@@ -1,0 +1,212 @@
+#include "base/File.h"
+#include "engine/Setup.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/scene/Camera.h"
+#include "engine/templates/Template.h"
+#include "tests/engine/shots/Shot.h"
+#include "tests/engine/support/EngineTest.h"
+#include "tests/paths/Paths.h"
+
+namespace game {
+namespace {
+
+MATCHER_P(Shows, text, "") {
+    const Color off = arg - Color::Parse(text).value();
+    return Vector3(off.r, off.g, off.b).Length() < 0.02f;
+}
+
+struct Pass final : ScreenEffect {
+    Ref<Material> PreparePass() override { return material; }
+    Ref<Material> material;
+};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        backend.size = {640, 360};
+        RegisterEngine();
+        Assets::Get().AddFolder(ContentDir());
+    }
+
+    /// A camera of its own that sees one design pixel to a world unit, and a canvas in front of it.
+    Ref<Camera> Open(const std::string& nodes, int depth = 0) {
+        const Ref<Camera> camera =
+            Build("<Node><Camera orthographic='true' orthographicSize='360'/></Node>")->Get<Camera>();
+        camera->SetDepth(depth);
+        camera->clearMode = ClearMode::Depth;
+        camera->node()->SetPosition({depth * 5000.0f, 0, -100});
+        Build("<Node><Canvas/>" + nodes + "</Node>")->Get<Canvas>()->SetCamera(camera);
+        return camera;
+    }
+    void Draw() {
+        Step();
+        picture = drawer.Capture();
+        SaveShot();
+    }
+    /// In design pixels from the middle.
+    Color At(float x, float y) const {
+        const float scale = picture.height / Canvas::DesignSize.y;
+        return picture.At(picture.width / 2 + x * scale, picture.height / 2 + y * scale);
+    }
+
+    OffscreenDrawer drawer;
+    Picture picture;
+};
+
+TEST_F(DrawingTest, SiblingsSortingOrdersAndCamerasStack) {
+    Open("<Image rect='300 0 100 100' color='#fff'/>", 1);
+    // The grey image has a state of its own, so the batcher is tempted to draw the blue one with the red.
+    Open(R"(<Image rect='0 200 100 100' color='#0ff'><Canvas overrideSorting='true' sortingOrder='5'/></Image>
+            <Image rect='0 0 800 600' color='#f00'/>
+            <Image rect='0 0 400 200' color='#888' material='Materials/ImgGray'/>
+            <Image rect='0 0 100 100' color='#00f'/>
+            <Image rect='0 -200 100 100' color='#00ff0080'/>)");
+    Draw();
+    EXPECT_THAT(At(500, 0), Shows("#000"));
+    EXPECT_THAT(At(-300, 0), Shows("#f00"));
+    EXPECT_THAT(At(150, 0), Shows("#888"));
+    EXPECT_THAT(At(0, 0), Shows("#00f"));
+    EXPECT_THAT(At(0, -200), Shows("#7f8000"));
+    EXPECT_THAT(At(0, 200), Shows("#0ff"));
+    EXPECT_THAT(At(300, 0), Shows("#fff"));
+}
+
+TEST_F(DrawingTest, ClipsAndMasksCutOnlyTheirChildren) {
+    Open(R"(<Clip rect='-300 100 200 100'><Image rect='0 0 400 400' color='#f00'/></Clip>
+            <Image rect='300 0 200 200' sprite='UI/Skin/Art/Circle'><Mask showGraphic='false'/>
+              <Image rect='0 100 400 200' color='#00f'/>
+            </Image>
+            <Image rect='300 -200 100 100' color='#fff'/>)");
+    Draw();
+    EXPECT_THAT(At(-203, 147), Shows("#f00"));
+    EXPECT_THAT(At(-197, 100), Shows("#000"));
+    EXPECT_THAT(At(-300, 47), Shows("#000"));
+    EXPECT_THAT(At(300, 90), Shows("#00f"));
+    EXPECT_THAT(At(390, 90), Shows("#000"));
+    EXPECT_THAT(At(300, -50), Shows("#000"));
+    EXPECT_THAT(At(300, -200), Shows("#fff"));
+}
+
+TEST_F(DrawingTest, MaterialsChangeTheLookOfImages) {
+    Assets::Get().AddFile("Flag.svg", "<svg width='64' height='64'><rect width='64' height='32' fill='#f00'/>"
+                                      "<rect y='32' width='64' height='32' fill='#00f'/></svg>");
+    Assets::Get().AddFile("Dim.mat", "<Material shader='ImageEffect/ImgBrightness' _Brightness='0.5'/>");
+    Assets::Get().AddFile("Soft.mat", "<Material shader='ImageEffect/ImgBlur' _Distance='0.4'/>");
+    Assets::Get().AddFile("Edge.mat", "<Material shader='ImageEffect/ImgAlpha' _AlphaTY='0'/>");
+    Assets::Get().AddFile("Cut.mat", "<Material shader='ImageEffect/ImgMask' _MaskTex='Flag'/>");
+    Assets::Get().AddFile("Swept.mat", "<Material shader='RoleClip' _ShowHeight='0'/>");
+    const struct {
+        const char *material, *upper, *lower;
+    } cases[] = {
+        {"", "#f00", "#00f"},
+        {"Shader/UIGrayScaleMat", "#4c4c4c", "#1d1d1d"},
+        {"Materials/ImgBlack", "#000", "#000"},
+        {"Materials/Additive", "#ff0", "#0ff"},
+        {"Dim", "#800000", "#000080"},
+        {"Soft", "#ea0015", "#1500ea"},
+        {"Edge", "#808000", "#00f"},
+        {"Cut", "#f00", "#0f0"},
+        {"Swept", "#f00", "#0f0"},
+    };
+    Open("<Image rect='0 0 900 600' color='#0f0'/><Image name='it' rect='0 0 400 400' sprite='Flag'/>");
+    for (const auto& [material, upper, lower] : cases) {
+        Node::FindInScene("it")->Get<Graphic>()->SetMaterial(Assets::Get().Load<Material>(material));
+        Draw();
+        EXPECT_THAT(At(0, 100), Shows(upper)) << material;
+        EXPECT_THAT(At(0, -100), Shows(lower)) << material;
+    }
+}
+
+TEST_F(DrawingTest, DrawingsStaySharpWhenEnlarged) {
+    Open("<Image rect='0 0 600 600' sprite='UI/Skin/Art/Circle'/>");
+    Draw();
+    EXPECT_THAT(At(206, 206), Shows("#fff"));
+    EXPECT_THAT(At(212, 212), Shows("#000"));
+}
+
+TEST_F(DrawingTest, TheWorldIsSortedByDepthAndOrder) {
+    Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
+    Open("<Image rect='0 -200 900 100' color='#888'/>");
+    Build(R"(<Node>
+        <Node pos='0 0 -20' scale='200 200 1'><MeshRenderer mesh='Mesh/Quad' material='Red'/></Node>
+        <Node pos='0 0 -10' scale='300 300 1'><MeshRenderer mesh='Mesh/Quad' material='Materials/Opaque'/></Node>
+        <Node pos='0 0 -5' scale='2000 200 1'><SpriteRenderer sprite='UI/Skin/Art/Round' color='#00f' sortingOrder='9'/></Node>
+        <Node><LineRenderer points='-200 -300 0; -200 -100 0' width='20' color='#0f0' sortingOrder='-1'/></Node>
+        <Node pos='200 -200'><ParticleSystem burst='1' startSize='50' startSpeed='0' alphaOverLife='0 1' color='#ff0'/></Node>
+    </Node>)");
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#f00"));
+    EXPECT_THAT(At(125, 0), Shows("#fff"));
+    EXPECT_THAT(At(200, 0), Shows("#00f"));
+    EXPECT_THAT(At(-200, -120), Shows("#0f0"));
+    EXPECT_THAT(At(-200, -200), Shows("#888"));
+    EXPECT_THAT(At(200, -200), Shows("#ff0"));
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
+    const Ref<RenderTexture> texture = New<RenderTexture>(128, 72);
+    const Ref<Camera> inner = Open("<Image anchors='0 0.5 1 1' color='#f00'/>", 1);
+    inner->target = texture;
+    inner->clearMode = ClearMode::Color;
+    inner->background = Color::Green;
+    Open("<Image anchors='fill' color='#00f'/><RawImage name='view' rect='0 0 400 400'/>");
+    Node::FindInScene("view")->Get<RawImage>()->SetTexture(texture);
+    Draw();
+    EXPECT_THAT(At(0, 100), Shows("#f00"));
+    EXPECT_THAT(At(0, -100), Shows("#0f0"));
+
+    const auto add = [&](const char* shader) {
+        return inner->node()->Add<Pass>()->material = New<Material>(Shader::Find(shader));
+    };
+    add("Camera/ColorCullEffect")->SetColor("_MainColor", Color::Green);
+    add("Camera/ColorAdjustEffect")->SetFloat("_Brightness", 0.5f);
+    Draw();
+    EXPECT_THAT(At(0, 100), Shows("#800000"));
+    EXPECT_THAT(At(0, -100), Shows("#00f"));
+
+    texture->Destroy();
+    Draw();
+    EXPECT_THAT(At(300, 0), Shows("#00f"));
+}
+
+TEST_F(DrawingTest, ARippleBendsThePictureOnlyNearItsRing) {
+    const Ref<Camera> camera = Open("<Use template='UI/Skin/Gallery'/>");
+    Draw();
+    const Picture calm = picture;
+    const Ref<Material> wave = New<Material>(Shader::Find("Camera/ClickWaterWaveEffect"));
+    wave->SetFloat("_totalFactor", 5);
+    camera->node()->Add<Pass>()->material = wave;
+    Draw();
+    int nearRing = 0;
+    int farAway = 0;
+    for (int x = 0; x < picture.width; ++x)
+        (std::abs(x - 320) < 110 ? nearRing : farAway) += picture.At(x, 180) != calm.At(x, 180);
+    EXPECT_GT(nearRing, 20);
+    EXPECT_EQ(farAway, 0);
+}
+
+TEST_F(DrawingTest, ADamagedPictureIsReportedOnceAndDrawsNothing) {
+    Assets::Get().AddFile("Torn.png", AsText(FromHex("89504e470d0a1a0a 0000000d 49484452 00000010 00000010")));
+    Open("<Image rect='0 0 100 100' sprite='Torn'/>");
+    drawer.Draw();
+    picture = drawer.Capture();
+    EXPECT_THAT(At(0, 0), Shows("#000"));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+TEST_F(DrawingTest, EveryPartOfTheSkinLoadsAndAFullPageTakesFewCalls) {
+    for (const std::string& file : Directory::Files(ContentDir() + "/UI/Skin"))
+        EXPECT_TRUE(Assets::Get().Load<Template>("UI/Skin/" + Path::Stem(file))) << file;
+    backend.size = Canvas::DesignSize;
+    Open("<Use template='UI/Skin/Gallery'/>");
+    Draw();
+    EXPECT_LE(drawer.Draw(), 30);
+}
+
+} // namespace
+} // namespace game

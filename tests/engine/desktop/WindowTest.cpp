@@ -1,0 +1,79 @@
+#include "base/Format.h"
+#include "engine/Setup.h"
+#include "engine/assets/Assets.h"
+#include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/InputField.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/templates/Template.h"
+#include "tests/paths/Paths.h"
+#include "tests/support/Expect.h"
+
+#include <csignal>
+
+namespace game {
+namespace {
+
+/// An X server of the test's own, on a free display.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp", "r")) {
+        int number = 0;
+        if (std::fscanf(server, "%d %d", &process, &number) != 2)
+            throw Error("cannot start Xvfb");
+        setenv("DISPLAY", Format(":{0}", number).c_str(), true);
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("ALSOFT_DRIVERS", "null", true);
+    }
+    ~VirtualDisplay() {
+        kill(process, SIGTERM);
+        pclose(server);
+        unsetenv("DISPLAY");
+    }
+
+private:
+    FILE* server;
+    pid_t process = 0;
+};
+
+TEST(WindowTest, ARealMouseAndKeyboardReachTheRightControls) {
+    const LogWatch log;
+    const VirtualDisplay display;
+    DesktopBackend backend("Test", 800, 600); // fills the display; a design pixel is 0.625 of the screen's
+    Engine engine(backend);
+    RegisterEngine();
+    Assets::Get().AddFolder(ContentDir());
+    const Ref<Node> window = Template::Parse(R"(<Node><Canvas/>
+        <Use template='UI/Skin/Button' name='upper' pos='400 240'/>
+        <Use template='UI/Skin/Button' name='lower' pos='400 -240'/>
+        <Use template='UI/Skin/InputField' name='field' pos='-320 -160'/>
+    </Node>)")
+                                 ->Instantiate();
+    std::string clicked;
+    for (const Ref<Button>& button : window->GetAllBelow<Button>())
+        button->onClick.Add(button.get(), [&, name = button->node()->name()] { clicked += name; });
+    const Ref<InputField> field = window->GetBelow<InputField>();
+
+    const auto send = [&](const std::string& command, const std::function<bool()>& arrived) {
+        ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0);
+        for (const double deadline = backend.Now() + 20; !arrived() && backend.Now() < deadline;) {
+            backend.WaitForNextFrame();
+            engine.RunFrame();
+        }
+        EXPECT_TRUE(arrived()) << command;
+        engine.RunFrame();
+    };
+    engine.RunFrame();
+    send("mousemove 650 150 click 1", [&] { return clicked == "upper"; });
+    send("mousemove 200 400 click 1", [&] { return field->isEditing(); });
+    send("type 'Hero 42'", [&] { return field->text() == "Hero 42"; });
+    send("key Left BackSpace", [&] { return field->text() == "Hero 2"; });
+    send("key Escape", [] { return Input::Current().WasKeyPressed(Key::Back); });
+
+    const Color face = backend.Capture().At(650, 450);
+    EXPECT_GT(face.r, face.b + 0.3f) << "the button is drawn where it was hit";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,81 @@
+#include "engine/device/Device.h"
+#include "base/File.h"
+#include "engine/device/Preferences.h"
+#include "tests/engine/support/EngineTest.h"
+
+#include <sys/stat.h>
+
+namespace game {
+namespace {
+
+class DeviceTest : public EngineTest {
+protected:
+    const std::string folder = Device::Current().dataFolder();
+    const std::string path = Path::Combine(folder, "store");
+};
+
+TEST_F(DeviceTest, PreferencesSurviveInOnePrivateFile) {
+    const std::string awkward = "a\tb\n\\n\r英";
+    {
+        Preferences store(path);
+        store.SetInt("int", -7);
+        store.SetFloat("float", 0.1f);
+        store.SetString(awkward, awkward);
+        store.SetString("gone", "");
+        store.Save();
+        store.Remove("gone");
+    }
+    const Preferences store(path);
+    EXPECT_EQ(store.GetInt("int"), -7);
+    EXPECT_EQ(store.GetFloat("float"), 0.1f);
+    EXPECT_EQ(store.GetString(awkward), awkward);
+    EXPECT_EQ(store.GetInt("float", 3), 3);
+    EXPECT_FALSE(store.HasKey("gone"));
+
+    struct stat status{};
+    stat(path.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(Directory::Files(folder).Count(), 1);
+}
+
+TEST_F(DeviceTest, PreferencesOutliveDamageAndAFailedSave) {
+    File::WriteText(path, "\n?\ni\tbad\tx\ni\tgood\t1\ns\tcut");
+    Preferences store(path);
+    EXPECT_EQ(store.GetInt("good"), 1);
+    EXPECT_FALSE(store.HasKey("bad") || store.HasKey("cut"));
+
+    Directory::Remove(folder);
+    store.SetInt("new", 2);
+    store.Save();
+    log.ExpectError("cannot write");
+    Directory::Create(folder);
+    store.Save();
+    EXPECT_EQ(Preferences(path).GetInt("new"), 2);
+}
+
+TEST_F(DeviceTest, TheDataFolderFollowsTheEnvironmentAndKeepsTheId) {
+    setenv("XDG_DATA_HOME", folder.c_str(), true);
+    const auto idOfARun = [] {
+        const Ref<Device> device = New<Device>();
+        device->SetDataFolder(Device::UserDataFolder("game"));
+        return device->UniqueId();
+    };
+    EXPECT_EQ(idOfARun(), idOfARun());
+    EXPECT_NE(idOfARun(), Device::Current().UniqueId());
+    EXPECT_TRUE(Directory::Exists(folder + "/game"));
+    setenv("XDG_DATA_HOME", "relative", true);
+    setenv("HOME", "/home/me", true);
+    EXPECT_EQ(Device::UserDataFolder("game"), "/home/me/.local/share/game");
+}
+
+TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
+    Device& device = Device::Current();
+    std::vector<std::string> opened;
+    device.onOpenAddress.Add(&device, [&](std::string address) { opened.push_back(address); });
+    for (const char* address : {"HTTPS://a.test/?q=$(x)", "file:///etc/passwd", "--help", "/bin/sh", "http://a\nb", ""})
+        device.OpenAddress(address);
+    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/?q=$(x)"));
+}
+
+} // namespace
+} // namespace game

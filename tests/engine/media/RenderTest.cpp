@@ -1,0 +1,109 @@
+#include "base/File.h"
+#include "engine/assets/Texture.h"
+#include "engine/device/Device.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoSurface.h"
+#include "tests/engine/support/EngineTest.h"
+#include "tests/paths/Paths.h"
+
+namespace game {
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        RegisterRendering();
+        Assets::Get().AddFolder(ContentDir());
+    }
+};
+
+TEST_F(RenderTest, PicturesKnowTheirSizeWithoutBeingDrawn) {
+    const Bytes svg =
+        ToBytes("<svg width='8' height='4' data-border='1 2 3 0'><rect width='8' height='2' fill='red'/></svg>");
+    EXPECT_EQ(TextureFromFile(svg)->sprite()->border, Vector4(1, 2, 3, 0));
+
+    const std::string file = Device::Current().dataFolder() + "/a.png";
+    SavePng(DecodePicture(svg, 3), file);
+    const Bytes png = File::ReadBytes(file);
+    EXPECT_EQ(TextureFromFile(png)->size(), Vector2(24, 12));
+    EXPECT_EQ(DecodePicture(png).At(0, 11), Color::Red);
+    EXPECT_EQ(DecodePicture(png).At(0, 0).a, 0);
+    EXPECT_ERROR(DecodePicture(ByteView(png).first(40)), Format);
+
+    EXPECT_EQ(TextureFromFile(FromHex("ffd8 ffc4 0004 0000 ffc2 000b 08 0102 0304"))->size(), Vector2(0x304, 0x102));
+    for (const Bytes& bad : {Bytes(), ToBytes("<html/>"), ToBytes("<svg width='99999' height='1'/>"),
+                             FromHex("ffd8 ffe0 0000"), Bytes(png.begin(), png.begin() + 18)})
+        EXPECT_ERROR(TextureFromFile(bad), Format);
+}
+
+TEST_F(RenderTest, AMaterialHasItsShadersPropertiesAndKeepsValuesAcrossASwap) {
+    const Ref<Material> material = Assets::Get().Load<Material>("Materials/ImgGray_Lock")->Copy();
+    const Ref<Shader> gray = material->shader;
+    EXPECT_EQ(gray, Shader::Find(gray->name));
+    EXPECT_EQ(material->GetFloat("_Contrast"), 1);
+
+    material->SetTextureOffset("_MaskTex", {0.5f, 0});
+    EXPECT_FALSE(material->Has("_MaskTex"));
+    material->shader = Shader::Find("ImageEffect/ImgMask");
+    EXPECT_EQ(material->shader->name, "ImageEffect/ImgMask");
+    EXPECT_THAT(material->TextureProperties(), testing::ElementsAre("_MainTex", "_MaskTex"));
+    EXPECT_EQ(material->GetVector("_MaskTex"), Vector4(1, 1, 0.5f, 0));
+    EXPECT_FALSE(material->Has("_Brightness"));
+    material->shader = gray;
+    EXPECT_FLOAT_EQ(material->GetFloat("_Brightness"), 0.55f);
+
+    Assets::Get().AddFile("Typo.mat", "<Material shader='Plain' _Colour='#fff'/>");
+    EXPECT_FALSE(Assets::Get().Load<Material>("Typo"));
+    log.ExpectError("_Colour");
+}
+
+TEST_F(RenderTest, RenderersShareAMaterialUntilOneAsksForItsOwn) {
+    const auto first = Build("<Node><SpriteRenderer material='Materials/Opaque'/></Node>")->Get<Renderer>();
+    const Ref<Material> shared = first->sharedMaterial();
+    first->material()->SetColor("_Color", Color::Red);
+    EXPECT_EQ(first->material(), first->material());
+    EXPECT_EQ(shared->GetColor("_Color"), Color::White);
+
+    first->node()->Clone()->Get<Renderer>()->material()->SetColor("_Color", Color::Blue);
+    EXPECT_EQ(first->material()->GetColor("_Color"), Color::Red);
+}
+
+TEST_F(RenderTest, ParticlesAreEmittedPausedAndDieOut) {
+    const auto system = Build("<Node><ParticleSystem loop='false' rate='60' burst='5' duration='0.5' variation='0'"
+                              " spread='0' startSpeed='6'/></Node>")
+                            ->Get<ParticleSystem>();
+    Step(11);
+    system->Pause();
+    Step(100);
+    EXPECT_NEAR(system->particles.Count(), 16, 1);
+    EXPECT_TRUE(IsNear(system->particles[0].position, {0, 1, 0}));
+    system->Play();
+    StepSeconds(1.2);
+    EXPECT_TRUE(system->isPlaying());
+    StepSeconds(0.2);
+    EXPECT_FALSE(system->isPlaying());
+}
+
+TEST_F(RenderTest, AVideoAlwaysFinishesOnTheNextFrame) {
+    const Ref<VideoSurface> video = Node::Create()->Add<VideoSurface>();
+    std::string events;
+    video->onStarted.Add(video.get(), [&] { events += "started "; });
+    video->onFailed.Add(video.get(), [&] { events += "failed "; });
+    video->onFinished.Add(video.get(), [&] { events += "finished "; });
+    for (const char* url : {"https://a.test/op.mp4", "/missing.mp4"}) {
+        video->url = url;
+        video->Play();
+        Step();
+    }
+    video->Play();
+    video->Stop();
+    Step();
+    EXPECT_EQ(events, "started finished failed finished ");
+}
+
+} // namespace
+} // namespace game

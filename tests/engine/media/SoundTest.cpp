@@ -1,0 +1,80 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/Samples.h"
+#include "engine/audio/Voices.h"
+#include "engine/backend/desktop/Speaker.h"
+#include "tests/engine/support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// 8-bit mono at 8000 Hz, all at one level.
+std::string Wave(uint32_t frames) {
+    const auto word = [](uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    return "RIFF" + word(36 + frames) + "WAVEfmt " + word(16) + word(0x10001) + word(8000) + word(8000) +
+           word(0x80001) + "data" + word(frames) + std::string(frames, '\xc0');
+}
+
+class SoundTest : public EngineTest {
+protected:
+    SoundTest() {
+        RegisterAudio();
+        Assets::Get().AddFile("Second.wav", Wave(8000));
+        second = Assets::Get().Load<Sound>("Second");
+    }
+
+    Ref<Sound> second;
+    Ref<SoundSource> source = Node::Create()->Add<SoundSource>();
+};
+
+TEST_F(SoundTest, FilesAreMeasuredAndDecoded) {
+    EXPECT_EQ(second->length, 1);
+    const Samples samples = DecodeSound(second->encoded);
+    ASSERT_EQ(samples.values.size(), 8000u);
+    EXPECT_NEAR(samples.values[77], 16384, 2);
+    EXPECT_ERROR(MeasureSound(AsBytes(Wave(10).substr(0, 20))), Format);
+}
+
+TEST_F(SoundTest, OneShotsOverlapInRealTimeAtTheSourcesPitch) {
+    GameTime::SetScale(0);
+    source->pitch = 2;
+    source->PlayOneShot(second);
+    StepSeconds(0.3);
+    source->PlayOneShot(second);
+    EXPECT_EQ(Engine::Service<Voices>().playing().Count(), 2);
+    StepSeconds(0.45);
+    EXPECT_TRUE(source->isPlaying());
+    StepSeconds(0.1);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(SoundTest, MusicLoopsAndFollowsTheSwitch) {
+    source->sound = second;
+    source->loop = true;
+    source->Play();
+    source->Play();
+    StepSeconds(2.5);
+    EXPECT_EQ(Engine::Service<Voices>().playing().Count(), 1);
+    source->SetEnabled(false);
+    source->PlayOneShot(second);
+    EXPECT_FALSE(source->isPlaying());
+    source->SetEnabled(true);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(SoundTest, TheDevicePlaysWhatTheEngineDoes) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    Speaker speaker;
+    const auto& voices = Engine::Service<Voices>().playing();
+    source->sound = second;
+    source->loop = true;
+    source->Play();
+    speaker.Follow(voices);
+    speaker.Follow(voices);
+    EXPECT_EQ(speaker.SoundingCount(), 1);
+    source->node()->DestroyNow();
+    speaker.Follow(voices);
+    EXPECT_EQ(speaker.SoundingCount(), 0);
+}
+
+} // namespace
+} // namespace game
