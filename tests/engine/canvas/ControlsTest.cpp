@@ -7,6 +7,8 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/layout/LayoutElement.h"
+#include "engine/canvas/layout/SizeFitter.h"
 #include "engine/canvas/text/Label.h"
 #include "tests/engine/canvas/CanvasFixture.h"
 
@@ -138,7 +140,8 @@ TEST_F(ControlsTest, AScrollViewKeepsItsContentAndItsBarInStep) {
     EXPECT_THAT(PlaceOf("Content"), IsRect(0, 0, 200, 1000));
 
     view->SetNormalizedPosition({0, 0});
-    At("Content")->SetSize(1, 50);
+    At("Content")->Add<LayoutElement>()->SetPreferredHeight(50);
+    At("Content")->Add<SizeFitter>()->SetFitHeight(true);
     Step();
     EXPECT_THAT(PlaceOf("Content"), IsRect(0, 0, 200, 50));
 }

@@ -147,6 +147,11 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     content->SetAnchoredPosition(position);
 }
 
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+    if (drag && drag->pointerId == event.pointerId)
+        drag.reset();
+}
+
 void ScrollView::OnWheel(const PointerEvent& event) {
     const int axis = vertical ? 1 : 0;
     if (!HasContent() || !Scrolls(axis))
@@ -162,6 +167,11 @@ void ScrollView::OnLateUpdate() {
     const float seconds = GameTime::unscaledDelta();
     if (!HasContent() || seconds <= 0)
         return;
+    // The canvas settles the layout only after this, and the ends and the bars would lag a frame behind.
+    if (content->revision() != contentRevision) {
+        SettleLayout(*content);
+        contentRevision = content->revision();
+    }
 
     Vector2 position = content->anchoredPosition();
     if (drag) {

@@ -33,7 +33,7 @@ public:
     void OnDragPossible(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent&) override { drag.reset(); }
+    void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
 
     Ref<Node> content;
@@ -80,6 +80,7 @@ private:
 
     std::optional<DragStart> drag;
     Vector2 lastPosition;
+    uint64_t contentRevision = 0;
 };
 
 } // namespace game
