@@ -32,6 +32,7 @@ public:
     /// From 0 to 1.
     static Ref<Tween> Drive(const Ref<Object>& target, float seconds, Action<float> set);
 
+    /// A sequence counts as bound to its own target, not to those of its parts.
     static void KillAllOf(const Ref<Object>& target, bool complete = false);
     static void KillAll();
 
