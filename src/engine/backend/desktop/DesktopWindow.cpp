@@ -3,6 +3,10 @@
 #include "base/Error.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 namespace game {
 
@@ -22,6 +26,20 @@ void StartVideo(DesktopWindow::Mode mode) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started)
         Throw(ErrorKind::NotSupported, "no display");
+}
+
+// Closing the last window unloads the graphics driver, and a leak checker would then report all that the driver's
+// globals held.
+[[maybe_unused]] void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 } // namespace
@@ -59,6 +77,9 @@ void DesktopWindow::Present() {
 }
 
 void DesktopWindow::Close() {
+#if __has_feature(address_sanitizer)
+    KeepLibrariesLoaded();
+#endif
     if (context)
         SDL_GL_DeleteContext(context);
     if (window)
