@@ -1,5 +1,6 @@
 #include "engine/Setup.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Rendering.h"
@@ -9,6 +10,7 @@ namespace game {
 void RegisterEngine() {
     RegisterRendering();
     RegisterAudio();
+    RegisterAnimation();
     RegisterCanvas();
 }
 

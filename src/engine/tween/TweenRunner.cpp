@@ -18,7 +18,8 @@ void TweenRunner::Add(Ref<Tween> tween) {
 }
 
 List<Ref<Tween>> TweenRunner::BoundTo(const Ref<Object>& target) const {
-    return tweens.FindAll([&](const Ref<Tween>& tween) { return tween && !tween->inSequence && tween->target == target; });
+    return tweens.FindAll(
+        [&](const Ref<Tween>& tween) { return tween && !tween->inSequence && tween->target == target; });
 }
 
 void TweenRunner::KillAll() {
