@@ -33,6 +33,8 @@ private:
 
 } // namespace
 
+Value::Value(std::string_view text) : Value(std::string(text)) {}
+
 Value Value::Copy(const TypeInfo& type, const void* value) {
     if (type.kind == TypeKind::Value)
         return *static_cast<const Value*>(value);

@@ -22,8 +22,8 @@ class Value {
 public:
     Value() = default;
     Value(std::nullptr_t) {}
-    Value(const char* text) : Value(std::string(text)) {}
-    Value(std::string_view text) : Value(std::string(text)) {}
+    Value(const char* text) : Value(std::string_view(text)) {}
+    Value(std::string_view text);
     template <class T>
     Value(const Ref<T>& reference) : held(reference.object()) {}
     template <class T>

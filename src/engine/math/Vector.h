@@ -3,6 +3,8 @@
 // Space is left-handed: x points right, y up and z away from the viewer. Angles are in degrees.
 // `==` is exact, so that a setter can notice an unchanged value; `Near` forgives rounding.
 
+#include "base/Numeric.h"
+
 #include <cmath>
 
 namespace game {
@@ -11,19 +13,6 @@ constexpr float Pi = 3.14159265358979f;
 constexpr float DegreesToRadians = Pi / 180;
 constexpr float RadiansToDegrees = 180 / Pi;
 
-constexpr float Clamp01(float t) {
-    return t < 0 ? 0 : t > 1 ? 1 : t;
-}
-constexpr float LerpUnclamped(float from, float to, float t) {
-    return from + (to - from) * t;
-}
-/// `t` is clamped to 0..1, here and in every other Lerp.
-constexpr float Lerp(float from, float to, float t) {
-    return LerpUnclamped(from, to, Clamp01(t));
-}
-constexpr float InverseLerp(float from, float to, float value) {
-    return from == to ? 0 : Clamp01((value - from) / (to - from));
-}
 /// Wraps `t` into 0..length.
 float Repeat(float t, float length);
 /// Goes from 0 to `length` and back as `t` grows.
