@@ -3,17 +3,22 @@
 #include "base/DateTime.h"
 #include "base/Enum.h"
 #include "base/Guid.h"
-#include "base/Ref.h"
+#include "base/Value.h"
 
 namespace game {
 
 /// How a condition's value is compared.
 GAME_ENUM(EConditionType, Equal = 0, Greater = 1, Less = 2, GreaterAndEqual = 3, LessAndEqual = 4);
 
-/// One condition of a condition template. The subtypes add the value to compare with.
+/// One condition of a condition template. The subtypes add the threshold; their CompareTo gives -1, 0 or 1 as that
+/// is below, at or above the other value.
 class ConditionDataBase : public Object {
 public:
     static void Describe(Class<ConditionDataBase>& c);
+
+    /// The threshold.
+    virtual Value GetDataValue() const;
+    const TypeInfo& GetDataValueType() const { return *GetDataValue().type(); }
 
     Guid template_guid;
     EConditionType conditionType = EConditionType::Equal;
@@ -24,6 +29,9 @@ class ConditionDataInt : public ConditionDataBase {
 public:
     static void Describe(Class<ConditionDataInt>& c);
 
+    Value GetDataValue() const override;
+    int CompareTo(int other) const;
+
     int intValue = 0;
 };
 
@@ -31,6 +39,9 @@ public:
 class ConditionDataFloat : public ConditionDataBase {
 public:
     static void Describe(Class<ConditionDataFloat>& c);
+
+    Value GetDataValue() const override;
+    int CompareTo(float other) const;
 
     float floatValue = 0;
 };
@@ -40,6 +51,9 @@ class ConditionDataDouble : public ConditionDataBase {
 public:
     static void Describe(Class<ConditionDataDouble>& c);
 
+    Value GetDataValue() const override;
+    int CompareTo(double other) const;
+
     double doubleValue = 0;
 };
 
@@ -47,6 +61,9 @@ public:
 class ConditionDataDateTime : public ConditionDataBase {
 public:
     static void Describe(Class<ConditionDataDateTime>& c);
+
+    Value GetDataValue() const override;
+    int CompareTo(DateTime other) const;
 
     DateTime dateTimeValue;
 };
