@@ -7,6 +7,7 @@
 //     tables->WillLoadPublic<gift_Table>("gift");
 //     tables->WillLoadLocalized<gift_s_Table>("gift_s", TableMgr::ReplaceEnter);
 
+#include "base/Enum.h"
 #include "tables/BaseTableMgr.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ struct UIEffectItem;
 template <class T>
 class Table;
 
-enum class PlayerType { Player, Robot };
+GAME_ENUM(PlayerType, Player, Robot);
 
 class TableMgr : public BaseTableMgr {
 public:

@@ -15,7 +15,8 @@ std::string StringExt::SafeFormatList(std::string_view format, std::span<const F
         else if (args.size() == 2)
             MyLog::LogError("String SafeFormat format={0},arg1={1},arg1={2}", format, args[0], args[1]);
         else if (args.size() == 3)
-            MyLog::LogError("String SafeFormat format={0},arg0={1},arg1={2},arg2={3}", format, args[0], args[1], args[2]);
+            MyLog::LogError("String SafeFormat format={0},arg0={1},arg1={2},arg2={3}", format, args[0], args[1],
+                            args[2]);
         else
             MyLog::LogError("String SafeFormat format={0},args={1}", format, StringUtil::GetCollectString(args));
         return {};

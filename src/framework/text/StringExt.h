@@ -40,7 +40,8 @@ namespace CommonUtils {
 std::string GetStringAreaValue(std::string_view content, std::string_view startMarker, std::string_view endMarker,
                                const std::function<std::string(const std::string&)>& resolve);
 
-/// The text between the first `startMsg` and the last `endMsg`, or the end when that is empty. False when there is none.
+/// The text between the first `startMsg` and the last `endMsg`, or the end when that is empty. False when there is
+/// none.
 bool TryGetUrlArea(std::string_view url, std::string_view startMsg, std::string_view endMsg, std::string& area);
 
 } // namespace CommonUtils

@@ -1,0 +1,176 @@
+#pragma once
+
+// A sequence in which reading, inserting and removing by position take logarithmic time, and so does a search when
+// the owner keeps it sorted. It is a B+ tree whose branches count their items: wide nodes keep a ranking of a hundred
+// thousand entries to a few cache misses per update. T should be cheap to copy.
+
+#include "base/Error.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+template <class T>
+class OrderStatisticTree {
+public:
+    int Count() const { return count; }
+
+    const T& operator[](int index) const {
+        CheckIndex(index, count);
+        const Node* node = &root;
+        while (!node->IsLeaf())
+            node = node->branches[node->Locate(index)].node.get();
+        return node->items[index];
+    }
+
+    /// The number of leading items for which `before` holds; it must hold for no later one.
+    template <class Predicate>
+    int CountWhile(Predicate before) const {
+        int position = 0;
+        const Node* node = &root;
+        while (!node->IsLeaf()) {
+            const auto& branches = node->branches;
+            const auto found = std::partition_point(branches.begin(), branches.end() - 1,
+                                                    [&](const Branch& branch) { return before(branch.last); });
+            for (auto branch = branches.begin(); branch != found; ++branch)
+                position += branch->count;
+            node = found->node.get();
+        }
+        return position + static_cast<int>(std::ranges::partition_point(node->items, before) - node->items.begin());
+    }
+
+    void Insert(int index, T item) {
+        CheckIndex(index, count + 1);
+        root.Insert(index, std::move(item));
+        ++count;
+        if (root.Width() > MaxWidth) {
+            Branch only = MakeBranch(std::exchange(root, {}));
+            root.branches.push_back(std::move(only));
+            root.Split(0);
+        }
+    }
+
+    void RemoveAt(int index) {
+        CheckIndex(index, count);
+        root.RemoveAt(index);
+        --count;
+        if (root.branches.size() == 1) {
+            const std::unique_ptr<Node> only = std::move(root.branches.front().node);
+            root = std::move(*only);
+        }
+    }
+
+    void Clear() {
+        root = {};
+        count = 0;
+    }
+
+private:
+    static constexpr size_t MaxWidth = 32;
+    static constexpr size_t MinWidth = MaxWidth / 4;
+
+    struct Node;
+
+    struct Branch {
+        T last;
+        int count;
+        std::unique_ptr<Node> node;
+    };
+
+    /// Has either items or at least two branches.
+    struct Node {
+        bool IsLeaf() const { return branches.empty(); }
+        size_t Width() const { return items.size() + branches.size(); }
+        const T& Last() const { return IsLeaf() ? items.back() : branches.back().last; }
+
+        /// The branch that holds `index`, which becomes a position within that branch.
+        size_t Locate(int& index) const {
+            size_t at = 0;
+            for (; at + 1 < branches.size() && index >= branches[at].count; ++at)
+                index -= branches[at].count;
+            return at;
+        }
+
+        void Insert(int index, T item) {
+            if (IsLeaf()) {
+                items.insert(items.begin() + index, std::move(item));
+                return;
+            }
+            const size_t at = Locate(index);
+            branches[at].node->Insert(index, std::move(item));
+            Rebalance(at, +1);
+        }
+
+        void RemoveAt(int index) {
+            if (IsLeaf()) {
+                items.erase(items.begin() + index);
+                return;
+            }
+            const size_t at = Locate(index);
+            branches[at].node->RemoveAt(index);
+            Rebalance(at, -1);
+        }
+
+        void Rebalance(size_t at, int countChange) {
+            branches[at].count += countChange;
+            branches[at].last = branches[at].node->Last();
+            if (branches[at].node->Width() < MinWidth) {
+                at = std::min(at, branches.size() - 2);
+                MergeWithNext(at);
+            }
+            if (branches[at].node->Width() > MaxWidth)
+                Split(at);
+        }
+
+        void MergeWithNext(size_t at) {
+            Branch& left = branches[at];
+            Branch& right = branches[at + 1];
+            MoveTail(right.node->items, 0, left.node->items);
+            MoveTail(right.node->branches, 0, left.node->branches);
+            left.count += right.count;
+            left.last = right.last;
+            branches.erase(branches.begin() + at + 1);
+        }
+
+        void Split(size_t at) {
+            Node& left = *branches[at].node;
+            Node upperHalf;
+            MoveTail(left.items, left.items.size() / 2, upperHalf.items);
+            MoveTail(left.branches, left.branches.size() / 2, upperHalf.branches);
+            Branch right = MakeBranch(std::move(upperHalf));
+            branches[at].count -= right.count;
+            branches[at].last = left.Last();
+            branches.insert(branches.begin() + at + 1, std::move(right));
+        }
+
+        std::vector<T> items;
+        std::vector<Branch> branches;
+    };
+
+    static Branch MakeBranch(Node node) {
+        int total = static_cast<int>(node.items.size());
+        for (const Branch& branch : node.branches)
+            total += branch.count;
+        return {node.Last(), total, std::make_unique<Node>(std::move(node))};
+    }
+
+    template <class Element>
+    static void MoveTail(std::vector<Element>& from, size_t first, std::vector<Element>& to) {
+        std::move(from.begin() + first, from.end(), std::back_inserter(to));
+        from.erase(from.begin() + first, from.end());
+    }
+
+    static void CheckIndex(int index, int limit) {
+        if (index < 0 || index >= limit)
+            ThrowIndex(index, limit);
+    }
+
+    Node root;
+    int count = 0;
+};
+
+} // namespace game
