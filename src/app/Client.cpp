@@ -59,6 +59,7 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
     RegisterEngine();
     RegisterGame();
     Assets::Get().AddFolder(options.contentFolder);
+    Device::Current().contentFolder = options.contentFolder;
     StartGame(options);
 
     while (!engine.hasQuit()) {

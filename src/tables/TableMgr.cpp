@@ -45,6 +45,12 @@ TableMgr::TableMgr(Ref<AssertContont> context, TableInitType side) : BaseTableMg
            _TabListMenuItem);
 }
 
+const GlobalValues& TableMgr::globalValues() {
+    static const GlobalValues starting;
+    const Ref<TableMgr> tables = singleton();
+    return tables && tables->values ? *tables->values : starting;
+}
+
 std::string TableMgr::DataError() {
     return AssertContont::TableError;
 }

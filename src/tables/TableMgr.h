@@ -41,6 +41,7 @@ struct Platform_Zone_Table;
 struct SoundAudioItemTable;
 struct SoundImageItemTable;
 struct SoundItem;
+struct GlobalValues;
 struct stage_ITEM;
 struct stage_s_ITEM;
 struct StringSimple_TableItem;
@@ -60,6 +61,9 @@ public:
     explicit TableMgr(Ref<AssertContont> context = nullptr, TableInitType side = TableInitType::Client);
 
     static Ref<TableMgr> singleton() { return As<TableMgr>(BaseTableMgr::singleton()); }
+
+    /// The starting values until the value table is loaded.
+    static const GlobalValues& globalValues();
 
     static std::string publicTablePath() { return "Table/"; }
     std::string public_zh_ch_path() { return zh_ch_path(); }

@@ -45,6 +45,8 @@ public:
     const std::string& dataFolder();
     /// A missing folder is made, for its owner only.
     void SetDataFolder(std::string path);
+    /// The plain files that come with the program, such as its configuration and videos.
+    std::string shippedFolder() const { return contentFolder + "/StreamingAssets"; }
     Preferences& preferences();
     /// Random, and the same for as long as the data folder lives.
     std::string UniqueId();
@@ -60,6 +62,10 @@ public:
     bool OpenAddress(const std::string& address);
     Event<std::string> onOpenAddress;
 
+    /// Raised by a platform that warns before it runs out of memory.
+    Event<> onLowMemory;
+
+    std::string contentFolder;
     GraphicsInfo graphics;
     int targetFrameRate = 60;
 
