@@ -6,7 +6,7 @@
 //   it ended. A failure that nobody looked at is logged when the last handle goes.
 // - A waiter resumes inline when the task ends on the waiter's own thread, otherwise through that thread's TaskContext.
 // - A member coroutine keeps its object alive. Every other parameter must own its value; a reference, a pointer, a view
-//   or a capturing lambda does not compile.
+//   or a lambda does not compile.
 // - Waits that never end are normal. When a source dies unfinished, the frames waiting for it are destroyed without
 //   being resumed, and so are the frames waiting for those. DestroyWaitingTasks ends all that remain.
 
@@ -164,11 +164,11 @@ constexpr bool OwnsItsValue<std::reference_wrapper<T>> = false;
 template <>
 inline constexpr bool OwnsItsValue<const ClassInfo*> = true; // class tables are never freed
 
-/// The hidden first parameter of a member coroutine: an object that can be pinned, or a lambda without captures.
+/// The hidden first parameter of a member coroutine: an object, or an interface of one, that can be pinned.
 template <class T>
 constexpr bool IsSafeSelf = false;
 template <class T>
-constexpr bool IsSafeSelf<T&> = std::is_base_of_v<Object, T> || std::is_abstract_v<T> || std::is_empty_v<T>;
+constexpr bool IsSafeSelf<T&> = std::is_base_of_v<Object, T> || std::is_abstract_v<T>;
 
 } // namespace detail
 
@@ -218,7 +218,6 @@ struct TaskPromise<void> : TaskPromiseBase {
 template <class T, class... Parameters>
 struct std::coroutine_traits<game::Task<T>, Parameters...> {
     static_assert(game::SafeCoroutineParameters<Parameters...>,
-                  "a coroutine takes owning values only, and is a free function, a member of an Object or a lambda "
-                  "without captures");
+                  "a coroutine takes owning values only, and is a free function or a member of an Object");
     using promise_type = game::detail::TaskPromise<T>;
 };

@@ -113,10 +113,8 @@ TEST(Task, EndedOrAbandonedElsewhereItComesHomeThroughTheContext) {
 }
 
 // Every coroutine is checked against this at compile time.
-constexpr auto plainLambda = [] {};
 constexpr auto capturingLambda = [captured = 1] { return captured; };
 static_assert(SafeCoroutineParameters<Window&, std::string, Ref<Window>>);
-static_assert(SafeCoroutineParameters<decltype(plainLambda)&, int>);
 static_assert(!SafeCoroutineParameters<decltype(capturingLambda)&>);
 static_assert(!SafeCoroutineParameters<const std::string&>);
 static_assert(!SafeCoroutineParameters<Window&, const Ref<Window>&>);

@@ -58,7 +58,9 @@ TEST_F(Memory, RetainedAssetsAreGivenUpByLevelAndScene) {
         Assets::Get().AddFile(path + ".txt", "");
         _ResourceMgr::singleton()->UnLoadResource(entries.Add(_ResourceMgr::singleton()->ResourceLoad(path)));
     }
-    const auto counts = [&] { return List<int>{entries[0]->refCount(), entries[1]->refCount(), entries[2]->refCount()}; };
+    const auto counts = [&] {
+        return List<int>{entries[0]->refCount(), entries[1]->refCount(), entries[2]->refCount()};
+    };
 
     cache->ReleaseSceneCache("Home");
     EXPECT_THAT(counts(), testing::ElementsAre(1, 1, 0));

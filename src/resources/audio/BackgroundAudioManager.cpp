@@ -30,15 +30,17 @@ void BackgroundAudioManager::PlaySound(int resid) {
             PlaySound(current, row->volume);
         return;
     }
-    _ResourceMgr::singleton()->ResourceLoadAsync(row->sound, Bind(this, [=, this](const auto& entry) {
-        const Ref<Sound> track = bgResInfo.Replace(entry);
-        if (!track) {
-            MyLog::LogError("ResourceMgr.singleton.AddResourceAsync  loadInfo.GetResObject()==null,path=" + row->sound);
-            return;
-        }
-        PlaySound(track, row->volume);
-        m_CurAudioID = resid;
-    }));
+    _ResourceMgr::singleton()->ResourceLoadAsync(
+        row->sound, Bind(this, [=, this](const auto& entry) {
+            const Ref<Sound> track = bgResInfo.Replace(entry);
+            if (!track) {
+                MyLog::LogError("ResourceMgr.singleton.AddResourceAsync  loadInfo.GetResObject()==null,path=" +
+                                row->sound);
+                return;
+            }
+            PlaySound(track, row->volume);
+            m_CurAudioID = resid;
+        }));
 }
 
 void BackgroundAudioManager::PlaySound(const Ref<Sound>& audio, float fVolume) {

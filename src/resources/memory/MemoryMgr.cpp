@@ -27,9 +27,8 @@ void MemoryMgr::UpdateMaxSize(std::string_view context, bool force) {
     nextTime = TimeMgr::singleton()->totalSecond() + UpdateSeconds;
     const uint64_t memory = MemoryInfo::GetMemorySize();
     const GlobalValues& values = TableMgr::globalValues();
-    const uint64_t candidate =
-        std::min(static_cast<uint64_t>(std::max(0.0, values.CollectMemScale) * static_cast<double>(memory)),
-                 values.MaxMemSize);
+    const uint64_t candidate = std::min(
+        static_cast<uint64_t>(std::max(0.0, values.CollectMemScale) * static_cast<double>(memory)), values.MaxMemSize);
     if (candidate >= ceiling && !force)
         return;
     ceiling = candidate;
