@@ -126,6 +126,11 @@ public:
         return true;
     }
     void Clear() { *this = Dict(); }
+    /// Like adding a key, this may move the values.
+    void Reserve(int count) {
+        slots.reserve(static_cast<size_t>(std::max(count, 0)));
+        index.Reserve(slots.capacity());
+    }
 
     /// Copies, so the dictionary may change while they are enumerated.
     List<K> Keys() const {

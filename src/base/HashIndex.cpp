@@ -1,6 +1,7 @@
 #include "base/HashIndex.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace game::detail {
 
@@ -10,11 +11,8 @@ int HashIndex::Add(uint32_t hash) {
         firstFree = links[slot].next;
     } else {
         slot = static_cast<int>(links.size());
-        if (links.size() == buckets.size()) {
-            buckets.assign(std::max<size_t>(4, buckets.size() * 2), None);
-            for (int used = 0; used < slot; ++used)
-                Chain(used);
-        }
+        if (links.size() == buckets.size())
+            Reserve(links.size() + 1);
         links.emplace_back();
     }
     links[slot] = {hash, None, true};
@@ -22,6 +20,15 @@ int HashIndex::Add(uint32_t hash) {
     ++count;
     ++changes;
     return slot;
+}
+
+void HashIndex::Reserve(size_t slotCount) {
+    if (slotCount <= buckets.size())
+        return;
+    buckets.assign(std::bit_ceil(std::max<size_t>(4, slotCount)), None);
+    links.reserve(buckets.size());
+    for (int slot = NextUsed(None); slot != None; slot = NextUsed(slot))
+        Chain(slot);
 }
 
 void HashIndex::Chain(int slot) {
@@ -45,13 +52,6 @@ void HashIndex::Swap(HashIndex& other) noexcept {
     std::swap(count, other.count);
     ++changes;
     ++other.changes;
-}
-
-int HashIndex::NextUsed(int slot) const {
-    while (static_cast<size_t>(++slot) < links.size())
-        if (links[slot].used)
-            return slot;
-    return None;
 }
 
 void ThrowMissingKey(const std::string& key) {

@@ -25,10 +25,16 @@ public:
     /// The slot freed last, or else a new one after all others.
     int Add(uint32_t hash);
     void Remove(int slot);
+    void Reserve(size_t slotCount);
     void Swap(HashIndex& other) noexcept;
 
     /// The next slot in use after `slot`, which may be None to start.
-    int NextUsed(int slot) const;
+    int NextUsed(int slot) const {
+        while (static_cast<size_t>(++slot) < links.size())
+            if (links[slot].used)
+                return slot;
+        return None;
+    }
 
     uint32_t version() const { return changes; }
     void RequireVersion(uint32_t expected) const {

@@ -91,13 +91,17 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
 bool IsValidUtf8(std::string_view text) {
     for (size_t position = 0; position < text.size();) {
         const size_t start = position;
-        if (NextCodePoint(text, position) == ReplacementCharacter && text.substr(start, 3) != "\uFFFD")
+        if (static_cast<unsigned char>(text[position]) < 0x80)
+            ++position;
+        else if (NextCodePoint(text, position) == ReplacementCharacter && text.substr(start, 3) != "\uFFFD")
             return false;
     }
     return true;
 }
 
 std::string RepairUtf8(std::string_view text) {
+    if (IsValidUtf8(text))
+        return std::string(text);
     std::string repaired;
     for (size_t position = 0; position < text.size();)
         AppendCodePoint(repaired, NextCodePoint(text, position));

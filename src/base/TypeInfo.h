@@ -61,6 +61,7 @@ struct ListOps {
     /// Adds a default element and gives its address.
     void* (*append)(void* list);
     void (*resize)(void* list, int count);
+    void (*reserve)(void* list, int count);
 };
 
 struct SetOps {
@@ -75,6 +76,7 @@ struct DictOps {
     /// Both move the key and the value in. `add` throws for a key that is already there.
     void (*add)(void* dict, void* key, void* value);
     void (*set)(void* dict, void* key, void* value);
+    void (*reserve)(void* dict, int count);
     void (*forEach)(const void* dict, void* context, void (*visit)(void* context, const void* key, void* value));
 };
 

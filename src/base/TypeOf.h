@@ -119,6 +119,7 @@ struct TypeFamily<List<T>> {
         .data = [](const void* self) -> void* { return At<List<T>>(self).data(); },
         .append = [](void* self) -> void* { return &At<List<T>>(self).Add(T()); },
         .resize = [](void* self, int count) { At<List<T>>(self).Resize(count); },
+        .reserve = [](void* self, int count) { At<List<T>>(self).Reserve(count); },
     };
 
     static constexpr void Fill(TypeInfo& info) {
@@ -155,6 +156,7 @@ struct TypeFamily<Dict<K, V>> {
         .count = [](const void* self) { return At<Self>(self).Count(); },
         .add = [](void* self, void* k, void* v) { At<Self>(self).Add(std::move(At<K>(k)), std::move(At<V>(v))); },
         .set = [](void* self, void* k, void* v) { At<Self>(self).Set(std::move(At<K>(k)), std::move(At<V>(v))); },
+        .reserve = [](void* self, int count) { At<Self>(self).Reserve(count); },
         .forEach =
             [](const void* self, void* context, void (*visit)(void*, const void*, void*)) {
                 for (auto& entry : At<Self>(self))

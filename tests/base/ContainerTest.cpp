@@ -40,6 +40,8 @@ TEST(Dict, AgreesWithAMapUnderRandomChanges) {
     std::map<int, int> expected;
     for (int step = 0; step < 20000; ++step) {
         const int key = static_cast<int>(random() % 500) * 1024;
+        if (step % 100 == 0)
+            dict.Reserve(step / 4);
         if (random() % 3 == 0) {
             ASSERT_EQ(dict.Remove(key), expected.erase(key) == 1);
         } else {
