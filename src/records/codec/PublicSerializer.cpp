@@ -152,9 +152,21 @@ Bytes PublicSerializer::Recode(int key, ByteView bytes) const {
         Throw(RecordFailure::InvalidOperation, std::to_string(key) + " is no look-up key");
     codec::Scratch value(*type);
     ReadStream(*type, value.get(), bytes);
-    RecordWriter writer;
-    WriteStream(*type, value.get(), writer);
-    return writer.ToBytes();
+    return ToStream(*type, value.get());
+}
+
+Bytes PublicSerializer::ToStream(const TypeInfo& type, const void* value) const {
+    // Growing a fresh buffer to the size of a battle costs more than encoding it, so each thread keeps its last one.
+    // It is taken out while in use, since a hook may write a stream of its own.
+    constexpr size_t LargestKept = 1 << 20;
+    thread_local std::unique_ptr<RecordWriter> spare;
+    auto writer = spare ? std::move(spare) : std::make_unique<RecordWriter>();
+    writer->Reset();
+    WriteStream(type, value, *writer);
+    Bytes bytes = writer->ToBytes();
+    if (bytes.size() <= LargestKept)
+        spare = std::move(writer);
+    return bytes;
 }
 
 void PublicSerializer::WriteStream(const TypeInfo& type, const void* value, RecordWriter& writer) const {

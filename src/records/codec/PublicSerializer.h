@@ -81,9 +81,7 @@ public:
     /// A value as a stream of its own. An object is written as its run-time class.
     template <class T>
     Bytes ToBytes(const T& value) const {
-        RecordWriter writer;
-        WriteStream(TypeOf<T>(), &value, writer);
-        return writer.ToBytes();
+        return ToStream(TypeOf<T>(), &value);
     }
     /// Reads a whole stream into a value. A Ref may be null, and may be given another object.
     template <class T>
@@ -97,6 +95,7 @@ private:
     struct Tables;
 
     void AddType(int key, const TypeInfo& type, CustomHooks custom, SequenceHooks sequence);
+    Bytes ToStream(const TypeInfo& type, const void* value) const;
     void WriteStream(const TypeInfo& type, const void* value, RecordWriter& writer) const;
     void ReadStream(const TypeInfo& type, void* value, ByteView bytes) const;
     const Codec& StreamCodecOf(const TypeInfo& type) const;

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -49,6 +50,25 @@ bool RecordReader::TryReadHeader(int wanted) {
     number = wanted;
     type = next;
     return true;
+}
+
+int RecordReader::EstimateRun() const {
+    // Only the common case is worth looking ahead for: headers of one byte, and values or lengths of one or two.
+    if (number >= 16 || (type != WireType::LengthDelimited && type != WireType::Varint))
+        return 1;
+    const int header = number << 3 | static_cast<int>(type);
+    const size_t stop = std::min(end, size);
+    int count = 1;
+    for (size_t next = at; next + 1 < stop; ++count) {
+        size_t value = data[next++];
+        if (value >= 0x80)
+            value = (value & 0x7F) | static_cast<size_t>(data[next++]) << 7;
+        if (type == WireType::LengthDelimited)
+            next += value;
+        if (value >= 0x4000 || next >= stop || data[next++] != header)
+            break;
+    }
+    return count;
 }
 
 int32_t RecordReader::ReadLongInt32() {

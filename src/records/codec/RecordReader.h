@@ -44,6 +44,9 @@ public:
     }
     /// Reads the next header only if it is that of another field with this number.
     bool TryReadHeader(int wanted);
+    /// How many fields like the current one follow each other, itself included: a hint for reserving room. It may be
+    /// too low, but never counts a field that is not in the input.
+    int EstimateRun() const;
 
     int fieldNumber() const { return number; }
     WireType wireType() const { return type; }

@@ -34,6 +34,22 @@ public:
         PutHeader(number, type);
     }
 
+    /// Header and value in one step, for the inner loop of the codecs.
+    template <class T>
+    void WriteNumberField(int number, T value) {
+        constexpr WireType Type = WireTypeOf<T>;
+        if (pending != WireType::None || number <= 0 || packedField != 0) [[unlikely]]
+            Throw(RecordFailure::InvalidOperation, "no field can be written here");
+        Reserve(2 * MaxVarintSize);
+        uint8_t* out = EncodeVarint(cursor, HeaderOf(number, Type));
+        if constexpr (Type == WireType::Varint) {
+            cursor = EncodeVarint(out, static_cast<uint64_t>(value));
+        } else {
+            std::memcpy(out, &value, sizeof value);
+            cursor = out + sizeof value;
+        }
+    }
+
     void WriteInt32(int32_t value) { WriteInt64(value); }
     void WriteInt64(int64_t value) { WriteUInt64(static_cast<uint64_t>(value)); }
     void WriteUInt32(uint32_t value) { WriteUInt64(value); }
@@ -105,6 +121,9 @@ private:
     static constexpr int FirstCheckedDepth = 26;
     static constexpr size_t MaxVarintSize = 10;
 
+    static uint64_t HeaderOf(int number, WireType type) {
+        return static_cast<uint64_t>(number) << 3 | (static_cast<unsigned>(type) & 7);
+    }
     static uint8_t* EncodeVarint(uint8_t* out, uint64_t value) {
         for (; value >= 0x80; value >>= 7)
             *out++ = static_cast<uint8_t>(value | 0x80);
@@ -125,9 +144,7 @@ private:
         Reserve(MaxVarintSize);
         cursor = EncodeVarint(cursor, value);
     }
-    void PutHeader(int number, WireType type) {
-        PutVarint(static_cast<uint64_t>(number) << 3 | (static_cast<unsigned>(type) & 7));
-    }
+    void PutHeader(int number, WireType type) { PutVarint(HeaderOf(number, type)); }
     template <class T>
     void PutFixed(T value) {
         Reserve(sizeof value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace game {
 
@@ -15,5 +16,11 @@ enum class WireType : int8_t {
     Fixed32 = 5,
     SignedVarint = 8, // a varint on the wire, holding the zigzag form of the value
 };
+
+/// The wire type in which a number is written.
+template <class Number>
+constexpr WireType WireTypeOf = std::is_same_v<Number, float>    ? WireType::Fixed32
+                                : std::is_same_v<Number, double> ? WireType::Fixed64
+                                                                 : WireType::Varint;
 
 } // namespace game

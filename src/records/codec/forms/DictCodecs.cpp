@@ -69,6 +69,8 @@ void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, co
 }
 
 void DictCodec::ReadField(RecordReader& reader, void* value) const {
+    if (IsEmpty(value))
+        type.dict->reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
     do
         ReadEntry(reader, value);

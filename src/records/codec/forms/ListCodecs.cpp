@@ -36,6 +36,8 @@ void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 void ListCodec::ReadField(RecordReader& reader, void* value) const {
     if (reader.wireType() == WireType::LengthDelimited && element.codec.packedType != WireType::None)
         return ReadPacked(reader, value);
+    if (IsEmpty(value))
+        ops.reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
     do
         element.Read(reader, ops.append(value));

@@ -9,14 +9,13 @@ namespace game::codec {
 
 namespace {
 
-template <class T, WireType Wire, auto Write, auto Read>
+template <class T, auto Read>
 class NumberCodec final : public Codec {
 public:
-    NumberCodec() : Codec(Shape::Value, Wire) {}
+    NumberCodec() : Codec(Shape::Value, WireTypeOf<T>) {}
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override {
-        writer.Header(number, Wire);
-        (writer.*Write)(Load(value));
+        writer.WriteNumberField(number, Load(value));
     }
     void WriteMember(RecordWriter& writer, int number, const void* value) const override {
         if (!IsEmpty(value))
@@ -105,21 +104,21 @@ const Codec* ScalarCodecOf(TypeKind kind) {
     using R = RecordReader;
     switch (kind) {
     case TypeKind::Bool:
-        return Shared<NumberCodec<bool, WireType::Varint, &W::WriteBool, &R::ReadBool>>();
+        return Shared<NumberCodec<bool, &R::ReadBool>>();
     case TypeKind::UInt8:
-        return Shared<NumberCodec<uint8_t, WireType::Varint, &W::WriteByte, &R::ReadByte>>();
+        return Shared<NumberCodec<uint8_t, &R::ReadByte>>();
     case TypeKind::Int32:
-        return Shared<NumberCodec<int32_t, WireType::Varint, &W::WriteInt32, &R::ReadInt32>>();
+        return Shared<NumberCodec<int32_t, &R::ReadInt32>>();
     case TypeKind::UInt32:
-        return Shared<NumberCodec<uint32_t, WireType::Varint, &W::WriteUInt32, &R::ReadUInt32>>();
+        return Shared<NumberCodec<uint32_t, &R::ReadUInt32>>();
     case TypeKind::Int64:
-        return Shared<NumberCodec<int64_t, WireType::Varint, &W::WriteInt64, &R::ReadInt64>>();
+        return Shared<NumberCodec<int64_t, &R::ReadInt64>>();
     case TypeKind::UInt64:
-        return Shared<NumberCodec<uint64_t, WireType::Varint, &W::WriteUInt64, &R::ReadUInt64>>();
+        return Shared<NumberCodec<uint64_t, &R::ReadUInt64>>();
     case TypeKind::Float:
-        return Shared<NumberCodec<float, WireType::Fixed32, &W::WriteFloat, &R::ReadFloat>>();
+        return Shared<NumberCodec<float, &R::ReadFloat>>();
     case TypeKind::Double:
-        return Shared<NumberCodec<double, WireType::Fixed64, &W::WriteDouble, &R::ReadDouble>>();
+        return Shared<NumberCodec<double, &R::ReadDouble>>();
     case TypeKind::Guid:
         return Shared<LayoutCodec<Guid, &W::WriteGuid, &R::ReadGuid>>();
     case TypeKind::DateTime:
