@@ -41,6 +41,7 @@ public:
     /// Null, zero, or without characters or elements.
     virtual bool IsEmpty(const void* value) const { return IsNull(value); }
 
+    bool isNumber() const { return packedType != WireType::None; }
     bool isReference() const { return shape == Shape::Reference; }
     bool isRepeated() const { return shape == Shape::Repeated; }
 

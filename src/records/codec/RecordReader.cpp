@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <utility>
 
 namespace game {
 
@@ -37,19 +35,12 @@ int RecordReader::ReadUnusualHeader() {
     return 0;
 }
 
-bool RecordReader::TryReadHeader(int wanted) {
-    if (AtEnd() || type == WireType::EndGroup)
-        return false;
+bool RecordReader::TryReadLongHeader(int wanted) {
     const size_t before = at;
-    const uint32_t header = data[at] < 0x80 ? data[at++] : TakeVarint32(false);
-    const auto next = static_cast<WireType>(header & 7);
-    if (static_cast<int>(header >> 3) != wanted || next == WireType::EndGroup) {
-        at = before;
-        return false;
-    }
-    number = wanted;
-    type = next;
-    return true;
+    if (Accept(TakeVarint32(false), wanted))
+        return true;
+    at = before;
+    return false;
 }
 
 int RecordReader::EstimateRun() const {
@@ -123,12 +114,10 @@ float RecordReader::ReadFloat() {
     return narrow;
 }
 
-double RecordReader::ReadDouble() {
-    if (type == WireType::Fixed64)
-        return TakeFixed<double>();
-    if (type == WireType::Fixed32)
-        return TakeFixed<float>();
-    ThrowWireType();
+double RecordReader::ReadNarrowDouble() {
+    if (type != WireType::Fixed32)
+        ThrowWireType();
+    return TakeFixed<float>();
 }
 
 std::string RecordReader::ReadString() {
@@ -164,39 +153,25 @@ void RecordReader::SkipGroup() {
     --depth;
 }
 
-RecordReader::Token RecordReader::Open() {
-    Token token{end, 0};
-    if (type == WireType::LengthDelimited) {
-        const uint64_t count = at < size && data[at] < 0x80 ? data[at++] : TakeVarint64();
-        if (static_cast<int64_t>(count) < 0)
-            Throw(RecordFailure::SubMessageLength);
-        end = at + count;
-    } else if (type == WireType::StartGroup) {
-        token.groupNumber = number;
-    } else {
+RecordReader::Token RecordReader::OpenGroup() {
+    if (type != WireType::StartGroup)
         ThrowWireType();
-    }
     Descend();
-    return token;
+    return {end, number};
 }
 
-void RecordReader::Close(Token token) {
-    if (token.groupNumber == 0) {
-        if (type == WireType::EndGroup || at != end || at > token.outerEnd)
-            Throw(RecordFailure::SubMessageEnd);
-        end = token.outerEnd;
-    } else if (type != WireType::EndGroup) {
+void RecordReader::CheckGroupEnd(int groupNumber) const {
+    if (type != WireType::EndGroup)
         Throw(RecordFailure::SubMessageEnd);
-    } else if (number != token.groupNumber) {
+    if (number != groupNumber)
         Throw(RecordFailure::WrongGroup);
-    }
-    type = WireType::None;
-    --depth;
 }
 
-void RecordReader::Descend() {
-    if (++depth > MaxDepth)
-        Throw(RecordFailure::TooDeep);
+uint64_t RecordReader::TakeLongLength() {
+    const uint64_t count = TakeVarint64();
+    if (static_cast<int64_t>(count) < 0)
+        Throw(RecordFailure::SubMessageLength);
+    return count;
 }
 
 uint32_t RecordReader::TakeVarint32(bool allowNegative) {
@@ -232,19 +207,6 @@ uint64_t RecordReader::TakeVarint64() {
     if (tenth > 1)
         Throw(RecordFailure::Overflow);
     return value | static_cast<uint64_t>(tenth) << 63;
-}
-
-const uint8_t* RecordReader::Take(uint64_t count) {
-    if (count > size - at)
-        Throw(RecordFailure::EndOfData);
-    return data + std::exchange(at, at + count);
-}
-
-template <class T>
-T RecordReader::TakeFixed() {
-    T value;
-    std::memcpy(&value, Take(sizeof value), sizeof value);
-    return value;
 }
 
 void RecordReader::ThrowWireType() const {

@@ -10,7 +10,8 @@
 #include "records/codec/RecordError.h"
 #include "records/codec/WireType.h"
 
-#include <cstddef>
+#include <cstring>
+#include <utility>
 
 namespace game {
 
@@ -43,7 +44,17 @@ public:
         return number = first >> 3;
     }
     /// Reads the next header only if it is that of another field with this number.
-    bool TryReadHeader(int wanted);
+    bool TryReadHeader(int wanted) {
+        if (AtEnd() || type == WireType::EndGroup)
+            return false;
+        const uint8_t first = data[at];
+        if (first >= 0x80)
+            return TryReadLongHeader(wanted);
+        if (!Accept(first, wanted))
+            return false;
+        ++at;
+        return true;
+    }
     /// How many fields like the current one follow each other, itself included: a hint for reserving room. It may be
     /// too low, but never counts a field that is not in the input.
     int EstimateRun() const;
@@ -63,7 +74,7 @@ public:
     bool ReadBool();
     uint8_t ReadByte();
     float ReadFloat();
-    double ReadDouble();
+    double ReadDouble() { return type == WireType::Fixed64 ? TakeFixed<double>() : ReadNarrowDouble(); }
     /// Malformed UTF-8 is replaced by U+FFFD.
     std::string ReadString();
     /// A view into the input.
@@ -74,22 +85,61 @@ public:
     void Skip();
 
     /// Opens the current field as a sub-message, in either framing. Its length is checked only by Close.
-    Token Open();
-    void Close(Token token);
+    Token Open() {
+        if (type != WireType::LengthDelimited)
+            return OpenGroup();
+        const uint64_t count = at < size && data[at] < 0x80 ? data[at++] : TakeLongLength();
+        Descend();
+        return {std::exchange(end, at + count), 0};
+    }
+    void Close(Token token) {
+        if (token.groupNumber != 0)
+            CheckGroupEnd(token.groupNumber);
+        else if (type == WireType::EndGroup || at != end || at > token.outerEnd)
+            Throw(RecordFailure::SubMessageEnd);
+        end = token.outerEnd;
+        type = WireType::None;
+        --depth;
+    }
 
 private:
     bool HasShortVarint() const { return type == WireType::Varint && at < size && data[at] < 0x80; }
+    bool Accept(uint32_t header, int wanted) {
+        const auto next = static_cast<WireType>(header & 7);
+        if (static_cast<int>(header >> 3) != wanted || next == WireType::EndGroup)
+            return false;
+        number = wanted;
+        type = next;
+        return true;
+    }
+    const uint8_t* Take(uint64_t count) {
+        if (count > size - at)
+            Throw(RecordFailure::EndOfData);
+        return data + std::exchange(at, at + count);
+    }
+    template <class T>
+    T TakeFixed() {
+        T value;
+        std::memcpy(&value, Take(sizeof value), sizeof value);
+        return value;
+    }
+    void Descend() {
+        if (++depth > MaxDepth)
+            Throw(RecordFailure::TooDeep);
+    }
 
+    // The rarer cases stay out of line.
     int ReadUnusualHeader();
+    bool TryReadLongHeader(int wanted);
+    double ReadNarrowDouble();
     int32_t ReadLongInt32();
     int64_t ReadLongInt64();
     uint32_t TakeVarint32(bool allowNegative);
     uint64_t TakeVarint64();
-    const uint8_t* Take(uint64_t count);
-    template <class T>
-    T TakeFixed();
+    uint64_t TakeLongLength();
+    Token OpenGroup();
+    void CheckGroupEnd(int groupNumber) const;
     void SkipGroup();
-    void Descend();
     [[noreturn]] void ThrowWireType() const;
 
     const uint8_t* data;

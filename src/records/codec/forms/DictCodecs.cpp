@@ -72,26 +72,33 @@ void DictCodec::ReadField(RecordReader& reader, void* value) const {
     if (IsEmpty(value))
         type.dict->reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
+    if (entry.key.isNumber() && entry.value.isNumber()) {
+        // Most of a battle record is such entries, and zeroed memory is all the construction that they need.
+        do {
+            uint64_t key = 0;
+            uint64_t item = 0;
+            ReadEntry(reader, value, &key, &item);
+        } while (reader.TryReadHeader(number));
+        return;
+    }
     do
-        ReadEntry(reader, value);
+        ReadEntry(reader, value, Scratch(*type.key).get(), Scratch(*type.element).get());
     while (reader.TryReadHeader(number));
 }
 
-void DictCodec::ReadEntry(RecordReader& reader, void* dict) const {
-    Scratch key(*type.key);
-    Scratch value(*type.element);
+void DictCodec::ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const {
     const RecordReader::Token token = reader.Open();
-    const bool hasKey = entry.Read(reader, key.get(), value.get());
+    const bool hasKey = entry.Read(reader, key, value);
     reader.Close(token);
 
     if (form == Form::Map) {
-        ReplaceNullText(*type.key, key.get());
-        ReplaceNullText(*type.element, value.get());
-        type.dict->set(dict, key.get(), value.get());
+        ReplaceNullText(*type.key, key);
+        ReplaceNullText(*type.element, value);
+        type.dict->set(dict, key, value);
     } else if (!hasKey && entry.key.isReference()) {
         Throw(RecordFailure::NullKey);
     } else {
-        AddPair(dict, key.get(), value.get());
+        AddPair(dict, key, value);
     }
 }
 

@@ -45,7 +45,7 @@ public:
 
 private:
     void WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const;
-    void ReadEntry(RecordReader& reader, void* dict) const;
+    void ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const;
     void AddPair(void* dict, void* key, void* value) const;
 
     const TypeInfo& type;

@@ -34,7 +34,7 @@ void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 }
 
 void ListCodec::ReadField(RecordReader& reader, void* value) const {
-    if (reader.wireType() == WireType::LengthDelimited && element.codec.packedType != WireType::None)
+    if (reader.wireType() == WireType::LengthDelimited && element.codec.isNumber())
         return ReadPacked(reader, value);
     if (IsEmpty(value))
         ops.reserve(value, reader.EstimateRun());
