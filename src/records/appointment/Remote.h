@@ -8,8 +8,9 @@
 namespace game::appointment {
 
 struct IAppointMissionServer {
-    static constexpr RemoteInterface info{
-        "Game.AppointMissions.IAppointMissionServer", "E1A40DC1-90BD-4F35-8C4E-84BAD4A1A099", {.systemOpenLimit = 10}};
+    static constexpr RemoteInterface info{"Game.AppointMissions.IAppointMissionServer",
+                                          "E1A40DC1-90BD-4F35-8C4E-84BAD4A1A099",
+                                          remote::LimitedTo(SystemOpenTypeID::Quest)};
 
     static constexpr Method<Ref<AppointMissionData>()> GetAllAppointMission{info, 1, "GetAllAppointMission"};
     static constexpr Method<Ref<AppointMissionData>()> ResetMissions{info, 2, "ResetMissions"};

@@ -15,8 +15,9 @@
 namespace game::arena {
 
 struct IArenaServer {
-    static constexpr RemoteInterface info{
-        "Game.Arena.NetInterfaces.IArenaServer", "1484B0A6-E5BF-4C14-BE54-ACE79C9F664D", {.systemOpenLimit = 15}};
+    static constexpr RemoteInterface info{"Game.Arena.NetInterfaces.IArenaServer",
+                                          "1484B0A6-E5BF-4C14-BE54-ACE79C9F664D",
+                                          remote::LimitedTo(SystemOpenTypeID::Arena)};
 
     static constexpr Method<List<ArenaPlayerData>()> RefreshChallengePlayers{info, 1, "RefreshChallengePlayers"};
     static constexpr Method<Task<StartBattleResult>(int pos, Guid plyGuid)> StartBattleLockPlayer{

@@ -10,8 +10,9 @@
 namespace game::city_walk {
 
 struct ICityWalkServer {
-    static constexpr RemoteInterface info{
-        "Game.CityWalk.NetInterfaces.ICityWalkServer", "A9463C14-E875-4440-B849-DDC661381827", {.systemOpenLimit = 13}};
+    static constexpr RemoteInterface info{"Game.CityWalk.NetInterfaces.ICityWalkServer",
+                                          "A9463C14-E875-4440-B849-DDC661381827",
+                                          remote::LimitedTo(SystemOpenTypeID::Meet)};
 
     static constexpr Method<bool(eCityEvent cityEvent, int heroID, int tableId)> EnterHeroEvent{info, 2,
                                                                                                 "EnterHeroEvent"};

@@ -6,8 +6,9 @@
 namespace game::divination {
 
 struct IDivineServer {
-    static constexpr RemoteInterface info{
-        "Game.Divine.NetInterfaces.IDivineServer", "A429251B-4DC3-4EEF-A72D-1CC5CE604AF4", {.systemOpenLimit = 16}};
+    static constexpr RemoteInterface info{"Game.Divine.NetInterfaces.IDivineServer",
+                                          "A429251B-4DC3-4EEF-A72D-1CC5CE604AF4",
+                                          remote::LimitedTo(SystemOpenTypeID{16})};
 
     static constexpr Method<Ref<PieceData>(int resID)> DivineForHero{info, 2, "DivineForHero"};
 

@@ -18,8 +18,8 @@
 namespace game::dungeon {
 
 struct IDiXiaChengService {
-    static constexpr RemoteInterface info{
-        "Game.DiXiaChengs.IDiXiaChengService", "4F52CC2D-B438-4ABC-9D84-C054D860DB95", {.systemOpenLimit = 19}};
+    static constexpr RemoteInterface info{"Game.DiXiaChengs.IDiXiaChengService", "4F52CC2D-B438-4ABC-9D84-C054D860DB95",
+                                          remote::LimitedTo(SystemOpenTypeID{19})};
 
     static constexpr Method<Task<List<Ref<RoomData>>>(int res_id)> WatchRooms{info, 0, "WatchRooms"};
     static constexpr Method<Task<Ref<RefreshRoomData>>(int res_id)> RefreshWatchRooms{info, 1, "RefreshWatchRooms"};

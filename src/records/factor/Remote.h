@@ -7,8 +7,9 @@
 namespace game::factor {
 
 struct IFactorServer {
-    static constexpr RemoteInterface info{
-        "Game.Factor.NetInterfaces.IFactorServer", "482CA0A4-A1A2-4CB0-B6EE-E9F2323AD7AB", {.systemOpenLimit = 11}};
+    static constexpr RemoteInterface info{"Game.Factor.NetInterfaces.IFactorServer",
+                                          "482CA0A4-A1A2-4CB0-B6EE-E9F2323AD7AB",
+                                          remote::LimitedTo(SystemOpenTypeID::Factor)};
 
     static constexpr Method<Ref<FactorDataResult>(Guid heroGuid)> CombinFactor{info, 1, "CombinFactor"};
     static constexpr Method<Ref<FactorDataResult>(Guid heroGuid, int fillFactorIndex)> FillFactor{info, 2,

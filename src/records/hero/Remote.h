@@ -14,11 +14,12 @@ struct IHeroServer {
     static constexpr RemoteInterface info{"Game.Heros.IHeroServer", "DCC7828B-E840-4E8F-BB22-0629588AA3FA"};
 
     static constexpr Method<bool(Guid heroGuid, int expCardID, int Num)> UseExpCard{
-        info, 1, "UseExpCard", {.systemOpenLimit = 4}};
+        info, 1, "UseExpCard", remote::LimitedTo(SystemOpenTypeID::Level)};
     /// Raises the hero's star level.
-    static constexpr Method<bool(Guid heroGuid)> HeroBreaktThrough{
-        info, 2, "HeroBreaktThrough", {.systemOpenLimit = 5}};
-    static constexpr Method<bool(Guid heroGuid)> HeroAwaken{info, 3, "HeroAwaken", {.systemOpenLimit = 6}};
+    static constexpr Method<bool(Guid heroGuid)> HeroBreaktThrough{info, 2, "HeroBreaktThrough",
+                                                                   remote::LimitedTo(SystemOpenTypeID::Rising)};
+    static constexpr Method<bool(Guid heroGuid)> HeroAwaken{info, 3, "HeroAwaken",
+                                                            remote::LimitedTo(SystemOpenTypeID::Hero)};
     /// Makes a hero from its fragments.
     static constexpr Method<int(int res_id)> SummonHero{info, 4, "SummonHero"};
     /// Clears the hero's "new" mark.
@@ -26,7 +27,8 @@ struct IHeroServer {
     static constexpr Method<bool(int heroId, int exp)> AddExp{info, 6, "AddExp", remote::GmOnly};
     static constexpr Method<bool(Guid heroGuid, int index, int count)> ConvertAwakenItem{info, 7, "ConvertAwakenItem"};
     static constexpr Method<bool(int heroid, int level)> GetRelationReward{info, 8, "GetRelationReward"};
-    static constexpr Method<bool(Guid heroGuid)> OneKeyUpLevel{info, 9, "OneKeyUpLevel", {.systemOpenLimit = 4}};
+    static constexpr Method<bool(Guid heroGuid)> OneKeyUpLevel{info, 9, "OneKeyUpLevel",
+                                                               remote::LimitedTo(SystemOpenTypeID::Level)};
     static constexpr Method<bool()> SumonAllHeros{info, 10, "SumonAllHeros", remote::GmOnly};
 
     using Methods = MethodList<UseExpCard, HeroBreaktThrough, HeroAwaken, SummonHero, LookCard, AddExp,

@@ -10,14 +10,15 @@
 namespace game::holy_mark {
 
 struct IHolyMarkServer {
-    static constexpr RemoteInterface info{
-        "Game.HolyMark.NetInterfaces.IHolyMarkServer", "3428B1F1-F847-41FC-B4EB-5721CC6AE07A", {.systemOpenLimit = 9}};
+    static constexpr RemoteInterface info{"Game.HolyMark.NetInterfaces.IHolyMarkServer",
+                                          "3428B1F1-F847-41FC-B4EB-5721CC6AE07A",
+                                          remote::LimitedTo(SystemOpenTypeID::Holymark)};
 
     static constexpr Method<Ref<MakeHolyMarkResult>(int lv, int mod, bool isSenior)> MakeHolyMark{
-        info, 1, "MakeHolyMark", {.systemOpenLimit = 18}};
+        info, 1, "MakeHolyMark", remote::LimitedTo(SystemOpenTypeID{18})};
     /// Strengthens the hero's core with the listed marks.
     static constexpr Method<Ref<HolyCoreResult>(Guid heroGuid, List<Guid> list)> HolyCoreStrength{
-        info, 2, "HolyCoreStrength", {.systemOpenLimit = 23}};
+        info, 2, "HolyCoreStrength", remote::LimitedTo(SystemOpenTypeID{23})};
     /// The properties in `lockList` are kept.
     static constexpr Method<Ref<RefineHolyMarkResult>(Guid holyMarkGuid, List<int> lockList)> RefineHolyMark{
         info, 3, "RefineHolyMark"};

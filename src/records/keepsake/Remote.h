@@ -6,8 +6,9 @@
 namespace game::keepsake {
 
 struct IKeepSakeServer {
-    static constexpr RemoteInterface info{
-        "Game.KeepSake.NetInterfaces.IKeepSakeServer", "B05663BB-DF56-437E-A37F-EC019416EC98", {.systemOpenLimit = 7}};
+    static constexpr RemoteInterface info{"Game.KeepSake.NetInterfaces.IKeepSakeServer",
+                                          "B05663BB-DF56-437E-A37F-EC019416EC98",
+                                          remote::LimitedTo(SystemOpenTypeID::Keepsake)};
 
     static constexpr Method<bool(int keepSakeID, int index)> Collect{info, 1, "Collect"};
     static constexpr Method<void()> CollectNextKeepsake_GM{info, 3, "CollectNextKeepsake_GM", remote::GmOnly};

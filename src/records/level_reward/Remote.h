@@ -8,8 +8,8 @@ struct ILevelRewardServer {
     static constexpr RemoteInterface info{"Game.LevelReward.NetInterfaces.ILevelRewardServer",
                                           "609B5C2A-92CF-413E-AB7C-A9574523009B"};
 
-    static constexpr Method<bool(int levelRewardID)> RequestFatchLevelReward{
-        info, 0, "RequestFatchLevelReward", {.systemOpenLimit = 21}};
+    static constexpr Method<bool(int levelRewardID)> RequestFatchLevelReward{info, 0, "RequestFatchLevelReward",
+                                                                             remote::LimitedTo(SystemOpenTypeID{21})};
 
     using Methods = MethodList<RequestFatchLevelReward>;
 };

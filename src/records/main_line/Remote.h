@@ -11,8 +11,8 @@ struct IMainLineServer {
     static constexpr Method<Task<Ref<MainLineFightData>>()> StartFight{info, 1, "StartFight"};
     /// Collects what was earned while idle.
     static constexpr Method<Ref<FetchRewardsBackData>(bool onlyMoneyAndExp)> FetchReward{info, 2, "FetchReward"};
-    static constexpr Method<Ref<FetchRewardsBackData>()> FetchFastBattleReward{
-        info, 6, "FetchFastBattleReward", {.systemOpenLimit = 30}};
+    static constexpr Method<Ref<FetchRewardsBackData>()> FetchFastBattleReward{info, 6, "FetchFastBattleReward",
+                                                                               remote::LimitedTo(SystemOpenTypeID{30})};
     static constexpr Method<bool(int onhookID)> JumpToOnHookStage_GM{info, 7, "JumpToOnHookStage_GM", remote::GmOnly};
     /// The fast-battle tip was shown.
     static constexpr Method<void()> CheckFastBattle{info, 8, "CheckFastBattle"};

@@ -8,8 +8,9 @@
 namespace game::mission {
 
 struct IMissionServer {
-    static constexpr RemoteInterface info{
-        "Game.Mission.NetInterfaces.IMissionServer", "78D0F411-7AC6-4D3C-849A-E311C21AF462", {.systemOpenLimit = 22}};
+    static constexpr RemoteInterface info{"Game.Mission.NetInterfaces.IMissionServer",
+                                          "78D0F411-7AC6-4D3C-849A-E311C21AF462",
+                                          remote::LimitedTo(SystemOpenTypeID{22})};
 
     static constexpr Method<bool(MissionEnum::eMissionMainType eMissionMainType, int id)> GetMissionReward{
         info, 1, "GetMissionReward"};

@@ -10,8 +10,9 @@
 namespace game::oracle {
 
 struct IOracleServer {
-    static constexpr RemoteInterface info{
-        "Game.Oracle.NetInterfaces.IOracleServer", "8EA3B739-7DED-4D9F-B5C6-666BF66BECF2", {.systemOpenLimit = 1}};
+    static constexpr RemoteInterface info{"Game.Oracle.NetInterfaces.IOracleServer",
+                                          "8EA3B739-7DED-4D9F-B5C6-666BF66BECF2",
+                                          remote::LimitedTo(SystemOpenTypeID::Oracle)};
 
     static constexpr Method<Ref<OracleFightDataResult>(int id)> EnterOracle{info, 1, "EnterOracle"};
     /// Resolves a tile.

@@ -6,8 +6,9 @@
 namespace game::personality {
 
 struct IGodGridServer {
-    static constexpr RemoteInterface info{
-        "Game.GodGrid.NetInterfaces.IGodGridServer", "2DAB74D1-8466-49E4-818D-5D08670D700C", {.systemOpenLimit = 8}};
+    static constexpr RemoteInterface info{"Game.GodGrid.NetInterfaces.IGodGridServer",
+                                          "2DAB74D1-8466-49E4-818D-5D08670D700C",
+                                          remote::LimitedTo(SystemOpenTypeID::Personality)};
 
     static constexpr Method<bool(int personalityID)> UpgradePersonality{info, 0, "UpgradePersonality"};
     static constexpr Method<bool(int heroId, int pos, int personalityID)> EquipPersonality{info, 10,

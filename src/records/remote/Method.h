@@ -14,6 +14,7 @@
 // it differs in nothing. The types in a signature may be incomplete: only RemoteCatalog looks into them.
 
 #include "base/Task.h"
+#include "records/remote/SystemOpenTypeID.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,8 +39,8 @@ struct RemoteSettings {
     std::optional<bool> debugShow = {};
     std::optional<bool> requestGmPermission = {};
     std::optional<bool> requestServerPermission = {};
-    /// The game system that has to be open for the server to take the call, or 0.
-    uint16_t systemOpenLimit = 0;
+    /// The game system that has to be open for the server to take the call.
+    SystemOpenTypeID systemOpenLimit = SystemOpenTypeID::None;
     /// Sending opens no connecting indicator, and the wait does not count towards the time-out prompt.
     bool dontOpenConnection = false;
     bool statisticLog = true;
@@ -54,6 +55,10 @@ inline constexpr RemoteSettings Untraced{.debugShow = false};
 inline constexpr RemoteSettings GmOnly{.requestGmPermission = true};
 inline constexpr RemoteSettings ServersOnly{.requestServerPermission = true};
 inline constexpr RemoteSettings NoIndicator{.dontOpenConnection = true};
+
+constexpr RemoteSettings LimitedTo(SystemOpenTypeID system) {
+    return {.systemOpenLimit = system};
+}
 
 } // namespace remote
 

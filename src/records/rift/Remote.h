@@ -19,7 +19,7 @@ namespace game::rift {
 struct IShiKongLieXiServer {
     static constexpr RemoteInterface info{"Game.ShiKongLieXi.NetInterfaces.IShiKongLieXiServer",
                                           "1DC17AAE-EDCE-4DC8-A88F-5824F94CD26E",
-                                          {.systemOpenLimit = 14}};
+                                          remote::LimitedTo(SystemOpenTypeID::Rift)};
 
     /// Challenges seat `pos`, perhaps helped by a friend. `hasPlayer` tells a held seat from an empty one.
     static constexpr Method<Task<Ref<ChallengeResult>>(int mapid, int fractureid, Guid roomGuid, ObjectNetGuid helpPly,
@@ -100,7 +100,7 @@ struct IShiKongLieXiCenterGM {
 struct IShiKongLieXiGameService {
     static constexpr RemoteInterface info{"Game.ShiKongLieXi.NetInterfaces.IShiKongLieXiGameService",
                                           "D0F4F739-ACAC-4274-B9D1-8E76932F4CD0",
-                                          {.systemOpenLimit = 14}};
+                                          remote::LimitedTo(SystemOpenTypeID::Rift)};
 
     static constexpr Method<Task<Ref<ShiKongLieXiPlayerInfoState>>(Guid plyGuid)> GetShiKongLieXiPlayer{
         info, 1, "GetShiKongLieXiPlayer", remote::Forwardable};

@@ -14,7 +14,8 @@ struct ISevenDateMissionServer {
     static constexpr Method<bool(int id, int taskId)> GetTaskReward{info, 0, "GetTaskReward"};
     /// Collects a points reward.
     static constexpr Method<bool(int id)> GetIntegralReward{info, 1, "GetIntegralReward"};
-    static constexpr Method<bool(int id)> GetLoginReward{info, 2, "GetLoginReward", {.systemOpenLimit = 28}};
+    static constexpr Method<bool(int id)> GetLoginReward{info, 2, "GetLoginReward",
+                                                         remote::LimitedTo(SystemOpenTypeID{28})};
     static constexpr Method<bool(Guid guid, int id)> GetLoginActivityReward{info, 3, "GetLoginActivityReward"};
     static constexpr Method<bool(Guid actGuid, int growId)> GetActivityTaskReward{info, 4, "GetActivityTaskReward"};
     static constexpr Method<bool(Guid actGuid, int id)> GetActivityIntegralReward{info, 5, "GetActivityIntegralReward"};

@@ -5,8 +5,9 @@
 namespace game::sign_in {
 
 struct ISignInServer {
-    static constexpr RemoteInterface info{
-        "Game.SignIn.NetInterfaces.ISignInServer", "E1F6E395-C0B6-4303-ABF1-7021EAD2DBEB", {.systemOpenLimit = 29}};
+    static constexpr RemoteInterface info{"Game.SignIn.NetInterfaces.ISignInServer",
+                                          "E1F6E395-C0B6-4303-ABF1-7021EAD2DBEB",
+                                          remote::LimitedTo(SystemOpenTypeID{29})};
 
     static constexpr Method<bool()> RequestSignIn{info, 0, "RequestSignIn"};
     /// Makes up for a missed day.

@@ -8,8 +8,9 @@
 namespace game::summon {
 
 struct IGetCardServer {
-    static constexpr RemoteInterface info{
-        "Game.GetCard.NetInterfaces.IGetCardServer", "8056B617-B054-4399-BEBF-7DD284F60A91", {.systemOpenLimit = 17}};
+    static constexpr RemoteInterface info{"Game.GetCard.NetInterfaces.IGetCardServer",
+                                          "8056B617-B054-4399-BEBF-7DD284F60A91",
+                                          remote::LimitedTo(SystemOpenTypeID{17})};
 
     /// Takes the fragment at `pos` of a draw.
     static constexpr Method<void(Guid id, int pos)> GetClipData{info, 1, "GetClipData"};

@@ -13,8 +13,8 @@
 namespace game::team {
 
 struct ITeamServer {
-    static constexpr RemoteInterface info{
-        "Game.Teams.ITeamServer", "AED54107-D947-4CD2-B19F-0BFB60F8B383", {.systemOpenLimit = 20}};
+    static constexpr RemoteInterface info{"Game.Teams.ITeamServer", "AED54107-D947-4CD2-B19F-0BFB60F8B383",
+                                          remote::LimitedTo(SystemOpenTypeID{20})};
 
     static constexpr Method<bool(int teamid, std::string name)> ChangeName{info, 1, "ChangeName"};
     /// The heroes are in slot order.

@@ -11,8 +11,9 @@
 namespace game::tower {
 
 struct IBabelServer {
-    static constexpr RemoteInterface info{
-        "Game.Babel.NetInterfaces.IBabelServer", "27D3813E-9840-474E-AD81-37528443137D", {.systemOpenLimit = 2}};
+    static constexpr RemoteInterface info{"Game.Babel.NetInterfaces.IBabelServer",
+                                          "27D3813E-9840-474E-AD81-37528443137D",
+                                          remote::LimitedTo(SystemOpenTypeID::Tower)};
 
     static constexpr Method<Ref<ScoutData>(int levelID)> GetScoutData{info, 1, "GetScoutData"};
     /// Only the changes since `version`.

@@ -9,7 +9,7 @@ namespace game::trial_field {
 struct ITrialFieldServer {
     static constexpr RemoteInterface info{"Game.TrialField.NetInterfaces.ITrialFieldServer",
                                           "F8E61F1E-5AD2-4D95-A20C-082CF4242EE8",
-                                          {.systemOpenLimit = 12}};
+                                          remote::LimitedTo(SystemOpenTypeID::Training)};
 
     static constexpr Method<Task<Ref<TrialFieldFightData>>(int resChapterID)> StartFight{info, 1, "StartFight"};
     static constexpr Method<bool(int chapterID)> FetchReward{info, 3, "FetchReward"};
