@@ -1,0 +1,181 @@
+#include "resources/http/HttpClient.h"
+
+#include "base/Error.h"
+#include "base/Format.h"
+#include "base/Text.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace game::Http {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+constexpr int PollMilliseconds = 10;
+constexpr long MaxRedirections = 50;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+
+struct Connections {
+    std::mutex mutex;
+    std::condition_variable released;
+    Dict<std::string, int> openByOrigin;
+    int limit = 10;
+};
+
+Connections& TheConnections() {
+    [[clang::no_destroy]] static Connections connections;
+    return connections;
+}
+
+void ThrowIfCancelled(const HttpRequest& request) {
+    if (request.cancelled && request.cancelled())
+        Throw(ErrorKind::Cancelled, "the request was cancelled");
+}
+
+/// One of a host's connections, for as long as it lives.
+class Turn {
+public:
+    explicit Turn(const HttpRequest& request) : origin(Origin(request.url)) {
+        std::unique_lock lock(all.mutex);
+        while (all.openByOrigin.Get(origin) >= all.limit) {
+            all.released.wait_for(lock, milliseconds(PollMilliseconds));
+            ThrowIfCancelled(request);
+        }
+        ++all.openByOrigin.GetOrAdd(origin);
+    }
+
+    ~Turn() {
+        const std::lock_guard lock(all.mutex);
+        if (--all.openByOrigin[origin] == 0)
+            all.openByOrigin.Remove(origin);
+        all.released.notify_all();
+    }
+
+private:
+    Connections& all = TheConnections();
+    const std::string origin;
+};
+
+/// Holds the calling thread's open connections.
+CURLM* ThreadPool() {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    thread_local const Owned<CURLM, curl_multi_cleanup> pool(curl_multi_init());
+    return pool.get();
+}
+
+class Transfer {
+public:
+    explicit Transfer(const HttpRequest& request) : request(request) {
+        if (!pool || !easy)
+            Throw(ErrorKind::Io, "the HTTP library could not be started");
+        AddHeader("Accept", "*/*");
+        AddHeader("Connection", "keep-alive");
+        for (const auto& [name, value] : request.headers)
+            AddHeader(name, value);
+        Configure();
+        curl_multi_add_handle(pool, easy.get());
+    }
+
+    ~Transfer() { curl_multi_remove_handle(pool, easy.get()); }
+
+    std::string Run() {
+        const CURLcode code = WaitForEnd();
+        if (failure)
+            std::rethrow_exception(failure);
+        if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR)
+            Throw(ErrorKind::Io, curl_easy_strerror(code));
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (status / 100 != 2)
+            Throw(ErrorKind::Io, Format("the server answered with status {0}", status));
+        return std::move(body);
+    }
+
+private:
+    void AddHeader(const std::string& name, const std::string& value) {
+        const std::string line = name + ": " + value;
+        if (line.find_first_of("\r\n") != std::string::npos)
+            Throw(ErrorKind::Argument, "a header holds a line break");
+        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    }
+
+    void Configure() {
+        const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_PATH_AS_IS, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MaxRedirections);
+        set(CURLOPT_FAILONERROR, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        set(CURLOPT_HTTP_VERSION, long{request.useHttp10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1});
+        set(CURLOPT_HTTPHEADER, headers.get());
+        set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (const std::string host = Host(request.url); host == "127.0.0.1" || host == "localhost")
+            set(CURLOPT_PROXY, ""); // a proxy's loopback is not ours
+        if (request.body) {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            set(CURLOPT_POSTFIELDS, request.body->data());
+        }
+    }
+
+    CURLcode WaitForEnd() {
+        for (int running = 0;;) {
+            ThrowIfCancelled(request);
+            if (const CURLMcode code = curl_multi_perform(pool, &running); code != CURLM_OK)
+                Throw(ErrorKind::Io, curl_multi_strerror(code));
+            if (const CURLMsg* ended = curl_multi_info_read(pool, &running))
+                return ended->data.result;
+            if (steady_clock::now() - lastHeard > milliseconds(request.timeOut))
+                Throw(ErrorKind::Timeout, "the server did not answer in time");
+            curl_multi_poll(pool, nullptr, 0, PollMilliseconds, nullptr);
+        }
+    }
+
+    static size_t Receive(char* data, size_t, size_t size, void* context) noexcept {
+        Transfer& self = *static_cast<Transfer*>(context);
+        try {
+            if (self.request.onData)
+                self.request.onData(AsBytes({data, size}));
+            else
+                self.body.append(data, size);
+        } catch (...) {
+            self.failure = std::current_exception();
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self.lastHeard = steady_clock::now();
+        return size;
+    }
+
+    const HttpRequest& request;
+    CURLM* const pool = ThreadPool();
+    Owned<curl_slist, curl_slist_free_all> headers;
+    const Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    steady_clock::time_point lastHeard = steady_clock::now();
+    std::string body;
+    std::exception_ptr failure;
+};
+
+} // namespace
+
+std::string Fetch(const HttpRequest& request) {
+    const Turn turn(request);
+    return Transfer(request).Run();
+}
+
+void SetConnectionLimit(int perHost) {
+    const std::lock_guard lock(TheConnections().mutex);
+    TheConnections().limit = std::max(perHost, 1);
+}
+
+} // namespace game::Http

@@ -1,0 +1,53 @@
+#pragma once
+
+// One blocking HTTP exchange, for a worker thread. The path is sent exactly as it is given, with no folding or
+// re-encoding. Only http and https are spoken, and a certificate has to verify and to match its host. Each thread
+// keeps its connections open for its next request, until it ends.
+
+#include "base/Bytes.h"
+#include "base/Dict.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct HttpRequest {
+    static constexpr int DefaultTimeOut = 100'000;
+
+    std::string url;
+    /// Makes it a POST.
+    std::optional<std::string> body = {};
+    /// Beside "Accept: */*" and "Connection: keep-alive".
+    Dict<std::string, std::string> headers = {};
+    /// Milliseconds that may pass without a byte arriving, counted from the start.
+    int timeOut = DefaultTimeOut;
+    bool useHttp10 = false;
+    /// Takes the body piece by piece, in place of the result. If it throws, so does the request.
+    std::function<void(ByteView piece)> onData = {};
+    /// Asked many times a second.
+    std::function<bool()> cancelled = {};
+};
+
+namespace Http {
+
+/// The body of a successful reply, after any redirections. Otherwise it throws an Io, Timeout or Cancelled Error whose
+/// text quotes neither the address nor the reply, since both may hold a token.
+std::string Fetch(const HttpRequest& request);
+
+/// Further requests to a host wait until one of these has ended. For the whole process.
+void SetConnectionLimit(int perHost);
+
+/// "http://host:port" of an address: the part that may be logged.
+std::string Origin(std::string_view url);
+std::string Host(std::string_view url);
+
+/// Percent-encodes what may not appear in an address, and keeps the reserved characters.
+std::string EscapeUri(std::string_view url);
+/// Percent-encodes all but letters, digits and "-._~".
+std::string EscapeData(std::string_view value);
+
+} // namespace Http
+} // namespace game
