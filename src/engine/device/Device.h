@@ -68,6 +68,7 @@ public:
     std::string contentFolder;
     GraphicsInfo graphics;
     int targetFrameRate = 60;
+    int qualityLevel = 2; // 0 is the lowest
 
 private:
     void CloseFolder();

@@ -112,7 +112,8 @@ void Preferences::Clear() {
 
 void Preferences::Load() {
     std::istringstream lines(File::Exists(path) ? File::ReadText(path) : "");
-    for (std::string line; std::getline(lines, line);) {
+    size_t lineCount = 0;
+    for (std::string line; std::getline(lines, line); ++lineCount) {
         const size_t keyEnd = line.find('\t', 2);
         if (keyEnd == std::string::npos || line[1] != '\t')
             continue;
@@ -125,6 +126,8 @@ void Preferences::Load() {
         else if (line[0] == 's')
             values[key] = Unescaped(text);
     }
+    if (values.size() < lineCount)
+        console::Warning("skipped damaged lines of " + path);
 }
 
 void Preferences::Save() {

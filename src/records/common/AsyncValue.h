@@ -13,12 +13,21 @@ namespace game {
 class AsyncValueBase : public Object {
 public:
     static void Describe(Class<AsyncValueBase>& c);
+
+protected:
+    template <class Box, class T>
+    static Ref<Box> Make(T value) {
+        const Ref<Box> box = New<Box>();
+        box->v = std::move(value);
+        return box;
+    }
 };
 
 /// A changed flag.
 class AsyncValueBool : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueBool>& c);
+    static Ref<AsyncValueBool> make(bool v) { return Make<AsyncValueBool>(v); }
 
     bool v = false;
 };
@@ -27,6 +36,7 @@ public:
 class AsyncValueInt : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueInt>& c);
+    static Ref<AsyncValueInt> make(int v) { return Make<AsyncValueInt>(v); }
 
     int v = 0;
 };
@@ -35,6 +45,7 @@ public:
 class AsyncValueInt64 : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueInt64>& c);
+    static Ref<AsyncValueInt64> make(int64_t v) { return Make<AsyncValueInt64>(v); }
 
     int64_t v = 0;
 };
@@ -43,6 +54,7 @@ public:
 class AsyncValueString : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueString>& c);
+    static Ref<AsyncValueString> make(NullableString v) { return Make<AsyncValueString>(std::move(v)); }
 
     NullableString v;
 };
@@ -51,6 +63,7 @@ public:
 class AsyncValueFloat : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueFloat>& c);
+    static Ref<AsyncValueFloat> make(float v) { return Make<AsyncValueFloat>(v); }
 
     float v = 0;
 };
@@ -59,6 +72,7 @@ public:
 class AsyncValueDouble : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueDouble>& c);
+    static Ref<AsyncValueDouble> make(double v) { return Make<AsyncValueDouble>(v); }
 
     double v = 0;
 };
@@ -67,6 +81,7 @@ public:
 class AsyncValueBytes : public AsyncValueBase {
 public:
     static void Describe(Class<AsyncValueBytes>& c);
+    static Ref<AsyncValueBytes> make(std::optional<Bytes> v) { return Make<AsyncValueBytes>(std::move(v)); }
 
     std::optional<Bytes> v;
 };

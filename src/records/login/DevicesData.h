@@ -10,6 +10,8 @@ class DevicesData : public Object {
 public:
     static void Describe(Class<DevicesData>& c);
 
+    Ref<DevicesData> Clone() const { return New<DevicesData>(*this); }
+
     NullableString device;
     NullableString cusdevice;
     NullableString type;

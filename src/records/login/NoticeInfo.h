@@ -8,10 +8,22 @@
 
 namespace game {
 
+enum class NoticeMType { Login, Game, All };
+
 /// An announcement that is shown at login, in the game or in both places.
 class NoticeInfo : public Object {
 public:
     static void Describe(Class<NoticeInfo>& c);
+
+    bool CheckType(NoticeMType type) const {
+        return NoticeMType{mtype} == type || NoticeMType{mtype} == NoticeMType::All;
+    }
+    bool CheckServerID(std::string_view serverID) const { return serverId.empty() || serverId.str() == serverID; }
+    /// Takes all but the other's identity.
+    void Copy(NoticeInfo info) {
+        info.guid = guid;
+        *this = std::move(info);
+    }
 
     Guid guid;
     NullableString title;

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Event.h"
 #include "base/Guid.h"
 #include "base/NullableString.h"
 #include "base/Ref.h"
+#include "records/common/ObjectNetGuid.h"
+#include "records/player/Enums.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace game {
+
+class AsyncValueBase;
 
 /// A player's highest battle value so far.
 struct RankingBattleValueData {
@@ -21,6 +27,13 @@ struct RankingBattleValueData {
 class PlayerInfo : public Object {
 public:
     static void Describe(Class<PlayerInfo>& c);
+
+    /// Fixed at its first use.
+    ObjectNetGuid netID() const;
+    /// A shallow copy.
+    Ref<PlayerInfo> Clone() const { return New<PlayerInfo>(*this); }
+    /// Applies one pushed change; false for a type that names no single value. Throws if `v` is of the wrong kind.
+    bool ChangeValue(eAsyncPlayerStateType changeType, const Ref<AsyncValueBase>& v);
 
     int app_id = 0; // the server application that holds the player
     Guid guid;
@@ -38,11 +51,19 @@ public:
     int HeadImgID = 0;
     int HeadFrameID = 0;
     int64_t arenaDefenseTeamBattleValue = 0;
+
+    Event<const Ref<PlayerInfo>&, eAsyncPlayerStateType, const Ref<AsyncValueBase>&> onChangeValue;
+
+private:
+    mutable std::optional<ObjectNetGuid> _netID;
 };
 
 /// A player and whether that player is online.
 struct PlayerInfoState {
     static void Describe(Class<PlayerInfoState>& c);
+
+    Guid guid() const { return info->guid; }
+    ObjectNetGuid netID() const { return info->netID(); }
 
     Ref<PlayerInfo> info;
     bool isOnLine = false;
@@ -52,6 +73,9 @@ struct PlayerInfoState {
 class PlayerUserDetail : public Object {
 public:
     static void Describe(Class<PlayerUserDetail>& c);
+
+    std::string name() const { return info ? info->name.str() : std::string(); }
+    int level() const { return info ? info->level : 0; }
 
     Ref<PlayerInfo> info;
 };

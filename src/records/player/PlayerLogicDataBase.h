@@ -8,6 +8,9 @@ namespace game {
 class PlayerLogicDataBase : public Object {
 public:
     static void Describe(Class<PlayerLogicDataBase>& c);
+
+    /// Fills a new block with its starting values.
+    virtual void Create() {}
 };
 
 } // namespace game

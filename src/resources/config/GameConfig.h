@@ -29,6 +29,7 @@ struct Config {
     bool show_msg = false;
     bool useLowConfig = true;
     int resId = 0;
+    std::string orderStoreKey; // encrypts the pending orders; never logged
 };
 
 GAME_ENUM(LanguageEnum, China, Japan, Taiwan);

@@ -2,6 +2,7 @@
 
 #include "base/Parse.h"
 #include "framework/log/MyLog.h"
+#include "records/player/PlayerInfo.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/texts/player_name_Table.h"
 #include "tables/values/Value_Table.h"
@@ -10,6 +11,10 @@ namespace game::PlayerUtils {
 
 std::string GetRoleIdByPlayer(int uid, int serverId) {
     return Format("{0}{1}{2}", ToString(serverId).size(), serverId, uid);
+}
+
+std::string GetRoleId(const PlayerInfo& player) {
+    return GetRoleIdByPlayer(player.user_id, player.netID().app_id);
 }
 
 bool GetUidServerIdByRoleId(std::string_view roleId, int& uid, int& serverId) {

@@ -4,12 +4,14 @@
 
 namespace game {
 
+class PlayerInfo;
 enum class PlayerType;
 
 namespace PlayerUtils {
 
 /// The number of digits of the server id, the server id and the user id in a row: user 5 on server 12 is "2125".
 std::string GetRoleIdByPlayer(int uid, int serverId);
+std::string GetRoleId(const PlayerInfo& player);
 /// What cannot be read is logged and becomes -1.
 bool GetUidServerIdByRoleId(std::string_view roleId, int& uid, int& serverId);
 /// The number in that slice of the text; logs and gives -1 when there is none.
