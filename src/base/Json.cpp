@@ -312,4 +312,11 @@ std::string WriteJson(const TypeInfo& type, const void* value) {
     return Writer().Write(type, value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string IndentJson(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded())
+        Throw(ErrorKind::Format, "the text is no JSON");
+    return document.dump(2);
+}
+
 } // namespace game

@@ -29,6 +29,8 @@ struct JsonOptions {
 void ReadJson(std::string_view text, const TypeInfo& type, void* value, const JsonOptions& options = {});
 /// Compact.
 std::string WriteJson(const TypeInfo& type, const void* value);
+/// The same document with one member per line, indented by two blanks.
+std::string IndentJson(std::string_view text);
 
 /// For a class, ask for a `Ref`: `FromJson<Ref<Config>>(text)`.
 template <class T>
