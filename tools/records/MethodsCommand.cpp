@@ -1,4 +1,4 @@
-#include "records/RemoteInterfaces.h"
+#include "net/registry/RemoteRegistry.h"
 #include "records/remote/RemoteCatalog.h"
 #include "tools/Command.h"
 
@@ -9,8 +9,7 @@ namespace game::tool {
 void DefineMethodsCommand(Command& command) {
     command.Name("methods", "Print INTERFACE IDENTITY METHOD_ID METHOD PARAMETER_COUNT for each remote method");
     command.Run([] {
-        RemoteCatalog catalog;
-        RegisterRemoteInterfaces(catalog);
+        const RemoteCatalog catalog = GameCatalog();
         for (const auto& [info, methods] : catalog.interfaces()) {
             const std::string identity = info->fixedId ? std::to_string(*info->fixedId) : std::string(info->guid);
             for (const RemoteMethodInfo& entry : methods)

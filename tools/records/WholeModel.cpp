@@ -1,5 +1,6 @@
 #include "tools/records/WholeModel.h"
 
+#include "net/messages/MessageSerializer.h"
 #include "records/Records.h"
 #include "records/codec/Serializer.h"
 #include "tables/binary/TableProtoData.h"
@@ -10,6 +11,7 @@ const PublicSerializer& WholeModel() {
     PublicSerializer& model = Serializer::Defualt();
     RegisterRecords(model);
     RegisterTableRecords(model);
+    RegisterMessages(model);
     return model;
 }
 

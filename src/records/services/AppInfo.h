@@ -12,6 +12,8 @@ class AppInfo : public Object {
 public:
     static void Describe(Class<AppInfo>& c);
 
+    std::string ToString() const override;
+
     int app_id = 0;
     Guid app_guid;
     NullableString ip;

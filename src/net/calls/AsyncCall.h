@@ -1,0 +1,95 @@
+#pragma once
+
+// The handle of a reliable call. Either await it or give it a callback, in the same step as the send:
+//
+//     const bool claimed = co_await SendR(IGiftServer::Claim, giftId);
+//     SendR(IGiftServer::Claim, giftId).SetCallback(Bind<&GiftUI::OnClaimed>(this));
+//
+// A call never fails. When the server's handler failed or gave nothing, the result is `T{}`; when the connection is
+// given up, the call never completes and the coroutine waiting for it is destroyed. A call has one hook, so of the two
+// ways, and of two copies of a handle, only the one used last gets the result.
+
+#include "base/Callback.h"
+#include "base/Task.h"
+
+namespace game {
+
+class Value;
+struct TypeInfo;
+
+/// The untyped result of a call: null, or a box of the result type of the method that answered.
+class IMessageCall {
+public:
+    virtual ~IMessageCall() = default;
+
+    /// Replaces the hook. It runs at once if the result is already there.
+    virtual void SetOnResultSimple(Action<const Value&> hook) = 0;
+    virtual Task<Value> task() = 0;
+};
+
+/// Stands in for a call that could not be made: complete from the start, without a value.
+class AsyncCallNormal final : public Object, public IMessageCall {
+public:
+    static Ref<IMessageCall> Null();
+
+    void SetOnResultSimple(Action<const Value&> hook) override;
+    Task<Value> task() override;
+};
+
+class AsyncCallBase {
+public:
+    AsyncCallBase(Ref<IMessageCall> asyncCall, const TypeInfo* resultType)
+        : asyncCall(std::move(asyncCall)), resultType(resultType) {}
+
+    Ref<IMessageCall> asyncCall;
+
+protected:
+    /// The hook gets the address of the result, or null when there is none of the expected type.
+    void OnValue(Action<const void*> hook) const;
+
+private:
+    const TypeInfo* resultType;
+};
+
+template <class T = void>
+class AsyncCall : public AsyncCallBase {
+public:
+    using CallBack = Action<bool /*bConvSucc*/, const T&>;
+
+    explicit AsyncCall(AsyncCallBase call) : AsyncCallBase(std::move(call)) {}
+
+    /// `bConvSucc` tells a result that the server gave from the default that stands in for none.
+    void SetCallback(CallBack callback) const {
+        OnValue([callback = std::move(callback)](const void* value) {
+            value ? callback(true, *static_cast<const T*>(value)) : callback(false, T{});
+        });
+    }
+
+    Task<T> task() {
+        if (!hookedTask) {
+            const TaskSource<T> source;
+            hookedTask = source.task();
+            OnValue([source](const void* value) { source.SetResult(value ? *static_cast<const T*>(value) : T{}); });
+        }
+        return *hookedTask;
+    }
+    operator Task<T>() { return task(); }
+    Task<T> operator co_await() { return task(); }
+
+private:
+    std::optional<Task<T>> hookedTask;
+};
+
+template <>
+class AsyncCall<void> : public AsyncCallBase {
+public:
+    explicit AsyncCall(AsyncCallBase call) : AsyncCallBase(std::move(call)) {}
+
+    void SetCallback(Action<> callback) const;
+
+    Task<> task() const;
+    operator Task<>() const { return task(); }
+    Task<> operator co_await() const { return task(); }
+};
+
+} // namespace game

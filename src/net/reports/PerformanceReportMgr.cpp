@@ -1,0 +1,51 @@
+#include "net/reports/PerformanceReportMgr.h"
+
+#include "framework/log/Logger.h"
+#include "framework/time/TimeMgr.h"
+
+namespace game {
+
+void PerformanceReport::Begin() {
+    if (startTime)
+        return;
+    startTime = TimeMgr::singleton()->totalSecondD();
+    StartReport();
+}
+
+void PerformanceReport::End() {
+    if (const std::optional<double> began = std::exchange(startTime, std::nullopt))
+        EndReport(TimeMgr::singleton()->totalSecondD() - *began);
+}
+
+void PerformanceReport::Log(std::string_view text) {
+    PerformanceReportMgr::singleton()->log()->Log(text);
+}
+
+void PerformanceReportMgr::Start(double interval) {
+    if (eventHandle)
+        eventHandle->Cancle();
+    eventHandle = TimeMgr::singleton()->AddEvent(interval, Bind(this, [this] {
+                                                     EndReport();
+                                                     StartReport();
+                                                 }));
+}
+
+void PerformanceReportMgr::StartReport() {
+    for (const Ref<PerformanceReport>& report : entity->GetComponents<PerformanceReport>())
+        report->Begin();
+}
+
+void PerformanceReportMgr::EndReport() {
+    for (const Ref<PerformanceReport>& report : entity->GetComponents<PerformanceReport>())
+        report->End();
+}
+
+Ref<ILog> PerformanceReportMgr::log() {
+    if (!logInstan) {
+        logInstan = Logger::Get("PerformanceReports");
+        logInstan->SetConsole(false);
+    }
+    return logInstan;
+}
+
+} // namespace game
