@@ -1,0 +1,155 @@
+#include "standin/gate/Gate.h"
+
+#include "base/Log.h"
+#include "net/calls/CallHelp.h"
+#include "net/messages/MessageAlloc.h"
+#include "net/registry/RemoteRegistry.h"
+#include "records/login/Remote.h"
+#include "records/services/Remote.h"
+
+namespace game::standin {
+
+namespace {
+
+template <class T>
+const T& ArgumentOf(const MessageCall& call, size_t index) {
+    return *static_cast<const T*>(call.runParams().values()[index].data());
+}
+
+} // namespace
+
+Gate::Gate(Ref<RemoteRegistry> remoteRegistry, int port)
+    : link(port), registry(std::move(remoteRegistry)), decoder(registry) {
+    On(INet::Active, [this] { Notify(INet::ActiveR); });
+    On(INet::RequestCloseNet, [this] { link.Cut(); });
+    On(IGateServer::Verify, [this] { Notify(IGateClient::SuccessHandshake); });
+}
+
+Gate::~Gate() = default;
+
+void Gate::Poll(int milliseconds) {
+    if (milliseconds > 0)
+        link.Wait(milliseconds);
+    while (link.Accept()) {
+        decoder.Clear();
+        awaitingVerify = !unconfirmed.empty();
+    }
+    const auto decode = [this](ByteView bytes) { decoder.OnRecive(bytes, [this](const auto& msg) { Process(msg); }); };
+    if (!RunGuarded("stand-in gate", [&] { link.Receive(decode); }))
+        link.Cut();
+    link.Flush();
+}
+
+void Gate::SetHandler(const MethodBase& method, CallHandler handler) {
+    handlers.Set(&method, std::make_shared<CallHandler>(std::move(handler)));
+}
+
+void Gate::Withhold(const MethodBase& method) {
+    SetHandler(method, [](const CallFrame&) { return Reply{.work = TaskSource<>().task()}; });
+}
+
+int Gate::CountOf(const MethodBase& method) const {
+    return static_cast<int>(std::ranges::count_if(calls, [&](const auto& received) { return received.call->Is(method); }));
+}
+
+void Gate::Process(const Ref<IMessage>& msg) {
+    if (const Ref<MessageCall> call = As<MessageCall>(msg))
+        return Run(call, std::nullopt);
+    if (const Ref<MessageSerialNumber> acknowledgement = As<MessageSerialNumber>(msg)) {
+        for (const uint32_t id : acknowledgement->ReslutIds)
+            Confirm(id, {});
+        return;
+    }
+
+    if (const Ref<MessageCallResult> result = As<MessageCallResult>(msg))
+        Confirm(result->resultMsgID(), result->result());
+    if (msg->isValidateID()) {
+        const MessageRef<MessageSerialNumber> acknowledgement = MessageAlloc::CreateMessageSerialNumber();
+        acknowledgement->Add(msg->id());
+        WriteFrame(*acknowledgement);
+    }
+}
+
+void Gate::Run(const MessageRef<MessageCall>& call, std::optional<int> appId) {
+    if (call->isValidateID() && !runIds.Add(call->id()))
+        return;
+    call->transe_to_run(nullptr);
+    if (recordCalls)
+        calls.Add({call, appId});
+
+    if (call->Is(IGateServer::Verify))
+        Resume(ArgumentOf<bool>(*call, 0));
+    RunHandler(call);
+    if (call->Is(IGateServer::SendToServer))
+        Run(ArgumentOf<Ref<MessageCall>>(*call, 1), ArgumentOf<int>(*call, 0));
+}
+
+void Gate::RunHandler(const MessageRef<MessageCall>& call) {
+    const MethodCallInfo& method = *call->method();
+    Reply reply;
+    if (const auto handler = handlers.Get(&method.method))
+        RunGuarded("stand-in handler", [&] { reply = (*handler)({nullptr, call->runParams().values(), method.returnType}); });
+
+    if (!reply.work)
+        return Conclude(*call, reply);
+    reply.work->Then(Bind(this, [this, call, reply, asked = session] {
+        if (asked == session)
+            Conclude(*call, reply);
+    }));
+}
+
+void Gate::Conclude(const MessageCall& call, const Reply& reply) {
+    Value value;
+    RunGuarded("stand-in handler", [&] { value = reply.Finish(); });
+    if (!call.isValidateID())
+        return;
+    const MessageRef<MessageCallResult> result = MessageAlloc::CreateMessageCallResult();
+    result->Init(call.id(), call.method(), std::move(value));
+    SendReliably(result);
+}
+
+void Gate::Resume(bool firstLogin) {
+    awaitingVerify = false;
+    if (firstLogin) {
+        ++session;
+        runIds.Clear();
+        unconfirmed.clear();
+    }
+    for (const auto& [id, msg] : unconfirmed)
+        WriteFrame(*msg);
+}
+
+void Gate::Confirm(uint32_t id, const Value& result) {
+    if (const auto entry = unconfirmed.extract(id))
+        if (const Ref<MessageCall> push = As<MessageCall>(entry.mapped().ref()))
+            push->SetResult(result);
+}
+
+AsyncCallBase Gate::PushCall(const MethodBase& method, ArgumentAddresses arguments, bool reliable) {
+    const MessageRef<MessageCall> call = CallHelp::Build(registry.get(), method, arguments);
+    if (!call->iaValidata())
+        Throw(ErrorKind::MissingKey, "the gate's registry does not know " + std::string(method.name));
+    call->transe_to_serialize(nullptr);
+    if (reliable)
+        SendReliably(call);
+    else
+        WriteFrame(*call);
+    return {call.ref(), call->method()->returnType};
+}
+
+void Gate::SendReliably(const MessageRef<>& msg) {
+    msg->SetID(nextId++);
+    if (!awaitingVerify)
+        WriteFrame(*msg);
+    unconfirmed.emplace(msg->id(), msg);
+}
+
+void Gate::WriteFrame(const IMessage& msg) {
+    MessageExt::Write(frames, msg);
+    if (std::exchange(duplicateNext, false))
+        MessageExt::Write(frames, msg);
+    while (std::optional<BuffChunk> chunk = frames.PopFirstChunk())
+        link.Write(chunk->bytes());
+}
+
+} // namespace game::standin

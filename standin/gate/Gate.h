@@ -1,0 +1,125 @@
+#pragma once
+
+// The stand-in for the gate and the servers behind it. It speaks real frames over TCP on loopback and is scripted with
+// the constants that the client sends with:
+//
+//     gate.Answer(IGiftServer::Count, 3);
+//     gate.On(IGiftServer::Claim, [&](int giftId) { return giftId == 7; });
+//     gate.Push(IGiftClient::CountChanged, 2);
+//     gate.CallsOf(IGiftServer::Claim);          // the arguments of each call so far
+//     gate.link.Cut();                           // and the other faults of GateLink
+//
+// It has no thread: everything, the handlers too, happens inside Poll, so a test may look at it or change it between
+// any two frames. A later script for a method replaces the earlier one.
+//
+// Unscripted, it answers every call that has an id without a value, and a heartbeat with its echo. It ignores a repeated
+// id, and treats a tunnelled call like a direct one, answering both halves. It serves one client: a first Verify starts
+// afresh, a later one has everything unconfirmed sent again, and either then confirms the handshake.
+
+#include "base/Dict.h"
+#include "base/Set.h"
+#include "net/calls/CallHandler.h"
+#include "net/calls/Sender.h"
+#include "net/messages/MessageCall.h"
+#include "net/streams/ChunkedMemoryStream.h"
+#include "net/transport/ChannelSink.h"
+#include "standin/gate/GateLink.h"
+
+#include <map>
+#include <tuple>
+
+namespace game::standin {
+
+class Gate : public Object {
+public:
+    struct ReceivedCall {
+        MessageRef<MessageCall> call;
+        /// The application that it was tunnelled to, if any.
+        std::optional<int> appId;
+    };
+
+    /// The registry must have been loaded from the same id file as the client's. Port 0 lets the system choose.
+    explicit Gate(Ref<RemoteRegistry> registry, int port = 0);
+    ~Gate() override;
+
+    int port() const { return link.port(); }
+    /// Accepts, receives, runs the handlers and sends. It first waits up to `milliseconds` for something to do.
+    void Poll(int milliseconds = 0);
+    /// Everything that it sent reliably has been confirmed.
+    bool IsIdle() const { return unconfirmed.empty() && !link.HasUnsentBytes(); }
+
+    /// The handler takes the method's arguments, or none. It gives the result, a Task to answer later, or nothing.
+    template <class Signature, class Function>
+    void On(const Method<Signature>& method, Function handler) {
+        SetHandler(method, MakeCallHandler(method, std::move(handler)));
+    }
+    template <class Signature>
+    void Answer(const Method<Signature>& method, typename Method<Signature>::Result result) {
+        On(method, [result] { return result; });
+    }
+    /// Calls of the method are recorded but never answered.
+    void Withhold(const MethodBase& method);
+
+    /// A reliable push, which waits for a link and is sent again until the client has answered it. One made inside a
+    /// handler arrives before that handler's answer.
+    template <class Result, class... Args>
+    AsyncCallOf<Result(Args...)> Push(const Method<Result(Args...)>& method,
+                                      const std::type_identity_t<Args>&... arguments) {
+        return AsyncCallOf<Result(Args...)>(PushCall(method, {&arguments...}, true));
+    }
+    /// A push without an id, which is lost when there is no link.
+    template <class Result, class... Args>
+    void Notify(const Method<Result(Args...)>& method, const std::type_identity_t<Args>&... arguments) {
+        PushCall(method, {&arguments...}, false);
+    }
+    /// The next frame is sent twice.
+    void DuplicateNextFrame() { duplicateNext = true; }
+
+    int CountOf(const MethodBase& method) const;
+    template <class Result, class... Args>
+    List<std::tuple<Args...>> CallsOf(const Method<Result(Args...)>& method) const {
+        List<std::tuple<Args...>> found;
+        for (const ReceivedCall& received : calls)
+            if (received.call->Is(method)) {
+                [[maybe_unused]] const Value* next = received.call->runParams().values().data();
+                found.Add({*static_cast<const Args*>(next++->data())...});
+            }
+        return found;
+    }
+
+    GateLink link;
+    /// The calls that were run, in order.
+    List<ReceivedCall> calls;
+    /// Switch it off where the gate runs for long.
+    bool recordCalls = true;
+
+private:
+    void SetHandler(const MethodBase& method, CallHandler handler);
+    void Process(const Ref<IMessage>& msg);
+    void Run(const MessageRef<MessageCall>& call, std::optional<int> appId);
+    void RunHandler(const MessageRef<MessageCall>& call);
+    void Conclude(const MessageCall& call, const Reply& reply);
+    void Resume(bool firstLogin);
+    void Confirm(uint32_t id, const Value& result);
+
+    AsyncCallBase PushCall(const MethodBase& method, ArgumentAddresses arguments, bool reliable);
+    void SendReliably(const MessageRef<>& msg);
+    void WriteFrame(const IMessage& msg);
+
+    const Ref<RemoteRegistry> registry;
+    ChannelSink decoder;
+    ChunkedQueueMemoryStream frames{BufferPool::BufferPool_4096()};
+    /// Shared, so that a handler can replace itself and still keep its state from call to call.
+    Dict<const MethodBase*, std::shared_ptr<CallHandler>> handlers;
+
+    /// Counts first logins, so that a late answer does not reach the next client.
+    int session = 0;
+    Set<uint32_t> runIds;
+    uint32_t nextId = 1;
+    std::map<uint32_t, MessageRef<>> unconfirmed;
+    /// Older messages are missing on this link, so new ones have to wait behind them.
+    bool awaitingVerify = false;
+    bool duplicateNext = false;
+};
+
+} // namespace game::standin
