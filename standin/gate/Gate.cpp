@@ -49,7 +49,8 @@ void Gate::Withhold(const MethodBase& method) {
 }
 
 int Gate::CountOf(const MethodBase& method) const {
-    return static_cast<int>(std::ranges::count_if(calls, [&](const auto& received) { return received.call->Is(method); }));
+    return static_cast<int>(
+        std::ranges::count_if(calls, [&](const auto& received) { return received.call->Is(method); }));
 }
 
 void Gate::Process(const Ref<IMessage>& msg) {
@@ -88,7 +89,8 @@ void Gate::RunHandler(const MessageRef<MessageCall>& call) {
     const MethodCallInfo& method = *call->method();
     Reply reply;
     if (const auto handler = handlers.Get(&method.method))
-        RunGuarded("stand-in handler", [&] { reply = (*handler)({nullptr, call->runParams().values(), method.returnType}); });
+        RunGuarded("stand-in handler",
+                   [&] { reply = (*handler)({nullptr, call->runParams().values(), method.returnType}); });
 
     if (!reply.work)
         return Conclude(*call, reply);

@@ -12,9 +12,9 @@
 // It has no thread: everything, the handlers too, happens inside Poll, so a test may look at it or change it between
 // any two frames. A later script for a method replaces the earlier one.
 //
-// Unscripted, it answers every call that has an id without a value, and a heartbeat with its echo. It ignores a repeated
-// id, and treats a tunnelled call like a direct one, answering both halves. It serves one client: a first Verify starts
-// afresh, a later one has everything unconfirmed sent again, and either then confirms the handshake.
+// Unscripted, it answers every call that has an id without a value, and a heartbeat with its echo. It ignores a
+// repeated id, and treats a tunnelled call like a direct one, answering both halves. It serves one client: a first
+// Verify starts afresh, a later one has everything unconfirmed sent again, and either then confirms the handshake.
 
 #include "base/Dict.h"
 #include "base/Set.h"

@@ -83,8 +83,9 @@ bool GateLink::CountPassed(size_t count, std::error_code failure) {
 }
 
 void GateLink::Wait(int milliseconds) {
-    pollfd watched[] = {{sockets->listener.native_handle(), POLLIN},
-                        {sockets->link.native_handle(), static_cast<short>(unsent.empty() ? POLLIN : POLLIN | POLLOUT)}};
+    pollfd watched[] = {
+        {sockets->listener.native_handle(), POLLIN},
+        {sockets->link.native_handle(), static_cast<short>(unsent.empty() ? POLLIN : POLLIN | POLLOUT)}};
     poll(watched, IsConnected() && !stalled ? 2 : 1, milliseconds);
 }
 

@@ -124,7 +124,8 @@ void BaseTypeSerializer::ReadField(void* value, RecordReader& reader, const Remo
 
     if (form == Form::NestedCall) {
         const RecordReader::Token token = reader.Open();
-        *static_cast<Ref<MessageCall>*>(value) = Cast<MessageCall>(MessageSerializer::s_Read(nullptr, reader, registry));
+        *static_cast<Ref<MessageCall>*>(value) =
+            Cast<MessageCall>(MessageSerializer::s_Read(nullptr, reader, registry));
         return reader.Close(token);
     }
     codec->ReadField(reader, value);

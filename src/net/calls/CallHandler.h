@@ -45,8 +45,7 @@ Reply MakeReply(const TypeInfo* resultType, Given given) {
     if constexpr (IsTask<Given> && (std::is_void_v<Result> || std::is_same_v<Given, Task<>>)) {
         return {.work = given};
     } else if constexpr (IsTask<Given>) {
-        return {.work = given,
-                .TaskResultFun = [=] { return MakeReply<Result>(resultType, given.Result()).value; }};
+        return {.work = given, .TaskResultFun = [=] { return MakeReply<Result>(resultType, given.Result()).value; }};
     } else if constexpr (std::is_void_v<Result>) {
         return {};
     } else {

@@ -21,14 +21,14 @@ std::string MessageQueue::ToString() const {
 void MessageQueue::AttachNet(NetQueueBaseObject& net) {
     auto& onResult = context->reciveEvent->onEventResult;
     onResult.Remove(curCallback);
-    curCallback = onResult.Add(this, [this, net = Weak(&net)](const CallbackEvent& event, eEventResultType type,
-                                                              const Arguments& arguments) {
-        if (type == eEventResultType::TimeOut)
-            return;
-        const MessageRef<MessageEventResult> result = MessageAlloc::CreateMessageEventResult();
-        result->Init(event.id, event.action, arguments);
-        AddSend(result, net.Lock().get());
-    });
+    curCallback = onResult.Add(
+        this, [this, net = Weak(&net)](const CallbackEvent& event, eEventResultType type, const Arguments& arguments) {
+            if (type == eEventResultType::TimeOut)
+                return;
+            const MessageRef<MessageEventResult> result = MessageAlloc::CreateMessageEventResult();
+            result->Init(event.id, event.action, arguments);
+            AddSend(result, net.Lock().get());
+        });
 }
 
 uint32_t MessageQueue::ProductID() {
@@ -138,7 +138,9 @@ void MessageQueue::ProcessCall(NetQueueBaseObject& net, NetTargetSet& targetSet,
         return;
 
     if (const auto invoker = customTarget ? customTarget(net, targetSet, *call) : targetSet.FindTarget(*call)) {
-        const auto answer = [this, net = Weak(&net)](const Ref<IMessage>& result) { AddSend(result, net.Lock().get()); };
+        const auto answer = [this, net = Weak(&net)](const Ref<IMessage>& result) {
+            AddSend(result, net.Lock().get());
+        };
         const auto report = [this](const IMessage& msg, const std::exception& e) { OnMessageError(true, msg, e); };
         return RunReceivedCall(*invoker, net, call, {Bind(this, answer), Bind(this, report)});
     }

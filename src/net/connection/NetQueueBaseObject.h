@@ -3,8 +3,8 @@
 // What every connection is, whatever carries its bytes. It collects what is sent into a batch for the message
 // processor's next pass, and routes what arrives to its reliable queue. Main thread only.
 //
-// The state matters twice: in Init a reliable message waits in the queue for the next ReSendAll, and in HandShake a call
-// that has been run already is dropped instead of being an error.
+// The state matters twice: in Init a reliable message waits in the queue for the next ReSendAll, and in HandShake a
+// call that has been run already is dropped instead of being an error.
 
 #include "net/calls/Sender.h"
 #include "net/connection/MessageQueue.h"

@@ -29,7 +29,8 @@ MethodCallInfo::MethodCallInfo(Ref<RemotingTypeCatch> remotingType, const Remote
     for (const TypeInfo* type : args) {
         const auto position = static_cast<uint8_t>(tails.size());
         if (const auto* callback = callbackTypes.Find([&](const auto* known) { return known->type == type; })) {
-            actions.push_back({static_cast<uint8_t>(actions.size()), position, callback, SerializerOf(*callback, model)});
+            actions.push_back(
+                {static_cast<uint8_t>(actions.size()), position, callback, SerializerOf(*callback, model)});
             tails.push_back(BaseTypeSerializer::ForCallback(position + 1));
         } else {
             tails.emplace_back(model, *type, position + 1);

@@ -65,8 +65,8 @@ void RemoteRegistry::AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDS
 
     const int id = info.fixedId ? *info.fixedId : ids.AddType(ToUpper(info.guid), info.fullName).id;
     if (id < 0 || id > MaxTypeId)
-        Throw(ErrorKind::Overflow, Format("RemotingType net type:{0},id:{1} id is too bigger over {2} ", info.fullName,
-                                          id, MaxTypeId));
+        Throw(ErrorKind::Overflow,
+              Format("RemotingType net type:{0},id:{1} id is too bigger over {2} ", info.fullName, id, MaxTypeId));
 
     type->catchMethods = std::move(built);
     types.Add(&info, type);
@@ -85,8 +85,9 @@ List<Ref<MethodCallInfo>> RemoteRegistry::BuildMethods(const Ref<RemotingTypeCat
                                               type->fullName(), method.name, method.id));
         byId.Resize(std::max(byId.Count(), method.id + 1));
         if (const Ref<MethodCallInfo>& holder = byId[method.id])
-            Throw(ErrorKind::DuplicateKey, Format("Init [{0}] MsgMethod same key error!id {1} , method:{2} , method:{3}",
-                                                  type->fullName(), method.id, holder->method.name, method.name));
+            Throw(ErrorKind::DuplicateKey,
+                  Format("Init [{0}] MsgMethod same key error!id {1} , method:{2} , method:{3}", type->fullName(),
+                         method.id, holder->method.name, method.name));
         try {
             byId[method.id] = New<MethodCallInfo>(type, entry, Serializer::Defualt(), callbackTypes);
         } catch (const std::exception& error) {

@@ -30,7 +30,9 @@ public:
     void LoadAndInit(std::string_view idFile, const SaveFile& save = {});
 
     /// Null when there is none.
-    const RemotingTypeCatch* FindTypeByID(int id) const { return typesById.HasIndex(id) ? typesById[id].get() : nullptr; }
+    const RemotingTypeCatch* FindTypeByID(int id) const {
+        return typesById.HasIndex(id) ? typesById[id].get() : nullptr;
+    }
     /// Null when there is none.
     Ref<MethodCallInfo> FindMethod(const MethodBase& method) const { return methods.Get(&method); }
     bool Contains(const RemoteInterface& type) const { return types.ContainsKey(&type); }

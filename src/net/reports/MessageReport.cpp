@@ -30,7 +30,8 @@ RemotingTypeCatchExpand TakeTraffic(const RemotingTypeCatch& type, Traffic Metho
     RemotingTypeCatchExpand taken{type.fullName()};
     for (const Ref<MethodCallInfo>& method : type.methods()) {
         Traffic& traffic = (*method).*direction;
-        taken.value += taken.methodArr.Add({method->method.name, traffic.bytes.exchange(0), traffic.frames.exchange(0)}).value;
+        taken.value +=
+            taken.methodArr.Add({method->method.name, traffic.bytes.exchange(0), traffic.frames.exchange(0)}).value;
     }
     taken.methodArr.Sort(LargestFirst);
     return taken;

@@ -13,7 +13,11 @@ class MessageQueue;
 
 /// One connection to another server application. The peer introduces itself with Start after every connect; a changed
 /// run flag means that it has restarted and knows nothing of the pending messages.
-class ServiceClientComponent : public Componant, public IServiceNet, public ISenderR, public INetReciver, public IUpdate {
+class ServiceClientComponent : public Componant,
+                               public IServiceNet,
+                               public ISenderR,
+                               public INetReciver,
+                               public IUpdate {
 public:
     /// `serverId` is below 0 for a peer that is configured by its GUID.
     ServiceClientComponent(Ref<ClientNet> net, int serverId, Guid serverGuid = {});

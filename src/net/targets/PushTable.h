@@ -8,7 +8,8 @@
 //     }
 //
 // An interface has one receiver, which binds all its methods: a push without a handler is logged as an error. Handlers
-// run on the main thread and may be coroutines. One that fails is logged, and the server gets an answer without a value.
+// run on the main thread and may be coroutines. One that fails is logged, and the server gets an answer without a
+// value.
 
 #include "base/Event.h"
 #include "net/calls/CallHandler.h"

@@ -3,8 +3,9 @@
 // A client's TCP channel: Init -> Connecting -> Connected -> Closed, and from there Connecting again.
 //
 // It has a thread of its own for the socket, on which received bytes are decoded and the hooks below run. Set the hooks
-// before connecting, keep them short, and let none of them own the channel. The state, Send, Flush and Close are safe on
-// any thread; the rest belongs to the main thread. Once Close has returned, nothing more is heard of the closed link.
+// before connecting, keep them short, and let none of them own the channel. The state, Send, Flush and Close are safe
+// on any thread; the rest belongs to the main thread. Once Close has returned, nothing more is heard of the closed
+// link.
 
 #include "base/Callback.h"
 #include "net/transport/IChannel.h"

@@ -5,7 +5,8 @@
 namespace game {
 
 std::string AppInfo::ToString() const {
-    std::string text = Format("server info app_id:{0},group:{1},name:{2},run_flag:{3},", app_id, group_id, name, run_flag);
+    std::string text =
+        Format("server info app_id:{0},group:{1},name:{2},run_flag:{3},", app_id, group_id, name, run_flag);
     for (const NullableString& service : serviceConfigNames)
         text += "service:" + service + ",";
     return text;
