@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "resources/video/IVideoControl.h"
+
+namespace game {
+
+class VideoSurface;
+
+/// Controls a video surface; without one it does nothing. Beside a VideoData it can be found through the VideoManager.
+class VideoItem final : public Component, public IVideoControl {
+public:
+    static void Describe(Class<VideoItem>& c);
+
+    void Play(const std::string& url) override;
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    void Rewind(bool pause) override;
+    void Rewind(bool pause, const std::string& url) override;
+    void PlayStreamingVideo(const std::string& url) override;
+
+    Ref<VideoSurface> m_mediaPlayer;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void ListenToPlayer();
+    void OnFinished() { FinishedPlayingCallBack.Raise(); }
+
+    std::string registeredId;
+};
+
+} // namespace game
