@@ -44,6 +44,7 @@ bool PointerDispatcher::IsTouchOverCanvas(int touchId) const {
 }
 
 void PointerDispatcher::Dispatch() {
+    RunGuarded("Input handler", [this] { onBeforeEvents.Raise(); });
     const Input& input = Input::Current();
     for (const Touch& touch : input.touches())
         Follow(touch);

@@ -3,6 +3,7 @@
 // Turns the touches of each frame into pointer events, before any update runs. A handler that throws is logged, and the
 // others are still called.
 
+#include "base/Event.h"
 #include "base/List.h"
 #include "base/Log.h"
 #include "engine/input/PointerEvents.h"
@@ -20,6 +21,8 @@ public:
     /// While it is off, no press begins, and presses that were under way end without a click. An event that is being
     /// delivered still reaches all of its handlers, and the selected node still takes typing.
     bool enabled = true;
+    /// Once a frame, on or off: the frame's touches are known, and no pointer event has been sent yet.
+    Event<> onBeforeEvents;
 
     Ref<Node> selected() const { return selection ? selection : nullptr; }
     /// Takes null too.
