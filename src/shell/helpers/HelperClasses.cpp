@@ -2,11 +2,12 @@
 
 #include "base/Class.h"
 #include "shell/helpers/autoplay/SystemAIUI.h"
+#include "shell/helpers/scene/Deleter.h"
 
 namespace game {
 
 void RegisterHelperClasses() {
-    RegisterClasses<SystemAIUI, SystemAIScript>();
+    RegisterClasses<SystemAIUI, SystemAIScript, Deleter>();
 }
 
 } // namespace game

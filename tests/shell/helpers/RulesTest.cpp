@@ -1,12 +1,15 @@
 #include "base/Class.h"
+#include "base/File.h"
 #include "framework/collections/ListTool.h"
 #include "framework/collections/RateObject.h"
 #include "records/Records.h"
 #include "records/codec/CloneExtends.h"
 #include "records/common/Flags.h"
+#include "shell/helpers/FileCrc.h"
 #include "shell/helpers/TransactionMgr.h"
 #include "shell/helpers/conditions/ConditionTemplateMgr.h"
 #include "tests/framework/support/Trace.h"
+#include "tests/paths/Paths.h"
 #include "tests/support/Expect.h"
 
 #include <cmath>
@@ -128,6 +131,12 @@ TEST(ListTool, Removes) {
     ListTool::QuickRemove(list, 9);
     ListTool::QuickRemove(list, 3);
     EXPECT_EQ(list, (List{4, 2}));
+}
+
+TEST(GetFileCrc, DoesNotDependOnTheBuffer) {
+    const std::string path = ContentDir() + "/Table/value.txt";
+    EXPECT_EQ(CommonUtils::GetFileCrc(path, 7).value().crc(), CRC::ComputeCrc(File::ReadBytes(path)).crc());
+    EXPECT_FALSE(CommonUtils::GetFileCrc(path + ".missing", 7));
 }
 
 TEST(Flags, IgnoreIndexesOutsideTheirWidth) {

@@ -94,6 +94,16 @@ TEST_F(AutoPlayTest, AnActionIsReadWhenItFallsDue) {
     EXPECT_EQ(trace.Take(), "filled in");
 }
 
+TEST_F(EngineTest, ADeleterWaitsUntilItsTimeIsBelowZero) {
+    RegisterHelperClasses();
+    backend.frameSeconds = 0.125;
+    const Ref<Node> effect = Build(R"(<Node><Deleter deleteTime="0.25"/></Node>)");
+    Step(2);
+    EXPECT_TRUE(effect);
+    Step();
+    EXPECT_FALSE(effect);
+}
+
 TEST_F(EngineTest, SearchTransformSkipsInactiveBranches) {
     const Ref<Node> root = Node::Create("root");
     const Ref<Node> hidden = Node::Create("hidden", root);
