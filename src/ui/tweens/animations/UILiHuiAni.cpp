@@ -1,0 +1,43 @@
+#include "ui/tweens/animations/UILiHuiAni.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+void UILiHuiAni::OnCreate() {
+    m_animation = node()->GetBelow<Animation>();
+    if (m_animation)
+        m_animation->SetWrap(WrapMode::Loop);
+}
+
+void UILiHuiAni::OnUpdate() {
+    for (const AniLayer layer : actionDatas.Keys()) // a cue may set an action
+        AniSample(layer, GameTime::delta());
+}
+
+bool UILiHuiAni::IsAvailable() const {
+    return m_animation && !m_animation->states().IsEmpty();
+}
+
+void UILiHuiAni::SetAction(const std::string& id, AniLayer layer) {
+    if (!m_animation || !m_animation->Clip(id))
+        return;
+    if (const ActionData* before = actionDatas.Find(layer))
+        m_animation->Stop(before->m_name);
+    actionDatas.Set(layer, {id, 0});
+    AniSample(layer, 0);
+}
+
+void UILiHuiAni::AniSample(AniLayer layer, float addt) {
+    ActionData* action = actionDatas.Find(layer);
+    const Ref<ClipState> state = action && m_animation ? m_animation->State(action->m_name) : nullptr;
+    if (!state)
+        return;
+    state->time = action->m_time += addt;
+    state->layer = ToNumber(layer);
+    m_animation->Sample(state->name);
+}
+
+} // namespace game
