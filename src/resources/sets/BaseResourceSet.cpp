@@ -3,6 +3,7 @@
 #include "base/Class.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/templates/Template.h"
 #include "framework/log/MyLog.h"
 #include "resources/_ResourceMgr.h"
@@ -15,6 +16,9 @@ namespace {
 using ResourceInfo = BaseResourceSet::ResourceInfo;
 
 Ref<Object> CopyOfAsset(const Asset& asset) {
+    // A material's shader and values are not in its class table.
+    if (const auto* material = dynamic_cast<const Material*>(&asset))
+        return material->Copy();
     const ClassInfo* info = asset.GetClass();
     if (!info)
         Throw(ErrorKind::NotSupported, "a " + asset.ClassName() + " cannot be instantiated");
