@@ -24,6 +24,7 @@ void Config::Describe(Class<Config>& c) {
     c.Field<&Config::show_msg>();
     c.Field<&Config::useLowConfig>();
     c.Field<&Config::resId>();
+    c.Field<&Config::codePublicKey>();
     c.Field<&Config::orderStoreKey>();
 }
 

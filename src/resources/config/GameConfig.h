@@ -29,6 +29,7 @@ struct Config {
     bool show_msg = false;
     bool useLowConfig = true;
     int resId = 0;
+    std::string codePublicKey; // see Signature.h; without it no downloaded code is used
     std::string orderStoreKey; // encrypts the pending orders; never logged
 };
 

@@ -41,6 +41,7 @@ struct GlobalValues : ValueReader {
     int OrderFaild_max_count = Int(69, 50);
     int login_check_max_time = Int(100, 86400);
     int download_min_show_size = Int(107, 10);
+    int downloadRetryPause = Int(109, 1000);    // milliseconds
     std::string loadingHeros = String(111, ""); // hero ids between "#"
 
     // The battle replay.

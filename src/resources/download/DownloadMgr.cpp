@@ -1,0 +1,192 @@
+#include "resources/download/DownloadMgr.h"
+
+#include "base/File.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/scene/GameTime.h"
+#include "framework/log/MyLog.h"
+#include "framework/text/StringExt.h"
+#include "framework/threads/MainThreadLogic.h"
+#include "resources/_ResourceMgr.h"
+#include "resources/config/GameConfig.h"
+#include "resources/config/PersonalFile.h"
+#include "resources/download/BundleFiles.h"
+#include "resources/download/Signature.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
+
+namespace game {
+
+namespace {
+
+/// Seconds between two measurements of the speed.
+constexpr double UpdateInterval = 3;
+
+} // namespace
+
+DownloadMgr::DownloadMgr() : speed(TableMgr::globalValues().default_speed), mainThread(MainThreadLogic::singleton()) {}
+
+void DownloadMgr::OnMainThread(Action<> action) {
+    mainThread->AddRun(Bind(this, std::move(action)));
+}
+
+void DownloadMgr::ReportError() {
+    OnMainThread([this] { OnDownloadError.Raise(); });
+}
+
+void DownloadMgr::DownloadConfig(const std::string& update_url, const std::string& BigVersionName,
+                                 const std::string& version) {
+    transfer.SetLog("Download");
+    sourcePath = Format("{0}{1}/{2}/", update_url, BigVersionName, _ResourceMgr::GetPlatformName());
+    PersonalFile::singleton()->personalData.serverDownloadUrl = sourcePath;
+    PersonalFile::singleton()->SavePersonalFile();
+    targetPath = _ResourceMgr::singleton()->bundleRootPath();
+
+    transfer.Start();
+    transfer.DownloadToStream(
+        sourcePath + Format("{0}/{1}{2}", version, AssetBundleDatas::cAllFileListNameWithoutExtension,
+                            AssetBundleDatas::cBundleZipExtension),
+        [this, version](ByteView xml) { _StartDownload(version, AssetBundleDatas::FromXml(AsText(xml))); },
+        [this] { ReportError(); });
+}
+
+void DownloadMgr::_StartDownload(const std::string& version, const Ref<AssetBundleDatas>& allFileData) {
+    if (const auto path = BundleFiles::FindEscapingPath(version, *allFileData)) {
+        MyLog::LogError("download path leaves the bundle root:{0}", *path);
+        return ReportError();
+    }
+    Directory::Create(targetPath + version);
+    VertionCatch installed(targetPath);
+    const Bundles needed = allFileData->bundles.FindAll(
+        [&](const Ref<AssetBundleData>& bundle) { return bundle->download && !installed.IsInstalled(*bundle); });
+
+    OnMainThread([=, this] {
+        TotolDownloadFileCount += needed.Count();
+        for (const Ref<AssetBundleData>& bundle : needed)
+            TotolDownloadSize += bundle->size;
+        OnDownloadConfigEnd.Raise(version, allFileData, needed);
+    });
+}
+
+Routine DownloadMgr::StartDownloadBundles(std::string version, Ref<AssetBundleDatas> allFileData,
+                                          Bundles allDownloadBundles) {
+    allBundleLoaded = false;
+    if (allDownloadBundles.IsEmpty()) {
+        OnMainThread([=, this] { DownloadEnd(version, *allFileData); });
+        co_return;
+    }
+    transfer.Log(Format("start download version:{0} FileCount:{1},DownloadSize:{2}m", version,
+                        allDownloadBundles.Count(), MathHalp::toSpaceString(TotolDownloadSize)));
+
+    const auto onProgress = [this](int64_t amount) {
+        downloadUpdateSize += std::max<int64_t>(amount, 0);
+        downloadSize += amount;
+    };
+    for (const Ref<AssetBundleData>& bundle : allDownloadBundles) {
+        const auto onFinish = [this, bundle] {
+            transfer.Log(Format("download url:[{0}/{1}{2}].downloadCount:{3}", bundle->ver, bundle->name,
+                                bundle->extension, ++allDownloadFilesCount));
+        };
+        if (bundle->download)
+            DownloadToFile(bundle, onFinish, [this] { ReportError(); }, onProgress);
+    }
+    co_await Until([this] { return allDownloadFilesCount >= TotolDownloadFileCount; });
+    allBundleLoaded = true;
+}
+
+void DownloadMgr::DownloadToFile(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError,
+                                 Action<int64_t> onProgress) {
+    const std::string url = Format("{0}{1}/{2}{3}", PersonalFile::singleton()->personalData.serverDownloadUrl,
+                                   bundle->ver, bundle->name, bundle->Extension());
+    transfer.Add({
+        .url = url,
+        .onDownload = [=, this](IWorker& worker, ByteView body) { return CheckBundle(worker, bundle, url, body); },
+        .onEnd = [=](DownloadError outcome) { Invoke(outcome == DownloadError::Downloaded ? onFinish : onError); },
+        .onProgress = std::move(onProgress),
+    });
+}
+
+bool DownloadMgr::CheckBundle(IWorker& worker, const Ref<AssetBundleData>& bundle, const std::string& url,
+                              ByteView body) {
+    const uint32_t crc = BundleFiles::Install(worker, *bundle, body, targetPath);
+    if (crc != bundle->crc) {
+        MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc, url,
+                   body.size());
+        return false;
+    }
+    OnMainThread([this, bundle] { OnDownloadBundle.Raise(bundle); });
+    return true;
+}
+
+Routine DownloadMgr::WaitDownload(std::string version, Ref<AssetBundleDatas> allFileData, Action<> updateCallBack,
+                                  Action<float> updateSpeedActionCallback) {
+    _lastInterval = GameTime::real();
+    updateSpeedAction = std::move(updateSpeedActionCallback);
+    while (transfer.hasTaskWorking() || !allBundleLoaded) {
+        Invoke(updateCallBack);
+        co_await EndOfFrame();
+    }
+    Invoke(updateCallBack);
+    DownloadEnd(version, *allFileData);
+}
+
+void DownloadMgr::Update() {
+    transfer.Update();
+    const double now = GameTime::real();
+    if (!updateSpeedAction || now <= _lastInterval + UpdateInterval)
+        return;
+    const double seconds = now - std::exchange(_lastInterval, now);
+    const auto downloadSpeed = static_cast<float>(static_cast<double>(downloadUpdateSize.exchange(0)) / seconds);
+    Invoke(updateSpeedAction, downloadSpeed);
+}
+
+void DownloadMgr::DownloadEnd(const std::string& version, const AssetBundleDatas& allFileData) {
+    transfer.NotifyStop();
+    try {
+        File::WriteText(targetPath + version + "/" + AssetBundleDatas::cAllFileListName, allFileData.ToXml());
+        CheckCode(allFileData);
+        PersonalFile::singleton()->ProcessDownloadEnd(version, needRebootApp || needUpdateCode);
+    } catch (const Error& error) {
+        MyLog::LogError("download end error! version:{0},msg:{1}", version, error);
+        OnDownloadError.Raise();
+        return;
+    }
+    transfer.Log(Format("download end version:{0} fileCount:{1},downloadSize:{2}", version,
+                        allDownloadFilesCount.load(), MathHalp::toSpaceString(downloadSize)));
+    const Ref<DownloadMgr> self(this);
+    OnEnd.Raise();
+    transfer.FlushLog();
+}
+
+void DownloadMgr::CheckCode(const AssetBundleDatas& allFileData) {
+    PersonalInfo& personal = PersonalFile::singleton()->personalData;
+    const Ref<AssetBundleData> library = allFileData.bundles.Find(
+        [](const Ref<AssetBundleData>& bundle) { return bundle->download && bundle->name.ends_with("libgamecore"); });
+    if (!library) {
+        needUpdateCode = !personal.mCodeVersion.empty();
+        if (needUpdateCode)
+            PersonalFile::singleton()->ResetCodeFile();
+        return;
+    }
+    if (personal.mCodeVersion == library->ver)
+        return;
+    if (!Signature::VerifyFile(targetPath + BundleFiles::RelativePath(*library), GameConfig::Current().codePublicKey)) {
+        MyLog::LogError("code signature error! version:{0}", library->ver);
+        return;
+    }
+    needRebootApp = true;
+    personal.mCodeVersion = library->ver;
+    personal.mCodeExeVersion = GameConfig::Current().ExeVersion;
+}
+
+std::string DownloadMgr::GetDLLBundlePath(const AssetBundleDatas& allFileData) const {
+    const Ref<AssetBundleData> bundle =
+        allFileData.bundles.Find([](const Ref<AssetBundleData>& record) { return Contains(record->name, "logicdll"); });
+    if (!bundle)
+        return "";
+    const std::string path = targetPath + BundleFiles::RelativePath(*bundle);
+    console::Info(Format("logic dll update: {0}", path));
+    return path;
+}
+
+} // namespace game

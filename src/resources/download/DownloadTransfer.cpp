@@ -1,0 +1,155 @@
+#include "resources/download/DownloadTransfer.h"
+
+#include "framework/log/Logger.h"
+#include "framework/log/MyLog.h"
+#include "framework/threads/TaskMgr.h"
+#include "framework/time/Clock.h"
+#include "resources/download/LZMA_Coder.h"
+#include "resources/http/HttpClient.h"
+#include "resources/index/AssetBundleDatas.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
+
+namespace game {
+
+namespace {
+
+constexpr int ConnectionsPerHost = 50;
+
+/// One job, with the tuning values as they stood when it was queued.
+class Attempts {
+public:
+    explicit Attempts(DownloadTransfer::Job job)
+        : job(std::move(job)), timeOut(TableMgr::globalValues().downloadTimeOut),
+          pause(TableMgr::globalValues().downloadRetryPause) {}
+
+    void operator()(IWorker& worker) const { Invoke(job.onEnd, _downloadToFileLoop(worker)); }
+
+private:
+    DownloadError _downloadToFileLoop(IWorker& worker) const {
+        const std::string label = "_downloadToFileLoop " + job.url;
+        DownloadError result = DownloadError::None;
+        Bytes body;
+        for (bool again = true; again; Pause(worker)) {
+            MyLog::Log(label + " start");
+            again = !job.conditionFunc || job.conditionFunc(job.url);
+            body.clear();
+            try {
+                if (_download(worker, body)) {
+                    if (job.onDownload(worker, body))
+                        return DownloadError::Downloaded;
+                    MyLog::Log(label + " FileError");
+                    result = DownloadError::FileError;
+                }
+            } catch (const std::exception& error) {
+                MyLog::LogError("download process error![{0}],msg:{1}", job.url, error.what());
+            }
+            Invoke(job.onProgress, -std::ssize(body));
+            if (worker.willExit) {
+                MyLog::Log(label + " worker.willExit");
+                return DownloadError::WorkerWillExit;
+            }
+        }
+        return result;
+    }
+
+    bool _download(const IWorker& worker, Bytes& body) const {
+        const TimeSpan start = Clock::Current().Elapsed();
+        try {
+            Http::Fetch({.url = Http::EscapeUri(job.url),
+                         .timeOut = timeOut,
+                         .onData =
+                             [&](ByteView piece) {
+                                 Append(body, piece);
+                                 Invoke(job.onProgress, std::ssize(piece));
+                             },
+                         .cancelled = [&] { return worker.willExit.load(); }});
+            return true;
+        } catch (const Error& error) {
+            const auto seconds = static_cast<float>((Clock::Current().Elapsed() - start).totalSeconds());
+            MyLog::Log("download error![{0}],time:{1}msg:{2}", job.url, seconds, error.message());
+            return false;
+        }
+    }
+
+    /// In slices, so that stopping does not have to wait for it.
+    void Pause(const IWorker& worker) const {
+        constexpr int Slice = 50;
+        for (int left = pause; left > 0 && !worker.willExit; left -= Slice)
+            Clock::Current().Sleep(std::min(left, Slice));
+    }
+
+    DownloadTransfer::Job job;
+    int timeOut; // milliseconds, like the pause
+    int pause;
+};
+
+} // namespace
+
+DownloadTransfer::DownloadTransfer() : taskMgr(New<TaskMgr>(1, Clock::Current().processorCount() + 1)) {
+    Http::SetConnectionLimit(ConnectionsPerHost);
+}
+
+DownloadTransfer::~DownloadTransfer() {
+    Stop();
+}
+
+void DownloadTransfer::SetLog(const std::string& logName) {
+    if (!log && Logger::LogCreater())
+        log = Logger::Get(logName)->ToThreadSafe();
+}
+
+void DownloadTransfer::Log(std::string_view text) const {
+    if (log)
+        log->Log(text);
+    else
+        MyLog::Log(text);
+}
+
+void DownloadTransfer::FlushLog() const {
+    if (log)
+        log->Flush();
+}
+
+void DownloadTransfer::Add(Job job) {
+    taskMgr->AddTask(Action<IWorker&>(Attempts(std::move(job))));
+}
+
+void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
+                                        RetryCondition retryConditionFunc) {
+    const auto onDownload = [this, url, onFinish = std::move(onFinish)](IWorker& worker, ByteView body) {
+        if (url.ends_with(AssetBundleDatas::cBundleZipExtension))
+            Invoke(onFinish, LZMA_Coder::Of(worker)->DecompressFileLZMA(body));
+        else
+            Invoke(onFinish, body);
+        Log("download url:" + url);
+        return true;
+    };
+    const auto onEnd = [onError = std::move(onError)](DownloadError outcome) {
+        if (outcome != DownloadError::Downloaded)
+            Invoke(onError);
+    };
+    Add({.url = url, .onDownload = onDownload, .onEnd = onEnd, .conditionFunc = std::move(retryConditionFunc)});
+}
+
+void DownloadTransfer::Start() {
+    taskMgr->Start();
+}
+
+void DownloadTransfer::Update() {
+    taskMgr->Update();
+}
+
+bool DownloadTransfer::hasTaskWorking() const {
+    return taskMgr->hasTaskWorking();
+}
+
+void DownloadTransfer::NotifyStop() {
+    taskMgr->NotifyStop();
+}
+
+void DownloadTransfer::Stop() {
+    taskMgr->Stop(false);
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+// Fetches addresses on a worker pool of its own. A body is collected in memory and handed to a processing step; an
+// attempt that fails, or whose body is refused, is repeated after a pause, without limit unless a condition says so.
+//
+// Every callback of a job runs on a worker. The owner's thread does the rest, and destroying the transfer stops it and
+// waits for the workers, so a job may use any member of the owner that is declared before the transfer.
+
+#include "base/Bytes.h"
+#include "base/Callback.h"
+
+namespace game {
+
+class ILog;
+class IWorker;
+class TaskMgr;
+
+enum class DownloadError { None, ConnectError, FileError, Downloaded, WorkerWillExit };
+
+class DownloadTransfer {
+public:
+    /// Asked before each attempt whether another may follow it.
+    using RetryCondition = std::function<bool(const std::string& url)>;
+
+    struct Job {
+        std::string url;
+        /// False refuses the body; so does an exception.
+        std::function<bool(IWorker&, ByteView body)> onDownload;
+        Action<DownloadError> onEnd = {};
+        /// Bytes as they arrive, and a negative amount that takes back those of a failed attempt.
+        Action<int64_t> onProgress = {};
+        RetryCondition conditionFunc = {};
+    };
+
+    DownloadTransfer();
+    DownloadTransfer(const DownloadTransfer&) = delete;
+    ~DownloadTransfer();
+
+    /// Takes the named log, where logs exist, unless it has one.
+    void SetLog(const std::string& logName);
+    void Log(std::string_view text) const;
+    void FlushLog() const;
+
+    void Add(Job job);
+    /// A ".zip" address is unpacked before `onFinish` sees it.
+    void DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
+                          RetryCondition retryConditionFunc = {});
+
+    /// Starts the first worker without waiting for Update.
+    void Start();
+    /// Once a frame: adds workers while jobs wait.
+    void Update();
+    bool hasTaskWorking() const;
+    /// Running jobs break off and report their end; queued ones stay queued.
+    void NotifyStop();
+    /// NotifyStop, and waits until that has happened.
+    void Stop();
+
+private:
+    const Ref<TaskMgr> taskMgr;
+    Ref<ILog> log;
+};
+
+} // namespace game

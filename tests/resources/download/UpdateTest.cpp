@@ -1,0 +1,191 @@
+#include "base/File.h"
+#include "engine/device/Device.h"
+#include "resources/_ResourceMgr.h"
+#include "resources/config/PersonalFile.h"
+#include "resources/download/DownloadMgr.h"
+#include "resources/sets/ResourceMgr.h"
+#include "standin/http/HttpService.h"
+#include "tables/TableMgr.h"
+#include "tables/values/Value_Table.h"
+#include "tests/resources/support/ResourceTest.h"
+#include "tools/pack/Packer.h"
+
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+namespace game {
+namespace {
+
+using Fault = standin::HttpService::Fault;
+using testing::ElementsAre;
+
+class Update : public ResourceTest {
+protected:
+    enum class Outcome { Running, Ended, Failed };
+
+    Update() {
+        personal->CreateNewPersonalDataFile();
+        host.ServeFolder("alpha/Android/", served);
+        Assets::Get().AddFile("Pages/Hello.xml", R"(<Node name="built in"/>)");
+        Author("Parts/Part.xml", R"(<Node name="part"/>)");
+        Author("Pages/Hello.xml", R"(<Node name="first"><Use template="Parts/Part"/></Node>)");
+        index = tool::Pack({content, served, "1.0.0.1"});
+    }
+
+    void Author(const std::string& file, std::string_view text) const { File::WriteText(content + "/" + file, text); }
+
+    /// Drives an update as the download screen does, until it is over or `until` holds.
+    Outcome Run(const std::string& version, const std::function<bool()>& until = [] { return false; }) {
+        Outcome outcome = Outcome::Running;
+        const auto driver = Node::Create()->Add<Component>();
+        update = New<DownloadMgr>();
+        update->OnEnd.Add(driver, [&] { outcome = Outcome::Ended; });
+        update->OnDownloadError.Add(driver, [&] { outcome = Outcome::Failed; });
+        update->OnDownloadConfigEnd.Add(driver, [&](auto name, auto files, auto needed) {
+            driver->StartRoutine(update->StartDownloadBundles(name, files, needed));
+            driver->StartRoutine(update->WaitDownload(name, files, {}, {}));
+        });
+        update->DownloadConfig(host.url(), "alpha", version);
+        StepUntil([&] { return update->Update(), outcome != Outcome::Running || until(); });
+        update->Stop();
+        driver->node()->DestroyNow();
+        return outcome;
+    }
+
+    /// The name of the page as the next start would load it.
+    std::string Page() {
+        ResourceMgr::singleton()->FatchAllResource()->ClearInstanceAndResource();
+        EXPECT_TRUE(personal->LoadBundleFileList());
+        return ResourceMgr::singleton()->AddGameInstance("Pages/Hello")->name();
+    }
+
+    const std::string data = Device::Current().dataFolder();
+    const std::string content = data + "/content";
+    const std::string served = data + "/served";
+    const std::string root = data + "/alpha/Android/";
+    standin::HttpService host;
+    Ref<PersonalFile> personal = (_ResourceMgr::singleton()->SetBigVersionName("alpha"), New<PersonalFile>());
+    Ref<AssetBundleDatas> index;
+    Ref<DownloadMgr> update;
+};
+
+TEST_F(Update, ADownloadedTemplateReplacesTheBuiltInOne) {
+    EXPECT_EQ(Page(), "built in");
+    EXPECT_THAT(index->bundles[0]->depends, ElementsAre(index->bundles[1]->id));
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+    EXPECT_EQ(Page(), "first");
+
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+    EXPECT_EQ(update->TotolDownloadFileCount, 0);
+}
+
+TEST_F(Update, SpoiltBodiesAreFetchedAgainAndCountedOnce) {
+    LoadTables();
+    TableMgr::singleton()->values->downloadTimeOut = 300;
+    for (const char* file : {"AllFileList", "pages"})
+        for (const Fault fault : {Fault::Refuse, Fault::Cut, Fault::Stall, Fault::Garbage})
+            host.Inject(file, fault);
+    host.Serve("alpha/Android/1.0.0.1/parts.zip", [&, wrong = std::make_shared<std::atomic<bool>>(true)](auto) {
+        EXPECT_FALSE(File::Exists(root + "1.0.0.1/parts.abdat"));
+        const Bytes body = wrong->exchange(false) ? tool::CompressLzma(AsBytes("another file"))
+                                                  : File::ReadBytes(served + "/1.0.0.1/parts.zip");
+        return std::string(AsText(body));
+    });
+
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+    EXPECT_GE(host.Requests("pages").Count(), 5);
+    EXPECT_TRUE(log.Saw("download crc error!"));
+    log.ExpectError("download process error!");
+    EXPECT_EQ(update->downloadSize, update->TotolDownloadSize);
+    EXPECT_THAT(Directory::Files(root + "1.0.0.1"), ElementsAre("AllFileList.xml", "pages.abdat", "parts.abdat"));
+    EXPECT_EQ(Page(), "first");
+}
+
+TEST_F(Update, OneThatIsStoppedLeavesTheOldVersionAndFinishesNextTime) {
+    Run("1.0.0.1");
+    Author("Pages/Hello.xml", R"(<Node name="second"><Use template="Parts/Part"/></Node>)");
+    Author("Texts/New.txt", "new");
+    tool::Pack({content, served, "1.0.0.2", "1.0.0.1"});
+
+    for (const std::string file : {"2/AllFileList", "2/texts"}) {
+        host.Inject(file, Fault::Stall);
+        EXPECT_EQ(Run("1.0.0.2", [&] { return !host.Requests(file).IsEmpty(); }), Outcome::Running);
+        EXPECT_EQ(Page(), "first");
+    }
+    EXPECT_EQ(Run("1.0.0.2"), Outcome::Ended);
+    EXPECT_EQ(Page(), "second");
+    EXPECT_EQ(host.Requests("parts").Count(), 1);
+}
+
+TEST_F(Update, NamesThatLeaveTheBundleRootFailItBeforeAnythingIsWritten) {
+    const struct {
+        const char *ver, *name, *extension;
+    } hostile[] = {{"..", "x", ".abdat"},        {"1.0.0.1", "../../x", ".abdat"}, {"/tmp", "x", ".abdat"},
+                   {"1", "..\\..\\x", ".abdat"}, {"1.0.0.1", "x", "/../../../y"},  {"", "x", ".abdat"}};
+    for (const auto& [ver, name, extension] : hostile) {
+        AssetBundleData& record = *index->bundles[1];
+        std::tie(record.ver, record.name, record.extension) = std::tuple(ver, name, extension);
+        tool::DeliverIndex(*index, served);
+        EXPECT_EQ(Run("1.0.0.1"), Outcome::Failed) << ver << " " << name;
+        log.ExpectError("leaves the bundle root");
+    }
+    EXPECT_FALSE(Directory::Exists(data + "/alpha"));
+}
+
+TEST_F(Update, AMarkThatCannotBeWrittenInstallsNothing) {
+    Directory::Create(root + "1.0.0.1/AllFileList.xml/in the way");
+    EXPECT_EQ(Run("1.0.0.1"), Outcome::Failed);
+    log.ExpectError("download end error!");
+    EXPECT_TRUE(personal->personalData.mVersion.empty());
+}
+
+TEST_F(Update, NewCodeIsTakenOnlyWithThePublishersSignature) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                                                  &EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> signer(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    const Bytes code = ToBytes("machine code");
+    Bytes signature(64);
+    size_t length = signature.size();
+    EVP_DigestSignInit(signer.get(), nullptr, nullptr, nullptr, key.get());
+    EVP_DigestSign(signer.get(), signature.data(), &length, code.data(), code.size());
+    Bytes publicKey(i2d_PUBKEY(key.get(), nullptr));
+    uint8_t* position = publicKey.data();
+    i2d_PUBKEY(key.get(), &position);
+
+    for (const auto& [name, extension, file] :
+         {std::tuple("libgamecore", ".so", code), std::tuple("libgamecore.so", ".sig", signature)}) {
+        const auto record = index->bundles.Add(New<AssetBundleData>());
+        std::tie(record->ver, record->name, record->extension) = std::tuple("1.0.0.1", name, extension);
+        record->download = true;
+        tool::Deliver(*record, file, served);
+    }
+    tool::DeliverIndex(*index, served);
+
+    Bytes otherKey = publicKey;
+    otherKey.back() ^= 1;
+    for (const std::string& wrong : {std::string(), ToBase64(otherKey)}) {
+        config().codePublicKey = wrong;
+        EXPECT_EQ(Run("1.0.0.1"), Outcome::Ended);
+        log.ExpectError("code signature error!");
+        EXPECT_FALSE(update->needRebootApp);
+    }
+    config().codePublicKey = ToBase64(publicKey);
+    Run("1.0.0.1");
+    EXPECT_TRUE(update->needRebootApp);
+    EXPECT_EQ(personal->personalData.mCodeVersion, "1.0.0.1");
+
+    tool::Pack({content, served, "1.0.0.2"});
+    Run("1.0.0.2");
+    EXPECT_TRUE(update->needUpdateCode && !update->needRebootApp);
+}
+
+TEST_F(Update, PackingRefusesNamesakesAndCycles) {
+    Author("Pages/More/hello.xml", "<Node/>");
+    EXPECT_ERROR(tool::Pack({content, served, "2", "", 1}), DuplicateKey);
+    Author("Parts/Back.xml", R"(<Use template="Pages/Hello"/>)");
+    EXPECT_ERROR(tool::Pack({content, served, "2"}), InvalidOperation);
+    EXPECT_THAT(Directory::FilesRecursive(served + "/2"), ElementsAre());
+}
+
+} // namespace
+} // namespace game

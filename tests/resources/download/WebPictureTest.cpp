@@ -1,0 +1,88 @@
+#include "base/File.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/device/Device.h"
+#include "records/common/WebResource.h"
+#include "resources/web/WebRequestResourceLoad.h"
+#include "standin/http/HttpService.h"
+#include "tests/resources/support/ResourceTest.h"
+
+namespace game {
+namespace {
+
+class WebPictures : public ResourceTest {
+protected:
+    WebPictures() {
+        host.Serve("", [](const std::string& name) {
+            return name == "broken" ? "no picture"
+                                    : R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"/>)";
+        });
+        image->node()->SetSize({100, 10});
+        Restart();
+    }
+    ~WebPictures() override { WebRequestResourceLoad::singleton()->ClearSingleton(); }
+
+    void Restart() const {
+        if (const auto old = WebRequestResourceLoad::singleton())
+            old->ClearSingleton();
+        New<WebRequestResourceLoad>()->WebDownloadRoot = host.url();
+    }
+    static Ref<WebResource> Picture(const char* url, const char* version) {
+        const auto res = New<WebResource>();
+        res->url = url;
+        res->version = version;
+        return res;
+    }
+    Task<> Load(const Ref<WebResource>& res) {
+        return WebRequestResourceLoad::singleton()->LoadWebImage(
+            image, res, [this](auto, bool shown) { results += shown ? "+" : "-"; },
+            [this](const std::string& name) { results += name; });
+    }
+    void Finish(const Task<>& load) {
+        StepUntil([&] { return WebRequestResourceLoad::singleton()->Update(), load.IsCompleted(); });
+    }
+
+    standin::HttpService host;
+    Ref<Image> image = Node::Create()->Add<Image>();
+    std::string results;
+};
+
+TEST_F(WebPictures, AreFetchedOnceForEachVersion) {
+    host.Inject("a", standin::HttpService::Fault::Cut);
+    Finish(WhenAll({Load(Picture("news/a", "1")), Load(Picture("news/a", "1"))}));
+    EXPECT_EQ(image->sprite()->rect.size(), Vector2(40, 10));
+    Restart();
+    Finish(Load(Picture("news/a", "1")));
+    EXPECT_EQ(host.Requests().Count(), 2);
+
+    Finish(Load(Picture("news/a", "2")));
+    Finish(Load(Picture("shipped", "")));
+    Finish(Load(Picture("broken", "1")));
+    EXPECT_EQ(host.Requests("news/a").Count(), 3);
+    EXPECT_EQ(results, "++++shipped-");
+}
+
+TEST_F(WebPictures, RetryingEndsWhenNobodyWaitsAnyMore) {
+    host.Inject("a", standin::HttpService::Fault::Refuse, INT_MAX);
+    const auto res = Picture("a", "1");
+    const Task<> load = Load(res);
+    StepUntil([&] { return WebRequestResourceLoad::singleton()->Update(), host.Requests().Count() > 2; });
+    WebRequestResourceLoad::singleton()->UnloadWebResourceRef(res);
+    Finish(load);
+    EXPECT_EQ(results, "-");
+}
+
+TEST_F(WebPictures, HostileAddressesTouchNothing) {
+    const std::string data = Device::Current().dataFolder();
+    File::WriteText(data + "/victim", "mine");
+    File::WriteText(data + "/WebResource/WebResource.json", "{}");
+    for (const std::string& url : {std::string("../victim"), std::string("a/../../victim"), std::string("..\\victim"),
+                                   data + "/victim", std::string("x/../WebResource.json"), std::string(".")})
+        Finish(Load(Picture(url.c_str(), "1")));
+    EXPECT_EQ(results, "------");
+    EXPECT_THAT(host.Requests(), testing::ElementsAre());
+    EXPECT_THAT(Directory::FilesRecursive(data), testing::IsSupersetOf({"WebResource/WebResource.json", "victim"}));
+}
+
+} // namespace
+} // namespace game
