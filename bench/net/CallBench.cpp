@@ -39,7 +39,14 @@ void Pipelined(benchmark::State& state) {
     }
     app->BlockingMainThreadWaitTask(app->Destroy());
 }
-BENCHMARK(Pipelined)->Name("Call/Pipelined")->Arg(5000)->Arg(50000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Long enough for many rounds: the first one of the larger size mostly measures the page faults of a growing heap.
+BENCHMARK(Pipelined)
+    ->Name("Call/Pipelined")
+    ->MinTime(3)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace game

@@ -77,8 +77,8 @@ TEST_F(ConnectionTest, EveryCallRunsOnceAndInOrderThoughTheLinkIsCut200Times) {
 
     std::mt19937 random(1);
     for (int cut = 0, next = 0; cut < Cuts; ++cut) {
-        // 50 calls, their results and the acknowledgement come to over 2,000 bytes.
-        gate.link.CutAfter(1 + random() % 2000);
+        // 50 calls, their results and the acknowledgement come to over 1,900 bytes.
+        gate.link.CutAfter(1 + random() % 1900);
         while (next < Calls / Cuts * (cut + 1))
             net->SendR(ISample::Echo, next++).SetCallback([&](bool, int value) { completed.push_back(value); });
         Reconnect();

@@ -3,6 +3,7 @@
 #include "net/messages/MessageAlloc.h"
 #include "records/codec/Serializer.h"
 #include "records/login/Remote.h"
+#include "records/reward/RewardSet.h"
 #include "records/services/NetTargetID.h"
 #include "tests/net/support/NetTest.h"
 
@@ -101,6 +102,17 @@ TEST_F(WireTest, EveryKindTravelsAsARecord) {
         EXPECT_EQ(FrameOf(Serializer::FromBuff<IMessage>(FromHex(hex))), FrameOf(message));
     }
     EXPECT_ERROR(Serializer::FromBuff<IMessage>(FromHex("04")), Format);
+}
+
+TEST_F(WireTest, ARewardSetTravelsAsAListInWhichEmptyIsNotNull) {
+    const BaseTypeSerializer serializer(Serializer::Defualt(), TypeOf<Ref<RewardSet>>());
+    for (const char* hex : {"08 00", "08 01", "08 03 0a 02 18 05 0a 00"}) {
+        const Bytes bytes = FromHex(hex);
+        RecordReader reader(bytes);
+        RecordWriter writer;
+        serializer.Write(serializer.Read(reader, *RemotingTypeCatchMgr::singleton()), writer);
+        EXPECT_EQ(ToHex(writer.bytes(), " "), hex);
+    }
 }
 
 TEST_F(WireTest, ReadingToleratesWhatANewerPeerMayAdd) {
