@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "tables/SingletonTable.h"
 
 namespace game {
@@ -35,7 +36,7 @@ struct SoundAudioItemTable : SingletonTable<SoundAudioItemTable, SoundAudioItem>
     Ref<SoundAudioItem> GetSoundAudio(SoundAudioModelEnum model);
 };
 
-enum class SoundImageEnum { Invalid = -1, Global, NPC_TALK };
+GAME_ENUM(SoundImageEnum, Invalid = -1, Global, NPC_TALK);
 
 /// The sound of a picture.
 struct SoundImageItem : TableItem {

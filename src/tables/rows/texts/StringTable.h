@@ -31,7 +31,6 @@ public:
         return GetText(id, false, {FormatArg(args)...});
     }
 
-private:
     std::string GetText(int id, bool colored, std::initializer_list<FormatArg> args);
 };
 

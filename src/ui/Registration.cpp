@@ -1,0 +1,66 @@
+#include "ui/Registration.h"
+
+#include "ui/effects/Presentation.h"
+#include "ui/loading/CommMaskUIMgr.h"
+#include "ui/loading/ConnectingUIMgr.h"
+#include "ui/loading/LoadingUI.h"
+#include "ui/loading/UILoadingMgr.h"
+#include "ui/messages/DescriptionBox.h"
+#include "ui/messages/FloatingTipsBox.h"
+#include "ui/messages/MessageBox.h"
+#include "ui/messages/MessageBox_2.h"
+#include "ui/messages/MessageTip.h"
+#include "ui/messages/TipUI.h"
+#include "ui/misc/UIGroupConfig.h"
+#include "ui/misc/UISoundGraphic.h"
+#include "ui/pictures/WWWImage.h"
+#include "ui/screen/UIAdaptiveMgr.h"
+#include "ui/screen/UICameraSet.h"
+#include "ui/screen/UIScaleAdapter.h"
+#include "ui/screen/UIScreenAutoStrench.h"
+#include "ui/text/ClientStringByID.h"
+#include "ui/text/UILanguageImg.h"
+#include "ui/text/UILanguageText.h"
+#include "ui/windows/ComplexView.h"
+#include "ui/windows/UIInitBg.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game {
+
+void RegisterUI() {
+    RegisterClasses<UIItemWidget, View, SimpleView, ComplexView, ComplexChildWidget, UIInitBg>();
+    RegisterClasses<MessageBox, MessageBox_2, DescriptionBox, MessageTip, MessageSmallTip, FloatingTipsBox, TipUI,
+                    TipItem>();
+    RegisterClasses<LoadingUI, ConnectingUI, CommMaskUI>();
+    RegisterClasses<ClientStringByID, UILanguageText, UILanguageImg, WWWImage>();
+    RegisterClasses<AdaptiveGameObject, UICameraSet, UIScaleAdapter, UIScreenAutoStrench>();
+    RegisterClasses<UIGroupConfig, UISoundGraphic>();
+    RegisterPresentation();
+}
+
+void RegisterCommonWindows() {
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    if (ui->IsRegistered(MessageBox::UIName))
+        return;
+    const auto common = [](const char* name, const std::string& file) { return UIConfig(name, "UI/Common/" + file); };
+
+    ui->RegUI(UIConfig(MessageBox::UIName, MessageBox::Resource).MakeTop());
+    ui->RegUI<Window, MessageBox_2_WindowData>(
+        common(MessageBox_2::UIName, "MessageBox_2").MakeManulTop(100).MakeInvisible().MakeNeverRemove().CloseAnyWay());
+    ui->RegUI(common(DescriptionBox::UIName, "DescriptionBox"));
+    ui->RegUI(common(DescriptionBox::TopUIName, "DescriptionBox_1").MakeTop());
+
+    ui->RegUI(common(FloatingTipsBox::UIName, "FloatingTipsBox").MakeTop());
+    ui->RegUI(common(MessageSmallTip::UIName, "MessageSmallTip").MakeTop().OpenMulty());
+    ui->RegUI(common(MessageTip::UIName, "MessageTip").MakeTop().OpenMulty());
+    ui->RegUI(common(MessageTip::TopUIName, "MessageTip").MakeManulTop(10).OpenMulty().MakeInvisible());
+    ui->RegUI(UIConfig(TipUI::UIName, "UI/Tip/TipUI").MakeTop().MakeInvisible().IgnoreCloseBack());
+
+    ui->RegUI(common(UILoadingMgr::SIMPLE_LOADING, "Loading").MakeManulTop(98).MakeInvisible().KeepAcrossScenes());
+    ui->RegUI(common(UILoadingMgr::GAME_LOADING, "GameLoading").MakeManulTop(98).MakeInvisible().KeepAcrossScenes());
+    ui->RegUI(common(ConnectingUI::UIName, "connecting").MakeManulTop(99).MakeInvisible().KeepAcrossScenes());
+    ui->RegUI(common(CommMaskUI::UIName, "CommMaskUI"));
+    ui->RegUI(UIConfig(UIInitBg::UIName, "UI/UIInitBg"));
+}
+
+} // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+/// Makes the components of this layer known to templates, after RegisterEngine.
+void RegisterUI();
+
+/// Registers the windows that every feature opens by name: message and quit boxes, tips, the connecting screen, the
+/// input mask, the loading screens and the plain background. Whoever needs them first calls it; later calls do nothing.
+void RegisterCommonWindows();
+
+} // namespace game

@@ -1,0 +1,55 @@
+#include "ui/loading/LoadingUI.h"
+
+#include "engine/canvas/controls/Slider.h"
+#include "engine/scene/GameTime.h"
+
+namespace game {
+
+namespace {
+
+constexpr int LoadingPercent = 4317;
+
+} // namespace
+
+void LoadingUI::Describe(Class<LoadingUI>& c) {
+    c.Base<View>();
+    c.Field<&LoadingUI::msg>();
+    c.Field<&LoadingUI::slider>();
+}
+
+void LoadingUI::OnCreate() {
+    UpdateText();
+    if (!node()->parent())
+        node()->KeepAcrossScenes();
+}
+
+void LoadingUI::OnDestroy() {
+    View::OnDestroy();
+    Invoke(std::exchange(DestroyAction, {}));
+}
+
+void LoadingUI::SetProgress(int v) {
+    if (std::exchange(showProgress, v) == v)
+        return;
+    UpdateProcess(v);
+}
+
+void LoadingUI::UpdateProcess(int pv) {
+    nowProgress = pv;
+    UpdateText();
+    if (pv >= Complete)
+        Invoke(LoadEnd);
+}
+
+void LoadingUI::UpdateText() {
+    SetText(msg, ClientText(LoadingPercent, Format("{0}%", nowProgress)));
+    SetBar(slider, nowProgress, Complete);
+}
+
+float LoadingUI::tweenTime() const {
+    return GameTime::fixedStep();
+}
+
+void LoadingUI::Stop() {}
+
+} // namespace game

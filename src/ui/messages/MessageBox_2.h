@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/windows/View.h"
+
+namespace game {
+
+class MessageBox_2_WindowData final : public WindowData {
+public:
+    static void Describe(Class<MessageBox_2_WindowData>& c);
+
+    int msgID = 0;
+    float timeScale = 1; // put back when the player declines
+    Event<> OnRightButtonClick;
+    Event<> OnLeftButtonClick;
+};
+
+/// The box that asks whether to quit, while game time stands still. It does not wait in the queue.
+class MessageBox_2 final : public View {
+public:
+    static constexpr const char* UIName = "MessageBox_2";
+
+    static void Describe(Class<MessageBox_2>& c);
+
+    void RightClick();
+    void LeftClick();
+    bool OnBack() override;
+
+private:
+    void CreateImp() override;
+
+    Ref<Label> leftBtnTxt;
+    Ref<Label> rightBtnTxt;
+    Ref<Label> titleTxt;
+    Ref<Label> content;
+    Ref<MessageBox_2_WindowData> windowData = New<MessageBox_2_WindowData>();
+};
+
+} // namespace game

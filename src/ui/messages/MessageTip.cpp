@@ -1,0 +1,65 @@
+#include "ui/messages/MessageTip.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/tween/Tween.h"
+#include "ui/messages/MessageBoxMgr.h"
+
+namespace game {
+
+namespace {
+
+constexpr float RowHeight = 60;
+
+} // namespace
+
+void MessageTip::Describe(Class<MessageTip>& c) {
+    c.Base<View>();
+    c.Field<&MessageTip::msg>();
+    c.Field<&MessageTip::modeNode>();
+    c.Field<&MessageTip::showTime>();
+    c.Field<&MessageTip::stayTime>();
+    c.Field<&MessageTip::hideTime>();
+}
+
+bool MessageTip::CheckTipHave(const std::string& msg) {
+    return MessageBoxMgr::singleton()->list.Exists([&](const auto& tip) { return tip && tip->showMsg == msg; });
+}
+
+void MessageTip::OnCreate() {
+    const auto manager = MessageBoxMgr::singleton();
+    if (!manager)
+        return;
+    manager->list.RemoveAll([](const auto& tip) { return !tip; });
+    manager->list.Add(this);
+    int rowsAbove = manager->list.Count();
+    for (const Weak<MessageTip>& tip : manager->list)
+        tip->modeNode->SetAnchoredPosition({0, RowHeight * static_cast<float>(--rowsAbove)});
+}
+
+void MessageTip::SetData(const std::string& v) {
+    showMsg = v;
+    SetContent(msg, v);
+    const auto group = node()->GetOrAdd<CanvasGroup>();
+    Tween::Drive(this, showTime, [group](float x) { group->SetAlpha(x); })->OnComplete([this, group] {
+        Tween::Drive(this, hideTime, [group](float x) { group->SetAlpha(1 - x); })
+            ->SetDelay(stayTime)
+            ->OnComplete([this] { Close(); });
+    });
+}
+
+void MessageTip::DestroyImp() {
+    View::DestroyImp();
+    if (const auto manager = MessageBoxMgr::singleton())
+        manager->list.Remove(this);
+}
+
+void MessageSmallTip::Describe(Class<MessageSmallTip>& c) {
+    c.Base<View>();
+    c.Field<&MessageSmallTip::msg>();
+}
+
+void MessageSmallTip::OnStart() {
+    Tween::Drive(this, 2, [](float) {})->OnComplete([this] { Close(); });
+}
+
+} // namespace game

@@ -1,0 +1,72 @@
+#include "ui/pictures/WWWImage.h"
+
+#include "engine/assets/Texture.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "framework/log/MyLog.h"
+#include "records/common/WebResource.h"
+#include "ui/pictures/UIResourceMgr.h"
+
+namespace game {
+
+namespace {
+
+Ref<IWebImageLoader> Loader() {
+    const auto pictures = UIResourceMgr::singleton();
+    return pictures ? pictures->webLoader.Lock() : nullptr;
+}
+
+} // namespace
+
+void WWWImage::Describe(Class<WWWImage>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&WWWImage::disableOnStart>();
+}
+
+void WWWImage::SetImageUrl(const Ref<WebResource>& res, const std::string& defaultDir) {
+    if (res->url.empty())
+        return;
+    if (disableOnStart) // no result would ever show a packaged picture again
+        node()->Get<Graphic>()->SetEnabled(res->version.empty());
+    ReleaseWebResource();
+    mWebResource = res;
+    defaultImg = defaultDir;
+    if (const auto rawImage = node()->Get<RawImage>())
+        Loader()->LoadWebRawImage(rawImage, res, Bind<&WWWImage::OnLoadResult>(this), resources());
+    else
+        Loader()->LoadWebImage(node()->Get<Image>(), res, Bind<&WWWImage::OnLoadResult>(this));
+}
+
+void WWWImage::OnLoadResult(const Ref<WebResource>& res, bool bSuc) {
+    MyLog::LogDebug("WWWImage loadResult {0} download {1}", res->url, bSuc);
+    if (bSuc)
+        node()->Get<Graphic>()->SetEnabled(true);
+}
+
+void WWWImage::Draw(const Ref<Texture>& texture) {
+    node()->Get<Graphic>()->SetEnabled(true);
+    if (!texture)
+        OnLoadLocal(defaultImg);
+    else if (const auto rawImage = node()->Get<RawImage>())
+        rawImage->SetTexture(texture);
+    else
+        node()->Get<Image>()->SetSprite(texture->sprite());
+}
+
+void WWWImage::OnLoadLocal(const std::string& url) {
+    if (const auto rawImage = node()->Get<RawImage>())
+        UIResourceMgr::singleton()->LoadRawImg(rawImage, "UI/Dynamic//" + url, resources());
+    else
+        UIResourceMgr::singleton()->LoadImg(node()->Get<Image>(), url, UIResourceMgr::UI_ROOT);
+}
+
+void WWWImage::ReleaseWebResource() {
+    if (const auto loader = Loader(); loader && mWebResource)
+        loader->UnloadWebResourceRef(std::exchange(mWebResource, nullptr));
+}
+
+void WWWImage::DestroyImp() {
+    ReleaseWebResource();
+    UIItemWidget::DestroyImp();
+}
+
+} // namespace game
