@@ -13,7 +13,10 @@
 #include "ui/messages/TipUI.h"
 #include "ui/misc/UIGroupConfig.h"
 #include "ui/misc/UISoundGraphic.h"
+#include "ui/misc/UITweenBlock.h"
 #include "ui/pictures/WWWImage.h"
+#include "ui/pointer/PassClickTipsRootItem.h"
+#include "ui/pointer/PassEvents.h"
 #include "ui/screen/UIAdaptiveMgr.h"
 #include "ui/screen/UICameraSet.h"
 #include "ui/screen/UIScaleAdapter.h"
@@ -34,7 +37,8 @@ void RegisterUI() {
     RegisterClasses<LoadingUI, ConnectingUI, CommMaskUI>();
     RegisterClasses<ClientStringByID, UILanguageText, UILanguageImg, WWWImage>();
     RegisterClasses<AdaptiveGameObject, UICameraSet, UIScaleAdapter, UIScreenAutoStrench>();
-    RegisterClasses<UIGroupConfig, UISoundGraphic>();
+    RegisterClasses<PassClickEvent, PassDownEvent, PassUpEvent, PassClickTipsRootItem, TipsParentItemUI>();
+    RegisterClasses<UIGroupConfig, UISoundGraphic, UITweenBlock>();
     RegisterPresentation();
 }
 

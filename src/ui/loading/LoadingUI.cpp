@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Slider.h"
 #include "engine/scene/GameTime.h"
+#include "ui/tweens/values/UINodeNumberRunTween.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void LoadingUI::Describe(Class<LoadingUI>& c) {
     c.Base<View>();
     c.Field<&LoadingUI::msg>();
     c.Field<&LoadingUI::slider>();
+    c.Field<&LoadingUI::numberTween>();
 }
 
 void LoadingUI::OnCreate() {
@@ -31,7 +33,17 @@ void LoadingUI::OnDestroy() {
 void LoadingUI::SetProgress(int v) {
     if (std::exchange(showProgress, v) == v)
         return;
-    UpdateProcess(v);
+    if (numberTween)
+        ResetTween();
+    else
+        UpdateProcess(v);
+}
+
+void LoadingUI::ResetTween() {
+    numberTween->SetNumber(nowProgress);
+    numberTween->progressCallback = Bind<&LoadingUI::UpdateProcess>(this);
+    numberTween->endCallback = Bind(this, [this] { UpdateProcess(nowProgress); });
+    numberTween->RunTween(showProgress);
 }
 
 void LoadingUI::UpdateProcess(int pv) {
@@ -47,9 +59,12 @@ void LoadingUI::UpdateText() {
 }
 
 float LoadingUI::tweenTime() const {
-    return GameTime::fixedStep();
+    return (numberTween ? numberTween->m_time : 0) + GameTime::fixedStep();
 }
 
-void LoadingUI::Stop() {}
+void LoadingUI::Stop() {
+    if (numberTween)
+        numberTween->Kill();
+}
 
 } // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 class Slider;
+class UINodeNumberRunTween;
 
 /// The base of the loading screens: a percentage as text and as a bar. UILoadingMgr drives it.
 class LoadingUI : public View {
@@ -28,11 +29,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ResetTween();
     void UpdateProcess(int pv);
     void UpdateText();
 
     Ref<Label> msg;
     Ref<Slider> slider;
+    Ref<UINodeNumberRunTween> numberTween; // without one the number jumps
     int nowProgress = 0;  // shown
     int showProgress = 0; // aimed at
     Action<> LoadEnd;

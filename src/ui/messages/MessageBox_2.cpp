@@ -4,6 +4,7 @@
 #include "framework/log/MyLog.h"
 #include "tables/TableMgr.h"
 #include "ui/messages/MessageRows.h"
+#include "ui/tweens/UINodeBaseTween.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void MessageBox_2::Describe(Class<MessageBox_2>& c) {
     c.Field<&MessageBox_2::rightBtnTxt>();
     c.Field<&MessageBox_2::titleTxt>();
     c.Field<&MessageBox_2::content>();
+    c.Field<&MessageBox_2::tweens>();
     c.Method<&MessageBox_2::RightClick>();
     c.Method<&MessageBox_2::LeftClick>();
 }
@@ -34,6 +36,8 @@ void MessageBox_2::CreateImp() {
     } else {
         MyLog::LogError("{0}:Msgbox_TableItem not have id:{1}", TableMgr::DataError(), windowData->msgID);
     }
+    for (const Ref<UINodeBaseTween>& tween : tweens)
+        tween->RunTween();
 }
 
 void MessageBox_2::RightClick() {

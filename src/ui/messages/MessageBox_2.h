@@ -4,6 +4,8 @@
 
 namespace game {
 
+class UINodeBaseTween;
+
 class MessageBox_2_WindowData final : public WindowData {
 public:
     static void Describe(Class<MessageBox_2_WindowData>& c);
@@ -32,6 +34,7 @@ private:
     Ref<Label> rightBtnTxt;
     Ref<Label> titleTxt;
     Ref<Label> content;
+    List<Ref<UINodeBaseTween>> tweens;
     Ref<MessageBox_2_WindowData> windowData = New<MessageBox_2_WindowData>();
 };
 

@@ -1,8 +1,8 @@
 #include "ui/messages/MessageTip.h"
 
-#include "engine/canvas/CanvasGroup.h"
-#include "engine/tween/Tween.h"
 #include "ui/messages/MessageBoxMgr.h"
+#include "ui/tweens/UINodeBaseTween.h"
+#include "ui/tweens/UITween.h"
 
 namespace game {
 
@@ -39,12 +39,8 @@ void MessageTip::OnCreate() {
 void MessageTip::SetData(const std::string& v) {
     showMsg = v;
     SetContent(msg, v);
-    const auto group = node()->GetOrAdd<CanvasGroup>();
-    Tween::Drive(this, showTime, [group](float x) { group->SetAlpha(x); })->OnComplete([this, group] {
-        Tween::Drive(this, hideTime, [group](float x) { group->SetAlpha(1 - x); })
-            ->SetDelay(stayTime)
-            ->OnComplete([this] { Close(); });
-    });
+    const auto fadeOut = [this] { UITween::FadeOut(node(), hideTime, Bind<&View::Close>(this))->SetDelay(stayTime); };
+    UITween::FadeIn(node(), showTime, Bind(this, fadeOut));
 }
 
 void MessageTip::DestroyImp() {
@@ -56,10 +52,11 @@ void MessageTip::DestroyImp() {
 void MessageSmallTip::Describe(Class<MessageSmallTip>& c) {
     c.Base<View>();
     c.Field<&MessageSmallTip::msg>();
+    c.Field<&MessageSmallTip::deleteTween>();
 }
 
 void MessageSmallTip::OnStart() {
-    Tween::Drive(this, 2, [](float) {})->OnComplete([this] { Close(); });
+    deleteTween->endCallback = Bind<&View::Close>(this);
 }
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class UINodeBaseTween;
+
 /// A line of text that fades in, stays and fades out. A new one pushes the older ones up.
 class MessageTip final : public View {
 public:
@@ -42,6 +44,7 @@ private:
     void OnStart() override;
 
     Ref<Label> msg;
+    Ref<UINodeBaseTween> deleteTween;
 };
 
 } // namespace game

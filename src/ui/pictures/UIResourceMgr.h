@@ -11,7 +11,6 @@
 namespace game {
 
 class Image;
-class IWebImageLoader;
 class Node;
 class RawImage;
 class ResourceSet;
@@ -123,9 +122,6 @@ public:
     void LoadWebImage(Icon icon, const Ref<WebResource>& url, const std::string& defaultImageUrl = {});
     void LoadWebRawImage(const Ref<RawImage>& image, const Ref<WebResource>& res,
                          const std::string& defaultImageUrl = {});
-
-    /// Set by the downloader of web pictures.
-    Weak<IWebImageLoader> webLoader;
 
 private:
     std::string _language;

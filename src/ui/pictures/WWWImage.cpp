@@ -4,18 +4,10 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "framework/log/MyLog.h"
 #include "records/common/WebResource.h"
+#include "resources/web/WebRequestResourceLoad.h"
 #include "ui/pictures/UIResourceMgr.h"
 
 namespace game {
-
-namespace {
-
-Ref<IWebImageLoader> Loader() {
-    const auto pictures = UIResourceMgr::singleton();
-    return pictures ? pictures->webLoader.Lock() : nullptr;
-}
-
-} // namespace
 
 void WWWImage::Describe(Class<WWWImage>& c) {
     c.Base<UIItemWidget>();
@@ -30,10 +22,14 @@ void WWWImage::SetImageUrl(const Ref<WebResource>& res, const std::string& defau
     ReleaseWebResource();
     mWebResource = res;
     defaultImg = defaultDir;
+    const auto loader = WebRequestResourceLoad::singleton();
+    const auto onResult = Bind<&WWWImage::OnLoadResult>(this);
     if (const auto rawImage = node()->Get<RawImage>())
-        Loader()->LoadWebRawImage(rawImage, res, Bind<&WWWImage::OnLoadResult>(this), resources());
+        loader->LoadWebRawImage(rawImage, res, onResult, Bind(this, [rawImage](const std::string& url) {
+            SetPicture(rawImage, UIResourceMgr::UI_ROOT + url);
+        }));
     else
-        Loader()->LoadWebImage(node()->Get<Image>(), res, Bind<&WWWImage::OnLoadResult>(this));
+        loader->LoadWebImage(node()->Get<Image>(), res, onResult, Bind<&WWWImage::OnLoadLocal>(this));
 }
 
 void WWWImage::OnLoadResult(const Ref<WebResource>& res, bool bSuc) {
@@ -60,7 +56,7 @@ void WWWImage::OnLoadLocal(const std::string& url) {
 }
 
 void WWWImage::ReleaseWebResource() {
-    if (const auto loader = Loader(); loader && mWebResource)
+    if (const auto loader = WebRequestResourceLoad::singleton(); loader && mWebResource)
         loader->UnloadWebResourceRef(std::exchange(mWebResource, nullptr));
 }
 

@@ -6,19 +6,6 @@ namespace game {
 
 class WebResource;
 
-/// What WWWImage needs of the downloader of web pictures. A record without a version names a packaged picture, for
-/// which no result is reported.
-class IWebImageLoader {
-public:
-    using OnResult = Action<const Ref<WebResource>&, bool>;
-
-    virtual ~IWebImageLoader() = default;
-    virtual Task<> LoadWebImage(Ref<Image> image, Ref<WebResource> res, OnResult onSuccess) = 0;
-    virtual Task<> LoadWebRawImage(Ref<RawImage> image, Ref<WebResource> res, OnResult onSuccess,
-                                   Ref<ResourceSet> resources) = 0;
-    virtual void UnloadWebResourceRef(const Ref<WebResource>& res) = 0;
-};
-
 /// Shows a picture that the server names, in the image or raw image of its node.
 class WWWImage final : public UIItemWidget {
 public:

@@ -8,6 +8,7 @@
 #include "resources/audio/AudioManager.h"
 #include "resources/audio/BackgroundAudioManager.h"
 #include "ui/core/UIItemReturnInstance.h"
+#include "ui/tweens/UINodeBaseTween.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game {
@@ -70,6 +71,11 @@ Ref<WindowData> View::WindowDataOfRoot() const {
 }
 
 void View::Show() {
+    // The tweens of a new view start by themselves.
+    if (bCreated)
+        for (const auto& tween : node()->GetAllBelow<UINodeBaseTween>())
+            if (tween->m_auto)
+                tween->RunTween();
     onShow.Raise(bCreated);
 }
 
