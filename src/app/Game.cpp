@@ -2,10 +2,15 @@
 
 #include "app/Options.h"
 #include "engine/scene/Engine.h"
+#include "resources/Resources.h"
+#include "ui/Registration.h"
 
 namespace game {
 
-void RegisterGame() {}
+void RegisterGame() {
+    RegisterResources();
+    RegisterUI();
+}
 
 void StartGame(const Options& options) {
     Engine::Current().LoadScene("Start");

@@ -36,8 +36,8 @@ private:
     Ref<Label> msg;
     Ref<Slider> slider;
     Ref<UINodeNumberRunTween> numberTween; // without one the number jumps
-    int nowProgress = 0;  // shown
-    int showProgress = 0; // aimed at
+    int nowProgress = 0;                   // shown
+    int showProgress = 0;                  // aimed at
     Action<> LoadEnd;
     Action<> DestroyAction;
 };

@@ -26,8 +26,8 @@ void WWWImage::SetImageUrl(const Ref<WebResource>& res, const std::string& defau
     const auto onResult = Bind<&WWWImage::OnLoadResult>(this);
     if (const auto rawImage = node()->Get<RawImage>())
         loader->LoadWebRawImage(rawImage, res, onResult, Bind(this, [rawImage](const std::string& url) {
-            SetPicture(rawImage, UIResourceMgr::UI_ROOT + url);
-        }));
+                                    SetPicture(rawImage, UIResourceMgr::UI_ROOT + url);
+                                }));
     else
         loader->LoadWebImage(node()->Get<Image>(), res, onResult, Bind<&WWWImage::OnLoadLocal>(this));
 }

@@ -1,0 +1,142 @@
+#include "tables/TableMgrClient.h"
+#include "tables/rows/texts/Msgbox_TableItem.h"
+#include "tests/ui/windows/WindowsTest.h"
+#include "ui/messages/DescriptionBox.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/messages/MessageRows.h"
+#include "ui/messages/TipMgr.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int AnyText = 900001;
+
+class MessagesTest : public WindowsTest {
+protected:
+    MessagesTest() { Show(Define("Home", R"(<Node><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)")); }
+
+    Ref<MessgeBoxRequest> Ask(const std::string& text, int id = AnyText) {
+        const auto request = boxes->ShowSimpleMsgbox(id, "", text, true);
+        request->MessageBoxEvent.Add(
+            host, [this, text](eEvent answer) { trace.Add(text + (answer == eEvent::eEventOK ? ":ok" : ":cancel")); });
+        return request;
+    }
+
+    const Ref<MessageBoxMgr> boxes = MessageBoxMgr::singleton();
+};
+
+TEST_F(MessagesTest, BoxesComeOneAtATimeAndEachIsAnsweredOnce) {
+    Ask("a"), Ask("b"), Ask("c"), Ask("d");
+    Ask("unknown", 123456789);
+    const auto withdrawn = Ask("e");
+    Ask("never")->End();
+    Ask("f");
+
+    const std::function<void()> ways[] = {[&] { Tap("MessageBox/OK"); }, [&] { Tap("MessageBox/Cancel"); },
+                                          [&] { PressBack(); },          [&] { boxes->CloseMsg(AnyText); },
+                                          [&] { withdrawn->Close(); },   [&] { ui->CloseAllExpectMainUI(); }};
+    for (char text = 'a'; const auto& answer : ways) {
+        Step(3);
+        EXPECT_THAT(TextsOf("MessageBox/mMsg"), ElementsAre(std::string(1, text++)));
+        answer();
+    }
+    Step(3);
+    EXPECT_EQ(trace.Take(), "a:ok b:cancel c:cancel d:cancel e:cancel f:cancel");
+    EXPECT_FALSE(IsOpen("MessageBox"));
+    log.ExpectError("Msg template id 123456789 is null");
+}
+
+TEST_F(MessagesTest, TextsComeFromTheRowExceptForMessageZero) {
+    const Task<bool> confirmed = Confirm(AnyText, "Sell the Sword of Dawn for 1,200 gold? It cannot be bought back.");
+    const auto repeat = New<MessgeBoxRequest>(AnyText);
+    repeat->bSingle = true;
+    boxes->Open(repeat);
+    boxes->ShowSimpleMsgbox(0, "Own title", "{kept}");
+    Screenshot("MessageBox");
+    EXPECT_EQ(TextOf("MessageBox/title"), "Notice");
+    Tap("MessageBox/OK");
+    EXPECT_TRUE(confirmed.Result());
+    EXPECT_THAT(TextsOf("MessageBox"), ElementsAre("{kept}", "OK", "Own title"));
+    EXPECT_FALSE(boxes->ShowSimpleMsgbox(123456789));
+}
+
+TEST_F(MessagesTest, ARowMayBringButtonsGoOnTopAndTurnBackIntoQuitting) {
+    const auto row = MessageRow(AnyText);
+    row->m_okstringimg = "UI/Skin/DangerButton";
+    row->topDisplay = row->judgingreturnkey = 1;
+    Ask("a");
+    GameTime::SetScale(2);
+    PressBack();
+    EXPECT_EQ(ui->Find("MessageBox")->res()->fixDepth, 10101);
+    EXPECT_EQ(GameTime::scale(), 0);
+    Screenshot("MessageBox_2");
+    PressBack();
+    EXPECT_EQ(GameTime::scale(), 2);
+    Tap("MessageBox/DangerButton");
+    EXPECT_EQ(trace.Take(), "a:ok");
+
+    boxes->PopQuitConfirm();
+    Tap("MessageBox_2/Right");
+    EXPECT_TRUE(engine.hasQuit());
+}
+
+TEST_F(MessagesTest, TheConnectionBoxRetriesWhenFocusReturns) {
+    constexpr int ConnectionFailed = 8;
+    if (!MessageRow(ConnectionFailed)) {
+        const auto row = New<Msgbox_TableItem>();
+        row->m_id = ConnectionFailed;
+        TableMgrClient::singleton()->_Msgbox->Add(row);
+    }
+    Ask("retry", ConnectionFailed);
+    engine.SetFocused(false);
+    engine.SetFocused(true);
+    Step(3);
+    EXPECT_EQ(trace.Take(), "retry:ok");
+}
+
+TEST_F(MessagesTest, TipsStackUpAreNotRepeatedAndFade) {
+    ShowTip(AnyText, "Not enough gold");
+    ShowTip("{0} heroes joined your team", 3);
+    ShowTip("Not enough gold");
+    boxes->ShowRepeatTipMsg(AnyText, "Not enough gold");
+    boxes->ShowSmallTipMsg(AnyText, "Saved");
+    EXPECT_THAT(Tips(), ElementsAre("Not enough gold", "3 heroes joined your team", "Not enough gold"));
+    EXPECT_EQ(NodeAt("modeNode")->anchoredPosition().y, 120);
+    Screenshot("Tips");
+    StepSeconds(3);
+    EXPECT_EQ(ui->windows().Count(), 1);
+    ShowTip("Not enough gold");
+    EXPECT_EQ(Tips().size(), 1);
+}
+
+TEST_F(MessagesTest, TheTipQueueShowsEachTextOnceThenCloses) {
+    for (const char* text : {"Gold x200", "Potion x3", "Gold x200", "Gems x10"})
+        TipMgr::singleton()->ShowItem(text);
+    Screenshot("TipUI");
+    EXPECT_THAT(TextsOf("TipUI"), ElementsAre("Gold x200", "Potion x3", "Gems x10"));
+    StepSeconds(2.5);
+    EXPECT_FALSE(IsOpen("TipUI"));
+}
+
+TEST_F(MessagesTest, ExplanationsStayOnTheScreenAndCloseOnATap) {
+    const std::string rules =
+        "Energy is spent on every stage. One point comes back every six minutes, up to the limit.";
+    OpenWith(R"(<Use template="UI/Skin/IconButton" name="Help" anchors="bottom-right" pos="-10 10"/>)");
+    boxes->ShowFloatingTipsBox(NodeAt("Help"), "Energy", rules);
+    const Ref<Node> box = NodeAt("FloatingTipsBox/rect");
+    EXPECT_NEAR(box->anchoredPosition().x + box->size().x, 640, 0.1);
+    EXPECT_NEAR(box->anchoredPosition().y - box->size().y, -360, 0.1);
+    Screenshot("FloatingTipsBox");
+    Tap("FloatingTipsBox/rect");
+    EXPECT_FALSE(IsOpen("FloatingTipsBox"));
+
+    EXPECT_EQ(boxes->ShowDescriptionBox_2("Rules", "Energy", rules), boxes->GetDescriptionBox_2());
+    Screenshot("DescriptionBox");
+    Tap("DescriptionBox_1/Close");
+    EXPECT_FALSE(IsOpen("DescriptionBox_1"));
+}
+
+} // namespace
+} // namespace game

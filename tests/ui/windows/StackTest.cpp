@@ -1,0 +1,127 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Camera.h"
+#include "tests/ui/windows/WindowsTest.h"
+
+namespace game {
+namespace {
+
+using StackTest = WindowsTest;
+
+constexpr const char* AButton = R"(<Image name="Go" rect="0 0 100 100"><Button/></Image>)";
+
+bool IsDrawn(const Ref<View>& view) {
+    return view->canvas()->camera()->running();
+}
+
+TEST_F(StackTest, DepthsFollowTheLayerThenTheOrderOfOpening) {
+    const auto fixed = Show(Probed("Fixed").MakeManulTop(2));
+    const auto top = Show(Probed("Top").MakeTop());
+    const auto a = Show(Probed("A", R"(<Node name="Stage"><Camera/></Node>)"));
+    const auto b = Show(Probed("B"));
+    const auto bottom = Show(Probed("Bottom").MakeManulBottom(0));
+
+    std::vector<int> depths;
+    for (const auto& view : {bottom, a, b, top, fixed})
+        depths.push_back(view->Depth() - static_cast<int>(ui->camera()->depth()));
+    EXPECT_THAT(depths, testing::ElementsAre(0, 2, 5, 7, 9));
+    EXPECT_EQ(a->cameraOrders().First()->depth(), a->Depth() + 1);
+    EXPECT_EQ(trace.Take(), "Fixed.top Fixed.lost A.top A.lost B.top");
+    EXPECT_EQ(ui->TopUIName(), "B");
+
+    const Vector3 freed = top->canvas()->camera()->node()->position();
+    EXPECT_EQ(freed.x, -300);
+    top->Close();
+    Step();
+    EXPECT_EQ(Show(Probed("C"))->canvas()->camera()->node()->position(), freed);
+}
+
+TEST_F(StackTest, AFullScreenWindowHidesAndBlocksThoseBelow) {
+    const auto page = Show(Probed("Page", AButton).MakeFullScreen());
+    const auto popup = Show(Probed("Popup"));
+    EXPECT_TRUE(CanTap("Page/Go"));
+    trace.Take();
+
+    const auto cover = Show(Probed("Cover").MakeFullScreen());
+    EXPECT_TRUE(IsDrawn(page)) << "for one more frame";
+    EXPECT_FALSE(IsDrawn(popup));
+    EXPECT_FALSE(CanTap("Page/Go"));
+    Step();
+    EXPECT_FALSE(IsDrawn(page));
+    EXPECT_FALSE(page->IsVisible());
+    EXPECT_EQ(trace.Take(), "Popup.hide Popup.lost Cover.top Page.hide");
+
+    page->onShow.Add(host, trace.Adds("shown"));
+    cover->Close();
+    Step();
+    EXPECT_TRUE(IsDrawn(page) && IsDrawn(popup) && CanTap("Page/Go"));
+    EXPECT_EQ(trace.Take(), "Cover.destroy shown Popup.top");
+}
+
+TEST_F(StackTest, AWindowOpenedOnBecomingTopIsPlacedToo) {
+    struct Greeter : Object {
+        void Greet() {
+            UIMgr::singleton()->RemoveViewTopEvent<&Greeter::Greet>("MainScene", this);
+            UIMgr::singleton()->Open("Notice");
+        }
+    };
+    const auto greeter = New<Greeter>();
+    ui->RegUI(Probed("Notice", AButton));
+    ui->AddViewTopEvent<&Greeter::Greet>("MainScene", greeter.get());
+    Show(Probed("MainScene"));
+    Step();
+    EXPECT_TRUE(CanTap("Notice/Go"));
+}
+
+TEST_F(StackTest, BackClosesPopUpsThenWindowsThenAsksToQuit) {
+    Show(Probed("Home"));
+    Show(Probed("Bag", R"(<Node name="Filter"><UIItemWidget/></Node><Node name="Detail"><UIItemWidget/></Node>)"));
+    Show(Probed("Guide").MakeManulTop(1).MakeInvisible().IgnoreCloseBack());
+    At<UIItemWidget>("Filter")->AddReturnInstance(true);
+    At<UIItemWidget>("Detail")->AddReturnInstance(false);
+    At<UIItemWidget>("Filter")->AddReturnInstance(true);
+
+    const auto shown = [] {
+        return Format("{0:D}{1:D}{2:D}", +IsShown("Filter"), +IsShown("Detail"), +IsShown("Bag"));
+    };
+    for (const char* expected : {"011", "001", "000"}) {
+        PressBack();
+        EXPECT_EQ(shown(), expected);
+    }
+    PressBack();
+    EXPECT_TRUE(IsOpen("Home") && IsOpen("Guide") && IsOpen("MessageBox_2"));
+}
+
+TEST_F(StackTest, ChildViewsShareTheCameraAndEndOnceWithTheirParent) {
+    const auto view =
+        Show(Probed("A", R"(<Node name="Child" pos="5 6"><Canvas/><Probe/><Node name="Inner"><Probe/></Node></Node>)"));
+    const Ref<View> child = view->childs().First();
+    EXPECT_EQ(view->childs().Count(), 1);
+    EXPECT_EQ(child->parentView, view);
+    EXPECT_EQ(child->node()->anchoredPosition(), Vector2(5, 6));
+    trace.Take();
+
+    child->OnClose.Add(host, trace.Adds("childClosed"));
+    view->OnClose.Add(host, trace.Adds("closed"));
+    view->Close();
+    view->Close();
+    Step(2);
+    EXPECT_EQ(trace.Take(), "childClosed closed A.destroy Child.destroy Inner.destroy");
+    EXPECT_EQ(host->GetAllBelow<Camera>(Search::All).Count(), 1);
+}
+
+TEST_F(StackTest, AViewDestroyedByOtherMeansClosesItsWindow) {
+    Show(Probed("A"))->node()->Destroy();
+    Step(2);
+    EXPECT_TRUE(log.Saw("please close A view"));
+    EXPECT_TRUE(ui->windows().IsEmpty());
+}
+
+TEST_F(StackTest, ANodeMovedToAnotherViewKeepsItsPlaceOnTheScreen) {
+    const auto from = Show(Probed("From", R"(<Image name="Card" rect="120 -80 50 50"/>)"));
+    const auto to = Show(Probed("To"));
+    from->MoveTo(NodeAt("Card"), to);
+    EXPECT_LT(Distance(NodeAt("To/Card")->anchoredPosition(), Vector2(120, -80)), 0.1f);
+}
+
+} // namespace
+} // namespace game
