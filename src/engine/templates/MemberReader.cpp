@@ -30,8 +30,17 @@ Ref<Object> PartFor(const TypeInfo& type, const Ref<Asset>& asset) {
     return type.reference->accepts(other.get()) ? other : nullptr;
 }
 
+/// The component below the node that a reference of this type can hold, unless there are several.
+Ref<Object> OnlyPartBelow(const TypeInfo& type, const Node& node) {
+    const List<Ref<Component>> parts = node.GetAllBelow<Component>(Search::All).FindAll(
+        [&](const Ref<Component>& part) { return type.reference->accepts(part.get()); });
+    return parts.Count() == 1 ? parts.First() : nullptr;
+}
+
 Ref<Object> RequirePart(const TypeInfo& type, const Ref<Node>& node) {
     Ref<Object> part = PartFor(type, node);
+    if (!part)
+        part = OnlyPartBelow(type, *node);
     if (!part)
         Throw(ErrorKind::BadCast, Format("\"{0}\" has no {1}", node->name(), type.classInfo().name));
     return part;
