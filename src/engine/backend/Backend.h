@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "engine/math/Vector.h"
 
 namespace game {
 
 class Engine;
+class Texture;
 
 /// What the engine needs of the machine. The main loop is
 ///
@@ -25,6 +27,8 @@ public:
     /// Draws `engine.cameras()`, raising each one's hooks.
     virtual void Render(Engine& engine) = 0;
     virtual void WaitForNextFrame() = 0;
+    /// What cameras have drawn into a texture, in the form of its `pixels`; nothing where nothing is drawn.
+    virtual Bytes ReadPixels(Texture&) { return {}; }
 };
 
 } // namespace game

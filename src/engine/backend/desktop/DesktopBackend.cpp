@@ -56,6 +56,10 @@ Picture DesktopBackend::Capture() const {
     return drawer->screen().Read();
 }
 
+Bytes DesktopBackend::ReadPixels(Texture& target) {
+    return drawer->Read(target).pixels;
+}
+
 double DesktopBackend::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

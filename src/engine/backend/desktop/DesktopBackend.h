@@ -31,6 +31,7 @@ public:
     Vector2 screenSize() const override { return size; }
     void PollEvents(Engine& engine) override;
     void Render(Engine& engine) override;
+    Bytes ReadPixels(Texture& target) override;
     void WaitForNextFrame() override;
 
 private:

@@ -16,6 +16,8 @@ public:
 
     /// The last frame.
     const Target& screen() const { return screenTarget.value(); }
+    /// What cameras have drawn into the texture.
+    Picture Read(Texture& target) { return textures.TargetOf(target).Read(); }
     int drawCalls() const { return calls; }
 
 private:
