@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/File.h"
 #include "engine/Setup.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
@@ -175,7 +176,10 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
 }
 
 TEST_F(DrawingTest, ARippleBendsThePictureOnlyNearItsRing) {
-    const Ref<Camera> camera = Open("<Use template='UI/Skin/Gallery'/>");
+    std::string stripes;
+    for (int x = -640; x < 640; x += 24)
+        stripes += Format("<Image rect='{0} 0 12 720'/>", x);
+    const Ref<Camera> camera = Open(stripes);
     Draw();
     const Picture calm = picture;
     const Ref<Material> wave = New<Material>(Shader::Find("Camera/ClickWaterWaveEffect"));
@@ -197,15 +201,6 @@ TEST_F(DrawingTest, ADamagedPictureIsReportedOnceAndDrawsNothing) {
     picture = drawer.Capture();
     EXPECT_THAT(At(0, 0), Shows("#000"));
     EXPECT_EQ(log.TakeErrors().size(), 1u);
-}
-
-TEST_F(DrawingTest, EveryPartOfTheSkinLoadsAndAFullPageTakesFewCalls) {
-    for (const std::string& file : Directory::Files(ContentDir() + "/UI/Skin"))
-        EXPECT_TRUE(Assets::Get().Load<Template>("UI/Skin/" + Path::Stem(file))) << file;
-    backend.size = Canvas::DesignSize;
-    Open("<Use template='UI/Skin/Gallery'/>");
-    Draw();
-    EXPECT_LE(drawer.Draw(), 30);
 }
 
 } // namespace

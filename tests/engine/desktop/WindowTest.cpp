@@ -45,8 +45,8 @@ TEST(WindowTest, ARealMouseAndKeyboardReachTheRightControls) {
     RegisterEngine();
     Assets::Get().AddFolder(ContentDir());
     const Ref<Node> window = Template::Parse(R"(<Node><Canvas/>
-        <Use template='UI/Skin/Button' name='upper' pos='400 240'/>
-        <Use template='UI/Skin/Button' name='lower' pos='400 -240'/>
+        <Image name='upper' rect='400 240 180 56' sprite='UI/Skin/Art/ButtonPrimary'><Button/></Image>
+        <Image name='lower' rect='400 -240 180 56' sprite='UI/Skin/Art/ButtonPrimary'><Button/></Image>
         <Use template='UI/Skin/InputField' name='field' pos='-320 -160'/>
     </Node>)")
                                  ->Instantiate();
