@@ -24,6 +24,7 @@
 #include "ui/text/ClientStringByID.h"
 #include "ui/text/UILanguageImg.h"
 #include "ui/text/UILanguageText.h"
+#include "ui/widgets/Widgets.h"
 #include "ui/windows/ComplexView.h"
 #include "ui/windows/UIInitBg.h"
 #include "ui/windows/UIMgr.h"
@@ -40,6 +41,7 @@ void RegisterUI() {
     RegisterClasses<PassClickEvent, PassDownEvent, PassUpEvent, PassClickTipsRootItem, TipsParentItemUI>();
     RegisterClasses<UIGroupConfig, UISoundGraphic, UITweenBlock>();
     RegisterPresentation();
+    RegisterWidgets();
 }
 
 void RegisterCommonWindows() {

@@ -14,6 +14,7 @@
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/TipMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
+#include "ui/widgets/tabs/TabMgr.h"
 #include "ui/windows/SwitchWindows.h"
 
 namespace game {
@@ -65,6 +66,7 @@ ScreenTest::ScreenTest() : host(Node::Create("Host")) {
     New<UILoadingMgr>();
     New<ConnectingUIMgr>();
     New<CommMaskUIMgr>();
+    New<TabMgr>();
     RegisterCommonWindows();
 }
 

@@ -17,7 +17,7 @@ struct SoundItem : TableItem {
     float noFightVolumeScale = 0; // scales the volume outside the battle scene
 };
 
-enum class SoundAudioModelEnum { PopWindow, ListUnFold, Button, ListShow, GetItem };
+GAME_ENUM(SoundAudioModelEnum, PopWindow, ListUnFold, Button, ListShow, GetItem);
 
 /// The sound of a kind of widget.
 struct SoundAudioItem : TableItem {
