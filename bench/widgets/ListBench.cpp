@@ -15,7 +15,9 @@ namespace {
 
 class Row final : public Component, public ILoopItem {
 public:
-    void SetData(const Value& data, int) override { node()->GetBelow<Label>()->SetText(std::to_string(data.Get<int>())); }
+    void SetData(const Value& data, int) override {
+        node()->GetBelow<Label>()->SetText(std::to_string(data.Get<int>()));
+    }
 };
 
 /// Each step is a whole frame in which one line is recycled, swinging over the last hundred entries.

@@ -32,8 +32,10 @@ Ref<Object> PartFor(const TypeInfo& type, const Ref<Asset>& asset) {
 
 /// The component below the node that a reference of this type can hold, unless there are several.
 Ref<Object> OnlyPartBelow(const TypeInfo& type, const Node& node) {
-    const List<Ref<Component>> parts = node.GetAllBelow<Component>(Search::All).FindAll(
-        [&](const Ref<Component>& part) { return type.reference->accepts(part.get()); });
+    const List<Ref<Component>> parts =
+        node.GetAllBelow<Component>(Search::All).FindAll([&](const Ref<Component>& part) {
+            return type.reference->accepts(part.get());
+        });
     return parts.Count() == 1 ? parts.First() : nullptr;
 }
 

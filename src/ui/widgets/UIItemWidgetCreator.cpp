@@ -29,7 +29,8 @@ Task<Ref<ICardModel>> CreateCard(Ref<Node> parent, Ref<ResourceSet> resource, st
             Invoke(onModelLoadEnd, nullptr);
         co_return nullptr;
     }
-    const Ref<Node> made = resource->AddGameInstanceAsSubObject(resPath.empty() ? "UI/Public/CardModel" : resPath, parent);
+    const Ref<Node> made =
+        resource->AddGameInstanceAsSubObject(resPath.empty() ? "UI/Public/CardModel" : resPath, parent);
     const Ref<ICardModel> card = made->Get<ICardModel>();
     if (!card)
         MyLog::LogWarning("card modelName {0} doesn't have cardModel script,add it ", modelName);
@@ -41,7 +42,8 @@ Task<Ref<ICardModel>> CreateCard(Ref<Node> parent, Ref<ResourceSet> resource, st
 } // namespace
 
 Ref<IProgress> UIItemWidgetCreator::CreateProgress(const Ref<Node>& parent, const std::string& resPath) {
-    return CreateShared<ASlider>(resPath.empty() ? "UI/Common/ProgressBar" : resPath, parent, "CreateProgress-progressBar");
+    return CreateShared<ASlider>(resPath.empty() ? "UI/Common/ProgressBar" : resPath, parent,
+                                 "CreateProgress-progressBar");
 }
 
 Ref<IBubbleTip> UIItemWidgetCreator::CreateBubble(const Ref<Node>& parent) {
@@ -49,12 +51,14 @@ Ref<IBubbleTip> UIItemWidgetCreator::CreateBubble(const Ref<Node>& parent) {
 }
 
 Task<Ref<ICardModel>> UIItemWidgetCreator::CreateCardModelByName(Ref<Node> parent, Ref<ResourceSet> resource,
-    std::string modelName, std::string resPath, OnModelLoadEnd onModelLoadEnd) {
+                                                                 std::string modelName, std::string resPath,
+                                                                 OnModelLoadEnd onModelLoadEnd) {
     return CreateCard(parent, resource, modelName, resPath, onModelLoadEnd, false);
 }
 
 Task<Ref<ICardModel>> UIItemWidgetCreator::CreateCardModel2DByName(Ref<Node> parent, Ref<ResourceSet> resource,
-    std::string modelName, std::string resPath, OnModelLoadEnd onModelLoadEnd) {
+                                                                   std::string modelName, std::string resPath,
+                                                                   OnModelLoadEnd onModelLoadEnd) {
     try {
         co_return co_await CreateCard(parent, resource, modelName, resPath, onModelLoadEnd, true);
     } catch (const std::exception& failure) {

@@ -52,8 +52,11 @@ void RegisterWidgets() {
     RegisterClasses<CardModel, AdjustTransformUtil, BubbleTip>();
     RegisterClasses<ANumberImg, ANumberImgUI, ADirectText, BattleChangeUI>();
     RegisterClasses<AText, EmojiText, ImgBindStringID, LanguageTextGroup, MillionText, TextGroup, TextImage>();
-    RegisterClasses<CreateGameObjectBindData, CreateGameObjectBindID, GoodsItem, MonsterHead, Npc, ObjSwitchItem, UIChildControl, UIChildRoot>();
-    RegisterClasses<ARectBind, ARectBind3D, ARectSizeBind, AScrollRect, EffectInRect, GameObjectMutexVisible, GridLayoutGroupBindCellSize, GridLayoutGroupBindRect, GridLayoutGroupItem, RectMinGameobject, UIBind3D, UICanvasDepth>();
+    RegisterClasses<CreateGameObjectBindData, CreateGameObjectBindID, GoodsItem, MonsterHead, Npc, ObjSwitchItem,
+                    UIChildControl, UIChildRoot>();
+    RegisterClasses<ARectBind, ARectBind3D, ARectSizeBind, AScrollRect, EffectInRect, GameObjectMutexVisible,
+                    GridLayoutGroupBindCellSize, GridLayoutGroupBindRect, GridLayoutGroupItem, RectMinGameobject,
+                    UIBind3D, UICanvasDepth>();
     RegisterClasses<DragRootUI, MoveEventNode, PassEvent>();
 }
 

@@ -1,5 +1,5 @@
-#include "base/Format.h"
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/Setup.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/Canvas.h"

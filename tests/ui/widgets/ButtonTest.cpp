@@ -107,7 +107,8 @@ TEST_F(Buttons, SoundsFollowTheirTriggers) {
     speakers->audioOpen = speakers->soundOpen = true;
     const auto heard = [&] {
         Step(2);
-        const bool playing = speakers->node()->GetAllBelow<SoundSource>().Exists([](const auto& it) { return it->isPlaying(); });
+        const bool playing =
+            speakers->node()->GetAllBelow<SoundSource>().Exists([](const auto& it) { return it->isPlaying(); });
         StepSeconds(2);
         return playing;
     };

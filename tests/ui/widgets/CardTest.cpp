@@ -1,10 +1,10 @@
-#include "ui/effects/UISpriteMeshInstance.h"
 #include "base/File.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/effects/UISpriteMeshInstance.h"
 #include "ui/widgets/UIItemWidgetCreator.h"
 #include "ui/widgets/cards/BubbleTip.h"
 #include "ui/widgets/cards/CardModel.h"
@@ -77,7 +77,8 @@ TEST_F(Cards, OneBubbleAtATimeCallsBackOnlyWhenItRunsOut) {
     card->ChangeModel("Isolt");
     card->SetScale({0.9f, 0.9f});
     int ends = 0;
-    card->SetClickCallback([&](auto&) { card->ShowTalk("Mind the lantern. It is hotter than it looks.", 1, Counter(ends)); });
+    card->SetClickCallback(
+        [&](auto&) { card->ShowTalk("Mind the lantern. It is hotter than it looks.", 1, Counter(ends)); });
     Step(8);
     Click();
     Click();

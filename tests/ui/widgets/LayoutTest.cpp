@@ -1,10 +1,10 @@
 #include "engine/assets/Texture.h"
-#include "ui/effects/UIEffect.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/scene/Camera.h"
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/widgets/items/MonsterHead.h"
 #include "ui/widgets/items/Npc.h"
 #include "ui/widgets/items/UIChildControl.h"
@@ -26,14 +26,19 @@ TEST_F(Layout, BindsFollowTheirRectangle) {
         float y;
     } cases[] = {
         {"<ARectBind m_ownerRect='.' m_bindRect='#r' m_bindWidthScale='0.5'/>", {100, 10}, 1, 0},
-        {"<ARectBind m_ownerRect='.' m_bindRect='#r' m_bindWidthScale='1' m_bindHeightScale='1' m_normalW='100' m_normalH='50'/>", {100, 50}, 3, 0},
+        {"<ARectBind m_ownerRect='.' m_bindRect='#r' m_bindWidthScale='1' m_bindHeightScale='1' m_normalW='100' "
+         "m_normalH='50'/>",
+         {100, 50},
+         3,
+         0},
         {"<ARectSizeBind m_ownerRect='.' m_bindRect='#r' m_addRect='0 10 0 -20'/>", {10, 130}, 1, 40},
         {"<ARectSizeBind m_ownerRect='.' m_bindRect='#r' m_allBind='true'/>", {200, 150}, 1, 30},
         {"<ARectBind3D DefaultScreenW='1600' DefaultScreenH='720'/>", {10, 10}, 1.25f, 0},
         {"<RowLayout/><SizeFitter fitWidth='true'/><RectMinGameobject m_minWidth='70' m_num='1'/>", {70, 10}, 1, 0},
     };
     for (const auto& [bind, size, scale, y] : cases) {
-        const Ref<Node> owner = Place("<Node><Node size='10 10'>" + bind + "</Node><Node id='r' rect='5 30 200 150'/></Node>")->Child(0);
+        const Ref<Node> owner =
+            Place("<Node><Node size='10 10'>" + bind + "</Node><Node id='r' rect='5 30 200 150'/></Node>")->Child(0);
         Step(2);
         EXPECT_EQ(owner->size(), size) << bind;
         EXPECT_FLOAT_EQ(owner->localScale().x, scale) << bind;
@@ -42,8 +47,10 @@ TEST_F(Layout, BindsFollowTheirRectangle) {
 }
 
 TEST_F(Layout, AnElementFloatsOverACharactersHead) {
-    const Ref<Node> world = Template::Parse(R"(<Node><Node pos='0 0 -10'><Camera orthographic='true' cullingMask='none'/></Node>
-        <Node pos='1 0'><CapsuleCollider height='2'/></Node></Node>)")->Instantiate();
+    const Ref<Node> world =
+        Template::Parse(R"(<Node><Node pos='0 0 -10'><Camera orthographic='true' cullingMask='none'/></Node>
+        <Node pos='1 0'><CapsuleCollider height='2'/></Node></Node>)")
+            ->Instantiate();
     const auto marker = Place<UIBind3D>("<Node><UIBind3D m_offset_2D='0 10'/></Node>");
     marker->m_camera_3D = world->GetBelow<Camera>();
     marker->m_trans_3D = world->Child(1);
@@ -83,7 +90,8 @@ TEST_F(Layout, EffectsAndFollowersHideWithWhatTheyBelongTo) {
 }
 
 TEST_F(Layout, AChildControlLoadsOnceAndOnlyEverHides) {
-    const auto control = Place<UIChildControl>(R"(<Node><UIChildControl/><Node name='corner'><UIChildRoot m_rootName='badge'/></Node>
+    const auto control =
+        Place<UIChildControl>(R"(<Node><UIChildControl/><Node name='corner'><UIChildRoot m_rootName='badge'/></Node>
         <Node name='frame'><Node name='icon'/><Node name='lock' active='false'/></Node></Node>)");
     const Ref<Node> dot = control->ShowChild("UI/Skin/RedDot", "badge");
     EXPECT_EQ(dot->parent()->name(), "corner");

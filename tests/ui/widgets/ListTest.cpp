@@ -72,7 +72,8 @@ protected:
         Step();
     }
     Ref<ALoopList> TwoColumns() {
-        return Place<ALoopList>("<Node><ALoopList m_Cell='UI/A' m_CellSize='90' m_CellSpace='10' m_Page='4 2'/></Node>");
+        return Place<ALoopList>(
+            "<Node><ALoopList m_Cell='UI/A' m_CellSize='90' m_CellSpace='10' m_Page='4 2'/></Node>");
     }
 
     const std::string templates =

@@ -22,7 +22,9 @@ protected:
         bar->tabs.Clear();
         for (const int system : systems) {
             const std::string name(1, 'A' + bar->tabs.Count());
-            bar->tabs.Add({.str = name, .systemOpenID = system}).m_OnClick.Add(stage, [this, name] { selected += name; });
+            bar->tabs.Add({.str = name, .systemOpenID = system}).m_OnClick.Add(stage, [this, name] {
+                selected += name;
+            });
         }
     }
     static std::string Names(const Ref<TabList>& bar) {
@@ -40,8 +42,11 @@ TEST_F(Tabs, ALockedTabGivesWayToTheFirstOpenOne) {
         List<int> systems;
         int wanted;
         std::string result;
-    } cases[] = {{{-1, OpenSystem}, 1, "B"}, {{-1, LockedSystem}, 1, "A"}, {{0, LockedSystem, OpenSystem}, 9, "C"},
-                 {{LockedSystem, LockedSystem}, 1, "B"}, {{-1, -1}, -1, ""}};
+    } cases[] = {{{-1, OpenSystem}, 1, "B"},
+                 {{-1, LockedSystem}, 1, "A"},
+                 {{0, LockedSystem, OpenSystem}, 9, "C"},
+                 {{LockedSystem, LockedSystem}, 1, "B"},
+                 {{-1, -1}, -1, ""}};
     const auto bar = Place<TabList>("<Use template='UI/Skin/TabBar'/>");
     for (const auto& [systems, wanted, result] : cases) {
         selected.clear();

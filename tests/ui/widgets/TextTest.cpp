@@ -33,7 +33,8 @@ std::string RowOf(const Ref<ANumberImgUI>& number) {
 
 TEST_F(Texts, MillionsAreShortenedToTenThousands) {
     const std::pair<int64_t, std::string> cases[] = {{-2'000'000, "-2000000"}, {999'999, "999999"},
-        {1'000'000, "100.0×10K"}, {1'000'500, "100.1×10K"}, {1'234'449, "123.4×10K"}, {9'999'999, "1000.0×10K"}};
+                                                     {1'000'000, "100.0×10K"}, {1'000'500, "100.1×10K"},
+                                                     {1'234'449, "123.4×10K"}, {9'999'999, "1000.0×10K"}};
     const auto label = Place<Label>("<Node><Label/><MillionText/></Node>");
     for (const auto& [value, text] : cases) {
         SetText(label, value);
@@ -56,7 +57,8 @@ TEST_F(Texts, GroupsSpreadOneTextOverTheirLabels) {
     config().language = LocalizationUtil::Language_tw;
     const auto byLanguage = Place<LanguageTextGroup>(R"(<Node><LanguageTextGroup><languageTextGroupConfigs>
         <Config language='Japan' texts='#a #b'/><Config language='China' texts='#d #c #b'/>
-        </languageTextGroupConfigs></LanguageTextGroup>)" + labels);
+        </languageTextGroupConfigs></LanguageTextGroup>)" +
+                                                     labels);
     byLanguage->SetString("x");
     EXPECT_EQ(ShownTexts(byLanguage), "x||2|");
 }

@@ -1,7 +1,5 @@
 #include "ui/widgets/buttons/AButton.h"
 
-#include "ui/loading/ConnectingUIMgr.h"
-#include "ui/effects/UIEffectMgr.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
@@ -9,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/time/TimeMgr.h"
+#include "ui/effects/UIEffectMgr.h"
+#include "ui/loading/ConnectingUIMgr.h"
 
 namespace game {
 

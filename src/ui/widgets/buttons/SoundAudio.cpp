@@ -1,11 +1,11 @@
 #include "ui/widgets/buttons/SoundAudio.h"
 
-#include "ui/tweens/groups/UINodeChildsTween.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/audio/AudioManager.h"
 #include "tables/TableMgr.h"
+#include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/widgets/buttons/AClickWidget.h"
 
 namespace game {
@@ -83,7 +83,8 @@ void SoundAudio::OnListAnimation(const Ref<UINodeBaseTween>& tween) {
             if (list && list->ChildsCount() > 0)
                 Play(audioId);
         };
-        delayPlayEvt = TimeMgr::singleton()->AddOnceEvent(list->m_delay + list->m_showDelay + mDelay, Bind(this, playIfFilled));
+        delayPlayEvt =
+            TimeMgr::singleton()->AddOnceEvent(list->m_delay + list->m_showDelay + mDelay, Bind(this, playIfFilled));
     } else if (list->ChildsCount() > 0) {
         Play();
     }

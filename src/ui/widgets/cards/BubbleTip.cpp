@@ -1,7 +1,7 @@
 #include "ui/widgets/cards/BubbleTip.h"
 
-#include "ui/tweens/UITween.h"
 #include "framework/time/TimeMgr.h"
+#include "ui/tweens/UITween.h"
 
 namespace game {
 

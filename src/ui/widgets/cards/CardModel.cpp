@@ -1,11 +1,11 @@
 #include "ui/widgets/cards/CardModel.h"
 
-#include "ui/pictures/UIResourceMgr.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "framework/log/MyLog.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
+#include "ui/pictures/UIResourceMgr.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "ui/widgets/cards/CardModel.h"
 
-#include "ui/tweens/nodes/FadeTweens.h"
-#include "ui/effects/UISpriteMeshInstance.h"
-#include "ui/tweens/UITween.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/ParticleSystem.h"
+#include "ui/effects/UISpriteMeshInstance.h"
+#include "ui/tweens/UITween.h"
+#include "ui/tweens/nodes/FadeTweens.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/framing/AdjustTransformUtil.h"
-#include "ui/tweens/animations/UILiHuiAni.h"
 #include "base/Callback.h"
 #include "base/Enum.h"
 #include "base/Task.h"
 #include "engine/math/Color.h"
+#include "ui/framing/AdjustTransformUtil.h"
+#include "ui/tweens/animations/UILiHuiAni.h"
 
 namespace game {
 

@@ -15,7 +15,8 @@ void CreateGameObjectBindID::Describe(Class<CreateGameObjectBindID>& c) {
 }
 
 Ref<Node> CreateGameObjectBindID::CreateGameObject(int id, const Value& data, const Ref<Node>& parent) {
-    const Ref<Node> source = m_list.Find([&](const IDData& it) { return it.m_id == id && it.m_gameObject; }).m_gameObject;
+    const Ref<Node> source =
+        m_list.Find([&](const IDData& it) { return it.m_id == id && it.m_gameObject; }).m_gameObject;
     if (!source)
         return nullptr;
     const Ref<Node> copy = source->Clone(parent ? parent : node());

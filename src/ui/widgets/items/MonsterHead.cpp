@@ -1,11 +1,11 @@
 #include "ui/widgets/items/MonsterHead.h"
 
-#include "ui/pictures/UIResourceMgr.h"
 #include "framework/log/MyLog.h"
 #include "resources/sets/ResourceMgr.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
+#include "ui/pictures/UIResourceMgr.h"
 
 namespace game {
 
@@ -23,7 +23,8 @@ Ref<MonsterHead> MonsterHead::CreateMonsterHead(int resID, const Ref<Node>& pare
     }
     const Ref<model_ITEM> model = TableMgr::singleton()->_Model->GetItemByID(monster->model);
     if (!model) {
-        MyLog::LogError("Create MonsterHead Item not find _Model. _Monster resId:{0} _Model id:{1}", resID, monster->model);
+        MyLog::LogError("Create MonsterHead Item not find _Model. _Monster resId:{0} _Model id:{1}", resID,
+                        monster->model);
         return nullptr;
     }
     const Ref<Node> made = ResourceMgr::singleton()->AddGameInstanceAsSubObject("UI/Public/MonsterHead", parent);

@@ -1,11 +1,11 @@
 #include "ui/widgets/items/Npc.h"
 
-#include "ui/pictures/UIResourceMgr.h"
 #include "framework/log/MyLog.h"
 #include "resources/sets/ResourceMgr.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
+#include "ui/pictures/UIResourceMgr.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "ui/widgets/layout/EffectInRect.h"
 
-#include "ui/effects/UIEffect.h"
-#include "ui/effects/UINodeEffects.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "ui/core/Setters.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UINodeEffects.h"
 
 namespace game {
 

@@ -12,7 +12,8 @@ class Node;
 struct CellData {
     static void Describe(Class<CellData>& c);
 
-    /// The index of the first template for the entry's kind. -1 for a null entry, and with an error for an unknown kind.
+    /// The index of the first template for the entry's kind. -1 for a null entry, and with an error for an unknown
+    /// kind.
     static int Find(const List<CellData>& templates, const Ref<ILoopData>& entry);
 
     Ref<Node> m_Cell;

@@ -101,7 +101,7 @@ void PageList::FollowPageCount() {
         return;
     RebuildDots();
     // Either the page was set before it existed, or it has gone.
-    if (page > former || page > nowCount)
+    if (page > former || page > nowCount || nowCount == 0)
         SetPage(page);
 }
 

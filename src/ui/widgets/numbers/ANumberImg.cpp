@@ -1,7 +1,7 @@
 #include "ui/widgets/numbers/ANumberImg.h"
 
-#include "ui/pictures/UIResourceMgr.h"
 #include "engine/assets/Texture.h"
+#include "ui/pictures/UIResourceMgr.h"
 
 namespace game {
 

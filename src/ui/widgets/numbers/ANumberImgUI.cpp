@@ -1,8 +1,8 @@
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
-#include "ui/pictures/UIResourceMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/sets/ResourceMgr.h"
+#include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/text/MillionText.h"
 
 namespace game {
@@ -77,7 +77,8 @@ void ANumberImgUI::BuildRow() {
         for (const char digit : DigitsOf(shortened ? showNum / MillionText::Unit : showNum))
             AppendImage()->SetData(showPath + digit, layOut);
     if (shortened)
-        AppendImage()->SetLanguageData(UIResourceMgr::singleton()->LANGUAGE_PATH() + "zlcard_wan", ANumberImg::OwnHeight, layOut);
+        AppendImage()->SetLanguageData(UIResourceMgr::singleton()->LANGUAGE_PATH() + "zlcard_wan",
+                                       ANumberImg::OwnHeight, layOut);
     ImageOver();
 }
 

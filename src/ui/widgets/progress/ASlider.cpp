@@ -1,8 +1,8 @@
 #include "ui/widgets/progress/ASlider.h"
 
+#include "engine/canvas/controls/Slider.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/tweens/values/UINodeSliderTextTween.h"
-#include "engine/canvas/controls/Slider.h"
 
 namespace game {
 

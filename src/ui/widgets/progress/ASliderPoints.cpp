@@ -145,7 +145,8 @@ float ASliderPoints::PositionOf(float value) const {
     const float position = Before(showPointValueList, reached);
     const float rest = value - Before(realPointValueList, reached);
     const float realStretch = Stretch(realPointValueList, reached);
-    return rest > 0 && realStretch > 0 ? position + rest * Stretch(showPointValueList, reached) / realStretch : position;
+    return rest > 0 && realStretch > 0 ? position + rest * Stretch(showPointValueList, reached) / realStretch
+                                       : position;
 }
 
 } // namespace game

@@ -42,7 +42,8 @@ public:
 
     static void Describe(Class<TabList>& c);
 
-    /// Builds the bar anew, calls back, and selects that tab; if it is locked, the first that is not; if negative, none.
+    /// Builds the bar anew, calls back, and selects that tab; if it is locked, the first that is not; if negative,
+    /// none.
     void InitTabList(int menuIndex = 0, InitCallback initCallback = {});
     /// The same from a row of the menu table. The events go to its tabs by position.
     void InitTabList(int id, const List<Event<>>& onClickEventList, int menuIndex = 0, InitCallback initCallback = {});

@@ -40,7 +40,8 @@ std::string EmojiText::GetOutputText(std::string_view outputText) {
         shown += Format("<color='#{0}'>", mLinkColor.ToHex().substr(0, 6));
         const int begin = static_cast<int>(shown.size());
         shown += outputText.substr(nameEnd + 1, linkEnd - nameEnd - 1);
-        m_HrefInfos.Add({begin, static_cast<int>(shown.size()), std::string(outputText.substr(nameBegin, nameEnd - nameBegin))});
+        m_HrefInfos.Add(
+            {begin, static_cast<int>(shown.size()), std::string(outputText.substr(nameBegin, nameEnd - nameBegin))});
         shown += "</color>";
         copied = linkEnd + Closing.size();
     }
