@@ -26,6 +26,7 @@
 #include "ui/text/UILanguageText.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ComplexView.h"
+#include "ui/windows/UIConst.h"
 #include "ui/windows/UIInitBg.h"
 #include "ui/windows/UIMgr.h"
 
@@ -45,26 +46,42 @@ void RegisterUI() {
 }
 
 void RegisterCommonWindows() {
+    using namespace UIConst;
     const Ref<UIMgr> ui = UIMgr::singleton();
     if (ui->IsRegistered(MessageBox::UIName))
         return;
     const auto common = [](const char* name, const std::string& file) { return UIConfig(name, "UI/Common/" + file); };
 
     ui->RegUI(UIConfig(MessageBox::UIName, MessageBox::Resource).MakeTop());
-    ui->RegUI<Window, MessageBox_2_WindowData>(
-        common(MessageBox_2::UIName, "MessageBox_2").MakeManulTop(100).MakeInvisible().MakeNeverRemove().CloseAnyWay());
+    ui->RegUI<Window, MessageBox_2_WindowData>(common(MessageBox_2::UIName, "MessageBox_2")
+                                                   .MakeManulTop(ManualTopOffset_MessageBox)
+                                                   .MakeInvisible()
+                                                   .MakeNeverRemove()
+                                                   .CloseAnyWay());
     ui->RegUI(common(DescriptionBox::UIName, "DescriptionBox"));
     ui->RegUI(common(DescriptionBox::TopUIName, "DescriptionBox_1").MakeTop());
 
     ui->RegUI(common(FloatingTipsBox::UIName, "FloatingTipsBox").MakeTop());
     ui->RegUI(common(MessageSmallTip::UIName, "MessageSmallTip").MakeTop().OpenMulty());
     ui->RegUI(common(MessageTip::UIName, "MessageTip").MakeTop().OpenMulty());
-    ui->RegUI(common(MessageTip::TopUIName, "MessageTip").MakeManulTop(10).OpenMulty().MakeInvisible());
+    ui->RegUI(common(MessageTip::TopUIName, "MessageTip")
+                  .MakeManulTop(ManualTopOffset_MessageTip)
+                  .OpenMulty()
+                  .MakeInvisible());
     ui->RegUI(UIConfig(TipUI::UIName, "UI/Tip/TipUI").MakeTop().MakeInvisible().IgnoreCloseBack());
 
-    ui->RegUI(common(UILoadingMgr::SIMPLE_LOADING, "Loading").MakeManulTop(98).MakeInvisible().KeepAcrossScenes());
-    ui->RegUI(common(UILoadingMgr::GAME_LOADING, "GameLoading").MakeManulTop(98).MakeInvisible().KeepAcrossScenes());
-    ui->RegUI(common(ConnectingUI::UIName, "connecting").MakeManulTop(99).MakeInvisible().KeepAcrossScenes());
+    ui->RegUI(common(UILoadingMgr::SIMPLE_LOADING, "Loading")
+                  .MakeManulTop(ManualTopOffset_Loading)
+                  .MakeInvisible()
+                  .KeepAcrossScenes());
+    ui->RegUI(common(UILoadingMgr::GAME_LOADING, "GameLoading")
+                  .MakeManulTop(ManualTopOffset_Loading)
+                  .MakeInvisible()
+                  .KeepAcrossScenes());
+    ui->RegUI(common(ConnectingUI::UIName, "connecting")
+                  .MakeManulTop(ManualTopOffset_Connecting)
+                  .MakeInvisible()
+                  .KeepAcrossScenes());
     ui->RegUI(common(CommMaskUI::UIName, "CommMaskUI"));
     ui->RegUI(UIConfig(UIInitBg::UIName, "UI/UIInitBg"));
 }

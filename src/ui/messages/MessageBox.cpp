@@ -3,6 +3,7 @@
 #include "framework/log/MyLog.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessageRows.h"
+#include "ui/windows/UIConst.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int LiteralMessage = 0;
 constexpr int ConnectionFailed = 8;
-constexpr int AboveLoadingScreens = 100;
 
 std::string Filled(const std::string& format, const List<std::string>& args) {
     return args.IsEmpty() ? format : FormatList(format, args);
@@ -47,7 +47,7 @@ Ref<MessageBox> MessageBox::Create(const Param& param) {
     if (!row->TopDisplay())
         return As<MessageBox>(UIMgr::singleton()->Open(UIName, param));
     const auto onTop = New<UIConfig>(UIName, Resource);
-    onTop->MakeManulTop(AboveLoadingScreens).MakeInvisible();
+    onTop->MakeManulTop(UIConst::ManualTopOffset_MessageBox).MakeInvisible();
     return As<MessageBox>(UIMgr::singleton()->Open(onTop, param));
 }
 

@@ -55,14 +55,14 @@ TEST_F(OverlaysTest, TheLoadingScreenCountsUpAndOutlivesTheScene) {
     Assets::Get().AddFile("Scenes/Empty.xml", "<Node/>");
     engine.LoadScene("Empty");
     StepSeconds(0.1);
-    EXPECT_THAT(TextOf("Loading/msg"), testing::MatchesRegex("Loading… [1-5].%"));
+    EXPECT_THAT(TextOf("Loading/msg"), testing::MatchesRegex("Loading... [1-5].%"));
     Screenshot("Loading");
-    EXPECT_EQ(TextOf("Loading/msg"), "Loading… 60%");
+    EXPECT_EQ(TextOf("Loading/msg"), "Loading... 60%");
     EXPECT_TRUE(loading->IsOnLoading());
 
     loading->SetProgress(120);
     StepSeconds(loading->LoadingWait());
-    EXPECT_EQ(TextOf("Loading/msg"), "Loading… 100%");
+    EXPECT_EQ(TextOf("Loading/msg"), "Loading... 100%");
     EXPECT_FALSE(loading->IsOnLoading());
     loading->CloseLoading();
     Step();
