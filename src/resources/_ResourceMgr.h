@@ -88,8 +88,6 @@ public:
 
     Event<const Ref<BaseLoadInfo>&> onLoad;
     Event<const Ref<BaseLoadInfo>&> onUnLoad;
-    /// Raised with each asset as it arrives, while the configuration asks for asset tracking.
-    Event<const Ref<BaseLoadInfo>&> onAssetToTrack;
 
 private:
     Ref<BaseLoadInfo> ResourceLoadImp(const Ref<ResourceItem>& item);

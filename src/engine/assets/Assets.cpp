@@ -58,6 +58,13 @@ Ref<Operation> Assets::UnloadUnused() {
     return unloading;
 }
 
+void Assets::Unload(const Ref<Asset>& asset) {
+    for (const Ref<AssetStore>& store : AllStores())
+        for (auto& [file, slot] : store->files)
+            if (slot.kept == asset)
+                slot.kept = nullptr;
+}
+
 void Assets::Pin(const Ref<Asset>& asset) {
     if (!pinned.Contains(asset))
         pinned.Add(asset);

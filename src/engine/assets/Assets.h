@@ -32,6 +32,8 @@ public:
     Ref<Template> FindScene(std::string_view name);
     /// Lets go of every asset that nobody else holds.
     Ref<Operation> UnloadUnused();
+    /// Lets go of one asset now. Its memory goes with its last holder.
+    void Unload(const Ref<Asset>& asset);
     /// Keeps an asset for as long as the engine runs.
     void Pin(const Ref<Asset>& asset);
 

@@ -12,7 +12,12 @@ public:
 
     void Build(Geometry& geometry, const Quaternion& facing) const override;
 
+    static constexpr int NoLightmap = -1;
+
     Ref<Mesh> mesh;
+    // Its place in the scene's lightmaps (Lighting.h). That belongs to the scene, so templates and clones leave it out.
+    int lightmapIndex = NoLightmap;
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Texture.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -102,7 +103,7 @@ Ref<Texture> TextureFromFile(Bytes file) {
 }
 
 void RegisterRendering() {
-    RegisterClasses<Shader, Material, Mesh, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem, VideoSurface>();
+    RegisterClasses<Light, Shader, Material, Mesh, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem, VideoSurface>();
     Assets& assets = Assets::Get();
     for (const char* extension : {".png", ".jpg", ".jpeg", ".svg"})
         assets.AddLoader(extension, [](const AssetFile& file) { return TextureFromFile(file.bytes); });

@@ -1,8 +1,9 @@
 #include "resources/loading/BaseLoadInfo.h"
 
 #include "base/Log.h"
-#include "resources/_ResourceMgr.h"
 #include "resources/config/GameConfig.h"
+#include "resources/index/AssetIndex.h"
+#include "resources/tracking/AssetMgr.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void BaseLoadInfo::Settle(const Ref<Asset>& asset) {
         mAssetObj = asset;
     mLoadedState = mAssetObj ? LoadState::Loded : LoadState::Error;
     if (arrived && GameConfig::Current().useAssetMgr)
-        _ResourceMgr::singleton()->onAssetToTrack.Raise(this);
+        AssetMgr::singleton()->Track(this);
 }
 
 void BaseLoadInfo::NotifyWaiters() {
