@@ -17,6 +17,7 @@
 #include "ui/pictures/WWWImage.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 #include "ui/pointer/PassEvents.h"
+#include "ui/scenes/SceneClasses.h"
 #include "ui/screen/UIAdaptiveMgr.h"
 #include "ui/screen/UICameraSet.h"
 #include "ui/screen/UIScaleAdapter.h"
@@ -43,6 +44,7 @@ void RegisterUI() {
     RegisterClasses<UIGroupConfig, UISoundGraphic, UITweenBlock>();
     RegisterPresentation();
     RegisterWidgets();
+    RegisterSceneClasses();
 }
 
 void RegisterCommonWindows() {

@@ -50,7 +50,8 @@ class TrackingTest : public ResourceTest {
 protected:
     TrackingTest() {
         for (const std::string name : {"Red", "Blue"})
-            Assets::Get().AddFile("Art/" + name + ".svg", R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)");
+            Assets::Get().AddFile("Art/" + name + ".svg",
+                                  R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)");
         Assets::Get().AddFile(AssetDataMgr::FileName,
                               R"({"t_id_to_Paths":{"red":"Art/Red.svg","paint":"Art/Paint.mat"}})");
         Assets::Get().AddFile("Art/Paint.mat", R"(<Material shader="Plain" _MainTex="Art/Blue"/>)");
@@ -161,7 +162,8 @@ TEST_F(TrackingTest, ALostReferenceComesFromARegisteredAssetOrElseIsReported) {
     Assets::Get().AddFile("Art/Paint.mat", "damaged");
     manager->makeRefsByAsset(card, "third")->Release();
     log.ExpectError("cannot load");
-    EXPECT_TRUE(log.Saw("asset not find resource:AssetFieldInfo:Paint,type:Material,pathDetil:Art/Paint.mat, t_id:paint"));
+    EXPECT_TRUE(
+        log.Saw("asset not find resource:AssetFieldInfo:Paint,type:Material,pathDetil:Art/Paint.mat, t_id:paint"));
     EXPECT_TRUE(log.Saw("reload asset not find by pathDetil:"));
 }
 
@@ -231,7 +233,8 @@ TEST_F(LightmapTest, SceneryBringsTheLightingThatWasRecorded) {
           <PrefabLightmapData><fogInfo fog="true"/></PrefabLightmapData>
           <Node name="sky"><MeshRenderer/></Node>
           <Node name="wall"><MeshRenderer/></Node>
-        </Node>)")->Instantiate();
+        </Node>)")
+                                  ->Instantiate();
     Lighting& lighting = Lighting::Current();
     EXPECT_FALSE(lighting.fog.fog) << "no renderer was recorded";
 

@@ -17,7 +17,8 @@ TEST_F(VideoTest, AControlIsFoundByItsIdAndReportsTheEndOfAShippedVideo) {
     Device::Current().contentFolder = Device::Current().dataFolder();
     const std::string file = Device::Current().shippedFolder() + "/Video/Intro.mp4";
     File::WriteText(file, "frames");
-    const auto screen = Template::Parse(R"(<Node><VideoSurface/><VideoData m_id="intro"/><VideoItem m_mediaPlayer="."/></Node>)");
+    const auto screen =
+        Template::Parse(R"(<Node><VideoSurface/><VideoData m_id="intro"/><VideoItem m_mediaPlayer="."/></Node>)");
     const Ref<Node> older = screen->Instantiate();
     const Ref<Node> newer = screen->Instantiate();
     Step();

@@ -103,7 +103,8 @@ Ref<Texture> TextureFromFile(Bytes file) {
 }
 
 void RegisterRendering() {
-    RegisterClasses<Light, Shader, Material, Mesh, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem, VideoSurface>();
+    RegisterClasses<Light, Shader, Material, Mesh, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem,
+                    VideoSurface>();
     Assets& assets = Assets::Get();
     for (const char* extension : {".png", ".jpg", ".jpeg", ".svg"})
         assets.AddLoader(extension, [](const AssetFile& file) { return TextureFromFile(file.bytes); });

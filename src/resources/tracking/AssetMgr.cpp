@@ -70,7 +70,8 @@ Ref<AllResourceAssets> AssetMgr::AddResource(const Ref<Object>& asset, const Ref
     Ref<AllResourceAssets> record = isKept ? keeper->allResourceAssets() : allResources.Get(key);
     if (record) {
         if (IsVerbose())
-            MyLog::Log(isKept ? "reuse AllResourceAssets:{0},{1},old:{2}" : "reuse by id AllResourceAssets:{0},{1},old:{2}",
+            MyLog::Log(isKept ? "reuse AllResourceAssets:{0},{1},old:{2}"
+                              : "reuse by id AllResourceAssets:{0},{1},old:{2}",
                        record->name, NumberOf(key), NumberOf(record->instanceID));
     } else {
         // Listed before the walk, which may come back to it.

@@ -54,7 +54,8 @@ Route ToField(const FieldInfo* field) {
 
 Route ToMember(Route toStruct, const ClassInfo* type, const FieldInfo* field) {
     return [=](Object& owner, Access access, const Action<void*>& use) {
-        toStruct(owner, access, [&](void* value) { UseMember(type->Upcast(value, *field->owner), *field, access, use); });
+        toStruct(owner, access,
+                 [&](void* value) { UseMember(type->Upcast(value, *field->owner), *field, access, use); });
     };
 }
 
