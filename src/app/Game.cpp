@@ -1,8 +1,13 @@
 #include "app/Game.h"
 
+#include "app/GameStart.h"
 #include "app/Options.h"
-#include "engine/scene/Engine.h"
+#include "app/Plugins.h"
+#include "base/Class.h"
 #include "resources/Resources.h"
+#include "resources/config/GameConfig.h"
+#include "shell/ShellClasses.h"
+#include "shell/main/Launch.h"
 #include "ui/Registration.h"
 
 namespace game {
@@ -10,10 +15,16 @@ namespace game {
 void RegisterGame() {
     RegisterResources();
     RegisterUI();
+    RegisterShell();
+    DeclarePluginClasses();
+    RegisterClasses<GameStart>();
 }
 
 void StartGame(const Options& options) {
-    Engine::Current().LoadScene("Start");
+    Launch& launch = Launch::Get();
+    if (!options.loginUrl.empty())
+        launch.onConfig.Add(&launch, [url = options.loginUrl](Config& config) { config.LoginUrl = url; });
+    Engine::Current().LoadScene(Launch::FirstScene);
 }
 
 } // namespace game

@@ -18,7 +18,7 @@ protected:
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         unsetenv("SDL_VIDEODRIVER");
-        File::WriteText(folder + "/Scenes/Start.xml", R"(<Node><Canvas/>
+        File::WriteText(folder + "/Scenes/Login.xml", R"(<Node><Canvas/>
             <Image name='switch' anchors='fill' color='#00f'><Toggle onMark='#lamp'/></Image>
             <Image id='lamp' rect='0 0 400 400' color='#f00' active='false'/>
         </Node>)");

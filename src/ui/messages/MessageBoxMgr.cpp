@@ -14,8 +14,8 @@ namespace game {
 namespace {
 
 /// Without arguments a text is no format.
-std::string Filled(std::string_view format, std::initializer_list<FormatArg> args) {
-    return args.size() == 0 ? std::string(format) : FormatList(format, std::span(args.begin(), args.size()));
+std::string Filled(std::string_view format, std::span<const FormatArg> args) {
+    return args.empty() ? std::string(format) : FormatList(format, args);
 }
 
 template <class T>
@@ -66,7 +66,7 @@ Ref<MessgeBoxRequest> MessageBoxMgr::ShowSimpleMsgbox(int msgID, std::string tit
     return request;
 }
 
-Ref<MessgeBoxRequest> MessageBoxMgr::ShowFilledBox(int msgid, bool needCancel, Args pars) {
+Ref<MessgeBoxRequest> MessageBoxMgr::ShowFilledBox(int msgid, bool needCancel, const Args& pars) {
     const auto row = MessageRow(msgid);
     return row ? ShowSimpleMsgbox(msgid, row->m_title, Filled(row->m_msg, pars), needCancel) : nullptr;
 }
@@ -122,12 +122,12 @@ Ref<DescriptionBox> MessageBoxMgr::ShowDescriptionBox_2(const std::string& windo
     return box;
 }
 
-void MessageBoxMgr::ShowRowTip(int msgid, bool isRepeat, Args pars) {
+void MessageBoxMgr::ShowRowTip(int msgid, bool isRepeat, const Args& pars) {
     if (const auto row = MessageRow(msgid))
         ShowTextTip(row->m_msg, isRepeat, pars);
 }
 
-void MessageBoxMgr::ShowTextTip(std::string_view format, bool isRepeat, Args pars) {
+void MessageBoxMgr::ShowTextTip(std::string_view format, bool isRepeat, const Args& pars) {
     const std::string text = Filled(format, pars);
     if (!isRepeat && MessageTip::CheckTipHave(text))
         return;
@@ -135,7 +135,7 @@ void MessageBoxMgr::ShowTextTip(std::string_view format, bool isRepeat, Args par
         tip->SetData(text);
 }
 
-void MessageBoxMgr::ShowSmallTip(int msgid, Args pars) {
+void MessageBoxMgr::ShowSmallTip(int msgid, const Args& pars) {
     const auto row = MessageRow(msgid);
     if (!row)
         return;

@@ -31,7 +31,7 @@ public:
     Ref<MessgeBoxRequest> ShowSimpleMsgbox(int msgid, bool needCancel = false);
     Ref<MessgeBoxRequest> ShowSimpleMsgbox(int msgID, std::string title, std::string msg, bool needCancel = false);
     Ref<MessgeBoxRequest> ShowReplaceMsgBox(int msgid, bool needCancel, const auto&... pars) {
-        return ShowFilledBox(msgid, needCancel, {FormatArg(pars)...});
+        return ShowFilledBox(msgid, needCancel, ArgsOf(pars...));
     }
     void AddSimpleMsgbox(int msgid, bool needCancel = false);
 
@@ -51,11 +51,11 @@ public:
     // Tips
 
     /// A line that fades by itself. A text that is already showing is not shown again.
-    void ShowTipMsg(int msgid, const auto&... pars) { ShowRowTip(msgid, false, {FormatArg(pars)...}); }
-    void ShowTipMsg(std::string_view v, const auto&... pars) { ShowTextTip(v, false, {FormatArg(pars)...}); }
+    void ShowTipMsg(int msgid, const auto&... pars) { ShowRowTip(msgid, false, ArgsOf(pars...)); }
+    void ShowTipMsg(std::string_view v, const auto&... pars) { ShowTextTip(v, false, ArgsOf(pars...)); }
     /// Also when it is already showing.
-    void ShowRepeatTipMsg(int msgid, const auto&... pars) { ShowRowTip(msgid, true, {FormatArg(pars)...}); }
-    void ShowSmallTipMsg(int msgid, const auto&... pars) { ShowSmallTip(msgid, {FormatArg(pars)...}); }
+    void ShowRepeatTipMsg(int msgid, const auto&... pars) { ShowRowTip(msgid, true, ArgsOf(pars...)); }
+    void ShowSmallTipMsg(int msgid, const auto&... pars) { ShowSmallTip(msgid, ArgsOf(pars...)); }
     /// An explanation beside `target`, until it is tapped.
     void ShowFloatingTipsBox(const Ref<Node>& target, int msgID);
     void ShowFloatingTipsBox(const Ref<Node>& target, const std::string& title, const std::string& content);
@@ -64,12 +64,16 @@ public:
     List<Weak<MessageTip>> list;
 
 private:
-    using Args = std::initializer_list<FormatArg>;
+    using Args = std::vector<FormatArg>;
 
-    Ref<MessgeBoxRequest> ShowFilledBox(int msgid, bool needCancel, Args pars);
-    void ShowRowTip(int msgid, bool isRepeat, Args pars);
-    void ShowTextTip(std::string_view format, bool isRepeat, Args pars);
-    void ShowSmallTip(int msgid, Args pars);
+    static Args ArgsOf(const auto&... pars) { return {FormatArg(pars)...}; }
+    /// One list stands for its texts, as the server sends them.
+    static Args ArgsOf(const List<std::string>& pars) { return Args(pars.begin(), pars.end()); }
+
+    Ref<MessgeBoxRequest> ShowFilledBox(int msgid, bool needCancel, const Args& pars);
+    void ShowRowTip(int msgid, bool isRepeat, const Args& pars);
+    void ShowTextTip(std::string_view format, bool isRepeat, const Args& pars);
+    void ShowSmallTip(int msgid, const Args& pars);
 
     List<Ref<MessgeBoxRequest>> m_MessgeBoxs;
     Ref<MessgeBoxRequest> m_CurMessageBox;

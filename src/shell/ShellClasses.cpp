@@ -1,0 +1,16 @@
+#include "shell/ShellClasses.h"
+
+#include "base/Class.h"
+#include "shell/helpers/HelperClasses.h"
+#include "shell/main/GameMain.h"
+#include "shell/main/UIStart.h"
+#include "shell/services/StatisticBehavior.h"
+
+namespace game {
+
+void RegisterShell() {
+    RegisterHelperClasses();
+    RegisterClasses<GameMain, StatisticBehavior, UIStart>();
+}
+
+} // namespace game

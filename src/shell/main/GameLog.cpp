@@ -1,0 +1,153 @@
+#include "shell/main/GameLog.h"
+
+#include "base/DateTime.h"
+#include "base/File.h"
+#include "base/Text.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Engine.h"
+#include "framework/log/FileLog.h"
+#include "framework/log/Logger.h"
+#include "framework/log/MyLog.h"
+#include "framework/threads/MainThreadLogic.h"
+#include "framework/time/Clock.h"
+#include "resources/config/GameConfig.h"
+#include "shell/connection/AccountNet.h"
+#include "shell/main/DeviceSummary.h"
+#include "shell/main/GameMain.h"
+
+#include <cstdlib>
+#include <exception>
+
+namespace game {
+namespace {
+
+/// Tells the game's own error lines from the exceptions that the engine's boundaries report.
+thread_local bool comesFromMyLog = false;
+
+void DeleteOldLogs(const std::string& folder, DateTime now) {
+    const std::string today = now.ToString("yyyyMMdd");
+    const std::string yesterday = now.AddDays(-1).ToString("yyyyMMdd");
+    for (const std::string& name : Directory::Files(folder)) {
+        const std::string path = folder + name;
+        if (!Contains(path, "Download") && !Contains(path, today) && !Contains(path, yesterday))
+            File::Remove(path);
+    }
+}
+
+} // namespace
+
+GameLog& GameLog::Get() {
+    return Engine::Service<GameLog>();
+}
+
+GameLog::~GameLog() {
+    Close();
+}
+
+void GameLog::InitLog() {
+    if (Logger::LogCreater())
+        return;
+    const std::string folder = Device::Current().dataFolder() + "/log/";
+    const DateTime now = Clock::Current().LocalNow();
+    const std::string stamp = now.ToString("yyyyMMdd_HHmmss");
+    try {
+        const Ref<ILog> file = New<FileLog>(folder + stamp + ".txt", false);
+        file->SetFlushLevel(eLogFlushLevel::eAll);
+        Logger::SetLogCreater([file](const std::string&) { return file; });
+        MyLog::SetDefaultLog(Logger::Get("Mylog")->ToThreadSafe());
+        DeleteOldLogs(folder, now);
+    } catch (const std::exception& error) {
+        console::Error(Format("create log:{0},msg:{1}", stamp, error));
+    }
+    MyLog::SetSinks(console::Info, console::Warning, [](std::string_view text) {
+        comesFromMyLog = true;
+        console::Error(text);
+        comesFromMyLog = false;
+    });
+    listener.emplace([this](Severity severity, std::string_view text) {
+        if (severity == Severity::Error && std::current_exception() && !comesFromMyLog)
+            WriteException(text);
+        else
+            Write(severity, text);
+    });
+    MyLog::Log("log path :" + folder);
+}
+
+void GameLog::ProcessLogic() {
+    if (GameConfig::Current().foceUseEngineLog)
+        return;
+    MyLog::Log("only use My log");
+    const auto sink = [self = Weak(this)](Severity severity) {
+        return [=](std::string_view text) {
+            if (const Ref<GameLog> log = self.Lock())
+                log->Write(severity, text);
+        };
+    };
+    MyLog::SetSinks(sink(Severity::Info), sink(Severity::Warning), sink(Severity::Error));
+}
+
+void GameLog::Close() {
+    MyLog::SetSinks({}, {}, {});
+    Logger::FlushAll();
+    Logger::SetLogCreater(nullptr);
+    Logger::Stop();
+    MyLog::SetDefaultLog(nullptr);
+    listener.reset();
+}
+
+void GameLog::Write(Severity severity, std::string_view text) {
+    if (const Ref<ILog> file = MyLog::DefaultLog()) {
+        if (severity == Severity::Info)
+            file->Log(text);
+        else if (severity == Severity::Warning)
+            file->LogWarning(std::string(text) + ";");
+        else
+            file->LogError(text);
+    }
+    if (severity == Severity::Error)
+        Offer(LogLevel::Error, text);
+}
+
+void GameLog::WriteException(std::string_view condition) {
+    Offer(LogLevel::Exception, condition);
+    if (const Ref<ILog> file = MyLog::DefaultLog())
+        file->LogError(Format("msg:{0}.stackTrace:", condition));
+}
+
+void GameLog::Offer(LogLevel level, std::string_view condition) {
+    const Ref<MainThreadLogic> mainThread = MainThreadLogic::singleton();
+    if (!mainThread || !AccountNet::singleton())
+        return;
+    const auto send = [self = Weak(this), level, text = std::string(condition)] {
+        if (const Ref<GameLog> log = self.Lock())
+            log->SendToServer(level, text);
+    };
+    if (mainThread->isMainThread())
+        send();
+    else
+        mainThread->AddRun(send);
+}
+
+void GameLog::SendToServer(LogLevel level, const std::string& condition) {
+    const Ref<AccountNet> connection = AccountNet::singleton();
+    if (!connection || maxSendErrorCount <= 0 || !errorMsgs.Add(condition))
+        return;
+    const std::string device = level == LogLevel::Exception ? DeviceSummary::ShortLine() : "";
+    const std::string report = Format("Account:{0},log:{1};\nstack:", GameMain::account(), condition);
+    if (connection->SendClientLog(level, device + report))
+        --maxSendErrorCount;
+}
+
+void GameLog::CatchUnhandledExceptions() {
+    static std::terminate_handler previous = std::set_terminate([] {
+        if (const std::exception_ptr error = std::current_exception())
+            MyLog::LogError("CurrentDomain_UnhandledException:" + ErrorText(error));
+        previous ? previous() : std::abort();
+    });
+}
+
+void GameLog::AddLog(const std::string& path, const std::string& text) {
+    File::AppendText(path, text + "\n");
+}
+
+} // namespace game

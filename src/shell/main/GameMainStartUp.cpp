@@ -1,0 +1,271 @@
+// Start-up, from top to bottom in the order in which it runs. A failure after the login tables are due is logged, and
+// the login takes over with what has been loaded; an earlier one ends start-up.
+
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "engine/templates/Template.h"
+#include "framework/DozivApp.h"
+#include "framework/commands/CommandSet.h"
+#include "framework/entity/Entity.h"
+#include "framework/log/MyLog.h"
+#include "framework/log/TestSpeed.h"
+#include "framework/plugin/PluginMgr.h"
+#include "framework/threads/MainThreadLogic.h"
+#include "framework/threads/TaskMgr.h"
+#include "framework/time/Clock.h"
+#include "framework/time/TimeMgr.h"
+#include "net/registry/RemotingTypeCatchMgr.h"
+#include "net/registry/SerializerTypeConfigMgr.h"
+#include "net/reports/MessageReport.h"
+#include "resources/_ResourceMgr.h"
+#include "resources/config/GameConfig.h"
+#include "resources/config/PersonalFile.h"
+#include "resources/fonts/FontManager.h"
+#include "resources/http/HttpClient.h"
+#include "resources/memory/ResourceCacheMgr.h"
+#include "resources/tracking/AssetDataMgr.h"
+#include "shell/connection/AccountNet.h"
+#include "shell/helpers/words/WordChecks.h"
+#include "shell/main/DeviceSummary.h"
+#include "shell/main/GameLog.h"
+#include "shell/main/IGameLogin.h"
+#include "shell/main/Launch.h"
+#include "shell/main/StartUpFiles.h"
+#include "shell/main/UIStart.h"
+#include "tables/TableMgrClient.h"
+#include "tables/values/Value_Table.h"
+#include "ui/Registration.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game {
+namespace {
+
+constexpr int RoutineRunnerCount = 10;
+constexpr int ConnectionsPerHost = 10;
+constexpr const char* OpeningVideo = "OpUI"; // a window of the login
+constexpr const char* VideoPlayedKey = "videoPlay";
+
+constexpr const char* ManagerTemplates[] = {
+    "Prefabs/RedPoint/RedPointManager",
+    "Prefabs/AdjustTransform/AdjustTransformManager",
+    "UI/BackPack/ItemGridIconScaleData",
+    "UI/HolyMark/HolyMarkQualityGradientData",
+};
+
+/// Only hosts routines.
+class AsyncLoader final : public Component {};
+
+Ref<IGameLogin> FindGameLogin() {
+    const Ref<IGameLogin> replacement = Launch::Get().gameLogin;
+    return replacement ? replacement : PluginMgr::singleton()->GetPlugin<IGameLogin>();
+}
+
+Task<> NextFrameAsync() {
+    return TimeMgr::singleton()->NextFrameAsync();
+}
+
+void LoadLoginTables() {
+    const Ref<TableMgrClient> tables = TableMgrClient::singleton();
+    tables->CollectZoneTable();
+    tables->LoadTables();
+    tables->CollectClientLoginTables();
+    tables->LoadTables();
+}
+
+void StartMessageReports() {
+    const Ref<PerformanceReportMgr> reports = PerformanceReportMgr::singleton();
+    reports->Start(60);
+    reports->AddReport<MessageReport>([](MessageReport& report) { report.Init(10, 10000, 10000); });
+}
+
+void LowerQualityOnSmallDevices() {
+    if (!GameConfig::Current().useLowConfig ||
+        Device::ReadSystemInfo().memoryMegabytes > TableMgr::globalValues().AndroidLowMem)
+        return;
+    int& level = Device::Current().qualityLevel;
+    level = std::max(level - 1, 0);
+    MyLog::Log("Use Low Config");
+}
+
+} // namespace
+
+void GameMain::Init() {
+    BecomeSingleton();
+    MyLog::Log("GAME TIME:{0}", GameTime::real());
+    {
+        const TestSpeed speed("ShowSysInfo", 0.01);
+        MyLog::Log(DeviceSummary::Full());
+        APILevel = DeviceSummary::ApiLevel(Device::ReadSystemInfo().operatingSystem);
+    }
+    GameLog::CatchUnhandledExceptions();
+    node()->KeepAcrossScenes();
+    for (int i = 0; i < RoutineRunnerCount; ++i)
+        asyncLoaders.Add(node()->Add<AsyncLoader>());
+    commands = New<CommandSet>();
+    taskMgr = New<TaskMgr>(1, Clock::Current().processorCount() + 2);
+    CreateManagers();
+    Http::SetConnectionLimit(ConnectionsPerHost);
+    taskMgr->Start();
+    MainThreadLogic::singleton()->SetMainThreadUseCurThread();
+    StartUp();
+}
+
+Task<> GameMain::StartUp() {
+    try {
+        co_await ReadStartUpFiles();
+        co_await InitEnd();
+    } catch (const std::exception& error) {
+        MyLog::LogError("InitEnd e={0}", error);
+    }
+}
+
+Task<> GameMain::ReadStartUpFiles() {
+    const std::string configPath = Device::Current().shippedFolder() + "/Config.txt";
+    MyLog::Log("load Config :" + configPath);
+    const FetchResult config = co_await Fetch(configPath);
+    const FetchResult personal = co_await Fetch(PersonalFile::singleton()->serverFilePath());
+    ParseStartUpFiles(config, personal, *taskMgr);
+    TableMgr::singleton()->SetLanguage(GameConfig::Current().language);
+    New<_ResourceMgr>(personalData().BigVersionName);
+}
+
+Task<> GameMain::InitEnd() {
+    if (uiStart)
+        uiStart->ResetLogo();
+    PrepareBundle();
+    if (reloginBegun)
+        co_return;
+    New<FontManager>()->LoadFontSetting();
+    GameLog::Get().ProcessLogic();
+    if (GameConfig::Current().useAssetMgr)
+        MyLog::Log("useAssetMgr");
+    try {
+        co_await InitEndImp();
+    } catch (const std::exception& error) {
+        MyLog::LogError("InitEndImp :{0}", error);
+    }
+    PlaceManagerTemplates();
+
+    Preferences& preferences = Preferences::Current();
+    if (preferences.GetInt(VideoPlayedKey) == 1 || !UIMgr::singleton()->IsRegistered(OpeningVideo)) {
+        InitEnded();
+    } else {
+        UIMgr::singleton()->PlayOP(Bind<&GameMain::InitEnded>(this));
+        preferences.SetInt(VideoPlayedKey, 1);
+    }
+    LowerQualityOnSmallDevices();
+}
+
+void GameMain::PrepareBundle() {
+    const TestSpeed speed("LoadBundleFileList", 0.05);
+    if (!PersonalFile::singleton()->LoadBundleFileList())
+        ReLogin(false);
+}
+
+Task<> GameMain::InitEndImp() {
+    AssetDataMgr::singleton()->Init();
+    TableMgr::singleton()->OutPutMemory("InitEndImp 1", false);
+    EditerFile("Public/SerializerTypes.bytes", [](auto& text) { SerializerTypeConfigMgr::singleton()->Init(text); });
+    co_await LoadProtoData();
+    LoadLoginTables();
+    RegisterCommonWindows();
+    ReadPreferences();
+
+    const Ref<IGameLogin> login = FindGameLogin();
+    if (login) {
+        login->InitPlugin();
+        login->CreateGameStart();
+        co_await login->DownloadEndTask();
+    }
+    MyLog::Log("gameLogin over Time:{0}", GameTime::real());
+    co_await DozivApp::singleton()->Create();
+    MyLog::Log("Show Download End Time:{0}", GameTime::real());
+    co_await LoadAllRes(login);
+    MyLog::Log("Show Load all End Time:{0}", GameTime::real());
+    co_await DozivApp::singleton()->Start();
+    if (GameConfig::Current().show_msg)
+        StartMessageReports();
+    MyLog::Log("NotifyGameStartEnd");
+}
+
+Task<> GameMain::LoadProtoData() {
+    const TestSpeed speed("TableMgr.singleton.LoadProtoData", 0.05);
+    co_await TableMgr::singleton()->LoadProtoData(taskMgr);
+}
+
+Task<> GameMain::LoadAllRes(Ref<IGameLogin> login) {
+    const Ref<TableMgrClient> tables = TableMgrClient::singleton();
+    const Ref<PluginMgr> plugins = PluginMgr::singleton();
+    const auto report = [login](float fraction) {
+        if (login)
+            login->Report(fraction);
+    };
+
+    report(0);
+    MyLog::Log("LoadAllRes 1");
+    report(0.05f);
+    EditerFile("Public/NetType.bytes", [](auto& text) { RemotingTypeCatchMgr::singleton()->LoadAndInit(text); });
+    MyLog::Log("LoadAllRes 11");
+    if (GameConfig::Current().show_msg)
+        RemotingTypeCatchMgr::singleton()->ShowAllMessages();
+    report(0.1f);
+    co_await NextFrameAsync();
+
+    if (!login || login->isLoadNet())
+        Entity::root()->AddChild("ClientNet")->AddComponent<AccountNet>();
+    tables->CollectClientTables();
+    {
+        const TestSpeed speed("Plugins ReadyResources", 0.1);
+        co_await plugins->ReadyResources();
+    }
+    MyLog::Log("LoadAllRes 2");
+    report(0.2f);
+
+    co_await LoadProtoData();
+    co_await tables->LoadTableAsync(false, taskMgr, [report](float loaded) { report(0.2f + 0.6f * loaded); });
+    NameCheckMgr::singleton()->Init();
+    ResourceCacheMgr::singleton()->Init();
+    report(0.85f);
+    co_await NextFrameAsync();
+    ChatCheckMgr::singleton()->Init();
+    report(0.9f);
+    co_await NextFrameAsync();
+
+    {
+        const TestSpeed speed("Plugins Create", 0.1);
+        co_await plugins->Create();
+        report(0.95f);
+    }
+    co_await NextFrameAsync();
+    if (const Ref<AccountNet> connection = AccountNet::singleton()) {
+        connection->SetReciveActiveTimeOut(TableMgr::globalValues().game_client_alive_timeout());
+        connection->SetActiveCycleTime(TableMgr::globalValues().game_client_alive_cycle_time);
+    }
+    co_await plugins->Start();
+    report(1);
+
+    console::Info(Format("GAME TIME:{0}", GameTime::real()));
+    tables->OutPutMemory("InitEndImp end", false);
+    report(1);
+}
+
+void GameMain::PlaceManagerTemplates() {
+    const TestSpeed speed("RedPointManager", 0.05);
+    for (const char* path : ManagerTemplates)
+        if (const Ref<BaseLoadInfo> entry = _ResourceMgr::singleton()->ResourceLoad(path))
+            if (const Ref<Template> manager = As<Template>(entry->GetResObject()))
+                manager->Instantiate(node());
+}
+
+Task<> GameMain::InitEnded() {
+    if (const Ref<IGameLogin> login = FindGameLogin()) {
+        login->CreateLogin();
+        co_await NextFrameAsync();
+        login->NotifyGameStartEnd();
+    }
+    OnInitEnd.Raise();
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+// The base of a feature's plugin. It overrides the steps of IPlugin that it needs, and takes one line in
+// app/Plugins.cpp:
+//
+//     void GiftPlugin::DeclareClasses() {
+//         RegisterClasses<GiftUI, GiftCell>();
+//     }
+//
+//     Task<> GiftPlugin::ReadyResources() {
+//         WillLoadPublic<gift_Table>("gift");
+//         return {};
+//     }
+//
+//     Task<> GiftPlugin::Create() {
+//         RegTemplate<GiftLogic>(GiftLogicId);
+//         RegUI(UIConfig(GiftUIName, "UI/Gift/GiftUI").MakeFullScreen());
+//         return {};
+//     }
+//
+// One that is also reached as `P::singleton()` derives from `Singleton<P, FeaturePlugin>`.
+
+#include "base/Class.h"
+#include "framework/plugin/IPlugin.h"
+#include "shell/player/PlayerTemplateClientMgr.h"
+#include "tables/TableMgr.h"
+#include "ui/windows/UIMgr.h"
+
+#include <string>
+
+namespace game {
+
+class FeaturePlugin : public Object, public IPlugin {
+public:
+    /// Makes the feature's components known to templates. It runs before anything is started, and also without a game.
+    static void DeclareClasses() {}
+
+protected:
+    // For ReadyResources: a table of the common folder, or of the language's.
+
+    template <class T>
+    static Ref<T> WillLoadPublic(const std::string& file, bool needReplaceEnter = false) {
+        return TableMgr::singleton()->WillLoadPublic<T>(file, needReplaceEnter);
+    }
+
+    template <class T>
+    static Ref<T> WillLoadLocalized(const std::string& file, bool needReplaceEnter = false) {
+        return TableMgr::singleton()->WillLoadLocalized<T>(file, needReplaceEnter);
+    }
+
+    // For Create.
+
+    /// Every player gets a `Logic`, with the block that the server saved under `guid`.
+    template <class Logic>
+    static void RegTemplate(Guid guid) {
+        PlayerTemplateClientMgr::singleton()->RegTemplate<Logic>(guid);
+    }
+
+    template <class WindowType = Window, class DataType = WindowData>
+    static void RegUI(const UIConfig& config) {
+        UIMgr::singleton()->RegUI<WindowType, DataType>(config);
+    }
+};
+
+} // namespace game

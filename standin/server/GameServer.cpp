@@ -1,0 +1,60 @@
+#include "standin/server/GameServer.h"
+
+#include "base/File.h"
+#include "framework/time/Clock.h"
+#include "net/messages/MessageSerializer.h"
+#include "net/registry/RemoteRegistry.h"
+#include "records/Records.h"
+#include "records/codec/Serializer.h"
+#include "records/login/Remote.h"
+#include "standin/server/Answers.h"
+#include "tables/binary/TableProtoData.h"
+
+namespace game::standin {
+namespace {
+
+Ref<RemoteRegistry> LoadRegistry(const std::string& contentFolder) {
+    RegisterRecords(Serializer::Defualt());
+    RegisterTableRecords(Serializer::Defualt());
+    RegisterMessages(Serializer::Defualt());
+    const Ref<RemoteRegistry> registry = New<RemoteRegistry>();
+    registry->LoadAndInit(File::ReadText(contentFolder + "/Public/NetType.bytes"));
+    return registry;
+}
+
+Ref<PlayerAsyncData> SamplePlayer() {
+    const DateTime now = Clock::Current().LocalNow();
+    const Ref<PlayerInfo> info = New<PlayerInfo>();
+    info->app_id = 1;
+    info->guid = Guid("00000001-0000-4000-8000-000000000001");
+    info->account = "traveller";
+    info->name = "Traveller";
+    info->user_id = 1;
+    info->level = 30;
+    info->createTime = now.AddDays(-1);
+    info->lastOnLineTime = now;
+
+    const Ref<PlayerAsyncData> player = New<PlayerAsyncData>();
+    player->baseInfo = info;
+    player->ServerOpenTime = now.AddDays(-2);
+    return player;
+}
+
+} // namespace
+
+GameServer::GameServer(const std::string& contentFolder, int port)
+    : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()) {
+    gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
+}
+
+GameServer::~GameServer() = default;
+
+void GameServer::PushSelection() {
+    gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());
+    gate.Push(IAccountClient::SelectPlayerStart, player);
+    for (const Ref<Answers>& feature : features)
+        feature->PushOnSelection();
+    gate.Push(IAccountClient::SelectPlayerEnd);
+}
+
+} // namespace game::standin

@@ -1,0 +1,57 @@
+#pragma once
+
+// The stand-in for the game server: a gate, one player, and the answers of every feature.
+
+#include "records/player/PlayerAsyncData.h"
+#include "standin/gate/Gate.h"
+
+namespace game::standin {
+
+class Answers;
+
+class GameServer final {
+public:
+    /// Reads the ids of the remote interfaces from the client's content. Port 0 lets the system choose.
+    explicit GameServer(const std::string& contentFolder, int port = 0);
+    GameServer(const GameServer&) = delete;
+    ~GameServer();
+
+    template <class Feature>
+    Ref<Feature> Add() {
+        const Ref<Feature> feature = New<Feature>(*this);
+        features.Add(feature);
+        return feature;
+    }
+
+    /// Null when that feature has not been added.
+    template <class Feature>
+    Ref<Feature> Get() const {
+        return As<Feature>(features.Find(Is<Feature, Answers>));
+    }
+
+    /// Gives the player a new block of saved data for that logic.
+    template <class Block>
+    Ref<Block> Save(Guid logicId) {
+        const Ref<Block> block = New<Block>();
+        player->logicDatas.Set(logicId, block);
+        return block;
+    }
+
+    /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
+    void PushSelection();
+
+private:
+    const Ref<Gate> ownGate;
+
+public:
+    Gate& gate = *ownGate;
+    const Ref<PlayerAsyncData> player;
+
+private:
+    List<Ref<Answers>> features;
+};
+
+/// Adds the answers of all features, in the order of their pushes. Defined in standin/Features.cpp.
+void AddFeatures(GameServer& server);
+
+} // namespace game::standin

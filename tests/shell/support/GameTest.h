@@ -1,0 +1,89 @@
+#pragma once
+
+// The fixture of a feature's tests: the whole client, headless and on a hand-driven clock, against the stand-in over
+// loopback. The test arranges the stand-in, enters the game, and plays:
+//
+//     TEST_F(GiftTest, ClaimsAGift) {
+//         server.Get<GiftAnswers>()->db->count = 1;
+//         EnterGame();
+//         Open(GiftUIName);
+//         Tap("Claim");
+//         EXPECT_EQ(gate.CountOf(IGiftServer::Claim), 1);
+//     }
+//
+// It fails on an error line that it has not taken from `log`, and on any object that is left at its end. The clock
+// starts on Sunday 2024-03-10 at noon.
+
+#include "framework/plugin/PluginMgr.h"
+#include "resources/config/GameConfig.h"
+#include "shell/main/Launch.h"
+#include "shell/player/Player.h"
+#include "standin/server/GameServer.h"
+#include "tests/engine/support/EngineTest.h"
+#include "tests/framework/support/ManualClock.h"
+#include "tests/shell/support/ShortLogin.h"
+#include "tests/ui/support/ScreenUser.h"
+
+namespace game {
+
+class View;
+class WindowData;
+
+class GameTest : public EngineTest, public ScreenUser {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Adds a plugin of the test's own to every start.
+    template <class P>
+    void AddPlugin() {
+        Launch::Get().onAddPlugins.Add(login, [] { PluginMgr::singleton()->AddPlugin<P>(); });
+    }
+
+    /// Runs start-up to its end, unless that has been done.
+    void StartClient();
+    /// StartClient, and then has the stand-in's player selected, with its saved data and pushes, and activated. The
+    /// link has no heartbeat, so that the clock may jump.
+    void EnterGame();
+    /// Asks for a relogin, and runs the new start-up to its end.
+    void Relogin();
+    /// Opens a registered window and waits for it.
+    Ref<View> Open(const std::string& windowName, const Ref<WindowData>& data = {});
+
+    /// Lets both ends handle all that has been sent, and the workers finish. The clock stands still meanwhile, so the
+    /// machine's load cannot change what a test sees. Tap and the like do it too.
+    void Settle();
+    /// Frames of a sixtieth of a second. A call that is answered takes no time.
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    /// Throws after a minute of the game's time.
+    void StepUntil(const std::function<bool()>& done);
+    void SetClock(DateTime time);
+
+    template <class T>
+    T Await(const Task<T>& task) {
+        StepUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    }
+
+    static Config& config();
+
+    ManualClock clock;
+    standin::GameServer server;
+    standin::Gate& gate = server.gate;
+    /// A test of the real login sets `Launch::Get().gameLogin` to null instead.
+    const Ref<ShortLogin> login = New<ShortLogin>();
+
+private:
+    void StepFrame() override;
+    void RunFrame(double seconds);
+    /// Runs frames in which no time passes. Throws after some real seconds.
+    void WaitFor(const std::function<bool()>& done);
+    bool IsLinkUp() const;
+    bool IsUnderWay() const;
+    void NoteStart();
+
+    Weak<Object> startedMain; // the main object whose start-up has ended
+};
+
+} // namespace game
