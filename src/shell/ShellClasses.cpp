@@ -3,6 +3,7 @@
 #include "base/Class.h"
 #include "shell/helpers/HelperClasses.h"
 #include "shell/main/GameMain.h"
+#include "shell/main/MapLoader.h"
 #include "shell/main/UIStart.h"
 #include "shell/services/StatisticBehavior.h"
 
@@ -10,7 +11,7 @@ namespace game {
 
 void RegisterShell() {
     RegisterHelperClasses();
-    RegisterClasses<GameMain, StatisticBehavior, UIStart>();
+    RegisterClasses<GameMain, MapLoader, StatisticBehavior, UIStart>();
 }
 
 } // namespace game
