@@ -237,6 +237,18 @@ TEST_F(StartUpTest, AReloginRunsOnceAndSurvivesAFailingHandler) {
     EXPECT_EQ(Node::FindInScene("GameMain"), GameMain::singleton()->node());
 }
 
+TEST_F(StartUpTest, AReloginMayComeInAnyFrameOfStartUp) {
+    for (int frames = 0; frames < 25; ++frames) {
+        while (!GameMain::singleton())
+            engine.RunFrame();
+        for (int i = 0; i < frames; ++i)
+            engine.RunFrame();
+        GameMain::singleton()->ReLogin(false);
+        engine.RunFrame();
+    }
+    EnterGame();
+}
+
 TEST_F(StartUpTest, OldLogsGo) {
     for (const char* name : {"20240308_1.txt", "20240309_1.txt", "Download.txt"})
         File::WriteText(data + "/log/" + name, "");
