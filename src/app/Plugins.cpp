@@ -3,8 +3,13 @@
 #include "base/Log.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
+#include "shell/channels/pc/PlatformPCClientPlugin.h"
+#include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
+#include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
+#include "shell/payment/PayClientPlugin.h"
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
+#include "shell/push/PushClientPlugin.h"
 
 namespace game {
 namespace {
@@ -26,7 +31,13 @@ List<Entry> GamePlugins() {
     // clang-format off
     List<Entry> plugins{
         Plugin<PublicClientPlugin>(1),
+        Plugin<PlatformClientPlugin>(2),
+        Plugin<push::PushClientPlugin>(3),
         Plugin<GameMainLogic>(13),
+        Plugin<PlatformPCClientPlugin>(52),
+        Plugin<pay::PayClientPlugin>(53),
+        Plugin<PlatformTolvaneClientPlugin>(64),
+        Plugin<PlatformSorvelClientPlugin>(65),
     };
     // clang-format on
     plugins.Sort([](const Entry& a, const Entry& b) { return a.position < b.position; });

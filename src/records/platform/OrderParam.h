@@ -13,6 +13,11 @@ class OrderParamBaseInfo : public Object {
 public:
     static void Describe(Class<OrderParamBaseInfo>& c);
 
+    std::string GetJsonSerializeStr() const;
+    /// As an order of that class. Throws a format Error for a text that is none.
+    template <class Order = OrderParamBaseInfo>
+    static Ref<Order> CreateFormJson(std::string_view json);
+
     Guid orderId;
     int productId = 0;
     int platId = 0;

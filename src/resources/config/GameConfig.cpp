@@ -25,6 +25,7 @@ void Config::Describe(Class<Config>& c) {
     c.Field<&Config::useLowConfig>();
     c.Field<&Config::resId>();
     c.Field<&Config::codePublicKey>();
+    c.Field<&Config::patchPublicKey>();
     c.Field<&Config::orderStoreKey>();
 }
 

@@ -29,8 +29,9 @@ struct Config {
     bool show_msg = false;
     bool useLowConfig = true;
     int resId = 0;
-    std::string codePublicKey; // see Signature.h; without it no downloaded code is used
-    std::string orderStoreKey; // encrypts the pending orders; never logged
+    std::string codePublicKey;  // see Signature.h; without it no downloaded code is used
+    std::string patchPublicKey; // the same for patches
+    std::string orderStoreKey;  // encrypts the pending orders; never logged
 };
 
 GAME_ENUM(LanguageEnum, China, Japan, Taiwan);

@@ -16,6 +16,7 @@
 #include "framework/time/Invoker.h"
 #include "resources/audio/AudioHost.h"
 #include "shell/main/TempObjectCache.h"
+#include "shell/platform/sdk/SDKCallBackInfo.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class CommandSet;
 class IGameLogin;
 class TaskMgr;
 class UIStart;
+struct HotfixConfig;
 struct PersonalInfo;
 
 /// What GameMain::Load found.
@@ -87,6 +89,11 @@ public:
     Ref<UIStart> uiStart;
     bool escForDeviceBack = false;
 
+    // Set before Init, by the components of PatchComponents.h.
+    Action<const Ref<HotfixConfig>&> hotfixLoader;
+    Action<> hotfixDomainInitAction;
+
+    SDKCallBackInfo sdkCallBack;
     Invoker invoker;
     Ref<CommandSet> commands;
     Ref<TaskMgr> taskMgr;

@@ -23,6 +23,15 @@
 #include "shell/helpers/autoplay/SystemAIMgr.h"
 #include "shell/helpers/words/WordChecks.h"
 #include "shell/main/GameMain.h"
+#include "shell/patches/CodePathFiles.h"
+#include "shell/patches/HotfixMgr.h"
+#include "shell/platform/PlatformMgrClient.h"
+#include "shell/platform/PlatformTemplateMgr.h"
+#include "shell/platform/ZoneMgr.h"
+#include "shell/platform/analytics/EngineLogMgr.h"
+#include "shell/platform/device/Performance.h"
+#include "shell/platform/device/SingleTouchManger.h"
+#include "shell/platform/native/AndroidMgr.h"
 #include "shell/player/PlayerTemplateClientMgr.h"
 #include "shell/services/PeriodMgr.h"
 #include "shell/services/StatisticsMgr.h"
@@ -48,7 +57,7 @@ namespace game {
 
 void GameMain::CreateManagers() {
     New<GameConfig>();
-    New<PersonalFile>();
+    New<PersonalFile>()->onCodeUpdated.Add(this, CodePathFiles::GenerateCodePathFiles);
     New<FileSystemImp>();
     New<ResourceMgr>();
     New<RayEventMgr>();
@@ -56,11 +65,17 @@ void GameMain::CreateManagers() {
     New<NameCheckMgr>();
     New<ChatCheckMgr>();
     New<TipMgr>();
+    New<EngineLogMgr>();
     New<ClientString>();
     New<AudioManager>(this);
     New<BackgroundAudioManager>(this);
     New<SystemSwitchMgr>(New<SwitchWindows>());
     New<TabMgr>();
+    New<PlatformMgrClient>();
+    AndroidMgr::ChackOrCreate();
+    if (NativeBridge::Get().host)
+        MemoryInfo::SetProbe(AndroidPerformance::GetMemorySize);
+    New<HotfixMgr>(hotfixLoader);
     OnDeviceBackDelagateEvent.Add<&UIMgr::OnDeviceBack>(New<UIMgr>(node(), UICamera));
     New<SoundGraphicMgr>();
     New<UIResourceMgr>();
@@ -71,10 +86,13 @@ void GameMain::CreateManagers() {
     New<UILoadingMgr>();
     const Ref<CommMaskUIMgr> mask = New<CommMaskUIMgr>();
     const Ref<StatisticsMgr> statistics = New<StatisticsMgr>();
+    New<SingleTouchManger>();
     New<PeriodMgr>();
     New<Entity>("Entity")->AddComponent<MemoryMgr>()->openInputMask.Add<&CommMaskUIMgr::BlockInput>(mask);
+    New<ZoneMgrClient>();
     statistics->Init();
     New<SceneMgr>(this);
+    New<PlatformTemplateMgr>();
     New<AssetMgr>();
     New<AssetDataMgr>();
     New<ResourceCacheMgr>();
@@ -92,6 +110,8 @@ void GameMain::UpdateManagers(const FrameTimer& ft) {
     if (const auto tips = TipMgr::singleton())
         tips->Update();
     commands->Update(ft);
+    if (const auto touch = SingleTouchManger::singleton())
+        touch->Update();
     if (const auto connection = AccountNet::singleton())
         connection->Update(ft);
     taskMgr->Update();

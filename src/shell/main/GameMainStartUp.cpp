@@ -34,6 +34,8 @@
 #include "shell/main/Launch.h"
 #include "shell/main/StartUpFiles.h"
 #include "shell/main/UIStart.h"
+#include "shell/patches/HotfixMgr.h"
+#include "shell/platform/ZoneMgr.h"
 #include "tables/TableMgrClient.h"
 #include "tables/values/Value_Table.h"
 #include "ui/Registration.h"
@@ -66,10 +68,21 @@ Task<> NextFrameAsync() {
     return TimeMgr::singleton()->NextFrameAsync();
 }
 
+void LoadPatches() {
+    try {
+        MyLog::LogWarning("hot fix load starting");
+        HotfixMgr::singleton()->LoadHotfix();
+        MyLog::LogWarning("hot fix load end");
+    } catch (const std::exception& error) {
+        MyLog::LogError("PrepareBundle , propare bundle {0}", error);
+    }
+}
+
 void LoadLoginTables() {
     const Ref<TableMgrClient> tables = TableMgrClient::singleton();
     tables->CollectZoneTable();
     tables->LoadTables();
+    ZoneMgr::singleton()->Init();
     tables->CollectClientLoginTables();
     tables->LoadTables();
 }
@@ -137,6 +150,7 @@ Task<> GameMain::InitEnd() {
     PrepareBundle();
     if (reloginBegun)
         co_return;
+    LoadPatches();
     New<FontManager>()->LoadFontSetting();
     GameLog::Get().ProcessLogic();
     if (GameConfig::Current().useAssetMgr)

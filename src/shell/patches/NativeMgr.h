@@ -47,7 +47,7 @@ public:
 
     /// The number of bundles installed so far, and when the last one was.
     int fileSize() const;
-    DateTime LastUpdateTime() const;
+    DateTime LastUpdateTime() const { return lastUpdateTime; }
     /// The number to install, for the caller's progress bar.
     int TotolFileSize = 0;
 
@@ -65,6 +65,7 @@ private:
 
     const Ref<TaskMgr> taskMgr;
     const std::shared_ptr<Progress> progress; // shared with the jobs
+    DateTime lastUpdateTime;
     std::string sourcePath;
     std::string targetPath;
     Set<std::string> _DeleteFiles;

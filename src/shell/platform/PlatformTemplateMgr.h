@@ -10,7 +10,7 @@ namespace game {
 
 /// How the objects of one kind of SDK are made. Any factory may be missing.
 struct PlatformDataType {
-    PlatformData GetNewData() const;
+    PlatformModels GetNewData() const;
 
     int type = 0; // a PlatformType
     Ref<PlatformLogin> (*loginType)() = nullptr;
@@ -24,7 +24,7 @@ public:
     /// Replaces an earlier template of that kind.
     void RegTemplate(int type, const PlatformDataType& data) { typeDic.Set(type, data); }
     /// New objects of that kind; nothing, after an error line, when it has no template.
-    std::optional<PlatformData> GetPlatFormData(int type) const;
+    std::optional<PlatformModels> GetPlatFormData(int type) const;
 
 private:
     Dict<int, PlatformDataType> typeDic;

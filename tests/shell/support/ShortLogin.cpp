@@ -4,7 +4,9 @@
 #include "net/connection/ClientNet.h"
 #include "records/login/Remote.h"
 #include "records/player/PlayerAsyncData.h"
+#include "resources/config/GameConfig.h"
 #include "shell/connection/AccountNet.h"
+#include "shell/platform/PlatformMgrClient.h"
 #include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
@@ -13,6 +15,7 @@ namespace game {
 void ShortLogin::CreateGameStart() {
     progress.Clear();
     UIMgr::CloseReloginLoading();
+    PlatformMgrClient::singleton()->Create(GameConfig::Current().channelID);
 }
 
 void ShortLogin::Connect(int port) {

@@ -23,7 +23,7 @@ public:
 };
 
 /// The objects of one SDK. Any may be missing.
-struct PlatformData {
+struct PlatformModels {
     int type = 0; // a PlatformType
     Ref<PlatformLogin> login;
     Ref<PlatformInit> init;
@@ -38,7 +38,7 @@ public:
     virtual std::string PreFixStr() const = 0;
 
     /// Takes the models and points them back here.
-    void SetPlatData(const PlatformData& data);
+    void SetPlatData(const PlatformModels& data);
     const Ref<PlatformInit>& InitModel() const { return platData.init; }
     const Ref<PlatformLogin>& LoginModel() const { return platData.login; }
     const Ref<PlatformPay>& PayModel() const { return platData.pay; }
@@ -60,7 +60,7 @@ public:
     Ref<Platform_TableItem> platform;
 
 private:
-    PlatformData platData; // without `plat`, which would keep this object alive
+    PlatformModels platData; // without `plat`, which would keep this object alive
 };
 
 } // namespace game
