@@ -24,7 +24,11 @@ class SystemOpenTimeConfig : public Object {
 public:
     static void Describe(Class<SystemOpenTimeConfig>& c);
 
-    int dispark_id = 0;
+    Ref<SystemTimeInfo> GetSystemTimeInfo(int sys_id) const { return opendSystems.Get(sys_id); }
+    Ref<SystemTimeInfo> GetOrCreateSystemTimeInfo(int sys_id);
+    bool isTimeStart(int sys_id) const;
+
+    int dispark_id = 0; // the step of the rotation; below the first one while it has never run
     Dict<int, Ref<SystemTimeInfo>> opendSystems;
     int openCount = 0;
     bool hasStart = false;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "records/statistics/Enums.h"
+#include "tables/values/TuningValues.h"
+
+namespace game::statistics {
+
+struct Values : TuningValues<Values> {
+    bool CheckIsClientConditionType(eConditionType type) const {
+        return ClientConditionTypeList.Contains(ToNumber(type));
+    }
+
+    /// The kinds that the client reports to the server.
+    List<int> ClientConditionTypeList = Ints(3000, "", "2034#2060#2061");
+};
+
+} // namespace game::statistics

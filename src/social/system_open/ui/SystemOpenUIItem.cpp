@@ -1,0 +1,25 @@
+#include "social/system_open/ui/SystemOpenUIItem.h"
+
+#include "base/Class.h"
+#include "social/system_open/SystemOpenLogic.h"
+
+namespace game::system_open {
+
+void SystemOpenUIItem::Describe(Class<SystemOpenUIItem>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&SystemOpenUIItem::tipsBG>();
+    c.Method<&SystemOpenUIItem::ShowPrompt>();
+}
+
+void SystemOpenUIItem::OnStart() {
+    if (tipsBG)
+        tipsBG->SetRotation({}); // upright, also on a turned button
+}
+
+void SystemOpenUIItem::ShowPrompt() const {
+    const auto systems = FindPlayerLogic<SystemOpenLogic>();
+    if (systems && systems->GetMenuData(id))
+        systems->ShowWhyClosed(id);
+}
+
+} // namespace game::system_open
