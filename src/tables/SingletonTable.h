@@ -16,6 +16,11 @@ class SingletonTable : public Table<Row> {
 public:
     /// Null while there is none.
     static Ref<Self> singleton() { return instance.Lock(); }
+    /// The row of that id; null also while there is no table.
+    static Ref<Row> Find(int id) {
+        const Ref<Self> table = singleton();
+        return table ? table->GetItemByID(id) : nullptr;
+    }
 
     void ClearSingleton() {
         if (OnClear == OnClearSingleton::DropRows)

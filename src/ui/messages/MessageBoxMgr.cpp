@@ -7,7 +7,7 @@
 #include "ui/messages/MessageBox_2.h"
 #include "ui/messages/MessageRows.h"
 #include "ui/messages/MessageTip.h"
-#include "ui/windows/UIMgr.h"
+#include "ui/windows/OpenView.h"
 
 namespace game {
 
@@ -16,12 +16,6 @@ namespace {
 /// Without arguments a text is no format.
 std::string Filled(std::string_view format, std::span<const FormatArg> args) {
     return args.empty() ? std::string(format) : FormatList(format, args);
-}
-
-template <class T>
-Ref<T> FindOrOpen(const std::string& name) {
-    const Ref<Window> window = UIMgr::singleton()->FindLive(name);
-    return As<T>(window ? window->view() : UIMgr::singleton()->Open(name));
 }
 
 } // namespace
@@ -97,14 +91,14 @@ void MessageBoxMgr::PopQuitConfirm(int msgID) {
 }
 
 Ref<DescriptionBox> MessageBoxMgr::ShowDescriptionBox(int msgID) {
-    const auto box = FindOrOpen<DescriptionBox>(DescriptionBox::UIName);
+    const auto box = FindOrOpenView<DescriptionBox>(DescriptionBox::UIName);
     if (box)
         box->SetData(msgID);
     return box;
 }
 
 Ref<DescriptionBox> MessageBoxMgr::GetDescriptionBox_2() {
-    return FindOrOpen<DescriptionBox>(DescriptionBox::TopUIName);
+    return FindOrOpenView<DescriptionBox>(DescriptionBox::TopUIName);
 }
 
 Ref<DescriptionBox> MessageBoxMgr::ShowDescriptionBox_2(int msgID) {
@@ -150,7 +144,7 @@ void MessageBoxMgr::ShowFloatingTipsBox(const Ref<Node>& target, int msgID) {
 }
 
 void MessageBoxMgr::ShowFloatingTipsBox(const Ref<Node>& target, const std::string& title, const std::string& content) {
-    if (const auto box = target ? FindOrOpen<FloatingTipsBox>(FloatingTipsBox::UIName) : nullptr)
+    if (const auto box = target ? FindOrOpenView<FloatingTipsBox>(FloatingTipsBox::UIName) : nullptr)
         box->SetData(target, title, content);
 }
 
