@@ -3,7 +3,7 @@
 #include "ui/effects/Presentation.h"
 #include "ui/loading/CommMaskUIMgr.h"
 #include "ui/loading/ConnectingUIMgr.h"
-#include "ui/loading/LoadingUI.h"
+#include "ui/loading/GameLoadingUI.h"
 #include "ui/loading/UILoadingMgr.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/FloatingTipsBox.h"
@@ -37,7 +37,7 @@ void RegisterUI() {
     RegisterClasses<UIItemWidget, View, SimpleView, ComplexView, ComplexChildWidget, UIInitBg>();
     RegisterClasses<MessageBox, MessageBox_2, DescriptionBox, MessageTip, MessageSmallTip, FloatingTipsBox, TipUI,
                     TipItem>();
-    RegisterClasses<LoadingUI, ConnectingUI, CommMaskUI>();
+    RegisterClasses<LoadingUI, SimpleLoading, GameLoadingUI, ConnectingUI, CommMaskUI>();
     RegisterClasses<ClientStringByID, UILanguageText, UILanguageImg, WWWImage>();
     RegisterClasses<AdaptiveGameObject, UICameraSet, UIScaleAdapter, UIScreenAutoStrench>();
     RegisterClasses<PassClickEvent, PassDownEvent, PassUpEvent, PassClickTipsRootItem, TipsParentItemUI>();
