@@ -1,3 +1,4 @@
+#include "standin/login/AccountAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/push/PushAnswers.h"
 #include "standin/server/Answers.h"
@@ -6,6 +7,7 @@ namespace game::standin {
 
 /// One line for each feature, `server.Add<GiftAnswers>();`, after those whose state it uses.
 void AddFeatures(GameServer& server) {
+    server.Add<AccountAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
 }

@@ -7,6 +7,7 @@
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
 #include "shell/payment/PayClientPlugin.h"
+#include "shell/login/LoginPlugin.h"
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
@@ -33,6 +34,7 @@ List<Entry> GamePlugins() {
         Plugin<PublicClientPlugin>(1),
         Plugin<PlatformClientPlugin>(2),
         Plugin<push::PushClientPlugin>(3),
+        Plugin<LoginPlugin>(6),
         Plugin<GameMainLogic>(13),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),

@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Guid.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Engine.h"
 
@@ -29,10 +30,13 @@ std::string ReadEntry(const char* path, std::string_view key = {}) {
     return {};
 }
 
-bool IsWebAddress(const std::string& address) {
-    const bool web =
-        strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
-    return web && std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
+/// In lower case. Empty when there is none, or the address has a control character.
+std::string SchemeOf(const std::string& address) {
+    const std::string scheme = ToLower(address.substr(0, address.find(':')));
+    const bool valid = scheme.size() < address.size() && scheme[0] >= 'a' &&
+                       scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == std::string::npos &&
+                       std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
+    return valid ? scheme : "";
 }
 
 } // namespace
@@ -124,8 +128,17 @@ bool Device::HasNetwork() {
     return found;
 }
 
+bool Device::OpenStoreLink(const std::string& address) {
+    if (const std::string scheme = SchemeOf(address); scheme.empty() || scheme == "file") {
+        console::Warning("not a link: " + address);
+        return false;
+    }
+    onOpenAddress.Raise(address);
+    return true;
+}
+
 bool Device::OpenAddress(const std::string& address) {
-    if (!IsWebAddress(address)) {
+    if (const std::string scheme = SchemeOf(address); scheme != "http" && scheme != "https") {
         console::Warning("not a web address: " + address);
         return false;
     }

@@ -60,6 +60,8 @@ public:
     /// Shows a web page in the player's browser. Addresses come from servers, so anything but http and https is
     /// refused with a warning.
     bool OpenAddress(const std::string& address);
+    /// The same for a link that may also name an application store: any scheme but "file" will do.
+    bool OpenStoreLink(const std::string& address);
     Event<std::string> onOpenAddress;
 
     /// Raised by a platform that warns before it runs out of memory.

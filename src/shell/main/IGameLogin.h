@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "base/Task.h"
 
 namespace game {
@@ -22,6 +23,18 @@ public:
     virtual void CreateLogin() = 0;
     /// One frame later. From here on the plugin is in charge.
     virtual void NotifyGameStartEnd() = 0;
+
+    /// What Report is given, from the end of the download check on.
+    Event<float> onStartResProgressEvent;
+
+    // Milestones, for analytics.
+    Event<> HotfixDownloadSuccessEvent;
+    Event<> GameResourceLoadSuccessEvent;
+    Event<> SdkLoginSuccesssEvent;
+    Event<> RegisterAccountSuccessEvent; // no present channel registers accounts
+    Event<> GameLoginSuccessEvent;
+    Event<int /*serverID*/> EnterGameServerEvent;
+    Event<> CreatePlayerSuccessEvent;
 };
 
 } // namespace game

@@ -27,6 +27,8 @@ void MessgeBoxRequest::Open() {
     m_Msgbox = box;
     if (!box)
         return;
+    if (keepAcrossScenes)
+        box->window()->KeepAcrossScenes();
     // The box keeps the request, which has left the queue by the time a withdrawn box answers.
     box->onOk.Add(box, [self = Ref(this)] { self->OnResult(eEvent::eEventOK); });
     box->onCancel.Add(box, [self = Ref(this)] { self->OnResult(eEvent::eEventCancel); });

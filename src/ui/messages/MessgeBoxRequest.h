@@ -46,6 +46,7 @@ public:
     Event<eEvent> MessageBoxEvent{this};
     /// Dropped if a request with the same message is already in the queue.
     bool bSingle = false;
+    bool keepAcrossScenes = false;
 
 protected:
     virtual void OnResultImp(eEvent event) { MessageBoxEvent.Raise(event); }

@@ -45,6 +45,12 @@ Task<> Window::CreateAsync(Ref<UIMgr> manager, Ref<UIConfig> res, Ref<WindowData
         mState = WindowState::Opened;
 }
 
+void Window::KeepAcrossScenes() {
+    mRes = New<UIConfig>(*mRes);
+    mRes->KeepAcrossScenes();
+    mView->node()->SetParent(mgr->host());
+}
+
 void Window::Open() {
     const Ref<UIMgr> manager = mgr;
     const Ref<Node> parent = mRes->changeSceneDestroy ? nullptr : manager->host();

@@ -21,6 +21,8 @@ class Window : public Object {
 public:
     const std::string& name() const { return mRes->name; }
     const Ref<UIConfig>& res() const { return mRes; }
+    /// Spares this open window, and no other of its name, at scene changes.
+    void KeepAcrossScenes();
     /// The window's row in the window table, or null.
     const Ref<UIConfig_Item>& config() const { return mRes->config; }
     DepthType depthType() const { return mRes->depthType; }

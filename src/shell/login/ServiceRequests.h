@@ -1,0 +1,27 @@
+#pragma once
+
+// What the client asks of the login and version service. A request is JSON in the path of a GET.
+
+#include "base/Dict.h"
+#include "base/Ref.h"
+
+#include <string>
+
+namespace game {
+
+class GameToGetVersion_V1;
+
+namespace ServiceRequests {
+
+enum class DownloadStep { Accepted = 1, Finished = 2 };
+
+/// The versions of this client, without its device.
+Ref<GameToGetVersion_V1> InstalledVersions();
+std::string VersionCheckUrl();
+/// It holds the channel's token, so never log it.
+std::string LoginUrl(const std::string& service, int platformId, const Dict<std::string, std::string>& loginParams);
+/// Goes on until it is answered, also through a relogin.
+void ReportDownload(DownloadStep step);
+
+} // namespace ServiceRequests
+} // namespace game

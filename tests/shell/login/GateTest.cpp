@@ -1,0 +1,173 @@
+#include "engine/canvas/controls/InputField.h"
+#include "engine/device/Device.h"
+#include "net/connection/ClientNet.h"
+#include "shell/connection/AccountNet.h"
+#include "shell/login/LoginNet.h"
+#include "tests/shell/login/LoginTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class GateLoginTest : public LoginTest {
+protected:
+    void EnterNewServer() {
+        SignIn();
+        Tap("obj_enter");
+        StepUntil([] { return IsShown("SelectUserUI"); });
+        Step(2);
+    }
+    void EnterWithCharacter() {
+        accounts->GiveCharacter(Account);
+        SignIn();
+        Tap("obj_enter");
+        StepToPlayer();
+    }
+    void Name(const std::string& name) {
+        At<InputField>("input_name")->SetText(name);
+        Tap("btn_enter");
+    }
+};
+
+TEST_F(GateLoginTest, ACharacterIsCreatedOnceAndSelectedFromThenOn) {
+    EnterNewServer();
+    EXPECT_FALSE(At<InputField>("input_name")->text().empty());
+    Screenshot("create");
+    Name("Mira");
+    StepToPlayer();
+    EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Mira");
+    EXPECT_EQ(Player::Me()->baseInfo()->display_id, 1001);
+    EXPECT_FALSE(IsOpen("SelectUserUI"));
+    EXPECT_TRUE(gate.calls[0].call->Is(IGateServer::CheckGameVersion_V1));
+    EXPECT_EQ(gate.CountOf(IGateServer::SuccessHandshake), 1);
+    const auto [first, device, values] = gate.CallsOf(IGateServer::Verify)[0];
+    EXPECT_TRUE(first && device);
+    EXPECT_THAT(values.Keys(), ElementsAre("platID", "account", "login_token", "login_id"));
+
+    SignIn();
+    Tap("obj_enter");
+    StepToPlayer();
+    EXPECT_EQ(gate.CountOf(IAccountServer::CreatePlayer), 1);
+    EXPECT_TRUE(LoginPlugin::CanAutoLogin());
+    LoginNet::ToLogin();
+    LoginPlugin::SaveLastLoginPlat();
+    EXPECT_FALSE(LoginPlugin::CanAutoLogin());
+}
+
+TEST_F(GateLoginTest, ARefusedNameLeavesTheWindowReadyForAnother) {
+    EnterNewServer();
+    Name("");
+    EXPECT_THAT(TextOf("text_error"), testing::HasSubstr("2 to 7"));
+    Name("1234");
+    EXPECT_THAT(Tips(), ElementsAre("A name cannot be only digits."));
+    EXPECT_EQ(gate.CountOf(IAccountServer::CreatePlayer), 0);
+
+    using enum eCreatePlayerResult;
+    const std::pair<std::optional<eCreatePlayerResult>, int> cases[] = {
+        {SameName, 439}, {HaveBlack, 440}, {FormatError, 438}, {LengthError, 437},
+        {Fail, 0},       {std::nullopt, 0}, {Success, 0}, // without the character
+    };
+    for (const auto& [result, text] : cases) {
+        const auto answer = result ? New<CreatePlayerResult>() : nullptr;
+        if (result)
+            answer->result = *result;
+        gate.Answer(IAccountServer::CreatePlayer, answer);
+        Name("Mira");
+        StepSeconds(0.5); // past the block after a click
+        EXPECT_EQ(IsShown("text_error") ? TextOf("text_error") : "", text ? ClientText(text, 2, 7) : "");
+        EXPECT_TRUE(IsOpen("SelectUserUI") && !IsOpen("ConnectingUI"));
+    }
+    EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 0);
+}
+
+TEST_F(GateLoginTest, EachRefusalHasItsBox) {
+    using enum eVerifyResult;
+    const struct {
+        eVerifyResult result;
+        int box;
+        bool restarts = false;
+    } cases[] = {{PlatformIdNotFind, 18}, {PlatformIdServerNotFind, 19}, {AccountIsNull, 13}, {Exit, 16},
+                 {AreaIdIsNull, 14}, {PlayIsNull, 20}, {MaxRegAccount, 48}, {MaxOnlineAccounts, 49}, {Fail, 15},
+                 {MustUseFirstLogin, 15}, {CheckFail, 15, true}, {ServerMaintain, 51, true}};
+    for (const auto& [result, box, restarts] : cases) {
+        SCOPED_TRACE(ToText(result));
+        gate.On(IGateServer::Verify, [&, result] { gate.Notify(IGateClient::VerifyCallBack, result, {}); });
+        StepTo(LoginState::GameLogin);
+        Tap("obj_enter");
+        StepToBox(box);
+        if (result == Fail || result == MustUseFirstLogin)
+            log.ExpectError("VerifyCallBack not find error=" + ToText(result));
+        EXPECT_EQ(AccountNet::singleton()->net()->ReConnectInterval(), 0);
+        EXPECT_EQ(TapRestarts("MessageBox/OK"), restarts);
+    }
+}
+
+TEST_F(GateLoginTest, ALinkCutDuringSelectionIsVerifiedAgainAndTheCallSentAgain) {
+    EnterNewServer();
+    gate.link.stalled = true;
+    Name("Mira");
+    gate.link.Cut();
+    gate.link.stalled = false;
+    bool cut = false;
+    gate.On(IAccountServer::SelectPlayer, [&] { std::exchange(cut, true) ? server.PushSelection() : gate.link.Cut(); });
+    StepToPlayer();
+    EXPECT_EQ(gate.CountOf(IGateServer::Verify), 3);
+    EXPECT_EQ(gate.CountOf(IAccountServer::CreatePlayer), 1);
+    EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 3) << "the lost one, its repeat, and that of the new verification";
+    EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Mira");
+}
+
+TEST_F(GateLoginTest, BoxesCanBeAnsweredWhileACreationIsPending) {
+    EnterNewServer();
+    gate.link.stalled = true;
+    Name("Mira");
+    StepToBox(8);
+    gate.link.stalled = false;
+    gate.On(IGateServer::Verify, [&] { gate.Notify(IGateClient::VerifyCallBack, eVerifyResult::CheckFail, {}); });
+    Tap("MessageBox/OK");
+    StepToBox(15);
+    EXPECT_TRUE(TapRestarts("MessageBox/OK"));
+}
+
+TEST_F(GateLoginTest, AReconnectKeepsThePlayer) {
+    EnterWithCharacter();
+    const Ref<Player> me = Player::Me();
+    gate.link.Cut();
+    StepUntil([&] { return gate.CountOf(IGateServer::SuccessHandshake) == 2; });
+    const auto [first, device, values] = gate.CallsOf(IGateServer::Verify)[1];
+    EXPECT_FALSE(first);
+    EXPECT_EQ(values["guid"], me->guid().ToString());
+    EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 1);
+    EXPECT_EQ(Player::Me(), me);
+}
+
+TEST_F(GateLoginTest, NewsOfAVersionBringsItsPrompt) {
+    EnterWithCharacter();
+    const auto push = [&](const char* json) {
+        gate.Push(IGateClient::GameVersionUpdateByRes, FromJson<Ref<ResDatas>>(json));
+        Step(3);
+        return Box();
+    };
+    EXPECT_EQ(push(R"({"resId":5,"resData":{"version":"2"}})"), NoBox);
+    EXPECT_EQ(push(R"({"resData":{"version":""},"exeData":{"version":"2"}})"), NoBox);
+
+    std::vector<std::string> opened;
+    Device::Current().onOpenAddress.Add(service, [&](std::string address) { opened.push_back(address); });
+    for (const std::string url : {"store://details?id=game", "FILE:///bin/sh", "/bin/sh", "--run=a:b", ""}) {
+        EXPECT_EQ(push((R"({"exeData":{"version":"2","url":")" + url + "\"}}").c_str()), 2);
+        Tap("MessageBox/OK");
+        log.ExpectError("CheckDoowload click ok");
+    }
+    EXPECT_THAT(opened, ElementsAre("store://details?id=game"));
+
+    gate.Push(IGateClient::GetGameVersionCheckResult,
+              FromJson<Ref<GetVersionData>>(R"({"result":2,"downloadData":{"resVersion":"2"}})"));
+    StepToBox(2);
+    UIMgr::singleton()->HideOtherUI({}); // as a scene change does
+    Step(2);
+    EXPECT_TRUE(TapRestarts("MessageBox/OK"));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,189 @@
+#include "base/File.h"
+#include "base/Text.h"
+#include "engine/device/Device.h"
+#include "shell/login/Channel.h"
+#include "tests/shell/login/LoginTest.h"
+
+namespace game {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using LoginServiceTest = LoginTest;
+
+TEST_F(LoginServiceTest, TheStatesComeInOrderAndTheRequestsHaveTheirForms) {
+    Preferences::Current().SetString("account", "a#b?c/é");
+    StepUntil([] { return !Plugin().IsNull(); });
+    std::vector<LoginState> seen;
+    Plugin()->OnLoginStateChange.Add(service, [&](LoginState state, auto&) { seen.push_back(state); });
+    StepTo(LoginState::GameLogin);
+
+    using enum LoginState;
+    EXPECT_THAT(seen, ElementsAre(InitLocalData, CheckDownloading, LoadLocalResource, SDKLogin, GameLogin));
+    EXPECT_THAT(http.Requests("Login"),
+                ElementsAre("api/Login_V1/%7B%22platformid%22:0,%22systemType%22:null,%22config%22:[%7B%22key%22:"
+                            "%22account%22,%22v%22:%22a%23b%3Fc/%C3%A9%22%7D]%7D"));
+    const std::string request = Replace(http.Requests("Version")[0], "api/GetVersion_V1/", "");
+    const auto version = FromJson<Ref<GameToGetVersion_V1>>(AsText(FromBase64(request)));
+    EXPECT_EQ(std::tuple(version->platformid, version->systemType.str(), version->exeVersion.str(), version->getType),
+              std::tuple(2, "Android", "1.0.0", 0));
+    EXPECT_FALSE(version->device->cusdevice.empty());
+    EXPECT_EQ(TextOf("serverName"), "Lowmere");
+    Screenshot("login");
+}
+
+TEST_F(LoginServiceTest, EachVersionAnswerLeadsOnOrToItsBox) {
+    const struct {
+        const char* answer;
+        int box = NoBox;
+        const char* error = nullptr;
+    } cases[] = {
+        {R"({})"},
+        {R"({"result":3,"acresult":2,"downloadData":null,"loginUrl":null})"},
+        {R"({"result":77,"acresult":5})"},
+        {R"({"result":2})"},                                   // the installed version
+        {R"({"result":4,"downloadData":{"resVersion":"9"}})"}, // nothing to reset
+        {R"({"result":2,"downloadData":{"resVersion":"../x"}})", 7, "no folder name"},
+        {R"({"result":2,"downloadData":{"resVersion":".."}})", 7, "no folder name"},
+        {R"({"result":1})", 2, "CheckDoowload down"},
+    };
+    for (const auto& [answer, box, error] : cases) {
+        SCOPED_TRACE(answer);
+        AnswerAlways("api/GetVersion_V1/", answer);
+        Restart();
+        if (box == NoBox) {
+            StepTo(LoginState::GameLogin);
+            EXPECT_TRUE(IsShown("obj_enter"));
+        } else {
+            StepToBox(box);
+            log.ExpectError(error);
+        }
+    }
+    Tap("MessageBox/Cancel");
+    Step(2);
+    log.ExpectError("CheckDoowload  click cancel");
+    EXPECT_TRUE(engine.hasQuit());
+}
+
+TEST_F(LoginServiceTest, EachLoginAnswerLeadsOnOrToItsRetry) {
+    using enum AccountCheckResult;
+    const struct {
+        AccountCheckResult check;
+        const char* errorMsg;
+        int atOnce, afterFiveSeconds; // requests
+        int box = NoBox;
+    } cases[] = {
+        {Success, "", 1, 1},          {Error, "busy", 1, 2},      {AccountLock, "May", 1, 1},
+        {TokenInvalid, "late", 2, 2}, {NoSuchUser, "", 2, 2, 15},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(ToText(expected.check));
+        const int before = http.Requests("Login").Count();
+        AnswerLoginOnce([expected](LoginData_V1& answer) {
+            answer.accountCheck = expected.check;
+            answer.errorMsg = expected.errorMsg;
+        });
+        Restart();
+        StepTo(LoginState::SDKLogin);
+        EXPECT_EQ(http.Requests("Login").Count() - before, expected.atOnce);
+        EXPECT_EQ(Box(), expected.box);
+        StepSeconds(5.1);
+        EXPECT_EQ(http.Requests("Login").Count() - before, expected.afterFiveSeconds);
+        EXPECT_EQ(State(), LoginState::GameLogin);
+    }
+    EXPECT_THAT(http.Requests("Login"), Each(http.Requests("Login")[0]));
+}
+
+TEST_F(LoginServiceTest, NonsenseIsAskedAgainOrTakenAsEmpty) {
+    for (const char* answer : {"null", "<html>", "", "[1]", R"({"servers":7})"}) {
+        AnswerAlways("api/Login_V1/", answer);
+        Restart();
+        StepTo(LoginState::SDKLogin);
+        const int asked = http.Requests("Login").Count();
+        StepSeconds(5.1);
+        EXPECT_EQ(http.Requests("Login").Count(), asked + 1) << answer;
+        EXPECT_EQ(State(), LoginState::SDKLogin);
+    }
+    for (const char* answer : {R"({"servers":null,"playerInfo":null})", R"({"noticeData":{"notices":[null]}})",
+                               R"({"servers":[null,{"state":9,"gateInfos":[null]}],"playerInfo":[null]})"}) {
+        AnswerAlways("api/Login_V1/", answer);
+        SignIn();
+        EXPECT_TRUE(IsShown("obj_serverEmpty") && !IsShown("obj_enter")) << answer;
+        Tap("obj_server");
+        Tap("ServerUI/All");
+    }
+    Tap("ServerInfo");
+    Tap("obj_enter");
+    log.ExpectError("OnEnterGameClick server:0 not gate");
+
+    AnswerAlways("api/GetVersion_V1/", "null");
+    Restart();
+    StepSeconds(6);
+    EXPECT_EQ(State(), LoginState::CheckDownloading);
+}
+
+TEST_F(LoginServiceTest, AServiceThatIsDownBringsABoxUntilItAnswers) {
+    for (const Fault fault : {Fault::Refuse, Fault::Cut, Fault::Garbage})
+        http.Inject("GetVersion", fault);
+    StepToBox(8);
+    EXPECT_FALSE(IsOpen("ConnectingUI"));
+    Screenshot("down");
+    Tap("MessageBox/OK");
+    StepSeconds(1);
+    EXPECT_TRUE(IsOpen("ConnectingUI"));
+    StepToBox(8);
+    StepTo(LoginState::GameLogin);
+    EXPECT_EQ(http.Requests("GetVersion").Count(), 4);
+    EXPECT_FALSE(IsOpen("MessageBox") || IsOpen("ConnectingUI"));
+}
+
+TEST_F(LoginServiceTest, AReloginDuringASlowAnswerStartsAfresh) {
+    http.Inject("GetVersion", Fault::Stall);
+    while (Box() != 8 || http.Requests().IsEmpty()) { // the fixture's steps would wait for the answer
+        clock.Advance(0.1);
+        backend.Advance(0.1);
+        engine.RunFrame();
+    }
+    SignIn();
+    EXPECT_EQ(Box(), NoBox);
+}
+
+TEST_F(LoginServiceTest, NoTokenIsLogged) {
+    StepTo(LoginState::LoadLocalResource);
+    Channel::Login()->loginParams.Set("token", "channel-secret");
+    for (const Fault fault : {Fault::Refuse, Fault::Cut, Fault::Garbage})
+        http.Inject("Login", fault);
+    gate.On(IGateServer::Verify, [&] { gate.link.Cut(); });
+    StepTo(LoginState::GameLogin);
+    Tap("obj_enter");
+    StepUntil([&] { return gate.CountOf(IGateServer::Verify) == 2; });
+    EXPECT_THAT(http.Requests("Login"), Each(HasSubstr("channel-secret")));
+
+    Restart();
+    const std::string folder = Device::Current().dataFolder() + "/log/";
+    std::string lines;
+    for (const std::string& name : Directory::Files(folder))
+        lines += File::ReadText(folder + name);
+    EXPECT_THAT(lines, HasSubstr("connect url:"));
+    for (const char* secret : {"channel-secret", "session-of", "sample-store-key"})
+        EXPECT_FALSE(Contains(lines, secret) || log.Saw(secret)) << secret;
+}
+
+TEST_F(LoginServiceTest, TheWhiteListAsksForTheAccountAtALaterLogin) {
+    service->ChangeVersionAnswers([](auto& answer) { answer.acresult = AccountCheckResult::AccountCheckOn; });
+    SignIn();
+    EXPECT_FALSE(IsShown("objAccount"));
+    Channel::Login()->Login();
+    EXPECT_EQ(TextOf("inputAccount"), Account);
+    Screenshot("account");
+    Type("inputAccount", "m");
+    Tap("AccountLogin");
+    StepSeconds(0.5);
+    EXPECT_EQ(Plugin()->loginData->account.str(), "adam");
+    EXPECT_FALSE(IsOpen("ConnectingUI"));
+}
+
+} // namespace
+} // namespace game

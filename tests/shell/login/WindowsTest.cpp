@@ -1,0 +1,161 @@
+#include "engine/assets/Assets.h"
+#include "engine/audio/SoundSource.h"
+#include "shell/login/api/NoticeWindowData.h"
+#include "shell/login/opening/OpVideo.h"
+#include "tables/values/Value_Table.h"
+#include "tests/shell/login/LoginTest.h"
+#include "ui/loading/UILoadingMgr.h"
+
+namespace game {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+
+class LoginWindowsTest : public LoginTest {
+protected:
+    /// Signs in to an answer with these members.
+    void SignInWith(const std::string& members) {
+        AnswerAlways("api/Login_V1/", R"({"account":"ada",)" + members + "}");
+        SignIn();
+    }
+};
+
+TEST_F(LoginWindowsTest, TheServerIsSuggested) {
+    const std::string servers = R"("servers":[{"app_id":1,"state":2,"isRecommend":true},{"app_id":2},)"
+                                R"({"app_id":3,"isRecommend":true},{"app_id":4,"isRecommend":true},{"app_id":5}],)";
+    const struct {
+        int last;
+        const char *players, *chosen;
+    } cases[] = {{9, "", "Realm 3"},
+                 {9, R"({"app_id":5},{"app_id":4},{"app_id":1})", "Realm 4"},
+                 {1, R"({"app_id":5})", "Realm 1"}};
+    for (const auto& [last, players, chosen] : cases) {
+        Preferences::Current().SetInt("ada_server_id", last);
+        SignInWith(servers + R"("playerInfo":[)" + players + "]");
+        EXPECT_EQ(TextOf("serverZone"), chosen);
+    }
+}
+
+TEST_F(LoginWindowsTest, TheListIsSortedAndItsPickIsShown) {
+    SignInWith(R"("servers":[{"app_id":1,"isRecommend":true},{"app_id":2},{"app_id":5,"isRecommend":true},)"
+               R"({"app_id":9},{"app_id":12},{"app_id":20}],"playerInfo":[)"
+               R"({"app_id":5,"level":30,"lastOnLineTime":"2024-03-09T12:00:00"},)"
+               R"({"app_id":9,"level":50,"lastOnLineTime":"2024-03-10T11:00:00"},)"
+               R"({"app_id":12,"level":60,"lastOnLineTime":"2024-03-10T11:59:00"}])");
+    int heads = 0;
+    Plugin()->onCreatePlayerHead.Add(service, [&] { ++heads; });
+    Tap("obj_server");
+    Step(2);
+    EXPECT_EQ(heads, 3);
+    EXPECT_THAT(TextsOf("text_serverZone"), ElementsAre("Realm 5", "Realm 1"));
+    Tap("ServerUI/All");
+    EXPECT_THAT(TextsOf("text_serverZone"),
+                ElementsAre("Realm 12", "Realm 5", "Realm 9", "Realm 20", "Realm 2", "Realm 1"));
+    Tap("ServerInfo");
+    EXPECT_FALSE(IsOpen("ServerUI"));
+    EXPECT_EQ(TextOf("serverZone"), "Realm 12");
+}
+
+TEST_F(LoginWindowsTest, MaintenanceAndALockKeepThePlayerOut) {
+    const struct {
+        Action<LoginData_V1&> change;
+        int box;
+    } cases[] = {
+        {[](auto&) {}, 1100},
+        {[](auto& answer) { answer.accountCheck = AccountCheckResult::AccountLock; }, 43},
+        {[](auto& answer) { answer.playerPermission = static_cast<int>(PlayerPermissonEnum::GM); }, NoBox},
+        {[](auto& answer) { answer.servers[2]->maintenance_end_time = 1; }, NoBox},
+    };
+    for (const auto& [change, box] : cases) {
+        AnswerLoginOnce(change);
+        SignIn();
+        Plugin()->RefreshEvent.Raise(3);
+        Tap("obj_enter");
+        StepUntil([] { return Box() != NoBox || IsOpen("SelectUserUI"); });
+        EXPECT_EQ(Box(), box);
+        EXPECT_EQ(Preferences::Current().GetInt("ada_server_id") == 3, box == NoBox);
+    }
+}
+
+TEST_F(LoginWindowsTest, NoticesPopUpOnlyWhileOneIsUnread) {
+    Assets::Get().AddFile("UI/Notice/LoginNoticeUI.xml", "<Node><Canvas/><SimpleView/></Node>");
+    const auto id = [](char digit) { return std::string(8, digit) + "-0000-0000-0000-000000000000"; };
+    const auto pops = [&](char a, char b) {
+        SignInWith(R"("noticeData":{"notices":[{"guid":")" + id(a) + R"("},{"guid":")" + id(b) + R"("}]})");
+        return IsOpen(LoginNoticeUIName);
+    };
+    EXPECT_TRUE(pops('a', 'b'));
+    EXPECT_TRUE(pops('a', 'c'));
+    EXPECT_EQ(Preferences::Current().GetString("ada_notice_read"), "{" + id('a') + "," + id('c') + "}");
+    EXPECT_FALSE(pops('c', 'a'));
+    Tap("Notices");
+    EXPECT_EQ(At<View>(LoginNoticeUIName)->Data<NoticeWindowData>()->list.Count(), 2);
+}
+
+TEST_F(LoginWindowsTest, TheSideWindowsOpenAndClose) {
+    accounts->GiveCharacter(Account);
+    SignIn();
+    for (const auto& [button, window] : {std::pair("Terms", "PlayerAgreement"), {"Privacy", "PrivacyAgreement"},
+                                         {"obj_server", "ServerUI"}, {"personCenterBtn", "PCAccountUI"}}) {
+        Tap(button);
+        EXPECT_TRUE(IsOpen(window));
+        if (IsOpen("ServerUI"))
+            Tap("All");
+        Screenshot(window);
+        PressBack();
+        EXPECT_FALSE(IsOpen(window));
+    }
+    Preferences::Current().Remove("_permission");
+    Plugin()->CreatePermission();
+    const Task<> confirmed = Plugin()->PermissionTask();
+    Screenshot("permission");
+    EXPECT_FALSE(confirmed.IsCompleted());
+    Tap("Continue");
+    Step(2);
+    EXPECT_TRUE(confirmed.IsCompleted());
+    EXPECT_EQ(Preferences::Current().GetInt("_permission"), 1);
+}
+
+TEST_F(LoginWindowsTest, AFilmThatIsMissingDoesNotHoldUpTheFirstStart) {
+    Preferences::Current().Remove("videoPlay");
+    StepUntil([] { return IsShown("OpUI"); });
+    EXPECT_FALSE(GameMain::singleton()->uiAudioSource()->enabled());
+    StepTo(LoginState::GameLogin);
+    EXPECT_TRUE(log.Saw("no such video"));
+    EXPECT_TRUE(GameMain::singleton()->uiAudioSource()->enabled());
+    EXPECT_FALSE(IsOpen("OpUI"));
+}
+
+TEST_F(LoginWindowsTest, ATapFadesAVideoOut) {
+    SignIn();
+    Assets::Get().AddFile("UI/Film.xml", R"(<Node><Canvas/><SimpleView/><RawImage name="Film" inset="0">
+        <VideoSurface/><SoundSource/><UINodeFadeTween m_auto="false" m_in="false" m_delay="9" m_time="0.5"/>
+        <OpVideo movieImg="." audioSource="." videoPlayer="." uINodeFadeTween="."/></RawImage></Node>)");
+    const Ref<View> film = UIMgr::singleton()->Open(New<UIConfig>("Film", "UI/Film"));
+    bool closed = false;
+    At<OpVideo>("Film")->closeCallBack = [&] { closed = true; };
+    Tap("Film/Film");
+    StepSeconds(0.6);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(At<SoundSource>("Film")->volume, 0);
+}
+
+TEST_F(LoginWindowsTest, TheLoadingScreenShowsHeroesUntilOneIsMissing) {
+    SignIn();
+    std::string& heroes = TableMgr::singleton()->values->loadingHeros;
+    UILoadingMgr::singleton()->Open(LoadingEnum::Game);
+    UILoadingMgr::singleton()->SetProgress(60);
+    StepSeconds(0.5);
+    EXPECT_THAT(TextOf("HeroName"), AnyOf("Brann", "Isolt", "Wren"));
+    Screenshot("loading");
+    for (const char* id : {"1005", "7", "1004"}) {
+        heroes = id;
+        Tap("GameLoading/Another");
+        EXPECT_EQ(TextOf("HeroName"), "Sable");
+    }
+    log.ExpectError("item 7 is null");
+}
+
+} // namespace
+} // namespace game
