@@ -2,8 +2,8 @@
 
 #include "records/login/DevicesData.h"
 #include "records/login/LoginData.h"
-#include "shell/platform/device/DeviceInfo.h"
 #include "shell/platform/PlatformClientPlugin.h"
+#include "shell/platform/device/DeviceInfo.h"
 #include "tables/rows/platform/Platform_Table.h"
 
 namespace game::Channel {

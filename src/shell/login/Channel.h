@@ -2,8 +2,8 @@
 
 // The publishing channel in use, as the login needs it. All of these throw while FindSdk gives none.
 
-#include "shell/platform/analytics/EngineLogMgr.h"
 #include "shell/platform/PlatformMgrClient.h"
+#include "shell/platform/analytics/EngineLogMgr.h"
 #include "shell/platform/sdk/PlatformLogin.h"
 
 namespace game {

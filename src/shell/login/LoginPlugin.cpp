@@ -1,8 +1,8 @@
 #include "shell/login/LoginPlugin.h"
 
 #include "base/Log.h"
-#include "engine/scene/Engine.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/Engine.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"

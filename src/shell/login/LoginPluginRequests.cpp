@@ -77,7 +77,8 @@ void LoginPlugin::CurSDK_onLoginInitCallback(const Ref<PlatformSDK>& sdk) {
     if (!sdk)
         return MyLog::LogError("CurSDK_onLoginCallback obj");
     const Ref<PlatformLogin> model = sdk->LoginModel();
-    if (model->loginParams.Get(PlatformLogin::AccountParam).empty() && model->loginParams.Get(PlatformLogin::TokenParam).empty())
+    if (model->loginParams.Get(PlatformLogin::AccountParam).empty() &&
+        model->loginParams.Get(PlatformLogin::TokenParam).empty())
         return MyLog::LogError("LoginCallBack account=,token=");
 
     const std::string service = LoginServerUrl.empty() ? GameConfig::Current().LoginUrl : LoginServerUrl;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Set.h"
 #include "base/Ref.h"
+#include "base/Set.h"
 
 namespace game {
 

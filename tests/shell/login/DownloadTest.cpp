@@ -13,7 +13,9 @@ protected:
     /// A version in which the privacy notice is another.
     void Publish(const std::string& version, const std::string& previous = {}) {
         const std::string file = "/UI/Login/PrivacyAgreement.xml";
-        File::WriteText(data + "/content" + file, R"(<Node><Canvas/><PrivacyAgreement/><Label id="content" inset="0" text=")" + version + R"("/></Node>)");
+        File::WriteText(data + "/content" + file,
+                        R"(<Node><Canvas/><PrivacyAgreement/><Label id="content" inset="0" text=")" + version +
+                            R"("/></Node>)");
         tool::Pack({data + "/content", data + "/served", version, previous});
         service->Publish(data + "/served", version);
     }

@@ -65,7 +65,7 @@ TEST_F(GateLoginTest, ARefusedNameLeavesTheWindowReadyForAnother) {
 
     using enum eCreatePlayerResult;
     const std::pair<std::optional<eCreatePlayerResult>, int> cases[] = {
-        {SameName, 439}, {HaveBlack, 440}, {FormatError, 438}, {LengthError, 437},
+        {SameName, 439}, {HaveBlack, 440},  {FormatError, 438}, {LengthError, 437},
         {Fail, 0},       {std::nullopt, 0}, {Success, 0}, // without the character
     };
     for (const auto& [result, text] : cases) {
@@ -87,9 +87,18 @@ TEST_F(GateLoginTest, EachRefusalHasItsBox) {
         eVerifyResult result;
         int box;
         bool restarts = false;
-    } cases[] = {{PlatformIdNotFind, 18}, {PlatformIdServerNotFind, 19}, {AccountIsNull, 13}, {Exit, 16},
-                 {AreaIdIsNull, 14}, {PlayIsNull, 20}, {MaxRegAccount, 48}, {MaxOnlineAccounts, 49}, {Fail, 15},
-                 {MustUseFirstLogin, 15}, {CheckFail, 15, true}, {ServerMaintain, 51, true}};
+    } cases[] = {{PlatformIdNotFind, 18},
+                 {PlatformIdServerNotFind, 19},
+                 {AccountIsNull, 13},
+                 {Exit, 16},
+                 {AreaIdIsNull, 14},
+                 {PlayIsNull, 20},
+                 {MaxRegAccount, 48},
+                 {MaxOnlineAccounts, 49},
+                 {Fail, 15},
+                 {MustUseFirstLogin, 15},
+                 {CheckFail, 15, true},
+                 {ServerMaintain, 51, true}};
     for (const auto& [result, box, restarts] : cases) {
         SCOPED_TRACE(ToText(result));
         gate.On(IGateServer::Verify, [&, result] { gate.Notify(IGateClient::VerifyCallBack, result, {}); });
@@ -114,7 +123,8 @@ TEST_F(GateLoginTest, ALinkCutDuringSelectionIsVerifiedAgainAndTheCallSentAgain)
     StepToPlayer();
     EXPECT_EQ(gate.CountOf(IGateServer::Verify), 3);
     EXPECT_EQ(gate.CountOf(IAccountServer::CreatePlayer), 1);
-    EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 3) << "the lost one, its repeat, and that of the new verification";
+    EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 3)
+        << "the lost one, its repeat, and that of the new verification";
     EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Mira");
 }
 

@@ -69,7 +69,8 @@ protected:
 
     /// Changes only the next answer of the login service.
     void AnswerLoginOnce(Action<LoginData_V1&> change) {
-        service->ChangeLoginAnswers([change](LoginData_V1& answer) mutable { Invoke(std::exchange(change, {}), answer); });
+        service->ChangeLoginAnswers(
+            [change](LoginData_V1& answer) mutable { Invoke(std::exchange(change, {}), answer); });
     }
     void AnswerAlways(const std::string& path, const std::string& body) {
         http.Serve(path, [body](auto) { return body; });

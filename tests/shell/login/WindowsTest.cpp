@@ -96,8 +96,10 @@ TEST_F(LoginWindowsTest, NoticesPopUpOnlyWhileOneIsUnread) {
 TEST_F(LoginWindowsTest, TheSideWindowsOpenAndClose) {
     accounts->GiveCharacter(Account);
     SignIn();
-    for (const auto& [button, window] : {std::pair("Terms", "PlayerAgreement"), {"Privacy", "PrivacyAgreement"},
-                                         {"obj_server", "ServerUI"}, {"personCenterBtn", "PCAccountUI"}}) {
+    for (const auto& [button, window] : {std::pair("Terms", "PlayerAgreement"),
+                                         {"Privacy", "PrivacyAgreement"},
+                                         {"obj_server", "ServerUI"},
+                                         {"personCenterBtn", "PCAccountUI"}}) {
         Tap(button);
         EXPECT_TRUE(IsOpen(window));
         if (IsOpen("ServerUI"))

@@ -16,7 +16,8 @@ constexpr const char* Film = "Video/GameOP.mp4";
 
 void EnableGameSound(bool enabled) {
     if (const Ref<GameMain> main = GameMain::singleton())
-        for (const Ref<SoundSource>& source : {main->backgroundAudioSource(), main->voiceSource(), main->uiAudioSource()})
+        for (const Ref<SoundSource>& source :
+             {main->backgroundAudioSource(), main->voiceSource(), main->uiAudioSource()})
             source->SetEnabled(enabled);
 }
 

@@ -44,7 +44,8 @@ void GameDownload::SetProgress(int nowV, int sumV) {
 void GameDownload::SetProgress(const DownloadMgr& downloadMgr) {
     if (const auto percentage = Advance(downloadMgr.downloadSize, downloadMgr.TotolDownloadSize)) {
         textDownloadSize->SetAlign(Alignment::Left);
-        SetText(textDownloadSize, Format("{0}({1}/{2})", *percentage, downloadMgr.allDownloadFilesCount.load(), downloadMgr.TotolDownloadFileCount));
+        SetText(textDownloadSize, Format("{0}({1}/{2})", *percentage, downloadMgr.allDownloadFilesCount.load(),
+                                         downloadMgr.TotolDownloadFileCount));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "shell/login/start/UIDownload.h"
 
-#include "engine/scene/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Engine.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "framework/threads/MainThreadLogic.h"
@@ -63,7 +63,8 @@ void UIDownload::OnDestroy() {
 
 void UIDownload::LoadGameDownload() {
     if (!uidownLoad)
-        uidownLoad = ResourceMgr::singleton()->AddGameInstanceAsSubObject(GameDownload::Resource, root)->Get<GameDownload>();
+        uidownLoad =
+            ResourceMgr::singleton()->AddGameInstanceAsSubObject(GameDownload::Resource, root)->Get<GameDownload>();
 }
 
 void UIDownload::UnloadGameDownload() {
@@ -87,7 +88,8 @@ void UIDownload::CheckLocalData() {
 void UIDownload::OnLocalConfig(const std::string& version, const Index& allFileData, const Bundles& allBundles) {
     if (!allBundles.IsEmpty())
         LoginPlugin::singleton()->SetLoginState(LoginState::Uncompressing);
-    MainThreadLogic::singleton()->AddRun(Bind(this, [=, this] { UncompressLocalData(version, allFileData, allBundles); }));
+    MainThreadLogic::singleton()->AddRun(
+        Bind(this, [=, this] { UncompressLocalData(version, allFileData, allBundles); }));
 }
 
 void UIDownload::UncompressLocalData(const std::string& version, const Index& allFileData, const Bundles& allBundles) {

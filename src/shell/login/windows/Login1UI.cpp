@@ -1,7 +1,7 @@
 #include "shell/login/windows/Login1UI.h"
 
-#include "engine/assets/Texture.h"
 #include "base/Text.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/device/Preferences.h"
 #include "framework/log/MyLog.h"
@@ -38,7 +38,8 @@ std::string VersionLine() {
     if (!resources.empty())
         return Format("v{0}.{1}", DeviceInfo::GetDevice()->cusVersion, Replace(resources, ".", ""));
     const Ref<Value_Table> values = TableMgr::singleton()->values;
-    return Format("v{0}.{1}", values->ParseString(FallbackProgramVersion, ""), values->ParseString(FallbackResourceVersion, ""));
+    return Format("v{0}.{1}", values->ParseString(FallbackProgramVersion, ""),
+                  values->ParseString(FallbackResourceVersion, ""));
 }
 
 Ref<NoticeData_V1> Notices() {

@@ -25,7 +25,8 @@ std::string GetLastServerKeyByAccount() {
 }
 
 Ref<LoginServerInfo> FindServer(int appId) {
-    return LoginPlugin::singleton()->loginData->servers.Find([&](const auto& server) { return server->app_id == appId; });
+    return LoginPlugin::singleton()->loginData->servers.Find(
+        [&](const auto& server) { return server->app_id == appId; });
 }
 
 /// The one that was entered last, whatever its state; else the first open one with a character; else the first open one
@@ -34,7 +35,8 @@ Ref<LoginServerInfo> SuggestServer() {
     if (const Ref<LoginServerInfo> last = FindServer(Preferences::Current().GetInt(GetLastServerKeyByAccount(), -1)))
         return last;
     const Ref<LoginPlugin> login = LoginPlugin::singleton();
-    const auto open = login->loginData->servers.FindAll([](const auto& server) { return server->state != GameServerStateEnum::Maintain; });
+    const auto open = login->loginData->servers.FindAll(
+        [](const auto& server) { return server->state != GameServerStateEnum::Maintain; });
     const auto played = open.Find([&](const auto& server) { return !login->GetPlayerInfo(server->app_id).IsNull(); });
     return played ? played : open.Find([](const auto& server) { return server->isRecommend; });
 }
@@ -50,7 +52,8 @@ std::optional<DateTime> MaintenanceEnd(int appId) {
 }
 
 void Connect(const GateInfo& gate) {
-    MyLog::Log("login server:{0},server addr={1}:{2}", Channel::Login()->loginData->login_id, gate.public_ip, gate.public_port);
+    MyLog::Log("login server:{0},server addr={1}:{2}", Channel::Login()->loginData->login_id, gate.public_ip,
+               gate.public_port);
     const Ref<AccountNet> connection = AccountNet::singleton();
     connection->ReInit();
     LoginNet::singleton()->RegNet();

@@ -80,7 +80,8 @@ void SelectUserUI::OnClickEnter() {
         return;
     }
     AcivateBlock(true);
-    LoginNet::singleton()->NewPlayer(name, TableMgr::singleton()->values->ParseInt(FirstDisplayIdKey, DefaultDisplayId));
+    LoginNet::singleton()->NewPlayer(name,
+                                     TableMgr::singleton()->values->ParseInt(FirstDisplayIdKey, DefaultDisplayId));
 }
 
 void SelectUserUI::NameChangeHandler(eCreatePlayerResult ret, const std::string& name) {

@@ -24,7 +24,8 @@ std::optional<Title> TitleOf(const LoginServerInfo& server, ServerInfoFlag tab) 
 
 } // namespace
 
-void ShowServer(const LoginServerInfo& server, const Ref<Label>& zone, const Ref<Label>& name, const Ref<Image>& icon, const List<Ref<Sprite>>& stateIcons) {
+void ShowServer(const LoginServerInfo& server, const Ref<Label>& zone, const Ref<Label>& name, const Ref<Image>& icon,
+                const List<Ref<Sprite>>& stateIcons) {
     SetText(zone, ClientText(ServerNumber, server.app_id));
     SetText(name, server.sName);
     if (const int state = static_cast<int>(server.state); stateIcons.HasIndex(state))
@@ -68,7 +69,8 @@ void ServerInfoUI::SetParent(const ServerZone& zone) {
 }
 
 bool ServerInfoUI::CanAddPlayerInfo(int appId) {
-    return std::ranges::any_of(LoginPlugin::singleton()->loginData->playerInfo, [&](const Ref<PlayerInfo>& player) { return player->netID().app_id == appId; });
+    return std::ranges::any_of(LoginPlugin::singleton()->loginData->playerInfo,
+                               [&](const Ref<PlayerInfo>& player) { return player->netID().app_id == appId; });
 }
 
 void ServerInfoUI::OnSelectServerClick() {

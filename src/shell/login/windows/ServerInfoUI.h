@@ -43,6 +43,7 @@ private:
 };
 
 /// A server's number, name and state. The icon stays as it is for a state that has none.
-void ShowServer(const LoginServerInfo& server, const Ref<Label>& zone, const Ref<Label>& name, const Ref<Image>& icon, const List<Ref<Sprite>>& stateIcons);
+void ShowServer(const LoginServerInfo& server, const Ref<Label>& zone, const Ref<Label>& name, const Ref<Image>& icon,
+                const List<Ref<Sprite>>& stateIcons);
 
 } // namespace game

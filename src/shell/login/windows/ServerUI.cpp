@@ -46,7 +46,8 @@ void ServerUI::Describe(Class<ServerUI>& c) {
 }
 
 void ServerUI::CreateImp() {
-    serverInfos = ShowWidgets<ServerInfoUI>("UI/Login/ServerInfo", serverRoot, LoginPlugin::singleton()->loginData->servers, &ServerInfoUI::Init);
+    serverInfos = ShowWidgets<ServerInfoUI>("UI/Login/ServerInfo", serverRoot,
+                                            LoginPlugin::singleton()->loginData->servers, &ServerInfoUI::Init);
 }
 
 void ServerUI::SwitchToogle(int index) {

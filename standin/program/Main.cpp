@@ -1,0 +1,69 @@
+// doziv-standin: the login service and the game server on loopback, until SIGINT or SIGTERM.
+
+#include "standin/login/LoginService.h"
+#include "standin/server/GameServer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+using namespace game;
+
+constexpr int PollMilliseconds = 50;
+
+struct Options {
+    std::string content = "content";
+    int port = 1947; // that of the sample configuration
+    std::string resources;
+    std::string version;
+};
+
+std::atomic<bool> stopAsked;
+
+void Serve(const Options& options) {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { stopAsked = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+
+    standin::GameServer server(options.content);
+    standin::AddFeatures(server);
+    server.gate.recordCalls = false;
+    const auto service = New<standin::LoginService>(server, options.port);
+    if (!options.resources.empty())
+        service->Publish(options.resources, options.version);
+
+    std::cout << service->http.url() << std::endl;
+    while (!stopAsked)
+        server.gate.Poll(PollMilliseconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Stands in for the game's servers. Once it listens, it prints the client's --login-url.",
+                 "doziv-standin");
+    app.add_option("--content", options.content, "The game's content")
+        ->capture_default_str()
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--port", options.port, "Of the login service; 0 takes a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    CLI::Option* resources = app.add_option("--resources", options.resources, "A folder that doziv-tool pack wrote");
+    CLI::Option* version = app.add_option("--res-version", options.version, "The version in it that clients download");
+    resources->check(CLI::ExistingDirectory)->needs(version);
+    version->needs(resources);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Serve(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "doziv-standin: " << error.what() << '\n';
+        return 1;
+    }
+}
