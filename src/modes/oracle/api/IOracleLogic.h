@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game::oracle {
+
+class IOraclePublicLogic {
+public:
+    virtual ~IOraclePublicLogic() = default;
+
+    /// Whether that star reward has been claimed.
+    virtual bool IsGetStartReward(int starRewardId) const = 0;
+};
+
+} // namespace game::oracle
