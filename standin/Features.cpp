@@ -2,12 +2,16 @@
 #include "standin/payment/PayAnswers.h"
 #include "standin/push/PushAnswers.h"
 #include "standin/server/Answers.h"
+#include "standin/statistics/StatisticsAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 
 namespace game::standin {
 
 /// One line for each feature, `server.Add<GiftAnswers>();`, after those whose state it uses.
 void AddFeatures(GameServer& server) {
     server.Add<AccountAnswers>();
+    server.Add<StatisticsAnswers>();
+    server.Add<SystemOpenAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
 }

@@ -11,6 +11,9 @@
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
+#include "social/statistics/StatisticsClientPlugin.h"
+#include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
+#include "social/system_open/SystemOpenClientPlugin.h"
 
 namespace game {
 namespace {
@@ -35,7 +38,10 @@ List<Entry> GamePlugins() {
         Plugin<PlatformClientPlugin>(2),
         Plugin<push::PushClientPlugin>(3),
         Plugin<LoginPlugin>(6),
+        Plugin<statistics::StatisticsClientPlugin>(4),
+        Plugin<system_open::SystemOpenClientPlugin>(8),
         Plugin<GameMainLogic>(13),
+        Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
         Plugin<PlatformTolvaneClientPlugin>(64),

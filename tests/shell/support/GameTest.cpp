@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "base/Text.h"
 #include "engine/Setup.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
@@ -62,6 +63,12 @@ GameTest::~GameTest() {
 void GameTest::NoteStart() {
     const Ref<GameMain> main = Node::FindInScene("GameMain")->Get<GameMain>();
     main->OnInitEnd.Add(login, [this] { startedMain = GameMain::singleton(); });
+}
+
+void GameTest::SetTable(const std::string& name, const std::string& lines) {
+    const std::string text = Replace(lines, "|", "\t");
+    // A file begins with a line for people.
+    Assets::Get().AddFile("Table/" + name + ".txt", SplitLines(text).First() + "\n" + text);
 }
 
 void GameTest::StartClient() {

@@ -40,6 +40,10 @@ protected:
         Launch::Get().onAddPlugins.Add(login, [] { PluginMgr::singleton()->AddPlugin<P>(); });
     }
 
+    /// Replaces a table ("gift", "en/gift_s") for every later start. The first line holds the titles, and "|" parts the
+    /// cells.
+    static void SetTable(const std::string& name, const std::string& lines);
+
     /// Runs start-up to its end, unless that has been done.
     void StartClient();
     /// StartClient, and then has the stand-in's player selected, with its saved data and pushes, and activated. The

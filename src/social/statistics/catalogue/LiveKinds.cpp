@@ -1,12 +1,12 @@
-#include "records/statistics/EconomyConditions.h"
-#include "records/statistics/GrowthConditions.h"
-#include "records/statistics/ModeConditions.h"
-#include "social/statistics/api/ConditionKind.h"
 #include "economy/privilege/api/IPrivilegeLogic.h"
 #include "heroes/personality/api/IGodGridLogic.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/oracle/api/IOracleLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
+#include "records/statistics/EconomyConditions.h"
+#include "records/statistics/GrowthConditions.h"
+#include "records/statistics/ModeConditions.h"
+#include "social/statistics/api/ConditionKind.h"
 #include "social/statistics/catalogue/Kinds.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 
@@ -56,14 +56,32 @@ bool IsStarRewardClaimed(const OracleStarRewardActionData& condition, IOraclePub
 } // namespace
 
 void RegisterLiveKinds() {
-    RegisterKind<MaxLevelDeviceCountActionData>(Type::TrainMaxEmblemNum).Live<IGodGridPublicLogic>(CountFullDevices).Cached();
-    RegisterKind<SystemOpenActionData>(Type::SystemOpen).Key(&SystemOpenActionData::systemOpenID, "Menus").Live<ISystemOpenPublicLogic>(IsSystemOpen);
-    RegisterKind<AlreadyPerfectPassCopyActionData>(Type::AlreadyPerfectPassCopy).Key(&AlreadyPerfectPassCopyActionData::resID, "offstage").Live<IDiXiaChengPublicLogic>(IsPassedPerfectly);
-    RegisterKind<HasPrivilegeActionData>(Type::HasPrivilege).Key(&HasPrivilegeActionData::privilegeId, "privilege").Live<IPrivilegePublicLogic>(HasPrivilege);
-    RegisterKind<TrialFieldPassStageActionData>(Type::TrialFieldPassStage).Key(&TrialFieldPassStageActionData::resID, "training_chapter").Key(&TrialFieldPassStageActionData::difficulty).Live<ITrialFieldPublicLogic>(IsTrialFinished);
-    RegisterKind<OracleStarActionData>(Type::OracleStar).Key(&OracleStarActionData::sectionID).Key(&OracleStarActionData::starNum).Live(CountNothing);
-    RegisterKind<GoldGridMeetLvActionData>(Type::GoldGridMeetLv).Key(&GoldGridMeetLvActionData::lv).Live<IGodGridPublicLogic>(HasPersonalityOfLevel);
-    RegisterKind<OracleStarRewardActionData>(Type::OracleStarReward).Key(&OracleStarRewardActionData::starRewardId, "Oracle_star_reward").Live<IOraclePublicLogic>(IsStarRewardClaimed);
+    RegisterKind<MaxLevelDeviceCountActionData>(Type::TrainMaxEmblemNum)
+        .Live<IGodGridPublicLogic>(CountFullDevices)
+        .Cached();
+    RegisterKind<SystemOpenActionData>(Type::SystemOpen)
+        .Key(&SystemOpenActionData::systemOpenID, "Menus")
+        .Live<ISystemOpenPublicLogic>(IsSystemOpen);
+    RegisterKind<AlreadyPerfectPassCopyActionData>(Type::AlreadyPerfectPassCopy)
+        .Key(&AlreadyPerfectPassCopyActionData::resID, "offstage")
+        .Live<IDiXiaChengPublicLogic>(IsPassedPerfectly);
+    RegisterKind<HasPrivilegeActionData>(Type::HasPrivilege)
+        .Key(&HasPrivilegeActionData::privilegeId, "privilege")
+        .Live<IPrivilegePublicLogic>(HasPrivilege);
+    RegisterKind<TrialFieldPassStageActionData>(Type::TrialFieldPassStage)
+        .Key(&TrialFieldPassStageActionData::resID, "training_chapter")
+        .Key(&TrialFieldPassStageActionData::difficulty)
+        .Live<ITrialFieldPublicLogic>(IsTrialFinished);
+    RegisterKind<OracleStarActionData>(Type::OracleStar)
+        .Key(&OracleStarActionData::sectionID)
+        .Key(&OracleStarActionData::starNum)
+        .Live(CountNothing);
+    RegisterKind<GoldGridMeetLvActionData>(Type::GoldGridMeetLv)
+        .Key(&GoldGridMeetLvActionData::lv)
+        .Live<IGodGridPublicLogic>(HasPersonalityOfLevel);
+    RegisterKind<OracleStarRewardActionData>(Type::OracleStarReward)
+        .Key(&OracleStarRewardActionData::starRewardId, "Oracle_star_reward")
+        .Live<IOraclePublicLogic>(IsStarRewardClaimed);
 }
 
 } // namespace game::statistics

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "records/system_open/SystemOpenData.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// Every system of the sample content starts unlocked, and the rotation in its first step, which opens all that rotate.
+class SystemOpenAnswers final : public Answers {
+public:
+    explicit SystemOpenAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+
+    /// For the next selection.
+    void Lock(int systemID) { unlocked.Remove(systemID); }
+    /// At once.
+    void Unlock(int systemID);
+
+    /// The player's windows.
+    const Ref<system_open::SystemOpenPublicDatas> db =
+        Save<system_open::SystemOpenPublicDatas>(system_open::SystemOpenLogicId);
+    /// Null keeps it from being sent.
+    Ref<system_open::SystemOpenTimeConfig> rotation = New<system_open::SystemOpenTimeConfig>();
+
+private:
+    List<int> unlocked;
+};
+
+} // namespace game::standin
