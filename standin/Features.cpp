@@ -1,6 +1,7 @@
 #include "standin/login/AccountAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/push/PushAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "standin/server/Answers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -12,6 +13,7 @@ void AddFeatures(GameServer& server) {
     server.Add<AccountAnswers>();
     server.Add<StatisticsAnswers>();
     server.Add<SystemOpenAnswers>();
+    server.Add<RewardAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
 }

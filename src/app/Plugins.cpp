@@ -1,6 +1,8 @@
 #include "app/Plugins.h"
 
 #include "base/Log.h"
+#include "economy/goods_source/GoodsSourceClientPlugin.h"
+#include "economy/reward/RewardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
@@ -46,6 +48,9 @@ List<Entry> GamePlugins() {
         Plugin<pay::PayClientPlugin>(53),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),
+        Plugin<goods_source::GoodsSourceClientPlugin>(9),
+        Plugin<GameMainLogic>(13),
+        Plugin<reward::RewardClientPlugin>(17),
     };
     // clang-format on
     plugins.Sort([](const Entry& a, const Entry& b) { return a.position < b.position; });

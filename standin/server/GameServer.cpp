@@ -43,11 +43,16 @@ Ref<PlayerAsyncData> SamplePlayer() {
 } // namespace
 
 GameServer::GameServer(const std::string& contentFolder, int port)
-    : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()) {
+    : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()),
+      tableFolder(contentFolder + "/Table/") {
     gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
 }
 
 GameServer::~GameServer() = default;
+
+const SampleTable& GameServer::Table(const std::string& name) {
+    return tables.try_emplace(name, tableFolder + name + ".txt").first->second;
+}
 
 void GameServer::PushSelection() {
     gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());

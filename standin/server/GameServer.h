@@ -4,6 +4,9 @@
 
 #include "records/player/PlayerAsyncData.h"
 #include "standin/gate/Gate.h"
+#include "standin/server/SampleTable.h"
+
+#include <map>
 
 namespace game::standin {
 
@@ -37,6 +40,9 @@ public:
         return block;
     }
 
+    /// A table of the content by its name, such as "item". It is read on first use.
+    const SampleTable& Table(const std::string& name);
+
     /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
     void PushSelection();
 
@@ -48,6 +54,8 @@ public:
     const Ref<PlayerAsyncData> player;
 
 private:
+    const std::string tableFolder;
+    std::map<std::string, SampleTable> tables;
     List<Ref<Answers>> features;
 };
 

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// One thing that the player gets, pays or may win.
+/// One thing that the player gets, pays or may win. A default one is the empty reward. What needs a table or the rules
+/// of its type, such as its order, is in economy/reward/api/Rewards.h.
 struct Reward {
     static void Describe(Class<Reward>& c);
 
@@ -30,6 +31,9 @@ struct Reward {
         sum.count += other.count;
         return sum;
     }
+
+    /// Main type, sub type, id and count: "1,3,1001,5".
+    std::string ToString() const;
 };
 
 } // namespace game

@@ -22,6 +22,9 @@ class RewardGroupData : public Object {
 public:
     static void Describe(Class<RewardGroupData>& c);
 
+    /// Takes in every group of the other.
+    void CombineGroup(const RewardGroupData& other) { rewards->AddRewardGroupSet(other.rewards); }
+
     eRewardDisplayType rewardEnum = eRewardDisplayType::Common;
     Ref<RewardGroupSet> rewards = New<RewardGroupSet>();
 };

@@ -1,5 +1,7 @@
 #include "records/reward/RewardGroupSet.h"
 
+#include "records/reward/RewardData.h"
+
 namespace game {
 
 bool RewardGroup::TryAddGroup(const RewardGroup& target) {
@@ -9,7 +11,7 @@ bool RewardGroup::TryAddGroup(const RewardGroup& target) {
     return true;
 }
 
-void RewardGroupSet::Add(const Ref<RewardGroup>& item) {
+void RewardGroupSet::AddRewardGroup(const Ref<RewardGroup>& item) {
     if (!item)
         return;
     for (const Ref<RewardGroup>& held : groups) {
@@ -17,6 +19,27 @@ void RewardGroupSet::Add(const Ref<RewardGroup>& item) {
             return;
     }
     groups.Add(item);
+}
+
+void RewardGroupSet::AddRewardGroupSet(const Ref<RewardGroupSet>& source) {
+    if (source)
+        for (const Ref<RewardGroup>& item : source->groups)
+            AddRewardGroup(item);
+}
+
+void RewardGroupSet::AddRewardSet(eRewardGroupType groupType, const Ref<RewardSet>& reward, bool needSort) {
+    if (!reward)
+        return;
+    const auto item = New<RewardGroup>();
+    item->group = groupType;
+    item->rewards = reward;
+    item->needSort = needSort;
+    AddRewardGroup(item);
+}
+
+void RewardGroupSet::AddRewardSet(eRewardGroupType groupType, const Ref<RewardData>& reward) {
+    if (reward)
+        AddRewardSet(groupType, reward->rewards, reward->needSort);
 }
 
 } // namespace game

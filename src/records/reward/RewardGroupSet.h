@@ -7,6 +7,8 @@
 
 namespace game {
 
+class RewardData;
+
 /// One section of a reward pop-up.
 class RewardGroup : public Object {
 public:
@@ -29,7 +31,12 @@ public:
     auto end() const { return groups.end(); }
 
     /// Merges into the group of the same kind, or appends when there is none. Null is ignored.
-    void Add(const Ref<RewardGroup>& item);
+    void AddRewardGroup(const Ref<RewardGroup>& item);
+    void Add(const Ref<RewardGroup>& item) { AddRewardGroup(item); }
+    void AddRewardGroupSet(const Ref<RewardGroupSet>& source);
+    /// Likewise. A new group holds that very set, not a copy.
+    void AddRewardSet(eRewardGroupType groupType, const Ref<RewardSet>& reward, bool needSort = false);
+    void AddRewardSet(eRewardGroupType groupType, const Ref<RewardData>& reward);
 
     List<Ref<RewardGroup>> groups;
 };

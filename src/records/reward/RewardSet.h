@@ -23,8 +23,21 @@ public:
     void Add(Reward item) { rewards.Add(std::move(item)); }
     /// Adds the count to the first equal entry if the reward may be combined, and appends otherwise.
     void AddReward(const Reward& item);
+    void AddRewardList(const List<Reward>& source);
     /// An empty set takes the entries as they are; any other merges each. Null is ignored.
     void AddRewardSet(const Ref<RewardSet>& source);
+
+    /// -1 when none matches.
+    template <class Predicate>
+    int FindIndex(Predicate matches) const {
+        return rewards.FindIndex(matches);
+    }
+    // These two ignore an index outside the list.
+    void Set(int index, Reward value);
+    void RemoveAt(int index);
+
+    /// A new set in which the currencies are scaled, halves to even, and all else is as it was.
+    Ref<RewardSet> operator*(float factor) const;
 
     List<Reward> rewards;
 

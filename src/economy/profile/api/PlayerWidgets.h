@@ -4,9 +4,9 @@
 // of the own player follows that player's changes, provided that it is made below a view.
 
 #include "base/Callback.h"
+#include "economy/reward/api/ICountableGrid.h"
 #include "records/common/ObjectNetGuid.h"
 #include "ui/widgets/cards/ICardModel.h"
-#include "ui/widgets/items/ICountableGrid.h"
 
 namespace game {
 class Label;

@@ -17,7 +17,7 @@ void DropTemplateItem::Describe(Class<DropTemplateItem>& c) {
 }
 
 int DropTemplateItem::GetCount() const {
-    return min < 1 || max < 1 ? 1 : min + BaseRandom::Next(max - min + 1);
+    return min < 1 || max < 1 ? 1 : min + BaseRandom::Next(std::max(max - min, 0) + 1);
 }
 
 void droptemple_ITEM::Describe(Class<droptemple_ITEM>& c) {

@@ -8,7 +8,7 @@ namespace game {
 struct DropTemplateItem : Object {
     static void Describe(Class<DropTemplateItem>& c);
 
-    /// A random count from `min` to `max`, or 1 when either is below 1.
+    /// A random count from `min` to `max`, or 1 when either is below 1. A `max` below `min` gives `min`.
     int GetCount() const;
 
     int itemType = 0; // -1: itemID names a special drop
@@ -21,8 +21,9 @@ struct DropTemplateItem : Object {
 /// One alternative of a weighted draw. The ranges of a list lie end to end from 0.
 template <class Payload>
 struct DropRuleData {
+    bool Holds(int v) const { return downValue <= v && v < upValue; }
     /// The payload when the range holds `v`, and otherwise null or 0.
-    Payload GetDrop(int v) const { return downValue <= v && v < upValue ? dropObject : Payload(); }
+    Payload GetDrop(int v) const { return Holds(v) ? dropObject : Payload(); }
 
     Payload dropObject{};
     int downValue = 0;

@@ -21,10 +21,21 @@ void ChildrenTween::RunTween() {
 }
 
 Routine ChildrenTween::EnterWhenPlaced() {
+    earlyCallbacks.emplace();
     if (gridLayoutGroup || aLoopList)
         co_await NextFrame();
+    const List<NodeCallback> callbacks = *std::exchange(earlyCallbacks, std::nullopt);
     Reveal();
     Enter();
+    for (const NodeCallback& callback : callbacks)
+        AddOneStartCallBack(callback);
+}
+
+void ChildrenTween::AddOneStartCallBack(NodeCallback complete) {
+    if (earlyCallbacks)
+        earlyCallbacks->Add(std::move(complete));
+    else
+        UINodeGroupTween::AddOneStartCallBack(std::move(complete));
 }
 
 int ChildrenTween::ChildsCount() const {

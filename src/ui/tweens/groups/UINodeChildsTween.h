@@ -13,6 +13,8 @@ class ChildrenTween : public UINodeGroupTween {
 public:
     void Init() override;
     void RunTween() override;
+    /// One that is added while the run waits for its children is kept for them.
+    void AddOneStartCallBack(NodeCallback complete) override;
 
     /// The cells of the layout and of the recycled list at or above the node.
     int ChildsCount() const;
@@ -27,6 +29,7 @@ private:
     Weak<GridLayout> gridLayoutGroup;
     Weak<IRecycledList> aLoopList;
     Weak<RoutineHandle> waiting;
+    std::optional<List<NodeCallback>> earlyCallbacks; // set while the run waits
 };
 
 /// The active children pop in.

@@ -1,0 +1,31 @@
+#include "economy/goods_source/ui/GoodsSourceGrid.h"
+
+namespace game::goods_source {
+
+void GoodsSourceGrid::Describe(Class<GoodsSourceGrid>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&GoodsSourceGrid::bg>();
+    c.Field<&GoodsSourceGrid::Content>();
+    c.Field<&GoodsSourceGrid::tips>();
+}
+
+void GoodsSourceGrid::SetData(const Ref<GoodsSourceData>& data, bool isSpecial, const SourceClick& clickAction,
+                              const Ref<GoodSourceItemData>& itemData) {
+    IData = data;
+    ClearChildren(Content);
+    SetActive(tips, !data || data->items.IsEmpty());
+    if (!data)
+        return;
+    const char* rowPath =
+        isSpecial ? "UI/GoodsSource/GoodsSourceGridSpecialItem" : "UI/GoodsSource/GoodsSourceGridItem";
+    for (const auto& [goodsType, sources] : data->items) {
+        for (const Ref<SourceTemplate>& source : sources) {
+            source->itemData = itemData;
+            const auto row = AddWidget<IGoodsSourceGridItem>(rowPath, Content);
+            row->SetData(source);
+            row->clickAction.Add(this, clickAction);
+        }
+    }
+}
+
+} // namespace game::goods_source

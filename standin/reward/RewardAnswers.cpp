@@ -1,0 +1,47 @@
+#include "standin/reward/RewardAnswers.h"
+
+#include "base/Format.h"
+#include "records/reward/Remote.h"
+
+namespace game::standin {
+
+Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayType kind) {
+    const auto shown = New<RewardData>();
+    shown->rewards = Book(rewards);
+    shown->rewardEnum = kind;
+    gate.Push(IRewardClient::ShowRewardList, shown);
+    return shown->rewards;
+}
+
+Ref<RewardSet> RewardAnswers::Book(const List<Reward>& rewards) {
+    const auto booked = New<RewardSet>();
+    for (const Reward& reward : rewards) {
+        Invoke(bookkeepers.Get(reward.mainType), reward);
+        booked->Add(reward);
+    }
+    return booked;
+}
+
+List<Reward> RewardAnswers::RewardsOf(int rewardId) const {
+    const SampleTable& table = server.Table("reward");
+    List<Reward> rewards;
+    for (int n = 1; table.HasRow(rewardId) && table.HasColumn(Format("r{0}", n)); ++n) {
+        const auto cell = [&](const char* column) { return table.Int(rewardId, Format(column, n)); };
+        if (cell("r{0}") < 0)
+            continue;
+        Reward& reward = rewards.Add(MakeReward(cell("r{0}"), cell("r{0}_p1"), cell("r{0}_p2")));
+        reward.quality = cell("r{0}_p3");
+        reward.effect = table.Text(rewardId, Format("r{0}_p4", n));
+    }
+    return rewards;
+}
+
+Reward RewardAnswers::MakeReward(int type, int id, int count) const {
+    const SampleTable& types = server.Table("RewardEnumTranslate");
+    for (const int row : types.ids())
+        if (types.Int(row, "TargetType") == type)
+            return {eRewardType{types.Int(row, "MainType")}, types.Int(row, "SubType"), id, count};
+    throw Error(Format("no reward type {0}", type));
+}
+
+} // namespace game::standin

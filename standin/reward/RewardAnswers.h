@@ -1,0 +1,42 @@
+#pragma once
+
+// How every feature's answers give something to the player:
+//
+//     gate.On(IGiftServer::Claim, [this](int giftId) {
+//         server.Get<RewardAnswers>()->Grant(GiftRewardId);
+//         return true;
+//     });
+//
+// The feature that owns a main type keeps its books, and says so once with OnGrant.
+
+#include "base/Callback.h"
+#include "records/reward/RewardSet.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+class RewardAnswers final : public Answers {
+public:
+    explicit RewardAnswers(GameServer& server) : Answers(server) {}
+
+    /// `book` adds a reward of that type to what the player has, and pushes the change.
+    void OnGrant(eRewardType type, Action<const Reward&> book) { bookkeepers.Set(type, std::move(book)); }
+
+    /// Books the rewards and shows them in a pop-up. Gives them back, for an answer that carries them too.
+    Ref<RewardSet> Grant(const List<Reward>& rewards, eRewardDisplayType kind = eRewardDisplayType::Common);
+    Ref<RewardSet> Grant(int rewardId, eRewardDisplayType kind = eRewardDisplayType::Common) {
+        return Grant(RewardsOf(rewardId), kind);
+    }
+    /// Only books them, for a feature that shows them in its own way. A type without books is passed over.
+    Ref<RewardSet> Book(const List<Reward>& rewards);
+
+    /// A row of the reward table. None for an unknown id.
+    List<Reward> RewardsOf(int rewardId) const;
+    /// What the cells of a table describe: `type` is a "TargetType" of RewardEnumTranslate.
+    Reward MakeReward(int type, int id, int count) const;
+
+private:
+    Dict<eRewardType, Action<const Reward&>> bookkeepers;
+};
+
+} // namespace game::standin

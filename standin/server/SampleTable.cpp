@@ -1,0 +1,25 @@
+#include "standin/server/SampleTable.h"
+
+#include "base/File.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+
+namespace game::standin {
+
+constexpr int TitleLine = 1;
+
+SampleTable::SampleTable(const std::string& file) {
+    const List<std::string> lines = SplitLines(File::ReadText(file));
+    titles = Split(lines[TitleLine], '\t');
+    for (int i = TitleLine + 1; i < lines.Count(); ++i) {
+        const List<std::string> cells = Split(lines[i], '\t');
+        if (int id = 0; TryParseInt(cells.First(), id))
+            rows.Set(id, cells);
+    }
+}
+
+int SampleTable::Int(int id, const std::string& column) const {
+    return ParseIntOr(Text(id, column), 0);
+}
+
+} // namespace game::standin

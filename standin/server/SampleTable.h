@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/Dict.h"
+#include "base/List.h"
+
+#include <string>
+
+namespace game::standin {
+
+/// A table of the client's content as plain cells, so that the stand-in's answers agree with what the client shows.
+class SampleTable {
+public:
+    explicit SampleTable(const std::string& file);
+
+    /// In file order.
+    List<int> ids() const { return rows.Keys(); }
+    bool HasRow(int id) const { return rows.ContainsKey(id); }
+    bool HasColumn(const std::string& column) const { return titles.Contains(column); }
+
+    // Both throw for an unknown row or column.
+    const std::string& Text(int id, const std::string& column) const { return rows[id][titles.IndexOf(column)]; }
+    /// 0 for a cell that is no number.
+    int Int(int id, const std::string& column) const;
+
+private:
+    List<std::string> titles;
+    Dict<int, List<std::string>> rows;
+};
+
+} // namespace game::standin

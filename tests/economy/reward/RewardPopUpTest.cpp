@@ -1,0 +1,119 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "standin/reward/RewardAnswers.h"
+#include "tests/economy/reward/RewardTest.h"
+
+namespace game::reward {
+
+using enum eRewardDisplayType;
+
+class RewardPopUpTest : public RewardTest {
+protected:
+    RewardPopUpTest() {
+        logic()->onAllRewardShowCloseEvent.Add(handlers, [this] { ++allClosed; });
+    }
+
+    void Push(eRewardDisplayType kind, List<Reward> rewards) {
+        server.Get<standin::RewardAnswers>()->Grant(rewards, kind);
+    }
+
+    void PushGroup(eRewardGroupType group, List<Reward> rewards) {
+        const auto data = New<RewardGroupData>();
+        data->rewards->AddRewardSet(group, SetOf(rewards));
+        gate.Push(IRewardClient::ShowRewardListGroup, data);
+    }
+
+    /// The title, and then the count of each cell.
+    Texts Shown() {
+        StepSeconds(1);
+        if (!IsOpen(RewardUIName))
+            return {};
+        Texts texts = TextsOf("RewardUI/GridTarget");
+        texts.insert(texts.begin(), TextOf("RewardUI/title"));
+        return texts;
+    }
+
+    void Collect() { Tap("RewardUI/Close"); }
+
+    int allClosed = 0;
+};
+
+TEST_F(RewardPopUpTest, MergesOneKindThenShowsTheNextThenAnnouncesTheEnd) {
+    Push(Common, {Of(Coins, 1, 10), Of(Coins, 2, 3)});
+    Push(Shop, {Of(Coins, 1, 7)});
+    Push(Common, {Of(Coins, 1, 5), Of(Unseen, 1)});
+    EXPECT_EQ(Shown(), (Texts{"Rewards", "15", "3"}));
+    EXPECT_FALSE(IsShown("emptyText"));
+    Screenshot();
+    Collect();
+    EXPECT_EQ(Shown(), (Texts{"Purchase complete", "7"}));
+    EXPECT_EQ(allClosed, 0);
+    Collect();
+    EXPECT_EQ(Shown(), Texts{});
+    EXPECT_EQ(allClosed, 1);
+}
+
+TEST_F(RewardPopUpTest, GroupsWaitForPlainOnesAndKeepEveryGroup) {
+    PushGroup(eRewardGroupType::Default, {Of(Coins, 1, 1)});
+    PushGroup(eRewardGroupType::Privilege, {Of(Coins, 1, 2)});
+    PushGroup(eRewardGroupType::Default, {Of(Coins, 1, 4)});
+    Push(Fenjie, {Of(Coins, 1, 9)});
+    EXPECT_EQ(Shown(), (Texts{"Salvaged", "9"}));
+    Collect();
+    EXPECT_EQ(Shown(), (Texts{"Rewards", "5", "2"}));
+}
+
+TEST_F(RewardPopUpTest, LosesNothingWhicheverFrameOfAChangeOverAPushArrivesIn) {
+    for (int frames = 8; frames < 20; ++frames) {
+        SCOPED_TRACE(frames);
+        allClosed = 0;
+        Push(Common, {Of(Coins, 1, 1)});
+        Push(Shop, {Of(Coins, 1, 2)});
+        Texts counts{Shown().back()};
+        Collect();
+        Step(frames);
+        Push(Fenjie, {Of(Coins, 1, 3)});
+        // A kind takes the place in the queue that was freed last, so their order varies.
+        for (; Shown() != Texts{}; Collect()) {
+            EXPECT_EQ(allClosed, 0);
+            counts.push_back(TextOf("GridTarget"));
+        }
+        EXPECT_THAT(counts, testing::UnorderedElementsAre("1", "2", "3"));
+        EXPECT_EQ(allClosed, 1);
+    }
+}
+
+TEST_F(RewardPopUpTest, NothingIsATipUnlessItComesInGroups) {
+    Push(Shop, {});
+    EXPECT_EQ(Shown(), Texts{});
+    EXPECT_EQ(Tips(), Texts{"Purchase complete"});
+
+    PushGroup(eRewardGroupType::Default, {});
+    EXPECT_EQ(Shown(), Texts{"Rewards"});
+    EXPECT_EQ(TextOf("emptyText"), "Nothing this time.");
+}
+
+TEST_F(RewardPopUpTest, AShowHoldsUpTheCellsBehindItAndComesOnce) {
+    Push(Common, {Of(Coins, 1), Of(Cards, 1), Of(Coins, 2)});
+    Shown();
+    const auto alphaOf = [](int cell) { return NodeAt("GridTarget")->children()[cell]->Get<CanvasGroup>()->alpha(); };
+    EXPECT_TRUE(IsShown("heroCardMsgRoot/card"));
+    EXPECT_EQ(alphaOf(2), 0);
+
+    Tap("card");
+    Shown();
+    EXPECT_FALSE(IsShown("card"));
+    EXPECT_EQ(handlers->shows, 1);
+    for (const int cell : {0, 1, 2})
+        EXPECT_EQ(alphaOf(cell), 1) << cell;
+}
+
+TEST_F(RewardPopUpTest, AReloginDropsWhatIsShownAndWhatWaits) {
+    Push(Common, {Of(Cards, 1)});
+    Push(Shop, {Of(Coins, 1)});
+    Shown();
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(Shown(), Texts{});
+}
+
+} // namespace game::reward
