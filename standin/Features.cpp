@@ -1,3 +1,4 @@
+#include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/push/PushAnswers.h"
@@ -16,6 +17,7 @@ void AddFeatures(GameServer& server) {
     server.Add<RewardAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
+    server.Add<GuideAnswers>();
 }
 
 } // namespace game::standin

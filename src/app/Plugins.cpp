@@ -13,6 +13,7 @@
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
+#include "social/guide/GuideClientPlugin.h"
 #include "social/statistics/StatisticsClientPlugin.h"
 #include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
 #include "social/system_open/SystemOpenClientPlugin.h"
@@ -42,6 +43,7 @@ List<Entry> GamePlugins() {
         Plugin<LoginPlugin>(6),
         Plugin<statistics::StatisticsClientPlugin>(4),
         Plugin<system_open::SystemOpenClientPlugin>(8),
+        Plugin<guide::GuideClientPlugin>(7),
         Plugin<GameMainLogic>(13),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),

@@ -1,0 +1,252 @@
+#include "social/guide/ui/GuideUI.h"
+
+#include "base/Class.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/input/HitTest.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/scene/GameTime.h"
+#include "framework/log/MyLog.h"
+#include "social/guide/Tables.h"
+#include "social/guide/api/GuideManager.h"
+#include "social/guide/ui/GuideGameObject.h"
+#include "social/guide/ui/GuideJumpUI.h"
+#include "social/guide/ui/GuideTipUI.h"
+#include "ui/pointer/EventTriggerListener.h"
+#include "ui/pointer/PassEvents.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::guide {
+
+using GuideEnum::UIType;
+
+namespace {
+
+/// The second half of a double tap is not answered with the end lock's tip.
+constexpr float ShowTipTime = 0.15f;
+
+void ActiveEvent(bool on) {
+    PointerDispatcher::Current().enabled = on;
+}
+
+bool Click(const Ref<Node>& node, const PointerEvent& event) {
+    return PointerDispatcher::Send(node, &IPointerClickHandler::OnPointerClick, event);
+}
+
+} // namespace
+
+void GuideUI::Describe(Class<GuideUI>& c) {
+    c.Base<View>();
+    c.Field<&GuideUI::m_base>();
+    c.Field<&GuideUI::m_imgs>();
+    c.Field<&GuideUI::m_guideImg>();
+    c.Field<&GuideUI::passClick>();
+    c.Field<&GuideUI::m_guideNewParent>();
+    c.Field<&GuideUI::m_effectParent>();
+    c.Field<&GuideUI::m_guideEndLock>();
+    c.Field<&GuideUI::m_guideObjs>();
+    c.Field<&GuideUI::m_guideArrows>();
+    c.Field<&GuideUI::m_guideTexts>();
+    c.Field<&GuideUI::m_persons>();
+    c.Field<&GuideUI::m_personTexts>();
+    c.Field<&GuideUI::m_guide3Person>();
+    c.Field<&GuideUI::m_guide3Txt>();
+    c.Field<&GuideUI::m_guide4Person>();
+    c.Field<&GuideUI::m_guide4Txt>();
+    c.Field<&GuideUI::m_guideBubble>();
+    c.Field<&GuideUI::m_guideBubbleArrows>();
+    c.Field<&GuideUI::m_guideBubbleTexts>();
+    c.Field<&GuideUI::m_upContent>();
+    c.Field<&GuideUI::m_downContent>();
+    c.Field<&GuideUI::m_arrowBigOffset>();
+    c.Field<&GuideUI::m_arrowSmallOffset>();
+}
+
+void GuideUI::OnCreate() {
+    ActiveEvent(false);
+    passClick->onClick.Add<&GuideUI::GuideClick>(this);
+    passClick->GetPassTarget.Add<&GuideUI::Target>(this);
+    for (const Ref<Node>& layout : m_guideObjs)
+        if (layout != m_guideObjs.First()) // the arrow's, where only the hole takes a tap
+            EventTriggerListener::Get(layout)->onClickEvent = Bind<&GuideUI::MaskGuideClick>(this);
+    EventTriggerListener::Get(m_guideEndLock)->onClickEvent = Bind<&GuideUI::GuideEndClick>(this);
+}
+
+void GuideUI::OnStart() {
+    if (switchWindowName() == UIName)
+        UIMgr::singleton()->Close(GuideJumpUI::UIName);
+}
+
+void GuideUI::DestroyImp() {
+    raised.Release(); // first, or the widgets of a borrowed target would end with this view
+    View::DestroyImp();
+    ActiveEvent(true);
+}
+
+void GuideUI::OnDestroy() {
+    View::OnDestroy();
+    if (const Ref<GuideManager> manager = GuideManager::singion())
+        manager->DestoryGuideUI(this);
+}
+
+// Showing a step
+
+void GuideUI::SetGuideData(const Ref<GuideNode>& step) {
+    guideNode = step;
+    guideGameObject = nullptr;
+    isEnd = false;
+    raised.Release();
+    ActiveEvent(true);
+    node()->GetOrAdd<CanvasGroup>()->hittable = !step->isBubble;
+    if (!step->isBubble)
+        MyLog::LogDebug("Start Guide UI:(NodeID:{0},GuideID:{1},Step:{2})", step->m_nodeId, step->m_id, step->step);
+
+    LeaveEndLock();
+    HideLayouts();
+    node()->SetActive(step->needsTarget());
+    if (!step->needsTarget())
+        return;
+
+    if (step->guideUIType != UIType::Instant)
+        guideGameObject = step->FindGuideGameObject();
+    if (!guideGameObject) {
+        isEnd = true;
+        return DoEnd();
+    }
+
+    if (step->isBubble)
+        ShowBubble();
+    else
+        ShowStep();
+    ShowPointer();
+    UpdateRect();
+}
+
+void GuideUI::HideLayouts() {
+    for (const Ref<Node>& layout : m_guideObjs)
+        layout->SetActive(false);
+    for (const Ref<Node>& part : {m_base, m_guideImg, m_guideBubble})
+        part->SetActive(false);
+}
+
+void GuideUI::ShowStep() {
+    const UIType type = guideNode->guideUIType;
+    m_base->SetActive(type <= UIType::Person);
+    m_guideImg->SetActive(type != UIType::Person);
+    if (const int layout = ToNumber(type) - 1; m_guideObjs.HasIndex(layout))
+        m_guideObjs[layout]->SetActive(true);
+    m_effectParent->SetLocalScale(guideGameObject->m_effectScale);
+
+    if (guideGameObject->m_uiType == GuideGameObject::MoveTarget)
+        raised.Borrow(Target(), m_guideNewParent, GetGuideGameObjectPos());
+    else
+        raised.Copy(Target(), m_guideNewParent, GetGuideGameObjectPos());
+}
+
+void GuideUI::ShowBubble() {
+    m_guideBubble->SetActive(true);
+
+    const auto end = [nodeId = guideNode->m_nodeId](bool over) {
+        if (const Ref<GuideManager> manager = GuideManager::singion())
+            manager->EndGuideBubbles(nodeId, over);
+    };
+    guideGameObject->DestroyCallback.Add(this, [end] { end(false); });
+    if (guideNode->bubbleClickEnd) {
+        guideGameObject->ClickCallback().Add(this, [this, end] {
+            end(true);
+            Close();
+        });
+    }
+}
+
+void GuideUI::OnLateUpdate() {
+    if (startTipTime > 0)
+        startTipTime -= GameTime::delta();
+    if (MeasuringCanvas()) {
+        UpdateRect();
+        if (guideNode->isBubble)
+            DrawWithTarget();
+        else if (guideNode->guideUIType == UIType::Arrow)
+            raised.Mirror(GetGuideGameObjectPos());
+    }
+    DoEnd();
+}
+
+// Completing it
+
+void GuideUI::GuideClick() {
+    if (!guideNode || isEnd)
+        return;
+    Invoke(guideNode->clickAction);
+    isEnd = true;
+}
+
+void GuideUI::MaskGuideClick(const PointerEvent& event) {
+    GuideClick();
+    if (!guideGameObject || !guideGameObject->m_maskEvent || Click(Target(), event))
+        return;
+    for (const Hit& hit : HitsAt(event.position))
+        if (!hit.node->IsAtOrBelow(*node()) && Click(hit.node, event))
+            break;
+}
+
+void GuideUI::DoEnd() {
+    if (!std::exchange(isEnd, false))
+        return;
+    StartRoutine(ActiveEndabled());
+    raised.Release();
+    Ref(guideNode)->Complete();
+}
+
+Routine GuideUI::ActiveEndabled() {
+    ActiveEvent(false);
+    co_await EndOfFrame();
+    ActiveEvent(true);
+}
+
+// The end lock
+
+void GuideUI::Close() {
+    const int tipId = guideNode ? guideNode->endLockTipID : 0;
+    if (tipId < 1 || !window() || window()->isClosing())
+        return NowClose();
+    if (IsEndLocked())
+        return;
+
+    const Ref<GuideManager> manager = GuideManager::singion();
+    const bool goesOn = manager && manager->GetGuideNoUIStatus() == GuideEnum::Status::Doing;
+    const Ref<guideNodeTip_ITEM> tip = goesOn ? guideNodeTip_Table::singleton()->GetItemByID(tipId) : nullptr;
+    // The lock is ended by a routine, which a hidden window cannot run.
+    if (tip && running())
+        EnterEndLock(tip->guideLockTime);
+    else
+        NowClose();
+}
+
+void GuideUI::EnterEndLock(int seconds) {
+    HideLayouts();
+    raised.Release();
+    m_guideEndLock->SetActive(true);
+    startTipTime = ShowTipTime;
+    StartRoutine(GuideLockEnd(seconds));
+}
+
+Routine GuideUI::GuideLockEnd(int seconds) {
+    co_await Seconds(static_cast<float>(seconds));
+    NowClose();
+}
+
+void GuideUI::LeaveEndLock() {
+    if (!IsEndLocked())
+        return;
+    m_guideEndLock->SetActive(false);
+    if (const auto tip = UIMgr::singleton()->FindView<GuideTipUI>())
+        tip->Close();
+    StopAllRoutines();
+}
+
+void GuideUI::GuideEndClick() {
+    if (guideNode && startTipTime <= 0)
+        GuideTipUI::ShowTip(guideNode->endLockTipID);
+}
+
+} // namespace game::guide

@@ -1,0 +1,121 @@
+#pragma once
+
+// Shows one step: it darkens the screen but for a hole over the target, stands a pointer with the step's text beside
+// that, and lets a tap on the hole through. The hole follows the target from frame to frame. The tap completes the step
+// at the end of its frame, and the manager then shows the next step in the same window or closes it.
+//
+// A step may ask for an *end lock*: when the next one cannot show yet, the window stays for a while, unseen, keeps the
+// player from wandering off and answers taps with a tip.
+//
+// Under its second name the class shows a bubble, which takes no taps at all.
+//
+// In the template, the four panels, the frame and every pointer are anchored at the top left. A pointer's origin is its
+// tip, and the lists of pointers and texts are in the order of GuideEnum::Direct.
+
+#include "engine/math/Shapes.h"
+#include "social/guide/ui/RaisedTarget.h"
+#include "ui/windows/View.h"
+
+namespace game {
+class PassClickEvent;
+struct PointerEvent;
+} // namespace game
+
+namespace game::guide {
+
+class GuideGameObject;
+class GuideNode;
+
+class GuideUI final : public View {
+public:
+    static constexpr const char* UIName = "GuideUI";
+    static constexpr const char* BubbleUIName = "GuideUI1";
+
+    static void Describe(Class<GuideUI>& c);
+
+    /// All input is off from the window's creation until this call. A step with nothing to point at completes inside
+    /// it.
+    void SetGuideData(const Ref<GuideNode>& step);
+    /// Through the step's end lock, if it has one.
+    void Close() override;
+    void NowClose() { View::Close(); }
+
+    /// The target's middle, from the middle of its canvas, and that canvas's size. Zero without a target.
+    Vector2 GetGuideGameObjectPivotPos() const;
+    Vector2 GetGuideShowRectCanvasSize() const;
+
+private:
+    struct Pointer {
+        Ref<Node> node;
+        Ref<Label> text;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void DestroyImp() override;
+    void OnDestroy() override;
+
+    void ShowStep();
+    void ShowBubble();
+    void HideLayouts();
+
+    void GuideClick();
+    void MaskGuideClick(const PointerEvent& event);
+    void DoEnd();
+    Routine ActiveEndabled();
+
+    bool IsEndLocked() const { return m_guideEndLock->active(); }
+    void EnterEndLock(int seconds);
+    void LeaveEndLock();
+    Routine GuideLockEnd(int seconds);
+    void GuideEndClick();
+
+    // GuideUIPlacing.cpp
+    Ref<Node> Target() const;
+    /// Null while the target cannot be measured.
+    Ref<Canvas> MeasuringCanvas() const;
+    Vector2 GetGuideGameObjectPos() const;
+    Pointer StepPointer() const;
+    void ShowPointer();
+    void UpdateRect();
+    void ShowRect(Rect hole, Vector2 screen);
+    void CheckContentPos(float screenWidth);
+    void DrawWithTarget();
+
+    Ref<Node> m_base;
+    List<Ref<Node>> m_imgs; // top, left, right, bottom
+    Ref<Node> m_guideImg;   // the frame around the hole
+    Ref<PassClickEvent> passClick;
+    Ref<Node> m_guideNewParent;
+    Ref<Node> m_effectParent;
+    Ref<Node> m_guideEndLock;
+
+    List<Ref<Node>> m_guideObjs; // the layouts of the types 1 to 4
+    List<Ref<Node>> m_guideArrows;
+    List<Ref<Label>> m_guideTexts;
+    List<Ref<Node>> m_persons;
+    List<Ref<Label>> m_personTexts;
+    Ref<Node> m_guide3Person;
+    Ref<Label> m_guide3Txt;
+    Ref<Node> m_guide4Person;
+    Ref<Label> m_guide4Txt;
+    Ref<Node> m_guideBubble;
+    List<Ref<Node>> m_guideBubbleArrows;
+    List<Ref<Label>> m_guideBubbleTexts;
+
+    // The text panels of the up and down arrows: children with their origin on the left, that reach this far to either
+    // side of the tip.
+    Ref<Node> m_upContent;
+    Ref<Node> m_downContent;
+    float m_arrowBigOffset = 234;
+    float m_arrowSmallOffset = 55;
+
+    Ref<GuideNode> guideNode;
+    Ref<GuideGameObject> guideGameObject;
+    RaisedTarget raised;
+    bool isEnd = false;
+    float startTipTime = 0;
+};
+
+} // namespace game::guide

@@ -1,0 +1,142 @@
+// Where the hole, the dark panels and the pointer go. Unlike everywhere else, the hole is measured from the top left
+// corner of the screen, and downwards.
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/scene/Camera.h"
+#include "social/guide/api/GuideNode.h"
+#include "social/guide/ui/GuideGameObject.h"
+#include "social/guide/ui/GuideUI.h"
+
+namespace game::guide {
+
+using GuideEnum::Direct;
+using GuideEnum::UIType;
+
+namespace {
+
+/// Between the camera of a window and the next.
+constexpr float JustAbove = 0.5f;
+
+void Cover(Node& panel, Rect area) {
+    panel.SetAnchoredPosition({area.x, -area.y});
+    panel.SetSizeDelta(area.size());
+}
+
+/// The middle of the edge that a pointer of that direction touches.
+Vector2 TipOf(Direct direct, Rect hole) {
+    const Vector2 middle = hole.center();
+    switch (direct) {
+    case Direct::Up:
+        return {middle.x, hole.y + hole.height};
+    case Direct::Down:
+        return {middle.x, hole.y};
+    case Direct::Left:
+        return {hole.x + hole.width, middle.y};
+    default:
+        return {hole.x, middle.y};
+    }
+}
+
+void KeepOnScreen(Node& panel, float reachLeft, float reachRight, float screenWidth) {
+    const float tip = panel.parent()->anchoredPosition().x;
+    const float left = std::max(0.0f, std::min(tip - reachLeft, screenWidth - reachLeft - reachRight));
+    panel.SetAnchoredPosition({left - tip, panel.anchoredPosition().y});
+}
+
+} // namespace
+
+Ref<Node> GuideUI::Target() const {
+    return guideGameObject ? guideGameObject->node() : nullptr;
+}
+
+Ref<Canvas> GuideUI::MeasuringCanvas() const {
+    const Ref<Canvas> around = guideGameObject ? Canvas::RootOf(*Target()) : nullptr;
+    return around && around->camera() ? around : nullptr;
+}
+
+/// The target's origin. Every root canvas has the same size, so the point holds in the overlay's too.
+Vector2 GuideUI::GetGuideGameObjectPos() const {
+    const Ref<Canvas> measured = MeasuringCanvas();
+    if (!measured)
+        return {};
+    const Ref<Camera> camera = measured->camera();
+    return ScreenToLocal(*measured->node(), WorldToScreen(Target()->position(), camera), camera).value_or(Vector2{});
+}
+
+Vector2 GuideUI::GetGuideGameObjectPivotPos() const {
+    return MeasuringCanvas() ? GetGuideGameObjectPos() + Target()->rect().center() : Vector2{};
+}
+
+Vector2 GuideUI::GetGuideShowRectCanvasSize() const {
+    const Ref<Canvas> measured = MeasuringCanvas();
+    return measured ? measured->node()->size() : Vector2{};
+}
+
+GuideUI::Pointer GuideUI::StepPointer() const {
+    const auto byDirection = [index = ToNumber(guideNode->m_direct)](const auto& nodes, const auto& texts) {
+        return nodes.HasIndex(index) ? Pointer{nodes[index], texts[index]} : Pointer{};
+    };
+    if (guideNode->isBubble)
+        return byDirection(m_guideBubbleArrows, m_guideBubbleTexts);
+
+    switch (guideNode->guideUIType) {
+    case UIType::Arrow:
+        return byDirection(m_guideArrows, m_guideTexts);
+    case UIType::PersonBeside:
+        return {m_guide3Person, m_guide3Txt};
+    case UIType::PersonOpposite:
+        return {m_guide4Person, m_guide4Txt};
+    default:
+        return byDirection(m_persons, m_personTexts);
+    }
+}
+
+void GuideUI::ShowPointer() {
+    for (const auto* pointers : {&m_guideArrows, &m_persons, &m_guideBubbleArrows})
+        for (const Ref<Node>& pointer : *pointers)
+            pointer->SetActive(false);
+
+    const Pointer pointer = StepPointer();
+    SetText(pointer.text, guideNode->m_guideMsg);
+    SetActive(pointer.node, true);
+}
+
+void GuideUI::UpdateRect() {
+    if (!MeasuringCanvas())
+        return;
+    const Vector2 screen = GetGuideShowRectCanvasSize();
+    const Vector2 origin = GetGuideGameObjectPos();
+    const Rect own = Target()->rect();
+    ShowRect({screen.x / 2 + origin.x + own.x, screen.y / 2 - origin.y - own.top(), own.width, own.height}, screen);
+}
+
+void GuideUI::ShowRect(Rect hole, Vector2 screen) {
+    const float right = hole.x + hole.width;
+    const float bottom = hole.y + hole.height;
+    Cover(*m_imgs[0], {0, 0, screen.x, hole.y});
+    Cover(*m_imgs[1], {0, hole.y, hole.x, hole.height});
+    Cover(*m_imgs[2], {right, hole.y, screen.x - right, hole.height});
+    Cover(*m_imgs[3], {0, bottom, screen.x, screen.y - bottom});
+    Cover(*m_guideImg, hole);
+
+    if (const Ref<Node> pointer = StepPointer().node) {
+        const bool atCorner = pointer == m_guide3Person || pointer == m_guide4Person;
+        const Vector2 tip = atCorner ? Vector2{hole.x, hole.y} : TipOf(guideNode->m_direct, hole);
+        pointer->SetAnchoredPosition(Vector2{tip.x, -tip.y} + guideGameObject->m_offsetPos);
+    }
+    CheckContentPos(screen.x);
+}
+
+void GuideUI::CheckContentPos(float screenWidth) {
+    KeepOnScreen(*m_upContent, m_arrowSmallOffset, m_arrowBigOffset, screenWidth);
+    KeepOnScreen(*m_downContent, m_arrowBigOffset, m_arrowSmallOffset, screenWidth);
+}
+
+/// So that whatever covers the target's window covers its bubble too.
+void GuideUI::DrawWithTarget() {
+    if (const Ref<Camera> own = canvas()->camera())
+        own->SetDepth(MeasuringCanvas()->camera()->depth() + JustAbove);
+}
+
+} // namespace game::guide

@@ -1,0 +1,99 @@
+#include "social/guide/ui/RaisedTarget.h"
+
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/scene/Node.h"
+#include "social/guide/ui/GuideGameObject.h"
+#include "ui/red_points/RedPointParent.h"
+
+namespace game::guide {
+namespace {
+
+void Place(Node& node, Vector2 size, Vector2 position) {
+    node.SetSize(size);
+    node.SetLocalPosition({position, 0});
+}
+
+void MirrorGraphic(const Node& from, Node& to) {
+    if (const auto label = from.Get<Label>(), twin = to.Get<Label>(); label && twin)
+        twin->SetText(label->text());
+    if (const auto image = from.Get<Image>(), twin = to.Get<Image>(); image && twin) {
+        twin->SetColor(image->color());
+        twin->SetSprite(image->sprite());
+    }
+    if (const auto image = from.Get<RawImage>(), twin = to.Get<RawImage>(); image && twin) {
+        twin->SetColor(image->color());
+        twin->SetTexture(image->texture());
+    }
+}
+
+/// False when the two subtrees no longer have the same shape.
+bool MirrorSubtree(const Node& from, Node& to) {
+    if (from.childCount() != to.childCount())
+        return false;
+    MirrorGraphic(from, to);
+    for (int i = 0; i < from.childCount(); ++i) {
+        const Ref<Node> child = from.Child(i);
+        to.Child(i)->SetActive(child->active());
+        if (child->active() && !MirrorSubtree(*child, *to.Child(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void RaisedTarget::Copy(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position) {
+    target = original;
+
+    // Made asleep, so that it registers neither as a target nor for a second red point.
+    holder->SetActive(false);
+    copy = original->Clone(holder);
+    for (const auto& marker : copy->GetAllBelow<GuideGameObject>(Search::All))
+        marker->DestroyComponentNow();
+    for (const auto& redPoint : copy->GetAllBelow<RedPointParent>(Search::All))
+        redPoint->SetEnabled(false);
+    holder->SetActive(true);
+
+    Place(*copy, original->size(), position);
+}
+
+void RaisedTarget::Borrow(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position) {
+    target = original;
+    home = {target->parent(), target->siblingIndex(), target->anchoredPosition3D(), target->sizeDelta()};
+
+    const Vector2 size = target->size();
+    target->SetParent(holder);
+    Place(*target, size, position);
+}
+
+void RaisedTarget::Release() {
+    if (copy) {
+        copy->SetActive(false);
+        copy->Destroy();
+    }
+    if (target && !home.parent.IsNull()) {
+        target->SetParent(home.parent);
+        target->SetSiblingIndex(home.siblingIndex);
+        target->SetSizeDelta(home.sizeDelta);
+        target->SetAnchoredPosition3D(home.anchoredPosition);
+    }
+    *this = {};
+}
+
+void RaisedTarget::Mirror(Vector2 position) {
+    if (!copy || !target)
+        return;
+    if (MirrorSubtree(*target, *copy)) {
+        Place(*copy, target->size(), position);
+        copy->SetLocalScale(target->localScale());
+        return;
+    }
+    const Ref<Node> original = target;
+    const Ref<Node> holder = copy->parent();
+    Release();
+    Copy(original, holder, position);
+}
+
+} // namespace game::guide

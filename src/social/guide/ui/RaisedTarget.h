@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "engine/math/Vector.h"
+
+namespace game {
+class Node;
+}
+
+namespace game::guide {
+
+/// Shows a step's target inside the overlay, above its dark layer: as a copy, or by borrowing the node itself.
+/// Positions are local to `holder`.
+class RaisedTarget {
+public:
+    void Copy(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position);
+    void Borrow(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position);
+    /// Destroys the copy, or puts the node back.
+    void Release();
+
+    /// Gives the copy the texts, pictures and size that the target has now. Does nothing without one.
+    void Mirror(Vector2 position);
+
+private:
+    struct Home {
+        Ref<Node> parent;
+        int siblingIndex = 0;
+        Vector3 anchoredPosition;
+        Vector2 sizeDelta;
+    };
+
+    Ref<Node> target;
+    Ref<Node> copy;
+    Home home;
+};
+
+} // namespace game::guide

@@ -1,0 +1,250 @@
+#include "engine/input/PointerDispatcher.h"
+#include "shell/player/PlayerLogicPublic.h"
+#include "shell/plugins/FeaturePlugin.h"
+#include "social/guide/Tables.h"
+#include "social/guide/api/IGuideLogic.h"
+#include "social/talk/api/ITalkLogic.h"
+#include "tests/social/guide/GuideTest.h"
+
+namespace game::guide {
+namespace {
+
+using GuideEnum::EventType;
+using GuideEnum::TriggerType;
+using std::tuple;
+
+constexpr const char* UnknownCondition = "987654";
+
+using GuideFlowTest = GuideTest;
+
+TEST_F(GuideFlowTest, ChainsEndAtAMissingOrRepeatedId) {
+    DefineNodes({{.id = 10, .next = 11},
+                 {.id = 11, .next = 10, .jump = 2},
+                 {.id = 20, .next = 99, .jump = 1},
+                 {.id = 30},
+                 {.id = 40, .jump = 9},
+                 {.id = 55, .bubble = true}});
+    StartClient();
+    const auto guides = guide_Table::singleton();
+    EXPECT_EQ(guides->guideIDs, List({1, 2}));
+    EXPECT_EQ(guides->GetGuideIndex(3), -1);
+    EXPECT_EQ(guideNode_Table::singleton()->GetBubbleIDs().Keys(), List({55}));
+
+    const auto after = [&](int id, int step) {
+        const guide_Table::Step next = guides->GetNextStepGuideNode(id, step);
+        return tuple(next.id, next.step, next.row ? next.row->id : 0);
+    };
+    EXPECT_EQ(after(1, 0), tuple(1, 1, 11));
+    EXPECT_EQ(after(1, 1), tuple(2, 0, 20));
+    EXPECT_EQ(after(1, 2), tuple(0, 0, 0));
+    EXPECT_EQ(after(3, 0), tuple(-1, 0, 0));
+    EXPECT_EQ(after(4, 0), tuple(0, 0, 0));
+}
+
+class ThreeStepsTest : public GuideTest {
+protected:
+    ThreeStepsTest() {
+        DefineNodes({{.id = 10, .target = "A", .next = 11},
+                     {.id = 11, .target = "B", .next = 12},
+                     {.id = 12, .target = "C", .jump = 2},
+                     {.id = 20, .target = "A"},
+                     {.id = 30, .target = "Nowhere"}});
+    }
+
+    /// Plays until `done`, and gives the frames in which a step was in progress before that. Those that pass while
+    /// the fixture waits for the network count too.
+    int FramesWaited(const Action<>& begin, const std::function<bool()>& done) {
+        int frames = 0;
+        const EventToken counting = engine.onLayout.Add(
+            login, [&] { frames += manager() && manager()->GetGuideNoUIStatus() == Status::Doing && !done(); });
+        begin();
+        StepUntil(done);
+        engine.onLayout.Remove(counting);
+        return frames;
+    }
+
+    void ResumeAt(int id, int step) {
+        EnterGame();
+        OpenTargets();
+        gate.Push(IGuideClient::GuideData, id, step, true);
+        Settle();
+    }
+
+    void OpenTargets() { OpenStage(Target("A", "-300 0") + Target("B") + Target("C", "300 0")); }
+};
+
+TEST_F(ThreeStepsTest, ALoginResumesAfterTheSavedStep) {
+    ResumeAt(1, 1);
+    EXPECT_THAT(TextsOf("GuideUI/arrows"), ElementsAre("Text 12"));
+    EXPECT_TRUE(Reports().IsEmpty());
+
+    EXPECT_EQ(manager()->GetGuideStatus(1), Status::Over); // already during its last step
+    EXPECT_EQ(manager()->GetGuideStatus(1, 1), Status::Over);
+    EXPECT_EQ(manager()->GetGuideStatus(1, 2), Status::Doing);
+    EXPECT_EQ(manager()->GetGuideStatus(2), Status::NoStart);
+    EXPECT_EQ(manager()->GetGuideStatus(3), Status::Over); // outside the line
+
+    Tap("GuideUI/Hole");
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 2)));
+    EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::Doing);
+
+    gate.Push(IGuideClient::GuideData, -1, 0, false);
+    Step(2);
+    EXPECT_FALSE(IsOpen("GuideUI"));
+}
+
+TEST_F(ThreeStepsTest, ASavedFirstStepIsPlayedAgain) {
+    ResumeAt(1, 0);
+    EXPECT_EQ(manager()->GetGuideStatus(1, 0), Status::Doing);
+    EXPECT_EQ(manager()->GetGuideStatus(1), Status::Doing);
+}
+
+TEST_F(ThreeStepsTest, AMissingTargetSkipsTheGuideAfterALoginAndLaterOnlyOffersThat) {
+    saved->guideId = saved->step = 1;
+    const auto isAtNextGuide = [] { return manager()->GetGuideStatus(2, 0) == Status::Over; };
+    EXPECT_EQ(FramesWaited([&] { EnterGame(); }, isAtNextGuide), 30);
+    EXPECT_FALSE(IsOpen("GuideJumpUI"));
+    OpenTargets();
+    EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::Doing);
+
+    manager()->EndGuide();
+    const auto start = [&] { gate.Push(IGuideClient::StartGuide, 3, 0); };
+    EXPECT_NEAR(FramesWaited(start, [] { return IsOpen("GuideJumpUI"); }), 1000, 1);
+    EXPECT_TRUE(Reports().IsEmpty());
+
+    Screenshot("GuideJumpUI");
+    Tap("GuideJumpUI/Skip");
+    EXPECT_THAT(Reports(), ElementsAre(tuple(-1, 0)));
+    EXPECT_FALSE(IsOpen("GuideJumpUI"));
+}
+
+TEST_F(ThreeStepsTest, TheSixthStartOfAStepOffersTheSkip) {
+    EnterGame();
+    OpenTargets();
+    for (int start = 1; start <= 6; ++start) {
+        EXPECT_FALSE(IsOpen("GuideJumpUI"));
+        EXPECT_TRUE(manager()->StartGuide(1, 0));
+        Step();
+    }
+    Tap("GuideJumpUI/Skip");
+    EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::Doing);
+}
+
+TEST_F(ThreeStepsTest, TheBackKeyClosesNothingDuringAStep) {
+    EnterGame();
+    OpenTargets();
+    manager()->StartGuide(1, 0);
+    PressBack();
+    EXPECT_TRUE(IsOpen("Stage1"));
+}
+
+TEST_F(ThreeStepsTest, UnknownStepsAreReported) {
+    EnterGame();
+    EXPECT_FALSE(manager()->StartGuide(9, 0));
+    log.ExpectError("Guide 9 not find!");
+    EXPECT_FALSE(manager()->StartGuide(1, 3));
+    log.ExpectError("Guide 1 step 3 > maxStep 3!");
+    EXPECT_FALSE(manager()->RegisterGuideNodeData(77, {}, {}, {}));
+    log.ExpectError("nodeId:77 not find!");
+}
+
+TEST_F(GuideFlowTest, InstantStepsRunToTheEndOfTheLineInOneCall) {
+    DefineNodes({{.id = 10, .target = "A", .next = 11, .type = UIType::Instant},
+                 {.id = 11, .target = "A", .type = UIType::Instant}});
+    EnterGame();
+    OpenStage(Target("A"));
+    int ends = 0;
+    GetPlayerLogic<IGuideClientLogic>()->GuideOverEvent.Add(login, [&] { ++ends; });
+
+    manager()->StartGuide(1, 0);
+    Step(2);
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1), tuple(-1, 0)));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(IsOpen("GuideUI"));
+    EXPECT_TRUE(PointerDispatcher::Current().enabled);
+}
+
+TEST_F(GuideFlowTest, AStepWaitsForItsTriggerAndItsHookThenFiresItsEventsOnce) {
+    DefineNodes({{.id = 10, .target = "A", .events = "1#0#99#2", .trigger = 1}});
+    DefineTable("guideEvent", "id|eventType|params\n1|4|1003\n2|8|3# 5\n");
+    DefineTable("guideTrigger", "id|triggerType|params\n1|1|1#3#2\n");
+    EnterGame();
+    OpenStage(Target("A"));
+    bool ready = false;
+    std::vector<std::string> calls;
+    manager()->RegisterGuideNodeData(
+        10, [&] { return ready; }, [&] { calls.push_back("click"); }, [&] { calls.push_back("end"); });
+    manager()->DoGuideEvent.Add(login, [&](EventType type, const List<int>& params) {
+        calls.push_back(Format("{0}:{1}", ToNumber(type), params.Last()));
+    });
+
+    EXPECT_FALSE(manager()->StartGuide(1, 0));
+    EXPECT_EQ(manager()->GetTriggerType(), TriggerType::BattleRound);
+    EXPECT_FALSE(manager()->DoTrigger(TriggerType::BattleRound, {1, 3, 1}));
+    EXPECT_FALSE(manager()->DoTrigger(TriggerType::BattleRound, {1, 3}));
+    EXPECT_FALSE(manager()->DoTrigger(TriggerType::BattleSkill, {1, 3, 2}));
+    EXPECT_TRUE(manager()->DoTrigger(TriggerType::BattleRound, {1, 3, 2}));
+    EXPECT_FALSE(manager()->GetTrigger());
+    Step();
+    EXPECT_FALSE(IsOpen("GuideUI"));
+
+    ready = true;
+    Step();
+    EXPECT_EQ(manager()->topHeroID(), 1003);
+    Tap("GuideUI/Hole");
+    EXPECT_THAT(calls, ElementsAre("4:1003", "8:5", "click", "end"));
+    EXPECT_EQ(manager()->topHeroID(), 0);
+}
+
+TEST_F(GuideFlowTest, AStepThatHasToWaitEndsTheForcedPartUntilTheServerKnows) {
+    DefineNodes({{.id = 10, .target = "A", .conditions = UnknownCondition}});
+    EnterGame();
+    OpenStage(Target("A"));
+    int notices = 0;
+    GetPlayerLogic<IGuideClientLogic>()->ForceGuideOverEvent.Add(login, [&] { ++notices; });
+
+    EXPECT_FALSE(manager()->StartGuide(1, 0));
+    manager()->StartGuide(1, 0);
+    Settle(); // the flag comes back with the value false
+    manager()->StartGuide(1, 0);
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(manager()->GetGuideNoUIStatus(), Status::Over);
+}
+
+struct Talks final : PlayerLogicPublic, talk::IGameTalk {
+    bool ShowGameTalk(int talkID, Action<> endCallBack) override {
+        shown = talkID;
+        end = std::move(endCallBack);
+        return true;
+    }
+
+    int shown = 0;
+    Action<> end;
+};
+
+struct TalksPlugin final : FeaturePlugin {
+    Task<> Create() override {
+        RegTemplate<Talks>(Guid{"7A1C0000-0000-4000-8000-000000000001"});
+        return {};
+    }
+};
+
+TEST_F(GuideFlowTest, AStepWithoutAnOverlayEndsWithItsDialogue) {
+    DefineNodes({{.id = 10, .next = 11, .type = UIType::None, .events = "1"}, {.id = 11, .target = "A"}});
+    DefineTable("guideEvent", "id|eventType|params\n1|1|42\n");
+    AddPlugin<TalksPlugin>();
+    EnterGame();
+    OpenStage(Target("A"));
+
+    manager()->StartGuide(1, 0);
+    Step();
+    EXPECT_EQ(GetPlayerLogic<Talks>()->shown, 42);
+    EXPECT_TRUE(CanTap("A"));
+
+    GetPlayerLogic<Talks>()->end();
+    Tap("GuideUI/Hole");
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1), tuple(-1, 0)));
+}
+
+} // namespace
+} // namespace game::guide

@@ -1,0 +1,222 @@
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/Button.h"
+#include "shell/player/Player.h"
+#include "social/guide/api/IGuideLogic.h"
+#include "social/guide/autoplay/GuideTestManager.h"
+#include "social/guide/ui/GuideGameObject.h"
+#include "tests/social/guide/GuideTest.h"
+
+namespace game::guide {
+namespace {
+
+using GuideEnum::BubbleType;
+using std::tuple;
+
+constexpr Vector2 EmptyCorner{40, 40};
+
+MATCHER_P4(Covers, x, y, width, height, "") {
+    const Rect area = ScreenRectOf(*ScreenUser::NodeAt(arg));
+    *result_listener << Format("which covers {0} {1} {2} {3}", area.x, area.y, area.width, area.height);
+    return std::abs(area.x - x) + std::abs(area.y - y) + std::abs(area.width - width) + std::abs(area.height - height) <
+           1;
+}
+
+class GuideOverlayTest : public GuideTest {
+protected:
+    void Begin(const std::vector<NodeRow>& rows, std::string_view stage) {
+        DefineNodes(rows);
+        EnterGame();
+        OpenStage(stage);
+        manager()->StartGuide(1, 0);
+        Step();
+    }
+};
+
+TEST_F(GuideOverlayTest, TheHoleAndTheCopyFollowTheTarget) {
+    Begin({{.id = 10, .target = "A"}}, Target("A"));
+    EXPECT_THAT("GuideUI/Hole", Covers(540, 310, 200, 100));
+    EXPECT_THAT("GuideUI/top", Covers(0, 410, 1280, 310));
+    EXPECT_THAT("GuideUI/left", Covers(0, 310, 540, 100));
+    EXPECT_THAT("GuideUI/right", Covers(740, 310, 540, 100));
+    EXPECT_THAT("GuideUI/bottom", Covers(0, 0, 1280, 310));
+    EXPECT_THAT("GuideUI/m_upContent", Covers(585, 150, 289, 88));
+
+    const Ref<Node> target = NodeAt("Stage1/A");
+    target->SetPivot({0, 1});
+    target->SetAnchoredPosition({400, 200});
+    At<Label>("Stage1/A")->SetText("Changed");
+    Node::Create("Badge", target);
+    Step();
+    EXPECT_THAT("GuideUI/Hole", Covers(1040, 460, 200, 100));
+    EXPECT_THAT("GuideUI/A", Covers(1040, 460, 200, 100));
+    EXPECT_THAT("GuideUI/m_upContent", Covers(991, 300, 289, 88)); // held on the screen
+    EXPECT_TRUE(IsShown("GuideUI/A/Badge"));
+
+    At<Label>("Stage1/A")->SetText("Again");
+    Step();
+    EXPECT_EQ(TextOf("GuideUI/A"), "Again");
+}
+
+TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {
+    struct Look {
+        UIType type;
+        Direct direct;
+    };
+    const Look looks[] = {{UIType::Arrow, Direct::Down},       {UIType::Arrow, Direct::Left},
+                          {UIType::Arrow, Direct::Right},      {UIType::Person, Direct::Up},
+                          {UIType::Person, Direct::Right},     {UIType::PersonBeside, Direct::Up},
+                          {UIType::PersonOpposite, Direct::Up}};
+    std::vector<NodeRow> rows;
+    for (int id = 10; const Look& look : looks) {
+        rows.push_back({.id = id, .target = "A", .next = id + 1, .type = look.type, .direct = look.direct});
+        ++id;
+    }
+    Begin(rows, Target("A"));
+    CountClicks("Stage1/A");
+
+    for (const NodeRow& row : rows) {
+        EXPECT_THAT(TextsOf("GuideUI"), ElementsAre("A", Format("Text {0}", row.id)));
+        Screenshot(Format("GuideUI-{0}", row.id));
+        WaitOutClickBlock();
+        TapAt(EmptyCorner);
+        if (row.type == UIType::Arrow)
+            Tap("GuideUI/Hole");
+    }
+    EXPECT_EQ(Reports().size(), rows.size() + 1);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(GuideOverlayTest, AMarkerMayAskForTheTapFromAnywhere) {
+    Begin({{.id = 10, .target = "A", .type = UIType::Person}}, Target("A", "0 0", R"(m_maskEvent="true")"));
+    CountClicks("Stage1/A");
+    TapAt(EmptyCorner);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GuideOverlayTest, ABorrowedTargetGoesBackUnharmed) {
+    Begin({{.id = 10, .target = "A"}}, Target("A", "100 50", R"(m_uiType="0")") + Target("B", "-300 0"));
+    EXPECT_FALSE(IsShown("Stage1/A"));
+    EXPECT_THAT("GuideUI/A", Covers(640, 360, 200, 100));
+    EXPECT_THAT("GuideUI/Hole", Covers(640, 360, 200, 100));
+
+    manager()->EndGuide();
+    Step(2);
+    EXPECT_THAT("Stage1/A", Covers(640, 360, 200, 100));
+    EXPECT_LT(NodeAt("Stage1/A")->siblingIndex(), NodeAt("Stage1/B")->siblingIndex());
+    EXPECT_TRUE(manager()->FindGuideGameObject("A"));
+}
+
+TEST_F(GuideOverlayTest, TheEndLockHoldsThePlayerForAWhile) {
+    DefineTable("guideNodeTip", "id|guideLockTime|showTime\n1|2|3\n");
+    Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}}, Target("A"));
+    Tap("GuideUI/Hole");
+    EXPECT_FALSE(CanTap("Stage1/A"));
+    Tap("GuideUI/m_guideEndLock");
+    EXPECT_EQ(TextOf("GuideTipUI"), "Just a moment, we are not done yet.");
+    Screenshot("GuideTipUI");
+
+    StepSeconds(1.5);
+    EXPECT_TRUE(CanTap("Stage1/A"));
+    EXPECT_TRUE(IsOpen("GuideTipUI"));
+    StepSeconds(1.5);
+    EXPECT_FALSE(IsOpen("GuideTipUI"));
+}
+
+TEST_F(GuideOverlayTest, TheNextStepEndsTheEndLock) {
+    Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}}, Target("A"));
+    Tap("GuideUI/Hole");
+    Tap("GuideUI/m_guideEndLock");
+    OpenStage(Target("Later"));
+    EXPECT_FALSE(IsOpen("GuideTipUI"));
+    const Ref<Node> overlay = NodeAt("GuideUI");
+    StepSeconds(3);
+    EXPECT_TRUE(overlay);
+    EXPECT_TRUE(CanTap("GuideUI/Hole"));
+}
+
+TEST_F(GuideOverlayTest, WithoutItsRowThereIsNoEndLockAndNoTip) {
+    Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 77}, {.id = 11, .target = "Later"}}, Target("A"));
+    Tap("GuideUI/Hole");
+    EXPECT_FALSE(IsOpen("GuideUI"));
+    GetPlayerLogic<IGuideClientLogic>()->OpenGuideTipUI(77);
+    EXPECT_FALSE(IsOpen("GuideTipUI"));
+}
+
+TEST_F(GuideOverlayTest, ATargetCountsOnlyInTheTopWindowAndUnderItsFirstName) {
+    DefineNodes({{.id = 10, .target = "A"}});
+    EnterGame();
+    OpenStage(Target("A") + Target("B", "0 200", R"(m_cover="true")") +
+              R"(<Node rect="0 0 9 9"><GuideGameObject/></Node>)");
+    const Ref<View> second = OpenStage(Target("A") + Target("B"));
+    EXPECT_EQ(manager()->FindGuideGameObject("A")->node(), NodeAt("Stage1/A"));
+    EXPECT_EQ(manager()->FindGuideGameObject("B")->node(), NodeAt("Stage2/B"));
+    EXPECT_FALSE(manager()->FindGuideGameObject(""));
+    EXPECT_FALSE(manager()->StartGuide(1, 0));
+
+    second->Close();
+    Step(4);
+    EXPECT_EQ(manager()->FindGuideGameObject("B")->node(), NodeAt("Stage1/B"));
+    EXPECT_TRUE(IsOpen("GuideUI"));
+}
+
+TEST_F(GuideOverlayTest, PlaceholdersStandWhereTheCellsOfAGridWillBe) {
+    Begin({{.id = 10, .target = "Second"}}, R"(<Node name="Cells" size="400 200">
+                                                 <GridLayout cellSize="100 100" spacing="0 0"/>
+                                                 <GuideDynamicGameObject m_onlyNames="First; Second"/>
+                                               </Node>)");
+    EXPECT_EQ(autopilot::FindAll("Guide_Cells").Count(), 1);
+    EXPECT_THAT("GuideUI/Hole", Covers(540, 360, 100, 100));
+
+    const Ref<View> stage = NodeAt("Stage1")->Get<View>();
+    for (const char* name : {"Cell1", "Cell2"})
+        stage->AddGameInstance("UI/Skin/Button", NodeAt("Cells"))->SetName(name);
+    CountClicks("Cell2");
+    Tap("GuideUI/Hole");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GuideOverlayTest, AFeaturesBubbleComesBackWithItsTargetUntilItIsRemoved) {
+    EnterGame();
+    const Ref<View> stage = OpenStage(Target("A"));
+    manager()->AddGuideBubble(BubbleType::Shop, "A", "First", Direct::Up);
+    manager()->AddGuideBubble(BubbleType::Shop, "A", "Second", Direct::Up);
+    manager()->AddGuideBubble(BubbleType::DXC, "A", "Other", Direct::Left);
+    Tap("A");
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First", "Other"));
+    Screenshot("GuideBubbles");
+
+    stage->Close();
+    Step(3);
+    EXPECT_FALSE(IsOpen("GuideUI1"));
+    OpenStage(Target("A"));
+    manager()->RemoveGuideBubble(BubbleType::DXC);
+    Step(2);
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First"));
+    EXPECT_EQ(gate.CountOf(IGuideServer::GuideBubblesOver), 0);
+}
+
+TEST_F(GuideOverlayTest, ATableBubbleWithNothingToWaitForEndsAtOnce) {
+    DefineNodes({{.id = 55, .target = "A", .bubble = true}});
+    saved->bubbles = {{55, false}, {56, true}};
+    EnterGame();
+    OpenStage(Target("A"));
+    Step(2);
+    EXPECT_THAT(gate.CallsOf(IGuideServer::GuideBubblesOver), ElementsAre(tuple(55)));
+    EXPECT_FALSE(IsOpen("GuideUI1"));
+}
+
+TEST_F(GuideOverlayTest, TheAutomaticPlayerClicksLowEveryThreeSeconds) {
+    DefineNodes({{.id = 10, .target = "Tall", .next = 11}, {.id = 11, .target = "A"}});
+    EnterGame();
+    OpenStage(Target("A", "-300 0") + Target("Tall", "100 -50"));
+    NodeAt("Tall")->SetSize({20, 230});
+
+    GuideTestManager::singion()->StartTest(1, true);
+    StepSeconds(2.9);
+    EXPECT_TRUE(Reports().IsEmpty());
+    StepSeconds(3.5); // the second click misses the smaller target
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0)));
+}
+
+} // namespace
+} // namespace game::guide

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "records/guide/Remote.h"
+#include "social/guide/api/GuideManager.h"
+#include "standin/guide/GuideAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/View.h"
+
+namespace game::guide {
+
+using GuideEnum::Direct;
+using GuideEnum::Status;
+using GuideEnum::UIType;
+using testing::ElementsAre;
+
+/// A row of the node table. Its text is "Text" and its id.
+struct NodeRow {
+    int id = 0;
+    std::string target;
+    int next = 0;
+    int jump = 0;
+    UIType type = UIType::Arrow;
+    Direct direct = Direct::Up;
+    std::string conditions = "0";
+    std::string events = "0";
+    int trigger = 0;
+    int endLockTip = 0;
+    bool bubble = false;
+    bool clickEnds = false;
+};
+
+class GuideTest : public GameTest {
+protected:
+    /// Replaces the sample guides. A node whose id is a multiple of ten is the first of guide `id / 10`.
+    static void DefineNodes(const std::vector<NodeRow>& rows);
+    /// The titles and the rows, with "|" between the cells.
+    static void DefineTable(const std::string& name, std::string_view lines);
+
+    /// Also leaves the login scene, on which no guide starts.
+    void EnterGame();
+    /// Opens a window of these elements, and lets it take its place.
+    Ref<View> OpenStage(std::string_view elements);
+    /// A button of 200 by 100 that is a target under its own name.
+    static std::string Target(std::string_view name, std::string_view pos = "0 0", std::string_view settings = {});
+    /// Counts the clicks on that button in `clicks`.
+    void CountClicks(std::string_view path);
+
+    static Ref<GuideManager> manager() { return GuideManager::singion(); }
+    auto Reports() { return gate.CallsOf(IGuideServer::GuideData); }
+
+    const Ref<standin::GuideAnswers> saved = server.Get<standin::GuideAnswers>();
+    int clicks = 0;
+
+private:
+    int stageCount = 0;
+};
+
+} // namespace game::guide
