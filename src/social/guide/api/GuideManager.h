@@ -128,13 +128,6 @@ public:
 private:
     friend GuideNode;
 
-    struct Position {
-        bool operator==(const Position&) const = default;
-
-        int id = 0;
-        int step = 0;
-    };
-
     /// A step or a bubble that is being run.
     struct GuideNodeIng {
         Ref<GuideNode> guideNode;
@@ -145,18 +138,18 @@ private:
     static bool IsOpened(const char* windowName);
     static bool IsScreenTaken();
     static bool CanStartNow();
-    static bool CheckOwnConditions(const GuideNode& node);
+    static bool CheckGuideCondition1(const GuideNode& node);
     static bool CheckGuideCondition(const Ref<GuideNode>& node);
     static bool GetAddCondition(const Ref<GuideNode>& node);
 
-    void MoveTo(Position position);
+    void MoveTo(int id, int step);
     void ReportStep(const GuideNode& node);
     void FinishLine();
     void RemoveGuideUI();
     bool IsBehind(int id) const;
     Ref<guideTrigger_ITEM> TriggerRow() const;
 
-    static void CountStart(Position position);
+    static void CountStart(int id, int step);
     static bool IsGameBusy();
     bool IsStuck() const;
     void CheckGuideLock();
@@ -170,8 +163,13 @@ private:
     Dict<int, Ref<GuideNode>> m_guideNodes;
     List<Ref<GuideGameObject>> m_guideGameObjects;
 
-    Position client; // guide 0 until it is known
-    Position pending;
+    // The place in the line; guide 0 until it is known.
+    int m_clientId = 0;
+    int m_clientStep = 0;
+    // The start that is pending, or 0.
+    int noDoID = 0;
+    int noDoStep = 0;
+
     GuideNodeIng guideIng;
     int _guideLockNum = 0;
     int m_topHeroID = 0;

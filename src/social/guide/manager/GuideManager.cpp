@@ -90,11 +90,12 @@ void GuideManager::Update() {
     CheckDoEndGuideBubbles();
     CheckGuideLock();
 
-    if (pending.id > 0 && CanStartNow()) {
-        const Position start = pending;
-        StartGuide(start.id, start.step);
-        if (pending == start) // or else a step has begun a scene load, and left the next one pending
-            pending = {};
+    if (noDoID > 0 && CanStartNow()) {
+        const int id = noDoID;
+        const int step = noDoStep;
+        StartGuide(id, step);
+        if (noDoID == id && noDoStep == step) // or else the step has begun a scene load, and left the next one pending
+            noDoID = noDoStep = 0;
     }
 }
 
@@ -104,12 +105,13 @@ bool GuideManager::CanStartNow() {
 
 bool GuideManager::StartGuide(int id, int step) {
     if (!CanStartNow()) {
-        pending = {id, step};
+        noDoID = id;
+        noDoStep = step;
         RemoveGuideUI();
         return false;
     }
 
-    MoveTo({id, step});
+    MoveTo(id, step);
     const Ref<GuideNode> node = GetGuide(id, step);
     if (!node) {
         RemoveGuideUI();
@@ -120,17 +122,18 @@ bool GuideManager::StartGuide(int id, int step) {
 
     CheckDoEvent(false);
     if (CheckAddGuideUI(true)) {
-        CountStart({id, step});
+        CountStart(id, step);
         return true;
     }
-    if (const auto logic = GuideClientLogic::singleton(); logic && !CheckOwnConditions(*node))
+    if (const auto logic = GuideClientLogic::singleton(); logic && !CheckGuideCondition1(*node))
         logic->DoForceGuideOverEvent();
     RemoveGuideUI();
     return false;
 }
 
-void GuideManager::MoveTo(Position position) {
-    client = position;
+void GuideManager::MoveTo(int id, int step) {
+    m_clientId = id;
+    m_clientStep = step;
     m_topHeroID = 0;
     m_oracleCureStatus = false;
 }
@@ -146,7 +149,8 @@ void GuideManager::ServerGuide(int id, int step, bool isLogin) {
     } else if (step <= 0) {
         StartGuide(id, 0); // even though it is done
     } else {
-        client = {id, step};
+        m_clientId = id;
+        m_clientStep = step;
         if (const Ref<GuideNode> done = GetGuide(id, step))
             done->DoNext();
     }
@@ -163,12 +167,12 @@ bool GuideManager::IsScreenTaken() {
            IsOpened(talk::TalkUIName) || IsOpened(talk::TalkSceneUIName);
 }
 
-bool GuideManager::CheckOwnConditions(const GuideNode& node) {
+bool GuideManager::CheckGuideCondition1(const GuideNode& node) {
     return node.CheckConditions() && (!node.startAction || node.startAction());
 }
 
 bool GuideManager::CheckGuideCondition(const Ref<GuideNode>& node) {
-    return node && !IsScreenTaken() && CheckOwnConditions(*node) && (node->triggerId < 1 || node->triggerOk);
+    return node && !IsScreenTaken() && CheckGuideCondition1(*node) && (node->triggerId < 1 || node->triggerOk);
 }
 
 bool GuideManager::GetAddCondition(const Ref<GuideNode>& node) {
@@ -207,7 +211,8 @@ void GuideManager::RemoveGuideUI() {
 }
 
 void GuideManager::ReportStep(const GuideNode& node) {
-    client = {node.m_id, node.step};
+    m_clientId = node.m_id;
+    m_clientStep = node.step;
     Player::Me()->SendR(IGuideServer::GuideData, node.m_id, node.step);
     DoGuideNodeEndStepEvent.Raise(node.m_id, node.m_nodeId, node.step);
 }
@@ -220,7 +225,7 @@ void GuideManager::FinishLine() {
 void GuideManager::EndGuide() {
     RemoveGuideUI();
     guideIng = {};
-    MoveTo({LineEnded, 0});
+    MoveTo(LineEnded, 0);
 
     const Ref<UIMgr> ui = UIMgr::singleton();
     ui->Close(ui->FindLive(GuideUI::UIName)); // one that is in its end lock

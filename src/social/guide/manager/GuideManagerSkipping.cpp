@@ -33,9 +33,9 @@ std::string GetSaveKey(int id, int step) {
 } // namespace
 
 /// A player who meets the same step again and again has been restarting the game to get past it.
-void GuideManager::CountStart(Position position) {
+void GuideManager::CountStart(int id, int step) {
     Preferences& preferences = Preferences::Current();
-    const std::string key = GetSaveKey(position.id, position.step);
+    const std::string key = GetSaveKey(id, step);
     const int starts = preferences.GetInt(key) + 1;
     preferences.SetInt(key, starts);
     if (starts >= StartsUntilOffer)

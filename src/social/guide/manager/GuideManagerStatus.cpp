@@ -11,19 +11,19 @@ using GuideEnum::TriggerType;
 /// A guide outside the line lies before all that are on it.
 bool GuideManager::IsBehind(int id) const {
     const Ref<guide_Table> guides = guide_Table::singleton();
-    return guides->GetGuideIndex(id) < guides->GetGuideIndex(client.id);
+    return guides->GetGuideIndex(id) < guides->GetGuideIndex(m_clientId);
 }
 
 Status GuideManager::GetGuideStatus(int id) const {
     if (IsBehind(id))
         return Status::Over;
-    if (id == client.id) {
-        const Ref<GuideNode> node = GetGuide(id, client.step);
+    if (id == m_clientId) {
+        const Ref<GuideNode> node = GetGuide(id, m_clientStep);
         return node && node->step == node->maxStep ? Status::Over : Status::Doing;
     }
-    if (client.id < 1)
+    if (m_clientId < 1)
         return Status::Over;
-    return id == pending.id ? Status::Doing : Status::NoStart;
+    return id == noDoID ? Status::Doing : Status::NoStart;
 }
 
 Status GuideManager::GetGuideStatus(int id, int step) const {
@@ -31,11 +31,11 @@ Status GuideManager::GetGuideStatus(int id, int step) const {
         return Status::Doing;
     if (IsBehind(id))
         return Status::Over;
-    if (id == client.id)
-        return client.step < step ? Status::NoStart : Status::Over;
-    if (client.id < 0)
+    if (id == m_clientId)
+        return m_clientStep < step ? Status::NoStart : Status::Over;
+    if (m_clientId < 0)
         return Status::Over;
-    return pending == Position{id, step} ? Status::Doing : Status::NoStart;
+    return id == noDoID && step == noDoStep ? Status::Doing : Status::NoStart;
 }
 
 Status GuideManager::GetGuideStatus() const {

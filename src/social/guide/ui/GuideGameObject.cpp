@@ -61,15 +61,15 @@ bool GuideGameObject::IsTop() const {
     return !m_checkNormalTop || !parentView || (parentView->IsVisible() && parentView->IsTopView());
 }
 
-Event<>& GuideGameObject::ClickCallback() {
+void GuideGameObject::AddClick(Object* owner, Action<> callback) {
+    ClickCallback.Add(owner, std::move(callback));
     if (!std::exchange(listening, true)) {
         auto& handler = EventTriggerListener::Get(node())->onClick;
-        handler = [earlier = handler, raise = Bind(this, [this] { onClick.Raise(); })](const Ref<Node>& clicked) {
+        handler = [earlier = handler, raise = Bind(this, [this] { ClickCallback.Raise(); })](const Ref<Node>& clicked) {
             Invoke(earlier, clicked);
             raise();
         };
     }
-    return onClick;
 }
 
 } // namespace game::guide

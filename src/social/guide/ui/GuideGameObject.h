@@ -19,8 +19,8 @@ public:
 
     /// Whether it lies in the top window, or does not have to.
     bool IsTop() const;
-    /// The event of the clicks on the node, which listens for them from the first call on.
-    Event<>& ClickCallback();
+    /// Calls back at every click on the node, for as long as `owner` lives.
+    void AddClick(Object* owner, Action<> callback);
 
     std::string m_onlyName;
     Vector2 m_offsetPos; // of the pointer
@@ -43,7 +43,7 @@ private:
     void DestroyImp() override;
 
     Weak<View> parentView;
-    Event<> onClick{this};
+    Event<> ClickCallback{this};
     bool listening = false;
 };
 

@@ -151,7 +151,7 @@ void GuideUI::ShowBubble() {
     };
     guideGameObject->DestroyCallback.Add(this, [end] { end(false); });
     if (guideNode->bubbleClickEnd) {
-        guideGameObject->ClickCallback().Add(this, [this, end] {
+        guideGameObject->AddClick(this, [this, end] {
             end(true);
             Close();
         });
