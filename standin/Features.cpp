@@ -1,5 +1,6 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
+#include "standin/notice/NoticeAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -15,6 +16,7 @@ void AddFeatures(GameServer& server) {
     server.Add<StatisticsAnswers>();
     server.Add<SystemOpenAnswers>();
     server.Add<RewardAnswers>();
+    server.Add<NoticeAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();

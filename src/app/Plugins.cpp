@@ -14,6 +14,8 @@
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
+#include "social/home/MainScenePlugin.h"
+#include "social/notice/NoticeClientPlugin.h"
 #include "social/statistics/StatisticsClientPlugin.h"
 #include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
 #include "social/system_open/SystemOpenClientPlugin.h"
@@ -40,19 +42,20 @@ List<Entry> GamePlugins() {
         Plugin<PublicClientPlugin>(1),
         Plugin<PlatformClientPlugin>(2),
         Plugin<push::PushClientPlugin>(3),
-        Plugin<LoginPlugin>(6),
         Plugin<statistics::StatisticsClientPlugin>(4),
+        Plugin<LoginPlugin>(6),
         Plugin<system_open::SystemOpenClientPlugin>(8),
         Plugin<guide::GuideClientPlugin>(7),
+        Plugin<goods_source::GoodsSourceClientPlugin>(9),
         Plugin<GameMainLogic>(13),
+        Plugin<home::MainScenePlugin>(14),
+        Plugin<reward::RewardClientPlugin>(17),
+        Plugin<notice::NoticeClientPlugin>(42),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),
-        Plugin<goods_source::GoodsSourceClientPlugin>(9),
-        Plugin<GameMainLogic>(13),
-        Plugin<reward::RewardClientPlugin>(17),
     };
     // clang-format on
     plugins.Sort([](const Entry& a, const Entry& b) { return a.position < b.position; });

@@ -1,6 +1,7 @@
 // doziv-standin: the login service and the game server on loopback, until SIGINT or SIGTERM.
 
 #include "standin/login/LoginService.h"
+#include "standin/notice/NoticeAnswers.h"
 #include "standin/server/GameServer.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,7 @@ void Serve(const Options& options) {
 
     standin::GameServer server(options.content);
     standin::AddFeatures(server);
+    server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())

@@ -9,6 +9,9 @@
 namespace game {
 
 enum class NoticeMType { Login, Game, All };
+enum class NoticeAType { Notice, Activity };
+/// A Plugin link is the id of a row of the system switch table.
+enum class NoticeLinkType { None, Plugin, UrlLink };
 
 /// An announcement that is shown at login, in the game or in both places.
 class NoticeInfo : public Object {

@@ -14,6 +14,7 @@
 #include "shell/http/HttpRequests.h"
 #include "shell/main/GameMain.h"
 #include "tests/paths/Paths.h"
+#include "ui/loading/UILoadingMgr.h"
 #include "ui/windows/UIMgr.h"
 
 #include <chrono>
@@ -88,6 +89,12 @@ void GameTest::EnterGame() {
     }
     server.PushSelection();
     StepUntil([&] { return Player::Me() && Player::Me() != previous && Player::Me()->hasStarted(); });
+    StepToHome();
+}
+
+void GameTest::StepToHome() {
+    StepUntil([] { return IsOpen(UIMgr::MainSceneName) && !UIMgr::singleton()->Find(UILoadingMgr::GAME_LOADING); });
+    Step(2);
 }
 
 void GameTest::Relogin() {

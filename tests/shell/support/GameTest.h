@@ -46,9 +46,11 @@ protected:
 
     /// Runs start-up to its end, unless that has been done.
     void StartClient();
-    /// StartClient, and then has the stand-in's player selected, with its saved data and pushes, and activated. The
-    /// link has no heartbeat, so that the clock may jump.
+    /// StartClient, and then has the stand-in's player selected, with its saved data and pushes, and taken to the
+    /// hub. The link has no heartbeat, so that the clock may jump.
     void EnterGame();
+    /// Until the hub is open, and the loading screen gone.
+    void StepToHome();
     /// Asks for a relogin, and runs the new start-up to its end.
     void Relogin();
     /// Opens a registered window and waits for it.

@@ -1,0 +1,44 @@
+#include "social/home/MainScenePlugin.h"
+
+#include "social/home/MainSceneLogic.h"
+#include "social/home/MainSence.h"
+#include "social/home/Values.h"
+#include "social/home/api/Windows.h"
+#include "social/home/ui/MainUI.h"
+#include "social/home/ui/NeedHideButton.h"
+#include "ui/red_points/RedPointManager.h"
+
+namespace game::home {
+
+void MainScenePlugin::DeclareClasses() {
+    RegisterClasses<MainUI, NeedHideButton>();
+}
+
+Task<> MainScenePlugin::ReadyResources() {
+    Values::Init();
+    return {};
+}
+
+Task<> MainScenePlugin::Create() {
+    RegTemplate<MainSceneLogic>(MainSceneLogicId);
+    RegUI(UIConfig(MainUIName, "UI/MainScene/MainUI").MakeManulBottom(0).MakeFullScreen());
+    RegUI(UIConfig(DragRootName, "UI/Public/DragRootUI")
+              .MakeTop()
+              .MakeInvisible()
+              .MakeNeverRemove()
+              .IgnoreCloseBack()
+              .KeepAcrossScenes());
+    // Without a check of its own, it shows what its child points count.
+    RedPointManager::RegisterRedData(PointType::MX_BTN, this, {});
+    return {};
+}
+
+Ref<ICreater> MainScenePlugin::MakeMainSceneCreater() {
+    return New<MainSceneCreater>();
+}
+
+Ref<SceneBase> MainScenePlugin::CraeteScene() {
+    return MainSence::CraeteScene();
+}
+
+} // namespace game::home

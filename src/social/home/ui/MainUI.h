@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/windows/View.h"
+
+// clang-format off
+namespace game { class ICardModel; }
+namespace game::money { class SC_Money_Item; class TopMoneyItemUI; }
+namespace game::profile { class IPlayerUserUI; }
+// clang-format on
+
+namespace game::home {
+
+/// The hub, which lies under every other window: who the player is, what they own, and the way into each feature.
+///
+/// No entry checks whether its feature is unlocked; the lock widgets in the template do. A step that needs a logic
+/// which the player lacks is skipped.
+class MainUI final : public View {
+public:
+    static void Describe(Class<MainUI>& c);
+
+    void LoseTopView() override;
+
+    // The panel of further entries
+    void OpenMore() { SetActive(moreRoot, true); }
+    void CloseMore() { SetActive(moreRoot, false); }
+    void InitUI() { CloseMore(); }
+    /// Shows the backpack's entry alone, as the target of rewards that fly.
+    void OpenBackPack();
+    void CloseBackPack();
+
+    // The entries, for the template's buttons
+    /// Closes the panel first.
+    void OpenUI(const std::string& uiName);
+    void EnterFam();
+    void EditTeam();
+    void EnterPlotPlayBack();
+    void EnterAdvanture();
+    void EnterRadaDa();
+    void EnterMainUI_ShiLian();
+    void EntertArena();
+    void EnterGetCard();
+    void EnterHeroCenter();
+    void EnterGridMain();
+    void EnterKeepsake();
+    void Divine();
+    void EnterWalkMain();
+    void EnterUnion();
+    void Friends();
+    void Mail();
+    void ClickNotice();
+    void OnClickMission();
+    void SignIn();
+    void LevelReward();
+    void OnClickShop();
+    void BugDemondBtn();
+
+    // Retired entries, which a downloaded template may still bind
+    void EntertBattleScene() {}
+    void PublicNotice() {}
+    void System() {}
+    void EnterDiXiaCheng() {}
+    void AddDemond() {}
+    void Recharge() {}
+    void Ranking() {}
+    void UpdateMoney() {}
+    void OnClickIcon() {}
+
+private:
+    static void DescribeEntries(Class<MainUI>& c);
+
+    void CreateImp(const Value& val) override;
+    void OnStart() override;
+
+    void ShowModel(const Ref<ICardModel>& model);
+    void ShowPlayer();
+    void ShowMoney();
+    void ChangeGoldCount(const Ref<money::SC_Money_Item>& item);
+    void ShowMail();
+    void MailCountChange(int count);
+    void ShowBubbles();
+    void ShowTrialFieldBubble();
+    void OnSystemOpenEvent(int id);
+
+    Ref<Node> notReadMailRoot;
+    Ref<Label> notReadMailCount;
+    Ref<Node> transInfoRoot;
+    Ref<Node> playerRoot;
+    Ref<Node> moreRoot;
+    Ref<money::TopMoneyItemUI> goldItem;
+    Ref<money::TopMoneyItemUI> zuanShiItem;
+    Ref<Node> backPackBtn;
+    Ref<Node> playerRiskRoot;
+
+    Weak<profile::IPlayerUserUI> playerUserUI;
+    Weak<ICardModel> playerModel;
+};
+
+} // namespace game::home

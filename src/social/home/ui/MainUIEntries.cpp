@@ -1,0 +1,159 @@
+#include "economy/activity/api/IActivityClientLogic.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "modes/arena/api/IArenaLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
+#include "modes/trial_field/api/ITrialFieldLogic.h"
+#include "social/home/MainSceneLogic.h"
+#include "social/home/ui/MainUI.h"
+#include "social/notice/api/INoticeLogic.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::home {
+namespace {
+
+void Enter(const std::string& windowName, const Ref<WindowData>& data = {}) {
+    UIMgr::singleton()->OpenAsync(windowName, data);
+}
+
+} // namespace
+
+void MainUI::DescribeEntries(Class<MainUI>& c) {
+    c.Method<&MainUI::OpenUI>();
+    c.Method<&MainUI::EnterFam>();
+    c.Method<&MainUI::EditTeam>();
+    c.Method<&MainUI::EnterPlotPlayBack>();
+    c.Method<&MainUI::EnterAdvanture>();
+    c.Method<&MainUI::EnterRadaDa>();
+    c.Method<&MainUI::EnterMainUI_ShiLian>();
+    c.Method<&MainUI::EntertArena>();
+    c.Method<&MainUI::EnterGetCard>();
+    c.Method<&MainUI::EnterHeroCenter>();
+    c.Method<&MainUI::EnterGridMain>();
+    c.Method<&MainUI::EnterKeepsake>();
+    c.Method<&MainUI::Divine>();
+    c.Method<&MainUI::EnterWalkMain>();
+    c.Method<&MainUI::EnterUnion>();
+    c.Method<&MainUI::Friends>();
+    c.Method<&MainUI::Mail>();
+    c.Method<&MainUI::ClickNotice>();
+    c.Method<&MainUI::OnClickMission>();
+    c.Method<&MainUI::SignIn>();
+    c.Method<&MainUI::LevelReward>();
+    c.Method<&MainUI::OnClickShop>();
+    c.Method<&MainUI::BugDemondBtn>();
+    c.Method<&MainUI::EntertBattleScene>();
+    c.Method<&MainUI::PublicNotice>();
+    c.Method<&MainUI::System>();
+    c.Method<&MainUI::EnterDiXiaCheng>();
+    c.Method<&MainUI::AddDemond>();
+    c.Method<&MainUI::Recharge>();
+    c.Method<&MainUI::Ranking>();
+    c.Method<&MainUI::UpdateMoney>();
+    c.Method<&MainUI::OnClickIcon>();
+}
+
+void MainUI::OpenUI(const std::string& uiName) {
+    CloseMore();
+    Enter(uiName);
+}
+
+void MainUI::EnterFam() {
+    Enter("MainLine");
+}
+
+void MainUI::EnterAdvanture() {
+    Enter("AppointMission");
+}
+
+void MainUI::EnterRadaDa() {
+    Enter("OracleChapterSelectUI");
+}
+
+void MainUI::EnterGetCard() {
+    Enter("GetCardUI");
+}
+
+void MainUI::EnterHeroCenter() {
+    Enter("HeroPersonal");
+}
+
+void MainUI::EnterGridMain() {
+    Enter("GodGridMain");
+}
+
+void MainUI::EnterKeepsake() {
+    Enter("KeepsakeMainUI");
+}
+
+void MainUI::Divine() {
+    Enter("Divine");
+}
+
+void MainUI::EnterWalkMain() {
+    Enter("CityWalkMain");
+}
+
+void MainUI::EnterUnion() {
+    Enter("UnionMainUI");
+}
+
+void MainUI::Friends() {
+    Enter("FriendMain");
+}
+
+void MainUI::Mail() {
+    Enter("Mail");
+}
+
+void MainUI::OnClickMission() {
+    Enter("Mission");
+}
+
+void MainUI::LevelReward() {
+    Enter("LevelRewardUI");
+}
+
+void MainUI::EnterPlotPlayBack() {
+    OpenUI("PlotPlayBackMainUI");
+}
+
+void MainUI::ClickNotice() {
+    const auto data = New<NoticeWindowData>();
+    data->openAnim = true;
+    Enter(notice::GameNoticeUIName, data);
+}
+
+void MainUI::EnterMainUI_ShiLian() {
+    Enter("MainUI_LiLian");
+    if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
+        trials && !trials->IsSystemOpenBubbleOver())
+        trials->RemoveSystemOpenBubble();
+}
+
+void MainUI::EntertArena() {
+    UIMgr::singleton()->Open("MainUI_Arena");
+    if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
+        arena->CloseArenaBubble();
+}
+
+void MainUI::EditTeam() {
+    if (const auto mainLine = MainSceneLogic::singleton()->mainLineLogic.Lock())
+        mainLine->EditMainLineTeam();
+}
+
+void MainUI::SignIn() {
+    if (const auto activities = MainSceneLogic::singleton()->activityLogic.Lock())
+        activities->OpenActivity();
+}
+
+void MainUI::OnClickShop() {
+    if (const auto shops = MainSceneLogic::singleton()->shopLogic.Lock())
+        shops->OpenShop();
+}
+
+void MainUI::BugDemondBtn() {
+    if (const auto shops = MainSceneLogic::singleton()->shopLogic.Lock())
+        shops->OpenShop(shop::Shop_Enum::Diamond);
+}
+
+} // namespace game::home

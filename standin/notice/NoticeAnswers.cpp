@@ -1,0 +1,43 @@
+#include "standin/notice/NoticeAnswers.h"
+
+#include "base/Format.h"
+
+namespace game::standin {
+namespace {
+
+constexpr const char* BackPackSwitch = "16";
+
+Ref<NoticeInfo> Notice(int orderId, std::string tab, std::string title, std::string text) {
+    const auto notice = New<NoticeInfo>();
+    notice->guid = Guid::Parse(Format("00000002-0000-4000-8000-{0:D12}", orderId));
+    notice->orderId = orderId;
+    notice->mtype = static_cast<int>(NoticeMType::All);
+    notice->desc = std::move(tab);
+    notice->title = std::move(title);
+    notice->content = std::move(text);
+    return notice;
+}
+
+} // namespace
+
+List<Ref<NoticeInfo>> NoticeAnswers::Samples() {
+    const auto welcome = Notice(1, "Welcome", "Welcome to the terrace",
+                                "The lamps are lit and the gates are open, traveller.\n\n"
+                                "Tap <color=#f6dc96>More</color> in the lower right corner to look into your backpack, "
+                                "to choose a portrait or to take another name.");
+    welcome->mtype = static_cast<int>(NoticeMType::Game);
+    welcome->image = WebResource::MakePackageResouce("UI/Dynamic/en/NoticeBanner/twitter");
+
+    const auto gifts =
+        Notice(2, "Autumn gifts", "Gifts for the road",
+               "The quartermaster has packed a few chests for every newcomer. They wait in your backpack.");
+    gifts->atype = static_cast<int>(NoticeAType::Activity);
+    gifts->linktype = static_cast<int>(NoticeLinkType::Plugin);
+    gifts->linkTo = BackPackSwitch;
+
+    return {welcome, gifts,
+            Notice(3, "This server", "A stand-in server",
+                   "This server runs on your own machine. It forgets everything when it stops.")};
+}
+
+} // namespace game::standin
