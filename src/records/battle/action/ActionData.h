@@ -17,6 +17,12 @@ class ActionData : public Object {
 public:
     static void Describe(Class<ActionData>& c);
 
+    std::string jsonType() const { return "Game." + ClassName(); }
+    /// A new action of the same class that holds the same nodes.
+    Ref<ActionData> Clone() const;
+    /// The actions that a bullet, a buff or a passive action carries; null for the other kinds.
+    virtual List<Ref<ActionData>>* carriedActions() { return nullptr; }
+
     int m_ID = 0;                                             // unique within the skill
     ActionFrameEvent m_EventMsg = ActionFrameEvent::Attack_1; // the mark on the timeline that starts it
     ActionType m_Type = ActionType::Normal;

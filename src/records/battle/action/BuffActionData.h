@@ -27,6 +27,8 @@ class BuffActionData : public ActionData {
 public:
     static void Describe(Class<BuffActionData>& c);
 
+    List<Ref<ActionData>>* carriedActions() override { return &m_ActionList; }
+
     int m_NameID = 0;
     int m_DescID = 0;
     int m_CastTime = 1;          // the rounds that it lasts

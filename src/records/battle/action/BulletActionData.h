@@ -17,6 +17,8 @@ class BulletActionData : public ActionData {
 public:
     static void Describe(Class<BulletActionData>& c);
 
+    List<Ref<ActionData>>* carriedActions() override { return &m_ActionList; }
+
     NullableString m_ResName = "";
     Ref<BulletFlyData> m_FlyData;
     bool m_IsFollow = false;

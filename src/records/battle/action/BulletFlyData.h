@@ -15,6 +15,8 @@ class BulletFlyData : public Object {
 public:
     static void Describe(Class<BulletFlyData>& c);
 
+    std::string jsonType() const { return "Game." + ClassName(); }
+
     BulletType m_FlyType = BulletType::FromCaster;
     NullableString GUID = Guid::NewGuid().ToString();
 };

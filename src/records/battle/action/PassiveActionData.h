@@ -61,6 +61,8 @@ class PassiveActionData : public ActionData {
 public:
     static void Describe(Class<PassiveActionData>& c);
 
+    List<Ref<ActionData>>* carriedActions() override { return &m_ActionList; }
+
     List<Ref<ActionData>> m_ActionList;
     List<Ref<PassiveImpactDeleteIDData>> m_DeleteIDs;
     List<Ref<PassiveImpactAddIDData>> m_AddIDs;

@@ -11,6 +11,12 @@ namespace game::battle {
 /// How a target stands to the caster.
 GAME_ENUM(TargetRelation, Enemy = 1, FriendNotMe = 2, Npc = 3, FriendAndMe = 4);
 
+/// The values of ActionTargetType that aim at the caster's own camp.
+GAME_ENUM(ActionFriendTargetType, Self = 3, MyFirst = 4, AllMy = 9, MyHorizontal = 12, MyAllFirstRandom = 14,
+          MyFirstLowHpScale = 16, MyFirstRandomHp = 17, NowHorizontal = 18, MyFirstNotMe = 19, MyOne = 20, MyTwo = 21,
+          MyThree = 22, MyReserve = 28, MyReserveOne = 29, MyAllReserve = 30, MyAllReserveRandomOne = 31,
+          MyAllFirstRandom1 = 32);
+
 /// Whom an action hits. Only this very class can travel as an action's target.
 class TargetBaseData : public Object {
 public:

@@ -8,6 +8,8 @@
 #include "records/battle/action/ListEntries.h"
 #include "records/battle/impact/Enums.h"
 
+#include <memory>
+
 namespace game::battle {
 
 /// The smallest effect of a skill. Percentages in its kinds are whole numbers: 100 means 100%.
@@ -15,12 +17,21 @@ class ImpactData : public Object {
 public:
     static void Describe(Class<ImpactData>& c);
 
+    std::string jsonType() const { return "Game." + ClassName(); }
+    /// A new impact of the same class that holds the same nodes. The two also go on sharing their m_ActionList,
+    /// provided that whoever adds to it or removes from it calls ShareActionList.
+    Ref<ImpactData> Clone();
+    void ShareActionList();
+
     int m_ID = 0; // unique within the skill
     ImpactType m_Type = ImpactType::Impact_Type_Damage;
     List<Ref<ConditionIntData>> m_Conditions;
     List<Ref<ActionData>> m_ActionList; // what follows from it
     NullableString m_tipImgName = "";   // floats over the target when it applies
     NullableString GUID = Guid::NewGuid().ToString();
+
+private:
+    std::shared_ptr<List<Weak<ImpactData>>> clones; // this one among them; null until it is cloned
 };
 
 } // namespace game::battle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Dict.h"
+#include "base/List.h"
 #include "base/Ref.h"
 #include "records/battle/Enums.h"
 
@@ -18,6 +19,9 @@ public:
 class FightStatsData : public Object {
 public:
     static void Describe(Class<FightStatsData>& c);
+
+    /// One sum for each of the three lanes.
+    List<double> GetTeameValues(Stats stats) const;
 
     Dict<int, bool> teamVictorys;
     int deadNum = 0;

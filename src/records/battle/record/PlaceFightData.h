@@ -32,6 +32,10 @@ class PlaceFightData : public Object {
 public:
     static void Describe(Class<PlaceFightData>& c);
 
+    /// The hero that starts in that slot, or null.
+    Ref<PlaceRoleData> GetPlaceRoleData(int id, int camp) const;
+    double GetCampAllDamage(int camp) const;
+
     List<Ref<PlaceRoleData>> roles;                       // the heroes of both camps at the start
     Dict<int, List<Ref<PlaceFightRoundData>>> fightDatas; // the attacks of each half-round
     FightResult winCamp = FightResult::None;

@@ -43,6 +43,9 @@ class PlaceFightRoundSkillData : public Object {
 public:
     static void Describe(Class<PlaceFightRoundSkillData>& c);
 
+    /// Holds the same results and target entries.
+    Ref<PlaceFightRoundSkillData> Clone() const { return New<PlaceFightRoundSkillData>(*this); }
+
     int skillID = 0;                                 // 0: no skill
     Dict<int, List<Ref<ImpactHurtData>>> impactHurt; // by impact id, in the order in which they occurred
     List<Ref<SkillActionTargets>> targets;

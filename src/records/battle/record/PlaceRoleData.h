@@ -16,6 +16,9 @@ class PlaceRoleData : public Object {
 public:
     static void Describe(Class<PlaceRoleData>& c);
 
+    /// The start of a summon or a copy: without the final HP and the wildcard replacements.
+    Ref<PlaceRoleData> Clone() const;
+
     int id = 0;     // the slot in its camp, 1 to 9
     int cardId = 0; // a row of the hero table or of the monster table
     int camp = 0;

@@ -15,6 +15,8 @@ class ControlBaseData : public Object {
 public:
     static void Describe(Class<ControlBaseData>& c);
 
+    std::string jsonType() const { return "Game." + ClassName(); }
+
     SkillTargetType m_SkillTargetType = SkillTargetType::Nearly;
     NullableString GUID = Guid::NewGuid().ToString();
 };

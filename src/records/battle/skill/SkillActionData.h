@@ -35,6 +35,8 @@ class BaseActionData : public Object {
 public:
     static void Describe(Class<BaseActionData>& c);
 
+    std::string jsonType() const { return "Game." + ClassName(); }
+
     int m_Frame = 0;
     ActionEvent m_ActionEvent = ActionEvent::Audio;
 };
@@ -75,6 +77,9 @@ public:
 class SkillActionData : public Object {
 public:
     static void Describe(Class<SkillActionData>& c);
+
+    /// Appends what has to be loaded before the timeline plays, repeats included.
+    void GetEffectSoundIDs(List<int>& effectIDs, List<int>& soundIDs) const;
 
     int m_ID = 0;
     NullableString m_ActionId = "stand"; // the animation clip
