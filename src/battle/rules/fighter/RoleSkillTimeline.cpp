@@ -1,0 +1,153 @@
+#include "battle/rules/fighter/RoleSkill.h"
+
+#include "battle/rules/definitions/FightSkillData.h"
+#include "battle/rules/properties/Truncate.h"
+#include "framework/collections/RateObject.h"
+#include "framework/log/MyLog.h"
+#include "records/battle/impact/InstantImpacts.h"
+#include "records/battle/skill/SkillActionData.h"
+
+namespace game::battle {
+namespace {
+
+Ref<ChangeActionData> Draw(const ImpactChangeAction& change) {
+    Dict<Ref<ChangeActionData>, int> weights;
+    for (const auto& choice : change.m_changeActions)
+        weights.Set(choice, choice->m_rate);
+    RateObject<Ref<ChangeActionData>> choices;
+    choices.SetData(weights);
+    return choices.GetObj().value_or(nullptr);
+}
+
+void Animate(RoleSkillClientDelegate& display, const std::string& animation, const Ref<SkillMoveWay>& move) {
+    const bool loops = move && move->m_IsLoopAnim;
+    if (!move || move->m_Time <= 0)
+        display.setAction(animation, loops);
+    else if (loops)
+        display.setLoopActionTime(animation, move->m_Time);
+    else
+        display.setActionTime(animation, move->m_Time);
+}
+
+void PlaySoundOrEffect(RoleSkillClientDelegate& display, const Ref<BaseActionData>& event) {
+    const auto play = [&](int sound) {
+        if (sound > 0)
+            display.playAudio(sound);
+    };
+    if (const auto audio = As<AudioActionData>(event)) {
+        play(audio->m_AudioId);
+    } else if (const auto voices = As<PlayerSoundActionData>(event)) {
+        if (const auto& lines = voices->m_PlayerSoundIds; !lines.IsEmpty())
+            play(lines[BaseRandom::Next(0, lines.Count())]->m_I);
+    } else if (const auto effects = As<EffectActionData>(event)) {
+        for (const auto& effect : effects->m_EffectIds)
+            if (effect->m_I > 0)
+                display.addEffect(effect->m_I, false);
+    }
+}
+
+} // namespace
+
+void RoleSkill::TryDoSkillActionID(NewSkillData& skill) {
+    skill.skillActionID = skill.ownActionID();
+    if (!skill.changeAction)
+        return;
+    // The choice travels as a result: the timeline as its hurtValue and the status as its absorbValue.
+    if (!isServer) {
+        if (const auto recorded = roleSkillImpact.GetImpactHurtData(skill.changeAction, startID())) {
+            skill.skillActionID = Truncate(recorded->hurtValue);
+            roleSkillImpact.onlyStatusID = Truncate(recorded->absorbValue);
+        }
+    } else if (const Ref<ChangeActionData> choice = Draw(*skill.changeAction)) {
+        skill.skillActionID = choice->m_actionID;
+        if (choice->m_statusID > 0)
+            roleSkillImpact.onlyStatusID = choice->m_statusID;
+        roleSkillImpact.AddImpactHurtData(skill.changeAction, PlaceRoleHurtType::Nomal, choice->m_actionID, this,
+                                          choice->m_statusID);
+    }
+}
+
+void RoleSkill::UseSkill_C(const NewSkillData& skill) {
+    eventActionDatas.Clear();
+    const bool hasTimeline = skill.skillActionID >= 1;
+    DoActionData_C(skill.baseData->m_ActionList, !hasTimeline);
+    if (!hasTimeline)
+        return;
+
+    const Ref<SkillActionData> timeline = FightSkillData::singleton()->GetSkillAction(skill.skillActionID);
+    if (!timeline)
+        return MyLog::LogError("Skill Action ID {0} not find!", skill.skillActionID);
+    if (!nowSkillActionData)
+        nowSkillActionData = New<NewSkillActionData>();
+    nowSkillActionData->baseData = timeline;
+    nowSkillActionData->checkFrame = 0;
+    if (rscDelegate)
+        Animate(*rscDelegate.Lock(), timeline->m_ActionId, skill.baseData->m_MoveWay);
+}
+
+void RoleSkill::DoActionData_C(Actions datas, bool force) {
+    for (const auto& action : datas) {
+        if (!Is<ImpactActionData>(action) && !Is<BulletActionData>(action) && !Is<BuffActionData>(action))
+            continue;
+        if (force || action->m_EventMsg == ActionFrameEvent::NONE)
+            RunOnOwnTargets(action);
+        else
+            AddEventActionData(action);
+    }
+}
+
+void RoleSkill::AddEventActionData(const Ref<ActionData>& data) {
+    eventActionDatas.GetOrAdd(data->m_EventMsg).Add(data);
+}
+
+void RoleSkill::Excute(float t) {
+    if (IsEnable && rscDelegate)
+        DoFrame(Truncate(rscDelegate->getActionTime() / B_FRAMETIME));
+}
+
+void RoleSkill::DoFrame(int nowFrame) {
+    if (!nowSkillActionData)
+        return;
+    const Ref<SkillActionData> timeline = nowSkillActionData->baseData;
+    for (int frame = nowSkillActionData->checkFrame; frame <= nowFrame; ++frame) {
+        for (const auto& event : timeline->m_Events) {
+            if (event->m_Frame != frame)
+                continue;
+            PlayEvent(event);
+            if (!nowSkillActionData)
+                return;
+        }
+    }
+    // This goes back when the animation starts over, so that its events come again.
+    nowSkillActionData->checkFrame = nowFrame + 1;
+}
+
+void RoleSkill::PlayEvent(const Ref<BaseActionData>& event) {
+    if (const auto mark = As<EventActionData>(event)) {
+        const Actions waiting = eventActionDatas.Get(mark->m_EventMsg);
+        eventActionDatas.Remove(mark->m_EventMsg);
+        DoActionData_C(waiting, true);
+    } else if (rscDelegate) {
+        PlaySoundOrEffect(*rscDelegate.Lock(), event);
+    }
+}
+
+void RoleSkill::ActionEnd() {
+    if (nowSkillActionData && nowSkillActionData->baseData->m_syncOrigin && rscDelegate)
+        rscDelegate->syncOrigin();
+    nowSkillActionData = nullptr;
+    for (const Actions& waiting : std::exchange(eventActionDatas, {}).Values())
+        DoActionData_C(waiting, true);
+}
+
+bool RoleSkill::GetSkillIsNomal() const {
+    return nowSkillActionData && nowSkillData->baseData->m_SkillType == SkillType::Normal;
+}
+
+bool RoleSkill::GetIsMeleeAttack() const {
+    const Ref<SkillMoveWay> move = nowSkillData ? nowSkillData->baseData->m_MoveWay : nullptr;
+    return move && (move->GetTargetPointType() == TargetPointType::EnemyFront ||
+                    move->GetTargetPointType() == TargetPointType::EnemyBack);
+}
+
+} // namespace game::battle

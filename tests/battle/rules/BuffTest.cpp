@@ -1,0 +1,177 @@
+#include "tests/battle/rules/RulesTest.h"
+
+namespace game::battle {
+namespace {
+
+class BuffTest : public RulesTest {
+protected:
+    std::string PlusOne() { return Impact("Property", "'m_PropertyID': 'Attack', 'm_Value1': 1"); }
+    static int Bonus(const Ref<FakeFighter>& fighter) { return static_cast<int>(fighter->pro(Attack)) - 100; }
+
+    Ref<FakeFighter> hero = Place(1, 1);
+    Ref<FakeFighter> foe = Place(2, 1);
+};
+
+TEST_F(BuffTest, Stacking) {
+    const std::pair<std::string, List<int>> cases[] = {
+        // The bonus after each of three casts by the holder, and after one by another.
+        {"", {1, 1, 1, 1}},
+        {"'m_DiffOrigionReject': true", {1, 1, 1, 2}},
+        {"'m_MaxRepeatTimes': 2", {1, 2, 2, 2}},
+        {"'m_MaxRepeatTimes': 5, 'm_LayerNum': 2, 'm_DiffOrigionReject': true", {2, 4, 5, 7}},
+    };
+    for (const auto& [fields, expected] : cases) {
+        const auto holder = Place(1, 2);
+        const auto buff = Buff(PlusOne(), fields);
+        List<int> bonuses;
+        for (const auto& caster : {holder, holder, holder, foe}) {
+            Cast(buff, caster, holder);
+            bonuses.Add(Bonus(holder));
+        }
+        EXPECT_EQ(bonuses, expected) << fields;
+    }
+}
+
+TEST_F(BuffTest, Refusals) {
+    Cast(Buff("", "'m_RejectGroupIDs': [{'m_ID': 5}, {'m_ID': 31}]"), hero, hero);
+    Cast(Buff("", "'m_RejectGroupIDs': [{'m_ID': 5}]"), hero, hero);
+    EXPECT_EQ(hero->buffCount(), 1);
+    Cast(Buff("", "'m_RejectGroupIDs': [{'m_ID': 31}, {'m_ID': 37}], 'm_GroupIDs': [{'m_ID': 34}]"), hero, hero);
+    ASSERT_EQ(hero->buffCount(), 2);
+    EXPECT_FALSE(hero->rules->GetBuffs()[1]->IsBadBuff());
+
+    foe->setStatus(ToNumber(StateType::Bati), true);
+    Cast(Buff("", "'m_GroupIDs': [{'m_ID': 3}]"), hero, foe);
+    EXPECT_THAT(foe->TakeShown(), ElementsAre("HP_Current 0 Immune1 0 0"));
+    Cast(Buff("", "'m_GroupIDs': [{'m_ID': 2}]"), hero, foe);
+    ASSERT_EQ(foe->buffCount(), 1);
+    EXPECT_TRUE(foe->rules->GetBuffs()[0]->IsBadBuff());
+}
+
+TEST_F(BuffTest, EndRounds) {
+    const auto endRound = [&](const Ref<FakeFighter>& caster, const std::string& start) {
+        Cast(Buff("", "'m_CastTime': 2, 'm_GroupIDs': [{'m_ID': 2}], 'm_Start': '" + start + "'"), caster, hero);
+        return hero->rules->GetBuffs().Last()->round;
+    };
+    hero->rules->RoundStart(5);
+    EXPECT_EQ(endRound(foe, "Now"), 6);
+    hero->rules->RoundDefense(5);
+    EXPECT_EQ(endRound(hero, "Now"), 6);
+    EXPECT_EQ(endRound(foe, "Now"), 7);
+    EXPECT_EQ(endRound(foe, "Next"), 8);
+    Cast(Buff(Impact("ChangeAddBuffGroupRound", "'m_GroupIDs': [{'m_ID': 2}], 'm_ChangeRound': 3")), foe, foe);
+    EXPECT_EQ(endRound(foe, "Now"), 10);
+
+    hero->rules->RoundStart(7);
+    hero->rules->RoundEnd();
+    EXPECT_EQ(hero->buffCount(), 2);
+}
+
+TEST_F(BuffTest, RoundModes) {
+    const std::pair<std::string, List<int>> cases[] = {
+        // The bonus when added, in round 2's attack half, after it, in the defence half, after it, and in round 3.
+        {"0", {1, 1, 1, 1, 1, 1}},
+        {"-1", {0, 1, 1, 1, 1, 1}},
+        {"0, 'm_ResultNum': 2", {1, 2, 2, 2, 2, 2}},
+        {"-1, 'm_ResultNum': 1", {0, 1, 1, 1, 1, 2}},
+        {"1", {0, 1, 0, 0, 0, 1}},
+        {"2", {0, 0, 0, 1, 0, 0}},
+        {"3", {0, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& [mode, expected] : cases) {
+        const auto holder = Place(1, 2);
+        RoleSkill& rules = *holder->rules;
+        List<int> bonuses;
+        const auto note = [&] { bonuses.Add(Bonus(holder)); };
+        Cast(Buff(PlusOne(), "'m_CastTime': 9, 'm_RoundStart': " + mode), holder, holder), note();
+        rules.RoundStart(2), note();
+        rules.RoundAttackOver(RoleSkill::AttackHalf), note();
+        rules.RoundDefense(2), note();
+        rules.RoundAttackOver(RoleSkill::DefenseHalf), note();
+        rules.RoundStart(3), note();
+        EXPECT_EQ(bonuses, expected) << mode;
+        EXPECT_EQ(holder->pro(MP_Current), 25);
+    }
+}
+
+TEST_F(BuffTest, ABuffCanEndWithItsCaster) {
+    Cast(Buff(PlusOne(), "'m_CastTime': 9, 'm_ClearWhenDie': true"), foe, hero);
+    Cast(Buff(PlusOne(), "'m_CastTime': 9"), foe, hero);
+    foe->rules->Clear();
+    hero->rules->RoundEnd(); // no round is open
+    EXPECT_EQ(Bonus(hero), 2);
+    hero->rules->RoundStart(2);
+    hero->rules->RoundEnd();
+    EXPECT_EQ(Bonus(hero), 1);
+}
+
+TEST_F(BuffTest, TriggerLimits) {
+    using Limit = int BuffTriggerActionData::*;
+    const std::tuple<Limit, int, int> cases[] = {
+        {&BuffTriggerActionData::m_OneRoundMaxNum, 2, 4},
+        {&BuffTriggerActionData::m_AllMaxNum, 5, 5},
+        {&BuffTriggerActionData::m_ConditionMaxNum, 1, 1},
+        {&BuffTriggerActionData::m_ConditionMaxNum, 0, 0},
+    };
+    for (const auto& [limit, value, firings] : cases) {
+        const auto holder = Place(1, 2);
+        const auto trigger = Trigger("BeHit", PlusOne());
+        (*trigger).*limit = value;
+        Cast(trigger, holder, holder);
+        for (int hit = 0; hit < 6; ++hit) {
+            if (hit == 3)
+                holder->rules->RoundStart(2);
+            Apply(Damage(1), foe, holder);
+        }
+        EXPECT_EQ(Bonus(holder), firings);
+    }
+}
+
+TEST_F(BuffTest, ThresholdsOfHpAndOfOneSkillsDamage) {
+    Cast(Trigger("HpLessValue", PlusOne(), "'hpScale': 50"), hero, hero);
+    Apply(Damage(500), foe, hero);
+    EXPECT_EQ(Bonus(hero), 0);
+    Apply(Damage(1), foe, hero);
+    EXPECT_EQ(Bonus(hero), 1);
+
+    Cast(Trigger("SkillBeDamageScale", PlusOne(), "'m_ParamDatas': [{'m_P': 30}]"), foe, foe);
+    hero->rules->AddSkill(Skill(50, Action(Damage(250) + "," + Damage(250) + "," + Damage(1))), true, SkillLocate::Normal);
+    hero->rules->UseSkill(50, SkillLocate::Normal);
+    EXPECT_EQ(Bonus(foe), 2);
+}
+
+TEST_F(BuffTest, ACountingTriggerFollowsTheBuffsOfOthersUpToItsLimit) {
+    const auto counter = Trigger("MyContainBuffGroupIDNum", PlusOne(), "'m_ContainGroupIDs': [{'m_ID': 2}], 'm_ParamDatas': [{'m_P': 2}]");
+    Cast(counter, hero, hero);
+    List<int> bonuses;
+    for (const auto& caster : {hero, foe, foe, foe}) {
+        Cast(Buff("", "'m_GroupIDs': [{'m_ID': 2}]"), caster, hero);
+        bonuses.Add(Bonus(hero));
+    }
+    EXPECT_THAT(bonuses, ElementsAre(0, 1, 2, 2));
+
+    hero->rules->RemoveBuff(hero->rules->GetBuffs().Last());
+    hero->rules->RemoveBuff(hero->rules->GetBuffs().Last());
+    Cast(Buff(""), foe, hero);
+    EXPECT_EQ(Bonus(hero), 1);
+    hero->rules->RemoveBuff(hero->rules->GetBuff(Ref<BuffActionData>(counter)));
+    EXPECT_EQ(Bonus(hero), 1);
+}
+
+TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {
+    const auto mourner = [&](int camp, int slot) {
+        const auto fighter = Place(camp, slot);
+        Cast(Trigger("MyFirstDead", Impact("Property", "'m_PropertyID': 'Attack', 'm_Value1': 10")), fighter, fighter);
+        Cast(Trigger("OneFriendDead", PlusOne()), fighter, fighter);
+        return fighter;
+    };
+    const List mourners{mourner(1, 4), mourner(1, 5), mourner(2, 4)};
+    const auto killer = Place(1, 3);
+    Cast(Trigger("MyKillEnemy", PlusOne()), killer, killer);
+    Apply(Damage(5000), foe, hero);
+    Apply(Damage(5000), killer, foe);
+    EXPECT_THAT((List{Bonus(mourners[0]), Bonus(mourners[1]), Bonus(mourners[2]), Bonus(killer)}), ElementsAre(11, 1, 1, 1));
+}
+
+} // namespace
+} // namespace game::battle
