@@ -1,6 +1,7 @@
 #include "app/Plugins.h"
 
 #include "base/Log.h"
+#include "battle/rules/BattlePublic.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
 #include "engine/scene/GameTime.h"
@@ -47,6 +48,7 @@ List<Entry> GamePlugins() {
         Plugin<system_open::SystemOpenClientPlugin>(8),
         Plugin<guide::GuideClientPlugin>(7),
         Plugin<goods_source::GoodsSourceClientPlugin>(9),
+        Plugin<battle::BattlePublic>(12),
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
         Plugin<reward::RewardClientPlugin>(17),

@@ -28,7 +28,7 @@ struct Scaling {
 
     bool IsComplete() const { return attr && system && type; }
 
-    double Scale(double ownFactor, double base, double MonsterFactors::*factor) const {
+    double Scale(double ownFactor, double base, double MonsterFactors::* factor) const {
         return ownFactor * base * (*system).*factor * (*type).*factor;
     }
     double Hp(const monster_ITEM& monster) const { return Scale(monster.hp_pro, attr->hp, &MonsterFactors::hp_pro); }
@@ -92,11 +92,11 @@ PropertySet BattlePublic::GetMonsterPro(int mID, int stageID, int raidStageLv) {
     if (!monster)
         return {};
     const Scaling scaling(*monster, stageID, raidStageLv);
-    PropertySet pros{{MP_Current, monster->mp},         {MP_Max, monster->mp},
-                     {HP_Assist, monster->hp_add},      {Attack_Assist, monster->atk_add},
-                     {Fire_D, monster->res_fire},       {Thunder_D, monster->res_thunder},
-                     {Water_D, monster->res_water},     {Wind_D, monster->res_wind},
-                     {Dark_D, monster->res_dark},       {Level, scaling.level}};
+    PropertySet pros{{MP_Current, monster->mp},     {MP_Max, monster->mp},
+                     {HP_Assist, monster->hp_add},  {Attack_Assist, monster->atk_add},
+                     {Fire_D, monster->res_fire},   {Thunder_D, monster->res_thunder},
+                     {Water_D, monster->res_water}, {Wind_D, monster->res_wind},
+                     {Dark_D, monster->res_dark},   {Level, scaling.level}};
     if (monster->isspecial != 0)
         SetFixedProperties(pros, *monster);
     else if (scaling.IsComplete())

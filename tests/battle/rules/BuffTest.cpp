@@ -135,13 +135,15 @@ TEST_F(BuffTest, ThresholdsOfHpAndOfOneSkillsDamage) {
     EXPECT_EQ(Bonus(hero), 1);
 
     Cast(Trigger("SkillBeDamageScale", PlusOne(), "'m_ParamDatas': [{'m_P': 30}]"), foe, foe);
-    hero->rules->AddSkill(Skill(50, Action(Damage(250) + "," + Damage(250) + "," + Damage(1))), true, SkillLocate::Normal);
+    hero->rules->AddSkill(Skill(50, Action(Damage(250) + "," + Damage(250) + "," + Damage(1))), true,
+                          SkillLocate::Normal);
     hero->rules->UseSkill(50, SkillLocate::Normal);
     EXPECT_EQ(Bonus(foe), 2);
 }
 
 TEST_F(BuffTest, ACountingTriggerFollowsTheBuffsOfOthersUpToItsLimit) {
-    const auto counter = Trigger("MyContainBuffGroupIDNum", PlusOne(), "'m_ContainGroupIDs': [{'m_ID': 2}], 'm_ParamDatas': [{'m_P': 2}]");
+    const auto counter = Trigger("MyContainBuffGroupIDNum", PlusOne(),
+                                 "'m_ContainGroupIDs': [{'m_ID': 2}], 'm_ParamDatas': [{'m_P': 2}]");
     Cast(counter, hero, hero);
     List<int> bonuses;
     for (const auto& caster : {hero, foe, foe, foe}) {
@@ -170,7 +172,8 @@ TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {
     Cast(Trigger("MyKillEnemy", PlusOne()), killer, killer);
     Apply(Damage(5000), foe, hero);
     Apply(Damage(5000), killer, foe);
-    EXPECT_THAT((List{Bonus(mourners[0]), Bonus(mourners[1]), Bonus(mourners[2]), Bonus(killer)}), ElementsAre(11, 1, 1, 1));
+    EXPECT_THAT((List{Bonus(mourners[0]), Bonus(mourners[1]), Bonus(mourners[2]), Bonus(killer)}),
+                ElementsAre(11, 1, 1, 1));
 }
 
 } // namespace

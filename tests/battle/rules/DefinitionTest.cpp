@@ -21,8 +21,9 @@ protected:
         return tool::CompileSkillFiles(folder).Values().First();
     }
     Bytes KeyedSkill() {
-        return Compile("{'m_ID': 50, 'proKeys': {'m_MinDamage#g1': 'A1#150', 'm_DamageType#g1': 'A2#3'}, 'm_ActionList': [" +
-                       Action(Damage(150, "'GUID': 'g1'")) + "]}");
+        return Compile(
+            "{'m_ID': 50, 'proKeys': {'m_MinDamage#g1': 'A1#150', 'm_DamageType#g1': 'A2#3'}, 'm_ActionList': [" +
+            Action(Damage(150, "'GUID': 'g1'")) + "]}");
     }
     static Ref<ImpactDamage> FirstDamage(const Ref<SkillData>& skill) {
         return As<ImpactDamage>(As<ImpactActionData>(skill->m_ActionList.First())->m_ImpactList.First());
@@ -114,8 +115,10 @@ TEST_F(DefinitionTest, WalksOfTheTree) {
 
     List<int> effects;
     List<int> sounds;
-    Parse<SkillActionData>("{'m_Events': [{'class': 'AudioActionData'}, {'class': 'PlayerSoundActionData', 'm_PlayerSoundIds': [{}]},"
-                           "{'class': 'EffectActionData', 'm_EffectIds': [{}, {'m_I': 4}]}]}")->GetEffectSoundIDs(effects, sounds);
+    Parse<SkillActionData>(
+        "{'m_Events': [{'class': 'AudioActionData'}, {'class': 'PlayerSoundActionData', 'm_PlayerSoundIds': [{}]},"
+        "{'class': 'EffectActionData', 'm_EffectIds': [{}, {'m_I': 4}]}]}")
+        ->GetEffectSoundIDs(effects, sounds);
     EXPECT_THAT(effects, ElementsAre(4));
     EXPECT_THAT(sounds, ElementsAre(0));
 }

@@ -50,13 +50,15 @@ TEST_F(ImpactTest, WhatChangesAHitOfAHundred) {
         double loss;
     };
     const auto result = [&](const char* kind) {
-        return Impact("ChangeResultType", Format("'m_changeResultType': '{0}', 'm_ChangeScale': 50, 'm_ChangeValue': 7", kind));
+        return Impact("ChangeResultType",
+                      Format("'m_changeResultType': '{0}', 'm_ChangeScale': 50, 'm_ChangeValue': 7", kind));
     };
     const std::string fire = "'m_DamageType': 'Magic_D', 'm_ResType': 'Fire_D'";
     // A row of an unknown kind counts as one match.
     const std::string threeMatches = Condition(111, {}) + "," + Condition(111, {}) + "," + Condition(111, {});
     const auto stacking = [&](int most) {
-        return Impact("AmendTargetDamage", Format("'m_Scale': 25, 'm_OverlayMax': {0}, 'm_TargetConditions': [{1}]", most, threeMatches));
+        return Impact("AmendTargetDamage",
+                      Format("'m_Scale': 25, 'm_OverlayMax': {0}, 'm_TargetConditions': [{1}]", most, threeMatches));
     };
     const Case cases[] = {
         {"", "", {{Magic_Defense, 2}, {Fire_D, 0.5}}, fire, 5},
@@ -154,7 +156,9 @@ TEST_F(ImpactTest, PropertyImpactsAreAmendedAndUndone) {
 
 TEST_F(ImpactTest, ABindingFollowsLostHpAndKeepsItsChangeWhenItLapses) {
     const auto bind = [&](int step) {
-        return Buff(Impact("ProBindPro", Format("'m_CompareScale': 1, 'm_CompareValueScale': {0}, 'm_LayerMax': 3, 'm_ChangeScale': 25", step)));
+        return Buff(Impact(
+            "ProBindPro",
+            Format("'m_CompareScale': 1, 'm_CompareValueScale': {0}, 'm_LayerMax': 3, 'm_ChangeScale': 25", step)));
     };
     Cast(bind(20), foe, foe);
     Apply(Damage(450), hero, foe);

@@ -14,7 +14,8 @@ protected:
     }
 
     void Timeline(int id, const std::string& events) {
-        const auto timeline = Parse<SkillActionData>(Format("{{'m_ID': {0}, 'm_ActionId': 'clip{0}', 'm_Events': [{1}]}}", id, events));
+        const auto timeline =
+            Parse<SkillActionData>(Format("{{'m_ID': {0}, 'm_ActionId': 'clip{0}', 'm_Events': [{1}]}}", id, events));
         files->replaced.Set(Format("Table/action/{0}.txt", id), Serializer::ToBuff(timeline));
     }
 
@@ -22,8 +23,9 @@ protected:
     List<std::string> State() const {
         List<std::string> state;
         for (const auto& fighter : field) {
-            std::string& line = state.Add(Format("HP {0}, MP {1}, shield {2} and {3}, status {4}", fighter->hp(), fighter->pro(MP_Current),
-                                                 fighter->pro(Shield), fighter->pro(ShieldHit), fighter->status.baseValue));
+            std::string& line = state.Add(Format("HP {0}, MP {1}, shield {2} and {3}, status {4}", fighter->hp(),
+                                                 fighter->pro(MP_Current), fighter->pro(Shield),
+                                                 fighter->pro(ShieldHit), fighter->status.baseValue));
             for (const auto& buff : fighter->rules->GetBuffs())
                 line += Format(", buff {0}", buff->GetOnlyID());
         }
@@ -33,11 +35,11 @@ protected:
 
 TEST_F(ReplayTest, ARecordBringsFreshFightersToTheSameState) {
     const std::string halfTheTime = "'m_TargetConditions': [" + Condition(2, {50}) + "]";
-    const auto skill = Skill(50,
-        Action(Impact("Damage", "'m_MinDamage': 20, 'm_MaxDamage': 90, 'm_MinDamageScale': 20") + "," + Damage(60) + "," +
-               Impact("ChangeMP", "'m_change_mp_value': -10")) + "," +
-        BuffAction(Impact("State", "'m_State': 'Stun'"), halfTheTime) + "," +
-        BuffAction(Impact("Shield", "'m_AttackScale': 40"), "'m_TargetData': {'m_TargetType': 'Self'}"));
+    const auto skill =
+        Skill(50, Action(Impact("Damage", "'m_MinDamage': 20, 'm_MaxDamage': 90, 'm_MinDamageScale': 20") + "," +
+                         Damage(60) + "," + Impact("ChangeMP", "'m_change_mp_value': -10")) +
+                      "," + BuffAction(Impact("State", "'m_State': 'Stun'"), halfTheTime) + "," +
+                      BuffAction(Impact("Shield", "'m_AttackScale': 40"), "'m_TargetData': {'m_TargetType': 'Self'}"));
     const auto drain = Buff(Impact("AbsorbHMP", "'m_hp': true, 'm_absorbScale': 25") + "," + Impact("AbsorbHMP"));
     const auto thorns = Buff(Impact("BackHurt", "'m_hurtScale': 30, 'm_DamageType': 'None'"));
     const auto ward = Buff(Impact("Shield", "'m_Life': 30"));
@@ -96,9 +98,11 @@ TEST_F(ReplayTest, TheRecordedHitWinsOverTheLocalFormula) {
 
 TEST_F(ReplayTest, TheTimelineSummonAndCopyComeFromTheRecord) {
     Timeline(9, "");
-    const auto skill = Skill(50, Action(Impact("ChangeAction", "'m_changeActions': [{'m_actionID': 8}, {'m_actionID': 9, 'm_statusID': 4, 'm_rate': 1}]") +
-                                        "," + Impact("Summon") + "," + Impact("CopyRole"),
-                                        "'m_EventMsg': 'NONE', 'm_TargetData': {'m_TargetType': 'Self'}"));
+    const auto skill = Skill(
+        50, Action(Impact("ChangeAction",
+                          "'m_changeActions': [{'m_actionID': 8}, {'m_actionID': 9, 'm_statusID': 4, 'm_rate': 1}]") +
+                       "," + Impact("Summon") + "," + Impact("CopyRole"),
+                   "'m_EventMsg': 'NONE', 'm_TargetData': {'m_TargetType': 'Self'}"));
     Place(2, 3);
     const auto computed = Place(1, 1);
     Use(computed, skill);
@@ -113,11 +117,14 @@ TEST_F(ReplayTest, TheTimelineSummonAndCopyComeFromTheRecord) {
 }
 
 TEST_F(ReplayTest, ActionsWaitForTheirFrameOrForTheEnd) {
-    Timeline(9, "{'class': 'AudioActionData', 'm_Frame': 3, 'm_AudioId': 6}, {'class': 'EventActionData', 'm_Frame': 15}");
+    Timeline(9,
+             "{'class': 'AudioActionData', 'm_Frame': 3, 'm_AudioId': 6}, {'class': 'EventActionData', 'm_Frame': 15}");
     StartReplay();
     const auto attacker = Place(1, 1);
     const auto target = Place(2, 1);
-    Use(attacker, Skill(50, Action(Damage(1), "'m_EventMsg': 'NONE'") + "," + Action(Damage(10)) + "," + Action(Damage(100), "'m_EventMsg': 'Fire_1'"),
+    Use(attacker, Skill(50,
+                        Action(Damage(1), "'m_EventMsg': 'NONE'") + "," + Action(Damage(10)) + "," +
+                            Action(Damage(100), "'m_EventMsg': 'Fire_1'"),
                         "'m_MoveWay': {'m_SkillActionId': 9}"));
     const auto hpAt = [&](float seconds) {
         attacker->animationTime = seconds;
@@ -152,8 +159,8 @@ TEST_F(ReplayTest, WithoutAMoveWayAllRunsAtOnceAndAMissingTimelineIsLogged) {
 }
 
 TEST_F(ReplayTest, BulletsChainAndABeamRepeatsOnlyOnTheServer) {
-    const auto skill = Skill(50, "{'class': 'BulletActionData', 'm_IsConnect': true, 'm_DoNum': 3, 'm_ActionList': [" + Action(Damage(10)) +
-                                 "], 'm_TargetConditions': [" + Condition(9, {1}) + "]}");
+    const auto skill = Skill(50, "{'class': 'BulletActionData', 'm_IsConnect': true, 'm_DoNum': 3, 'm_ActionList': [" +
+                                     Action(Damage(10)) + "], 'm_TargetConditions': [" + Condition(9, {1}) + "]}");
     const auto setUp = [&] {
         for (const int slot : {1, 5, 3})
             Place(2, slot);
@@ -177,8 +184,8 @@ TEST_F(ReplayTest, ShownNumbersRoundHalvesToEvenAndSaturate) {
     const auto fighter = Place(1, 1, {{HP_Max, 0}});
     for (const double change : {-2.5, -3.5, 2.5, -1e300})
         fighter->rules->ChangeProValue(HP_Current, change, fighter->rules, nullptr);
-    EXPECT_THAT(fighter->TakeShown(), ElementsAre("HP_Current -2 Nomal 0 0", "HP_Current -4 Nomal 0 0", "HP_Current 2 Nomal 0 0",
-                                                  "HP_Current -2147483647 Nomal 0 0"));
+    EXPECT_THAT(fighter->TakeShown(), ElementsAre("HP_Current -2 Nomal 0 0", "HP_Current -4 Nomal 0 0",
+                                                  "HP_Current 2 Nomal 0 0", "HP_Current -2147483647 Nomal 0 0"));
 }
 
 TEST_F(ReplayTest, Keys) {

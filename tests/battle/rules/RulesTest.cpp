@@ -56,7 +56,8 @@ std::string RulesTest::Damage(int amount, const std::string& fields) {
 }
 
 std::string RulesTest::Action(const std::string& impacts, const std::string& fields) {
-    return Members(Format("'class': 'ImpactActionData', 'm_ID': {0}, 'm_ImpactList': [{1}]", ++lastId, impacts), fields);
+    return Members(Format("'class': 'ImpactActionData', 'm_ID': {0}, 'm_ImpactList': [{1}]", ++lastId, impacts),
+                   fields);
 }
 
 std::string RulesTest::BuffAction(const std::string& impacts, const std::string& fields) {

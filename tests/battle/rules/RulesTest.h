@@ -46,7 +46,8 @@ protected:
     std::string BuffAction(const std::string& impacts, const std::string& fields = {});
     Ref<BuffActionData> Buff(const std::string& impacts, const std::string& fields = {});
     /// Fires for certain, on its holder, up to 99 times.
-    Ref<BuffTriggerActionData> Trigger(const std::string& event, const std::string& impacts, const std::string& fields = {});
+    Ref<BuffTriggerActionData> Trigger(const std::string& event, const std::string& impacts,
+                                       const std::string& fields = {});
     /// Puts it into the store.
     Ref<SkillData> Skill(int id, const std::string& actions, const std::string& fields = {});
     /// Adds a row to the condition table, and gives the JSON of a list entry for it.

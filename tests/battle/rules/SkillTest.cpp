@@ -11,8 +11,9 @@ protected:
     int Choice() { return rules.GetUseSkill() ? rules.GetUseSkill()->baseData->m_ID : 0; }
 
     void AddPassive(int id, const std::string& edits, const std::string& moreActions = {}) {
-        rules.AddSkill(Skill(id, "{'class': 'PassiveActionData', " + edits + "}" + moreActions, "'m_SkillType': 'Passive'"),
-                       false, SkillLocate::Passive);
+        rules.AddSkill(
+            Skill(id, "{'class': 'PassiveActionData', " + edits + "}" + moreActions, "'m_SkillType': 'Passive'"), false,
+            SkillLocate::Passive);
     }
 
     Ref<FakeFighter> hero = Place(1, 5, {{HP_Current, 400}});
@@ -22,14 +23,16 @@ protected:
 
 TEST_F(SkillTest, TheChoiceMindsCostCooldownAndStates) {
     rules.AddSkill(Skill(50, ""), true, SkillLocate::Normal);
-    rules.AddSkill(Skill(51, "", "'m_SkillType': 'ULT', 'm_SkillExpendValue': 60, 'm_CDTime': 2"), true, SkillLocate::ULT);
+    rules.AddSkill(Skill(51, "", "'m_SkillType': 'ULT', 'm_SkillExpendValue': 60, 'm_CDTime': 2"), true,
+                   SkillLocate::ULT);
     rules.AddSkill(Skill(52, ""), false, SkillLocate::Help);
     EXPECT_EQ(hero->pro(MP_Max), 60);
     EXPECT_EQ(Choice(), 50);
     rules.AddMP(130);
     EXPECT_EQ(Choice(), 51);
 
-    for (const auto [state, choice] : {std::pair(StateType::Silence, 50), {StateType::UseNomal, 50}, {StateType::Stone, 0}}) {
+    for (const auto [state, choice] :
+         {std::pair(StateType::Silence, 50), {StateType::UseNomal, 50}, {StateType::Stone, 0}}) {
         hero->status.baseValue = ToNumber(state);
         EXPECT_EQ(Choice(), choice);
     }
@@ -77,15 +80,40 @@ TEST_F(SkillTest, ConditionKinds) {
         Cast(Buff("", "'m_GroupIDs': [{'m_ID': 2}]"), caster, hero);
 
     const std::tuple<int, List<int>, int> cases[] = {
-        {1, {100, 40}, 1}, {1, {100, 39}, 0}, {1, {100, 40, 1}, 1}, {1, {2, 0, 1}, 0}, // HP at 40%
-        {9, {1}, 0}, {9, {2}, 1}, // the row
-        {10, {2}, 2}, {10, {2, 0, 0, 1}, 3}, {10, {2, 0, 0, 0, -1}, 1}, {10, {2, 0, 0, 0, 0, 3}, 0}, // own buffs
-        {12, {0}, 0}, {12, {2}, 1}, {15, {1}, 1}, // numbers of fighters
-        {13, {1, 3}, 1}, {13, {2, 3}, 1}, {13, {6, 3}, 0}, {13, {7, 0, 1}, 0}, // the job, by scope
-        {13, {3, 3}, 1}, {13, {3, 3, 1}, 1}, {13, {3, 3, 0, 0, 0, 1}, 0}, {13, {3, 9, 1, 0, 0, 1}, 1}, // some, all, none
-        {18, {2, 1, 1002}, 1}, {18, {2, 1, 1002, 1}, 0}, {19, {4, 22}, 1}, {19, {4, 23}, 0}, // template and status
-        {23, {2, 2}, 1}, {23, {6, 2}, 0}, {23, {2, 7, 1}, 0}, {24, {1, 3}, 0}, {24, {1, 4, 1}, 0}, // traits, elements
-        {4, {0}, 0}, {3, {2, 2}, 0}, {3, {1, 2}, 1}, {4, {0}, 1}, // what was found once stays found
+        {1, {100, 40}, 1},
+        {1, {100, 39}, 0},
+        {1, {100, 40, 1}, 1},
+        {1, {2, 0, 1}, 0}, // HP at 40%
+        {9, {1}, 0},
+        {9, {2}, 1}, // the row
+        {10, {2}, 2},
+        {10, {2, 0, 0, 1}, 3},
+        {10, {2, 0, 0, 0, -1}, 1},
+        {10, {2, 0, 0, 0, 0, 3}, 0}, // own buffs
+        {12, {0}, 0},
+        {12, {2}, 1},
+        {15, {1}, 1}, // numbers of fighters
+        {13, {1, 3}, 1},
+        {13, {2, 3}, 1},
+        {13, {6, 3}, 0},
+        {13, {7, 0, 1}, 0}, // the job, by scope
+        {13, {3, 3}, 1},
+        {13, {3, 3, 1}, 1},
+        {13, {3, 3, 0, 0, 0, 1}, 0},
+        {13, {3, 9, 1, 0, 0, 1}, 1}, // some, all, none
+        {18, {2, 1, 1002}, 1},
+        {18, {2, 1, 1002, 1}, 0},
+        {19, {4, 22}, 1},
+        {19, {4, 23}, 0}, // template and status
+        {23, {2, 2}, 1},
+        {23, {6, 2}, 0},
+        {23, {2, 7, 1}, 0},
+        {24, {1, 3}, 0},
+        {24, {1, 4, 1}, 0}, // traits, elements
+        {4, {0}, 0},
+        {3, {2, 2}, 0},
+        {3, {1, 2}, 1},
+        {4, {0}, 1}, // what was found once stays found
     };
     for (const auto& [kind, parameters, count] : cases)
         EXPECT_EQ(Count(Condition(kind, parameters)), count) << kind << testing::PrintToString(parameters);
@@ -116,17 +144,20 @@ TEST_F(SkillTest, PassiveEditsLeaveThePoolAlone) {
     rules.AddSkill(Skill(51, lender), false, SkillLocate::Help);
 
     // The impact is copied as node 501, which then gets the sample skill's action as a follow-up.
-    const std::string add = "{{'m_SkillID': 50, 'm_Type': '{0}', 'm_ActionID': {1}, 'm_AddSkillID': {2}, 'm_AddImpactID': {3}}}";
-    AddPassive(60, Format("'m_DeleteIDs': [{{'m_SkillID': 50, 'm_ImpactID': {0}}}], 'm_AddIDs': [{1}, {2}], "
-                          "'m_ChangeDatas': [{{'m_SkillID': 1, 'm_Datas': [{{'m_Wildcard': 'A1', 'm_Value': '200'}}]}}]",
-                          droppedId, Format(add, "Action", targetId, 51, lentId), Format(add, "Impact", 501, 1, 1)));
-    AddPassive(61, Format("'m_Conditions': [{0}], 'm_DeleteIDs': [{{'m_SkillID': 51, 'm_ImpactID': {1}}}]", Condition(9, {1}), lenderId));
+    const std::string add =
+        "{{'m_SkillID': 50, 'm_Type': '{0}', 'm_ActionID': {1}, 'm_AddSkillID': {2}, 'm_AddImpactID': {3}}}";
+    AddPassive(60,
+               Format("'m_DeleteIDs': [{{'m_SkillID': 50, 'm_ImpactID': {0}}}], 'm_AddIDs': [{1}, {2}], "
+                      "'m_ChangeDatas': [{{'m_SkillID': 1, 'm_Datas': [{{'m_Wildcard': 'A1', 'm_Value': '200'}}]}}]",
+                      droppedId, Format(add, "Action", targetId, 51, lentId), Format(add, "Impact", 501, 1, 1)));
+    AddPassive(61, Format("'m_Conditions': [{0}], 'm_DeleteIDs': [{{'m_SkillID': 51, 'm_ImpactID': {1}}}]",
+                          Condition(9, {1}), lenderId));
     rules.SkillInitOver();
 
     rules.UseSkill(50, SkillLocate::Normal);
     EXPECT_EQ(foe->hp(), 1000 - 1 - 100 - 200);
     EXPECT_EQ(rules.GetSkill(1)->baseData->m_ActionList[0]->m_ID, 502); // shared, not copied
-    rules.UseSkill(51, SkillLocate::Help); // the copy's follow-ups are the original's too
+    rules.UseSkill(51, SkillLocate::Help);                              // the copy's follow-ups are the original's too
     EXPECT_EQ(foe->hp(), 699 - 100 - 200);
 
     EXPECT_EQ(ToJson(store->GetSkill(50)), before);

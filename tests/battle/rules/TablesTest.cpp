@@ -13,7 +13,7 @@ using namespace PlaceFightEnum;
 using TablesTest = RulesTest;
 
 TEST_F(TablesTest, CombatPower) {
-    tables->values->ReadFromString("value", "-\nid\tvalue\n1901\t1\n1902\t1\n1903\t1\n1904\t1\n1049\t5\n");
+    tables->values->ReadFromString("value", "number\ttext\nid\tvalue\n1901\t1\n1902\t1\n1903\t1\n1904\t1\n1049\t5\n");
     Place::Value::Init();
     log.TakeErrors(); // of the other keys
     EXPECT_EQ(Place::Value::Get().dieMonsterHeroRunMax, 6);
@@ -62,7 +62,7 @@ TEST_F(TablesTest, MonsterProperties) {
 
 TEST_F(TablesTest, AIConditions) {
     const auto table = AIConditionTable::singleton();
-    table->ReadFromString("AICondition", "-\nid\taiType\ttpye1\tP1\ttpye2\tP2\ttpye3\tP3\n"
+    table->ReadFromString("AICondition", "-\t-\t-\t-\t-\t-\t-\t-\nid\taiType\ttpye1\tP1\ttpye2\tP2\ttpye3\tP3\n"
                                          "1\t0\t0\t1, 3\t1\t9#0, 2 # 50, 7\t2\t-1,40\n"
                                          "2\t0\t0\t\t2\t1\t-1\t\n");
     const auto conditions = table->GetItemByID(1)->Clone();
@@ -86,15 +86,18 @@ TEST_F(TablesTest, AIConditions) {
 }
 
 TEST_F(TablesTest, Fetters) {
-    const auto fetter = [&](int id, const std::string& conditions) { Skill(id, "", "'m_Conditions': [" + conditions + "]"); };
-    fetter(50, Condition(23, {2, 3}));       // of the same country as the front hero
-    fetter(51, Condition(18, {6, 1, 1004})); // with hero 1004 in the lane's other back slot
-    fetter(52, Condition(19, {3, 1}));       // some ally has a status
+    const auto fetter = [&](int id, const std::string& conditions) {
+        Skill(id, "", "'m_Conditions': [" + conditions + "]");
+    };
+    fetter(50, Condition(23, {2, 3}));                              // of the same country as the front hero
+    fetter(51, Condition(18, {6, 1, 1004}));                        // with hero 1004 in the lane's other back slot
+    fetter(52, Condition(19, {3, 1}));                              // some ally has a status
     fetter(53, Condition(19, {3, 1, 1}) + "," + Condition(9, {1})); // none has; the second kind is not looked at
     fetter(60, Condition(26, {}) + "," + Condition(13, {1, 5}));
     const List<int> candidates{53, 52, 51, 50, 53, 999};
 
-    const auto team = BattlePublic::GetTeamFetterSkillDatas({{1005, {60}}, {1001}, {}, {}, {1003}, {}, {}, {1004}}, candidates);
+    const auto team =
+        BattlePublic::GetTeamFetterSkillDatas({{1005, {60}}, {1001}, {}, {}, {1003}, {}, {}, {1004}}, candidates);
     EXPECT_FALSE(team[0] || team[1] || team[3]);
     EXPECT_THAT(team[4]->skillIDs, ElementsAre(53, 51, 50));
     EXPECT_THAT(team[7]->skillIDs, ElementsAre(53));

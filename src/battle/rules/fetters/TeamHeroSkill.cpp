@@ -9,9 +9,10 @@
 
 namespace game::battle {
 
-TeamHeroSkill::TeamHeroSkill(int heroID) : heroID(heroID), heroItem(TableMgr::singleton()->_Hero->GetItemByID(heroID)) {}
+TeamHeroSkill::TeamHeroSkill(int heroID)
+    : heroID(heroID), heroItem(TableMgr::singleton()->_Hero->GetItemByID(heroID)) {}
 
-int TeamHeroSkill::Trait(int hero_ITEM::*column) const {
+int TeamHeroSkill::Trait(int hero_ITEM::* column) const {
     return heroItem ? (*heroItem).*column : 0;
 }
 

@@ -35,7 +35,7 @@ public:
     List<Ref<SkillData>> checkSkills;
 
 private:
-    int Trait(int hero_ITEM::*column) const;
+    int Trait(int hero_ITEM::* column) const;
 
     List<int> _passiveSkillIDs;
 };

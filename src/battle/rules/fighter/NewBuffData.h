@@ -42,7 +42,7 @@ public:
     int aStartID = 0; // the caster's
     int startID = 0;  // the holder's
     int startRound = 0;
-    int round = 0; // it goes at the end of this one
+    int round = 0;             // it goes at the end of this one
     bool isInfectBuff = false; // it spread here from another fighter
     int effectID = 0;          // the handle of its effect
 

@@ -224,8 +224,8 @@ public:
     Ref<NewSkillActionData> nowSkillActionData; // null unless a timeline plays
 
     Weak<RoleSkill> lastAttacker;
-    double lessNum = 0;     // what reductions took off the current hit
-    double skillDamge = 0;  // dealt by the current use
+    double lessNum = 0;                               // what reductions took off the current hit
+    double skillDamge = 0;                            // dealt by the current use
     Dict<Weak<RoleSkill>, double> skillDamageTargets; // the same, as shares of the targets' maximum HP
 
     bool isAttackRound = true;

@@ -95,7 +95,8 @@ void RoleSkill::DoImpactAction(const Ref<ImpactActionData>& data, const Fighters
             continue;
         bool hit = true; // the last impact decides
         for (const auto& impact : data->m_ImpactList)
-            hit = target->roleSkillImpact.AddImpact(impact, attacker, impactOwnerData) && target->roleSkillImpact.inHurt;
+            hit =
+                target->roleSkillImpact.AddImpact(impact, attacker, impactOwnerData) && target->roleSkillImpact.inHurt;
         if (hit)
             Show(*target, data->m_HitEffectID, data->m_HitSoundID);
     }

@@ -22,7 +22,8 @@ bool HasPropertyRatio(const RoleSkill& fighter, const ConditionItem& row) {
 }
 
 bool HoldsListedGroup(const RoleSkill& fighter, const ConditionItem& row) {
-    return List{row.P2, row.P3, row.P4, row.P5}.Exists([&](int id) { return id > 0 && fighter.CheckBuffContainGroup(id); });
+    return List{row.P2, row.P3, row.P4, row.P5}.Exists(
+        [&](int id) { return id > 0 && fighter.CheckBuffContainGroup(id); });
 }
 
 int CountOwnBuffs(RoleSkill& fighter, const ConditionItem& row) {

@@ -65,7 +65,8 @@ struct PassiveEditor {
     void Graft(SkillData& target, const PassiveImpactAddIDData& entry) {
         const Ref<Object> parent = entry.m_ActionID >= 1 ? target.FindImpactActionData(entry.m_ActionID) : nullptr;
         if (entry.m_ActionID >= 1 && !parent)
-            return Report("被动技能ID：{0}中的添加到技能ID：{1}中的唯一ID：{2}找不到！", entry.m_SkillID, entry.m_ActionID);
+            return Report("被动技能ID：{0}中的添加到技能ID：{1}中的唯一ID：{2}找不到！", entry.m_SkillID,
+                          entry.m_ActionID);
         const Ref<NewSkillData> source = fighter.GetCloneSkill(entry.m_AddSkillID);
         if (!source)
             return Report("被动技能ID：{0}中的待添加技能ID：{1}找不到！", entry.m_AddSkillID);
@@ -80,7 +81,8 @@ struct PassiveEditor {
         case PassiveParentNodeType::Action:
             if (const auto action = As<ImpactActionData>(parent))
                 return AppendImpact(target, *action, node, entry);
-            return Report("被动技能ID：{0}中的添加到唯一ID：{1}对象容器并不是载体容器ImpactActionData", entry.m_ActionID);
+            return Report("被动技能ID：{0}中的添加到唯一ID：{1}对象容器并不是载体容器ImpactActionData",
+                          entry.m_ActionID);
         case PassiveParentNodeType::Impact:
             if (const auto impact = As<ImpactData>(parent)) {
                 AppendAction(target, impact->m_ActionList, node, entry);
@@ -91,7 +93,8 @@ struct PassiveEditor {
     }
 
     /// The action is not copied: both skills hold it from now on, under its new id.
-    void AppendAction(SkillData& target, Actions& actions, const Ref<Object>& node, const PassiveImpactAddIDData& entry) {
+    void AppendAction(SkillData& target, Actions& actions, const Ref<Object>& node,
+                      const PassiveImpactAddIDData& entry) {
         if (!Is<ActionData>(node))
             return Report("被动技能ID：{0}中的待添加唯一ID：{1}对象并不是Action", entry.m_AddImpactID);
         Renumber(target, actions.Add(As<ActionData>(node))->m_ID);
@@ -190,7 +193,8 @@ void RoleSkill::CheckSkillImpactAction(const Ref<NewSkillData>& nData) {
             AddSkill(FightSkillData::singleton()->GetSkill(fightBack->m_skillID), false, SkillLocate::Back);
         } else if (const auto change = As<ImpactChangeAction>(impact)) {
             nData->changeAction = change;
-        } else if (const auto damage = As<ImpactDamage>(impact); damage && damage->m_ResType != PlaceRoleResType::None) {
+        } else if (const auto damage = As<ImpactDamage>(impact);
+                   damage && damage->m_ResType != PlaceRoleResType::None) {
             resImpactDamages.Add(damage);
             if (damage->m_DamageType == PlaceRoleDamageType::Physics_D)
                 physicsResImpactDamages.Add(damage);

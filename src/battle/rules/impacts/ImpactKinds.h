@@ -31,7 +31,9 @@ struct ImpactContext {
     }
 
     /// What the attacker's percentages of attack refer to.
-    double attackPower() const { return attacker->pro(ProType::Attack) + attacker->pro(ProType::Attack_Assist_Current); }
+    double attackPower() const {
+        return attacker->pro(ProType::Attack) + attacker->pro(ProType::Attack_Assist_Current);
+    }
 
     const Ref<ImpactData> impact;
     RoleSkill& target;

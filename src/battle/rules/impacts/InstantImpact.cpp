@@ -118,10 +118,11 @@ struct InstantImpact : ImpactContext {
 
 bool ApplyInstant(const ImpactContext& context) {
     InstantImpact kinds{context};
-    return context.Dispatch<ImpactRecover, ImpactRemoveBuff, ImpactRelive, ImpactScaleDamage, ImpactDie, ImpactChangeMP,
-                            ImpactGiveMp, ImpactSummon, ImpactMove, ImpactChangeTargetDamage, ImpactOnlyStatusID,
-                            ImpactChangeBuffGroupRound, ImpactNextUseSkill, ImpactShake, ImpactBlur, ImpactPolar,
-                            ImpactFeature>(kinds);
+    return context
+        .Dispatch<ImpactRecover, ImpactRemoveBuff, ImpactRelive, ImpactScaleDamage, ImpactDie, ImpactChangeMP,
+                  ImpactGiveMp, ImpactSummon, ImpactMove, ImpactChangeTargetDamage, ImpactOnlyStatusID,
+                  ImpactChangeBuffGroupRound, ImpactNextUseSkill, ImpactShake, ImpactBlur, ImpactPolar, ImpactFeature>(
+            kinds);
 }
 
 } // namespace game::battle

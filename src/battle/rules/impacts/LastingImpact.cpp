@@ -97,7 +97,8 @@ struct LastingImpact : ImpactContext {
         const RoleSkill& source = shield->m_Target ? target : *attacker;
         const double amount = source.pro(HP_Max) * shield->m_LifeScale / 100 + shield->m_Life +
                               source.pro(Attack) * shield->m_AttackScale / 100;
-        Renew(Shield, buff->shieldNum, attacker->roleSkillImpact.TryChangeResults(ChangeResultType::ShieldNum).Apply(amount));
+        Renew(Shield, buff->shieldNum,
+              attacker->roleSkillImpact.TryChangeResults(ChangeResultType::ShieldNum).Apply(amount));
         if (shield->m_HitNum > 0)
             Renew(ShieldHit, buff->shieldHitNum, shield->m_HitNum);
         if (!engine.shieldBuffs.Contains(buff))
@@ -161,7 +162,8 @@ struct LastingImpact : ImpactContext {
     }
 
     void Apply(const Ref<ImpactBuffDamageChange>& change) {
-        (change->m_attacker ? engine.attackerBuffDamageChange : engine.buffDamageChange) += Signed(change->m_damageScale);
+        (change->m_attacker ? engine.attackerBuffDamageChange : engine.buffDamageChange) +=
+            Signed(change->m_damageScale);
     }
 
     void Apply(const Ref<ImpactBackHurt>& kind) { Keep(engine.mImpactBackHurts, kind); }
@@ -275,9 +277,9 @@ void ApplyLasting(const ImpactContext& context, bool add, const Ref<NewBuffData>
                      ImpactDamageShare, ImpactResistBuffGroup, ImpactFightBack, ImpactAbsorbHMP, ImpactElementsBeHurt,
                      ImpactBuffDamageChange, ImpactBackHurt, ImpactAmendTargetDamage, ImpactAmendSelfDamage,
                      ImpactImmuneSelfDamage, ImpactIgnoreShield, ImpactNull, ImpactChangeResultType,
-                     ImpactChangeAddBuffGroupRound, ImpactSkillDamage, ImpactSkillCure, ImpactSkillCD, ImpactChangeSkill,
-                     ImpactBuffInfect, ImpactTriggerToMe, ImpactChangeModel, ImpactChangeHero, ImpactCopyRole,
-                     ImpactChangeForm, ImpactScale, ImpactAlpha>(kinds);
+                     ImpactChangeAddBuffGroupRound, ImpactSkillDamage, ImpactSkillCure, ImpactSkillCD,
+                     ImpactChangeSkill, ImpactBuffInfect, ImpactTriggerToMe, ImpactChangeModel, ImpactChangeHero,
+                     ImpactCopyRole, ImpactChangeForm, ImpactScale, ImpactAlpha>(kinds);
 }
 
 } // namespace game::battle

@@ -62,7 +62,8 @@ float RoleSkillImpact::GetTargetDamageScale(const Ref<RoleSkill>& target, Impact
     float scale = 0;
     for (const auto& entry : amendTargetDamages)
         if (entry->m_DType == kind && Covers(*entry, element))
-            scale += StackedScale(*entry, CountMatches(target, entry->m_TargetConditions, &m_this, entry->m_AttackerConditions));
+            scale += StackedScale(
+                *entry, CountMatches(target, entry->m_TargetConditions, &m_this, entry->m_AttackerConditions));
     return scale;
 }
 
@@ -73,7 +74,8 @@ float RoleSkillImpact::GetSelfDamageScale(const Ref<RoleSkill>& attack, const Re
     float scale = 0;
     for (const auto& entry : amendSelfDamages)
         if (entry->m_DType == kind && Covers(*entry, *damage))
-            scale += StackedScale(*entry, CountMatches(&m_this, entry->m_SelfConditions, attack, entry->m_AttackerConditions));
+            scale += StackedScale(*entry,
+                                  CountMatches(&m_this, entry->m_SelfConditions, attack, entry->m_AttackerConditions));
     return scale;
 }
 
@@ -117,7 +119,8 @@ void RoleSkillImpact::RemoveShieldBuff(ProType type, double offset) {
 void RoleSkillImpact::AddDamageShare(const Ref<ImpactDamageShare>& impact, const Ref<RoleSkill>& sharer) {
     if (sharer == &m_this)
         return;
-    const int index = damageShareDatas.FindIndex([&](const DamageShareData& share) { return share.baseData == impact; });
+    const int index =
+        damageShareDatas.FindIndex([&](const DamageShareData& share) { return share.baseData == impact; });
     DamageShareData& share = index < 0 ? damageShareDatas.Add({impact}) : damageShareDatas[index];
     if (!share.targets.Contains(sharer))
         share.targets.Add(sharer);

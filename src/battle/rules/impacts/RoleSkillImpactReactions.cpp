@@ -113,7 +113,8 @@ void RoleSkillImpact::AddImpactTriggerToMe(const Ref<ImpactTriggerToMe>& impact)
 Ref<ImpactTriggerToMeNew> RoleSkillImpact::RemoveImpactTriggerToMe(const Ref<ImpactTriggerToMe>& impact) {
     const auto take = [&](RoleSkillImpact& from, const Ref<RoleSkill>& owner) {
         auto& entries = from.impactTriggerToMeNews;
-        const auto found = entries.Find([&](const auto& entry) { return entry->nData == impact && entry->owner == owner; });
+        const auto found =
+            entries.Find([&](const auto& entry) { return entry->nData == impact && entry->owner == owner; });
         entries.Remove(found);
         return found;
     };

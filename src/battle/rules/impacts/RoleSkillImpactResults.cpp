@@ -36,8 +36,9 @@ Ref<ImpactHurtData> RoleSkillImpact::FindImpactHurtData(PlaceFightRoundSkillData
     List<Ref<ImpactHurtData>>* results = record.impactHurt.Find(data.m_ID);
     if (!results)
         return nullptr;
-    const int index = results->FindIndex(
-        [&](const auto& result) { return result->compareV == ToNumber(key) && result->targetStartID == targetStartID; });
+    const int index = results->FindIndex([&](const auto& result) {
+        return result->compareV == ToNumber(key) && result->targetStartID == targetStartID;
+    });
     return index < 0 ? nullptr : results->RemoveAt(index);
 }
 

@@ -51,7 +51,8 @@ void AICondition_ITEM::AddCondition(MonsterAICType type, const List<std::string>
 
 bool AICondition_ITEM::IsPair(MonsterAICType type, int count) const {
     if (count != 2)
-        MyLog::LogError("AICondition ID:{0} format error:type {1} is param length {2} error!", id, ToNumber(type), count);
+        MyLog::LogError("AICondition ID:{0} format error:type {1} is param length {2} error!", id, ToNumber(type),
+                        count);
     return count == 2;
 }
 

@@ -70,7 +70,7 @@ public:
     SkillUseOrder m_useOrder = SkillUseOrder::Default;
     List<Ref<ActionData>> m_ActionList;
     Dict<std::string, int> typeIds; // id counters by name
-    Texts proKeys; // value key to "wildcard#value"
+    Texts proKeys;                  // value key to "wildcard#value"
     NullableString GUID = Guid::NewGuid().ToString();
     Ref<SkillMoveWay> m_MoveWay;
 
