@@ -1,3 +1,5 @@
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
@@ -17,6 +19,8 @@ void AddFeatures(GameServer& server) {
     server.Add<SystemOpenAnswers>();
     server.Add<RewardAnswers>();
     server.Add<NoticeAnswers>();
+    server.Add<MoneyAnswers>();
+    server.Add<BackPackAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "battle/rules/BattlePublic.h"
+#include "economy/backpack/BackPackClientPlugin.h"
+#include "economy/money/MoneyClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
 #include "engine/scene/GameTime.h"
@@ -49,6 +51,8 @@ List<Entry> GamePlugins() {
         Plugin<guide::GuideClientPlugin>(7),
         Plugin<goods_source::GoodsSourceClientPlugin>(9),
         Plugin<battle::BattlePublic>(12),
+        Plugin<backpack::BackPackClientPlugin>(10),
+        Plugin<money::MoneyClientPlugin>(11),
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
         Plugin<reward::RewardClientPlugin>(17),

@@ -27,4 +27,9 @@ List<float> SplitArrayFloat(std::string_view content, char split) {
     return numbers;
 }
 
+std::pair<std::string, std::string> SplitTips(std::string_view tips) {
+    const List<std::string> pieces = SplitArray(tips, '$');
+    return {pieces.First(), pieces.Count() > 1 ? pieces[1] : ""};
+}
+
 } // namespace game::CommonUtils

@@ -15,5 +15,7 @@ List<std::string> SplitArrayZero(std::string_view content, char split = '#');
 List<std::string> SplitArray(std::string_view content, char split = '#');
 List<int> SplitArrayInt(std::string_view content, char split = '#');
 List<float> SplitArrayFloat(std::string_view content, char split = '#');
+/// The description of a thing and, after a "$", what it is for. Further pieces are dropped.
+std::pair<std::string, std::string> SplitTips(std::string_view tips);
 
 } // namespace game::CommonUtils

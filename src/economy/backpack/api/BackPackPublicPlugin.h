@@ -12,7 +12,8 @@ public:
     using TemplateLookup = std::function<Ref<IITemTemplate>(int id)>;
     using TextLookup = std::function<Ref<IITemSTemplate>(int id)>;
 
-    /// Replaces an earlier registration of the kind.
+    /// Replaces an earlier registration of the kind. Register in ReadyResources: the rows of the reward table are built
+    /// on other threads, and ask without a lock whether their items stack.
     void RegisterItemTemplates(ItemType itemType, TemplateLookup func, TextLookup func1);
     /// The same for two singleton tables: `RegisterItemTemplates<rune_Table, rune_s_Table>(ItemType::Item_Rune)`.
     template <class Templates, class Texts>
@@ -38,14 +39,13 @@ public:
     Ref<IITemTemplate> GetRandomItem(ItemType itemType, int quality, int level) const;
 
     Task<> ReadyResources() override;
-    Task<> Create() override;
     Task<> Start() override;
 
 private:
     Dict<ItemType, TemplateLookup> itemTemplates;
     Dict<ItemType, TextLookup> itemSTemplates;
     Dict<int, List<Ref<IITemTemplate>>> itemLevelDatas;
-    bool _isStart = false;
+    std::atomic<bool> _isStart = false;
 };
 
 // The rows of an item, or null.
@@ -53,5 +53,10 @@ Ref<IITemTemplate> TemplateOf(const IItem& item);
 Ref<IITemSTemplate> TextsOf(const IItem& item);
 /// Nothing for an item whose kind is not divided further.
 std::optional<ItemChildType> ChildTypeOf(const IItem& item);
+
+inline bool IsAwakeningCrystal(const IItem& item) {
+    const std::optional<ItemChildType> childType = ChildTypeOf(item);
+    return childType == ItemChildType::JueXingLow || childType == ItemChildType::JueXingHigh;
+}
 
 } // namespace game::backpack

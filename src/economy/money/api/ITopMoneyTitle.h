@@ -1,7 +1,7 @@
 #pragma once
 
 // The bar at the top of a full-screen window: its title, the way back, help, and counters of currencies and items. The
-// window's template is a `<Use id="page" template="UI/Money/Page">`, which leaves room for it:
+// window's template is a `<Use template="UI/Money/Page">`, which leaves room for it:
 //
 //     title = money::AddTitleBar(*this, ClientText(ArenaTitle));
 //     title->RegisterRegularHelpBtn(ArenaRules);

@@ -22,15 +22,15 @@ public:
     /// The same, to what the player has.
     void SyncMoneyCount();
 
-    /// Shows the limit too, at which the buy button goes. Without `maxMoneyCount` it is that of the currency's row.
-    void SwitchToCountLimitState(std::optional<int64_t> maxMoneyCount = {});
+    /// Shows the limit too, at which the buy button goes. Without `limit` it is that of the currency's row.
+    void SwitchToCountLimitState(std::optional<int64_t> limit = {});
     bool IsOverLimit() const { return isHasLimit && curMoneyCount >= maxMoneyCount; }
     void RefreshBuyMoneyBtnStatus() { SetActive(buyMoneyBtn, !IsOverLimit()); }
 
     void Show() { node()->SetActive(true); }
     void Hide() { node()->SetActive(false); }
-    void EnableBuyMoneyBtn();
-    void DisableBuyMoneyBtn();
+    void EnableBuyMoneyBtn() { SetInteractable(buyMoneyBtn, true); }
+    void DisableBuyMoneyBtn() { SetInteractable(buyMoneyBtn, false); }
 
     void BuyMoneyBtn();
     void OnClickPressGold();
@@ -42,10 +42,9 @@ private:
     void SetLimit(int64_t limit);
 
     Ref<Button> buyMoneyBtn;
-    Ref<Label> moneyCount;
+    Ref<UINodeNumberRunTween> moneyCount;
     Ref<Label> maxCount;
     Ref<Node> countGo;
-    Ref<UINodeNumberRunTween> uINodeNumberRunTween;
 
     Currency moneyType = {};
     int64_t maxMoneyCount = 0;

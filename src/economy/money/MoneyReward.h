@@ -1,0 +1,15 @@
+#pragma once
+
+#include "economy/reward/api/RewardHandlers.h"
+
+namespace game::money {
+
+/// The rules of a currency as a reward.
+class MoneyReward final : public Object, public reward::IRewardPublicPlugin {
+public:
+    bool CheckRewardCombined(const Reward&) const override { return true; }
+    void CheckRewardVaild(const Reward& re, const Verdict& callback) const override;
+    std::string GetRewardName(const Reward& re) const override;
+};
+
+} // namespace game::money

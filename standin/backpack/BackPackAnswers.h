@@ -1,0 +1,42 @@
+#pragma once
+
+#include "records/backpack/ItemData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The player's bag.
+class BackPackAnswers final : public Answers {
+public:
+    using ItemType = backpack::BackPackEnum::ItemType;
+
+    explicit BackPackAnswers(GameServer& server);
+    void PushOnSelection() override;
+
+    /// Names the sample table of a kind of item, for its qualities, stack sizes and prices.
+    void AddKind(ItemType kind, std::string table) { tables.Set(kind, std::move(table)); }
+    /// Adds a stack to the starting bag, without a push.
+    Ref<backpack::ItemData> Stock(ItemType kind, int id, int count);
+    /// The first stack of that item, or null.
+    Ref<backpack::ItemData> Find(ItemType kind, int id) const;
+
+    // These push the change. Taking is refused when the stack is missing or too small.
+    void Give(ItemType kind, int id, int count);
+    bool Take(const Ref<backpack::ItemData>& stack, int count);
+
+    const Ref<backpack::DBItemDatas> bag = New<backpack::DBItemDatas>();
+
+private:
+    /// `fallback` where the tables do not say.
+    int Cell(const backpack::ItemData& item, const char* column, int fallback = 0) const;
+
+    void Sell(const Ref<backpack::ItemData>& stack, int count);
+    bool Use(Guid guid, int count);
+    bool Choose(Guid guid, const List<int>& indexes);
+    bool ExchangeCrystals(Guid guid, int changeCount);
+
+    Dict<ItemType, std::string> tables{
+        {ItemType::Item_Normal, "item"}, {ItemType::Item_Use, "item_use"}, {ItemType::Item_Fragment, "piece"}};
+};
+
+} // namespace game::standin

@@ -1,0 +1,92 @@
+#include "standin/money/MoneyAnswers.h"
+
+#include "base/Format.h"
+#include "records/money/Remote.h"
+#include "records/player/Remote.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+
+using namespace money;
+
+namespace {
+
+constexpr int NotEnoughTip = 1502;
+constexpr int TierCount = 8;
+
+} // namespace
+
+MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
+    const SampleTable& table = server.Table("money");
+    for (const int id : table.ids()) {
+        const Ref<SC_Money_Item> record = purse->allMoney.Add(Currency{id}, New<SC_Money_Item>());
+        record->mType = Currency{id};
+        record->count = record->initValue = table.Int(id, "initValue");
+        record->addLimit = table.Int(id, "addLimit");
+        record->buyMoneyMaxNum = table.Int(id, "buyMoneyMaxNum");
+        record->buyTip = true;
+    }
+
+    server.Get<RewardAnswers>()->OnGrant(eRewardType::Money,
+                                         [this](const Reward& reward) { Add(Currency{reward.id}, reward.count); });
+    gate.Answer(IMoneyServer::CheckBuyMoneyTip, true);
+    gate.Answer(IMoneyServer::CheckBuyMoneyTipForCost, true);
+    gate.On(IMoneyServer::BuyMoney, std::bind_front(&MoneyAnswers::BuyNextTier, this));
+    gate.On(IMoneyServer::BuyMoneyForCost, std::bind_front(&MoneyAnswers::Buy, this));
+    gate.On(IMoneyServer::CostMoney, std::bind_front(&MoneyAnswers::Spend, this));
+    gate.On(IMoneyServer::AddMoney_GM, std::bind_front(&MoneyAnswers::Add, this));
+    gate.On(IMoneyServer::SyncMoneyBuyTip, [this](Currency type, bool buyTip) {
+        Record(type)->buyTip = buyTip;
+        gate.Push(IMoneyClient::ChangeMoney, Record(type));
+    });
+}
+
+void MoneyAnswers::PushOnSelection() {
+    gate.Push(IMoneyClient::AllMoney, purse);
+}
+
+void MoneyAnswers::Add(Currency type, int64_t count) {
+    gate.Push(IMoneyClient::ChangeMoneyCount, type, Record(type)->count += count);
+}
+
+bool MoneyAnswers::Spend(Currency type, int64_t count) {
+    const int64_t missing = std::max<int64_t>(count - Record(type)->count, 0);
+    if (missing > 0 && type != Currency::SystemYB) {
+        gate.Push(IPublicClient::ShowTipMsg, NotEnoughTip, {server.Table("en/money_s").Text(ToNumber(type), "tpname")});
+        return false;
+    }
+    if (missing > Record(Currency::RechargeYB)->count) {
+        gate.Push(IMoneyClient::YBNotEnough);
+        return false;
+    }
+    if (missing > 0)
+        Add(Currency::RechargeYB, -missing);
+    Add(type, missing - count);
+    return true;
+}
+
+bool MoneyAnswers::BuyNextTier(Currency type, bool buyTip) {
+    const auto cell = [&](const char* column, int64_t tier = 0) {
+        return server.Table("money").Int(ToNumber(type), Format(column, tier));
+    };
+    if (Record(type)->NotEnough())
+        return false;
+    int64_t tier = std::min<int64_t>(Record(type)->buyNum + 1, TierCount);
+    while (tier > 1 && cell("buyMoneyAddCount{0}", tier) < 1)
+        --tier;
+    return Buy(type, cell("buyMoneyAddCount{0}", tier), Currency{cell("buyMoneyType")}, cell("buyMoneyCount{0}", tier),
+               buyTip);
+}
+
+bool MoneyAnswers::Buy(Currency type, int addCount, Currency costType, int cost, bool buyTip) {
+    if (!Spend(costType, cost))
+        return false;
+    const Ref<SC_Money_Item>& record = Record(type);
+    record->count += addCount;
+    record->buyTip = buyTip;
+    ++record->buyNum;
+    gate.Push(IMoneyClient::ChangeMoney, record);
+    return true;
+}
+
+} // namespace game::standin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "records/money/MoneyData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The player's purse. It starts with the "initValue" of every currency's row.
+class MoneyAnswers final : public Answers {
+public:
+    using Currency = money::MoneyEnum::TypeEnum;
+
+    explicit MoneyAnswers(GameServer& server);
+    void PushOnSelection() override;
+
+    /// Adds to an amount, or takes from it, and pushes the change.
+    void Add(Currency type, int64_t count);
+    /// Takes a price if the player has it; diamonds are taken from both kinds. Otherwise the client is told what lacks.
+    bool Spend(Currency type, int64_t count);
+
+    const Ref<money::SC_Money_Item>& Record(Currency type) const { return purse->allMoney[type]; }
+
+private:
+    bool BuyNextTier(Currency type, bool buyTip);
+    bool Buy(Currency type, int addCount, Currency costType, int cost, bool buyTip);
+
+    const Ref<money::SC_Money_Data> purse = New<money::SC_Money_Data>();
+};
+
+} // namespace game::standin

@@ -1,0 +1,181 @@
+#include "engine/canvas/controls/Slider.h"
+#include "tests/economy/backpack/BackPackTest.h"
+#include "ui/widgets/tabs/TabList.h"
+
+namespace game::backpack {
+namespace {
+
+class BackPackUITest : public BackPackTest {
+protected:
+    static constexpr int SellTab = 5;
+
+    static std::vector<std::string> Listed() { return TextsOf("BackPackUI/nameText"); }
+};
+
+TEST_F(BackPackUITest, ListsByTabFilterAndSortAndKeepsThemWhenTheBagChanges) {
+    Stock(Item_Normal, IronOre, 40);
+    const Guid timber = Stock(Item_Normal, Timber, 3);
+    Stock(Item_Normal, StarShard, 2);
+    Stock(Item_Use, SupplyCrate, 1);
+    OpenBag();
+    EXPECT_THAT(Listed(), ElementsAre("Supply Crate", "Star Shard", "Timber", "Iron Ore"));
+
+    Tap("m_filterRoot/2"); // materials
+    EXPECT_THAT(Listed(), ElementsAre("Star Shard", "Timber", "Iron Ore"));
+    Tap("m_sortDropdown");
+    Tap("Option1"); // by quality, which takes the filter back
+    EXPECT_THAT(Listed(), ElementsAre("Star Shard", "Supply Crate", "Timber", "Iron Ore"));
+    Tap("m_filterRoot/1"); // green
+    EXPECT_THAT(Listed(), ElementsAre("Supply Crate", "Timber"));
+
+    answers->Give(Item_Normal, FadedSigil, 1);
+    answers->Give(Item_Normal, Moonpetal, 1);
+    gate.Push(IBackPackClient::RemoveItem, timber);
+    Settle();
+    EXPECT_THAT(Listed(), ElementsAre("Supply Crate", "Faded Sigil"));
+
+    gate.Push(IBackPackClient::Init, New<DBItemDatas>());
+    Settle();
+    EXPECT_THAT(Listed(), ElementsAre("Supply Crate", "Faded Sigil")) << "a whole bag refreshes nothing";
+
+    At<TabList>("m_tabList")->SelectBtn(3);
+    EXPECT_TRUE(IsShown("m_noItemText"));
+    EXPECT_FALSE(IsShown("m_sortDropdown"));
+    EXPECT_FALSE(IsShown("m_filterRoot/0"));
+    Tap("BackPackUI/Back");
+    EXPECT_FALSE(IsOpen(BackPackUIName));
+}
+
+TEST_F(BackPackUITest, UsingABoxChangesListAndBarAndShowsTheRewards) {
+    const Guid crate = Stock(Item_Use, SupplyCrate, 3);
+    OpenBag();
+    Tap("item0/ItemGrid");
+    Tap("lookBtn");
+    EXPECT_THAT(TextsOf("ItemGridUseTip/rewards"), ElementsAre("2000", "10", "5"));
+    Screenshot("ItemGridTip");
+
+    Tap("useBtn");
+    StepSeconds(2);
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::UseItem), ElementsAre(std::tuple(crate, 1)));
+    EXPECT_FALSE(IsOpen(ItemGridTipName));
+    EXPECT_EQ(TextOf("BackPackUI/item0/count"), "2");
+    EXPECT_THAT(Listed(), ElementsAre("Supply Crate", "Timber", "Iron Ore"));
+    EXPECT_EQ(TextOf("Gold/moneyCount"), "88400");
+    EXPECT_THAT(TextsOf("RewardUI/count"), ElementsAre("2000", "10", "5"));
+    Screenshot("BoxOpened");
+}
+
+TEST_F(BackPackUITest, AChoiceBoxConfirmsExactlyTheTickedRewards) {
+    const Guid casket = Stock(Item_Use, ChoosersCasket, 1);
+    OpenBag();
+    Tap("item0/ItemGrid");
+    Tap("useBtn");
+    const Ref<Node> offer = NodeAt("offer/content");
+    for (int i = 0; i < offer->childCount(); ++i)
+        offer->Child(i)->SetName(Format("choice{0}", i));
+
+    for (const char* choice : {"choice3", "choice2", "choice3", "choice1", "choice0"}) // the last is one too many
+        Tap(Format("{0}/UseChooseBox", choice));
+    EXPECT_EQ(TextOf("m_choose_text"), "Chosen: 2/2");
+    Screenshot("UseItemChooseUI");
+    Tap("okBtn");
+    EXPECT_THAT(TextsOf("UseItemChooseConfirmUI/count"), ElementsAre("5", "50"));
+    Screenshot("UseItemChooseConfirmUI");
+
+    Tap("UseItemChooseConfirmUI/OK");
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::UseChooseItem), ElementsAre(std::tuple(casket, List{2, 1})));
+    EXPECT_THAT(Listed(), ElementsAre("Moonpetal"));
+}
+
+TEST_F(BackPackUITest, SellModeSellsWhatHasAPriceAndOnlyOnce) {
+    Stock(Item_Normal, SwornSigil, 1);
+    const Guid sigils = Stock(Item_Normal, FadedSigil, 10);
+    OpenBag(SellTab);
+    Tap("m_sell");
+    Tap("item0/ItemGrid");
+    EXPECT_FALSE(IsOpen(ItemGridTipName) || IsOpen(ItemGridSellTipName));
+    TapAt(*autopilot::TapPoint("item0") - Vector2(0, 60));
+    EXPECT_THAT(Tips(), ElementsAre("This item cannot be sold."));
+    Screenshot("SellMode");
+
+    Tap("item1/ItemGrid");
+    Tap("Less");
+    EXPECT_EQ(TextOf("itemCount"), "1/10");
+    const Ref<Slider> slider = At<Slider>("itemCountSlider");
+    slider->SetValue(0.95f);
+    EXPECT_EQ(TextOf("itemCount"), "9/10") << "only the far end sells everything";
+    Tap("More");
+    Tap("More");
+    EXPECT_EQ(TextOf("ItemGridSellTip/moneyCount"), "150");
+    Screenshot("ItemGridSellTip");
+
+    Tap("ItemGridSellTip/Sell");
+    Tap("ItemGridSellTip/Sell"); // while it fades out
+    StepSeconds(1);
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::SellItem), ElementsAre(std::tuple(sigils, 10)));
+    EXPECT_FALSE(IsOpen(ItemGridSellTipName));
+    EXPECT_THAT(Listed(), ElementsAre("Sworn Sigil"));
+    EXPECT_EQ(TextOf("MagicDust/moneyCount"), "510");
+}
+
+TEST_F(BackPackUITest, CrystalsAreExchangedInWholeSteps) {
+    const Guid crystals = Stock(Item_Normal, DuskCrystal, 7); // three give two
+    OpenBag();
+    Tap("item0/ItemGrid");
+    EXPECT_EQ(TextOf("useBtn"), "Exchange");
+    Tap("useBtn");
+    const auto shown = [] { return TextOf("itemCount") + " for " + TextOf("itemChangeCount"); };
+    Tap("Less");
+    EXPECT_EQ(shown(), "3 for 2");
+    Tap("More");
+    Tap("More");
+    EXPECT_EQ(shown(), "6 for 4");
+    Screenshot("ItemCrystallcChangeTip");
+
+    Tap("chooseBtn");
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::CrystallcChangeItem), ElementsAre(std::tuple(crystals, 4)));
+    EXPECT_EQ(bag()->GetItemCount(DuskEssence, Item_Normal), 4);
+}
+
+TEST_F(BackPackUITest, DialogsForOtherFeaturesCountOverAllStacks) {
+    Stock(Item_Normal, Timber, 2);
+    const Guid timber = Stock(Item_Normal, Timber, 1);
+    OpenBag();
+    bag()->OpenSellUI(bag()->GetIItem(timber), SellDialog::Decompose, false);
+    Tap("More");
+    EXPECT_FLOAT_EQ(At<Slider>("itemCountSlider")->value(), 2 / 3.f);
+    EXPECT_EQ(TextOf("suipianfenjieUI/moneyCount"), "70");
+    Screenshot("SuiPianFenJieTip");
+    gate.On(IBackPackServer::SellItemByTmpID, [] {});
+    Tap("Sell");
+    StepSeconds(1);
+    EXPECT_THAT(gate.CallsOf(IBackPackServer::SellItemByTmpID), ElementsAre(std::tuple(Timber, Item_Normal, 2)));
+
+    int given = 0;
+    bag()->CreatItemChangeUI(bag()->GetIItem(timber), bag()->GeBackPackItem(IronOre, 1, Item_Normal), 4,
+                             [&](int count) { given = count; });
+    for (int i = 0; i < 3; ++i)
+        Tap("More");
+    EXPECT_EQ(TextOf("ChangeItemToCount"), "12");
+    Screenshot("ItemChangeUI");
+    Tap("ItemChangeUI/OK");
+    EXPECT_EQ(given, 3);
+}
+
+using StartingBagTest = GameTest;
+
+TEST_F(StartingBagTest, EveryTabOpens) {
+    EnterGame();
+    Open(BackPackUIName);
+    Screenshot("BackPackUI");
+    for (int tab = 0; tab < 6; ++tab) {
+        At<TabList>("m_tabList")->SelectBtn(tab);
+        EXPECT_NE(IsShown("item0"), IsShown("m_noItemText"));
+    }
+    Tap("Help");
+    EXPECT_TRUE(IsShown("DescriptionBox"));
+    Screenshot("BackPackHelp");
+}
+
+} // namespace
+} // namespace game::backpack
