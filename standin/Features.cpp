@@ -1,7 +1,7 @@
 #include "standin/backpack/BackPackAnswers.h"
-#include "standin/money/MoneyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/push/PushAnswers.h"

@@ -19,10 +19,10 @@ struct Stack {
 
 /// The features that own the other kinds stock those.
 constexpr Stack StartingBag[] = {
-    {Item_Use, 10001, 3},      {Item_Use, 10002, 2},      {Item_Use, 10003, 1},     {Item_Use, 10004, 2},
-    {Item_Use, 10005, 12},     {Item_Normal, 2001, 148},  {Item_Normal, 2002, 64},  {Item_Normal, 2003, 21},
-    {Item_Normal, 2004, 4},    {Item_Normal, 2005, 1},    {Item_Normal, 2006, 2},   {Item_Normal, 2011, 10},
-    {Item_Normal, 2012, 3},    {Item_Normal, 2013, 1},    {Item_Normal, 2021, 25},  {Item_Normal, 2022, 7},
+    {Item_Use, 10001, 3},   {Item_Use, 10002, 2},     {Item_Use, 10003, 1},    {Item_Use, 10004, 2},
+    {Item_Use, 10005, 12},  {Item_Normal, 2001, 148}, {Item_Normal, 2002, 64}, {Item_Normal, 2003, 21},
+    {Item_Normal, 2004, 4}, {Item_Normal, 2005, 1},   {Item_Normal, 2006, 2},  {Item_Normal, 2011, 10},
+    {Item_Normal, 2012, 3}, {Item_Normal, 2013, 1},   {Item_Normal, 2021, 25}, {Item_Normal, 2022, 7},
 };
 
 } // namespace
@@ -35,7 +35,8 @@ BackPackAnswers::BackPackAnswers(GameServer& server) : Answers(server) {
         Give(ItemType{reward.subType}, reward.id, reward.count);
     });
     gate.On(IBackPackServer::SellItem, [this](Guid guid, int count) { Sell(bag->items.Get(guid), count); });
-    gate.On(IBackPackServer::SellItemByTmpID, [this](int id, ItemType kind, int count) { Sell(Find(kind, id), count); });
+    gate.On(IBackPackServer::SellItemByTmpID,
+            [this](int id, ItemType kind, int count) { Sell(Find(kind, id), count); });
     gate.On(IBackPackServer::UseItem, std::bind_front(&BackPackAnswers::Use, this));
     gate.On(IBackPackServer::UseChooseItem, std::bind_front(&BackPackAnswers::Choose, this));
     gate.On(IBackPackServer::CrystallcChangeItem, std::bind_front(&BackPackAnswers::ExchangeCrystals, this));

@@ -182,13 +182,20 @@ bool BackPackClientLogic::GetItemEquiped(const Ref<IItem>& item) const {
 
 uint64_t BackPackClientLogic::SortValue(const Ref<IItem>& item, SortType key) const {
     switch (key) {
-    case SortType::Type: return ToNumber(item->I_itemType());
-    case SortType::ItemChildType: return ToNumber(ChildTypeOf(*item).value_or(ItemChildType::None));
-    case SortType::Quality: return ToNumber(item->I_quality());
-    case SortType::Count: return item->I_count();
-    case SortType::Power: return Ask(GetPowerEvent, item->I_UUID());
-    case SortType::Level: return GetItemLevel(item);
-    case SortType::ItemID: return item->I_templateID();
+    case SortType::Type:
+        return ToNumber(item->I_itemType());
+    case SortType::ItemChildType:
+        return ToNumber(ChildTypeOf(*item).value_or(ItemChildType::None));
+    case SortType::Quality:
+        return ToNumber(item->I_quality());
+    case SortType::Count:
+        return item->I_count();
+    case SortType::Power:
+        return Ask(GetPowerEvent, item->I_UUID());
+    case SortType::Level:
+        return GetItemLevel(item);
+    case SortType::ItemID:
+        return item->I_templateID();
     }
     return 0;
 }

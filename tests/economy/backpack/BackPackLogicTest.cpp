@@ -97,7 +97,8 @@ TEST_F(BackPackLogicTest, FindsTemplatesByKindChildTypeAndLevel) {
     const Ref<item_s_ITEM> texts = New<item_s_ITEM>();
     texts->tips = "one two $ three four $ five";
     texts->Init(TableInitType::Client);
-    EXPECT_EQ(std::pair(texts->I_tips(), texts->I_funcTips()), (std::pair<std::string, std::string>("onetwo", "threefour")));
+    EXPECT_EQ(std::pair(texts->I_tips(), texts->I_funcTips()),
+              (std::pair<std::string, std::string>("onetwo", "threefour")));
 }
 
 TEST_F(BackPackLogicTest, RewardsMergeUnlessUniqueAndSortByQuality) {

@@ -101,7 +101,8 @@ TEST_F(MoneyTest, BuyingAsksTheServerThenThePlayerUntilToldNotTo) {
     purse()->BuyMoney(Tickets, note);
     EXPECT_THAT(Amounts(), ElementsAre("7", "110"));
     EXPECT_THAT(results, ElementsAre(true, true));
-    EXPECT_THAT(gate.CallsOf(IMoneyServer::BuyMoney), ElementsAre(std::tuple(Tickets, false), std::tuple(Tickets, false)));
+    EXPECT_THAT(gate.CallsOf(IMoneyServer::BuyMoney),
+                ElementsAre(std::tuple(Tickets, false), std::tuple(Tickets, false)));
     EXPECT_EQ(gate.CountOf(IMoneyServer::CheckBuyMoneyTip), 1);
     EXPECT_EQ(purse()->GetBuyMoneyData(Tickets).m_buyMoneyCount, 40);
 }
@@ -109,8 +110,8 @@ TEST_F(MoneyTest, BuyingAsksTheServerThenThePlayerUntilToldNotTo) {
 TEST_F(MoneyTest, SomeBuysNeverReachTheWindow) {
     answers->Record(Tickets)->buyMoneyMaxNum = 0;
     EnterGame();
-    purse()->BuyMoney(MainLineFastBattleNumber, true, note); // the first is free
-    purse()->BuyMoney(Tickets, true, note);                  // none is left
+    purse()->BuyMoney(MainLineFastBattleNumber, true, note);  // the first is free
+    purse()->BuyMoney(Tickets, true, note);                   // none is left
     purse()->BuyMoney(HonorCoin, 5, Gold, 1000, false, note); // needs no confirming, but is too dear
     Settle();
     EXPECT_THAT(gate.CallsOf(IMoneyServer::BuyMoney),

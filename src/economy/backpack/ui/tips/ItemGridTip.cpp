@@ -81,13 +81,18 @@ void ItemGridTip::Reset() {
 
 void ItemGridTip::ShowDetails() {
     switch (_item->I_itemType()) {
-    case ItemType::Item_Factor: details = AddOther("UI/Factor/FactorGridTip"); break;
-    case ItemType::Item_HolyMark: details = AddOther("UI/HolyMark/HolyMarkGridTip"); break;
+    case ItemType::Item_Factor:
+        details = AddOther("UI/Factor/FactorGridTip");
+        break;
+    case ItemType::Item_HolyMark:
+        details = AddOther("UI/HolyMark/HolyMarkGridTip");
+        break;
     case ItemType::Item_Use:
         lookTrans = AddOther("UI/BackPack/ItemGridUseTip", lookRootTrans);
         SetActive(lookTrans, false);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
