@@ -116,19 +116,19 @@ Ref<ICountableGrid> RewardClientLogic::CreateSimpleCell(const Reward& reward, co
     const Ref<IRewardPublicClient> display = GetRewardPublic(reward.mainType);
     if (!display)
         return nullptr;
-    const auto fail = [this](std::string_view reason) {
-        MyLog::LogError("{0}:CreateSimpleRewardGrid-{1}", ToString(), reason);
+    const auto fail = [this](std::string_view format) {
+        MyLog::LogError(format, ToString());
         return nullptr;
     };
     const Ref<Node> itemObj = CreateInstance("UI/Reward/SimpleRewardGrid", gridTarget);
     if (!itemObj)
-        return fail("Gameobject-itemObj is null");
+        return fail("{0}:CreateSimpleRewardGrid-Gameobject-itemObj is null");
     const auto cell = itemObj->Get<SimpleRewardGrid>();
     if (!cell)
-        return fail("itemObj上不存在SimpleRewardGrid");
+        return fail("{0}:CreateSimpleRewardGrid-itemObj上不存在SimpleRewardGrid");
     const std::optional<SimpleRewardData> data = display->GetSimpleRewardData(reward);
     if (!data)
-        return fail("无法获取物品信息");
+        return fail("{0}:CreateSimpleRewardGrid-无法获取物品信息");
     cell->SetData(data->img, data->iconset, data->count);
     return cell;
 }

@@ -1,6 +1,7 @@
 #include "economy/reward/api/RewardListSort.h"
 #include "economy/reward/api/UIRewardItem.h"
 #include "economy/reward/ui/RewardGrid.h"
+#include "economy/reward/ui/UIRewardGroup.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "tests/economy/reward/RewardTest.h"
@@ -59,6 +60,20 @@ TEST_F(RewardBoxTest, CellsCarryTheirEffectAndSortWhenAsked) {
     EXPECT_EQ(TextsOf("Host"), (Texts{"5", "6", "7"}));
     sorter->Sort();
     EXPECT_EQ(TextsOf("Host"), (Texts{"7", "6", "5"}));
+}
+
+TEST_F(RewardBoxTest, AGroupPanelSortsItsCellsAndPutsOnEachShowOnce) {
+    Assets::Get().AddFile("UI/Panel.xml", R"(<Node size="400 100">
+        <UIRewardGroup GridTarget="." rewardTween="." sorter="."/>
+        <GridLayout cellSize="96 96"/><UINodeChildsTween m_auto="false"/><RewardListSort auto="false"/></Node>)");
+    RewardGroup group;
+    group.rewards = SetOf({Of(Coins, 1, 5), Of(Cards, 1, 6)});
+    group.needSort = true;
+    CreateWidget<UIRewardGroup>("UI/Panel", host())->SetData(group);
+    Tap("card");
+    StepSeconds(1);
+    EXPECT_EQ(TextsOf("Host"), (Texts{"6", "5"}));
+    EXPECT_EQ(handlers->shows, 1);
 }
 
 TEST_F(RewardBoxTest, TheTipListsTheLastBoxOnlyAndStaysOnTheScreen) {

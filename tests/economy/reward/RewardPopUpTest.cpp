@@ -1,3 +1,4 @@
+#include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/economy/reward/RewardTest.h"
@@ -43,13 +44,35 @@ TEST_F(RewardPopUpTest, MergesOneKindThenShowsTheNextThenAnnouncesTheEnd) {
     Push(Common, {Of(Coins, 1, 5), Of(Unseen, 1)});
     EXPECT_EQ(Shown(), (Texts{"Rewards", "15", "3"}));
     EXPECT_FALSE(IsShown("emptyText"));
-    Screenshot();
     Collect();
     EXPECT_EQ(Shown(), (Texts{"Purchase complete", "7"}));
     EXPECT_EQ(allClosed, 0);
     Collect();
     EXPECT_EQ(Shown(), Texts{});
     EXPECT_EQ(allClosed, 1);
+}
+
+TEST_F(RewardPopUpTest, ShowsWhatTheStandInGrantsWithTheCellsOfItsOwners) {
+    constexpr int GoldenChest = 3;
+    const auto purse = GetPlayerLogic<money::IMoneyLogic>();
+    const int64_t gold = purse->GetMoneyCount(money::Currency::Gold);
+    const auto granted = server.Get<standin::RewardAnswers>()->Grant(GoldenChest);
+    EXPECT_EQ(Listed(granted), Listed(RewardPublicPlugin::GetRewardsByID(GoldenChest)));
+    PushGroup(eRewardGroupType::Default, granted->rewards);
+    PushGroup(eRewardGroupType::Privilege, granted->rewards);
+    Shown();
+    Screenshot();
+    EXPECT_EQ(NodeAt("GridTarget")->childCount(), 5);
+    EXPECT_EQ(purse->GetMoneyCount(money::Currency::Gold), gold + 8000);
+
+    Collect();
+    Shown();
+    Screenshot("PrivilegeRewards");
+    const auto isMarked = [](const Ref<Node>& cell) {
+        return cell->GetAllBelow<Image>().Exists([](const auto& image) { return image->node()->name() == "privilegeTip"; });
+    };
+    EXPECT_FALSE(isMarked(NodeAt("GridTarget")->children()[4]));
+    EXPECT_TRUE(isMarked(NodeAt("GridTarget")->children()[5]));
 }
 
 TEST_F(RewardPopUpTest, GroupsWaitForPlainOnesAndKeepEveryGroup) {
