@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "battle/rules/BattlePublic.h"
 #include "economy/backpack/BackPackClientPlugin.h"
+#include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
@@ -55,6 +56,7 @@ List<Entry> GamePlugins() {
         Plugin<money::MoneyClientPlugin>(11),
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
+        Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),

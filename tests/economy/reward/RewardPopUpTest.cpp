@@ -69,7 +69,8 @@ TEST_F(RewardPopUpTest, ShowsWhatTheStandInGrantsWithTheCellsOfItsOwners) {
     Shown();
     Screenshot("PrivilegeRewards");
     const auto isMarked = [](const Ref<Node>& cell) {
-        return cell->GetAllBelow<Image>().Exists([](const auto& image) { return image->node()->name() == "privilegeTip"; });
+        return cell->GetAllBelow<Image>().Exists(
+            [](const auto& image) { return image->node()->name() == "privilegeTip"; });
     };
     EXPECT_FALSE(isMarked(NodeAt("GridTarget")->children()[4]));
     EXPECT_TRUE(isMarked(NodeAt("GridTarget")->children()[5]));
