@@ -4,6 +4,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/payment/PayAnswers.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Answers.h"
@@ -24,6 +25,7 @@ void AddFeatures(GameServer& server) {
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();
+    server.Add<ProfileAnswers>();
 }
 
 } // namespace game::standin

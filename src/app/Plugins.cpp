@@ -6,6 +6,7 @@
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
+#include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
@@ -54,6 +55,7 @@ List<Entry> GamePlugins() {
         Plugin<battle::BattlePublic>(12),
         Plugin<backpack::BackPackClientPlugin>(10),
         Plugin<money::MoneyClientPlugin>(11),
+        Plugin<profile::PlayerUserClientPlugin>(5),
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
         Plugin<drop::DropClientPlugin>(16),

@@ -23,7 +23,6 @@ public:
     int ActionID() const { return acitonID; }
     /// A row of the menu item table, which gives the label and the button.
     void SetActionID(int id);
-    bool hasTemplate() const { return static_cast<bool>(actionTemplate); }
 
     // These throw without that row.
     std::string ActionText() const;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tables/values/TuningValues.h"
+
+namespace game::profile {
+
+struct Values : TuningValues<Values> {
+    int lastTeamPlayerAmount = 30;
+    int playerLevelLimit = Int(1, 80);
+    int changeNameCost = Int(4505, 50, 100);
+    int changeNameInterval = Int(4504, 3, 100);
+    // Worn by a player who has chosen none.
+    int InitHeadIconID = Int(4506, 26, 0);
+    int InitHeadFrameID = Int(4507, 1001, 0);
+};
+
+} // namespace game::profile

@@ -1,0 +1,99 @@
+#include "economy/profile/ui/UIChangeName.h"
+
+#include "economy/money/api/MoneyCostUI.h"
+#include "economy/profile/PlayerUserLogic.h"
+#include "economy/profile/Values.h"
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "engine/canvas/controls/InputField.h"
+#include "shell/helpers/words/WordChecks.h"
+#include "tables/values/Value_Table.h"
+#include "ui/messages/MessageBoxMgr.h"
+
+namespace game::profile {
+namespace {
+
+constexpr int BadFormatTip = 27;
+
+constexpr int WrongLength = 437;
+constexpr int WrongFormat = 438;
+constexpr int NameTaken = 439;
+constexpr int ForbiddenWord = 440;
+constexpr int LengthHint = 468;
+constexpr int IntervalHint = 487;
+constexpr int NameUnchanged = 110020;
+
+/// The limits count a wide character twice, and the texts speak of wide characters.
+std::string TextWithLengths(int textId) {
+    const GlobalValues& values = TableMgr::globalValues();
+    return ClientText(textId, values.player_name_min_length / 2, values.player_name_max_length / 2);
+}
+
+} // namespace
+
+void UIChangeName::Describe(Class<UIChangeName>& c) {
+    c.Base<View>();
+    c.Field<&UIChangeName::input_name>();
+    c.Field<&UIChangeName::text_error>();
+    c.Field<&UIChangeName::btn_random>();
+    c.Field<&UIChangeName::textMaxlength>();
+    c.Field<&UIChangeName::costMoney>();
+    c.Field<&UIChangeName::changeLimit>();
+    c.Method<&UIChangeName::OnClickOK>();
+    c.Method<&UIChangeName::OnClickRandom>();
+}
+
+void UIChangeName::CreateImp() {
+    PlayerUserLogic::singleton()->onNameChangeEvent.Add<&UIChangeName::NameChangeHandler>(this);
+    SetText(changeLimit, ClientText(IntervalHint, Values::Get().changeNameInterval));
+}
+
+void UIChangeName::OnStart() {
+    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    SetActive(btn_random, !logic->HasPlatformLogic(PlatformLogicEnum::GenNameManual));
+    input_name->SetText(logic->baseInfo()->name.str());
+    SetActive(text_error, false);
+    SetText(textMaxlength, TextWithLengths(LengthHint));
+    costMoney->SetMoney(money::Currency::SystemYB, Values::Get().changeNameCost);
+}
+
+void UIChangeName::OnClickOK() {
+    SetActive(text_error, false);
+    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const std::string name = input_name->text();
+    if (name.empty() || NameCheckMgr::is_formatError(name)) {
+        ShowError(TextWithLengths(WrongLength));
+        if (!name.empty())
+            ShowTip(BadFormatTip);
+    } else if (name == logic->baseInfo()->name.str()) {
+        ShowError(ClientText(NameUnchanged));
+    } else {
+        logic->ChangeName(name);
+    }
+}
+
+void UIChangeName::OnClickRandom() {
+    input_name->SetText(PlayerUserClientPlugin::GetRandomName().str());
+}
+
+void UIChangeName::NameChangeHandler(const Ref<NameChangeResult>& result) {
+    switch (result->error) {
+    case NameCheckError::None:
+        input_name->SetText(result->name.str());
+        return Close();
+    case NameCheckError::WrongFormat:
+        return ShowError(ClientText(WrongFormat, ""));
+    case NameCheckError::LengthInvalild:
+        return ShowError(TextWithLengths(WrongLength));
+    case NameCheckError::SencitiveError:
+        return ShowError(ClientText(ForbiddenWord, ""));
+    case NameCheckError::SameName:
+        return ShowError(ClientText(NameTaken, ""));
+    }
+}
+
+void UIChangeName::ShowError(const std::string& text) {
+    SetText(text_error, text);
+    SetActive(text_error, true);
+}
+
+} // namespace game::profile

@@ -1,0 +1,53 @@
+#include "standin/profile/ProfileAnswers.h"
+
+#include "records/profile/Remote.h"
+
+namespace game::standin {
+
+using namespace profile;
+
+ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
+    const Ref<PlayerInfo> me = server.player->baseInfo;
+    me->display_id = 1003;
+    me->exp = 1200;
+    me->battleValue = 12840;
+
+    gate.On(IPlayerUserServer::ChangePlayerName, [this](const std::string& name) { Rename(name); });
+    gate.On(IPlayerUserServer::ChangePlayerHeadImage, [this, me](int id) { return Wear(me->HeadImgID, id); });
+    gate.On(IPlayerUserServer::ChangePlayerHeadFrame, [this, me](int id) { return Wear(me->HeadFrameID, id); });
+    gate.On(IPlayerUserServer::LookHeadShow, [this](int id) { saved->AlreadyLookHeadShowList.Add(id); });
+    gate.On(IPlayerUserServer::SetSkipGameNotice, [this](bool skip) { saved->skipGameNotice = skip; });
+    gate.On(IPlayerUserServer::SetModelAction, [this](int model, int mood) { saved->modelActionDic.Set(model, mood); });
+    gate.On(IPlayerUserServer::SetPlayerSetting, [this](int id, int value) { saved->playerSetting.Set(id, value); });
+}
+
+void ProfileAnswers::PushOnSelection() {
+    const Ref<PlayerInfo> me = server.player->baseInfo;
+    saved->level = me->level;
+    saved->exp = me->exp;
+    saved->name = me->name;
+    saved->display_id = me->display_id;
+    gate.Push(IPlayerUserClient::SetInitData, saved);
+    gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
+    gate.Push(IPlayerUserClient::SyncOnlineTime, onlineSeconds);
+    gate.Push(IPlayerUserClient::OnRiskerChange, rank);
+}
+
+void ProfileAnswers::Rename(const std::string& name) {
+    const Ref<PlayerInfo> me = server.player->baseInfo;
+    const auto result = New<NameChangeResult>();
+    if (name == TakenName)
+        result->error = NameCheckError::SameName;
+    else
+        me->name = name;
+    result->name = me->name;
+    gate.Push(IPlayerUserClient::OnNameChange, result);
+}
+
+bool ProfileAnswers::Wear(int& worn, int id) {
+    worn = id;
+    gate.Push(IPlayerUserClient::OnHeadShowChange, id);
+    return true;
+}
+
+} // namespace game::standin

@@ -1,0 +1,134 @@
+#include "economy/profile/ui/HeadIconUI.h"
+#include "engine/canvas/controls/InputField.h"
+#include "framework/time/TimeMgr.h"
+#include "tests/economy/profile/ProfileTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/red_points/RedPointParent.h"
+
+namespace game::profile {
+namespace {
+
+class ProfileWindowsTest : public ProfileTest {
+protected:
+    void Submit(const std::string& name) {
+        At<InputField>("input_name")->SetText(name);
+        Tap("UIChangeName/btn_enter");
+    }
+
+    /// The path of that portrait's or frame's cell.
+    static std::string Cell(int id) {
+        const std::string name = Format("cell{0}", id);
+        for (const Ref<HeadIconUI>& cell : NodeAt("HeadSettingUI")->GetAllBelow<HeadIconUI>())
+            cell->node()->SetName(Format("cell{0}", cell->node()->GetBelow<RedPointParentID>()->m_id));
+        return name;
+    }
+
+    bool HasRedPoint(int id) {
+        RedPointManager::singleton()->Excute();
+        return !NodeAt(Cell(id) + "/redParent")->GetAllBelow<Image>().IsEmpty();
+    }
+};
+
+TEST_F(ProfileWindowsTest, APlayerWithoutANameIsAskedForOne) {
+    stored.name = "";
+    EnterGame();
+    StepUntil([] { return IsOpen(UIChangeNameName); });
+    Tap("UIChangeName/btn_random");
+    EXPECT_NE(At<InputField>("input_name")->text(), "");
+    Submit("Rowan");
+    Tap("MessageBox/OK");
+    EXPECT_FALSE(IsOpen(UIChangeNameName));
+    EXPECT_EQ(me()->name, "Rowan");
+}
+
+TEST_F(ProfileWindowsTest, RenamingStaysOpenUntilTheServerAgrees) {
+    EnterWithHost();
+    Factory::CreatePlayerUserUI(Slot("plate", {-500, 280}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_All);
+    Tap("Host/Rename");
+    Step();
+
+    Submit("Traveller");
+    EXPECT_EQ(TextOf("text_error"), "That is your name already.");
+    Submit("12.5");
+    EXPECT_THAT(TextOf("text_error"), testing::HasSubstr("2 to 7"));
+    Submit("Rowan");
+    Tap("MessageBox/Cancel");
+    EXPECT_EQ(gate.CountOf(IPlayerUserServer::ChangePlayerName), 0);
+
+    Submit(answers.TakenName);
+    EXPECT_THAT(TextsOf("MessageBox"), Contains("Change your name for 50 diamonds?"));
+    Tap("MessageBox/OK");
+    EXPECT_EQ(TextOf("text_error"), "That name is taken.");
+    EXPECT_EQ(TextOf("Host/textName"), "Traveller");
+    Screenshot("UIChangeName");
+
+    Submit("Rowan");
+    Tap("MessageBox/OK");
+    EXPECT_FALSE(IsOpen(UIChangeNameName));
+    EXPECT_EQ(TextOf("Host/textName"), "Rowan");
+}
+
+TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {
+    EnterWithHost();
+    Factory::CreatePlayerIcon(Slot("own", {-560, 280}), me()->Clone());
+    Factory::CreatePlayerIcon(Slot("other", {560, 280}), Stranger());
+    const int now = TimeMgr::singleton()->totalSecond();
+    Push(IPlayerUserClient::UpdateHeadData, 31, now + 90'000);
+    Push(IPlayerUserClient::UpdateHeadData, 32, now + 30);
+    Open(HeadSettingUIName);
+    Step(2);
+    EXPECT_TRUE(IsShown(Cell(26) + "/UseObj")) << "the default stands for none";
+    EXPECT_FALSE(IsShown("SetUseBtn"));
+    EXPECT_FALSE(HasRedPoint(31));
+
+    UIMgr::singleton()->ViewBecomeTop(UIMgr::MainSceneName);
+    EXPECT_TRUE(HasRedPoint(31));
+    EXPECT_FALSE(HasRedPoint(26));
+    EXPECT_FALSE(HasRedPoint(35));
+    Tap(Cell(31));
+    Tap(Cell(31));
+    EXPECT_FALSE(HasRedPoint(31));
+    EXPECT_THAT(gate.CallsOf(IPlayerUserServer::LookHeadShow), ElementsAre(std::tuple(31)));
+    EXPECT_EQ(TextOf("timeLimit"), "Lasts 1 d");
+    Screenshot("HeadSettingUI");
+
+    Tap("SetUseBtn");
+    EXPECT_THAT(PictureAt("Host/own/imgPhoto"), EndsWith("MossWolf"));
+    EXPECT_THAT(PictureAt("Host/other/imgPhoto"), EndsWith("Isolt"));
+    EXPECT_TRUE(IsShown(Cell(31) + "/UseObj"));
+
+    EXPECT_FALSE(At<Image>(Cell(32) + "/icon")->material());
+    SetClock(clock.LocalNow().AddSeconds(60));
+    Tap(Cell(32));
+    EXPECT_TRUE(At<Image>(Cell(32) + "/icon")->material()) << "grey";
+    EXPECT_EQ(TextOf("timeLimit"), "Lasts 24 h 0 min");
+    EXPECT_EQ(TextOf("SetUseBtn"), "Locked");
+    Tap("SetUseBtn");
+    EXPECT_EQ(gate.CountOf(IPlayerUserServer::ChangePlayerHeadImage), 1);
+    EXPECT_EQ(gate.CountOf(IPlayerUserServer::LookHeadShow), 1);
+}
+
+TEST_F(ProfileWindowsTest, ARefusedFrameIsNotWorn) {
+    gate.Answer(IPlayerUserServer::ChangePlayerHeadFrame, false);
+    EnterGame();
+    Open(HeadSettingUIName);
+    Tap("HeadSettingUI/Frames");
+    Tap(Cell(1002));
+    Tap("SetUseBtn");
+    log.ExpectError("服务端设置头像失败");
+    EXPECT_TRUE(IsShown(Cell(1001) + "/UseObj"));
+    Screenshot("HeadSettingUI-frames");
+}
+
+TEST_F(ProfileWindowsTest, ThePlayerCardWritesIntoTheWindowsLabels) {
+    EnterGame();
+    UIMgr::singleton()->Open(PlayerUserInfoUIName, Stranger());
+    EXPECT_THAT(TextsOf("PlayerUserInfoUI/userinfoRoot"), IsEmpty());
+    EXPECT_EQ(TextOf("usrName"), "Corin Ash");
+    EXPECT_EQ(TextOf("usrLevel"), "Level 12");
+    EXPECT_EQ(TextOf("userUID"), "4711");
+    Screenshot("PlayerUserInfoUI");
+}
+
+} // namespace
+} // namespace game::profile
