@@ -47,7 +47,7 @@ TEST_F(RewardPopUpTest, MergesOneKindThenShowsTheNextThenAnnouncesTheEnd) {
     Collect();
     EXPECT_EQ(Shown(), (Texts{"Purchase complete", "7"}));
     EXPECT_EQ(allClosed, 0);
-    Collect();
+    PressBack();
     EXPECT_EQ(Shown(), Texts{});
     EXPECT_EQ(allClosed, 1);
 }
