@@ -4,6 +4,7 @@
 #include "social/guide/Tables.h"
 #include "social/guide/api/IGuideLogic.h"
 #include "social/talk/api/ITalkLogic.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
 
 namespace game::guide {
@@ -12,8 +13,6 @@ namespace {
 using GuideEnum::EventType;
 using GuideEnum::TriggerType;
 using std::tuple;
-
-constexpr const char* UnknownCondition = "987654";
 
 using GuideFlowTest = GuideTest;
 
@@ -166,8 +165,8 @@ TEST_F(GuideFlowTest, InstantStepsRunToTheEndOfTheLineInOneCall) {
 
 TEST_F(GuideFlowTest, AStepWaitsForItsTriggerAndItsHookThenFiresItsEventsOnce) {
     DefineNodes({{.id = 10, .target = "A", .events = "1#0#99#2", .trigger = 1}});
-    DefineTable("guideEvent", "id|eventType|params\n1|4|1003\n2|8|3# 5\n");
-    DefineTable("guideTrigger", "id|triggerType|params\n1|1|1#3#2\n");
+    SetTable("guideEvent", "id|eventType|params\n1|4|1003\n2|8|3# 5\n");
+    SetTable("guideTrigger", "id|triggerType|params\n1|1|1#3#2\n");
     EnterGame();
     OpenStage(Target("A"));
     bool ready = false;
@@ -197,7 +196,7 @@ TEST_F(GuideFlowTest, AStepWaitsForItsTriggerAndItsHookThenFiresItsEventsOnce) {
 }
 
 TEST_F(GuideFlowTest, AStepThatHasToWaitEndsTheForcedPartUntilTheServerKnows) {
-    DefineNodes({{.id = 10, .target = "A", .conditions = UnknownCondition}});
+    DefineNodes({{.id = 10, .target = "A", .conditions = ToText(SharedOnce)}});
     EnterGame();
     OpenStage(Target("A"));
     int notices = 0;
@@ -209,6 +208,10 @@ TEST_F(GuideFlowTest, AStepThatHasToWaitEndsTheForcedPartUntilTheServerKnows) {
     manager()->StartGuide(1, 0);
     EXPECT_EQ(notices, 2);
     EXPECT_EQ(manager()->GetGuideNoUIStatus(), Status::Over);
+
+    server.Get<standin::StatisticsAnswers>()->Add(ShareCounter);
+    Step(2);
+    EXPECT_EQ(manager()->GetGuideStatus(1, 0), Status::Doing);
 }
 
 struct Talks final : PlayerLogicPublic, talk::IGameTalk {
@@ -231,7 +234,7 @@ struct TalksPlugin final : FeaturePlugin {
 
 TEST_F(GuideFlowTest, AStepWithoutAnOverlayEndsWithItsDialogue) {
     DefineNodes({{.id = 10, .next = 11, .type = UIType::None, .events = "1"}, {.id = 11, .target = "A"}});
-    DefineTable("guideEvent", "id|eventType|params\n1|1|42\n");
+    SetTable("guideEvent", "id|eventType|params\n1|1|42\n");
     AddPlugin<TalksPlugin>();
     EnterGame();
     OpenStage(Target("A"));

@@ -4,6 +4,7 @@
 #include "social/guide/api/IGuideLogic.h"
 #include "social/guide/autoplay/GuideTestManager.h"
 #include "social/guide/ui/GuideGameObject.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
 
 namespace game::guide {
@@ -107,7 +108,7 @@ TEST_F(GuideOverlayTest, ABorrowedTargetGoesBackUnharmed) {
 }
 
 TEST_F(GuideOverlayTest, TheEndLockHoldsThePlayerForAWhile) {
-    DefineTable("guideNodeTip", "id|guideLockTime|showTime\n1|2|3\n");
+    SetTable("guideNodeTip", "id|guideLockTime|showTime\n1|2|3\n");
     Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}}, Target("A"));
     Tap("GuideUI/Hole");
     EXPECT_FALSE(CanTap("Stage1/A"));
@@ -195,13 +196,19 @@ TEST_F(GuideOverlayTest, AFeaturesBubbleComesBackWithItsTargetUntilItIsRemoved) 
     EXPECT_EQ(gate.CountOf(IGuideServer::GuideBubblesOver), 0);
 }
 
-TEST_F(GuideOverlayTest, ATableBubbleWithNothingToWaitForEndsAtOnce) {
-    DefineNodes({{.id = 55, .target = "A", .bubble = true}});
-    saved->bubbles = {{55, false}, {56, true}};
+TEST_F(GuideOverlayTest, ATableBubbleEndsWhenItsConditionsHold) {
+    DefineNodes({{.id = 55, .target = "A", .bubble = true},
+{.id = 56, .target = "A", .bubble = true, .endCondition = SharedOnce}});
+    saved->bubbles = {{55, false}, {56, true}, {57, true}};
     EnterGame();
     OpenStage(Target("A"));
     Step(2);
     EXPECT_THAT(gate.CallsOf(IGuideServer::GuideBubblesOver), ElementsAre(tuple(55)));
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("Text 56"));
+
+    server.Get<standin::StatisticsAnswers>()->Add(ShareCounter);
+    Step(2);
+    EXPECT_THAT(gate.CallsOf(IGuideServer::GuideBubblesOver), ElementsAre(tuple(55), tuple(56)));
     EXPECT_FALSE(IsOpen("GuideUI1"));
 }
 

@@ -1,17 +1,10 @@
 #include "tests/social/guide/GuideTest.h"
 
-#include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Button.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::guide {
-
-void GuideTest::DefineTable(const std::string& name, std::string_view lines) {
-    const std::string table = Replace(lines, "|", "\t");
-    const std::string titles = table.substr(0, table.find('\n') + 1); // they serve as the line for people too
-    Assets::Get().AddFile("Table/" + name + ".txt", titles + table);
-}
 
 void GuideTest::DefineNodes(const std::vector<NodeRow>& rows) {
     std::string guides = "id|nodeID0\n";
@@ -22,22 +15,13 @@ void GuideTest::DefineNodes(const std::vector<NodeRow>& rows) {
         if (row.id % 10 == 0)
             guides += Format("{0}|{1}\n", row.id / 10, row.id);
         texts += Format("{0}|Text {0}\n", row.id);
-        nodes += Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}|{8}|{9}|{10}|{11}|0|0|0|0\n", row.id, row.target, row.next,
+        nodes += Format("{0}|{1}|{2}|{3}|{4}|{5}|{6}|{7}|{8}|{9}|{10}|0|{11}|0|0|0\n", row.id, row.target, row.next,
                         row.jump, ToNumber(row.type), ToNumber(row.direct), row.conditions, row.events, row.trigger,
-                        row.endLockTip, int{row.bubble}, int{row.clickEnds});
+                        row.endLockTip, int{row.bubble}, row.endCondition);
     }
-    DefineTable("guide", guides);
-    DefineTable("guideNode", nodes);
-    DefineTable("en/guideNode_s", texts);
-}
-
-void GuideTest::EnterGame() {
-    GameTest::EnterGame();
-    if (engine.sceneName() != "Login")
-        return;
-    Assets::Get().AddFile("Scenes/Empty.xml", "<Node/>");
-    engine.LoadScene("Empty");
-    StepUntil([this] { return engine.sceneName() == "Empty"; });
+    SetTable("guide", guides);
+    SetTable("guideNode", nodes);
+    SetTable("en/guideNode_s", texts);
 }
 
 Ref<View> GuideTest::OpenStage(std::string_view elements) {

@@ -13,6 +13,10 @@ using GuideEnum::Status;
 using GuideEnum::UIType;
 using testing::ElementsAre;
 
+// Of the sample statistics.
+constexpr int ShareCounter = 3;
+constexpr int SharedOnce = 3;
+
 /// A row of the node table. Its text is "Text" and its id.
 struct NodeRow {
     int id = 0;
@@ -26,18 +30,14 @@ struct NodeRow {
     int trigger = 0;
     int endLockTip = 0;
     bool bubble = false;
-    bool clickEnds = false;
+    int endCondition = 0;
 };
 
 class GuideTest : public GameTest {
 protected:
     /// Replaces the sample guides. A node whose id is a multiple of ten is the first of guide `id / 10`.
     static void DefineNodes(const std::vector<NodeRow>& rows);
-    /// The titles and the rows, with "|" between the cells.
-    static void DefineTable(const std::string& name, std::string_view lines);
 
-    /// Also leaves the login scene, on which no guide starts.
-    void EnterGame();
     /// Opens a window of these elements, and lets it take its place.
     Ref<View> OpenStage(std::string_view elements);
     /// A button of 200 by 100 that is a target under its own name.
