@@ -6,6 +6,7 @@
 #include "social/talk/api/ITalkLogic.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
+#include "ui/loading/ConnectingUIMgr.h"
 
 namespace game::guide {
 namespace {
@@ -50,18 +51,6 @@ protected:
                      {.id = 30, .target = "Nowhere"}});
     }
 
-    /// Plays until `done`, and gives the frames in which a step was in progress before that. Those that pass while
-    /// the fixture waits for the network count too.
-    int FramesWaited(const Action<>& begin, const std::function<bool()>& done) {
-        int frames = 0;
-        const EventToken counting = engine.onLayout.Add(
-            login, [&] { frames += manager() && manager()->GetGuideNoUIStatus() == Status::Doing && !done(); });
-        begin();
-        StepUntil(done);
-        engine.onLayout.Remove(counting);
-        return frames;
-    }
-
     void ResumeAt(int id, int step) {
         EnterGame();
         OpenTargets();
@@ -100,15 +89,31 @@ TEST_F(ThreeStepsTest, ASavedFirstStepIsPlayedAgain) {
 
 TEST_F(ThreeStepsTest, AMissingTargetSkipsTheGuideAfterALoginAndLaterOnlyOffersThat) {
     saved->guideId = saved->step = 1;
-    const auto isAtNextGuide = [] { return manager()->GetGuideStatus(2, 0) == Status::Over; };
-    EXPECT_EQ(FramesWaited([&] { EnterGame(); }, isAtNextGuide), 30);
+    StartClient();
+    const auto slowReply = ConnectingUIMgr::singleton()->Open();
+    EnterGame();
+    Step(40);
+    slowReply->Dispose();
+
+    // The manager is stepped by hand, since frames also pass while the fixture waits for the network.
+    const auto framesUntil = [](const std::function<bool()>& done) {
+        int frames = 0;
+        for (; !done() && frames < 2000; ++frames)
+            manager()->Update();
+        return frames;
+    };
+    ASSERT_FALSE(IsOpen(ConnectingUI::UIName));
+    EXPECT_EQ(framesUntil([] { return manager()->GetGuideStatus(2, 0) != Status::NoStart; }), 30);
     EXPECT_FALSE(IsOpen("GuideJumpUI"));
     OpenTargets();
     EXPECT_EQ(manager()->GetGuideStatus(2, 0), Status::Doing);
 
-    manager()->EndGuide();
-    const auto start = [&] { gate.Push(IGuideClient::StartGuide, 3, 0); };
-    EXPECT_NEAR(FramesWaited(start, [] { return IsOpen("GuideJumpUI"); }), 1000, 1);
+    gate.Push(IGuideClient::StartGuide, 3, 0);
+    Settle();
+    const auto pause = ConnectingUIMgr::singleton()->Open(); // which starts the count again
+    Step();
+    pause->Dispose();
+    EXPECT_EQ(framesUntil([] { return IsOpen("GuideJumpUI"); }), 1000);
     EXPECT_TRUE(Reports().IsEmpty());
 
     Screenshot("GuideJumpUI");

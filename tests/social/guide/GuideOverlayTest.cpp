@@ -198,7 +198,7 @@ TEST_F(GuideOverlayTest, AFeaturesBubbleComesBackWithItsTargetUntilItIsRemoved) 
 
 TEST_F(GuideOverlayTest, ATableBubbleEndsWhenItsConditionsHold) {
     DefineNodes({{.id = 55, .target = "A", .bubble = true},
-{.id = 56, .target = "A", .bubble = true, .endCondition = SharedOnce}});
+                 {.id = 56, .target = "A", .bubble = true, .endCondition = SharedOnce}});
     saved->bubbles = {{55, false}, {56, true}, {57, true}};
     EnterGame();
     OpenStage(Target("A"));
