@@ -101,6 +101,7 @@ Task<bool> TabList::AddSimpleBtnAsync(TabData tabData, int index) {
         co_return false;
     }
 
+    made->SetName(Format("Tab{0}", tabSimpleBtns.Count()));
     button->SetData(node()->Get<ToggleGroup>(), tabData.m_OnClick);
     button->SetName(tabData.GetName());
     if (tabData.sprite)
