@@ -1,6 +1,5 @@
 #include "engine/canvas/controls/Slider.h"
 #include "tests/economy/backpack/BackPackTest.h"
-#include "ui/widgets/tabs/TabList.h"
 
 namespace game::backpack {
 namespace {
@@ -38,7 +37,7 @@ TEST_F(BackPackUITest, ListsByTabFilterAndSortAndKeepsThemWhenTheBagChanges) {
     Settle();
     EXPECT_THAT(Listed(), ElementsAre("Supply Crate", "Faded Sigil")) << "a whole bag refreshes nothing";
 
-    At<TabList>("m_tabList")->SelectBtn(3);
+    Tap("Tab3");
     EXPECT_TRUE(IsShown("m_noItemText"));
     EXPECT_FALSE(IsShown("m_sortDropdown"));
     EXPECT_FALSE(IsShown("m_filterRoot/0"));
@@ -169,7 +168,7 @@ TEST_F(StartingBagTest, EveryTabOpens) {
     Open(BackPackUIName);
     Screenshot("BackPackUI");
     for (int tab = 0; tab < 6; ++tab) {
-        At<TabList>("m_tabList")->SelectBtn(tab);
+        Tap(Format("Tab{0}", tab));
         EXPECT_NE(IsShown("item0"), IsShown("m_noItemText"));
     }
     Tap("Help");
