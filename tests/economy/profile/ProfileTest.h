@@ -23,9 +23,13 @@ using testing::IsEmpty;
 
 class ProfileTest : public GameTest {
 protected:
-    /// Enters the game, and opens an empty window called "Host" to put widgets in.
     void EnterWithHost() {
         EnterGame();
+        OpenHost();
+    }
+
+    /// An empty window called "Host", to put widgets in.
+    void OpenHost() {
         Assets::Get().AddFile("UI/Host.xml",
                               R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)");
         UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));

@@ -69,9 +69,7 @@ TEST_F(ProfileWindowsTest, RenamingStaysOpenUntilTheServerAgrees) {
 }
 
 TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {
-    EnterWithHost();
-    Factory::CreatePlayerIcon(Slot("own", {-560, 280}), me()->Clone());
-    Factory::CreatePlayerIcon(Slot("other", {560, 280}), Stranger());
+    EnterGame();
     const int now = TimeMgr::singleton()->totalSecond();
     Push(IPlayerUserClient::UpdateHeadData, 31, now + 90'000);
     Push(IPlayerUserClient::UpdateHeadData, 32, now + 30);
@@ -81,7 +79,13 @@ TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {
     EXPECT_FALSE(IsShown("SetUseBtn"));
     EXPECT_FALSE(HasRedPoint(31));
 
-    UIMgr::singleton()->ViewBecomeTop(UIMgr::MainSceneName);
+    Tap("HeadSettingUI/Close"); // the hub becomes the top window
+    Step(2);
+    OpenHost();
+    Factory::CreatePlayerIcon(Slot("own", {-560, 280}), me()->Clone());
+    Factory::CreatePlayerIcon(Slot("other", {560, 280}), Stranger());
+    Open(HeadSettingUIName);
+    Step(2);
     EXPECT_TRUE(HasRedPoint(31));
     EXPECT_FALSE(HasRedPoint(26));
     EXPECT_FALSE(HasRedPoint(35));

@@ -43,11 +43,10 @@ TEST_F(LoginWindowsTest, TheListIsSortedAndItsPickIsShown) {
                R"({"app_id":5,"level":30,"lastOnLineTime":"2024-03-09T12:00:00"},)"
                R"({"app_id":9,"level":50,"lastOnLineTime":"2024-03-10T11:00:00"},)"
                R"({"app_id":12,"level":60,"lastOnLineTime":"2024-03-10T11:59:00"}])");
-    int heads = 0;
-    Plugin()->onCreatePlayerHead.Add(service, [&] { ++heads; });
     Tap("obj_server");
     Step(2);
-    EXPECT_EQ(heads, 3);
+    EXPECT_THAT(TextsOf("ServerUI/PlayerIcon_Login"), ElementsAre("30"));
+    Screenshot("ServerUI-heads");
     EXPECT_THAT(TextsOf("text_serverZone"), ElementsAre("Realm 5", "Realm 1"));
     Tap("ServerUI/All");
     EXPECT_THAT(TextsOf("text_serverZone"),
