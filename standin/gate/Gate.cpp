@@ -122,9 +122,13 @@ void Gate::Resume(bool firstLogin) {
 }
 
 void Gate::Confirm(uint32_t id, const Value& result) {
-    if (const auto entry = unconfirmed.extract(id))
-        if (const Ref<MessageCall> push = As<MessageCall>(entry.mapped().ref()))
-            push->SetResult(result);
+    const auto entry = unconfirmed.extract(id);
+    if (entry.empty())
+        return;
+    if (const Ref<MessageCallResult> answer = As<MessageCallResult>(entry.mapped().ref()))
+        runIds.Remove(answer->resultMsgID());
+    else
+        Cast<MessageCall>(entry.mapped().ref())->SetResult(result);
 }
 
 AsyncCallBase Gate::PushCall(const MethodBase& method, ArgumentAddresses arguments, bool reliable) {

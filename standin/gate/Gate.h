@@ -114,6 +114,7 @@ private:
 
     /// Counts first logins, so that a late answer does not reach the next client.
     int session = 0;
+    /// The calls that were run and whose answers are not confirmed yet. After that the client may use an id again.
     Set<uint32_t> runIds;
     uint32_t nextId = 1;
     std::map<uint32_t, MessageRef<>> unconfirmed;

@@ -128,6 +128,13 @@ TEST_F(ConnectionTest, AResultThatNothingAwaitsIsHarmless) {
     EXPECT_EQ(gate.link.linkCount(), 1);
 }
 
+TEST_F(ConnectionTest, TheGateTakesAnIdAgainOnceItsAnswerIsConfirmed) {
+    EXPECT_EQ(Finish(net->SendR(ISample::Echo, 5)), 5);
+    Until([&] { return gate.IsIdle(); });
+    net->messageQueue()->Clear();
+    EXPECT_EQ(Finish(net->SendR(ISample::Echo, 6)), 6);
+}
+
 TEST_F(ConnectionTest, ADuplicatePushDropsTheLinkAndRunsOnce) {
     gate.DuplicateNextFrame();
     const Task<int> push = gate.Push(ISample::Echo, 1);
