@@ -68,6 +68,12 @@ TEST_F(WireTest, MessagesHaveTheAgreedBytesHoweverTheyArrive) {
          "1c 00 00 00 01 00 00 00 00 15 00 02 08 00 08 03 0b 0a 01 78 0c 0b 0c 10 03 13 14 13 0a 02 08 03 14"},
         {make(ISample::Values, Guid(), eSuit::Spades, {{1, true}}),
          "15 00 00 00 01 00 00 00 00 15 00 04 08 00 0a 00 10 04 18 03 1a 04 08 01 10 01"},
+        {make(ISample::Values, Guid("00112233-4455-6677-8899-aabbccddeeff"), eSuit::Hearts, {{0, false}}),
+         "27 00 00 00 01 00 00 00 00 15 00 04 08 00 0a 12 09 33 22 11 00 55 44 77 66 11 88 99 aa bb cc dd ee ff "
+         "10 01 18 03 1a 04 08 00 10 00"},
+        {make(ISample::Echo, -1), "14 00 00 00 01 00 00 00 00 15 00 00 08 00 08 ff ff ff ff ff ff ff ff ff 01"},
+        {make(IGateServer::Verify, true, nullptr, {{"a", ""}}),
+         "16 00 00 00 01 00 00 00 00 16 00 01 08 00 08 01 10 00 18 03 1a 05 0a 01 61 12 00"},
         {make(ISample::Watch, nullptr, nullptr),
          "14 00 00 00 01 00 00 00 00 15 00 ac 02 08 00 0d ff ff ff ff 15 ff ff ff ff"},
         {make(IGateServer::SendToServer, 4, inner),
