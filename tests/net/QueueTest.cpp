@@ -257,6 +257,42 @@ TEST_F(QueueTest, PushesReachTheLatestComponentOfANetObjectWithTheirContext) {
     EXPECT_TRUE(later->opGuid.app_id == -1 && !later->msg);
 }
 
+/// Stands for two receivers, of which a call's target picks one.
+struct TwoRecivers : Object, INetReciver, IMessageCustomInvokeTarget, IMessageInvokeTarget {
+    void BindPushes(PushTable&) override {}
+    List<InvokeTargetInfo> InvokeTargetTypes() override {
+        PushTable handlers;
+        members[0]->BindPushes(handlers);
+        return {{handlers, this}};
+    }
+    Ref<Object> FindTarget(const RemoteInterface&, const Ref<NetTargetID>& targetID) override {
+        return members[Cast<NetTargetIntID>(targetID)->id];
+    }
+
+    const List<Ref<SampleReciver>> members{New<SampleReciver>(), New<SampleReciver>()};
+};
+
+TEST_F(QueueTest, AFinderPicksTheReceiverOfEachCall) {
+    const auto pair = New<TwoRecivers>();
+    b->targetSet.RegReciver(pair);
+    const auto target = New<NetTargetIntID>();
+    target->id = 1;
+    const auto call = CallHelp::make(ISample::Echo, 5);
+    call->targetID = target;
+    a->SendR(call);
+    Exchange();
+    EXPECT_TRUE(reciver->echoed.IsEmpty() && pair->members[0]->echoed.IsEmpty());
+    EXPECT_EQ(pair->members[1]->echoed, List<int>{5});
+}
+
+TEST_F(QueueTest, AConnectionStillSendsAfterItsPassWasCalledOff) {
+    a->SendR(ISample::Ping);
+    MessageProcessor::singleton()->Clear();
+    EXPECT_TRUE(Sent(a).empty());
+    a->SendR(ISample::Ping);
+    EXPECT_THAT(IdsOf(Sent(a)), ElementsAre(1, 2));
+}
+
 TEST_F(QueueTest, TheReportListsHeavyTrafficAndSlowCallsOncePerPeriod) {
     EXPECT_EQ(MessageReport::SizeText(1023) + MessageReport::SizeText(1 << 20) + MessageReport::SizeText(3 << 19),
               "1023B1024KB1.5MB");

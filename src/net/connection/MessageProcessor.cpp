@@ -63,6 +63,11 @@ void MessageProcessor::ProcessMessages() {
     SendInParallel();
 }
 
+void MessageProcessor::Clear() {
+    for (const Ref<NetQueueBaseObject>& net : TakeLiving(parallelSenders))
+        net->OnLeftProcessList();
+}
+
 void MessageProcessor::RunActions() {
     while (const Action<> action = MsgThreadRun.Take()) {
         try {

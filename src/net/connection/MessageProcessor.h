@@ -26,7 +26,8 @@ public:
 
     void ProcessMessages();
     void Update(const FrameTimer&) override { ProcessMessages(); }
-    void Clear() { parallelSenders.clear(); }
+    /// Calls off the waiting parallel send passes. Their batches leave with the next pass that is asked for.
+    void Clear();
 
     /// The most slices in which one batch is encoded.
     const int ProposeThreadCount;

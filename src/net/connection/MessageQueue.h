@@ -3,8 +3,7 @@
 // The reliable half of a connection. It outlives the links: a message gets an id, stays here until the other end has
 // confirmed it, and goes out again after every reconnect. There is no time-out and no limit.
 //
-//   - A call is confirmed by its result, which every call with an id gets, also when its handler gave nothing or
-//   failed.
+//   - A call is confirmed by its result, which comes also when the handler gave nothing or failed.
 //   - A result, or a callback's result, is confirmed by an acknowledgement that lists its id.
 //   - The id of a call that was run is remembered until its result is confirmed, so that a copy is not run again.
 //

@@ -83,7 +83,7 @@ bool NetQueueBaseObject::InvokeWithoutQueue(const Ref<IMessage>& msg) {
 }
 
 void NetQueueBaseObject::ProcessSendMessageUnSafe() {
-    hasAddToProcessList = false;
+    OnLeftProcessList();
     if (!curSerialNumber->isEmpty())
         willSendMessages.emplace_back(std::exchange(curSerialNumber, MessageAlloc::CreateMessageSerialNumber()));
 

@@ -43,6 +43,7 @@ public:
 
     // For the message processor.
     void TryAddToServerProcessList();
+    void OnLeftProcessList() { hasAddToProcessList = false; }
     virtual void ProcessReciveMessageUnSafe(const Ref<IMessage>& msg);
     /// Sends the batch, with the acknowledgement as its last message.
     void ProcessSendMessageUnSafe();

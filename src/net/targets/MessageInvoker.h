@@ -37,6 +37,7 @@ public:
 struct InvokeTargetInfo {
     /// The handlers of the class whose objects the finder gives.
     PushTable type;
+    /// The target set does not keep it alive.
     Ref<IMessageInvokeTarget> findTarget;
 };
 
