@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/pictures/UIResourceMgr.h"
+#include "ui/widgets/text/TextImage.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void SetText(const Ref<Label>& label, const FormatArg& value) {
 void SetContent(const Ref<Label>& label, const std::string& text) {
     if (!label)
         return;
-    if (const auto content = label->node()->Get<ITextContent>())
+    if (const auto content = label->node()->Get<TextImage>())
         content->UpdateContent(text);
     else
         label->SetText(text);

@@ -13,16 +13,9 @@ namespace game {
 class RawImage;
 class Slider;
 
-/// A component beside a label that reads markup of its own, such as inline pictures.
-class ITextContent {
-public:
-    virtual ~ITextContent() = default;
-    virtual void UpdateContent(const std::string& v) = 0;
-};
-
 /// A text, a number, or anything else that Format takes.
 void SetText(const Ref<Label>& label, const FormatArg& value);
-/// Through the label's ITextContent, if it has one.
+/// With inline pictures, if the label has a TextImage.
 void SetContent(const Ref<Label>& label, const std::string& text);
 
 /// Loads the picture in the background, into the set of the nearest widget. An empty path changes nothing.

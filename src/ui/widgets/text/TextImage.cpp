@@ -55,10 +55,10 @@ void TextImage::ShowImg() {
     AnchorUpperLeft(*node());
     label->SetAlign(Alignment::TopLeft);
     ClearChildren(node());
-    const ReplaceData filler = MeasureFiller(*label);
 
     List<std::string> parts = Split(m_v, '/');
     std::string text = parts.RemoveAt(0);
+    const ReplaceData filler = parts.IsEmpty() ? ReplaceData() : MeasureFiller(*label);
     List<Picture> pictures;
     for (const std::string& part : parts) {
         if (const std::string path = PictureOf(part); path.empty()) {

@@ -6,11 +6,11 @@ namespace game {
 
 /// Shows pictures inside its label. "Costs /gold200" has the one that the text-image table lists as "/gold". The label
 /// is anchored and aligned to the upper left.
-class TextImage final : public UIItemWidget, public ITextContent {
+class TextImage final : public UIItemWidget {
 public:
     static void Describe(Class<TextImage>& c);
 
-    void UpdateContent(const std::string& v) override;
+    void UpdateContent(const std::string& v);
     Ref<Image> GetFirstImg() const { return node()->GetBelow<Image>(Search::All); }
     List<Ref<Image>> GetImgs() const { return node()->GetAllBelow<Image>(Search::All); }
 
