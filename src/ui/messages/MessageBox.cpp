@@ -13,10 +13,6 @@ namespace {
 constexpr int LiteralMessage = 0;
 constexpr int ConnectionFailed = 8;
 
-std::string Filled(const std::string& format, const List<std::string>& args) {
-    return args.IsEmpty() ? format : FormatList(format, args);
-}
-
 } // namespace
 
 void MessageBox::Describe(Class<MessageBox>& c) {
@@ -98,10 +94,16 @@ void MessageBox::ShowButton(const Ref<Node>& place, const Ref<Node>& plain, cons
         made->GetBelow<Button>(Search::All)->onClick.Add(this, [this, onClick] { (this->*onClick)(); });
 }
 
-void MessageBox::Answer(Event<> answer) {
+/// Gives the handlers of one answer, and leaves the box none to give another.
+Event<> MessageBox::TakeAnswer(Event<> answer) {
     HasOpraterEvent = true;
     onOk.Clear();
     onCancel.Clear();
+    return answer;
+}
+
+void MessageBox::Answer(const Event<>& button) {
+    const Event<> answer = TakeAnswer(button);
     // Closed first, so that a handler that fails, or opens a box of its own, finds this one gone.
     Close();
     answer.Raise();
@@ -110,8 +112,8 @@ void MessageBox::Answer(Event<> answer) {
 bool MessageBox::OnBack() {
     if (const auto row = MessageRow(msgId); row && row->judgingreturnkey == 1)
         MessageBoxMgr::singleton()->PopQuitConfirm();
-    else if (!std::exchange(HasOpraterEvent, true))
-        (onCancel.IsEmpty() ? onOk : onCancel).Raise();
+    else if (!HasOpraterEvent)
+        TakeAnswer(onCancel.IsEmpty() ? onOk : onCancel).Raise();
     return true;
 }
 

@@ -41,7 +41,8 @@ private:
     void ShowMessage(const Param& param);
     void ShowButton(const Ref<Node>& place, const Ref<Node>& plain, const std::string& custom,
                     void (MessageBox::*onClick)());
-    void Answer(Event<> answer);
+    Event<> TakeAnswer(Event<> answer);
+    void Answer(const Event<>& button);
 
     Ref<Label> mTitle;
     Ref<Label> mMsg;

@@ -11,15 +11,6 @@
 
 namespace game {
 
-namespace {
-
-/// Without arguments a text is no format.
-std::string Filled(std::string_view format, std::span<const FormatArg> args) {
-    return args.empty() ? std::string(format) : FormatList(format, args);
-}
-
-} // namespace
-
 void MessageBoxMgr::Update() {
     if (m_MessgeBoxs.IsEmpty())
         return;
@@ -125,7 +116,7 @@ void MessageBoxMgr::ShowTextTip(std::string_view format, bool isRepeat, const Ar
     const std::string text = Filled(format, pars);
     if (!isRepeat && MessageTip::CheckTipHave(text))
         return;
-    if (const auto tip = As<MessageTip>(UIMgr::singleton()->Open(MessageTip::UIName)))
+    if (const auto tip = OpenView<MessageTip>(MessageTip::UIName))
         tip->SetData(text);
 }
 
@@ -134,7 +125,7 @@ void MessageBoxMgr::ShowSmallTip(int msgid, const Args& pars) {
     if (!row)
         return;
     const std::string text = Filled(row->m_msg, pars);
-    if (const auto tip = As<MessageSmallTip>(UIMgr::singleton()->Open(MessageSmallTip::UIName)))
+    if (const auto tip = OpenView<MessageSmallTip>(MessageSmallTip::UIName))
         tip->SetData(text);
 }
 

@@ -28,6 +28,7 @@ void MessageBox_2::Describe(Class<MessageBox_2>& c) {
 void MessageBox_2::CreateImp() {
     if (const auto data = Data<MessageBox_2_WindowData>())
         windowData = data;
+    stopsTime = true;
     if (const auto row = MessageRow(windowData->msgID)) {
         SetText(rightBtnTxt, row->m_okstring);
         SetText(leftBtnTxt, row->m_ccstring);
@@ -41,19 +42,31 @@ void MessageBox_2::CreateImp() {
 }
 
 void MessageBox_2::RightClick() {
+    stopsTime = false; // what becomes of the clock is up to the handlers
     Close();
     windowData->OnRightButtonClick.Raise();
 }
 
 void MessageBox_2::LeftClick() {
-    GameTime::SetScale(windowData->timeScale);
+    RestoreTime();
     Close();
     windowData->OnLeftButtonClick.Raise();
 }
 
 bool MessageBox_2::OnBack() {
-    GameTime::SetScale(windowData->timeScale);
+    RestoreTime();
     return View::OnBack();
+}
+
+// A scene change or a relogin may take the box away unanswered.
+void MessageBox_2::DestroyImp() {
+    View::DestroyImp();
+    RestoreTime();
+}
+
+void MessageBox_2::RestoreTime() {
+    if (std::exchange(stopsTime, false))
+        GameTime::SetScale(windowData->timeScale);
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ public:
     static void Describe(Class<MessageBox_2_WindowData>& c);
 
     int msgID = 0;
-    float timeScale = 1; // put back when the player declines
+    float timeScale = 1; // put back unless the player agrees
     Event<> OnRightButtonClick;
     Event<> OnLeftButtonClick;
 };
@@ -29,6 +29,8 @@ public:
 
 private:
     void CreateImp() override;
+    void DestroyImp() override;
+    void RestoreTime();
 
     Ref<Label> leftBtnTxt;
     Ref<Label> rightBtnTxt;
@@ -36,6 +38,7 @@ private:
     Ref<Label> content;
     List<Ref<UINodeBaseTween>> tweens;
     Ref<MessageBox_2_WindowData> windowData = New<MessageBox_2_WindowData>();
+    bool stopsTime = false;
 };
 
 } // namespace game

@@ -1,7 +1,9 @@
+#include "engine/assets/Texture.h"
 #include "tables/TableMgrClient.h"
 #include "tables/rows/texts/Msgbox_TableItem.h"
 #include "tests/ui/windows/WindowsTest.h"
 #include "ui/messages/DescriptionBox.h"
+#include "ui/messages/MessageBox.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessageRows.h"
 #include "ui/messages/TipMgr.h"
@@ -80,6 +82,32 @@ TEST_F(MessagesTest, ARowMayBringButtonsGoOnTopAndTurnBackIntoQuitting) {
     boxes->PopQuitConfirm();
     Tap("MessageBox_2/Right");
     EXPECT_TRUE(engine.hasQuit());
+}
+
+TEST_F(MessagesTest, ATapInTheBoxsLastFrameGivesNoSecondAnswer) {
+    Ask("a");
+    Step();
+    ui->OnDeviceBack();
+    ui->FindView<MessageBox>()->OnOKClick();
+    Step(3);
+    EXPECT_EQ(trace.Take(), "a:cancel");
+}
+
+TEST_F(MessagesTest, AQuitBoxThatIsTakenAwayLetsTimeGoOn) {
+    GameTime::SetScale(2);
+    boxes->PopQuitConfirm();
+    boxes->PopQuitConfirm();
+    ui->CloseAllExpectMainUI();
+    Step(2);
+    EXPECT_EQ(GameTime::scale(), 2);
+}
+
+TEST_F(MessagesTest, BoxesAndTipsShowInlinePictures) {
+    Ask("Buy 60 energy for /gems50?");
+    ShowTip("You got /gold200");
+    Screenshot("InlinePictures");
+    EXPECT_EQ(At<Image>("MessageBox/mMsg")->texture()->name, "gems");
+    EXPECT_EQ(At<Image>("MessageTip/text")->texture()->name, "gold");
 }
 
 TEST_F(MessagesTest, TheConnectionBoxRetriesWhenFocusReturns) {
