@@ -46,6 +46,7 @@ void View::MakeCamera() {
 }
 
 void View::EnableCamera(bool bEnable, bool bBlock) {
+    mVisible = !bBlock; // also while its node is hidden
     for (const Ref<View>& view : node()->GetAllBelow<View>())
         view->mVisible = !bBlock;
 

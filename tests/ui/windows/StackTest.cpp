@@ -57,6 +57,29 @@ TEST_F(StackTest, AFullScreenWindowHidesAndBlocksThoseBelow) {
     EXPECT_EQ(trace.Take(), "Cover.destroy shown Popup.top");
 }
 
+TEST_F(StackTest, AViewThatIsCoveredWhileHiddenIsSwitchedOffToo) {
+    const auto below = Show(Probed("A").MakeFullScreen());
+    below->Show(false);
+    Show(Probed("B").MakeFullScreen());
+    Step(2);
+    below->Show(true);
+    EXPECT_FALSE(below->IsVisible());
+    EXPECT_FALSE(below->canvas()->camera()->node()->active());
+}
+
+TEST_F(StackTest, ABroadcastReachesTheListenersOfEveryViewLatestFirst) {
+    const auto first = Show(Probed("A"));
+    const auto second = Show(Probed("B"));
+    for (const auto& view : {first, first, second})
+        view->eventCore.addRMetaEventListener<&View::Hide>("news", view.get());
+    trace.Take();
+    ui->BoradCast("other");
+    ui->BoradCast("news");
+    second->eventCore.removeRMetaEventListener<&View::Hide>("news", second.get());
+    ui->BoradCast("news");
+    EXPECT_EQ(trace.Take(), "B.hide A.hide A.hide");
+}
+
 TEST_F(StackTest, AWindowOpenedOnBecomingTopIsPlacedToo) {
     struct Greeter : Object {
         void Greet() {
