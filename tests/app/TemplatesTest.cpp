@@ -3,6 +3,8 @@
 #include "engine/templates/Template.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/paths/Paths.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game {
 namespace {
@@ -14,7 +16,7 @@ TEST_F(TemplatesTest, EveryOneLoadsAndInstantiates) {
     RegisterEngine();
     RegisterGame();
     Assets::Get().AddFolder(ContentDir());
-    // The copies stay dormant: what their components do once they run needs a game around them.
+    // The copies stay dormant, since a scene or a manager would start a game of its own.
     const Ref<Node> shelf = Node::Create("Shelf");
     shelf->SetActive(false);
 
@@ -27,6 +29,25 @@ TEST_F(TemplatesTest, EveryOneLoadsAndInstantiates) {
             EXPECT_TRUE(loaded->Instantiate(shelf)) << file;
     }
     EXPECT_GT(shelf->childCount(), 0);
+}
+
+using UITemplatesTest = GameTest;
+
+// A window or widget is created before anybody gives it its data, and may be destroyed without ever getting any.
+TEST_F(UITemplatesTest, EveryOneWakesAndEndsWithoutItsData) {
+    EnterGame();
+    const Ref<Node> hub = UIMgr::singleton()->Find(UIMgr::MainSceneName)->view()->node();
+    int woken = 0;
+    for (const std::string& file : Assets::Get().Files()) {
+        if (!file.starts_with("UI/") || !file.ends_with(".xml"))
+            continue;
+        if (const Ref<Template> loaded = As<Template>(Assets::Get().Load(file.substr(0, file.rfind('.'))))) {
+            loaded->Instantiate(hub)->DestroyNow();
+            ++woken;
+        }
+    }
+    Step(2);
+    EXPECT_GT(woken, 0);
 }
 
 } // namespace
