@@ -40,7 +40,7 @@ void RegisterUI() {
     RegisterClasses<LoadingUI, SimpleLoading, GameLoadingUI, ConnectingUI, CommMaskUI>();
     RegisterClasses<ClientStringByID, UILanguageText, UILanguageImg, WWWImage>();
     RegisterClasses<AdaptiveGameObject, UICameraSet, UIScaleAdapter, UIScreenAutoStrench>();
-    RegisterClasses<PassClickEvent, PassDownEvent, PassUpEvent, PassClickTipsRootItem, TipsParentItemUI>();
+    RegisterClasses<PassEvent, PassClickEvent, PassDownEvent, PassUpEvent, PassClickTipsRootItem, TipsParentItemUI>();
     RegisterClasses<UIGroupConfig, UISoundGraphic, UITweenBlock>();
     RegisterPresentation();
     RegisterWidgets();
@@ -50,8 +50,6 @@ void RegisterUI() {
 void RegisterCommonWindows() {
     using namespace UIConst;
     const Ref<UIMgr> ui = UIMgr::singleton();
-    if (ui->IsRegistered(MessageBox::UIName))
-        return;
     const auto common = [](const char* name, const std::string& file) { return UIConfig(name, "UI/Common/" + file); };
 
     ui->RegUI(UIConfig(MessageBox::UIName, MessageBox::Resource).MakeTop());

@@ -6,7 +6,7 @@ namespace game {
 void RegisterUI();
 
 /// Registers the windows that every feature opens by name: message and quit boxes, tips, the connecting screen, the
-/// input mask, the loading screens and the plain background. Whoever needs them first calls it; later calls do nothing.
+/// input mask, the loading screens and the plain background. Once for each window manager, before the login.
 void RegisterCommonWindows();
 
 } // namespace game

@@ -27,7 +27,6 @@
 #include "shell/login/windows/ServerZone.h"
 #include "shell/main/GameMain.h"
 #include "shell/services/StatisticsMgr.h"
-#include "ui/Registration.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game {
@@ -89,7 +88,6 @@ Task<> LoginPlugin::Destroy() {
 
 void LoginPlugin::InitPlugin() {
     const auto window = [](const std::string& name) { return UIConfig(name, "UI/Login/" + name); };
-    RegisterCommonWindows();
     RegUI(window(ServerUI::UIName));
     RegUI<Window, NoticeWindowData>(UIConfig(LoginNoticeUIName, "UI/Notice/LoginNoticeUI"));
     RegUI(window(Login1UI::UIName));
@@ -105,7 +103,7 @@ void LoginPlugin::CreateGameStart() {
     permissionTask.reset();
     UIMgr::singleton()->Open(Login1UI::UIName);
     TimeMgr::singleton()->NextFrame(Bind(this, [this] {
-        UIMgr::CloseReloginLoading();
+        UIMgr::singleton()->CloseReloginLoading();
         CreateGameStartEvent.Raise();
     }));
     PlatformMgrClient::singleton()->Create(GameConfig::Current().channelID);

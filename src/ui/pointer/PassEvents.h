@@ -3,7 +3,7 @@
 // Layers that hear a pointer event and, while `isPass` is set, still let it reach what lies beneath them.
 
 #include "base/Event.h"
-#include "ui/widgets/input/PassEvent.h"
+#include "ui/pointer/PassEvent.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "ui/widgets/cards/CardModel.h"
 #include "ui/widgets/input/DragRootUI.h"
 #include "ui/widgets/input/MoveEventNode.h"
-#include "ui/widgets/input/PassEvent.h"
 #include "ui/widgets/items/CreateGameObjectBindID.h"
 #include "ui/widgets/items/GoodsItem.h"
 #include "ui/widgets/items/MonsterHead.h"
@@ -57,7 +56,7 @@ void RegisterWidgets() {
     RegisterClasses<ARectBind, ARectBind3D, ARectSizeBind, AScrollRect, EffectInRect, GameObjectMutexVisible,
                     GridLayoutGroupBindCellSize, GridLayoutGroupBindRect, GridLayoutGroupItem, RectMinGameobject,
                     UIBind3D, UICanvasDepth>();
-    RegisterClasses<DragRootUI, MoveEventNode, PassEvent>();
+    RegisterClasses<DragRootUI, MoveEventNode>();
 }
 
 } // namespace game

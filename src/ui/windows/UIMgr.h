@@ -117,9 +117,9 @@ public:
     void HideAllWindows();
     void DestroyAllWindows();
 
-    /// Covers the screen while the client goes back to the login.
+    /// Covers the screen while the client goes back to the login, at most until this manager is cleared.
     void CreateReloginLoading();
-    static void CloseReloginLoading();
+    void CloseReloginLoading();
 
     // The stack, as of the last frame step
 
@@ -197,6 +197,7 @@ private:
     Dict<std::string, Event<>> viewBecomeTopDic;
     std::string mPreOpenUIName;
     Value mPreOpenUIParam;
+    Weak<Node> reloginLoading;
     Ref<Material> glassMaterial;
     int64_t MaxOpenOrder = 0;
     bool mNeedRefresh = false;

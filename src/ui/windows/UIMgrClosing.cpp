@@ -7,13 +7,6 @@
 
 namespace game {
 
-namespace {
-
-// The manager that made it is gone by the time the login screen takes it away.
-[[clang::no_destroy]] Weak<Node> reloginLoading;
-
-} // namespace
-
 void UIMgr::ClearSingleton() {
     DestroyAllWindows();
     // There will be no next frame to do it.

@@ -7,6 +7,16 @@
 
 namespace game {
 
+namespace {
+
+void WriteInRange(const TypeInfo& type, void* field, int64_t number) {
+    type.WriteInteger(field, number);
+    if (type.ReadInteger(field) != number)
+        Throw(ErrorKind::Overflow, type.name());
+}
+
+} // namespace
+
 void WindowData::Describe(Class<WindowData>& c) {
     c.Field<&WindowData::tabId>();
 }
@@ -53,7 +63,7 @@ void WindowData::SetField(const WindowMember& member, const std::string& text) {
     else if (type.enumInfo)
         type.WriteInteger(member.field, ConvertEnum(type.enumInfo(), text));
     else if (type.IsInteger())
-        type.WriteInteger(member.field, ParseLong(text));
+        WriteInRange(type, member.field, ParseLong(text));
     else
         MyLog::LogError("{0}:SetField member {1} is a {2}, which no text converts to", *this, member.MemberId,
                         type.name());

@@ -14,7 +14,7 @@ namespace game {
 
 void ShortLogin::CreateGameStart() {
     progress.Clear();
-    UIMgr::CloseReloginLoading();
+    UIMgr::singleton()->CloseReloginLoading();
     PlatformMgrClient::singleton()->Create(GameConfig::Current().channelID);
 }
 

@@ -107,7 +107,7 @@ TEST_F(OpeningTest, BulkClosingSparesWhatItShould) {
     EXPECT_EQ(autopilot::FindAll("reloginLoading").Count(), 1);
     EXPECT_FALSE(IsShown("Named"));
     Screenshot("reloginLoading");
-    UIMgr::CloseReloginLoading();
+    ui->CloseReloginLoading();
     ui->DestroyAllWindows();
     Step();
     EXPECT_TRUE(ui->windows().IsEmpty());
@@ -117,6 +117,7 @@ TEST_F(OpeningTest, BulkClosingSparesWhatItShould) {
 
 TEST_F(OpeningTest, JumpLinksFillTheDataAndTabsAreReported) {
     ui->RegUI<Window, ProbeData>(Probed("A"));
+    EXPECT_ERROR(New<ProbeData>()->ParseSwitchData({{0, "4294967297"}}), Overflow);
     New<SwitchWindows>()->OpenWithParams("A", {{0, "12"}, {-1, "x"}, {2, "Role"}, {3, "5"}, {9, "x"}});
     const auto view = ui->FindView<Probe>();
     const auto data = view->Data<ProbeData>();

@@ -1,4 +1,4 @@
-#include "ui/widgets/input/PassEvent.h"
+#include "ui/pointer/PassEvent.h"
 
 #include "engine/input/HitTest.h"
 
