@@ -17,7 +17,7 @@
 #include "ui/effects/TextGray.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/screen/BlackScreenEffect.h"
-#include "ui/tweens/WidgetRoles.h"
+#include "ui/widgets/buttons/SoundAudio.h"
 
 namespace game {
 
@@ -159,7 +159,7 @@ void UIEffectMgr::ShowGrayByMaterial(const Ref<Material>& mal, const Ref<Graphic
 void UIEffectMgr::SetButtonAudioState(const Ref<Node>& obj, bool isClose) {
     if (!obj || !obj->Get<Button>())
         return;
-    if (const auto sound = obj->Get<IClickSound>())
+    if (const auto sound = obj->Get<SoundAudio>())
         sound->SetAudioCloseState(isClose);
 }
 

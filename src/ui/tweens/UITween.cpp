@@ -9,7 +9,8 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/BaseRandom.h"
-#include "ui/tweens/WidgetRoles.h"
+#include "ui/widgets/numbers/ANumberImgUI.h"
+#include "ui/widgets/text/MillionText.h"
 #include "ui/tweens/values/UINodeNumberRunTween.h"
 
 namespace game {
@@ -18,6 +19,12 @@ namespace {
 
 Ref<Tween> Linear(const Ref<Tween>& tween, Action<> complete) {
     return tween->SetEase(Ease::Linear)->OnComplete(std::move(complete));
+}
+
+/// A MillionText is asked only for a text that no longer parses: it does not follow the label down to 0.
+int64_t ShownNumber(const Label& text) {
+    const auto shortened = text.node()->Get<MillionText>();
+    return ParseLongOr(text.text(), shortened ? shortened->textValue : 0);
 }
 
 } // namespace
@@ -62,8 +69,7 @@ Ref<Tween> UITween::Shake(const Ref<Node>& transform, Vector3 distance, float t,
 }
 
 Ref<Tween> UITween::NumberRun(const Ref<Label>& text, int endV, float t, Action<> complete, Action<int> progress) {
-    const auto shortened = text->node()->Get<IShortenedNumber>();
-    const int start = shortened ? static_cast<int>(shortened->FullValue()) : ParseIntOr(text->text(), 0);
+    const int start = static_cast<int>(ShownNumber(*text));
     const auto step = [=](float x) {
         const int shown = start + RoundToInt(static_cast<float>(endV - start) * x);
         text->SetText(std::to_string(shown));
@@ -78,10 +84,7 @@ Ref<Tween> UITween::NumberRun(const Ref<Label>& text, int64_t endV, float t, Act
     if (!text)
         return nullptr;
     const auto counter = text->node()->Get<UINodeNumberRunTween>();
-    const auto shortened = text->node()->Get<IShortenedNumber>();
-    const int64_t start = counter     ? counter->NowLongNum()
-                          : shortened ? shortened->FullValue()
-                                      : ParseLongOr(text->text(), 0);
+    const int64_t start = counter ? counter->NowLongNum() : ShownNumber(*text);
     const auto step = [=](double x) {
         const int64_t shown = start + RoundToLong(static_cast<double>(endV - start) * x);
         text->SetText(std::to_string(shown));
@@ -92,12 +95,12 @@ Ref<Tween> UITween::NumberRun(const Ref<Label>& text, int64_t endV, float t, Act
     return Linear(tween, [=] { text->SetText(std::to_string(endV)); })->OnComplete(std::move(complete));
 }
 
-Ref<Tween> UITween::NumverImgRun(const Ref<INumberDisplay>& img, int endV, float t, Action<> complete) {
+Ref<Tween> UITween::NumverImgRun(const Ref<ANumberImgUI>& img, int endV, float t, Action<> complete) {
     const int start = static_cast<int>(img->NowNum());
     const auto step = [=](float x) {
         img->SetNum(ToInt(static_cast<float>(endV - start) * x + static_cast<float>(start)));
     };
-    return DoTo(img.object(), t, step, [=] { img->SetNum(endV); })->OnComplete(std::move(complete));
+    return DoTo(img, t, step, [=] { img->SetNum(endV); })->OnComplete(std::move(complete));
 }
 
 float UITween::BarFill(float bars) {

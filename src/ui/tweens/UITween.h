@@ -10,8 +10,8 @@
 
 namespace game {
 
+class ANumberImgUI;
 class Graphic;
-class INumberDisplay;
 class Label;
 class Node;
 class Slider;
@@ -65,7 +65,7 @@ Ref<Tween> NumberRun(const Ref<Label>& text, int endV, float t, Action<> complet
 /// The same, but from the last value of a UINodeNumberRunTween beside the label if there is one. Null without a label.
 Ref<Tween> NumberRun(const Ref<Label>& text, int64_t endV, float t, Action<> complete = {},
                      Action<int64_t> progress = {});
-Ref<Tween> NumverImgRun(const Ref<INumberDisplay>& img, int endV, float t, Action<> complete = {});
+Ref<Tween> NumverImgRun(const Ref<ANumberImgUI>& img, int endV, float t, Action<> complete = {});
 
 /// How full the last of `bars` bars is: 2.5 gives a half, 3 gives a whole.
 float BarFill(float bars);

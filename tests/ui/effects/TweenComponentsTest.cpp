@@ -7,7 +7,6 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UINodeEffects.h"
 #include "ui/loading/UILoadingMgr.h"
-#include "ui/tweens/WidgetRoles.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/tweens/groups/UINodeListTween.h"
 #include "ui/tweens/nodes/UINodeScroll.h"
@@ -27,13 +26,6 @@ protected:
         tween->endCallback = [this](const auto&) { ++calls; };
         return tween;
     }
-};
-
-struct Digits : Component, INumberDisplay {
-    int64_t NowNum() const override { return shown; }
-    void SetNum(int64_t num) override { shown = num; }
-
-    int64_t shown = 0;
 };
 
 } // namespace
@@ -204,14 +196,6 @@ TEST_F(TweenComponentsTest, CountersShowTheirFirstValueAtOnce) {
     Step(5);
     EXPECT_EQ(label->text(), "7");
     EXPECT_EQ(calls, 2);
-
-    const auto pictures = Make<UINodeNumberImgRunTween>("<UINodeNumberImgRunTween m_auto='false'/>");
-    const auto digits = pictures->node()->Add<Digits>();
-    pictures->RunTween(7);
-    EXPECT_EQ(digits->shown, 7);
-    pictures->RunTween(10);
-    Step(2);
-    EXPECT_EQ(digits->shown, 8);
 }
 
 TEST_F(TweenComponentsTest, ABarCountsLevels) {

@@ -7,19 +7,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "tests/ui/effects/PresentationTest.h"
 #include "ui/ColorUtils.h"
-#include "ui/tweens/WidgetRoles.h"
+#include "ui/widgets/buttons/SoundAudio.h"
 
 namespace game {
 
 namespace {
 
 using UIEffectTest = PresentationTest;
-
-struct ClickSound : Component, IClickSound {
-    void SetAudioCloseState(bool isClose) override { muted = isClose; }
-
-    bool muted = false;
-};
 
 } // namespace
 
@@ -94,21 +88,21 @@ TEST_F(UIEffectTest, ClipsAreAwaitedAndTheirCuesForwarded) {
 TEST_F(UIEffectTest, GreyingReachesHiddenNodesMutesButtonsAndCanBeUndone) {
     const auto node = Build(R"(<Node name="button" active="false"><Image/><Button/>
         <Node><Label color="#f00"/><Outline color="#00f"/></Node></Node>)");
-    const auto sound = node->Find("button")->Add<ClickSound>();
+    const auto sound = node->Find("button")->Add<SoundAudio>();
     const auto image = node->GetBelow<Image>(Search::All);
     const auto label = node->GetBelow<Label>(Search::All);
 
     effects()->ShowLockGray(node, true);
     EXPECT_EQ(image->material(), effects()->LockGrayMaterial());
-    EXPECT_FALSE(sound->muted);
+    EXPECT_FALSE(sound->CloseAudio);
     effects()->ShowGray(node, true);
     EXPECT_EQ(image->material(), effects()->GrayMaterial());
     EXPECT_EQ(label->color(), ColorUtils::GrayColor);
-    EXPECT_TRUE(sound->muted);
+    EXPECT_TRUE(sound->CloseAudio);
 
     node->Find("button")->SetActive(true);
     effects()->ShowGray(node, false);
-    EXPECT_FALSE(image->material() || label->material() || sound->muted);
+    EXPECT_FALSE(image->material() || label->material() || sound->CloseAudio);
     EXPECT_EQ(label->color(), Color::Red);
     EXPECT_EQ(node->GetBelow<Outline>()->color(), Color::Blue);
 }

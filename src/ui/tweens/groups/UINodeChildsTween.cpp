@@ -4,14 +4,14 @@
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/scene/Node.h"
 #include "ui/effects/UIEffect.h"
-#include "ui/tweens/WidgetRoles.h"
+#include "ui/widgets/lists/ALoopList.h"
 
 namespace game {
 
 void ChildrenTween::Init() {
     UINodeGroupTween::Init();
     gridLayoutGroup = node()->GetAbove<GridLayout>();
-    aLoopList = node()->GetAbove<IRecycledList>();
+    aLoopList = node()->GetAbove<ALoopList>();
 }
 
 void ChildrenTween::RunTween() {
@@ -40,8 +40,8 @@ void ChildrenTween::AddOneStartCallBack(NodeCallback complete) {
 
 int ChildrenTween::ChildsCount() const {
     const Ref<LayoutGroup> layout = gridLayoutGroup ? gridLayoutGroup.Lock() : node()->GetAbove<LayoutGroup>();
-    const Ref<IRecycledList> list = aLoopList ? aLoopList.Lock() : node()->GetAbove<IRecycledList>();
-    return (layout ? layout->node()->childCount() : 0) + (list ? list->ItemCount() : 0);
+    const Ref<ALoopList> list = aLoopList ? aLoopList.Lock() : node()->GetAbove<ALoopList>();
+    return (layout ? layout->node()->childCount() : 0) + (list ? list->Count() : 0);
 }
 
 List<Ref<Node>> ChildrenTween::Members() const {

@@ -5,8 +5,8 @@
 
 namespace game {
 
+class ALoopList;
 class GridLayout;
-class IRecycledList;
 
 /// A group made of the node's children. In a grid or a recycled list a run begins a frame late, once they are placed.
 class ChildrenTween : public UINodeGroupTween {
@@ -27,7 +27,7 @@ private:
     Routine EnterWhenPlaced();
 
     Weak<GridLayout> gridLayoutGroup;
-    Weak<IRecycledList> aLoopList;
+    Weak<ALoopList> aLoopList;
     Weak<RoutineHandle> waiting;
     std::optional<List<NodeCallback>> earlyCallbacks; // set while the run waits
 };

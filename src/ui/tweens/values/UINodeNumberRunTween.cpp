@@ -3,7 +3,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/tweens/UITween.h"
-#include "ui/tweens/WidgetRoles.h"
+#include "ui/widgets/numbers/ANumberImgUI.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void UINodeNumberRunTween::OnDestroy() {
 
 void UINodeNumberImgRunTween::RunTween(int v) {
     RunTween();
-    const auto display = node()->Get<INumberDisplay>();
+    const auto display = node()->Get<ANumberImgUI>();
     if (nowNum != 0) {
         Adopt(UITween::NumverImgRun(display, v, m_time));
     } else {

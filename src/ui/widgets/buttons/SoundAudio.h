@@ -3,7 +3,6 @@
 #include "base/Enum.h"
 #include "engine/scene/Component.h"
 #include "tables/rows/media/Sounds.h"
-#include "ui/tweens/WidgetRoles.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ GAME_ENUM(AudioPlayMode, Auto, Manual, Template);
 GAME_ENUM(AutoPlayMode, OnStart, OnEnable, OnPointClick, Custom);
 
 /// Plays a sound when its node starts, is shown or is clicked, when the node's list animation begins, or on request.
-class SoundAudio final : public Component, public IClickSound {
+class SoundAudio final : public Component {
 public:
     static void Describe(Class<SoundAudio>& c);
 
@@ -23,7 +22,7 @@ public:
     void Play();
     void Play(int audioID) const;
     void SetAudio(int audioID) { audioId = audioID; }
-    void SetAudioCloseState(bool isClose) override { CloseAudio = isClose; }
+    void SetAudioCloseState(bool isClose) { CloseAudio = isClose; }
     /// For a node that handles its clicks without a click widget.
     void OnPointerClick() { PlayOn(AutoPlayMode::OnPointClick); }
 

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "engine/canvas/layout/LayoutGroup.h"
-#include "ui/tweens/WidgetRoles.h"
 #include "ui/widgets/lists/LoopListBase.h"
 
 namespace game {
 
 /// The recycled list with one cell template. A grid layout on its node is switched off, and gives the list its cell
 /// size, spacing and padding.
-class ALoopList : public LoopListBase, public IRecycledList {
+class ALoopList : public LoopListBase {
 public:
     static void Describe(Class<ALoopList>& c);
-
-    int ItemCount() const override { return Count(); }
 
     Padding m_Padding;
     Ref<Node> m_Cell;

@@ -6,7 +6,6 @@
 //
 // `direct` aligns the row on the node: x from 0 (it starts there) to 1 (it ends there), y from 0 (below) to 1 (above).
 
-#include "ui/tweens/WidgetRoles.h"
 #include "ui/widgets/numbers/ANumberImg.h"
 
 namespace game {
@@ -17,7 +16,7 @@ public:
     void SetText(const std::string& v, Vector2 direct);
 };
 
-class ANumberImgUI final : public UIItemWidget, public INumberDisplay {
+class ANumberImgUI final : public UIItemWidget {
 public:
     /// `prefixUrl` is the path of a picture, or in a text style a text, to show in front.
     static Ref<ANumberImgUI> Create(const Ref<Node>& parent, const std::string& path, int64_t num, Vector2 direct,
@@ -25,8 +24,8 @@ public:
 
     /// With pictures, the number that is already shown changes nothing, and a negative one shows only the prefix.
     void ShowNum(std::string path, int64_t num, Vector2 direct, std::string prefixUrl = {});
-    void SetNum(int64_t num) override { ShowNum(showPath, num, showDirect, showPrefixUrl); }
-    int64_t NowNum() const override { return showNum; }
+    void SetNum(int64_t num) { ShowNum(showPath, num, showDirect, showPrefixUrl); }
+    int64_t NowNum() const { return showNum; }
     /// From now on, shows the number in the first label at or below the node.
     void AddDirectText();
 

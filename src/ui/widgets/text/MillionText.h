@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "ui/tweens/WidgetRoles.h"
 
 #include <string>
 
@@ -10,7 +9,7 @@ namespace game {
 class Label;
 
 /// Shortens a large count that is written into its label, late in the same frame.
-class MillionText final : public Component, public IShortenedNumber {
+class MillionText final : public Component {
 public:
     static constexpr int64_t Million = 1'000'000;
     static constexpr int64_t Unit = 10'000;
@@ -19,7 +18,6 @@ public:
     static std::string GetMillionValue(int64_t val);
 
     void Refresh(bool isForce = false);
-    int64_t FullValue() const override { return textValue; }
 
     /// The last positive number that the label held.
     int64_t textValue = 0;
