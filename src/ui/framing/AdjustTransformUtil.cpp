@@ -4,7 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/Tween.h"
+#include "ui/tweens/UITween.h"
 #include "ui/tweens/nodes/UINodeMovesTween.h"
 
 namespace game {
@@ -141,7 +141,7 @@ void AdjustTransformUtil::SettleIntoFraming() {
             start = Framing::Of(*myRect);
         start->Towards(end, share).ApplyTo(*myRect);
     };
-    m_effectTween = Tween::Drive(this, m_effectScaleTime, step)->OnComplete([this, end] {
+    m_effectTween = UITween::DoTo(this, m_effectScaleTime, step, [this, end] {
         end.ApplyTo(*myRect);
         EffectOver();
     });

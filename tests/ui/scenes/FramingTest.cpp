@@ -57,7 +57,9 @@ TEST_F(Framing, TheEntryMoveWalksThePathAndThenSettles) {
     StepSeconds(1.02);
     EXPECT_NEAR(hero->localPosition().x, -300, 15);
     EXPECT_EQ(completed, 0);
-    StepSeconds(2.2);
+    StepSeconds(1);
+    EXPECT_NEAR(hero->localPosition().x, -145, 15) << "it settles at an even pace";
+    StepSeconds(1.2);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(IsNear(hero->localPosition(), {10, 20, 0}));
 }
