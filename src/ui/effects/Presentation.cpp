@@ -9,6 +9,8 @@
 #include "ui/effects/gradients/UIGradient.h"
 #include "ui/effects/screen/BlackScreenEffect.h"
 #include "ui/effects/screen/ColorEffects.h"
+#include "ui/effects/screen/UIImageAlpha.h"
+#include "ui/effects/screen/WaterWaveEffect.h"
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/effects/stages/UGuiEffectManager.h"
 #include "ui/effects/stages/UUEffect.h"
@@ -37,7 +39,7 @@ void RegisterPresentation() {
     RegisterClasses<UINodeNumberRunTween, UINodeNumberImgRunTween, UINodeSliderTextTween>();
     RegisterClasses<UIAniCtrl, UILiHuiAni, UISpriteAnimation, AniActive, AniChildActive, AniAddEvent>();
     RegisterClasses<UIEffect, UINodeEffects, UINodeEffectParent, TextGray, UISpriteMeshInstance>();
-    RegisterClasses<BlackScreenEffect, ColorAdjustEffect, ColorCullEffect>();
+    RegisterClasses<BlackScreenEffect, ColorAdjustEffect, ColorCullEffect, WaterWaveEffect, ClickWaterWaveEffect, UIImageAlpha>();
     RegisterClasses<UGuiEffectManager, UGuiEffect, UUEffectShowItem>();
     RegisterClasses<UIGradient, UIGradientByID, UIGradientNew, ColorGradient, UIColoredTape>();
     RegisterClasses<FPSGameObject, GameObjectDestoryConnect, EventTriggerListener>();

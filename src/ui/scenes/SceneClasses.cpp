@@ -10,8 +10,6 @@
 #include "ui/behaviours/Particles.h"
 #include "ui/behaviours/PlayEffect_1.h"
 #include "ui/behaviours/Timed.h"
-#include "ui/effects/screen/UIImageAlpha.h"
-#include "ui/effects/screen/WaterWaveEffect.h"
 #include "ui/framing/AdjustTransformUtil.h"
 #include "ui/red_points/RedPointEvent.h"
 #include "ui/red_points/RedPointManager.h"
@@ -28,7 +26,6 @@ void RegisterSceneClasses() {
     RegisterClasses<RedPointManager, RedPointEvent, RedPointUI, RedPointParent, RedPointParentID>();
     RegisterClasses<RayEventBlock, ObjectTouchDragger, ScreenTouchMoveEvent, MouseEffect>();
     RegisterClasses<AdjustTransformManager, AdjustTransformType, AdjustTransformUtil>();
-    RegisterClasses<WaterWaveEffect, ClickWaterWaveEffect, UIImageAlpha>();
     RegisterClasses<AddPrefab, AutoDestroy, BindEffectNode, BindRoleNode, BundleObjShaderReset, ChouJiangAnimControl,
                     Delay, MoveUVEX, ObjRotation, ParticleScaler, PlayDelay, PlayEffect_1, ScaleParticles, Vortex>();
 }
