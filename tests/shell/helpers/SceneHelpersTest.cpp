@@ -4,9 +4,12 @@
 #include "shell/helpers/HelperClasses.h"
 #include "shell/helpers/autoplay/OracleAIMgr.h"
 #include "shell/helpers/autoplay/SystemAIUI.h"
+#include "shell/helpers/autoplay/SystemUIMask.h"
 #include "shell/helpers/scene/GameObjectUtils.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/framework/support/Trace.h"
+#include "tests/ui/support/ScreenTest.h"
+#include "ui/windows/Window.h"
 
 namespace game {
 namespace {
@@ -24,6 +27,31 @@ struct TowerAI : Object, IAIMgr {
 
     bool open = false;
 };
+
+using AutoPlayMask = ScreenTest;
+
+TEST_F(AutoPlayMask, CoversTheScreenAndOffersToStopOnlyWhileItsKindPlays) {
+    RegisterHelperClasses();
+    const auto tower = New<TowerAI>();
+    New<SystemAIMgr>()->AddAIManager(SystemAIEnum::Babel, tower);
+    OpenWith(R"(<Use template="UI/Skin/Backdrop"/><Use template="UI/Skin/Button" name="Fight" text="Fight"/>)");
+    ui->RegUI<Window, SystemUIMaskData>(UIConfig("Mask", "UI/Babel/BabelAIMaskUI").MakeTop());
+    ui->OpenAsync("Mask", New<SystemUIMaskData>(SystemAIEnum::Babel));
+    StepUntil([&] { return ui->FindView<SystemUIMask>() && !CanTap("Fight"); });
+    const auto mask = As<SystemUIMask>(ui->FindView<SystemUIMask>());
+
+    mask->ShowAutoBattleBtn(true);
+    EXPECT_FALSE(IsShown("btnObj"));
+    tower->StartAI();
+    mask->ShowAutoBattleBtn(true);
+    Screenshot("AutoPlayMask");
+    Tap("btnObj");
+    EXPECT_FALSE(tower->open);
+
+    mask->ShowMask(false);
+    WaitOutClickBlock();
+    EXPECT_TRUE(CanTap("Fight"));
+}
 
 struct AutoPlayTest : EngineTest {
     AutoPlayTest() {

@@ -2,8 +2,7 @@
 
 #include "base/Numeric.h"
 #include "framework/time/TimeMgr.h"
-#include "tables/TableMgr.h"
-#include "tables/rows/texts/StringTable.h"
+#include "ui/text/ClientString.h"
 
 namespace game {
 
@@ -21,11 +20,6 @@ constexpr int DayUnit = 110031;
 constexpr int HourUnit = 110032;
 constexpr int MinuteUnit = 110039;
 constexpr int SecondUnit = 110040;
-
-template <class... Args>
-std::string ClientText(int id, const Args&... args) {
-    return TableMgr::singleton()->_String->GetClientString(id, args...);
-}
 
 bool Has(TIME_FMT flags, TIME_FMT flag) {
     return (flags | flag) == flags;
