@@ -24,7 +24,8 @@ std::string FullScreen() {
                              <Label inset='50 0 4 0' size='18' align='Right' text='x{2}'/>
                            </Image>)",
                         i % 7, Path::Stem(icons[i % icons.Count()]), i * 37);
-    return "<Node><Canvas/><Use template='UI/Skin/Backdrop'/><GridLayout anchors='fill' cellSize='124 68' spacing='4 "
+    return "<Node><Canvas/><Image anchors='fill' sprite='UI/Skin/Art/Backdrop'/><GridLayout anchors='fill' "
+           "cellSize='124 68' spacing='4 "
            "4'>" +
            cells + "</GridLayout></Node>";
 }

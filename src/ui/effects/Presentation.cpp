@@ -39,7 +39,8 @@ void RegisterPresentation() {
     RegisterClasses<UINodeNumberRunTween, UINodeNumberImgRunTween, UINodeSliderTextTween>();
     RegisterClasses<UIAniCtrl, UILiHuiAni, UISpriteAnimation, AniActive, AniChildActive, AniAddEvent>();
     RegisterClasses<UIEffect, UINodeEffects, UINodeEffectParent, TextGray, UISpriteMeshInstance>();
-    RegisterClasses<BlackScreenEffect, ColorAdjustEffect, ColorCullEffect, WaterWaveEffect, ClickWaterWaveEffect, UIImageAlpha>();
+    RegisterClasses<BlackScreenEffect, ColorAdjustEffect, ColorCullEffect, WaterWaveEffect, ClickWaterWaveEffect,
+                    UIImageAlpha>();
     RegisterClasses<UGuiEffectManager, UGuiEffect, UUEffectShowItem>();
     RegisterClasses<UIGradient, UIGradientByID, UIGradientNew, ColorGradient, UIColoredTape>();
     RegisterClasses<FPSGameObject, GameObjectDestoryConnect, EventTriggerListener>();

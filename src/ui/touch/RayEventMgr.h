@@ -6,7 +6,8 @@
 //     RayEventMgr::singleton()->AddEventListener(model, RayEventType::Click, Bind(this, [this] { ShowDetails(); }));
 //
 // Windows do not stop the rays by themselves: a listener asks for that with `uiBlock`, or the window has a
-// RayEventBlock. The manager steps itself, once a frame, before the pointer events of the canvases.
+// RayEventBlock, as the skin's Shade and Backdrop do. The manager steps itself, once a frame, before the pointer events
+// of the canvases.
 
 #include "framework/Singleton.h"
 #include "ui/touch/RayEventListener.h"

@@ -9,9 +9,9 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "framework/BaseRandom.h"
+#include "ui/tweens/values/UINodeNumberRunTween.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 #include "ui/widgets/text/MillionText.h"
-#include "ui/tweens/values/UINodeNumberRunTween.h"
 
 namespace game {
 

@@ -81,11 +81,13 @@ TEST_F(RayEvents, BubbleToTheNextUntilTheListenerIsCleared) {
 
 TEST_F(RayEvents, DoNotPassThroughAWindow) {
     Listen("front", RayEventType::Click);
-    const Ref<View> block = OpenWith(R"(<Node size="200 200"><RayEventBlock/></Node>)");
-    TapAt(Middle);
-    EXPECT_THAT(Heard(), IsEmpty());
-    block->window()->Close();
-    Step(3);
+    for (const std::string cover : {"Dialog", "Page"}) {
+        const Ref<View> view = OpenWith("<Use template='UI/Skin/" + cover + "'/>");
+        TapAt(Middle);
+        EXPECT_THAT(Heard(), IsEmpty()) << cover;
+        view->window()->Close();
+        Step(3);
+    }
 
     Listen("front", RayEventType::Down, false, true);
     OpenWith(R"(<Image rect="0 0 200 200"/>)");
@@ -96,6 +98,14 @@ TEST_F(RayEvents, DoNotPassThroughAWindow) {
     StepSeconds(1.5);
     TapAt(Middle);
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(RayEvents, ReachAModelThatStandsInTheWindowItself) {
+    OpenWith(
+        R"(<Use template="UI/Skin/Dialog"/><Node name="model" pos="0 0 -50"><BoxCollider size="99 99 9"/></Node>)");
+    Listen("model", RayEventType::Click);
+    TapAt(Middle);
+    EXPECT_THAT(Heard(), ElementsAre("model Click"));
 }
 
 TEST_F(RayEvents, AMovingFingerEntersAndLeavesButClicksOnlyWhereItWasPressed) {
