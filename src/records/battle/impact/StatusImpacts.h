@@ -21,7 +21,7 @@ public:
     float m_Scale1 = 0;
 };
 
-/// Scales a property.
+/// Scales what later ImpactProperty impacts do to one property of the holder.
 class ImpactAmendProperty : public ImpactData {
 public:
     static void Describe(Class<ImpactAmendProperty>& c);
@@ -146,7 +146,7 @@ public:
     float m_Percent = 100; // the chance
 };
 
-/// Changes the rounds of the buffs of some groups that the holder gets from now on.
+/// Changes the rounds of the buffs of some groups that the holder casts from now on.
 class ImpactChangeAddBuffGroupRound : public ImpactData {
 public:
     static void Describe(Class<ImpactChangeAddBuffGroupRound>& c);
@@ -164,7 +164,7 @@ public:
     List<Ref<ConditionTypeData>> m_cTypes;
 };
 
-/// Lets the events of other fighters count as the holder's.
+/// Has the holder run this impact's actions whenever an event happens to some other fighters.
 class ImpactTriggerToMe : public ImpactData {
 public:
     static void Describe(Class<ImpactTriggerToMe>& c);
