@@ -7,6 +7,10 @@ namespace {
 
 class ImpactTest : public RulesTest {
 protected:
+    std::string ResultModifier(const char* kind, double scale, double value) {
+        return Impact("ChangeResultType", Format("'m_changeResultType': '{0}', 'm_ChangeScale': {1}, 'm_ChangeValue': {2}", kind, scale, value));
+    }
+
     Ref<FakeFighter> hero = Place(1, 1);
     Ref<FakeFighter> foe = Place(2, 1);
 };
@@ -49,10 +53,7 @@ TEST_F(ImpactTest, WhatChangesAHitOfAHundred) {
         std::string hit;
         double loss;
     };
-    const auto result = [&](const char* kind) {
-        return Impact("ChangeResultType",
-                      Format("'m_changeResultType': '{0}', 'm_ChangeScale': 50, 'm_ChangeValue': 7", kind));
-    };
+    const auto result = [&](const char* kind) { return ResultModifier(kind, 50, 7); };
     const std::string fire = "'m_DamageType': 'Magic_D', 'm_ResType': 'Fire_D'";
     // A row of an unknown kind counts as one match.
     const std::string threeMatches = Condition(111, {}) + "," + Condition(111, {}) + "," + Condition(111, {});
@@ -94,6 +95,31 @@ TEST_F(ImpactTest, WhatChangesAHitOfAHundred) {
         attacker->rules->UseSkill(50, SkillLocate::Normal);
         EXPECT_NEAR(before - target->hp(), c.loss, 1e-10);
     }
+}
+
+// No number here is exact as a float, so a step in the other precision shows in the last digits.
+TEST_F(ImpactTest, AHitWithEveryFactorComesOutToTheLastBit) {
+    const auto attacker = Place(1, 2, {{Attack, 1234.5}, {Attack_Assist_Current, 77.7}, {Crit, 1}, {Crit_DamageC_Add, 0.13}, {Damage_Add, 0.07}, {Magic_Damage_Add, 0.11}});
+    const auto target = Place(2, 2, {{HP_Max, 90001}, {HP_Current, 80000}, {Magic_Defense, 0.21}, {Fire_D, 0.09}, {Damage_Less, 0.03}, {Magic_Damage_Less, 0.06}});
+    field = {attacker, target};
+    for (const std::string& bonus : {ResultModifier("TrueDamageNum", 6.1, 0.7), ResultModifier("OneSkillDamageNum", 4.7, 1.1),
+          ResultModifier("AOEDamageNum", 3.3, 2.2), ResultModifier("BackDamageNum", 8.9, 0.3),
+          Impact("SkillDamage", "'m_locate': 'Normal', 'm_damageScale': 12.3"), Impact("AmendTargetDamage", "'m_Scale': 7.7"),
+          Impact("AmendTargetDamage", "'m_Scale': 1.9, 'm_DType': 'Player'")})
+        Apply(bonus, attacker, attacker);
+    Apply(Impact("AmendSelfDamage", "'m_Scale': -3.1"), target, target);
+    Apply(Impact("ElementsBeHurt", "'m_hurtScale': 9.3, 'm_noBuffDamageScale': 5.9"), target, target);
+
+    const std::string weaken = Impact("ChangeTargetDamage", "'m_change_damage_scale': 2.9");
+    const std::string hit = Impact("BackDamage", "'m_MinDamage': 17.9, 'm_MinDamageScale': 100, 'm_AttackScale': 133.3, 'm_TrueDamage': 11.1, "
+        "'m_TrueDamageAttackScale': 3.7, 'm_TrueDamageScale': 0.3, 'm_TrueDamageScale1': 0.7, "
+        "'m_DamageType': 'Magic_D', 'm_ResType': 'Fire_D', 'm_RangeType': 'AOE'");
+    attacker->rules->AddSkill(Skill(50, Action(weaken + "," + hit)), true, SkillLocate::Normal);
+    attacker->rules->UseSkill(50, SkillLocate::Normal);
+
+    const auto result = attacker->rules->RoundSkillData()->impactHurt.Values().First().First();
+    EXPECT_EQ(result->hurtValue, -5450.827314727052);
+    EXPECT_EQ(result->lessValue, 412.99064627569095);
 }
 
 TEST_F(ImpactTest, OnlyARollBetweenTheEndsMovesTheSeed) {
