@@ -145,17 +145,18 @@ TEST_F(BuffTest, TheEventsOfASkillsHitsComeInOrder) {
     StartReplay();
     const auto attacker = Place(1, 1, {{Crit, 1}});
     const auto target = Place(2, 1);
-    for (const std::string event : {"BeFirstMagicDamage", "BeFirstPhysicDamage", "BeMagicDamage", "BePhysicDamage", "BeSkillFirstHit", "HpLessValue", "SkillBeDamageScale", "BeHit", "BeCrit"})
+    for (const std::string event : {"BeFirstMagicDamage", "BeFirstPhysicDamage", "BeMagicDamage", "BePhysicDamage",
+                                    "BeSkillFirstHit", "HpLessValue", "SkillBeDamageScale", "BeHit", "BeCrit"})
         Cast(Trigger(event, Impact("Defense", "'m_tipImgName': '" + event + "'"), "'hpScale': 100"), target, target);
 
     const std::string hits = Damage(10, "'m_DamageType': 'Physics_D'") + "," + Damage(20);
     attacker->rules->AddSkill(Skill(50, Action(hits)), true, SkillLocate::Normal);
     attacker->rules->UseSkill(50, SkillLocate::Normal);
     EXPECT_THAT(target->TakeShown(),
-                ElementsAre("tip BeCrit", "tip BeHit", "tip SkillBeDamageScale", "tip HpLessValue", "HP_Current -15 Crit 0 0",
-                            "tip BeSkillFirstHit", "tip BePhysicDamage", "tip BeFirstPhysicDamage",
-                            "tip BeCrit", "tip BeHit", "tip SkillBeDamageScale", "tip HpLessValue", "HP_Current -30 Crit 0 0",
-                            "tip BeMagicDamage"));
+                ElementsAre("tip BeCrit", "tip BeHit", "tip SkillBeDamageScale", "tip HpLessValue",
+                            "HP_Current -15 Crit 0 0", "tip BeSkillFirstHit", "tip BePhysicDamage",
+                            "tip BeFirstPhysicDamage", "tip BeCrit", "tip BeHit", "tip SkillBeDamageScale",
+                            "tip HpLessValue", "HP_Current -30 Crit 0 0", "tip BeMagicDamage"));
 }
 
 TEST_F(BuffTest, ACountingTriggerFollowsTheBuffsOfOthersUpToItsLimit) {

@@ -8,7 +8,9 @@ namespace {
 class ImpactTest : public RulesTest {
 protected:
     std::string ResultModifier(const char* kind, double scale, double value) {
-        return Impact("ChangeResultType", Format("'m_changeResultType': '{0}', 'm_ChangeScale': {1}, 'm_ChangeValue': {2}", kind, scale, value));
+        return Impact(
+            "ChangeResultType",
+            Format("'m_changeResultType': '{0}', 'm_ChangeScale': {1}, 'm_ChangeValue': {2}", kind, scale, value));
     }
 
     Ref<FakeFighter> hero = Place(1, 1);
@@ -99,21 +101,36 @@ TEST_F(ImpactTest, WhatChangesAHitOfAHundred) {
 
 // No number here is exact as a float, so a step in the other precision shows in the last digits.
 TEST_F(ImpactTest, AHitWithEveryFactorComesOutToTheLastBit) {
-    const auto attacker = Place(1, 2, {{Attack, 1234.5}, {Attack_Assist_Current, 77.7}, {Crit, 1}, {Crit_DamageC_Add, 0.13}, {Damage_Add, 0.07}, {Magic_Damage_Add, 0.11}});
-    const auto target = Place(2, 2, {{HP_Max, 90001}, {HP_Current, 80000}, {Magic_Defense, 0.21}, {Fire_D, 0.09}, {Damage_Less, 0.03}, {Magic_Damage_Less, 0.06}});
+    const auto attacker = Place(1, 2,
+                                {{Attack, 1234.5},
+                                 {Attack_Assist_Current, 77.7},
+                                 {Crit, 1},
+                                 {Crit_DamageC_Add, 0.13},
+                                 {Damage_Add, 0.07},
+                                 {Magic_Damage_Add, 0.11}});
+    const auto target = Place(2, 2,
+                              {{HP_Max, 90001},
+                               {HP_Current, 80000},
+                               {Magic_Defense, 0.21},
+                               {Fire_D, 0.09},
+                               {Damage_Less, 0.03},
+                               {Magic_Damage_Less, 0.06}});
     field = {attacker, target};
-    for (const std::string& bonus : {ResultModifier("TrueDamageNum", 6.1, 0.7), ResultModifier("OneSkillDamageNum", 4.7, 1.1),
+    for (const std::string& bonus :
+         {ResultModifier("TrueDamageNum", 6.1, 0.7), ResultModifier("OneSkillDamageNum", 4.7, 1.1),
           ResultModifier("AOEDamageNum", 3.3, 2.2), ResultModifier("BackDamageNum", 8.9, 0.3),
-          Impact("SkillDamage", "'m_locate': 'Normal', 'm_damageScale': 12.3"), Impact("AmendTargetDamage", "'m_Scale': 7.7"),
+          Impact("SkillDamage", "'m_locate': 'Normal', 'm_damageScale': 12.3"),
+          Impact("AmendTargetDamage", "'m_Scale': 7.7"),
           Impact("AmendTargetDamage", "'m_Scale': 1.9, 'm_DType': 'Player'")})
         Apply(bonus, attacker, attacker);
     Apply(Impact("AmendSelfDamage", "'m_Scale': -3.1"), target, target);
     Apply(Impact("ElementsBeHurt", "'m_hurtScale': 9.3, 'm_noBuffDamageScale': 5.9"), target, target);
 
     const std::string weaken = Impact("ChangeTargetDamage", "'m_change_damage_scale': 2.9");
-    const std::string hit = Impact("BackDamage", "'m_MinDamage': 17.9, 'm_MinDamageScale': 100, 'm_AttackScale': 133.3, 'm_TrueDamage': 11.1, "
-        "'m_TrueDamageAttackScale': 3.7, 'm_TrueDamageScale': 0.3, 'm_TrueDamageScale1': 0.7, "
-        "'m_DamageType': 'Magic_D', 'm_ResType': 'Fire_D', 'm_RangeType': 'AOE'");
+    const std::string hit = Impact(
+        "BackDamage", "'m_MinDamage': 17.9, 'm_MinDamageScale': 100, 'm_AttackScale': 133.3, 'm_TrueDamage': 11.1, "
+                      "'m_TrueDamageAttackScale': 3.7, 'm_TrueDamageScale': 0.3, 'm_TrueDamageScale1': 0.7, "
+                      "'m_DamageType': 'Magic_D', 'm_ResType': 'Fire_D', 'm_RangeType': 'AOE'");
     attacker->rules->AddSkill(Skill(50, Action(weaken + "," + hit)), true, SkillLocate::Normal);
     attacker->rules->UseSkill(50, SkillLocate::Normal);
 
@@ -163,6 +180,19 @@ TEST_F(ImpactTest, SharedDamageIsSplitEvenlyWhileTheBuffLasts) {
     left->rules->Clear();
     Apply(Damage(100), hero, foe);
     EXPECT_THAT((List{foe->hp(), left->hp(), right->hp()}), ElementsAre(900, 975, 925));
+}
+
+TEST_F(ImpactTest, AHitThatTwoFightersShareWithEachOtherComesToRest) {
+    for (const auto& [percent, kept] : {std::pair(50, 60), {100, 90}}) {
+        const auto share = Buff(Impact("DamageShare", Format("'m_Scale': {0}", percent)));
+        const auto first = Place(2, 2);
+        const auto second = Place(2, 3);
+        Cast(share, first, second);
+        Cast(share, second, first);
+        Apply(Damage(90), hero, first);
+        EXPECT_NEAR(1000 - first->hp(), kept, 1e-9);
+        EXPECT_NEAR(1000 - second->hp(), 90 - kept, 1e-9);
+    }
 }
 
 TEST_F(ImpactTest, PropertyImpactsAreAmendedAndUndone) {

@@ -9,6 +9,10 @@ namespace {
 
 using enum ProType;
 
+/// Fighters that share with each other pass a hit to and fro until nothing is left of it, which a share of 100% never
+/// achieves. One that has passed it on this often keeps it.
+constexpr int MostNestedShares = 256;
+
 /// One call of StartSetProValue on its way from the value asked for to the change that is made.
 class ProChange {
 public:
@@ -125,6 +129,9 @@ private:
 
     void Share() {
         engine.CheckDamageShare();
+        if (engine.nestedShares >= MostNestedShares)
+            return;
+        ++engine.nestedShares;
         double shared = 0;
         for (const DamageShareData& share : List(engine.damageShareDatas)) {
             const double part = loss * share.baseData->m_Scale / 100;
@@ -132,6 +139,7 @@ private:
                 sharer->ChangeProValue(HP_Current, -(part / share.targets.Count()), attacker, share.baseData);
             shared += part;
         }
+        --engine.nestedShares;
         loss = std::max(loss - shared, 0.0);
     }
 

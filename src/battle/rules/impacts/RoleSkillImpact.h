@@ -149,6 +149,8 @@ public:
     bool impactDamageCrit = false;
     /// Set while damage is on its way back to this fighter, so that it is not reflected once more.
     bool backHurtFlage = false;
+    /// How many losses it is in the middle of passing on to its sharers.
+    int nestedShares = 0;
 
     int onlyStatusID = -1;
     Dict<Ref<ImpactData>, Ref<ActionData>> impactParents;
