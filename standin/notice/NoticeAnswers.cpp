@@ -26,7 +26,7 @@ List<Ref<NoticeInfo>> NoticeAnswers::Samples() {
                                 "Tap <color=#f6dc96>More</color> in the lower right corner to look into your backpack, "
                                 "to choose a portrait or to take another name.");
     welcome->mtype = static_cast<int>(NoticeMType::Game);
-    welcome->image = WebResource::MakePackageResouce("UI/Dynamic/en/NoticeBanner/twitter");
+    welcome->image = WebResource::MakePackageResouce("en/NoticeBanner/twitter");
 
     const auto gifts =
         Notice(2, "Autumn gifts", "Gifts for the road",

@@ -5,13 +5,14 @@
 #include "social/home/Values.h"
 #include "social/home/api/Windows.h"
 #include "social/home/ui/MainUI.h"
+#include "social/home/ui/MoneyCounter.h"
 #include "social/home/ui/NeedHideButton.h"
 #include "ui/red_points/RedPointManager.h"
 
 namespace game::home {
 
 void MainScenePlugin::DeclareClasses() {
-    RegisterClasses<MainUI, NeedHideButton>();
+    RegisterClasses<MainUI, MoneyCounter, NeedHideButton>();
 }
 
 Task<> MainScenePlugin::ReadyResources() {

@@ -1,9 +1,9 @@
 #include "social/notice/NoticeLogic.h"
 
+#include "social/guide/api/GuideManager.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "engine/scene/Engine.h"
 #include "records/notice/Remote.h"
-#include "social/guide/api/GuideManager.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::notice {
@@ -36,7 +36,7 @@ void NoticeLogic::Load() {
 }
 
 void NoticeLogic::OnStart() {
-    playuserLogic = FindPlayerLogic<profile::IPlayerUserLogic>();
+    playuserLogic = GetPlayerLogic<profile::IPlayerUserLogic>();
 }
 
 void NoticeLogic::GetNoticeList(const List<Ref<NoticeInfo>>& list_notice) {

@@ -21,9 +21,9 @@ TEST_F(PlayerUserLogicTest, CountsTheExperienceUpToALevel) {
     EXPECT_EQ(logic()->ExpUpgradeToLevel(7), 1070);
     EXPECT_EQ(logic()->ExpUpgradeToLevel(200), logic()->ExpUpgradeToLevel(80));
 
-    Push(IPlayerUserClient::SetLevelAndExp, 0, 0);
+    Push(IPlayerUserClient::SetLevelAndExp, -1, 0);
     EXPECT_EQ(logic()->ExpUpgradeToLevel(3), 0);
-    log.ExpectError("GetItemByID 0 is null");
+    log.ExpectError("GetItemByID -1 is null");
 }
 
 TEST_F(PlayerUserLogicTest, OnlySavedChoicesComeBackAfterARelogin) {

@@ -78,7 +78,6 @@ TEST_F(LoginWindowsTest, MaintenanceAndALockKeepThePlayerOut) {
 }
 
 TEST_F(LoginWindowsTest, NoticesPopUpOnlyWhileOneIsUnread) {
-    Assets::Get().AddFile("UI/Notice/LoginNoticeUI.xml", "<Node><Canvas/><SimpleView/></Node>");
     const auto id = [](char digit) { return std::string(8, digit) + "-0000-0000-0000-000000000000"; };
     const auto pops = [&](char a, char b) {
         SignInWith(R"("noticeData":{"notices":[{"guid":")" + id(a) + R"("},{"guid":")" + id(b) + R"("}]})");

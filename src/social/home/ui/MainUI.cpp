@@ -1,5 +1,6 @@
 #include "social/home/ui/MainUI.h"
 
+#include "social/guide/api/GuideManager.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/TopMoneyItemUI.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
@@ -7,7 +8,6 @@
 #include "engine/canvas/text/Label.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
-#include "social/guide/api/GuideManager.h"
 #include "social/home/MainSceneLogic.h"
 #include "social/home/Values.h"
 #include "social/mail/api/IMailClientLogic.h"
@@ -18,6 +18,10 @@
 namespace game::home {
 namespace {
 
+using money::Currency;
+using profile::PlayerUserClientPlugin;
+
+constexpr int NoModel = 0;
 constexpr int MostMailsShown = 99;
 constexpr int TrialFieldSystem = 12;
 constexpr int TrialFieldHasOpened = 4004;
@@ -31,6 +35,8 @@ void MainUI::Describe(Class<MainUI>& c) {
     c.Field<&MainUI::transInfoRoot>();
     c.Field<&MainUI::playerRoot>();
     c.Field<&MainUI::moreRoot>();
+    c.Field<&MainUI::goldItem>();
+    c.Field<&MainUI::zuanShiItem>();
     c.Field<&MainUI::backPackBtn>();
     c.Field<&MainUI::playerRiskRoot>();
     c.Method<&MainUI::OpenMore>();
@@ -40,6 +46,9 @@ void MainUI::Describe(Class<MainUI>& c) {
 }
 
 void MainUI::CreateImp(const Value& /*val*/) {
+    if (Player::Me()->baseInfo()->display_id != NoModel)
+        PlayerUserClientPlugin::CreatePlayerModel(playerRoot, resources(), nullptr, Bind<&MainUI::ShowModel>(this));
+
     const Ref<MainSceneLogic> logic = MainSceneLogic::singleton();
     if (const auto report = logic->offlineReportLogic.Lock()) {
         report->OnShowBackPackIcon.Add<&MainUI::OpenBackPack>(this);
@@ -51,7 +60,9 @@ void MainUI::CreateImp(const Value& /*val*/) {
 
 void MainUI::OnStart() {
     ShowBubbles();
+    ShowMoney();
     ShowMail();
+    ShowPlayer();
 }
 
 void MainUI::LoseTopView() {
@@ -64,6 +75,35 @@ void MainUI::ShowModel(const Ref<ICardModel>& model) {
     playerModel = model;
     if (model)
         model->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
+}
+
+void MainUI::ShowPlayer() {
+    using namespace profile;
+    playerUserUI = PlayerUserClientPlugin::CreatePlayerUserUI(transInfoRoot, Player::Me()->baseInfo(), PlayerUIStyle::Main,
+                                                              PlayerUserUIFlag_All | PlayerUserUIFlag_BattleValue);
+    if (!playerUserUI)
+        return;
+    playerUserUI->SetIconScaleWithParent();
+    playerUserUI->SetIconClick([](const Ref<IPlayerIcon>&) { UIMgr::singleton()->OpenAsync("PlayerPersonalUI"); });
+}
+
+void MainUI::ShowMoney() {
+    const Ref<MainSceneLogic> logic = MainSceneLogic::singleton();
+    if (!logic->moneyLogic) {
+        MyLog::Log("MainSceneLogic-monetLogic is {0} , money logic :{1}", logic->ToString(), "");
+        return;
+    }
+    goldItem->Init(Currency::Gold);
+    zuanShiItem->Init(Currency::SystemYB);
+    logic->moneyLogic->ChangeMoneyAction.Add<&MainUI::ChangeGoldCount>(this);
+}
+
+void MainUI::ChangeGoldCount(const Ref<money::SC_Money_Item>& item) {
+    const Ref<money::IMoneyLogic> purse = MainSceneLogic::singleton()->moneyLogic.Lock();
+    if (item->mType == Currency::Gold)
+        goldItem->UpdateCount(purse->GetMoneyCount(Currency::Gold));
+    else if (item->mType == Currency::RechargeYB || item->mType == Currency::SystemYB)
+        zuanShiItem->UpdateCount(purse->GetMoneyCount(Currency::SystemYB));
 }
 
 void MainUI::ShowMail() {

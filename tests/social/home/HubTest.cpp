@@ -1,0 +1,205 @@
+#include "base/File.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/controls/Slider.h"
+#include "records/backpack/Remote.h"
+#include "records/money/Remote.h"
+#include "records/profile/Remote.h"
+#include "shell/player/PlayerLogicPublic.h"
+#include "shell/plugins/FeaturePlugin.h"
+#include "social/home/api/Windows.h"
+#include "social/home/ui/MainUI.h"
+#include "social/mail/api/IMailClientLogic.h"
+#include "social/offline_report/api/IOffLineReportClientLogic.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
+#include "tests/paths/Paths.h"
+#include "tests/shell/login/LoginTest.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/widgets/cards/ICardModel.h"
+
+#include <gmock/gmock.h>
+
+namespace game::home {
+namespace {
+
+using money::Currency;
+using money::IMoneyClient;
+using testing::ElementsAre;
+
+class HubTest : public GameTest {
+protected:
+    /// Once the numbers have stopped rolling.
+    std::vector<std::string> GoldAndDiamonds() {
+        StepSeconds(2);
+        return {TextOf("MainUI/goldItem/moneyCount"), TextOf("MainUI/zuanShiItem/moneyCount")};
+    }
+};
+
+using HubAfterLoginTest = LoginTest;
+
+TEST_F(HubAfterLoginTest, TheLoadingScreenLeadsToTheHub) {
+    accounts->GiveCharacter(Account);
+    SignIn();
+    Tap("LoginUI/obj_enter");
+    StepUntil([] { return IsShown("GameLoading/HeroLiHuiSprite") && At<Slider>("GameLoading")->value() > 0; });
+    EXPECT_NE(TextOf("GameLoading/HeroName"), "");
+    EXPECT_FALSE(IsOpen(MainUIName));
+
+    StepToHome();
+    StepSeconds(2);
+    Screenshot("Hub");
+    EXPECT_FALSE(IsOpen("LoginUI"));
+    EXPECT_THAT(TextsOf("MainUI/transInfoRoot"), testing::IsSupersetOf({"Traveller", "30"}));
+    EXPECT_TRUE(IsShown("MainUI/photoRoot/PlayerIcon_Main"));
+    EXPECT_TRUE(IsShown("MainUI/playerRoot/Wren"));
+    EXPECT_EQ(TextOf("goldItem/moneyCount"), "86400");
+    EXPECT_EQ(TextOf("zuanShiItem/moneyCount"), "1550");
+}
+
+TEST_F(HubAfterLoginTest, APlayerOfWhomNothingIsSentStillGetsHome) {
+    const auto bare = New<PlayerAsyncData>();
+    bare->baseInfo = New<PlayerInfo>();
+    bare->baseInfo->guid = server.player->baseInfo->guid;
+    bare->baseInfo->name = "Nobody";
+    gate.On(IAccountServer::SelectPlayer, [&] {
+        gate.Push(IClientNetObject::SysTime, clock.LocalNow());
+        gate.Push(IAccountClient::SelectPlayerStart, bare);
+        gate.Push(IAccountClient::SelectPlayerEnd);
+    });
+    accounts->GiveCharacter(Account);
+    SignIn();
+    Tap("LoginUI/obj_enter");
+    StepToHome();
+    StepSeconds(5);
+
+    Tap("MainUI/More");
+    Screenshot("BareHub");
+    EXPECT_EQ(TextOf("MainUI/textName"), "Nobody");
+    EXPECT_EQ(TextOf("goldItem/moneyCount"), "0");
+    Tap("backPackBtn");
+    EXPECT_TRUE(IsOpen("BackPackUI"));
+}
+
+TEST_F(HubTest, FollowsDiamondsAndLevel) {
+    EnterGame();
+    gate.Push(IMoneyClient::ChangeMoneyCount, Currency::RechargeYB, 1000);
+    gate.Push(IMoneyClient::ChangeMoneyCount, Currency::HonorCoin, 7);
+    Settle();
+    EXPECT_THAT(GoldAndDiamonds(), ElementsAre("86400", "2250"));
+
+    gate.Push(profile::IPlayerUserClient::OnLevelChange, 31, 30);
+    StepUntil([] { return IsOpen("PlayerLevelUp"); });
+    EXPECT_EQ(TextOf("MainUI/photoRoot"), "31");
+}
+
+TEST_F(HubTest, ShowsTheGoldOfABoxThatWasOpenedMeanwhile) {
+    constexpr int SupplyCrate = 10001;
+    const auto bag = server.Get<standin::BackPackAnswers>();
+    bag->bag->items.Clear();
+    const Guid crate = bag->Stock(backpack::BackPackEnum::ItemType::Item_Use, SupplyCrate, 1)->UUID;
+    EnterGame();
+
+    Tap("MainUI/More");
+    Screenshot("More");
+    for (const char* button : {"backPackBtn", "item0/ItemGrid", "useBtn"})
+        Tap(button);
+    EXPECT_THAT(gate.CallsOf(backpack::IBackPackServer::UseItem), ElementsAre(std::tuple(crate, 1)));
+    StepSeconds(2);
+    Tap("RewardUI/Close");
+    Tap("BackPackUI/Back");
+    EXPECT_THAT(GoldAndDiamonds(), ElementsAre("88400", "1550"));
+    EXPECT_FALSE(IsShown("moreRoot"));
+}
+
+TEST_F(HubTest, AReloadedSceneLeavesOneOfEverything) {
+    EnterGame();
+    const auto& moneyChanged = GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction;
+    const int handlers = moneyChanged.Count();
+    const Weak<Node> oldHub = NodeAt("MainUI");
+
+    const auto back = New<SceneAsyncData>(); // as after a battle
+    back->desc = New<SceneDesc>();
+    back->desc->sceneType = back->desc->scene = SceneMgr::MainSceneName;
+    back->desc->switchScene = "";
+    SceneMgr::singleton()->CreateScene(back);
+    StepUntil([&] { return !oldHub; });
+    StepToHome();
+
+    gate.Push(IMoneyClient::ChangeMoneyCount, Currency::Gold, 5);
+    Settle();
+    EXPECT_THAT(GoldAndDiamonds(), ElementsAre("5", "1550"));
+    EXPECT_EQ(moneyChanged.Count(), handlers);
+    EXPECT_EQ(autopilot::FindAll("MainUI").Count(), 1);
+    EXPECT_EQ(autopilot::FindAll("DragRootUI").Count(), 1);
+    EXPECT_TRUE(CanTap("MainUI/More"));
+}
+
+TEST_F(HubTest, ALockedEntryStaysShutUntilItsSystemOpens) {
+    constexpr int Renaming = 91;
+    const auto systems = server.Get<standin::SystemOpenAnswers>();
+    systems->Lock(Renaming);
+    EnterGame();
+    Tap("MainUI/More");
+    Tap("Rename");
+    Screenshot("Locked");
+    EXPECT_FALSE(IsOpen("UIChangeName"));
+
+    systems->Unlock(Renaming);
+    Settle();
+    Tap("Rename");
+    EXPECT_TRUE(IsOpen("UIChangeName"));
+}
+
+/// Stands for the features whose steps the hub otherwise skips.
+class Postman final : public PlayerLogicPublic,
+                      public mail::IMailClientLogic,
+                      public offline_report::IOffLineReportClientLogic {
+    int notReadMailCount() const override { return 150; }
+};
+
+class PostmanPlugin final : public FeaturePlugin {
+    Task<> Create() override {
+        RegTemplate<Postman>(Guid("00000003-0000-4000-8000-000000000001"));
+        return {};
+    }
+};
+
+TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
+    Assets::Get().AddFile("UI/MainScene/MainUI.xml", R"(
+        <Use template="UI/Skin/Backdrop">
+          <Canvas/><MainUI/>
+          <Node id="playerRoot"/><Node id="transInfoRoot"/>
+          <Use id="goldItem" template="UI/Money/MoneyTopItem"/><Use id="zuanShiItem" template="UI/Money/MoneyTopItem"/>
+          <Node id="notReadMailRoot"><Label id="notReadMailCount" rect="0 0 40 20"/></Node>
+          <Node id="moreRoot" active="false"><Node id="backPackBtn"/><Node id="other"/></Node>
+        </Use>)");
+    AddPlugin<PostmanPlugin>();
+    EnterGame();
+    const Ref<Postman> postman = GetPlayerLogic<Postman>();
+    EXPECT_EQ(TextOf("notReadMailRoot"), "99");
+    postman->NotReadMailCountChange.Raise(-1);
+    EXPECT_FALSE(IsShown("notReadMailRoot"));
+
+    postman->OnShowBackPackIcon.Raise();
+    EXPECT_TRUE(IsShown("backPackBtn") && !IsShown("other"));
+    postman->OnCloseBackPackIcon.Raise();
+    EXPECT_FALSE(IsShown("moreRoot"));
+    At<MainUI>("MainUI")->OpenMore();
+    EXPECT_TRUE(IsShown("other"));
+}
+
+TEST_F(HubTest, MarkedButtonsGoOnlyForTheValueOne) {
+    const std::string values = File::ReadText(ContentDir() + "/Table/value.txt");
+    for (const char digit : {'2', '1'}) {
+        std::string changed = values;
+        changed[values.find("\n7000\t") + 6] = digit;
+        Assets::Get().AddFile("Table/value.txt", changed);
+        StartClient();
+        Relogin();
+        EXPECT_EQ(Build("<Node><NeedHideButton/></Node>")->active(), digit != '1');
+    }
+}
+
+} // namespace
+} // namespace game::home
