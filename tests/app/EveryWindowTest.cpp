@@ -1,0 +1,153 @@
+// Opens and closes every registered window of the whole game. A new one is covered by being registered; it needs a line
+// in Openings() only if it cannot be opened with OpenAsync and the defaults of its data.
+
+#include "base/Text.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "economy/backpack/ui/dialogs/ItemChangeUI.h"
+#include "economy/backpack/ui/dialogs/SaleDialogs.h"
+#include "economy/backpack/ui/dialogs/UseItemChooseUI.h"
+#include "economy/backpack/ui/tips/ItemGridTip.h"
+#include "economy/money/ui/MoneyBuyUI.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "engine/assets/Assets.h"
+#include "resources/_ResourceMgr.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/shell/login/LoginTest.h"
+#include "ui/messages/DescriptionBox.h"
+#include "ui/messages/MessageBox.h"
+#include "ui/messages/MessageBox_2.h"
+#include "ui/messages/MessageTip.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game {
+namespace {
+
+using Opening = std::function<void(const std::string& name)>;
+
+Opening WithValue(Value value = {}) {
+    return [value](const std::string& name) { UIMgr::singleton()->Open(name, value); };
+}
+
+Opening WithData(Ref<WindowData> data = {}) {
+    return [data](const std::string& name) { UIMgr::singleton()->OpenAsync(name, data); };
+}
+
+/// For a window that its opener fills.
+template <class T>
+Opening Filled(auto... arguments) {
+    return [=](const std::string& name) { Cast<T>(UIMgr::singleton()->Open(name))->SetData(arguments...); };
+}
+
+/// Without what no window owns: table rows and index entries, which are made on first use, cancelled timers until their
+/// time comes, and messages under way.
+std::string LeftBehind(const LeakCheck& leaks) {
+    constexpr const char* Unowned[] = {"_ITEM:", "_Item:", "::ResourceItem:", "::EventInfo:", "::MessageCall", "::MessageSerial"};
+    std::string left;
+    for (const std::string& line : SplitLines(leaks.Report()))
+        if (std::ranges::none_of(Unowned, [&](const char* name) { return line.find(name) != std::string::npos; }))
+            left += line + " ";
+    return Trim(left);
+}
+
+class EveryWindowTest : public LoginTest {
+protected:
+    Dict<std::string, Opening> Openings() {
+        using enum backpack::BackPackEnum::ItemType;
+        constexpr int QuitMessage = 9, BackPackHelp = 2100, SmallBundle = 13;
+        constexpr money::Currency Energy = money::Currency::CityWalkActionPoint;
+
+        const auto item = [this](auto kind, int id) {
+            return Ref<backpack::IItem>(server.Get<standin::BackPackAnswers>()->Find(kind, id));
+        };
+        const auto ore = item(Item_Normal, 2001), crystal = item(Item_Normal, 2021), casket = item(Item_Use, 10004);
+        const std::string text = "A few words";
+
+        const auto quit = New<MessageBox_2_WindowData>();
+        quit->msgID = QuitMessage;
+        const auto offer = New<money::MoneyBuyWindowData>();
+        offer->mItem = server.Get<standin::MoneyAnswers>()->Record(Energy);
+        const Opening showRewards = [](const std::string&) {
+            const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
+            rewards->ShowRewardList(rewards->GetRewardSet({SmallBundle}), eRewardDisplayType::Common);
+        };
+
+        return {
+            {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
+            {"MessageBox_2", WithData(quit)},
+            {"DescriptionBox", Filled<DescriptionBox>(BackPackHelp)},
+            {"DescriptionBox_1", Filled<DescriptionBox>(BackPackHelp)},
+            {"MessageTip", Filled<MessageTip>(text)},
+            {"MessageSmallTip", Filled<MessageSmallTip>(text)},
+            {"ConnectingUI", WithValue()},
+            {"LoginUI", WithValue()},
+            {"PCAccountUI", WithValue(std::string(Account))},
+            {"OpUI", WithValue()},
+            {"MainScene", WithValue()},
+            {"RewardUI", showRewards},
+            {"MoneyBuyUI", WithData(offer)},
+            {"ItemGridTip", Filled<backpack::ItemGridTip>(ore)},
+            {"ItemGridSellTip", Filled<backpack::SaleDialog>(ore, true)},
+            {"SuiPianFenJieTip", Filled<backpack::SaleDialog>(ore, false)},
+            {"ItemChangeUI", Filled<backpack::ItemChangeUI>(ore, crystal, 2, Action<int>())},
+            {"ItemCrystallcChangeTip", WithValue(crystal)},
+            {"UseItemChooseUI", WithValue(casket)},
+            {"UseItemChooseConfirmUI", Filled<backpack::UseItemChooseConfirmUI>(casket, List{0, 1})},
+            {"PlayerUserInfoUI", WithValue(Player::Me()->baseInfo())},
+        };
+    }
+
+    void CloseAll(const std::string& name) {
+        for (const Ref<Window>& window : UIMgr::singleton()->Finds(name))
+            window->Close();
+        StepSeconds(0.5);
+    }
+
+    void OpenAndClose(const std::string& name, const Opening& open) {
+        opened.Clear();
+        open(name);
+        StepSeconds(0.5);
+        EXPECT_TRUE(opened.Contains(name));
+        CloseAll(name);
+        EXPECT_FALSE(UIMgr::singleton()->Find(name));
+        _ResourceMgr::singleton()->UnLoadAllDelayResource();
+        Assets::Get().UnloadUnused();
+        Step(2);
+    }
+
+    List<std::string> opened;
+};
+
+TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
+    accounts->GiveCharacter(Account);
+    SignIn();
+    Tap("LoginUI/obj_enter");
+    StepToHome();
+    gate.recordCalls = false;
+    UIMgr::singleton()->onViewOpenEvent.Add(service, [this](const Ref<View>& view) { opened.Add(view->window()->name()); });
+
+    const Dict<std::string, Opening> openings = Openings();
+    for (const std::string& name : openings.Keys())
+        EXPECT_TRUE(UIMgr::singleton()->IsRegistered(name)) << name;
+
+    for (const std::string& name : UIMgr::singleton()->RegisteredNames()) {
+        if (name == "GameStartUI") // has no view: it is only ever a part of "LoginUI"
+            continue;
+        SCOPED_TRACE(name);
+        const Opening open = openings.ContainsKey(name) ? openings[name] : WithData();
+        const bool wasOpen = IsOpen(name);
+        CloseAll(name);
+
+        OpenAndClose(name, open); // fills the caches
+        const LeakCheck leaks;
+        OpenAndClose(name, open);
+        EXPECT_EQ(LeftBehind(leaks), "");
+        EXPECT_EQ(log.TakeErrors(), std::vector<std::string>());
+
+        if (wasOpen)
+            open(name);
+    }
+}
+
+} // namespace
+} // namespace game
