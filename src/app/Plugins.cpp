@@ -18,6 +18,7 @@
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
+#include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
 #include "social/home/MainScenePlugin.h"
 #include "social/notice/NoticeClientPlugin.h"
@@ -61,6 +62,7 @@ List<Entry> GamePlugins() {
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<notice::NoticeClientPlugin>(42),
+        Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
