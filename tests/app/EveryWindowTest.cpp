@@ -42,7 +42,8 @@ Opening Filled(auto... arguments) {
 /// Without what no window owns: table rows and index entries, which are made on first use, cancelled timers until their
 /// time comes, and messages under way.
 std::string LeftBehind(const LeakCheck& leaks) {
-    constexpr const char* Unowned[] = {"_ITEM:", "_Item:", "::ResourceItem:", "::EventInfo:", "::MessageCall", "::MessageSerial"};
+    constexpr const char* Unowned[] = {
+        "_ITEM:", "_Item:", "::ResourceItem:", "::EventInfo:", "::MessageCall", "::MessageSerial"};
     std::string left;
     for (const std::string& line : SplitLines(leaks.Report()))
         if (std::ranges::none_of(Unowned, [&](const char* name) { return line.find(name) != std::string::npos; }))
@@ -124,7 +125,8 @@ TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
     Tap("LoginUI/obj_enter");
     StepToHome();
     gate.recordCalls = false;
-    UIMgr::singleton()->onViewOpenEvent.Add(service, [this](const Ref<View>& view) { opened.Add(view->window()->name()); });
+    UIMgr::singleton()->onViewOpenEvent.Add(service,
+                                            [this](const Ref<View>& view) { opened.Add(view->window()->name()); });
 
     const Dict<std::string, Opening> openings = Openings();
     for (const std::string& name : openings.Keys())

@@ -1,12 +1,12 @@
 #include "social/home/MainSence.h"
 
-#include "social/guide/api/GuideManager.h"
 #include "engine/render/Shader.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "resources/audio/BackgroundAudioManager.h"
 #include "resources/memory/MemoryMgr.h"
 #include "resources/sets/ResourceMgr.h"
 #include "shell/player/Player.h"
+#include "social/guide/api/GuideManager.h"
 #include "social/home/api/Windows.h"
 #include "ui/windows/UIMgr.h"
 
@@ -27,10 +27,10 @@ void WarmUpShaders() {
     Shader::Find("Toon/Mobile Outline");
     resources->LoadShader("Shader/LightFireOnOutline");
     resources->LoadShader("Shader/ImgGray");
-    for (const char* name : {"Quillon/FX/Blend", "Quillon/FX/Cloud", "Quillon/FX/Dissolve", "Quillon/FX/Fresne",
-                             "Varnel/Particles/Add", "Varnel/Particles/Alpha Blend",
-                             "Varnel/Fx/particle_dissolve_distortion_Additive",
-                             "Varnel/Fx/particle_dissolve_distortion_Alpha"})
+    for (const char* name :
+         {"Quillon/FX/Blend", "Quillon/FX/Cloud", "Quillon/FX/Dissolve", "Quillon/FX/Fresne", "Varnel/Particles/Add",
+          "Varnel/Particles/Alpha Blend", "Varnel/Fx/particle_dissolve_distortion_Additive",
+          "Varnel/Fx/particle_dissolve_distortion_Alpha"})
         Shader::Find(name);
 }
 

@@ -1,9 +1,9 @@
 #include "social/notice/NoticeLogic.h"
 
-#include "social/guide/api/GuideManager.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "engine/scene/Engine.h"
 #include "records/notice/Remote.h"
+#include "social/guide/api/GuideManager.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::notice {

@@ -1,6 +1,5 @@
 #include "social/home/ui/MainUI.h"
 
-#include "social/guide/api/GuideManager.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/TopMoneyItemUI.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
@@ -8,6 +7,7 @@
 #include "engine/canvas/text/Label.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
+#include "social/guide/api/GuideManager.h"
 #include "social/home/MainSceneLogic.h"
 #include "social/home/Values.h"
 #include "social/mail/api/IMailClientLogic.h"
@@ -79,8 +79,9 @@ void MainUI::ShowModel(const Ref<ICardModel>& model) {
 
 void MainUI::ShowPlayer() {
     using namespace profile;
-    playerUserUI = PlayerUserClientPlugin::CreatePlayerUserUI(transInfoRoot, Player::Me()->baseInfo(), PlayerUIStyle::Main,
-                                                              PlayerUserUIFlag_All | PlayerUserUIFlag_BattleValue);
+    playerUserUI =
+        PlayerUserClientPlugin::CreatePlayerUserUI(transInfoRoot, Player::Me()->baseInfo(), PlayerUIStyle::Main,
+                                                   PlayerUserUIFlag_All | PlayerUserUIFlag_BattleValue);
     if (!playerUserUI)
         return;
     playerUserUI->SetIconScaleWithParent();

@@ -125,7 +125,8 @@ void MainUI::ClickNotice() {
 
 void MainUI::EnterMainUI_ShiLian() {
     Enter("MainUI_LiLian");
-    if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>(); trials && !trials->IsSystemOpenBubbleOver())
+    if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
+        trials && !trials->IsSystemOpenBubbleOver())
         trials->RemoveSystemOpenBubble();
 }
 

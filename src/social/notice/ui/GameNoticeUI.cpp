@@ -62,7 +62,8 @@ void GameNoticeUI::ShowBanner(const NoticeInfo& info) {
 
     img_notice->SetEnabled(!info.image->isPrefab);
     if (info.image->isPrefab) {
-        curHeadInstance = ResourceMgr::singleton()->AddGameInstanceAsSubObject(info.image->url.str(), img_notice->node());
+        curHeadInstance =
+            ResourceMgr::singleton()->AddGameInstanceAsSubObject(info.image->url.str(), img_notice->node());
     } else {
         const Ref<UIResourceMgr> pictures = UIResourceMgr::singleton();
         pictures->LoadWebImage(img_notice, info.image, pictures->LANGUAGE_PATH() + "NoticeBanner/twitter");

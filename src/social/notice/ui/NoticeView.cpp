@@ -34,7 +34,9 @@ void NoticeView::BuildTabs(const std::string& selected) {
     SetActive(obj_content, !grids.IsEmpty());
     SetActive(obj_empty, grids.IsEmpty());
 
-    const auto isWanted = [&](const Ref<NoticeGrid>& grid) { return selected.empty() || grid->GUID().ToString() == selected; };
+    const auto isWanted = [&](const Ref<NoticeGrid>& grid) {
+        return selected.empty() || grid->GUID().ToString() == selected;
+    };
     if (const Ref<NoticeGrid> first = grids.Find(isWanted))
         first->ActiveToggle();
 }
