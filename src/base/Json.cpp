@@ -21,6 +21,18 @@ using Json = nlohmann::ordered_json;
 
 constexpr int DeepestNesting = 128;
 
+/// A time with an offset ("+08:00", "+0800" or "+08") becomes the same moment in the device's time zone.
+DateTime ParseIsoTime(std::string_view text) {
+    const size_t sign = text.find_first_of("+-", text.find('T'));
+    if (sign == std::string_view::npos)
+        return DateTime::Parse(text);
+    const std::string digits = Replace(text.substr(sign + 1), ":", "");
+    const int64_t offset = DateTime::ParseExact(digits, digits.size() == 2 ? "HH" : "HHmm").ticks();
+    const int64_t utc = DateTime::Parse(text.substr(0, sign)).ticks() + (text[sign] == '+' ? -offset : offset);
+    // A service east of Greenwich writes "never" as a moment before the first.
+    return DateTime(std::clamp<int64_t>(utc, 0, DateTime::MaxTicks), DateTimeKind::Utc).ToLocalTime();
+}
+
 class Reader {
 public:
     explicit Reader(const JsonOptions& options) : options(options) {}
@@ -85,7 +97,7 @@ private:
         case TypeKind::Guid:
             return store(Guid::Parse(text));
         case TypeKind::DateTime:
-            return store(DateTime::Parse(text));
+            return store(ParseIsoTime(text));
         case TypeKind::TimeSpan:
             return store(TimeSpan::Parse(text));
         case TypeKind::Decimal:

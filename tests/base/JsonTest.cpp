@@ -35,6 +35,14 @@ TEST(Json, ReadsLenientlyAndWritesPlainly) {
     EXPECT_EQ(FromJson<DateTime>(ToJson(DateTime(2024, 2, 29))), DateTime(2024, 2, 29));
 }
 
+TEST(Json, ReadsTimesWithAnOffset) {
+    const auto read = [](const std::string& text) { return FromJson<DateTime>('"' + text + '"'); };
+    for (const char* text : {"2024-03-01T04:00:00.000000000+08:00", "2024-02-29T14:30:00-0530", "2024-02-29T20:00+00"})
+        EXPECT_EQ(read(text).ToUniversalTime(), DateTime(2024, 2, 29, 20, 0, 0)) << text;
+    EXPECT_EQ(read("0001-01-01T00:00:00+08:00").year(), 1);
+    EXPECT_ERROR(read("2024-02-29T20:00:00+8h"), Format);
+}
+
 TEST(Json, RefusesWhatDoesNotFitWithoutQuotingIt) {
     for (const std::string& text :
          {std::string(), std::string("[]"), std::string(R"({"id":"secret"})"), std::string(R"({"id":4294967296})"),
