@@ -22,8 +22,11 @@ void RegisterGame() {
 
 void StartGame(const Options& options) {
     Launch& launch = Launch::Get();
-    if (!options.loginUrl.empty())
-        launch.onConfig.Add(&launch, [url = options.loginUrl](Config& config) { config.LoginUrl = url; });
+    if (!options.loginUrl.empty()) {
+        // The requests' paths are appended to it.
+        const std::string url = options.loginUrl.ends_with('/') ? options.loginUrl : options.loginUrl + '/';
+        launch.onConfig.Add(&launch, [url](Config& config) { config.LoginUrl = url; });
+    }
     Engine::Current().LoadScene(Launch::FirstScene);
 }
 
