@@ -2,12 +2,14 @@
 
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/RewardHandlers.h"
+#include "shell/channels/IMoneyBalance.h"
 #include "shell/player/PlayerLogicPublic.h"
 
 namespace game::money {
 
 class MoneyClientLogic final : public PlayerLogicPublicSingleton<MoneyClientLogic>,
                                public IMoneyLogic,
+                               public IMoneyBalance,
                                public reward::IRewardPublicClient {
 public:
     int64_t GetMoneyCount(Currency t) const override;

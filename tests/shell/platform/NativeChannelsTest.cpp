@@ -2,13 +2,13 @@
 #include "records/login/LoginData.h"
 #include "records/platform/Remote.h"
 #include "records/push/Remote.h"
-#include "shell/channels/IMoneyBalance.h"
 #include "shell/channels/sorvel/PlatformSorvelClientLogic.h"
 #include "shell/payment/IPayClientLogic.h"
 #include "shell/platform/device/DeviceInfo.h"
 #include "shell/push/PushMgrClient.h"
 #include "ui/loading/CommMaskUIMgr.h"
 
+#include "standin/money/MoneyAnswers.h"
 #include "tests/shell/platform/ChannelTest.h"
 
 namespace game {
@@ -64,10 +64,6 @@ TEST_F(TolvaneTest, HasNeitherStoreNorPush) {
 
 class SorvelTest : public ChannelTest {
 protected:
-    struct Purse final : Object, IMoneyBalance {
-        int64_t GetMoneyCount(money::MoneyEnum::TypeEnum t) const override { return 100 * ToNumber(t); }
-    };
-
     void EnterOn(int channel) {
         StartOn(channel);
         const auto answer = New<LoginData_V1>();
@@ -76,12 +72,7 @@ protected:
         LoginModel()->OnGameLogin(answer);
         EnterGame();
         Settle();
-        if (!FindPlayerLogic<IMoneyBalance>())
-            log.ExpectError("Load moneyLogic == null");
-        PlatformSorvelClientLogic::singleton()->moneyLogic = purse;
     }
-
-    const Ref<Purse> purse = New<Purse>();
 };
 
 TEST_F(SorvelTest, LogsInAndQuitsWithOneRelogin) {
@@ -155,6 +146,10 @@ TEST_F(SorvelTest, FetchesProductsInBatchesAndGetsPastABadAnswer) {
 
 TEST_F(SorvelTest, BuysThroughTheStore) {
     EnterOn(Sorvel);
+    using enum standin::MoneyAnswers::Currency;
+    const auto purse = server.Get<standin::MoneyAnswers>();
+    purse->Add(SystemYB, 200 - purse->Record(SystemYB)->count);
+    purse->Add(RechargeYB, 100 - purse->Record(RechargeYB)->count);
     gate.Push(platform::IPlatformSorvelClient::SetPayCallBackUrl, "https://pay/");
     Settle();
     host->TakeCalls();
