@@ -31,7 +31,9 @@ std::string SorvelPlatform::GetUserID() {
 
 void SorvelPlatform::PushMessage(const std::string& title, const std::string& content, DateTime pushTime,
                                  int64_t interval) {
-    PushMessage(title, content, (pushTime - TimeMgr::singleton()->Now()).ticks() / TimeSpan::TicksPerSecond, interval);
+    MyLog::LogDebug("Sorvel push {0} {1} {2}", title, content, pushTime);
+    const int64_t delay = (pushTime - TimeMgr::singleton()->Now()).ticks() / TimeSpan::TicksPerSecond;
+    NativeSdk::Call("AddLocalPushMessage", {title, content, delay, interval});
 }
 
 void SorvelPlatform::PushMessage(const std::string& title, const std::string& content, int64_t delay,
