@@ -19,6 +19,12 @@ bool IsInstalled(const NullableString& resVersion) {
     return resVersion == GameMain::personalData().mVersion;
 }
 
+Ref<MessgeBoxRequest> NewVersionBox(const std::string& version, bool canCancel) {
+    const auto box = New<MessgeBoxRequest>(NewVersion, canCancel)->ReplaceParams(version);
+    box->keepAcrossScenes = true; // the home scene may be about to load
+    return box;
+}
+
 } // namespace
 
 void LoginNet::GetGameVersionCheckResult(const Ref<GetVersionData>& ret) {
@@ -47,7 +53,10 @@ void LoginNet::UpdateWebResourceRoot(const std::string& url) {
 }
 
 Task<> LoginNet::PopExe(std::string version, std::string url) {
-    if (co_await Confirm(NewVersion, version)) {
+    const Ref<MessgeBoxRequest> box = NewVersionBox(version, true);
+    const Task<bool> accepted = box->Answer();
+    MessageBoxMgr::singleton()->Open(box);
+    if (co_await accepted) {
         Device::Current().OpenStoreLink(url);
         MyLog::LogError("CheckDoowload click ok");
     } else {
@@ -57,8 +66,7 @@ Task<> LoginNet::PopExe(std::string version, std::string url) {
 }
 
 void LoginNet::PopRelogin(const std::string& version) {
-    const auto box = New<MessgeBoxRequest>(NewVersion, false)->ReplaceParams(version);
-    box->keepAcrossScenes = true; // the home scene may be about to load
+    const Ref<MessgeBoxRequest> box = NewVersionBox(version, false);
     box->MessageBoxEvent.Add(this, [](eEvent result) {
         if (result == eEvent::eEventOK)
             GameMain::singleton()->ReLogin(true);

@@ -166,6 +166,8 @@ TEST_F(GateLoginTest, NewsOfAVersionBringsItsPrompt) {
     Device::Current().onOpenAddress.Add(service, [&](std::string address) { opened.push_back(address); });
     for (const std::string url : {"store://details?id=game", "FILE:///bin/sh", "/bin/sh", "--run=a:b", ""}) {
         EXPECT_EQ(push((R"({"exeData":{"version":"2","url":")" + url + "\"}}").c_str()), 2);
+        UIMgr::singleton()->HideOtherUI({}); // as a scene change does
+        Step(2);
         Tap("MessageBox/OK");
         log.ExpectError("CheckDoowload click ok");
     }
@@ -174,7 +176,7 @@ TEST_F(GateLoginTest, NewsOfAVersionBringsItsPrompt) {
     gate.Push(IGateClient::GetGameVersionCheckResult,
               FromJson<Ref<GetVersionData>>(R"({"result":2,"downloadData":{"resVersion":"2"}})"));
     StepToBox(2);
-    UIMgr::singleton()->HideOtherUI({}); // as a scene change does
+    UIMgr::singleton()->HideOtherUI({});
     Step(2);
     EXPECT_TRUE(TapRestarts("MessageBox/OK"));
 }
