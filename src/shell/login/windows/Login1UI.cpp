@@ -26,7 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int EnteringTheGame = 900140;
 // Tuning values.
 constexpr int FallbackProgramVersion = 52;
 constexpr int FallbackResourceVersion = 53;
@@ -103,8 +102,6 @@ void Login1UI::OnEvent(const std::string& sevent, const Value& obj) {
         SetSdkLogin(true);
     else if (sevent == LoginBroadcast::SdkLogout)
         SetSdkLogin(false);
-    else if (sevent == LoginBroadcast::Selected)
-        ShowGameLoginMsg(ClientText(EnteringTheGame));
 }
 
 void Login1UI::ShowFace(LoginShow face) {
