@@ -1,7 +1,11 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
+#include "net/streams/CRC.h"
+#include "resources/_ResourceMgr.h"
 #include "shell/login/start/GameDownload.h"
+#include "tests/paths/Paths.h"
+#include "tests/resources/download/SignedCode.h"
 #include "tests/shell/login/LoginTest.h"
 #include "tools/pack/Packer.h"
 
@@ -11,13 +15,14 @@ namespace {
 class LoginDownloadTest : public LoginTest {
 protected:
     /// A version in which the privacy notice is another.
-    void Publish(const std::string& version, const std::string& previous = {}) {
+    Ref<AssetBundleDatas> Publish(const std::string& version, const std::string& previous = {}) {
         const std::string file = "/UI/Login/PrivacyAgreement.xml";
         File::WriteText(data + "/content" + file,
                         R"(<Node><Canvas/><PrivacyAgreement/><Label id="content" inset="0" text=")" + version +
                             R"("/></Node>)");
-        tool::Pack({data + "/content", data + "/served", version, previous});
+        const Ref<AssetBundleDatas> index = tool::Pack({data + "/content", data + "/served", version, previous});
         service->Publish(data + "/served", version);
+        return index;
     }
 
     const std::string data = Device::Current().dataFolder();
@@ -54,6 +59,18 @@ TEST_F(LoginDownloadTest, ANewVersionIsDownloadedAndUsedByTheNextLogin) {
     EXPECT_FALSE(Contains(File::ReadText(data + "/PersonalData.txt"), "1.0.0.2"));
 }
 
+TEST_F(LoginDownloadTest, TheSampleContentCanBePackedAndPlayedAsADownload) {
+    tool::Pack({ContentDir(), data + "/served", "1.0.0.1"});
+    service->Publish(data + "/served", "1.0.0.1");
+    accounts->GiveCharacter(Account);
+    StepToBox(28);
+    Tap("MessageBox/OK");
+    StepTo(LoginState::GameLogin);
+    EXPECT_EQ(GameMain::personalData().mVersion, "1.0.0.1");
+    Tap("obj_enter");
+    StepToHome();
+}
+
 TEST_F(LoginDownloadTest, AFailedDownloadStartsAgainAndADeclinedOneQuits) {
     Publish("1.0.0.1");
     File::WriteText(data + "/alpha/Android/1.0.0.1/AllFileList.xml/in the way", "");
@@ -67,6 +84,40 @@ TEST_F(LoginDownloadTest, AFailedDownloadStartsAgainAndADeclinedOneQuits) {
     Tap("MessageBox/Cancel");
     Step(2);
     EXPECT_TRUE(engine.hasQuit());
+}
+
+TEST_F(LoginDownloadTest, NewCodeAsksForARestartInPlaceOfTheRelogin) {
+    const std::string key = ToBase64(DeliverSignedCode(*Publish("1.0.0.1"), data + "/served"));
+    Launch::Get().onConfig.Add(service, [key](Config& config) { config.codePublicKey = key; });
+    StepToBox(28);
+    Tap("MessageBox/OK");
+    StepToBox(50);
+    EXPECT_FALSE(TapRestarts("MessageBox/OK"));
+    log.ExpectError("reboot_app"); // which takes a native host
+}
+
+TEST_F(LoginDownloadTest, PackagedBundlesAreInstalledBeforeTheVersionCheck) {
+    Device::Current().contentFolder = data + "/package";
+    const std::string package = Device::Current().shippedFolder();
+    File::WriteText(package + "/Config.txt", File::ReadText(ContentDir() + "/StreamingAssets/Config.txt"));
+    const auto list = New<AssetBundleDatas>();
+    const auto bundle = list->bundles.Add(New<AssetBundleData>());
+    list->curVersion = bundle->ver = "1.0.0.1";
+    bundle->name = "art";
+    bundle->extension = ".abdat";
+    bundle->nativeRes = bundle->needCompress = true;
+    bundle->crc = CRC::ComputeCrc(AsBytes("pictures")).crc();
+    File::WriteBytes(package + "/native/art" + bundle->Extension(), tool::CompressLzma(AsBytes("pictures")));
+    File::WriteText(package + "/AllFileList.xml", list->ToXml());
+
+    StepUntil([] { return State() >= LoginState::Uncompressing; });
+    EXPECT_TRUE(At<GameDownload>("downLoad"));
+    while (State() == LoginState::Uncompressing) // the installer's workers take real time
+        Step();
+    EXPECT_EQ(File::ReadText(_ResourceMgr::singleton()->ProductBundlePathByVersion("1.0.0.1") + "art.abdat"),
+              "pictures");
+    StepTo(LoginState::GameLogin);
+    EXPECT_TRUE(IsShown("obj_enter"));
 }
 
 TEST_F(LoginDownloadTest, TheBarNeverMovesBack) {

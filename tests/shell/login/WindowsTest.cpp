@@ -2,6 +2,8 @@
 #include "engine/audio/SoundSource.h"
 #include "shell/login/api/NoticeWindowData.h"
 #include "shell/login/opening/OpVideo.h"
+#include "shell/login/windows/ServerInfoUI.h"
+#include "shell/login/windows/ServerZone.h"
 #include "tables/values/Value_Table.h"
 #include "tests/shell/login/LoginTest.h"
 #include "ui/loading/UILoadingMgr.h"
@@ -56,6 +58,21 @@ TEST_F(LoginWindowsTest, TheListIsSortedAndItsPickIsShown) {
     EXPECT_EQ(TextOf("serverZone"), "Realm 12");
 }
 
+TEST_F(LoginWindowsTest, AZoneTakesEntriesBelowItsHeading) {
+    SignIn();
+    Tap("obj_server");
+    Assets::Get().AddFile("UI/Zone.xml", R"(<Node><Canvas/><SimpleView/><Node name="North"><ServerZone/>
+        <Label id="text_zone" inset="0"/><Node id="rt_serverRoot"/><Node id="obj_empty"/></Node></Node>)");
+    UIMgr::singleton()->Open(New<UIConfig>("Zone", "UI/Zone"));
+    const Ref<ServerZone> zone = At<ServerZone>("Zone/North");
+    zone->Init(2);
+    EXPECT_EQ(TextOf("text_zone"), "2" + ClientText(2300));
+    EXPECT_TRUE(IsShown("obj_empty"));
+    zone->AddServerInfo(*At<ServerInfoUI>("ServerUI/ServerInfo"));
+    EXPECT_EQ(TextOf("North/text_serverName"), "Lowmere");
+    EXPECT_FALSE(IsShown("obj_empty"));
+}
+
 TEST_F(LoginWindowsTest, MaintenanceAndALockKeepThePlayerOut) {
     const struct {
         Action<LoginData_V1&> change;
@@ -106,6 +123,7 @@ TEST_F(LoginWindowsTest, TheSideWindowsOpenAndClose) {
         PressBack();
         EXPECT_FALSE(IsOpen(window));
     }
+    Open("GameStartUI")->Close();
     Preferences::Current().Remove("_permission");
     Plugin()->CreatePermission();
     const Task<> confirmed = Plugin()->PermissionTask();
