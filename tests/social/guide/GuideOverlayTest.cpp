@@ -6,6 +6,8 @@
 #include "social/guide/ui/GuideGameObject.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/red_points/RedPointParent.h"
 
 namespace game::guide {
 namespace {
@@ -56,6 +58,18 @@ TEST_F(GuideOverlayTest, TheHoleAndTheCopyFollowTheTarget) {
     At<Label>("Stage1/A")->SetText("Again");
     Step();
     EXPECT_EQ(TextOf("GuideUI/A"), "Again");
+}
+
+TEST_F(GuideOverlayTest, TheCopyLeavesTheRedPointWithTheTarget) {
+    DefineNodes({{.id = 10, .target = "A"}});
+    EnterGame();
+    OpenStage(Target("A"));
+    const Ref<Node> anchor = Node::Create("Dot", NodeAt("Stage1/A"));
+    anchor->Add<RedPointParentID>()->SetID(7);
+
+    manager()->StartGuide(1, 0);
+    Tap("GuideUI/Hole");
+    EXPECT_EQ(RedPointManager::singion()->GetPointParentID(PointType::None, 7), anchor);
 }
 
 TEST_F(GuideOverlayTest, EveryLookShowsItsTextAndTakesItsTaps) {

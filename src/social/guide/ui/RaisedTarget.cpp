@@ -4,8 +4,7 @@
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
-#include "social/guide/ui/GuideGameObject.h"
-#include "ui/red_points/RedPointParent.h"
+#include "ui/core/UIItemWidget.h"
 
 namespace game::guide {
 namespace {
@@ -47,13 +46,12 @@ bool MirrorSubtree(const Node& from, Node& to) {
 void RaisedTarget::Copy(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position) {
     target = original;
 
-    // Made asleep, so that it registers neither as a target nor for a second red point.
+    // The copy is only a picture, and loses its widgets before it wakes. They would take the original's place as a
+    // target or as the anchor of a red point, and make once more the children that came with the copy.
     holder->SetActive(false);
     copy = original->Clone(holder);
-    for (const auto& marker : copy->GetAllBelow<GuideGameObject>(Search::All))
-        marker->DestroyComponentNow();
-    for (const auto& redPoint : copy->GetAllBelow<RedPointParent>(Search::All))
-        redPoint->SetEnabled(false);
+    for (const auto& widget : copy->GetAllBelow<UIItemWidget>(Search::All))
+        widget->DestroyComponentNow();
     holder->SetActive(true);
 
     Place(*copy, original->size(), position);
