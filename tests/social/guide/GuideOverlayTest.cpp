@@ -121,6 +121,16 @@ TEST_F(GuideOverlayTest, ABorrowedTargetGoesBackUnharmed) {
     EXPECT_TRUE(manager()->FindGuideGameObject("A"));
 }
 
+TEST_F(GuideOverlayTest, ABorrowedTargetDoesNotOutliveTheStepIfItsWindowHasClosed) {
+    Begin({{.id = 10, .target = "A", .next = 11}, {.id = 11, .target = "Later"}},
+          Target("A", "0 0", R"(m_uiType="0")"));
+    NodeAt("Stage1")->Get<View>()->Close();
+    Step(3);
+    Tap("GuideUI/Hole");
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0)));
+    EXPECT_FALSE(manager()->FindGuideGameObjectHave("A"));
+}
+
 TEST_F(GuideOverlayTest, TheEndLockHoldsThePlayerForAWhile) {
     SetTable("guideNodeTip", "id|guideLockTime|showTime\n1|2|3\n");
     Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}}, Target("A"));

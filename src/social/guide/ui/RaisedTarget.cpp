@@ -71,11 +71,13 @@ void RaisedTarget::Release() {
         copy->SetActive(false);
         copy->Destroy();
     }
-    if (target && !home.parent.IsNull()) {
+    if (target && home.parent) {
         target->SetParent(home.parent);
         target->SetSiblingIndex(home.siblingIndex);
         target->SetSizeDelta(home.sizeDelta);
         target->SetAnchoredPosition3D(home.anchoredPosition);
+    } else if (target && !home.parent.IsNull()) {
+        target->Destroy();
     }
     *this = {};
 }

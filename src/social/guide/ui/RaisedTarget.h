@@ -15,7 +15,7 @@ class RaisedTarget {
 public:
     void Copy(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position);
     void Borrow(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position);
-    /// Destroys the copy, or puts the node back.
+    /// Destroys the copy, or puts the node back. A node whose parent has gone meanwhile is destroyed too.
     void Release();
 
     /// Gives the copy the texts, pictures and size that the target has now. Does nothing without one.
