@@ -26,7 +26,7 @@ struct IGuideClient {
 
     static constexpr Method<void(int id, int step, bool isLogin)> GuideData{info, 4, "GuideData"};
     static constexpr Method<void(int id, int step)> StartGuide{info, 5, "StartGuide"};
-    /// Which bubbles are finished.
+    /// The keys are the node ids of the bubbles that the player is still to see.
     static constexpr Method<void(Dict<int, bool> data)> GuideBubbles{info, 6, "GuideBubbles"};
     static constexpr Method<void(Dict<std::string, bool> data)> BehaviorClicks{info, 7, "BehaviorClicks"};
 

@@ -2,7 +2,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "shell/player/Player.h"
 #include "social/guide/api/IGuideLogic.h"
-#include "social/guide/autoplay/GuideTestManager.h"
+#include "social/guide/api/GuideTestManager.h"
 #include "social/guide/ui/GuideGameObject.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"

@@ -8,6 +8,8 @@ public:
 
     /// Whether that star reward has been claimed.
     virtual bool IsGetStartReward(int starRewardId) const = 0;
+    /// Enters the board mode; as a tutorial with `isGuide`.
+    virtual void EnterOraclePublic(bool isGuide) = 0;
 };
 
 } // namespace game::oracle

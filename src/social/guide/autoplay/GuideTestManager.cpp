@@ -1,4 +1,4 @@
-#include "social/guide/autoplay/GuideTestManager.h"
+#include "social/guide/api/GuideTestManager.h"
 
 #include "engine/scene/Engine.h"
 #include "framework/time/TimeMgr.h"

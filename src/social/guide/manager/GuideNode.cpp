@@ -1,6 +1,6 @@
 #include "social/guide/api/GuideNode.h"
 
-#include "modes/oracle/api/IOracleEntry.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "shell/player/Player.h"
 #include "social/guide/Tables.h"
 #include "social/guide/api/GuideManager.h"
@@ -86,7 +86,7 @@ void GuideNode::CarryOut(EventType type, const List<int>& params) {
         GuideManager::singion()->m_oracleCureStatus = true;
         break;
     case EventType::EnterOracle:
-        if (const auto board = FindPlayerLogic<oracle::IOracleEntry>())
+        if (const auto board = FindPlayerLogic<oracle::IOraclePublicLogic>())
             board->EnterOraclePublic(true);
         break;
     default:
