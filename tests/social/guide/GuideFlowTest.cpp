@@ -200,6 +200,16 @@ TEST_F(GuideFlowTest, AStepWaitsForItsTriggerAndItsHookThenFiresItsEventsOnce) {
     EXPECT_EQ(manager()->topHeroID(), 0);
 }
 
+TEST_F(GuideFlowTest, EventsClearTheScreenAndOpenASystem) {
+    DefineNodes({{.id = 10, .type = UIType::None, .events = "1#2"}}); // of the sample content
+    EnterGame();
+    OpenStage(Target("A"));
+    manager()->StartGuide(1, 0);
+    StepUntil([] { return IsOpen("BackPackUI"); });
+    EXPECT_FALSE(IsOpen("Stage1"));
+    EXPECT_TRUE(IsShown("MainUI"));
+}
+
 TEST_F(GuideFlowTest, AStepThatHasToWaitEndsTheForcedPartUntilTheServerKnows) {
     DefineNodes({{.id = 10, .target = "A", .conditions = ToText(SharedOnce)}});
     EnterGame();
