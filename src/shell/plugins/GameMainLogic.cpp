@@ -18,12 +18,7 @@ Ref<IMainSceneSource> MainSceneSource() {
 class PlayerLogin final : public PlayerLogicPublicSingleton<PlayerLogin>, public ISelectPlayer {
     void SelectEnd() override { TimeMgr::singleton()->NextFrame(Bind<&PlayerLogin::EnterMainScene>(this)); }
 
-    void EnterMainScene() {
-        if (const Ref<IMainSceneSource> source = MainSceneSource())
-            source->CraeteScene()->onLoadEndPrev.Add<&PlayerLogin::ActivatePlayer>(this);
-        else
-            ActivatePlayer();
-    }
+    void EnterMainScene() { MainSceneSource()->CraeteScene()->onLoadEndPrev.Add<&PlayerLogin::ActivatePlayer>(this); }
 
     void ActivatePlayer() {
         try {
@@ -38,8 +33,7 @@ class PlayerLogin final : public PlayerLogicPublicSingleton<PlayerLogin>, public
 
 Task<> GameMainLogic::Create() {
     RegTemplate<PlayerLogin>(PlayerLoginId);
-    if (const Ref<IMainSceneSource> source = MainSceneSource())
-        SceneMgr::singleton()->RegCreator(source->MakeMainSceneCreater());
+    SceneMgr::singleton()->RegCreator(MainSceneSource()->MakeMainSceneCreater());
     return {};
 }
 

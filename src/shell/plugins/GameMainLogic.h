@@ -17,8 +17,7 @@ public:
     virtual Ref<SceneBase> CraeteScene() = 0;
 };
 
-/// Takes a selected player from the login to the home scene, and activates it as that finishes loading. In a game
-/// without a home scene the player is activated at once.
+/// Takes a selected player from the login to the home scene, and activates it as that finishes loading.
 class GameMainLogic final : public FeaturePlugin {
 public:
     Task<> Create() override;
