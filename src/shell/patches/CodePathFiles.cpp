@@ -42,8 +42,10 @@ void SetCodeFile(const std::string& v) {
         return PersonalFile::singleton()->ResetCodeFile();
     }
     const std::string& dataFolder = Device::Current().dataFolder();
-    SystemUtil::WriteFile(dataFolder + "/code", folder + NativeCodeFolder + "android/lib");
-    SystemUtil::WriteFile(dataFolder + "/metadata", folder + NativeCodeFolder + "android/metadata");
+    // One without the other would pair the new code with the metadata of another version.
+    if (!SystemUtil::WriteFile(dataFolder + "/code", folder + NativeCodeFolder + "android/lib") ||
+        !SystemUtil::WriteFile(dataFolder + "/metadata", folder + NativeCodeFolder + "android/metadata"))
+        PersonalFile::singleton()->ResetCodeFile();
 }
 
 } // namespace game::CodePathFiles

@@ -11,7 +11,8 @@ constexpr const char* NativeCodeFolder = "native/";
 
 /// For the personal record's code version.
 void GenerateCodePathFiles();
-/// Points them at that version. An empty one, or one whose library is not signed, goes back to the packaged code.
+/// Points them at that version. An empty one, one whose library is not signed, or a failed write goes back to the
+/// packaged code.
 void SetCodeFile(const std::string& v);
 
 } // namespace game::CodePathFiles

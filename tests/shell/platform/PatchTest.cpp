@@ -6,6 +6,7 @@
 #include "resources/_ResourceMgr.h"
 #include "resources/config/GameConfig.h"
 #include "resources/config/PersonalFile.h"
+#include "resources/download/LZMA_Coder.h"
 #include "shell/main/GameMain.h"
 #include "shell/main/Launch.h"
 #include "shell/patches/HotfixConfig.h"
@@ -13,6 +14,7 @@
 #include "shell/patches/PatchComponents.h"
 #include "shell/patches/PatchRuntime.h"
 #include "tests/shell/support/GameTest.h"
+#include "tools/pack/Packer.h"
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -100,6 +102,23 @@ TEST_F(PatchTest, StartUpAppliesTheSignedMethodPatchesInOrder) {
     log.ExpectError("patch signature error!");
 }
 
+TEST_F(PatchTest, ADownloadedPatchReplacesThePackagedOne) {
+    PatchRuntime::Use(runtime);
+    AddCode("hotfix/a.patch", "old", "old");
+    Configure({{"a", 4}});
+    const std::string data = Device::Current().dataFolder();
+    const std::string installed = data + "/alpha/Android/2/";
+    File::WriteText(data + "/content/hotfix/a.patch.bytes", "new");
+    File::WriteText(data + "/content/hotfix/a.patch.sig.bytes", Sign("new"));
+    const Ref<AssetBundleDatas> index = tool::Pack({data + "/content", data + "/served", "2"});
+    File::WriteText(installed + AssetBundleDatas::cAllFileListName, index->ToXml());
+    File::WriteBytes(installed + "hotfix" + AssetBundleDatas::cBundleExtension,
+                     LZMA_Coder().DecompressFileLZMA(File::ReadBytes(data + "/served/2/hotfix.zip")));
+    File::WriteText(data + "/PersonalData.txt", R"({"mVersion":"2"})");
+    StartClient();
+    EXPECT_THAT(runtime->ran, ElementsAre("new"));
+}
+
 TEST_F(PatchTest, TheDesktopRefusesAPatchAndStartsWithoutIt) {
     AddCode("hotfix/a.patch", "A", "A");
     Configure({{"a", 4}});
@@ -131,14 +150,24 @@ TEST_F(PatchTest, TheLoaderIsPointedOnlyAtSignedCode) {
     const Ref<PersonalFile> personal = PersonalFile::singleton();
     const std::string folder = _ResourceMgr::singleton()->ProductBundlePathByVersion("2") + "native/android/";
     const std::string codeFile = Device::Current().dataFolder() + "/code";
+    const std::string metadataFile = Device::Current().dataFolder() + "/metadata";
     File::WriteText(folder + "lib/libgamecore.so", "code");
     File::WriteText(folder + "lib/libgamecore.so.sig", Sign("code"));
 
     personal->personalData.mCodeVersion = "2";
     personal->ProcessDownloadEnd("2", true);
     EXPECT_EQ(File::ReadText(codeFile), folder + "lib");
-    EXPECT_EQ(File::ReadText(Device::Current().dataFolder() + "/metadata"), folder + "metadata");
+    EXPECT_EQ(File::ReadText(metadataFile), folder + "metadata");
 
+    File::Remove(metadataFile);
+    Directory::Create(metadataFile); // in the way of the second write
+    personal->ProcessDownloadEnd("2", true);
+    log.ExpectError("WriteFile");
+    EXPECT_FALSE(File::Exists(codeFile));
+
+    Directory::Remove(metadataFile);
+    personal->personalData.mCodeVersion = "2";
+    personal->ProcessDownloadEnd("2", true);
     File::WriteText(folder + "lib/libgamecore.so", "evil");
     personal->ProcessDownloadEnd("2", true);
     log.ExpectError("code signature error!");
