@@ -4,6 +4,7 @@
 #include "records/login/Remote.h"
 #include "records/player/Remote.h"
 #include "shell/connection/AccountNet.h"
+#include "shell/main/GameLog.h"
 #include "shell/main/GameMain.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "tests/shell/support/GameTest.h"
@@ -95,6 +96,21 @@ TEST_F(ConnectionTest, TenDistinctErrorsReachTheServerFromAnyThread) {
     ASSERT_EQ(sent.Count(), 10);
     EXPECT_EQ(sent[0], std::tuple(LogLevel::Error, "Account:traveller,log:fault on a worker;\nstack:"));
     EXPECT_THAT(std::get<1>(sent[9]), HasSubstr("fault 8"));
+}
+
+TEST_F(ConnectionTest, AsShippedErrorsPassTheConsoleByAndStillReachTheServer) {
+    config().foceUseEngineLog = false;
+    GameLog::Get().ProcessLogic();
+    MyLog::LogError("direct");
+    RunGuarded("boundary", [] { throw Error("thrown"); });
+    Settle();
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("thrown")));
+
+    const auto sent = gate.CallsOf(IGateServer::ClientLog);
+    ASSERT_EQ(sent.Count(), 2);
+    EXPECT_EQ(sent[0], std::tuple(LogLevel::Error, "Account:traveller,log:direct;\nstack:"));
+    EXPECT_EQ(std::get<0>(sent[1]), LogLevel::Exception);
+    EXPECT_THAT(std::get<1>(sent[1]), testing::AllOf(testing::StartsWith("deviceModel:"), HasSubstr("thrown")));
 }
 
 } // namespace

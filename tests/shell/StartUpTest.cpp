@@ -152,6 +152,7 @@ TEST_F(StartUpTest, AnotherLineOfVersionsIsClearedAndStartsAgain) {
     EXPECT_TRUE(log.Saw("gamemain load login scene"));
     EXPECT_FALSE(File::Exists(data + "/alpha/Android/old"));
     EXPECT_EQ(GameMain::personalData().BigVersionName, "alpha");
+    EXPECT_THAT(LogFiles(data), HasSubstr(R"(txtPersonal:{"BigVersionName":"beta"})")) << "the first start's log stays";
 }
 
 struct Film : View {

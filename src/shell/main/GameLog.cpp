@@ -51,7 +51,8 @@ void GameLog::InitLog() {
     const DateTime now = Clock::Current().LocalNow();
     const std::string stamp = now.ToString("yyyyMMdd_HHmmss");
     try {
-        const Ref<ILog> file = New<FileLog>(folder + stamp + ".txt", false);
+        // The file exists only after a relogin within the same second, whose first start is not to be wiped.
+        const Ref<ILog> file = New<FileLog>(folder + stamp + ".txt", true);
         file->SetFlushLevel(eLogFlushLevel::eAll);
         Logger::SetLogCreater([file](const std::string&) { return file; });
         MyLog::SetDefaultLog(Logger::Get("Mylog")->ToThreadSafe());

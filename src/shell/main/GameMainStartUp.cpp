@@ -1,5 +1,5 @@
-// Start-up, from top to bottom in the order in which it runs. A failure after the login tables are due is logged, and
-// the login takes over with what has been loaded; an earlier one ends start-up.
+// Start-up, from top to bottom in the order in which it runs. A failure inside InitEndImp is logged, and the login
+// takes over with what has been loaded; one before it ends start-up.
 
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
@@ -163,6 +163,7 @@ Task<> GameMain::InitEnd() {
     PlaceManagerTemplates();
 
     Preferences& preferences = Preferences::Current();
+    // The window is missing when start-up failed before it reached the login.
     if (preferences.GetInt(VideoPlayedKey) == 1 || !UIMgr::singleton()->IsRegistered(OpeningVideo)) {
         InitEnded();
     } else {
