@@ -152,6 +152,23 @@ TEST_F(MoneyTest, AGivenPriceCanBeCancelledConsentedToOrPaid) {
     EXPECT_TRUE(shopOpened);
 }
 
+TEST_F(MoneyTest, ASecondRequestTakesAnOpenWindowOverWholly) {
+    EnterGame();
+    purse()->BuyMoney(Tickets, 3, SystemYB, 140, false, {});
+    Settle();
+    purse()->BuyMoney(OracleChallengeTicket, note);
+    Settle();
+    Tap("MoneyBuyUI/Buy");
+    EXPECT_THAT(gate.CallsOf(IMoneyServer::BuyMoney), ElementsAre(std::tuple(OracleChallengeTicket, true)));
+    EXPECT_THAT(results, ElementsAre(true));
+
+    for (const char* question : {"Spend 5?", "Spend 500?"}) {
+        purse()->TryYBCostConfirm(question, note);
+        Settle();
+    }
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 500?");
+}
+
 TEST_F(MoneyTest, TheDiamondConfirmationCanBeSwitchedOff) {
     EnterGame();
     purse()->TryYBCostConfirm("Spend 50 diamonds on a Royal Chest?", note);
@@ -177,6 +194,7 @@ TEST_F(MoneyTest, APriceLabelWarnsAndCanBeUsedAgain) {
     price->SetMoney(RMB, Decimal::Parse("4.90"), "EUR");
     EXPECT_THAT(TextsOf("MoneyCost"), ElementsAre("EUR", "4.90"));
     EXPECT_TRUE(price->MoneyCheckWithWarnning());
+    EXPECT_EQ(At<Label>("txtCount")->color(), Color::White);
     price->SetMoney(Gold, 0);
     EXPECT_THAT(TextsOf("MoneyCost"), ElementsAre("Free"));
     EXPECT_TRUE(At<Image>("MoneyCost/icon")->enabled());

@@ -19,11 +19,17 @@ void MoneyBuyUI::CreateImp() {
     const Ref<MoneyBuyWindowData> data = Data<MoneyBuyWindowData>();
     if (!data || !data->mItem)
         return;
+    isFlag = false;
     onlyShow = data->mOnlyShow;
     moneyType = data->mItem->mType;
     const BuyMoneyNowData next = GetPlayerLogic<IMoneyLogic>()->GetBuyMoneyData(moneyType);
     ShowOffer(next.m_buyMoneyCount, next.m_buyMoneySucAddCount, data->mItem->buyMoneyMaxNum - data->mItem->buyNum);
     m_choose->SetOn(!data->mItem->buyTip);
+}
+
+bool MoneyBuyUI::RefreshView() {
+    CreateImp();
+    return true;
 }
 
 void MoneyBuyUI::SetData(const Ref<SC_Money_Item>& mItem, int addCount, Currency costT, int costCount, bool onlyS) {

@@ -28,6 +28,8 @@ public:
 
 private:
     void CreateImp() override;
+    /// A second buy takes the window over, so it must show the second offer.
+    bool RefreshView() override;
     void ShowOffer(int cost, int amount, int64_t buysLeft);
     void OnBuyClick();
     void OnCancelClick();

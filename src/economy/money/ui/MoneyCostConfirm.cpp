@@ -20,6 +20,11 @@ void MoneyCostConfirm::CreateImp() {
     m_choose->SetOn(!GetPlayerLogic<IMoneyLogic>()->GetMoneyTip(Currency::SystemYB));
 }
 
+bool MoneyCostConfirm::RefreshView() {
+    CreateImp();
+    return true;
+}
+
 void MoneyCostConfirm::OnConfirmClick() {
     const Ref<IMoneyLogic> purse = GetPlayerLogic<IMoneyLogic>();
     if (const bool askAgain = !m_choose->isOn(); askAgain != purse->GetMoneyTip(Currency::SystemYB))

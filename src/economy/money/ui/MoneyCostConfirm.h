@@ -22,6 +22,8 @@ public:
 
 private:
     void CreateImp() override;
+    /// A second question takes the window over, and gets the answer.
+    bool RefreshView() override;
     void OnConfirmClick();
     void Answer(bool confirmed);
 

@@ -55,8 +55,9 @@ void MoneyCostUI::ShowAmount() {
     SetActive(MoneyFullText, shown != txtCount);
     SetText(shown, curcount > 0 ? curcount.ToString() : ClientText(soldOut ? SoldOutText : FreeText));
 
-    if (curtype == Currency::RMB)
-        checkColor = false;
+    // Real money ends the colouring for good, so it must not inherit the red of an earlier price.
+    if (curtype == Currency::RMB && std::exchange(checkColor, false) && txtCount->color() == ColorUtils::RedColor)
+        txtCount->SetColor(Color::White);
     if (!checkColor)
         return;
     txtCount->SetColor(CanPay() ? Color::White : ColorUtils::RedColor);
