@@ -81,8 +81,7 @@ void BackpackRewardSetExt::AddExp(RewardSet& rs, int count, int expItemID) {
 }
 
 void BackpackRewardSetExt::ClearExp(RewardSet& rs) {
-    if (const int index = IndexOfExp(rs); index >= 0)
-        rs.rewards.RemoveAt(index);
+    rs.RemoveAt(IndexOfExp(rs));
 }
 
 int BackpackRewardSetExt::GetExp(const RewardSet& rs) {

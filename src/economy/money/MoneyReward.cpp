@@ -42,8 +42,7 @@ void MoneyRewardSetExt::AddMoney(RewardSet& rs, Currency t, int count) {
 }
 
 void MoneyRewardSetExt::ClearMoney(RewardSet& rs, Currency t) {
-    if (const int index = IndexIn(rs, t); index >= 0)
-        rs.rewards.RemoveAt(index);
+    rs.RemoveAt(IndexIn(rs, t));
 }
 
 } // namespace game::money
