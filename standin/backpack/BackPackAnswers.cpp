@@ -46,11 +46,11 @@ void BackPackAnswers::PushOnSelection() {
     gate.Push(IBackPackClient::Init, bag);
 }
 
-int BackPackAnswers::Cell(const ItemData& item, const char* column, int fallback) const {
-    if (!tables.ContainsKey(item.itemType))
+int BackPackAnswers::Cell(ItemType kind, int id, const char* column, int fallback) const {
+    if (!tables.ContainsKey(kind))
         return fallback;
-    const SampleTable& table = server.Table(tables[item.itemType]);
-    return table.HasRow(item.templateID) && table.HasColumn(column) ? table.Int(item.templateID, column) : fallback;
+    const SampleTable& table = server.Table(tables[kind]);
+    return table.HasRow(id) && table.HasColumn(column) ? table.Int(id, column) : fallback;
 }
 
 Ref<ItemData> BackPackAnswers::Stock(ItemType kind, int id, int count) {
@@ -59,8 +59,8 @@ Ref<ItemData> BackPackAnswers::Stock(ItemType kind, int id, int count) {
     item->itemType = kind;
     item->templateID = id;
     item->count = count;
-    item->quality = BackPackEnum::ItemQualityEnum{Cell(*item, "qlty", ToNumber(BackPackEnum::ItemQualityEnum::Purple))};
-    item->single = Cell(*item, "stack") == 1;
+    item->quality = BackPackEnum::ItemQualityEnum{Cell(kind, id, "qlty", ToNumber(BackPackEnum::ItemQualityEnum::Purple))};
+    item->single = Cell(kind, id, "stack") == 1;
     return bag->items.Add(item->UUID, item);
 }
 
@@ -70,10 +70,14 @@ Ref<ItemData> BackPackAnswers::Find(ItemType kind, int id) const {
 }
 
 void BackPackAnswers::Give(ItemType kind, int id, int count) {
-    if (const Ref<ItemData> stack = Find(kind, id); stack && !stack->single)
+    if (Cell(kind, id, "stack") == 1) {
+        for (int piece = 0; piece < count; ++piece)
+            gate.Push(IBackPackClient::AddItem, Stock(kind, id, 1));
+    } else if (const Ref<ItemData> stack = Find(kind, id)) {
         gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count += count);
-    else
+    } else {
         gate.Push(IBackPackClient::AddItem, Stock(kind, id, count));
+    }
 }
 
 bool BackPackAnswers::Take(const Ref<ItemData>& stack, int count) {
@@ -101,7 +105,7 @@ bool BackPackAnswers::Use(Guid guid, int count) {
     if (!Take(box, count))
         return false;
     List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
-    if (Cell(*box, "use_type") == AddDrop) // each of them in turn
+    if (Cell(*box, "use_type") == AddDrop && !rewards.IsEmpty()) // each of them in turn
         rewards = {rewards[box->count % rewards.Count()]};
     for (Reward& reward : rewards)
         reward.count *= count;

@@ -28,7 +28,10 @@ public:
 
 private:
     /// `fallback` where the tables do not say.
-    int Cell(const backpack::ItemData& item, const char* column, int fallback = 0) const;
+    int Cell(ItemType kind, int id, const char* column, int fallback = 0) const;
+    int Cell(const backpack::ItemData& item, const char* column) const {
+        return Cell(item.itemType, item.templateID, column);
+    }
 
     void Sell(const Ref<backpack::ItemData>& stack, int count);
     bool Use(Guid guid, int count);
