@@ -1,3 +1,4 @@
+#include "economy/goods_source/api/IGoodsSourceLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "tests/economy/backpack/BackPackTest.h"
 
@@ -62,6 +63,32 @@ TEST_F(BackPackUITest, UsingABoxChangesListAndBarAndShowsTheRewards) {
     EXPECT_EQ(TextOf("Gold/moneyCount"), "88400");
     EXPECT_THAT(TextsOf("RewardUI/count"), ElementsAre("2000", "10", "5"));
     Screenshot("BoxOpened");
+}
+
+TEST_F(BackPackUITest, TheTipLeadsToWhereAnItemIsFound) {
+    using namespace goods_source;
+    struct Mine final : Object, GoodsSourceActionTemplate {
+        void GoToGetGoodsTemplate(const Ref<SourceTemplate>& source) override { visited = source->sourceID; }
+        bool IsEnable(const Ref<SourceTemplate>&) override { return true; }
+
+        int visited = 0;
+    };
+    constexpr int Stage = 7, Link = 1, AnySource = 1;
+    Stock(Item_Normal, IronOre, 40);
+    OpenBag();
+    const Ref<Mine> mine = New<Mine>();
+    const auto sources = GetPlayerLogic<IGoodsSourceLogic>();
+    sources->RegisterGoodsTemplate(GoodsType::SystemOutput, Link, ToNumber(Item_Normal), IronOre, AnySource);
+    sources->RegisterSourceTemplate(GoodsType::SystemOutput, SourceType::DiXiaCheng, Stage, "Old Mine", Link, mine);
+
+    Tap("item0/ItemGrid");
+    Tap("GetSourceBtn");
+    StepSeconds(1);
+    Screenshot("ItemSources");
+    Tap("ItemGridTip/gotoBtn");
+    StepSeconds(1);
+    EXPECT_EQ(mine->visited, Stage);
+    EXPECT_FALSE(IsOpen(ItemGridTipName));
 }
 
 TEST_F(BackPackUITest, AChoiceBoxConfirmsExactlyTheTickedRewards) {
