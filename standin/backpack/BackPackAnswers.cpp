@@ -59,7 +59,8 @@ Ref<ItemData> BackPackAnswers::Stock(ItemType kind, int id, int count) {
     item->itemType = kind;
     item->templateID = id;
     item->count = count;
-    item->quality = BackPackEnum::ItemQualityEnum{Cell(kind, id, "qlty", ToNumber(BackPackEnum::ItemQualityEnum::Purple))};
+    item->quality =
+        BackPackEnum::ItemQualityEnum{Cell(kind, id, "qlty", ToNumber(BackPackEnum::ItemQualityEnum::Purple))};
     item->single = Cell(kind, id, "stack") == 1;
     return bag->items.Add(item->UUID, item);
 }
