@@ -12,6 +12,7 @@
 #include "resources/loading/AssetBundleLoadInfo.h"
 #include "resources/loading/AssetBundleMgr.h"
 #include "resources/loading/ResourceLoadInfo.h"
+#include "engine/assets/Assets.h"
 
 namespace game {
 
@@ -100,6 +101,11 @@ bool _ResourceMgr::Init(const AssetBundleDatas& fileListTable) {
 
 Ref<ResourceItem> _ResourceMgr::FindResourceItem(std::string_view path) {
     return index.FindOrAdd(ToLower(path));
+}
+
+bool _ResourceMgr::Exists(std::string_view path) {
+    const Ref<ResourceItem> item = FindResourceItem(path);
+    return item->bundle || Assets::Get().Contains(item->assetFullName);
 }
 
 Ref<BaseLoadInfo> _ResourceMgr::FindResourceInCache(std::string_view path) const {

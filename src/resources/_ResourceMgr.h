@@ -56,6 +56,8 @@ public:
     bool Init(const AssetBundleDatas& fileListTable);
     /// Never null.
     Ref<ResourceItem> FindResourceItem(std::string_view path);
+    /// In a bundle or built in. It loads and logs nothing, so it suits an asset that is optional.
+    bool Exists(std::string_view path);
     const Ref<AssetBundleMgr>& assetBundleMgr() const { return mAssetBundleMgr; }
 
     // Loading

@@ -88,7 +88,9 @@ TEST_F(Texts, OnlyWellFormedLinksAreTapped) {
 }
 
 TEST_F(Texts, APictureNumberAppearsWholeAndAligned) {
+    log.TakeWarnings();
     const auto number = ANumberImgUI::Create(stage->node(), "zlcard_", 1'234'567, {0.5f, 0.5f});
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty()) << "a style need not have a text template";
     EXPECT_EQ(RowOf(number), "hidden");
     StepSeconds(0.3);
     EXPECT_EQ(RowOf(number), "zlcard_1@-70 zlcard_2@-42 zlcard_3@-14 zlcard_wan@14 ");

@@ -4,6 +4,7 @@
 #include "resources/sets/ResourceMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/text/MillionText.h"
+#include "resources/_ResourceMgr.h"
 
 namespace game {
 
@@ -28,7 +29,9 @@ void ADirectText::SetText(const std::string& v, Vector2 direct) {
 
 Ref<ANumberImgUI> ANumberImgUI::Create(const Ref<Node>& parent, const std::string& path, int64_t num, Vector2 direct,
                                        const std::string& prefixUrl) {
-    const Ref<Node> text = ResourceMgr::singleton()->AddGameInstanceAsSubObject("UI/Num/Text_" + path, parent);
+    Ref<Node> text;
+    if (const std::string textStyle = "UI/Num/Text_" + path; _ResourceMgr::singleton()->Exists(textStyle))
+        text = ResourceMgr::singleton()->AddGameInstanceAsSubObject(textStyle, parent);
     const Ref<Node> host = text ? text : Node::Create("ANumberImgUI", parent);
     host->SetLayer(Layer::UI);
     host->SetLocalPosition({});
