@@ -208,6 +208,14 @@ TEST_F(Pages, DotsAndArrowsFollowThePageAlsoWhenPagesGo) {
     Click({0, -144});
     StepSeconds(0.5);
     EXPECT_EQ(Looks(list), "<.x.>");
+
+    ClearChildren(list->parentRectTransform);
+    Step();
+    EXPECT_EQ(list->nowPage(), 1);
+    for (int i = 0; i < 2; ++i)
+        Node::Create("Page", list->parentRectTransform);
+    Step();
+    EXPECT_EQ(Looks(list), "x.>") << "an emptied list starts again at its first page";
 }
 
 TEST_F(Pages, ADragPastHalfAPageOrAFlickTurnsIt) {

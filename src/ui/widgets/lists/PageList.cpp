@@ -81,7 +81,7 @@ float PageList::Pitch() const {
 }
 
 Vector3 PageList::PagePosition(int p) const {
-    return startPos + (isHorizontal ? Vector3::Left : Vector3::Up) * (std::max(ClampPage(p) - 1, 0) * Pitch());
+    return startPos + (isHorizontal ? Vector3::Left : Vector3::Up) * ((ClampPage(p) - 1) * Pitch());
 }
 
 Ref<Tween> PageList::SlideTo(int p) {

@@ -53,7 +53,7 @@ private:
     void OnUpdate() override;
     void OnDestroy() override { startChangePageCallback = nullptr; }
 
-    int ClampPage(int p) const { return p < 2 ? 1 : std::min(nowCount, p); }
+    int ClampPage(int p) const { return std::max(1, std::min(nowCount, p)); }
     float Pitch() const;
     Vector3 PagePosition(int p) const;
     Ref<Tween> SlideTo(int p);
