@@ -6,10 +6,8 @@
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "ui/red_points/RedPointEvent.h"
-#include "ui/red_points/RedPointParent.h"
 #include "ui/red_points/RedPointUI.h"
 #include "ui/scenes/SceneMgr.h"
-#include "ui/widgets/tabs/TabMgr.h"
 
 namespace game {
 
@@ -19,15 +17,6 @@ constexpr double PassSeconds = 1;
 constexpr double SlowMilliseconds = 2;
 constexpr int SlowPassesToWarn = 3;
 constexpr const char* FrameBudgetAdvice = "严重警告：游戏帧率60，一帧运算耗时超过16ms就必然造成掉帧。";
-
-void MakeAnchor(const Ref<Node>& host, PointType type, int id) {
-    if (id < 0)
-        return host->Add<RedPointParent>()->SetPointType(type);
-    const auto anchor = host->GetOrAdd<RedPointParentID>();
-    anchor->SetID(-1);
-    anchor->SetPointType(type);
-    anchor->SetID(id);
-}
 
 } // namespace
 
@@ -50,8 +39,6 @@ void RedPointManager::OnCreate() {
             console::Error(EnumName(event->m_type) + "注册重复！");
     for (const RedPointConnect& connect : allConnectEvent)
         connectEventDic.Add(connect.m_type);
-    if (const auto tabs = TabMgr::singleton())
-        tabs->AddRedPoint.Add(this, MakeAnchor);
 }
 
 void RedPointManager::OnStart() {

@@ -4,7 +4,6 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/red_points/RedPointUI.h"
-#include "ui/widgets/tabs/TabMgr.h"
 
 namespace game {
 
@@ -92,8 +91,9 @@ TEST_F(RedPoints, ACellShowsTheCountOfItsPresentItem) {
     OpenWith(R"(<Node name="Cell"/>)");
     for (const int id : {1, 2})
         points->AddRedChildData(PointType::Shop, id, true, host, [id] { return id * 10; });
-    TabMgr::singleton()->AddRedPoint.Raise(NodeAt("Cell"), PointType::Shop, 1);
-    const auto cell = At<RedPointParentID>("Cell");
+    const auto cell = NodeAt("Cell")->Add<RedPointParentID>();
+    cell->SetPointType(PointType::Shop);
+    cell->SetID(1);
     Pass();
     EXPECT_EQ(Shown("Cell"), 0) << "the type has no check of its own yet";
 

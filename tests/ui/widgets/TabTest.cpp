@@ -3,6 +3,7 @@
 #include "tests/ui/widgets/WidgetTest.h"
 #include "ui/widgets/tabs/TabList.h"
 #include "ui/widgets/tabs/TabMgr.h"
+#include "ui/red_points/RedPointParent.h"
 
 namespace game {
 
@@ -67,13 +68,11 @@ TEST_F(Tabs, ATapSelectsOnceAndButtonsComeAndGo) {
     Click({-170, 0});
     EXPECT_EQ(selected, "ABA");
 
-    int redPointId = 0;
-    TabMgr::singleton()->AddRedPoint.Add(stage, [&](auto&, auto, int id) { redPointId = id; });
     bar->RemoveSimpleBtn(0);
     bar->AddSimpleBtnAsync({.str = "X", .pointType = RedPointEnum::PointType::Mail, .pointID = 4}, 1);
     Step();
     EXPECT_EQ(Names(bar), "BXC");
-    EXPECT_EQ(redPointId, 4);
+    EXPECT_EQ(bar->GetTabBtnObjs()[1]->redPointParent->Get<RedPointParentID>()->m_id, 4);
     bar->ShowMenusAndHideOther({0, 2});
     EXPECT_EQ(Names(bar), "BC");
 }

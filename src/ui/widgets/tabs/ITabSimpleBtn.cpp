@@ -3,6 +3,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "ui/widgets/tabs/TabMgr.h"
+#include "ui/red_points/RedPointParent.h"
 
 namespace game {
 
@@ -57,8 +58,13 @@ void ITabSimpleBtn::OnValueChanged(bool isOn) {
 }
 
 void ITabSimpleBtn::RegRedPoint(RedPointEnum::PointType type, int id) {
-    if (type != RedPointEnum::PointType::None && redPointParent)
-        TabMgr::singleton()->AddRedPoint.Raise(redPointParent, type, id);
+    if (type == RedPointEnum::PointType::None || !redPointParent)
+        return;
+    if (id < 0)
+        return redPointParent->Add<RedPointParent>()->SetPointType(type);
+    const Ref<RedPointParentID> anchor = redPointParent->Add<RedPointParentID>();
+    anchor->SetPointType(type);
+    anchor->SetID(id);
 }
 
 void ITabSimpleBtn::RegSystemOpenClient(int systemOpenID) {
