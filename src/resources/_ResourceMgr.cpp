@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "framework/log/MyLog.h"
@@ -12,7 +13,6 @@
 #include "resources/loading/AssetBundleLoadInfo.h"
 #include "resources/loading/AssetBundleMgr.h"
 #include "resources/loading/ResourceLoadInfo.h"
-#include "engine/assets/Assets.h"
 
 namespace game {
 

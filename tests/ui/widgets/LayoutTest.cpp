@@ -1,5 +1,6 @@
 #include "engine/assets/Texture.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/scene/Camera.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/layout/AScrollRect.h"
 #include "ui/widgets/layout/EffectInRect.h"
 #include "ui/widgets/layout/UIBind3D.h"
+#include "ui/widgets/layout/UICanvasDepth.h"
 
 namespace game {
 
@@ -44,6 +46,30 @@ TEST_F(Layout, BindsFollowTheirRectangle) {
         EXPECT_FLOAT_EQ(owner->localScale().x, scale) << bind;
         EXPECT_EQ(owner->localPosition().y, y) << bind;
     }
+}
+
+TEST_F(Layout, CellSizesAreHandedOnFromARectangleToGridsAndTheirItems) {
+    const Ref<Node> root = Place(R"(<Node>
+        <Node id='model' size='70 30'/>
+        <Node id='first'><GridLayout/>
+          <GridLayoutGroupBindRect m_bindRect='#model' gridLayoutGroup='#first'/>
+        </Node>
+        <Node id='second'><GridLayout/>
+          <GridLayoutGroupBindCellSize bindGridLayoutGroup='#first' gridLayoutGroup='#second'/>
+          <Node id='cell'/>
+        </Node>
+        <Node id='list'><ALoopList m_CellSize='12 34'/><Node id='item'><GridLayoutGroupItem/></Node></Node>
+      </Node>)");
+    Step(3);
+    EXPECT_EQ(root->Find("second/cell")->size(), Vector2(70, 30));
+    EXPECT_EQ(root->Find("list/item")->size(), Vector2(12, 34));
+}
+
+TEST_F(Layout, DepthGroupsSortOnTheirOwnEvenWhileHidden) {
+    const Ref<Node> root = Place("<Node><Node id='group' active='false'/></Node>");
+    root->Add<UICanvasDepth>()->m_GameObjectsDepth.Add({7, {root->Find("group"), nullptr}});
+    Step(2);
+    EXPECT_EQ(root->Find("group")->Get<Canvas>()->sortingOrder(), 7);
 }
 
 TEST_F(Layout, AnElementFloatsOverACharactersHead) {

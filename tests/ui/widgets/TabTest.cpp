@@ -1,9 +1,9 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/ui/TabListMenus.h"
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/red_points/RedPointParent.h"
 #include "ui/widgets/tabs/TabList.h"
 #include "ui/widgets/tabs/TabMgr.h"
-#include "ui/red_points/RedPointParent.h"
 
 namespace game {
 

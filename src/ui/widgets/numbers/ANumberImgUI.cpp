@@ -1,10 +1,10 @@
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
 #include "framework/time/TimeMgr.h"
+#include "resources/_ResourceMgr.h"
 #include "resources/sets/ResourceMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/text/MillionText.h"
-#include "resources/_ResourceMgr.h"
 
 namespace game {
 

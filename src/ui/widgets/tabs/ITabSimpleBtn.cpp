@@ -2,8 +2,8 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Toggle.h"
-#include "ui/widgets/tabs/TabMgr.h"
 #include "ui/red_points/RedPointParent.h"
+#include "ui/widgets/tabs/TabMgr.h"
 
 namespace game {
 
