@@ -1,0 +1,15 @@
+#!/bin/bash
+# Usage: check.sh DOZIV_TOOL. Each case is INPUT|ANSWER|what it shows; of an error only the first word counts.
+set -euo pipefail
+
+cases='640 0A020102|08010802|a packed list, in upper case
+640||no bytes
+740|0800|an enumeration writes its zero
+640 08|ERROR|cut input
+640 zz|ERROR|no hex
+10|ERROR|a subtype has no look-up key
+|ERROR|an empty line
+286 0101000108000802|0101000108000802|a call with an argument
+286 030105|030105|a message of another kind than its key'
+
+diff <(cut -d'|' -f2 <<<"$cases") <(cut -d'|' -f1 <<<"$cases" | "$1" recode | cut -d' ' -f1)
