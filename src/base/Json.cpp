@@ -197,7 +197,8 @@ private:
             return json.get<std::string>();
         if (json.is_boolean())
             return json.get<bool>();
-        return json.is_number_integer() ? Value(json.get<int64_t>()) : Value(json.get<double>());
+        const bool tooLarge = json.is_number_unsigned() && json.get<uint64_t>() > INT64_MAX;
+        return json.is_number_integer() && !tooLarge ? Value(json.get<int64_t>()) : Value(json.get<double>());
     }
 
     const JsonOptions& options;
@@ -299,14 +300,35 @@ private:
     int depth = 0;
 };
 
-Json Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > DeepestNesting)
+/// Copying, reading and printing a document all recurse, so its depth is checked before it is built. This is a pass of
+/// its own because a parser with a callback takes quadratic time over an array of objects.
+class DepthCheck : public nlohmann::detail::json_sax_acceptor<Json> {
+public:
+    bool start_object(size_t) { return Enter(); }
+    bool start_array(size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool end_array() { return Leave(); }
+
+private:
+    bool Enter() {
+        if (++depth > DeepestNesting)
             Throw(ErrorKind::Format, "JSON is nested too deeply");
         return true;
-    };
+    }
+    bool Leave() {
+        --depth;
+        return true;
+    }
+
+    int depth = 0;
+};
+
+Json Parse(std::string_view text) {
+    constexpr bool IgnoreComments = true;
     try {
-        return Json::parse(text, limitDepth, true, true);
+        DepthCheck check;
+        Json::sax_parse(text, &check, Json::input_format_t::json, true, IgnoreComments);
+        return Json::parse(text, nullptr, true, IgnoreComments);
     } catch (const Json::parse_error& error) {
         Throw(ErrorKind::Format, Format("malformed JSON at byte {0}", error.byte));
     } catch (const Json::exception&) {
@@ -325,10 +347,7 @@ std::string WriteJson(const TypeInfo& type, const void* value) {
 }
 
 std::string IndentJson(std::string_view text) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded())
-        Throw(ErrorKind::Format, "the text is no JSON");
-    return document.dump(2);
+    return Parse(text).dump(2);
 }
 
 } // namespace game

@@ -32,6 +32,7 @@ TEST(Json, ReadsLenientlyAndWritesPlainly) {
 
     const std::string untyped = R"({"a":[1,2.5,"x",true,null],"b":{}})";
     EXPECT_EQ(ToJson(FromJson<Value>(untyped)), untyped);
+    EXPECT_EQ(FromJson<Value>("9223372036854775808").Get<double>(), 0x1p63);
     EXPECT_EQ(FromJson<DateTime>(ToJson(DateTime(2024, 2, 29))), DateTime(2024, 2, 29));
 }
 
@@ -46,7 +47,7 @@ TEST(Json, ReadsTimesWithAnOffset) {
 TEST(Json, RefusesWhatDoesNotFitWithoutQuotingIt) {
     for (const std::string& text :
          {std::string(), std::string("[]"), std::string(R"({"id":"secret"})"), std::string(R"({"id":4294967296})"),
-          std::string(R"({"name":"secret)"), std::string(R"({"load":1e999})"), std::string(100000, '[')}) {
+          std::string(R"({"name":"secret)"), std::string(R"({"load":1e999})"), std::string(100000, '[') + std::string(100000, ']')}) {
         try {
             FromJson<Ref<Server>>(text);
             ADD_FAILURE() << text.substr(0, 40);
