@@ -3,6 +3,7 @@
 namespace game {
 
 UnShowLogBlock UnShowLogBlockSource::Begin() {
+    const std::lock_guard lock(mutex);
     if (refCount == 0) {
         if (!log->console())
             return {};
@@ -13,8 +14,10 @@ UnShowLogBlock UnShowLogBlockSource::Begin() {
 }
 
 void UnShowLogBlockSource::Release() {
-    if (--refCount == 0 && log)
-        log->SetConsole(true);
+    const Ref<ILog> target = log.Lock();
+    const std::lock_guard lock(mutex);
+    if (--refCount == 0 && target)
+        target->SetConsole(true);
 }
 
 void UnShowLogBlock::Dispose() {

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 
+#include <mutex>
 #include <string_view>
 
 namespace game {
@@ -37,7 +38,7 @@ public:
     virtual void Dispose() = 0;
 };
 
-/// Counts the open blocks of one log. One thread at a time.
+/// Counts the open blocks of one log, on any threads: workers time their jobs with TestSpeed.
 class UnShowLogBlockSource : public Object {
 public:
     explicit UnShowLogBlockSource(ILog* log) : log(log) {}
@@ -46,7 +47,8 @@ public:
     void Release();
 
 private:
-    Weak<ILog> log;
+    const Weak<ILog> log;
+    std::mutex mutex;
     int refCount = 0;
 };
 
