@@ -6,7 +6,8 @@
 //   it ended. A failure that nobody looked at is logged when the last handle goes.
 // - A waiter resumes inline when the task ends on the waiter's own thread, otherwise through that thread's TaskContext.
 // - A member coroutine keeps its object alive. Every other parameter must own its value; a reference, a pointer, a view
-//   or a lambda does not compile.
+//   or a lambda does not compile. The check cannot see into a struct or a callback, nor tell a free function's leading
+//   `Object&` from a member's object: that one is kept alive too, so it must come from New.
 // - Waits that never end are normal. When a source dies unfinished, the frames waiting for it are destroyed without
 //   being resumed, and so are the frames waiting for those. DestroyWaitingTasks ends all that remain.
 
@@ -20,6 +21,7 @@
 
 namespace game {
 
+class FormatArg;
 template <class T = void>
 class Task;
 
@@ -155,14 +157,28 @@ namespace detail {
 
 template <class T>
 constexpr bool OwnsItsValue = !std::is_reference_v<T> && !std::is_pointer_v<T>;
+template <class T>
+constexpr bool OwnsItsValue<const T> = OwnsItsValue<T>;
 template <class C>
 constexpr bool OwnsItsValue<std::basic_string_view<C>> = false;
 template <class T, size_t Size>
 constexpr bool OwnsItsValue<std::span<T, Size>> = false;
 template <class T>
 constexpr bool OwnsItsValue<std::reference_wrapper<T>> = false;
+template <class T>
+constexpr bool OwnsItsValue<std::initializer_list<T>> = false;
+template <>
+inline constexpr bool OwnsItsValue<FormatArg> = false;
 template <>
 inline constexpr bool OwnsItsValue<const ClassInfo*> = true; // class tables are never freed
+template <class T>
+constexpr bool OwnsItsValue<std::optional<T>> = OwnsItsValue<T>;
+template <class T>
+constexpr bool OwnsItsValue<List<T>> = OwnsItsValue<T>;
+template <class T>
+constexpr bool OwnsItsValue<std::vector<T>> = OwnsItsValue<T>;
+template <class A, class B>
+constexpr bool OwnsItsValue<std::pair<A, B>> = OwnsItsValue<A> && OwnsItsValue<B>;
 
 /// The hidden first parameter of a member coroutine: an object, or an interface of one, that can be pinned.
 template <class T>

@@ -47,7 +47,8 @@ TEST(Json, ReadsTimesWithAnOffset) {
 TEST(Json, RefusesWhatDoesNotFitWithoutQuotingIt) {
     for (const std::string& text :
          {std::string(), std::string("[]"), std::string(R"({"id":"secret"})"), std::string(R"({"id":4294967296})"),
-          std::string(R"({"name":"secret)"), std::string(R"({"load":1e999})"), std::string(100000, '[') + std::string(100000, ']')}) {
+          std::string(R"({"name":"secret)"), std::string(R"({"load":1e999})"),
+          std::string(100000, '[') + std::string(100000, ']')}) {
         try {
             FromJson<Ref<Server>>(text);
             ADD_FAILURE() << text.substr(0, 40);

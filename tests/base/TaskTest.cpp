@@ -121,6 +121,10 @@ static_assert(!SafeCoroutineParameters<Window&, const Ref<Window>&>);
 static_assert(!SafeCoroutineParameters<Window&, std::string_view>);
 static_assert(!SafeCoroutineParameters<std::span<int>>);
 static_assert(!SafeCoroutineParameters<Window*>);
+static_assert(!SafeCoroutineParameters<const std::string_view>);
+static_assert(!SafeCoroutineParameters<std::initializer_list<int>>);
+static_assert(!SafeCoroutineParameters<List<std::optional<std::string_view>>>);
+static_assert(SafeCoroutineParameters<const List<std::optional<std::string>>>);
 
 } // namespace
 } // namespace game
