@@ -1,5 +1,7 @@
 #include "economy/backpack/api/Windows.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/device/Device.h"
 #include "records/notice/Remote.h"
 #include "records/profile/Remote.h"
@@ -96,6 +98,19 @@ TEST_F(NoticeTest, OnlyANoticeForTheGameHasABanner) {
     EXPECT_FALSE(IsShown("banner"));
     Select(0);
     EXPECT_TRUE(IsShown("banner") && !IsShown("banner/Heading"));
+}
+
+TEST_F(NoticeTest, ABannerThatHasNotArrivedIsNotThatOfAnotherNotice) {
+    welcome->image = WebResource::MakePackageResouce("en/heroquality_1");
+    gifts->mtype = static_cast<int>(NoticeMType::Game);
+    gifts->image = New<WebResource>();
+    gifts->image->url = "http://127.0.0.1:1/gifts.png";
+    gifts->image->version = "1";
+    const auto shown = [] { return At<Image>("banner")->sprite()->texture->name; };
+    EnterAndWait();
+    EXPECT_THAT(shown(), testing::EndsWith("heroquality_1"));
+    Select(1);
+    EXPECT_THAT(shown(), testing::EndsWith("twitter"));
 }
 
 TEST_F(NoticeTest, LinksLeadOnlyToSystemsAndWebPages) {

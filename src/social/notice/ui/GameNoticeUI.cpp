@@ -22,6 +22,7 @@ void GameNoticeUI::Describe(Class<GameNoticeUI>& c) {
 
 void GameNoticeUI::CreateImp() {
     notices = NoticeLogic::singleton();
+    defaultBanner = img_notice->sprite();
     const Ref<NoticeWindowData> data = Data<NoticeWindowData>();
     BuildTabs(data->guid);
     if (data->openAnim)
@@ -65,6 +66,8 @@ void GameNoticeUI::ShowBanner(const NoticeInfo& info) {
         curHeadInstance =
             ResourceMgr::singleton()->AddGameInstanceAsSubObject(info.image->url.str(), img_notice->node());
     } else {
+        // Until the picture has arrived, which it may never do, the last notice's would stay.
+        img_notice->SetSprite(defaultBanner);
         const Ref<UIResourceMgr> pictures = UIResourceMgr::singleton();
         pictures->LoadWebImage(img_notice, info.image, pictures->LANGUAGE_PATH() + "NoticeBanner/twitter");
     }

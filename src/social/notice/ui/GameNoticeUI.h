@@ -3,8 +3,9 @@
 #include "social/notice/ui/NoticeView.h"
 
 namespace game {
+class Sprite;
 class Toggle;
-}
+} // namespace game
 
 namespace game::notice {
 
@@ -34,6 +35,7 @@ private:
 
     Ref<NoticeLogic> notices;
     Ref<NoticeInfo> curInfo;
+    Ref<Sprite> defaultBanner;  // that of the template
     Weak<Node> curHeadInstance; // a banner that is a template
 };
 
