@@ -10,6 +10,7 @@
 #include "records/profile/Remote.h"
 #include "resources/config/GameConfig.h"
 #include "shell/platform/PlatformClientPlugin.h"
+#include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/messages/MessageBoxMgr.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int DisplayChanged = 3101;
 constexpr int ConfirmRename = 4008;
-constexpr const char* OfflineReportName = "OffLineReportUI";
 
 } // namespace
 
@@ -94,7 +94,7 @@ void PlayerUserLogic::OnLevelChange(int level, int oldLevel) {
     baseInfo()->level = level;
     onLevelUpEvent.Raise(level, oldLevel);
     // The report shows the banner itself, once it is done.
-    if (!UIMgr::singleton()->FindLive(OfflineReportName))
+    if (!UIMgr::singleton()->FindLive(offline_report::OffLineReportUIName))
         ShowPlayerLevelUp(level);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/home/api/Windows.h"
+#include "social/talk/api/ITalkLogic.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::home {
@@ -81,7 +82,7 @@ void MainSence::Start() {
     ui->Open(MainUIName);
     ui->Open(DragRootName);
     if (IsAtStartOfFirstGuide())
-        ui->Open("TalkSceneUI", Action<>(StartFirstFight));
+        ui->Open(talk::TalkSceneUIName, Action<>(StartFirstFight));
     MemoryMgr::singleton()->Init();
 }
 

@@ -4,6 +4,8 @@
 
 namespace game::offline_report {
 
+constexpr const char* OffLineReportUIName = "OffLineReportUI";
+
 class IOffLineReportClientLogic {
 public:
     virtual ~IOffLineReportClientLogic() = default;
