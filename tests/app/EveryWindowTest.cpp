@@ -133,8 +133,6 @@ TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
         EXPECT_TRUE(UIMgr::singleton()->IsRegistered(name)) << name;
 
     for (const std::string& name : UIMgr::singleton()->RegisteredNames()) {
-        if (name == "GameStartUI") // has no view: it is only ever a part of "LoginUI"
-            continue;
         SCOPED_TRACE(name);
         const Opening open = openings.ContainsKey(name) ? openings[name] : WithData();
         const bool wasOpen = IsOpen(name);
