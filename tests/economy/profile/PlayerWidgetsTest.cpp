@@ -110,6 +110,15 @@ TEST_F(PlayerWidgetsTest, TheBannerClosesOnTimeOrForAFullScreenWindow) {
     EXPECT_FALSE(IsOpen(PlayerLevelUpName));
 }
 
+TEST_F(PlayerWidgetsTest, AnOpenOfflineReportHoldsTheBannerBack) {
+    EnterWithHost();
+    UIMgr::singleton()->RegUI(UIConfig("OffLineReportUI", "UI/Host"));
+    Open("OffLineReportUI");
+    Push(IPlayerUserClient::OnLevelChange, 31, 30);
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsOpen(PlayerLevelUpName));
+}
+
 TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
     EnterWithHost();
     Offer(1);

@@ -53,6 +53,7 @@ TEST_F(HubAfterLoginTest, TheLoadingScreenLeadsToTheHub) {
     EXPECT_THAT(TextsOf("MainUI/transInfoRoot"), testing::IsSupersetOf({"Traveller", "30"}));
     EXPECT_TRUE(IsShown("MainUI/photoRoot/PlayerIcon_Main"));
     EXPECT_TRUE(IsShown("MainUI/playerRoot/Wren"));
+    EXPECT_TRUE(CanTap("MainUI/playerRiskRoot/root"));
     EXPECT_EQ(TextOf("goldItem/moneyCount"), "86400");
     EXPECT_EQ(TextOf("zuanShiItem/moneyCount"), "1550");
 }
@@ -91,6 +92,19 @@ TEST_F(HubTest, FollowsDiamondsAndLevel) {
     gate.Push(profile::IPlayerUserClient::OnLevelChange, 31, 30);
     StepUntil([] { return IsOpen("PlayerLevelUp"); });
     EXPECT_EQ(TextOf("MainUI/photoRoot"), "31");
+}
+
+TEST_F(HubTest, ShowsExperienceThatWasGainedWhileItWasCovered) {
+    using profile::IPlayerUserClient;
+    EnterGame();
+    Tap("MainUI/More");
+    Tap("backPackBtn");
+    gate.Push(IPlayerUserClient::SetLevelAndExp, 7, 175);
+    gate.Push(IPlayerUserClient::OnExpChange, 6, 7, 600);
+    StepSeconds(0.5);
+    Tap("BackPackUI/Back");
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(At<Slider>("MainUI/Experience")->value(), 0.25f);
 }
 
 TEST_F(HubTest, ShowsTheGoldOfABoxThatWasOpenedMeanwhile) {
