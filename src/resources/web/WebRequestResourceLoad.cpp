@@ -82,6 +82,7 @@ bool WebRequestResourceLoad::IsSafePlace(const std::string& url) const {
 Task<Ref<WebResourceInfo>> WebRequestResourceLoad::TryGetWebResource(Ref<WebResource> res, OnPackageLoad onPackageLoad,
                                                                      Action<> onError) {
     const std::string url = res->url;
+    AddWebRequest(url); // also for one that only waits, since its release would otherwise take another's count
     while (const TaskSource<bool>* pending = dicDownloadTask.Find(url)) {
         co_await pending->task();
         co_await TimeMgr::singleton()->NextFrameAsync();
@@ -100,7 +101,6 @@ Task<Ref<WebResourceInfo>> WebRequestResourceLoad::TryGetWebResource(Ref<WebReso
     if (!File::Exists(target) || !stored || stored->version != res->version) {
         if (File::Exists(target))
             File::Remove(target);
-        AddWebRequest(url);
         if (!co_await StartDownLoad(res)) {
             Invoke(onError);
             co_return nullptr;
@@ -153,19 +153,33 @@ void WebRequestResourceLoad::UnloadWebResourceRef(const Ref<WebResource>& res) {
         webRequestRef.Remove(res->url);
 }
 
-Task<Ref<Texture>> WebRequestResourceLoad::LoadTexture(Ref<WebResource> res, OnSuccess onSuccess,
+Task<Ref<Texture>> WebRequestResourceLoad::LoadTexture(Ref<Graphic> graphic, Ref<WebResource> res, OnSuccess onSuccess,
                                                        OnPackageLoad onPackageLoad) {
-    const Action<> onError = [=] { Invoke(onSuccess, res, false); };
-    const Ref<WebResourceInfo> picture = co_await TryGetWebResource(res, onPackageLoad, onError);
+    const int request = ++requestCount;
+    latestRequest.Set(graphic, request);
+    const auto isLatest = [=, this] { return latestRequest.Get(graphic) == request; };
+    const OnPackageLoad showShipped = [=](const std::string& url) {
+        if (isLatest())
+            Invoke(onPackageLoad, url);
+    };
+    const Action<> onError = [=] {
+        if (isLatest())
+            Invoke(onSuccess, res, false);
+    };
+
+    const Ref<WebResourceInfo> picture = co_await TryGetWebResource(res, showShipped, onError);
+    if (!isLatest())
+        co_return nullptr;
+    latestRequest.Remove(graphic);
     const Ref<Texture> texture = picture ? picture->GetResource() : nullptr;
     if (picture && !texture)
-        onError();
+        Invoke(onSuccess, res, false);
     co_return texture;
 }
 
 Task<> WebRequestResourceLoad::LoadWebImage(Ref<Image> image, Ref<WebResource> res, OnSuccess onSuccess,
                                             OnPackageLoad onPackageLoad) {
-    const Ref<Texture> texture = co_await LoadTexture(res, onSuccess, onPackageLoad);
+    const Ref<Texture> texture = co_await LoadTexture(image, res, onSuccess, onPackageLoad);
     if (!texture || !image)
         co_return;
     const Vector2 wanted =
@@ -177,7 +191,7 @@ Task<> WebRequestResourceLoad::LoadWebImage(Ref<Image> image, Ref<WebResource> r
 
 Task<> WebRequestResourceLoad::LoadWebRawImage(Ref<RawImage> image, Ref<WebResource> res, OnSuccess onSuccess,
                                                OnPackageLoad onPackageLoad) {
-    const Ref<Texture> texture = co_await LoadTexture(res, onSuccess, onPackageLoad);
+    const Ref<Texture> texture = co_await LoadTexture(image, res, onSuccess, onPackageLoad);
     if (!texture || !image)
         co_return;
     image->SetTexture(texture);

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class Graphic;
 class Image;
 class RawImage;
 class Texture;
@@ -42,9 +43,10 @@ public:
     void Update() { downloadMgr.Update(); }
 
     /// `onSuccess` is not called for a shipped picture, nor when the graphic is gone before the picture has come.
+    /// Of several requests for one graphic the latest wins: an earlier one neither shows anything nor calls back.
     Task<> LoadWebImage(Ref<Image> image, Ref<WebResource> res, OnSuccess onSuccess, OnPackageLoad onPackageLoad);
     Task<> LoadWebRawImage(Ref<RawImage> image, Ref<WebResource> res, OnSuccess onSuccess, OnPackageLoad onPackageLoad);
-    /// Null after either callback.
+    /// Null after either callback. Counts one request, which the caller gives back with UnloadWebResourceRef.
     Task<Ref<WebResourceInfo>> TryGetWebResource(Ref<WebResource> res, OnPackageLoad onPackageLoad, Action<> onError);
     /// The requester has lost interest. A download is retried only while somebody still has some.
     void UnloadWebResourceRef(const Ref<WebResource>& res);
@@ -60,7 +62,9 @@ private:
     void InitConfig();
     void SaveJson() const;
     bool IsSafePlace(const std::string& url) const;
-    Task<Ref<Texture>> LoadTexture(Ref<WebResource> res, OnSuccess onSuccess, OnPackageLoad onPackageLoad);
+    /// Null when there is nothing to put on the graphic.
+    Task<Ref<Texture>> LoadTexture(Ref<Graphic> graphic, Ref<WebResource> res, OnSuccess onSuccess,
+                                   OnPackageLoad onPackageLoad);
     /// Ends with whether the file is there.
     Task<bool> StartDownLoad(const Ref<WebResource>& res);
     void ProcDownloadTask(const Ref<WebResource>& res, bool stored);
@@ -72,6 +76,8 @@ private:
     const Ref<ThreadLogic> mainThread;
     Ref<WebResourceConfig> config;
     Dict<std::string, TaskSource<bool>> dicDownloadTask;
+    Dict<Weak<Graphic>, int> latestRequest; // of each graphic that is waiting for a picture
+    int requestCount = 0;
 
     std::mutex requestMutex; // the workers ask whether to go on
     Dict<std::string, int> webRequestRef;

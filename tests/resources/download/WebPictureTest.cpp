@@ -59,17 +59,29 @@ TEST_F(WebPictures, AreFetchedOnceForEachVersion) {
     Finish(Load(Picture("shipped", "")));
     Finish(Load(Picture("broken", "1")));
     EXPECT_EQ(host.Requests("news/a").Count(), 3);
-    EXPECT_EQ(results, "++++shipped-");
+    EXPECT_EQ(results, "+++shipped-");
 }
 
 TEST_F(WebPictures, RetryingEndsWhenNobodyWaitsAnyMore) {
     host.Inject("a", standin::HttpService::Fault::Refuse, INT_MAX);
     const auto res = Picture("a", "1");
-    const Task<> load = Load(res);
+    const Task<> load = WhenAll({Load(res), Load(res)});
+    WebRequestResourceLoad::singleton()->UnloadWebResourceRef(res);
     StepUntil([&] { return WebRequestResourceLoad::singleton()->Update(), host.Requests().Count() > 2; });
     WebRequestResourceLoad::singleton()->UnloadWebResourceRef(res);
     Finish(load);
     EXPECT_EQ(results, "-");
+}
+
+TEST_F(WebPictures, AnEarlierDownloadNeverReplacesANewerPicture) {
+    Finish(Load(Picture("stored", "1")));
+    const Task<> slow = WhenAll({Load(Picture("slow", "1")), Load(Picture("slow", "")), Load(Picture("broken", "1"))});
+    Finish(Load(Picture("stored", "1")));
+    const Ref<Sprite> shown = image->sprite();
+    EXPECT_FALSE(slow.IsCompleted());
+    Finish(slow);
+    EXPECT_EQ(image->sprite(), shown);
+    EXPECT_EQ(results, "++");
 }
 
 TEST_F(WebPictures, HostileAddressesTouchNothing) {
