@@ -96,26 +96,33 @@ Routine DownloadMgr::StartDownloadBundles(std::string version, Ref<AssetBundleDa
 
 void DownloadMgr::DownloadToFile(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError,
                                  Action<int64_t> onProgress) {
-    const std::string url = Format("{0}{1}/{2}{3}", PersonalFile::singleton()->personalData.serverDownloadUrl,
-                                   bundle->ver, bundle->name, bundle->Extension());
-    transfer.Add({
-        .url = url,
-        .onDownload = [=, this](IWorker& worker, ByteView body) { return CheckBundle(worker, bundle, url, body); },
-        .onEnd = [=](DownloadError outcome) { Invoke(outcome == DownloadError::Downloaded ? onFinish : onError); },
-        .onProgress = std::move(onProgress),
-    });
+    DownloadTransfer::Job job = BundleJob(bundle, std::move(onFinish), std::move(onError));
+    job.onProgress = std::move(onProgress);
+    transfer.Add(std::move(job));
 }
 
-bool DownloadMgr::CheckBundle(IWorker& worker, const Ref<AssetBundleData>& bundle, const std::string& url,
-                              ByteView body) {
-    const uint32_t crc = BundleFiles::Install(worker, *bundle, body, targetPath);
-    if (crc != bundle->crc) {
-        MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc, url,
-                   body.size());
-        return false;
-    }
-    OnMainThread([this, bundle] { OnDownloadBundle.Raise(bundle); });
-    return true;
+void DownloadMgr::SPStartDownloadBundles(TaskMgr& pool, const Ref<AssetBundleData>& data, Action<> onFinish) {
+    DownloadTransfer::AddTo(pool, BundleJob(data, std::move(onFinish), {}));
+}
+
+DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError) {
+    const std::string url = Format("{0}{1}/{2}{3}", PersonalFile::singleton()->personalData.serverDownloadUrl,
+                                   bundle->ver, bundle->name, bundle->Extension());
+    const std::string root = _ResourceMgr::singleton()->bundleRootPath();
+    const Action<> announce = Bind(this, [this, bundle] { OnDownloadBundle.Raise(bundle); });
+    const auto check = [bundle, url, root, announce, mainThread = mainThread](IWorker& worker, ByteView body) {
+        const uint32_t crc = BundleFiles::Install(worker, *bundle, body, root);
+        if (crc == bundle->crc)
+            mainThread->AddRun(announce);
+        else
+            MyLog::Log("download crc error! www.crc:{0},bundle.crc:{1},bundle:{2},size {3}", crc, bundle->crc, url,
+                       body.size());
+        return crc == bundle->crc;
+    };
+    const auto onEnd = [=](DownloadError outcome) {
+        Invoke(outcome == DownloadError::Downloaded ? onFinish : onError);
+    };
+    return {.url = url, .onDownload = check, .onEnd = onEnd};
 }
 
 Routine DownloadMgr::WaitDownload(std::string version, Ref<AssetBundleDatas> allFileData, Action<> updateCallBack,

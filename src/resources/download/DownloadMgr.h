@@ -34,6 +34,8 @@ public:
     /// One file. The callbacks run on a worker.
     void DownloadToFile(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError,
                         Action<int64_t> onProgress);
+    /// The same outside an update, on a pool that is already running. It reports only success.
+    void SPStartDownloadBundles(TaskMgr& pool, const Ref<AssetBundleData>& data, Action<> onFinish);
 
     void Update();
     void Stop() { transfer.Stop(); }
@@ -61,7 +63,8 @@ public:
 
 private:
     void _StartDownload(const std::string& version, const Ref<AssetBundleDatas>& allFileData);
-    bool CheckBundle(IWorker& worker, const Ref<AssetBundleData>& bundle, const std::string& url, ByteView body);
+    /// It does not need the manager to stay alive.
+    DownloadTransfer::Job BundleJob(const Ref<AssetBundleData>& bundle, Action<> onFinish, Action<> onError);
     void DownloadEnd(const std::string& version, const AssetBundleDatas& allFileData);
     void CheckCode(const AssetBundleDatas& allFileData);
     /// From any thread.

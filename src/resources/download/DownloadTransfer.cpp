@@ -112,7 +112,11 @@ void DownloadTransfer::FlushLog() const {
 }
 
 void DownloadTransfer::Add(Job job) {
-    taskMgr->AddTask(Action<IWorker&>(Attempts(std::move(job))));
+    AddTo(*taskMgr, std::move(job));
+}
+
+void DownloadTransfer::AddTo(TaskMgr& pool, Job job) {
+    pool.AddTask(Action<IWorker&>(Attempts(std::move(job))));
 }
 
 void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,

@@ -42,6 +42,8 @@ public:
     void FlushLog() const;
 
     void Add(Job job);
+    /// On somebody else's pool, where the job may outlive its owner.
+    static void AddTo(TaskMgr& pool, Job job);
     /// A ".zip" address is unpacked before `onFinish` sees it.
     void DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
                           RetryCondition retryConditionFunc = {});

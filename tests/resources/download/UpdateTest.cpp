@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "engine/device/Device.h"
+#include "framework/threads/TaskMgr.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/config/PersonalFile.h"
 #include "resources/download/DownloadMgr.h"
@@ -113,6 +114,17 @@ TEST_F(Update, OneThatIsStoppedLeavesTheOldVersionAndFinishesNextTime) {
     EXPECT_EQ(Run("1.0.0.2"), Outcome::Ended);
     EXPECT_EQ(Page(), "second");
     EXPECT_EQ(host.Requests("parts").Count(), 1);
+}
+
+TEST_F(Update, ASingleBundleArrivesOnAnotherPoolThoughItsManagerIsGone) {
+    personal->personalData.serverDownloadUrl = host.url() + "alpha/Android/";
+    std::atomic<bool> finished = false;
+    const auto pool = New<TaskMgr>(1, 1);
+    New<DownloadMgr>()->SPStartDownloadBundles(*pool, index->bundles[1], [&] { finished = true; });
+    pool->Start();
+    StepUntil([&] { return finished.load(); });
+    pool->Stop(false);
+    EXPECT_THAT(Directory::Files(root + "1.0.0.1"), ElementsAre("parts.abdat"));
 }
 
 TEST_F(Update, NamesThatLeaveTheBundleRootFailItBeforeAnythingIsWritten) {
