@@ -13,6 +13,8 @@ namespace game {
 
 namespace {
 
+constexpr const char* BareTextureText = "load :{0} type error: resource use sprite or ui elment use RawImage";
+
 Ref<Texture> TextureOf(const Ref<Asset>& asset) {
     if (const auto sprite = As<Sprite>(asset))
         return sprite->texture;
@@ -24,8 +26,8 @@ Ref<Texture> TextureOf(const Ref<Asset>& asset) {
 }
 
 /// A picture file brings its own sprite, as an asset set does. For any other texture one has to be made, which
-/// `onBareTexture` may complain of. A sprite asset on its own is not taken.
-Ref<Sprite> SpriteOf(const Ref<Asset>& asset, Vector2 pivot, const Action<>& onBareTexture = {}) {
+/// `onBareTexture` complains of. A sprite asset on its own is not taken.
+Ref<Sprite> SpriteOf(const Ref<Asset>& asset, Vector2 pivot, const Action<>& onBareTexture) {
     const Ref<AssetSet> set = As<AssetSet>(asset);
     if (set && set->GetAsset<Sprite>())
         return set->GetAsset<Sprite>();
@@ -36,7 +38,7 @@ Ref<Sprite> SpriteOf(const Ref<Asset>& asset, Vector2 pivot, const Action<>& onB
     if (isPictureFile && pivot == ResourceSet::CentrePivot)
         return texture->sprite();
     if (!isPictureFile)
-        Invoke(onBareTexture);
+        onBareTexture();
     const auto sprite = New<Sprite>(*texture->sprite());
     sprite->pivot = pivot;
     return sprite;
@@ -83,7 +85,8 @@ void ResourceSet::AddResourcesAsync(const List<std::string>& paths, Action<> all
 }
 
 Ref<Sprite> ResourceSet::LoadSprite(const std::string& path) {
-    const Ref<Sprite> sprite = SpriteOf(AddResource(path), CentrePivot);
+    const Ref<Sprite> sprite =
+        SpriteOf(AddResource(path), CentrePivot, [&] { MyLog::LogDebugError(BareTextureText, path); });
     if (!sprite)
         MyLog::LogWarning("LoadSprite path:" + path + " not have sprite");
     return sprite;
@@ -99,10 +102,8 @@ Ref<Texture> ResourceSet::LoadImageTexture(const std::string& path) {
 void ResourceSet::SetImage(const Ref<Image>& image, const Ref<Asset>& asset, const std::string& path, Vector2 pivot) {
     if (!image || !CheckAsset(asset, path))
         return;
-    const Ref<Sprite> sprite = SpriteOf(asset, pivot, [&] {
-        MyLog::LogDebugErrorReleaseWarning("load :{0} type error: resource use sprite or ui elment use {1}", path,
-                                           "RawImage");
-    });
+    const Ref<Sprite> sprite =
+        SpriteOf(asset, pivot, [&] { MyLog::LogDebugErrorReleaseWarning(BareTextureText, path); });
     image->SetSprite(sprite);
     if (!sprite || !sprite->texture)
         MyLog::LogDebugErrorReleaseWarning("path:{0} , objType:{1} not have sprite , {2}", path, asset->ClassName(),
