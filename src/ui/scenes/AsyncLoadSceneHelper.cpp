@@ -9,8 +9,19 @@
 
 namespace game {
 
+namespace {
+
+/// By its whole path, or else by its name in "Scenes", where the content keeps it and a packed version lists it.
+Ref<ResourceItem> FindScene(const std::string& scenePath) {
+    const Ref<_ResourceMgr> resources = _ResourceMgr::singleton();
+    const Ref<ResourceItem> item = resources->FindResourceItem(scenePath);
+    return item->isDonwload() ? item : resources->FindResourceItem("Scenes/" + Path::FileName(scenePath));
+}
+
+} // namespace
+
 Routine AsyncLoadSceneHelper::LoadAsync() {
-    const Ref<ResourceItem> item = _ResourceMgr::singleton()->FindResourceItem(scenePath);
+    const Ref<ResourceItem> item = FindScene(scenePath);
     const std::string sceneName = Path::Stem(item->assetFullName);
     if (item->isDonwload()) {
         MyLog::Log("bundle AsyncLoadScene-Load:LoadAsync " + item->assetName);

@@ -60,7 +60,10 @@ TEST_F(LoginDownloadTest, ANewVersionIsDownloadedAndUsedByTheNextLogin) {
 }
 
 TEST_F(LoginDownloadTest, TheSampleContentCanBePackedAndPlayedAsADownload) {
-    tool::Pack({ContentDir(), data + "/served", "1.0.0.1"});
+    for (const std::string& file : Directory::FilesRecursive(ContentDir()))
+        File::WriteBytes(data + "/content/" + file, File::ReadBytes(ContentDir() + "/" + file));
+    File::WriteText(data + "/content/Scenes/MainScene.xml", R"(<Node><Node name="Downloaded"/></Node>)");
+    tool::Pack({data + "/content", data + "/served", "1.0.0.1"});
     service->Publish(data + "/served", "1.0.0.1");
     accounts->GiveCharacter(Account);
     StepToBox(28);
@@ -69,6 +72,7 @@ TEST_F(LoginDownloadTest, TheSampleContentCanBePackedAndPlayedAsADownload) {
     EXPECT_EQ(GameMain::personalData().mVersion, "1.0.0.1");
     Tap("obj_enter");
     StepToHome();
+    EXPECT_TRUE(Node::FindInScene("Downloaded", Search::All));
 }
 
 TEST_F(LoginDownloadTest, AFailedDownloadStartsAgainAndADeclinedOneQuits) {
