@@ -21,6 +21,9 @@ public:
             Throw(ErrorKind::Format, std::string("bad sound: ") + sf_strerror(nullptr));
         if (info.channels > 2 || info.samplerate <= 0)
             Throw(ErrorKind::Format, "bad sound: neither mono nor stereo");
+        // What the library reports for a stream whose end it cannot find. Such a sound would never finish.
+        if (info.frames == SF_COUNT_MAX)
+            Throw(ErrorKind::Format, "bad sound: cut short");
     }
 
     SF_INFO info{};

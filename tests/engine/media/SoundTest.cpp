@@ -1,8 +1,12 @@
+#include "base/File.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Samples.h"
 #include "engine/audio/Voices.h"
 #include "engine/backend/desktop/Speaker.h"
+#include "engine/device/Device.h"
 #include "tests/engine/support/EngineTest.h"
+
+#include <sndfile.h>
 
 namespace game {
 namespace {
@@ -32,6 +36,22 @@ TEST_F(SoundTest, FilesAreMeasuredAndDecoded) {
     ASSERT_EQ(samples.values.size(), 8000u);
     EXPECT_NEAR(samples.values[77], 16384, 2);
     EXPECT_ERROR(MeasureSound(AsBytes(Wave(10).substr(0, 20))), Format);
+}
+
+TEST_F(SoundTest, AStreamThatIsCutShortIsAnErrorAndNotEndless) {
+    const std::string path = Device::Current().dataFolder() + "/second.ogg";
+    SF_INFO format{};
+    format.samplerate = 8000;
+    format.channels = 1;
+    format.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
+    sf_write_float(file, std::vector(8000, 0.5f).data(), 8000);
+    sf_close(file);
+
+    Bytes stream = File::ReadBytes(path);
+    EXPECT_EQ(MeasureSound(stream), 1);
+    stream.pop_back();
+    EXPECT_ERROR(MeasureSound(stream), Format);
 }
 
 TEST_F(SoundTest, OneShotsOverlapInRealTimeAtTheSourcesPitch) {

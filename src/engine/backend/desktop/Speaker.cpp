@@ -19,10 +19,10 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
-void Adjust(ALuint source, const Voice& voice) {
+void Adjust(ALuint source, const Voice& voice, bool loops) {
     alSourcef(source, AL_GAIN, std::max(0.0f, voice.volume()));
     alSourcef(source, AL_PITCH, std::max(0.001f, voice.source->pitch));
-    alSourcei(source, AL_LOOPING, voice.loops());
+    alSourcei(source, AL_LOOPING, loops);
 }
 
 } // namespace
@@ -59,11 +59,13 @@ void Speaker::Follow(const List<Ref<Voice>>& voices) {
         return;
     channels.RemoveAll([&](const Channel& channel) {
         const Voice& voice = *channel.voice;
-        const bool over = voice.stopped || (!voices.Contains(channel.voice) && !IsSounding(channel.source));
+        // One that only rings out is past stopping, so it must not pick up the source's `loop` any more.
+        const bool ringsOut = !voices.Contains(channel.voice);
+        const bool over = voice.stopped || (ringsOut && !IsSounding(channel.source));
         if (over)
             alDeleteSources(1, &channel.source);
         else
-            Adjust(channel.source, voice);
+            Adjust(channel.source, voice, !ringsOut && voice.loops());
         return over;
     });
     buffers.RemoveAll([](const Buffer& buffer) {
@@ -85,7 +87,7 @@ void Speaker::Start(const Ref<Voice>& voice) {
     ALuint source = 0;
     alGenSources(1, &source);
     alSourcei(source, AL_BUFFER, BufferOf(voice->sound));
-    Adjust(source, *voice);
+    Adjust(source, *voice, voice->loops());
     alSourcePlay(source);
     channels.Add({voice, source});
 }
