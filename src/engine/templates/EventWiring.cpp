@@ -55,6 +55,8 @@ auto MemberReader::FindReceiver(std::string_view name) const -> Receiver {
     List<std::string> parts = Split(name, '.');
     const std::string method = parts.RemoveLast();
     const bool onGivenNode = name.starts_with('#');
+    if (onGivenNode && parts.IsEmpty())
+        Throw(ErrorKind::Format, Format("\"{0}\" should read #id.Method", name));
     const bool namesClass = !parts.IsEmpty() && (!onGivenNode || (parts.Count() > 1 && FindClass(parts.Last())));
     const std::string className = namesClass ? parts.RemoveLast() : "";
 

@@ -233,6 +233,7 @@ TEST_F(TemplateTest, AWrongTemplateFailsWithFileAndLine) {
         {"<Screen icon='nope'/>", "no asset \"nope\""},
         {"<Screen title='UI/Button'/>", "wrong kind"},
         {"<Switch onFlip='Screen.Nope'/>", "no method \"Screen.Nope\""},
+        {"<Switch onFlip='#top'/>", "should read #id.Method"},
         {"<Switch onFlip='#top.SetActive(7)'/>", "does not fit"},
         {"<Use template='UI/Button' nope.text='x'/>", "names no id"},
         {"<Use template='UI/Button'><In id='nope'/></Use>", "id \"nope\""},
