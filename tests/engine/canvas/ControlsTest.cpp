@@ -77,6 +77,23 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneToggleOn) {
     EXPECT_FALSE(The<ToggleGroup>("Tabs")->current());
 }
 
+TEST_F(ControlsTest, TheControlThatGivesWayMayDestroyTheOneThatTakesOver) {
+    Open(R"(<Node id="tabs"><ToggleGroup/>
+              <Node name="A"><Toggle group="#tabs" isOn="true"/></Node><Node name="B"><Toggle group="#tabs"/></Node>
+            </Node>
+            <Node name="First"><InputField/></Node><Node name="Second"><InputField/></Node>)");
+    // Bare pointers, as when the caller's field is cleared by the destruction.
+    Toggle* toggle = The<Toggle>("B").get();
+    The<Toggle>("A")->onValueChanged.Add(At("A"), [] { At("B")->DestroyNow(); });
+    toggle->SetOn(true);
+
+    InputField* field = The<InputField>("Second").get();
+    The<InputField>("First")->BeginEditing();
+    The<InputField>("First")->onEndEdit.Add(At("First"), [] { At("Second")->DestroyNow(); });
+    field->BeginEditing();
+    EXPECT_FALSE(Input::Current().textEntry);
+}
+
 TEST_F(ControlsTest, ASliderFollowsThePointerWithinItsRange) {
     Open(R"(<Node name="Slider" size="200 20"><Image/>
               <Slider value="5" maxValue="10" wholeNumbers="true" direction="rightToLeft" fill="#fill"/>
@@ -144,6 +161,14 @@ TEST_F(ControlsTest, AScrollViewKeepsItsContentAndItsBarInStep) {
     At("Content")->Add<SizeFitter>()->SetFitHeight(true);
     Step();
     EXPECT_THAT(PlaceOf("Content"), IsRect(0, 0, 200, 50));
+}
+
+TEST_F(ControlsTest, AScrollViewKeepsItsRangeAtAScaleOfZero) {
+    Open(R"(<Node name="View" size="200 200" scale="0"><ScrollView content="#content"/>
+              <Node size="200 200" pos="0 10"><Node id="content" size="200 1000" pivot="0.5 1"/></Node>
+            </Node>)");
+    The<ScrollView>("View")->SetNormalizedPosition({0, 1});
+    EXPECT_TRUE(IsNear(At("content")->anchoredPosition(), {0, 90, 0}));
 }
 
 TEST_F(ControlsTest, ADropdownOpensOverEverythingAndClosesOnAChoiceOrAPressElsewhere) {

@@ -61,7 +61,11 @@ void InputField::BeginEditing() {
     if (editing || !running() || !interactable())
         return;
     editing = true;
+    // Ending the edit of another field calls its handlers, and they may close this one.
+    const Ref<InputField> self = this;
     PointerDispatcher::Current().Select(node());
+    if (!editing)
+        return;
     Input::Current().textEntry = ScreenRectOf(*node());
     ShowText();
 }

@@ -31,6 +31,15 @@ float Stretch(float pull, float viewLength) {
     return viewLength > 0 ? pull * Give * viewLength / (std::abs(pull) * Give + viewLength) : 0;
 }
 
+/// From the plane of an ancestor to that of the node. It does not go through the world, which a window that opens
+/// from a scale of zero has flattened.
+Matrix FromAncestor(const Node& ancestor, const Node& node) {
+    if (&node == &ancestor)
+        return {};
+    const Matrix toParent = Matrix::Compose(node.localPosition(), node.localRotation(), {node.localScale().xy(), 1});
+    return toParent.Inverse() * FromAncestor(ancestor, *node.parent());
+}
+
 } // namespace
 
 void ScrollView::Describe(Class<ScrollView>& c) {
@@ -73,9 +82,12 @@ bool ScrollView::HasContent() const {
 
 Rect ScrollView::ViewRect() const {
     const Ref<Node>& view = viewport ? viewport : node();
+    const Node& holder = *content->parent();
     if (view == content->parent())
         return view->rect();
-    return TransformRect(content->parent()->WorldToLocal() * view->localToWorld(), view->rect());
+    const bool isAbove = holder.IsAtOrBelow(*view);
+    return TransformRect(isAbove ? FromAncestor(*view, holder) : holder.WorldToLocal() * view->localToWorld(),
+                         view->rect());
 }
 
 ScrollView::Range ScrollView::RestRange() const {

@@ -53,6 +53,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 void Toggle::Switch(bool isOn, bool notify) {
     if (isOn == on)
         return;
+    const Ref<Toggle> self = this; // a handler of the toggle that goes off may destroy this one
     if (isOn) {
         on = true;
         TakeOverGroup(notify);
