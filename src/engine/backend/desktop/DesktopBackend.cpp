@@ -26,13 +26,6 @@ int GraphicsLimit(GLenum name) {
     return limit;
 }
 
-void ReportWindowEvent(Engine& engine, int event) {
-    if (event == SDL_WINDOWEVENT_MINIMIZED || event == SDL_WINDOWEVENT_RESTORED)
-        engine.SetPaused(event == SDL_WINDOWEVENT_MINIMIZED);
-    else if (event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_FOCUS_LOST)
-        engine.SetFocused(event == SDL_WINDOWEVENT_FOCUS_GAINED);
-}
-
 } // namespace
 
 DesktopBackend::DesktopBackend(const std::string& title, int width, int height)
@@ -71,6 +64,16 @@ void DesktopBackend::Measure() {
     size = Vector2(std::clamp(width, 1, Picture::MaxSide), std::clamp(height, 1, Picture::MaxSide));
     SDL_GetWindowSize(window.handle(), &width, &height);
     input.SetSizes(Vector2(width, height), size);
+}
+
+void DesktopBackend::ReportWindowEvent(Engine& engine, int event) {
+    if (event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_FOCUS_LOST)
+        engine.SetFocused(event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    // "Restored" also means no longer maximised, and a minimised window may come back maximised.
+    const bool hides = event == SDL_WINDOWEVENT_MINIMIZED;
+    const bool shows = event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED;
+    if ((hides || shows) && std::exchange(paused, hides) != hides)
+        engine.SetPaused(hides);
 }
 
 void DesktopBackend::PollEvents(Engine& engine) {

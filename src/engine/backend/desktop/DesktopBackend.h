@@ -36,6 +36,7 @@ public:
 
 private:
     void Measure();
+    void ReportWindowEvent(Engine& engine, int event);
 
     DesktopWindow window;
     std::unique_ptr<gl::FrameDrawer> drawer;
@@ -43,6 +44,7 @@ private:
     Speaker speaker;
     Vector2 size;
     double nextFrame = 0;
+    bool paused = false;
 };
 
 } // namespace game
