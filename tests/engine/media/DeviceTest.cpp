@@ -77,5 +77,12 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/?q=$(x)"));
 }
 
+TEST_F(DeviceTest, AStoreLinkMayHaveAnySchemeButFile) {
+    for (const char* link : {"some-store://app?id=1", "https://a.test/"})
+        EXPECT_TRUE(Device::Current().OpenStoreLink(link)) << link;
+    for (const char* link : {"FILE:///etc/passwd", " file:x", "/bin/sh", "-x:y", ":x", "setup.exe", ""})
+        EXPECT_FALSE(Device::Current().OpenStoreLink(link)) << link;
+}
+
 } // namespace
 } // namespace game
