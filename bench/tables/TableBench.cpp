@@ -1,9 +1,9 @@
 #include "base/Format.h"
+#include "bench/Allocations.h"
 #include "tables/Table.h"
 #include "tables/binding/Columns.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace game {
 namespace {
@@ -46,11 +46,6 @@ std::string MakeFile(int rows) {
     return file;
 }
 
-double HeapInUse() {
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
 void Load(benchmark::State& state) {
     const auto file = std::make_shared<const std::string>(MakeFile(state.range(0)));
     for (auto _ : state)
@@ -58,11 +53,9 @@ void Load(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * file->size());
 
     rowsMade = 0;
-    const double before = HeapInUse();
-    const auto table = New<Table<WideRow>>();
-    table->ReadFromString("wide", file, false, false);
-    // While an index grows, its old half-size copy is still there.
-    state.counters["peak_per_file"] = 1 + 1.5 * (HeapInUse() - before) / file->size();
+    const HeapWatch heap;
+    New<Table<WideRow>>()->ReadFromString("wide", file, false, false);
+    state.counters["peak_per_file"] = static_cast<double>(file->size() + heap.peakBytes()) / file->size();
     state.counters["rows_built"] = rowsMade - 1; // One blank row finds the columns.
 }
 BENCHMARK(Load)->Name("Table/Load")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
