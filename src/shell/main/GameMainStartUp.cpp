@@ -181,7 +181,7 @@ void GameMain::PrepareBundle() {
 
 Task<> GameMain::InitEndImp() {
     AssetDataMgr::singleton()->Init();
-    TableMgr::singleton()->OutPutMemory("InitEndImp 1", false);
+    TableMgr::singleton()->OutPutMemory("InitEndImp 1", true);
     EditerFile("Public/SerializerTypes.bytes", [](auto& text) { SerializerTypeConfigMgr::singleton()->Init(text); });
     co_await LoadProtoData();
     LoadLoginTables();
@@ -262,7 +262,7 @@ Task<> GameMain::LoadAllRes(Ref<IGameLogin> login) {
     report(1);
 
     console::Info(Format("GAME TIME:{0}", GameTime::real()));
-    tables->OutPutMemory("InitEndImp end", false);
+    tables->OutPutMemory("InitEndImp end", true);
     report(1);
 }
 
