@@ -71,7 +71,7 @@ public:
     bool ConvertTable(const std::string& root = PROTO_DATA_PATH);
 
     const TableInitType SerType;
-    const Ref<AssertContont> assertContont;
+    Ref<AssertContont> assertContont;
 
     // The rows of the binary table files of the common folder and of the language folder, or null.
     Ref<TableProtoData> protoData;

@@ -30,13 +30,8 @@ struct Loading : TableTest {
     }
 };
 
-TEST_F(Loading, TheSampleTablesLoadAndPassTheirChecks) {
-    // The fragments of heroes belong to the backpack.
-    files->replaced.Set("Table/piece", TableFile({"id,value", "1001,", "1002,", "1003,", "1004,", "1005,"}));
-    tables->WillLoadPublic<ProbeTable>("piece");
-
+TEST_F(Loading, TheClientsPassesLoadEachSharedTableOnce) {
     EXPECT_TRUE(LoadClientTables());
-    tables->Check();
     EXPECT_THAT(log.TakeWarnings(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("same table"))));
     EXPECT_EQ(std::ranges::count(files->requests, "Table/en/string"), 1);
     EXPECT_TRUE(ResTimerMgr::singleton()->FindTimerByResID(1));

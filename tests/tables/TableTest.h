@@ -5,11 +5,11 @@
 #include "framework/DozivApp.h"
 #include "framework/files/FileSystem.h"
 #include "framework/threads/TaskMgr.h"
-#include "tables/AssertContont.h"
 #include "tables/Table.h"
 #include "tables/TableMgrClient.h"
 #include "tables/binding/Columns.h"
 #include "tests/support/Expect.h"
+#include "tests/tables/TrustingChecks.h"
 
 namespace game {
 
@@ -37,15 +37,6 @@ struct TestFiles : FileSystem {
 
     Dict<std::string, std::string> replaced;
     List<std::string> requests;
-};
-
-/// Takes every resource for granted.
-struct TrustingChecks : AssertContont {
-    void CheckAtlas(const std::string&, const std::string&) override {}
-    void CheckSound(const std::string&, const std::string&) override {}
-    void CheckModel(const std::string&, const std::string&) override {}
-    void CheckTexture(const std::string&, const std::string&) override {}
-    void CheckEffect(const std::string&, const std::string&) override {}
 };
 
 /// A running framework with a table manager. An unexpected error line or a leaked object fails the test.

@@ -2,8 +2,8 @@
 #include "economy/drop/Tables.h"
 #include "economy/drop/api/IDropLogic.h"
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
-#include "tables/AssertContont.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/tables/TrustingChecks.h"
 #include "ui/windows/View.h"
 
 #include <set>
@@ -98,13 +98,7 @@ TEST_F(DropTest, ATemplateRollsItsLinesAndTheirCounts) {
 }
 
 TEST_F(DropTest, TheServersChecksPassTheSampleRowsAndFindBadOnes) {
-    struct Checks : AssertContont {
-        void CheckAtlas(const std::string&, const std::string&) override {}
-        void CheckSound(const std::string&, const std::string&) override {}
-        void CheckModel(const std::string&, const std::string&) override {}
-        void CheckTexture(const std::string&, const std::string&) override {}
-        void CheckEffect(const std::string&, const std::string&) override {}
-    } checks;
+    TrustingChecks checks;
     checks.SetInitType(TableInitType::Server);
     DropTable::singleton()->Check(checks);
     DropTemplateTable::singleton()->Check(checks);

@@ -1,0 +1,88 @@
+// The tables of the whole game, as its plugins load them.
+
+#include "base/File.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "records/codec/Serializer.h"
+#include "tables/AssertContont.h"
+#include "tables/TableMgr.h"
+#include "tables/binary/TableProtoData.h"
+#include "tables/binding/Columns.h"
+#include "tables/rows/texts/StringSimple_TableItem.h"
+#include "tests/paths/Paths.h"
+#include "tests/shell/support/GameTest.h"
+#include "tools/tables/TableConverter.h"
+
+namespace game {
+namespace {
+
+/// Looks for each resource in the content.
+struct ContentChecks final : AssertContont {
+    void CheckAtlas(const std::string& path, const std::string&) override { Require(path); }
+    void CheckSound(const std::string& path, const std::string&) override { Require(path); }
+    void CheckModel(const std::string& path, const std::string&) override { Require(path); }
+    void CheckTexture(const std::string& path, const std::string&) override { Require(path); }
+    void CheckEffect(const std::string& path, const std::string&) override { Require(path); }
+
+    void Require(const std::string& written) {
+        // Nothing shows a fighter yet, so the sample has neither their models nor their effects.
+        constexpr const char* BattleArt[] = {"Character/Prefabs/", "Effect/Slash", "Effect/Mend"};
+        const std::string path = Replace(written, "\\", "/");
+        if (std::ranges::none_of(BattleArt, [&](const char* start) { return path.starts_with(start); }))
+            True(Assets::Get().Contains(path), "there is no " + path);
+    }
+};
+
+struct IdRow : TableItem {
+    int t_id() const override { return id; }
+    void CollectCustomFields(Columns& c) override { c.FieldTitle(id, "id"); }
+
+    int id = 0;
+};
+
+using SampleTablesTest = GameTest;
+
+TEST_F(SampleTablesTest, EveryRowBuildsAndPassesItsChecks) {
+    StartClient();
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    // Each hero must have a fragment, whose table no plugin loads yet.
+    tables->WillLoadPublic<Table<IdRow>>("piece");
+    EXPECT_TRUE(tables->LoadTables());
+
+    tables->assertContont = New<ContentChecks>();
+    tables->Check();
+}
+
+/// A base, because the converter must have ended before the fixture's engine begins.
+struct ConvertedSample {
+    ~ConvertedSample() { Directory::Remove(output); }
+
+    const std::string output = Directory::CreateTemporary();
+    const bool converted = tool::ConvertTables({ContentDir(), output});
+};
+
+class BinaryTablesTest : protected ConvertedSample, public GameTest {};
+
+TEST_F(BinaryTablesTest, GiveTheClientTheSameRowsAsTheTexts) {
+    const auto encodeRows = [] {
+        const Ref<TableMgr> tables = TableMgr::singleton();
+        tables->WillReLoad(tables->blackStrings); // which the word filters have emptied
+        tables->WillReLoad(tables->chatBlackStrings);
+        EXPECT_TRUE(tables->LoadTables());
+        const Ref<TestTableProto> rows = tables->TestProto();
+        return std::pair(Serializer::ToBuff(rows->protoData), Serializer::ToBuff(rows->zhchProtoData));
+    };
+    ASSERT_TRUE(converted);
+    StartClient();
+    const auto fromText = encodeRows();
+
+    Assets::Get().AddFolder(output);
+    for (const char* table : {"reward", "droptemple", "stage", "npcgroup", "monster", "en/blank_str", "en/chatshield"})
+        SetTable(table, "never read");
+    Relogin();
+    EXPECT_EQ(encodeRows(), fromText);
+    EnterGame();
+}
+
+} // namespace
+} // namespace game
