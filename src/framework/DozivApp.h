@@ -53,8 +53,8 @@ public:
     void BlockingMainThreadWaitTask(const Task<>& task);
 
     /// The plugins' start-up passes stop at the next plugin from now on.
-    void NotifyExit() { exiting = true; }
-    bool willExit() const { return exiting; }
+    void NotifyExit() { mWillExit = true; }
+    bool willExit() const { return mWillExit; }
 
     void ClearSingleton() override;
 
@@ -71,7 +71,7 @@ private:
 
     const Ref<OneThreadSynchronizationContext> context;
     Ref<INetworkLayer> network;
-    bool exiting = false;
+    bool mWillExit = false;
 };
 
 } // namespace game

@@ -141,7 +141,7 @@ TEST_F(TimeTest, CommandsWaitRunFinishAndEnd) {
     const auto set = New<CommandSet>();
     const auto first = New<TracedCommand>(&trace), second = New<TracedCommand>(&trace);
     first->delayTime = 0.5;
-    first->maxRunTime = 1;
+    first->mMaxRunTime = 1;
     first->keepTime = 0.5;
     second->dependCmd = first;
     set->Add(first);

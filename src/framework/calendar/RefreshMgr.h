@@ -26,13 +26,13 @@ public:
 class RefreshMgr : public ReplaceableSingleton<RefreshMgr, Componant>, public IUpdate {
 public:
     /// Refresh points before this time are never reported.
-    void Start(DateTime startTime) { lastReported = TimeInfo(startTime); }
+    void Start(DateTime startTime) { m_lastUpdateTime = TimeInfo(startTime); }
     /// None before Start.
-    const std::optional<TimeInfo>& lastUpdateTime() const { return lastReported; }
+    const std::optional<TimeInfo>& lastUpdateTime() const { return m_lastUpdateTime; }
 
     /// Throws when the id is taken.
     void Add(int resId, Ref<ITimeItem> timeItem);
-    Ref<LoopItem> LoopItemMap(int id) const { return loopItems.Get(id); }
+    Ref<LoopItem> LoopItemMap(int id) const { return m_LoopItemMap.Get(id); }
 
     void Update(const FrameTimer& ft) override;
 
@@ -40,8 +40,8 @@ public:
     Event<int, int, int64_t> onRefresh;
 
 private:
-    Dict<int, Ref<LoopItem>> loopItems;
-    std::optional<TimeInfo> lastReported;
+    Dict<int, Ref<LoopItem>> m_LoopItemMap;
+    std::optional<TimeInfo> m_lastUpdateTime;
 };
 
 } // namespace game

@@ -20,7 +20,7 @@ public:
     DayItem(int day, int hour, int minute, int second);
     int64_t GetCycleCount(const TimeInfo& tNow, const TimeInfo& tLast) const override;
 
-    const DateTime startTime;
+    const DateTime mStartTime;
 
 private:
     int64_t CycleOf(DateTime t) const;
@@ -32,22 +32,22 @@ public:
     MonthItem(int month, int day, int hour, int minute, int second);
     int64_t GetCycleCount(const TimeInfo& tNow, const TimeInfo& tLast) const override;
 
-    const DateTime startTime;
+    const DateTime mStartTime;
 
 private:
     int64_t CycleOf(DateTime t) const;
 };
 
-/// Every `loopTime` seconds from a start.
+/// Every `m_LoopTime` seconds from a start.
 class CycleItem : public Object, public ITimeItem {
 public:
-    CycleItem(int year, int month, int day, int hour, int minute, int second, int64_t loopTime);
+    CycleItem(int year, int month, int day, int hour, int minute, int second, int64_t loop_time);
     int64_t GetCycleCount(const TimeInfo& tNow, const TimeInfo& tLast) const override;
 
-    const DateTime startTime;
+    const DateTime m_TStartTime;
     /// The start, in seconds since the epoch.
-    const int64_t beginTime;
-    const int64_t loopTime;
+    const int64_t m_BeginTime;
+    const int64_t m_LoopTime;
 };
 
 } // namespace game

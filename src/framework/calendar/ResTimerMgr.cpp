@@ -24,20 +24,20 @@ void ResTimerMgr::PeriodResTimerEventResponder::OnDestroy() {
 }
 
 void ResTimerMgr::PeriodResTimerEventResponder::Raise(TimerEvent ResTimerMgr::* event) const {
-    if (const Ref<ResTimerMgr> registry = manager.Lock())
-        (*registry.*event).Raise(timer(), resId);
+    if (const Ref<ResTimerMgr> registry = mgr.Lock())
+        (*registry.*event).Raise(timer(), mResID);
 }
 
 Ref<ResTimerMgr::PeriodResTimerEventResponder> ResTimerMgr::Add(int resId, const Ref<TimerBase>& timer) {
-    if (responders.ContainsKey(resId))
+    if (_timers.ContainsKey(resId))
         MyLog::LogError("Period.ResTimerMgr has alreddy add res_id:{0}", resId);
-    const auto responder = responders.Add(resId, New<PeriodResTimerEventResponder>(this, resId));
+    const auto responder = _timers.Add(resId, New<PeriodResTimerEventResponder>(this, resId));
     timer->AttachAndRegEventResponder(responder);
     return responder;
 }
 
 Ref<TimerBase> ResTimerMgr::FindTimerByResID(int resId) const {
-    const auto responder = responders.Get(resId);
+    const auto responder = _timers.Get(resId);
     return responder ? responder->timer() : nullptr;
 }
 

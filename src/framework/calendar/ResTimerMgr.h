@@ -13,9 +13,9 @@ public:
 
     class PeriodResTimerEventResponder : public ITimerEventResponder {
     public:
-        PeriodResTimerEventResponder(ResTimerMgr* manager, int resId) : manager(manager), resId(resId) {}
+        PeriodResTimerEventResponder(ResTimerMgr* manager, int resId) : mgr(manager), mResID(resId) {}
 
-        int res_id() const { return resId; }
+        int res_id() const { return mResID; }
 
         void OnStart() override;
         void OnInterval() override;
@@ -25,18 +25,18 @@ public:
     private:
         void Raise(TimerEvent ResTimerMgr::* event) const;
 
-        const Weak<ResTimerMgr> manager;
-        const int resId;
+        const Weak<ResTimerMgr> mgr;
+        const int mResID;
     };
 
     /// Logs and throws when the id is taken.
     Ref<PeriodResTimerEventResponder> Add(int resId, const Ref<TimerBase>& timer);
     /// Forgets the id, but its timer's transitions are still raised.
-    void Remove(int resId) { responders.Remove(resId); }
+    void Remove(int resId) { _timers.Remove(resId); }
 
     Ref<TimerBase> FindTimerByResID(int resId) const;
     bool IsTimerRunning(int resId) const;
-    List<Ref<PeriodResTimerEventResponder>> resTimers() const { return responders.Values(); }
+    List<Ref<PeriodResTimerEventResponder>> resTimers() const { return _timers.Values(); }
 
     TimerEvent OnTimerStart;
     TimerEvent OnTimerEnd;
@@ -44,7 +44,7 @@ public:
     TimerEvent OnTimerDestroy;
 
 private:
-    Dict<int, Ref<PeriodResTimerEventResponder>> responders;
+    Dict<int, Ref<PeriodResTimerEventResponder>> _timers;
 };
 
 } // namespace game

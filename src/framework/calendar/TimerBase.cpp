@@ -7,16 +7,16 @@
 namespace game {
 
 TimerBase::TimerBase(TimerMgr* manager, int id, int64_t keep, int64_t interval)
-    : keepTime(keep), loopInterval(interval), manager(manager), timerId(id) {}
+    : keepTime(keep), loopInterval(interval), m_pMgr(manager), timerId(id) {}
 
 void TimerBase::SetStartTime(const TimeInfo& time) {
-    periodStart = time;
-    periodEnd = periodStart.AddSeconds(keepTime);
+    _startTime = time;
+    periodEnd = _startTime.AddSeconds(keepTime);
 }
 
 void TimerBase::AttachAndRegEventResponder(const Ref<ITimerEventResponder>& responder) {
     responder->AttachAndProductID(this);
-    responders.Add(responder);
+    m_EventResponderTable.Add(responder);
 }
 
 bool TimerBase::IsOpenByTime(const TimeInfo& cur) const {
@@ -26,15 +26,15 @@ bool TimerBase::IsOpenByTime(const TimeInfo& cur) const {
 
 TimeInfo TimerBase::CalculateNextPeriodTime() const {
     const TimeInfo now = TimeMgr::singleton()->curTime();
-    return now.totalSecondL < periodStart.totalSecondL ? periodStart : CalculateBeginTime(now, 1);
+    return now.totalSecondL < _startTime.totalSecondL ? _startTime : CalculateBeginTime(now, 1);
 }
 
 TimerBase::Decision TimerBase::UpdateImp(const TimeInfo& cur) {
     if (timerState == eTimerState::eDestroy)
         return {};
-    if (depend && depend->timerState == eTimerState::eDestroy)
-        depend = nullptr;
-    if (depend && !depend->IsRunning())
+    if (m_depend && m_depend->timerState == eTimerState::eDestroy)
+        m_depend = nullptr;
+    if (m_depend && !m_depend->IsRunning())
         return IsRunning() ? Decision{eToDO::Stop, periodEnd} : Decision{};
     if (!IsRunning())
         return CanStart(cur) ? Decision{eToDO::Start, CalculateBeginTime(cur)} : Decision{};
@@ -54,42 +54,42 @@ void TimerBase::Do(eToDO todo, const TimeInfo& cur) {
 void TimerBase::Start(const TimeInfo& cur) {
     timerState = eTimerState::eRunning;
     StartImp(cur);
-    runningState = {periodStart, periodStart.AddSeconds(keepTime)};
+    runningState = {_startTime, _startTime.AddSeconds(keepTime)};
     Notify(onStart, &ITimerEventResponder::OnStart);
 }
 
 void TimerBase::Stop(const TimeInfo& cur) {
     timerState = eTimerState::eWait;
     Notify(onStop, &ITimerEventResponder::OnStop);
-    lastLoop = NoTickYet;
+    last_Loop = NoTickYet;
     StopImp(cur);
     runningState.reset();
 }
 
 void TimerBase::AlignTicks(const TimeInfo& cur) {
-    lastLoop = cur.totalSecondL - Modulo(cur.totalSecondL - periodStart.totalSecondL, loopInterval);
+    last_Loop = cur.totalSecondL - Modulo(cur.totalSecondL - _startTime.totalSecondL, loopInterval);
 }
 
 bool TimerBase::CanInterval(const TimeInfo& cur) const {
-    return loopInterval >= 0 && cur.totalSecondL - lastLoop > loopInterval;
+    return loopInterval >= 0 && cur.totalSecondL - last_Loop > loopInterval;
 }
 
 void TimerBase::OnInterval(const TimeInfo& cur) {
-    lastLoop = lastLoop == NoTickYet ? cur.totalSecondL : lastLoop + loopInterval;
+    last_Loop = last_Loop == NoTickYet ? cur.totalSecondL : last_Loop + loopInterval;
     Notify(onInterval, &ITimerEventResponder::OnInterval);
 }
 
 void TimerBase::Destroy() {
     const Ref<TimerBase> self(this);
     Notify(onDestroy, &ITimerEventResponder::OnDestroy);
-    responders.Clear();
-    depend = nullptr;
+    m_EventResponderTable.Clear();
+    m_depend = nullptr;
     timerState = eTimerState::eDestroy;
 }
 
 void TimerBase::Notify(const Event<const Ref<TimerBase>&>& event, void (ITimerEventResponder::*respond)()) {
     event.Raise(this);
-    for (const Ref<ITimerEventResponder>& responder : List(responders))
+    for (const Ref<ITimerEventResponder>& responder : List(m_EventResponderTable))
         (*responder.*respond)();
 }
 

@@ -25,8 +25,8 @@ struct RunningState {
 /// Is told of every transition of the timer it is attached to, after the timer's own events.
 class ITimerEventResponder : public Object {
 public:
-    const Ref<TimerBase>& timer() const { return attachedTo; }
-    void AttachAndProductID(Ref<TimerBase> timer) { attachedTo = std::move(timer); }
+    const Ref<TimerBase>& timer() const { return m_pTimer; }
+    void AttachAndProductID(Ref<TimerBase> timer) { m_pTimer = std::move(timer); }
 
     virtual void OnStart() { Invoke(onStart, this); }
     virtual void OnInterval() { Invoke(onInterval, this); }
@@ -38,7 +38,7 @@ public:
     Action<const Ref<ITimerEventResponder>&> onStop;
 
 private:
-    Ref<TimerBase> attachedTo;
+    Ref<TimerBase> m_pTimer;
 };
 
 class TimerBase : public Object {
@@ -55,12 +55,12 @@ public:
     eTimerState state() const { return timerState; }
     bool IsRunning() const { return timerState == eTimerState::eRunning; }
     /// Of the current period, or else of the next one.
-    const TimeInfo& startTime() const { return periodStart; }
+    const TimeInfo& startTime() const { return _startTime; }
     const TimeInfo& endTime() const { return periodEnd; }
     void SetStartTime(const TimeInfo& time);
 
     /// This timer runs only while that one does.
-    void SetDependTimer(Ref<TimerBase> timer) { depend = std::move(timer); }
+    void SetDependTimer(Ref<TimerBase> timer) { m_depend = std::move(timer); }
     void AttachAndRegEventResponder(const Ref<ITimerEventResponder>& responder);
 
     /// The begin of the period that `cur` belongs to, or of one that many periods later.
@@ -99,7 +99,7 @@ protected:
     /// Lays the grid of ticks from the start of the period. The interval must not be 0.
     void AlignTicks(const TimeInfo& cur);
 
-    const Weak<TimerMgr> manager;
+    const Weak<TimerMgr> m_pMgr;
 
 private:
     static constexpr int64_t NoTickYet = -1;
@@ -112,11 +112,11 @@ private:
 
     const int timerId;
     eTimerState timerState = eTimerState::eWait;
-    Ref<TimerBase> depend;
-    List<Ref<ITimerEventResponder>> responders;
-    TimeInfo periodStart;
+    Ref<TimerBase> m_depend;
+    List<Ref<ITimerEventResponder>> m_EventResponderTable;
+    TimeInfo _startTime;
     TimeInfo periodEnd;
-    int64_t lastLoop = NoTickYet;
+    int64_t last_Loop = NoTickYet;
 };
 
 } // namespace game

@@ -74,7 +74,7 @@ private:
 template <class Timer, class Point>
 Ref<Timer> TimerMgr::CreateTimer(const Point& point, int64_t keep, int64_t interval) {
     const auto timer = New<Timer>(this, ProductID(), point, TimeMgr::singleton()->curTime(), keep, interval);
-    newTimers.Add(timer->id(), timer);
+    m_TimersTemp.Add(timer->id(), timer);
     return timer;
 }
 
@@ -92,18 +92,18 @@ Ref<Calculagraph> TimerMgr::CreateCalculagraph(const TimeInfo& start, int64_t ke
 
 int TimerMgr::ProductID() {
     do
-        lastUseId = lastUseId == INT32_MAX ? 0 : lastUseId + 1;
-    while (GetTimerByID(lastUseId));
-    return lastUseId;
+        m_last_use_id = m_last_use_id == INT32_MAX ? 0 : m_last_use_id + 1;
+    while (GetTimerByID(m_last_use_id));
+    return m_last_use_id;
 }
 
 Ref<TimerBase> TimerMgr::GetTimerByID(int id) const {
-    return timers.Get(id, newTimers.Get(id));
+    return m_Timers.Get(id, m_TimersTemp.Get(id));
 }
 
 void TimerMgr::DistroyTimer(const Ref<TimerBase>& timer) {
     if (timer && GetTimerByID(timer->id()))
-        willDistroyTimer.Add(timer->id());
+        m_WillDistroyTimer.Add(timer->id());
 }
 
 bool TimerMgr::CalculateTimerGroup(OncePeriodTime& period, const List<Ref<TimerBase>>& timers, const TimeInfo& cur,
@@ -122,12 +122,12 @@ bool TimerMgr::CalculateTimerGroup(OncePeriodTime& period, const List<Ref<TimerB
 }
 
 void TimerMgr::Update(const FrameTimer& ft) {
-    if (!lastEvaluated || lastEvaluated->totalSecondL == ft.t.totalSecondL)
+    if (!m_lastTime || m_lastTime->totalSecondL == ft.t.totalSecondL)
         return;
     AdmitNewTimers();
-    for (const auto& [id, timer] : timers) {
+    for (const auto& [id, timer] : m_Timers) {
         if (timer->state() == eTimerState::eDestroy)
-            willDistroyTimer.Add(id);
+            m_WillDistroyTimer.Add(id);
         else
             Decide(timer, ft.t);
     }
@@ -139,14 +139,14 @@ void TimerMgr::Update(const FrameTimer& ft) {
             Decide(next.timer, ft.t);
     }
     DestroyListedTimers();
-    lastEvaluated = ft.t;
+    m_lastTime = ft.t;
 }
 
 void TimerMgr::AdmitNewTimers() {
-    for (const auto& [id, timer] : newTimers)
-        timers.Set(id, timer);
-    if (!newTimers.IsEmpty())
-        newTimers.Clear();
+    for (const auto& [id, timer] : m_TimersTemp)
+        m_Timers.Set(id, timer);
+    if (!m_TimersTemp.IsEmpty())
+        m_TimersTemp.Clear();
 }
 
 void TimerMgr::Decide(const Ref<TimerBase>& timer, const TimeInfo& cur) {
@@ -157,20 +157,20 @@ void TimerMgr::Decide(const Ref<TimerBase>& timer, const TimeInfo& cur) {
 
 void TimerMgr::DestroyListedTimers() {
     // By index, since a listener may list more. A timer made during this evaluation stays listed for the next.
-    for (int i = 0; i < willDistroyTimer.Count(); ++i) {
-        if (const Ref<TimerBase> timer = timers.Get(willDistroyTimer[i])) {
+    for (int i = 0; i < m_WillDistroyTimer.Count(); ++i) {
+        if (const Ref<TimerBase> timer = m_Timers.Get(m_WillDistroyTimer[i])) {
             timer->Destroy();
-            timers.Remove(timer->id());
+            m_Timers.Remove(timer->id());
         }
     }
-    willDistroyTimer.RemoveAll([this](int id) { return !newTimers.ContainsKey(id); });
+    m_WillDistroyTimer.RemoveAll([this](int id) { return !m_TimersTemp.ContainsKey(id); });
 }
 
 void TimerMgr::OnDestroy() {
     SingletonComponant::OnDestroy();
     AdmitNewTimers();
     DestroyListedTimers();
-    for (const auto& [id, timer] : std::exchange(timers, {}))
+    for (const auto& [id, timer] : std::exchange(m_Timers, {}))
         timer->Destroy();
 }
 

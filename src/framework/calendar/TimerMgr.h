@@ -16,9 +16,9 @@ struct OncePeriodTime {
 /// out their stops and starts in the order in which they fell due, stops first.
 class TimerMgr : public SingletonComponant<TimerMgr>, public IUpdate {
 public:
-    void Start(const TimeInfo& lastTime) { lastEvaluated = lastTime; }
+    void Start(const TimeInfo& lastTime) { m_lastTime = lastTime; }
     /// None before Start.
-    const std::optional<TimeInfo>& lastProcessTime() const { return lastEvaluated; }
+    const std::optional<TimeInfo>& lastProcessTime() const { return m_lastTime; }
 
     // A new timer joins the next evaluation. `keep` and `interval` are seconds.
     Ref<LoopPeriodTimer> CreatePeriodTimer(const t_loop_time_point& point, int64_t keep, int64_t interval);
@@ -42,11 +42,11 @@ private:
     struct ToDoInfo {
         /// The earlier one ranks higher, and at equal times a stop.
         bool operator<(const ToDoInfo& other) const {
-            return std::pair(other.doTime, other.todo) < std::pair(doTime, todo);
+            return std::pair(other.do_time, other.todo) < std::pair(do_time, todo);
         }
 
         TimerBase::eToDO todo;
-        double doTime;
+        double do_time;
         Ref<TimerBase> timer;
         TimeInfo cur;
     };
@@ -59,12 +59,12 @@ private:
     void Decide(const Ref<TimerBase>& timer, const TimeInfo& cur);
     void DestroyListedTimers();
 
-    Dict<int, Ref<TimerBase>> timers;
-    Dict<int, Ref<TimerBase>> newTimers;
-    List<int> willDistroyTimer;
+    Dict<int, Ref<TimerBase>> m_Timers;
+    Dict<int, Ref<TimerBase>> m_TimersTemp;
+    List<int> m_WillDistroyTimer;
     PriorityQueue<ToDoInfo> toDoUpdates;
-    std::optional<TimeInfo> lastEvaluated;
-    int lastUseId = 0;
+    std::optional<TimeInfo> m_lastTime;
+    int m_last_use_id = 0;
 };
 
 } // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 Calculagraph::Calculagraph(TimerMgr* manager, int id, const TimeInfo& begin, const TimeInfo& cur, int64_t keep,
                            int64_t interval)
-    : TimerBase(manager, id, keep >= 0 ? keep : -1, interval), isLimitTime(keep >= 0) {
+    : TimerBase(manager, id, keep >= 0 ? keep : -1, interval), m_IsLimitTime(keep >= 0) {
     SetStartTime(begin);
     totalStartTimes = Calculagraph::CalculateTotalStartTimes(cur);
 }
@@ -21,7 +21,7 @@ bool Calculagraph::CanStart(const TimeInfo& cur) const {
 }
 
 bool Calculagraph::CanStop(const TimeInfo& cur) const {
-    return isLimitTime && cur.totalSecondL >= startTime().totalSecondL + keepTime;
+    return m_IsLimitTime && cur.totalSecondL >= startTime().totalSecondL + keepTime;
 }
 
 void Calculagraph::StartImp(const TimeInfo& cur) {
@@ -33,7 +33,7 @@ void Calculagraph::StartImp(const TimeInfo& cur) {
 }
 
 void Calculagraph::StopImp(const TimeInfo& cur) {
-    manager->DistroyTimer(this);
+    m_pMgr->DistroyTimer(this);
 }
 
 void RepeatingTimer::MoveTo(const TimeInfo& cur) {
@@ -57,30 +57,31 @@ void RepeatingTimer::StopImp(const TimeInfo& cur) {
 
 LoopPeriodTimer::LoopPeriodTimer(TimerMgr* manager, int id, const t_loop_time_point& point, const TimeInfo& cur,
                                  int64_t keep, int64_t interval)
-    : RepeatingTimer(manager, id, keep, interval), point(point) {
+    : RepeatingTimer(manager, id, keep, interval), m_StartPointDesc(point) {
     MoveTo(cur);
 }
 
 TimeInfo LoopPeriodTimer::CalculateBeginTime(const TimeInfo& cur, int offsetStartTimes) const {
-    return point.CalculateBeginTime(keepTime, cur, offsetStartTimes);
+    return m_StartPointDesc.CalculateBeginTime(keepTime, cur, offsetStartTimes);
 }
 
 int LoopPeriodTimer::CalculateTotalStartTimes(const TimeInfo& cur) const {
-    return point.CalculateCycleCountUsePointTime(cur);
+    return m_StartPointDesc.CalculateCycleCountUsePointTime(cur);
 }
 
 LoopPeriodWeekTimer::LoopPeriodWeekTimer(TimerMgr* manager, int id, const t_week_point& point, const TimeInfo& cur,
                                          int64_t keep, int64_t interval)
-    : RepeatingTimer(manager, id, keep, interval), point(point), orgStart(point.CalculateBeginTime(TimeInfo(), keep)) {
+    : RepeatingTimer(manager, id, keep, interval), m_StartPointDesc(point),
+      org_start(point.CalculateBeginTime(TimeInfo(), keep)) {
     MoveTo(cur);
 }
 
 TimeInfo LoopPeriodWeekTimer::CalculateBeginTime(const TimeInfo& cur, int offsetStartTimes) const {
-    return point.CalculateBeginTime(cur, keepTime).AddDays(7.0 * offsetStartTimes);
+    return m_StartPointDesc.CalculateBeginTime(cur, keepTime).AddDays(7.0 * offsetStartTimes);
 }
 
 int LoopPeriodWeekTimer::CalculateTotalStartTimes(const TimeInfo& cur) const {
-    return point.CalculateCycleCountUsePointTime(keepTime, orgStart.totalSecondL, cur);
+    return m_StartPointDesc.CalculateCycleCountUsePointTime(keepTime, org_start.totalSecondL, cur);
 }
 
 } // namespace game

@@ -22,7 +22,7 @@ private:
     void StartImp(const TimeInfo& cur) override;
     void StopImp(const TimeInfo& cur) override;
 
-    const bool isLimitTime;
+    const bool m_IsLimitTime;
 };
 
 /// What the timers that come round again share.
@@ -49,7 +49,7 @@ public:
     int CalculateTotalStartTimes(const TimeInfo& cur) const override;
 
 private:
-    const t_loop_time_point point;
+    const t_loop_time_point m_StartPointDesc;
 };
 
 class LoopPeriodWeekTimer final : public RepeatingTimer {
@@ -61,9 +61,9 @@ public:
     int CalculateTotalStartTimes(const TimeInfo& cur) const override;
 
 private:
-    const t_week_point point;
+    const t_week_point m_StartPointDesc;
     /// The first period as seen from the epoch, from which periods are counted.
-    const TimeInfo orgStart;
+    const TimeInfo org_start;
 };
 
 } // namespace game

@@ -37,29 +37,29 @@ public:
     }
 
     static Ref<T> Pop() {
-        thread_local Block current;
-        if (current.empty()) {
-            singleton().Keep(singleton().freeBlocks, std::move(current));
-            current = singleton().FullBlockPop();
+        thread_local Block curBlocks;
+        if (curBlocks.empty()) {
+            singleton().Keep(singleton().mFreeBlocks, std::move(curBlocks));
+            curBlocks = singleton().FullBlockPop();
         }
-        Ref<T> item = std::move(current.back());
-        current.pop_back();
+        Ref<T> item = std::move(curBlocks.back());
+        curBlocks.pop_back();
         return item;
     }
 
     static void Push(Ref<T> item) {
-        thread_local Block collecting;
-        if (collecting.size() == collecting.capacity()) {
-            singleton().Keep(singleton().fullBlocks, std::move(collecting));
-            collecting = singleton().FreeBlockPop();
+        thread_local Block curFreeBlocks;
+        if (curFreeBlocks.size() == curFreeBlocks.capacity()) {
+            singleton().Keep(singleton().mFullBlocks, std::move(curFreeBlocks));
+            curFreeBlocks = singleton().FreeBlockPop();
         }
-        collecting.push_back(std::move(item));
+        curFreeBlocks.push_back(std::move(item));
     }
 
     /// Blocks that exist already keep their length.
     void Set(int newBlockSize, int newMaxBlockCount) {
-        blockSize = std::max(newBlockSize, 1);
-        maxBlockCount = newMaxBlockCount;
+        mBlockSize = std::max(newBlockSize, 1);
+        mMaxBlockCount = newMaxBlockCount;
     }
 
 private:
@@ -73,7 +73,7 @@ private:
 
     void Keep(Stack& stack, Block block) {
         const std::lock_guard lock(stack.mutex);
-        if (block.capacity() > 0 && static_cast<int>(stack.blocks.size()) < maxBlockCount)
+        if (block.capacity() > 0 && static_cast<int>(stack.blocks.size()) < mMaxBlockCount)
             stack.blocks.push_back(std::move(block));
     }
 
@@ -87,26 +87,26 @@ private:
     }
 
     Block FreeBlockPop() {
-        Block block = Take(freeBlocks);
+        Block block = Take(mFreeBlocks);
         if (block.capacity() == 0)
-            block.reserve(blockSize);
+            block.reserve(mBlockSize);
         return block;
     }
 
     Block FullBlockPop() {
-        Block block = Take(fullBlocks);
+        Block block = Take(mFullBlocks);
         if (block.empty()) {
-            block.resize(blockSize);
+            block.resize(mBlockSize);
             std::ranges::generate(block, creator);
         }
         return block;
     }
 
     const Creator creator;
-    std::atomic<int> blockSize;
-    std::atomic<int> maxBlockCount;
-    Stack fullBlocks;
-    Stack freeBlocks;
+    std::atomic<int> mBlockSize;
+    std::atomic<int> mMaxBlockCount;
+    Stack mFullBlocks;
+    Stack mFreeBlocks;
 };
 
 } // namespace game

@@ -27,19 +27,19 @@ public:
 
     explicit Pool(std::function<T()> creator) : Pool(DefaultMaxCount, std::move(creator)) {}
     /// A `maxCount` below 1 means no limit.
-    Pool(int maxCount, std::function<T()> creator) : maxCount(maxCount), creator(std::move(creator)) {}
+    Pool(int maxCount, std::function<T()> creator) : mMaxCount(maxCount), mCreator(std::move(creator)) {}
 
     T Pop() override {
-        if (const Token token(busy); token && !items.empty()) {
+        if (const Token token(_controlCookie); token && !items.empty()) {
             T item = std::move(items.back());
             items.pop_back();
             return item;
         }
-        return creator();
+        return mCreator();
     }
 
     void Push(T item) override {
-        if (const Token token(busy); token && (maxCount < 1 || static_cast<int>(items.size()) < maxCount))
+        if (const Token token(_controlCookie); token && (mMaxCount < 1 || static_cast<int>(items.size()) < mMaxCount))
             items.push_back(std::move(item));
     }
 
@@ -59,10 +59,10 @@ private:
         bool taken;
     };
 
-    const int maxCount;
-    const std::function<T()> creator;
+    const int mMaxCount;
+    const std::function<T()> mCreator;
     std::vector<T> items;
-    std::atomic<bool> busy = false;
+    std::atomic<bool> _controlCookie = false;
 };
 
 template <class T>
@@ -78,22 +78,22 @@ public:
     using Array = std::vector<T>;
 
     explicit ArrayPool(int arrayLength, int maxCount = Pool<Array>::DefaultMaxCount)
-        : arrayLength(arrayLength),
-          arrays(maxCount, [arrayLength] { return Array(static_cast<size_t>(arrayLength)); }) {}
+        : mArrayLength(arrayLength),
+          stake(maxCount, [arrayLength] { return Array(static_cast<size_t>(arrayLength)); }) {}
 
     static const Array& zero() {
-        static const Array empty;
-        return empty;
+        static const Array sZero;
+        return sZero;
     }
 
-    int BufferLength() const override { return arrayLength; }
-    Array Pop() override { return arrays.Pop(); }
+    int BufferLength() const override { return mArrayLength; }
+    Array Pop() override { return stake.Pop(); }
     /// Takes only arrays that came from this pool; their length is not checked.
-    void Push(Array array) override { arrays.Push(std::move(array)); }
+    void Push(Array array) override { stake.Push(std::move(array)); }
 
 private:
-    const int arrayLength;
-    Pool<Array> arrays;
+    const int mArrayLength;
+    Pool<Array> stake;
 };
 
 } // namespace game

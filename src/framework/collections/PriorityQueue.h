@@ -27,13 +27,14 @@ public:
     /// Goes through the slots, which is not the order of priority.
     class ValueEnumerator {
     public:
-        ValueEnumerator(const PriorityQueue& queue, int index) : queue(&queue), index(index), version(queue.version) {}
+        ValueEnumerator(const PriorityQueue& queue, int index)
+            : _sortedList(&queue), index(index), version(queue.version) {}
 
         const T& operator*() const {
             CheckVersion();
-            if (index >= queue->Count())
+            if (index >= _sortedList->Count())
                 Throw(ErrorKind::InvalidOperation, "InvalidOperation_EnumOpCantHappen");
-            return queue->heap[index];
+            return _sortedList->heap[index];
         }
         ValueEnumerator& operator++() {
             CheckVersion();
@@ -44,11 +45,11 @@ public:
 
     private:
         void CheckVersion() const {
-            if (version != queue->version)
+            if (version != _sortedList->version)
                 Throw(ErrorKind::InvalidOperation, "InvalidOperation_EnumFailedVersion");
         }
 
-        const PriorityQueue* queue;
+        const PriorityQueue* _sortedList;
         int index;
         uint32_t version;
     };

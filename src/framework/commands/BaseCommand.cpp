@@ -3,21 +3,21 @@
 namespace game {
 
 void BaseCommand::ToRunning() {
-    statues = Statues::Running;
+    mStatues = Statues::Running;
     OnStart();
     Invoke(onStart, this);
 }
 
 void BaseCommand::ToFinish() {
-    if (statues != Statues::Waitting && statues != Statues::Running)
+    if (mStatues != Statues::Waitting && mStatues != Statues::Running)
         return;
-    finished = true;
-    statues = Statues::Finished;
+    mHasFinish = true;
+    mStatues = Statues::Finished;
     OnFinish();
 }
 
 void BaseCommand::ToEnd() {
-    if (std::exchange(statues, Statues::End) != Statues::End)
+    if (std::exchange(mStatues, Statues::End) != Statues::End)
         OnEnd();
 }
 
@@ -30,12 +30,12 @@ void BaseCommand::ToCancel() {
 bool BaseCommand::Update(const FrameTimer& ft) {
     if (dependCmd && !dependCmd->isEnd())
         return true;
-    if (statues == Statues::Finished) {
+    if (mStatues == Statues::Finished) {
         if (keepTime > ft.deltaTime)
             keepTime -= ft.deltaTime;
         else
             ToEnd();
-    } else if (statues == Statues::Waitting) {
+    } else if (mStatues == Statues::Waitting) {
         if (delayTime > 0)
             delayTime -= ft.deltaTime;
         else
@@ -47,9 +47,9 @@ bool BaseCommand::Update(const FrameTimer& ft) {
 }
 
 void BaseCommand::Run(const FrameTimer& ft) {
-    if (maxRunTime >= 0) {
-        time = std::min(time + ft.deltaTime, maxRunTime);
-        if (time == maxRunTime) {
+    if (mMaxRunTime >= 0) {
+        mTime = std::min(mTime + ft.deltaTime, mMaxRunTime);
+        if (mTime == mMaxRunTime) {
             ToFinish();
             return;
         }

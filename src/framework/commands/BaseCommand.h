@@ -13,10 +13,10 @@ class BaseCommand : public Object {
 public:
     enum class Statues { Waitting, Running, Finished, End };
 
-    bool isRunning() const { return statues == Statues::Running; }
-    bool isEnd() const { return statues == Statues::End; }
-    bool hasFinish() const { return finished; }
-    double runTime() const { return time; }
+    bool isRunning() const { return mStatues == Statues::Running; }
+    bool isEnd() const { return mStatues == Statues::End; }
+    bool hasFinish() const { return mHasFinish; }
+    double runTime() const { return mTime; }
 
     void ToRunning();
     void ToFinish();
@@ -30,10 +30,10 @@ public:
     Ref<BaseCommand> dependCmd;
     double delayTime = 0;
     /// No limit when negative.
-    double maxRunTime = -1;
+    double mMaxRunTime = -1;
     double keepTime = 0;
     Action<const Ref<BaseCommand>&> onStart;
-    Weak<CommandSet> set;
+    Weak<CommandSet> mMgr;
 
 protected:
     virtual void OnUpdate(const FrameTimer& ft) {}
@@ -45,9 +45,9 @@ protected:
 private:
     void Run(const FrameTimer& ft);
 
-    Statues statues = Statues::Waitting;
-    bool finished = false;
-    double time = 0;
+    Statues mStatues = Statues::Waitting;
+    bool mHasFinish = false;
+    double mTime = 0;
 };
 
 } // namespace game

@@ -13,7 +13,7 @@ public:
     explicit CommandSet(Ref<ILog> log = nullptr) : log(std::move(log)) {}
 
     void Add(const Ref<BaseCommand>& command);
-    int Count() const { return commands.Count(); }
+    int Count() const { return mCommands.Count(); }
 
     virtual void Update(const FrameTimer& ft);
     /// Cancels the commands, the oldest first.
@@ -22,7 +22,7 @@ public:
     const Ref<ILog> log;
 
 private:
-    List<Ref<BaseCommand>> commands;
+    List<Ref<BaseCommand>> mCommands;
 };
 
 } // namespace game

@@ -6,7 +6,7 @@ namespace game {
 
 void Componant::DestroyImmediately() {
     const Ref<Componant> self(this);
-    if (!std::exchange(valid, false))
+    if (!std::exchange(_validate, false))
         return;
     if (const Ref<Entity> holder = entity(); !holder.IsNull())
         holder->Remove(self);

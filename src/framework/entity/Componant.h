@@ -27,9 +27,9 @@ struct ComUpdate {
 class Componant : public Object {
 public:
     /// Null during the constructor.
-    Ref<Entity> entity() const { return owner.Lock(); }
+    Ref<Entity> entity() const { return _entity.Lock(); }
     /// False from the moment its destruction begins.
-    bool validate() const { return valid; }
+    bool validate() const { return _validate; }
 
     void DestroyImmediately();
 
@@ -61,11 +61,11 @@ private:
     }
     List<Ref<Componant>> Siblings() const;
 
-    Weak<Entity> owner;
+    Weak<Entity> _entity;
     FreeLinkedListNode<Ref<Componant>>* node = nullptr;
-    FreeLinkedListNode<ComUpdate>* updateNode = nullptr;
+    FreeLinkedListNode<ComUpdate>* update_node = nullptr;
     bool hasStart = false;
-    bool valid = true;
+    bool _validate = true;
 };
 
 } // namespace game

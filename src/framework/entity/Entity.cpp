@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-[[clang::no_destroy]] constinit Ref<Entity> theRoot;
+[[clang::no_destroy]] constinit Ref<Entity> sRoot;
 
 template <class T>
 typename FreeLinkedList<T>::NodePool& SharedNodes() {
@@ -19,19 +19,19 @@ typename FreeLinkedList<T>::NodePool& SharedNodes() {
 } // namespace
 
 Ref<Entity> Entity::root() {
-    if (theRoot.IsNull())
-        theRoot = New<Entity>(nullptr, "Root");
-    return theRoot;
+    if (sRoot.IsNull())
+        sRoot = New<Entity>(nullptr, "Root");
+    return sRoot;
 }
 
 void Entity::ForgetRoot() {
-    theRoot = nullptr;
+    sRoot = nullptr;
 }
 
 Entity::Entity(std::string name) : Entity(root(), std::move(name)) {}
 
 Entity::Entity(const Ref<Entity>& parent, std::string name)
-    : entityName(std::move(name)), children(SharedNodes<Ref<Entity>>()), components(SharedNodes<Ref<Componant>>()),
+    : entityName(std::move(name)), _Childs(SharedNodes<Ref<Entity>>()), _Components(SharedNodes<Ref<Componant>>()),
       updates(SharedNodes<ComUpdate>()) {
     SetParent(parent);
 }
@@ -42,7 +42,7 @@ std::string Entity::path() const {
 }
 
 void Entity::RequireValid() const {
-    if (!valid)
+    if (!_validate)
         Throw(ErrorKind::InvalidOperation, "has destroy, can't access");
 }
 
@@ -60,14 +60,14 @@ void Entity::SetParent(const Ref<Entity>& newParent) {
     Detach();
     if (newParent) {
         parentEntity = newParent;
-        nodeInParent = newParent->children.AddLast(self);
+        node_in_parent = newParent->_Childs.AddLast(self);
     }
 }
 
 void Entity::Detach() {
     const Ref<Entity> oldParent = std::exchange(parentEntity, nullptr).Lock();
     if (!oldParent.IsNull())
-        oldParent->children.Remove(std::exchange(nodeInParent, nullptr));
+        oldParent->_Childs.Remove(std::exchange(node_in_parent, nullptr));
 }
 
 void Entity::SetActive(bool act) {
@@ -75,38 +75,38 @@ void Entity::SetActive(bool act) {
     if (!act)
         return;
     const Ref<Entity> self(this);
-    components.ForEach([this](const Ref<Componant>& component) {
-        if (component->valid && !std::exchange(component->hasStart, true))
+    _Components.ForEach([this](const Ref<Componant>& component) {
+        if (component->_validate && !std::exchange(component->hasStart, true))
             CallHook(*component, &Componant::OnStart, "OnStart");
     });
 }
 
 void Entity::DestroyImmediately() {
-    if (!std::exchange(valid, false))
+    if (!std::exchange(_validate, false))
         return;
     const Ref<Entity> self(this);
     Detach();
-    while (components.Count() > 0) {
-        const Ref<Componant> component = components.Last()->Value;
+    while (_Components.Count() > 0) {
+        const Ref<Componant> component = _Components.Last()->Value;
         component->DestroyImmediately();
         // Still linked if it is the component whose own destruction led here.
         Unlink(*component);
     }
-    children.ForEach([](const Ref<Entity>& child) { child->DestroyImmediately(); });
+    _Childs.ForEach([](const Ref<Entity>& child) { child->DestroyImmediately(); });
     MarkDestroyed();
 }
 
 void Entity::Update(const FrameTimer& ft) {
-    if (!isActive || !valid)
+    if (!isActive || !_validate)
         return;
     if (oneFrameUpdateChildMaxNumber > 0)
         UpdateChildSlice(ft);
     else
-        children.ForEach([&](const Ref<Entity>& child) { child->Update(ft); });
+        _Childs.ForEach([&](const Ref<Entity>& child) { child->Update(ft); });
 
     updates.ForEach([&](const ComUpdate& entry) {
         try {
-            if (entry.com->valid)
+            if (entry.com->_validate)
                 entry.update->Update(ft);
         } catch (const std::exception& error) {
             ReportError(*entry.com, "Update", error);
@@ -115,24 +115,24 @@ void Entity::Update(const FrameTimer& ft) {
 }
 
 void Entity::UpdateChildSlice(const FrameTimer& ft) {
-    if (sliceCursor.AtEnd())
-        sliceCursor.Rewind();
+    if (frame_UpdateNode.AtEnd())
+        frame_UpdateNode.Rewind();
     const TimeInfo previousFrame = TimeMgr::singleton()->lastTime();
-    for (int i = 0; i < oneFrameUpdateChildMaxNumber && !sliceCursor.AtEnd(); ++i) {
-        const Ref<Entity> child = sliceCursor.Take();
-        child->Update(FrameTimer(child->lastSliceTime.value_or(previousFrame), ft.t));
-        child->lastSliceTime = ft.t;
+    for (int i = 0; i < oneFrameUpdateChildMaxNumber && !frame_UpdateNode.AtEnd(); ++i) {
+        const Ref<Entity> child = frame_UpdateNode.Take();
+        child->Update(FrameTimer(child->sub_frame_lastTimeInfo.value_or(previousFrame), ft.t));
+        child->sub_frame_lastTimeInfo = ft.t;
     }
 }
 
 Task<> Entity::Exit(bool isDump) {
-    for (Children::Cursor cursor(children); !cursor.AtEnd();)
+    for (Children::Cursor cursor(_Childs); !cursor.AtEnd();)
         co_await cursor.Take()->Exit(isDump);
 
-    for (FreeLinkedList<Ref<Componant>>::Cursor cursor(components); !cursor.AtEnd();) {
+    for (FreeLinkedList<Ref<Componant>>::Cursor cursor(_Components); !cursor.AtEnd();) {
         const Ref<Componant> component = cursor.Take();
         try {
-            if (component->valid)
+            if (component->_validate)
                 co_await component->OnAppExit(isDump);
         } catch (const std::exception& error) {
             MyLog::LogError("Emtity {0}.OnAppExit({1}) error. path:{2},msg: {3}", component, isDump, path(), error);
@@ -157,10 +157,10 @@ List<Ref<Componant>> Entity::AddComponents(const List<ComponentCreator>& creator
 }
 
 void Entity::Attach(const Ref<Componant>& component) {
-    component->owner = this;
-    component->node = components.AddLast(component);
+    component->_entity = this;
+    component->node = _Components.AddLast(component);
     if (auto* update = dynamic_cast<IUpdate*>(component.get()))
-        component->updateNode = updates.AddLast({component, update});
+        component->update_node = updates.AddLast({component, update});
 }
 
 void Entity::Initialise(const Ref<Componant>& component) {
@@ -170,16 +170,16 @@ void Entity::Initialise(const Ref<Componant>& component) {
     if (!isActive || std::exchange(component->hasStart, true))
         return;
     TimeMgr::singleton()->NextFrame([self, component] {
-        if (self->valid && component->valid)
+        if (self->_validate && component->_validate)
             self->CallHook(*component, &Componant::OnStart, "OnStart");
     });
 }
 
 void Entity::Unlink(Componant& component) {
-    if (component.updateNode)
-        updates.Remove(std::exchange(component.updateNode, nullptr));
+    if (component.update_node)
+        updates.Remove(std::exchange(component.update_node, nullptr));
     if (component.node)
-        components.Remove(std::exchange(component.node, nullptr));
+        _Components.Remove(std::exchange(component.node, nullptr));
 }
 
 void Entity::Remove(const Ref<Componant>& component) {
@@ -190,14 +190,14 @@ void Entity::Remove(const Ref<Componant>& component) {
 
 List<Ref<Componant>> Entity::Components() const {
     List<Ref<Componant>> all;
-    for (const Ref<Componant>& component : components)
+    for (const Ref<Componant>& component : _Components)
         all.Add(component);
     return all;
 }
 
 List<Ref<Componant>> Entity::ComponentsInChilds() const {
     List<Ref<Componant>> all = Components();
-    for (const Children::Node* child = children.Last(); child; child = child->Previous())
+    for (const Children::Node* child = _Childs.Last(); child; child = child->Previous())
         all.AddRange(child->Value->ComponentsInChilds());
     return all;
 }

@@ -29,10 +29,10 @@ public:
     /// The names from the root down, joined by "/".
     std::string path() const;
     Ref<Entity> parent() const { return parentEntity.Lock(); }
-    int childCount() const { return children.Count(); }
+    int childCount() const { return _Childs.Count(); }
     bool active() const { return isActive; }
     /// False from the moment its destruction begins.
-    bool validate() const { return valid; }
+    bool validate() const { return _validate; }
 
     Ref<Entity> AddChild(std::string name);
     /// Moves to the end of the new parent's children. Null detaches, and then only its other holders keep it.
@@ -64,7 +64,7 @@ public:
     /// The first component that is a T, which may be an interface.
     template <class T>
     Ref<T> GetComponent() const {
-        for (const Ref<Componant>& component : components)
+        for (const Ref<Componant>& component : _Components)
             if (Is<T>(component))
                 return As<T>(component);
         return nullptr;
@@ -113,18 +113,18 @@ private:
 
     const std::string entityName;
     Weak<Entity> parentEntity;
-    Children::Node* nodeInParent = nullptr;
+    Children::Node* node_in_parent = nullptr;
     bool isActive = true;
-    bool valid = true;
+    bool _validate = true;
 
-    Children children;
-    FreeLinkedList<Ref<Componant>> components;
+    Children _Childs;
+    FreeLinkedList<Ref<Componant>> _Components;
     FreeLinkedList<ComUpdate> updates;
 
     /// The next child to get its turn.
-    Children::Cursor sliceCursor{children};
+    Children::Cursor frame_UpdateNode{_Childs};
     /// When this entity last had its turn.
-    std::optional<TimeInfo> lastSliceTime;
+    std::optional<TimeInfo> sub_frame_lastTimeInfo;
 };
 
 } // namespace game

@@ -21,7 +21,7 @@ void UnShowLogBlockSource::Release() {
 }
 
 void UnShowLogBlock::Dispose() {
-    if (const auto released = std::move(source))
+    if (const auto released = std::move(BlockSource))
         released->Release();
 }
 

@@ -56,14 +56,14 @@ private:
 class [[nodiscard]] UnShowLogBlock {
 public:
     UnShowLogBlock() = default;
-    explicit UnShowLogBlock(Ref<UnShowLogBlockSource> source) : source(std::move(source)) {}
+    explicit UnShowLogBlock(Ref<UnShowLogBlockSource> source) : BlockSource(std::move(source)) {}
     UnShowLogBlock(UnShowLogBlock&&) = default;
     ~UnShowLogBlock() { Dispose(); }
 
     void Dispose();
 
 private:
-    Ref<UnShowLogBlockSource> source;
+    Ref<UnShowLogBlockSource> BlockSource;
 };
 
 } // namespace game

@@ -16,7 +16,7 @@ struct Entry {
 struct Registry {
     std::recursive_mutex mutex;
     CreateLog creator;
-    Dict<std::string, Entry> logs;
+    Dict<std::string, Entry> mLogs;
 };
 
 Registry& TheRegistry() {
@@ -39,26 +39,26 @@ void SetLogCreater(CreateLog creator) {
 Ref<ILog> Get(const std::string& name) {
     Registry& registry = TheRegistry();
     const std::lock_guard lock(registry.mutex);
-    if (const Entry* known = registry.logs.Find(name))
+    if (const Entry* known = registry.mLogs.Find(name))
         return known->log;
     if (!registry.creator)
         Throw(ErrorKind::InvalidOperation, "no log creator is set for the log " + name);
     const Ref<ILog> log = registry.creator(name);
-    registry.logs.Add(name, {log, log->ToThreadSafe()});
+    registry.mLogs.Add(name, {log, log->ToThreadSafe()});
     return log;
 }
 
 void FlushAll() {
     const std::lock_guard lock(TheRegistry().mutex);
-    for (const auto& [name, entry] : TheRegistry().logs)
+    for (const auto& [name, entry] : TheRegistry().mLogs)
         entry.safeLog->Flush();
 }
 
 void Stop() {
     const std::lock_guard lock(TheRegistry().mutex);
-    for (const auto& [name, entry] : TheRegistry().logs)
+    for (const auto& [name, entry] : TheRegistry().mLogs)
         entry.safeLog->Dispose();
-    TheRegistry().logs.Clear();
+    TheRegistry().mLogs.Clear();
 }
 
 } // namespace game::Logger

@@ -11,10 +11,10 @@ namespace {
 
 struct Front {
     std::mutex mutex;
-    Sink logSink;
-    Sink warningSink;
-    Sink errorSink;
-    Ref<ILog> log;
+    Sink _Log;
+    Sink _LogWarning;
+    Sink _LogError;
+    Ref<ILog> mLog;
 };
 
 Front& TheFront() {
@@ -41,27 +41,27 @@ void Write(Sink Front::* levelSink, void (ILog::*write)(std::string_view), Sever
 } // namespace
 
 void Log(std::string_view text) {
-    Write(&Front::logSink, &ILog::Log, Severity::Info, text);
+    Write(&Front::_Log, &ILog::Log, Severity::Info, text);
 }
 
 void LogWarning(std::string_view text) {
-    Write(&Front::warningSink, &ILog::LogWarning, Severity::Warning, text);
+    Write(&Front::_LogWarning, &ILog::LogWarning, Severity::Warning, text);
 }
 
 void LogError(std::string_view text) {
-    Write(&Front::errorSink, &ILog::LogError, Severity::Error, text);
+    Write(&Front::_LogError, &ILog::LogError, Severity::Error, text);
 }
 
 void SetSinks(Sink log, Sink warning, Sink error) {
     Front& front = TheFront();
     const std::lock_guard lock(front.mutex);
-    front.logSink.swap(log);
-    front.warningSink.swap(warning);
-    front.errorSink.swap(error);
+    front._Log.swap(log);
+    front._LogWarning.swap(warning);
+    front._LogError.swap(error);
 }
 
 Ref<ILog> DefaultLog() {
-    Ref<ILog> log = Read(&Front::log);
+    Ref<ILog> log = Read(&Front::mLog);
     if (!log && Logger::LogCreater()) {
         log = Logger::Get("Mylog");
         SetDefaultLog(log);
@@ -71,7 +71,7 @@ Ref<ILog> DefaultLog() {
 
 void SetDefaultLog(Ref<ILog> log) {
     const std::lock_guard lock(TheFront().mutex);
-    std::swap(TheFront().log, log);
+    std::swap(TheFront().mLog, log);
 }
 
 UnShowLogBlock BeginUnShowBlock() {

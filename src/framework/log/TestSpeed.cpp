@@ -7,11 +7,11 @@
 
 namespace game {
 
-TestSpeed::TestSpeed(std::string name, double maxSeconds)
-    : name(std::move(name)), maxSeconds(maxSeconds), began(Clock::Current().Elapsed()) {}
+TestSpeed::TestSpeed(std::string name, double max_speed)
+    : name(std::move(name)), MaxSpeed(max_speed), began(Clock::Current().Elapsed()) {}
 
-TestSpeed TestSpeed::Begin(std::string name, double maxSeconds) {
-    return TestSpeed(std::move(name), maxSeconds);
+TestSpeed TestSpeed::Begin(std::string name, double max_speed) {
+    return TestSpeed(std::move(name), max_speed);
 }
 
 TestSpeed::~TestSpeed() {
@@ -19,12 +19,12 @@ TestSpeed::~TestSpeed() {
 }
 
 double TestSpeed::elapsed() const {
-    return useTime ? *useTime : (Clock::Current().Elapsed() - began).totalSeconds();
+    return use_time ? *use_time : (Clock::Current().Elapsed() - began).totalSeconds();
 }
 
 bool TestSpeed::End() {
-    useTime = elapsed();
-    return *useTime >= maxSeconds;
+    use_time = elapsed();
+    return *use_time >= MaxSpeed;
 }
 
 void TestSpeed::Log(std::string_view content) {

@@ -9,8 +9,8 @@ namespace game {
 /// A stopwatch for a scope. It writes a line to the default log when the scope took at least its threshold.
 class TestSpeed {
 public:
-    explicit TestSpeed(std::string name, double maxSeconds = 0.05);
-    [[nodiscard]] static TestSpeed Begin(std::string name, double maxSeconds = 0.01);
+    explicit TestSpeed(std::string name, double max_speed = 0.05);
+    [[nodiscard]] static TestSpeed Begin(std::string name, double max_speed = 0.01);
     TestSpeed(const TestSpeed&) = delete;
     ~TestSpeed();
 
@@ -25,9 +25,9 @@ public:
 
 private:
     std::string name;
-    double maxSeconds;
+    double MaxSpeed;
     TimeSpan began;
-    std::optional<double> useTime;
+    std::optional<double> use_time;
     bool hasWrite = false;
 };
 

@@ -23,7 +23,7 @@ int DependHelp::AddNode(const PluginType& type) {
     allNodes.Add({type});
     PluginRequests requests;
     type.request(requests);
-    for (const PluginType& requested : requests.types) {
+    for (const PluginType& requested : requests.requestTypes) {
         int found = allNodes.FindIndex([&](const Node& node) { return DerivesFrom(*node.type.info, *requested.info); });
         if (found < 0)
             found = AddNode(requested);

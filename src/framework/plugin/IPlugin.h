@@ -61,10 +61,10 @@ public:
     /// Satisfied by the registered plugin that is a T. When there is none, T itself becomes a plugin.
     template <class T>
     void Add() {
-        types.Add(PluginType::Of<T>());
+        requestTypes.Add(PluginType::Of<T>());
     }
 
-    List<PluginType> types;
+    List<PluginType> requestTypes;
 };
 
 } // namespace game

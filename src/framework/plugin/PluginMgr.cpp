@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 /// Seconds between the warnings about a step that has not finished.
-constexpr int TimeOut = 30;
+constexpr int c_timeOut = 30;
 
 std::string NameOf(const Ref<IPlugin>& plugin) {
     const IPlugin& instance = *plugin;
@@ -31,7 +31,7 @@ struct PluginMgrBase::Step {
 };
 
 void PluginMgrBase::MakeAllPlugins() {
-    instances = DependHelp(tempPlugins).MakePlugins();
+    _plugins = DependHelp(_tempPlugins).MakePlugins();
     ordered = true;
     onCreatePlugins.Raise();
 }
@@ -39,14 +39,14 @@ void PluginMgrBase::MakeAllPlugins() {
 Ref<IPlugin> PluginMgrBase::FindPlugin(std::type_index type, bool (*matches)(const Ref<IPlugin>&)) {
     if (const Ref<IPlugin>* known = typeTable.Find(type))
         return *known;
-    const Ref<IPlugin> plugin = instances.Find(matches);
+    const Ref<IPlugin> plugin = _plugins.Find(matches);
     if (ordered)
         typeTable.Add(type, plugin);
     return plugin;
 }
 
 List<Ref<IPlugin>> PluginMgrBase::Reversed() const {
-    List<Ref<IPlugin>> reversed = instances;
+    List<Ref<IPlugin>> reversed = _plugins;
     reversed.Reverse();
     return reversed;
 }
@@ -64,16 +64,16 @@ Task<> PluginMgrBase::ReadyResources() {
 }
 
 Task<bool> PluginMgrBase::RunInOrder(Step step) {
-    for (const Ref<IPlugin>& plugin : instances) {
+    for (const Ref<IPlugin>& plugin : _plugins) {
         if (RootWillExit())
             co_return false;
         try {
             const Task<> task = (*plugin.*step.run)();
             for (;;) {
-                const Task<bool> finished = TimeMgr::singleton()->WaitAsync(task, TimeOut);
+                const Task<bool> finished = TimeMgr::singleton()->WaitAsync(task, c_timeOut);
                 if (co_await finished)
                     break;
-                MyLog::LogWarning(step.timeOutFormat, NameOf(plugin), TimeOut);
+                MyLog::LogWarning(step.timeOutFormat, NameOf(plugin), c_timeOut);
             }
             task.Result();
         } catch (const std::exception& error) {
@@ -101,7 +101,7 @@ Task<> PluginMgrBase::Start() {
 void PluginMgrBase::Update(const FrameTimer& ft) {
     if (!canUpdate)
         return;
-    for (const Ref<IPlugin>& plugin : instances) {
+    for (const Ref<IPlugin>& plugin : _plugins) {
         try {
             plugin->Update(ft);
         } catch (const std::exception& error) {

@@ -20,13 +20,13 @@ public:
     template <class T>
     void AddPlugin() {
         static_assert(std::is_base_of_v<IPlugin, T> && std::is_base_of_v<Object, T>);
-        tempPlugins.Add(PluginType::Of<T>());
+        _tempPlugins.Add(PluginType::Of<T>());
     }
 
     /// Throws when plugins request each other in a circle.
     void MakeAllPlugins();
     bool hasInit() const { return ordered; }
-    const List<Ref<IPlugin>>& plugins() const { return instances; }
+    const List<Ref<IPlugin>>& plugins() const { return _plugins; }
 
     /// The first plugin that is a T, or null.
     template <class T>
@@ -60,8 +60,8 @@ private:
     List<Ref<IPlugin>> Reversed() const;
     Ref<IPlugin> FindPlugin(std::type_index type, bool (*matches)(const Ref<IPlugin>&));
 
-    List<PluginType> tempPlugins;
-    List<Ref<IPlugin>> instances;
+    List<PluginType> _tempPlugins;
+    List<Ref<IPlugin>> _plugins;
     Dict<std::type_index, Ref<IPlugin>> typeTable;
     bool ordered = false;
     bool canUpdate = false;

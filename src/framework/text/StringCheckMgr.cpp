@@ -7,11 +7,11 @@
 namespace game {
 
 void StringCheckMgr::addBlackStr(std::string_view word) {
-    blackWords.addStr(ToUtf16(word));
+    mBlackNode.addStr(ToUtf16(word));
 }
 
 void StringCheckMgr::addBlackChar(char16_t c) {
-    blackWords.addStr({&c, 1});
+    mBlackNode.addStr({&c, 1});
 }
 
 void StringCheckMgr::AddBlackChars(char16_t start, char16_t end) {
@@ -20,14 +20,14 @@ void StringCheckMgr::AddBlackChars(char16_t start, char16_t end) {
 }
 
 void StringCheckMgr::addWhiteStr(std::string_view word) {
-    whiteWords.addStr(ToUtf16(word));
+    mWhiteNode.addStr(ToUtf16(word));
 }
 
 bool StringCheckMgr::is_black(std::string_view text) const {
     const std::u16string units = ToUtf16(text);
     for (size_t at = 0; at < units.size();) {
-        const size_t allowedEnd = whiteWords.findBlockEnd(units, at);
-        if (allowedEnd == at && blackWords.findBlockEnd(units, at) != at)
+        const size_t allowedEnd = mWhiteNode.findBlockEnd(units, at);
+        if (allowedEnd == at && mBlackNode.findBlockEnd(units, at) != at)
             return true;
         at = std::max(allowedEnd, at + 1);
     }
@@ -35,19 +35,19 @@ bool StringCheckMgr::is_black(std::string_view text) const {
 }
 
 void StringCheckMgr::TrucMemory() {
-    blackWords.Shrink();
-    whiteWords.Shrink();
+    mBlackNode.Shrink();
+    mWhiteNode.Shrink();
 }
 
 void StringCheckMgr::Infos::addStr(std::u16string_view word) {
     int node = 0;
     for (const char16_t c : word)
         node = addChar(node, c);
-    nodes[node].isEndChar = true; // never read on the root, so the empty word is harmless
+    nodes[node].mIsEndChar = true; // never read on the root, so the empty word is harmless
 }
 
 int StringCheckMgr::Infos::addChar(int node, char16_t c) {
-    std::vector<Edge>& edges = nodes[node].children;
+    std::vector<Edge>& edges = nodes[node].mChildren;
     const auto edge = std::ranges::lower_bound(edges, c, {}, &Edge::c);
     if (edge != edges.end() && edge->c == c)
         return edge->child;
@@ -61,11 +61,11 @@ size_t StringCheckMgr::Infos::findBlockEnd(std::u16string_view text, size_t star
     size_t end = start;
     const StringCheckBlockNode* node = &nodes.front();
     for (size_t at = start; at < text.size(); ++at) {
-        const auto edge = std::ranges::lower_bound(node->children, text[at], {}, &Edge::c);
-        if (edge == node->children.end() || edge->c != text[at])
+        const auto edge = std::ranges::lower_bound(node->mChildren, text[at], {}, &Edge::c);
+        if (edge == node->mChildren.end() || edge->c != text[at])
             break;
         node = &nodes[edge->child];
-        if (node->isEndChar)
+        if (node->mIsEndChar)
             end = at + 1;
     }
     return end;
@@ -74,7 +74,7 @@ size_t StringCheckMgr::Infos::findBlockEnd(std::u16string_view text, size_t star
 void StringCheckMgr::Infos::Shrink() {
     nodes.shrink_to_fit();
     for (StringCheckBlockNode& node : nodes)
-        node.children.shrink_to_fit();
+        node.mChildren.shrink_to_fit();
 }
 
 } // namespace game

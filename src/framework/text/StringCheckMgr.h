@@ -36,8 +36,8 @@ private:
             int child;
         };
         struct StringCheckBlockNode {
-            bool isEndChar = false;
-            std::vector<Edge> children;
+            bool mIsEndChar = false;
+            std::vector<Edge> mChildren;
         };
 
         int addChar(int node, char16_t c);
@@ -45,8 +45,8 @@ private:
         std::vector<StringCheckBlockNode> nodes{1};
     };
 
-    Infos blackWords;
-    Infos whiteWords;
+    Infos mBlackNode;
+    Infos mWhiteNode;
 };
 
 } // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 void ThreadLogic::UpdateRun() {
-    while (const Action<> action = runFuns.Take()) {
+    while (const Action<> action = mRunFuns.Take()) {
         try {
             action();
         } catch (const std::exception& error) {
@@ -15,7 +15,7 @@ void ThreadLogic::UpdateRun() {
 }
 
 void MainThreadLogic::ClearSingleton() {
-    runFuns.Close();
+    mRunFuns.Close();
     Singleton::ClearSingleton();
 }
 

@@ -17,34 +17,34 @@ namespace game {
 class ThreadLogic : public TaskContext {
 public:
     /// Any thread. An empty action is ignored.
-    void AddRun(Action<> runFun) { runFuns.Add(std::move(runFun)); }
+    void AddRun(Action<> runFun) { mRunFuns.Add(std::move(runFun)); }
     void Post(Action<> action) override { AddRun(std::move(action)); }
 
     /// Runs actions until none is left, also those added meanwhile. A failure is logged and the next one follows.
     void UpdateRun();
 
 protected:
-    ActionQueue runFuns;
+    ActionQueue mRunFuns;
 };
 
 class MainThreadLogic : public ReplaceableSingleton<MainThreadLogic, ThreadLogic> {
 public:
-    explicit MainThreadLogic(int poolMaxCount) : buffers(2048, poolMaxCount) {}
+    explicit MainThreadLogic(int pool_max_count) : _pool_2K(2048, pool_max_count) {}
 
-    void SetMainThreadUseCurThread() { updateThread = std::this_thread::get_id(); }
+    void SetMainThreadUseCurThread() { update_thread = std::this_thread::get_id(); }
     /// False on every thread until the main thread is known.
-    bool isMainThread() const { return updateThread.load() == std::this_thread::get_id(); }
+    bool isMainThread() const { return update_thread.load() == std::this_thread::get_id(); }
     /// Marks the places that need the main thread. It enforces nothing.
     static void CheckMainThread() {}
 
     /// Buffers of 2,048 bytes for the network code. They live as long as this object.
-    ArrayPool<uint8_t>& pool_2K() { return buffers; }
+    ArrayPool<uint8_t>& pool_2K() { return _pool_2K; }
 
     void ClearSingleton() override;
 
 private:
-    std::atomic<std::thread::id> updateThread;
-    ArrayPool<uint8_t> buffers;
+    std::atomic<std::thread::id> update_thread;
+    ArrayPool<uint8_t> _pool_2K;
 };
 
 } // namespace game

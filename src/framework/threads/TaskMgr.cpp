@@ -15,20 +15,20 @@ namespace game {
 
 namespace {
 
-constexpr int MaxIdleSeconds = 30;
+constexpr int mMaxLifeTime = 30;
 constexpr std::chrono::milliseconds PollInterval{100};
 
 class Worker : public Object, public IWorker {};
 
 class FunctionTask : public Object, public ITask {
 public:
-    explicit FunctionTask(Action<IWorker&> function) : function(std::move(function)) {}
+    explicit FunctionTask(Action<IWorker&> function) : mFun(std::move(function)) {}
 
-    void Run(IWorker& worker) override { function(worker); }
-    std::string ToString() const override { return CallbackName(function); }
+    void Run(IWorker& worker) override { mFun(worker); }
+    std::string ToString() const override { return CallbackName(mFun); }
 
 private:
-    Action<IWorker&> function;
+    Action<IWorker&> mFun;
 };
 
 /// The threads that no pool waits for any more. Dropping the future of a thread joins it.
@@ -58,7 +58,7 @@ struct TaskMgr::Shared {
 
     bool BeginPass(const IWorker& worker) {
         std::unique_lock lock(mutex);
-        wake.wait_for(lock, PollInterval, [&] { return !tasks.empty() || worker.willExit; });
+        mEvent.wait_for(lock, PollInterval, [&] { return !mTasks.empty() || worker.willExit; });
         return !worker.willExit;
     }
 
@@ -81,11 +81,11 @@ struct TaskMgr::Shared {
     /// A worker counts as running from its first job to the end of the pass, so an idle pass delays nothing.
     Ref<ITask> FatchTask(const IWorker& worker, bool& working) {
         const std::lock_guard lock(mutex);
-        if (tasks.empty() || worker.willExit)
+        if (mTasks.empty() || worker.willExit)
             return nullptr;
         runningWorkers += !std::exchange(working, true);
-        Ref<ITask> task = std::move(tasks.front());
-        tasks.pop_front();
+        Ref<ITask> task = std::move(mTasks.front());
+        mTasks.pop_front();
         return task;
     }
 
@@ -100,35 +100,36 @@ struct TaskMgr::Shared {
     void TellToExit(IWorker& worker) {
         const std::lock_guard lock(mutex);
         worker.willExit = true;
-        wake.notify_all();
+        mEvent.notify_all();
     }
 
-    bool IsIdle() const { return tasks.empty() && runningWorkers == 0; }
+    bool IsIdle() const { return mTasks.empty() && runningWorkers == 0; }
 
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable mEvent;
     std::condition_variable progress;
-    std::deque<Ref<ITask>> tasks;
+    std::deque<Ref<ITask>> mTasks;
     int runningWorkers = 0;
-    std::atomic<int> lastExcTime = 0;
+    std::atomic<int> mLastExcTime = 0;
 };
 
 struct TaskMgr::ThreadWorker {
     Ref<IWorker> worker;
-    std::future<void> thread;
+    std::future<void> mThread;
 };
 
 TaskMgr::TaskMgr(int minWorkers, int maxWorkers) : TaskMgr(nullptr, minWorkers, maxWorkers) {}
 
 TaskMgr::TaskMgr(Ref<IWorkerCreater> creater, int minWorkers, int maxWorkers)
-    : creater(std::move(creater)), minWorkers(minWorkers), maxWorkers(maxWorkers), shared(std::make_shared<Shared>()) {}
+    : creater(std::move(creater)), mMinWorkers(minWorkers), mMaxWorkers(maxWorkers),
+      shared(std::make_shared<Shared>()) {}
 
 TaskMgr::~TaskMgr() {
     Dispose();
 }
 
 void TaskMgr::Start() {
-    for (int i = 0; i < minWorkers; ++i)
+    for (int i = 0; i < mMinWorkers; ++i)
         AddWorker();
 }
 
@@ -140,16 +141,16 @@ void TaskMgr::AddWorker() {
         const auto own = std::move(worker);
         pool->RunThread(*own);
     };
-    workers.push_back({worker, std::async(std::launch::async, std::move(run))});
+    mWorkers.push_back({worker, std::async(std::launch::async, std::move(run))});
 }
 
 void TaskMgr::AddTask(Ref<ITask> task) {
     if (!task)
         ThrowNullReference();
-    shared->lastExcTime = curTime();
+    shared->mLastExcTime = curTime();
     const std::lock_guard lock(shared->mutex);
-    shared->tasks.push_back(std::move(task));
-    shared->wake.notify_all();
+    shared->mTasks.push_back(std::move(task));
+    shared->mEvent.notify_all();
 }
 
 void TaskMgr::AddTask(Action<IWorker&> function) {
@@ -158,7 +159,7 @@ void TaskMgr::AddTask(Action<IWorker&> function) {
 
 int TaskMgr::waitTaskCount() const {
     const std::lock_guard lock(shared->mutex);
-    return static_cast<int>(shared->tasks.size());
+    return static_cast<int>(shared->mTasks.size());
 }
 
 bool TaskMgr::hasTaskWorking() const {
@@ -167,7 +168,7 @@ bool TaskMgr::hasTaskWorking() const {
 }
 
 int TaskMgr::workerCount() const {
-    return static_cast<int>(std::ranges::count_if(workers, [](const ThreadWorker& w) { return !w.worker->willExit; }));
+    return static_cast<int>(std::ranges::count_if(mWorkers, [](const ThreadWorker& w) { return !w.worker->willExit; }));
 }
 
 int TaskMgr::curTime() {
@@ -176,23 +177,24 @@ int TaskMgr::curTime() {
 }
 
 void TaskMgr::Update() {
-    std::erase_if(workers, [](const ThreadWorker& worker) { return HasEnded(worker.thread); });
+    std::erase_if(mWorkers, [](const ThreadWorker& worker) { return HasEnded(worker.mThread); });
     const int live = workerCount();
     if (const int waiting = waitTaskCount(); waiting > 0) {
-        if (live < waiting && live < maxWorkers)
+        if (live < waiting && live < mMaxWorkers)
             AddWorker();
-        shared->lastExcTime = curTime();
-    } else if (live > minWorkers && curTime() - shared->lastExcTime >= MaxIdleSeconds) {
+        shared->mLastExcTime = curTime();
+    } else if (live > mMinWorkers && curTime() - shared->mLastExcTime >= mMaxLifeTime) {
         if (hasTaskWorking())
-            shared->lastExcTime = curTime();
+            shared->mLastExcTime = curTime();
         else
             RetireLastWorker();
     }
 }
 
 void TaskMgr::RetireLastWorker() {
-    const auto last = std::find_if(workers.rbegin(), workers.rend(), [](const auto& w) { return !w.worker->willExit; });
-    if (last != workers.rend())
+    const auto last =
+        std::find_if(mWorkers.rbegin(), mWorkers.rend(), [](const auto& w) { return !w.worker->willExit; });
+    if (last != mWorkers.rend())
         shared->TellToExit(*last->worker);
 }
 
@@ -209,7 +211,7 @@ void TaskMgr::WaitAllFinish(const Action<>& update) {
 }
 
 void TaskMgr::NotifyStop() {
-    for (const ThreadWorker& worker : workers)
+    for (const ThreadWorker& worker : mWorkers)
         shared->TellToExit(*worker.worker);
 }
 
@@ -217,19 +219,19 @@ void TaskMgr::Stop(bool bWaitFinish) {
     if (bWaitFinish)
         WaitAllFinish();
     NotifyStop();
-    workers.clear();
+    mWorkers.clear();
 }
 
 void TaskMgr::Dispose() {
     NotifyStop();
-    if (workers.empty())
+    if (mWorkers.empty())
         return;
-    std::vector<ThreadWorker> disposedWorkers = std::exchange(workers, {});
+    std::vector<ThreadWorker> disposedWorkers = std::exchange(mWorkers, {});
     DisposedThreads& disposed = TheDisposedThreads();
     const std::lock_guard lock(disposed.mutex);
     std::erase_if(disposed.threads, HasEnded);
     for (ThreadWorker& worker : disposedWorkers)
-        disposed.threads.push_back(std::move(worker.thread));
+        disposed.threads.push_back(std::move(worker.mThread));
 }
 
 void TaskMgr::JoinDisposed() {

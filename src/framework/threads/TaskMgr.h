@@ -56,11 +56,11 @@ private:
     void RetireLastWorker();
 
     const Ref<IWorkerCreater> creater;
-    const int minWorkers;
-    const int maxWorkers;
+    const int mMinWorkers;
+    const int mMaxWorkers;
     const std::shared_ptr<Shared> shared;
     /// Oldest first.
-    std::vector<ThreadWorker> workers;
+    std::vector<ThreadWorker> mWorkers;
 };
 
 } // namespace game

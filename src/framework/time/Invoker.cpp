@@ -24,13 +24,13 @@ void Invoker::Invoke(float time, Action<> fun) {
     if (time <= 0)
         fun();
     else
-        invokes.Push({TimeMgr::singleton()->totalSecondD() + time, std::move(fun)});
+        mInvokes.Push({TimeMgr::singleton()->totalSecondD() + time, std::move(fun)});
 }
 
 Ref<Invoker::IntervalHand> Invoker::IntervalInvoke(float intervalTime, int maxTimes, Action<> fun) {
     const auto hand = New<IntervalHand>(intervalTime, maxTimes);
     hand->OnInterval.Add(hand, std::move(fun));
-    return intervals.Add(hand);
+    return Intervals.Add(hand);
 }
 
 Ref<Invoker::IntervalHand> Invoker::IntervalInvoke(float intervalTime, Action<> fun) {
@@ -38,22 +38,22 @@ Ref<Invoker::IntervalHand> Invoker::IntervalInvoke(float intervalTime, Action<> 
 }
 
 void Invoker::TryUpdate(const FrameTimer& ft) {
-    while (invokes.Count() > 0 && invokes.Top().excTime <= ft.t.totalSecondD) {
+    while (mInvokes.Count() > 0 && mInvokes.Top().mExcTime <= ft.t.totalSecondD) {
         try {
-            invokes.Pop().fun();
+            mInvokes.Pop().mFun();
         } catch (const std::exception& error) {
             MyLog::LogError("invok error!{0}", error);
         }
     }
     // By index: a callback may add hands, which start with the next frame, or clear them all.
-    for (int i = 0, count = intervals.Count(); i < count && intervals.HasIndex(i); ++i)
-        Ref(intervals[i])->Step(ft.deltaTimeD);
-    intervals.RemoveAll([](const Ref<IntervalHand>& hand) { return hand->willDestroy; });
+    for (int i = 0, count = Intervals.Count(); i < count && Intervals.HasIndex(i); ++i)
+        Ref(Intervals[i])->Step(ft.deltaTimeD);
+    Intervals.RemoveAll([](const Ref<IntervalHand>& hand) { return hand->willDestroy; });
 }
 
 void Invoker::Clrea() {
-    invokes.Clear();
-    intervals.Clear();
+    mInvokes.Clear();
+    Intervals.Clear();
 }
 
 } // namespace game

@@ -46,14 +46,14 @@ public:
 private:
     struct Invoke_s {
         /// The earlier call ranks higher.
-        bool operator<(const Invoke_s& other) const { return other.excTime < excTime; }
+        bool operator<(const Invoke_s& other) const { return other.mExcTime < mExcTime; }
 
-        double excTime;
-        Action<> fun;
+        double mExcTime;
+        Action<> mFun;
     };
 
-    PriorityQueue<Invoke_s> invokes;
-    List<Ref<IntervalHand>> intervals;
+    PriorityQueue<Invoke_s> mInvokes;
+    List<Ref<IntervalHand>> Intervals;
 };
 
 } // namespace game

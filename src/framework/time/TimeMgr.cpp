@@ -30,7 +30,7 @@ void ThenInMainThreadQueue(const Task<>& task, Action<> callback) {
 class TimeBaseMgr::EventInfo : public Object, public IEventHandle {
 public:
     EventInfo(double interval, int eventCount, OnTimeEvent callback)
-        : interval(interval), scale(interval > 0 ? 1 / interval : 0), eventCount(eventCount),
+        : mSecondPerEvent(interval), mNextEventSecondScale(interval > 0 ? 1 / interval : 0), eventCount(eventCount),
           callback(std::move(callback)) {}
 
     void Cancle() override {
@@ -42,9 +42,9 @@ public:
     bool Fire(double now, double& due) {
         if (eventCount == 0)
             return false;
-        const double intervals = std::floor((now - due) * scale) + 1;
+        const double intervals = std::floor((now - due) * mNextEventSecondScale) + 1;
         const int count = ToInt(std::min<double>(intervals, eventCount > 0 ? eventCount : INT32_MAX));
-        due += interval * count;
+        due += mSecondPerEvent * count;
         if (eventCount > 0)
             eventCount -= count;
 
@@ -62,23 +62,23 @@ public:
     }
 
 private:
-    const double interval;
-    const double scale;
+    const double mSecondPerEvent;
+    const double mNextEventSecondScale;
     int eventCount;
     OnTimeEvent callback;
 };
 
-TimeBaseMgr::TimeBaseMgr() : current(makeTimeInfoByNow()), previous(current), currentSecond(current.totalSecond) {}
+TimeBaseMgr::TimeBaseMgr() : mCurTime(makeTimeInfoByNow()), mLastTime(mCurTime), currentSecond(mCurTime.totalSecond) {}
 
 TimeBaseMgr::~TimeBaseMgr() = default;
 
 TimeInfo TimeBaseMgr::makeTimeInfoByNow() const {
-    return TimeInfo(Clock::Current().LocalNow() + timeOffset);
+    return TimeInfo(Clock::Current().LocalNow() + mTimeOffset);
 }
 
 void TimeBaseMgr::SetTime(DateTime serverNow) {
     MyLog::Log("SetTime {0}:{1}", KindName(serverNow.kind()), serverNow);
-    timeOffset = serverNow - Clock::Current().LocalNow();
+    mTimeOffset = serverNow - Clock::Current().LocalNow();
 }
 
 FrameTimer TimeBaseMgr::Update() {
@@ -86,13 +86,13 @@ FrameTimer TimeBaseMgr::Update() {
 }
 
 FrameTimer TimeBaseMgr::Update(double addSecond) {
-    return Update(TimeInfo(current.Now.AddSeconds(addSecond)));
+    return Update(TimeInfo(mCurTime.Now.AddSeconds(addSecond)));
 }
 
 FrameTimer TimeBaseMgr::Update(const TimeInfo& cur) {
-    const FrameTimer frame(current, cur);
-    previous = std::exchange(current, frame.t);
-    currentSecond = current.totalSecond;
+    const FrameTimer frame(mCurTime, cur);
+    mLastTime = std::exchange(mCurTime, frame.t);
+    currentSecond = mCurTime.totalSecond;
     ++total_frames;
     RunNextFrameActions();
     FireDueEvents();
@@ -100,9 +100,9 @@ FrameTimer TimeBaseMgr::Update(const TimeInfo& cur) {
 }
 
 void TimeBaseMgr::RunNextFrameActions() {
-    if (nextFrameRuns.empty())
+    if (mNextFrameRuns.empty())
         return;
-    std::vector<Action<>> runs = std::exchange(nextFrameRuns, std::move(spareRuns));
+    std::vector<Action<>> runs = std::exchange(mNextFrameRuns, std::move(mTempNextFrameRuns));
     for (const Action<>& action : runs) {
         try {
             action();
@@ -111,32 +111,32 @@ void TimeBaseMgr::RunNextFrameActions() {
         }
     }
     runs.clear();
-    spareRuns = std::move(runs);
+    mTempNextFrameRuns = std::move(runs);
 }
 
 void TimeBaseMgr::FireDueEvents() {
-    std::vector<Pending> again = std::move(spareEvents);
-    while (events.Count() > 0 && events.Top().due <= current.totalSecondD) {
-        Pending pending = events.Pop();
-        if (pending.event->Fire(current.totalSecondD, pending.due))
+    std::vector<Pending> again = std::move(tempEvents);
+    while (mCurstomEvents.Count() > 0 && mCurstomEvents.Top().mNextEventSecond <= mCurTime.totalSecondD) {
+        Pending pending = mCurstomEvents.Pop();
+        if (pending.event->Fire(mCurTime.totalSecondD, pending.mNextEventSecond))
             again.push_back(std::move(pending));
     }
     for (Pending& pending : again)
-        events.Push(std::move(pending));
+        mCurstomEvents.Push(std::move(pending));
     again.clear();
-    spareEvents = std::move(again);
+    tempEvents = std::move(again);
 }
 
 void TimeBaseMgr::NextFrame(Action<> action) {
     MainThreadLogic::CheckMainThread();
     if (action)
-        nextFrameRuns.push_back(std::move(action));
+        mNextFrameRuns.push_back(std::move(action));
 }
 
 Ref<IEventHandle> TimeBaseMgr::AddEvent(double seconds, int eventCount, OnTimeEvent callback) {
     MainThreadLogic::CheckMainThread();
     const auto event = New<EventInfo>(seconds, eventCount, std::move(callback));
-    events.Push({current.totalSecondD + seconds, event});
+    mCurstomEvents.Push({mCurTime.totalSecondD + seconds, event});
     return event;
 }
 
@@ -166,14 +166,14 @@ Task<bool> TimeBaseMgr::TimeAsync(double seconds) {
     return source.task();
 }
 
-Task<bool> TimeBaseMgr::ConditionAsync(std::function<bool()> condition, int timeOut, double checkInterval) {
+Task<bool> TimeBaseMgr::ConditionAsync(std::function<bool()> condition, int time_out, double check_interval) {
     if (condition())
         return Task<bool>::FromResult(true);
     const TaskSource<bool> source;
-    const int64_t lastSecond = timeOut >= 1 ? current.totalSecondL + timeOut : INT64_MAX;
-    AddEvent(checkInterval, [this, source, condition, lastSecond](const Ref<IEventHandle>& handle) {
+    const int64_t lastSecond = time_out >= 1 ? mCurTime.totalSecondL + time_out : INT64_MAX;
+    AddEvent(check_interval, [this, source, condition, lastSecond](const Ref<IEventHandle>& handle) {
         const bool holds = condition();
-        if (holds || current.totalSecondL > lastSecond) {
+        if (holds || mCurTime.totalSecondL > lastSecond) {
             handle->Cancle();
             source.SetResult(holds || condition());
         }
@@ -181,13 +181,13 @@ Task<bool> TimeBaseMgr::ConditionAsync(std::function<bool()> condition, int time
     return source.task();
 }
 
-Task<bool> TimeBaseMgr::WaitAsync(const Task<>& task, double timeOut) {
+Task<bool> TimeBaseMgr::WaitAsync(const Task<>& task, double time_out) {
     if (task.IsCompleted())
         return Task<bool>::FromResult(true);
     const TaskSource<bool> source;
     Weak<IEventHandle> timeOutEvent;
-    if (timeOut > 0)
-        timeOutEvent = AddOnceEvent(timeOut, [source, task] { source.TrySetResult(task.IsCompleted()); });
+    if (time_out > 0)
+        timeOutEvent = AddOnceEvent(time_out, [source, task] { source.TrySetResult(task.IsCompleted()); });
     ThenInMainThreadQueue(task, [source, timeOutEvent] {
         if (timeOutEvent)
             timeOutEvent->Cancle();
@@ -198,11 +198,11 @@ Task<bool> TimeBaseMgr::WaitAsync(const Task<>& task, double timeOut) {
 
 void TimeBaseMgr::DropPending() {
     // What a dropped callback held may schedule more as it dies.
-    while (events.Count() > 0 || !nextFrameRuns.empty()) {
+    while (mCurstomEvents.Count() > 0 || !mNextFrameRuns.empty()) {
         nextFrameTask.reset();
-        std::exchange(nextFrameRuns, {});
-        while (events.Count() > 0)
-            events.Pop().event->Cancle();
+        std::exchange(mNextFrameRuns, {});
+        while (mCurstomEvents.Count() > 0)
+            mCurstomEvents.Pop().event->Cancle();
     }
 }
 

@@ -55,13 +55,13 @@ public:
     TimeBaseMgr();
     ~TimeBaseMgr() override;
 
-    const TimeInfo& curTime() const { return current; }
-    const TimeInfo& lastTime() const { return previous; }
-    DateTime Now() const { return current.Now; }
+    const TimeInfo& curTime() const { return mCurTime; }
+    const TimeInfo& lastTime() const { return mLastTime; }
+    DateTime Now() const { return mCurTime.Now; }
     /// Any thread.
     int totalSecond() const { return currentSecond; }
-    int64_t totalSecondL() const { return current.totalSecondL; }
-    double totalSecondD() const { return current.totalSecondD; }
+    int64_t totalSecondL() const { return mCurTime.totalSecondL; }
+    double totalSecondD() const { return mCurTime.totalSecondD; }
 
     static TimeInfo makeTimeInfo(DateTime time) { return TimeInfo(time); }
     static TimeInfo makeTimeInfoBySecond(int64_t second) { return TimeInfo::FromSecond(second); }
@@ -86,11 +86,11 @@ public:
 
     Task<bool> NextFrameAsync();
     Task<bool> TimeAsync(double seconds);
-    /// Polls until the condition holds or more than `timeOut` whole seconds have passed (never, if that is below 1),
+    /// Polls until the condition holds or more than `time_out` whole seconds have passed (never, if that is below 1),
     /// and gives the condition's last answer.
-    Task<bool> ConditionAsync(std::function<bool()> condition, int timeOut, double checkInterval);
+    Task<bool> ConditionAsync(std::function<bool()> condition, int time_out, double check_interval);
     /// True when the task ends first, also by failing; false when the time-out does (never, if that is 0 or less).
-    Task<bool> WaitAsync(const Task<>& task, double timeOut);
+    Task<bool> WaitAsync(const Task<>& task, double time_out);
 
     /// Any thread.
     std::atomic<int64_t> total_frames = 0;
@@ -103,26 +103,28 @@ private:
     class EventInfo;
 
     struct Pending {
-        double due;
+        double mNextEventSecond;
         Ref<EventInfo> event;
     };
     struct EventInfoCom {
-        int operator()(const Pending& x, const Pending& y) const { return DefaultComparer()(y.due, x.due); }
+        int operator()(const Pending& x, const Pending& y) const {
+            return DefaultComparer()(y.mNextEventSecond, x.mNextEventSecond);
+        }
     };
 
     void RunNextFrameActions();
     void FireDueEvents();
 
-    TimeSpan timeOffset;
-    TimeInfo current;
-    TimeInfo previous;
+    TimeSpan mTimeOffset;
+    TimeInfo mCurTime;
+    TimeInfo mLastTime;
     std::atomic<int> currentSecond;
     std::optional<Task<bool>> nextFrameTask;
-    std::vector<Action<>> nextFrameRuns;
-    PriorityQueue<Pending, EventInfoCom> events;
+    std::vector<Action<>> mNextFrameRuns;
+    PriorityQueue<Pending, EventInfoCom> mCurstomEvents;
     // Empty between frames; kept for their capacity.
-    std::vector<Action<>> spareRuns;
-    std::vector<Pending> spareEvents;
+    std::vector<Action<>> mTempNextFrameRuns;
+    std::vector<Pending> tempEvents;
 };
 
 class TimeMgr : public Singleton<TimeMgr, TimeBaseMgr> {
