@@ -66,18 +66,18 @@ public:
     }
 
     Task<T> task() {
-        if (!hookedTask) {
+        if (!_task) {
             const TaskSource<T> source;
-            hookedTask = source.task();
+            _task = source.task();
             OnValue([source](const void* value) { source.SetResult(value ? *static_cast<const T*>(value) : T{}); });
         }
-        return *hookedTask;
+        return *_task;
     }
     operator Task<T>() { return task(); }
     Task<T> operator co_await() { return task(); }
 
 private:
-    std::optional<Task<T>> hookedTask;
+    std::optional<Task<T>> _task;
 };
 
 template <>

@@ -13,10 +13,10 @@ public:
     /// Cleared before it is given back.
     using WriterStream = std::unique_ptr<ChunkedQueueMemoryStream>;
 
-    IPool<WriterStream>& GetOrCreatePool(IBytePool& buffers) {
+    IPool<WriterStream>& GetOrCreatePool(IBytePool& arrayPool) {
         const std::lock_guard lock(mutex);
-        const auto create = [&buffers] { return std::make_unique<ChunkedQueueMemoryStream>(buffers); };
-        return pools.try_emplace(&buffers, create).first->second;
+        const auto create = [&arrayPool] { return std::make_unique<ChunkedQueueMemoryStream>(arrayPool); };
+        return pools.try_emplace(&arrayPool, create).first->second;
     }
 
 private:

@@ -11,29 +11,29 @@
 namespace game {
 
 ClientNet::ClientNet(IBytePool& pool, std::string name)
-    : tcp(New<TcpClientChannel>(std::move(name), pool,
-                                std::make_unique<ChannelSink>(RemotingTypeCatchMgr::singleton()))) {}
+    : mChannel(New<TcpClientChannel>(std::move(name), pool,
+                                     std::make_unique<ChannelSink>(RemotingTypeCatchMgr::singleton()))) {}
 
 ClientNet::~ClientNet() = default;
 
 void ClientNet::OnConstructed() {
     NetChannelSink::OnConstructed();
     // Weak, so that the socket thread is never the one to let go of the connection that owns it.
-    tcp->onReciveMessage = [inbox = processor, self = Weak<NetChannelSink>(this)](const Ref<IMessage>& msg) {
+    mChannel->onReciveMessage = [inbox = processor, self = Weak<NetChannelSink>(this)](const Ref<IMessage>& msg) {
         inbox->Add(self, msg);
     };
 }
 
 const std::string& ClientNet::name() const {
-    return tcp->name();
+    return mChannel->name();
 }
 
 bool ClientNet::IsConnected() const {
-    return tcp->IsConnected();
+    return mChannel->IsConnected();
 }
 
 IChannel* ClientNet::channel() const {
-    return tcp.get();
+    return mChannel.get();
 }
 
 std::string ClientNet::ToString() const {
@@ -41,13 +41,13 @@ std::string ClientNet::ToString() const {
 }
 
 void ClientNet::Set(const std::string& ip, int port) {
-    tcp->Set(ip, port);
+    mChannel->Set(ip, port);
 }
 
 void ClientNet::Connect() {
     ResetLink();
     onProConnected.Raise(this);
-    tcp->Reconnect();
+    mChannel->Reconnect();
 }
 
 Task<> ClientNet::Connect(std::string addr, int port) {
@@ -61,29 +61,29 @@ void ClientNet::CloseIfLost() {
 }
 
 void ClientNet::UpdateReConnect() {
-    if (!tcp->IsClosed())
+    if (!mChannel->IsClosed())
         return;
     const Ref<ClientNet> self(this);
     CloseIfLost();
     Connect();
-    lastClostTime = time->totalSecond();
+    LastClostTime = time->totalSecond();
 }
 
 void ClientNet::Update(const TimeInfo& t) {
-    if (!tcp->hasEndPoint())
+    if (!mChannel->hasEndPoint())
         return;
     const Ref<ClientNet> self(this);
-    const TcpClientChannel::eState linkState = tcp->state();
+    const TcpClientChannel::eState linkState = mChannel->state();
     bool connect = linkState == TcpClientChannel::eState::Init;
     if (linkState == TcpClientChannel::eState::Connected) {
         UpdateExcOnConnected();
     } else if (linkState == TcpClientChannel::eState::Closed) {
         CloseIfLost();
-        connect = reConnectInterval >= 1 && t.totalSecond - reConnectInterval > lastClostTime;
+        connect = reConnectInterval >= 1 && t.totalSecond - reConnectInterval > LastClostTime;
     }
     if (connect) {
         Connect();
-        lastClostTime = t.totalSecond;
+        LastClostTime = t.totalSecond;
     }
 }
 
@@ -92,7 +92,7 @@ void ClientNet::Dispose() {
 }
 
 void ClientNet::OnClose(bool remotingDispose) {
-    lastClostTime = time->totalSecond();
+    LastClostTime = time->totalSecond();
     NetChannelSink::OnClose(remotingDispose);
 }
 

@@ -46,10 +46,10 @@ protected:
 private:
     void CloseIfLost();
 
-    const Ref<TcpClientChannel> tcp;
+    const Ref<TcpClientChannel> mChannel;
     int reConnectInterval = -1;
     /// The second of the last close or attempt.
-    int lastClostTime = -1;
+    int LastClostTime = -1;
 };
 
 } // namespace game

@@ -44,11 +44,11 @@ MessageProcessor::MessageProcessor() : ProposeThreadCount(Clock::Current().proce
 
 void MessageProcessor::Add(Weak<NetChannelSink> net, const Ref<IMessage>& msg) {
     const std::lock_guard lock(inboxMutex);
-    inbox.push_back({std::move(net), msg});
+    mRecivedMessages.push_back({std::move(net), msg});
 }
 
 void MessageProcessor::AddToProcessList(NetQueueBaseObject& net) {
-    (net.canUseMutiThreadProcessSendMessages ? parallelSenders : mainThreadSenders).emplace_back(&net);
+    (net.canUseMutiThreadProcessSendMessages ? mHasMessageSink : mHasMessageSinkOneThread).emplace_back(&net);
 }
 
 void MessageProcessor::ProcessMessages() {
@@ -64,7 +64,7 @@ void MessageProcessor::ProcessMessages() {
 }
 
 void MessageProcessor::Clear() {
-    for (const Ref<NetQueueBaseObject>& net : TakeLiving(parallelSenders))
+    for (const Ref<NetQueueBaseObject>& net : TakeLiving(mHasMessageSink))
         net->OnLeftProcessList();
 }
 
@@ -81,7 +81,7 @@ void MessageProcessor::RunActions() {
 std::optional<MessageProcessor::MessageInfo> MessageProcessor::TakeMessage() {
     if (taken.empty()) {
         const std::lock_guard lock(inboxMutex);
-        taken.swap(inbox);
+        taken.swap(mRecivedMessages);
     }
     if (taken.empty())
         return std::nullopt;
@@ -103,13 +103,13 @@ void MessageProcessor::Deliver(const MessageInfo& info) {
 }
 
 void MessageProcessor::SendOnMainThread() {
-    for (const Ref<NetQueueBaseObject>& net : TakeLiving(mainThreadSenders))
+    for (const Ref<NetQueueBaseObject>& net : TakeLiving(mHasMessageSinkOneThread))
         if (const std::exception_ptr failure = RunSendPass(*net))
             ReportSendFailure(*net, failure);
 }
 
 void MessageProcessor::SendInParallel() {
-    const std::vector<Ref<NetQueueBaseObject>> senders = TakeLiving(parallelSenders);
+    const std::vector<Ref<NetQueueBaseObject>> senders = TakeLiving(mHasMessageSink);
     if (senders.empty())
         return;
     ParallelFor(senders.size(), [&](size_t i) {

@@ -47,12 +47,12 @@ private:
     void SendInParallel();
 
     std::mutex inboxMutex;
-    std::deque<MessageInfo> inbox;
+    std::deque<MessageInfo> mRecivedMessages;
     /// Taken from the inbox in one go, and older than all that is in it.
     std::deque<MessageInfo> taken;
 
-    std::vector<Weak<NetQueueBaseObject>> mainThreadSenders;
-    std::vector<Weak<NetQueueBaseObject>> parallelSenders;
+    std::vector<Weak<NetQueueBaseObject>> mHasMessageSinkOneThread;
+    std::vector<Weak<NetQueueBaseObject>> mHasMessageSink;
 };
 
 } // namespace game

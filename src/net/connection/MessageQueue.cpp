@@ -10,7 +10,8 @@
 
 namespace game {
 
-MessageQueue::MessageQueue() : name(Format("msgQue:{0} ", Guid::NewGuid())), context(New<TransformContext>()) {}
+MessageQueue::MessageQueue()
+    : name(Format("msgQue:{0} ", Guid::NewGuid())), _transformContext(New<TransformContext>()) {}
 
 MessageQueue::~MessageQueue() = default;
 
@@ -18,8 +19,8 @@ std::string MessageQueue::ToString() const {
     return name;
 }
 
-void MessageQueue::AttachNet(NetQueueBaseObject& net) {
-    auto& onResult = context->reciveEvent->onEventResult;
+void MessageQueue::_AttachNet(NetQueueBaseObject& net) {
+    auto& onResult = _transformContext->reciveEvent->onEventResult;
     onResult.Remove(curCallback);
     curCallback = onResult.Add(
         this, [this, net = Weak(&net)](const CallbackEvent& event, eEventResultType type, const Arguments& arguments) {
@@ -35,7 +36,7 @@ uint32_t MessageQueue::ProductID() {
     uint32_t id = 0;
     do {
         id = std::exchange(willSendID, willSendID == UINT32_MAX ? 1 : willSendID + 1);
-    } while (pending.contains(id));
+    } while (id_dictionary.contains(id));
     return id;
 }
 
@@ -45,16 +46,16 @@ MessageQueue::MsgNodeInfo* MessageQueue::Register(const Ref<IMessage>& msg) {
         return nullptr;
     }
     msg->SetID(ProductID());
-    return &pending.emplace(msg->id(), MsgNodeInfo{msg}).first->second;
+    return &id_dictionary.emplace(msg->id(), MsgNodeInfo{msg}).first->second;
 }
 
 void MessageQueue::AddSend(const Ref<IMessage>& msg, NetQueueBaseObject* sendNet) try {
     MsgNodeInfo* entry = Register(msg);
     if (!entry)
         return;
-    entry->node = listed.insert(listed.end(), msg);
+    entry->node = _AllMsgs.insert(_AllMsgs.end(), msg);
     if (sendNet && sendNet->state() != NetQueueBaseObject::eState::Init)
-        sendNet->AddToBatch(msg);
+        sendNet->_Send(msg);
 } catch (const std::exception& error) {
     OnMessageError(false, *msg, error);
 }
@@ -67,8 +68,8 @@ void MessageQueue::RegMessageDontSend(const Ref<IMessage>& msg) try {
 }
 
 void MessageQueue::ReSendAll(NetQueueBaseObject& net) {
-    for (const MessageRef<>& msg : listed)
-        net.AddToBatch(msg.ref());
+    for (const MessageRef<>& msg : _AllMsgs)
+        net._Send(msg.ref());
 }
 
 void MessageQueue::ProcessReciveMessageUnSafe(NetQueueBaseObject& net, NetTargetSet& targetSet,
@@ -80,7 +81,7 @@ void MessageQueue::ProcessReciveMessageUnSafe(NetQueueBaseObject& net, NetTarget
         break;
     case MessageType::Return: {
         const auto& result = static_cast<const MessageCallResult&>(*msg);
-        Complete(result.resultMsgID(), result.result());
+        _ProcessReciveResult(result.resultMsgID(), result.result());
         net.Acknowledge(result);
         break;
     }
@@ -90,19 +91,19 @@ void MessageQueue::ProcessReciveMessageUnSafe(NetQueueBaseObject& net, NetTarget
         break;
     default:
         for (const uint32_t id : static_cast<const MessageSerialNumber&>(*msg).ReslutIds)
-            Complete(id, {});
+            _ProcessReciveResult(id, {});
     }
     onReciveMessage.Raise(msg);
 }
 
-void MessageQueue::Complete(uint32_t id, const Value& result) {
+void MessageQueue::_ProcessReciveResult(uint32_t id, const Value& result) {
     // Out of the queue before anybody is told, so that what they do to it cannot concern this entry.
-    const auto entry = pending.extract(id);
+    const auto entry = id_dictionary.extract(id);
     if (entry.empty())
         return;
     const auto& [msg, node] = entry.mapped();
     if (node)
-        listed.erase(*node);
+        _AllMsgs.erase(*node);
 
     if (msg->GetMsgType() == MessageType::Return)
         allRunIDs.erase(static_cast<const MessageCallResult&>(*msg).resultMsgID());
@@ -117,7 +118,7 @@ void MessageQueue::Complete(uint32_t id, const Value& result) {
 
 void MessageQueue::ProcessEventResult(const MessageEventResult& result) const {
     // A result that names another callback than the event's carries arguments of other types.
-    if (const Ref<CallbackEvent> event = context->productEvent->Find(result.event_id()))
+    if (const Ref<CallbackEvent> event = _transformContext->productEvent->Find(result.event_id()))
         if (result.IsFor(event->action))
             event->SetResult(eEventResultType::OK, result.args());
 }
@@ -158,12 +159,12 @@ void MessageQueue::OnMessageError(bool isRecive, const IMessage& msg, const std:
 }
 
 void MessageQueue::Clear() {
-    context->Clear();
+    _transformContext->Clear();
     willSendID = 1;
     allRunIDs.clear();
     // Emptied first: a cancel hook, or a coroutine that ends with its call, may send again.
-    const auto dropped = std::exchange(pending, {});
-    for (const MessageRef<>& msg : std::exchange(listed, {}))
+    const auto dropped = std::exchange(id_dictionary, {});
+    for (const MessageRef<>& msg : std::exchange(_AllMsgs, {}))
         if (msg->GetMsgType() == MessageType::Call)
             static_cast<const MessageCall&>(*msg).Cancel();
 }

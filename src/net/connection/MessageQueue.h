@@ -34,12 +34,12 @@ public:
     /// Replaces the look-up in the connection's target set.
     void SetCustomTargetFun(CustomTargetFun function) { customTarget = std::move(function); }
     /// The messages that are sent and not yet confirmed, oldest first. Do not send while walking it.
-    const std::list<MessageRef<>>& allMsgs() const { return listed; }
-    TransformContext* transformContext() const { return context.get(); }
+    const std::list<MessageRef<>>& allMsgs() const { return _AllMsgs; }
+    TransformContext* transformContext() const { return _transformContext.get(); }
     std::string ToString() const override;
 
     /// Sends the results of received callbacks on `net` from now on.
-    void AttachNet(NetQueueBaseObject& net);
+    void _AttachNet(NetQueueBaseObject& net);
     /// Queues the message, and hands it to `sendNet` at once unless that is still in its initial state.
     void AddSend(const Ref<IMessage>& msg, NetQueueBaseObject* sendNet);
     /// For a call that travels inside another: it gets an id and awaits its answer, but is never sent from here.
@@ -72,15 +72,15 @@ private:
     /// Null for a message that is not valid.
     MsgNodeInfo* Register(const Ref<IMessage>& msg);
     uint32_t ProductID();
-    void Complete(uint32_t id, const Value& result);
+    void _ProcessReciveResult(uint32_t id, const Value& result);
     void ProcessEventResult(const MessageEventResult& result) const;
     void ProcessCall(NetQueueBaseObject& net, NetTargetSet& targetSet, const MessageRef<MessageCall>& call);
     bool CheckAndAddCallID(const NetQueueBaseObject& net, const MessageCall& call);
 
     const std::string name;
-    const Ref<TransformContext> context;
-    std::list<MessageRef<>> listed;
-    std::unordered_map<uint32_t, MsgNodeInfo> pending;
+    const Ref<TransformContext> _transformContext;
+    std::list<MessageRef<>> _AllMsgs;
+    std::unordered_map<uint32_t, MsgNodeInfo> id_dictionary;
     std::unordered_set<uint32_t> allRunIDs;
     CustomTargetFun customTarget;
     EventToken curCallback;

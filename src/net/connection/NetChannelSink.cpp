@@ -42,48 +42,48 @@ void NetChannelSink::ResetLink() {
     // A link may be replaced without having been closed: the new one has to be reported, and must not be closed by the
     // delay that was meant for the old one.
     Cancel(waiteTimeToCloseHandle);
-    hasExcConnected = shutdownReciv = closed = false;
-    lastReciveMessageTime = time->totalSecond();
+    mHasExcConnected = shutdownReciv = closed = false;
+    mLastReciveMessageTime = time->totalSecond();
 }
 
 void NetChannelSink::UpdateExcOnConnected() {
-    if (hasExcConnected || !IsLinkUp())
+    if (mHasExcConnected || !IsLinkUp())
         return;
-    hasExcConnected = true;
+    mHasExcConnected = true;
     OnConnected();
 }
 
 void NetChannelSink::OnConnected() {
-    lastReciveMessageTime = time->totalSecond();
+    mLastReciveMessageTime = time->totalSecond();
     onConnected.Raise(this);
     if (shutdownReciv)
         return;
-    StartTimeOutCheck();
-    StartHeartbeat();
+    UpdateReciveActiveTimeOutHandle();
+    UpdateActiveCycleTimeHandle();
 }
 
 void NetChannelSink::SetActiveCycleTime(int seconds) {
-    if (std::exchange(activeCycleTime, seconds) == seconds)
+    if (std::exchange(mActiveCycleTime, seconds) == seconds)
         return;
     Cancel(activeUpdateHandle);
-    StartHeartbeat();
+    UpdateActiveCycleTimeHandle();
 }
 
 void NetChannelSink::SetReciveActiveTimeOut(int seconds) {
-    if (std::exchange(reciveActiveTimeOut, seconds) == seconds)
+    if (std::exchange(mReciveActiveTimeOut, seconds) == seconds)
         return;
     Cancel(timeOutHandle);
-    StartTimeOutCheck();
+    UpdateReciveActiveTimeOutHandle();
 }
 
-void NetChannelSink::StartHeartbeat() {
-    if (activeCycleTime >= 1 && !activeUpdateHandle)
-        activeUpdateHandle = time->AddEvent(activeCycleTime, Bind<&NetChannelSink::SendHeartbeat>(this));
+void NetChannelSink::UpdateActiveCycleTimeHandle() {
+    if (mActiveCycleTime >= 1 && !activeUpdateHandle)
+        activeUpdateHandle = time->AddEvent(mActiveCycleTime, Bind<&NetChannelSink::SendHeartbeat>(this));
 }
 
-void NetChannelSink::StartTimeOutCheck() {
-    if (reciveActiveTimeOut >= 1 && !timeOutHandle)
-        timeOutHandle = time->AddEvent(reciveActiveTimeOut, Bind<&NetChannelSink::CheckReciveTimeOut>(this));
+void NetChannelSink::UpdateReciveActiveTimeOutHandle() {
+    if (mReciveActiveTimeOut >= 1 && !timeOutHandle)
+        timeOutHandle = time->AddEvent(mReciveActiveTimeOut, Bind<&NetChannelSink::CheckReciveTimeOut>(this));
 }
 
 void NetChannelSink::StopTimers() {
@@ -102,7 +102,7 @@ void NetChannelSink::AnswerHeartbeat() {
 }
 
 void NetChannelSink::CheckReciveTimeOut() {
-    if (time->totalSecond() > lastReciveMessageTime + reciveActiveTimeOut)
+    if (time->totalSecond() > mLastReciveMessageTime + mReciveActiveTimeOut)
         NotifyClose("time out", SecondsToClose);
 }
 
@@ -128,12 +128,12 @@ void NetChannelSink::NotifyClose(std::string_view context, int waitSeconds) {
     Send(INet::RequestCloseNet);
     if (!context.empty())
         MyLog::LogWarning("notify net {0} clost context:{1} , reciveActiveTimeOut:{2}", *this, context,
-                          reciveActiveTimeOut);
+                          mReciveActiveTimeOut);
 }
 
 void NetChannelSink::Close(bool remotingDispose) {
     const Ref<NetChannelSink> self(this);
-    hasExcConnected = false;
+    mHasExcConnected = false;
     ClearTempData();
     if (!channel())
         return;

@@ -63,21 +63,21 @@ protected:
 
 private:
     bool IsLinkUp() const;
-    void StartHeartbeat();
-    void StartTimeOutCheck();
+    void UpdateActiveCycleTimeHandle();
+    void UpdateReciveActiveTimeOutHandle();
     void StopTimers();
     void SendHeartbeat();
     void AnswerHeartbeat();
     void CheckReciveTimeOut();
     void RequestCloseNet() { Close(true); }
 
-    int activeCycleTime = 0;
-    int reciveActiveTimeOut = 0;
+    int mActiveCycleTime = 0;
+    int mReciveActiveTimeOut = 0;
     Ref<IEventHandle> activeUpdateHandle;
     Ref<IEventHandle> timeOutHandle;
     Ref<IEventHandle> waiteTimeToCloseHandle;
 
-    bool hasExcConnected = false;
+    bool mHasExcConnected = false;
     bool shutdownReciv = false;
     bool closed = false;
 };

@@ -9,40 +9,40 @@
 namespace game {
 
 NetQueueBaseObject::NetQueueBaseObject()
-    : time(TimeMgr::singleton()), processor(MessageProcessor::singleton()), lastReciveMessageTime(time->totalSecond()),
+    : time(TimeMgr::singleton()), processor(MessageProcessor::singleton()), mLastReciveMessageTime(time->totalSecond()),
       curSerialNumber(MessageAlloc::CreateMessageSerialNumber()) {}
 
 NetQueueBaseObject::~NetQueueBaseObject() = default;
 
 std::string NetQueueBaseObject::ToString() const {
-    return ToStringContent.empty() ? Format("{0},{1} ", ClassName(), queue) : ToStringContent;
+    return ToStringContent.empty() ? Format("{0},{1} ", ClassName(), mMessageQueue) : ToStringContent;
 }
 
 void NetQueueBaseObject::Attach(const Ref<MessageQueue>& messageQueue) {
-    queue = messageQueue;
-    queue->ReSendAll(*this);
-    queue->AttachNet(*this);
+    mMessageQueue = messageQueue;
+    mMessageQueue->ReSendAll(*this);
+    mMessageQueue->_AttachNet(*this);
 
     for (const MessageRef<>& msg : std::exchange(handShakeList, {})) {
         try {
-            queue->ProcessReciveMessageUnSafe(*this, targetSet, msg);
+            mMessageQueue->ProcessReciveMessageUnSafe(*this, targetSet, msg);
         } catch (const std::exception& error) {
             OnMessageError(true, *msg, error);
             break;
         }
     }
     for (const MessageRef<>& msg : std::exchange(initList, {}))
-        queue->AddSend(msg, this);
+        mMessageQueue->AddSend(msg, this);
 }
 
 void NetQueueBaseObject::SendRImp(const Ref<IMessage>& msg) {
-    if (queue)
-        queue->AddSend(msg, this);
+    if (mMessageQueue)
+        mMessageQueue->AddSend(msg, this);
     else
         initList.emplace_back(msg);
 }
 
-void NetQueueBaseObject::AddToBatch(const Ref<IMessage>& msg) {
+void NetQueueBaseObject::_Send(const Ref<IMessage>& msg) {
     if (msg->GetMsgType() == MessageType::Call)
         static_cast<MessageCall&>(*msg).transe_to_serialize(transformContext());
     willSendMessages.emplace_back(msg);
@@ -57,15 +57,15 @@ void NetQueueBaseObject::Acknowledge(const IMessage& msg) {
 }
 
 void NetQueueBaseObject::TryAddToServerProcessList() {
-    if (!std::exchange(hasAddToProcessList, true))
+    if (!std::exchange(HasAddToProcessList, true))
         processor->AddToProcessList(*this);
 }
 
 void NetQueueBaseObject::ProcessReciveMessageUnSafe(const Ref<IMessage>& msg) {
-    lastReciveMessageTime = time->totalSecond();
+    mLastReciveMessageTime = time->totalSecond();
     onCallReciveMessage.Raise(msg);
-    if (queue)
-        return queue->ProcessReciveMessageUnSafe(*this, targetSet, msg);
+    if (mMessageQueue)
+        return mMessageQueue->ProcessReciveMessageUnSafe(*this, targetSet, msg);
     if (InvokeWithoutQueue(msg))
         return;
     MyLog::LogWarning("{0} ProcessReciveMessageUnSafe can't run {1},", *this, msg);
@@ -78,7 +78,7 @@ bool NetQueueBaseObject::InvokeWithoutQueue(const Ref<IMessage>& msg) {
     if (!invoker)
         return false;
     const auto report = [this](const IMessage& failed, const std::exception& e) { OnMessageError(true, failed, e); };
-    RunReceivedCall(*invoker, *this, call, {Bind<&NetQueueBaseObject::AddToBatch>(this), Bind(this, report)});
+    RunReceivedCall(*invoker, *this, call, {Bind<&NetQueueBaseObject::_Send>(this), Bind(this, report)});
     return true;
 }
 
@@ -91,7 +91,7 @@ void NetQueueBaseObject::ProcessSendMessageUnSafe() {
     const std::vector<MessageRef<>> batch = std::exchange(willSendMessages, {});
     if (!batch.empty())
         OnProcessSendMessageUnSafe(batch);
-    if (std::exchange(foceFlush, false) || !batch.empty())
+    if (std::exchange(mFoceFlush, false) || !batch.empty())
         FlushImp();
 }
 

@@ -24,9 +24,9 @@ public:
 
     /// Sends what is pending in the queue, then passes on what was received or sent reliably while there was none.
     void Attach(const Ref<MessageQueue>& messageQueue);
-    const Ref<MessageQueue>& messageQueue() const { return queue; }
+    const Ref<MessageQueue>& messageQueue() const { return mMessageQueue; }
     /// Null without a queue.
-    TransformContext* transformContext() const { return queue ? queue->transformContext() : nullptr; }
+    TransformContext* transformContext() const { return mMessageQueue ? mMessageQueue->transformContext() : nullptr; }
 
     eState state() const { return currentState; }
     bool isHandShake() const { return currentState == eState::HandShake; }
@@ -37,20 +37,20 @@ public:
     std::string ToString() const override;
 
     // For the queue.
-    void AddToBatch(const Ref<IMessage>& msg);
+    void _Send(const Ref<IMessage>& msg);
     /// In the next batch, if the message has an id.
     void Acknowledge(const IMessage& msg);
 
     // For the message processor.
     void TryAddToServerProcessList();
-    void OnLeftProcessList() { hasAddToProcessList = false; }
+    void OnLeftProcessList() { HasAddToProcessList = false; }
     virtual void ProcessReciveMessageUnSafe(const Ref<IMessage>& msg);
     /// Sends the batch, with the acknowledgement as its last message.
     void ProcessSendMessageUnSafe();
     virtual void OnMessageError(bool isRecive, const IMessage& msg, const std::exception& error);
     virtual void OnError(std::string_view name, const std::exception& error);
     /// The next send pass flushes, even with nothing in the batch.
-    virtual void NotifyFlush() { foceFlush = true; }
+    virtual void NotifyFlush() { mFoceFlush = true; }
 
     /// The receivers of the calls that concern the connection rather than the player.
     NetTargetSet targetSet;
@@ -66,7 +66,7 @@ protected:
     NetQueueBaseObject();
 
     void OnConstructed() override { targetSet.RegReciver(this); }
-    void SendImp(const Ref<IMessage>& msg) override { AddToBatch(msg); }
+    void SendImp(const Ref<IMessage>& msg) override { _Send(msg); }
     void SendRImp(const Ref<IMessage>& msg) override;
 
     /// Forgets what belonged to a link: back to Init, and the reliable messages leave the batch, since the queue still
@@ -78,17 +78,17 @@ protected:
     // Held, because a connection may be closed while the singletons are being cleared.
     const Ref<TimeMgr> time;
     const Ref<MessageProcessor> processor;
-    int lastReciveMessageTime;
+    int mLastReciveMessageTime;
 
 private:
     bool InvokeWithoutQueue(const Ref<IMessage>& msg);
 
-    Ref<MessageQueue> queue;
+    Ref<MessageQueue> mMessageQueue;
     eState currentState = eState::Init;
     std::vector<MessageRef<>> willSendMessages;
     MessageRef<MessageSerialNumber> curSerialNumber;
-    bool hasAddToProcessList = false;
-    bool foceFlush = false;
+    bool HasAddToProcessList = false;
+    bool mFoceFlush = false;
 
     // Received, and sent reliably, before there was a queue.
     std::vector<MessageRef<>> handShakeList;

@@ -11,7 +11,7 @@ namespace {
 
 void Conclude(const MessageRef<MessageCall>& call, const Reply& reply, TimeSpan start, const CallOutlet& outlet) {
     const TimeSpan elapsed = Clock::Current().Elapsed() - start;
-    call->method()->AddCallTime(call, static_cast<int>(elapsed.totalMilliseconds()));
+    call->method()->SetMethodTime(call, static_cast<int>(elapsed.totalMilliseconds()));
     if (!call->isValidateID())
         return;
 

@@ -18,7 +18,7 @@ void IMessage::SubRef() {
 
 void IMessage::Destroy() {
     refCount = 0;
-    messageId = 0;
+    mID = 0;
     onNonRef = nullptr;
     mMethod = nullptr;
 }

@@ -23,9 +23,9 @@ enum class MessageType { ReturnEvent, Call, Return, SerialNumber, TotolNumber };
 class IMessage : public Object {
 public:
     /// 0 for a message that is sent once and never confirmed.
-    uint32_t id() const { return messageId; }
-    void SetID(uint32_t id) { messageId = id; }
-    bool isValidateID() const { return messageId != 0; }
+    uint32_t id() const { return mID; }
+    void SetID(uint32_t id) { mID = id; }
+    bool isValidateID() const { return mID != 0; }
 
     /// Null where there is none, or it is not known.
     const Ref<MethodCallInfo>& method() const { return mMethod; }
@@ -61,7 +61,7 @@ protected:
 
 private:
     std::atomic<int> refCount = 0;
-    uint32_t messageId = 0;
+    uint32_t mID = 0;
 };
 
 /// A holder of a message's content.

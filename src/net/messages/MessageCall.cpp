@@ -23,61 +23,61 @@ bool MessageCall::Is(const MethodBase& declaration) const {
 }
 
 void MessageCall::SetMethod(Ref<MethodCallInfo> method) {
-    lastMethod = &method->method;
+    mLastMethod = &method->method;
     SetMethodCall(std::move(method));
 }
 
 void MessageCall::transe_to_serialize(TransformContext* context) {
-    if (wireArguments.empty() && mMethod)
-        wireArguments = mMethod->paramsTransform.transe_to_serialize(context, runArguments);
+    if (mParams.empty() && mMethod)
+        mParams = mMethod->paramsTransform.transe_to_serialize(context, runArguments);
 }
 
 void MessageCall::transe_to_run(TransformContext* context) {
-    if (runArguments.size() != wireArguments.size())
-        runArguments = mMethod->paramsTransform.transe_to_run(context, wireArguments);
+    if (runArguments.size() != mParams.size())
+        runArguments = mMethod->paramsTransform.transe_to_run(context, mParams);
 }
 
 void MessageCall::SetResult(Value value) {
     // Whoever is told may drop the last other holder.
     const MessageRef<MessageCall> self{Ref(this)};
-    answered = true;
+    mHasResult = true;
     result = value;
-    Invoke(onResultSimple, value);
+    Invoke(_OnResultSimple, value);
     Invoke(OnResult, *this, value);
-    if (taskSource)
-        taskSource->TrySetResult(value);
+    if (mTaskSource)
+        mTaskSource->TrySetResult(value);
 }
 
 void MessageCall::SetOnResultSimple(Action<const Value&> hook) {
-    std::swap(onResultSimple, hook);
-    if (answered)
-        Invoke(onResultSimple, Value(result));
+    std::swap(_OnResultSimple, hook);
+    if (mHasResult)
+        Invoke(_OnResultSimple, Value(result));
 }
 
 Task<Value> MessageCall::task() {
-    if (answered && !taskSource)
+    if (mHasResult && !mTaskSource)
         return Task<Value>::FromResult(result);
-    return (taskSource ? *taskSource : taskSource.emplace()).task();
+    return (mTaskSource ? *mTaskSource : mTaskSource.emplace()).task();
 }
 
 void MessageCall::Destroy() {
     IMessage::Destroy();
-    wireArguments = runArguments = {};
+    mParams = runArguments = {};
     nestedCalls.clear();
     targetID = nullptr;
-    answered = false;
+    mHasResult = false;
     result = {};
     OnResult = nullptr;
     // Last, because this destroys the coroutines that still wait for the result.
-    const auto hook = std::exchange(onResultSimple, nullptr);
-    const auto source = std::exchange(taskSource, std::nullopt);
+    const auto hook = std::exchange(_OnResultSimple, nullptr);
+    const auto source = std::exchange(mTaskSource, std::nullopt);
 }
 
 std::string MessageCall::contexInfo() const {
     if (!mMethod)
-        return lastMethod ? Format("Call Null,last method {0}.{1}", lastMethod->owner.fullName, lastMethod->name)
-                          : "Call Null";
-    return Format("Call{0}.{1}({2})", isValidateID() ? Format(" id:{0}", id()) : "", mMethod, wireArguments);
+        return mLastMethod ? Format("Call Null,last method {0}.{1}", mLastMethod->owner.fullName, mLastMethod->name)
+                           : "Call Null";
+    return Format("Call{0}.{1}({2})", isValidateID() ? Format(" id:{0}", id()) : "", mMethod, mParams);
 }
 
 void MessageCall::Load(BinaryReader& reader, const RemoteRegistry& registry) {
@@ -91,7 +91,7 @@ void MessageCall::Load(BinaryReader& reader, const RemoteRegistry& registry) {
     RecordReader section(reader.ReadToEnd());
     ReadTarget(section, registry);
     if (mMethod->paramCount() > 0)
-        wireArguments = mMethod->inParamsSerializer.Read(section, registry);
+        mParams = mMethod->inParamsSerializer.Read(section, registry);
     if (!section.AtEnd())
         Throw(ErrorKind::Format, "bytes are left after the arguments");
 }
@@ -100,7 +100,7 @@ void MessageCall::Read(RecordReader& reader, const RemoteRegistry& registry) {
     SetID(Bare(reader).ReadUInt32());
     SetMethod(RequireMethodOf(ReadMethodKey(reader), registry, "MessageCall.Read "));
     ReadTarget(reader, registry);
-    wireArguments = mMethod->inParamsSerializer.Read(reader, registry);
+    mParams = mMethod->inParamsSerializer.Read(reader, registry);
 }
 
 void MessageCall::ReadTarget(RecordReader& reader, const RemoteRegistry& registry) {
@@ -110,11 +110,11 @@ void MessageCall::ReadTarget(RecordReader& reader, const RemoteRegistry& registr
 void MessageCall::Save(BinaryWriter& writer) const {
     if (!mMethod)
         Throw(ErrorKind::InvalidOperation, "MessageCall.Save no set method ");
-    if (wireArguments.size() != mMethod->paramCount())
+    if (mParams.size() != mMethod->paramCount())
         Throw(ErrorKind::InvalidOperation,
               Format("MessageCall.Save befor save fun please use transe_to_serialize,paramCount{0}, "
                      "mMethod.paramCount:{1}",
-                     wireArguments.size(), mMethod->paramCount()));
+                     mParams.size(), mMethod->paramCount()));
     writer.Write(id());
     SaveMethodKey(writer, *mMethod);
     RecordWriter& section = SectionWriter();
@@ -124,15 +124,15 @@ void MessageCall::Save(BinaryWriter& writer) const {
 
 void MessageCall::Write(RecordWriter& writer) const {
     const MethodCallInfo& method = RequireMethod();
-    if (wireArguments.size() != runArguments.size())
+    if (mParams.size() != runArguments.size())
         Throw(ErrorKind::InvalidOperation,
               Format("MessageCall.Write befor write message please call {0}",
-                     wireArguments.size() < runArguments.size() ? "transe_to_serialize" : "transe_to_run"));
-    if (wireArguments.size() != method.paramCount())
+                     mParams.size() < runArguments.size() ? "transe_to_serialize" : "transe_to_run"));
+    if (mParams.size() != method.paramCount())
         Throw(ErrorKind::InvalidOperation,
               Format("MessageCall.Write befor save fun please use transe_to_serialize paramCount{0}, "
                      "mMethod.paramCount:{1}",
-                     wireArguments.size(), method.paramCount()));
+                     mParams.size(), method.paramCount()));
     WriteBare(writer, {id(), method.id().mTypeKey, method.id().mMethodKey});
     WriteFields(writer);
 }
@@ -140,7 +140,7 @@ void MessageCall::Write(RecordWriter& writer) const {
 void MessageCall::WriteFields(RecordWriter& writer) const {
     // The target and the first argument are both field 1; only their order tells them apart.
     mMethod->customIDSerializer.WriteAt(&targetID, writer);
-    mMethod->inParamsSerializer.Write(wireArguments, writer);
+    mMethod->inParamsSerializer.Write(mParams, writer);
 }
 
 } // namespace game

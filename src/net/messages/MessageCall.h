@@ -19,19 +19,19 @@ public:
 
     // The arguments in run form and in wire form. They differ only for callbacks, which need the context.
     const Arguments& runParams() const { return runArguments; }
-    const Arguments& wireParams() const { return wireArguments; }
+    const Arguments& wireParams() const { return mParams; }
     /// Before it is sent.
     void transe_to_serialize(TransformContext* context);
     /// Before it is invoked.
     void transe_to_run(TransformContext* context);
-    void ClearNetContontParams() { wireArguments = {}; }
+    void ClearNetContontParams() { mParams = {}; }
 
     template <class T>
     Ref<T> GetCustomID() const {
         return As<T>(targetID);
     }
 
-    bool hasResult() const { return answered; }
+    bool hasResult() const { return mHasResult; }
     /// Runs the hook, then OnResult, then completes the task. One that throws keeps the later ones from running.
     void SetResult(Value value);
     void SetOnResultSimple(Action<const Value&> hook) override;
@@ -58,17 +58,17 @@ private:
     void ReadTarget(RecordReader& reader, const RemoteRegistry& registry);
     void WriteFields(RecordWriter& writer) const;
 
-    Arguments wireArguments;
+    Arguments mParams;
     Arguments runArguments;
     /// A call among the arguments may be answered before this one, which then still has to be able to send it again.
     std::vector<MessageRef<MessageCall>> nestedCalls;
     /// Survives the reset, for the log.
-    const MethodBase* lastMethod = nullptr;
+    const MethodBase* mLastMethod = nullptr;
 
-    bool answered = false;
+    bool mHasResult = false;
     Value result;
-    Action<const Value&> onResultSimple;
-    std::optional<TaskSource<Value>> taskSource;
+    Action<const Value&> _OnResultSimple;
+    std::optional<TaskSource<Value>> mTaskSource;
 };
 
 } // namespace game

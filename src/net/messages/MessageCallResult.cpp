@@ -7,24 +7,24 @@ namespace game {
 
 void MessageCallResult::Init(uint32_t answeredId, Ref<MethodCallInfo> method, Value result) {
     SetMethodCall(std::move(method));
-    answered = answeredId;
-    value = std::move(result);
+    mResultMsgID = answeredId;
+    mResult = std::move(result);
 }
 
 void MessageCallResult::Destroy() {
     IMessage::Destroy();
-    answered = 0;
-    value = {};
+    mResultMsgID = 0;
+    mResult = {};
 }
 
 std::string MessageCallResult::contexInfo() const {
-    return Format("Call Result id:{0}, result msg id:{1} {2} result:{3}", id(), answered,
-                  mMethod ? mMethod->ToString() + " ." : ",", ArgumentText(value));
+    return Format("Call Result id:{0}, result msg id:{1} {2} result:{3}", id(), mResultMsgID,
+                  mMethod ? mMethod->ToString() + " ." : ",", ArgumentText(mResult));
 }
 
 void MessageCallResult::Load(BinaryReader& reader, const RemoteRegistry& registry) {
     SetID(reader.Read<uint32_t>());
-    answered = reader.Read<uint32_t>();
+    mResultMsgID = reader.Read<uint32_t>();
     if (reader.Read<uint8_t>() == 0)
         return;
     mMethod = RequireMethodOf(LoadMethodKey(reader), registry);
@@ -34,7 +34,7 @@ void MessageCallResult::Load(BinaryReader& reader, const RemoteRegistry& registr
 
 void MessageCallResult::Read(RecordReader& reader, const RemoteRegistry& registry) {
     SetID(Bare(reader).ReadUInt32());
-    answered = Bare(reader).ReadUInt32();
+    mResultMsgID = Bare(reader).ReadUInt32();
     if (!Bare(reader).ReadBool())
         return;
     mMethod = RequireMethodOf(ReadMethodKey(reader), registry);
@@ -44,14 +44,14 @@ void MessageCallResult::Read(RecordReader& reader, const RemoteRegistry& registr
 void MessageCallResult::ReadValue(RecordReader& reader, const RemoteRegistry& registry) {
     if (!mMethod->returnTypeSerializer)
         Throw(ErrorKind::Format, "LoadImp returnTypeSerializer is null: msg:" + contexInfo());
-    value = mMethod->returnTypeSerializer->Read(reader, registry);
-    if (IsNullArgument(*value.type(), value.data()))
-        value = {};
+    mResult = mMethod->returnTypeSerializer->Read(reader, registry);
+    if (IsNullArgument(*mResult.type(), mResult.data()))
+        mResult = {};
 }
 
 void MessageCallResult::Save(BinaryWriter& writer) const {
     writer.Write(id());
-    writer.Write(answered);
+    writer.Write(mResultMsgID);
     writer.Write(static_cast<uint8_t>(hasValue()));
     if (!hasValue())
         return;
@@ -62,7 +62,7 @@ void MessageCallResult::Save(BinaryWriter& writer) const {
 }
 
 void MessageCallResult::Write(RecordWriter& writer) const {
-    WriteBare(writer, {id(), answered, hasValue()});
+    WriteBare(writer, {id(), mResultMsgID, hasValue()});
     if (!hasValue())
         return;
     const MethodKey key = RequireMethod().id();
@@ -72,7 +72,7 @@ void MessageCallResult::Write(RecordWriter& writer) const {
 
 void MessageCallResult::WriteValue(RecordWriter& writer) const {
     if (mMethod->returnTypeSerializer)
-        mMethod->returnTypeSerializer->Write(value, writer);
+        mMethod->returnTypeSerializer->Write(mResult, writer);
 }
 
 } // namespace game

@@ -12,12 +12,12 @@ public:
     /// `value` is null or a box of the method's result type.
     void Init(uint32_t answeredId, Ref<MethodCallInfo> method, Value value);
 
-    uint32_t resultMsgID() const { return answered; }
-    const Value& result() const { return value; }
-    bool hasValue() const { return !value.IsNull(); }
+    uint32_t resultMsgID() const { return mResultMsgID; }
+    const Value& result() const { return mResult; }
+    bool hasValue() const { return !mResult.IsNull(); }
 
     MessageType GetMsgType() const override { return MessageType::Return; }
-    bool iaValidata() const override { return answered != 0; }
+    bool iaValidata() const override { return mResultMsgID != 0; }
     std::string contexInfo() const override;
     void Load(BinaryReader& reader, const RemoteRegistry& registry) override;
     void Save(BinaryWriter& writer) const override;
@@ -29,8 +29,8 @@ private:
     void ReadValue(RecordReader& reader, const RemoteRegistry& registry);
     void WriteValue(RecordWriter& writer) const;
 
-    uint32_t answered = 0;
-    Value value;
+    uint32_t mResultMsgID = 0;
+    Value mResult;
 };
 
 } // namespace game

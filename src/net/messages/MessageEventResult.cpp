@@ -12,21 +12,21 @@ void MessageEventResult::Init(int event, const CallbackSlot& action, Arguments v
     SetMethodCall(action.method);
     actionIndex = action.index;
     eventId = event;
-    arguments = std::move(values);
+    mParams = std::move(values);
 }
 
 void MessageEventResult::Destroy() {
     IMessage::Destroy();
     eventId = -1;
     actionIndex.reset();
-    arguments = {};
+    mParams = {};
 }
 
 std::string MessageEventResult::contexInfo() const {
     if (!mMethod)
         return "EventResult Null";
     return Format("EventResult{0}.{1}.{2}({3})", isValidateID() ? Format(" id:{0}", id()) : "", mMethod,
-                  actionIndex ? ToText(*actionIndex) : "null", arguments);
+                  actionIndex ? ToText(*actionIndex) : "null", mParams);
 }
 
 void MessageEventResult::Load(BinaryReader& reader, const RemoteRegistry& registry) try {
@@ -53,7 +53,7 @@ void MessageEventResult::ReadArguments(uint8_t index, RecordReader& reader, cons
         Throw(ErrorKind::Index, Format("LoadImp not find action in mMethod {0} , index:{1},action length:{2}", mMethod,
                                        index, mMethod->actions.size()));
     actionIndex = index;
-    arguments = mMethod->actions[index].inParamsSerializer.Read(reader, registry);
+    mParams = mMethod->actions[index].inParamsSerializer.Read(reader, registry);
 }
 
 uint8_t MessageEventResult::RequireAction() const {
@@ -69,7 +69,7 @@ void MessageEventResult::Save(BinaryWriter& writer) const try {
     writer.Write7BitEncodedInt(eventId);
     writer.Write(index);
     RecordWriter& section = SectionWriter();
-    mMethod->actions[index].inParamsSerializer.Write(arguments, section);
+    mMethod->actions[index].inParamsSerializer.Write(mParams, section);
     writer.Write(section.bytes());
 } catch (const std::exception& error) {
     MyLog::LogError("Save msg error {0},error!{1}", contexInfo(), error);
@@ -79,7 +79,7 @@ void MessageEventResult::Save(BinaryWriter& writer) const try {
 void MessageEventResult::Write(RecordWriter& writer) const {
     const uint8_t index = RequireAction();
     WriteBare(writer, {id(), mMethod->id().mTypeKey, mMethod->id().mMethodKey, eventId, index});
-    mMethod->actions[index].inParamsSerializer.Write(arguments, writer);
+    mMethod->actions[index].inParamsSerializer.Write(mParams, writer);
 }
 
 } // namespace game

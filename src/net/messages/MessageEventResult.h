@@ -18,7 +18,7 @@ public:
     void Init(int eventId, const CallbackSlot& action, Arguments arguments);
 
     int event_id() const { return eventId; }
-    const Arguments& args() const { return arguments; }
+    const Arguments& args() const { return mParams; }
     bool IsFor(const CallbackSlot& action) const { return mMethod == action.method && actionIndex == action.index; }
 
     MessageType GetMsgType() const override { return MessageType::ReturnEvent; }
@@ -36,7 +36,7 @@ private:
 
     int eventId = 0;
     std::optional<uint8_t> actionIndex;
-    Arguments arguments;
+    Arguments mParams;
 };
 
 } // namespace game

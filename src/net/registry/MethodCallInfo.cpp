@@ -62,7 +62,7 @@ void MethodCallInfo::Count(Traffic& traffic, int64_t bytes) {
     ++traffic.frames;
 }
 
-void MethodCallInfo::AddCallTime(const Ref<IMessage>& call, int milliseconds) {
+void MethodCallInfo::SetMethodTime(const Ref<IMessage>& call, int milliseconds) {
     if (!method.settings.statisticLog)
         return;
     ++CallCount;

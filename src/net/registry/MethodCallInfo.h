@@ -53,7 +53,7 @@ public:
     void AddReciveSize(int64_t bytes) { Count(received, bytes); }
     void AddWriteSize(int64_t bytes) { Count(sent, bytes); }
     /// Notes how long handling a call took. Main thread only.
-    void AddCallTime(const Ref<IMessage>& call, int milliseconds);
+    void SetMethodTime(const Ref<IMessage>& call, int milliseconds);
     void ResetCallTimes();
 
     const MethodBase& method;

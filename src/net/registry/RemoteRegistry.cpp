@@ -27,10 +27,10 @@ RemoteCatalog GameCatalog() {
 }
 
 RemoteRegistry::~RemoteRegistry() {
-    for (const auto& [declaration, method] : methods)
+    for (const auto& [declaration, method] : mMethodMaps)
         method->ResetCallTimes();
-    for (const auto& [declaration, type] : types)
-        type->catchMethods.Clear();
+    for (const auto& [declaration, type] : mTypeCallMaps)
+        type->mCatchMethods.Clear();
 }
 
 void RemoteRegistry::LoadAndInit(std::string_view idFile, const SaveFile& save) {
@@ -46,7 +46,7 @@ void RemoteRegistry::LoadAndInit(const RemoteCatalog& catalog, std::string_view 
     ids.Load(idFile);
     for (const RemoteInterfaceInfo& declaration : catalog.interfaces()) {
         try {
-            AddType(declaration, ids);
+            _AddType(declaration, ids);
         } catch (const std::exception& error) {
             MyLog::LogError("net type pirse {0} error:{1}", declaration.info->fullName, error);
             MyLog::LogError("RemotingTypeCatchMgr.LoadAndInit pirse type :{0} error:{1}", declaration.info->fullName,
@@ -56,7 +56,7 @@ void RemoteRegistry::LoadAndInit(const RemoteCatalog& catalog, std::string_view 
     ids.AutoSave(save);
 }
 
-void RemoteRegistry::AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDSerializer& ids) {
+void RemoteRegistry::_AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDSerializer& ids) {
     const RemoteInterface& info = *declaration.info;
     if (Contains(info))
         return;
@@ -68,11 +68,11 @@ void RemoteRegistry::AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDS
         Throw(ErrorKind::Overflow,
               Format("RemotingType net type:{0},id:{1} id is too bigger over {2} ", info.fullName, id, MaxTypeId));
 
-    type->catchMethods = std::move(built);
-    types.Add(&info, type);
+    type->mCatchMethods = std::move(built);
+    mTypeCallMaps.Add(&info, type);
     for (const Ref<MethodCallInfo>& method : type->methods())
-        methods.Add(&method->method, method);
-    AssignId(*type, id);
+        mMethodMaps.Add(&method->method, method);
+    _addTypeCatch(*type, id);
 }
 
 List<Ref<MethodCallInfo>> RemoteRegistry::BuildMethods(const Ref<RemotingTypeCatch>& type,
@@ -98,24 +98,24 @@ List<Ref<MethodCallInfo>> RemoteRegistry::BuildMethods(const Ref<RemotingTypeCat
     return byId;
 }
 
-void RemoteRegistry::AssignId(RemotingTypeCatch& type, int id) {
+void RemoteRegistry::_addTypeCatch(RemotingTypeCatch& type, int id) {
     if (const RemotingTypeCatch* holder = FindTypeByID(id))
         Throw(ErrorKind::DuplicateKey, Format(type.type.fixedId ? "reg type {0} has same key [{1}] key:{2}"
                                                                 : "reg type {0} has same key {1} key:{2}",
                                               type.fullName(), holder->fullName(), id));
-    type.typeId = id;
-    typesById.Resize(std::max(typesById.Count(), id + 1));
-    typesById[id] = &type;
+    type.mID = id;
+    mTypeCallCatchs.Resize(std::max(mTypeCallCatchs.Count(), id + 1));
+    mTypeCallCatchs[id] = &type;
 }
 
 Ref<RemotingTypeCatch> RemoteRegistry::FindByType(const RemoteInterface& type) const {
     if (!Contains(type))
         Throw(ErrorKind::MissingKey, Format("not find RemotingTypeCatch typeName:{0}", type.fullName));
-    return types[&type];
+    return mTypeCallMaps[&type];
 }
 
 void RemoteRegistry::ShowAllMessages() {
-    for (const auto& [declaration, method] : methods)
+    for (const auto& [declaration, method] : mMethodMaps)
         method->ShowMessage();
 }
 

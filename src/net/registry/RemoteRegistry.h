@@ -31,27 +31,27 @@ public:
 
     /// Null when there is none.
     const RemotingTypeCatch* FindTypeByID(int id) const {
-        return typesById.HasIndex(id) ? typesById[id].get() : nullptr;
+        return mTypeCallCatchs.HasIndex(id) ? mTypeCallCatchs[id].get() : nullptr;
     }
     /// Null when there is none.
-    Ref<MethodCallInfo> FindMethod(const MethodBase& method) const { return methods.Get(&method); }
-    bool Contains(const RemoteInterface& type) const { return types.ContainsKey(&type); }
+    Ref<MethodCallInfo> FindMethod(const MethodBase& method) const { return mMethodMaps.Get(&method); }
+    bool Contains(const RemoteInterface& type) const { return mTypeCallMaps.ContainsKey(&type); }
     /// Throws when there is none.
     Ref<RemotingTypeCatch> FindByType(const RemoteInterface& type) const;
     /// With or without an id.
-    List<Ref<RemotingTypeCatch>> remotingTypes() const { return types.Values(); }
+    List<Ref<RemotingTypeCatch>> remotingTypes() const { return mTypeCallMaps.Values(); }
 
     void ShowAllMessages();
 
 private:
-    void AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDSerializer& ids);
+    void _AddType(const RemoteInterfaceInfo& declaration, GuidTypeIDSerializer& ids);
     List<Ref<MethodCallInfo>> BuildMethods(const Ref<RemotingTypeCatch>& type, const RemoteInterfaceInfo& declaration);
-    void AssignId(RemotingTypeCatch& type, int id);
+    void _addTypeCatch(RemotingTypeCatch& type, int id);
 
     List<const CallbackAdapter*> callbackTypes;
-    List<Ref<RemotingTypeCatch>> typesById;
-    Dict<const RemoteInterface*, Ref<RemotingTypeCatch>> types;
-    Dict<const MethodBase*, Ref<MethodCallInfo>> methods;
+    List<Ref<RemotingTypeCatch>> mTypeCallCatchs;
+    Dict<const RemoteInterface*, Ref<RemotingTypeCatch>> mTypeCallMaps;
+    Dict<const MethodBase*, Ref<MethodCallInfo>> mMethodMaps;
 };
 
 } // namespace game

@@ -5,15 +5,15 @@
 namespace game {
 
 List<Ref<MethodCallInfo>> RemotingTypeCatch::methods() const {
-    return catchMethods.FindAll([](const Ref<MethodCallInfo>& method) { return !method.IsNull(); });
+    return mCatchMethods.FindAll([](const Ref<MethodCallInfo>& method) { return !method.IsNull(); });
 }
 
 Ref<MethodCallInfo> RemotingTypeCatch::FindByID(MethodKey key) const {
-    return key.mTypeKey == typeId && catchMethods.HasIndex(key.mMethodKey) ? catchMethods[key.mMethodKey] : nullptr;
+    return key.mTypeKey == mID && mCatchMethods.HasIndex(key.mMethodKey) ? mCatchMethods[key.mMethodKey] : nullptr;
 }
 
 std::string RemotingTypeCatch::ToString() const {
-    return Format("net type:{0},id:{1}", fullName(), typeId);
+    return Format("net type:{0},id:{1}", fullName(), mID);
 }
 
 } // namespace game

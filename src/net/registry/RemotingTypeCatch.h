@@ -11,7 +11,7 @@ public:
 
     explicit RemotingTypeCatch(const RemoteInterface& type) : type(type) {}
 
-    int id() const { return typeId; }
+    int id() const { return mID; }
     std::string_view fullName() const { return type.fullName; }
     /// By rising id.
     List<Ref<MethodCallInfo>> methods() const;
@@ -26,9 +26,9 @@ public:
 private:
     friend class RemoteRegistry;
 
-    int typeId = NoId;
+    int mID = NoId;
     /// Indexed by method id, with gaps. The methods refer back to this object, so the registry empties it at the end.
-    List<Ref<MethodCallInfo>> catchMethods;
+    List<Ref<MethodCallInfo>> mCatchMethods;
 };
 
 } // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr int MethodMinCallTime = 10;
+constexpr int methodMinCallTime = 10;
 constexpr size_t RuleLength = 88;
 
 struct MethodCallInfoExpand {
@@ -54,7 +54,7 @@ std::string CallText(const MethodCallInfo& method) {
 
 bool IsSlow(const MethodCallInfo& method) {
     const int ownThreshold = method.method.settings.max_call_time;
-    return method.CallCount >= 1 && method.CallMaxTime >= (ownThreshold >= 1 ? ownThreshold : MethodMinCallTime);
+    return method.CallCount >= 1 && method.CallMaxTime >= (ownThreshold >= 1 ? ownThreshold : methodMinCallTime);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void MessageReport::WriteCalls() const {
         methods.AddRange(type->methods());
     methods.Sort([](const auto& a, const auto& b) { return a->CallMaxTime > b->CallMaxTime; });
 
-    if (!methods.IsEmpty() && methods[0]->CallMaxTime > MethodMinCallTime) {
+    if (!methods.IsEmpty() && methods[0]->CallMaxTime > methodMinCallTime) {
         std::string text = std::string(RuleLength, '/') + "\nstart Write Call info (time second)\n";
         for (int i = 0; i < std::min(methods.Count(), mSaveRecordCount) && IsSlow(*methods[i]); ++i)
             text += CallText(*methods[i]);

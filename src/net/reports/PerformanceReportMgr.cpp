@@ -5,14 +5,14 @@
 
 namespace game {
 
-void PerformanceReport::Begin() {
+void PerformanceReport::_Start() {
     if (startTime)
         return;
     startTime = TimeMgr::singleton()->totalSecondD();
     StartReport();
 }
 
-void PerformanceReport::End() {
+void PerformanceReport::_End() {
     if (const std::optional<double> began = std::exchange(startTime, std::nullopt))
         EndReport(TimeMgr::singleton()->totalSecondD() - *began);
 }
@@ -32,12 +32,12 @@ void PerformanceReportMgr::Start(double interval) {
 
 void PerformanceReportMgr::StartReport() {
     for (const Ref<PerformanceReport>& report : entity->GetComponents<PerformanceReport>())
-        report->Begin();
+        report->_Start();
 }
 
 void PerformanceReportMgr::EndReport() {
     for (const Ref<PerformanceReport>& report : entity->GetComponents<PerformanceReport>())
-        report->End();
+        report->_End();
 }
 
 Ref<ILog> PerformanceReportMgr::log() {

@@ -16,14 +16,14 @@ class ILog;
 class PerformanceReport : public Componant {
 public:
     /// Each does nothing when the report is in that state already.
-    void Begin();
-    void End();
+    void _Start();
+    void _End();
 
 protected:
     virtual void StartReport() {}
     virtual void EndReport(double seconds) {}
     /// Writes a last report.
-    void OnDestroy() override { End(); }
+    void OnDestroy() override { _End(); }
 
     static void Log(std::string_view text);
 
@@ -42,7 +42,7 @@ public:
         const Ref<T> report = entity->AddComponent<T>();
         Invoke(init, *report);
         if (!eventHandle.IsNull())
-            report->Begin();
+            report->_Start();
         return report;
     }
     void StartReport();

@@ -6,12 +6,12 @@
 namespace game {
 
 const List<int>& PublicServiceComponant::remoteTypes() {
-    if (knownTypes)
-        return *knownTypes;
+    if (_remoteTypes)
+        return *_remoteTypes;
     const Ref<RemotingTypeCatchMgr> registry = RemotingTypeCatchMgr::singleton();
     PushTable handlers;
     BindPushes(handlers);
-    List<int>& ids = knownTypes.emplace();
+    List<int>& ids = _remoteTypes.emplace();
     for (const RemoteInterface* type : handlers.Interfaces()) {
         if (registry->Contains(*type))
             ids.Add(registry->FindByType(*type)->id());

@@ -12,7 +12,7 @@ public:
     const List<int>& remoteTypes();
 
 private:
-    std::optional<List<int>> knownTypes;
+    std::optional<List<int>> _remoteTypes;
 };
 
 class PublicServiceMgr : public Componant {

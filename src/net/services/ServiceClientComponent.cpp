@@ -68,7 +68,7 @@ void ServiceClientComponent::Start(const Ref<AppInfo>& peerInfo, const List<int>
     if (restarted) {
         MyLog::LogWarning("app:{0} , has restar", peerInfo->app_id);
         apps->UnRegNet(this);
-        servedTypes.Clear();
+        _remoteRecivers.Clear();
         messageQueue->ClearRestart();
     }
 
@@ -86,7 +86,7 @@ void ServiceClientComponent::Start(const Ref<AppInfo>& peerInfo, const List<int>
 
 void ServiceClientComponent::SetPeerRecivers(const List<int>& types) {
     const Ref<AppNetMgr> apps = AppNetMgr::singleton();
-    const List<int> before = std::exchange(servedTypes, types);
+    const List<int> before = std::exchange(_remoteRecivers, types);
     if (!apps->GetApp(peer->app_id))
         return apps->RegNet(this);
 
@@ -109,16 +109,16 @@ void ServiceClientComponent::SuccessHandshake() {
 }
 
 void ServiceClientComponent::AddPeerReciver(int type) {
-    if (servedTypes.Contains(type))
+    if (_remoteRecivers.Contains(type))
         return;
-    servedTypes.Add(type);
+    _remoteRecivers.Add(type);
     onAddPeerReciverType.Raise(type);
     if (peer)
         AppNetMgr::singleton()->RegNetType(type, this);
 }
 
 void ServiceClientComponent::RemovePeerReciver(int type) {
-    servedTypes.Remove(type);
+    _remoteRecivers.Remove(type);
     onRemovePeerReciverType.Raise(type);
     if (peer)
         AppNetMgr::singleton()->UnRegNetType(type, this);

@@ -24,7 +24,7 @@ public:
 
     Ref<AppInfo> peerAppInfo() const override { return peer; }
     Ref<AppGroup> appGroup() const override { return group; }
-    List<int> peerNetTypes() const override { return servedTypes; }
+    List<int> peerNetTypes() const override { return _remoteRecivers; }
     std::string ToString() const override;
 
     void BindPushes(PushTable& pushes) override;
@@ -57,7 +57,7 @@ private:
 
     Ref<AppInfo> peer;
     Ref<AppGroup> group;
-    List<int> servedTypes;
+    List<int> _remoteRecivers;
 };
 
 } // namespace game

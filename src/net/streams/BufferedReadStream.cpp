@@ -8,7 +8,7 @@ size_t BufferedReadStream::Read(std::span<uint8_t> target) {
     size_t done = 0;
     while (done < target.size()) {
         if (unread.empty())
-            unread = buffer.span().first(inner.Read(buffer.span()));
+            unread = mBuff.span().first(mStream.Read(mBuff.span()));
         if (unread.empty())
             break;
         const ByteView run = unread.first(std::min(unread.size(), target.size() - done));
@@ -22,7 +22,7 @@ size_t BufferedReadStream::Read(std::span<uint8_t> target) {
 }
 
 void BufferedReadStream::Write(ByteView bytes) {
-    inner.Write(bytes);
+    mStream.Write(bytes);
     if (OnWrite)
         OnWrite(bytes);
 }

@@ -10,7 +10,7 @@ namespace game {
 /// The inner stream must outlive it.
 class BufferedReadStream final : public Stream {
 public:
-    BufferedReadStream(Stream& inner, IBytePool& pool) : inner(inner), buffer(pool) {}
+    BufferedReadStream(Stream& inner, IBytePool& pool) : mStream(inner), mBuff(pool) {}
 
     /// Fills `target` unless the inner stream ends first.
     size_t Read(std::span<uint8_t> target) override;
@@ -20,8 +20,8 @@ public:
     Action<ByteView> OnWrite;
 
 private:
-    Stream& inner;
-    PooledBuffer buffer;
+    Stream& mStream;
+    PooledBuffer mBuff;
     ByteView unread;
 };
 

@@ -34,10 +34,10 @@ CRC CRC::ComputeCrc(Stream& stream, std::span<uint8_t> buffer) {
 }
 
 void CRC::write(ByteView bytes) {
-    uint32_t value = running;
+    uint32_t value = mCrc;
     for (const uint8_t byte : bytes)
         value = CrcTable[(value ^ byte) & 0xFF] ^ value >> 8 ^ 0x00FFFFFF;
-    running = value;
+    mCrc = value;
 }
 
 } // namespace game

@@ -16,10 +16,10 @@ public:
 
     void write(uint8_t byte) { write({&byte, 1}); }
     void write(ByteView bytes);
-    uint32_t crc() const { return ~running; }
+    uint32_t crc() const { return ~mCrc; }
 
 private:
-    uint32_t running = 0xFFFFFFFF;
+    uint32_t mCrc = 0xFFFFFFFF;
 };
 
 } // namespace game

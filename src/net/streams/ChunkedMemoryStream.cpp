@@ -27,7 +27,7 @@ size_t ChunkedMemoryStream::Read(std::span<uint8_t> buffer) {
 void ChunkedMemoryStream::Write(ByteView bytes) {
     while (!bytes.empty()) {
         if (position == chunks.size() * chunkSize)
-            chunks.emplace_back(bufferPool);
+            chunks.emplace_back(_bufferPool);
         const std::span run = Advance(bytes.size());
         std::memcpy(run.data(), bytes.data(), run.size());
         bytes = bytes.subspan(run.size());

@@ -11,7 +11,7 @@ namespace game {
 /// position is an index into the chunks and an offset at once, which makes going back to patch a length free.
 class ChunkedMemoryStream : public Stream {
 public:
-    explicit ChunkedMemoryStream(IBytePool& pool) : bufferPool(pool), chunkSize(pool.BufferLength()) {}
+    explicit ChunkedMemoryStream(IBytePool& pool) : _bufferPool(pool), chunkSize(pool.BufferLength()) {}
 
     size_t Read(std::span<uint8_t> buffer) override;
     /// Overwrites from the position on, and appends beyond the end.
@@ -21,7 +21,7 @@ public:
     /// The whole content, wherever the position is.
     Bytes ToBytes();
 
-    IBytePool& pool() const { return bufferPool; }
+    IBytePool& pool() const { return _bufferPool; }
     size_t Length() const { return length; }
     size_t Position() const { return position; }
     /// Throws Index for a position beyond the end.
@@ -35,7 +35,7 @@ protected:
     /// The run of at most `wanted` bytes that starts at the position, which moves on behind it.
     std::span<uint8_t> Advance(size_t wanted);
 
-    IBytePool& bufferPool;
+    IBytePool& _bufferPool;
     const size_t chunkSize;
     std::deque<PooledBuffer> chunks;
     size_t length = 0;

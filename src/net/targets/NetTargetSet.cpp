@@ -18,12 +18,12 @@ void NetTargetSet::RegReciver(const Ref<INetReciver>& target) {
     PushTable handlers;
     target->BindPushes(handlers);
     for (const RemoteInterface* type : handlers.Interfaces())
-        Place(New<MessageReciver>(EntryOf(*type), handlers, target.object()));
+        _addReciver(New<MessageReciver>(EntryOf(*type), handlers, target.object()));
 
     if (const auto custom = As<IMessageCustomInvokeTarget>(target))
         for (const InvokeTargetInfo& info : custom->InvokeTargetTypes())
             for (const RemoteInterface* type : info.type.Interfaces())
-                Place(New<MessageInvoker>(EntryOf(*type), info.type, info.findTarget));
+                _addReciver(New<MessageInvoker>(EntryOf(*type), info.type, info.findTarget));
 }
 
 Ref<IMessageInvoker> NetTargetSet::AddReciver(const RemoteInterface& type, const Ref<INetReciver>& target) {
@@ -32,19 +32,19 @@ Ref<IMessageInvoker> NetTargetSet::AddReciver(const RemoteInterface& type, const
         target->BindPushes(handlers);
     else
         MyLog::LogError("AddReciver {0} tatget is null", type.fullName);
-    return Place(New<MessageReciver>(EntryOf(type), std::move(handlers), target.object()));
+    return _addReciver(New<MessageReciver>(EntryOf(type), std::move(handlers), target.object()));
 }
 
-Ref<IMessageInvoker> NetTargetSet::Place(const Ref<IMessageInvoker>& invoker) {
+Ref<IMessageInvoker> NetTargetSet::_addReciver(const Ref<IMessageInvoker>& invoker) {
     const int id = invoker->localType->id();
-    recivers.Resize(std::max(recivers.Count(), id + 1));
-    recivers[id] = invoker;
+    mRecivers.Resize(std::max(mRecivers.Count(), id + 1));
+    mRecivers[id] = invoker;
     onAddReciver.Raise(invoker);
     return invoker;
 }
 
 Ref<IMessageInvoker> NetTargetSet::FindTarget(const RemotingTypeCatch& type) const {
-    return recivers.HasIndex(type.id()) ? recivers[type.id()] : nullptr;
+    return mRecivers.HasIndex(type.id()) ? mRecivers[type.id()] : nullptr;
 }
 
 Ref<IMessageInvoker> NetTargetSet::FindTarget(const MessageCall& call) const {

@@ -17,15 +17,15 @@ public:
     Ref<IMessageInvoker> FindTarget(const RemotingTypeCatch& type) const;
     /// For the interface of a received call.
     Ref<IMessageInvoker> FindTarget(const MessageCall& call) const;
-    void Clear() { recivers.Clear(); }
+    void Clear() { mRecivers.Clear(); }
 
     Event<const Ref<IMessageInvoker>&> onAddReciver;
 
 private:
-    Ref<IMessageInvoker> Place(const Ref<IMessageInvoker>& invoker);
+    Ref<IMessageInvoker> _addReciver(const Ref<IMessageInvoker>& invoker);
 
     /// Indexed by type id.
-    List<Ref<IMessageInvoker>> recivers;
+    List<Ref<IMessageInvoker>> mRecivers;
 };
 
 } // namespace game

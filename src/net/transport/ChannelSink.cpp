@@ -9,7 +9,7 @@ namespace game {
 
 void ChannelSink::OnRecive(ByteView received, const EventChannelReciveMessage& onReciveMessage) {
     for (;;) {
-        const size_t missing = (header ? header->length : MessageHeder::Size) - collected.size();
+        const size_t missing = (asyncHeder ? asyncHeder->length : MessageHeder::Size) - collected.size();
         if (received.size() < missing)
             return Append(collected, received);
         ByteView part = received.first(missing);
@@ -20,7 +20,7 @@ void ChannelSink::OnRecive(ByteView received, const EventChannelReciveMessage& o
             Append(whole, part);
             part = whole;
         }
-        if (header)
+        if (asyncHeder)
             LoadMessage(part, whole.empty() ? "loadFromSock" : "loadFromAsycBuffer", onReciveMessage);
         else
             ReadHeader(part);
@@ -28,7 +28,7 @@ void ChannelSink::OnRecive(ByteView received, const EventChannelReciveMessage& o
 }
 
 void ChannelSink::Clear() {
-    header.reset();
+    asyncHeder.reset();
     collected = Bytes();
 }
 
@@ -39,13 +39,13 @@ void ChannelSink::ReadHeader(ByteView bytes) {
         Throw(ErrorKind::Format, Format("msssage _type error !type ={0}", read.msgType));
     if (read.length > MaxBodyLength)
         Throw(ErrorKind::Format, Format("a frame announces {0} bytes, which is too long", read.length));
-    header = read;
+    asyncHeder = read;
 }
 
 void ChannelSink::LoadMessage(ByteView body, std::string_view source,
                               const EventChannelReciveMessage& onReciveMessage) {
-    const MessageRef<> message = MessageAlloc::CreateMessage(static_cast<MessageType>(header->msgType));
-    header.reset();
+    const MessageRef<> message = MessageAlloc::CreateMessage(static_cast<MessageType>(asyncHeder->msgType));
+    asyncHeder.reset();
     try {
         BinaryReader reader(body);
         message->Load(reader, *registry);

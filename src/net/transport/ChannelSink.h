@@ -24,7 +24,7 @@ private:
 
     const Ref<RemoteRegistry> registry;
     /// Set while its body is awaited.
-    std::optional<MessageHeder> header;
+    std::optional<MessageHeder> asyncHeder;
     /// The beginning of the header, or of the body, that is awaited.
     Bytes collected;
 };

@@ -13,44 +13,45 @@ constexpr int LingerSeconds = 2;
 } // namespace
 
 SocketHandler::SocketHandler(asio::io_context& io, Owner& owner, IChannelSink& sink, IBytePool& pool, std::string name)
-    : owner(owner), sink(sink), name(std::move(name)), socket(io), dataBuffer(pool) {}
+    : owner(owner), mChannelSink(sink), name(std::move(name)), NetSocket(io), _dataBuffer(pool) {}
 
 void SocketHandler::Post(void (SocketHandler::*step)()) {
-    asio::post(socket.get_executor(), [self = shared_from_this(), step] { (self.get()->*step)(); });
+    asio::post(NetSocket.get_executor(), [self = shared_from_this(), step] { (self.get()->*step)(); });
 }
 
 void SocketHandler::Connect(const tcp::endpoint& endPoint) {
-    asio::post(socket.get_executor(), [self = shared_from_this(), endPoint] {
-        self->socket.async_connect(endPoint, [self](std::error_code failure) { self->FinishConnect(failure); });
+    asio::post(NetSocket.get_executor(), [self = shared_from_this(), endPoint] {
+        self->NetSocket.async_connect(endPoint, [self](std::error_code failure) { self->FinishConnect(failure); });
     });
 }
 
 void SocketHandler::FinishConnect(std::error_code failure) {
     if (!failure)
-        socket.set_option(tcp::no_delay(true), failure);
+        NetSocket.set_option(tcp::no_delay(true), failure);
     if (failure) {
         const Error error(ErrorKind::Io, failure.message());
         return owner.OnConnected(*this, &error);
     }
-    sink.Clear();
+    mChannelSink.Clear();
     owner.OnConnected(*this, nullptr);
     BeginReadMessage();
 }
 
 void SocketHandler::BeginReadMessage() {
     // A failed receive brings no bytes, and so ends the link without a word, like a close by the peer.
-    socket.async_read_some(asio::buffer(dataBuffer.span().data(), dataBuffer.span().size()),
-                           [self = shared_from_this()](std::error_code, size_t count) { self->FinishRead(count); });
+    NetSocket.async_read_some(
+        asio::buffer(_dataBuffer.span().data(), _dataBuffer.span().size()),
+        [self = shared_from_this()](std::error_code, size_t count) { self->_ReadMessageCallback(count); });
 }
 
-void SocketHandler::FinishRead(size_t count) {
-    if (!socket.is_open() || isShutdownReciv)
+void SocketHandler::_ReadMessageCallback(size_t count) {
+    if (!NetSocket.is_open() || isShutdownReciv)
         return;
     if (count == 0)
         return owner.OnLinkLost(*this);
     try {
-        sink.OnRecive(dataBuffer.span().first(count),
-                      [this](const Ref<IMessage>& message) { owner.OnMessage(*this, message); });
+        mChannelSink.OnRecive(_dataBuffer.span().first(count),
+                              [this](const Ref<IMessage>& message) { owner.OnMessage(*this, message); });
     } catch (const std::exception& error) {
         return OnError(error);
     }
@@ -58,8 +59,8 @@ void SocketHandler::FinishRead(size_t count) {
 }
 
 void SocketHandler::Send(BuffChunk segment) {
-    const std::lock_guard lock(sendBuffLock);
-    sendBuffs.push_back(std::move(segment));
+    const std::lock_guard lock(mSendBuffLock);
+    mSendBuffs.push_back(std::move(segment));
 }
 
 void SocketHandler::Flush() {
@@ -67,11 +68,11 @@ void SocketHandler::Flush() {
 }
 
 void SocketHandler::BeginSend() {
-    if (!socket.is_open() || !inFlight.empty())
+    if (!NetSocket.is_open() || !inFlight.empty())
         return;
     {
-        const std::lock_guard lock(sendBuffLock);
-        inFlight.swap(sendBuffs);
+        const std::lock_guard lock(mSendBuffLock);
+        inFlight.swap(mSendBuffs);
     }
     if (inFlight.empty())
         return;
@@ -80,7 +81,7 @@ void SocketHandler::BeginSend() {
     for (BuffChunk& segment : inFlight)
         buffers.emplace_back(segment.bytes().data(), segment.size);
     // The outcome is not examined: a broken link shows up on the receiving side.
-    asio::async_write(socket, std::move(buffers), [self = shared_from_this()](std::error_code, size_t) {
+    asio::async_write(NetSocket, std::move(buffers), [self = shared_from_this()](std::error_code, size_t) {
         self->inFlight.clear();
         self->BeginSend();
     });
@@ -93,8 +94,8 @@ void SocketHandler::ShutdownReciv() {
 
 void SocketHandler::StopReceiving() {
     std::error_code failure;
-    if (socket.is_open())
-        socket.shutdown(tcp::socket::shutdown_receive, failure);
+    if (NetSocket.is_open())
+        NetSocket.shutdown(tcp::socket::shutdown_receive, failure);
     if (failure && failure != asio::error::not_connected)
         OnError(Error(ErrorKind::Io, failure.message()));
 }
@@ -105,9 +106,9 @@ void SocketHandler::Close() {
 
 void SocketHandler::CloseSocket() {
     std::error_code ignored;
-    socket.set_option(tcp::socket::linger(true, LingerSeconds), ignored);
-    socket.close(ignored);
-    sink.Clear();
+    NetSocket.set_option(tcp::socket::linger(true, LingerSeconds), ignored);
+    NetSocket.close(ignored);
+    mChannelSink.Clear();
 }
 
 void SocketHandler::OnError(const std::exception& error) {

@@ -41,21 +41,21 @@ private:
     void Post(void (SocketHandler::*step)());
     void FinishConnect(std::error_code failure);
     void BeginReadMessage();
-    void FinishRead(size_t count);
+    void _ReadMessageCallback(size_t count);
     void BeginSend();
     void StopReceiving();
     void CloseSocket();
     void OnError(const std::exception& error);
 
     Owner& owner;
-    IChannelSink& sink;
+    IChannelSink& mChannelSink;
     const std::string name;
-    asio::ip::tcp::socket socket;
-    PooledBuffer dataBuffer;
+    asio::ip::tcp::socket NetSocket;
+    PooledBuffer _dataBuffer;
     std::atomic<bool> isShutdownReciv = false;
 
-    std::mutex sendBuffLock;
-    std::vector<BuffChunk> sendBuffs;
+    std::mutex mSendBuffLock;
+    std::vector<BuffChunk> mSendBuffs;
     /// Leaving now, all in one write.
     std::vector<BuffChunk> inFlight;
 };

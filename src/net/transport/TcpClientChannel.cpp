@@ -15,7 +15,8 @@ using asio::ip::tcp;
 /// The socket thread and the current handler. Whatever another handler reports comes from an abandoned attempt.
 class TcpClientChannel::Sockets final : public SocketHandler::Owner {
 public:
-    Sockets(TcpClientChannel& channel, std::unique_ptr<IChannelSink> sink) : channel(channel), sink(std::move(sink)) {}
+    Sockets(TcpClientChannel& channel, std::unique_ptr<IChannelSink> sink)
+        : channel(channel), mChannelSink(std::move(sink)) {}
 
     ~Sockets() {
         // The thread ends by itself once the closed socket's operations have been cancelled.
@@ -26,23 +27,23 @@ public:
     std::weak_ptr<SocketHandler> Open() {
         const std::lock_guard lock(mutex);
         Close(false);
-        channel.currentState = eState::Connecting;
-        current = std::make_shared<SocketHandler>(io, *this, *sink, channel.pool, channel.name());
-        current->Connect(*endPoint);
-        return current;
+        channel.mState = eState::Connecting;
+        mSocketHandler = std::make_shared<SocketHandler>(io, *this, *mChannelSink, channel.pool, channel.name());
+        mSocketHandler->Connect(*mConnectToEndPoint);
+        return mSocketHandler;
     }
 
     void Close(bool remotingDispose) {
         const std::lock_guard lock(mutex);
-        if (current)
-            std::exchange(current, nullptr)->Close();
-        if (channel.currentState.exchange(eState::Closed) == eState::Connected || remotingDispose)
+        if (mSocketHandler)
+            std::exchange(mSocketHandler, nullptr)->Close();
+        if (channel.mState.exchange(eState::Closed) == eState::Connected || remotingDispose)
             Invoke(channel.ChannelDispose, remotingDispose);
     }
 
     void GiveUp(const std::weak_ptr<SocketHandler>& attempt) {
         const std::lock_guard lock(mutex);
-        if (channel.state() != eState::Connecting || attempt.lock() != current)
+        if (channel.state() != eState::Connecting || attempt.lock() != mSocketHandler)
             return;
         MyLog::Log("{0} connect time out", channel);
         Close(false);
@@ -51,18 +52,18 @@ public:
     /// Null unless the link is up.
     std::shared_ptr<SocketHandler> Live() {
         const std::lock_guard lock(mutex);
-        return channel.IsConnected() ? current : nullptr;
+        return channel.IsConnected() ? mSocketHandler : nullptr;
     }
 
-    std::optional<tcp::endpoint> endPoint;
+    std::optional<tcp::endpoint> mConnectToEndPoint;
 
 private:
     void OnConnected(SocketHandler& handler, const std::exception* failure) override {
         const std::lock_guard lock(mutex);
-        if (&handler != current.get())
+        if (&handler != mSocketHandler.get())
             return;
         if (!failure)
-            channel.currentState = eState::Connected;
+            channel.mState = eState::Connected;
         Invoke(channel.ChannelConnect, failure);
         if (failure) {
             channel.OnError("OnConnectCallback", *failure);
@@ -72,19 +73,19 @@ private:
 
     void OnMessage(SocketHandler& handler, const Ref<IMessage>& message) override {
         const std::lock_guard lock(mutex);
-        if (&handler == current.get() && channel.onReciveMessage)
+        if (&handler == mSocketHandler.get() && channel.onReciveMessage)
             channel.onReciveMessage(message);
     }
 
     void OnLinkError(SocketHandler& handler, const std::exception& error) override {
         const std::lock_guard lock(mutex);
-        if (&handler == current.get())
+        if (&handler == mSocketHandler.get())
             channel.OnError("ChannelError", error);
     }
 
     void OnLinkLost(SocketHandler& handler) override {
         const std::lock_guard lock(mutex);
-        if (&handler == current.get())
+        if (&handler == mSocketHandler.get())
             Close(true);
     }
 
@@ -94,28 +95,28 @@ private:
     }
 
     TcpClientChannel& channel;
-    const std::unique_ptr<IChannelSink> sink;
+    const std::unique_ptr<IChannelSink> mChannelSink;
     asio::io_context io{1};
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{io.get_executor()};
     /// Recursive, so that a hook may close the channel.
     std::recursive_mutex mutex;
-    std::shared_ptr<SocketHandler> current;
+    std::shared_ptr<SocketHandler> mSocketHandler;
     std::thread thread{&Sockets::Run, this};
 };
 
 TcpClientChannel::TcpClientChannel(std::string name, IBytePool& pool, std::unique_ptr<IChannelSink> sink)
-    : channelName(std::move(name)), pool(pool), sockets(std::make_unique<Sockets>(*this, std::move(sink))) {}
+    : _name(std::move(name)), pool(pool), sockets(std::make_unique<Sockets>(*this, std::move(sink))) {}
 
 TcpClientChannel::~TcpClientChannel() {
     Close();
 }
 
 bool TcpClientChannel::hasEndPoint() const {
-    return sockets->endPoint.has_value();
+    return sockets->mConnectToEndPoint.has_value();
 }
 
 std::string TcpClientChannel::ToString() const {
-    return channelName.empty() ? "TcpClientChannel" : "TcpClientChannel " + channelName + " ";
+    return _name.empty() ? "TcpClientChannel" : "TcpClientChannel " + _name + " ";
 }
 
 void TcpClientChannel::Set(const std::string& ip, int port) {
@@ -127,7 +128,7 @@ void TcpClientChannel::Set(const std::string& ip, int port) {
         OnError(Format("set ip:{0},port:{1}", ip, port), Error(ErrorKind::Format, failure.message()));
         return Close();
     }
-    sockets->endPoint.emplace(address, static_cast<uint16_t>(port));
+    sockets->mConnectToEndPoint.emplace(address, static_cast<uint16_t>(port));
 }
 
 void TcpClientChannel::Connect() {
@@ -135,8 +136,8 @@ void TcpClientChannel::Connect() {
         return;
     {
         const UnShowLogBlock quiet = MyLog::BeginUnShowBlock();
-        MyLog::Log("{0} connect to addr:{1}:{2}", *this, sockets->endPoint->address().to_string(),
-                   sockets->endPoint->port());
+        MyLog::Log("{0} connect to addr:{1}:{2}", *this, sockets->mConnectToEndPoint->address().to_string(),
+                   sockets->mConnectToEndPoint->port());
     }
     const std::weak_ptr<SocketHandler> attempt = sockets->Open();
     // The event is never cancelled: it finds out by itself whether its attempt is still waiting.

@@ -22,8 +22,8 @@ public:
     TcpClientChannel(std::string name, IBytePool& pool, std::unique_ptr<IChannelSink> sink);
     ~TcpClientChannel() override;
 
-    const std::string& name() const { return channelName; }
-    eState state() const { return currentState; }
+    const std::string& name() const { return _name; }
+    eState state() const { return mState; }
     bool hasEndPoint() const;
     std::string ToString() const override;
 
@@ -56,9 +56,9 @@ private:
 
     void OnError(std::string_view content, const std::exception& error) const;
 
-    const std::string channelName;
+    const std::string _name;
     IBytePool& pool;
-    std::atomic<eState> currentState = eState::Init;
+    std::atomic<eState> mState = eState::Init;
     /// Last, so that its thread has ended before anything else goes.
     const std::unique_ptr<Sockets> sockets;
 };
