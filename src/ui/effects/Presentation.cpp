@@ -1,6 +1,8 @@
 #include "ui/effects/Presentation.h"
 
 #include "base/Class.h"
+#include "ui/behaviours/FPSGameObject.h"
+#include "ui/behaviours/GameObjectDestoryConnect.h"
 #include "ui/effects/TextGray.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UINodeEffects.h"
@@ -14,8 +16,6 @@
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/effects/stages/UGuiEffectManager.h"
 #include "ui/effects/stages/UUEffect.h"
-#include "ui/misc/FPSGameObject.h"
-#include "ui/misc/GameObjectDestoryConnect.h"
 #include "ui/pointer/EventTriggerListener.h"
 #include "ui/tweens/animations/ClipHelpers.h"
 #include "ui/tweens/animations/UIAniCtrl.h"

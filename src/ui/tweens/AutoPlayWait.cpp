@@ -1,8 +1,8 @@
 #include "ui/tweens/AutoPlayWait.h"
 
 #include "engine/scene/GameTime.h"
+#include "ui/behaviours/FPSGameObject.h"
 #include "ui/loading/UILoadingMgr.h"
-#include "ui/misc/FPSGameObject.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ui/misc/UITweenBlock.h"
+#include "ui/tweens/UITweenBlock.h"
 
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"

@@ -1,4 +1,4 @@
-#include "ui/misc/FPSGameObject.h"
+#include "ui/behaviours/FPSGameObject.h"
 
 #include "base/Format.h"
 #include "base/Numeric.h"

@@ -1,4 +1,4 @@
-#include "ui/misc/UIGroupConfig.h"
+#include "ui/behaviours/UIGroupConfig.h"
 
 #include "base/Text.h"
 #include "engine/scene/Node.h"

@@ -1,4 +1,4 @@
-#include "ui/misc/UISoundGraphic.h"
+#include "ui/pictures/UISoundGraphic.h"
 
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/RawImage.h"
