@@ -44,7 +44,7 @@ Task<> MoneyClientLogic::BuyMoney(Currency t, bool onlyShow, Action<bool> result
         const Ref<MoneyBuyWindowData> data = New<MoneyBuyWindowData>();
         data->mItem = record;
         data->mOnlyShow = onlyShow;
-        if (const auto window = As<MoneyBuyUI>(co_await UIMgr::singleton()->OpenAsync(MoneyBuyUIName, data)))
+        if (const auto window = As<MoneyBuyUI>(co_await UIMgr::singleton()->OpenAsync(MoneyBuyUI::UIName, data)))
             window->result = result;
     }
 }
@@ -62,7 +62,7 @@ Task<> MoneyClientLogic::BuyMoney(Currency t, int addCount, Currency costT, int 
 
     if (costCount < 1) {
         SendBuyMoney(t, addCount, costT, costCount, true, result);
-    } else if (const auto window = As<MoneyBuyUI>(co_await UIMgr::singleton()->OpenAsync(MoneyBuyUIName))) {
+    } else if (const auto window = As<MoneyBuyUI>(co_await UIMgr::singleton()->OpenAsync(MoneyBuyUI::UIName))) {
         window->SetData(record, addCount, costT, costCount, onlyShow);
         window->result = result;
     }
@@ -105,7 +105,7 @@ void MoneyClientLogic::TryYBCostConfirm(const std::string& content, Action<bool>
     const Ref<MoneyCostConfirmWindowData> data = New<MoneyCostConfirmWindowData>();
     data->content = content;
     data->callback = std::move(callback);
-    UIMgr::singleton()->OpenAsync(MoneyCostConfirmName, data);
+    UIMgr::singleton()->OpenAsync(MoneyCostConfirm::UIName, data);
 }
 
 void MoneyClientLogic::ShowMoneyNotEnoughTips(Currency t) const {

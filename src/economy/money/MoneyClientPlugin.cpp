@@ -18,9 +18,9 @@ void MoneyClientPlugin::DeclareClasses() {
 
 Task<> MoneyClientPlugin::Create() {
     RegTemplate<MoneyClientLogic>(MoneyLogicId);
-    RegUI(UIConfig(MoneyGridTipName, "UI/Money/MoneyGridTip").MakeTop());
-    RegUI<Window, MoneyBuyWindowData>(UIConfig(MoneyBuyUIName, "UI/Money/MoneyBuyUI"));
-    RegUI<Window, MoneyCostConfirmWindowData>(UIConfig(MoneyCostConfirmName, "UI/Money/MoneyCostConfirm"));
+    RegUI(UIConfig(MoneyGridTip::UIName, "UI/Money/MoneyGridTip").MakeTop());
+    RegUI<Window, MoneyBuyWindowData>(UIConfig(MoneyBuyUI::UIName, "UI/Money/MoneyBuyUI"));
+    RegUI<Window, MoneyCostConfirmWindowData>(UIConfig(MoneyCostConfirm::UIName, "UI/Money/MoneyCostConfirm"));
     return {};
 }
 

@@ -10,7 +10,7 @@
 #include "records/profile/Remote.h"
 #include "resources/config/GameConfig.h"
 #include "shell/platform/PlatformClientPlugin.h"
-#include "social/offline_report/api/IOffLineReportClientLogic.h"
+#include "social/offline_report/api/Windows.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/messages/MessageBoxMgr.h"
 

@@ -1,6 +1,7 @@
 #include "economy/reward/RewardClientLogic.h"
 
 #include "economy/reward/Tables.h"
+#include "economy/reward/api/Windows.h"
 #include "framework/time/TimeMgr.h"
 #include "records/reward/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"

@@ -4,6 +4,7 @@
 #include "economy/reward/Tables.h"
 #include "economy/reward/api/RewardListSort.h"
 #include "economy/reward/api/UIRewardItem.h"
+#include "economy/reward/api/Windows.h"
 #include "economy/reward/ui/RewardGrid.h"
 #include "economy/reward/ui/RewardGridTip.h"
 #include "economy/reward/ui/RewardUI.h"

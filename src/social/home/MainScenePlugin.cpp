@@ -3,11 +3,11 @@
 #include "social/home/MainSceneLogic.h"
 #include "social/home/MainSence.h"
 #include "social/home/Values.h"
-#include "social/home/api/Windows.h"
 #include "social/home/ui/MainUI.h"
 #include "social/home/ui/MoneyCounter.h"
 #include "social/home/ui/NeedHideButton.h"
 #include "ui/red_points/RedPointManager.h"
+#include "ui/widgets/input/DragRootUI.h"
 
 namespace game::home {
 
@@ -22,8 +22,8 @@ Task<> MainScenePlugin::ReadyResources() {
 
 Task<> MainScenePlugin::Create() {
     RegTemplate<MainSceneLogic>(MainSceneLogicId);
-    RegUI(UIConfig(MainUIName, "UI/MainScene/MainUI").MakeManulBottom(0).MakeFullScreen());
-    RegUI(UIConfig(DragRootName, "UI/Public/DragRootUI")
+    RegUI(UIConfig(UIMgr::MainSceneName, "UI/MainScene/MainUI").MakeManulBottom(0).MakeFullScreen());
+    RegUI(UIConfig(DragRootUI::UIName, "UI/Public/DragRootUI")
               .MakeTop()
               .MakeInvisible()
               .MakeNeverRemove()

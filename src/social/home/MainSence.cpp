@@ -7,8 +7,8 @@
 #include "resources/sets/ResourceMgr.h"
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
-#include "social/home/api/Windows.h"
-#include "social/talk/api/ITalkLogic.h"
+#include "social/talk/api/Windows.h"
+#include "ui/widgets/input/DragRootUI.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::home {
@@ -79,8 +79,8 @@ Task<> MainSence::LoadSceneEndImp() {
 void MainSence::Start() {
     BackgroundAudioManager::singleton()->PlaySound(HomeMusic);
     const Ref<UIMgr> ui = UIMgr::singleton();
-    ui->Open(MainUIName);
-    ui->Open(DragRootName);
+    ui->Open(UIMgr::MainSceneName); // not OpenAsync, after which the hub lacks the display model
+    ui->Open(DragRootUI::UIName);
     if (IsAtStartOfFirstGuide())
         ui->Open(talk::TalkSceneUIName, Action<>(StartFirstFight));
     MemoryMgr::singleton()->Init();

@@ -1,6 +1,7 @@
 #include "social/notice/NoticeClientPlugin.h"
 
 #include "social/notice/NoticeLogic.h"
+#include "social/notice/api/Windows.h"
 #include "social/notice/ui/GameNoticeUI.h"
 #include "social/notice/ui/LoginNoticeUI.h"
 #include "social/notice/ui/NoticeGrid.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "records/notice/Remote.h"
 #include "social/guide/api/GuideManager.h"
+#include "social/notice/api/Windows.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::notice {

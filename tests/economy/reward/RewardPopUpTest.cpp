@@ -1,4 +1,5 @@
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/reward/api/Windows.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/economy/reward/RewardTest.h"

@@ -7,7 +7,6 @@
 #include "records/profile/Remote.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "shell/plugins/FeaturePlugin.h"
-#include "social/home/api/Windows.h"
 #include "social/home/ui/MainUI.h"
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
@@ -44,7 +43,7 @@ TEST_F(HubAfterLoginTest, TheLoadingScreenLeadsToTheHub) {
     Tap("LoginUI/obj_enter");
     StepUntil([] { return IsShown("GameLoading/HeroLiHuiSprite") && At<Slider>("GameLoading")->value() > 0; });
     EXPECT_NE(TextOf("GameLoading/HeroName"), "");
-    EXPECT_FALSE(IsOpen(MainUIName));
+    EXPECT_FALSE(IsOpen(UIMgr::MainSceneName));
 
     StepToHome();
     StepSeconds(2);

@@ -7,6 +7,7 @@
 #include "records/profile/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/notice/NoticeLogic.h"
+#include "social/notice/api/Windows.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/login/LoginTest.h"

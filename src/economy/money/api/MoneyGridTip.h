@@ -5,11 +5,11 @@
 
 namespace game::money {
 
-constexpr const char* MoneyGridTipName = "MoneyGridTip";
-
 /// Explains a currency, or anything else, beside a rectangle of another window.
 class MoneyGridTip final : public CellTipView {
 public:
+    static constexpr const char* UIName = "MoneyGridTip";
+
     static void Describe(Class<MoneyGridTip>& c);
 
     /// A currency without texts changes nothing.

@@ -9,8 +9,6 @@ class Toggle;
 
 namespace game::money {
 
-constexpr const char* MoneyBuyUIName = "MoneyBuyUI";
-
 struct MoneyBuyWindowData final : WindowData {
     Ref<SC_Money_Item> mItem;
     bool mOnlyShow = false;
@@ -20,6 +18,8 @@ struct MoneyBuyWindowData final : WindowData {
 /// given to SetData.
 class MoneyBuyUI final : public View {
 public:
+    static constexpr const char* UIName = "MoneyBuyUI";
+
     static void Describe(Class<MoneyBuyUI>& c);
 
     void SetData(const Ref<SC_Money_Item>& mItem, int addCount, Currency costT, int costCount, bool onlyS);

@@ -8,8 +8,6 @@ class Toggle;
 
 namespace game::money {
 
-constexpr const char* MoneyCostConfirmName = "MoneyCostConfirm";
-
 struct MoneyCostConfirmWindowData final : WindowData {
     std::string content;
     Action<bool> callback;
@@ -18,6 +16,8 @@ struct MoneyCostConfirmWindowData final : WindowData {
 /// Asks before diamonds are spent.
 class MoneyCostConfirm final : public View {
 public:
+    static constexpr const char* UIName = "MoneyCostConfirm";
+
     static void Describe(Class<MoneyCostConfirm>& c);
 
 private:

@@ -29,7 +29,7 @@ void MoneyGrid::SetRectBoardVisible(bool visible) {
 void MoneyGrid::OnPointerClick(const PointerEvent&) {
     if (RaiseClickOnly())
         return;
-    if (const auto tip = IData ? FindOrOpenView<MoneyGridTip>(MoneyGridTipName) : nullptr)
+    if (const auto tip = IData ? FindOrOpenView<MoneyGridTip>(MoneyGridTip::UIName) : nullptr)
         tip->SetData(Currency{IData->I_templateID()}, node(), canvas());
     clickAction.Raise(this);
 }

@@ -72,7 +72,7 @@ void TopMoneyItemUI::BuyMoneyBtn() {
 }
 
 void TopMoneyItemUI::OnClickPressGold() {
-    const Ref<MoneyGridTip> tip = FindOrOpenView<MoneyGridTip>(MoneyGridTipName);
+    const Ref<MoneyGridTip> tip = FindOrOpenView<MoneyGridTip>(MoneyGridTip::UIName);
     if (const Ref<View> view = node()->GetAbove<View>(); tip && view)
         tip->SetData(moneyType, moneyImg->node(), view->RootCanvas());
 }

@@ -14,7 +14,6 @@
 namespace game::reward {
 
 constexpr Guid RewardLogicId{"8A9BAF2D-D779-45F4-B7E9-A6E4EDF8EC7F"};
-constexpr const char* RewardUIName = "RewardUI";
 
 using Grids = List<Ref<ICountableGrid>>;
 

@@ -7,7 +7,7 @@
 #include "social/guide/api/GuideManager.h"
 #include "social/guide/autoplay/MouseSimulater.h"
 #include "social/guide/ui/GuideUI.h"
-#include "social/talk/api/ITalkLogic.h"
+#include "social/talk/api/Windows.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::guide {

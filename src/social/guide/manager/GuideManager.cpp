@@ -7,7 +7,7 @@
 #include "social/guide/Tables.h"
 #include "social/guide/ui/GuideGameObject.h"
 #include "social/guide/ui/GuideUI.h"
-#include "social/talk/api/ITalkLogic.h"
+#include "social/talk/api/Windows.h"
 #include "ui/effects/screen/BlackScreenEffect.h"
 #include "ui/loading/LoadingUI.h"
 #include "ui/scenes/SceneMgr.h"

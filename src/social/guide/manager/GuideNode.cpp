@@ -7,6 +7,7 @@
 #include "social/guide/ui/GuideUI.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "social/talk/api/ITalkLogic.h"
+#include "social/talk/api/Windows.h"
 #include "tables/SystemSwitchMgr.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"

@@ -6,6 +6,7 @@
 #include "social/home/MainSceneLogic.h"
 #include "social/home/ui/MainUI.h"
 #include "social/notice/api/INoticeLogic.h"
+#include "social/notice/api/Windows.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::home {

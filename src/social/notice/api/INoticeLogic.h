@@ -6,8 +6,6 @@
 namespace game::notice {
 
 constexpr Guid NoticeLogicId{"C50FEFDB-15B1-44B2-9B81-21AA1434548D"};
-/// Opened with OpenAsync, and a NoticeWindowData.
-constexpr const char* GameNoticeUIName = "GameNoticeUI";
 
 class INoticeLogic {
 public:

@@ -4,8 +4,6 @@
 
 namespace game::offline_report {
 
-constexpr const char* OffLineReportUIName = "OffLineReportUI";
-
 class IOffLineReportClientLogic {
 public:
     virtual ~IOffLineReportClientLogic() = default;

@@ -5,9 +5,6 @@
 
 namespace game::talk {
 
-constexpr const char* TalkUIName = "TalkUI";
-constexpr const char* TalkSceneUIName = "TalkSceneUI";
-
 /// The player logic that plays scripted dialogues, for a feature that needs no more than that.
 class IGameTalk {
 public:

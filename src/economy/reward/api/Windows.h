@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game::reward {
+
+constexpr const char* RewardUIName = "RewardUI";
+
+} // namespace game::reward

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game::offline_report {
+
+constexpr const char* OffLineReportUIName = "OffLineReportUI";
+
+} // namespace game::offline_report

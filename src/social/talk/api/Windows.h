@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::talk {
+
+constexpr const char* TalkUIName = "TalkUI";
+constexpr const char* TalkSceneUIName = "TalkSceneUI";
+
+} // namespace game::talk
