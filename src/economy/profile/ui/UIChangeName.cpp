@@ -5,28 +5,15 @@
 #include "economy/profile/Values.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "engine/canvas/controls/InputField.h"
+#include "shell/helpers/words/NameTexts.h"
 #include "shell/helpers/words/WordChecks.h"
-#include "tables/values/Value_Table.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::profile {
 namespace {
 
-constexpr int BadFormatTip = 27;
-
-constexpr int WrongLength = 437;
-constexpr int WrongFormat = 438;
-constexpr int NameTaken = 439;
-constexpr int ForbiddenWord = 440;
-constexpr int LengthHint = 468;
 constexpr int IntervalHint = 487;
 constexpr int NameUnchanged = 110020;
-
-/// The limits count a wide character twice, and the texts speak of wide characters.
-std::string TextWithLengths(int textId) {
-    const GlobalValues& values = TableMgr::globalValues();
-    return ClientText(textId, values.player_name_min_length / 2, values.player_name_max_length / 2);
-}
 
 } // namespace
 
@@ -52,7 +39,7 @@ void UIChangeName::OnStart() {
     SetActive(btn_random, !logic->HasPlatformLogic(PlatformLogicEnum::GenNameManual));
     input_name->SetText(logic->baseInfo()->name.str());
     SetActive(text_error, false);
-    SetText(textMaxlength, TextWithLengths(LengthHint));
+    SetText(textMaxlength, NameTexts::LengthHint());
     costMoney->SetMoney(money::Currency::SystemYB, Values::Get().changeNameCost);
 }
 
@@ -61,9 +48,9 @@ void UIChangeName::OnClickOK() {
     const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
     const std::string name = input_name->text();
     if (name.empty() || NameCheckMgr::is_formatError(name)) {
-        ShowError(TextWithLengths(WrongLength));
+        ShowError(NameTexts::WrongLength());
         if (!name.empty())
-            ShowTip(BadFormatTip);
+            ShowTip(NameTexts::WrongFormatTip);
     } else if (name == logic->baseInfo()->name.str()) {
         ShowError(ClientText(NameUnchanged));
     } else {
@@ -81,13 +68,13 @@ void UIChangeName::NameChangeHandler(const Ref<NameChangeResult>& result) {
         input_name->SetText(result->name.str());
         return Close();
     case NameCheckError::WrongFormat:
-        return ShowError(ClientText(WrongFormat, ""));
+        return ShowError(ClientText(NameTexts::WrongFormat, ""));
     case NameCheckError::LengthInvalild:
-        return ShowError(TextWithLengths(WrongLength));
+        return ShowError(NameTexts::WrongLength());
     case NameCheckError::SencitiveError:
-        return ShowError(ClientText(ForbiddenWord, ""));
+        return ShowError(ClientText(NameTexts::ForbiddenWord, ""));
     case NameCheckError::SameName:
-        return ShowError(ClientText(NameTaken, ""));
+        return ShowError(ClientText(NameTexts::NameTaken, ""));
     }
 }
 

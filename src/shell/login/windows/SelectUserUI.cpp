@@ -1,6 +1,7 @@
 #include "shell/login/windows/SelectUserUI.h"
 
 #include "engine/canvas/controls/InputField.h"
+#include "shell/helpers/words/NameTexts.h"
 #include "shell/helpers/words/WordChecks.h"
 #include "shell/login/Channel.h"
 #include "shell/login/LoginNet.h"
@@ -14,21 +15,8 @@
 namespace game {
 namespace {
 
-constexpr int WrongLength = 437;
-constexpr int WrongFormat = 438;
-constexpr int NameTaken = 439;
-constexpr int ForbiddenWord = 440;
-constexpr int LengthHint = 468;
-constexpr int WrongFormatTip = 27;
-
 constexpr int FirstDisplayIdKey = 108;
 constexpr int DefaultDisplayId = 1001;
-
-/// The limits count a wide character as two; the player is told them in wide characters.
-std::string WithLengths(int textId) {
-    const auto& values = TableMgr::globalValues();
-    return ClientText(textId, values.player_name_min_length / 2, values.player_name_max_length / 2);
-}
 
 } // namespace
 
@@ -53,7 +41,7 @@ void SelectUserUI::OnStart() {
     if (suggestsNames)
         OnClickRandom();
     SetActive(text_error, false);
-    SetText(textMaxlength, WithLengths(LengthHint));
+    SetText(textMaxlength, NameTexts::LengthHint());
 }
 
 // The field switches the placeholder's node; these two switch its label.
@@ -74,9 +62,9 @@ void SelectUserUI::OnClickEnter() {
     SetActive(text_error, false);
     const std::string name = input_name->text();
     if (name.empty() || NameCheckMgr::is_formatError(name)) {
-        ShowError(WithLengths(WrongLength));
+        ShowError(NameTexts::WrongLength());
         if (!name.empty())
-            ShowTip(WrongFormatTip);
+            ShowTip(NameTexts::WrongFormatTip);
         return;
     }
     AcivateBlock(true);
@@ -91,13 +79,13 @@ void SelectUserUI::NameChangeHandler(eCreatePlayerResult ret, const std::string&
         input_name->SetText(name);
         return Close();
     case eCreatePlayerResult::SameName:
-        return ShowError(ClientText(NameTaken));
+        return ShowError(ClientText(NameTexts::NameTaken));
     case eCreatePlayerResult::LengthError:
-        return ShowError(WithLengths(WrongLength));
+        return ShowError(NameTexts::WrongLength());
     case eCreatePlayerResult::HaveBlack:
-        return ShowError(ClientText(ForbiddenWord));
+        return ShowError(ClientText(NameTexts::ForbiddenWord));
     case eCreatePlayerResult::FormatError:
-        return ShowError(ClientText(WrongFormat));
+        return ShowError(ClientText(NameTexts::WrongFormat));
     default:
         return;
     }
