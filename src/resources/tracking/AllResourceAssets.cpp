@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
+#include "framework/text/StringUtil.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/tracking/AssertRefrenceble.h"
 #include "resources/tracking/AssetFieldInfo.h"
@@ -14,11 +15,6 @@ namespace game {
 using namespace tracking;
 
 namespace {
-
-std::string WithoutExtension(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    return dot == 0 ? path : path.substr(0, dot);
-}
 
 /// Restores a field from the assets that are registered.
 bool ProcessField(AssetRefSet& assetRef, IAssetFieldInfo& field, bool mustFind) {
@@ -48,7 +44,8 @@ bool ProcessField(AssetRefSet& assetRef, IAssetFieldInfo& field, bool mustFind) 
 bool ReloadField(AssetRefSet& assetRef, IAssetFieldInfo& field) {
     if (!field.pathDetil.validata_path())
         return false;
-    const Ref<BaseLoadInfo> entry = _ResourceMgr::singleton()->ResourceLoad(WithoutExtension(field.pathDetil.path));
+    const Ref<BaseLoadInfo> entry =
+        _ResourceMgr::singleton()->ResourceLoad(StringUtil::RemoveFileExt(field.pathDetil.path));
     if (!entry) {
         MyLog::LogWarning("asset not find resource:{0}", field);
         return false;
