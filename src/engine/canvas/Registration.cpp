@@ -13,6 +13,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Outline.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/layout/CoverFitter.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LinearLayout.h"
@@ -25,7 +26,7 @@ namespace game {
 void RegisterCanvas() {
     RegisterClasses<Canvas, CanvasGroup, Clip, Mask>();
     RegisterClasses<Image, RawImage, Label, Font, Outline>();
-    RegisterClasses<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
+    RegisterClasses<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter, CoverFitter>();
     RegisterClasses<Button, Toggle, ToggleGroup, Slider, ScrollBar, ScrollView, Dropdown, InputField>();
     Font::AddLoaders();
 }

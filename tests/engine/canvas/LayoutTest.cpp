@@ -61,6 +61,15 @@ TEST_F(LayoutTest, NestedFittersSettleWithinOneFrameAndThenRest) {
     EXPECT_EQ(canvas->node()->revision(), revision);
 }
 
+TEST_F(LayoutTest, ACoverKeepsItsShapeAndLeavesNoGap) {
+    Open(R"(<Node name="Room"><Node name="Cover" size="1 1"><CoverFitter aspect="2"/></Node></Node>)");
+    for (const auto& [room, cover] : {std::pair(Vector2(100, 100), Vector2(200, 100)), {{400, 100}, {400, 200}}}) {
+        At("Room")->SetSize(room);
+        Step();
+        EXPECT_EQ(At("Cover")->size(), cover);
+    }
+}
+
 TEST_F(LayoutTest, AGridFitsItsColumnsUnlessTheyAreFixed) {
     Open(R"(<Node name="Grid" size="170 0"><GridLayout cellSize="50 40" spacing="10 5"/><SizeFitter fitHeight="true"/>
               <Node/><Node/><Node/><Node/><Node name="Fifth"/>
