@@ -37,9 +37,11 @@ void ScrollBar::SetHandleSize(float handleSize) {
 }
 
 void ScrollBar::ShowValue() {
+    if (!handle)
+        return;
     const float start = position * (1 - share);
-    if (handle)
-        AnchorAlongTrack(*handle, direction, start, start + share);
+    AnchorAlongTrack(*handle, direction, start, start + share);
+    handle->SetActive(share < 1); // there is nothing to scroll when all fits
 }
 
 std::optional<float> ScrollBar::TrackPoint(const PointerEvent& event) const {
