@@ -8,10 +8,27 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace game {
 
 namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card OpenAL and ALSA print some ten lines, which read like a crash. Setting ALSOFT_LOGLEVEL brings
+/// them back.
+ALCdevice* OpenDeviceQuietly() {
+    if (!std::getenv("ALSOFT_LOGLEVEL")) {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        // Looked up, because ALSA is in the process only where the libraries that we link use it.
+        if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+            reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+    }
+    return alcOpenDevice(nullptr);
+}
 
 bool IsSounding(ALuint source) {
     ALint state = AL_STOPPED;
@@ -36,7 +53,7 @@ struct Speaker::Output {
             alcCloseDevice(device);
     }
 
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDeviceQuietly();
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
 };
 

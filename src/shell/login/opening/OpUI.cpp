@@ -37,10 +37,10 @@ void OpUI::CreateImp(const Value& val) {
 }
 
 void OpUI::Play() {
-    // A surface finishes after a failure too.
+    // Content need not have a film, and a surface finishes after a failure too.
     if (const Ref<VideoSurface> surface = videoRoot->GetBelow<VideoSurface>())
         surface->onFailed.Add(
-            this, [](const std::string& reason) { MyLog::LogWarning("OpUI cannot play {0}: {1}", Film, reason); });
+            this, [](const std::string& reason) { MyLog::Log("OpUI cannot play {0}: {1}", Film, reason); });
     const Ref<IVideoControl> videoControl = videoRoot->GetBelow<IVideoControl>();
     videoControl->FinishedPlayingCallBack.Add<&OpUI::Close>(this);
     VideoPlayer::PlayVideo(videoControl, Film);

@@ -1,0 +1,1 @@
+<Shader _MainTex="" _Color="#fff"/>
