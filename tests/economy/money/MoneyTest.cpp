@@ -87,6 +87,14 @@ TEST_F(MoneyTest, TheBarTakesOtherCurrenciesAndLimits) {
     EXPECT_THAT(Tips(), ElementsAre("You cannot carry any more."));
 }
 
+TEST_F(MoneyTest, GoldAndDiamondsHaveAButtonOnlyWhereAShopSellsThem) {
+    EnterGame();
+    purse()->AddMoneyUIEvent.Add(purse(), [] {});
+    Open(backpack::BackPackUIName);
+    EXPECT_TRUE(IsShown("SystemYB/Buy"));
+    EXPECT_FALSE(IsShown("Gold/Buy"));
+}
+
 TEST_F(MoneyTest, BuyingAsksTheServerThenThePlayerUntilToldNotTo) {
     OpenBar()->ShowMoneys({Tickets, SystemYB});
     Tap("ArenaChallengeCount/Buy");

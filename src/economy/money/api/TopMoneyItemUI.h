@@ -38,6 +38,7 @@ public:
     Ref<Image> moneyImg;
 
 private:
+    bool IsOnSale(const IMoneyTemplate& row) const;
     bool isDiamond() const { return moneyType == Currency::RechargeYB || moneyType == Currency::SystemYB; }
     void SetLimit(int64_t limit);
 

@@ -34,8 +34,17 @@ void TopMoneyItemUI::Init(Currency type) {
         return MyLog::LogError("MoneyItem is null in moneyTable,id:{0}", type);
     SetLimit(row->I_mLimit());
     SetPicture(moneyImg, row->iconPath());
-    SetActive(buyMoneyBtn, type == Currency::Gold || isDiamond() || row->I_buyMoneyType() != Currency{});
+    SetActive(buyMoneyBtn, IsOnSale(*row));
     SyncMoneyCount();
+}
+
+bool TopMoneyItemUI::IsOnSale(const IMoneyTemplate& row) const {
+    // Gold and diamonds are sold by the shops that answer these events.
+    if (moneyType == Currency::Gold)
+        return !GetPlayerLogic<IMoneyLogic>()->ShowShopBuyUIEvent.IsEmpty();
+    if (isDiamond())
+        return !GetPlayerLogic<IMoneyLogic>()->AddMoneyUIEvent.IsEmpty();
+    return row.I_buyMoneyType() != Currency{};
 }
 
 void TopMoneyItemUI::UpdateCount(int64_t count) {
