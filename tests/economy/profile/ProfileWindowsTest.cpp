@@ -100,6 +100,7 @@ TEST_F(ProfileWindowsTest, AGrantedPortraitIsNewThenWornThenExpires) {
     EXPECT_THAT(PictureAt("Host/own/imgPhoto"), EndsWith("MossWolf"));
     EXPECT_THAT(PictureAt("Host/other/imgPhoto"), EndsWith("Isolt"));
     EXPECT_TRUE(IsShown(Cell(31) + "/UseObj"));
+    EXPECT_FALSE(IsShown("SetUseBtn"));
 
     EXPECT_FALSE(At<Image>(Cell(32) + "/icon")->material());
     SetClock(clock.LocalNow().AddSeconds(60));

@@ -118,6 +118,10 @@ void HeadSettingUI::InfoChange(const Ref<PlayerInfo>&, eAsyncPlayerStateType cha
         BindList(HeadType::Portrait, false);
     else if (changeType == eAsyncPlayerStateType::HeadFrame)
         BindList(HeadType::Frame, false);
+    else
+        return;
+    if (const Ref<Headportrait_ITEM> row = Headportrait_Table::Find(nowID))
+        ShowUseButton(*row);
 }
 
 void HeadSettingUI::UpdateIntroMsg(int id) {
