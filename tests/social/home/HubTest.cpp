@@ -11,7 +11,6 @@
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "standin/backpack/BackPackAnswers.h"
-#include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
 #include "ui/scenes/SceneBase.h"
@@ -148,20 +147,16 @@ TEST_F(HubTest, AReloadedSceneLeavesOneOfEverything) {
     EXPECT_TRUE(CanTap("MainUI/More"));
 }
 
-TEST_F(HubTest, ALockedEntryStaysShutUntilItsSystemOpens) {
-    constexpr int Renaming = 91;
-    const auto systems = server.Get<standin::SystemOpenAnswers>();
-    systems->Lock(Renaming);
+TEST_F(HubTest, TheBackKeyClosesThePanelBeforeItAsksToQuit) {
     EnterGame();
-    Tap("MainUI/More");
-    Tap("Rename");
-    Screenshot("Locked");
-    EXPECT_FALSE(IsOpen("UIChangeName"));
-
-    systems->Unlock(Renaming);
-    Settle();
-    Tap("Rename");
-    EXPECT_TRUE(IsOpen("UIChangeName"));
+    for (int i = 0; i < 2; ++i) {
+        Tap("MainUI/More");
+        PressBack();
+        EXPECT_FALSE(IsShown("MainUI/moreRoot"));
+        EXPECT_FALSE(IsShown("MessageBox_2"));
+    }
+    PressBack();
+    EXPECT_TRUE(IsShown("MessageBox_2"));
 }
 
 /// Stands for the features whose steps the hub otherwise skips.

@@ -13,6 +13,7 @@
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
+#include "ui/core/UIItemReturnInstance.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::home {
@@ -69,6 +70,15 @@ void MainUI::LoseTopView() {
     View::LoseTopView();
     if (playerModel)
         playerModel->StopTalk();
+}
+
+void MainUI::OpenMore() {
+    if (!moreRoot)
+        return;
+    moreRoot->SetActive(true);
+    if (!moreRoot->Get<UIItemReturnInstance_ShowHide>())
+        moreRoot->Add<UIItemReturnInstance_ShowHide>();
+    AddReturnInstance(Ref<IUIItemReturnInstance>(moreRoot->Get<UIItemReturnInstance_ShowHide>()));
 }
 
 void MainUI::ShowModel(const Ref<ICardModel>& model) {

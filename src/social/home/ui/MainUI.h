@@ -21,7 +21,8 @@ public:
     void LoseTopView() override;
 
     // The panel of further entries
-    void OpenMore() { SetActive(moreRoot, true); }
+    /// The back key closes it again.
+    void OpenMore();
     void CloseMore() { SetActive(moreRoot, false); }
     void InitUI() { CloseMore(); }
     /// Shows the backpack's entry alone, as the target of rewards that fly.
