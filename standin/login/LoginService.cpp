@@ -82,6 +82,7 @@ std::string LoginService::AnswerLogin(const std::string& request) {
     answer->token = AccountAnswers::TokenOf(answer->account);
     answer->login_id = 1;
     answer->servers = Servers();
+    answer->noticeData = New<NoticeData_V1>();
     if (character && character->account == answer->account) {
         answer->playerInfo.Add(character);
         answer->hasPlayerServers.Add(character->app_id);

@@ -1,6 +1,7 @@
 #include "standin/profile/ProfileAnswers.h"
 
 #include "records/profile/Remote.h"
+#include "standin/money/MoneyAnswers.h"
 
 namespace game::standin {
 
@@ -34,12 +35,16 @@ void ProfileAnswers::PushOnSelection() {
 }
 
 void ProfileAnswers::Rename(const std::string& name) {
+    constexpr int PriceKey = 4505;
+    const int price = server.Table("value").Int(PriceKey, "value");
     const Ref<PlayerInfo> me = server.player->baseInfo;
     const auto result = New<NameChangeResult>();
     if (name == TakenName)
         result->error = NameCheckError::SameName;
-    else
+    else if (server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
         me->name = name;
+    else
+        return;
     result->name = me->name;
     gate.Push(IPlayerUserClient::OnNameChange, result);
 }
