@@ -150,7 +150,7 @@ TEST_F(NoticeTest, TheDataChoosesTheFirstTab) {
         Step(2);
         return shown;
     };
-    EXPECT_EQ(titleFor(""), "There is no news today.");
+    EXPECT_EQ(titleFor(""), "There are no notices today.");
     gate.Push(INoticeClient::GetNoticeList, samples);
     Settle();
     EXPECT_EQ(titleFor(gifts->guid.ToString()), gifts->title.str());
