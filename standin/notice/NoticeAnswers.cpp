@@ -38,7 +38,7 @@ List<Ref<NoticeInfo>> NoticeAnswers::Samples() {
     return {welcome, gifts,
             Notice(3, "This server", "A stand-in server",
                    "This server runs on your own machine. It gives every new character a head start, with a level, a "
-"purse and a full backpack, and it forgets everything when it stops.")};
+                   "purse and a full backpack, and it forgets everything when it stops.")};
 }
 
 } // namespace game::standin

@@ -39,8 +39,8 @@ void OpUI::CreateImp(const Value& val) {
 void OpUI::Play() {
     // Content need not have a film, and a surface finishes after a failure too.
     if (const Ref<VideoSurface> surface = videoRoot->GetBelow<VideoSurface>())
-        surface->onFailed.Add(
-            this, [](const std::string& reason) { MyLog::Log("OpUI cannot play {0}: {1}", Film, reason); });
+        surface->onFailed.Add(this,
+                              [](const std::string& reason) { MyLog::Log("OpUI cannot play {0}: {1}", Film, reason); });
     const Ref<IVideoControl> videoControl = videoRoot->GetBelow<IVideoControl>();
     videoControl->FinishedPlayingCallBack.Add<&OpUI::Close>(this);
     VideoPlayer::PlayVideo(videoControl, Film);
