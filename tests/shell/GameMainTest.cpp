@@ -2,6 +2,7 @@
 #include "engine/scene/Node.h"
 #include "shell/main/DeviceSummary.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/effects/UIEffectMgr.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,20 @@ TEST_F(GameMainTest, ParkedObjectsAreHandedOutAgain) {
     EXPECT_EQ(main->GetTempObj("marker"), copy);
     EXPECT_TRUE(copy->active());
     EXPECT_NE(main->GetTempObj("marker"), copy);
+}
+
+// Later steps of a login, a scene change and the tutorial go on from this callback, so it must come in every scene.
+TEST_F(GameMainTest, TheBlackScreenCallsBackBeforeAndAfterEnteringTheGame) {
+    StartClient();
+    int calls = 0;
+    UIEffectMgr::singleton()->ShowBlackScreen([&] { ++calls; });
+    StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+
+    EnterGame();
+    UIEffectMgr::singleton()->ShowBlackScreen([&] { ++calls; });
+    StepSeconds(1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(DeviceSummaryTest, FindsTheApiLevel) {
