@@ -4,6 +4,7 @@
 #include "resources/_ResourceMgr.h"
 #include "resources/config/PersonalFile.h"
 #include "resources/download/DownloadMgr.h"
+#include "resources/download/DownloadTransfer.h"
 #include "resources/sets/ResourceMgr.h"
 #include "standin/http/HttpService.h"
 #include "tables/TableMgr.h"
@@ -125,6 +126,31 @@ TEST_F(Update, ASingleBundleArrivesOnAnotherPoolThoughItsManagerIsGone) {
     StepUntil([&] { return finished.load(); });
     pool->Stop(false);
     EXPECT_THAT(Directory::Files(root + "1.0.0.1"), ElementsAre("parts.abdat"));
+}
+
+TEST_F(Update, APackedBodyThatDoesNotUnpackIsFetchedAgainAndNeverDelivered) {
+    LoadTables();
+    const Bytes packed = tool::CompressLzma(AsBytes("the whole file"));
+    host.Serve("loose/file.zip", [&, served = std::make_shared<std::atomic<int>>(0)](auto) {
+        const Bytes body = ++*served == 1 ? Bytes(packed.begin(), packed.end() - 4) : packed;
+        return std::string(AsText(body));
+    });
+    std::string delivered;
+    std::atomic<int> calls = 0;
+    DownloadTransfer transfer;
+    transfer.DownloadToStream(
+        host.url() + "loose/file.zip",
+        [&](ByteView body) {
+            delivered += AsText(body);
+            ++calls;
+        },
+        [&] { ++calls; }, {});
+    transfer.Start();
+    StepUntil([&] { return transfer.Update(), calls > 0; });
+    EXPECT_EQ(delivered, "the whole file");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(host.Requests("loose/file").Count(), 2);
+    log.ExpectError("download process error!");
 }
 
 TEST_F(Update, NamesThatLeaveTheBundleRootFailItBeforeAnythingIsWritten) {
