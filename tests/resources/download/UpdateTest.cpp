@@ -128,6 +128,21 @@ TEST_F(Update, ASingleBundleArrivesOnAnotherPoolThoughItsManagerIsGone) {
     EXPECT_THAT(Directory::Files(root + "1.0.0.1"), ElementsAre("parts.abdat"));
 }
 
+TEST_F(Update, ByteTotalsAboveTwoGigabytesStayPositive) {
+    for (const Ref<AssetBundleData>& bundle : index->bundles)
+        bundle->size = 2'000'000'000;
+    tool::DeliverIndex(*index, served);
+    const auto driver = Node::Create()->Add<Component>();
+    int64_t total = -1;
+    update = New<DownloadMgr>();
+    update->OnDownloadConfigEnd.Add(driver, [&](auto, auto, auto) { total = update->TotolDownloadSize; });
+    update->DownloadConfig(host.url(), "alpha", "1.0.0.1");
+    StepUntil([&] { return update->Update(), total != -1; });
+    update->Stop();
+    driver->node()->DestroyNow();
+    EXPECT_EQ(total, 2 * int64_t{2'000'000'000});
+}
+
 TEST_F(Update, APackedBodyThatDoesNotUnpackIsFetchedAgainAndNeverDelivered) {
     LoadTables();
     const Bytes packed = tool::CompressLzma(AsBytes("the whole file"));
