@@ -10,6 +10,9 @@
 #   game_commands(USES records)                        sub-commands of doziv-tool: see tools/Command.h
 #   game_fuzzer(frame_fuzzer [SOURCES a.cpp] USES net) a libFuzzer program (asan only), seeded from corpus/; the
 #                                                      libraries it names are instrumented for coverage
+#   game_refusals(task_refusals Refusals.cpp CASES 1 2 EXPECT "text")
+#                                                      a test (dev only) that the file compiles, and that it fails to
+#                                                      with each of -DREFUSED=1 and 2, with an error that says "text"
 #
 # USES names our libraries and those of ThirdParty.cmake. Linking is transitive.
 
@@ -177,6 +180,17 @@ function(game_fuzzer name)
     list(APPEND corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
   endif()
   add_test(NAME ${name} COMMAND ${name} -seed=1 -runs=50000 -max_total_time=10 -verbosity=0 ${corpus})
+endfunction()
+
+function(game_refusals name source)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXPECT" "CASES")
+  if(NOT GAME_FLAVOR STREQUAL "dev")
+    return()
+  endif()
+  set(command ${CMAKE_CXX_COMPILER} ${GAME_FLAGS} -include-pch ${GAME_PCH} -I${PROJECT_SOURCE_DIR}/src)
+  list(JOIN command "|" command)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${command}" -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/${source}
+                                "-DCASES=${arg_CASES}" "-DEXPECT=${arg_EXPECT}" -P ${PROJECT_SOURCE_DIR}/cmake/Refusals.cmake)
 endfunction()
 
 # Does what has to wait until every folder has been read.
