@@ -194,6 +194,22 @@ TEST_F(DrawingTest, ARippleBendsThePictureOnlyNearItsRing) {
     EXPECT_EQ(farAway, 0);
 }
 
+TEST_F(DrawingTest, AScreenOfSkinPicturesAndLabelsTakesFewDrawCalls) {
+    // A backdrop, and a hundred cells of three pictures and a label each, of every frame and every icon.
+    const List<std::string> icons = Directory::Files(ContentDir() + "/UI/Skin/Icons");
+    std::string cells;
+    for (int i = 0; i < 100; ++i)
+        cells += Format("<Image rect='0 0 0 0' sprite='UI/Skin/Art/Cell'><Image anchors='left' rect='4 0 58 58' sprite='UI/Skin/Art/"
+                        "Frame{0}'/><Image anchors='left' rect='13 0 40 40' sprite='UI/Skin/Icons/{1}'/>"
+                        "<Label inset='50 0 4 0' size='18' align='Right' text='x{2}'/></Image>",
+                        i % 7, Path::Stem(icons[i % icons.Count()]), i * 37);
+    Open("<Image anchors='fill' sprite='UI/Skin/Art/Backdrop'/><GridLayout anchors='fill' cellSize='124 68' "
+         "spacing='4 4'>" +
+         cells + "</GridLayout>");
+    Draw();
+    EXPECT_LE(drawer.Draw(), 30);
+}
+
 TEST_F(DrawingTest, ADamagedPictureIsReportedOnceAndDrawsNothing) {
     Assets::Get().AddFile("Torn.png", AsText(FromHex("89504e470d0a1a0a 0000000d 49484452 00000010 00000010")));
     Open("<Image rect='0 0 100 100' sprite='Torn'/>");

@@ -48,12 +48,14 @@ TEST(WindowTest, ARealMouseAndKeyboardReachTheRightControls) {
         <Image name='upper' rect='400 240 180 56' sprite='UI/Skin/Art/ButtonPrimary'><Button/></Image>
         <Image name='lower' rect='400 -240 180 56' sprite='UI/Skin/Art/ButtonPrimary'><Button/></Image>
         <Use template='UI/Skin/InputField' name='field' pos='-320 -160'/>
+        <Use template='UI/Skin/InputField' name='other' pos='320 -160'/>
     </Node>)")
                                  ->Instantiate();
     std::string clicked;
     for (const Ref<Button>& button : window->GetAllBelow<Button>())
         button->onClick.Add(button.get(), [&, name = button->node()->name()] { clicked += name; });
-    const Ref<InputField> field = window->GetBelow<InputField>();
+    const Ref<InputField> field = window->Find("field")->GetBelow<InputField>();
+    const Ref<InputField> other = window->Find("other")->GetBelow<InputField>();
 
     const auto send = [&](const std::string& command, const std::function<bool()>& arrived) {
         ASSERT_EQ(std::system(("xdotool " + command).c_str()), 0);
@@ -70,6 +72,7 @@ TEST(WindowTest, ARealMouseAndKeyboardReachTheRightControls) {
     send("type 'Hero 42'", [&] { return field->text() == "Hero 42"; });
     send("key Left BackSpace", [&] { return field->text() == "Hero 2"; });
     send("key Escape", [] { return Input::Current().WasKeyPressed(Key::Back); });
+    EXPECT_EQ(other->text(), "") << "only the field that was clicked takes the typing";
 
     const Color face = backend.Capture().At(650, 450);
     EXPECT_GT(face.r, face.b + 0.3f) << "the button is drawn where it was hit";
