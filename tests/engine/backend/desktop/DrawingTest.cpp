@@ -199,8 +199,9 @@ TEST_F(DrawingTest, AScreenOfSkinPicturesAndLabelsTakesFewDrawCalls) {
     const List<std::string> icons = Directory::Files(ContentDir() + "/UI/Skin/Icons");
     std::string cells;
     for (int i = 0; i < 100; ++i)
-        cells += Format("<Image rect='0 0 0 0' sprite='UI/Skin/Art/Cell'><Image anchors='left' rect='4 0 58 58' sprite='UI/Skin/Art/"
-                        "Frame{0}'/><Image anchors='left' rect='13 0 40 40' sprite='UI/Skin/Icons/{1}'/>"
+        cells += Format("<Image rect='0 0 0 0' sprite='UI/Skin/Art/Cell'>"
+                        "<Image anchors='left' rect='4 0 58 58' sprite='UI/Skin/Art/Frame{0}'/>"
+                        "<Image anchors='left' rect='13 0 40 40' sprite='UI/Skin/Icons/{1}'/>"
                         "<Label inset='50 0 4 0' size='18' align='Right' text='x{2}'/></Image>",
                         i % 7, Path::Stem(icons[i % icons.Count()]), i * 37);
     Open("<Image anchors='fill' sprite='UI/Skin/Art/Backdrop'/><GridLayout anchors='fill' cellSize='124 68' "
