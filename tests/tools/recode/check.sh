@@ -10,6 +10,12 @@ cases='640 0A020102|08010802|a packed list, in upper case
 10|ERROR|a subtype has no look-up key
 |ERROR|an empty line
 286 0101000108000802|0101000108000802|a call with an argument
-286 030105|030105|a message of another kind than its key'
+286 030105|030105|a message of another kind than its key
+683 0b0a000c|0b0a000c|the sequence of last teams travels as a list
+608 0a00|ERROR|a guild log entry cannot stand where its base is declared'
 
 diff <(cut -d'|' -f2 <<<"$cases") <(cut -d'|' -f1 <<<"$cases" | "$1" recode | cut -d' ' -f1)
+
+# Every look-up key reads empty input. Only the envelopes, which need their kind, and the abstract records refuse it.
+refused='285 286 287 288 289 608 749 949 954'
+diff <(tr ' ' '\n' <<<"$refused") <(seq 285 1030 | "$1" recode | paste -d' ' <(seq 285 1030) - | awk '$2 == "ERROR" { print $1 }')
