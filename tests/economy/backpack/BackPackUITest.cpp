@@ -193,6 +193,7 @@ using StartingBagTest = GameTest;
 TEST_F(StartingBagTest, EveryTabOpens) {
     EnterGame();
     Open(BackPackUIName);
+    StepSeconds(1); // the cells come in one column after another
     Screenshot("BackPackUI");
     for (int tab = 0; tab < 6; ++tab) {
         Tap(Format("Tab{0}", tab));
