@@ -114,13 +114,21 @@ TEST_F(LoginDownloadTest, PackagedBundlesAreInstalledBeforeTheVersionCheck) {
     File::WriteBytes(package + "/native/art" + bundle->Extension(), tool::CompressLzma(AsBytes("pictures")));
     File::WriteText(package + "/AllFileList.xml", list->ToXml());
 
-    StepUntil([] { return State() >= LoginState::Uncompressing; });
-    EXPECT_TRUE(At<GameDownload>("downLoad"));
-    while (State() == LoginState::Uncompressing) // the installer's workers take real time
-        Step();
-    EXPECT_EQ(File::ReadText(_ResourceMgr::singleton()->ProductBundlePathByVersion("1.0.0.1") + "art.abdat"),
-              "pictures");
+    // The installer's workers take real time, so on a busy machine several states can pass within one frame.
+    StepUntil([] { return Plugin() != nullptr; });
+    ASSERT_LT(State(), LoginState::Uncompressing);
+    bool shownWhileInstalling = false;
+    std::string installedAtCheck;
+    Plugin()->OnLoginStateChange.Add(service, [&](LoginState state, const Value&) {
+        if (state != LoginState::CheckDownloading)
+            return;
+        shownWhileInstalling = static_cast<bool>(At<GameDownload>("downLoad"));
+        installedAtCheck =
+            File::ReadText(_ResourceMgr::singleton()->ProductBundlePathByVersion("1.0.0.1") + "art.abdat");
+    });
     StepTo(LoginState::GameLogin);
+    EXPECT_TRUE(shownWhileInstalling);
+    EXPECT_EQ(installedAtCheck, "pictures");
     EXPECT_TRUE(IsShown("obj_enter"));
 }
 
