@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/InputField.h"
 #include "engine/device/Device.h"
+#include "framework/time/Clock.h"
 #include "net/connection/ClientNet.h"
 #include "shell/connection/AccountNet.h"
 #include "shell/login/LoginNet.h"
@@ -53,6 +54,20 @@ TEST_F(GateLoginTest, ACharacterIsCreatedOnceAndSelectedFromThenOn) {
     LoginNet::ToLogin();
     LoginPlugin::SaveLastLoginPlat();
     EXPECT_FALSE(LoginPlugin::CanAutoLogin());
+}
+
+TEST_F(GateLoginTest, ASelectionOfNothingButTheTimeAndThePlayerReachesTheHome) {
+    // What a server that keeps no feature's data sends: the first start must still end on the home screen.
+    server.player->logicDatas.Clear();
+    gate.On(IAccountServer::SelectPlayer, [this] {
+        gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());
+        gate.Push(IAccountClient::SelectPlayerStart, server.player);
+        gate.Push(IAccountClient::SelectPlayerEnd);
+    });
+    EnterNewServer();
+    Name("Mira");
+    StepUntil([] { return IsShown("MainUI/More"); });
+    EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Mira");
 }
 
 TEST_F(GateLoginTest, ARefusedNameLeavesTheWindowReadyForAnother) {
