@@ -176,6 +176,23 @@ TEST_F(PointerTest, AScriptWaitsUntilItsTargetCanBeHit) {
     EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click Panel.down Panel.up Panel.click a b.png");
 }
 
+TEST_F(PointerTest, EachWaitOfAScriptHasTwentySeconds) {
+    ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
+    backend.frameSeconds = 0.5;
+    const auto playFor = [&](double seconds) {
+        for (int frame = 0; frame < seconds / backend.frameSeconds; ++frame) {
+            Step();
+            player.Step();
+        }
+        return player.Step();
+    };
+    EXPECT_EQ(playFor(19), ScriptPlayer::State::Running);
+    Build("<Node name='Late'/>");
+    EXPECT_EQ(playFor(19), ScriptPlayer::State::Running);
+    EXPECT_EQ(playFor(2), ScriptPlayer::State::Failed);
+    EXPECT_TRUE(player.error().starts_with("line 2 (wait Never)")) << player.error();
+}
+
 TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
     const char* cases[][2] = {
         {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 20 s: there is no such active node"},
