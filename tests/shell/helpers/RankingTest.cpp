@@ -89,21 +89,36 @@ TEST(OrderStatisticTree, AgreesWithASortedArrayAsItGrowsAndShrinks) {
     std::minstd_rand random;
     for (const unsigned insertPercent : {90, 50, 5}) {
         for (int step = 0; step < 5000; ++step) {
+            const bool byValue = random() % 2 == 0;
             if (random() % 100 < insertPercent) {
                 const int value = static_cast<int>(random() % 2000);
-                const int at = tree.CountWhile([&](int other) { return other < value; });
-                ASSERT_EQ(at, std::ranges::lower_bound(model, value) - model.begin());
-                tree.Insert(at, value);
+                const auto before = [&](int other) { return other < value; };
+                const auto at = std::ranges::lower_bound(model, value) - model.begin();
+                if (byValue) {
+                    ASSERT_EQ(tree.InsertWhere(before, value), at);
+                } else {
+                    ASSERT_EQ(tree.CountWhile(before), at);
+                    tree.Insert(static_cast<int>(at), value);
+                }
                 model.insert(model.begin() + at, value);
             } else if (!model.empty()) {
-                const int at = static_cast<int>(random() % model.size());
-                ASSERT_EQ(tree[at], model[at]);
-                tree.RemoveAt(at);
-                model.erase(model.begin() + at);
+                const auto at = static_cast<std::ptrdiff_t>(random() % model.size());
+                ASSERT_EQ(tree[static_cast<int>(at)], model[at]);
+                const int value = model[at];
+                const auto first = std::ranges::lower_bound(model, value) - model.begin();
+                if (byValue)
+                    ASSERT_EQ(tree.RemoveWhere([&](int other) { return other < value; }), first);
+                else
+                    tree.RemoveAt(static_cast<int>(first));
+                model.erase(model.begin() + first);
             }
+            if (!model.empty())
+                ASSERT_EQ(tree.Last(), model.back());
         }
         ASSERT_EQ(tree.Count(), static_cast<int>(model.size()));
     }
+    EXPECT_ERROR(tree.RemoveWhere([](int) { return true; }), Index);
+    EXPECT_EQ(tree.Count(), static_cast<int>(model.size()));
 }
 
 } // namespace

@@ -27,41 +27,52 @@ public:
         return node->items[index];
     }
 
+    /// The last item; there must be one.
+    const T& Last() const {
+        CheckIndex(0, count);
+        return root.Last();
+    }
+
     /// The number of leading items for which `before` holds; it must hold for no later one.
     template <class Predicate>
     int CountWhile(Predicate before) const {
         int position = 0;
         const Node* node = &root;
-        while (!node->IsLeaf()) {
-            const auto& branches = node->branches;
-            const auto found = std::partition_point(branches.begin(), branches.end() - 1,
-                                                    [&](const Branch& branch) { return before(branch.last); });
-            for (auto branch = branches.begin(); branch != found; ++branch)
-                position += branch->count;
-            node = found->node.get();
-        }
+        while (!node->IsLeaf())
+            node = node->branches[node->Find(before, position)].node.get();
         return position + static_cast<int>(std::ranges::partition_point(node->items, before) - node->items.begin());
+    }
+
+    /// Inserts the item at CountWhile(before) in one descent, and gives that position.
+    template <class Predicate>
+    int InsertWhere(Predicate before, T item) {
+        const int index = root.InsertWhere(before, std::move(item));
+        ++count;
+        GrowRoot();
+        return index;
+    }
+
+    /// Removes the item at CountWhile(before) in one descent, and gives that position; there must be such an item.
+    template <class Predicate>
+    int RemoveWhere(Predicate before) {
+        const int index = root.RemoveWhere(before, count);
+        --count;
+        ShrinkRoot();
+        return index;
     }
 
     void Insert(int index, T item) {
         CheckIndex(index, count + 1);
         root.Insert(index, std::move(item));
         ++count;
-        if (root.Width() > MaxWidth) {
-            Branch only = MakeBranch(std::exchange(root, {}));
-            root.branches.push_back(std::move(only));
-            root.Split(0);
-        }
+        GrowRoot();
     }
 
     void RemoveAt(int index) {
         CheckIndex(index, count);
         root.RemoveAt(index);
         --count;
-        if (root.branches.size() == 1) {
-            const std::unique_ptr<Node> only = std::move(root.branches.front().node);
-            root = std::move(*only);
-        }
+        ShrinkRoot();
     }
 
     void Clear() {
@@ -93,6 +104,50 @@ private:
             for (; at + 1 < branches.size() && index >= branches[at].count; ++at)
                 index -= branches[at].count;
             return at;
+        }
+
+        /// The branch that holds the first item for which `before` does not hold, or else the last one. `position`
+        /// grows by the items of the branches before it.
+        template <class Predicate>
+        size_t Find(Predicate& before, int& position) const {
+            const auto found = std::partition_point(branches.begin(), branches.end() - 1,
+                                                    [&](const Branch& branch) { return before(branch.last); });
+            for (auto branch = branches.begin(); branch != found; ++branch)
+                position += branch->count;
+            return static_cast<size_t>(found - branches.begin());
+        }
+
+        template <class Predicate>
+        int InsertWhere(Predicate& before, T item) {
+            if (IsLeaf()) {
+                const auto at = std::ranges::partition_point(items, before);
+                const int index = static_cast<int>(at - items.begin());
+                items.insert(at, std::move(item));
+                return index;
+            }
+            int position = 0;
+            const size_t at = Find(before, position);
+            position += branches[at].node->InsertWhere(before, std::move(item));
+            Rebalance(at, +1);
+            return position;
+        }
+
+        /// Changes nothing when there is no such item; `total` is for the error.
+        template <class Predicate>
+        int RemoveWhere(Predicate& before, int total) {
+            if (IsLeaf()) {
+                const auto at = std::ranges::partition_point(items, before);
+                if (at == items.end())
+                    ThrowIndex(total, total);
+                const int index = static_cast<int>(at - items.begin());
+                items.erase(at);
+                return index;
+            }
+            int position = 0;
+            const size_t at = Find(before, position);
+            position += branches[at].node->RemoveWhere(before, total);
+            Rebalance(at, -1);
+            return position;
         }
 
         void Insert(int index, T item) {
@@ -150,6 +205,21 @@ private:
         std::vector<T> items;
         std::vector<Branch> branches;
     };
+
+    void GrowRoot() {
+        if (root.Width() > MaxWidth) {
+            Branch only = MakeBranch(std::exchange(root, {}));
+            root.branches.push_back(std::move(only));
+            root.Split(0);
+        }
+    }
+
+    void ShrinkRoot() {
+        if (root.branches.size() == 1) {
+            const std::unique_ptr<Node> only = std::move(root.branches.front().node);
+            root = std::move(*only);
+        }
+    }
 
     static Branch MakeBranch(Node node) {
         int total = static_cast<int>(node.items.size());

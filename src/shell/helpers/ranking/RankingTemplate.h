@@ -82,13 +82,13 @@ public:
 
     /// An absent key is logged.
     void Remove(TObjKey objKey) {
-        const int pos = GetPos(objKey);
-        if (pos < 0) {
+        const Info* info = objTable.Find(objKey);
+        if (!info) {
             MyLog::LogError("guidToKey:{0}.mRanking:{1},count error", count(), sortting.Count());
             return;
         }
-        const TObject obj = objTable[objKey].obj;
-        sortting.RemoveAt(pos);
+        const TObject obj = info->obj;
+        sortting.RemoveWhere(Before({objKey, info->attr}));
         objTable.Remove(objKey);
         ++version;
         onRemove.Raise(objKey, obj);
@@ -112,7 +112,7 @@ public:
     /// 0 is the best; -1 when absent.
     int GetPos(const TObjKey& objKey) const {
         const Info* info = objTable.Find(objKey);
-        return info ? PositionOf({objKey, info->attr}) : -1;
+        return info ? sortting.CountWhile(Before({objKey, info->attr})) : -1;
     }
     bool TryGetObjectByPos(int pos, TObject& obj) const {
         obj = {};
@@ -159,8 +159,9 @@ private:
         return order != 0 ? order : Compare(a.objKey, b.objKey);
     }
 
-    int PositionOf(const Key& key) const {
-        return sortting.CountWhile([&](const Key& other) { return CompareKeys(other, key) < 0; });
+    /// Holds for the entries that rank before `key`.
+    auto Before(const Key& key) const {
+        return [this, &key](const Key& other) { return CompareKeys(other, key) < 0; };
     }
 
     int UpperBoundIndex(const TSortKey& upperKey) const {
@@ -168,14 +169,13 @@ private:
     }
 
     void Insert(const Key& key) {
-        sortting.Insert(PositionOf(key), key);
+        sortting.InsertWhere(Before(key), key);
         ++version;
     }
 
     /// Gives the old position.
     int Rerank(const TObjKey& objKey, Info& info, const TSortKey& sortKey) {
-        const int oldPos = PositionOf({objKey, info.attr});
-        sortting.RemoveAt(oldPos);
+        const int oldPos = sortting.RemoveWhere(Before({objKey, info.attr}));
         info.attr = sortKey;
         Insert({objKey, sortKey});
         return oldPos;
@@ -186,7 +186,7 @@ private:
         if (count() <= std::max(limit, 0))
             return false;
         try {
-            Remove(sortting[count() - 1].objKey);
+            Remove(sortting.Last().objKey);
             return true;
         } catch (const std::exception& error) {
             MyLog::LogError("UpdateFull {0} error!{1}", *this, error);
@@ -197,7 +197,7 @@ private:
     void UpdateMinKey() {
         if (count() == 0)
             return;
-        const Key last = sortting[count() - 1];
+        const Key last = sortting.Last();
         if (lowest && CompareKeys(*lowest, last) == 0)
             return;
         lowest = last;
