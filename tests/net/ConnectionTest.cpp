@@ -7,18 +7,49 @@
 #include "net/services/AppNetMgr.h"
 #include "net/services/ServiceClientComponent.h"
 #include "net/transport/HostLookup.h"
+#include "net/transport/TcpClientChannel.h"
 #include "records/login/Remote.h"
 #include "records/services/Remote.h"
 #include "standin/gate/Gate.h"
 #include "tests/net/support/NetTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <numeric>
 #include <random>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace game {
 namespace {
 
 using eState = NetQueueBaseObject::eState;
+
+/// A loopback port whose queue of links waiting to be accepted is full, so that the system leaves every further
+/// attempt to connect unanswered.
+class FullListener {
+public:
+    FullListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        const auto where = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener, where, size), 0);
+        EXPECT_EQ(listen(listener, 0), 0);
+        EXPECT_EQ(getsockname(listener, where, &size), 0);
+        EXPECT_EQ(connect(waiting, where, size), 0);
+        port = ntohs(address.sin_port);
+    }
+    ~FullListener() {
+        close(waiting);
+        close(listener);
+    }
+
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    const int waiting = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
 
 class ConnectionTest : public NetTest {
 protected:
@@ -224,6 +255,31 @@ TEST_F(ConnectionTest, OnlyTheLatestAttemptCounts) {
     net->Set("no address", 1);
     net->UpdateReConnect();
     EXPECT_EQ(Finish(net->SendR(ISample::Echo, 2)), 2);
+}
+
+TEST_F(ConnectionTest, AnAttemptThatHangsIsGivenUpByItsOwnTimeOutOnly) {
+    const FullListener full;
+    auto& channel = static_cast<TcpClientChannel&>(*net->channel());
+    channel.connectTimeOut = 5;
+    net->Set("127.0.0.1", full.port);
+    net->Connect();
+    Frame(3);
+    net->Connect();
+    Frame(2);
+    EXPECT_EQ(channel.state(), TcpClientChannel::eState::Connecting) << "the abandoned attempt's time-out has passed";
+    EXPECT_FALSE(log.Saw("connect time out"));
+    Frame(3);
+    EXPECT_TRUE(channel.IsClosed());
+    EXPECT_TRUE(log.Saw("connect time out"));
+
+    net->Connect();
+    Frame(3);
+    net->Set("127.0.0.1", gate.port());
+    net->Connect();
+    AwaitLink(2);
+    Frame(3);
+    EXPECT_EQ(Finish(net->SendR(ISample::Echo, 3)), 3);
+    EXPECT_EQ(gate.link.linkCount(), 2);
 }
 
 TEST_F(ConnectionTest, ANameIsLookedUpElevenTimes) {
