@@ -1,9 +1,12 @@
 #include "base/Text.h"
 #include "engine/assets/Texture.h"
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/text/UILanguageImg.h"
+#include "ui/widgets/items/ObjSwitchItem.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 #include "ui/widgets/numbers/BattleChangeUI.h"
 #include "ui/widgets/text/EmojiText.h"
+#include "ui/widgets/text/ImgBindStringID.h"
 #include "ui/widgets/text/MillionText.h"
 #include "ui/widgets/text/TextGroup.h"
 #include "ui/widgets/text/TextImage.h"
@@ -85,6 +88,39 @@ TEST_F(Texts, OnlyWellFormedLinksAreTapped) {
     for (const Vector2 point : {Vector2(130, 0.5f), {20, 1.5f}, {120, 1.5f}, {20, 2.5f}, {160, 2.5f}})
         Click({point.x - 200, 100 - point.y * line});
     EXPECT_EQ(tapped, "112");
+}
+
+TEST_F(Texts, PicturesFollowTheirTextsAndTheirLanguage) {
+    const Ref<Node> root = Place(R"(<Node><Label id='caption' rect='0 0 90 30' text='New'/>
+        <Node id='badge'><Image/><ImgBindStringID m_text='#caption'><m_list>
+          <IDImg m_id='900001' m_sprite='UI/Skin/Icons/Coin'/><IDImg m_id='900002' m_sprite='UI/Skin/Icons/Gem'/>
+        </m_list></ImgBindStringID></Node>
+        <Node id='switch'><ObjSwitchItem obj1='#one'/><Node id='one' active='false'/><Node id='two'/></Node>
+        <Node id='rarity' size='40 40'><UILanguageImg imgName='heroquality_4'/></Node></Node>)");
+    Step(3);
+    const auto spriteOf = [&](const char* path) { return root->Find(path)->Get<Image>()->sprite()->texture->name; };
+    EXPECT_EQ(spriteOf("badge"), "Gem") << "the one whose text is shown";
+    const auto badge = root->Find("badge")->Get<ImgBindStringID>();
+    badge->SetID(900001);
+    badge->SetID(123);
+    EXPECT_EQ(spriteOf("badge"), "Coin");
+
+    const auto choice = root->Find("switch")->Get<ObjSwitchItem>();
+    choice->SwitchToObj1();
+    EXPECT_TRUE(root->Find("switch/one")->active());
+    choice->SwitchToObj2();
+    EXPECT_FALSE(root->Find("switch/one")->active());
+
+    const auto rarity = root->Find("rarity")->Get<UILanguageImg>();
+    EXPECT_EQ(spriteOf("rarity"), "heroquality_4");
+    EXPECT_FALSE(rarity->m_auto);
+    rarity->SetPath("heroquality_6");
+    rarity->LoadImg();
+    Step(3);
+    EXPECT_EQ(spriteOf("rarity"), "heroquality_4") << "loaded once";
+    rarity->ResetImage();
+    Step(3);
+    EXPECT_EQ(spriteOf("rarity"), "heroquality_6");
 }
 
 TEST_F(Texts, APictureNumberAppearsWholeAndAligned) {
