@@ -87,11 +87,18 @@ TEST_F(SceneChange, TakesADownloadedSceneFromItsBundle) {
     EXPECT_FALSE(IsShown("Lamp")) << "the bundle was closed again";
 }
 
-TEST_F(SceneChange, FinishesWhenALoadEndTaskFails) {
-    const auto scene = Begin("MainScene", "Home");
-    scene->AddLoadEndTask([]() -> Task<> { throw Error("no hub"); });
-    scene->AddLoadEndTask([]() -> Task<> { throw Error("never run"); });
-    Finish(scene);
+TEST_F(SceneChange, FinishesWhenALoadEndHandlerOrTaskFails) {
+    Finish(Begin("MainScene", "Home"));
+    const auto failingHandler = Begin("BattleScene", "Field");
+    failingHandler->onLoadEnd.Add(failingHandler, [] { throw Error("no lights"); });
+    failingHandler->AddLoadEndTask([]() -> Task<> { throw Error("never run"); });
+    Finish(failingHandler);
+    log.ExpectError("no lights");
+
+    const auto failingTask = Begin("MainScene", "Home");
+    failingTask->AddLoadEndTask([]() -> Task<> { throw Error("no hub"); });
+    failingTask->AddLoadEndTask([]() -> Task<> { throw Error("never run"); });
+    Finish(failingTask);
     log.ExpectError("no hub");
 }
 
