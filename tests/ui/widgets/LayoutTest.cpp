@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "tests/ui/widgets/WidgetTest.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/widgets/items/GoodsItem.h"
 #include "ui/widgets/items/MonsterHead.h"
 #include "ui/widgets/items/Npc.h"
 #include "ui/widgets/items/UIChildControl.h"
@@ -146,6 +147,20 @@ TEST_F(Layout, HeadsComeFromTheMonsterTable) {
     EXPECT_EQ(npc->name->text(), "Thorn Crow");
     EXPECT_FALSE(MonsterHead::CreateMonsterHead(7, stage->node()));
     log.ExpectError("not find _Monster resId:7");
+}
+
+TEST_F(Layout, AGoodsTileKeepsItsFirstListener) {
+    const auto tile = Place<GoodsItem>(R"(<Node size='100 100'><Image/><Button onClick='GoodsItem.OnGoodsClick'/>
+        <GoodsItem ScaleTrans='#icon' NumberText='#count' NameText='#name'/><Node id='icon'/>
+        <Label id='count' rect='0 -30 90 20'/><Label id='name' rect='0 30 90 20'/></Node>)");
+    std::string clicked;
+    tile->Init(3001, 12, {0.5f, 0.8f}, [&](const Ref<Node>& node) { clicked += "first:" + node->name() + " "; });
+    tile->Init(3001, 40, {0.5f, 0.8f}, [&](const Ref<Node>&) { clicked += "second "; });
+    Step();
+    Click();
+    EXPECT_EQ(clicked, "first:" + tile->node()->name() + " ");
+    EXPECT_EQ(tile->NumberText->text() + " " + tile->NameText->text(), "40 3001");
+    EXPECT_EQ(tile->ScaleTrans->localScale(), Vector3(0.5f, 0.8f, 1));
 }
 
 TEST_F(Layout, AFullPageOfTheSkinTakesFewDrawCalls) {
