@@ -13,8 +13,12 @@
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace game {
 namespace {
@@ -220,6 +224,58 @@ TEST_F(StartUpTest, TwentyReloginsLeaveNoObjectThreadOrFile) {
     EXPECT_LE(CountOf("/proc/self/fd"), files);
     GameMain::singleton()->taskMgr->Stop(true); // how far the pool has grown depends on the machine's load
     EXPECT_EQ(objects.Report(), "");
+}
+
+/// What the workers and the main thread did, in order.
+struct Sequence {
+    void Add(std::string step) {
+        const std::lock_guard lock(mutex);
+        steps.push_back(std::move(step));
+    }
+    std::vector<std::string> Take() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(steps, {});
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> steps;
+};
+
+Sequence* s_sequence = nullptr;
+
+struct DestroyWatch : Object, IPlugin {
+    Task<> Destroy() override {
+        if (s_sequence) // also at the end of the test
+            s_sequence->Add("plugins destroyed");
+        return {};
+    }
+};
+
+TEST_F(StartUpTest, AReloginLetsTheRunningJobEndBeforeTheFeaturesGoAndRunsNoQueuedOne) {
+    Sequence sequence;
+    s_sequence = &sequence;
+    AddPlugin<DestroyWatch>();
+    StartClient();
+    const Ref<TaskMgr> pool = GameMain::singleton()->taskMgr;
+    std::atomic<int> running = 0;
+    const int workers = pool->workerCount();
+    for (int i = 0; i < workers; ++i)
+        pool->AddTask([&](IWorker&) {
+            ++running;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sequence.Add("job ended");
+        });
+    pool->AddTask([&](IWorker&) { sequence.Add("queued job ran"); });
+    while (running < workers)
+        std::this_thread::yield();
+
+    GameMain::singleton()->ReLogin(false);
+    engine.RunFrame(); // the clear, with no wait for the workers beforehand
+    std::vector<std::string> expected(workers, "job ended");
+    expected.push_back("plugins destroyed");
+    EXPECT_EQ(sequence.Take(), expected);
+    StartClient();
+    s_sequence = nullptr;
 }
 
 TEST_F(StartUpTest, AReloginRunsOnceAndSurvivesAFailingHandler) {
