@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/InputField.h"
 #include "engine/device/Device.h"
+#include "framework/calendar/RefreshMgr.h"
 #include "framework/time/Clock.h"
 #include "net/connection/ClientNet.h"
 #include "shell/connection/AccountNet.h"
@@ -65,9 +66,11 @@ TEST_F(GateLoginTest, ASelectionOfNothingButTheTimeAndThePlayerReachesTheHome) {
         gate.Push(IAccountClient::SelectPlayerEnd);
     });
     EnterNewServer();
+    EXPECT_FALSE(RefreshMgr::singleton()->lastUpdateTime()) << "the refreshes wait for the server's time";
     Name("Mira");
     StepUntil([] { return IsShown("MainUI/More"); });
     EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Mira");
+    EXPECT_TRUE(RefreshMgr::singleton()->lastUpdateTime());
 }
 
 TEST_F(GateLoginTest, ARefusedNameLeavesTheWindowReadyForAnother) {
