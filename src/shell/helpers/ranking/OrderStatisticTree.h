@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,7 +22,7 @@ public:
         CheckIndex(index, count);
         const Node* node = &root;
         while (!node->IsLeaf())
-            node = node->branches[node->Locate(index)].node.get();
+            node = &node->branches[node->Locate(index)].node;
         return node->items[index];
     }
 
@@ -39,7 +38,7 @@ public:
         int position = 0;
         const Node* node = &root;
         while (!node->IsLeaf())
-            node = node->branches[node->Find(before, position)].node.get();
+            node = &node->branches[node->Find(before, position)].node;
         return position + static_cast<int>(std::ranges::partition_point(node->items, before) - node->items.begin());
     }
 
@@ -84,15 +83,10 @@ private:
     static constexpr size_t MaxWidth = 32;
     static constexpr size_t MinWidth = MaxWidth / 4;
 
-    struct Node;
+    struct Branch;
 
-    struct Branch {
-        T last;
-        int count;
-        std::unique_ptr<Node> node;
-    };
-
-    /// Has either items or at least two branches.
+    /// Has either items or at least two branches. A child lies in its parent's array, which saves a cache miss at each
+    /// level of a large tree.
     struct Node {
         bool IsLeaf() const { return branches.empty(); }
         size_t Width() const { return items.size() + branches.size(); }
@@ -127,7 +121,7 @@ private:
             }
             int position = 0;
             const size_t at = Find(before, position);
-            position += branches[at].node->InsertWhere(before, std::move(item));
+            position += branches[at].node.InsertWhere(before, std::move(item));
             Rebalance(at, +1);
             return position;
         }
@@ -145,7 +139,7 @@ private:
             }
             int position = 0;
             const size_t at = Find(before, position);
-            position += branches[at].node->RemoveWhere(before, total);
+            position += branches[at].node.RemoveWhere(before, total);
             Rebalance(at, -1);
             return position;
         }
@@ -156,7 +150,7 @@ private:
                 return;
             }
             const size_t at = Locate(index);
-            branches[at].node->Insert(index, std::move(item));
+            branches[at].node.Insert(index, std::move(item));
             Rebalance(at, +1);
         }
 
@@ -166,33 +160,33 @@ private:
                 return;
             }
             const size_t at = Locate(index);
-            branches[at].node->RemoveAt(index);
+            branches[at].node.RemoveAt(index);
             Rebalance(at, -1);
         }
 
         void Rebalance(size_t at, int countChange) {
             branches[at].count += countChange;
-            branches[at].last = branches[at].node->Last();
-            if (branches[at].node->Width() < MinWidth) {
+            branches[at].last = branches[at].node.Last();
+            if (branches[at].node.Width() < MinWidth) {
                 at = std::min(at, branches.size() - 2);
                 MergeWithNext(at);
             }
-            if (branches[at].node->Width() > MaxWidth)
+            if (branches[at].node.Width() > MaxWidth)
                 Split(at);
         }
 
         void MergeWithNext(size_t at) {
             Branch& left = branches[at];
             Branch& right = branches[at + 1];
-            MoveTail(right.node->items, 0, left.node->items);
-            MoveTail(right.node->branches, 0, left.node->branches);
+            MoveTail(right.node.items, 0, left.node.items);
+            MoveTail(right.node.branches, 0, left.node.branches);
             left.count += right.count;
             left.last = right.last;
             branches.erase(branches.begin() + at + 1);
         }
 
         void Split(size_t at) {
-            Node& left = *branches[at].node;
+            Node& left = branches[at].node;
             Node upperHalf;
             MoveTail(left.items, left.items.size() / 2, upperHalf.items);
             MoveTail(left.branches, left.branches.size() / 2, upperHalf.branches);
@@ -206,6 +200,12 @@ private:
         std::vector<Branch> branches;
     };
 
+    struct Branch {
+        T last;
+        int count;
+        Node node;
+    };
+
     void GrowRoot() {
         if (root.Width() > MaxWidth) {
             Branch only = MakeBranch(std::exchange(root, {}));
@@ -216,8 +216,8 @@ private:
 
     void ShrinkRoot() {
         if (root.branches.size() == 1) {
-            const std::unique_ptr<Node> only = std::move(root.branches.front().node);
-            root = std::move(*only);
+            Node only = std::move(root.branches.front().node);
+            root = std::move(only);
         }
     }
 
@@ -225,7 +225,8 @@ private:
         int total = static_cast<int>(node.items.size());
         for (const Branch& branch : node.branches)
             total += branch.count;
-        return {node.Last(), total, std::make_unique<Node>(std::move(node))};
+        const T last = node.Last();
+        return {last, total, std::move(node)};
     }
 
     template <class Element>
