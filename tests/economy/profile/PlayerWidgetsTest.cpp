@@ -1,4 +1,6 @@
 #include "economy/profile/api/PlayerUserMenuAction.h"
+#include "economy/profile/widgets/PlayerIcon.h"
+#include "economy/profile/widgets/PlayerUserUI.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "tests/economy/profile/ProfileTest.h"
@@ -68,6 +70,32 @@ TEST_F(PlayerWidgetsTest, APlateFollowsOnlyTheOwnPlayerAndOnlyBelowAView) {
     EXPECT_THAT(TextsOf("Host/other"), ElementsAre("Corin Ash", "4711", "No guild", "12"));
     EXPECT_THAT(TextsOf("loose"), ElementsAre("Traveller", "12840", "30"));
     Screenshot("PlayerWidgets");
+}
+
+TEST_F(PlayerWidgetsTest, APlateSetUpAgainFollowsOnlyThePlayerItShows) {
+    EnterWithHost();
+    const auto plate = Cast<PlayerUserUI>(
+        Factory::CreatePlayerUserUI(Slot("plate", {-300, 260}), me(), PlayerUIStyle::Main, PlayerUserUIFlag_Name));
+    const auto head = Cast<PlayerIcon>(Factory::CreatePlayerIcon(Slot("head", {300, 260}), me()));
+    const auto mine = New<PlayerUserInfo>(me());
+    const auto other = New<PlayerUserInfo>(Stranger());
+    const int handlers = logic()->onLevelUpEvent.Count();
+
+    plate->InitInfo(other, PlayerUserUIFlag_Name, PlayerUIStyle::Main);
+    head->InitIcon(other);
+    const auto renamed = New<NameChangeResult>();
+    renamed->name = "Rowan";
+    Push(IPlayerUserClient::OnNameChange, renamed);
+    Push(IPlayerUserClient::OnLevelChange, 31, 30);
+    EXPECT_EQ(TextOf("Host/plate/textName"), "Corin Ash");
+    EXPECT_EQ(TextOf("Host/head"), "12");
+
+    plate->InitInfo(mine, PlayerUserUIFlag_Name, PlayerUIStyle::Main);
+    head->InitIcon(mine);
+    Push(IPlayerUserClient::OnLevelChange, 32, 31);
+    EXPECT_EQ(TextOf("Host/plate/textName"), "Rowan");
+    EXPECT_EQ(TextOf("Host/head"), "32");
+    EXPECT_EQ(logic()->onLevelUpEvent.Count(), handlers) << "one handler each, however often they were set up";
 }
 
 TEST_F(PlayerWidgetsTest, TheBarFillsOnceForEachLevel) {

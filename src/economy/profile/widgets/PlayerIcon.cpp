@@ -23,6 +23,11 @@ void PlayerIcon::InitIcon(const Ref<PlayerUserInfo>& info) {
     ChangeLevel(info->playerInfo->level);
     onClick = Bind<&PlayerIcon::CheckPlayerInfo>(this);
 
+    // Set up again for another player, it must stop following the own one, and never follow it twice.
+    if (const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton()) {
+        logic->OnHeadShowChange.Remove<&PlayerIcon::ChangeHead>(this);
+        logic->onLevelUpEvent.Remove<&PlayerIcon::ChangeLevel>(this);
+    }
     if (const Ref<PlayerUserLogic> logic = LogicToFollow(*info->playerInfo)) {
         logic->OnHeadShowChange.Add<&PlayerIcon::ChangeHead>(this);
         logic->onLevelUpEvent.Add<&PlayerIcon::ChangeLevel>(this);

@@ -11,7 +11,7 @@ class PlayerIcon final : public PlayerGrid<IPlayerIcon>, public IPointerClickHan
 public:
     static void Describe(Class<PlayerIcon>& c);
 
-    /// Once.
+    /// Once, as a rule. Set up again, it follows the own player only while it shows that one.
     void InitIcon(const Ref<PlayerUserInfo>& info);
     /// Only the two pictures. An id without a row is logged, and leaves its picture as it is.
     void ChangePohto(int headID, int frameID);

@@ -63,6 +63,12 @@ void PlayerUserUI::InitInfo(const Ref<PlayerUserInfo>& info, PlayerUserUIFlag fl
     if (icon)
         SetLevelText(icon->GetText(), icon->GetTextObject());
 
+    // Set up again for another player, it must stop following the own one, and never follow it twice.
+    if (const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton()) {
+        logic->onNameChangeEvent.Remove<&PlayerUserUI::OnNameChange>(this);
+        logic->onLevelUpEvent.Remove<&PlayerUserUI::OnLevelChange>(this);
+        logic->onBattleValueChangeEvent.Remove<&PlayerUserUI::SetBattleValue>(this);
+    }
     if (const Ref<PlayerUserLogic> logic = LogicToFollow(*shown)) {
         logic->onNameChangeEvent.Add<&PlayerUserUI::OnNameChange>(this);
         logic->onLevelUpEvent.Add<&PlayerUserUI::OnLevelChange>(this);

@@ -13,7 +13,7 @@ class PlayerUserUI final : public PlayerGrid<IPlayerUserUI>, public IPointerClic
 public:
     static void Describe(Class<PlayerUserUI>& c);
 
-    /// Once.
+    /// Once, as a rule. Set up again, it follows the own player only while it shows that one.
     void InitInfo(const Ref<PlayerUserInfo>& info, PlayerUserUIFlag flag, PlayerUIStyle style);
     /// Only shows and hides: it makes no head and fills no label.
     void SetFlag(PlayerUserUIFlag flag);
