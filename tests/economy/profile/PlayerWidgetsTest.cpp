@@ -69,6 +69,8 @@ TEST_F(PlayerWidgetsTest, APlateFollowsOnlyTheOwnPlayerAndOnlyBelowAView) {
     EXPECT_THAT(TextsOf("Host/own"), ElementsAre("Traveller", "999999", "31"));
     EXPECT_THAT(TextsOf("Host/other"), ElementsAre("Corin Ash", "4711", "No guild", "12"));
     EXPECT_THAT(TextsOf("loose"), ElementsAre("Traveller", "12840", "30"));
+    Screenshot("PlayerLevelUp");
+    StepSeconds(2); // the banner covers the plates
     Screenshot("PlayerWidgets");
 }
 
