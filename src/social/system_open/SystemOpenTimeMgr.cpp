@@ -27,9 +27,11 @@ OncePeriodTime PlainWindow(const Ref<TimerBase>& timer, const TimeInfo& now) {
     return {begin, begin.AddSeconds(timer->keepTime)};
 }
 
-/// The first window from `from` on in which those of the timers that exist all run.
+/// The first window from `from` on in which those of the timers that exist all run. Without any, it never ends.
 OncePeriodTime CommonWindow(List<Ref<TimerBase>> timers, const TimeInfo& from) {
     timers.RemoveAll([](const Ref<TimerBase>& timer) { return !timer; });
+    if (timers.IsEmpty())
+        return PlainWindow(nullptr, from);
     OncePeriodTime window;
     TimerMgr::CalculateTimerGroup(window, timers, from, 0);
     return window;

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "base/Text.h"
+#include "framework/time/TimeMgr.h"
 #include "records/system_open/Remote.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -89,6 +90,24 @@ TEST_F(RotationTest, AFailingListenerDoesNotStopTheOtherSystems) {
     EnterGame();
     EXPECT_EQ(Heard(), "=1 =40");
     log.ExpectError("SystemPeriodMgr.onSystemStart(2) error:");
+}
+
+TEST_F(RotationTest, WithoutTheRotationsTimerNothingRotatesAndTheWindowsHaveNoEnd) {
+    SetTable("period", "id|depend_id|type|y|m|d|h|mn|s|Interval|keepTime\n"
+                       "1|-1|Date|-1|-1|-1|12|0|0|-1|7200\n");
+    Listen();
+    EnterGame();
+    gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, answers->rotation);
+    SetClock(LastTurn.AddDays(7));
+    EXPECT_EQ(Heard(), "");
+
+    const DateTime now = TimeMgr::singleton()->Now();
+    const auto window = rotation()->GetWeekRoundTimeData(40);
+    const auto own = GetPlayerLogic<ISystemOpenPublicLogic>()->GetWeekRoundTimeData(40);
+    for (const WeekRoundTimeData& each : {window, own}) {
+        EXPECT_LE(each.StartTime.Now, now);
+        EXPECT_GE((each.endTime.Now - now).totalDays(), 364);
+    }
 }
 
 TEST_F(RotationTest, AWindowIsTheCurrentOneOrTheNext) {
