@@ -80,8 +80,9 @@ bool RoleSkill::CheckTrigger(NewBuffData& buff, const BuffTriggerActionData& dat
 }
 
 void RoleSkill::DoActions(NewBuffData& newBuff, const BuffTriggerActionData& data, const Ref<RoleSkill>& attacker) {
+    // Runs once unless the count has moved, and so also when a counting trigger's count stays at its limit.
     int runs = 1;
-    if (data.m_triggerConditionType == MyContainBuffGroupIDNum)
+    if (newBuff.triggerDoNum != newBuff.lastTriggerDoNum)
         runs = newBuff.triggerDoNum - std::exchange(newBuff.lastTriggerDoNum, newBuff.triggerDoNum);
 
     for (; runs < 0; ++runs)
