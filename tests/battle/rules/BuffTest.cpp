@@ -168,15 +168,14 @@ TEST_F(BuffTest, ACountingTriggerFollowsTheBuffsOfOthersUpToItsLimit) {
         Cast(Buff("", "'m_GroupIDs': [{'m_ID': 2}]"), caster, hero);
         bonuses.Add(Bonus(hero));
     }
-    // The third buff of others is counted as 2 again, which is no change of the count: the actions run once more.
-    EXPECT_THAT(bonuses, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(bonuses, ElementsAre(0, 1, 2, 2));
 
     hero->rules->RemoveBuff(hero->rules->GetBuffs().Last());
     hero->rules->RemoveBuff(hero->rules->GetBuffs().Last());
     Cast(Buff(""), foe, hero);
-    EXPECT_EQ(Bonus(hero), 2);
+    EXPECT_EQ(Bonus(hero), 1);
     hero->rules->RemoveBuff(hero->rules->GetBuff(Ref<BuffActionData>(counter)));
-    EXPECT_EQ(Bonus(hero), 2);
+    EXPECT_EQ(Bonus(hero), 1);
 }
 
 TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {

@@ -80,9 +80,8 @@ bool RoleSkill::CheckTrigger(NewBuffData& buff, const BuffTriggerActionData& dat
 }
 
 void RoleSkill::DoActions(NewBuffData& newBuff, const BuffTriggerActionData& data, const Ref<RoleSkill>& attacker) {
-    // Runs once unless the count has moved, and so also when a counting trigger's count stays at its limit.
     int runs = 1;
-    if (newBuff.triggerDoNum != newBuff.lastTriggerDoNum)
+    if (data.m_triggerConditionType == MyContainBuffGroupIDNum)
         runs = newBuff.triggerDoNum - std::exchange(newBuff.lastTriggerDoNum, newBuff.triggerDoNum);
 
     for (; runs < 0; ++runs)
