@@ -11,8 +11,12 @@
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "tables/values/Value_Table.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
+#include "ui/loading/UILoadingMgr.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/widgets/cards/ICardModel.h"
 
@@ -54,6 +58,22 @@ TEST_F(HubAfterLoginTest, TheLoadingScreenLeadsToTheHub) {
     EXPECT_TRUE(CanTap("MainUI/playerRiskRoot/root"));
     EXPECT_EQ(TextOf("goldItem/moneyCount"), "86400");
     EXPECT_EQ(TextOf("zuanShiItem/moneyCount"), "1550");
+}
+
+TEST_F(HubAfterLoginTest, AHeroWhoseModelDoesNotComeLeavesTheLoadingScreenAsItIs) {
+    constexpr int Sable = 1005;
+    SignIn();
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    tables->values->loadingHeros = std::to_string(Sable);
+    tables->_Model->GetItemByID(Sable)->paintingName = "";
+    UILoadingMgr::singleton()->Open(LoadingEnum::Game);
+    StepSeconds(0.5);
+    log.ExpectError("modelName cannot be null");
+    EXPECT_EQ(TextOf("GameLoading/HeroName"), "Sable");
+
+    Tap("GameLoading/Another"); // which does nothing, as the screen waits for the first model still
+    StepSeconds(0.5);
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>());
 }
 
 TEST_F(HubAfterLoginTest, APlayerOfWhomNothingIsSentStillGetsHome) {
