@@ -133,7 +133,13 @@ TEST_F(EntityTest, ABatchIsAttachedWholeBeforeAnyAwakes) {
     top->AddComponents({probe("a"), probe("b")}, count);
     EXPECT_EQ(trace.Take(), "2 a.awake b.awake");
 
-    EXPECT_ERROR(top->AddComponents({probe("c"), [] { return New<Object>(); }}, count), General);
+    try {
+        top->AddComponents({probe("c"), [] { return New<Object>(); }}, count);
+        ADD_FAILURE() << "a batch with a plain object was accepted";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::General);
+        EXPECT_STREQ(error.what(), "game::Object not suport game::Componant");
+    }
     EXPECT_EQ(trace.Take(), "");
     EXPECT_EQ(top->GetComponents<Probe>().Count(), 3);
 }

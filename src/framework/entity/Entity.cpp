@@ -146,8 +146,10 @@ List<Ref<Componant>> Entity::AddComponents(const List<ComponentCreator>& creator
     List<Ref<Componant>> added;
     for (const ComponentCreator& create : creators) {
         const Ref<Object> made = create();
-        if (!Is<Componant>(made))
-            throw Error(Format("{0} not suport {1}", made->ClassName(), FullTypeName(typeid(Componant))));
+        if (!Is<Componant>(made)) {
+            const Object& instance = *made;
+            throw Error(Format("{0} not suport {1}", FullTypeName(typeid(instance)), FullTypeName(typeid(Componant))));
+        }
         Attach(added.Add(As<Componant>(made)));
     }
     init(added);
