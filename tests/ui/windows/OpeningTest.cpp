@@ -1,4 +1,8 @@
+#include "engine/canvas/graphics/Image.h"
+#include "framework/entity/Entity.h"
+#include "resources/memory/MemoryMgr.h"
 #include "tables/rows/ui/SystemSwitch_TableItem.h"
+#include "tables/rows/ui/uiConfig_table.h"
 #include "tests/ui/windows/WindowsTest.h"
 #include "ui/windows/ComplexView.h"
 #include "ui/windows/SwitchWindows.h"
@@ -113,6 +117,33 @@ TEST_F(OpeningTest, BulkClosingSparesWhatItShould) {
     EXPECT_TRUE(ui->windows().IsEmpty());
     EXPECT_TRUE(IsShown("Lasting"));
     lasting->node()->DestroyNow();
+}
+
+TEST_F(OpeningTest, AGlassBackgroundIsFrosted) {
+    const auto frosted = Show(Define("Frosted", R"(<Node><Canvas/><SimpleView GlassBackGround="#glass"/>
+                                                   <Image id="glass" anchors="fill"/></Node>)"));
+    ASSERT_TRUE(ui->GlassDisMaterial());
+    EXPECT_EQ(frosted->GlassBackGround->Get<Image>()->material(), ui->GlassDisMaterial());
+}
+
+TEST_F(OpeningTest, TheMemoryCheckWaitsUntilTheViewIsGone) {
+    const Ref<Entity> watch = New<Entity>("Memory");
+    List<bool> viewGone;
+    Weak<View> checked;
+    watch->AddComponent<MemoryMgr>()->openInputMask.Add(host, [&] {
+        viewGone.Add(!checked || checked->hasDestroy());
+        return Action<>([] {});
+    });
+    UIConfig config = Probed("A");
+    config.config = New<UIConfig_Item>();
+    config.config->closeUICheckMemory = true;
+    checked = Show(config);
+    ui->Close("A");
+    EXPECT_TRUE(viewGone.IsEmpty());
+    Step();
+    EXPECT_EQ(viewGone, List<bool>{true});
+    StepSeconds(1);
+    watch->DestroyImmediately();
 }
 
 TEST_F(OpeningTest, JumpLinksFillTheDataAndTabsAreReported) {
