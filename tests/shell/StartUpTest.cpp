@@ -79,7 +79,7 @@ TEST_F(StartUpTest, AFirstStartEndsWithFullProgressAndAPersonalFile) {
 }
 
 TEST_F(StartUpTest, ABadConfigurationIsReportedAndKeepsTheDefaults) {
-    const std::optional<std::string> texts[] = {std::nullopt, "", "[1]", R"({"resId":4,"orderStoreKey":"hush)"};
+    const std::optional<std::string> texts[] = {std::nullopt, "", "[1]", "null", R"({"resId":4,"orderStoreKey":"hush)"};
     for (const auto& text : texts) {
         SCOPED_TRACE(text.value_or("missing"));
         ShipConfig(text);
@@ -93,7 +93,7 @@ TEST_F(StartUpTest, ABadConfigurationIsReportedAndKeepsTheDefaults) {
 }
 
 TEST_F(StartUpTest, ABadPersonalFileStartsOver) {
-    for (const char* text : {"", "{\"mVersion\":", "\xFF\xFE"}) {
+    for (const char* text : {"", "{\"mVersion\":", "\xFF\xFE", "null", "[]"}) {
         File::WriteText(personalPath, text);
         File::WriteText(data + "/code", "stale");
         Restart();

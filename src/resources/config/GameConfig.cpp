@@ -58,7 +58,11 @@ std::string GameConfig::LanguageDesc() const {
 }
 
 void GameConfig::InitJson(std::string_view str) {
-    config = FromJson<Config>(str);
+    // A "null" reads too, but it is no configuration.
+    std::optional<Config> parsed = FromJson<std::optional<Config>>(str);
+    if (!parsed)
+        Throw(ErrorKind::Format, "the configuration is no JSON object");
+    config = std::move(*parsed);
 }
 
 void GameConfig::SaveJson(const std::string& path) const {

@@ -35,7 +35,11 @@ PersonalInfo PersonalInfo::Initial() {
 PersonalFile::PersonalFile() : folder(Device::Current().dataFolder()), path(folder + "/PersonalData.txt") {}
 
 void PersonalFile::LoadPersonalFile(std::string_view str) {
-    personalData = FromJson<PersonalInfo>(str);
+    // A "null" reads too, but it holds no record.
+    std::optional<PersonalInfo> parsed = FromJson<std::optional<PersonalInfo>>(str);
+    if (!parsed)
+        Throw(ErrorKind::Format, "the personal file is no JSON object");
+    personalData = std::move(*parsed);
 }
 
 void PersonalFile::CreateNewPersonalDataFile() {
