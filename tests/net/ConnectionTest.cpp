@@ -1,5 +1,6 @@
 // A real connection to the stand-in's gate, over loopback.
 
+#include "base/Format.h"
 #include "framework/entity/Entity.h"
 #include "framework/time/TimeMgr.h"
 #include "net/calls/CallHelp.h"
@@ -250,6 +251,11 @@ TEST_F(ConnectionTest, OnlyTheLatestAttemptCounts) {
     net->Connect("127.0.0.1", deadPort);
     Until([&] { return net->channel()->IsClosed(); });
     EXPECT_TRUE(log.Saw("OnConnectCallback channel error"));
+    EXPECT_TRUE(log.Saw(Format("connect to addr:127.0.0.1:{0}", deadPort)));
+    // An IPv6 end point shows its address in brackets, so that the port stands apart.
+    net->Connect("::1", deadPort);
+    Until([&] { return net->channel()->IsClosed(); });
+    EXPECT_TRUE(log.Saw(Format("connect to addr:[::1]:{0}", deadPort)));
 
     net->Set("127.0.0.1", gate.port());
     net->Set("no address", 1);

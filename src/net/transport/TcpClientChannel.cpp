@@ -12,6 +12,16 @@ namespace game {
 
 using asio::ip::tcp;
 
+namespace {
+
+/// An IPv6 address stands in brackets, so that the port stands apart from it.
+std::string EndPointText(const tcp::endpoint& endPoint) {
+    const std::string address = endPoint.address().to_string();
+    return Format(endPoint.address().is_v6() ? "[{0}]:{1}" : "{0}:{1}", address, endPoint.port());
+}
+
+} // namespace
+
 /// The socket thread and the current handler. Whatever another handler reports comes from an abandoned attempt.
 class TcpClientChannel::Sockets final : public SocketHandler::Owner {
 public:
@@ -136,8 +146,7 @@ void TcpClientChannel::Connect() {
         return;
     {
         const UnShowLogBlock quiet = MyLog::BeginUnShowBlock();
-        MyLog::Log("{0} connect to addr:{1}:{2}", *this, sockets->mConnectToEndPoint->address().to_string(),
-                   sockets->mConnectToEndPoint->port());
+        MyLog::Log("{0} connect to addr:{1}", *this, EndPointText(*sockets->mConnectToEndPoint));
     }
     const std::weak_ptr<SocketHandler> attempt = sockets->Open();
     // The event is never cancelled: it finds out by itself whether its attempt is still waiting.
