@@ -183,6 +183,17 @@ TEST_F(Update, NamesThatLeaveTheBundleRootFailItBeforeAnythingIsWritten) {
     EXPECT_FALSE(Directory::Exists(data + "/alpha"));
 }
 
+TEST_F(Update, AVersionThatLeavesTheBundleRootFailsBeforeAnythingIsWritten) {
+    const Bytes packedIndex = File::ReadBytes(served + "/1.0.0.1/AllFileList.zip");
+    host.Serve("alpha/Android/", [&](const std::string&) { return std::string(AsText(packedIndex)); });
+    const auto written = [&] { return Directory::Exists(data + "/alpha") || Directory::Exists(data + "/escaped"); };
+    for (const char* version : {"../../escaped", "1/../..", "/tmp/escaped", ""}) {
+        EXPECT_EQ(Run(version, written), Outcome::Failed) << version;
+        log.ExpectError("leaves the bundle root");
+    }
+    EXPECT_FALSE(written());
+}
+
 TEST_F(Update, AMarkThatCannotBeWrittenInstallsNothing) {
     Directory::Create(root + "1.0.0.1/AllFileList.xml/in the way");
     EXPECT_EQ(Run("1.0.0.1"), Outcome::Failed);
