@@ -159,6 +159,10 @@ TEST_F(BattleRows, UnlockSets) {
         stages->Finish(stage);
     EXPECT_THAT(data->FinilFinishStages, ElementsAre(3, 4));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("already finish,id:2"), HasSubstr("unLockStagesDic,id:5")));
+
+    const auto nothing = New<UnlockSet>(nullptr, nullptr);
+    EXPECT_FALSE(nothing->IsStageFinish(1) || nothing->CheckUnlock(1));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("UnlockSet:data is null", "UnlockSet:res is null"));
 }
 
 } // namespace

@@ -25,10 +25,12 @@ List<int> TableItemRes::GetFinishedStagesByStage(int stage) const {
 }
 
 UnlockSet::UnlockSet(Ref<UnlockSetData> data, Ref<TableItemRes> res) : data(data), res(res) {
-    if (!data || !res) {
-        MyLog::LogError(data ? "UnlockSet:res is null" : "UnlockSet:data is null");
+    if (!data)
+        MyLog::LogError("UnlockSet:data is null");
+    if (!res)
+        MyLog::LogError("UnlockSet:res is null");
+    if (!data || !res)
         return;
-    }
     for (const int stage : data->FinilFinishStages) {
         for (const int earlier : res->GetFinishedStagesByStage(stage))
             finishStages.Add(earlier);
