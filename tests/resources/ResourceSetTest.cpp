@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
 #include "resources/_ResourceMgr.h"
@@ -92,6 +93,33 @@ TEST_F(Sets, ASceneChangeKeepsOnlyWhatTheNewSceneClaims) {
     Node::Create()->Add<Component>()->StartRoutine(preload->StartCatchAsync([&](float done) { progress.Add(done); }));
     Step(2);
     EXPECT_THAT(progress, testing::ElementsAre(1.0f / 3, 1));
+}
+
+TEST_F(Sets, TheLeakRecordShowsWhatIsStillLoadedAndAlive) {
+    for (const std::string name : {"Kept", "Dropped"})
+        Assets::Get().AddFile("Test/" + name + ".mat", R"(<Material shader="Plain"/>)");
+    config().isOutPutResourceLog = true;
+    List<std::string> dumped; // without the stacks
+    const console::Listener listener([&](auto, std::string_view line) {
+        if (line.starts_with("use ") || line.starts_with("please use"))
+            dumped.Add(std::string(line.substr(0, line.find("stack:"))));
+    });
+    const auto manager = _ResourceMgr::singleton();
+    manager->EndRecordUseResource();
+    EXPECT_THAT(dumped, testing::ElementsAre("please use Start Record Use resource "));
+
+    dumped.Clear();
+    manager->BeginRecordUseResource();
+    manager->UnLoadResource(manager->ResourceLoad("Test/A"), true);
+    const Ref<Node> box = set->AddGameInstance("Test/Box");
+    const Ref<Object> kept = set->AddInstance("Test/Kept");
+    set->AddInstance("Test/Dropped");
+    manager->EndRecordUseResource();
+    EXPECT_THAT(dumped, testing::UnorderedElementsAre(
+                            "use resouce :type:string,test/box,", "use resouce :type:string,test/kept,",
+                            "use resouce :type:string,test/dropped,",
+                            Format("use instance id:{0},{1} , hasDestroy:False , findInfo: ", box->id(), box->Path()),
+                            "use instance id:0,Material , hasDestroy:False , findInfo: "));
 }
 
 } // namespace

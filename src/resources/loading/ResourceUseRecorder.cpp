@@ -1,5 +1,6 @@
 #include "resources/loading/ResourceUseRecorder.h"
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "framework/types/FindTypeInstance.h"
@@ -89,7 +90,7 @@ void ResourceUseRecorder::Dump() {
 
 void ResourceUseRecorder::DumpInstance(const InstanceInfo& instance) {
     const Ref<Object> object = instance.objRef;
-    if (Is<Node>(object))
+    if (Is<Node>(object) || Is<Component>(object) || Is<Asset>(object)) // a copy of an asset too
         MyLog::Log("use instance id:{0},{1} , hasDestroy:{2} , findInfo:{3} stack:{4}", InstanceId(object),
                    instance.orgName, object->IsDestroyed(), DescribeHolders(*object), instance.stack);
     else
