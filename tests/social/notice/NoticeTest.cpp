@@ -86,6 +86,21 @@ TEST_F(NoticeTest, GiveWayToTheTutorial) {
     EXPECT_FALSE(IsOpen(GameNoticeUIName));
 }
 
+TEST_F(NoticeTest, WaitForTheTutorialToEndBeforePoppingUp) {
+    pushed.Clear();
+    EnterAndWait();
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
+    guides->StartGuide(1, 0);
+    StepUntil(NoticeLogic::IsGuideShowing);
+    gate.Push(INoticeClient::GetNoticeList, samples);
+    EXPECT_FALSE(PopsOnReturnToTheHub());
+
+    guides->EndGuide();
+    Step(2);
+    ASSERT_FALSE(NoticeLogic::IsGuideShowing());
+    EXPECT_TRUE(PopsOnReturnToTheHub());
+}
+
 TEST_F(NoticeTest, OnlyANoticeForTheGameHasABanner) {
     gifts->image = WebResource::MakePackageResouce("UI/Skin/Heading");
     gifts->image->isPrefab = true;
@@ -139,6 +154,7 @@ TEST_F(NoticeTest, LinksLeadOnlyToSystemsAndWebPages) {
 
 TEST_F(NoticeTest, TheDataChoosesTheFirstTab) {
     pushed.Clear();
+    server.Get<standin::ProfileAnswers>()->saved->skipGameNotice = true; // so that only these open it
     EnterAndWait();
     EXPECT_FALSE(IsOpen(GameNoticeUIName));
     const auto titleFor = [&](std::string guid) {
@@ -153,6 +169,7 @@ TEST_F(NoticeTest, TheDataChoosesTheFirstTab) {
     EXPECT_EQ(titleFor(""), "There are no notices today.");
     gate.Push(INoticeClient::GetNoticeList, samples);
     Settle();
+    EXPECT_EQ(titleFor(Guid::NewGuid().ToString()), "");
     EXPECT_EQ(titleFor(gifts->guid.ToString()), gifts->title.str());
 }
 
