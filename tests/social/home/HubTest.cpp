@@ -167,6 +167,18 @@ TEST_F(HubTest, AReloadedSceneLeavesOneOfEverything) {
     EXPECT_TRUE(CanTap("MainUI/More"));
 }
 
+TEST_F(HubTest, AWindowOverTheHubSilencesTheModel) {
+    EnterGame();
+    At<ICardModel>("MainUI/playerRoot")->ShowTalk("Over here!", 30);
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("playerRoot/BubbleTip"), "Over here!");
+
+    Tap("MainUI/More");
+    Tap("backPackBtn");
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown("playerRoot/BubbleTip"));
+}
+
 TEST_F(HubTest, TheBackKeyClosesThePanelBeforeItAsksToQuit) {
     EnterGame();
     for (int i = 0; i < 2; ++i) {
