@@ -2,6 +2,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Slider.h"
+#include "modes/trial_field/api/ITrialFieldLogic.h"
 #include "records/backpack/Remote.h"
 #include "records/money/Remote.h"
 #include "records/profile/Remote.h"
@@ -11,6 +12,7 @@
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tables/values/Value_Table.h"
@@ -227,6 +229,54 @@ TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
     EXPECT_FALSE(IsShown("moreRoot"));
     At<MainUI>("MainUI")->OpenMore();
     EXPECT_TRUE(IsShown("other"));
+}
+
+/// Stands for the trial field, whose opening the hub announces.
+class Trials final : public PlayerLogicPublic, public trial_field::ITrialFieldLogic {
+public:
+    bool IsStageLevelFinish(int, int) const override { return false; }
+    bool IsSystemOpenBubbleOver() const override { return over; }
+    void RemoveSystemOpenBubble() override {
+        over = true;
+        ++removals;
+    }
+
+    bool over = false;
+    int removals = 0;
+};
+
+class TrialsPlugin final : public FeaturePlugin {
+    Task<> Create() override {
+        RegTemplate<Trials>(Guid("00000003-0000-4000-8000-000000000002"));
+        return {};
+    }
+};
+
+TEST_F(HubTest, AnnouncesTheTrialFieldWhenItOpensUntilThePlayerGoesThere) {
+    constexpr int TrialField = 12;
+    Assets::Get().AddFile("UI/MainScene/MainUI.xml", R"(
+        <Use template="UI/Skin/Backdrop">
+          <Canvas/><MainUI/>
+          <Node id="playerRoot"/><Node id="transInfoRoot"/>
+          <Use id="goldItem" template="UI/Money/MoneyTopItem"/><Use id="zuanShiItem" template="UI/Money/MoneyTopItem"/>
+          <Use template="UI/Skin/Button" rect="0 0 120 60"><GuideGameObject m_onlyName="Home.Trials"/></Use>
+        </Use>)");
+    AddPlugin<TrialsPlugin>();
+    const auto systems = server.Get<standin::SystemOpenAnswers>();
+    systems->Lock(TrialField);
+    EnterGame();
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen("GuideUI1"));
+
+    systems->Unlock(TrialField);
+    StepSeconds(1);
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("The trial field is open!"));
+
+    const Ref<Trials> trials = GetPlayerLogic<Trials>();
+    for (int i = 0; i < 2; ++i)
+        At<MainUI>("MainUI")->EnterMainUI_ShiLian();
+    log.ExpectError("Open not find name[MainUI_LiLian]"); // the trials panel is not there yet
+    EXPECT_EQ(trials->removals, 1);
 }
 
 TEST_F(HubTest, MarkedButtonsGoOnlyForTheValueOne) {
