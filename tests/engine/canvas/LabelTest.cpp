@@ -75,7 +75,11 @@ TEST_F(LabelTest, MeasuresAtOnceAndWithoutACanvas) {
     label->SetText("英雄集结出发");
     EXPECT_NEAR(label->preferredWidth(), 120, 0.01f);
     EXPECT_EQ(label->preferredHeight(), line);
+    // Inline pictures are given room by padding a text with no-break spaces until it is wide enough.
+    label->SetText("英雄集结出发\u00A0\u00A0");
+    EXPECT_GT(label->preferredWidth(), 120.5f);
 
+    label->SetText("英雄集结出发");
     label->node()->SetSize({45, line * 2});
     EXPECT_FLOAT_EQ(label->preferredHeight(), 3 * line);
     label->SetTruncate(true);
