@@ -62,10 +62,13 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& value) {
     int64_t ticks = 0;
     if (hasDays && (!scanner.TakeNumber(days) || (hasTime && !scanner.Take('.'))))
         return false;
-    if ((hasTime && !scanner.TakeTimeOfDay(ticks)) || !scanner.rest.empty() || days >= MaxValue.days())
+    if ((hasTime && !scanner.TakeTimeOfDay(ticks)) || !scanner.rest.empty() || days > MaxValue.days())
         return false;
-    ticks += days * TicksPerDay;
-    value = TimeSpan(negative ? -ticks : ticks);
+    // The lowest span has no positive counterpart, so the sum is checked as a magnitude.
+    const uint64_t magnitude = static_cast<uint64_t>(days) * TicksPerDay + static_cast<uint64_t>(ticks);
+    if (magnitude > (negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX}))
+        return false;
+    value = TimeSpan(static_cast<int64_t>(negative ? 0 - magnitude : magnitude));
     return true;
 }
 

@@ -58,6 +58,10 @@ TEST(TimeSpan, SplitsIntoComponentsAndRoundTripsAsText) {
     EXPECT_EQ(span.ToString("hh\\:mm"), "02:03");
     EXPECT_EQ(TimeSpan::Parse(span.ToString()), span);
     EXPECT_EQ(TimeSpan::Parse("5:30"), TimeSpan::FromHours(5.5));
+    for (const TimeSpan extreme : {TimeSpan::MaxValue, TimeSpan::MinValue, TimeSpan::FromDays(10675199)})
+        EXPECT_EQ(TimeSpan::Parse(extreme.ToString()), extreme) << extreme.ToString();
+    for (const char* bad : {"10675199.02:48:05.4775808", "-10675199.02:48:05.4775809", "10675200"})
+        EXPECT_ERROR(TimeSpan::Parse(bad), Format) << bad;
     EXPECT_ERROR(TimeSpan::FromDays(1e10), Overflow);
     EXPECT_ERROR(-TimeSpan::MinValue, Overflow);
 }
