@@ -11,7 +11,13 @@ struct IGreeter {
     virtual int Greet() = 0;
 };
 
-struct Thing : IGreeter, Object {
+struct IRanked {
+    virtual ~IRanked() = default;
+    virtual int Rank() = 0;
+};
+
+struct Thing : IGreeter, Object, IRanked {
+    int Rank() override { return 3; }
     int Greet() override { return number; }
     void Destroy() { MarkDestroyed(); }
 
@@ -40,11 +46,31 @@ TEST(Ref, AnInterfaceKeepsAndIdentifiesItsObject) {
     EXPECT_TRUE(As<Thing>(greeter) == greeter);
     EXPECT_TRUE(Ref<IGreeter>(greeter.get()) == greeter);
     EXPECT_FALSE(As<IGreeter>(New<Object>()));
+    {
+        const Ref<IRanked> ranked = As<IRanked>(greeter);
+        EXPECT_EQ(ranked->Rank(), 3);
+        EXPECT_TRUE(ranked == greeter);
+        EXPECT_TRUE(As<IGreeter>(Weak(ranked)) == greeter);
+    }
     EXPECT_ERROR(Cast<Thing>(New<Object>()), BadCast);
 
     greeter = nullptr;
     EXPECT_FALSE(weak);
     EXPECT_ERROR(weak->Greet(), NullReference);
+}
+
+struct Unseen; // never defined here
+struct HoldsUnseen {
+    Ref<Unseen> strong;
+    Weak<Unseen> weak;
+};
+
+TEST(Ref, NeedsNoDefinitionToBeHeldCopiedAndDropped) {
+    const HoldsUnseen held;
+    HoldsUnseen copy = held;
+    copy = HoldsUnseen();
+    EXPECT_TRUE(copy.strong.IsNull());
+    EXPECT_FALSE(copy.weak);
 }
 
 TEST(Object, MayReferToItselfWhileItIsMadeAndFreed) {
