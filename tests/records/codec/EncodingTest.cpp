@@ -64,6 +64,7 @@ TEST_F(Encoding, ValuesGiveTheBytesThatTheServersExpect) {
     Expect(New<Marker>(), "0a 00");
     Expect(Point{2, 7}, "08 02 10 07");
     Expect(Colour::None, "08 00");
+    Expect(Colour(-1), "08 ff ff ff ff ff ff ff ff ff 01");
 
     const Dict<int, int> counts{{5, 0}, {0, 7}};
     Expect(With(&Collections::flags, List<bool>{false, false}), "08 00 08 00");
@@ -125,6 +126,7 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
         {"a member as a group", LinkKey, "0b 10 02 0c", "0a 02 10 02"},
         {"a repeated member merges", LinkKey, "0a 02 10 02 0a 02 18 07", "0a 04 10 02 18 07"},
         {"a zero ends a record", LinkKey, "0a 03 10 02 00 00 ff", "0a 02 10 02"},
+        {"packed booleans", CollectionsKey, "0a 02 00 01", "08 00 08 01"},
         {"packed numbers", CollectionsKey, "1a 04 01 02 ac 02 1a 00 18 03", "18 01 18 02 18 ac 02 18 03"},
         {"runs append", CollectionsKey, "18 01 08 01 1a 01 02", "08 01 18 01 18 02"},
         {"a map replaces a key in place", CollectionsKey, "22 02 08 01 22 02 08 02 22 04 08 01 10 09",
@@ -138,6 +140,7 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
         {"a sequence is spared null elements", LinksKey, "0b 0c 0b 0a 02 10 01 0c", "0b 0a 02 10 01 0c"},
         {"the last value of an enumeration", ColourKey, "08 05 10 01 08 07", "08 07"},
         {"no value of an enumeration", ColourKey, "", "08 00"},
+        {"an enumeration is field 1 alone", ColourKey, "10 05", "08 00"},
         {"own fields carry over to each subtype", ShapeKey, "08 01 a2 06 07 08 02 a2 06 02 08 03",
          "a2 06 07 a2 06 02 08 03 08 02 08 01"},
         {"a deeper instance stays", ShapeKey, "a2 06 03 a2 06 00 a2 06 02 08 02", "a2 06 05 a2 06 00 08 02"},
@@ -150,7 +153,7 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
 
 TEST_F(Encoding, LengthsTakeTheFewestBytes) {
     for (const auto& [size, start] :
-         {std::pair{127, "0a7f"}, {128, "0a8001"}, {16383, "0aff7f"}, {16384, "0a808001"}}) {
+         {std::pair{127, "0a7f"}, {128, "0a8001"}, {300, "0aac02"}, {16383, "0aff7f"}, {16384, "0a808001"}}) {
         RecordWriter writer;
         writer.Header(1, WireType::LengthDelimited);
         const RecordWriter::Token token = writer.Open();

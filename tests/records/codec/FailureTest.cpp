@@ -59,6 +59,7 @@ TEST_F(Failures, MalformedInputFailsByItsKind) {
         {"no group is open", LinkKey, "0c", CorruptGroup},
         {"field 0", LinkKey, "01", InvalidField},
         {"wire type 6", LinkKey, "26", InvalidWireType},
+        {"wire type 7", LinkKey, "27", InvalidWireType},
         {"a record as a varint", LinkKey, "08 03", InvalidWireType},
         {"a byte array as a varint", LayoutsKey, "08 01", InvalidWireType},
         {"a packed block inside a run", CollectionsKey, "18 01 1a 01 02", InvalidWireType},

@@ -60,6 +60,20 @@ TEST_F(Model, ReadingByKeyFillsObjectsAndCopiesValues) {
     EXPECT_EQ(FailureOf([&] { Deserialize(ShapeKey, link, ""); }), RecordFailure::InvalidCast);
 }
 
+TEST_F(Model, EntriesMeetWhatTheValueAlreadyHolds) {
+    // A constructor may fill a dictionary: an entry in map form replaces such a key, one in pair form refuses it.
+    const auto filled = New<Collections>();
+    filled->counts = Dict<int, int>{{5, 1}};
+    filled->byColour = Dict<Colour, int>{{Colour::None, 1}};
+    EXPECT_EQ(Hex(Read("22 04 08 05 10 09", filled)), "22 04 08 05 10 09 32 04 08 00 10 01");
+    EXPECT_EQ(FailureOf([&] { Read("32 04 08 00 10 02", filled); }), RecordFailure::DuplicateKey);
+
+    // A pair starts from the one given and keeps what the data leaves out.
+    using TextPair = std::pair<NullableString, bool>;
+    EXPECT_EQ(Hex(Deserialize(TextPairKey, TextPair("k", true), "").Get<TextPair>()), "0a 01 6b 10 01");
+    EXPECT_EQ(Hex(Deserialize(TextPairKey, TextPair("k", true), "10 00").Get<TextPair>()), "0a 01 6b 10 00");
+}
+
 TEST_F(Model, NullAndEmptyStayApartWhereTheWireTellsThem) {
     const auto read = Read<Ref<Collections>>("53 54 53 0a 00 54 da 01 03 0a 01 61");
     EXPECT_TRUE(read->texts[0].IsNull());

@@ -12,7 +12,15 @@ cases='640 0A020102|08010802|a packed list, in upper case
 286 0101000108000802|0101000108000802|a call with an argument
 286 030105|030105|a message of another kind than its key
 683 0b0a000c|0b0a000c|the sequence of last teams travels as a list
-608 0a00|ERROR|a guild log entry cannot stand where its base is declared'
+608 0a00|ERROR|a guild log entry cannot stand where its base is declared
+423 08E90710001803|08e9071803|a record leaves its zero out
+954 BA06020805|ba06020805|a subtype comes under its tag
+954 ba0600|ba0600|an empty subtype part is still written
+749 c206020a00|c206020a00|an empty record member is still written
+749 1801|ERROR|an abstract root cannot take its own field first
+556 1003|0a001003|a struct member is written at its default
+900||a struct at the top level leaves its zero out
+642|08001000|a pair writes its zeros'
 
 diff <(cut -d'|' -f2 <<<"$cases") <(cut -d'|' -f1 <<<"$cases" | "$1" recode | cut -d' ' -f1)
 
