@@ -7,6 +7,9 @@
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
 #include "ui/loading/ConnectingUIMgr.h"
+#include "ui/loading/LoadingUI.h"
+#include "ui/loading/UILoadingMgr.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::guide {
 namespace {
@@ -166,6 +169,37 @@ TEST_F(GuideFlowTest, InstantStepsRunToTheEndOfTheLineInOneCall) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(IsOpen("GuideUI"));
     EXPECT_TRUE(PointerDispatcher::Current().enabled);
+}
+
+TEST_F(GuideFlowTest, AStepPutOffByALoadIsNotLostWhenTheStepBeforeItBeginsAnother) {
+    DefineNodes({{.id = 10, .target = "A", .next = 11, .type = UIType::Instant}, {.id = 11, .target = "A"}});
+    EnterGame();
+    OpenStage(Target("A"));
+    // The first step ends as soon as it starts, and its end begins another load. It stays the step in progress while
+    // the next one waits, so it is kept from showing twice.
+    const Ref<UILoadingMgr> loading = UILoadingMgr::singleton();
+    bool ended = false;
+    manager()->RegisterGuideNodeData(
+        10, [&] { return !ended; }, {},
+        [&] {
+            ended = true;
+            loading->Open(LoadingEnum::Simple);
+        });
+    const auto loaded = [] { return !UIMgr::singleton()->FindView<LoadingUI>(); };
+
+    loading->Open(LoadingEnum::Simple);
+    EXPECT_FALSE(manager()->StartGuide(1, 0));
+    loading->CloseLoading();
+    StepUntil([&] { return ended; });
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0)));
+    EXPECT_FALSE(loaded());
+
+    Step(2);
+    loading->CloseLoading();
+    StepUntil(loaded);
+    Step(2);
+    EXPECT_EQ(manager()->GetGuideStatus(1, 1), Status::Doing);
+    EXPECT_TRUE(CanTap("GuideUI/Hole"));
 }
 
 TEST_F(GuideFlowTest, AStepWaitsForItsTriggerAndItsHookThenFiresItsEventsOnce) {
