@@ -95,6 +95,9 @@ TEST_F(RotationTest, AFailingListenerDoesNotStopTheOtherSystems) {
 TEST_F(RotationTest, WithoutTheRotationsTimerNothingRotatesAndTheWindowsHaveNoEnd) {
     SetTable("period", "id|depend_id|type|y|m|d|h|mn|s|Interval|keepTime\n"
                        "1|-1|Date|-1|-1|-1|12|0|0|-1|7200\n");
+    // System 1 has not started, for the server or for this player: its next window would be counted in steps.
+    answers->rotation->opendSystems[1]->startTimer = false;
+    answers->db->opendSystems[1]->start = false;
     Listen();
     EnterGame();
     gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, answers->rotation);
@@ -102,11 +105,13 @@ TEST_F(RotationTest, WithoutTheRotationsTimerNothingRotatesAndTheWindowsHaveNoEn
     EXPECT_EQ(Heard(), "");
 
     const DateTime now = TimeMgr::singleton()->Now();
-    const auto window = rotation()->GetWeekRoundTimeData(40);
-    const auto own = GetPlayerLogic<ISystemOpenPublicLogic>()->GetWeekRoundTimeData(40);
-    for (const WeekRoundTimeData& each : {window, own}) {
-        EXPECT_LE(each.StartTime.Now, now);
-        EXPECT_GE((each.endTime.Now - now).totalDays(), 364);
+    for (const int system : {40, 1}) {
+        const auto window = rotation()->GetWeekRoundTimeData(system);
+        const auto own = GetPlayerLogic<ISystemOpenPublicLogic>()->GetWeekRoundTimeData(system);
+        for (const WeekRoundTimeData& each : {window, own}) {
+            EXPECT_LE(each.StartTime.Now, now) << system;
+            EXPECT_GE((each.endTime.Now - now).totalDays(), 364) << system;
+        }
     }
 }
 
