@@ -77,6 +77,26 @@ TEST_F(CountersTest, AShareIsReportedAndOnlyThePushCountsIt) {
     EXPECT_TRUE(logic()->CheckFinish(Shares));
 }
 
+TEST_F(CountersTest, ACounterIsReportedOnlyWhileItsPeriodRuns) {
+    SetTable("statistics",
+             "id|mainkey|con_type_1|con_exact_1|con_type_2|con_exact_2|refresh|period|con_id|statisticsType\n"
+             "3|2066|-1|-1|-1|-1|-1|2|3|1\n"); // shares at the weekend
+    gate.On(IStatisticsServer::AddStatisticsData, [] {});
+    EnterGame();
+    StepSeconds(1); // the periods start with the clock's next second
+    const auto reportsAfterAShare = [this] {
+        GameMain::singleton()->sdkCallBack.ShareCallBack(ShareType::None);
+        Settle();
+        return gate.CountOf(IStatisticsServer::AddStatisticsData);
+    };
+    EXPECT_EQ(reportsAfterAShare(), 1);
+
+    SetClock({2024, 3, 11, 0, 0, 1});
+    EXPECT_EQ(reportsAfterAShare(), 1);
+    SetClock({2024, 3, 16, 0, 0, 1});
+    EXPECT_EQ(reportsAfterAShare(), 2);
+}
+
 TEST_F(CountersTest, NothingIsReportedOfAKindThatIsNotListed) {
     SetTable("statistics",
              "id|mainkey|con_type_1|con_exact_1|con_type_2|con_exact_2|refresh|period|con_id|statisticsType\n"
