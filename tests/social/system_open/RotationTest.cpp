@@ -80,6 +80,27 @@ TEST_F(RotationTest, NothingRunsBeforeTheZoneOpensAndThenTheFirstStepDoes) {
     EXPECT_EQ(Heard(), "+1 +2 +40");
 }
 
+TEST_F(RotationTest, TheFirstStepCountsTheRunsSinceTheZoneOpenedAndEveryEndEndsAll) {
+    // Two runs have begun since the zone opened. The arena does not rotate, and has a period from four to six daily.
+    SetTable("platform_zone", "id|language|systemOpenTime\n1|en|2024-02-19 13:00:00\n");
+    SetTable("period", "id|depend_id|type|y|m|d|h|mn|s|Interval|keepTime\n"
+                       "5|-1|Date|-1|-1|-1|4|0|0|-1|7200\n"
+                       "134|-1|Week|-1|-1|1|5|0|0|-1|604800\n");
+    SetTable("Menus", "id|period_id|unlock_level|unlock_stage|unlock_guide|unlock_node|special_desc|show_tpye|risker\n"
+                      "15|5|1|-1|-1|-1|-1|1|-1\n");
+    answers->rotation = New<SystemOpenTimeConfig>(); // it has never run
+    Listen();
+    EnterGame();
+    EXPECT_EQ(Heard(), "+1 +2");
+    EXPECT_EQ(rotation()->data()->dispark_id, 3);
+
+    SetClock({2024, 3, 11, 4, 0, 1});
+    EXPECT_EQ(Heard(), "+15");
+    SetClock({2024, 3, 11, 5, 0, 1}); // round the end of the table
+    EXPECT_EQ(Heard(), "-1 -2 -15 +1 +2 +40");
+    EXPECT_FALSE(rotation()->isTimeStart(15));
+}
+
 TEST_F(RotationTest, AFailingListenerDoesNotStopTheOtherSystems) {
     StartClient();
     rotation()->onSystemTimeStart.Add(login, [](int system, int, bool) {
