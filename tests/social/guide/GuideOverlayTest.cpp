@@ -159,6 +159,19 @@ TEST_F(GuideOverlayTest, TheNextStepEndsTheEndLock) {
     EXPECT_TRUE(CanTap("GuideUI/Hole"));
 }
 
+TEST_F(GuideOverlayTest, TheEndOfTheLineEndsTheEndLock) {
+    SetTable("guideNodeTip", "id|guideLockTime|showTime\n1|60|1\n");
+    Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 1}, {.id = 11, .target = "Later"}},
+          Target("A") + Target("B", "300 0"));
+    Tap("GuideUI/Hole");
+    EXPECT_FALSE(CanTap("Stage1/B"));
+
+    gate.Push(IGuideClient::GuideData, -1, 0, false);
+    StepSeconds(1); // of the lock's sixty
+    EXPECT_FALSE(IsOpen("GuideUI"));
+    EXPECT_TRUE(CanTap("Stage1/B"));
+}
+
 TEST_F(GuideOverlayTest, WithoutItsRowThereIsNoEndLockAndNoTip) {
     Begin({{.id = 10, .target = "A", .next = 11, .endLockTip = 77}, {.id = 11, .target = "Later"}}, Target("A"));
     Tap("GuideUI/Hole");
