@@ -146,7 +146,8 @@ TEST_F(Update, ByteTotalsAboveTwoGigabytesStayPositive) {
 TEST_F(Update, APackedBodyThatDoesNotUnpackIsFetchedAgainAndNeverDelivered) {
     LoadTables();
     const Bytes packed = tool::CompressLzma(AsBytes("the whole file"));
-    host.Serve("loose/file.zip", [&, served = std::make_shared<std::atomic<int>>(0)](auto) {
+    // Copied, since a request may still be answered after the body of the test has ended.
+    host.Serve("loose/file.zip", [packed, served = std::make_shared<std::atomic<int>>(0)](auto) {
         const Bytes body = ++*served == 1 ? Bytes(packed.begin(), packed.end() - 4) : packed;
         return std::string(AsText(body));
     });
@@ -185,7 +186,7 @@ TEST_F(Update, NamesThatLeaveTheBundleRootFailItBeforeAnythingIsWritten) {
 
 TEST_F(Update, AVersionThatLeavesTheBundleRootFailsBeforeAnythingIsWritten) {
     const Bytes packedIndex = File::ReadBytes(served + "/1.0.0.1/AllFileList.zip");
-    host.Serve("alpha/Android/", [&](const std::string&) { return std::string(AsText(packedIndex)); });
+    host.Serve("alpha/Android/", [packedIndex](const std::string&) { return std::string(AsText(packedIndex)); });
     const auto written = [&] { return Directory::Exists(data + "/alpha") || Directory::Exists(data + "/escaped"); };
     for (const char* version : {"../../escaped", "1/../..", "/tmp/escaped", ""}) {
         EXPECT_EQ(Run(version, written), Outcome::Failed) << version;
