@@ -1,17 +1,77 @@
 #pragma once
 
-#include "records/shop/Enums.h"
+// The player's shops as other features use them. The server owns the shelves: the client keeps what it pushes, counts
+// the goods' time down and asks for a shop again when its refresh is due.
+//
+//     const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
+//     shops->OpenShop(shop::Shop_Enum::Diamond);
+//
+// A goods item is a ShopItem record; what its row makes of it (price, purchases left, validity) is in Goods.h.
+
+#include "base/Callback.h"
+#include "base/Event.h"
+#include "base/Guid.h"
+#include "base/Task.h"
+#include "economy/shop/api/ShopBuyData.h"
+#include "records/shop/ShopData.h"
+
+namespace game {
+class View;
+}
 
 namespace game::shop {
 
-class IShopClientLogic {
-public:
-    virtual ~IShopClientLogic() = default;
+constexpr Guid ShopLogicId{"62578F50-B642-4179-88BC-28ABE51C4D9D"};
 
-    /// With no shop preselected.
-    virtual void OpenShop() = 0;
+/// What another feature says about the shops of one type.
+class IShopPublic {
+public:
+    virtual ~IShopPublic() = default;
+    virtual bool ShopAvailable(Shop_Enum shopType) = 0;
+};
+
+/// An extension that the client's check of a shop tab consults.
+class IShopPublicClient : public IShopPublic {};
+
+class IShopPublicLogic {
+public:
+    virtual ~IShopPublicLogic() = default;
+
+    /// Replaces an earlier extension of the type.
+    virtual void RegisterShopPublic(Shop_Enum type, Ref<IShopPublic> shopPublic) = 0;
+    /// Null when the player has no such shop.
+    virtual Ref<ShopData> GetShop(int shopID) const = 0;
+};
+
+using ViewOpened = Action<const Ref<View>&>;
+using BuyCallback = Action<const Ref<ShopBuyData>&>;
+
+class IShopClientLogic : public IShopPublicLogic {
+public:
+    /// The server changed a goods item.
+    Event<const Ref<ShopItem>&> RefreshShopItemEvent;
+    /// A timed goods item ticked; 0 left once it has gone.
+    Event<Guid, int> shopItemTimeChangeEvent;
+    /// A goods item left its shop.
+    Event<const Ref<ShopItem>&> shopItemRemoveEvent;
+
     /// Shows a tip instead when the player has no such shop.
     virtual void OpenShop(Shop_Enum type) = 0;
+    /// Also starts buying the first goods of that "shop_item" row. Null, with a tip, without such a shop.
+    virtual Task<Ref<View>> OpenShop(Shop_Enum type, int templateId, ViewOpened opened) = 0;
+    /// With no shop preselected.
+    virtual void OpenShop() = 0;
+    /// The value is taken as a shop id.
+    virtual bool ShopOpenedAfterRefresh(Shop_Enum entry) = 0;
+    /// "ItemGridBuyTip". `callback` runs once, when the player confirms, with the count chosen.
+    virtual void OpenItemBuyWindow(const Ref<ShopBuyData>& tobuy, BuyCallback callback) = 0;
+    /// Redraws the shown shop.
+    virtual void RefreshItem(Guid guid) = 0;
+    /// With `popConfirm` false the shop's buy window is skipped.
+    virtual void BuyShopItem(const Ref<ShopItem>& pic, int count, bool popConfirm) = 0;
+    void BuyShopItem(const Ref<ShopItem>& pic, int count) { BuyShopItem(pic, count, true); }
+    /// Also goods that have run out of time, which are invalid. Null for an unknown GUID.
+    virtual Ref<ShopItem> GetShopItemPicture(Guid guid) const = 0;
 };
 
 } // namespace game::shop
