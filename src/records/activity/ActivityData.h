@@ -30,6 +30,22 @@ public:
     Ref<DBPlayerBaseActData> dbPlayerData;
 };
 
+/// One activity as the client keeps it: the activity's own state is in `curActivity`, the player's in `dbPlayerData`.
+class RunTimeActivity : public Object {
+public:
+    RunTimeActivity(Ref<BaseActivity> activity, Ref<DBPlayerBaseActData> playerData)
+        : curActivity(std::move(activity)), dbPlayerData(std::move(playerData)) {}
+
+    ActivityState state() const { return dbPlayerData->state; }
+    bool UpdateData(ActivityState other) {
+        dbPlayerData->state = other;
+        return true;
+    }
+
+    Ref<BaseActivity> curActivity;
+    Ref<DBPlayerBaseActData> dbPlayerData;
+};
+
 /// All activities of the player.
 class AllActivityData : public Object {
 public:

@@ -11,6 +11,7 @@
 namespace game::activity {
 
 void BaseActivity::Describe(Class<BaseActivity>& c) {
+    c.Implements<IActivity>();
     c.Field<&BaseActivity::guid>(1);
     c.Field<&BaseActivity::type>(2);
     c.Field<&BaseActivity::leftTime>(3);
@@ -38,6 +39,57 @@ void BaseActivity::Describe(Class<BaseActivity>& c) {
     c.Field<&BaseActivity::playerStartInTime>(28);
     c.Field<&BaseActivity::displayId>(29);
     c.Field<&BaseActivity::shopTemplateId>(30);
+}
+
+bool BaseActivity::ChangeState(ActivityState other) {
+    if (state == other)
+        return false;
+    state = other;
+    return true;
+}
+
+void BaseActivity::Clone(const BaseActivity& source) {
+    guid = source.guid;
+    type = source.type;
+    leftTime = source.leftTime;
+    data = source.data;
+    startTime = source.startTime;
+    endTime = source.endTime;
+    isShowBigImage = source.isShowBigImage;
+    bigImageUrl = source.bigImageUrl;
+    systemSwitchID = source.systemSwitchID;
+    isShowScrollImage = source.isShowScrollImage;
+    scrollImageUrl = source.scrollImageUrl;
+    isShowInActivity = source.isShowInActivity;
+    chapterName = source.chapterName;
+    bgImageUrl = source.bgImageUrl;
+    JumpType = source.JumpType;
+    JumpUrl = source.JumpUrl;
+    closeTime = source.closeTime;
+    isForver = source.isForver;
+    isPlayer = source.isPlayer;
+    playerEndDay = source.playerEndDay;
+    playerCloseDay = source.playerCloseDay;
+    playerConditon = source.playerConditon;
+    playerStartData = source.playerStartData;
+    playerStartInTime = source.playerStartInTime;
+    displayId = source.displayId;
+    shopTemplateId = source.shopTemplateId;
+}
+
+void WelfareSetImageActivity::Clone(const BaseActivity& source) {
+    BaseActivity::Clone(source);
+    const auto* const welfare = dynamic_cast<const WelfareSetImageActivity*>(&source);
+    if (!welfare)
+        return;
+    menus.Clear();
+    for (const Ref<WelfareSetImageUnit>& unit : welfare->menus) {
+        if (!unit)
+            continue;
+        const auto copy = menus.Add(New<WelfareSetImageUnit>());
+        copy->welfareType = unit->welfareType;
+        copy->webImage = unit->webImage;
+    }
 }
 
 void DBActivity::Describe(Class<DBActivity>& c) {

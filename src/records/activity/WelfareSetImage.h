@@ -23,6 +23,9 @@ class WelfareSetImageActivity : public BaseActivity {
 public:
     static void Describe(Class<WelfareSetImageActivity>& c);
 
+    /// From a plain activity only the common fields; the menus stay.
+    void Clone(const BaseActivity& source) override;
+
     List<Ref<WelfareSetImageUnit>> menus;
 };
 

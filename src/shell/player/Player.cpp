@@ -2,6 +2,8 @@
 
 #include "framework/calendar/RefreshMgr.h"
 #include "framework/entity/Entity.h"
+#include "framework/time/CalendarDays.h"
+#include "framework/time/TimeMgr.h"
 #include "net/targets/NetObjectComponant.h"
 #include "records/player/PlayerAsyncData.h"
 #include "records/player/Remote.h"
@@ -127,6 +129,10 @@ void Player::Active() {
 
 Ref<PlayerInfo> Player::baseInfo() const {
     return _data->baseInfo;
+}
+
+int Player::CreateDayNumber() const {
+    return DayNumber(baseInfo()->createTime, TimeMgr::singleton()->Now());
 }
 
 Player::Found Player::Find(const std::type_info& type, void* (*partOf)(Object*)) {

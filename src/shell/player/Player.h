@@ -46,6 +46,8 @@ public:
     Guid guid() const { return baseInfo()->guid; }
     ObjectNetGuid netID() const { return baseInfo()->netID(); }
     static bool IsVip() { return true; }
+    /// The day of the character's life by the game's clock: 1 on the date it was created.
+    int CreateDayNumber() const;
 
     /// In the order of their templates.
     const List<Ref<PlayerLogicPublic>>& logics() const { return _logics; }
