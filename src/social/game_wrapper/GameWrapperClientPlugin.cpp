@@ -1,12 +1,50 @@
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 
+#include "framework/plugin/PluginMgr.h"
+#include "shell/main/IGameLogin.h"
+#include "shell/main/Launch.h"
+#include "social/game_wrapper/DaDianMgr.h"
+#include "social/game_wrapper/GameWrapperClientLogic.h"
 #include "social/game_wrapper/Values.h"
+#include "social/game_wrapper/api/Windows.h"
 
 namespace game::game_wrapper {
+
+void PlayerPersonalWindowData::Describe(Class<PlayerPersonalWindowData>& c) {
+    c.Base<WindowData>();
+    c.Field<&PlayerPersonalWindowData::info>();
+}
+
+void PlayerUserTeamInfoWindowData::Describe(Class<PlayerUserTeamInfoWindowData>& c) {
+    c.Base<WindowData>();
+    c.Field<&PlayerUserTeamInfoWindowData::info>();
+}
+
+void GameWrapperClientPlugin::DeclareClasses() {
+    RegisterClasses<PlayerPersonalWindowData, PlayerUserTeamInfoWindowData>();
+}
 
 Task<> GameWrapperClientPlugin::ReadyResources() {
     Values::Init();
     return {};
+}
+
+Task<> GameWrapperClientPlugin::Create() {
+    reporter = New<DaDianMgr>();
+    RegTemplate<GameWrapperClientLogic>(GameWrapperLogicId);
+    HookLoginMilestones();
+    return {};
+}
+
+void GameWrapperClientPlugin::HookLoginMilestones() {
+    const Ref<IGameLogin> replacement = Launch::Get().gameLogin;
+    const Ref<IGameLogin> login = replacement ? replacement : PluginMgr::singleton()->GetPlugin<IGameLogin>();
+    if (!login)
+        return;
+    login->GameLoginSuccessEvent.Add<&DaDianMgr::OnLogin>(reporter.get());
+    login->CreatePlayerSuccessEvent.Add<&DaDianMgr::OnRegisterOver>(reporter.get());
+    login->HotfixDownloadSuccessEvent.Add<&DaDianMgr::OnLuaDownload>(reporter.get());
+    login->GameResourceLoadSuccessEvent.Add<&DaDianMgr::OnLoadResOver>(reporter.get());
 }
 
 } // namespace game::game_wrapper

@@ -1,0 +1,66 @@
+#include "social/game_wrapper/DaDianMgr.h"
+
+#include "base/Value.h"
+#include "framework/log/MyLog.h"
+#include "records/platform/OrderParam.h"
+#include "shell/services/StatisticsMgr.h"
+
+namespace game::game_wrapper {
+
+void DaDianMgr::Report(StatisticsTrackEvent evt) {
+    if (const Ref<StatisticsMgr> statistics = StatisticsMgr::singleton())
+        statistics->AddStatistics(evt);
+}
+
+void DaDianMgr::OnGameInit() {
+    Report(StatisticsTrackEvent::Game_Init);
+}
+
+void DaDianMgr::OnLoadResOver() {
+    Report(StatisticsTrackEvent::LoadResOver);
+}
+
+void DaDianMgr::OnRegisterOver() {
+    Report(StatisticsTrackEvent::UserRegisterOver);
+}
+
+void DaDianMgr::OnLogin() {
+    Report(StatisticsTrackEvent::LoginOver);
+}
+
+void DaDianMgr::OnStartBuy(const ShopItemData&) {
+    Report(StatisticsTrackEvent::StartPay);
+}
+
+void DaDianMgr::OnBuyOver(const Ref<platform::OrderParamBaseInfo>& info) {
+    if (const Ref<StatisticsMgr> statistics = StatisticsMgr::singleton())
+        statistics->AddStatistics(StatisticsTrackEvent::PayOver, List<Value>{Value(info)});
+}
+
+void DaDianMgr::OnGuideOver() {
+    Report(StatisticsTrackEvent::GuideOver);
+}
+
+StatisticsTrackEvent DaDianMgr::DrawEvent(GetCardType kind, bool permanent, int position) {
+    switch (kind) {
+    case GetCardType::ChooseTen:
+        return StatisticsTrackEvent::RewardGetCard;
+    case GetCardType::Ten:
+        if (permanent)
+            return position == 0 ? StatisticsTrackEvent::NormalGetCard_Ten : StatisticsTrackEvent::NormalGetCard;
+        return position == 0 ? StatisticsTrackEvent::TimeLimitGetCard_Ten : StatisticsTrackEvent::TimeLimitGetCard;
+    default:
+        return StatisticsTrackEvent::GodGetCard;
+    }
+}
+
+void DaDianMgr::OnGetCard(GetCardType kind, std::optional<bool> activityPermanent, const std::string& activityGuid,
+                          int position) {
+    if (!activityPermanent) {
+        MyLog::LogError(Format("抽卡的活动Guid：{0},在活动里不存在", activityGuid));
+        return;
+    }
+    Report(DrawEvent(kind, *activityPermanent, position));
+}
+
+} // namespace game::game_wrapper

@@ -1,0 +1,156 @@
+#include "social/game_wrapper/GameWrapperClientLogic.h"
+
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/privilege/api/IPrivilegeLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/profile/api/PlayerUserMenuAction.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "records/money/Remote.h"
+#include "records/profile/Remote.h"
+#include "shell/main/GameMain.h"
+#include "shell/payment/IPayClientLogic.h"
+#include "shell/push/PushMgrClient.h"
+#include "social/game_wrapper/DaDianMgr.h"
+#include "social/game_wrapper/api/Windows.h"
+#include "social/guide/api/IGuideLogic.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::game_wrapper {
+namespace {
+
+/// The player card's entry that shows another player's team.
+constexpr int TeamInfoAction = 1;
+
+} // namespace
+
+void GameWrapperClientLogic::BindPushes(PushTable& pushes) {
+    pushes.On<&GameWrapperClientLogic::GetClientLog>(profile::IGameWrapperClient::GetClientLog);
+}
+
+void GameWrapperClientLogic::Awake() {
+    Singleton::Awake();
+    hasLogined = false;
+}
+
+void GameWrapperClientLogic::Load() {
+    GameWrapperLogicPublic::Load();
+    RegisterMenuAction();
+    HookMoney();
+    HookBattle();
+    HookRewards();
+    HookAnalytics();
+    HookShell();
+    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
+        users->onPermissionChangeEvent.Add<&GameWrapperClientLogic::ProcessPermissionChange>(this);
+}
+
+void GameWrapperClientLogic::OnLogin() {
+    hasLogined = true;
+    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
+    if (users && users->Permission() == PlayerPermissonEnum::GM)
+        UIMgr::singleton()->OpenAsync(CheatUIName);
+}
+
+void GameWrapperClientLogic::OnDestroy() {
+    Singleton::OnDestroy();
+    // The shell outlives the player, and the next one installs its own.
+    if (const Ref<GameMain> main = GameMain::singleton()) {
+        main->OnClear.RemoveAll(this);
+        main->onApplicationPause.RemoveAll(this);
+    }
+    // The console outlives scenes but not the player whose logics it listens to; a GM's next login opens it again.
+    if (const Ref<UIMgr> ui = UIMgr::singleton())
+        ui->Close(CheatUIName);
+}
+
+void GameWrapperClientLogic::RegisterMenuAction() {
+    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
+    if (!users)
+        return;
+    const auto action = New<profile::PlayerUserMenuAction>();
+    action->SetActionID(TeamInfoAction);
+    action->action = [](const Ref<PlayerInfo>& info) {
+        const auto data = New<PlayerUserTeamInfoWindowData>();
+        data->info = info;
+        UIMgr::singleton()->OpenAsync(PlayerUserTeamInfoUIName, data);
+    };
+    users->RegisterAction(action);
+}
+
+void GameWrapperClientLogic::HookMoney() {
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
+    if (!money || !FindPlayerLogic<shop::IShopClientLogic>())
+        return;
+    money->ShowShopBuyUIEvent.Add<&GameWrapperClientLogic::ShowShopBuyUI>(this);
+    money->AddMoneyUIEvent.Add<&GameWrapperClientLogic::OpenDiamondShop>(this);
+}
+
+void GameWrapperClientLogic::OpenDiamondShop() {
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
+        shops->OpenShop(shop::Shop_Enum::Diamond);
+}
+
+void GameWrapperClientLogic::ShowShopBuyUI(money::Currency buyType, int buyCount, money::Currency addType,
+                                           int addCount) {
+    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
+    if (!shops)
+        return;
+    const auto data = New<shop::ItemBuyData>();
+    data->buyType = shop::BuyTipEnum::BuyGold;
+    data->moneyType = buyType;
+    data->itemCostPrice = Decimal(buyCount);
+    data->maxCount = 1;
+    data->buyCount = 1;
+    data->rewards->Add(Reward{.mainType = eRewardType::Money, .id = ToNumber(addType), .count = addCount});
+    shops->OpenItemBuyWindow(data, [this, buyType, buyCount, addType, addCount](const Ref<shop::ShopBuyData>&) {
+        SendR(money::IMoneyServer::BuyMoneyForCost, addType, addCount, buyType, buyCount, true);
+    });
+}
+
+void GameWrapperClientLogic::HookBattle() {
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    if (battle && FindPlayerLogic<privilege::IPrivilegePublicLogic>())
+        battle->GetIsJumpEvent.Add<&GameWrapperClientLogic::GetIsJump>(this);
+}
+
+bool GameWrapperClientLogic::GetIsJump() const {
+    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
+    return privileges && privileges->IsCanSkipBattle();
+}
+
+void GameWrapperClientLogic::HookAnalytics() {
+    const Ref<DaDianMgr> reporter = DaDianMgr::singleton();
+    if (!reporter)
+        return;
+    if (const auto guide = FindPlayerLogic<guide::IGuideClientLogic>())
+        guide->ForceGuideOverEvent.Add<&DaDianMgr::OnGuideOver>(reporter.get());
+    if (const auto pay = FindPlayerLogic<pay::IPayClientLogic>()) {
+        pay->EClickShopItem.Add<&DaDianMgr::OnStartBuy>(reporter.get());
+        pay->EPaySuc.Add<&DaDianMgr::OnBuyOver>(reporter.get());
+    }
+}
+
+void GameWrapperClientLogic::HookShell() {
+    const Ref<GameMain> main = GameMain::singleton();
+    if (!main)
+        return;
+    main->OnClear.Add<&GameWrapperClientLogic::RegisterAllPushMessages>(this);
+    main->onApplicationPause.Add<&GameWrapperClientLogic::OnApplicationPause>(this);
+}
+
+void GameWrapperClientLogic::OnApplicationPause(bool paused) {
+    if (paused)
+        RegisterAllPushMessages();
+    else if (const Ref<push::PushMgrClient> pushes = push::PushMgrClient::singleton())
+        pushes->ClearAllPushMessage();
+}
+
+void GameWrapperClientLogic::RegisterAllPushMessages() {
+    for (const Ref<PlayerLogicPublic>& logic : ply()->logics())
+        if (const auto reminders = As<push::IPushInterface>(logic))
+            reminders->RegisterPushMessage();
+}
+
+} // namespace game::game_wrapper

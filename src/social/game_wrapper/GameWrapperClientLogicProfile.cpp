@@ -1,0 +1,50 @@
+#include "social/game_wrapper/GameWrapperClientLogic.h"
+
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/profile/api/PlayerUserInfo.h"
+#include "records/hero/DBHero.h"
+#include "records/profile/Remote.h"
+
+namespace game::game_wrapper {
+
+Task<Ref<profile::PlayerUserDefaultData>> GameWrapperClientLogic::GetPlayerUserDefaultData(Ref<PlayerInfo> info) {
+    co_return co_await SendAsync(profile::IGameWrapperServer::GetPlayerUserDefaultData, info);
+}
+
+Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
+    const auto data = New<PlayerUserData>();
+    // The figures of heroes, missions, keepsakes and the arena read 0 until those features can be asked.
+    return data;
+}
+
+Ref<profile::PlayerUnionInfo> GameWrapperClientLogic::GetPlayerUnionInfo() const {
+    // The guild's name stays unset until the guild's logic can be asked.
+    return New<profile::PlayerUnionInfo>();
+}
+
+void GameWrapperClientLogic::ChangePlayerModel(int resID) {
+    SendR(profile::IGameWrapperServer::ChangePlayerModel, resID);
+}
+
+void GameWrapperClientLogic::SetSettingSwitch(profile::SettingConnectEnum settingEnum, int connectVal, int val) {
+    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
+        users->SetPlayerSetting(settingEnum, connectVal, val);
+}
+
+int GameWrapperClientLogic::GetSettingSwitch(profile::SettingConnectEnum settingEnum, int connectVal) const {
+    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
+    return users ? users->GetPlayerSetting(settingEnum, connectVal) : 1;
+}
+
+void GameWrapperClientLogic::SetSettingSwitch(money::Currency settingEnum, bool on) {
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
+        money->SyncMoneyBuyTip(settingEnum, on);
+}
+
+bool GameWrapperClientLogic::GetSettingSwitch(money::Currency settingEnum) const {
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
+    return !money || money->GetMoneyTip(settingEnum);
+}
+
+} // namespace game::game_wrapper

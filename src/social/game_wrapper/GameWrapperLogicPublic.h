@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/player/PlayerLogicPublic.h"
+#include "social/game_wrapper/api/IGameWrapperPublicLogic.h"
+
+namespace game::game_wrapper {
+
+/// The part of the wrapper that only reads the player's state: cross-feature conditions and the display-model rule.
+/// It keeps nothing; every answer asks the features concerned, and a feature that is missing answers no.
+class GameWrapperLogicPublic : public PlayerLogicPublic, public IGameWrapperPublicLogic {
+public:
+    using IGameWrapperPublicLogic::ConditionMatch;
+    bool ConditionMatch(eGameCondition condition, int value, int value1) const override;
+    bool ConditionMatch(eGameCondition condition, const List<Value>& objs) const override;
+
+    SetDisplayResult CanbeSetAsDisplay(int heroid) const override;
+
+private:
+    bool IsHeroCollected(int heroId) const;
+    bool IsHeroFullStar(int heroId) const;
+    bool IsActivityStarted(int value, int value1) const;
+    SetDisplayResult DisplayRuleOfOwned(int heroid) const;
+};
+
+} // namespace game::game_wrapper
