@@ -1,4 +1,5 @@
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -26,6 +27,7 @@ void AddFeatures(GameServer& server) {
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();
     server.Add<ProfileAnswers>();
+    server.Add<GameWrapperAnswers>();
 }
 
 } // namespace game::standin

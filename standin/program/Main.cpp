@@ -1,5 +1,6 @@
 // doziv-standin: the login service and the game server on loopback, until SIGINT or SIGTERM.
 
+#include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/server/GameServer.h"
@@ -21,6 +22,7 @@ struct Options {
     int port = 1947; // that of the sample configuration
     std::string resources;
     std::string version;
+    bool gm = false;
 };
 
 std::atomic<bool> stopAsked;
@@ -33,6 +35,7 @@ void Serve(const Options& options) {
     standin::GameServer server(options.content);
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
+    server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     CLI::Option* resources = app.add_option("--resources", options.resources, "A folder that doziv-tool pack wrote");
     CLI::Option* version = app.add_option("--res-version", options.version, "The version in it that clients download");
+    app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     CLI11_PARSE(app, argc, argv);

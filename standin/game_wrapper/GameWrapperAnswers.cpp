@@ -1,0 +1,58 @@
+#include "standin/game_wrapper/GameWrapperAnswers.h"
+
+#include "records/hero/DBHero.h"
+#include "records/profile/Remote.h"
+#include "standin/profile/ProfileAnswers.h"
+
+namespace game::standin {
+
+using namespace profile;
+
+GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
+    gate.On(IGameWrapperServer::AskForGMCode, [this] { return IsGM() ? gmCodes : List<std::string>{}; });
+    gate.On(IGameWrapperServer::CheatGM, [](const std::string&, const std::string&) { return false; });
+    gate.On(IGameWrapperServer::GetPlayerUserDefaultData, [this](const Ref<PlayerInfo>&) { return summary; });
+    gate.On(IGameWrapperServer::ChangePlayerModel, [this](int model) {
+        this->server.player->baseInfo->display_id = model;
+        gate.Push(IPlayerUserClient::OnDisplayChange, model);
+        const auto result = New<ModelChangeResult>();
+        result->error = ModelCheckError::Successful;
+        result->resID = model;
+        return result;
+    });
+    gate.On(IGameWrapperServer::SendClientLog, [this](const List<Ref<ClientLogData>>& logs) {
+        uploads.Add(logs);
+        return true;
+    });
+}
+
+void GameWrapperAnswers::SetGM(bool gm) {
+    server.Get<ProfileAnswers>()->saved->permission = gm ? PlayerPermissonEnum::GM : PlayerPermissonEnum::Common;
+}
+
+bool GameWrapperAnswers::IsGM() const {
+    return server.Get<ProfileAnswers>()->saved->permission == PlayerPermissonEnum::GM;
+}
+
+Ref<PlayerUserDefaultData> GameWrapperAnswers::Sample() {
+    const auto data = New<PlayerUserDefaultData>();
+    for (const int cardId : {1001, 1002, 1003}) {
+        const auto hero = New<hero::HeroBattleDataExt>();
+        hero->dbHero = New<hero::DBHero>();
+        hero->dbHero->cardId = cardId;
+        hero->dbHero->level = 20;
+        hero->dbHero->starLevel = 2;
+        hero->dbHero->quality = 3;
+        hero->battleValue = 4115;
+        data->heroBattleData.Add(hero);
+    }
+    data->battleValue = 12345;
+    data->arenaRank = 0;
+    data->heroCount = 7;
+    data->achivementPoint = 3;
+    data->tokenCollect = 0.5f;
+    data->isOnline = false;
+    return data;
+}
+
+} // namespace game::standin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "records/login/ClientLogData.h"
+#include "records/profile/OtherPlayers.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The GM console's commands, another player's summary, the display model and the log upload. A GM (`gm`) gets two
+/// commands, and the server refuses every one; anyone else gets none. The summary is the same for every player asked.
+class GameWrapperAnswers final : public Answers {
+public:
+    explicit GameWrapperAnswers(GameServer& server);
+
+    /// Makes the player a GM, or not, from the next selection on.
+    void SetGM(bool gm);
+    /// The summary of another player: battle value 12345, unranked, 7 heroes, 3 points, half the keepsakes, offline.
+    static Ref<profile::PlayerUserDefaultData> Sample();
+
+    List<std::string> gmCodes{"showTop,Top window", "autoGuide,Auto guide,guide id"};
+    Ref<profile::PlayerUserDefaultData> summary = Sample();
+    /// Every upload, in order.
+    List<List<Ref<ClientLogData>>> uploads;
+
+private:
+    bool IsGM() const;
+};
+
+} // namespace game::standin
