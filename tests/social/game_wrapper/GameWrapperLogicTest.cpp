@@ -1,0 +1,113 @@
+#include "base/File.h"
+#include "engine/device/Device.h"
+#include "shell/payment/IPayClientLogic.h"
+#include "shell/services/StatisticBehavior.h"
+#include "shell/services/StatisticsMgr.h"
+#include "social/game_wrapper/DaDianMgr.h"
+#include "social/game_wrapper/api/Windows.h"
+#include "tests/social/game_wrapper/GameWrapperTest.h"
+
+namespace game::game_wrapper {
+namespace {
+
+class GameWrapperLogicTest : public GameWrapperTest {};
+
+TEST_F(GameWrapperLogicTest, ConditionsOfMissingFeaturesFailAndUnknownKindsHold) {
+    EnterGame();
+    const Ref<IGameWrapperPublicLogic> conditions = GetPlayerLogic<IGameWrapperPublicLogic>();
+    EXPECT_TRUE(conditions->ConditionMatch(eGameCondition::None, 3));
+    EXPECT_TRUE(conditions->ConditionMatch(static_cast<eGameCondition>(9), 3, 4));
+    EXPECT_TRUE(conditions->ConditionMatch(eGameCondition::Hero_Collect, List<Value>{}));
+    for (const eGameCondition kind :
+         {eGameCondition::Activity_Start, eGameCondition::Hero_Collect, eGameCondition::Hero_FullStar}) {
+        EXPECT_FALSE(conditions->ConditionMatch(kind, 11, 2)) << static_cast<int>(kind);
+        EXPECT_FALSE(conditions->ConditionMatch(kind, 1001)) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(GameWrapperLogicTest, AListedHeroMayAlwaysBeTheDisplayModel) {
+    EnterGame();
+    EXPECT_TRUE(wrapper()->CanbeSetAsDisplay(1003).ret);
+    const SetDisplayResult unowned = wrapper()->CanbeSetAsDisplay(1020);
+    EXPECT_FALSE(unowned.ret);
+    EXPECT_EQ(unowned.condition, 0);
+}
+
+TEST_F(GameWrapperLogicTest, ARefusedGMCommandShowsATip) {
+    EnterGame();
+    gate.On(profile::IGameWrapperServer::CheatGM,
+            [](const std::string& cmd, const std::string&) { return cmd != "no"; });
+    wrapper()->CheckGM("addGold", "100");
+    Settle();
+    EXPECT_THAT(Tips(), IsEmpty());
+    wrapper()->CheckGM("no", "");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(profile::IGameWrapperServer::CheatGM),
+                ElementsAre(std::tuple("addGold", "100"), std::tuple("no", "")));
+    EXPECT_THAT(Tips(), ElementsAre("That command was refused."));
+}
+
+TEST_F(GameWrapperLogicTest, TheServerGetsEveryLogFileWhole) {
+    EnterGame();
+    const std::string folder = Device::Current().dataFolder() + "/log/";
+    const std::string old = "20261227_101500.txt";
+    File::WriteText(folder + old, "yesterday\nsecond line\n");
+    gate.Push(profile::IGameWrapperClient::GetClientLog);
+    Settle();
+
+    ASSERT_EQ(answers->uploads.Count(), 1);
+    const List<Ref<ClientLogData>>& files = answers->uploads[0];
+    List<std::string> names;
+    for (const Ref<ClientLogData>& file : files)
+        names.Add(file->fileName.str());
+    ASSERT_EQ(names, Directory::Files(folder));
+    const int index = names.IndexOf(old);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(files[index]->content.str(), "yesterday\nsecond line\n");
+    EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::SendClientLog), 1);
+}
+
+TEST_F(GameWrapperLogicTest, WithoutLogsTheUploadIsEmpty) {
+    EnterGame();
+    Directory::Remove(Device::Current().dataFolder() + "/log/");
+    gate.Push(profile::IGameWrapperClient::GetClientLog);
+    Settle();
+    ASSERT_EQ(answers->uploads.Count(), 1);
+    EXPECT_TRUE(answers->uploads[0].IsEmpty());
+}
+
+struct Tracker : StatisticBehavior {
+    using StatisticBehavior::TrackEvent;
+    void TrackEvent(const std::string& name, const ExtraData&) override { names.Add(name); }
+    void TrackEvent(const std::string& name, const List<Value>& args) override {
+        names.Add(Format("{0}({1})", name, args.Count()));
+    }
+    List<std::string> names;
+};
+
+TEST_F(GameWrapperLogicTest, MilestonesOfTheLoginAndOfPurchasesAreTracked) {
+    EnterGame();
+    config().channelID = 2;
+    const Ref<Tracker> tracker = New<Tracker>();
+    StatisticsMgr::singleton()->StatisticsSDK = tracker;
+
+    login->GameLoginSuccessEvent.Raise();
+    const Ref<pay::IPayClientLogic> pay = GetPlayerLogic<pay::IPayClientLogic>();
+    pay->EClickShopItem.Raise(ShopItemData{.payTableId = 7});
+    pay->EPaySuc.Raise(New<platform::OrderParamBaseInfo>());
+    pay->EClickShopItem.Raise(ShopItemData{.payTableId = 8});
+    EXPECT_EQ(tracker->names, (List<std::string>{"login", "pay_start", "pay_over(1)", "pay_start"}));
+}
+
+TEST_F(GameWrapperLogicTest, DrawsAreToldApartByKindBannerAndPosition) {
+    using enum StatisticsTrackEvent;
+    EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Ten, true, 0), NormalGetCard_Ten);
+    EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Ten, false, 3), TimeLimitGetCard);
+    EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Ten, false, 0), TimeLimitGetCard_Ten);
+    EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Ten, true, 2), NormalGetCard);
+    EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::ChooseTen, false, 0), RewardGetCard);
+    EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Normal, true, 0), GodGetCard);
+}
+
+} // namespace
+} // namespace game::game_wrapper
