@@ -2,6 +2,7 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/payment/PayAnswers.h"
@@ -28,6 +29,7 @@ void AddFeatures(GameServer& server) {
     server.Add<GuideAnswers>();
     server.Add<ProfileAnswers>();
     server.Add<GameWrapperAnswers>();
+    server.Add<MailAnswers>();
 }
 
 } // namespace game::standin

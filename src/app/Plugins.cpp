@@ -21,6 +21,7 @@
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
 #include "social/home/MainScenePlugin.h"
+#include "social/mail/MailClientPlugin.h"
 #include "social/notice/NoticeClientPlugin.h"
 #include "social/statistics/StatisticsClientPlugin.h"
 #include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
@@ -62,6 +63,7 @@ List<Entry> GamePlugins() {
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<notice::NoticeClientPlugin>(42),
+        Plugin<mail::MailClientPlugin>(43),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),

@@ -1,0 +1,108 @@
+#include "standin/mail/MailAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using mail::FatchMailResultData;
+using mail::IMailClient;
+using mail::IMailServer;
+using mail::MailInfo;
+using mail::SendClientMail;
+
+constexpr int Granted = 0;
+constexpr int NoLongerValid = 2;
+
+bool HasReward(const SendClientMail& mail) {
+    return mail.data->mRewards->Count() > 0;
+}
+
+bool IsHandled(const SendClientMail& mail) {
+    return mail.has_open && (!HasReward(mail) || mail.isFatch);
+}
+
+} // namespace
+
+MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
+    const DateTime now = Clock::Current().LocalNow();
+    const auto add = [&](int n, std::string title, std::string text, DateTime sent, TimeSpan left, bool read,
+                         int rewardId) {
+        const auto mail = New<SendClientMail>();
+        mail->guid = Guid::Parse(Format("00000032-0000-4000-8000-{0:D12}", n));
+        mail->create_time = sent;
+        mail->end_time = now + left;
+        mail->has_open = read;
+        mail->data = New<MailInfo>();
+        mail->data->title = std::move(title);
+        mail->data->content = std::move(text);
+        mail->data->senderName = "The quartermaster";
+        if (rewardId != 0)
+            mail->data->mRewards->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(rewardId));
+        mails.Add(mail->guid, mail);
+    };
+    const TimeSpan week = TimeSpan::FromDays(7);
+    add(1, "Welcome gifts", "A few things for the road, with the compliments of the terrace.", now.AddDays(-1), week,
+        false, 1);
+    add(2, "For your first climb", "The keeper of the tower sends these for a good start.", now.AddHours(-2), week,
+        true, 2);
+    add(3, "A note from the keeper", "The lamps of the terrace are lit at dusk. Mind the steps.", now.AddHours(-1),
+        week, true, 0);
+    add(4, "The festival is near", "Tickets for the lantern festival go fast. This offer ends tomorrow.",
+        now.AddHours(-3), TimeSpan::FromHours(23) + TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(9), false, 0);
+
+    gate.On(IMailServer::ReadMail, [this](Guid guid) {
+        const Ref<SendClientMail> mail = Find(guid);
+        if (mail)
+            mail->has_open = true;
+        return static_cast<bool>(mail);
+    });
+    gate.On(IMailServer::GetEmailReward, [this](Guid guid) { return Fetch(guid); });
+    gate.On(IMailServer::GetAllEmailReward, [this] {
+        const auto answer = New<FatchMailResultData>();
+        for (const auto& [guid, mail] : mails)
+            if (HasReward(*mail) && !mail->isFatch) {
+                mail->has_open = mail->isFatch = true;
+                this->server.Get<RewardAnswers>()->Book(mail->data->mRewards->rewards);
+                answer->guids.Add(guid);
+            }
+        return answer;
+    });
+    gate.On(IMailServer::DeleteAlreadyRead, [this] {
+        List<Guid> deleted;
+        for (const auto& [guid, mail] : mails)
+            if (IsHandled(*mail))
+                deleted.Add(guid);
+        for (const Guid guid : deleted)
+            mails.Remove(guid);
+        return deleted;
+    });
+}
+
+void MailAnswers::PushOnSelection() {
+    gate.Push(IMailClient::InitAllEmails, mails);
+}
+
+List<Ref<SendClientMail>> MailAnswers::Samples() const {
+    List<Ref<SendClientMail>> all;
+    for (const auto& [guid, mail] : mails)
+        all.Add(mail);
+    return all;
+}
+
+Ref<SendClientMail> MailAnswers::Find(Guid guid) const {
+    return mails.Get(guid);
+}
+
+int MailAnswers::Fetch(Guid guid) {
+    const Ref<SendClientMail> mail = Find(guid);
+    if (!mail || !HasReward(*mail) || mail->isFatch)
+        return NoLongerValid;
+    mail->has_open = mail->isFatch = true;
+    server.Get<RewardAnswers>()->Grant(mail->data->mRewards->rewards);
+    return Granted;
+}
+
+} // namespace game::standin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "records/mail/Remote.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// Four mails: one unread with rewards, one read whose rewards wait, one read without any, and one unread that expires
+/// in a day. The server deletes only what the player has handled.
+class MailAnswers final : public Answers {
+public:
+    explicit MailAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+
+    /// M1 to M4, in that order.
+    List<Ref<mail::SendClientMail>> Samples() const;
+    Ref<mail::SendClientMail> Find(Guid guid) const;
+
+    Dict<Guid, Ref<mail::SendClientMail>> mails;
+
+private:
+    int Fetch(Guid guid);
+};
+
+} // namespace game::standin
