@@ -55,6 +55,7 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
     ScriptPlayer script(options.playFile.empty() ? "" : File::ReadText(options.playFile),
                         [&](const std::string& file) { SavePng(capture(), file); });
     Device& device = Device::Current();
+    device.saveScreenPng = [&capture](const std::string& file) { SavePng(capture(), file); };
     device.SetDataFolder(options.dataFolder.empty() ? Device::UserDataFolder(ProgramName) : options.dataFolder);
     RegisterEngine();
     RegisterGame();
@@ -68,6 +69,7 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
         if (script.Step() != ScriptPlayer::State::Running || signals.asked())
             engine.Quit();
     }
+    device.saveScreenPng = nullptr;
     if (!script.error().empty())
         throw Error(options.playFile + ": " + script.error());
 }

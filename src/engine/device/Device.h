@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,9 @@ public:
 
     /// Raised by a platform that warns before it runs out of memory.
     Event<> onLowMemory;
+
+    /// Saves the frame drawn last as a PNG file. The program sets it where it draws; otherwise it is empty.
+    std::function<void(const std::string& path)> saveScreenPng;
 
     std::string contentFolder;
     GraphicsInfo graphics;

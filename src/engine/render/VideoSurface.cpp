@@ -15,8 +15,15 @@ void VideoSurface::Describe(Class<VideoSurface>& c) {
 }
 
 void VideoSurface::Play() {
+    if (state == State::Stopped)
+        shownFrames = 0;
     state = State::Playing;
     playFrame = GameTime::frame();
+}
+
+void VideoSurface::StepForward() {
+    if (isPaused())
+        ++shownFrames;
 }
 
 void VideoSurface::Pause() {

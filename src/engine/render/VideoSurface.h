@@ -21,6 +21,10 @@ public:
     void Stop() { state = State::Stopped; }
     bool isPlaying() const { return state == State::Playing; }
     bool isPaused() const { return state == State::Paused; }
+    /// Shows the next frame of a paused video, which stays paused; otherwise nothing.
+    void StepForward();
+    /// The frames shown since Play began.
+    int frameIndex() const { return shownFrames; }
     /// In seconds.
     double length() const { return 0; }
 
@@ -42,6 +46,7 @@ private:
 
     State state = State::Stopped;
     int playFrame = 0;
+    int shownFrames = 0;
 };
 
 } // namespace game

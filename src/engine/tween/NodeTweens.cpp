@@ -34,6 +34,20 @@ List<Vector3> ShakePath(const Shake& shake, float seconds, unsigned seed) {
     return path;
 }
 
+/// Drives the place that Get and Set reach along a shake's path, from where it is when the tween starts.
+template <auto Get, auto Set>
+Ref<Tween> ShakeProperty(const Ref<Node>& node, const Shake& shake, float seconds) {
+    auto swing = [target = &*node, path = ShakePath(shake, seconds, node->id() + GameTime::frame()),
+                  origin = std::optional<Vector3>()](float progress) mutable {
+        if (!origin)
+            origin = (target->*Get)();
+        const float along = Clamp01(progress) * (path.Count() - 1);
+        const int leg = std::min(static_cast<int>(along), path.Count() - 2);
+        (target->*Set)(*origin + Lerp(path[leg], path[leg + 1], Eased(Ease::OutQuad, along - leg)));
+    };
+    return Tween::Drive(node, seconds, std::move(swing))->SetEase(Ease::Linear);
+}
+
 } // namespace
 
 Ref<Tween> TweenPosition(const Ref<Node>& node, Vector3 end, float seconds) {
@@ -53,15 +67,11 @@ Ref<Tween> TweenScale(const Ref<Node>& node, Vector3 end, float seconds) {
 }
 
 Ref<Tween> TweenShake(const Ref<Node>& node, const Shake& shake, float seconds) {
-    auto swing = [target = &*node, path = ShakePath(shake, seconds, node->id() + GameTime::frame()),
-                  origin = std::optional<Vector3>()](float progress) mutable {
-        if (!origin)
-            origin = target->localPosition();
-        const float along = Clamp01(progress) * (path.Count() - 1);
-        const int leg = std::min(static_cast<int>(along), path.Count() - 2);
-        target->SetLocalPosition(*origin + Lerp(path[leg], path[leg + 1], Eased(Ease::OutQuad, along - leg)));
-    };
-    return Tween::Drive(node, seconds, std::move(swing))->SetEase(Ease::Linear);
+    return ShakeProperty<&Node::localPosition, &Node::SetLocalPosition>(node, shake, seconds);
+}
+
+Ref<Tween> TweenShakePosition(const Ref<Node>& node, const Shake& shake, float seconds) {
+    return ShakeProperty<&Node::position, &Node::SetPosition>(node, shake, seconds);
 }
 
 } // namespace game

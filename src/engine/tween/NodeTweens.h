@@ -25,5 +25,7 @@ struct Shake {
 
 /// Swings the local position about, and ends where it began.
 Ref<Tween> TweenShake(const Ref<Node>& node, const Shake& shake, float seconds);
+/// The same in the world's space, so that the node's parents do not scale the strength.
+Ref<Tween> TweenShakePosition(const Ref<Node>& node, const Shake& shake, float seconds);
 
 } // namespace game
