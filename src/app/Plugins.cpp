@@ -26,6 +26,7 @@
 #include "social/statistics/StatisticsClientPlugin.h"
 #include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
 #include "social/system_open/SystemOpenClientPlugin.h"
+#include "social/talk/TalkClientPlugin.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,7 @@ List<Entry> GamePlugins() {
         Plugin<home::MainScenePlugin>(14),
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
+        Plugin<talk::TalkClientPlugin>(39),
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<mail::MailClientPlugin>(43),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
