@@ -3,7 +3,7 @@
 #include "shell/plugins/FeaturePlugin.h"
 #include "social/guide/Tables.h"
 #include "social/guide/api/IGuideLogic.h"
-#include "social/talk/api/ITalkLogic.h"
+#include "social/talk/api/Windows.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/social/guide/GuideTest.h"
 #include "ui/loading/ConnectingUIMgr.h"
@@ -263,37 +263,18 @@ TEST_F(GuideFlowTest, AStepThatHasToWaitEndsTheForcedPartUntilTheServerKnows) {
     EXPECT_EQ(manager()->GetGuideStatus(1, 0), Status::Doing);
 }
 
-struct Talks final : PlayerLogicPublic, talk::IGameTalk {
-    bool ShowGameTalk(int talkID, Action<> endCallBack) override {
-        shown = talkID;
-        end = std::move(endCallBack);
-        return true;
-    }
-
-    int shown = 0;
-    Action<> end;
-};
-
-struct TalksPlugin final : FeaturePlugin {
-    Task<> Create() override {
-        RegTemplate<Talks>(Guid{"7A1C0000-0000-4000-8000-000000000001"});
-        return {};
-    }
-};
-
 TEST_F(GuideFlowTest, AStepWithoutAnOverlayEndsWithItsDialogue) {
     DefineNodes({{.id = 10, .next = 11, .type = UIType::None, .events = "1"}, {.id = 11, .target = "A"}});
-    SetTable("guideEvent", "id|eventType|params\n1|1|42\n");
-    AddPlugin<TalksPlugin>();
+    SetTable("guideEvent", "id|eventType|params\n1|1|1\n"); // the sample dialogue
     EnterGame();
     OpenStage(Target("A"));
 
     manager()->StartGuide(1, 0);
     Step();
-    EXPECT_EQ(GetPlayerLogic<Talks>()->shown, 42);
-    EXPECT_TRUE(CanTap("A"));
+    const Ref<View> dialogue = UIMgr::singleton()->FindView<View>(talk::TalkUIName);
+    ASSERT_TRUE(dialogue);
 
-    GetPlayerLogic<Talks>()->end();
+    dialogue->Close(); // as the end of the dialogue does
     Tap("GuideUI/Hole");
     EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1), tuple(-1, 0)));
 }

@@ -14,7 +14,6 @@ using SampleGuideTest = GuideTest;
 TEST_F(SampleGuideTest, ANewPlayerIsLedToTheBackpack) {
     saved->guideId = 0;
     EnterGame();
-    log.ExpectError("Open not find name[TalkSceneUI]"); // the opening film, which the game does not have yet
     StepUntil([] { return CanTap("GuideUI/Hole"); });
     Screenshot("Guide-More");
 
@@ -28,7 +27,14 @@ TEST_F(SampleGuideTest, ANewPlayerIsLedToTheBackpack) {
     EXPECT_FALSE(CanTap("MainUI/Rename"));
 
     Tap("GuideUI/Hole");
-    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1), tuple(-1, 0)));
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1)));
+    EXPECT_TRUE(IsOpen("BackPackUI"));
+
+    // The last step is the sample dialogue, and ends with it.
+    StepUntil([] { return IsOpen("TalkUI"); });
+    Tap("TalkUI/Skip");
+    StepUntil([] { return !IsOpen("TalkUI"); });
+    EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1), tuple(1, 2), tuple(-1, 0)));
     EXPECT_TRUE(IsOpen("BackPackUI"));
     EXPECT_FALSE(IsOpen("GuideUI"));
 }
