@@ -1,10 +1,13 @@
 #include "social/game_wrapper/GameWrapperClientLogic.h"
 
+#include "base/Numeric.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserInfo.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
+#include "tables/rows/heroes/HeroTable.h"
 
 namespace game::game_wrapper {
 
@@ -14,7 +17,14 @@ Task<Ref<profile::PlayerUserDefaultData>> GameWrapperClientLogic::GetPlayerUserD
 
 Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     const auto data = New<PlayerUserData>();
-    // The figures of heroes, missions, keepsakes and the arena read 0 until those features can be asked.
+    // The figures of missions, keepsakes and the arena read 0 until those features can be asked.
+    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
+        data->heroCount = heroes->GetMyHeros().Count();
+        const Ref<HeroTable> table = HeroTable::singleton();
+        if (table && table->heroCount > 0)
+            data->heroCollectRatio = static_cast<float>(
+                RoundToEven(static_cast<double>(static_cast<float>(data->heroCount) / table->heroCount) * 100, 2));
+    }
     return data;
 }
 

@@ -1,7 +1,11 @@
 #include "social/game_wrapper/GameWrapperLogicPublic.h"
 
 #include "economy/activity/api/IActivityClientLogic.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "records/hero/DBHero.h"
 #include "records/shop/TimeLimitShopActivity.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "social/game_wrapper/Values.h"
 #include "tables/CellLists.h"
 
@@ -24,17 +28,32 @@ bool GameWrapperLogicPublic::ConditionMatch(eGameCondition, const List<Value>&) 
     return true;
 }
 
-// Until the heroes' logic answers queries, no hero counts as owned.
-bool GameWrapperLogicPublic::IsHeroCollected(int) const {
-    return false;
+bool GameWrapperLogicPublic::IsHeroCollected(int heroId) const {
+    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
+    return heroes && heroes->GetHeroPublic(heroId);
 }
 
-bool GameWrapperLogicPublic::IsHeroFullStar(int) const {
-    return false;
+bool GameWrapperLogicPublic::IsHeroFullStar(int heroId) const {
+    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
+    const Ref<hero::IHeroPublic> owned = heroes ? heroes->GetHeroPublic(heroId) : nullptr;
+    const Ref<hero_ITEM> row = owned ? HeroTable::Find(heroId) : nullptr;
+    return row && row->isMaxStar(owned->dbHero()->starLevel);
 }
 
-SetDisplayResult GameWrapperLogicPublic::DisplayRuleOfOwned(int) const {
-    return {};
+SetDisplayResult GameWrapperLogicPublic::DisplayRuleOfOwned(int heroid) const {
+    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
+    const Ref<hero::IHeroPublic> owned = heroes ? heroes->GetHeroPublic(heroid) : nullptr;
+    if (!owned)
+        return {.ret = false, .condition = 0};
+    const Values& values = Values::Get();
+    const Ref<hero::DBHero> stored = owned->dbHero();
+    const int needed = stored->quality == 5   ? values.ssrSetLevel
+                       : stored->quality == 4 ? values.srSetLevel
+                       : stored->quality == 3 ? values.rSetLevel
+                                              : 0;
+    if (stored->level < needed)
+        return {.ret = false, .condition = needed};
+    return {.ret = true};
 }
 
 bool GameWrapperLogicPublic::IsActivityStarted(int value, int value1) const {
