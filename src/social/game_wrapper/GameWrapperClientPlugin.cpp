@@ -7,6 +7,8 @@
 #include "social/game_wrapper/GameWrapperClientLogic.h"
 #include "social/game_wrapper/Values.h"
 #include "social/game_wrapper/api/Windows.h"
+#include "social/game_wrapper/ui/console/CheatUI.h"
+#include "ui/windows/UIConst.h"
 
 namespace game::game_wrapper {
 
@@ -22,10 +24,17 @@ void PlayerUserTeamInfoWindowData::Describe(Class<PlayerUserTeamInfoWindowData>&
 
 void GameWrapperClientPlugin::DeclareClasses() {
     RegisterClasses<PlayerPersonalWindowData, PlayerUserTeamInfoWindowData>();
+    RegisterClasses<CheatUI>();
 }
 
 Task<> GameWrapperClientPlugin::ReadyResources() {
     Values::Init();
+    RegUI<CheatWindow>(UIConfig(CheatUIName, "UI/Public/CheatUI")
+                           .MakeManulTop(UIConst::ManualTopOffset_Cheat)
+                           .MakeInvisible()
+                           .MakeNeverRemove(true)
+                           .IgnoreCloseBack()
+                           .KeepAcrossScenes());
     return {};
 }
 

@@ -1,0 +1,98 @@
+#include "engine/canvas/controls/InputField.h"
+#include "engine/input/Input.h"
+#include "records/profile/PlayerInitData.h"
+#include "social/game_wrapper/api/Windows.h"
+#include "tests/social/game_wrapper/GameWrapperTest.h"
+
+namespace game::game_wrapper {
+namespace {
+
+class CheatUITest : public GameWrapperTest {
+protected:
+    static std::string Line() { return At<InputField>("CheatUI/charInput")->text(); }
+
+    void Enter(const std::string& line) {
+        At<InputField>("CheatUI/charInput")->SetText(line);
+        Input::Current().FeedKey(Key::Enter, true);
+        Step();
+        Input::Current().FeedKey(Key::Enter, false);
+        Settle();
+    }
+
+    void PushPermission(PlayerPermissonEnum permission) {
+        profileAnswers->saved->permission = permission;
+        gate.Push(profile::IPlayerUserClient::SetInitData, profileAnswers->saved);
+        Settle();
+        Step(2);
+    }
+};
+
+TEST_F(CheatUITest, AGMGetsTheConsoleAtLoginWithTheServersCommands) {
+    EnterAsGM();
+    EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::AskForGMCode), 1);
+    Tap("CheatUI/open");
+    EXPECT_EQ(TextOf("CheatUI/cheatRoot/showTop"), "Top window");
+    EXPECT_EQ(TextOf("CheatUI/cheatRoot/autoGuide"), "Auto guide");
+    EXPECT_FALSE(IsShown("CheatUI/objcheatHint"));
+    Tap("CheatUI/cheatRoot/autoGuide");
+    EXPECT_EQ(Line(), "!autoGuide ");
+    EXPECT_EQ(TextOf("CheatUI/cheatHint"), "guide id");
+    Screenshot("CheatUI");
+
+    Tap("CheatUI/cheatRoot/showTop");
+    EXPECT_FALSE(IsShown("CheatUI/objcheatHint"));
+    Enter("！showTop");
+    EXPECT_EQ(TextOf("CheatUI/cheatHint"), "MainScene");
+    EXPECT_EQ(Line(), "");
+}
+
+TEST_F(CheatUITest, OtherWordsGoToTheServerWithOneParameter) {
+    EnterAsGM();
+    Tap("CheatUI/open");
+    Enter("!addGold 100 5");
+    EXPECT_THAT(gate.CallsOf(profile::IGameWrapperServer::CheatGM), ElementsAre(std::tuple("addGold", "100")));
+    EXPECT_THAT(Tips(), ElementsAre("That command was refused."));
+    EXPECT_EQ(Line(), "");
+
+    for (const std::string ignored : {"!guide  3", "a", "addGold 1", "!"}) {
+        SCOPED_TRACE(ignored);
+        Enter(ignored);
+        EXPECT_EQ(Line(), ignored);
+    }
+    EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::CheatGM), 1);
+
+    Tap("CheatUI/close");
+    EXPECT_FALSE(IsShown("CheatUI/charInput"));
+    Tap("CheatUI/open");
+    EXPECT_EQ(Line(), "");
+}
+
+TEST_F(CheatUITest, TheConsoleFollowsThePermission) {
+    EnterGame();
+    EXPECT_FALSE(IsOpen(CheatUIName));
+    PushPermission(PlayerPermissonEnum::GM);
+    EXPECT_TRUE(IsOpen(CheatUIName));
+    PushPermission(PlayerPermissonEnum::GM);
+    EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::AskForGMCode), 1);
+    PushPermission(PlayerPermissonEnum::Common);
+    EXPECT_FALSE(IsOpen(CheatUIName));
+    PushPermission(PlayerPermissonEnum::Common);
+    EXPECT_FALSE(IsOpen(CheatUIName));
+}
+
+TEST_F(CheatUITest, AFailedListOpensTheConsoleBare) {
+    gate.On(profile::IGameWrapperServer::AskForGMCode, []() -> List<std::string> { throw Error("down"); });
+    EnterAsGM();
+    log.ExpectError("down");
+    Tap("CheatUI/open");
+    EXPECT_TRUE(NodeAt("CheatUI/cheatRoot")->children().IsEmpty());
+}
+
+TEST_F(CheatUITest, ARelogOutClosesTheConsole) {
+    EnterAsGM();
+    Relogin();
+    EXPECT_FALSE(IsOpen(CheatUIName));
+}
+
+} // namespace
+} // namespace game::game_wrapper
