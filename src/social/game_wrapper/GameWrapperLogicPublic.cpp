@@ -5,9 +5,9 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/shop/TimeLimitShopActivity.h"
-#include "tables/rows/heroes/HeroTable.h"
 #include "social/game_wrapper/Values.h"
 #include "tables/CellLists.h"
+#include "tables/rows/heroes/HeroTable.h"
 
 namespace game::game_wrapper {
 
