@@ -1,5 +1,6 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
+#include "standin/gift_code/CdKeyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
@@ -30,6 +31,7 @@ void AddFeatures(GameServer& server) {
     server.Add<ProfileAnswers>();
     server.Add<GameWrapperAnswers>();
     server.Add<MailAnswers>();
+    server.Add<CdKeyAnswers>();
 }
 
 } // namespace game::standin

@@ -19,6 +19,7 @@
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
+#include "social/gift_code/CdKeyClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
 #include "social/home/MainScenePlugin.h"
 #include "social/mail/MailClientPlugin.h"
@@ -66,6 +67,7 @@ List<Entry> GamePlugins() {
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<mail::MailClientPlugin>(43),
+        Plugin<gift_code::CdKeyClientPlugin>(44),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),

@@ -12,6 +12,7 @@
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -194,11 +195,7 @@ TEST_F(HubTest, TheBackKeyClosesThePanelBeforeItAsksToQuit) {
 }
 
 /// Stands for the features whose steps the hub otherwise skips.
-class Postman final : public PlayerLogicPublic,
-                      public mail::IMailClientLogic,
-                      public offline_report::IOffLineReportClientLogic {
-    int notReadMailCount() const override { return 150; }
-};
+class Postman final : public PlayerLogicPublic, public offline_report::IOffLineReportClientLogic {};
 
 class PostmanPlugin final : public FeaturePlugin {
     Task<> Create() override {
@@ -217,10 +214,18 @@ TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
           <Node id="moreRoot" active="false"><Node id="backPackBtn"/><Node id="other"/></Node>
         </Use>)");
     AddPlugin<PostmanPlugin>();
+    Dict<Guid, Ref<mail::SendClientMail>>& mailbox = server.Get<standin::MailAnswers>()->mails;
+    for (int n = 0; n < 150; ++n) {
+        const auto unread = New<mail::SendClientMail>();
+        unread->guid = Guid::Parse(Format("00000003-0000-4000-8000-{0:D12}", n + 2));
+        unread->end_time = DateTime::MaxValue;
+        unread->data = New<mail::MailInfo>();
+        mailbox.Set(unread->guid, unread);
+    }
     EnterGame();
     const Ref<Postman> postman = GetPlayerLogic<Postman>();
     EXPECT_EQ(TextOf("notReadMailRoot"), "99");
-    postman->NotReadMailCountChange.Raise(-1);
+    GetPlayerLogic<mail::IMailClientLogic>()->NotReadMailCountChange.Raise(-1);
     EXPECT_FALSE(IsShown("notReadMailRoot"));
 
     postman->OnShowBackPackIcon.Raise();

@@ -1,0 +1,83 @@
+#include "engine/canvas/controls/InputField.h"
+#include "records/gift_code/Remote.h"
+#include "social/gift_code/api/ICdKeyClientLogic.h"
+#include "standin/gift_code/CdKeyAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::gift_code {
+namespace {
+
+using testing::ElementsAre;
+
+class CdKeyTest : public GameTest {
+protected:
+    void OpenFromTheHub() {
+        Tap("MainUI/More");
+        Tap("MainUI/cdKeyBtn");
+    }
+    std::vector<std::string> Redeem(const std::string& code) {
+        At<InputField>("CdKeyUI/code")->SetText("");
+        Type("CdKeyUI/code", code);
+        Tap("CdKeyUI/Redeem");
+        Settle();
+        return Tips();
+    }
+    List<std::string> Sent() const {
+        List<std::string> codes;
+        for (const auto& [code] : gate.CallsOf(ICdKeyServer::GetCdKeyReward))
+            codes.Add(code);
+        return codes;
+    }
+};
+
+TEST_F(CdKeyTest, SendsTheTrimmedCodeAndTipsTheAnswer) {
+    EnterGame();
+    OpenFromTheHub();
+    Screenshot("CdKeyUI");
+    EXPECT_THAT(Redeem("  WELCOME  "), testing::Contains("The code has been redeemed."));
+    EXPECT_TRUE(log.Saw("CdKeyUI OnBtnGetReward ret=Succeed,msgid=3111"));
+    EXPECT_EQ(TextOf("CdKeyUI/code/typed"), "  WELCOME  ");
+    EXPECT_TRUE(IsOpen(CdKeyUIName));
+    Tap("RewardUI/Close");
+
+    const struct {
+        std::string code;
+        std::string tip;
+    } answers[] = {{"USED", "You have already used that code."},
+                   {"OLD", "That code has expired."},
+                   {"NOPE", "That code is not valid."}};
+    for (const auto& [code, tip] : answers) {
+        StepSeconds(5);
+        EXPECT_THAT(Redeem(code), testing::Contains(tip)) << code;
+    }
+    EXPECT_THAT(Sent(), ElementsAre("WELCOME", "USED", "OLD", "NOPE"));
+}
+
+TEST_F(CdKeyTest, EmptyInputAndAFailedCallShareTheInvalidTip) {
+    EnterGame();
+    OpenFromTheHub();
+    EXPECT_THAT(Redeem("   "), ElementsAre("That code is not valid."));
+    EXPECT_TRUE(Sent().IsEmpty());
+
+    StepSeconds(5);
+    gate.On(ICdKeyServer::GetCdKeyReward, [](const std::string&) -> ExchangeResultType { throw Error("down"); });
+    EXPECT_THAT(Redeem("WELCOME"), ElementsAre("That code is not valid."));
+    log.ExpectError("down");
+    EXPECT_TRUE(log.Saw("CdKeyUI OnBtnGetReward ret=Invalid,msgid=3104"));
+}
+
+TEST_F(CdKeyTest, TheHubOffersTheWindowOnlyWhileTheServerAllows) {
+    server.Get<standin::CdKeyAnswers>()->isOpen = false;
+    EnterGame();
+    Tap("MainUI/More");
+    EXPECT_FALSE(IsShown("MainUI/cdKeyBtn"));
+    gate.Push(ICdKeyClient::SetCdkState, true);
+    PressBack();
+    Tap("MainUI/More");
+    EXPECT_TRUE(IsShown("MainUI/cdKeyBtn"));
+}
+
+} // namespace
+} // namespace game::gift_code
