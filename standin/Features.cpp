@@ -2,6 +2,7 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
+#include "standin/hero_comment/HeroCommentAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -32,6 +33,7 @@ void AddFeatures(GameServer& server) {
     server.Add<GameWrapperAnswers>();
     server.Add<MailAnswers>();
     server.Add<CdKeyAnswers>();
+    server.Add<HeroCommentAnswers>();
 }
 
 } // namespace game::standin

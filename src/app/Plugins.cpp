@@ -21,6 +21,7 @@
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/gift_code/CdKeyClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
+#include "social/hero_comment/HeroCommentClientPlugin.h"
 #include "social/home/MainScenePlugin.h"
 #include "social/mail/MailClientPlugin.h"
 #include "social/notice/NoticeClientPlugin.h"
@@ -68,6 +69,7 @@ List<Entry> GamePlugins() {
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<mail::MailClientPlugin>(43),
         Plugin<gift_code::CdKeyClientPlugin>(44),
+        Plugin<hero_comment::HeroCommentClientPlugin>(45),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),

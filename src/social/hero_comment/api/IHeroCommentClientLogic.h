@@ -14,7 +14,7 @@ public:
     virtual ~IHeroCommentPublicLogic() = default;
 };
 
-class IHeroCommentClientLogic : public IHeroCommentPublicLogic {
+class IHeroCommentClientLogic : public virtual IHeroCommentPublicLogic {
 public:
     /// Asks the server for the comments of that hero, unless they are those delivered last.
     virtual void Refresh(int heroId) = 0;
