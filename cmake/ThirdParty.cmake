@@ -28,6 +28,7 @@ game_third_party(protobuf protobuf)
 game_third_party(pugixml pugixml)
 game_third_party(sdl sdl2 SDL2_image)
 game_third_party(sndfile sndfile)
+game_third_party(tinygltf tinygltf)
 game_third_party(unibreak libunibreak)
 game_third_party(zip libzip)
 

@@ -31,7 +31,8 @@ std::optional<BoundTrack> BoundTrack::Bind(const AnimationClip::Track& track, No
     if (!bound.field)
         Throw(ErrorKind::MissingKey, Format("there is no field \"{0}\"", path));
     bound.floatCount = FloatCount(*bound.field->type);
-    bound.blend = bound.floatCount > 0 ? track.blend : KeyBlend::Step;
+    bound.rotation = bound.field->type == &TypeOf<Quaternion>();
+    bound.blend = bound.floatCount > 0 || bound.rotation ? track.blend : KeyBlend::Step;
 
     for (const std::string& text : Split(Trim(track.keys), ';', SplitOptions::RemoveEmpty)) {
         const size_t colon = text.find(':');
@@ -66,6 +67,10 @@ void BoundTrack::Apply(float time) const {
     float t = InverseLerp(from.time, to.time, time);
     if (blend == KeyBlend::Smooth)
         t = t * t * (3 - 2 * t);
+    if (rotation) {
+        const Quaternion turned = Slerp(from.value.Get<Quaternion>(), to.value.Get<Quaternion>(), t);
+        return field->Write(instance, &turned);
+    }
     float blended[4], end[4];
     std::memcpy(blended, from.value.data(), field->type->size);
     std::memcpy(end, to.value.data(), field->type->size);

@@ -25,7 +25,8 @@ private:
     const FieldInfo* field = nullptr;
     List<Key> keys;
     KeyBlend blend{};
-    int floatCount = 0; // of which the value consists; 0 if it cannot be blended
+    int floatCount = 0;    // of which the value consists; 0 if it cannot be blended
+    bool rotation = false; // a quaternion, blended along the sphere
 };
 
 } // namespace game

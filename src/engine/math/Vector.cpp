@@ -20,6 +20,38 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
 }
 
+float DeltaAngle(float from, float to) {
+    float delta = Repeat(to - from, 360);
+    return delta > 180 ? delta - 360 : delta;
+}
+
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * std::clamp(t, 0.0f, 1.0f);
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float aim = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float result = aim + (change + temp) * decay;
+    // Arriving past the target would swing back: stop on it instead.
+    if ((target - current > 0) == (result > target)) {
+        result = target;
+        velocity = deltaTime > 0 ? (result - target) / deltaTime : 0;
+    }
+    return result;
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime, maxSpeed);
+}
+
 bool Near(float a, float b) {
     return std::abs(a - b) <= Tiny * std::max({1.0f, std::abs(a), std::abs(b)});
 }

@@ -20,6 +20,18 @@ float PingPong(float t, float length);
 float MoveTowards(float from, float to, float maxStep);
 bool Near(float a, float b);
 
+/// The shortest turn from one angle to another, in -180..180.
+float DeltaAngle(float from, float to);
+/// Blends two angles the short way round; `t` is clamped to 0..1.
+float LerpAngle(float from, float to, float t);
+/// Moves towards `target` like a critically damped spring that takes about `smoothTime` to arrive, never overshooting
+/// it and never faster than `maxSpeed`. `velocity` is the caller's, carried from one call to the next.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = INFINITY);
+/// SmoothDamp for angles, the short way round.
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                      float maxSpeed = INFINITY);
+
 struct Vector2 {
     float x = 0, y = 0;
 

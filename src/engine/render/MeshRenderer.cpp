@@ -8,10 +8,8 @@ namespace game {
 
 namespace {
 
-Color Lit(Color color, Vector3 normal) {
-    constexpr Vector3 TowardsSun{-0.36f, 0.8f, -0.48f};
-    const float light = 0.7f + 0.3f * Dot(normal.Normalized(), TowardsSun);
-    return (color * light).WithAlpha(color.a);
+Color Lit(Color color, float light) {
+    return (color * (0.4f + 0.6f * light)).WithAlpha(color.a);
 }
 
 } // namespace
@@ -36,10 +34,15 @@ void MeshRenderer::Build(Geometry& geometry, const Quaternion&) const {
     const Matrix& toWorld = node()->localToWorld();
     for (int i = 0; i < mesh->vertices.Count(); ++i) {
         Color color = mesh->colors.HasIndex(i) ? mesh->colors[i] : Color::White;
-        if (mesh->normals.HasIndex(i))
-            color = Lit(color, toWorld.TransformVector(mesh->normals[i]));
-        geometry.vertices.push_back(
-            {toWorld.TransformPoint(mesh->vertices[i]), mesh->uvs.HasIndex(i) ? mesh->uvs[i] : Vector2(), color});
+        float light = 1;
+        Vector3 normal;
+        if (mesh->normals.HasIndex(i)) {
+            normal = toWorld.TransformVector(mesh->normals[i]).Normalized();
+            light = SunLight(normal);
+            color = Lit(color, light);
+        }
+        geometry.vertices.push_back({toWorld.TransformPoint(mesh->vertices[i]),
+                                     mesh->uvs.HasIndex(i) ? mesh->uvs[i] : Vector2(), color, light, normal});
     }
     // Meshes come from files, and the device must never see an index that leads nowhere.
     const auto exists = [this](int index) { return mesh->vertices.HasIndex(index); };

@@ -15,6 +15,20 @@ void Geometry::AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect&
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+void Geometry::BuildOutlineHull(float width, Color color, Geometry& hull) const {
+    hull.cull = FaceCull::Front;
+    hull.vertices.reserve(vertices.size());
+    for (const Vertex& vertex : vertices)
+        hull.vertices.push_back(
+            {vertex.position + vertex.normal.Normalized() * width, vertex.uv, color, 1, vertex.normal});
+    hull.indices = indices;
+}
+
+float SunLight(Vector3 normal) {
+    constexpr Vector3 TowardsSun{-0.36f, 0.8f, -0.48f};
+    return Clamp01(0.5f + 0.5f * Dot(normal.Normalized(), TowardsSun));
+}
+
 void Renderer::Describe(Class<Renderer>& c) {
     c.Base<Component>();
     c.Field<&Renderer::usedMaterial>().Named("material");

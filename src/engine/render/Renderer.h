@@ -3,6 +3,7 @@
 // A renderer shows something in the world, to every camera that sees its node's layer. Opaque ones are drawn first;
 // the rest, together with the camera's canvases, by sorting order, then by render queue, then from far to near.
 
+#include "base/Enum.h"
 #include "base/List.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -14,21 +15,35 @@ namespace game {
 class Material;
 class Texture;
 
-/// What a renderer hands to the back end: triangles in the world, seen from both sides.
+/// Which faces of a piece of geometry are left out. A front face winds clockwise as the camera sees it.
+GAME_ENUM(FaceCull, Off, Back, Front);
+
+/// What a renderer hands to the back end: triangles in the world, seen from both sides unless `cull` says otherwise.
 struct Geometry {
     struct Vertex {
         Vector3 position;
         Vector2 uv;
         Color color;
+        /// How much the sun lights it, 0..1; the toon looks cut this into light and shadow.
+        float light = 1;
+        /// In the world; zero where it does not matter.
+        Vector3 normal;
     };
 
     /// From the lower left corner, clockwise.
     void AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect& uv, Color color);
+    /// Adds to an empty `hull` the outline of this geometry: a copy pushed `width` out along the normals, in one
+    /// colour, that shows only its back faces, so only its rim stands out behind the body.
+    void BuildOutlineHull(float width, Color color, Geometry& hull) const;
 
     Ref<Texture> texture; // null: the material's main texture
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    FaceCull cull = FaceCull::Off;
 };
+
+/// The light term of a vertex whose normal in the world is `normal`: one facing the sun is 1, one facing away 0.
+float SunLight(Vector3 normal);
 
 class Renderer : public Component {
 public:

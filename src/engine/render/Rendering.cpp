@@ -12,7 +12,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/ScreenEffect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/VideoSurface.h"
 
 #include <pugixml.hpp>
@@ -103,8 +105,8 @@ Ref<Texture> TextureFromFile(Bytes file) {
 }
 
 void RegisterRendering() {
-    RegisterClasses<Light, Shader, Material, Mesh, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem,
-                    VideoSurface>();
+    RegisterClasses<Light, Shader, Material, Mesh, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
+                    TrailRenderer, ParticleSystem, VideoSurface>();
     Assets& assets = Assets::Get();
     for (const char* extension : {".png", ".jpg", ".jpeg", ".svg"})
         assets.AddLoader(extension, [](const AssetFile& file) { return TextureFromFile(file.bytes); });

@@ -17,7 +17,7 @@ namespace game {
 
 class Texture;
 
-GAME_ENUM(Look, Plain, ColorAdjust, ColorCull, Blur, EdgeFade, Masked, Sweep, Ripple);
+GAME_ENUM(Look, Plain, ColorAdjust, ColorCull, Blur, EdgeFade, Masked, Sweep, Ripple, Toon, Dark);
 GAME_ENUM(Blend, Alpha, Additive, Opaque);
 
 struct ShaderProperty {

@@ -21,6 +21,7 @@ void Camera::Describe(Class<Camera>& c) {
     c.Field<&Camera::cullingMask>();
     c.Field<&Camera::eventMask>();
     c.Field<&Camera::target>();
+    c.Field<&Camera::invertCulling>();
 }
 
 Ref<Camera> Camera::Main() {

@@ -61,6 +61,8 @@ public:
     LayerMask cullingMask = AllLayers;
     LayerMask eventMask = AllLayers; // the layers that take input through this camera
     Ref<Texture> target;             // null: the screen
+    /// Swaps which faces are left out, for a camera whose projection mirrors the picture.
+    bool invertCulling = false;
 
     /// The back end raises these around each drawing of the camera.
     Event<> onPreCull;

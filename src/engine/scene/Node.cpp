@@ -22,6 +22,8 @@ void Node::Describe(Class<Node>& c) {
     c.Property<&Node::sizeDelta, &Node::SetSizeDelta>().Named("size");
     c.Property<&Node::localAngles, &Node::SetLocalAngles>().Named("angles");
     c.Property<&Node::localScale, &Node::SetLocalScale>().Named("scale");
+    // After "angles", so that a copy turns exactly as its original.
+    c.Property<&Node::localRotation, &Node::SetLocalRotation>().Named("rotation");
     c.Method<&Node::SetActive>();
 }
 

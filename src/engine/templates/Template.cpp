@@ -1,6 +1,7 @@
 #include "engine/templates/Template.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/scene/Cloner.h"
 #include "engine/templates/TemplateReader.h"
 
 namespace game {
@@ -14,6 +15,19 @@ Ref<Template> Template::Parse(std::string_view xml) {
     if (!parsed)
         Throw(ErrorKind::Format, "the root of a template is <Node> or <Use>");
     return parsed;
+}
+
+Ref<Template> Template::FromTree(const Node& tree) {
+    const Ref<Template> result = New<Template>();
+    result->prototype = Cloner(true).Clone(tree, nullptr);
+    const auto name = [&](const auto& self, const Ref<Node>& node) -> void {
+        if (!node->name().empty() && !result->names->nodesById.ContainsKey(node->name()))
+            result->names->nodesById.Add(node->name(), node);
+        for (const Ref<Node>& child : node->children())
+            self(self, child);
+    };
+    name(name, result->prototype);
+    return result;
 }
 
 Template::~Template() {

@@ -15,6 +15,9 @@ public:
 
     /// Reads a template that is in no file. Throws if it is wrong.
     static Ref<Template> Parse(std::string_view xml);
+    /// A template of a copy of `tree`, as a model loader builds it, whose named nodes serve as ids: the first of a
+    /// name, depth first.
+    static Ref<Template> FromTree(const Node& tree);
 
     ~Template() override;
 

@@ -151,12 +151,24 @@ void ParseValue(const TypeInfo& type, std::string_view text, void* value) {
         Throw(ErrorKind::Format, Format("a {0} cannot be written as text", type.name()));
 }
 
+static Quaternion ParseRotation(std::string_view text) {
+    if (SplitWords(text).Count() != 4)
+        return Quaternion::FromAngles(ParseAngles(text));
+    const List<float> q = ParseNumbers(text, {4});
+    const float length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
+    if (!(length > 1e-6f))
+        Throw(ErrorKind::Format, Format("\"{0}\" is no rotation", text));
+    return {q[0] / length, q[1] / length, q[2] / length, q[3] / length};
+}
+
 void ParseValue(const FieldInfo& field, std::string_view text, void* value) {
     const bool ofNode = field.owner == &ClassOf<Node>();
     if (ofNode && field.name == "scale")
         *static_cast<Vector3*>(value) = ParseVector3(text, 1);
     else if (ofNode && field.name == "angles")
         *static_cast<Vector3*>(value) = ParseAngles(text);
+    else if (ofNode && field.name == "rotation")
+        *static_cast<Quaternion*>(value) = ParseRotation(text);
     else
         ParseValue(*field.type, text, value);
 }

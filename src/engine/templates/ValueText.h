@@ -17,7 +17,7 @@ List<float> ParseNumbers(std::string_view text, std::initializer_list<int> count
 
 /// Numbers, texts, enumerations, vectors, colours, rectangles and curves.
 void ParseValue(const TypeInfo& type, std::string_view text, void* value);
-/// The same, with the short forms of a node's scale and angles.
+/// The same, with the short forms of a node's scale and angles, and its rotation as angles or as x y z w.
 void ParseValue(const FieldInfo& field, std::string_view text, void* value);
 
 } // namespace game

@@ -22,7 +22,11 @@ public:
     void CollectRenders();
 
     List<Ref<Node>> nodes;
+    /// The renderers whose colours and looks a fighter changes: the meshes and skinned meshes below it. Collected
+    /// when the model is created if none are listed.
     List<Ref<Renderer>> m_renderers;
+    /// The clips that a fighter of this model loads ahead.
+    List<std::string> m_aniNames;
 
 private:
     void OnCreate() override;

@@ -149,6 +149,42 @@ TEST_F(DrawingTest, TheWorldIsSortedByDepthAndOrder) {
     EXPECT_THAT(At(200, -200), Shows("#ff0"));
 }
 
+TEST_F(DrawingTest, FacesAreLeftOutPerDrawAndAMirroringCameraSwapsWhich) {
+    const Ref<Camera> camera = Open("");
+    const Ref<Node> quad = Build("<Node pos='0 0 -10' scale='300 300 1'>"
+                                 "<SkinnedMeshRenderer mesh='Mesh/Quad' material='Materials/Opaque'/></Node>");
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#fff"));
+    quad->SetLocalAngles({0, 180, 0});
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#000"));
+    camera->invertCulling = true;
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#fff"));
+}
+
+TEST_F(DrawingTest, TheToonLookCutsTheLightIntoTwoTones) {
+    const std::string quad = "vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' triangles='0 1 2 0 2 3' ";
+    Assets::Get().AddFile("Sunny.xml", "<Mesh " + quad + "normals='-0.36 0.8 -0.48'/>");
+    Assets::Get().AddFile("Dim.xml", "<Mesh " + quad + "normals='0 0 1'/>");
+    Assets::Get().AddFile("Shady.xml", "<Mesh " + quad + "normals='0.36 -0.8 0.48'/>");
+    Assets::Get().AddFile("Two.mat", "<Material shader='Toon' _Color='#fff' _SColor='#00f' _HColor='#f00'/>");
+    Assets::Get().AddFile("Low.mat", "<Material shader='Toon' _Color='#fff' _SColor='#00f' _HColor='#f00' "
+                                     "_RampThreshold='0.2'/>");
+    Open("");
+    Build(R"(<Node>
+        <Node pos='-200 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Sunny' material='Two'/></Node>
+        <Node pos='0 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Shady' material='Two'/></Node>
+        <Node pos='200 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Dim' material='Two'/></Node>
+        <Node pos='200 200 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Dim' material='Low'/></Node>
+    </Node>)");
+    Draw();
+    EXPECT_THAT(At(-200, 0), Shows("#f00"));
+    EXPECT_THAT(At(0, 0), Shows("#00f"));
+    EXPECT_THAT(At(200, 0), Shows("#00f"));   // a little light falls short of the threshold
+    EXPECT_THAT(At(200, 200), Shows("#f00")); // and clears a lower one
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
     const Ref<RenderTexture> texture = New<RenderTexture>(128, 72);
     const Ref<Camera> inner = Open("<Image anchors='0 0.5 1 1' color='#f00'/>", 1);

@@ -41,10 +41,13 @@ Batcher::Batcher() {
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
-    for (const GLuint attribute : {0, 1, 2})
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, light)));
+    for (const GLuint attribute : {0, 1, 2, 3})
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    // Clockwise on the screen, as Geometry says.
+    glFrontFace(GL_CW);
 }
 
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
@@ -96,6 +99,7 @@ int Batcher::Flush() {
 
     // Clearing and copying obey these too.
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     return static_cast<int>(due.size());
@@ -114,6 +118,10 @@ void Batcher::Apply(const DrawState& state) {
     glBindTexture(GL_TEXTURE_2D, state.texture);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+
+    SetEnabled(GL_CULL_FACE, state.cull != FaceCull::Off);
+    if (state.cull != FaceCull::Off)
+        glCullFace(state.cull == FaceCull::Back ? GL_BACK : GL_FRONT);
 
     SetEnabled(GL_DEPTH_TEST, state.depth != Depth::Ignore);
     glDepthMask(state.depth == Depth::Write);

@@ -5,6 +5,7 @@
 
 #include "engine/backend/desktop/gl/Program.h"
 #include "engine/canvas/DrawList.h"
+#include "engine/render/Renderer.h"
 
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@ struct Vertex {
     Vector2 uv;
     float height; // in the world
     uint32_t color;
+    float light = 1; // from the sun, for the toon looks
 };
 
 enum class Depth { Ignore, Test, Write };
@@ -35,6 +37,7 @@ struct DrawState {
     GLuint maskTexture = 0;
     bool repeat = false;
     Depth depth = Depth::Ignore;
+    FaceCull cull = FaceCull::Off;
     DrawStep step = DrawStep::Draw;
     int maskDepth = 0;
     std::optional<PixelRect> scissor;

@@ -46,8 +46,24 @@ struct Finish {
     Vector2 uvOffset;
 };
 
+/// Only opaque toon bodies have a hull: behind a see-through one its inside would show.
+float OutlineWidth(const Material* material) {
+    if (!material || !material->shader || material->shader->blend != Blend::Opaque)
+        return 0;
+    const Look look = material->shader->look;
+    return look == Look::Toon || look == Look::Dark ? material->GetFloat("_Outline") : 0;
+}
+
 bool ReadsOnlyItsOwnPixel(Look look) {
     return look == Look::Plain || look == Look::ColorAdjust || look == Look::Sweep;
+}
+
+template <class Source>
+float Light(const Source& vertex) {
+    if constexpr (requires { vertex.light; })
+        return vertex.light;
+    else
+        return 1;
 }
 
 template <class T>
@@ -71,6 +87,7 @@ void CameraPass::AddView(const Camera* camera, PixelRect viewport) {
     });
 
     const Quaternion facing = camera ? camera->node()->rotation() : Quaternion();
+    invertCulling = camera && camera->invertCulling;
     for (const Item& item : items) {
         if (item.renderer)
             RunGuarded("Renderer", [&] { AddRenderer(*item.renderer, facing); });
@@ -106,13 +123,27 @@ void CameraPass::CollectCanvases(const List<Ref<Canvas>>& canvases) {
 void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing) {
     geometry.vertices.clear();
     geometry.indices.clear();
+    geometry.cull = FaceCull::Off;
     renderer.Build(geometry, facing);
     const Material* material = AliveOrNull(renderer.sharedMaterial());
     Ref<Texture> texture = std::exchange(geometry.texture, nullptr);
     if (!texture && material)
         texture = material->GetTexture(Material::MainTexture);
-    AddTriangles<Geometry::Vertex>({.depth = Depth::Test}, material, AliveOrNull(texture), Matrix(), geometry.vertices,
-                                   geometry.indices, 0);
+    AddTriangles<Geometry::Vertex>({.depth = Depth::Test, .cull = Culled(geometry.cull)}, material,
+                                   AliveOrNull(texture), Matrix(), geometry.vertices, geometry.indices, 0);
+    if (const float width = OutlineWidth(material); width > 0) {
+        hull.vertices.clear();
+        hull.indices.clear();
+        geometry.BuildOutlineHull(width, material->GetColor("_OutlineColor"), hull);
+        AddTriangles<Geometry::Vertex>({.depth = Depth::Write, .cull = Culled(hull.cull)}, nullptr, nullptr, Matrix(),
+                                       hull.vertices, hull.indices, 0);
+    }
+}
+
+FaceCull CameraPass::Culled(FaceCull cull) const {
+    if (!invertCulling || cull == FaceCull::Off)
+        return cull;
+    return cull == FaceCull::Back ? FaceCull::Front : FaceCull::Back;
 }
 
 void CameraPass::AddCanvasBatch(const Item& item) {
@@ -151,7 +182,7 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
         const Vector3 world = toWorld.TransformPoint(vertex.position);
         const Vector2 uv = vertex.uv * finish.uvScale + finish.uvOffset;
         leavesPicture = leavesPicture || !PictureWithMargin.Contains(uv);
-        vertices.push_back({worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color)});
+        vertices.push_back({worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color), Light(vertex)});
     }
 
     const bool alone = leavesPicture || !ReadsOnlyItsOwnPixel(finish.look);
@@ -165,6 +196,8 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     state.repeat = texture && leavesPicture && (texture->repeats || finish.uvOffset != Vector2::Zero);
     if (finish.look == Look::Masked)
         state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_MaskTex")), 1, true).texture;
+    if (finish.look == Look::Dark)
+        state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_FireTex")), 1, true).texture;
     if (finish.blend == Blend::Opaque && state.depth == Depth::Test)
         state.depth = Depth::Write;
     batcher.Add(state, vertices, indices, firstIndexed);

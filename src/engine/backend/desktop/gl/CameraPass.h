@@ -46,6 +46,8 @@ private:
                       std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed);
     float Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const;
     Vector2 ToPixels(Vector4 projected) const;
+    /// As the current camera sees it.
+    FaceCull Culled(FaceCull cull) const;
 
     Batcher& batcher;
     TextureCache& textures;
@@ -56,6 +58,8 @@ private:
     std::vector<Item> items;
     std::vector<Vertex> vertices;
     Geometry geometry;
+    Geometry hull;
+    bool invertCulling = false;
 };
 
 } // namespace game::gl

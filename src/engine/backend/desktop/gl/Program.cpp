@@ -11,14 +11,17 @@ constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec4 inPosition;
 layout(location = 1) in vec3 inUvAndHeight;
 layout(location = 2) in vec4 inColor;
+layout(location = 3) in float inLight;
 out vec2 uv;
 out float height;
 out vec4 color;
+out float light;
 void main() {
     gl_Position = inPosition;
     uv = inUvAndHeight.xy;
     height = inUvAndHeight.z;
     color = inColor;
+    light = inLight;
 })";
 
 constexpr const char* FragmentHead = R"(#version 300 es
@@ -27,6 +30,7 @@ uniform sampler2D picture;
 in vec2 uv;
 in float height;
 in vec4 color;
+in float light;
 out vec4 result;
 )";
 
@@ -78,6 +82,24 @@ const char* LookSource(Look look) {
         return R"(
             uniform vec4 _ShowHeight;
             vec4 Shade() { return texture(picture, uv) * color * step(_ShowHeight.x, height); })";
+    case Look::Toon: // the light is cut into two tones, softened over _RampSmooth
+        return R"(
+            uniform vec4 _RampThreshold, _RampSmooth, _SColor, _HColor;
+            vec4 Shade() {
+                vec4 c = texture(picture, uv) * color;
+                float edge = max(_RampSmooth.x, 0.01) * 0.5;
+                float lit = smoothstep(_RampThreshold.x - edge, _RampThreshold.x + edge, light);
+                return vec4(c.rgb * mix(_SColor.rgb, _HColor.rgb, lit), c.a);
+            })";
+    case Look::Dark: // a darkened body whose shadowed side smoulders with the fire picture
+        return R"(
+            uniform sampler2D mask;
+            uniform vec4 _Specular, _FireTexST;
+            vec4 Shade() {
+                vec4 c = texture(picture, uv) * color;
+                float fire = texture(mask, uv * _FireTexST.xy + _FireTexST.zw).r * (1.0 - light);
+                return vec4(c.rgb + _Specular.rgb * fire * c.a, c.a);
+            })";
     case Look::Ripple: // the ring's phase follows its distance, so the look needs no clock
         return R"(
             uniform vec4 _distanceFactor, _timeFactor, _totalFactor, _waveWidth, _curWaveDis, _startPos;
