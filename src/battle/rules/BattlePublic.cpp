@@ -5,7 +5,10 @@
 #include "battle/rules/fetters/TeamSkillConditions.h"
 #include "battle/rules/tables/AIConditionTable.h"
 #include "battle/rules/tables/BattleTexts.h"
+#include "battle/rules/tables/GuideBattleTables.h"
+#include "battle/rules/tables/ModelSpeakTables.h"
 #include "battle/rules/tables/MonsterScaling.h"
+#include "battle/rules/tables/ShowRaidTables.h"
 #include "battle/rules/tables/SkillMsg_Table.h"
 #include "framework/threads/MainThreadLogic.h"
 #include "tables/CellLists.h"
@@ -67,6 +70,7 @@ void BattlePublic::LoadResource() {
     New<TeamSkillConditions>();
 
     const Ref<TableMgr> tables = TableMgr::singleton();
+    tables->WillLoadPublic<modelFaceTable>("modelFace");
     tables->WillLoadPublic<AIConditionTable>("AICondition");
     tables->WillLoadPublic<monster_playsysr_Table>("monster_playsysr");
     tables->WillLoadPublic<monster_attr_Table>("monster_attr");
@@ -74,6 +78,13 @@ void BattlePublic::LoadResource() {
     tables->WillLoadPublic<SkillMsg_Table>("SkillMsg");
     tables->WillLoadLocalized<SkillMsg_s_Table>("SkillMsg_s");
     tables->WillLoadLocalized<BuffMsg_s_Table>("BuffMsg_s");
+    tables->WillLoadPublic<ShowRaid_Table>("ShowRaid");
+    tables->WillLoadPublic<ShowRaidPs_Table>("ShowRaidPs");
+    tables->WillLoadPublic<ShowRaidPro_Table>("ShowRaidPro");
+    tables->WillLoadPublic<modelspeak_Table>("modelspeak");
+    tables->WillLoadLocalized<modelspeak_s_Table>("modelspeak_s");
+    tables->WillLoadPublic<GuideBattle_Table>("GuideBattle");
+    tables->WillLoadLocalized<GuideBattle_s_Table>("GuideBattle_s", TableMgr::ReplaceEnter);
     tables->WillLoadLocalized<BattleTipName_s_Table>("BattleTipName_s", TableMgr::ReplaceEnter);
 
     Place::Value::Init();
