@@ -1,7 +1,7 @@
 #include "app/Plugins.h"
 
 #include "base/Log.h"
-#include "battle/rules/BattlePublic.h"
+#include "battle/replay/BattlePlugin.h"
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
@@ -60,7 +60,7 @@ List<Entry> GamePlugins() {
         Plugin<goods_source::GoodsSourceClientPlugin>(9),
         Plugin<backpack::BackPackClientPlugin>(10),
         Plugin<money::MoneyClientPlugin>(11),
-        Plugin<battle::BattlePublic>(12),
+        Plugin<replay::BattlePlugin>(12),
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
         Plugin<drop::DropClientPlugin>(16),

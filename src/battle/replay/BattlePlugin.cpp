@@ -1,0 +1,42 @@
+#include "battle/replay/BattlePlugin.h"
+
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/BattleScene.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/rules/BattlePublic.h"
+#include "engine/scene/GameTime.h"
+#include "framework/plugin/IPlugin.h"
+#include "ui/scenes/SceneMgr.h"
+
+namespace game::replay {
+
+void BattlePlugin::RequestPlugin(PluginRequests& requests) {
+    requests.Add<battle::BattlePublic>();
+}
+
+void BattlePlugin::DeclareClasses() {
+    RegisterClasses<PlaceFightManager>();
+}
+
+Task<> BattlePlugin::Create() {
+    RegTemplate<BattleLogic>(BattleLogicId);
+    SceneMgr::singleton()->RegCreator(New<BattleSceneCreater>());
+    return {};
+}
+
+void BattlePlugin::Update(const FrameTimer& ft) {
+    FixUpdate();
+    if (const Ref<PlaceFightManager> field = PlaceFightManager::singleton())
+        field->_Update(ft.deltaTime * GameTime::scale());
+}
+
+void BattlePlugin::FixUpdate() {
+    if (const Ref<SceneMgr> scenes = SceneMgr::singleton())
+        scenes->FixedUpdate();
+}
+
+Task<> BattlePlugin::Destroy() {
+    return {};
+}
+
+} // namespace game::replay

@@ -1,0 +1,33 @@
+#include "battle/replay/BattleScene.h"
+
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/api/Windows.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "resources/sets/ResourceCacheSet.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::replay {
+
+void BattleSceneBase::CollectResource(const Ref<ResourceCacheSet>& catchSet) {
+    SceneBase::CollectResource(catchSet);
+    SceneMgr::singleton()->Cache(catchSet);
+    for (const char* banner : {"battlebegan_ui", "battleshoulingzhan_ui"})
+        catchSet->Cache(std::string("Effect/") + banner, true);
+}
+
+Task<> BattleSceneBase::LoadSceneEndImp() {
+    co_await SceneBase::LoadSceneEndImp();
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    if (!ui->GetUIurl(BattleUIName).empty())
+        ui->Open(BattleUIName);
+    const Ref<PlaceFightManager> field = PlaceFightManager::singleton();
+    if (!field)
+        throw Error("BattleScene has no field");
+    field->PlaceFightData(BattleLogic::singleton()->placeFightData());
+}
+
+Ref<SceneBase> BattleSceneCreater::Create(const Ref<SceneDesc>&) {
+    return New<BattleScene>();
+}
+
+} // namespace game::replay

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tables/values/TuningValues.h"
+
+namespace game::replay {
+
+/// The pacing of a replay.
+struct Values : TuningValues<Values> {
+    float heroAttackPause = Float(1001, 0.5f);    // before each attack step of camp 1
+    float monsterAttackPause = Float(1002, 0.5f); // the same for camp 2
+    float roundChangePause = Float(1003, 1.0f);   // between half-rounds
+    float backSpeed = Float(1005, 10);            // running home
+    float attackSpeed = Float(1007, 10);          // running to the target
+    float runMapSpeed = Float(1019, 10);
+    float runMapLength = Float(1020, 10); // how far the field advances for a wave
+};
+
+} // namespace game::replay

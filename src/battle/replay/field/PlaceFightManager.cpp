@@ -1,0 +1,310 @@
+#include "battle/replay/field/PlaceFightManager.h"
+
+#include "base/Class.h"
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+#include "records/common/SceneData.h"
+#include "resources/audio/BackgroundAudioManager.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "tables/rows/stages/stage_ITEM.h"
+#include "ui/pictures/UIResourceMgr.h"
+#include "ui/scenes/SceneMgr.h"
+
+namespace game::replay {
+namespace {
+
+constexpr int BattleMusic = 2;
+constexpr int FallbackStage = 100;
+constexpr const char* MapPath = "Prefabs/Battles/Maps/";
+
+/// Camp 1 stands at negative x and faces +x, camp 2 the other way. Slots k, k + 3 and k + 6 share a lane.
+constexpr Vector3 Formation[] = {{-2, 0, 2.5f},   {-2.5f, 0, 0.5f}, {-3, 0, -1.5f}, {-8, 0, 2.5f},   {-8, 0, 0.5f},
+                                 {-8, 0, -1.5f},  {-10, 0, 2.5f},   {-10, 0, 0.5f}, {-10, 0, -1.5f}, {2, 0, 2.5f},
+                                 {2.5f, 0, 0.5f}, {3, 0, -1.5f},    {8, 0, 2.5f},   {8, 0, 0.5f},    {8, 0, -1.5f},
+                                 {10, 0, 2.5f},   {10, 0, 0.5f},    {10, 0, -1.5f}};
+
+Vector3 FacingOf(int camp) {
+    return camp == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+}
+
+bool IsIdleField(battle::PlaceSceneType type) {
+    using enum battle::PlaceSceneType;
+    return type == OnHook || type == OnSKLXHook || type == DxcHook;
+}
+
+/// Slots 1-9 of camps 1 and 2 only: anything else would land on another fighter's key or outside the field.
+bool OnTheField(const battle::PlaceRoleData& entry) {
+    return entry.id >= 1 && entry.id <= 9 && (entry.camp == 1 || entry.camp == 2);
+}
+
+} // namespace
+
+void PlaceFightManager::Describe(Class<PlaceFightManager>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&PlaceFightManager::fieldRoot>();
+    c.Field<&PlaceFightManager::sunObj>();
+    c.Field<&PlaceFightManager::m_sceneType>().Named("sceneType");
+    c.Field<&PlaceFightManager::m_showMap>();
+}
+
+void PlaceFightManager::OnCreate() {
+    if (IBattleField::singleton())
+        MyLog::LogError("PlaceFightManager s_singleton not null");
+    Slot() = this;
+    for (int i = 0; i < max_obj_count; ++i)
+        occupied.Add(false);
+    New<PlaceAIManager>(this);
+    if (!fieldRoot)
+        fieldRoot = node();
+    bulletRoot = Node::Create("Bullet", fieldRoot);
+    mapRoot = Node::Create("Map", fieldRoot);
+    _fightStart = !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene);
+}
+
+void PlaceFightManager::OnDestroy() {
+    ClearData();
+    UIItemWidget::OnDestroy();
+}
+
+Ref<IRoundSequencer> PlaceFightManager::sequencer() const {
+    return PlaceAIManager::singleton();
+}
+
+float PlaceFightManager::timeScale() const {
+    return GameTime::scale();
+}
+
+void PlaceFightManager::PlaceFightData(const Ref<battle::PlaceFightData>& data) {
+    placeFightData = data;
+    fightMonsterDatas.AddRange(data->monsters);
+    LoadMap(data->stageID);
+    const Ref<stage_ITEM> stage = TableMgr::singleton()->_Stage->GetItemByID(data->stageID);
+    if (const Ref<BackgroundAudioManager> music = BackgroundAudioManager::singleton())
+        music->PlaySound(stage && stage->BackgroundAudio >= 1 ? stage->BackgroundAudio : BattleMusic);
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    rounds->PlaceFightData(data);
+    InitFormation();
+    HideLoading();
+}
+
+void PlaceFightManager::InitFormation() {
+    SetupCamera();
+    idToPos.Clear();
+    for (int key = 1; key <= 18; ++key)
+        idToPos.Set(key, Formation[key - 1]);
+    const Ref<HeroTable> heroes = HeroTable::singleton();
+    for (const Ref<battle::PlaceRoleData>& entry : placeFightData->roles) {
+        const Ref<hero_ITEM> row = heroes ? heroes->GetItemByID(entry->cardId) : nullptr;
+        if (!row)
+            continue;
+        if (!OnTheField(*entry)) {
+            MyLog::LogError("CreatPlayer outside the field, id:{0} camp:{1}", entry->id, entry->camp);
+            continue;
+        }
+        const int key = KeyOf(entry->id, entry->camp);
+        CreatPlayer(key, row, GetIdToPos(key), FacingOf(entry->camp), entry, true);
+    }
+    CreateMonsters(true);
+    PlaceAIManager::singleton()->SetDataOver();
+}
+
+bool PlaceFightManager::SetupCamera() {
+    // The fight camera belongs to the presentation; without it there is nothing to set.
+    return mainCamera() != nullptr;
+}
+
+Task<> PlaceFightManager::HideLoading() {
+    const Ref<PlaceFightManager> self = this;
+    co_await TimeMgr::singleton()->NextFrameAsync();
+    co_await TimeMgr::singleton()->NextFrameAsync();
+    if (!isClear)
+        StartFrame(1);
+}
+
+void PlaceFightManager::StartFrame(int frame) {
+    _frame = frame;
+    _doing = true;
+}
+
+void PlaceFightManager::LoadMap(int stageID) {
+    if (!m_showMap)
+        return;
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    Ref<stage_ITEM> stage = tables->_Stage->GetItemByID(stageID);
+    if (!stage)
+        stage = tables->_Stage->GetItemByID(FallbackStage);
+    if (!stage)
+        return;
+    for (const Ref<Node>& map : _maps)
+        map->Destroy();
+    _maps.Clear();
+    const std::string name = stage->ScenePrefab.str();
+    MyLog::Log("Load map name: " + name + ".");
+    Ref<Node> map;
+    try {
+        map = AddGameInstance(MapPath + name, mapRoot);
+    } catch (const std::exception&) {
+    }
+    if (!map) {
+        MyLog::LogError(name + "not find!");
+        return;
+    }
+    _maps.Add(map);
+}
+
+void PlaceFightManager::SetGreenVisible(bool b) {
+    if (!mapRoot || !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene))
+        return;
+    mapRoot->SetActive(!b);
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::CreatPlayer(int id, const Ref<hero_ITEM>& item, Vector3 pos, Vector3 direct,
+                                                    const Ref<battle::PlaceRoleData>& rData, bool isAdd) {
+    if (!item) {
+        MyLog::LogError("CreatPlayer hero_ITEM null Error:{0}", id);
+        return nullptr;
+    }
+    if (!TableMgr::singleton()->_Model->GetItemByID(item->model)) {
+        MyLog::LogError("CreatPlayer model_ITEM null Error:{0}", item->model);
+        return nullptr;
+    }
+    const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Player, rData, item, nullptr, pos, direct,
+                                              PlaceAIManager::singleton()->nowRound());
+    return Enter(fighter, rData, isAdd);
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::CreatMonster(int id, const Ref<monster_ITEM>& item, Vector3 pos, Vector3 direct,
+                                                     const Ref<battle::PlaceRoleData>& rData, bool isAdd) {
+    if (!item) {
+        MyLog::LogError("CreatMonster monster_ITEM null Error:{0}", id);
+        return nullptr;
+    }
+    if (!TableMgr::singleton()->_Model->GetItemByID(item->model)) {
+        MyLog::LogError("CreatMonster model_ITEM null Error:{0}", item->model);
+        return nullptr;
+    }
+    const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Monster, rData, nullptr, item, pos, direct,
+                                              PlaceAIManager::singleton()->nowRound());
+    return Enter(fighter, rData, isAdd);
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::Enter(const Ref<PlaceRoleAIData>& fighter,
+                                              const Ref<battle::PlaceRoleData>& rData, bool isAdd) {
+    const int id = fighter->objectId();
+    fighter->SetCamp(rData->camp);
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    if (isAdd) {
+        _roles.Set(id, fighter);
+        rounds->AddRoleAi(fighter, true);
+    } else {
+        rounds->AddRoleAi(fighter, false);
+        addRoleDatas.Add({fighter, rData});
+    }
+    EnterTable(id, fighter);
+    return fighter;
+}
+
+void PlaceFightManager::EnterTable(int id, const Ref<PlaceRoleAIData>& fighter) {
+    fighters.Set(id, fighter);
+    if (id >= 0 && id < max_obj_count)
+        occupied[id] = true;
+}
+
+void PlaceFightManager::DestoryStageObj(int id) {
+    if (id < 0 || id >= max_obj_count || !occupied[id])
+        return;
+    occupied[id] = false;
+    if (const Ref<PlaceRoleAIData>* fighter = fighters.Find(id)) {
+        const Ref<PlaceRoleAIData> removed = *fighter;
+        fighters.Remove(id);
+        _roles.Remove(id);
+        if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
+            rounds->RemoveRoleAIData(removed);
+        return;
+    }
+    bulls.Remove(id);
+}
+
+bool PlaceFightManager::GetReadyAddRole(int id, int camp) const {
+    return addRoleDatas.Exists([&](const ReadyAddRoleData& ready) {
+        return ready.roleData && ready.roleData->id == id && ready.roleData->camp == camp;
+    });
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::FindFighter(int id) const {
+    const Ref<PlaceRoleAIData>* fighter = fighters.Find(id);
+    return fighter ? *fighter : nullptr;
+}
+
+Ref<stage::Role> PlaceFightManager::FindRole(int id) const {
+    const Ref<PlaceRoleAIData> fighter = FindFighter(id);
+    return fighter ? fighter->model : nullptr;
+}
+
+Vector3 PlaceFightManager::GetIdToPos(int id) const {
+    if (const Vector3* pos = idToPos.Find(id))
+        return *pos;
+    MyLog::LogError("GetIdToPos Error,ID:{0}", id);
+    return {};
+}
+
+Vector3 PlaceFightManager::GetBulletTargetPos(int slot, int camp) const {
+    const Vector3* pos = idToPos.Find(KeyOf(slot, camp));
+    return pos ? *pos : Vector3{};
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::FindNearTarget(const PlaceRoleAIData& r, bool isSame) const {
+    Ref<PlaceRoleAIData> nearest;
+    float bound = 1000;
+    for (const auto& [id, other] : _roles) {
+        if (other.get() == &r || (other->camp() == r.camp()) != isSame)
+            continue;
+        const float distance = (other->motion().position - r.motion().position).Length();
+        if (distance < bound) {
+            bound = distance;
+            nearest = other;
+        }
+    }
+    return nearest;
+}
+
+void PlaceFightManager::ClearData() {
+    if (waveEndTime)
+        std::exchange(waveEndTime, nullptr)->Cancle();
+    if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
+        rounds->ClearSingleton();
+    if (IBattleField::singleton().get() == this)
+        Slot() = nullptr;
+}
+
+void PlaceFightManager::Clear() {
+    if (std::exchange(isClear, true))
+        return;
+    ClearData();
+    Ref<SceneBase> next;
+    const Ref<BattleLogic> battle = BattleLogic::singleton();
+    if (!IsIdleField(m_sceneType)) {
+        if (battle && battle->isTest())
+            battle->SetIsTest(false);
+        GameTime::SetScale(1);
+        const auto request = New<SceneAsyncData>();
+        request->desc = New<SceneDesc>();
+        request->desc->sceneType = SceneMgr::MainSceneName;
+        request->desc->scene = SceneMgr::MainSceneName;
+        request->desc->switchScene = "";
+        request->guid = Guid::NewGuid();
+        next = SceneMgr::singleton()->CreateScene(request);
+    }
+    if (battle)
+        battle->StartOnBattleOver(next);
+}
+
+} // namespace game::replay

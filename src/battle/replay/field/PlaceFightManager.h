@@ -1,0 +1,171 @@
+#pragma once
+
+// The battlefield: the component on the battle scene's field that owns all that stands on it during a battle. It
+// takes the record from the battle scene, places the heroes and the monster waves in their formation, runs the battle
+// frame by frame (the plugin calls _Update), lets waves come in, fires bullets, and ends the battle with the recorded
+// result. There is one at a time; the presentation reaches it through IBattleField.
+//
+// A fighter's object id is its formation key: slot for camp 1, slot + 9 for camp 2. Bullets take free ids from 100.
+//
+// PlaceFightManager.cpp: set-up, fighters and lookups. PlaceFightManagerFrame.cpp: the frame, waves and bullets.
+// PlaceFightManagerEnd.cpp: summons, copies, cut-ins and the end.
+
+#include "battle/replay/api/IBattleField.h"
+#include "battle/rules/fighter/RoleSkillDelegate.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "ui/core/UIItemWidget.h"
+
+namespace game {
+struct hero_ITEM;
+struct monster_ITEM;
+class IEventHandle;
+class Tween;
+} // namespace game
+
+namespace game::replay {
+
+class PlaceAIManager;
+class PlaceRoleAIData;
+
+class PlaceFightManager : public UIItemWidget, public IBattleField {
+public:
+    static void Describe(Class<PlaceFightManager>& c);
+
+    static constexpr int max_obj_count = 16384;
+    static constexpr int FirstBulletId = 100;
+
+    /// Null outside a battle.
+    static Ref<PlaceFightManager> singleton() { return As<PlaceFightManager>(IBattleField::singleton()); }
+    static int KeyOf(int slot, int camp) { return slot + 9 * (camp - 1); }
+
+    // IBattleField
+    battle::PlaceSceneType sceneType() const override { return m_sceneType; }
+    Ref<Node> root() const override { return fieldRoot; }
+    Ref<stage::FightCamera> mainCamera() const override { return nullptr; }
+    const List<Ref<Node>>& maps() const override { return _maps; }
+    Ref<IRoundSequencer> sequencer() const override;
+    Ref<stage::Role> FindRole(int id) const override;
+    Ref<stage::StageObject> FindObject(int id) const override { return nullptr; }
+    Vector3 GetBulletTargetPos(int slot, int camp) const override;
+    void ReadyRemove(int id) override { removeIds.Add(id); }
+    void SetPause(bool pause) override;
+    bool doing() const override { return _doing; }
+    int frame() const override { return _frame; }
+    float timeScale() const override;
+    void ClearData() override;
+    void Clear() override;
+
+    // Set-up.
+    void PlaceFightData(const Ref<battle::PlaceFightData>& data);
+    void StartFrame(int frame);
+    void LoadMap(int stageID);
+    void SetGreenVisible(bool b);
+    void SetSceneType(battle::PlaceSceneType type) { m_sceneType = type; }
+    const Ref<battle::PlaceFightData>& record() const { return placeFightData; }
+
+    // Fighters.
+    Ref<PlaceRoleAIData> CreatPlayer(int id, const Ref<hero_ITEM>& item, Vector3 pos, Vector3 direct,
+                                     const Ref<battle::PlaceRoleData>& rData, bool isAdd);
+    Ref<PlaceRoleAIData> CreatMonster(int id, const Ref<monster_ITEM>& item, Vector3 pos, Vector3 direct,
+                                      const Ref<battle::PlaceRoleData>& rData, bool isAdd);
+    /// The fighter of that object id, with or without a model; null when there is none.
+    Ref<PlaceRoleAIData> FindFighter(int id) const;
+    const Dict<int, Ref<PlaceRoleAIData>>& roles() const { return _roles; }
+    void DestoryStageObj(int id);
+    bool GetReadyAddRole(int id, int camp) const;
+    Vector3 GetIdToPos(int id) const;
+    Ref<PlaceRoleAIData> FindNearTarget(const PlaceRoleAIData& r, bool isSame) const;
+    bool fightStart() const { return _fightStart; }
+    bool allMoveing() const { return _allMoveing; }
+    bool allMonsterShowTime() const { return _allMonsterShowTime; }
+    int moveIndex() const { return _moveIndex; }
+
+    // The frame, waves and bullets.
+    virtual void _Update(float t);
+    void Excute(float t);
+    bool CreateMonsters(bool first);
+    void FightStart();
+    void AllRoleShowTime(Action<> end);
+    void CreatBullet(const battle::BulletClientData& data, int nodeID);
+    int GetNextUseID();
+    bool GetNoBullets() const { return bulls.IsEmpty(); }
+    void OneFrameForTests(float t) { Excute(t); }
+
+    // Summons, copies, cut-ins and the end.
+    int SummonRole(const Ref<PlaceRoleAIData>& summoner, const Ref<battle::ImpactSummon>& impact, int id);
+    void CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool b, int copyID, const Ref<battle::RoleSkill>& fighter);
+    void ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over);
+    void SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b);
+    void DoWin(battle::FightResult camp);
+    bool aiDoing() const { return _aiDoing; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void InitFormation();
+    bool SetupCamera();
+    void EnterTable(int id, const Ref<PlaceRoleAIData>& fighter);
+    Ref<PlaceRoleAIData> Enter(const Ref<PlaceRoleAIData>& fighter, const Ref<battle::PlaceRoleData>& rData,
+                               bool isAdd);
+    Task<> HideLoading();
+    void WaveEnd(bool first);
+    void GoOnCreateMonsters(bool first);
+    void AllMove();
+    void CheckAddMap();
+    void AllMonsterShowTime(bool first);
+    void CheckAllMonsterShowTime();
+    void DoBossAudio();
+    void RunBullets();
+    void AddRoleFight(const Ref<PlaceRoleAIData>& aiData);
+    Task<> ShowOver();
+    void FightOver();
+    void PlayBanner(bool boss);
+
+    struct ReadyAddRoleData {
+        Ref<PlaceRoleAIData> role;
+        Ref<battle::PlaceRoleData> roleData;
+    };
+    /// A bullet on its way. Without a bullet model it arrives at the next frame.
+    struct Bullet : Object {
+        battle::BulletClientData data;
+    };
+
+    Ref<Node> fieldRoot;
+    Ref<Node> sunObj;
+    battle::PlaceSceneType m_sceneType = battle::PlaceSceneType::Main;
+    bool m_showMap = true;
+
+    Ref<Node> bulletRoot;
+    Ref<Node> mapRoot;
+    bool _doing = false;
+    bool _guidePause = true;
+    bool _aiDoing = true;
+    int _frame = 0;
+    int nextUseID = FirstBulletId;
+    List<bool> occupied; // the object table: which ids are taken
+    Dict<int, Ref<PlaceRoleAIData>> _roles;
+    Dict<int, Ref<PlaceRoleAIData>> fighters; // every fighter's controller by object id, added or not
+    Dict<int, Ref<Bullet>> bulls;
+    List<int> removeIds;
+    List<ReadyAddRoleData> addRoleDatas;
+    List<Ref<Node>> removeObjs;
+    Ref<battle::PlaceFightData> placeFightData;
+    List<Ref<Node>> _maps;
+    bool _fightStart = false;
+    List<Ref<battle::FightMonsterData>> fightMonsterDatas;
+    Dict<std::string, bool> roleUltRess;
+    Dict<int, Vector3> idToPos;
+    int _moveIndex = 1;
+    bool _allMoveing = false;
+    bool _allMonsterShowTime = false;
+    Ref<IEventHandle> waveEndTime;
+    bool waveRemoved = false;
+    bool waveFirst = false;
+    Dict<int, Ref<PlaceRoleAIData>> noChangeRoles;
+    bool isClear = false;
+    float allMoveLeft = 0;
+};
+
+} // namespace game::replay

@@ -1,0 +1,285 @@
+// Summons and copies joining the field, the cut-in of an ultimate, and the end of the battle.
+
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/api/Windows.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/rules/BattlePublic.h"
+#include "battle/rules/definitions/FightSkillData.h"
+#include "economy/drop/api/DropData.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "framework/time/TimeMgr.h"
+#include "records/battle/impact/InstantImpacts.h"
+#include "records/battle/impact/StatusImpacts.h"
+#include "records/money/Remote.h"
+#include "resources/audio/AudioManager.h"
+#include "shell/player/Player.h"
+#include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "ui/pictures/UIResourceMgr.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::replay {
+namespace {
+
+using battle::FightResult;
+using battle::ProType;
+
+constexpr int VictorySound = 3004;
+constexpr int DefeatSound = 3005;
+constexpr float BannerSeconds = 2;
+constexpr float ResultDelaySeconds = 2;
+
+Vector3 FacingOf(int camp) {
+    return camp == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+}
+
+bool IsWinning(const std::string& action) {
+    return action == "win" || action == "wining";
+}
+
+double Choose(int way, double ownNow, double ownMax, double otherNow, double otherMax, bool haveOther) {
+    switch (way) {
+    case 0:
+        return ownNow;
+    case 1:
+        return ownMax;
+    case 2:
+        return haveOther ? otherNow : ownNow;
+    case 3:
+        return haveOther ? otherMax : ownNow;
+    default:
+        return ownNow;
+    }
+}
+
+} // namespace
+
+int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& summoner, const Ref<battle::ImpactSummon>& impact,
+                                  int id) {
+    const int c = summoner->camp();
+    const int k = KeyOf(id, c);
+    if (id < 1 || id > 9 || (c != 1 && c != 2)) {
+        MyLog::LogError("SummonRole outside the field, id:{0} camp:{1}", id, c);
+        return 0;
+    }
+    if (const Ref<PlaceRoleAIData> standing = FindFighter(k))
+        ReadyRemove(k);
+    Ref<PlaceRoleAIData> made;
+    const Ref<battle::PlaceRoleData> entry = summoner->roleData()->Clone();
+    entry->id = id;
+    entry->camp = c;
+    if (impact->m_SType != 0) {
+        const Ref<monster_ITEM> row = MonsterTable::singleton()->GetItemByID(impact->m_NpcID);
+        if (!row)
+            return 0;
+        entry->cardId = impact->m_NpcID;
+        entry->roleType = battle::RoleType::Monster;
+        if (impact->m_SType == 1 && placeFightData)
+            entry->pros = battle::BattlePublic::GetMonsterPro(impact->m_NpcID, placeFightData->stageID,
+                                                              placeFightData->raidStageLv);
+        made = CreatMonster(k, row, GetIdToPos(k), FacingOf(c), entry, false);
+    } else {
+        const Ref<hero_ITEM> row = HeroTable::singleton()->GetItemByID(impact->m_NpcID);
+        if (!row)
+            return 0;
+        entry->roleType = battle::RoleType::Player;
+        made = CreatPlayer(k, row, GetIdToPos(k), FacingOf(c), entry, false);
+    }
+    if (!made)
+        return 0;
+    made->RoleSkill()->copySummon = true;
+    made->isSummon = made->isSummon || impact->m_SType != 0;
+    // What a summon brings: its share of the summoner's health and attack, and its life.
+    const double hpMax = entry->pros.Get(ProType::HP_Max) * impact->m_HpScale / 100;
+    entry->pros.Set(ProType::HP_Current, hpMax);
+    entry->pros.Set(ProType::HP_Max, hpMax);
+    entry->pros.Set(ProType::Attack, entry->pros.Get(ProType::Attack) * impact->m_AttackScale / 100);
+    for (const ProType t : {ProType::HP_Current, ProType::HP_Max, ProType::Attack}) {
+        made->basePros.Set(t, entry->pros.Get(t));
+        made->pros.Set(t, entry->pros.Get(t));
+    }
+    made->life = impact->m_Round;
+    if (impact->m_BuffID > 0)
+        if (const Ref<battle::BuffActionData> buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffID))
+            made->RoleSkill()->AddBuff(buff, made->RoleSkill(), true, false);
+    made->motion().SetOneceLoopAction("born_up", "stand");
+    made->FightStart();
+    return k;
+}
+
+void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool b, int copyID,
+                                 const Ref<battle::RoleSkill>& fighter) {
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    const int camp = fighter->camp();
+    const int key = KeyOf(fighter->slot(), camp);
+    if (b) {
+        const Ref<PlaceRoleAIData> copier = rounds->Living(fighter->slot(), camp);
+        if (!copier || noChangeRoles.ContainsKey(key))
+            return;
+        const Ref<PlaceRoleAIData> source = FindFighter(copyID);
+        if (!source)
+            return;
+        copier->motion().scale = 0;
+        copier->RoleSkill()->ActionEnd();
+        noChangeRoles.Set(key, copier);
+        const Ref<battle::PlaceRoleData> entry = source->roleData()->Clone();
+        entry->id = copier->id;
+        entry->camp = camp;
+        const Ref<PlaceRoleAIData> copy =
+            source->roleType() == battle::RoleType::Player
+                ? CreatPlayer(key, source->heroItem(), GetIdToPos(key), FacingOf(camp), entry, true)
+                : CreatMonster(key, source->monsterItem(), GetIdToPos(key), FacingOf(camp), entry, true);
+        if (!copy)
+            return;
+        copy->isSummon = true;
+        copy->RoleSkill()->copySummon = true;
+        copy->SetProValue(ProType::HP_Current,
+                          Choose(impact->m_CopyRoleHp, copier->GetProValue(ProType::HP_Current),
+                                 copier->GetProValue(ProType::HP_Max), source->GetProValue(ProType::HP_Current),
+                                 source->GetProValue(ProType::HP_Max), true));
+        copy->SetProValue(ProType::MP_Current,
+                          Choose(impact->m_CopyRoleMp, copier->GetProValue(ProType::MP_Current),
+                                 copier->GetProValue(ProType::MP_Max), source->GetProValue(ProType::MP_Current),
+                                 source->GetProValue(ProType::MP_Max), true));
+        copy->RoleSkill()->roleSkillImpact.SetCopy(impact);
+        if (const Ref<battle::PlaceFightRoundData> attack =
+                rounds->GetRoundAttack(*copy, battle::PlaceRoleFightType::CopyAttack, 0))
+            copy->Start(attack);
+        copy->life = rounds->nowRound() + impact->m_Round - 1;
+        if (impact->m_BuffId > 0 &&
+            copy->RoleSkill()->CheckConformToCondition(impact->m_CopyConditions, copy->RoleSkill()) > 0)
+            if (const auto buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffId))
+                copy->RoleSkill()->AddBuff(buff, copy->RoleSkill(), true, false);
+        copy->FightStart();
+        return;
+    }
+    const Ref<PlaceRoleAIData>* stored = noChangeRoles.Find(key);
+    if (!stored)
+        return;
+    const Ref<PlaceRoleAIData> copier = *stored;
+    const Ref<PlaceRoleAIData> copy = rounds->Living(copier->id, camp);
+    const bool haveCopy = copy && copy != copier;
+    copier->SetProValue(ProType::HP_Current, Choose(impact->m_ReturnRoleHp, copier->GetProValue(ProType::HP_Current),
+                                                    copier->GetProValue(ProType::HP_Max),
+                                                    haveCopy ? copy->GetProValue(ProType::HP_Current) : 0,
+                                                    haveCopy ? copy->GetProValue(ProType::HP_Max) : 0, haveCopy));
+    copier->SetProValue(ProType::MP_Current, Choose(impact->m_ReturnRoleMp, copier->GetProValue(ProType::MP_Current),
+                                                    copier->GetProValue(ProType::MP_Max),
+                                                    haveCopy ? copy->GetProValue(ProType::MP_Current) : 0,
+                                                    haveCopy ? copy->GetProValue(ProType::MP_Max) : 0, haveCopy));
+    AddRoleFight(copier);
+    noChangeRoles.Remove(key);
+    copier->RoleSkill()->AddBuffsRound(rounds->nowRound() - copier->RoleSkill()->nowRound);
+    if (rounds->rundOffsetTimeing > 0)
+        rounds->rundOffsetTimeing += 1;
+}
+
+void PlaceFightManager::AddRoleFight(const Ref<PlaceRoleAIData>& aiData) {
+    if (!aiData)
+        return;
+    aiData->ClearStep();
+    const Vector3 home = GetIdToPos(aiData->objectId());
+    aiData->motion().Place(home);
+    aiData->startPos = home;
+    aiData->motion().scale = 1;
+    _roles.Set(aiData->objectId(), aiData);
+    EnterTable(aiData->objectId(), aiData);
+    PlaceAIManager::singleton()->AddRoleAi(aiData);
+    aiData->motion().SetAction("stand", true);
+}
+
+void PlaceFightManager::ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over) {
+    // The close-up needs the fight camera and its map; without them the field would stay paused and the ultimate
+    // would never start, so the cut-in ends at once, as without its model.
+    hero->motion().SetAction("ult_ready", false);
+    if (!mainCamera()) {
+        Invoke(over);
+        return;
+    }
+    Invoke(over);
+}
+
+void PlaceFightManager::SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b) {
+    for (const auto& [id, fighter] : _roles)
+        if (fighter != except)
+            fighter->motion().scale = b ? 1 : 0.001f;
+}
+
+void PlaceFightManager::PlayBanner(bool boss) {
+    const std::string path =
+        "Effect/" + UIResourceMgr::GetLanguagePath(boss ? "battleshoulingzhan_ui" : "battlebegan_ui");
+    Ref<Node> banner;
+    try {
+        banner = AddGameInstance(path, fieldRoot);
+    } catch (const std::exception&) {
+    }
+    if (banner)
+        TimeMgr::singleton()->AddOnceEvent(BannerSeconds, Bind(this, [banner] { banner->Destroy(); }));
+}
+
+void PlaceFightManager::DoWin(FightResult camp) {
+    if (!_aiDoing)
+        return;
+    const Ref<BattleLogic> battle = BattleLogic::singleton();
+    if (const Ref<UIMgr> ui = UIMgr::singleton())
+        if (const Ref<IBattleUI> hud = ui->FindView<IBattleUI>(BattleUIName)) {
+            hud->SetVisible(false);
+            if (hud->jumpFight() && battle && !battle->backPlay() && battle->forceJumpFlage() != JumpFree &&
+                !battle->GetPrivilegeIsJump())
+                Player::Me()->SendR(money::IMoneyServer::CostMoney, money::MoneyEnum::TypeEnum::JumpFightNum, 1);
+        }
+    _aiDoing = false;
+    const auto winnerCamp = [&](int fighterCamp) {
+        switch (camp) {
+        case FightResult::None:
+            return true;
+        case FightResult::RoundMaxOver:
+            return fighterCamp == 2;
+        default:
+            return fighterCamp == static_cast<int>(camp);
+        }
+    };
+    for (const auto& [id, fighter] : Dict<int, Ref<PlaceRoleAIData>>(_roles)) {
+        FighterMotion& motion = fighter->motion();
+        if (winnerCamp(fighter->camp())) {
+            fighter->ResetPos();
+            if (!IsWinning(motion.action))
+                motion.SetOneceLoopAction("win", "wining");
+            continue;
+        }
+        if (camp == FightResult::RoundMaxOver)
+            continue;
+        fighter->ResetPos();
+        fighter->pros.Set(ProType::HP_Current, 0);
+        if (fighter->isSummon) {
+            if (motion.action != "dead")
+                motion.SetAction("dead", false);
+        } else if (motion.action != "injury" && motion.action != "injury_stand") {
+            motion.SetOneceLoopAction("injury", "injury_stand");
+        }
+    }
+    if (const Ref<AudioManager> audio = AudioManager::singleton())
+        audio->PlayAudio(camp == FightResult::Victory ? VictorySound : DefeatSound);
+    ShowOver();
+}
+
+Task<> PlaceFightManager::ShowOver() {
+    const Ref<PlaceFightManager> self = this;
+    co_await TimeMgr::singleton()->TimeAsync(ResultDelaySeconds);
+    FightOver();
+}
+
+void PlaceFightManager::FightOver() {
+    GameTime::SetScale(1);
+    const Ref<BattleLogic> battle = BattleLogic::singleton();
+    if (!battle)
+        return;
+    if (!battle->isTest())
+        return battle->DoOver();
+    battle->ShowBattleOverUI(placeFightData, New<drop::DropData>());
+}
+
+} // namespace game::replay

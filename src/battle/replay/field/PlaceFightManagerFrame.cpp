@@ -1,0 +1,276 @@
+// The frame of the battlefield, the monster waves with the field's advance, the opening show and the bullets.
+
+#include "battle/replay/Values.h"
+#include "battle/replay/api/IHurtDisplay.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "engine/scene/Node.h"
+#include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+#include "records/battle/action/BulletActionData.h"
+#include "resources/audio/AudioManager.h"
+#include "resources/audio/BackgroundAudioManager.h"
+#include "social/guide/api/GuideManager.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/stages/stage_ITEM.h"
+#include "ui/scenes/SceneMgr.h"
+
+namespace game::replay {
+namespace {
+
+constexpr int BossWave = 2;
+constexpr int AdvancingWave = 2;
+constexpr float WaveFadeSeconds = 1;
+constexpr float MapLength = 66;
+
+Vector3 FacingOf(int camp) {
+    return camp == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+}
+
+bool GuideRunning() {
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
+    return guides && guides->GetGuideStatus() == guide::GuideEnum::Status::Doing &&
+           SceneMgr::IsIn(SceneMgr::SceneType::BattleScene);
+}
+
+/// Per-frame walks go over copies, since a step may add or remove fighters.
+template <class T>
+List<T> Copy(const Dict<int, T>& table) {
+    List<T> copy;
+    for (const auto& [id, value] : table)
+        copy.Add(value);
+    return copy;
+}
+
+} // namespace
+
+void PlaceFightManager::_Update(float t) {
+    try {
+        if (GuideRunning()) {
+            if (!std::exchange(_guidePause, true))
+                SetPause(true);
+        } else if (std::exchange(_guidePause, false)) {
+            SetPause(false);
+        }
+        if (_doing)
+            Excute(t);
+        if (const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton())
+            numbers->Excute(t);
+    } catch (const std::exception& error) {
+        if (!SceneMgr::IsIn(SceneMgr::SceneType::BattleScene))
+            return;
+        _doing = false;
+        if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
+            rounds->DoGameOver();
+        MyLog::LogError("PlaceFight Error:{0}", error.what());
+    }
+}
+
+void PlaceFightManager::Excute(float t) {
+    ++_frame;
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    for (const ReadyAddRoleData& ready : std::exchange(addRoleDatas, {})) {
+        if (!ready.role || !ready.roleData || !fighters.ContainsKey(ready.role->objectId()))
+            continue;
+        _roles.Set(ready.role->objectId(), ready.role);
+        rounds->AddRoleAi(ready.role);
+    }
+    for (const Ref<Node>& obj : std::exchange(removeObjs, {}))
+        obj->Destroy();
+    for (const int id : std::exchange(removeIds, {}))
+        DestoryStageObj(id);
+    if (std::exchange(waveRemoved, false))
+        GoOnCreateMonsters(waveFirst);
+    if (_allMoveing && (allMoveLeft -= t) <= 0) {
+        _allMoveing = false;
+        AllMonsterShowTime(false);
+    }
+    if (_aiDoing && rounds)
+        rounds->Excute(t);
+    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
+        fighter->motion().Step(t);
+    RunBullets();
+    if (_allMonsterShowTime)
+        CheckAllMonsterShowTime();
+}
+
+void PlaceFightManager::SetPause(bool pause) {
+    _doing = !pause;
+}
+
+bool PlaceFightManager::CreateMonsters(bool first) {
+    if (waveEndTime)
+        return true;
+    if (fightMonsterDatas.IsEmpty())
+        return false;
+    WaveEnd(first);
+    return true;
+}
+
+void PlaceFightManager::WaveEnd(bool first) {
+    if (first)
+        return GoOnCreateMonsters(true);
+    PlaceAIManager::singleton()->WaveEnd();
+    waveFirst = false;
+    if (waveEndTime)
+        waveEndTime->Cancle();
+    waveEndTime = TimeMgr::singleton()->AddOnceEvent(WaveFadeSeconds, Bind(this, [this] {
+                                                         waveEndTime = nullptr;
+                                                         waveRemoved = true;
+                                                         for (const auto& fighter : Copy(_roles))
+                                                             if (fighter->camp() == 2)
+                                                                 ReadyRemove(fighter->objectId());
+                                                     }));
+}
+
+void PlaceFightManager::GoOnCreateMonsters(bool first) {
+    if (fightMonsterDatas.IsEmpty())
+        return;
+    const Ref<battle::FightMonsterData> wave = fightMonsterDatas.RemoveAt(0);
+    if (!first && wave->startType == AdvancingWave)
+        AllMove();
+    bool boss = false;
+    const Ref<MonsterTable> monsters = MonsterTable::singleton();
+    for (const Ref<battle::PlaceRoleData>& entry : wave->monsters) {
+        const Ref<monster_ITEM> row = monsters ? monsters->GetItemByID(entry->cardId) : nullptr;
+        if (!row)
+            continue;
+        if (entry->id < 1 || entry->id > 9 || (entry->camp != 1 && entry->camp != 2)) {
+            MyLog::LogError("CreatMonster outside the field, id:{0} camp:{1}", entry->id, entry->camp);
+            continue;
+        }
+        boss = boss || row->IsBoss();
+        const int key = KeyOf(entry->id, entry->camp);
+        CreatMonster(key, row, GetIdToPos(key), FacingOf(entry->camp), entry, true);
+    }
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    rounds->waveStartFlage = boss ? BossWave : 1;
+    if (!first && wave->startType != AdvancingWave)
+        AllMonsterShowTime(false);
+    else if (boss)
+        DoBossAudio();
+    rounds->MonsterAllStart();
+    const bool bossWave = rounds->waveStartFlage == BossWave;
+    rounds->DoAllRoleSkill([bossWave](battle::RoleSkill& skill) { skill.waveBoss = bossWave; });
+}
+
+void PlaceFightManager::AllMove() {
+    _allMoveing = true;
+    ++_moveIndex;
+    const Values& values = Values::Get();
+    const float length = values.runMapLength;
+    for (auto& [key, pos] : idToPos)
+        pos.x += length;
+    const float seconds = length / values.runMapSpeed;
+    allMoveLeft = seconds;
+    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
+        if (fighter->roleType() == battle::RoleType::Player) {
+            fighter->startPos = GetIdToPos(KeyOf(fighter->id, fighter->camp()));
+            fighter->motion().MoveTo(fighter->startPos, seconds, "walk");
+        }
+    CheckAddMap();
+}
+
+void PlaceFightManager::CheckAddMap() {
+    if (_maps.IsEmpty() || _moveIndex % 2 != 0)
+        return;
+    const Vector3 at{static_cast<float>(_moveIndex / 2) * MapLength, 0, 0};
+    if (_maps.Count() == 1) {
+        const Ref<Node> copy = _maps[0]->Clone(mapRoot);
+        copy->SetLocalPosition(at);
+        _maps.Add(copy);
+        return;
+    }
+    _maps[0]->SetLocalPosition(at);
+    _maps.Reverse();
+}
+
+void PlaceFightManager::AllMonsterShowTime(bool first) {
+    _allMonsterShowTime = true;
+    bool boss = false;
+    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
+        if (fighter->roleType() == battle::RoleType::Monster) {
+            fighter->motion().SetOneceLoopAction("born_up", "stand");
+            boss = boss || fighter->GetIsBoss();
+        }
+    PlaceAIManager::singleton()->waveStartFlage = boss ? BossWave : 1;
+    if (boss && !first)
+        PlayBanner(true);
+    if (boss)
+        DoBossAudio();
+    CheckAllMonsterShowTime();
+}
+
+void PlaceFightManager::CheckAllMonsterShowTime() {
+    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
+        if (fighter->roleType() == battle::RoleType::Monster && fighter->motion().action == "born_up")
+            return;
+    _allMonsterShowTime = false;
+    PlaceAIManager::singleton()->OneRoundEffectOver();
+}
+
+void PlaceFightManager::DoBossAudio() {
+    const Ref<stage_ITEM> stage =
+        placeFightData ? TableMgr::singleton()->_Stage->GetItemByID(placeFightData->stageID) : nullptr;
+    if (stage && stage->BossAudio > 0)
+        if (const Ref<BackgroundAudioManager> music = BackgroundAudioManager::singleton())
+            music->PlaySound(stage->BossAudio);
+}
+
+void PlaceFightManager::AllRoleShowTime(Action<> end) {
+    float longest = 0;
+    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles)) {
+        fighter->motion().SetOneceLoopAction("born_up", "stand");
+        if (fighter->roleType() != battle::RoleType::Monster)
+            longest = std::max(longest, fighter->motion().ActionLength("born_up"));
+    }
+    const Ref<PlaceFightManager> self = this;
+    TimeMgr::singleton()->AddOnceEvent(longest, Bind(this, [end = std::move(end)] { Invoke(end); }));
+}
+
+void PlaceFightManager::FightStart() {
+    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
+        fighter->FightStart();
+    _fightStart = true;
+}
+
+void PlaceFightManager::CreatBullet(const battle::BulletClientData& data, int nodeID) {
+    if (data.baseData && data.baseData->m_SoundID > 0)
+        if (const Ref<AudioManager> audio = AudioManager::singleton())
+            audio->PlayAudio(data.baseData->m_SoundID);
+    const int id = GetNextUseID();
+    if (id < 0)
+        return;
+    const auto bullet = New<Bullet>();
+    bullet->data = data;
+    occupied[id] = true;
+    bulls.Set(id, bullet);
+}
+
+int PlaceFightManager::GetNextUseID() {
+    // Ids wrap round to 0 past the table's end and skip what is taken; a full table makes no bullet.
+    for (int tries = 0; tries < max_obj_count; ++tries) {
+        int taken = nextUseID++;
+        if (taken >= max_obj_count) {
+            taken = 0;
+            nextUseID = 1;
+        }
+        if (!occupied[taken])
+            return taken;
+    }
+    return -1;
+}
+
+void PlaceFightManager::RunBullets() {
+    for (const auto& [id, bullet] : Dict<int, Ref<Bullet>>(bulls)) {
+        const Ref<battle::RoleSkill> attacker = bullet->data.attacker.Lock();
+        const Ref<battle::RoleSkill> target = bullet->data.target.Lock();
+        if (attacker && target)
+            attacker->DoBullet(bullet->data.baseData, target);
+        ReadyRemove(id);
+    }
+}
+
+} // namespace game::replay

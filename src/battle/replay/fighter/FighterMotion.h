@@ -1,0 +1,52 @@
+#pragma once
+
+// Where a fighter stands, which way it faces and what it plays, as the replay drives it. A move goes straight (or on
+// an arc, which takes as long) over its time and then reports its end; an action reports its end when its length has
+// passed, and an action without a clip at the next frame. `Step` advances both.
+
+#include "base/Callback.h"
+#include "engine/math/Vector.h"
+
+#include <string>
+
+namespace game::replay {
+
+class FighterMotion {
+public:
+    /// Seconds; absent clips count 0.
+    std::function<float(const std::string&)> clipLength;
+    Action<> onMoveEnd;
+    Action<> onActionEnd;
+
+    /// `seconds` stretches the action to that time; otherwise it lasts its clip.
+    void SetAction(const std::string& name, bool loop, float seconds = -1);
+    /// `once` plays once, then `loop` loops.
+    void SetOneceLoopAction(const std::string& once, const std::string& loop);
+    /// Time 0 places at once and reports the end at once.
+    void MoveTo(Vector3 target, float seconds, const std::string& action);
+    void Place(Vector3 at) { position = at; }
+    void Step(float t);
+    float LeftTime(const std::string& name) const;
+    float ActionLength(const std::string& name) const { return clipLength ? clipLength(name) : 0; }
+    bool moving() const { return moveLeft > 0 || moveEndDue; }
+
+    Vector3 position;
+    Vector3 direction{1, 0, 0};
+    float scale = 1;
+    std::string action = "stand";
+    float actionTime = 0;
+
+private:
+    void EndAction();
+
+    bool loop = true;
+    float actionLength = 0;
+    bool actionEndDue = false;
+    std::string next; // what loops after a once
+    Vector3 moveFrom, moveTo;
+    float moveTime = 0;
+    float moveLeft = 0;
+    bool moveEndDue = false;
+};
+
+} // namespace game::replay

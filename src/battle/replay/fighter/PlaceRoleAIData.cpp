@@ -1,0 +1,286 @@
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+
+#include "battle/replay/Values.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/rules/definitions/FightSkillData.h"
+#include "framework/time/TimeMgr.h"
+#include "records/battle/impact/InstantImpacts.h"
+#include "records/battle/record/PlaceRoleData.h"
+#include "records/battle/skill/SkillData.h"
+#include "resources/audio/AudioManager.h"
+#include "tables/rows/battle/monster_ITEM.h"
+#include "tables/rows/heroes/hero_ITEM.h"
+
+namespace game::replay {
+namespace {
+
+using battle::SkillLocate;
+using battle::StateType;
+
+constexpr int MaxFrom = 5;
+
+int Bit(StateType state) {
+    return static_cast<int>(state);
+}
+
+} // namespace
+
+PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int objectId, battle::RoleType roleType,
+                                 const Ref<battle::PlaceRoleData>& rData, const Ref<hero_ITEM>& hero,
+                                 const Ref<monster_ITEM>& monster, Vector3 position, Vector3 direction, int startRound)
+    : field(field), _objectId(objectId), _roleType(roleType) {
+    attackSpeed = Values::Get().attackSpeed;
+    backSpeed = Values::Get().backSpeed;
+    _motion.position = position;
+    _motion.direction = direction;
+    _motion.onMoveEnd = Bind<&PlaceRoleAIData::OnMoveEnd>(this);
+    _motion.onActionEnd = Bind<&PlaceRoleAIData::OnActionEnd>(this);
+    startPos = position;
+    SetRoleData(rData);
+    _camp = rData ? rData->camp : 0;
+    roleSkill = New<battle::RoleSkill>(false, this, this);
+    roleSkill->nowRound = startRound;
+    if (roleType == battle::RoleType::Player && hero) {
+        _startCardId = hero->id;
+        SetHeroSkill(*hero, true);
+    } else if (roleType == battle::RoleType::Monster && monster) {
+        _startCardId = monster->id;
+        SetMonsterSkill(*monster);
+    }
+    for (const StateType state :
+         {StateType::Stun, StateType::Sleep, StateType::Frozen, StateType::Silence, StateType::Down, StateType::Chaos,
+          StateType::Defect, StateType::NoMove, StateType::Stone})
+        status.SetKeyStatusCondition(Bit(state), true, {},
+                                     {Bit(StateType::Bati), Bit(StateType::Immune), Bit(StateType::Soul)});
+    status.KeyStatusChangeCallBack = [self = Weak<PlaceRoleAIData>(this)](int key, bool on) {
+        if (const Ref<PlaceRoleAIData> controller = self.Lock())
+            controller->KeyStatusChangeCallBack(key, on);
+    };
+}
+
+void PlaceRoleAIData::SetRoleData(const Ref<battle::PlaceRoleData>& data) {
+    _roleData = data;
+    if (data) {
+        for (const auto& [type, value] : data->basePros)
+            basePros.Set(type, value);
+        for (const auto& [type, value] : data->pros)
+            pros.Set(type, value);
+    }
+    if (_roleType == battle::RoleType::Monster)
+        isSummon = true;
+}
+
+Ref<PlaceAIManager> PlaceRoleAIData::sequencer() const {
+    return PlaceAIManager::singleton();
+}
+
+Ref<stage::Role> PlaceRoleAIData::target() const {
+    const Ref<PlaceRoleAIData> aim = _target.Lock();
+    return aim ? aim->model : nullptr;
+}
+
+void PlaceRoleAIData::AddSkills(const List<std::pair<int, SkillLocate>>& skills, bool byLevel) {
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    if (!store)
+        return;
+    for (int i = 0; i < skills.Count(); ++i) {
+        const auto [skillId, locate] = skills[i];
+        if (skillId <= 0)
+            continue;
+        const int level = byLevel && _roleData ? _roleData->passiveSkills.Get(skillId) : 0;
+        const Ref<battle::SkillData> definition =
+            level > 1 ? store->GetSkillLevelData(skillId, level) : store->GetSkill(skillId);
+        if (definition)
+            roleSkill->AddSkill(definition, i < 2, locate);
+    }
+}
+
+void PlaceRoleAIData::SetHeroSkill(const hero_ITEM& row, bool isOwn) {
+    _heroItem = const_cast<hero_ITEM*>(&row);
+    _nomalSkillID = row.norskill;
+    UltSkillID = row.speskill;
+    SetAttackDenfense(row.askill);
+    List<std::pair<int, SkillLocate>> skills{{row.norskill, SkillLocate::Normal},    {row.speskill, SkillLocate::ULT},
+                                             {askill(), SkillLocate::Help},          {dskill(), SkillLocate::Help},
+                                             {row.comboskill, SkillLocate::Combo},   {row.norskill, SkillLocate::Back},
+                                             {row.norskill, SkillLocate::HelpNormal}};
+    if (isOwn && _roleData)
+        for (const auto& [skillId, level] : _roleData->passiveSkills)
+            skills.Add({skillId, SkillLocate::Passive});
+    AddSkills(skills, true);
+}
+
+void PlaceRoleAIData::SetMonsterSkill(const monster_ITEM& row) {
+    _monsterItem = const_cast<monster_ITEM*>(&row);
+    _nomalSkillID = row.norskill;
+    UltSkillID = row.speskill;
+    SetAttackDenfense(row.askill);
+    AddSkills({{row.norskill, SkillLocate::Normal},
+               {row.speskill, SkillLocate::ULT},
+               {row.ps1, SkillLocate::Passive},
+               {row.ps2, SkillLocate::Passive},
+               {askill(), SkillLocate::Help},
+               {dskill(), SkillLocate::Help},
+               {row.norskill, SkillLocate::Back},
+               {row.norskill, SkillLocate::HelpNormal}},
+              false);
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    if (_roleData && store)
+        for (const Ref<battle::PassiveWildcardReplaceData>& replace : _roleData->passiveWildcardReplaceDatas) {
+            if (const Ref<battle::SkillData> skill = store->GetSkill(replace->m_SkillID))
+                roleSkill->AddSkill(skill, false, SkillLocate::Passive);
+            roleSkill->passiveWildcardReplaceDatas.Add(replace);
+        }
+}
+
+void PlaceRoleAIData::SetAttackDenfense(int skillId) {
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    const Ref<battle::SkillData> skill = skillId >= 1 && store ? store->GetSkill(skillId) : nullptr;
+    if (!skill)
+        return;
+    skill->SetImpactParents(nullptr, [&](const Ref<battle::ImpactData>& impact) {
+        if (As<battle::ImpactDefense>(impact))
+            adskill = skillId;
+    });
+}
+
+int PlaceRoleAIData::norskill() const {
+    return _heroItem ? _heroItem->norskill : _monsterItem ? _monsterItem->norskill : 0;
+}
+
+int PlaceRoleAIData::speskill() const {
+    return _heroItem ? _heroItem->speskill : _monsterItem ? _monsterItem->speskill : 0;
+}
+
+int PlaceRoleAIData::askill() const {
+    if (adskill > 0)
+        return 0;
+    return _heroItem ? _heroItem->askill : _monsterItem ? _monsterItem->askill : 0;
+}
+
+int PlaceRoleAIData::comboskill() const {
+    return _heroItem ? _heroItem->comboskill : 0;
+}
+
+void PlaceRoleAIData::FightStart() {
+    roleSkill->SkillInitOver();
+    SetRoleData(_roleData);
+}
+
+void PlaceRoleAIData::RoundStart(int round) {
+    _addMp = false;
+}
+
+void PlaceRoleAIData::RoundEnd() {
+    roleSkill->RoundEnd();
+    beMoreAttackers.Clear();
+}
+
+void PlaceRoleAIData::RoundAttackOver(int t) {
+    roleSkill->RoundAttackOver(t);
+    if (t == battle::RoleSkill::AttackHalf)
+        _mayUseUlt = false;
+}
+
+void PlaceRoleAIData::Clear() {
+    roleSkill->Clear();
+    if (clearEvent)
+        std::exchange(clearEvent, nullptr)->Cancle();
+}
+
+void PlaceRoleAIData::SetIsDefense(bool defense) {
+    _isDefense = defense;
+    status.SetKeyStatus(Bit(StateType::Bati), defense);
+}
+
+bool PlaceRoleAIData::GetIsBoss() {
+    return _monsterItem && _monsterItem->IsBoss();
+}
+
+int PlaceRoleAIData::GetFrom() {
+    return std::min(_heroItem ? _heroItem->from : _monsterItem ? _monsterItem->from : 0, MaxFrom);
+}
+
+int PlaceRoleAIData::GetSex() {
+    return _heroItem ? _heroItem->gender : _monsterItem ? _monsterItem->gender : 0;
+}
+
+int PlaceRoleAIData::GetJob() {
+    return _heroItem ? _heroItem->job : _monsterItem ? _monsterItem->job : 0;
+}
+
+int PlaceRoleAIData::GetSpecies() {
+    return _heroItem ? _heroItem->species : _monsterItem ? _monsterItem->race : 0;
+}
+
+int PlaceRoleAIData::GetCountry() {
+    return _heroItem ? _heroItem->country : _monsterItem ? _monsterItem->country : 0;
+}
+
+int PlaceRoleAIData::GetIdentity() {
+    return _heroItem ? _heroItem->identity_type : 0;
+}
+
+int PlaceRoleAIData::GetAPType() {
+    return _heroItem ? _heroItem->ap_type : 0;
+}
+
+int PlaceRoleAIData::GetRoleTmpID(int kind) {
+    if (kind == 1)
+        return _heroItem ? _heroItem->id : 0;
+    return _monsterItem ? _monsterItem->id : 0;
+}
+
+Ref<battle::RoleSkill> PlaceRoleAIData::getRoleSkill(int slot, int side) {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    return rounds ? rounds->GetRoleSkill(slot, side) : nullptr;
+}
+
+int PlaceRoleAIData::GetMyRoleNum() {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    return rounds ? rounds->GetCampCount(_camp) : 0;
+}
+
+int PlaceRoleAIData::GetEnemyRoleNum() {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    return rounds ? rounds->GetCampCount(_camp == 1 ? 2 : 1) : 0;
+}
+
+int PlaceRoleAIData::GetSceneRound() {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    return rounds ? rounds->nowRound() : 0;
+}
+
+int PlaceRoleAIData::summonRole(const Ref<battle::ImpactSummon>& impact, int slot) {
+    const Ref<PlaceFightManager> battlefield = battlefield_();
+    return battlefield ? battlefield->SummonRole(this, impact, slot) : 0;
+}
+
+void PlaceRoleAIData::addBullet(const battle::BulletClientData& bullet, int nodeID) {
+    if (const Ref<PlaceFightManager> battlefield = battlefield_())
+        battlefield->CreatBullet(bullet, nodeID);
+}
+
+void PlaceRoleAIData::playAudio(int audioId) {
+    if (const Ref<AudioManager> audio = AudioManager::singleton())
+        audio->PlayAudio(audioId);
+}
+
+void PlaceRoleAIData::copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on, int copyID,
+                               const Ref<battle::RoleSkill>& fighter) {
+    if (const Ref<PlaceFightManager> battlefield = battlefield_())
+        battlefield->CopyRole(impact, on, copyID, fighter);
+}
+
+void PlaceRoleAIData::usePassiveStart(int skillID) {
+    if (const Ref<PlaceAIManager> rounds = sequencer())
+        roleSkill->SetRoundSkillData(rounds->FindRoundSkillData(id, _camp, skillID));
+}
+
+List<Ref<battle::PlaceFightRoundSkillData>>
+PlaceRoleAIData::GetRoleRoundSkillDatas(const Ref<battle::RoleSkill>& fighter) {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    return rounds && fighter ? rounds->GetRoleRoundSkillParts(*fighter) : List<Ref<battle::PlaceFightRoundSkillData>>{};
+}
+
+} // namespace game::replay

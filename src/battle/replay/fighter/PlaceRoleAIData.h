@@ -1,0 +1,255 @@
+#pragma once
+
+// The controller of one fighter during a replay: its identity, properties and status word, and its skill runtime in
+// display mode, which takes every outcome from the record. The sequencer hands it attack records and polls its step;
+// the controller plays one record at a time.
+//
+// Where the fighter stands, which way it faces and which action it plays are kept here as the fighter's motion, and
+// go to its model when it has one. An action without a clip ends at the next frame, so a replay runs headless.
+//
+// PlaceRoleAIData.cpp: construction, skills, the answers to the rules and the round hooks. PlaceRoleAIDataPlay.cpp:
+// attack playback. PlaceRoleAIDataHealth.cpp: properties, numbers and death.
+
+#include "battle/replay/api/IFighterAI.h"
+#include "battle/replay/fighter/FighterMotion.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/rules/fighter/RoleSkill.h"
+#include "records/battle/skill/SkillMoveWay.h"
+
+namespace game {
+struct hero_ITEM;
+struct monster_ITEM;
+class IEventHandle;
+} // namespace game
+
+namespace game::replay {
+
+class PlaceAIManager;
+class PlaceFightManager;
+
+using battle::TargetPointType;
+
+class PlaceRoleAIData final : public Object,
+                              public IFighterAI,
+                              public battle::RoleSkillDelegate,
+                              public battle::RoleSkillClientDelegate {
+public:
+    /// `objectId` is the fighter's key on the field; `startRound` the sequencer's round.
+    PlaceRoleAIData(const Ref<PlaceFightManager>& field, int objectId, battle::RoleType roleType,
+                    const Ref<battle::PlaceRoleData>& rData, const Ref<hero_ITEM>& hero,
+                    const Ref<monster_ITEM>& monster, Vector3 position, Vector3 direction, int startRound);
+
+    // IFighterAI
+    Ref<stage::Role> role() const override { return model; }
+    int GetID() const override { return id; }
+    int camp() const override { return _camp; }
+    int startCardId() const override { return _startCardId; }
+    double GetProValue(battle::ProType type) const override;
+    bool GetStatus(int bit) const override { return status.GetKeyStatus(bit); }
+    Ref<battle::PlaceRoleData> roleData() const override { return _roleData; }
+    Ref<battle::RoleSkill> RoleSkill() const override { return roleSkill; }
+    int speskill() const override;
+    int askill() const override;
+    int dskill() const override { return adskill; }
+    int comboskill() const override;
+    bool mayUseUlt() const override { return _mayUseUlt; }
+    Ref<stage::Role> target() const override;
+
+    int norskill() const;
+    int objectId() const { return _objectId; }
+    battle::RoleType roleType() const { return _roleType; }
+    const Ref<hero_ITEM>& heroItem() const { return _heroItem; }
+    const Ref<monster_ITEM>& monsterItem() const { return _monsterItem; }
+    void SetRoleData(const Ref<battle::PlaceRoleData>& data);
+    void SetCamp(int camp) { _camp = camp; }
+    void SetMayUseUlt(bool may) { _mayUseUlt = may; }
+    FighterMotion& motion() { return _motion; }
+    const FighterMotion& motion() const { return _motion; }
+
+    void FightStart();
+    void RoundStart(int round);
+    void RoundEnd();
+    void RoundAttackOver(int t);
+    void Excute(float t);
+    void Clear();
+
+    // Playback.
+    int Step() const { return step; }
+    void ClearStep() { step = 0; }
+    void Start(const Ref<battle::PlaceFightRoundData>& record);
+    void DoAttackHelp(const Ref<battle::PlaceFightRoundData>& record) { Start(record); }
+    bool DoDefenseHelp(const Ref<battle::PlaceFightRoundData>& record);
+    void DoDefenseSkillHelp(const Ref<battle::PlaceFightRoundData>& record);
+    void DoComboSkill(const Ref<battle::PlaceFightRoundData>& record);
+    void GoToStartPos();
+    void SetStartPos(Vector3 pos);
+    void ResetPos();
+    bool GetActiveAction() const;
+    bool GetNotBackActiveAction() const;
+    bool GetAttackSameCamp() const;
+    bool isDefense() const { return _isDefense; }
+    void SetIsDefense(bool defense);
+    Vector3 startPos;
+    Records* pendingFightBacks() { return fightBacks ? &*fightBacks : nullptr; }
+    void SetFightBacks(const Records& records) { fightBacks = records; }
+
+    // Properties and death.
+    double GetBaseProValue(battle::ProType t) const;
+    void AddProValue(battle::ProType t, double v);
+    void SetProValue(battle::ProType t, double v);
+    void ShieldChange(battle::ProType t, double v);
+    bool IsDead() const { return GetProValue(battle::ProType::HP_Current) <= 0; }
+    void SetDead();
+    bool CheckLife();
+    bool ReadyRemove() const { return checkRemove; }
+    bool GetShowLock() const { return showLockStatus != 0; }
+    /// The seconds left of the named action, 0 when another plays.
+    float GetActionLeftTime(const std::string& action) const { return _motion.LeftTime(action); }
+    /// Refreshes what the status bits show.
+    void CheckStatusEffects() {}
+    battle::BaseStatus& statusWord() { return status; }
+
+    int id = 0;     // the slot now
+    int onlyID = 0; // the slot it was added under
+    bool isSummon = false;
+    bool isDeadRemove = false;
+    bool IsCover = true;
+    int life = -1;
+    Ref<stage::Role> model; // null until the presentation gives it one
+    Weak<PlaceRoleAIData> targetAIData;
+    Ref<battle::PlaceFightRoundData> placeFightRoundData;
+    Dict<battle::ProType, double> pros;
+    Dict<battle::ProType, double> basePros;
+    Records goOns;
+
+    // RoleSkillDelegate
+    double getBaseProValue(battle::ProType t) override { return GetBaseProValue(t); }
+    double getProValue(battle::ProType t) override { return GetProValue(t); }
+    void setProValue(battle::ProType t, double change) override { AddProValue(t, change); }
+    bool getStatus(int key) override { return status.GetKeyStatus(key); }
+    void setStatus(int key, bool state) override { status.SetKeyStatus(key, state); }
+    battle::BaseStatus& getBaseStatus() override { return status; }
+    int getID() override { return id; }
+    int getCamp() override { return _camp; }
+    int getStartID() override { return _objectId; }
+    battle::RoleType GetRoleType() override { return _roleType; }
+    bool GetIsBoss() override;
+    int GetFrom() override;
+    int GetSex() override;
+    int GetJob() override;
+    int GetSpecies() override;
+    int GetCountry() override;
+    int GetIdentity() override;
+    int GetAPType() override;
+    int GetRoleTmpID(int kind) override;
+    Ref<battle::RoleSkill> getRoleSkill(int id, int camp) override;
+    battle::Fighters getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
+                                     const Ref<battle::ActionData>& data,
+                                     const Ref<battle::RoleSkill>& ignore) override;
+    int GetMyRoleNum() override;
+    int GetEnemyRoleNum() override;
+    int GetSceneRound() override;
+    void changeHero(const Ref<battle::ImpactChangeHero>& impact, bool on) override {}
+    void changeModel(const Ref<battle::ImpactChangeModel>& impact, bool on) override {}
+    int summonRole(const Ref<battle::ImpactSummon>& impact, int slot) override;
+    Ref<battle::RoleSkill> copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on) override { return nullptr; }
+
+    // RoleSkillClientDelegate
+    void setAction(const std::string& name, bool loop) override { _motion.SetAction(name, loop); }
+    void setActionTime(const std::string& name, float seconds) override { _motion.SetAction(name, false, seconds); }
+    void setLoopActionTime(const std::string& name, float seconds) override { _motion.SetAction(name, true, seconds); }
+    float getActionTime() override { return _motion.actionTime; }
+    std::string getActionName() override { return _motion.action; }
+    void syncOrigin() override {}
+    void addBullet(const battle::BulletClientData& bullet, int nodeID) override;
+    int addEffect(int id, bool forceLoop) override { return 0; }
+    void removeEffect(int handle) override {}
+    void playAudio(int id) override;
+    void showProChange(battle::ProType pt, int v, battle::PlaceRoleHurtType t, const Ref<battle::RoleSkill>& attacker,
+                       int aNum, int lNum) override;
+    void showRoleTipImg(const std::string& image, bool mark) override;
+    void ShowStatus(const Ref<battle::ImpactState>& impact, bool on) override {}
+    void showShake(const Ref<battle::ImpactShake>& impact) override {}
+    void showBlur(const Ref<battle::ImpactBlur>& impact) override {}
+    void showPolar(const Ref<battle::ImpactPolar>& impact) override {}
+    void showFeature(const Ref<battle::ImpactFeature>& impact) override {}
+    void showScale(const Ref<battle::ImpactScale>& impact, bool on) override {}
+    void showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) override {}
+    void showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) override {}
+    void copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on, int copyID,
+                  const Ref<battle::RoleSkill>& fighter) override;
+    void usePassiveStart(int skillID) override;
+    List<Ref<battle::PlaceFightRoundSkillData>> GetRoleRoundSkillDatas(const Ref<battle::RoleSkill>& fighter) override;
+
+private:
+    Ref<PlaceAIManager> sequencer() const;
+    Ref<PlaceFightManager> battlefield_() const { return field.Lock(); }
+    void SetHeroSkill(const hero_ITEM& row, bool isOwn);
+    void SetMonsterSkill(const monster_ITEM& row);
+    void SetAttackDenfense(int skillId);
+    void AddSkills(const List<std::pair<int, battle::SkillLocate>>& skills, bool byLevel);
+    void KeyStatusChangeCallBack(int key, bool on);
+    void OnDeadBit();
+    void StartDying();
+    void ShowTip(const std::string& image);
+    void ShowHudCaption(int textId);
+
+    // Playback: PlaceRoleAIDataPlay.cpp.
+    void OnActionEnd();
+    void OnMoveEnd();
+    void StartUseSkill(int skillID);
+    battle::SkillLocate LocateOf(int skillID) const;
+    void FireSkillTrigger(bool ult);
+    void OnDeathActionEnd();
+    bool CheckOtherAttack();
+    void ToFriendAttack();
+    Vector3 GetFrontPos(float offsetX) const;
+    void RunHome(const std::string& action);
+    void ClearMoveWays() {
+        skillMoveJump = nullptr;
+        skillMoveRush = nullptr;
+        skillMoveRun = nullptr;
+    }
+    bool InBattleScene() const;
+    battle::Fighters FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
+                                               const Ref<battle::ActionData>& data) const;
+
+    const Weak<PlaceFightManager> field;
+    const int _objectId;
+    const battle::RoleType _roleType;
+    int _camp = 0;
+    int _startCardId = 0;
+    Ref<battle::PlaceRoleData> _roleData;
+    Ref<hero_ITEM> _heroItem;
+    Ref<monster_ITEM> _monsterItem;
+    battle::BaseStatus status;
+    int showLockStatus = 0;
+    Ref<battle::RoleSkill> roleSkill;
+    FighterMotion _motion;
+
+    int step = 0;
+    float attackSpeed = 10;
+    float backSpeed = 10;
+    int UltSkillID = 0;
+    int _nomalSkillID = 0;
+    int adskill = 0;
+    bool _isDefense = false;
+    bool _mayUseUlt = false;
+    bool _addMp = false;
+    bool checkRemove = false;
+    bool tipMark = false;
+    float nowAttackTime = 0;
+    Ref<IEventHandle> clearEvent;
+    Weak<PlaceRoleAIData> _target;
+    Ref<battle::SkillMoveJump> skillMoveJump;
+    Ref<battle::SkillMoveRush> skillMoveRush;
+    Ref<battle::SkillMoveRun> skillMoveRun;
+    Vector3 moveTarget;
+    float moveTime = 0;
+    std::string runEnd;
+    TargetPointType targetPointType = TargetPointType::EnemyFront;
+    std::optional<Records> fightBacks;
+    List<Weak<battle::RoleSkill>> beMoreAttackers;
+};
+
+} // namespace game::replay

@@ -1,0 +1,292 @@
+// A fighter's properties: changes from the record within their bounds, their numbers, and death, which the record
+// has to confirm before it is shown.
+
+#include "battle/replay/api/IHurtDisplay.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/rules/Values.h"
+#include "framework/time/TimeMgr.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/scenes/SceneMgr.h"
+
+namespace game::replay {
+namespace {
+
+using battle::PlaceRoleHurtType;
+using battle::ProType;
+using battle::StateType;
+
+constexpr float FadeSeconds = 1;
+
+int Bit(StateType state) {
+    return static_cast<int>(state);
+}
+
+bool ActiveSceneIsBattle() {
+    const Ref<SceneMgr> scenes = SceneMgr::singleton();
+    const Ref<SceneBase> scene = scenes ? scenes->curScene() : nullptr;
+    return scene && scene->name() == SceneMgr::BattleSceneName;
+}
+
+} // namespace
+
+double PlaceRoleAIData::GetProValue(ProType type) const {
+    const double value = pros.Get(type);
+    return type == ProType::Dodge ? std::min<double>(value, battle::Place::Value::Get().dodgeMaxScale) : value;
+}
+
+double PlaceRoleAIData::GetBaseProValue(ProType t) const {
+    return basePros.Get(t);
+}
+
+void PlaceRoleAIData::AddProValue(ProType t, double v) {
+    const Ref<PlaceFightManager> battlefield = battlefield_();
+    if (battlefield && !battlefield->fightStart())
+        return;
+    const double c = pros.Get(t);
+    switch (t) {
+    case ProType::Shield:
+    case ProType::ShieldHit:
+        if (c + v <= 0)
+            v = -c;
+        ShieldChange(t, v);
+        break;
+    case ProType::HP_Max:
+        if (c + v < 0)
+            v = -c;
+        if (c + v < pros.Get(ProType::HP_Current))
+            SetProValue(ProType::HP_Current, c + v);
+        break;
+    case ProType::MP_Current:
+        if (GetStatus(Bit(StateType::LockMP)) && v > 0)
+            v = 0;
+        if (c + v < 0)
+            v = -c;
+        break;
+    case ProType::MP_Max:
+        if (c + v < 0)
+            v = -c;
+        break;
+    case ProType::HP_Current: {
+        if (GetStatus(Bit(StateType::LockHP)) && v > 0)
+            v = 0;
+        const double hpMax = pros.Get(ProType::HP_Max);
+        if (c + v < 0)
+            v = -c;
+        else if (c + v > hpMax)
+            v = hpMax - c;
+        if (c + v > 0) {
+            if (GetStatus(battle::FightConst::S_DEAD))
+                status.SetKeyStatus(battle::FightConst::S_DEAD, false);
+            break;
+        }
+        roleSkill->DoTriggers(battle::TriggerConditionType::DeadFront);
+        const double h = pros.Get(ProType::HP_Current);
+        if (GetStatus(Bit(StateType::NoDie)) || GetStatus(Bit(StateType::Soul))) {
+            if (v + h <= 0)
+                v = 1 - h;
+            break;
+        }
+        if (v + h > 0)
+            break;
+        pros.Set(ProType::HP_Current, 0);
+        status.SetKeyStatus(battle::FightConst::S_DEAD, true);
+        return; // a revival wrote the recorded hit points, which stand
+    }
+    default:
+        break;
+    }
+    pros.Set(t, v + pros.Get(t));
+    if (t == ProType::Damage_Less && pros.Get(t) < -1)
+        showRoleTipImg("s_ys", true);
+}
+
+void PlaceRoleAIData::SetProValue(ProType t, double v) {
+    double a = std::max(v, 0.0);
+    switch (t) {
+    case ProType::HP_Max:
+        if (a < pros.Get(ProType::HP_Current))
+            SetProValue(ProType::HP_Current, a);
+        pros.Set(ProType::HP_Max, a);
+        return;
+    case ProType::MP_Max:
+        if (a < pros.Get(ProType::MP_Current))
+            SetProValue(ProType::MP_Current, a);
+        pros.Set(ProType::MP_Max, a);
+        return;
+    case ProType::HP_Current: {
+        a = std::min(a, pros.Get(ProType::HP_Max));
+        if (a != 0) {
+            if (GetStatus(battle::FightConst::S_DEAD))
+                status.SetKeyStatus(battle::FightConst::S_DEAD, false);
+            pros.Set(ProType::HP_Current, a);
+            return;
+        }
+        const double p = pros.Get(ProType::HP_Current);
+        roleSkill->DoTriggers(battle::TriggerConditionType::DeadFront);
+        if (GetStatus(Bit(StateType::NoDie)) || GetStatus(Bit(StateType::Soul))) {
+            pros.Set(ProType::HP_Current, 1);
+            return;
+        }
+        if (pros.Get(ProType::HP_Current) > p)
+            return;
+        pros.Set(ProType::HP_Current, 0);
+        status.SetKeyStatus(battle::FightConst::S_DEAD, true);
+        return;
+    }
+    case ProType::MP_Current:
+        if (GetStatus(Bit(StateType::LockMP)) && a > pros.Get(ProType::MP_Current))
+            return;
+        pros.Set(ProType::MP_Current, a);
+        return;
+    default:
+        pros.Set(t, v);
+    }
+}
+
+void PlaceRoleAIData::ShieldChange(ProType t, double v) {
+    roleSkill->roleSkillImpact.RemoveShieldBuff(t, v);
+    // The shield's effect comes with the presentation's effects; the rules' bookkeeping is done.
+}
+
+void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, const Ref<battle::RoleSkill>& attacker,
+                                    int aNum, int lNum) {
+    const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton();
+    const auto show = [&](const std::string& prefix, int value, const std::string& image) {
+        if (numbers)
+            numbers->ShowHurtNum(model, _objectId, prefix, value, image);
+    };
+    if (pt == ProType::MP_Current) {
+        if (attacker && !GetStatus(Bit(StateType::LockMP)) && v >= 1)
+            show("b1_", v, "");
+        return;
+    }
+    if (pt != ProType::HP_Current)
+        return;
+    if (v >= 1) {
+        if (GetStatus(Bit(StateType::LockHP)))
+            return;
+        show("g1_", v, "");
+    } else {
+        const bool normal = attacker && attacker->GetSkillIsNomal();
+        switch (t) {
+        case PlaceRoleHurtType::Nomal:
+            show(normal ? "w2_" : "y2_", -v, "");
+            break;
+        case PlaceRoleHurtType::Crit:
+            show(normal ? "w1_" : "y1_", -v, "");
+            break;
+        case PlaceRoleHurtType::Dodge:
+            show("y1_", 0, "sb_y");
+            break;
+        case PlaceRoleHurtType::Immune:
+            show("y1_", 0, "wd_y");
+            break;
+        case PlaceRoleHurtType::Immune1:
+            show("y1_", 0, "my_y");
+            break;
+        default:
+            break;
+        }
+        if (t == PlaceRoleHurtType::Nomal || t == PlaceRoleHurtType::Crit) {
+            if (aNum >= 1)
+                show("y2_", aNum, "xs_y");
+            if (lNum >= 1)
+                show("y2_", lNum, "js_y");
+        }
+    }
+    if (v < 0 && attacker) {
+        beMoreAttackers.RemoveAll([](const Weak<battle::RoleSkill>& other) {
+            const Ref<battle::RoleSkill> alive = other.Lock();
+            return !alive || alive->GetEventActionIsOver();
+        });
+        if (!beMoreAttackers.Exists([&](const Weak<battle::RoleSkill>& other) { return other.Lock() == attacker; }))
+            beMoreAttackers.Add(attacker);
+    }
+}
+
+void PlaceRoleAIData::showRoleTipImg(const std::string& image, bool mark) {
+    if (mark && std::exchange(tipMark, true))
+        return;
+    ShowTip(image);
+}
+
+void PlaceRoleAIData::KeyStatusChangeCallBack(int key, bool on) {
+    if (key == battle::FightConst::S_DEAD && on)
+        OnDeadBit();
+}
+
+void PlaceRoleAIData::OnDeadBit() {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    const bool copy = roleSkill->roleSkillImpact.M_ImpactCopyRole() != nullptr;
+    const bool removed = copy || (rounds && rounds->CheckServerRoleRemove(GetID(), _startCardId, _camp, onlyID));
+    if (!removed || (rounds && rounds->GetRoleIsBeAttack(*this))) {
+        status.SetKeyStatus(battle::FightConst::S_DEAD, false);
+        const double recorded = rounds ? rounds->GetServerRoleMinHp(*this) : -1;
+        if (recorded > 0) {
+            pros.Set(ProType::HP_Current, recorded);
+            _motion.SetAction("stand", true);
+        }
+        return;
+    }
+    StartDying();
+    roleSkill->DeadEvent();
+}
+
+void PlaceRoleAIData::StartDying() {
+    if (pros.Get(ProType::HP_Current) > 0)
+        pros.Set(ProType::HP_Current, 0);
+    if (isSummon) {
+        if (_motion.action != "dead") {
+            checkRemove = true;
+            _motion.SetAction("dead", false);
+        }
+    } else if (_motion.action != "dead" && _motion.action != "injury" && _motion.action != "injury_stand") {
+        checkRemove = true;
+        _motion.SetAction("injury", false);
+    }
+}
+
+void PlaceRoleAIData::SetDead() {
+    if (!GetStatus(battle::FightConst::S_DEAD)) {
+        status.SetKeyStatus(battle::FightConst::S_DEAD, true);
+        return;
+    }
+    const bool falling = _motion.action == "dead" || _motion.action == "injury" || _motion.action == "injury_stand";
+    if (!falling) {
+        StartDying();
+        return;
+    }
+    if (!checkRemove) {
+        checkRemove = true;
+        OnDeathActionEnd();
+    }
+}
+
+void PlaceRoleAIData::OnDeathActionEnd() {
+    if (clearEvent)
+        return;
+    const Ref<PlaceAIManager> rounds = sequencer();
+    if (!isSummon && ActiveSceneIsBattle()) {
+        _motion.SetAction("injury_stand", true);
+        if (rounds)
+            rounds->ReadyRemoveRoleAIData(this);
+        return;
+    }
+    clearEvent = TimeMgr::singleton()->AddOnceEvent(FadeSeconds, Bind(this, [this] {
+                                                        clearEvent = nullptr;
+                                                        if (const Ref<PlaceFightManager> battlefield = battlefield_())
+                                                            battlefield->ReadyRemove(_objectId);
+                                                    }));
+}
+
+bool PlaceRoleAIData::CheckLife() {
+    const Ref<PlaceAIManager> rounds = sequencer();
+    if ((rounds && rounds->nowCampId() == _camp) || life < 0 || (rounds && rounds->nowRound() < life))
+        return true;
+    status.SetKeyStatus(battle::FightConst::S_DEAD, true);
+    life = -1;
+    return false;
+}
+
+} // namespace game::replay

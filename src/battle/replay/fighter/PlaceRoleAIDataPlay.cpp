@@ -1,0 +1,543 @@
+// How a controller plays one attack record: it finds the target, moves there in the way the skill prescribes, hands
+// the skill and its recorded outcome to the rules, waits for the action to end, and runs home.
+//
+//   0 idle -> 1 target -> 2 moving -> 3 arrived -> 4 skill -> 5 ready to return -> 6 running home -> 0
+
+#include "battle/replay/Values.h"
+#include "battle/replay/api/IHurtDisplay.h"
+#include "battle/replay/api/Windows.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/rules/Values.h"
+#include "battle/rules/definitions/FightSkillData.h"
+#include "engine/scene/GameTime.h"
+#include "framework/log/MyLog.h"
+#include "records/battle/skill/SkillData.h"
+#include "social/guide/api/GuideManager.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/hero_ITEM.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "ui/scenes/SceneMgr.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::replay {
+namespace {
+
+using Type = battle::PlaceRoleFightType;
+using battle::StateType;
+
+constexpr float StuckSeconds = 15;
+constexpr float Radius = 0.5f; // of every fighter, until models bring their own
+constexpr float DefenseGap = 0.5f;
+constexpr float DefenseTargetGap = 0.5f;
+constexpr int ComboText = 238, BackNormalText = 239, HelpText = 240;
+
+bool IsIdleAction(const std::string& action) {
+    for (const char* idle : {"stand", "defense", "dead", "change", "injury", "injury_stand", "dizziness"})
+        if (action == idle)
+            return true;
+    return false;
+}
+
+float Gap(Vector3 a, Vector3 b) {
+    return (a - b).Length();
+}
+
+} // namespace
+
+bool PlaceRoleAIData::InBattleScene() const {
+    return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene);
+}
+
+void PlaceRoleAIData::ShowTip(const std::string& image) {
+    if (const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton())
+        numbers->ShowTipImg(model, _objectId, image);
+}
+
+void PlaceRoleAIData::ShowHudCaption(int textId) {
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    if (const Ref<IBattleUI> hud = ui ? ui->FindView<IBattleUI>(BattleUIName) : nullptr)
+        hud->ShowRoleTipItem(model, textId);
+}
+
+void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
+    record->doing = true;
+    const int skillId = record->skillData->skillID;
+    if (id > 3 && skillId > 0) {
+        if (skillId == _nomalSkillID) {
+            ShowTip("yh_r1");
+            ShowHudCaption(BackNormalText);
+        } else if (skillId == askill()) {
+            ShowTip("yh_r2");
+            ShowHudCaption(HelpText);
+        }
+    }
+    if (record->attackType == Type::AgainAttack)
+        ShowTip("s_zd");
+    if (fightBacks) {
+        fightBacks->Remove(record);
+        if (fightBacks->IsEmpty())
+            fightBacks.reset();
+    }
+    placeFightRoundData = record;
+    step = 1;
+    const Ref<PlaceAIManager> rounds = sequencer();
+    const Ref<PlaceRoleAIData> aim = rounds ? rounds->Living(record->targetId, record->targetCamp) : nullptr;
+    _target = aim;
+    switch (record->attackType) {
+    case Type::Nomal:
+    case Type::Attack:
+        attackSpeed = Values::Get().attackSpeed;
+        backSpeed = Values::Get().backSpeed;
+        break;
+    default:
+        break;
+    }
+    if (!aim) {
+        step = 0;
+        return;
+    }
+    targetAIData = aim;
+    const Ref<PlaceFightManager> battlefield = battlefield_();
+    int s = aim->id;
+    if (!(battlefield && battlefield->sceneType() == battle::PlaceSceneType::OnSKLXHook)) {
+        if (record->attackType != Type::BackAttack)
+            s = PlaceAIManager::GetFirstId(s);
+        s = PlaceFightManager::KeyOf(s, aim->camp());
+    }
+    const Vector3 p = battlefield ? battlefield->GetIdToPos(s) : Vector3{};
+    step = 2;
+    if (_isDefense) {
+        const Vector3 to = p + aim->motion().direction * (Radius + Radius + DefenseGap);
+        _motion.MoveTo(to, Gap(to, _motion.position) / attackSpeed, "run");
+        return;
+    }
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    const Ref<battle::SkillData> skill = store ? store->GetSkill(skillId) : nullptr;
+    if (!skill) {
+        step = 0;
+        return;
+    }
+    targetPointType = TargetPointType::EnemyFront;
+    float gap = 0.5f;
+    const Ref<battle::SkillMoveWay> way = skill->m_MoveWay;
+    ClearMoveWays();
+    if (const auto run = As<battle::SkillMoveRun>(way)) {
+        targetPointType = run->m_TargetPointType;
+        gap = run->m_Distance;
+        skillMoveRun = run;
+    } else if (const auto rush = As<battle::SkillMoveRush>(way)) {
+        targetPointType = rush->m_PointType;
+        gap = rush->m_Distance;
+        attackSpeed = rush->m_Speed;
+        skillMoveRush = rush;
+    } else if (const auto jump = As<battle::SkillMoveJump>(way)) {
+        targetPointType = jump->m_PointType;
+        gap = jump->m_Distance;
+        attackSpeed = jump->m_Speed;
+        skillMoveJump = jump;
+    } else if (const auto teleport = As<battle::SkillMoveTeleport>(way)) {
+        targetPointType = teleport->m_TargetPointType;
+        gap = teleport->m_Distance;
+    }
+    // Without a move way the skill is used where the fighter stands, so that its results still count.
+    if ((targetPointType == TargetPointType::Origin && (!InBattleScene() || id < 4)) || !way) {
+        ClearMoveWays();
+        runEnd.clear();
+        _motion.Place(way ? GetFrontPos(id < 4 ? 0 : 1.5f) : _motion.position);
+        OnMoveEnd();
+        return;
+    }
+    if (record->targetType == Type::DefenseHelp) {
+        gap += DefenseTargetGap + Radius;
+        if (const Ref<PlaceRoleAIData> defended = aim->_target.Lock())
+            gap += Radius;
+    }
+    const Vector3 d = _motion.position.x > aim->motion().position.x ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+    Vector3 q;
+    switch (targetPointType) {
+    case TargetPointType::Formation: {
+        const bool turned =
+            (GetStatus(static_cast<int>(StateType::Defect)) || GetStatus(static_cast<int>(StateType::Chaos))) &&
+            aim->camp() == _camp;
+        const int key = turned ? (_camp == 2 ? 2 : 11) : (_camp == 1 ? 2 : 11);
+        q = battlefield ? battlefield->GetIdToPos(key) : Vector3{};
+        q.x += (turned ? -1.5f : 1.5f) * _motion.direction.x;
+        break;
+    }
+    case TargetPointType::EnemyBack:
+        q = p + Vector3{-d.x, d.y, d.z} * (gap + Radius + Radius);
+        break;
+    case TargetPointType::Origin:
+        q = GetFrontPos(id < 4 ? 0 : 1.5f);
+        break;
+    default:
+        q = p + d * (gap + Radius + Radius);
+        break;
+    }
+    switch (way->m_TargetPointWay) {
+    case battle::TargetPointWay::Teleport:
+        runEnd.clear();
+        _motion.Place(q);
+        OnMoveEnd();
+        return;
+    case battle::TargetPointWay::Run:
+        if (!skillMoveRun) {
+            step = 0;
+            return;
+        }
+        moveTarget = q;
+        runEnd = "run_end";
+        moveTime = Gap(q, _motion.position) / attackSpeed;
+        _motion.SetAction("run_ready", false);
+        return;
+    case battle::TargetPointWay::Jump:
+    case battle::TargetPointWay::Rush: {
+        const bool jumping = way->m_TargetPointWay == battle::TargetPointWay::Jump;
+        if (jumping ? !skillMoveJump : !skillMoveRush) {
+            step = 0;
+            return;
+        }
+        const std::string takeOff = jumping ? skillMoveJump->m_Action1.str() : skillMoveRush->m_Action1.str();
+        moveTarget = q;
+        runEnd = jumping ? skillMoveJump->m_Action3.str() : skillMoveRush->m_Action3.str();
+        moveTime = Gap(q, _motion.position) / attackSpeed;
+        _motion.SetAction(takeOff, false);
+        return;
+    }
+    default:
+        step = 0;
+        MyLog::LogError("skillData.m_MoveWay.m_TargetPointWay:{0}", way->m_TargetPointWay);
+    }
+}
+
+void PlaceRoleAIData::OnActionEnd() {
+    if (checkRemove)
+        return OnDeathActionEnd();
+    if (skillMoveRun) {
+        skillMoveRun = nullptr;
+        _motion.MoveTo(moveTarget, moveTime, "run");
+        return ToFriendAttack();
+    }
+    if (skillMoveRush) {
+        const std::string action = skillMoveRush->m_Action2.str();
+        skillMoveRush = nullptr;
+        _motion.MoveTo(moveTarget, moveTime, action);
+        return ToFriendAttack();
+    }
+    if (skillMoveJump) {
+        const std::string action = skillMoveJump->m_Action2.str();
+        skillMoveJump = nullptr;
+        _motion.MoveTo(moveTarget, moveTime, action);
+        return ToFriendAttack();
+    }
+    if (placeFightRoundData && placeFightRoundData->attackType == Type::DefenseHelp) {
+        if (step == 4) {
+            step = 5;
+            placeFightRoundData->attackType = Type::Nomal;
+            RunHome("run_back");
+        }
+        return;
+    }
+    switch (step) {
+    case 5:
+        step = 6;
+        RunHome("run_back");
+        return;
+    case 4:
+        if (fightBacks && !fightBacks->IsEmpty())
+            return Start((*fightBacks)[0]);
+        if (targetPointType != TargetPointType::Origin || (InBattleScene() && id >= 4)) {
+            step = 5;
+            roleSkill->ActionEnd();
+            _motion.SetAction("run_ready_back", false);
+        } else {
+            step = 6;
+            _motion.Place(startPos);
+            roleSkill->ActionEnd();
+            OnMoveEnd();
+        }
+        return;
+    case 3: {
+        roleSkill->SetRoundSkillData(placeFightRoundData->skillData);
+        const Ref<battle::NewSkillData> using_ = roleSkill->GetUseSkill();
+        const bool ult = using_ && using_->baseData && using_->baseData->m_SkillType == battle::SkillType::ULT;
+        const int skillId = roleSkill->RoundSkillData()->skillID;
+        if (ult && _roleType == battle::RoleType::Player && InBattleScene()) {
+            _mayUseUlt = false;
+            const Ref<model_ITEM> modelRow =
+                _heroItem ? TableMgr::singleton()->_Model->GetItemByID(_heroItem->model) : nullptr;
+            const Ref<PlaceFightManager> battlefield = battlefield_();
+            if (modelRow && battlefield)
+                return battlefield->ShowTexie(modelRow->paintingName, this,
+                                              Bind(this, [this, skillId] { StartUseSkill(skillId); }));
+            return StartUseSkill(skillId);
+        }
+        return StartUseSkill(skillId);
+    }
+    default:
+        return;
+    }
+}
+
+void PlaceRoleAIData::RunHome(const std::string& action) {
+    _motion.MoveTo(startPos, Gap(startPos, _motion.position) / backSpeed, action);
+}
+
+void PlaceRoleAIData::OnMoveEnd() {
+    if (isDeadRemove) {
+        _motion.SetAction("injury_stand", true);
+        _motion.Place(startPos);
+        step = 0;
+        return;
+    }
+    if (step == 2) {
+        step = 3;
+        if (_isDefense) {
+            _motion.SetAction("defense", true);
+            roleSkill->SetRoundSkillData(placeFightRoundData->skillData);
+            return StartUseSkill(placeFightRoundData->skillData->skillID);
+        }
+        if (!runEnd.empty())
+            return _motion.SetAction(runEnd, false);
+        return OnActionEnd();
+    }
+    if (_motion.action != "stand") {
+        if (_motion.action == "run_back")
+            _motion.SetOneceLoopAction("run_end_back", "stand");
+        else
+            _motion.SetAction("stand", true);
+    }
+    _isDefense = false;
+    ClearMoveWays();
+    runEnd.clear();
+    if (step == 0)
+        return;
+    step = 0;
+    const Vector3 facing = _camp == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+    _motion.direction = facing;
+    if (!goOns.IsEmpty()) {
+        const Ref<battle::PlaceFightRoundData> next = goOns.RemoveAt(0);
+        if (next) {
+            next->doing = true;
+            if (next->attackType == Type::ComboSkill)
+                DoComboSkill(next);
+            else
+                Start(next);
+        }
+    }
+}
+
+battle::SkillLocate PlaceRoleAIData::LocateOf(int skillID) const {
+    if (!placeFightRoundData)
+        return battle::SkillLocate::Normal;
+    const Type type = placeFightRoundData->attackType;
+    if (type == Type::BackAttack)
+        return battle::SkillLocate::Back;
+    if (skillID == UltSkillID)
+        return battle::SkillLocate::ULT;
+    if (type == Type::AttackHelp)
+        return skillID == askill() ? battle::SkillLocate::Help : battle::SkillLocate::HelpNormal;
+    if (type == Type::ComboSkill)
+        return battle::SkillLocate::Combo;
+    return battle::SkillLocate::Normal;
+}
+
+void PlaceRoleAIData::StartUseSkill(int skillID) {
+    step = 4;
+    const battle::SkillLocate locate = LocateOf(skillID);
+    if (!roleSkill->UseSkill(skillID, locate)) {
+        OnActionEnd();
+        CheckOtherAttack();
+        return;
+    }
+    if (roleSkill->useSkillData && placeFightRoundData && skillID == norskill() && !_addMp) {
+        _addMp = true;
+        const battle::Place::Value& values = battle::Place::Value::Get();
+        if (placeFightRoundData->attackType == Type::AttackHelp) {
+            if (values.attackHelpAddMp >= 1)
+                SetProValue(battle::ProType::MP_Current,
+                            GetProValue(battle::ProType::MP_Current) + values.attackHelpAddMp);
+        } else if (GetID() <= 3 && values.frontAttackAddMp >= 1) {
+            SetProValue(battle::ProType::MP_Current,
+                        GetProValue(battle::ProType::MP_Current) + values.frontAttackAddMp);
+        }
+    }
+    FireSkillTrigger(locate == battle::SkillLocate::ULT);
+    CheckOtherAttack();
+}
+
+void PlaceRoleAIData::FireSkillTrigger(bool ult) {
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
+    if (!guides || !guides->GetTrigger() || !placeFightRoundData)
+        return;
+    int kind = 0;
+    if (ult)
+        kind = 1;
+    else if (placeFightRoundData->attackType == Type::AttackHelp ||
+             placeFightRoundData->attackType == Type::DefenseHelp ||
+             placeFightRoundData->attackType == Type::DefenseSkillHelp)
+        kind = 3;
+    else if (placeFightRoundData->attackType == Type::ComboSkill)
+        kind = 2;
+    if (kind == 0)
+        return;
+    guides->DoTrigger(guide::GuideEnum::TriggerType::BattleSkill, {_camp, kind});
+    if (_startCardId > 0)
+        guides->DoTrigger(guide::GuideEnum::TriggerType::BattleSkill, {_camp, kind, _startCardId});
+}
+
+bool PlaceRoleAIData::CheckOtherAttack() {
+    if (GetID() > 3 || !placeFightRoundData)
+        return false;
+    switch (placeFightRoundData->attackType) {
+    case Type::Nomal:
+    case Type::Attack:
+    case Type::RoundStartAttack:
+    case Type::RoundEndAttack:
+        break;
+    default:
+        return false;
+    }
+    const Ref<PlaceAIManager> rounds = sequencer();
+    if (!rounds)
+        return false;
+    const Ref<PlaceRoleAIData> aim = targetAIData.Lock();
+    const bool combo = rounds->DoComboSkill(this, aim);
+    const bool help = rounds->DoAttackHelp(this, aim);
+    return combo || help;
+}
+
+bool PlaceRoleAIData::DoDefenseHelp(const Ref<battle::PlaceFightRoundData>& record) {
+    SetIsDefense(true);
+    Start(record);
+    ShowTip("yh_b1");
+    ShowHudCaption(HelpText);
+    return true;
+}
+
+void PlaceRoleAIData::DoDefenseSkillHelp(const Ref<battle::PlaceFightRoundData>& record) {
+    Start(record);
+    ShowTip("yh_b2");
+}
+
+void PlaceRoleAIData::DoComboSkill(const Ref<battle::PlaceFightRoundData>& record) {
+    if (step != 0) {
+        record->doing = false;
+        goOns.Add(record);
+        return;
+    }
+    Start(record);
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    if (store && store->GetSkill(record->skillData->skillID))
+        ShowTip("lj_r1");
+    ShowHudCaption(ComboText);
+}
+
+void PlaceRoleAIData::GoToStartPos() {
+    if (!placeFightRoundData || placeFightRoundData->attackType != Type::DefenseHelp)
+        return;
+    step = 4;
+    _motion.SetAction("run_ready_back", false);
+}
+
+void PlaceRoleAIData::SetStartPos(Vector3 pos) {
+    if (Gap(pos, _motion.position) > 0.01f)
+        _motion.MoveTo(pos, Gap(pos, _motion.position) / backSpeed, "run");
+    startPos = pos;
+}
+
+void PlaceRoleAIData::ResetPos() {
+    step = 0;
+    _motion.onMoveEnd = nullptr;
+    _motion.onActionEnd = nullptr;
+    _motion.MoveTo(startPos, 0, "");
+}
+
+void PlaceRoleAIData::ToFriendAttack() {
+    if (!placeFightRoundData || placeFightRoundData->targetCamp != _camp || placeFightRoundData->targetId == id)
+        return;
+    if (const Ref<PlaceRoleAIData> aim = _target.Lock())
+        _motion.direction = _motion.position.x < aim->motion().position.x ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+}
+
+Vector3 PlaceRoleAIData::GetFrontPos(float offsetX) const {
+    const Ref<PlaceFightManager> battlefield = battlefield_();
+    if (!battlefield)
+        return _motion.position;
+    if (!InBattleScene())
+        return battlefield->GetIdToPos(_objectId);
+    Vector3 pos = battlefield->GetIdToPos(PlaceFightManager::KeyOf(PlaceAIManager::GetFirstId(id), _camp));
+    pos.x += _motion.direction.x > 0 ? offsetX : -offsetX;
+    return pos;
+}
+
+void PlaceRoleAIData::Excute(float t) {
+    if (step != 0) {
+        nowAttackTime += GameTime::delta();
+        if (nowAttackTime > StuckSeconds) {
+            _motion.Place(startPos);
+            step = 0;
+        }
+    } else {
+        nowAttackTime = 0;
+    }
+    roleSkill->Excute(t);
+    tipMark = false;
+}
+
+bool PlaceRoleAIData::GetActiveAction() const {
+    return !IsIdleAction(_motion.action) && !checkRemove && !GetShowLock();
+}
+
+bool PlaceRoleAIData::GetNotBackActiveAction() const {
+    return GetActiveAction() && _motion.action != "run_back" && _motion.action != "run_end_back";
+}
+
+bool PlaceRoleAIData::GetAttackSameCamp() const {
+    const Ref<PlaceRoleAIData> aim = _target.Lock();
+    return (GetStatus(static_cast<int>(StateType::Chaos)) || GetStatus(static_cast<int>(StateType::Defect))) && aim &&
+           aim->camp() == _camp;
+}
+
+battle::Fighters PlaceRoleAIData::getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
+                                                  const Ref<battle::ActionData>& data,
+                                                  const Ref<battle::RoleSkill>& ignore) {
+    if (data && data->m_Type == battle::ActionType::Passive)
+        return {};
+    battle::Fighters found = FindRoleSkillActionTarget(*s->RoundSkillData(), data);
+    const Ref<PlaceAIManager> rounds = sequencer();
+    if (found.IsEmpty() && rounds)
+        for (const Ref<battle::PlaceFightRoundSkillData>& other : rounds->GetRoleRoundSkillParts(*s)) {
+            if (other == s->RoundSkillData())
+                continue;
+            found = FindRoleSkillActionTarget(*other, data);
+            if (!found.IsEmpty())
+                break;
+        }
+    if (found.IsEmpty() && !InBattleScene() && rounds)
+        found = rounds->GetActionTarget(s, t);
+    return found;
+}
+
+battle::Fighters PlaceRoleAIData::FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
+                                                            const Ref<battle::ActionData>& data) const {
+    const std::string guid = data ? data->GUID.str() : std::string();
+    const Ref<PlaceFightManager> battlefield = battlefield_();
+    battle::Fighters result;
+    for (const Ref<battle::SkillActionTargets>& entry : skillData.targets) {
+        if (entry->skillActionDataID.str() != guid)
+            continue;
+        result.Clear();
+        for (const int roleId : entry->roleIDs)
+            if (const Ref<PlaceRoleAIData> fighter = battlefield ? battlefield->FindFighter(roleId) : nullptr)
+                result.Add(fighter->RoleSkill());
+        if (!entry->isUse) {
+            entry->isUse = true;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace game::replay

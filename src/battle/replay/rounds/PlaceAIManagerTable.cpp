@@ -1,0 +1,450 @@
+// The table of fighters of the round sequencer: adding, removing and moving up, the deaths and snapshots that the
+// record confirms after each half-round, and the lookups of the controllers.
+
+#include "battle/replay/api/Windows.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/rules/BattlePublic.h"
+#include "battle/rules/fighter/NewBuffData.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/scenes/SceneMgr.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::replay {
+namespace {
+
+using battle::ActionTargetType;
+using battle::ProType;
+
+constexpr float CopyDeadExtra = 1;
+
+Ref<IBattleUI> Hud() {
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    return ui ? ui->FindView<IBattleUI>(BattleUIName) : nullptr;
+}
+
+bool IsIdleField(battle::PlaceSceneType type) {
+    using enum battle::PlaceSceneType;
+    return type == OnHook || type == OnSKLXHook || type == DxcHook;
+}
+
+bool InBattleScene() {
+    const Ref<SceneMgr> scenes = SceneMgr::singleton();
+    const Ref<SceneBase> scene = scenes ? scenes->curScene() : nullptr;
+    return scene && scene->name() == SceneMgr::BattleSceneName;
+}
+
+} // namespace
+
+Ref<PlaceRoleAIData> PlaceAIManager::AddRoleAi(const Ref<PlaceRoleAIData>& controller, bool isAdd) {
+    const Ref<PlaceFightManager> battlefield = field.Lock();
+    const int camp = controller->camp();
+    int key = controller->objectId();
+    if (camp != 1 && !(battlefield && battlefield->sceneType() == battle::PlaceSceneType::OnSKLXHook))
+        key -= 9;
+    controller->id = key;
+    controller->onlyID = key;
+    if (isAdd)
+        CampOf(camp).Set(key, controller);
+    return controller;
+}
+
+void PlaceAIManager::AddRoleAi(const Ref<PlaceRoleAIData>& aiData) {
+    CampOf(aiData->camp()).Set(aiData->GetID(), aiData);
+}
+
+void PlaceAIManager::ReadyRemoveRoleAIData(const Ref<PlaceRoleAIData>& data) {
+    removeDatas.Add(data);
+}
+
+Ref<PlaceRoleAIData> PlaceAIManager::RemoveRoleAIData(const Ref<PlaceRoleAIData>& data) {
+    const int camp = data->camp();
+    Controllers& table = CampOf(camp);
+    const Ref<PlaceRoleAIData>* entry = table.Find(data->id);
+    if (!entry)
+        return nullptr;
+    const Ref<PlaceRoleAIData> removed = *entry;
+    table.Remove(data->id);
+    const int n = ++campDeadNum.GetOrAdd(camp);
+    battle::TriggerArgs args;
+    args.number = n;
+    removed->RoleSkill()->DoTriggers(battle::TriggerConditionType::DeadRemove, nullptr, args);
+    removed->Clear();
+
+    const Ref<PlaceFightManager> battlefield = field.Lock();
+    const int slot = removed->id;
+    int bodySlot = slot;
+    if (removed->IsCover && slot >= 1 && slot <= 3 && !table.ContainsKey(slot) &&
+        !(battlefield && battlefield->GetReadyAddRole(slot, camp)))
+        for (const int behind : {slot + 3, slot + 6})
+            if (const Ref<PlaceRoleAIData>* back = table.Find(behind); back && !(*back)->IsDead()) {
+                ChangeRoleAIIndex(*back, slot);
+                bodySlot = behind;
+                break;
+            }
+    if (removed->RoleSkill()->copySummon || !InBattleScene())
+        return removed;
+    if (const Ref<IBattleUI> hud = Hud())
+        hud->FlyHead(removed->role(), camp, slot, bodySlot, 1);
+    removed->id = bodySlot;
+    DeadOf(camp).Set(bodySlot, removed);
+    removed->isDeadRemove = true;
+    if (battlefield)
+        removed->SetStartPos(battlefield->GetIdToPos(PlaceFightManager::KeyOf(bodySlot, camp)));
+    return removed;
+}
+
+void PlaceAIManager::ChangeRoleAIIndex(const Ref<PlaceRoleAIData>& data, int newId) {
+    Controllers& table = CampOf(data->camp());
+    if (!table.ContainsKey(data->id))
+        return;
+    if (const Ref<IBattleUI> hud = Hud())
+        hud->FlyHead(data->role(), data->camp(), data->id, newId, 0);
+    table.Remove(data->id);
+    data->id = newId;
+    table.Set(newId, data);
+    if (const Ref<PlaceFightManager> battlefield = field.Lock())
+        data->SetStartPos(battlefield->GetIdToPos(PlaceFightManager::KeyOf(newId, data->camp())));
+}
+
+void PlaceAIManager::MonsterAllStart() {
+    for (const auto& [id, controller] : Controllers(twoCamps))
+        controller->FightStart();
+}
+
+void PlaceAIManager::DoAllRoleSkill(const std::function<void(battle::RoleSkill&)>& action) {
+    for (const auto& [id, controller] : Controllers(oneCamps))
+        action(*controller->RoleSkill());
+    for (const auto& [id, controller] : Controllers(twoCamps))
+        action(*controller->RoleSkill());
+}
+
+Ref<battle::PlaceRoundData> PlaceAIManager::LastRoundData() const {
+    if (!placeFightData)
+        return nullptr;
+    const Ref<battle::PlaceRoundData>* round = placeFightData->roundDatas.Find(_roundId - 1);
+    return round ? *round : nullptr;
+}
+
+bool PlaceAIManager::DoDeads(int camp) {
+    bool wait = false;
+    for (const auto& [slot, controller] : Controllers(CampOf(camp))) {
+        const bool copy = controller->RoleSkill()->roleSkillImpact.M_ImpactCopyRole() != nullptr;
+        if (controller->IsDead() || !controller->CheckLife()) {
+            if (copy) {
+                controller->SetDead();
+                wait = true;
+            } else if (CheckServerRoleRemove(controller->GetID(), controller->startCardId(), camp,
+                                             controller->onlyID)) {
+                controller->SetDead();
+                wait = true;
+            } else {
+                controller->GoToStartPos();
+            }
+        } else {
+            controller->GoToStartPos();
+        }
+        if (controller->Step() != 0 && !copy)
+            wait = true;
+    }
+    return wait;
+}
+
+bool PlaceAIManager::CheckServerRoleRemove(int id, int startID, int camp, int onlyID) const {
+    if (!placeFightData)
+        return true;
+    const Ref<battle::PlaceRoundData> round = LastRoundData();
+    return round && round->removeRoles.Contains(battle::BattlePublic::GetRoleOnlyID(id, camp, startID, onlyID));
+}
+
+bool PlaceAIManager::DoServerRoleRemove() {
+    const Ref<battle::PlaceRoundData> round = LastRoundData();
+    if (!round)
+        return false;
+    bool died = false;
+    for (const int key : round->removeRoles) {
+        const battle::RoleOnlyID who = battle::BattlePublic::CheckRoleOnlyID(key);
+        const Ref<PlaceRoleAIData> controller = Living(who.id, who.camp);
+        if (!controller || controller->startCardId() != who.startID || controller->onlyID != who.onlyID)
+            continue;
+        controller->AddProValue(ProType::HP_Current, -controller->GetProValue(ProType::HP_Current));
+        controller->SetDead();
+        died = true;
+    }
+    return died;
+}
+
+void PlaceAIManager::CheckServerRoleRoundData() {
+    if (!placeFightData)
+        return;
+    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = placeFightData->roleDatas.Find(_roundId - 1);
+    if (!snapshot)
+        return;
+    for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot) {
+        const Ref<PlaceRoleAIData> controller = Living(entry->id, entry->camp);
+        if (!controller || controller->startCardId() != entry->startCardId)
+            continue;
+        for (const auto& [type, value] : entry->pros) {
+            double* own = controller->pros.Find(type);
+            if (!own || *own == value)
+                continue;
+            if (type == ProType::Shield || type == ProType::ShieldHit)
+                controller->ShieldChange(type, value - *own);
+            *controller->pros.Find(type) = value;
+        }
+        List<Ref<battle::NewBuffData>> gone;
+        for (const Ref<battle::NewBuffData>& buff : controller->RoleSkill()->GetBuffs()) {
+            if (const int* round = entry->buffIDs.Find(buff->GetOnlyID()))
+                buff->round = *round;
+            else
+                gone.Add(buff);
+        }
+        for (const Ref<battle::NewBuffData>& buff : gone)
+            controller->RoleSkill()->RemoveBuff(buff);
+        if (entry->statusValue != controller->statusWord().baseValue) {
+            controller->statusWord().baseValue = entry->statusValue;
+            controller->CheckStatusEffects();
+        }
+    }
+}
+
+void PlaceAIManager::CheckServerRolePro() {
+    if (!placeFightData)
+        return;
+    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = placeFightData->roleDatas.Find(_roundId - 1);
+    if (!snapshot)
+        return;
+    for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot) {
+        const Ref<PlaceRoleAIData> controller = Living(entry->id, entry->camp);
+        if (!controller || controller->startCardId() != entry->startCardId)
+            continue;
+        for (const auto& [type, value] : entry->pros)
+            if (controller->pros.Get(type) != value)
+                controller->SetProValue(type, value);
+    }
+}
+
+double PlaceAIManager::GetServerRoleMinHp(const PlaceRoleAIData& aiData) const {
+    if (!placeFightData)
+        return -1;
+    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = placeFightData->roleDatas.Find(_roundId - 1);
+    if (!snapshot)
+        return -1;
+    for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot)
+        if (entry->id == aiData.GetID() && entry->camp == aiData.camp() && entry->startCardId == aiData.startCardId())
+            return entry->pros.Get(ProType::HP_Current);
+    return -1;
+}
+
+void PlaceAIManager::DoAllFightOverTrigger(battle::FightResult result) {
+    for (const int camp : {1, 2})
+        for (int slot = 1; slot <= 9; ++slot)
+            if (const Ref<PlaceRoleAIData> controller = Living(slot, camp)) {
+                const bool won =
+                    camp == 1 ? result == battle::FightResult::Victory : result != battle::FightResult::Victory;
+                controller->RoleSkill()->DoTriggers(won ? battle::TriggerConditionType::FightVictor
+                                                        : battle::TriggerConditionType::FightDefeated);
+            }
+}
+
+float PlaceAIManager::GetNowCampDeadTime() const {
+    float longest = 0;
+    const Controllers& defenders = nowCamps == &oneCamps ? twoCamps : oneCamps;
+    for (const auto& [slot, controller] : defenders) {
+        float left = controller->GetActionLeftTime("dead");
+        if (left > 0 && controller->RoleSkill()->roleSkillImpact.M_ImpactCopyRole())
+            left += CopyDeadExtra;
+        longest = std::max(longest, left);
+    }
+    return longest;
+}
+
+Ref<PlaceRoleAIData> PlaceAIManager::Living(int id, int camp) const {
+    const Ref<PlaceRoleAIData>* controller = Camp(camp).Find(id);
+    return controller ? *controller : nullptr;
+}
+
+Ref<PlaceRoleAIData> PlaceAIManager::AllAIData(int id, int camp) const {
+    if (Ref<PlaceRoleAIData> living = Living(id, camp))
+        return living;
+    const Ref<PlaceRoleAIData>* dead = Dead(camp).Find(id);
+    return dead ? *dead : nullptr;
+}
+
+Ref<IFighterAI> PlaceAIManager::GetAllAIData(int slot, int camp) const {
+    return AllAIData(slot, camp);
+}
+
+Ref<IFighterAI> PlaceAIManager::GetAIData(int slot, int camp) const {
+    return Living(slot, camp);
+}
+
+Ref<PlaceRoleAIData> PlaceAIManager::ControllerOf(const battle::PlaceFightRoundData& record) const {
+    return Living(record.attackId, record.attackCamp);
+}
+
+Ref<battle::RoleSkill> PlaceAIManager::GetRoleSkill(int id, int camp) const {
+    const Ref<PlaceRoleAIData> controller = Living(id, camp);
+    return controller ? controller->RoleSkill() : nullptr;
+}
+
+int PlaceAIManager::GetCampCount(int camp) const {
+    return Camp(camp).Count();
+}
+
+List<Ref<battle::PlaceFightRoundSkillData>>
+PlaceAIManager::GetRoleRoundSkillParts(const battle::RoleSkill& skill) const {
+    const auto* parts = roundRoleSkillDatas.Find(PlaceFightManager::KeyOf(skill.slot(), skill.camp()));
+    return parts ? *parts : List<Ref<battle::PlaceFightRoundSkillData>>{};
+}
+
+Records PlaceAIManager::GetRoleRoundSkillDatas(const battle::RoleSkill& skill) const {
+    const Records* records = roundRoleRecords.Find(PlaceFightManager::KeyOf(skill.slot(), skill.camp()));
+    return records ? *records : Records{};
+}
+
+Ref<battle::PlaceFightRoundSkillData> PlaceAIManager::FindRoundSkillData(int id, int camp, int skillid) const {
+    for (const Ref<battle::PlaceFightRoundData>& record : nowPlaceFightRoundDatas)
+        if (record->attackId == id && record->attackCamp == camp && record->skillData->skillID == skillid)
+            return record->skillData;
+    return nullptr;
+}
+
+bool PlaceAIManager::GetRoleIsBeAttack(const PlaceRoleAIData& rData) {
+    const int startID = rData.objectId();
+    for (const Ref<battle::PlaceFightRoundData>& record : Records(nowPlaceFightRoundDatas)) {
+        if (record->attackType == battle::PlaceRoleFightType::Passive)
+            continue;
+        const Ref<PlaceRoleAIData> attacker = ControllerOf(*record);
+        if (record->attackType == battle::PlaceRoleFightType::BackAttack &&
+            !(attacker && attacker->pendingFightBacks()))
+            continue;
+        if (!attacker || attacker->GetStatus(battle::FightConst::S_DEAD))
+            continue;
+        const bool targets = record->skillData->targets.Exists(
+            [&](const Ref<battle::SkillActionTargets>& entry) { return entry->roleIDs.Contains(startID); });
+        if (!targets)
+            continue;
+        if (record->doing) {
+            if (!attacker->RoleSkill()->GetEventActionIsOver())
+                return true;
+            continue;
+        }
+        DoPlaceFightRoundData(record);
+        return true;
+    }
+    return false;
+}
+
+void PlaceAIManager::DoPlaceFightRoundData(const Ref<battle::PlaceFightRoundData>& rData) {
+    const Ref<PlaceRoleAIData> attacker = ControllerOf(*rData);
+    if (attacker && !attacker->GetStatus(battle::FightConst::S_DEAD)) {
+        if (attacker->Step() != 0) {
+            attacker->GoToStartPos();
+            return;
+        }
+        attacker->Start(rData);
+        return;
+    }
+    rData->doing = true;
+}
+
+battle::Fighters PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s, ActionTargetType t) const {
+    if (t == ActionTargetType::Self)
+        return {s};
+    const Ref<PlaceRoleAIData> own = Living(s->slot(), s->camp());
+    if (!own)
+        return {};
+    const int camp = own->camp();
+    const int enemy = camp == 1 ? 2 : 1;
+    const int f = GetFirstId(own->GetID());
+    battle::Fighters found;
+    const auto add = [&](int slot, int side) {
+        if (const Ref<battle::RoleSkill> skill = GetRoleSkill(slot, side))
+            found.Add(skill);
+    };
+    const Ref<PlaceRoleAIData> target = own->targetAIData.Lock();
+    const auto currentTarget = [&] {
+        if (target && Camp(target->camp()).ContainsKey(target->GetID()))
+            found.Add(target->RoleSkill());
+    };
+    const Ref<PlaceFightManager> battlefield = field.Lock();
+    if (battlefield && IsIdleField(battlefield->sceneType())) {
+        currentTarget();
+        return found;
+    }
+    switch (t) {
+    case ActionTargetType::EnemyTarget:
+    case ActionTargetType::EnemyAllFirstRandom:
+    case ActionTargetType::MyAllFirstRandom:
+        currentTarget();
+        break;
+    case ActionTargetType::EnemyHorizontal:
+        if (target) {
+            const int front = GetFirstId(target->GetID());
+            for (const int slot : {front, front + 3, front + 6})
+                add(slot, enemy);
+        }
+        break;
+    case ActionTargetType::MyFirst:
+        add(f, camp);
+        break;
+    case ActionTargetType::EnemyFirst:
+        add(f, enemy);
+        break;
+    case ActionTargetType::MyToReserve:
+        add(f + 3, enemy);
+        add(f + 6, enemy);
+        break;
+    case ActionTargetType::AllReserve:
+        for (int slot = 4; slot <= 9; ++slot)
+            add(slot, enemy);
+        break;
+    case ActionTargetType::AllEnemy:
+        for (int slot = 1; slot <= 9; ++slot)
+            add(slot, enemy);
+        break;
+    case ActionTargetType::AllMy:
+        for (int slot = 1; slot <= 9; ++slot)
+            add(slot, camp);
+        break;
+    case ActionTargetType::EnemyVertical:
+        for (int slot = 1; slot <= 3; ++slot)
+            add(slot, enemy);
+        break;
+    case ActionTargetType::MyHorizontal:
+        for (int slot = 1; slot <= 3; ++slot)
+            add(slot, camp);
+        break;
+    default:
+        break;
+    }
+    return found;
+}
+
+Ref<PlaceRoleAIData> PlaceAIManager::FindAITarget(const PlaceRoleAIData& own) const {
+    const int enemy = own.camp() == 1 ? 2 : 1;
+    int slot = own.GetID();
+    int stepBy = 1;
+    Ref<PlaceRoleAIData> found;
+    for (int probe = 0; probe < 3 && !found; ++probe) {
+        found = Living(slot, enemy);
+        if (found)
+            break;
+        if (slot + stepBy >= 4) {
+            slot = 2;
+            stepBy = -1;
+        } else {
+            slot += stepBy;
+        }
+    }
+    if (!found)
+        return nullptr;
+    for (const int behind : {found->GetID() + 3, found->GetID() + 6})
+        if (const Ref<PlaceRoleAIData> back = Living(behind, enemy); back && back->isDefense())
+            return back;
+    return found;
+}
+
+} // namespace game::replay

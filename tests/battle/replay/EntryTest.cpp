@@ -1,0 +1,81 @@
+#include "records/codec/Serializer.h"
+#include "records/reward/RewardSet.h"
+#include "tests/battle/replay/ReplayTest.h"
+
+namespace game::replay {
+namespace {
+
+using EntryTest = ReplayTest;
+
+TEST_F(EntryTest, AnEmptyRecordStandsBothCampsAndEndsTwoSecondsAfterTheRecordedVictory) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    const Bytes received = Serializer::ToBuff(record);
+    int overs = 0;
+    Enter(record);
+    battle()->BattleOverEvent.Add(battle(), [&](battle::PlaceSceneType type) {
+        EXPECT_EQ(type, battle::PlaceSceneType::Main);
+        ++overs;
+    });
+    EXPECT_EQ(SceneName(), "BattleScene");
+    EXPECT_EQ(At(1)->motion().position, (Vector3{-2, 0, 2.5f}));
+    EXPECT_EQ(At(1)->motion().direction, (Vector3{1, 0, 0}));
+    EXPECT_EQ(At(10)->motion().position, (Vector3{2, 0, 2.5f}));
+    EXPECT_EQ(At(10)->motion().direction, (Vector3{-1, 0, 0}));
+
+    StepUntil([] { return !field()->aiDoing(); });
+    EXPECT_EQ(At(1)->motion().action, "wining"); // after "win", which has no clip here
+    EXPECT_EQ(overs, 0);
+    StepSeconds(1.9);
+    EXPECT_EQ(overs, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(Serializer::ToBuff(record), received);
+
+    Ref<SceneBase> next;
+    battle()->OnBattleOverSceneHandle.Add(battle(), [&](const Ref<SceneBase>& scene) { next = scene; });
+    battle()->ShowBattleOverUI(battle()->placeFightData(), New<RewardSet>());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->name(), SceneMgr::MainSceneName);
+    EXPECT_EQ(overs, 1);
+    log.TakeWarnings();
+}
+
+TEST_F(EntryTest, ARoundMaxOverLetsCampTwoCheerWhileCampOneKeepsItsPose) {
+    const auto record = Record(FightResult::RoundMaxOver);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    Enter(record);
+    const std::string pose = At(1)->motion().action;
+    StepUntil([] { return !field()->aiDoing(); });
+    EXPECT_EQ(At(10)->motion().action, "wining");
+    EXPECT_EQ(At(1)->motion().action, pose);
+    EXPECT_EQ(At(1)->GetProValue(ProType::HP_Current), 1000);
+}
+
+TEST_F(EntryTest, TheSkipModeFollowsTheLastEntry) {
+    EnterGame();
+    battle()->InBattleScene(Record(FightResult::Victory), false);
+    EXPECT_EQ(battle()->forceJumpFlage(), JumpOff);
+    battle()->InBattleScene(Record(FightResult::Victory), true);
+    EXPECT_EQ(battle()->forceJumpFlage(), JumpFree);
+    battle()->InBattleScene(Record(FightResult::Victory));
+    EXPECT_EQ(battle()->forceJumpFlage(), JumpByStage);
+    StepUntil([] { return field() && field()->record() && field()->doing(); });
+}
+
+TEST_F(EntryTest, SuppliedAnswersCountTheLastOneAdded) {
+    EnterGame();
+    EXPECT_FALSE(battle()->GetMainLineOver(3));
+    EXPECT_EQ(battle()->GetMainLineStageID(3), 0);
+    EXPECT_FALSE(battle()->GetPrivilegeIsJump());
+    battle()->GetMainLineOverEvent.Add(battle(), [](int) { return false; });
+    battle()->GetMainLineOverEvent.Add(battle(), [](int id) { return id == 3; });
+    battle()->GetMainLineStageIDEvent.Add(battle(), [](int id) { return id * 10; });
+    EXPECT_TRUE(battle()->GetMainLineOver(3));
+    EXPECT_EQ(battle()->GetMainLineStageID(3), 30);
+}
+
+} // namespace
+} // namespace game::replay

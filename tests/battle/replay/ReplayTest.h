@@ -1,0 +1,86 @@
+#pragma once
+
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/api/IHurtDisplay.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/scenes/SceneMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::replay {
+
+using battle::FightResult;
+using battle::ProType;
+using testing::ElementsAre;
+
+// Of the sample content.
+constexpr int Brann = 1001, Isolt = 1002, Wren = 1003, MossWolf = 2001, TheOldBoar = 2005;
+
+/// Writes down the numbers and captions that the replay shows.
+class ShownNumbers final : public Object, public IHurtDisplay {
+public:
+    void Install() { Register(this); }
+    void ShowHurtNum(const Ref<stage::Role>&, int id, const std::string& prefix, int value,
+                     const std::string& image) override {
+        shown.push_back(std::to_string(id) + " " + prefix + " " + std::to_string(value) +
+                        (image.empty() ? "" : " " + image));
+    }
+    void ShowTipImg(const Ref<stage::Role>&, int id, const std::string& image) override {
+        shown.push_back(std::to_string(id) + " tip " + image);
+    }
+    void ShowTipTxt(const Ref<stage::Role>&, int id, const std::string& text, int) override {
+        shown.push_back(std::to_string(id) + " text " + text);
+    }
+    void Excute(float) override {}
+
+    std::vector<std::string> shown;
+};
+
+/// A battle replayed on the whole client, from a record that the test writes.
+class ReplayTest : public GameTest {
+protected:
+    static Ref<battle::PlaceRoleData> Fighter(int id, int camp, int cardId, double hp = 1000) {
+        const auto entry = New<battle::PlaceRoleData>();
+        entry->id = id;
+        entry->camp = camp;
+        entry->cardId = cardId;
+        entry->roleType = cardId >= 2000 ? battle::RoleType::Monster : battle::RoleType::Player;
+        entry->pros = {{ProType::HP_Current, hp}, {ProType::HP_Max, hp}, {ProType::Attack, 100}};
+        entry->basePros = entry->pros;
+        return entry;
+    }
+
+    static Ref<battle::PlaceFightData> Record(FightResult winner) {
+        const auto record = New<battle::PlaceFightData>();
+        record->winCamp = winner;
+        record->stageID = 1;
+        record->sceneType = battle::PlaceSceneType::Main;
+        return record;
+    }
+
+    static Ref<BattleLogic> battle() { return BattleLogic::singleton(); }
+    static Ref<PlaceFightManager> field() { return PlaceFightManager::singleton(); }
+    static Ref<PlaceAIManager> rounds() { return PlaceAIManager::singleton(); }
+    static Ref<PlaceRoleAIData> At(int key) { return field()->FindFighter(key); }
+
+    /// Into the battle scene, until the field runs.
+    void Enter(const Ref<battle::PlaceFightData>& record) {
+        EnterGame();
+        battle()->InBattleScene(record);
+        StepUntil([] { return field() && field()->record() && field()->doing(); });
+    }
+
+    static std::string SceneName() {
+        const Ref<SceneBase> scene = SceneMgr::singleton()->curScene();
+        return scene ? scene->name() : "";
+    }
+
+    const Ref<ShownNumbers> numbers = New<ShownNumbers>();
+};
+
+} // namespace game::replay
