@@ -1,4 +1,5 @@
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
@@ -34,6 +35,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MailAnswers>();
     server.Add<CdKeyAnswers>();
     server.Add<HeroCommentAnswers>();
+    server.Add<FriendAnswers>();
 }
 
 } // namespace game::standin

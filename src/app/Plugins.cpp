@@ -18,6 +18,7 @@
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
+#include "social/friends/FriendClientPlugin.h"
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/gift_code/CdKeyClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
@@ -70,6 +71,7 @@ List<Entry> GamePlugins() {
         Plugin<mail::MailClientPlugin>(43),
         Plugin<gift_code::CdKeyClientPlugin>(44),
         Plugin<hero_comment::HeroCommentClientPlugin>(45),
+        Plugin<friends::FriendClientPlugin>(46),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),

@@ -22,8 +22,8 @@ class IFriendLogic {
 public:
     virtual ~IFriendLogic() = default;
 
-    /// In the order in which the server listed them, then in order of arrival.
-    virtual const List<Ref<FriendData>>& friendList() const = 0;
+    /// A new list, in the order in which the server listed them, then in order of arrival.
+    virtual List<Ref<FriendData>> friendList() const = 0;
     virtual bool IsInMyBlackList(Guid guid) const = 0;
     /// Asks each friend's server for the friend's record and online state, all at once. Fails when one call fails.
     virtual Task<List<Ref<PlayerClientData>>> GetMyFriendListWithAllDataAsync() = 0;

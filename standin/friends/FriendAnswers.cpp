@@ -1,0 +1,175 @@
+#include "standin/friends/FriendAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "records/friends/Remote.h"
+#include "records/player/Remote.h"
+
+namespace game::standin {
+namespace {
+
+using namespace friends;
+
+constexpr int Lowmere = 1;
+constexpr int Highcairn = 2;
+constexpr int FirstHead = 26;
+constexpr int Heads = 10;
+
+} // namespace
+
+FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
+    const DateTime now = Clock::Current().LocalNow();
+    const DateTime longAgo = now.AddDays(-300);
+    AddPlayer("Aster", Lowmere, true, now.AddDays(-2));
+    AddPlayer("Briar", Lowmere, false, now.AddHours(-25));
+    AddPlayer("Cobalt", Lowmere, false, longAgo);
+    AddPlayer("Dune", Lowmere, true, longAgo);
+    AddPlayer("Elm", Lowmere, false, now.AddHours(-3));
+    AddPlayer("Ember", Lowmere, false, now.AddDays(-4));
+    AddPlayer("Fennel", Lowmere, true, longAgo);
+    AddPlayer("Garnet", Lowmere, false, now.AddMinutes(-40));
+    AddPlayer("Heath", Lowmere, false, now.AddDays(-1));
+    AddPlayer("Gale", Highcairn, true, longAgo);
+    AddPlayer("Ivo", Lowmere, false, now.AddHours(-6));
+
+    for (const char* name : {"Aster", "Briar", "Cobalt"}) {
+        const auto entry = state->friendList.Add(New<FriendNetData>());
+        entry->guid = Player(name)->guid;
+        entry->appID = Player(name)->app_id;
+    }
+    state->requestList = {NetId("Dune"), NetId("Elm")};
+    state->blackList = {NetId("Ember")};
+    state->receiveDegreeList.Add(Player("Aster")->guid, true);
+    for (const char* name : {"Aster", "Ivo"}) {
+        const auto mate = lastTeam.Add(New<profile::LastTeamInfo>());
+        mate->guid = Player(name)->guid;
+        mate->appID = Player(name)->app_id;
+        mate->teamType = profile::ELastTeamType::Underground_City;
+    }
+
+    gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) {
+        const Ref<PlayerInfo> player = players.Get(guid);
+        return player ? PlayerInfoState{player, online.Get(guid)} : PlayerInfoState{};
+    });
+    gate.On(IFriendServerForClient::QueryPlayer, [this](const std::string& name) {
+        List<PlayerInfoState> found;
+        for (const auto& [guid, player] : players)
+            if (player->name.str() == name)
+                found.Add(State(name));
+        return found;
+    });
+    gate.On(IFriendServer::GetRecommandPlayerList, [this] {
+        List<PlayerInfoState> shown;
+        for (const std::string& name : recommended)
+            shown.Add(State(name));
+        return shown;
+    });
+    gate.On(IFriendServer::GetLastTeamList, [this] { return lastTeam; });
+    gate.On(IFriendServer::RequestFriendAsync, [](ObjectNetGuid) { return ERequestFriendState::Success_Send_Request; });
+    gate.On(IFriendServer::RequestAllFriendsAsync, [](const List<ObjectNetGuid>& asked) {
+        Dict<Guid, ERequestFriendState> answer;
+        for (const ObjectNetGuid& player : asked)
+            answer.Set(player.guid, ERequestFriendState::Success_Send_Request);
+        return answer;
+    });
+    gate.On(IFriendServer::PassRequest, [this](ObjectNetGuid player) {
+        Befriend(player);
+        return EPassFriendState::Success;
+    });
+    gate.On(IFriendServer::PassAllRequestsAsync, [this] {
+        Dict<Guid, EPassFriendState> answer;
+        for (const ObjectNetGuid& player : List<ObjectNetGuid>(state->requestList)) {
+            Befriend(player);
+            answer.Set(player.guid, EPassFriendState::Success);
+        }
+        return answer;
+    });
+    gate.On(IFriendServer::RemoveRequestFromList, [this](ObjectNetGuid player) {
+        state->requestList.Remove(player);
+        return true;
+    });
+    gate.On(IFriendServer::ClearRequestList, [this] {
+        state->requestList.Clear();
+        return true;
+    });
+    gate.On(IFriendServer::DeleteFriend, [this](Guid guid) {
+        state->friendList.RemoveAll([&](const Ref<FriendNetData>& entry) { return entry->guid == guid; });
+        return true;
+    });
+    gate.On(IFriendServer::AddToBlackList, [this](ObjectNetGuid player) {
+        state->friendList.RemoveAll([&](const Ref<FriendNetData>& entry) { return entry->guid == player.guid; });
+        state->blackList.Add(player);
+        return EAddToBlackListState::Success;
+    });
+    gate.On(IFriendServer::RemoveFromBlackList, [this](ObjectNetGuid player) {
+        state->blackList.Remove(player);
+        return true;
+    });
+    gate.On(IFriendServer::SendFriendDegree, [this](Guid guid) {
+        state->sendDegreeList.Set(guid, true);
+        ++state->sendDegreeAmount;
+        return true;
+    });
+    gate.On(IFriendServer::FatchFriendDefree, [this](Guid guid) {
+        state->receiveDegreeList.Remove(guid);
+        state->fatchDegreeList.Set(guid, true);
+        ++state->fatchDegreeAmount;
+        return true;
+    });
+    gate.On(IFriendServer::SendAllFriendDegrees, [this] {
+        List<Guid> sent;
+        for (const Ref<FriendNetData>& entry : state->friendList)
+            if (state->sendDegreeList.TryAdd(entry->guid, true))
+                sent.Add(entry->guid);
+        state->sendDegreeAmount += sent.Count();
+        return sent;
+    });
+    gate.On(IFriendServer::FatchAllFriendDegrees, [this] {
+        List<Guid> collected;
+        for (const auto& [guid, received] : state->receiveDegreeList)
+            if (state->fatchDegreeList.TryAdd(guid, true))
+                collected.Add(guid);
+        state->fatchDegreeAmount += collected.Count();
+        return collected;
+    });
+}
+
+void FriendAnswers::PushOnSelection() {
+    gate.Push(IFriendClient::SetInitData, state);
+}
+
+Ref<PlayerInfo> FriendAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
+    const auto player = New<PlayerInfo>();
+    const int n = players.Count() + 1;
+    player->guid = Guid::Parse(Format("00000032-0000-4000-b000-{0:D12}", n));
+    player->app_id = appId;
+    player->name = name;
+    player->level = 10 + n * 3;
+    player->HeadImgID = FirstHead + n % Heads;
+    player->lastOffLineTime = lastOffline;
+    player->battleValue = 4000 + n * 750;
+    players.Add(player->guid, player);
+    online.Add(player->guid, isOnline);
+    return player;
+}
+
+Ref<PlayerInfo> FriendAnswers::Player(const std::string& name) const {
+    for (const auto& [guid, player] : players)
+        if (player->name.str() == name)
+            return player;
+    throw Error(ErrorKind::MissingKey, "no sample player " + name);
+}
+
+PlayerInfoState FriendAnswers::State(const std::string& name) const {
+    const Ref<PlayerInfo> player = Player(name);
+    return {player, online.Get(player->guid)};
+}
+
+void FriendAnswers::Befriend(ObjectNetGuid player) {
+    state->requestList.Remove(player);
+    const auto entry = state->friendList.Add(New<FriendNetData>());
+    entry->guid = player.guid;
+    entry->appID = player.app_id;
+}
+
+} // namespace game::standin

@@ -1,0 +1,179 @@
+#include "records/player/Remote.h"
+#include "tests/social/friends/FriendTest.h"
+#include "ui/red_points/RedPointManager.h"
+
+namespace game::friends {
+namespace {
+
+using testing::ElementsAre;
+
+class FriendLogicTest : public FriendTest {
+protected:
+    void Record() {
+        Logic()->onAddToFriendListEvent.Add(owner,
+                                            [this](ObjectNetGuid id) { events.push_back("friend " + Name(id)); });
+        Logic()->onRemoveFromBlackListEvent.Add(owner,
+                                                [this](ObjectNetGuid id) { events.push_back("unblock " + Name(id)); });
+        Logic()->onAddToBlackListEvent.Add(owner, [this](ObjectNetGuid id) { events.push_back("block " + Name(id)); });
+        Logic()->onDeleteFriendEvent.Add(owner, [this](Guid guid) { events.push_back("delete " + guid.ToString()); });
+        Logic()->onAddToRequestListEvent.Add(owner, [this](ObjectNetGuid id) { events.push_back("ask " + Name(id)); });
+    }
+    std::string Name(ObjectNetGuid id) const {
+        for (const char* name : {"Aster", "Briar", "Cobalt", "Dune", "Elm", "Ember", "Fennel", "Gale"})
+            if (answers->Player(name)->guid == id.guid)
+                return name;
+        return "?";
+    }
+    static int Dot() {
+        const Ref<RedPointManager> points = RedPointManager::singion();
+        points->Excute();
+        return points->GetRedChildCount(PointType::FriendBtn, 1);
+    }
+
+    const Ref<Object> owner = New<Object>();
+    std::vector<std::string> events;
+};
+
+TEST_F(FriendLogicTest, TakesTheWholeStateThenSingleChanges) {
+    Enter();
+    EXPECT_EQ(Logic()->myFriendCount(), 3);
+    EXPECT_THAT(Logic()->requestList(), ElementsAre(NetOf("Dune"), NetOf("Elm")));
+    EXPECT_TRUE(Logic()->IsInBlackList(GuidOf("Ember")));
+    EXPECT_EQ(Logic()->userServer()->serverName.str(), "Lowmere");
+    EXPECT_EQ(Logic()->GetServer(2)->state, GameServerStateEnum::Full);
+    EXPECT_FALSE(Logic()->GetServer(9));
+
+    Record();
+    gate.Push(IFriendClient::NotifyAddFriendToFriendList, NetOf("Ember"));
+    gate.Push(IFriendClient::NotifyAddFriendToFriendList, NetOf("Dune"));
+    gate.Push(IFriendClient::NotifyAddFriendToRequestList, NetOf("Fennel"));
+    Settle();
+    EXPECT_THAT(events, ElementsAre("unblock Ember", "friend Ember", "friend Dune", "ask Fennel"));
+    EXPECT_EQ(Logic()->requestCount(), 3); // a new friend's request stays
+
+    gate.Push(IFriendClient::NotifyAddFriendToFriendList, NetOf("Dune"));
+    Settle();
+    log.ExpectError("DuplicateKey");
+    EXPECT_EQ(Logic()->myFriendCount(), 5);
+
+    const auto empty = New<FriendInitData>();
+    empty->sendDegreeAmount = 4;
+    gate.Push(IFriendClient::SetInitData, empty);
+    Settle();
+    EXPECT_EQ(Logic()->myFriendCount() + Logic()->requestCount() + Logic()->blackListCount(), 0);
+    EXPECT_EQ(Logic()->sendDegreeAmount(), 4);
+}
+
+TEST_F(FriendLogicTest, PointsRespectTheDayAndItsMarks) {
+    answers->state->receiveDegreeList.Add(GuidOf("Briar"), false); // a mark counts whatever it holds
+    answers->state->receiveDegreeList.Add(GuidOf("Cobalt"), true);
+    Enter();
+    EXPECT_EQ(Dot(), 1);
+
+    EXPECT_TRUE(Await(Logic()->SendFriendDegreeAsync(GuidOf("Briar"))));
+    EXPECT_THAT(gate.CallsOf(IFriendServer::SendFriendDegree), ElementsAre(std::tuple{GuidOf("Briar")}));
+    EXPECT_EQ(Logic()->sendDegreeAmount(), 1);
+    EXPECT_FALSE(Await(Logic()->SendFriendDegreeAsync(GuidOf("Briar"))));
+    EXPECT_THAT(Tips(), ElementsAre("Friendship point sent.", "You have sent this friend a point today."));
+
+    gate.Push(IFriendClient::RefreshDayDegreeState);
+    const auto full = New<FriendInitData>(*answers->state);
+    full->sendDegreeAmount = 30;
+    gate.Push(IFriendClient::SetInitData, full);
+    Settle();
+    EXPECT_FALSE(Await(Logic()->SendFriendDegreeAsync(GuidOf("Aster"))));
+    EXPECT_FALSE(Await(Logic()->SendAllFriendDegreesAsync()));
+    EXPECT_EQ(gate.CountOf(IFriendServer::SendFriendDegree) + gate.CountOf(IFriendServer::SendAllFriendDegrees), 1);
+    EXPECT_THAT(Tips(), testing::Contains("You have sent all the points you can today."));
+
+    const auto collected = Await(Logic()->FatchAllFriendDegreesAsync());
+    ASSERT_TRUE(collected);
+    EXPECT_EQ(collected->Count(), 3);
+    EXPECT_EQ(Logic()->fatchDegreeAmount(), 3);
+    EXPECT_THAT(Tips(), testing::Contains("Collected 3 friendship points."));
+    EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Cobalt"))));
+    EXPECT_EQ(gate.CountOf(IFriendServer::FatchFriendDefree), 0);
+    EXPECT_THAT(Tips(), testing::Contains("You have collected this point already."));
+    EXPECT_EQ(Dot(), 0);
+
+    gate.Push(IFriendClient::RefreshDayDegreeState);
+    Settle();
+    EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
+    for (const char* name : {"Aster", "Briar", "Cobalt"})
+        EXPECT_TRUE(Logic()->IsReceiveDegree(GuidOf(name)) && !Logic()->IsFatchDegree(GuidOf(name))) << name;
+    EXPECT_EQ(Dot(), 1);
+
+    EXPECT_TRUE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Aster")));
+    EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
+    EXPECT_THAT(Tips(), testing::Contains("This friend has sent you no point."));
+}
+
+TEST_F(FriendLogicTest, ACollectAtTheLimitIsRefusedBeforeAnyMarkIsLookedAt) {
+    answers->state->fatchDegreeAmount = 30;
+    Enter();
+    EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Briar"))));
+    EXPECT_FALSE(Await(Logic()->FatchAllFriendDegreesAsync()));
+    EXPECT_THAT(Tips(), ElementsAre("You have collected all the points you can today."));
+    EXPECT_EQ(gate.CountOf(IFriendServer::FatchAllFriendDegrees), 0);
+}
+
+TEST_F(FriendLogicTest, RequestsChangeTheListsOnlyOnSuccess) {
+    Enter();
+    Record();
+    gate.Answer(IFriendServer::RequestFriendAsync, ERequestFriendState::Fail_Already_In_Target_Black_List);
+    EXPECT_EQ(Await(Logic()->RequestAddFriendsAsync(NetOf("Fennel"))),
+              ERequestFriendState::Fail_Already_In_Target_Black_List);
+    gate.Answer(IFriendServer::RequestFriendAsync, ERequestFriendState::Success_Add_Friend);
+    Await(Logic()->RequestAddFriendsAsync(NetOf("Ember")));
+    EXPECT_THAT(Tips(), ElementsAre("Friend request sent.", "You are friends now."));
+    EXPECT_THAT(events, ElementsAre("unblock Ember", "friend Ember"));
+
+    gate.On(IFriendServer::RequestAllFriendsAsync, [this](const List<ObjectNetGuid>&) {
+        Dict<Guid, ERequestFriendState> answer;
+        answer.Add(GuidOf("Gale"), ERequestFriendState::Success_Send_Request);
+        answer.Add(GuidOf("Fennel"), ERequestFriendState::Success_Add_Friend);
+        return answer;
+    });
+    EXPECT_EQ(Await(Logic()->RequestAddAllFriendsAsync({NetOf("Fennel"), NetOf("Gale")})),
+              ERequestFriendState::Success_Send_Request);
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Fennel")));
+    gate.Answer(IFriendServer::RequestAllFriendsAsync, {});
+    EXPECT_EQ(Await(Logic()->RequestAddAllFriendsAsync({})), ERequestFriendState::Fail_Unknow_Error);
+
+    events.clear();
+    EXPECT_EQ(Await(Logic()->PassRequestAsync(NetOf("Dune"))), EPassFriendState::Success);
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Dune")));
+    EXPECT_EQ(Logic()->requestCount(), 1);
+    EXPECT_TRUE(Await(Logic()->AddToBlackListAsync(NetOf("Briar"))));
+    EXPECT_FALSE(Logic()->IsInFriendList(GuidOf("Briar")));
+    EXPECT_THAT(events, ElementsAre("block Briar"));
+
+    gate.Answer(IFriendServer::AddToBlackList, EAddToBlackListState::Fail_Unknow_Error);
+    const size_t tips = Tips().size();
+    EXPECT_FALSE(Await(Logic()->AddToBlackListAsync(NetOf("Aster"))));
+    EXPECT_EQ(Tips().size(), tips);
+}
+
+TEST_F(FriendLogicTest, FullRecordsOfFriendsNameAnUnknownServerTest) {
+    answers->AddPlayer("Juniper", 9, true, DateTime());
+    const auto far = answers->state->friendList.Add(New<FriendNetData>());
+    far->guid = GuidOf("Juniper");
+    far->appID = 9;
+    Enter();
+    const List<Ref<PlayerClientData>> rows = Await(Logic()->GetMyFriendListWithAllDataAsync());
+    ASSERT_EQ(rows.Count(), 4);
+    EXPECT_EQ(rows[0]->playerInfo.info->name.str(), "Aster");
+    EXPECT_TRUE(rows[0]->playerInfo.isOnLine);
+    EXPECT_EQ(rows[0]->serverInfo->serverName.str(), "Lowmere");
+    EXPECT_EQ(rows[3]->serverInfo->serverName.str(), "test");
+    EXPECT_EQ(rows[3]->serverInfo->serverID, 0);
+    List<int> apps;
+    for (const standin::Gate::ReceivedCall& call : gate.calls)
+        if (call.call->Is(IGameServerForPublic::FindOrLoadPlayerState))
+            apps.Add(call.appId.value_or(-1));
+    EXPECT_EQ(apps, (List<int>{1, 1, 1, 9}));
+}
+
+} // namespace
+} // namespace game::friends
