@@ -11,6 +11,7 @@
 #include "ui/effects/gradients/UIGradient.h"
 #include "ui/effects/screen/BlackScreenEffect.h"
 #include "ui/effects/screen/ColorEffects.h"
+#include "ui/effects/screen/RapidBlurEffect.h"
 #include "ui/effects/screen/UIImageAlpha.h"
 #include "ui/effects/screen/WaterWaveEffect.h"
 #include "ui/effects/stages/UGuiEffect.h"
@@ -40,7 +41,7 @@ void RegisterPresentation() {
     RegisterClasses<UIAniCtrl, UILiHuiAni, UISpriteAnimation, AniActive, AniChildActive, AniAddEvent>();
     RegisterClasses<UIEffect, UINodeEffects, UINodeEffectParent, TextGray, UISpriteMeshInstance>();
     RegisterClasses<BlackScreenEffect, ColorAdjustEffect, ColorCullEffect, WaterWaveEffect, ClickWaterWaveEffect,
-                    UIImageAlpha>();
+                    RapidBlurEffect, UIImageAlpha>();
     RegisterClasses<UGuiEffectManager, UGuiEffect, UUEffectShowItem>();
     RegisterClasses<UIGradient, UIGradientByID, UIGradientNew, ColorGradient, UIColoredTape>();
     RegisterClasses<FPSGameObject, GameObjectDestoryConnect, EventTriggerListener>();

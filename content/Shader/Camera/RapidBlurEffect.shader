@@ -1,0 +1,1 @@
+<Shader look="Blur" _MainTex="" _Distance="0.004"/>
