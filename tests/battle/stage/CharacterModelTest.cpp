@@ -57,6 +57,21 @@ TEST_F(ModelTest, EveryCharacterDressesABodyAndItsClipsMoveIt) {
     brann->DestroyNow();
 }
 
+TEST_F(ModelTest, TheDarkAndStoneMaterialsAndTheShadowLoad) {
+    const Ref<Material> dark = Assets::Get().Load<Material>("Character/Materials/Materials");
+    ASSERT_TRUE(dark);
+    EXPECT_EQ(dark->shader->look, Look::Dark);
+    for (const char* property : {"_MainColor", "_Color", "_Specular", "_FireTexST", "_SpeedVector", "_Outline"})
+        EXPECT_TRUE(dark->Has(property)) << property;
+    EXPECT_TRUE(dark->GetTexture("_FireTex"));
+    EXPECT_EQ(Assets::Get().Load<Material>("Character/Materials/buff_shihua")->shader->look, Look::Toon);
+    const Ref<Node> shadow = Assets::Get().Load<Template>("Character/Shadow_Character")->Instantiate();
+    EXPECT_TRUE(shadow->GetBelow<Renderer>());
+    shadow->DestroyNow();
+    EXPECT_EQ(Shader::Find("Tamrin/RoleTransparent")->blend, Blend::Alpha);
+    EXPECT_GT(Shader::Find("ToonOutline")->defaults.Count(), Shader::Find("Toon")->defaults.Count());
+}
+
 /// The toon look with its outline, as fighters wear it on the field.
 void Outline(const Ref<Node>& model) {
     for (const Ref<SkinnedMeshRenderer>& renderer : model->GetAllBelow<SkinnedMeshRenderer>()) {
