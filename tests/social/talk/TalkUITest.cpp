@@ -1,0 +1,165 @@
+// The dialogue window on the sample talk: typing, clicks, names, tints, skipping and the end.
+
+#include "engine/canvas/Canvas.h"
+#include "social/talk/ui/TalkBehaviorLiHuiUI.h"
+#include "tests/social/talk/TalkTest.h"
+#include "ui/ColorUtils.h"
+#include "ui/effects/UISpriteMeshInstance.h"
+#include "ui/widgets/cards/ICardModel.h"
+
+namespace game::talk {
+namespace {
+
+class TalkUITest : public TalkTest {
+protected:
+    static Ref<TalkBehaviorLiHuiUI> Slot(int index) {
+        return NodeAt(Format("TalkUI/slot{0}", index))->Get<TalkBehaviorLiHuiUI>();
+    }
+    static Color TintOf(int slot) {
+        const Ref<Node> card = As<Component>(Slot(slot)->cardModel())->node();
+        return card->GetBelow<UISpriteMeshInstance>(Search::All)->color();
+    }
+    static int OrderOf(int slot) {
+        const Ref<Canvas> canvas = As<Component>(Slot(slot)->cardModel())->node()->Get<Canvas>();
+        return canvas ? canvas->sortingOrder() : 0;
+    }
+    /// Clicks until the window shows that message.
+    void ClickTo(int message) {
+        for (int clicks = 0; MessageId() != message && clicks < 20; ++clicks)
+            Click();
+        ASSERT_EQ(MessageId(), message);
+    }
+};
+
+TEST_F(TalkUITest, AMessageTypesOutAndAClickCompletesItOrMovesOn) {
+    EnterGame();
+    OpenSample();
+    EXPECT_EQ(MessageId(), FirstMessage);
+    EXPECT_TRUE(IsShown("TalkUI/nextBtn"));
+
+    // 26 characters at 2.6 a second
+    StepSeconds(9.8);
+    EXPECT_LT(TextOf("TalkUI/msg").size(), 26u);
+    EXPECT_FALSE(IsShown("TalkUI/next"));
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf("TalkUI/msg"), "Hold the rope at the ford!");
+    EXPECT_TRUE(IsShown("TalkUI/next"));
+    Screenshot("TalkUI");
+
+    Click();
+    EXPECT_EQ(MessageId(), SecondMessage);
+    StepSeconds(1);
+    Click();
+    EXPECT_EQ(TextOf("TalkUI/msg"), "Whoever crosses first buys the bread tonight, Isolt.");
+    EXPECT_TRUE(IsShown("TalkUI/next"));
+    EXPECT_EQ(MessageId(), SecondMessage);
+    Click();
+    EXPECT_EQ(MessageId(), 103);
+}
+
+TEST_F(TalkUITest, TheLastClickRunsTheCallbackThenClosesThenTellsTheListeners) {
+    EnterGame();
+    std::vector<std::string> order;
+    talks()->TalkUICloseEvent.Add(owner, [&] { order.push_back(IsOpen(TalkUIName) ? "closed, open" : "closed"); });
+    OpenSample([&] { order.push_back(IsOpen(TalkUIName) ? "end, open" : "end"); });
+    ClickTo(LastMessage);
+    EXPECT_FALSE(IsShown("TalkUI/nextBtn"));
+    Click();
+    Click();
+    EXPECT_THAT(order, ElementsAre("end, open", "closed"));
+    EXPECT_FALSE(IsOpen(TalkUIName));
+}
+
+TEST_F(TalkUITest, TheBackKeyLeavesTheDialogueOpen) {
+    EnterGame();
+    OpenSample();
+    PressBack();
+    EXPECT_TRUE(IsOpen(TalkUIName));
+    EXPECT_EQ(MessageId(), FirstMessage);
+}
+
+TEST_F(TalkUITest, SpeakersAreNamedTogetherAndTheirPortraitsStandOut) {
+    EnterGame();
+    OpenSample();
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("TalkUI/leftName"), "Brann&+Isolt");
+    EXPECT_EQ(NodeAt("TalkUI/rightName")->Get<Label>()->text(), "");
+    for (int speaker : {0, 2}) {
+        EXPECT_EQ(TintOf(speaker), Color::White) << speaker;
+        EXPECT_EQ(OrderOf(speaker), 100) << speaker;
+    }
+
+    ClickTo(103); // Brann listens to Odo, whose portrait keeps its order
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("TalkUI/leftName"), "Odo");
+    EXPECT_EQ(TintOf(0), ColorUtils::GrayColor);
+    EXPECT_EQ(OrderOf(0), 1);
+    EXPECT_EQ(TintOf(1), Color::White);
+    EXPECT_EQ(OrderOf(1), 0);
+    Screenshot("TalkUI-Centre");
+
+    ClickTo(LastMessage); // "{myname}" as the person's name and in the text
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("TalkUI/leftName"), PlayerName());
+    EXPECT_EQ(dialogue()->shownText(), "Then " + PlayerName() + " leads, and the rest of us follow.");
+}
+
+TEST_F(TalkUITest, ReplacementsReachEveryTextOfAWindowThatLeavesTheScreenDrawn) {
+    SetTalk(5, {{.id = 501, .next = 502, .left = 1, .leftStatus = 1}, {.id = 502, .right = 2, .rightStatus = 1}});
+    SetTable("en/talkMsg_s", "id|msg\n501|We wait at {place}.\n502|{place}, and then {place} again.\n");
+    EnterGame();
+    const Ref<ITalkUILogic> shown = talks()->ShowTalk_NotFullScreen(5, {{"{place}", "the Ford"}}, {});
+    ASSERT_TRUE(shown);
+    StepSeconds(1);
+    EXPECT_EQ(dialogue()->shownText(), "We wait at the Ford.");
+    EXPECT_TRUE(IsShown("MainUI/More")) << "the hub stays drawn";
+    Click();
+    Click();
+    EXPECT_EQ(dialogue()->shownText(), "the Ford, and then the Ford again.");
+}
+
+TEST_F(TalkUITest, ATalkOverAnOpenWindowKeepsItsChainAndTakesOnlyTheNewCallback) {
+    EnterGame();
+    int first = 0;
+    int second = 0;
+    OpenSample([&] { ++first; });
+    Click();
+    Click();
+    ASSERT_EQ(MessageId(), SecondMessage);
+    EXPECT_EQ(talks()->ShowTalk(SampleTalk, [&] { ++second; }).get(), static_cast<ITalkUILogic*>(dialogue().get()));
+    Step();
+    EXPECT_EQ(MessageId(), SecondMessage);
+    dialogue()->CloseUI(); // skips to the last message
+    dialogue()->CloseUI(); // and ends
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(TalkUITest, SkippingJumpsToTheSkipMarkOrEndsTheDialogue) {
+    EnterGame();
+    int ends = 0;
+    OpenSample([&] { ++ends; });
+    ClickTo(SecondMessage);
+    Tap("TalkUI/Skip");
+    EXPECT_EQ(MessageId(), LastMessage);
+    Tap("TalkUI/Skip");
+    EXPECT_FALSE(IsOpen(TalkUIName));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TalkUITest, SkippingToTheEndDuringAnEventClosesAndTheRestOfItDoesNothing) {
+    EnterGame();
+    int ends = 0;
+    talks()->ShowTalk(SampleTalk, [&] { ++ends; });
+    StepSeconds(1.2);
+    ASSERT_TRUE(dialogue()->inBehaviour());
+    TapAt({640, 360}); // ignored during the event
+    EXPECT_TRUE(dialogue()->inBehaviour());
+    Tap("TalkUI/Skip");
+    EXPECT_FALSE(IsOpen(TalkUIName));
+    StepSeconds(6);
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace
+} // namespace game::talk
