@@ -61,6 +61,12 @@ protected:
     }
     /// The click area, as the player taps it.
     void Click() { Tap("TalkUI/Click"); }
+    /// Clicks until the window is at that message.
+    void ClickTo(int message) {
+        for (int clicks = 0; MessageId() != message && clicks < 20; ++clicks)
+            Click();
+        ASSERT_EQ(MessageId(), message);
+    }
     int MessageId() const;
 
     /// A listener for events that need an owner.

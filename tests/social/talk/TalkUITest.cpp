@@ -23,12 +23,6 @@ protected:
         const Ref<Canvas> canvas = As<Component>(Slot(slot)->cardModel())->node()->Get<Canvas>();
         return canvas ? canvas->sortingOrder() : 0;
     }
-    /// Clicks until the window shows that message.
-    void ClickTo(int message) {
-        for (int clicks = 0; MessageId() != message && clicks < 20; ++clicks)
-            Click();
-        ASSERT_EQ(MessageId(), message);
-    }
 };
 
 TEST_F(TalkUITest, AMessageTypesOutAndAClickCompletesItOrMovesOn) {
