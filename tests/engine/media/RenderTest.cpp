@@ -105,5 +105,23 @@ TEST_F(RenderTest, AVideoAlwaysFinishesOnTheNextFrame) {
     EXPECT_EQ(events, "started finished failed finished ");
 }
 
+TEST_F(RenderTest, OnlyAPausedVideoStepsAFrame) {
+    const Ref<VideoSurface> video = Node::Create()->Add<VideoSurface>();
+    video->url = "https://a.test/op.mp4";
+    video->StepForward();
+    EXPECT_EQ(video->frameIndex(), 0);
+    video->Play();
+    video->StepForward();
+    EXPECT_EQ(video->frameIndex(), 0);
+    video->Pause();
+    video->StepForward();
+    video->StepForward();
+    EXPECT_EQ(video->frameIndex(), 2);
+    EXPECT_TRUE(video->isPaused());
+    video->Stop();
+    video->Play();
+    EXPECT_EQ(video->frameIndex(), 0) << "a new start counts from the beginning";
+}
+
 } // namespace
 } // namespace game

@@ -173,5 +173,25 @@ TEST_F(TweenTest, ShakeStaysInReachAndEndsWhereItBegan) {
     EXPECT_EQ(node->localPosition(), Vector3(5, 6, 7));
 }
 
+TEST_F(TweenTest, AShakeOfThePlaceInTheWorldIsNotScaledByTheParentsAndNeedNotFade) {
+    const Ref<Node> parent = Node::Create();
+    parent->SetLocalScale({4, 4, 4});
+    node->SetParent(parent);
+    node->SetPosition({8, 8, 0});
+    TweenShakePosition(node, {.strength = {2, 2, 0}, .swingsPerSecond = 10, .randomness = 90, .fadesOut = false}, 1);
+    float early = 0;
+    float late = 0;
+    for (int i = 0; i < 7; ++i) {
+        Step();
+        const float reach = Distance(node->position(), Vector3(8, 8, 0));
+        EXPECT_LE(reach, 2 * std::sqrt(2.0f) + 1e-4f);
+        EXPECT_LE(Distance(node->localPosition(), Vector3(2, 2, 0)), std::sqrt(2.0f) / 2 + 1e-4f) << "in local units";
+        (i < 3 ? early : late) = std::max(i < 3 ? early : late, reach);
+    }
+    EXPECT_GT(late, 0.5f) << "it swings as far at the end";
+    Step();
+    EXPECT_EQ(node->position(), Vector3(8, 8, 0));
+}
+
 } // namespace
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/render/VideoSurface.h"
 #include "shell/main/GameMain.h"
 #include "social/talk/ui/TalkOptionUI.h"
 #include "social/talk/ui/TalkSceneUI.h"
@@ -131,6 +132,19 @@ TEST_F(TalkWindowsTest, ClosingTheFilmByItselfSkipsTheAction) {
     EXPECT_EQ(before, 1);
     EXPECT_EQ(ended, 0);
     EXPECT_THAT(SoundsOn(), ElementsAre(true, true, true));
+}
+
+TEST_F(TalkWindowsTest, APausedFilmStepsAFrameEachFrame) {
+    EnterGame();
+    UIMgr::singleton()->Open(TalkSceneUIName);
+    Step();
+    const Ref<VideoSurface> surface = NodeAt("TalkSceneUI/videoRoot")->Get<VideoSurface>();
+    surface->Pause();
+    Step(3);
+    EXPECT_EQ(surface->frameIndex(), 3);
+    EXPECT_TRUE(IsOpen(TalkSceneUIName));
+    As<TalkSceneUI>(UIMgr::singleton()->FindView<View>(TalkSceneUIName))->CloseAsync();
+    Step();
 }
 
 TEST_F(TalkWindowsTest, ANewPlayerSeesTheFilmAndReachesTheHub) {

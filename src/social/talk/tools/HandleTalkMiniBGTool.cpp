@@ -123,7 +123,8 @@ void HandleTalkMiniBGTool::ListBackgrounds() {
         MyLog::Log(file);
         if (file.ends_with(".meta"))
             continue;
-        bgImgsPathList.Add(Replace(Replace(file, ".png", ""), ".jpg", ""));
+        // The pictures of this project are mostly drawings.
+        bgImgsPathList.Add(Replace(Replace(Replace(file, ".png", ""), ".jpg", ""), ".svg", ""));
     }
 }
 

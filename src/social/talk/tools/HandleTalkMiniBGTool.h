@@ -19,6 +19,8 @@ public:
         int talkID = 0;
         int msgID = 0;
         int state = 0; // 0 the start talk, 1 the victory talk
+
+        bool operator==(const MiniBGData&) const = default;
     };
 
     static void Describe(Class<HandleTalkMiniBGTool>& c);
