@@ -1,8 +1,8 @@
 # Sourced by the scripts that run the client against the stand-in.
 
-# start_standin PROGRAM: starts it on free ports, and sets login_url once it listens.
+# start_standin PROGRAM [OPTION...]: starts it on free ports, and sets login_url once it listens.
 start_standin() {
-    exec {standin_output}< <(exec "$1" --port 0)
+    exec {standin_output}< <(exec "$@" --port 0)
     standin_pid=$!
     if ! read -r -t 30 -u "$standin_output" login_url; then
         echo "$0: the stand-in did not start" >&2

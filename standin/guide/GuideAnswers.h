@@ -9,6 +9,8 @@ namespace game::standin {
 class GuideAnswers final : public Answers {
 public:
     static constexpr int Finished = -1;
+    /// A new player, whom the first guide takes from its first step.
+    static constexpr int NotStarted = 0;
 
     explicit GuideAnswers(GameServer& server);
 

@@ -1,6 +1,7 @@
 // doziv-standin: the login service and the game server on loopback, until SIGINT or SIGTERM.
 
 #include "standin/game_wrapper/GameWrapperAnswers.h"
+#include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/server/GameServer.h"
@@ -23,6 +24,7 @@ struct Options {
     std::string resources;
     std::string version;
     bool gm = false;
+    bool newPlayer = false;
 };
 
 std::atomic<bool> stopAsked;
@@ -36,6 +38,8 @@ void Serve(const Options& options) {
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
+    if (options.newPlayer)
+        server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
     CLI::Option* resources = app.add_option("--resources", options.resources, "A folder that doziv-tool pack wrote");
     CLI::Option* version = app.add_option("--res-version", options.version, "The version in it that clients download");
     app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
+    app.add_flag("--new-player", options.newPlayer, "Starts the player at the first step of the first guide");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     CLI11_PARSE(app, argc, argv);
