@@ -41,6 +41,8 @@ public:
 
 class FriendInviteWindowData final : public WindowData {
 public:
+    static void Describe(Class<FriendInviteWindowData>& c) { c.Base<WindowData>(); }
+
     Ref<IInviteFriendDelegate> inviteDelegate;
     /// In the order of display.
     List<PlayerInfoState> friendList;

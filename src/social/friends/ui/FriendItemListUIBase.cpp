@@ -1,0 +1,86 @@
+#include "social/friends/ui/FriendItemListUIBase.h"
+
+#include "social/friends/api/PlayerClientData.h"
+#include "social/friends/ui/FriendItemUI.h"
+#include "ui/tweens/groups/UINodeChildsTween.h"
+#include "ui/tweens/groups/UINodeListTween.h"
+
+namespace game::friends {
+
+void FriendItemListUIBase::Describe(Class<FriendItemListUIBase>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&FriendItemListUIBase::itemsRoot>();
+    c.Field<&FriendItemListUIBase::listTween>();
+    c.Field<&FriendItemListUIBase::childsTween>();
+    c.Field<&FriendItemListUIBase::menuRect>();
+}
+
+void FriendItemListUIBase::Show() {
+    node()->SetActive(true);
+    if (listTween)
+        listTween->RunTween();
+    OnShow();
+}
+
+void FriendItemListUIBase::Close() {
+    node()->SetActive(false);
+    OnClose();
+}
+
+Ref<FriendItemUI> FriendItemListUIBase::CreateItem(Guid guid, std::string_view resourceName) {
+    if (!itemsRoot || itemUIList.ContainsKey(guid))
+        return nullptr;
+    const Ref<Node> made = AddGameInstance(resourceName, itemsRoot);
+    const Ref<FriendItemUI> row = made ? made->Get<FriendItemUI>() : nullptr;
+    if (row)
+        itemUIList.Add(guid, row);
+    return row;
+}
+
+void FriendItemListUIBase::RemoveItem(Guid guid) {
+    if (const Ref<FriendItemUI> row = itemUIList.Get(guid)) {
+        DeleteInstance(row->node());
+        itemUIList.Remove(guid);
+    }
+}
+
+void FriendItemListUIBase::ClearItemList() {
+    if (!itemsRoot)
+        return;
+    for (const Ref<Node>& child : itemsRoot->children())
+        DeleteInstance(child);
+    itemUIList.Clear();
+}
+
+int FriendItemListUIBase::GetItemCount() const {
+    return itemsRoot ? itemsRoot->children().Count() : 0;
+}
+
+Ref<FriendItemUI> FriendItemListUIBase::GetChild(int index) const {
+    if (!itemsRoot || index < 0 || index >= GetItemCount())
+        return nullptr;
+    return itemsRoot->children()[index]->Get<FriendItemUI>();
+}
+
+int FriendItemListUIBase::BeginLoad() {
+    ClearItemList();
+    return ++currentLoad;
+}
+
+bool FriendItemListUIBase::Exists() const {
+    return !hasDestroy() && node();
+}
+
+Ref<FriendItemUI> FriendItemListUIBase::AddRow(const Ref<PlayerClientData>& player, int enterPage) {
+    const Ref<FriendItemUI> row = CreateItem(player->playerInfo.guid(), ItemPath);
+    if (row)
+        row->Init(player, EEnterPageType{enterPage}, Ref<FriendItemListUIBase>(this));
+    return row;
+}
+
+void FriendItemListUIBase::PlayChildsTween() {
+    if (childsTween)
+        childsTween->RunTween();
+}
+
+} // namespace game::friends

@@ -1,0 +1,135 @@
+#include "engine/canvas/text/Label.h"
+#include "social/friends/FriendLogic.h"
+#include "social/friends/Values.h"
+#include "social/friends/api/PlayerClientData.h"
+#include "social/friends/ui/FriendItemUI.h"
+#include "social/friends/ui/FriendListViews.h"
+
+namespace game::friends {
+namespace {
+
+Ref<FriendLogic> Logic() {
+    return FriendLogic::singleton();
+}
+
+Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
+    const auto row = New<PlayerClientData>();
+    row->playerInfo = player;
+    row->serverInfo = Logic()->ServerOrPlaceholder(player.netID().app_id);
+    return row;
+}
+
+} // namespace
+
+void BlackListViewUI::Describe(Class<BlackListViewUI>& c) {
+    c.Base<FriendItemListUIBase>();
+    c.Field<&BlackListViewUI::blackListAmount>();
+}
+
+void BlackListViewUI::OnShow() {
+    FriendItemListUIBase::OnShow();
+    SetAmount(Logic()->blackListCount(), Values::Get().blackListAmountUpper);
+    RefreshBlackListAsync();
+    Logic()->onRemoveFromBlackListEvent.Add<&BlackListViewUI::OnRemovePlayerFromBlackListView>(this);
+    Logic()->onAddToFriendListEvent.Add<&BlackListViewUI::OnAddToFriendListView>(this);
+}
+
+void BlackListViewUI::OnClose() {
+    FriendItemListUIBase::OnClose();
+    Logic()->onRemoveFromBlackListEvent.RemoveAll(this);
+    Logic()->onAddToFriendListEvent.RemoveAll(this);
+}
+
+void BlackListViewUI::SetAmount(int amount, int maxAmount) {
+    SetText(blackListAmount, Format("{0}/{1}", amount, maxAmount));
+}
+
+Task<> BlackListViewUI::RefreshBlackListAsync() {
+    const int load = BeginLoad();
+    const Ref<FriendLogic> logic = Logic();
+    List<Task<PlayerInfoState>> asked;
+    for (const ObjectNetGuid& blocked : logic->blackList())
+        asked.Add(logic->GetPlayerInfo(blocked));
+    for (const Task<PlayerInfoState>& answer : asked) {
+        const PlayerInfoState player = co_await answer;
+        if (!IsLoading(load))
+            co_return;
+        if (player.info)
+            AddRow(RowData(player), ToNumber(EEnterPageType::Black_List_Page));
+    }
+    PlayChildsTween();
+}
+
+void BlackListViewUI::OnRemovePlayerFromBlackListView(ObjectNetGuid plyNetGuid) {
+    RemoveItem(plyNetGuid.guid);
+    SetAmount(Logic()->blackListCount(), Values::Get().blackListAmountUpper);
+}
+
+void BlackListViewUI::OnAddToFriendListView(ObjectNetGuid plyNetID) {
+    if (!GetChildByGuid(plyNetID.guid))
+        return;
+    RemoveItem(plyNetID.guid);
+    SetAmount(Logic()->blackListCount(), Values::Get().blackListAmountUpper);
+}
+
+void LastTeamViewUI::Describe(Class<LastTeamViewUI>& c) {
+    c.Base<FriendItemListUIBase>();
+    c.Field<&LastTeamViewUI::lastTeamAmount>();
+}
+
+void LastTeamViewUI::OnShow() {
+    FriendItemListUIBase::OnShow();
+    RefreshLastTeamAsync();
+    const Ref<FriendLogic> logic = Logic();
+    for (Event<ObjectNetGuid>* changed :
+         {&logic->onAddToFriendListEvent, &logic->onAddToBlackListEvent, &logic->onRemoveFromBlackListEvent})
+        changed->Add(this, [this](ObjectNetGuid id) { OnPlayerChangeStateGuid(id.guid); });
+    logic->onDeleteFriendEvent.Add<&LastTeamViewUI::OnPlayerChangeStateGuid>(this);
+}
+
+void LastTeamViewUI::OnClose() {
+    FriendItemListUIBase::OnClose();
+    const Ref<FriendLogic> logic = Logic();
+    logic->onAddToFriendListEvent.RemoveAll(this);
+    logic->onAddToBlackListEvent.RemoveAll(this);
+    logic->onRemoveFromBlackListEvent.RemoveAll(this);
+    logic->onDeleteFriendEvent.RemoveAll(this);
+}
+
+void LastTeamViewUI::SetAmount(int amount, int maxAmount) {
+    SetText(lastTeamAmount, Format("{0}/{1}", amount, maxAmount));
+}
+
+Task<> LastTeamViewUI::RefreshLastTeamAsync() {
+    const int load = BeginLoad();
+    const Ref<FriendLogic> logic = Logic();
+    const List<Ref<profile::LastTeamInfo>> mates = co_await logic->GetLastTeamList();
+    if (!IsLoading(load))
+        co_return;
+    // The count is of the entries; a player named twice keeps the kind of team of his last entry, and one row.
+    SetAmount(mates.Count(), Values::Get().lastTeamAmountUpper);
+    Dict<Guid, profile::ELastTeamType> kinds;
+    List<Task<PlayerInfoState>> asked;
+    for (const Ref<profile::LastTeamInfo>& mate : mates) {
+        asked.Add(logic->GetPlayerInfo(ObjectNetGuid::make(mate->appID, mate->guid)));
+        kinds.Set(mate->guid, mate->teamType);
+    }
+    for (const Task<PlayerInfoState>& answer : asked) {
+        const PlayerInfoState player = co_await answer;
+        if (!IsLoading(load))
+            co_return;
+        if (!player.info)
+            continue;
+        const Ref<PlayerClientData> row = RowData(player);
+        row->lastTeamType = kinds.Get(player.guid(), profile::ELastTeamType::Un_Known);
+        AddRow(row, ToNumber(EEnterPageType::Last_Team_Page));
+    }
+    PlayChildsTween();
+}
+
+void LastTeamViewUI::OnPlayerChangeStateGuid(Guid guid) {
+    if (const Ref<FriendItemUI> row = GetChildByGuid(guid))
+        row->Refresh();
+}
+
+} // namespace game::friends

@@ -1,0 +1,116 @@
+#include "engine/canvas/text/Label.h"
+#include "social/friends/FriendLogic.h"
+#include "social/friends/Values.h"
+#include "social/friends/api/PlayerClientData.h"
+#include "social/friends/ui/FriendItemUI.h"
+#include "social/friends/ui/FriendListViews.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/widgets/buttons/AButton.h"
+
+namespace game::friends {
+namespace {
+
+Ref<FriendLogic> Logic() {
+    return FriendLogic::singleton();
+}
+
+Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
+    const auto row = New<PlayerClientData>();
+    row->playerInfo = player;
+    row->serverInfo = Logic()->ServerOrPlaceholder(player.netID().app_id);
+    return row;
+}
+
+} // namespace
+
+void RequestListViewUI::Describe(Class<RequestListViewUI>& c) {
+    c.Base<FriendItemListUIBase>();
+    c.Field<&RequestListViewUI::requestAmount>();
+    c.Field<&RequestListViewUI::clearAllBtn>();
+    c.Field<&RequestListViewUI::AgreeAllBtn>();
+    c.Field<&RequestListViewUI::noRequestText>();
+    c.Method<&RequestListViewUI::AgreeAllRequestsAsync>();
+    c.Method<&RequestListViewUI::ClearAllRequestsAsync>();
+}
+
+void RequestListViewUI::OnShow() {
+    FriendItemListUIBase::OnShow();
+    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    RefreshRequestListAsync();
+    Logic()->onAddToRequestListEvent.Add(this, [this](ObjectNetGuid id) { OnAddToRequestListAsync(id); });
+}
+
+void RequestListViewUI::OnClose() {
+    FriendItemListUIBase::OnClose();
+    Logic()->onAddToRequestListEvent.RemoveAll(this);
+}
+
+void RequestListViewUI::RefreshPage() {
+    FriendItemListUIBase::RefreshPage();
+    RefreshButtonAndNoRequest();
+    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+}
+
+void RequestListViewUI::SetAmount(int amount, int maxAmount) {
+    SetText(requestAmount, Format("{0}/{1}", amount, maxAmount));
+}
+
+Task<> RequestListViewUI::RefreshRequestListAsync() {
+    const int load = BeginLoad();
+    RefreshButtonAndNoRequest();
+    const Ref<FriendLogic> logic = Logic();
+    List<Task<PlayerInfoState>> asked;
+    for (const ObjectNetGuid& requester : logic->requestList())
+        asked.Add(logic->GetPlayerInfo(requester));
+    for (const Task<PlayerInfoState>& answer : asked) {
+        const PlayerInfoState player = co_await answer;
+        if (!IsLoading(load))
+            co_return;
+        if (player.info)
+            AddRow(RowData(player), ToNumber(EEnterPageType::Request_List_Page));
+    }
+    PlayChildsTween();
+}
+
+void RequestListViewUI::RefreshButtonAndNoRequest() {
+    const bool any = Logic()->requestCount() > 0;
+    SetActive(noRequestText, !any);
+    if (clearAllBtn)
+        clearAllBtn->SetEnable(any);
+    if (AgreeAllBtn)
+        AgreeAllBtn->SetEnable(any);
+}
+
+Task<> RequestListViewUI::AgreeAllRequestsAsync() {
+    const Dict<Guid, EPassFriendState> answers = co_await Logic()->PassAllRequestAsync();
+    if (!Exists())
+        co_return;
+    for (const auto& [guid, state] : answers)
+        RemoveItem(guid);
+    if (!answers.IsEmpty())
+        if (const int tip = TipOf(answers.begin()->second))
+            ShowTip(tip);
+    RefreshButtonAndNoRequest();
+    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    co_await RefreshRequestListAsync();
+}
+
+Task<> RequestListViewUI::ClearAllRequestsAsync() {
+    if (!co_await Logic()->ClearRequestListAsync() || !Exists())
+        co_return;
+    BeginLoad();
+    RefreshButtonAndNoRequest();
+    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+}
+
+Task<> RequestListViewUI::OnAddToRequestListAsync(ObjectNetGuid plyNetID) {
+    const PlayerInfoState player = co_await Logic()->GetPlayerInfo(plyNetID);
+    if (!Exists())
+        co_return;
+    if (player.info && !player.guid().IsEmpty())
+        AddRow(RowData(player), ToNumber(EEnterPageType::Request_List_Page));
+    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    RefreshButtonAndNoRequest();
+}
+
+} // namespace game::friends
