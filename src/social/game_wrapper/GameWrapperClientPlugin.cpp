@@ -8,6 +8,8 @@
 #include "social/game_wrapper/Values.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/console/CheatUI.h"
+#include "social/game_wrapper/ui/settings/GameSettingUI.h"
+#include "social/game_wrapper/ui/settings/SettingSwitchUI.h"
 #include "ui/windows/UIConst.h"
 
 namespace game::game_wrapper {
@@ -24,11 +26,12 @@ void PlayerUserTeamInfoWindowData::Describe(Class<PlayerUserTeamInfoWindowData>&
 
 void GameWrapperClientPlugin::DeclareClasses() {
     RegisterClasses<PlayerPersonalWindowData, PlayerUserTeamInfoWindowData>();
-    RegisterClasses<CheatUI>();
+    RegisterClasses<CheatUI, GameSettingUI, SettingSwitchUI>();
 }
 
 Task<> GameWrapperClientPlugin::ReadyResources() {
     Values::Init();
+    RegUI(UIConfig(GameSettingUI::UIName, "UI/Personal/GameSettingUI"));
     RegUI<CheatWindow>(UIConfig(CheatUIName, "UI/Public/CheatUI")
                            .MakeManulTop(UIConst::ManualTopOffset_Cheat)
                            .MakeInvisible()
