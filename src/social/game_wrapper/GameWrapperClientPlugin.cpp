@@ -8,6 +8,10 @@
 #include "social/game_wrapper/Values.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/console/CheatUI.h"
+#include "social/game_wrapper/ui/profile/PlayerDefaultInfo.h"
+#include "social/game_wrapper/ui/profile/PlayerPersonalUI.h"
+#include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
+#include "social/game_wrapper/ui/profile/PlayerUserTeamInfoUI.h"
 #include "social/game_wrapper/ui/settings/GameSettingUI.h"
 #include "social/game_wrapper/ui/settings/SettingSwitchUI.h"
 #include "ui/windows/UIConst.h"
@@ -27,10 +31,15 @@ void PlayerUserTeamInfoWindowData::Describe(Class<PlayerUserTeamInfoWindowData>&
 void GameWrapperClientPlugin::DeclareClasses() {
     RegisterClasses<PlayerPersonalWindowData, PlayerUserTeamInfoWindowData>();
     RegisterClasses<CheatUI, GameSettingUI, SettingSwitchUI>();
+    RegisterClasses<PlayerPersonalUI, PlayerUserTeamInfoUI, PlayerDefaultInfo, PlayerPropertyPair>();
 }
 
 Task<> GameWrapperClientPlugin::ReadyResources() {
     Values::Init();
+    RegUI<PlayerUserTeamInfoWindow, PlayerUserTeamInfoWindowData>(
+        UIConfig(PlayerUserTeamInfoUI::UIName, "UI/PlayerUser/PlayerUserTeamInfoUI"));
+    RegUI<PlayerPersonalWindow, PlayerPersonalWindowData>(
+        UIConfig(PlayerPersonalUI::UIName, "UI/Personal/PlayerPersonalUI").MakeFullScreen());
     RegUI(UIConfig(GameSettingUI::UIName, "UI/Personal/GameSettingUI"));
     RegUI<CheatWindow>(UIConfig(CheatUIName, "UI/Public/CheatUI")
                            .MakeManulTop(UIConst::ManualTopOffset_Cheat)
