@@ -14,8 +14,8 @@ using testing::ElementsAre;
 class CdKeyTest : public GameTest {
 protected:
     void OpenFromTheHub() {
-        Tap("MainUI/More");
-        Tap("MainUI/cdKeyBtn");
+        Tap("MainUI/transInfoRoot");
+        Tap("PlayerPersonalUI/cdkObj");
     }
     std::vector<std::string> Redeem(const std::string& code) {
         At<InputField>("CdKeyUI/code")->SetText("");
@@ -68,15 +68,15 @@ TEST_F(CdKeyTest, EmptyInputAndAFailedCallShareTheInvalidTip) {
     EXPECT_TRUE(log.Saw("CdKeyUI OnBtnGetReward ret=Invalid,msgid=3104"));
 }
 
-TEST_F(CdKeyTest, TheHubOffersTheWindowOnlyWhileTheServerAllows) {
+TEST_F(CdKeyTest, TheProfileOffersTheWindowOnlyWhileTheServerAllows) {
     server.Get<standin::CdKeyAnswers>()->isOpen = false;
     EnterGame();
-    Tap("MainUI/More");
-    EXPECT_FALSE(IsShown("MainUI/cdKeyBtn"));
+    Tap("MainUI/transInfoRoot");
+    EXPECT_FALSE(IsShown("PlayerPersonalUI/cdkObj"));
     gate.Push(ICdKeyClient::SetCdkState, true);
     PressBack();
-    Tap("MainUI/More");
-    EXPECT_TRUE(IsShown("MainUI/cdKeyBtn"));
+    Tap("MainUI/transInfoRoot");
+    EXPECT_TRUE(IsShown("PlayerPersonalUI/cdkObj"));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(SampleGuideTest, ANewPlayerIsLedToTheBackpack) {
     Tap("GuideUI/Hole");
     EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0)));
     Screenshot("Guide-Backpack");
-    EXPECT_FALSE(CanTap("MainUI/Rename"));
+    EXPECT_FALSE(CanTap("MainUI/Mail"));
 
     Tap("GuideUI/Hole");
     EXPECT_THAT(Reports(), ElementsAre(tuple(1, 0), tuple(1, 1)));

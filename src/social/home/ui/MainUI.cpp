@@ -7,7 +7,6 @@
 #include "engine/canvas/text/Label.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
-#include "social/gift_code/api/ICdKeyClientLogic.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/home/MainSceneLogic.h"
 #include "social/home/Values.h"
@@ -40,7 +39,6 @@ void MainUI::Describe(Class<MainUI>& c) {
     c.Field<&MainUI::goldItem>();
     c.Field<&MainUI::zuanShiItem>();
     c.Field<&MainUI::backPackBtn>();
-    c.Field<&MainUI::cdKeyBtn>();
     c.Field<&MainUI::playerRiskRoot>();
     c.Method<&MainUI::OpenMore>();
     c.Method<&MainUI::CloseMore>();
@@ -78,8 +76,6 @@ void MainUI::OpenMore() {
     if (!moreRoot)
         return;
     moreRoot->SetActive(true);
-    const auto giftCodes = FindPlayerLogic<gift_code::ICdKeyClientLogic>();
-    SetActive(cdKeyBtn, giftCodes && giftCodes->GetCdkState());
     if (!moreRoot->Get<UIItemReturnInstance_ShowHide>())
         moreRoot->Add<UIItemReturnInstance_ShowHide>();
     AddReturnInstance(Ref<IUIItemReturnInstance>(moreRoot->Get<UIItemReturnInstance_ShowHide>()));
@@ -172,8 +168,7 @@ void MainUI::CloseBackPack() {
     if (!backPackBtn)
         return;
     for (const Ref<Node>& entry : backPackBtn->parent()->children())
-        if (entry != cdKeyBtn)
-            entry->SetActive(true);
+        entry->SetActive(true);
     CloseMore();
 }
 

@@ -90,7 +90,6 @@ private:
     Ref<money::TopMoneyItemUI> goldItem;
     Ref<money::TopMoneyItemUI> zuanShiItem;
     Ref<Node> backPackBtn;
-    Ref<Node> cdKeyBtn; // shown while the server lets the player redeem gift codes
     Ref<Node> playerRiskRoot;
 
     Weak<profile::IPlayerUserUI> playerUserUI;

@@ -1,0 +1,124 @@
+#include "economy/profile/PlayerUserLogic.h"
+#include "economy/profile/api/PlayerUserMenuAction.h"
+#include "engine/canvas/text/Label.h"
+#include "framework/time/TimeMgr.h"
+#include "social/game_wrapper/api/Windows.h"
+#include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
+#include "tests/social/game_wrapper/GameWrapperTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::game_wrapper {
+namespace {
+
+using testing::Contains;
+
+class ProfileUITest : public GameWrapperTest {
+protected:
+    /// The figure rows as "name=value".
+    static std::vector<std::string> Pairs(const std::string& root) {
+        std::vector<std::string> rows;
+        for (const Ref<PlayerPropertyPair>& pair : NodeAt(root)->GetAllBelow<PlayerPropertyPair>())
+            rows.push_back(pair->textPropName->text() + "=" + pair->textPropValue->text());
+        return rows;
+    }
+
+    static Ref<PlayerInfo> Stranger() {
+        const auto info = New<PlayerInfo>();
+        info->guid = Guid("00000002-0000-4000-8000-000000000002");
+        info->name = "Corin Ash";
+        info->user_id = 4711;
+        info->level = 12;
+        info->display_id = 1002;
+        info->createTime = DateTime(2026, 3, 4, 10, 0, 0);
+        info->lastOffLineTime = TimeMgr::singleton()->Now().AddHours(-3);
+        return info;
+    }
+
+    /// What the player card's entry for a team does.
+    static void ShowTeamOf(const Ref<PlayerInfo>& info) {
+        for (const Ref<profile::PlayerUserMenuAction>& action :
+             profile::PlayerUserLogic::singleton()->GetMenuActions())
+            if (action->ActionID() == 1)
+                action->action(info);
+    }
+};
+
+TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
+    EnterGame();
+    Tap("MainUI/transInfoRoot");
+    ASSERT_TRUE(IsOpen(PlayerPersonalUIName));
+    EXPECT_THAT(TextsOf("PlayerPersonalUI/TopTitle"), Contains("Profile"));
+    EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textName"), "Traveller");
+    EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "No guild");
+    EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"),
+              Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
+    EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
+                testing::ElementsAre("Heroes=0", "Heroes collected=0%", "Achievement points=0",
+                                     "Achievements done=0%", "Keepsakes=0", "Keepsakes collected=0%",
+                                     "Popularity=0", "Arena rank=---"));
+    // The PC channel has account settings and a centre, and no customer service.
+    EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
+    EXPECT_TRUE(IsShown("PlayerPersonalUI/personCenterObj"));
+    EXPECT_FALSE(IsShown("PlayerPersonalUI/customServerObj"));
+    Screenshot("PlayerPersonalUI");
+
+    Tap("PlayerPersonalUI/portrait");
+    EXPECT_TRUE(IsOpen("HeadSettingUI"));
+    Tap("HeadSettingUI/Close");
+    Tap("PlayerPersonalUI/setting");
+    EXPECT_TRUE(IsOpen(GameSettingUIName));
+    Tap("GameSettingUI/Close");
+    Tap("PlayerPersonalUI/Back");
+    EXPECT_FALSE(IsOpen(PlayerPersonalUIName));
+}
+
+TEST_F(ProfileUITest, FiguresReadAsPercentagesWithAtMostTwoDecimals) {
+    EXPECT_EQ(PlayerPropertyPair::Percent(40), "40%");
+    EXPECT_EQ(PlayerPropertyPair::Ratio(0.25f), "25%");
+    EXPECT_EQ(PlayerPropertyPair::Percent(33.333f), "33.33%");
+    EXPECT_EQ(PlayerPropertyPair::Ratio(0.5f), "50%");
+}
+
+TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
+    EnterGame();
+    ShowTeamOf(Stranger());
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    EXPECT_EQ(gate.CountOf(profile::IGameWrapperServer::GetPlayerUserDefaultData), 1);
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textName"), "Corin Ash");
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textLevel"), "Level 12");
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textCreateTime"), "2026-03-04");
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Last seen 3 小时 ago");
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"),
+                testing::ElementsAre("Battle value=12345", "Arena rank=---", "Heroes=7", "Achievement points=3",
+                                     "Keepsakes collected=50%"));
+    Screenshot("PlayerUserTeamInfoUI");
+    Tap("PlayerUserTeamInfoUI/Close");
+
+    answers->summary->isOnline = true;
+    answers->summary->arenaRank = 1;
+    ShowTeamOf(Stranger());
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Online now");
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
+}
+
+TEST_F(ProfileUITest, WithoutTheServersAnswerOnlyTheCardNameAndDateShow) {
+    gate.On(profile::IGameWrapperServer::GetPlayerUserDefaultData,
+            [](const Ref<PlayerInfo>&) -> Ref<profile::PlayerUserDefaultData> { throw Error("down"); });
+    EnterGame();
+    ShowTeamOf(Stranger());
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    log.ExpectError("down");
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textName"), "Corin Ash");
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textCreateTime"), "2026-03-04");
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "");
+    EXPECT_TRUE(Pairs("PlayerUserTeamInfoUI/propertyTrans").empty());
+
+    UIMgr::singleton()->Close(PlayerUserTeamInfoUIName);
+    Step(2);
+    Open(PlayerUserTeamInfoUIName);
+    log.ExpectError("PlayerUserTeamInfoUI target playerInfo is null");
+}
+
+} // namespace
+} // namespace game::game_wrapper
