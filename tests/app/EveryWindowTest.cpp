@@ -11,6 +11,7 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/assets/Assets.h"
 #include "resources/_ResourceMgr.h"
+#include "social/game_wrapper/api/Windows.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/login/LoginTest.h"
@@ -68,6 +69,8 @@ protected:
         quit->msgID = QuitMessage;
         const auto offer = New<money::MoneyBuyWindowData>();
         offer->mItem = server.Get<standin::MoneyAnswers>()->Record(Energy);
+        const auto teamOf = New<game_wrapper::PlayerUserTeamInfoWindowData>();
+        teamOf->info = Player::Me()->baseInfo();
         const Opening showRewards = [](const std::string&) {
             const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
             rewards->ShowRewardList(rewards->GetRewardSet({SmallBundle}), eRewardDisplayType::Common);
@@ -95,6 +98,7 @@ protected:
             {"UseItemChooseUI", WithValue(casket)},
             {"UseItemChooseConfirmUI", Filled<backpack::UseItemChooseConfirmUI>(casket, List{0, 1})},
             {"PlayerUserInfoUI", WithValue(Player::Me()->baseInfo())},
+            {"PlayerUserTeamInfoUI", WithData(teamOf)},
         };
     }
 

@@ -36,8 +36,7 @@ protected:
 
     /// What the player card's entry for a team does.
     static void ShowTeamOf(const Ref<PlayerInfo>& info) {
-        for (const Ref<profile::PlayerUserMenuAction>& action :
-             profile::PlayerUserLogic::singleton()->GetMenuActions())
+        for (const Ref<profile::PlayerUserMenuAction>& action : profile::PlayerUserLogic::singleton()->GetMenuActions())
             if (action->ActionID() == 1)
                 action->action(info);
     }
@@ -50,12 +49,10 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_THAT(TextsOf("PlayerPersonalUI/TopTitle"), Contains("Profile"));
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textName"), "Traveller");
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "No guild");
-    EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"),
-              Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
+    EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
-                testing::ElementsAre("Heroes=0", "Heroes collected=0%", "Achievement points=0",
-                                     "Achievements done=0%", "Keepsakes=0", "Keepsakes collected=0%",
-                                     "Popularity=0", "Arena rank=---"));
+                testing::ElementsAre("Heroes=0", "Heroes collected=0%", "Achievement points=0", "Achievements done=0%",
+                                     "Keepsakes=0", "Keepsakes collected=0%", "Popularity=0", "Arena rank=---"));
     // The PC channel has account settings and a centre, and no customer service.
     EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
     EXPECT_TRUE(IsShown("PlayerPersonalUI/personCenterObj"));

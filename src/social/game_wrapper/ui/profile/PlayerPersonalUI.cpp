@@ -94,7 +94,8 @@ void PlayerPersonalUI::ShowFigures(const PlayerUserData& data) {
     defaultInfo->AddPairToTransform(PlayerPropertyEnum::HeroCount, transDataRoot, game::ToString(data.heroCount));
     defaultInfo->AddPairToTransform(PlayerPropertyEnum::HeroCollectRatio, transDataRoot,
                                     PlayerPropertyPair::Percent(data.heroCollectRatio));
-    defaultInfo->AddPairToTransform(PlayerPropertyEnum::AchivementCount, transDataRoot, game::ToString(data.missionCount));
+    defaultInfo->AddPairToTransform(PlayerPropertyEnum::AchivementCount, transDataRoot,
+                                    game::ToString(data.missionCount));
     defaultInfo->AddPairToTransform(PlayerPropertyEnum::AchivementCollectRatio, transDataRoot,
                                     PlayerPropertyPair::Ratio(data.missionCollectRatio));
     defaultInfo->AddPairToTransform(PlayerPropertyEnum::TokenCount, transDataRoot, game::ToString(data.keepSakeCount));

@@ -44,8 +44,7 @@ private:
     static constexpr const char* FanBtnOpenFlg = "FanBtnOpenFlg";
 
     void CreateImp() override;
-    void BindSlider(const Ref<Slider>& slider, void (GameSettingUI::*change)(float),
-                    void (GameSettingUI::*save)());
+    void BindSlider(const Ref<Slider>& slider, void (GameSettingUI::*change)(float), void (GameSettingUI::*save)());
     static void SetFanBtnOpen(bool open);
 
     Ref<Slider> slider_sound;
