@@ -2,6 +2,7 @@
 
 #include "records/profile/Remote.h"
 #include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "social/game_wrapper/api/Windows.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/support/GameTest.h"
