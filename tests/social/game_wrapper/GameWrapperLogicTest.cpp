@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "engine/device/Device.h"
+#include "shell/main/GameMain.h"
 #include "shell/payment/IPayClientLogic.h"
 #include "shell/services/StatisticBehavior.h"
 #include "shell/services/StatisticsMgr.h"
@@ -74,6 +75,16 @@ TEST_F(GameWrapperLogicTest, WithoutLogsTheUploadIsEmpty) {
     Settle();
     ASSERT_EQ(answers->uploads.Count(), 1);
     EXPECT_TRUE(answers->uploads[0].IsEmpty());
+}
+
+TEST_F(GameWrapperLogicTest, AfterARelogInOnlyTheNewPlayerHearsTheShell) {
+    EnterGame();
+    const int pauses = GameMain::singleton()->onApplicationPause.Count();
+    const int clears = GameMain::singleton()->OnClear.Count();
+    Relogin();
+    EnterGame();
+    EXPECT_EQ(GameMain::singleton()->onApplicationPause.Count(), pauses);
+    EXPECT_EQ(GameMain::singleton()->OnClear.Count(), clears);
 }
 
 struct Tracker : StatisticBehavior {
