@@ -1,5 +1,6 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/friends/FriendAnswers.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
@@ -31,6 +32,7 @@ void AddFeatures(GameServer& server) {
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();
     server.Add<ProfileAnswers>();
+    server.Add<BattleAnswers>();
     server.Add<GameWrapperAnswers>();
     server.Add<MailAnswers>();
     server.Add<CdKeyAnswers>();

@@ -43,7 +43,7 @@ Ref<PlayerAsyncData> SamplePlayer() {
 } // namespace
 
 GameServer::GameServer(const std::string& contentFolder, int port)
-    : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()),
+    : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()), contentFolder(contentFolder),
       tableFolder(contentFolder + "/Table/") {
     gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
 }

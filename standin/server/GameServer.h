@@ -52,6 +52,8 @@ private:
 public:
     Gate& gate = *ownGate;
     const Ref<PlayerAsyncData> player;
+    /// The client's content, as given.
+    const std::string contentFolder;
 
 private:
     const std::string tableFolder;

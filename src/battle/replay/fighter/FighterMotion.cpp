@@ -55,11 +55,11 @@ void FighterMotion::EndAction() {
     actionEndDue = false;
     const std::string then = std::move(next);
     next.clear();
-    if (!then.empty()) {
-        action = then;
-        loop = true;
-        actionTime = 0;
-    }
+    // A once without a follow-up falls back to standing, except a fall, which holds its last pose.
+    if (then.empty() && action != "dead")
+        SetAction("stand", true);
+    else if (!then.empty())
+        SetAction(then, true);
     Invoke(onActionEnd);
 }
 

@@ -1,0 +1,42 @@
+#include "standin/battle/BattleAnswers.h"
+
+#include "base/File.h"
+#include "records/battle/Remote.h"
+#include "records/codec/Serializer.h"
+#include "standin/money/MoneyAnswers.h"
+
+namespace game::standin {
+namespace {
+
+constexpr const char* RecordsFolder = "standin/battle/records";
+
+} // namespace
+
+BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
+    const std::string folder = Path::Combine(Path::Folder(server.contentFolder), RecordsFolder);
+    for (const std::string& name : Directory::Files(folder)) {
+        if (Path::Extension(name) != ".rec")
+            continue;
+        const Bytes bytes = File::ReadBytes(Path::Combine(folder, name));
+        const Ref<battle::PlaceFightData> record = Serializer::FromBuff<battle::PlaceFightData>(bytes);
+        if (!records.ContainsKey(record->stageID))
+            records.Add(record->stageID, record);
+    }
+    if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
+        money->Record(money::MoneyEnum::TypeEnum::JumpFightNum)->count = StartingSkips;
+
+    gate.On(battle::IBattleServerNet::InTestRaid, [this](const Ref<battle::BattleRaidData>& data, bool) {
+        return data ? Record(data->stageID, battle::PlaceSceneType::Main) : nullptr;
+    });
+}
+
+Ref<battle::PlaceFightData> BattleAnswers::Record(int stageID, battle::PlaceSceneType sceneType) const {
+    const Ref<battle::PlaceFightData>* found = records.Find(stageID);
+    if (!found)
+        return nullptr;
+    const Ref<battle::PlaceFightData> copy = Serializer::DeepCopy(*found);
+    copy->sceneType = sceneType;
+    return copy;
+}
+
+} // namespace game::standin

@@ -1,0 +1,24 @@
+#pragma once
+
+// The battles. The stand-in holds no rules, so its records are computed ahead from the scripts in tools/battles/
+// (`doziv-tool battles tools/battles/samples`) and read from standin/battle/records/: one for each stage.
+
+#include "records/battle/record/PlaceFightData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+class BattleAnswers final : public Answers {
+public:
+    static constexpr int StartingSkips = 3;
+
+    explicit BattleAnswers(GameServer& server);
+
+    /// A fresh copy of the record of that stage, as a battle of that kind; null when there is none.
+    Ref<battle::PlaceFightData> Record(int stageID, battle::PlaceSceneType sceneType) const;
+
+private:
+    Dict<int, Ref<battle::PlaceFightData>> records; // by stage
+};
+
+} // namespace game::standin
