@@ -3,6 +3,7 @@
 #include "social/friends/api/Windows.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "tests/social/friends/FriendTest.h"
+#include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::friends {
@@ -33,6 +34,25 @@ protected:
         FAIL() << "no " << button << " for " << name << " in " << view;
     }
     static bool Enabled(std::string_view path) { return At<AButton>(path)->Enable(); }
+    /// Taps the entry of the open players' menu that says that.
+    void TapMenu(const std::string& text) {
+        WaitOutClickBlock();
+        for (const char* style : {"actionRoot/Normal", "actionRoot/Danger"})
+            for (const Ref<Node>& entry : autopilot::FindAll(style))
+                if (entry->GetBelow<Label>()->text() == text) {
+                    TapAt(autopilot::TapPoint(entry).value());
+                    Settle();
+                    return;
+                }
+        FAIL() << "no menu entry " << text;
+    }
+    int Dot(int child) {
+        const Ref<RedPointManager> points = RedPointManager::singion();
+        points->Excute();
+        return points->GetRedChildCount(PointType::FriendBtn, child);
+    }
+    std::vector<std::string> events;
+    const Ref<Object> owner = New<Object>();
 };
 
 TEST_F(FriendUITest, MyFriendsAreListedOnlineFirstWithTheirAbsence) {
@@ -49,6 +69,179 @@ TEST_F(FriendUITest, MyFriendsAreListedOnlineFirstWithTheirAbsence) {
     EXPECT_THAT(TextsOf("myFriends/FriendItemUI/server"), ElementsAre("Lowmere", "Lowmere", "Lowmere", "test"));
     EXPECT_EQ(TextOf("myFriendsCount"), "4/50");
     EXPECT_FALSE(IsShown("FriendItemUI/Chat"));
+}
+
+TEST_F(FriendUITest, PointsAreSentAndCollectedWithinTheDay) {
+    answers->state->receiveDegreeList.Add(GuidOf("Briar"), true);
+    answers->state->receiveDegreeList.Add(GuidOf("Cobalt"), true);
+    Enter();
+    OpenFriends();
+    TapIn("myFriends", "Briar", "Send");
+    EXPECT_THAT(gate.CallsOf(IFriendServer::SendFriendDegree), ElementsAre(std::tuple{GuidOf("Briar")}));
+    EXPECT_THAT(Tips(), ElementsAre("Friendship point sent."));
+    EXPECT_EQ(Logic()->sendDegreeAmount(), 1);
+    EXPECT_THAT(TextsOf("myFriends/FriendItemUI/sent"), ElementsAre("Sent"));
+
+    Tap("myFriends/CollectAll");
+    EXPECT_EQ(Logic()->fatchDegreeAmount(), 3);
+    EXPECT_THAT(Tips(), testing::Contains("Collected 3 friendship points."));
+    EXPECT_THAT(TextsOf("myFriends/FriendItemUI/collected"), ElementsAre("Collected", "Collected", "Collected"));
+    EXPECT_FALSE(Enabled("myFriends/CollectAll"));
+    EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Briar"))));
+    EXPECT_EQ(gate.CountOf(IFriendServer::FatchFriendDefree), 0);
+    EXPECT_THAT(Tips(), testing::Contains("You have collected this point already."));
+
+    const auto full = New<FriendInitData>(*answers->state);
+    full->sendDegreeAmount = 30;
+    gate.Push(IFriendClient::SetInitData, full);
+    Tap("TabFriends");
+    EXPECT_FALSE(Enabled("myFriends/SendAll"));
+    TapIn("myFriends", "Aster", "Send");
+    EXPECT_THAT(Tips(), testing::Contains("You have sent all the points you can today."));
+    EXPECT_EQ(gate.CountOf(IFriendServer::SendFriendDegree), 1);
+
+    gate.Push(IFriendClient::RefreshDayDegreeState);
+    Tap("TabFriends");
+    EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
+    EXPECT_EQ(TextsOf("myFriends/FriendItemUI/Collect").size(), 3);
+    EXPECT_TRUE(Enabled("myFriends/CollectAll") && Enabled("myFriends/SendAll"));
+    EXPECT_EQ(Dot(1), 1);
+}
+
+TEST_F(FriendUITest, RequestsAreAnsweredAllAtOnceWithTheFirstAnswersTip) {
+    Enter();
+    OpenFriends();
+    Tap("TabRequests");
+    Screenshot("FriendMain.requests");
+    EXPECT_EQ(TextOf("requestsCount"), "2/30");
+    EXPECT_THAT(TextsOf("requests/FriendItemUI/name"), ElementsAre("Dune", "Elm"));
+    EXPECT_EQ(Dot(2), 2);
+
+    Logic()->onAddToFriendListEvent.Add(owner, [this](ObjectNetGuid) { events.push_back("friend"); });
+    gate.On(IFriendServer::PassAllRequestsAsync, [this] {
+        Dict<Guid, EPassFriendState> answer;
+        answer.Add(GuidOf("Dune"), EPassFriendState::Fail_Self_Friend_List_Full);
+        answer.Add(GuidOf("Elm"), EPassFriendState::Success);
+        return answer;
+    });
+    Tap("requests/AgreeAll");
+    EXPECT_THAT(Tips(), ElementsAre("Your friend list is full."));
+    EXPECT_THAT(TextsOf("requests/FriendItemUI/name"), ElementsAre("Dune"));
+    EXPECT_EQ(TextOf("requestsCount"), "1/30");
+    EXPECT_TRUE(Logic()->IsInFriendList(GuidOf("Elm")));
+    EXPECT_TRUE(events.empty());
+
+    TapIn("requests", "Dune", "Accept");
+    EXPECT_THAT(Tips(), testing::Contains("You are friends now."));
+    EXPECT_TRUE(IsShown("requests/noRequest"));
+    EXPECT_FALSE(Enabled("requests/AgreeAll"));
+}
+
+TEST_F(FriendUITest, PlayersAreFoundOnTheChosenServerAndLeaveOnceAsked) {
+    Enter();
+    OpenFriends();
+    Tap("TabAdd");
+    EXPECT_EQ(TextOf("ChooseServer"), "Lowmere");
+    EXPECT_EQ(TextOf("addTitle"), "Recommended players");
+    EXPECT_THAT(TextsOf("addFriend/FriendItemUI/name"), ElementsAre("Fennel", "Garnet", "Heath"));
+    EXPECT_FALSE(IsShown("noMore"));
+
+    for (const auto& [text, tip] :
+         {std::pair{"", "Type a name to search for."}, {"admin", "That name contains a word that is not allowed."}}) {
+        At<InputField>("searchName")->SetText(text);
+        Tap("addFriend/SearchBtn");
+        EXPECT_THAT(Tips(), testing::Contains(tip));
+    }
+    EXPECT_EQ(gate.CountOf(IFriendServerForClient::QueryPlayer), 0);
+
+    Tap("addFriend/ChooseServer");
+    Screenshot("FriendMain.servers");
+    EXPECT_THAT(TextsOf("serverList/ServerButtonItemUI/name"), ElementsAre("Lowmere", "Highcairn", "Thornwood"));
+    EXPECT_THAT(TextsOf("serverList/ServerButtonItemUI/mine"), ElementsAre("Yours"));
+    WaitOutClickBlock();
+    TapAt(autopilot::TapPoint(autopilot::FindAll("serverList/ServerButtonItemUI")[1]).value());
+    EXPECT_FALSE(IsShown("serverPicker"));
+    EXPECT_EQ(TextOf("ChooseServer"), "Highcairn");
+    At<InputField>("searchName")->SetText("");
+    Type("searchName", "Gale");
+    Tap("addFriend/SearchBtn");
+    EXPECT_THAT(gate.CallsOf(IFriendServerForClient::QueryPlayer), ElementsAre(std::tuple{"Gale"}));
+    EXPECT_EQ(gate.calls.Last().appId, 2);
+    EXPECT_EQ(TextOf("addTitle"), "Search results");
+    EXPECT_THAT(TextsOf("addFriend/FriendItemUI/server"), ElementsAre("Highcairn"));
+    Screenshot("FriendMain.search");
+
+    gate.Answer(IFriendServer::RequestFriendAsync, ERequestFriendState::Fail_Target_Friend_List_Full);
+    TapIn("addFriend", "Gale", "Add");
+    Step(2);
+    EXPECT_THAT(Tips(), testing::Contains("That player's friend list is full."));
+    EXPECT_EQ(gate.CountOf(IFriendServer::GetRecommandPlayerList), 2);
+    EXPECT_THAT(TextsOf("addFriend/FriendItemUI/name"), ElementsAre("Fennel", "Garnet", "Heath"));
+    EXPECT_EQ(TextOf("ChooseServer"), "Highcairn");
+}
+
+TEST_F(FriendUITest, MoreRecommendedPlayersThanShownSayThatTheListGoesOn) {
+    for (int n = 0; n < 31; ++n)
+        answers->recommended.Add(answers->AddPlayer(Format("Walker{0}", n), 1, false, DateTime())->name.str());
+    answers->recommended.RemoveRange(0, 3);
+    Enter();
+    OpenFriends();
+    Tap("TabAdd");
+    EXPECT_TRUE(IsShown("noMore"));
+    answers->recommended.RemoveAt(0);
+    Tap("addFriend/ChangeABatch");
+    EXPECT_EQ(TextsOf("addFriend/FriendItemUI/name").size(), 30);
+    EXPECT_FALSE(IsShown("noMore"));
+}
+
+TEST_F(FriendUITest, BlockingFromThePortraitAsksFirstAndUnblockingToo) {
+    Enter();
+    OpenFriends();
+    Logic()->onDeleteFriendEvent.Add(owner, [this](Guid) { events.push_back("delete"); });
+    WaitOutClickBlock();
+    for (const Ref<Node>& photo : autopilot::FindAll("myFriends/FriendItemUI/imgPhoto"))
+        if (photo->GetAbove<FriendItemUI>()->Player()->playerInfo.info->name.str() == "Briar")
+            TapAt(autopilot::TapPoint(photo).value());
+    Step(2);
+    Screenshot("FriendMain.menu");
+    EXPECT_THAT(TextsOf("actionRoot"), testing::IsSupersetOf({"Remove friend", "Block"}));
+    EXPECT_THAT(TextsOf("actionRoot"), testing::Not(testing::Contains("Add friend")));
+    TapMenu("Block");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Block Briar? You will no longer be friends.");
+    Tap("MessageBox/OK");
+    EXPECT_THAT(gate.CallsOf(IFriendServer::AddToBlackList), ElementsAre(std::tuple{NetOf("Briar")}));
+    EXPECT_THAT(Tips(), testing::Contains("Player blocked."));
+    EXPECT_THAT(TextsOf("myFriends/FriendItemUI/name"), ElementsAre("Aster", "Cobalt"));
+    EXPECT_EQ(TextOf("myFriendsCount"), "2/50");
+    EXPECT_TRUE(events.empty());
+
+    Tap("TabBlocked");
+    Screenshot("FriendMain.blocked");
+    EXPECT_THAT(TextsOf("blocked/FriendItemUI/name"), ElementsAre("Ember", "Briar"));
+    TapIn("blocked", "Ember", "Unblock");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Unblock Ember?");
+    Tap("MessageBox/Cancel");
+    EXPECT_EQ(gate.CountOf(IFriendServer::RemoveFromBlackList), 0);
+    TapIn("blocked", "Ember", "Unblock");
+    Tap("MessageBox/OK");
+    EXPECT_THAT(Tips(), testing::Contains("Ember is no longer blocked."));
+    EXPECT_THAT(TextsOf("blocked/FriendItemUI/name"), ElementsAre("Briar"));
+    EXPECT_EQ(TextOf("blockedCount"), "1/50");
+}
+
+TEST_F(FriendUITest, RecentTeamMatesFollowTheirRelation) {
+    Enter();
+    OpenFriends();
+    Tap("TabTeam");
+    Screenshot("FriendMain.lastTeam");
+    EXPECT_THAT(TextsOf("lastTeam/FriendItemUI/name"), ElementsAre("Aster", "Ivo"));
+    EXPECT_EQ(TextOf("lastTeamCount"), "2/20");
+    EXPECT_THAT(TextsOf("lastTeam/FriendItemUI/Add"), ElementsAre("Add friend"));
+    gate.Push(IFriendClient::NotifyAddFriendToFriendList, NetOf("Ivo"));
+    Settle();
+    EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/Add").empty());
+    EXPECT_EQ(TextsOf("lastTeam/FriendItemUI/Send").size(), 2);
+    EXPECT_TRUE(TextsOf("lastTeam/FriendItemUI/Remove").empty());
 }
 
 } // namespace
