@@ -1,61 +1,451 @@
 #include "battle/stage/fighters/Role.h"
 
 #include "base/Class.h"
+#include "base/Log.h"
+#include "battle/replay/api/IBattleField.h"
 #include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/RoleShaders.h"
+#include "engine/animation/Animation.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/NodeTweens.h"
+#include "resources/sets/ResourceSet.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/battle/monster_ITEM.h"
+#include "tables/rows/heroes/hero_ITEM.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/behaviours/BindRoleNode.h"
 
 namespace game::stage {
 
+namespace fc = battle::FightConst;
+
+namespace {
+
+const std::string PrefabFolder = "Character/Prefabs/";
+
+std::string ClipPath(const std::string& model, const std::string& action) {
+    return "Character/Models/" + model + "/Animations/" + action;
+}
+
+Ref<model_ITEM> ModelRow(int id) {
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    return tables && tables->_Model ? tables->_Model->GetItemByID(id) : nullptr;
+}
+
+} // namespace
+
 void Role::Describe(Class<Role>& c) {
     c.Base<StageObject>();
+    c.Method<&Role::DoAniEvent>();
+}
+
+void PlayerRole::Describe(Class<PlayerRole>& c) {
+    c.Base<Role>();
+}
+
+void MonsterRole::Describe(Class<MonsterRole>& c) {
+    c.Base<Role>();
+}
+
+Role::Role() = default;
+Role::~Role() = default;
+
+Ref<Shader>& Role::shader() {
+    static Ref<Shader> base;
+    return base;
+}
+
+Ref<Shader>& Role::transparentShader() {
+    static Ref<Shader> transparent;
+    return transparent;
+}
+
+void Role::ClearShared() {
+    shader() = nullptr;
+    transparentShader() = nullptr;
+    RoleShaders::ClearShared();
 }
 
 void Role::Creation() {
-    // A fighter starts facing up, so mirrored, until the replay places it.
     SetMoveDirection(Vector3::Up);
 }
 
-void Role::SetMoveDirection(Vector3 direction) {
-    _moveDirection = direction;
-    baseScale.x = direction == Vector3::Right ? 1 : -1;
-    myTransform()->SetLocalAngles({0, 180, 0});
-    myTransform()->SetLocalScale(baseScale * _fScale);
+void MonsterRole::Creation() {
+    Role::Creation();
+    roleType = battle::RoleType::Monster;
 }
 
-void Role::ScaleModle(float fScale, float t) {
-    _modleScale = fScale;
-    ShowModle(t);
+void Role::OnDestroy() {
+    if (roleShaders) {
+        roleShaders->Clear();
+        roleShaders = nullptr;
+    }
+    if (destoryCallBack)
+        destoryCallBack(Ref<Role>(this));
+    StageObject::OnDestroy();
 }
 
-void Role::ScaleTmpModle(float fScale) {
-    _modleTmpScale = fScale;
-    ShowModle(0);
+const std::string& Role::prefabName() const {
+    static const std::string none;
+    return modelItem ? modelItem->prefabName : none;
 }
 
-void Role::ShowModle(float t) {
-    _fScale = _modleScale * _modleTmpScale;
-    const Vector3 target = baseScale * _fScale;
-    if (t > 0)
-        TweenScale(myTransform(), target, t);
-    else
-        myTransform()->SetLocalScale(target);
+// Loading
+
+void Role::LoadAsync(const std::string& id) {
+    _loadOver = false;
+    const std::string path = PrefabFolder + id;
+    if (Engine::Current().sceneName() == "BattleScene") {
+        const Ref<Node> model = resources()->AddGameInstanceAsSubObject(path, myTransform());
+        Attach(model);
+        _loadOver = static_cast<bool>(model);
+        return;
+    }
+    resources()->AddGameInstanceAsSubObjectAsync(path, myTransform(), [self = Ref<Role>(this)](const Ref<Node>& model) {
+        if (!self->node() || !model)
+            return;
+        self->_loadOver = true;
+        self->Attach(model);
+    });
 }
 
-float Role::GetHeight() const {
-    return modelItem ? modelItem->modelHigh : 1.7f;
+void Role::Attach(const Ref<Node>& model) {
+    if (!model)
+        return;
+    model->SetLocalPosition({});
+    model->SetLocalRotation(Quaternion::Identity);
+    model->SetLocalScale(Vector3::One);
+    myTransform()->SetLayerOfSubtree(Layer::Role);
+    animation = model->Get<Animation>();
+    if (!shader()) {
+        shader() = RoleShaders::BaseShader();
+        transparentShader() = RoleShaders::AlphaShader();
+        console::Info("load shader " + (shader() ? shader()->name : std::string()));
+    }
+    colorCtrls->OnValueChange.Add<&Role::MixColor>(this);
+    bezier->AddMoveData({0.9f, 2, 0}, {1, 0, 0}, {}, 1);
+    for (const char* base : {fc::STAND, fc::RUN_READY, fc::RUN, fc::RUN_END, fc::ATTACK, fc::DEAD, fc::DEFENSE})
+        baseActions.Set(base, base);
+    bindRoleNode = model->Get<BindRoleNode>();
+    hasRenderers = static_cast<bool>(bindRoleNode);
+    if (bindRoleNode) {
+        m_renderers = bindRoleNode->m_renderers;
+        InitStartHitColor();
+    }
+    if (!_setDataOver)
+        SetDataOver();
+    ApplyPendingAction();
+    if (!_create)
+        Create();
 }
 
-float Role::GetRadius() const {
-    return modelItem ? modelItem->modelRadius : 0.7f;
+void Role::ApplyPendingAction() {
+    if (actionName.empty() || !animation || !animation->State(actionName))
+        return;
+    const float elapsed = actionTime;
+    const Ref<ClipState> state = animation->State(actionName);
+    state->wrap = actionLoop ? WrapMode::Loop : actionName == fc::DEAD ? WrapMode::Hold : WrapMode::Once;
+    state->speed = 1;
+    actionEndTime = actionLoop ? -1 : state->length();
+    AniSample(elapsed, 0);
 }
 
-Ref<Node> Role::GetBindNode(const std::string& k) const {
-    if (k.empty() || k == battle::FightConst::B_GROUND || !bindRoleNode)
+void Role::SetDataOver() {
+    if (!_loadOver)
+        return;
+    _setDataOver = true;
+    UpdateController();
+    if (!hasRenderers) {
+        console::Error("model Error!" + modelId + "not convert!");
+        return;
+    }
+    roleShaders = New<RoleShaders>();
+    roleShaders->SetRender(m_renderers, Ref<Role>(this));
+}
+
+void Role::Create() {
+    if (!_loadOver)
+        return;
+    _create = true;
+    if (!modelItem || !bindRoleNode)
+        return;
+    LoadRoleAnimation(prefabName(), fc::BORN_UP);
+    for (const char* clip : {fc::ATTACK, fc::HURT1, fc::HURT2})
+        LoadAniAsync(prefabName(), clip);
+}
+
+void PlayerRole::Create() {
+    Role::Create();
+    if (modelItem && bindRoleNode)
+        LoadAniAsync(prefabName(), fc::ULT_READY);
+}
+
+void PlayerRole::SetHeroItem(const Ref<hero_ITEM>& item) {
+    heroItem = item;
+    modelItem = item ? ModelRow(item->model) : nullptr;
+    if (modelItem)
+        ScaleTmpModle(modelItem->modelScale);
+}
+
+void MonsterRole::SetMonsterItem(const Ref<monster_ITEM>& item) {
+    monsterItem = item;
+    modelItem = item ? ModelRow(item->model) : nullptr;
+    if (modelItem)
+        ScaleTmpModle(modelItem->modelScale);
+}
+
+void MonsterRole::InitShowTime() {
+    if (monsterItem && monsterItem->showStatus == 1 && roleShaders) {
+        roleShaders->SetDark();
+        CreateBaseColor(roleShaders->GetDarkColor());
+    }
+    using Scene = battle::PlaceSceneType;
+    const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+    const Scene scene = field ? field->sceneType() : Scene::Main;
+    if (scene != Scene::OnHook && scene != Scene::OnSKLXHook && scene != Scene::DxcHook)
+        ScaleModle(0.001f, 0);
+}
+
+Routine MonsterRole::DoShowTime(float t, Action<> end) {
+    ScaleModle(1, 0);
+    SetOneceLoopAction(fc::BORN_UP, fc::STAND);
+    co_await Seconds(0.15f);
+    co_await Seconds(t - 0.15f);
+    _isShowTime = false;
+    if (end)
+        end();
+}
+
+// Actions
+
+void Role::SetAction(const std::string& id, bool loop) {
+    if (!_aniplay)
+        return;
+    if (!animation) {
+        actionName = id;
+        actionTime = 0;
+        actionLoop = loop;
+        return;
+    }
+    if (id.empty()) {
+        if (!loop && actionEndBack)
+            actionEndBack(Ref<Role>(this));
+        return;
+    }
+    const std::string* renamed = baseActions.Find(id);
+    std::string played = renamed && !renamed->empty() ? *renamed : id;
+    if (const Set<std::string>* allowed = fc::actionMayDoAction().Find(actionName);
+        allowed && !allowed->Contains(played))
+        return;
+
+    Ref<AnimationClip> clip = animation->Clip(played);
+    if (!clip && modelItem)
+        clip = LoadRoleAnimation(prefabName(), played);
+    bool fallback = false;
+    if (!clip && played == fc::INJURY_STAND && (clip = animation->Clip(fc::STAND))) {
+        CreateBaseColor(Color::Red * 0.5f);
+        played = fc::STAND;
+    } else if (!clip && played == fc::INJURY && (clip = animation->Clip(fc::DEAD))) {
+        played = fc::DEAD;
+    }
+    if (!clip) {
+        if (played == oneceID && !oneceLoopID.empty()) {
+            const std::string next = std::exchange(oneceLoopID, {});
+            oneceID.clear();
+            SetAction(next, true);
+            return;
+        }
+        clip = animation->Clip(fc::STAND);
+        played = fc::STAND;
+        fallback = true;
+    }
+    if (clip)
+        StartClip(played, loop);
+    if (fallback && !loop && actionEndBack)
+        actionEndBack(Ref<Role>(this));
+}
+
+bool Role::StartClip(const std::string& played, bool loop) {
+    const Ref<ClipState> state = animation ? animation->State(played) : nullptr;
+    if (!state)
+        return false;
+    if (!oneceLoopID.empty() && played != oneceID) {
+        oneceLoopID.clear();
+        oneceID.clear();
+    }
+    actionName = played;
+    actionTime = 0;
+    actionLoop = loop;
+    state->wrap = loop ? WrapMode::Loop : played == fc::DEAD ? WrapMode::Hold : WrapMode::Once;
+    actionEndTime = loop ? -1 : state->length();
+    state->speed = 1;
+    AniSample(0, 0);
+    return true;
+}
+
+void Role::SetAction(const std::string& id, float t) {
+    if (!animation)
+        return;
+    SetAction(id, false);
+    if (const Ref<ClipState> state = animation->State(id)) {
+        state->speed = t / state->length();
+        actionEndTime = t;
+    }
+}
+
+void Role::SetLoopAction(const std::string& id, float t) {
+    SetAction(id, true);
+    actionEndTime = t;
+}
+
+void Role::SetOneceLoopAction(const std::string& oneceid, const std::string& loopid) {
+    oneceID = oneceid;
+    oneceLoopID = loopid;
+    SetAction(oneceid, false);
+}
+
+void Role::AniPlay(const std::string& id, bool loop) {
+    if (!animation || actionName == fc::DEAD)
+        return;
+    const std::string* renamed = baseActions.Find(id);
+    const std::string played = renamed && !renamed->empty() ? *renamed : id;
+    if (!animation->Clip(played) && !(modelItem && LoadRoleAnimation(prefabName(), played)))
+        return;
+    if (StartClip(played, loop))
+        animation->PlayFromStart(played);
+}
+
+float Role::GetActionLeftTime(const std::string& id) const {
+    if (actionName != id || actionEndTime <= 0)
+        return 0;
+    return actionTime < actionEndTime ? actionEndTime - actionTime : 0;
+}
+
+// Clips
+
+Ref<AnimationClip> Role::LoadRoleAnimation(const std::string& id, const std::string& actionId) {
+    const std::string path = ClipPath(id, actionId);
+    const Ref<Asset> asset = resources()->AddResource(path);
+    if (!asset) {
+        console::Error("error:" + path);
         return nullptr;
-    return bindRoleNode->GetNode(k);
+    }
+    const Ref<AnimationClip> clip = As<AnimationClip>(asset);
+    if (!clip) {
+        console::Error("error clip:" + path);
+        return nullptr;
+    }
+    if (animation)
+        animation->AddClip(clip, actionId);
+    return clip;
+}
+
+void Role::LoadAniAsync(const std::string& pName, const std::string& aName) {
+    if (!animation || animation->Clip(aName))
+        return;
+    resources()->AddResourceAsync(
+        ClipPath(pName, aName), [self = Ref<Role>(this), aName](const Ref<BaseResourceSet::ResourceInfo>& info) {
+            const Ref<AnimationClip> clip = info ? As<AnimationClip>(info->resObject()) : nullptr;
+            if (clip && self->animation && !self->animation->Clip(aName))
+                self->animation->AddClip(clip, aName);
+        });
+}
+
+void Role::PreLoadAnis() {
+    if (_preLoadAnisFlag || !modelItem || !bindRoleNode)
+        return;
+    _preLoadAnisFlag = true;
+    for (const std::string& name : bindRoleNode->m_aniNames)
+        LoadAniAsync(prefabName(), name);
+}
+
+Ref<AnimationClip> Role::GetAnimationClip(const std::string& id) const {
+    return animation ? animation->Clip(id) : nullptr;
+}
+
+void Role::AddAnimationClip(const Ref<AnimationClip>& clip) {
+    if (!clip) {
+        console::Error("AnimationClip  is null: ");
+        return;
+    }
+    if (animation && animation->Clip(clip->name)) {
+        console::Error("Already Exist Clip : " + clip->name);
+        return;
+    }
+    if (animation)
+        animation->AddClip(clip);
+    animationNames.Add(clip->name);
+}
+
+void Role::AddAnimationClip(const Ref<AnimationClip>& clip, const std::string& animationClipName) {
+    if (!clip) {
+        console::Error("AnimationClip  is null: ");
+        return;
+    }
+    if (animation)
+        animation->AddClip(clip, animationClipName);
+    animationNames.Add(animationClipName);
+}
+
+void Role::RemoveAnimationClip(const Ref<AnimationClip>& clip) {
+    if (!clip)
+        return;
+    if (animation && animation->Clip(clip->name))
+        animation->RemoveClip(clip->name);
+    animationNames.Remove(clip->name);
+}
+
+// The battle step
+
+void Role::Excute(float t) {
+    if (isPause)
+        return;
+    if (roleShaders)
+        roleShaders->Excute(t);
+    StageObject::Excute(t);
+    AniUpdate(t);
+    BaseMove(t);
+}
+
+void Role::AniUpdate(float t) {
+    if (!_aniplay)
+        return;
+    colorCtrls->Update();
+    if (!animation) {
+        actionTime += t;
+    } else if (const Ref<ClipState> state = animation->State(actionName)) {
+        AniSample(actionTime, state->speed * t);
+        actionTime += state->speed * t;
+    }
+    if (actionEndTime > 0 && (actionEndTime -= t) <= 0.001f) {
+        if (actionName == oneceID && !oneceLoopID.empty()) {
+            const std::string next = std::exchange(oneceLoopID, {});
+            oneceID.clear();
+            SetAction(next, true);
+        } else if (actionName != fc::DEAD) {
+            SetAction(nowMoveSpeed != 0 || moveing ? fc::RUN : fc::STAND, true);
+        }
+        if (actionEndBack)
+            actionEndBack(Ref<Role>(this));
+    }
+    FadeStep(t);
+    HitStep(t);
+}
+
+void Role::AniSample(float t, float addt) {
+    if (!animation || isPause)
+        return;
+    if (const Ref<ClipState> state = animation->State(actionName)) {
+        state->time = t + addt;
+        animation->Sample(actionName);
+    }
+}
+
+void Role::DoAniEvent(std::string msg) {
+    if (aniEventCallBack)
+        aniEventCallBack(std::move(msg));
 }
 
 } // namespace game::stage

@@ -1,0 +1,224 @@
+#include "battle/stage/fighters/RoleManager.h"
+
+#include "base/Class.h"
+#include "base/Format.h"
+#include "battle/replay/api/IBattleField.h"
+#include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/Role.h"
+#include "engine/animation/Animation.h"
+#include "engine/scene/Collider.h"
+#include "engine/scene/Node.h"
+#include "resources/sets/ResourceMgr.h"
+#include "resources/sets/ResourceSet.h"
+
+namespace game::stage {
+
+namespace fc = battle::FightConst;
+
+namespace {
+
+std::string ClipPath(const std::string& model, const std::string& action) {
+    return "Character/Models/" + model + "/Animations/" + action;
+}
+
+} // namespace
+
+RoleManager::RoleManager()
+    : roleRoot(Node::Create("Roles")), playerRoot(Node::Create("Players")), monsterRoot(Node::Create("Monsters")),
+      shadowRoot(Node::Create("Shadow")), res(New<ResourceSet>()) {
+    if (const Ref<replay::IBattleField> field = replay::IBattleField::singleton(); field && field->root())
+        roleRoot->SetParent(field->root(), Keep::World);
+    for (const Ref<Node>& child : {playerRoot, monsterRoot, shadowRoot})
+        child->SetParent(roleRoot, Keep::World);
+}
+
+void RoleManager::ClearSingleton() {
+    Singleton::ClearSingleton();
+    res->Dispose();
+}
+
+void RoleManager::LoadRoleAsync(const List<std::string>& ids, const List<std::string>& actionIds, Action<> allLoadEnd) {
+    LoadRoleAsync({}, ids, actionIds, std::move(allLoadEnd), {});
+}
+
+void RoleManager::LoadRoleAsync(const std::string& map, const List<std::string>& ids,
+                                const List<std::string>& actionIds, Action<> allLoadEnd, Action<float> progress) {
+    List<std::string> paths;
+    if (!map.empty())
+        paths.Add(Format("Map/{0}", map));
+    for (const std::string& id : ids) {
+        paths.Add(Format(RolePath, id));
+        for (const std::string& action : actionIds)
+            paths.Add(ClipPath(id, action));
+    }
+    res->AddResourcesAsync(paths, std::move(allLoadEnd), std::move(progress));
+}
+
+template <class T>
+Ref<T> RoleManager::Spawn(const std::string& id, Vector3 position, Quaternion rotation, const Ref<Node>& parent) {
+    const Ref<Node> object = LoadRole(id);
+    const Ref<T> role = object->Add<T>();
+    role->modelId = id;
+    object->SetLocalPosition(position);
+    object->SetLocalRotation(rotation);
+    object->SetParent(parent, Keep::World);
+    role->LoadAsync(id);
+    LoadRoleAnimations(role, id, {});
+    return role;
+}
+
+Ref<PlayerRole> RoleManager::PopPlayer(const std::string& id, Vector3 position, Quaternion rotation,
+                                       const List<std::string>& actionIds) {
+    const Ref<PlayerRole> role = Spawn<PlayerRole>(id, position, rotation, playerRoot);
+    role->SetDataOver();
+    role->SetAction(fc::STAND, true);
+    return role;
+}
+
+Ref<PlayerRole> RoleManager::PopPlayer(const std::string& id, Vector3 position, Quaternion rotation,
+                                       const std::string& guid) {
+    const Ref<Node> object = LoadRole(id);
+    const Ref<PlayerRole> role = object->Add<PlayerRole>();
+    role->guid = guid;
+    role->modelId = id;
+    object->SetLocalPosition(position);
+    object->SetLocalRotation(rotation);
+    object->SetParent(playerRoot, Keep::World);
+    role->LoadAsync(id);
+    LoadRoleAnimations(role, id, {});
+    role->SetDataOver();
+    role->Create();
+    role->SetAction(fc::STAND, true);
+    return role;
+}
+
+Ref<MonsterRole> RoleManager::PopMonster(const std::string& id, Vector3 position, Quaternion rotation,
+                                         const List<std::string>& actionIds) {
+    const Ref<MonsterRole> role = Spawn<MonsterRole>(id, position, rotation, monsterRoot);
+    role->SetDataOver();
+    role->SetAction(fc::STAND, true);
+    return role;
+}
+
+Ref<Node> RoleManager::LoadRole(const std::string& id) {
+    const Ref<Node> object = Node::Create(id);
+    object->SetLayer(Layer::Role);
+    return object;
+}
+
+void RoleManager::LoadRoleAnimations(const Ref<Role>& role, const std::string&, const List<std::string>&) {
+    AddShadow(role);
+}
+
+void RoleManager::AddShadow(const Ref<Role>& role) {
+    const Ref<Node> shadow = res->AddGameInstanceAsSubObject(ShadowPath, shadowRoot);
+    if (!shadow)
+        return;
+    shadow->GetOrAdd<RoleShadow>()->SetBindRole(role);
+}
+
+Ref<AnimationClip> RoleManager::LoadRoleAnimation(const Ref<Role>& role, const std::string& id,
+                                                  const std::string& actionId) {
+    const Ref<AnimationClip> clip = As<AnimationClip>(res->AddResource(ClipPath(id, actionId)));
+    if (clip)
+        role->AddAnimationClip(clip);
+    return clip;
+}
+
+void RoleManager::AddAnimationComponent(const Ref<Role>& role) {
+    if (const Ref<Animation> existing = role->node()->Get<Animation>()) {
+        for (const std::string& name : role->animationNames)
+            existing->RemoveClip(name);
+        role->animationNames.Clear();
+    } else {
+        role->node()->Add<Animation>();
+    }
+}
+
+void RoleManager::SetupPlayerCharacterController(const Ref<Node>& obj) {
+    const Ref<CapsuleCollider> collider = obj->GetOrAdd<CapsuleCollider>();
+    collider->radius = 0.32f;
+    collider->height = 2;
+    collider->center = Vector3::Up * (collider->height * 0.5f + 0.0001f);
+}
+
+void RoleManager::SetShadowRootRotation(Quaternion rotation) {
+    shadowRoot->SetLocalRotation(rotation);
+}
+
+Ref<Node> RoleManager::LoadRole1(const std::string& prefabName) {
+    const Ref<ResourceMgr> manager = ResourceMgr::singleton();
+    if (!manager)
+        return nullptr;
+    const Ref<Node> instance = As<Node>(manager->AddInstance(Format(RolePath, prefabName)));
+    if (instance)
+        instance->SetName(prefabName);
+    return instance;
+}
+
+void RoleManager::LoadRoleAsync(const std::string& id, Action<const Ref<Node>&> loadOver) {
+    const Ref<ResourceMgr> manager = ResourceMgr::singleton();
+    if (!manager) {
+        if (loadOver)
+            loadOver(nullptr);
+        return;
+    }
+    manager->AddInstanceAsync(Format(RolePath, id), {}, [id, loadOver](const Ref<Object>& loaded) {
+        const Ref<Node> instance = As<Node>(loaded);
+        if (instance)
+            instance->SetName(id);
+        if (loadOver)
+            loadOver(instance);
+    });
+}
+
+void RoleShadow::Describe(Class<RoleShadow>& c) {
+    c.Base<StageObject>();
+}
+
+void RoleShadow::SetBindRole(const Ref<Role>& role) {
+    _bindRole = role;
+    role->destoryCallBack = [shadow = Weak<RoleShadow>(Ref<RoleShadow>(this)),
+                             former = role->destoryCallBack](const Ref<Role>& dead) {
+        if (former)
+            former(dead);
+        if (const Ref<RoleShadow> self = shadow.Lock())
+            self->ShadowDestory(dead);
+    };
+}
+
+void RoleShadow::ShadowDestory(const Ref<Role>&) {
+    if (_flage)
+        node()->Destroy();
+}
+
+void RoleShadow::OnMarkedDestroyed() {
+    StageObject::OnMarkedDestroyed();
+    _flage = false;
+}
+
+void RoleShadow::OnUpdate() {
+    const Ref<Role> role = _bindRole.Lock();
+    if (!role)
+        return;
+    const Ref<Node>& self = node();
+    const std::string& action = role->actionName;
+    if (role->GetAlpha() < 0.1f || action == fc::BORN_DOWN || action == fc::BORN_UP || action == fc::DEAD) {
+        self->SetLocalScale(Vector3::Zero);
+        return;
+    }
+    const Ref<Node> fighter = role->myTransform();
+    const float y = fighter->localPosition().y;
+    const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+    float height = 0;
+    if (!field || field->sceneType() == battle::PlaceSceneType::OnSKLXHook) {
+        self->SetLocalAngles({-10, 0, 0});
+        height = y;
+    }
+    const float factor = ((_maxY - std::min(std::max(y, 0.0f), _maxY)) / _maxY * 0.8f + 0.2f) * fighter->localScale().y;
+    self->SetLocalScale({factor, factor, factor});
+    const Vector3 at = fighter->localPosition();
+    self->SetLocalPosition({at.x, height, at.z});
+}
+
+} // namespace game::stage

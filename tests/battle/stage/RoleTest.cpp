@@ -1,0 +1,205 @@
+#include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/RoleManager.h"
+#include "battle/stage/fighters/RoleShaders.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/hero_ITEM.h"
+#include "tests/engine/support/EngineTest.h"
+#include "tests/ui/support/ScreenTest.h"
+
+namespace game::stage {
+namespace {
+
+class RoleTest : public ScreenTest {
+protected:
+    RoleTest() {
+        battle::FightConst::InitData();
+        manager = New<RoleManager>();
+    }
+    ~RoleTest() override {
+        manager->ClearSingleton();
+        Role::ClearShared();
+    }
+
+    /// Brann, placed and loaded, with his row.
+    Ref<PlayerRole> Brann(Vector3 at = {1, 0, 2}) {
+        const Ref<PlayerRole> role = manager->PopPlayer("Brann", at, Quaternion::Identity, List<std::string>());
+        role->SetHeroItem(TableMgr::singleton()->_Hero->GetItemByID(1001));
+        role->SetMoveDirection(Vector3::Right);
+        role->Create();
+        Step(); // the model arrives
+        return role;
+    }
+    /// Battle steps of `seconds` each.
+    static void Steps(const Ref<Role>& role, int count, float seconds) {
+        for (int i = 0; i < count; ++i)
+            role->Excute(seconds);
+    }
+    Ref<Material> BodyMaterial(const Ref<Role>& role) {
+        return role->myTransform()->Find("Brann/Body/Mesh")->Get<SkinnedMeshRenderer>()->material();
+    }
+
+    Ref<RoleManager> manager;
+};
+
+TEST_F(RoleTest, AFighterStandsWhereItWasPutAndPlaysItsActionsThroughItsRenamings) {
+    manager->playerRoot->SetPosition({5, 0, -3});
+    const Ref<PlayerRole> role = Brann();
+    EXPECT_TRUE(IsNear(role->myTransform()->position(), {1, 0, 2}));
+    ASSERT_TRUE(role->animation);
+    EXPECT_EQ(role->ActionName(), "stand");
+    EXPECT_EQ(role->myTransform()->layer(), Layer::Role);
+    EXPECT_TRUE(role->roleShaders);
+    EXPECT_EQ(BodyMaterial(role)->shader, RoleShaders::BaseShader());
+
+    role->SetBaseActionName("stand", "dizziness");
+    role->SetAction("stand", true);
+    EXPECT_EQ(role->ActionName(), "dizziness");
+    role->RecoverBaseActionName("stand");
+
+    int ended = 0;
+    role->actionEndBack = [&](const Ref<Role>&) { ++ended; };
+    role->SetAction("dead", false);
+    EXPECT_EQ(role->ActionName(), "dead");
+    role->SetAction("stand", true);
+    EXPECT_EQ(role->ActionName(), "dead"); // nothing follows a death
+    Steps(role, 40, 1.0f / 30);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(role->ActionName(), "dead");
+    role->node()->DestroyNow();
+}
+
+TEST_F(RoleTest, ATimedMoveGoesInAStraightLineAndReportsItsEndOnce) {
+    const Ref<PlayerRole> role = Brann({0, 0, 0});
+    int ends = 0;
+    role->moveEndBack = [&](const Ref<Role>&) { ++ends; };
+    role->MoveTo({2, 0, 0}, 0.5f, 0, "run");
+    EXPECT_EQ(role->ActionName(), "run");
+    Steps(role, 5, 0.05f);
+    EXPECT_NEAR(role->GetPos().x, 1, 1e-4f);
+    EXPECT_EQ(ends, 0);
+    Steps(role, 5, 0.05f);
+    EXPECT_NEAR(role->GetPos().x, 2, 1e-4f);
+    EXPECT_FALSE(role->Moveing());
+    EXPECT_EQ(ends, 1);
+    Steps(role, 5, 0.05f);
+    EXPECT_NEAR(role->GetPos().x, 2, 1e-4f);
+    EXPECT_EQ(ends, 1);
+
+    role->MoveTo({4, 0, 0}, 0, 0, "");
+    EXPECT_NEAR(role->GetPos().x, 4, 1e-4f);
+    EXPECT_EQ(ends, 2);
+
+    role->SetServerOffsetPos({0.25f, 0, 0});
+    Steps(role, 3, 0.01f);
+    EXPECT_NEAR(role->GetPos().x, 4.25f, 1e-4f);
+    role->node()->DestroyNow();
+}
+
+TEST_F(RoleTest, TheShadowShrinksWithHeightAndGoesAwayForTheDead) {
+    const Ref<PlayerRole> role = Brann();
+    const Ref<RoleShadow> shadow = manager->shadowRoot->GetBelow<RoleShadow>();
+    ASSERT_TRUE(shadow);
+    role->SetPos({1, 1, 2});
+    Step();
+    EXPECT_NEAR(shadow->node()->localScale().x, 0.6f * role->myTransform()->localScale().y, 1e-4f);
+    role->SetPos({1, 3, 2});
+    Step();
+    EXPECT_NEAR(shadow->node()->localScale().x, 0.2f, 1e-4f);
+    role->SetAction("dead", false);
+    Step();
+    EXPECT_EQ(shadow->node()->localScale(), Vector3::Zero);
+    role->node()->DestroyNow();
+    Step();
+    EXPECT_FALSE(manager->shadowRoot->GetBelow<RoleShadow>());
+}
+
+TEST_F(RoleTest, ColourRequestsCombineOnceAFrameAndAlphaSwapsToTheTransparentShader) {
+    const Ref<PlayerRole> role = Brann();
+    const Ref<Material> body = BodyMaterial(role);
+    const Color start = body->GetColor("_Color");
+    const Ref<ValueCrtl<Color>> half = role->colorCtrls->CreateCtrl({1, 1, 1, 0.5f});
+    role->colorCtrls->CreateCtrl({1, 0, 0, 1});
+    EXPECT_EQ(role->colorCtrls->Value(), Color::White); // not before the next frame
+    role->Excute(1.0f / 30);
+    EXPECT_EQ(role->colorCtrls->Value(), Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(body->shader, Role::transparentShader());
+    EXPECT_EQ(body->GetColor("_Color"), start * Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(role->changeInfos.Count(), 3);
+    role->Excute(1.0f / 30);
+    EXPECT_EQ(role->changeInfos.Count(), 3); // swapped once
+
+    half->SetValue(Color::White);
+    role->CreateAlpha(1, true);
+    EXPECT_EQ(body->shader, RoleShaders::BaseShader());
+    EXPECT_TRUE(role->changeInfos.IsEmpty());
+
+    int ended = 0;
+    List<float> alphas;
+    role->AlphaFade(1, true, [&] { ++ended; });
+    for (int frame = 0; frame < 5; ++frame) {
+        role->Excute(0.25f);
+        alphas.Add(role->GetAlpha());
+    }
+    EXPECT_THAT(alphas, testing::ElementsAre(0.75f, 0.5f, 0.25f, 0, 0));
+    EXPECT_EQ(ended, 1);
+    role->Excute(0.1f);
+    EXPECT_FALSE(role->myTransform()->Find("Brann")->active()); // invisible: the children are off
+    role->node()->DestroyNow();
+}
+
+TEST_F(RoleTest, HitsFlashTheShadowToneAndStatusColoursLightTheLitSide) {
+    const Ref<PlayerRole> role = Brann();
+    const Ref<Material> body = BodyMaterial(role);
+    const Color shade = body->GetColor("_SColor");
+    role->DoHitFlash(Color::White, 0.15f);
+    EXPECT_EQ(body->GetColor("_SColor"), Color::White);
+    Steps(role, 4, 0.03f);
+    EXPECT_EQ(body->GetColor("_SColor"), Color::White);
+    Steps(role, 2, 0.03f);
+    EXPECT_EQ(body->GetColor("_SColor"), shade);
+
+    const Color light = body->GetColor("_HColor");
+    role->AddStatusColor(1, Color::Red);
+    role->AddStatusColor(2, Color::Blue);
+    role->AddStatusColor(2, Color());
+    EXPECT_EQ(body->GetColor("_HColor"), Color::Red);
+    EXPECT_FLOAT_EQ(body->GetFloat("_RampThreshold"), 0.2f);
+    role->AddStatusColor(1, Color());
+    EXPECT_EQ(body->GetColor("_HColor"), light);
+    EXPECT_FLOAT_EQ(body->GetFloat("_RampThreshold"), 0.5f);
+    role->node()->DestroyNow();
+}
+
+TEST_F(RoleTest, TheShaderStackShowsItsTopEntryAndExpiresTimedOnes) {
+    const Ref<PlayerRole> role = Brann();
+    const Ref<RoleShaders> stack = role->roleShaders;
+    const Ref<Material> body = BodyMaterial(role);
+    const int gray = stack->AddShader(RoleShaders::GrayShader(), -1, {}, {}, {});
+    EXPECT_EQ(body->shader, RoleShaders::GrayShader());
+    EXPECT_TRUE(stack->RemoveShader(gray));
+    EXPECT_FALSE(stack->RemoveShader(gray));
+    EXPECT_EQ(body->shader, RoleShaders::BaseShader());
+
+    int removed = 0;
+    const int clip = stack->AddShader(RoleShaders::ClipShader(), 1, {}, [&](int) { ++removed; }, {});
+    EXPECT_EQ(clip, gray + 1);
+    role->Excute(0.5f);
+    EXPECT_NEAR(body->GetFloat("_ShowHeight"), 7.5f - 0.5f * 7.5f * 1.8f / 1.7f, 1e-3f);
+    role->Excute(0.5f);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(body->shader, RoleShaders::BaseShader());
+
+    stack->SetDark();
+    EXPECT_EQ(body->shader, RoleShaders::LightLineShader());
+    EXPECT_EQ(body->GetColor("_MainColor"), stack->GetDarkColor());
+    role->node()->DestroyNow();
+}
+
+} // namespace
+} // namespace game::stage
