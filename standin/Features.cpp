@@ -1,6 +1,6 @@
 #include "standin/backpack/BackPackAnswers.h"
-#include "standin/friends/FriendAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
