@@ -1,0 +1,45 @@
+#include "economy/goods_source/api/IGoodsSourceLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "economy/reward/api/RewardPublicPlugin.h"
+#include "engine/assets/Assets.h"
+#include "tests/social/game_wrapper/GameWrapperTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::game_wrapper {
+namespace {
+
+class RewardsTest : public GameWrapperTest {};
+
+TEST_F(RewardsTest, ADiamondRewardGetsNoCellAndNoError) {
+    EnterGame();
+    Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)");
+    UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
+    const Ref<Node> host = Open("Host")->node();
+    const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
+    EXPECT_EQ(rewards->GetRewardPublic(eRewardType::Diamond), Ref<reward::IRewardPublicClient>(wrapper()));
+    EXPECT_EQ(rewards->GetRewardPublic(eRewardType::PlayerProperty), Ref<reward::IRewardPublicClient>(wrapper()));
+    EXPECT_FALSE(rewards->CreateRewardGrid(Reward{.mainType = eRewardType::Diamond, .id = 1, .count = 60}, host, true));
+    EXPECT_FALSE(wrapper()->GetSimpleRewardData(Reward{.mainType = eRewardType::PlayerProperty, .count = 250}));
+}
+
+TEST_F(RewardsTest, ASourceOfARewardSetIsOfferedForItsItems) {
+    using namespace goods_source;
+    EnterGame();
+    constexpr int WoodenBox = 1;
+    const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(WoodenBox);
+    const auto sources = GetPlayerLogic<IGoodsSourceLogic>();
+    sources->RegisterSourceTemplate(GoodsType::Reward, SourceType::DiXiaCheng, 900, "Mine", WoodenBox, nullptr);
+    int items = 0;
+    for (const Reward& item : set->rewards) {
+        if (item.mainType != eRewardType::BackPack)
+            continue;
+        ++items;
+        const Ref<GoodsSourceData> found = sources->GetGoodsSourceData(item.subType, item.id);
+        ASSERT_TRUE(found) << item.ToString();
+        EXPECT_EQ(found->items[GoodsType::Reward].Last()->desc, "Mine");
+    }
+    EXPECT_GT(items, 0);
+}
+
+} // namespace
+} // namespace game::game_wrapper
