@@ -1,8 +1,11 @@
 #include "social/game_wrapper/DaDianMgr.h"
 
 #include "base/Value.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "framework/log/MyLog.h"
 #include "records/platform/OrderParam.h"
+#include "records/summon/GetCardData.h"
+#include "shell/player/Player.h"
 #include "shell/services/StatisticsMgr.h"
 
 namespace game::game_wrapper {
@@ -54,13 +57,18 @@ StatisticsTrackEvent DaDianMgr::DrawEvent(GetCardType kind, bool permanent, int 
     }
 }
 
-void DaDianMgr::OnGetCard(GetCardType kind, std::optional<bool> activityPermanent, const std::string& activityGuid,
-                          int position) {
-    if (!activityPermanent) {
-        MyLog::LogError(Format("抽卡的活动Guid：{0},在活动里不存在", activityGuid));
+void DaDianMgr::OnGetCard(const Ref<summon::GetCardDataItem>& data, int position, GetCardType kind) {
+    if (!data) {
+        MyLog::LogError("抽卡事件通知，数据为空");
         return;
     }
-    Report(DrawEvent(kind, *activityPermanent, position));
+    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
+    const Ref<activity::BaseActivity> banner = activities ? activities->GetActivityByGuid(data->activityGuid) : nullptr;
+    if (!banner) {
+        MyLog::LogError("抽卡的活动Guid：{0},在活动里不存在", data->activityGuid);
+        return;
+    }
+    Report(DrawEvent(kind, banner->isForver, position));
 }
 
 } // namespace game::game_wrapper

@@ -8,14 +8,16 @@
 #include "framework/Singleton.h"
 #include "records/common/StatisticsTrackEvent.h"
 
-#include <optional>
-
 namespace game {
 struct ShopItemData;
 }
 
 namespace game::platform {
 class OrderParamBaseInfo;
+}
+
+namespace game::summon {
+class GetCardDataItem;
 }
 
 namespace game::game_wrapper {
@@ -39,9 +41,9 @@ public:
 
     /// The event of a drawn card: by its kind, whether its banner is permanent, and whether it came at position 0.
     static StatisticsTrackEvent DrawEvent(GetCardType kind, bool permanent, int position);
-    /// Reports a drawn card of a banner whose activity is known; nothing, after an error line, without it.
-    void OnGetCard(GetCardType kind, std::optional<bool> activityPermanent, const std::string& activityGuid,
-                   int position);
+    /// Reports a card that the server says was drawn on a banner, `position` being the place that its push gives and
+    /// `kind` the banner's kind of draw. Nothing, after an error line, without the data or the banner's activity.
+    void OnGetCard(const Ref<summon::GetCardDataItem>& data, int position, GetCardType kind);
 
 private:
     static void Report(StatisticsTrackEvent evt);

@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "engine/device/Device.h"
+#include "records/summon/GetCardData.h"
 #include "shell/main/GameMain.h"
 #include "shell/payment/IPayClientLogic.h"
 #include "shell/services/StatisticBehavior.h"
@@ -118,6 +119,20 @@ TEST_F(GameWrapperLogicTest, DrawsAreToldApartByKindBannerAndPosition) {
     EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Ten, true, 2), NormalGetCard);
     EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::ChooseTen, false, 0), RewardGetCard);
     EXPECT_EQ(DaDianMgr::DrawEvent(GetCardType::Normal, true, 0), GodGetCard);
+}
+
+TEST_F(GameWrapperLogicTest, ADrawWithoutItsDataOrItsBannerReportsNothing) {
+    EnterGame();
+    config().channelID = 2;
+    const Ref<Tracker> tracker = New<Tracker>();
+    StatisticsMgr::singleton()->StatisticsSDK = tracker;
+    DaDianMgr::singleton()->OnGetCard(nullptr, 0, GetCardType::Ten);
+    log.ExpectError("抽卡事件通知，数据为空");
+    const auto draw = New<summon::GetCardDataItem>();
+    draw->activityGuid = Guid("00000009-0000-4000-8000-000000000009");
+    DaDianMgr::singleton()->OnGetCard(draw, 0, GetCardType::Ten);
+    log.ExpectError("抽卡的活动Guid：00000009-0000-4000-8000-000000000009,在活动里不存在");
+    EXPECT_TRUE(tracker->names.IsEmpty());
 }
 
 } // namespace
