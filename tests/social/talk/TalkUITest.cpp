@@ -64,6 +64,49 @@ TEST_F(TalkUITest, TheLastClickRunsTheCallbackThenClosesThenTellsTheListeners) {
     EXPECT_FALSE(IsOpen(TalkUIName));
 }
 
+TEST_F(TalkUITest, ATalkWithoutMessagesEndsAtOnce) {
+    SetTalk(5, {});
+    EnterGame();
+    int ends = 0;
+    ASSERT_TRUE(talks()->ShowTalk(5, [&] { ++ends; }));
+    Step(2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(IsOpen(TalkUIName));
+}
+
+TEST_F(TalkUITest, APortraitSlidesFromItsSideAndComesBackHome) {
+    EnterGame();
+    OpenSample();
+    const Ref<TalkBehaviorLiHuiUI> slot = Slot(0);
+    const Ref<Node> mover = slot->node()->parent();
+    const Vector3 home = slot->roleOriPos;
+    ASSERT_NE(home, Vector3::Zero);
+
+    slot->MoveTween(true, true);
+    EXPECT_EQ(mover->localPosition(), Vector3(slot->leftRoot_x, home.y, 0));
+    EXPECT_LT(slot->leftRoot_x, -640) << "off the screen";
+    StepSeconds(slot->moveSpeed + 0.1);
+    EXPECT_EQ(mover->localPosition(), home);
+
+    slot->MoveTween(false, false);
+    StepSeconds(slot->moveSpeed + 0.1);
+    EXPECT_EQ(mover->localPosition(), Vector3(slot->rightRoot_x, home.y, 0));
+    slot->Hide();
+    EXPECT_EQ(slot->LiHuiID(), "");
+    EXPECT_FALSE(slot->node()->active());
+    slot->Show();
+    EXPECT_EQ(mover->localPosition(), home);
+    EXPECT_TRUE(slot->node()->active());
+
+    // A slot that shows a portrait changes it, without fading again.
+    EXPECT_TRUE(slot->fadedIn());
+    slot->LoadLiHuiAsync("Odo", false);
+    StepSeconds(1);
+    EXPECT_EQ(slot->LiHuiID(), "Odo");
+    EXPECT_TRUE(slot->fadedIn());
+    EXPECT_TRUE(slot->node()->FindBelow("Odo"));
+}
+
 TEST_F(TalkUITest, TheBackKeyLeavesTheDialogueOpen) {
     EnterGame();
     OpenSample();
