@@ -156,10 +156,9 @@ TEST_F(FriendUITest, PlayersAreFoundOnTheChosenServerAndLeaveOnceAsked) {
 
     Tap("addFriend/ChooseServer");
     Screenshot("FriendMain.servers");
-    EXPECT_THAT(TextsOf("serverList/ServerButtonItemUI/name"), ElementsAre("Lowmere", "Highcairn", "Thornwood"));
-    EXPECT_THAT(TextsOf("serverList/ServerButtonItemUI/mine"), ElementsAre("Yours"));
-    WaitOutClickBlock();
-    TapAt(autopilot::TapPoint(autopilot::FindAll("serverList/ServerButtonItemUI")[1]).value());
+    EXPECT_THAT(TextsOf("serverList/name"), ElementsAre("Lowmere", "Highcairn", "Thornwood"));
+    EXPECT_THAT(TextsOf("serverList/mine"), ElementsAre("Yours"));
+    Tap("serverList/item1");
     EXPECT_FALSE(IsShown("serverPicker"));
     EXPECT_EQ(TextOf("ChooseServer"), "Highcairn");
     At<InputField>("searchName")->SetText("");

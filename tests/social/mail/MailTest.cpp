@@ -16,7 +16,12 @@ using testing::ElementsAre;
 class MailTest : public GameTest {
 protected:
     static std::string Badge() { return IsShown("notReadMailRoot") ? TextOf("notReadMailCount") : ""; }
-    static List<Ref<Node>> Rows() { return autopilot::FindAll("MailItem"); }
+    static List<Ref<Node>> Rows() {
+        List<Ref<Node>> rows;
+        while (const Ref<Node> row = autopilot::Find(Format("MailUI/item{0}", rows.Count())))
+            rows.Add(row);
+        return rows;
+    }
     void TapRow(int index) {
         WaitOutClickBlock();
         TapAt(autopilot::TapPoint(Rows()[index]).value());
@@ -57,9 +62,9 @@ TEST_F(MailTest, ReadsFetchesAndDeletesWhileTheBadgeFollows) {
     gate.Push(IMailClient::InitAllEmails, answers->mails);
     Tap("MainUI/Mail");
     Screenshot("MailUI");
-    EXPECT_THAT(TextsOf("MailItem/title"), ElementsAre(m1->data->title.str(), m4->data->title.str(),
-                                                       m2->data->title.str(), m3->data->title.str()));
-    EXPECT_THAT(TextsOf("MailItem/left"), ElementsAre("23:05:09"));
+    EXPECT_THAT(TextsOf("MailUI/list/title"), ElementsAre(m1->data->title.str(), m4->data->title.str(),
+                                                          m2->data->title.str(), m3->data->title.str()));
+    EXPECT_THAT(TextsOf("MailUI/list/left"), ElementsAre("23:05:09"));
     EXPECT_NEAR(Rows()[3]->GetBelow<Label>()->alpha(), 120 / 255.0f, 1e-4);
     EXPECT_FLOAT_EQ(Rows()[1]->GetBelow<Label>()->alpha(), 1);
 

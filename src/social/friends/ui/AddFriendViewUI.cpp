@@ -59,10 +59,13 @@ void SelectServerViewUI::SetServerList(const List<Ref<ServerInfo>>& serverList) 
         return;
     for (const Ref<Node>& child : serverItemRoot->children())
         DeleteInstance(child);
+    int shown = 0;
     for (const Ref<ServerInfo>& server : serverList)
-        if (const Ref<Node> made = AddGameInstance(ServerButtonPath, serverItemRoot))
+        if (const Ref<Node> made = AddGameInstance(ServerButtonPath, serverItemRoot)) {
+            made->SetName(Format("item{0}", shown++));
             if (const Ref<ServerButtonItemUI> button = made->Get<ServerButtonItemUI>())
                 button->Init(server, Ref<SelectServerViewUI>(this));
+        }
 }
 
 void SelectServerViewUI::Close() {

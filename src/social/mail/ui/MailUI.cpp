@@ -65,9 +65,15 @@ void MailUI::ShowAllMails() {
         return a->create_time > b->create_time;
     });
     const DateTime now = TimeMgr::singleton()->Now();
-    for (const Ref<SendClientMail>& mail : mails)
-        if (now < mail->end_time)
-            AddWidget<MailItemUI>(MailItemPath, mailItemRoot)->Init(mail, contentUI);
+    int shown = 0;
+    for (const Ref<SendClientMail>& mail : mails) {
+        if (now >= mail->end_time)
+            continue;
+        const Ref<MailItemUI> row = AddWidget<MailItemUI>(MailItemPath, mailItemRoot);
+        // Named by place, as the cells of a recycled list are.
+        row->node()->SetName(Format("item{0}", shown++));
+        row->Init(mail, contentUI);
+    }
 }
 
 void MailUI::RefreshAllItems() {
