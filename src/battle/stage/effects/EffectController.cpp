@@ -1,0 +1,286 @@
+#include "battle/stage/effects/EffectController.h"
+
+#include "base/Class.h"
+#include "base/Log.h"
+#include "battle/replay/api/IBattleField.h"
+#include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/effects/MirrorCamera.h"
+#include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/Role.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "resources/sets/ResourceSet.h"
+#include "tables/rows/media/Effects.h"
+
+namespace game::stage {
+
+namespace {
+
+Ref<EffectManager> Manager() {
+    return EffectManager::singleton();
+}
+
+} // namespace
+
+void EffectController::Describe(Class<EffectController>& c) {
+    c.Base<UIItemWidget>();
+}
+
+Ref<Node> EffectController::Root() {
+    const Ref<EffectManager> manager = Manager();
+    return manager ? manager->effectRoot : nullptr;
+}
+
+void EffectController::LoadAsync(int effectId) {
+    _loadOver = false;
+    const Ref<FightEffect_TableItem> row = EffectManager::Row(effectId);
+    if (!row)
+        return;
+    resources()->AddGameInstanceAsSubObjectAsync(
+        "Effect/" + row->m_prefabName, node(),
+        [self = Ref<EffectController>(this), name = row->m_prefabName, row](const Ref<Node>& instance) {
+            if (!self->node())
+                return;
+            self->_loadOver = true;
+            if (!instance) {
+                console::Warning("Effect/" + name + " not find!");
+                return;
+            }
+            self->fightEffectData = self->fightEffectData ? self->fightEffectData : row;
+            self->Loaded(instance);
+        });
+}
+
+void EffectController::Loaded(const Ref<Node>& instance) {
+    instance->SetLocalPosition({});
+    instance->SetLocalRotation(Quaternion::Identity);
+    if (!instance->active()) {
+        console::Warning("Effect/" + fightEffectData->m_prefabName + "active false error!!!!!!");
+        return;
+    }
+    PlayEffectSound(*fightEffectData);
+    particles = node()->GetAllBelow<ParticleSystem>(Search::All);
+    anime = node()->GetBelow<Animation>();
+    trail = node()->GetBelow<TrailRenderer>();
+    if (trail)
+        trail->node()->SetActive(false);
+    if (const Ref<MirrorEffect> mirror = node()->Get<MirrorEffect>())
+        mirror->SyncLayer();
+    else
+        for (const Ref<ParticleSystem>& system : particles)
+            system->node()->SetLayer(Layer::Default);
+    timeCounter = time;
+    if (trail)
+        trail->node()->SetActive(true);
+    if (const Ref<EffectManager> manager = Manager(); manager && manager->pause())
+        Pause();
+}
+
+template <class Apply>
+void EffectController::InPosture(Apply apply) {
+    node()->SetParent(parentPosture, Keep::World);
+    apply(*node());
+    if (const Ref<Node> root = Root())
+        node()->SetParent(root, Keep::World);
+}
+
+void EffectController::SetParent(const Ref<Node>& value) {
+    parentPosture = value && value != Root() ? value : nullptr;
+    if (parentPosture) {
+        node()->SetParent(parentPosture, Keep::World);
+        node()->SetLocalScale(Vector3::One);
+        localRotation = Quaternion::Identity;
+        localPosition = {};
+    } else {
+        localScale = node()->localScale();
+        localRotation = node()->rotation();
+        localPosition = node()->localPosition();
+    }
+}
+
+void EffectController::SetLocalPosition(Vector3 value) {
+    InPosture([&](Node& self) { self.SetLocalPosition(value); });
+    localPosition = value;
+}
+
+void EffectController::SetLocalScale(Vector3 value) {
+    InPosture([&](Node& self) { self.SetLocalScale(value); });
+    localScale = value;
+}
+
+void EffectController::SetLocalRotation(Quaternion value) {
+    const bool world = fightEffectData && fightEffectData->m_isModelRotation == 0;
+    InPosture([&](Node& self) { world ? self.SetRotation(value) : self.SetLocalRotation(value); });
+    localRotation = value;
+}
+
+Vector3 EffectController::Position() {
+    node()->SetParent(parentPosture, Keep::World);
+    node()->SetLocalPosition(localPosition);
+    return node()->position();
+}
+
+void EffectController::SetPosition(Vector3 value) {
+    if (parentPosture)
+        node()->SetParent(parentPosture, Keep::World);
+    node()->SetPosition(value);
+    localPosition = node()->localPosition();
+    if (const Ref<Node> root = Root())
+        node()->SetParent(root, Keep::World);
+}
+
+void EffectController::PlayDefault() {
+    node()->SetActive(true);
+    if (anime && !anime->states().IsEmpty())
+        anime->PlayFromStart(anime->states()[0]->name);
+    timeCounter = time;
+}
+
+void EffectController::PlayEffectSound(const FightEffect_TableItem& data) {
+    EffectManager::PlayEffectSound(data);
+}
+
+void EffectController::Pause() {
+    if (isPause)
+        return;
+    isPause = true;
+    for (const Ref<ParticleSystem>& system : particles)
+        system->Pause();
+    if (anime)
+        for (const Ref<ClipState>& state : anime->states())
+            state->speed = 0;
+    if (trail)
+        trail->Pause();
+}
+
+void EffectController::Resume() {
+    if (!isPause)
+        return;
+    isPause = false;
+    for (const Ref<ParticleSystem>& system : particles)
+        system->Play();
+    if (anime)
+        for (const Ref<ClipState>& state : anime->states())
+            state->speed = playSpeed;
+    if (trail)
+        trail->Resume();
+}
+
+void EffectController::ChangePlaySpeed(float speed) {
+    playSpeed = speed;
+    if (isPause)
+        return;
+    for (const Ref<ParticleSystem>& system : particles)
+        system->startSpeedMultiplier = playSpeed;
+    if (anime)
+        for (const Ref<ClipState>& state : anime->states())
+            state->speed = playSpeed;
+}
+
+void EffectController::DoDestroyCallBack() {
+    if (destroyCallBack)
+        destroyCallBack(Ref<EffectController>(this));
+}
+
+void EffectController::ShowDestory() {
+    if (!fightEffectData || fightEffectData->m_destoryFadeOut < 1) {
+        NowDestory();
+        return;
+    }
+    if (tween)
+        return;
+    const List<Ref<Renderer>> renderers = node()->GetAllBelow<Renderer>(Search::All);
+    tween = Tween::Drive(node(), 0.1f, [renderers](float x) {
+                for (const Ref<Renderer>& renderer : renderers) {
+                    if (!renderer || !renderer->sharedMaterial())
+                        continue;
+                    const Ref<Material> material = renderer->material();
+                    for (const char* property : {"_MainColor", "_Color", "_Color_01", "_Color_02", "_TintColor"})
+                        if (material->Has(property))
+                            material->SetColor(property, material->GetColor(property).WithAlpha(1 - x));
+                }
+            })->SetEase(Ease::Linear);
+    tween->OnComplete([self = Weak<EffectController>(Ref<EffectController>(this))] {
+        if (const Ref<EffectController> effect = self.Lock()) {
+            effect->tween = nullptr;
+            effect->NowDestory();
+        }
+    });
+}
+
+void EffectController::NowDestory() {
+    if (const Ref<Tween> running = std::exchange(tween, nullptr))
+        running->Kill();
+    node()->Destroy();
+}
+
+void EffectController::DestoryConnect(Ref<Node>) {
+    if (const Ref<EffectManager> manager = Manager())
+        manager->Destroy(Ref<EffectController>(this));
+}
+
+void EffectController::DestoryConnectRole(Ref<Node> t) {
+    if (const Ref<Role> role = owner.Lock(); !role || role->node() == t)
+        owner = nullptr;
+}
+
+void EffectController::OnDestroy() {
+    UIItemWidget::OnDestroy();
+    if (const Ref<Tween> running = std::exchange(tween, nullptr))
+        running->Kill();
+}
+
+void EffectController::OnUpdate() {
+    if (!_loadOver || isPause)
+        return;
+    timeCounter -= GameTime::delta();
+    if (timeCounter <= 0 && IsAutoDestroy) {
+        if (const Ref<EffectManager> manager = Manager())
+            manager->Destroy(Ref<EffectController>(this));
+        else
+            NowDestory();
+        return;
+    }
+    if (m_BindRoleID < 1 && bindPosTrans) {
+        SetParent(bindPosTrans);
+        SetLocalRotation(Quaternion::Identity);
+        SetLocalPosition({});
+        if (fightEffectData && Root()) {
+            if (fightEffectData->m_parentNode.empty())
+                node()->SetRotation(Root()->rotation());
+            if (const Ref<Role> role = owner.Lock(); role && fightEffectData->radiusOffsetFlage > 0)
+                node()->SetLocalPosition(node()->localPosition() + Vector3(0, 0, -role->GetRadius()));
+        }
+    } else if (m_BindRoleID >= 1) {
+        const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+        const Ref<Role> role = field ? field->FindRole(m_BindRoleID) : nullptr;
+        if (!role)
+            return;
+        Vector3 base = role->GetPos();
+        if (bindPosTrans) {
+            SetParent(bindPosTrans);
+            node()->SetLocalRotation(Quaternion::Identity);
+            SetLocalPosition({});
+            base = node()->localPosition();
+        }
+        node()->SetLocalPosition(base + Vector3(0, role->GetHeight() * 0.5f, 0));
+        node()->SetLocalScale({2 * role->GetRadius(), role->GetHeight(), 2 * role->GetRadius()});
+        if (role->actionName == battle::FightConst::DEAD)
+            if (const Ref<EffectManager> manager = Manager())
+                manager->Destroy(Ref<EffectController>(this));
+    }
+}
+
+void EffectController::OnLateUpdate() {
+    if (!_loadOver)
+        return;
+    if (const Ref<Node> root = Root(); root && node()->parent() != root)
+        node()->SetParent(root, Keep::World);
+}
+
+} // namespace game::stage

@@ -1,0 +1,96 @@
+#pragma once
+
+// One battle effect: an empty holder under the effect root with the effect's resource loaded below it. It counts down
+// its life once loaded, keeps a bound effect on its node or on its fighter every frame, pauses and resumes what moves
+// in it, and goes, with a short fade when its row asks for one.
+//
+// It lives under the effect root and only borrows its posture parent's frame: every positional setter attaches the
+// node to the posture parent, applies the value and puts the node back.
+
+#include "base/Callback.h"
+#include "engine/math/Quaternion.h"
+#include "ui/core/UIItemWidget.h"
+
+#include <cmath>
+
+namespace game {
+struct FightEffect_TableItem;
+class Animation;
+class ParticleSystem;
+class TrailRenderer;
+class Tween;
+} // namespace game
+
+namespace game::stage {
+
+class Role;
+
+class EffectController final : public UIItemWidget {
+public:
+    static void Describe(Class<EffectController>& c);
+
+    void LoadAsync(int effectId);
+
+    Ref<Node> Parent() const { return parentPosture; }
+    void SetParent(const Ref<Node>& value);
+    Vector3 LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vector3 value);
+    Quaternion LocalRotation() const { return localRotation; }
+    void SetLocalRotation(Quaternion value);
+    Vector3 LocalScale() const { return localScale; }
+    void SetLocalScale(Vector3 value);
+    Vector3 Position();
+    void SetPosition(Vector3 value);
+    int Id() const { return id; }
+    void SetId(int value) { id = value; }
+
+    void SetLifeTime(float lt) { time = timeCounter = lt; }
+    void BindRole(int roleID) { m_BindRoleID = roleID; }
+    void PlayDefault();
+    static void PlayEffectSound(const FightEffect_TableItem& data);
+    void Pause();
+    void Resume();
+    void ChangePlaySpeed(float speed);
+    void DoDestroyCallBack();
+    void ShowDestory();
+    void NowDestory();
+    void DestoryConnect(Ref<Node> t);
+    void DestoryConnectRole(Ref<Node> t);
+    bool loaded() const { return _loadOver; }
+    bool paused() const { return isPause; }
+
+    int tmpID = 0;
+    Ref<Animation> anime;
+    Ref<Node> parentPosture;
+    List<Ref<ParticleSystem>> particles;
+    float time = INFINITY;
+    float timeCounter = INFINITY;
+    Action<const Ref<EffectController>&> destroyCallBack;
+    float playSpeed = 1;
+    Ref<FightEffect_TableItem> fightEffectData;
+    Ref<TrailRenderer> trail;
+    int m_BindRoleID = -1;
+    Ref<Tween> tween;
+    Ref<Node> bindPosTrans;
+    Weak<Role> owner;
+    bool IsAutoDestroy = false;
+
+private:
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+    void Loaded(const Ref<Node>& instance);
+    /// Runs `apply` with the node under the posture parent, then puts it back under the effect root.
+    template <class Apply>
+    void InPosture(Apply apply);
+    static Ref<Node> Root();
+
+    int id = -1;
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::One;
+    bool isPause = false;
+    bool _loadOver = false;
+};
+
+} // namespace game::stage

@@ -1,0 +1,64 @@
+#pragma once
+
+// The battle scene's one owner of visual effects. It makes them from rows of the FightEffect table, places them at a
+// fighter or binds them to one of its nodes, mirrors them for fighters that face left, and gives each a runtime id
+// (from 1 in every battle), a life time and a sound; it finds, pauses, hides and ends them.
+
+#include "base/List.h"
+#include "engine/math/Quaternion.h"
+#include "framework/Singleton.h"
+
+namespace game {
+struct FightEffect_TableItem;
+class Node;
+class ResourceSet;
+} // namespace game
+
+namespace game::stage {
+
+class ConnectEffect;
+class EffectController;
+class Role;
+
+class EffectManager final : public Singleton<EffectManager> {
+public:
+    EffectManager();
+
+    void InitData();
+    Ref<EffectController> CreatEffect(int id, const Ref<Node>& parent, const Ref<Role>& att);
+    /// Attached to `parent`.
+    Ref<EffectController> Create(int id, const Ref<Node>& parent, const Ref<Object>& att);
+    /// Placed once.
+    Ref<EffectController> Create(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att);
+    Ref<EffectController> Create(int id, const Ref<Object>& att) { return Create(id, Vector3(), {}, att); }
+    Ref<Node> GetEffect(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att);
+    Ref<ConnectEffect> CreateConnect(int id);
+    static Ref<Node> AddEffect(int id, const Ref<Node>& parent, Vector3 pos, Quaternion rot);
+    void AddOtherEffect(const std::string& url, const Ref<Role>& r, float lifeTime, const Ref<Node>& parent);
+    void Destroy(const Ref<EffectController>& ef);
+    void DestroyAll();
+    Ref<EffectController> SearchEffect(int id) const;
+    void SetPause(bool b);
+    bool pause() const { return _pause; }
+    void SetVisible(bool b);
+    static float GetLifeTime(int id);
+    static void PlayEffectSound(const FightEffect_TableItem& data);
+    Vector3 GetTransformLocalPosition(const Ref<Node>& node) const;
+    void ClearSingleton() override;
+
+    static Ref<FightEffect_TableItem> Row(int id);
+
+    Ref<ResourceSet> res;
+    Ref<Node> effectRoot;
+    Ref<Node> myTransform;
+    int effectID = 1;
+    bool IsReady = false;
+
+private:
+    /// The running controllers under the root, in scene order.
+    List<Ref<EffectController>> Running() const;
+
+    bool _pause = false;
+};
+
+} // namespace game::stage

@@ -1,0 +1,188 @@
+#include "battle/stage/effects/BulletObj.h"
+#include "battle/stage/effects/ConnectEffect.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/RoleManager.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "records/battle/action/BulletActionData.h"
+#include "records/battle/action/BulletFlyData.h"
+#include "tests/battle/stage/FakeField.h"
+#include "tests/engine/support/EngineTest.h"
+#include "tests/ui/support/ScreenTest.h"
+
+namespace game::stage {
+
+namespace {
+
+class EffectTest : public ScreenTest {
+protected:
+    EffectTest() {
+        battle::FightConst::InitData();
+        effects = New<EffectManager>();
+        effects->InitData();
+        roles = New<RoleManager>();
+    }
+    ~EffectTest() override {
+        field->fieldRoot->DestroyNow();
+        effects->ClearSingleton();
+        roles->ClearSingleton();
+        Role::ClearShared();
+    }
+
+    Ref<Role> Fighter(int id, Vector3 at, Vector3 facing) {
+        const Ref<Role> role = roles->PopPlayer("Brann", at, Quaternion::Identity, List<std::string>());
+        role->id = id;
+        role->camp = facing == Vector3::Right ? 1 : 2;
+        role->SetMoveDirection(facing);
+        field->roles.Set(id, role);
+        return role;
+    }
+    static Ref<battle::BulletActionData> Action(Ref<battle::BulletFlyData> flight, int effect = 3) {
+        const Ref<battle::BulletActionData> action = New<battle::BulletActionData>();
+        action->m_EffectID = effect;
+        action->m_FlyData = std::move(flight);
+        action->m_Time = -1;
+        return action;
+    }
+    Ref<BulletObj> Bullet(const Ref<battle::BulletActionData>& action, int owner, int target) {
+        const Ref<BulletObj> bullet = Node::Create("bullet", effects->effectRoot)->Add<BulletObj>();
+        bullet->id = 100;
+        bullet->SetData(action, owner, target);
+        return bullet;
+    }
+
+    Ref<FakeField> field = New<FakeField>();
+    Ref<EffectManager> effects;
+    Ref<RoleManager> roles;
+};
+
+TEST_F(EffectTest, EffectsAreNumberedFromOneAndThoseLoadedDuringAPauseStartPaused) {
+    for (int expected = 1; expected <= 3; ++expected)
+        EXPECT_EQ(effects->Create(1, {}, Quaternion::Identity, nullptr)->Id(), expected);
+    EXPECT_FALSE(effects->CreatEffect(0, field->fieldRoot, nullptr));
+    EXPECT_FALSE(effects->CreatEffect(1, nullptr, nullptr));
+    EXPECT_FALSE(effects->CreatEffect(99, field->fieldRoot, nullptr));
+    Step();
+    EXPECT_EQ(effects->SearchEffect(2)->Id(), 2);
+
+    effects->SetPause(true);
+    const Ref<EffectController> late = effects->Create(2, {}, Quaternion::Identity, nullptr);
+    Step();
+    ASSERT_TRUE(late->loaded());
+    EXPECT_TRUE(late->paused());
+    EXPECT_FALSE(late->particles.IsEmpty());
+    effects->SetPause(false);
+    EXPECT_FALSE(late->paused());
+
+    // Row 1 lives 0.6 s once loaded.
+    StepSeconds(0.7);
+    EXPECT_FALSE(effects->SearchEffect(1));
+    effects->InitData();
+    EXPECT_EQ(effects->Create(1, nullptr)->Id(), 1);
+}
+
+TEST_F(EffectTest, ABoundEffectFollowsItsNodeAndEndsWithIt) {
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    Step();
+    const Ref<EffectController> glow = effects->CreatEffect(1020, hero->node(), hero);
+    ASSERT_TRUE(glow);
+    Step(2);
+    hero->SetPos({3, 0, 1});
+    Step();
+    EXPECT_TRUE(IsNear(glow->node()->position(), {3, 0, 1}));
+    EXPECT_EQ(glow->node()->parent(), effects->effectRoot);
+    hero->node()->DestroyNow();
+    StepSeconds(0.2); // it fades out for a tenth of a second
+    EXPECT_FALSE(effects->SearchEffect(glow->Id()));
+}
+
+TEST_F(EffectTest, ABulletFromTheCasterArrivesInTheStepsItsSpeedTakesAndActsOnce) {
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    const Ref<Role> enemy = Fighter(2, {5, 0, 0}, Vector3::Left);
+    Step();
+    const auto flight = New<battle::BulletFlyFromCaster>();
+    flight->m_Speed = 10;
+    const Ref<BulletObj> bullet = Bullet(Action(flight), 1, 2);
+    ASSERT_TRUE(bullet->effect);
+    const float d = Distance(bullet->GetPos(), bullet->targetPos);
+    const int steps = static_cast<int>(std::ceil(d / (10 * 0.02f)));
+    for (int step = 1; step < steps; ++step)
+        bullet->Excute(0.02f);
+    EXPECT_FALSE(bullet->doAction);
+    EXPECT_TRUE(field->removals.IsEmpty());
+    bullet->Excute(0.02f);
+    EXPECT_TRUE(bullet->doAction);
+    EXPECT_EQ(field->removals.Count(), 1);
+    EXPECT_TRUE(IsNear(bullet->GetPos(), bullet->targetPos));
+
+    // A fixed formation place: camp 1 aims at camp 2's fifth place, and the bullet never moves.
+    field->places.Set(5 + 9, {8, 0, 0.5f});
+    const Ref<battle::BulletActionData> fixed = Action(New<battle::BulletFlyFromCaster>());
+    fixed->m_BulletTargetPos = battle::BulletTargetPos::NG5;
+    const Ref<BulletObj> placed = Bullet(fixed, 1, 2);
+    for (int step = 0; step < 10; ++step)
+        placed->Excute(0.1f);
+    EXPECT_TRUE(IsNear(placed->GetPos(), {8, 0, 0.5f}));
+    EXPECT_FALSE(placed->doAction);
+
+    // Without its attacker a bullet ends at once.
+    field->removals.Clear();
+    Bullet(Action(flight), 7, 2);
+    EXPECT_EQ(field->removals.Count(), 1);
+}
+
+TEST_F(EffectTest, AStandingBulletActsAfterItsDelayAndEndsWithItsTime) {
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    Step();
+    const Ref<battle::BulletActionData> action = Action(New<battle::BulletFlyStatic>());
+    action->m_DoActionTime = 0.5f;
+    action->m_Time = 2;
+    action->m_MoveDelayMs = 0.25f; // times count down all the same
+    const Ref<BulletObj> bullet = Bullet(action, 1, -1);
+    for (int step = 0; step < 3; ++step)
+        bullet->Excute(0.125f);
+    EXPECT_FALSE(bullet->doAction);
+    bullet->Excute(0.125f);
+    EXPECT_TRUE(bullet->doAction);
+    EXPECT_TRUE(field->removals.IsEmpty());
+    for (int step = 0; step < 11; ++step)
+        bullet->Excute(0.125f);
+    EXPECT_TRUE(field->removals.IsEmpty());
+    bullet->Excute(0.125f);
+    EXPECT_EQ(field->removals.Count(), 1);
+}
+
+TEST_F(EffectTest, ABeamHitsOnArrivalThenEveryIntervalAndSkipsItsLastHitWhenCut) {
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    const Ref<Role> enemy = Fighter(2, {2, 0, 0}, Vector3::Left);
+    Step();
+    const Ref<ConnectEffect> beam = effects->CreateConnect(4);
+    ASSERT_TRUE(beam);
+    const Ref<battle::BulletActionData> action = Action(New<battle::BulletFlyStatic>(), 4);
+    action->m_DoNum = 3;
+    action->m_Time = 1;
+    beam->speed = 100;
+    beam->SetData(action, 1, 2, nullptr);
+    beam->Excute(0.125f); // arrives
+    EXPECT_TRUE(beam->doAction);
+    EXPECT_EQ(beam->doNum, 2);
+    EXPECT_NEAR(beam->baseDoOffsetTime, 0.5f, 1e-5f);
+    EXPECT_EQ(beam->node()->Get<LineRenderer>()->points.Count(), 2);
+    for (int step = 0; step < 3; ++step)
+        beam->Excute(0.125f);
+    EXPECT_EQ(beam->doNum, 2);
+    beam->Excute(0.125f);
+    EXPECT_EQ(beam->doNum, 1);
+    beam->NotidyDestroy(); // the last pending hit is not run
+    EXPECT_EQ(beam->doNum, 1);
+    EXPECT_EQ(field->removals.Count(), 1);
+
+    List<Vector3> points;
+    CollectLinPos(points, {}, {8, 0, 0}, 4, 1);
+    EXPECT_EQ(points.Count(), 8);
+}
+
+} // namespace
+} // namespace game::stage
