@@ -3,6 +3,7 @@
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/BattleScene.h"
 #include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/rules/BattlePublic.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/IPlugin.h"
@@ -15,7 +16,7 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 }
 
 void BattlePlugin::DeclareClasses() {
-    RegisterClasses<PlaceFightManager>();
+    RegisterClasses<PlaceFightManager, ShowRaidEntry>();
 }
 
 Task<> BattlePlugin::Create() {

@@ -97,6 +97,8 @@ public:
     void ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over);
     void SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b);
     void DoWin(battle::FightResult camp);
+    /// The banner of a battle's start or of a boss wave, for two seconds; `end` runs when it goes, or at once.
+    void PlayBanner(bool boss, Action<> end = {});
     bool aiDoing() const { return _aiDoing; }
 
 protected:
@@ -121,7 +123,6 @@ private:
     void AddRoleFight(const Ref<PlaceRoleAIData>& aiData);
     Task<> ShowOver();
     void FightOver();
-    void PlayBanner(bool boss);
 
     struct ReadyAddRoleData {
         Ref<PlaceRoleAIData> role;

@@ -208,16 +208,23 @@ void PlaceFightManager::SetAllRoleActive(const Ref<PlaceRoleAIData>& except, boo
             fighter->motion().scale = b ? 1 : 0.001f;
 }
 
-void PlaceFightManager::PlayBanner(bool boss) {
+void PlaceFightManager::PlayBanner(bool boss, Action<> end) {
     const std::string path =
         "Effect/" + UIResourceMgr::GetLanguagePath(boss ? "battleshoulingzhan_ui" : "battlebegan_ui");
     Ref<Node> banner;
     try {
         banner = AddGameInstance(path, fieldRoot);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        MyLog::LogWarning("{0}: {1}", path, error.what());
     }
-    if (banner)
-        TimeMgr::singleton()->AddOnceEvent(BannerSeconds, Bind(this, [banner] { banner->Destroy(); }));
+    if (!banner) {
+        Invoke(end);
+        return;
+    }
+    TimeMgr::singleton()->AddOnceEvent(BannerSeconds, Bind(this, [banner, end = std::move(end)] {
+                                           banner->Destroy();
+                                           Invoke(end);
+                                       }));
 }
 
 void PlaceFightManager::DoWin(FightResult camp) {

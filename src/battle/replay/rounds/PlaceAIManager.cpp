@@ -136,11 +136,16 @@ void PlaceAIManager::ShowWater(float t) {
 }
 
 void PlaceAIManager::ShowStartUIEffect() {
-    // The banner destroys itself after two seconds; the battle goes on meanwhile.
-    _water = false;
-    RundChange();
-    if (const Ref<IBattleUI> hud = Hud())
-        hud->StartUI();
+    const auto started = Bind(this, [this] {
+        _water = false;
+        RundChange();
+        if (const Ref<IBattleUI> hud = Hud())
+            hud->StartUI();
+    });
+    if (const Ref<PlaceFightManager> battlefield = field.Lock())
+        battlefield->PlayBanner(waveStartFlage == 2, started);
+    else
+        started();
 }
 
 bool PlaceAIManager::SetRoundData() {
