@@ -98,67 +98,67 @@ void FriendLogic::RegisterRedPoints() {
 
 int FriendLogic::SendOrCollectDot() const {
     const Values& limits = Values::Get();
-    for (const auto& [guid, friendData] : myFriendList) {
-        if (sendDegreeCount < limits.sendDegreeAmountUpper && !IsSendDegree(guid))
+    for (const auto& [guid, friendData] : data.myFriendList) {
+        if (data.sendDegreeAmount < limits.sendDegreeAmountUpper && !IsSendDegree(guid))
             return 1;
-        if (fatchDegreeCount < limits.fatchDegreeAmountUpper && IsReceiveDegree(guid) && !IsFatchDegree(guid))
+        if (data.fatchDegreeAmount < limits.fatchDegreeAmountUpper && IsReceiveDegree(guid) && !IsFatchDegree(guid))
             return 1;
     }
     return 0;
 }
 
 void FriendLogic::SetInitData(const Ref<FriendInitData>& initData) {
-    myFriendList.Clear();
+    data.myFriendList.Clear();
     for (const Ref<FriendNetData>& entry : initData->friendList)
         AddFriendData(ObjectNetGuid::make(entry->appID, entry->guid));
-    myRequestList.Clear();
+    data.myRequestList.Clear();
     for (const ObjectNetGuid& player : initData->requestList)
-        myRequestList.Add(player.guid, player);
-    myBlackList.Clear();
+        data.myRequestList.Add(player.guid, player);
+    data.myBlackList.Clear();
     for (const ObjectNetGuid& player : initData->blackList)
-        myBlackList.Add(player.guid, player);
-    sendDegreeCount = initData->sendDegreeAmount;
-    fatchDegreeCount = initData->fatchDegreeAmount;
-    sendDegreeList = initData->sendDegreeList;
-    receiveDegreeList = initData->receiveDegreeList;
-    fatchDegreeList = initData->fatchDegreeList;
+        data.myBlackList.Add(player.guid, player);
+    data.sendDegreeAmount = initData->sendDegreeAmount;
+    data.fatchDegreeAmount = initData->fatchDegreeAmount;
+    data.sendDegreeList = initData->sendDegreeList;
+    data.receiveDegreeList = initData->receiveDegreeList;
+    data.fatchDegreeList = initData->fatchDegreeList;
 }
 
 void FriendLogic::AddFriendData(ObjectNetGuid plyNetID) {
     const auto friendData = New<FriendData>();
     friendData->guid = plyNetID.guid;
     friendData->appID = plyNetID.app_id;
-    myFriendList.Add(friendData->guid, friendData);
+    data.myFriendList.Add(friendData->guid, friendData);
 }
 
 void FriendLogic::BecomeFriend(ObjectNetGuid plyNetID) {
-    if (myBlackList.Remove(plyNetID.guid))
+    if (data.myBlackList.Remove(plyNetID.guid))
         onRemoveFromBlackListEvent.Raise(plyNetID);
     AddFriendData(plyNetID);
     onAddToFriendListEvent.Raise(plyNetID);
 }
 
 void FriendLogic::NotifyAddFriendToRequestList(ObjectNetGuid otherPly) {
-    myRequestList.Add(otherPly.guid, otherPly);
+    data.myRequestList.Add(otherPly.guid, otherPly);
     onAddToRequestListEvent.Raise(otherPly);
 }
 
 void FriendLogic::NotifyAddFriendToFriendList(ObjectNetGuid otherPly) {
     AddFriendData(otherPly);
-    if (myBlackList.Remove(otherPly.guid))
+    if (data.myBlackList.Remove(otherPly.guid))
         onRemoveFromBlackListEvent.Raise(otherPly);
     onAddToFriendListEvent.Raise(otherPly);
 }
 
 void FriendLogic::ResetSendAndFatchDegreeState() {
-    sendDegreeList.Clear();
-    fatchDegreeList.Clear();
+    data.sendDegreeList.Clear();
+    data.fatchDegreeList.Clear();
 }
 
 void FriendLogic::RefreshDayDegreeState() {
     ResetSendAndFatchDegreeState();
-    sendDegreeCount = 0;
-    fatchDegreeCount = 0;
+    data.sendDegreeAmount = 0;
+    data.fatchDegreeAmount = 0;
 }
 
 int FriendLogic::GetLastInviteTime(EInviteModuleType mode, Guid guid) const {

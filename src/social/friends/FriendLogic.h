@@ -30,20 +30,36 @@ int TipOf(ERequestFriendState state);
 /// Agreeing to a request; 0 for a value outside the table.
 int TipOf(EPassFriendState state);
 
+/// The player's relations and the day's points, as the server last said.
+struct FriendUserData {
+    Dict<Guid, Ref<FriendData>> myFriendList;
+    Dict<Guid, ObjectNetGuid> myBlackList;
+    Dict<Guid, ObjectNetGuid> myRequestList;
+    int sendDegreeAmount = 0;
+    int fatchDegreeAmount = 0;
+    // A mark counts by its presence, whatever it holds.
+    Dict<Guid, bool> sendDegreeList;
+    Dict<Guid, bool> receiveDegreeList;
+    Dict<Guid, bool> fatchDegreeList;
+};
+
+/// Hears of a friend by the friend's id.
+using FriendOperDelegate = Event<Guid>;
+
 class FriendLogic final : public PlayerLogicPublicSingleton<FriendLogic>, public IFriendLogic {
 public:
     // Lists. Each holds a player once.
-    List<Ref<FriendData>> friendList() const override { return myFriendList.Values(); }
-    List<ObjectNetGuid> blackList() const { return myBlackList.Values(); }
-    List<ObjectNetGuid> requestList() const { return myRequestList.Values(); }
-    int myFriendCount() const { return myFriendList.Count(); }
+    List<Ref<FriendData>> friendList() const override { return data.myFriendList.Values(); }
+    List<ObjectNetGuid> blackList() const { return data.myBlackList.Values(); }
+    List<ObjectNetGuid> requestList() const { return data.myRequestList.Values(); }
+    int myFriendCount() const { return data.myFriendList.Count(); }
     int myFriendNum() const { return myFriendCount(); }
-    int requestCount() const { return myRequestList.Count(); }
-    int blackListCount() const { return myBlackList.Count(); }
-    bool IsInFriendList(Guid guid) const { return myFriendList.ContainsKey(guid); }
-    bool IsInBlackList(Guid guid) const { return myBlackList.ContainsKey(guid); }
+    int requestCount() const { return data.myRequestList.Count(); }
+    int blackListCount() const { return data.myBlackList.Count(); }
+    bool IsInFriendList(Guid guid) const { return data.myFriendList.ContainsKey(guid); }
+    bool IsInBlackList(Guid guid) const { return data.myBlackList.ContainsKey(guid); }
     bool IsInMyBlackList(Guid guid) const override { return IsInBlackList(guid); }
-    Ref<FriendData> GetFriendData(Guid guid) const { return myFriendList.Get(guid); }
+    Ref<FriendData> GetFriendData(Guid guid) const { return data.myFriendList.Get(guid); }
 
     // Servers
     Ref<ServerInfo> GetServer(int serverID) const { return serverList.Get(serverID); }
@@ -52,12 +68,12 @@ public:
     const Dict<int, Ref<ServerInfo>>& servers() const { return serverList; }
     Ref<money::IMoneyLogic> moneyLogic() const;
 
-    // Friendship points. A mark counts by its presence, whatever it holds.
-    bool IsSendDegree(Guid guid) const { return sendDegreeList.ContainsKey(guid); }
-    bool IsReceiveDegree(Guid guid) const { return receiveDegreeList.ContainsKey(guid); }
-    bool IsFatchDegree(Guid guid) const { return fatchDegreeList.ContainsKey(guid); }
-    int sendDegreeAmount() const { return sendDegreeCount; }
-    int fatchDegreeAmount() const { return fatchDegreeCount; }
+    // Friendship points.
+    bool IsSendDegree(Guid guid) const { return data.sendDegreeList.ContainsKey(guid); }
+    bool IsReceiveDegree(Guid guid) const { return data.receiveDegreeList.ContainsKey(guid); }
+    bool IsFatchDegree(Guid guid) const { return data.fatchDegreeList.ContainsKey(guid); }
+    int sendDegreeAmount() const { return data.sendDegreeAmount; }
+    int fatchDegreeAmount() const { return data.fatchDegreeAmount; }
 
     // Invitations, in whole seconds of the game's clock; 0 when never.
     int GetLastInviteTime(EInviteModuleType mode, Guid guid) const;
@@ -101,7 +117,7 @@ public:
 
     Event<ObjectNetGuid> onAddToRequestListEvent;
     Event<ObjectNetGuid> onAddToFriendListEvent;
-    Event<Guid> onDeleteFriendEvent;
+    FriendOperDelegate onDeleteFriendEvent;
 
 private:
     void BindPushes(PushTable& pushes) override;
@@ -112,7 +128,9 @@ private:
     int SendOrCollectDot() const;
 
     void SetInitData(const Ref<FriendInitData>& initData);
-    void RecieveFriendDegree(Guid guid) { receiveDegreeList.Set(guid, true); }
+    void RecieveFriendDegree(Guid guid) { data.receiveDegreeList.Set(guid, true); }
+    /// Collected: the received mark goes.
+    void FatchDegree(Guid guid);
     void ResetSendAndFatchDegreeState();
     void NotifyAddFriendToRequestList(ObjectNetGuid otherPly);
     void NotifyAddFriendToFriendList(ObjectNetGuid otherPly);
@@ -121,15 +139,7 @@ private:
     void BecomeFriend(ObjectNetGuid plyNetID);
     void AddFriendData(ObjectNetGuid plyNetID);
 
-    Dict<Guid, Ref<FriendData>> myFriendList;
-    Dict<Guid, ObjectNetGuid> myBlackList;
-    Dict<Guid, ObjectNetGuid> myRequestList;
-    int sendDegreeCount = 0;
-    int fatchDegreeCount = 0;
-    Dict<Guid, bool> sendDegreeList;
-    Dict<Guid, bool> receiveDegreeList;
-    Dict<Guid, bool> fatchDegreeList;
-
+    FriendUserData data;
     Dict<int, Ref<ServerInfo>> serverList;
     Ref<ServerInfo> ownServer;
     Weak<money::IMoneyLogic> money;

@@ -16,8 +16,13 @@ constexpr int AlreadyCollectedTip = 2633;
 
 } // namespace
 
+void FriendLogic::FatchDegree(Guid guid) {
+    data.fatchDegreeList.Set(guid, true);
+    data.receiveDegreeList.Remove(guid);
+}
+
 Task<bool> FriendLogic::SendFriendDegreeAsync(Guid guid) {
-    if (sendDegreeCount >= Values::Get().sendDegreeAmountUpper) {
+    if (data.sendDegreeAmount >= Values::Get().sendDegreeAmountUpper) {
         ShowTip(SendLimitTip);
         co_return false;
     }
@@ -27,21 +32,21 @@ Task<bool> FriendLogic::SendFriendDegreeAsync(Guid guid) {
     }
     if (!co_await SendR(IFriendServer::SendFriendDegree, guid))
         co_return false;
-    sendDegreeList.Set(guid, true);
-    ++sendDegreeCount;
+    data.sendDegreeList.Set(guid, true);
+    ++data.sendDegreeAmount;
     ShowTip(PointSentTip);
     co_return true;
 }
 
 Task<std::optional<List<Guid>>> FriendLogic::SendAllFriendDegreesAsync() {
-    if (sendDegreeCount >= Values::Get().sendDegreeAmountUpper) {
+    if (data.sendDegreeAmount >= Values::Get().sendDegreeAmountUpper) {
         ShowTip(SendLimitTip);
         co_return std::nullopt;
     }
     const List<Guid> sent = co_await SendR(IFriendServer::SendAllFriendDegrees);
     for (const Guid guid : sent) {
-        sendDegreeList.Set(guid, true);
-        ++sendDegreeCount;
+        data.sendDegreeList.Set(guid, true);
+        ++data.sendDegreeAmount;
     }
     if (!sent.IsEmpty())
         ShowTip(PointSentTip);
@@ -49,7 +54,7 @@ Task<std::optional<List<Guid>>> FriendLogic::SendAllFriendDegreesAsync() {
 }
 
 Task<bool> FriendLogic::FatchFriendDegreeAsync(Guid guid) {
-    if (fatchDegreeCount >= Values::Get().fatchDegreeAmountUpper) {
+    if (data.fatchDegreeAmount >= Values::Get().fatchDegreeAmountUpper) {
         ShowTip(CollectLimitTip);
         co_return false;
     }
@@ -63,23 +68,22 @@ Task<bool> FriendLogic::FatchFriendDegreeAsync(Guid guid) {
     }
     if (!co_await SendR(IFriendServer::FatchFriendDefree, guid))
         co_return false;
-    fatchDegreeList.Set(guid, true);
-    receiveDegreeList.Remove(guid);
-    ++fatchDegreeCount;
+    FatchDegree(guid);
+    ++data.fatchDegreeAmount;
     ShowTip(PointsCollectedTip, 1);
     co_return true;
 }
 
 Task<std::optional<List<Guid>>> FriendLogic::FatchAllFriendDegreesAsync() {
-    if (fatchDegreeCount >= Values::Get().fatchDegreeAmountUpper) {
+    if (data.fatchDegreeAmount >= Values::Get().fatchDegreeAmountUpper) {
         ShowTip(CollectLimitTip);
         co_return std::nullopt;
     }
     const List<Guid> collected = co_await SendR(IFriendServer::FatchAllFriendDegrees);
     // The received marks stay, so that a daily reset makes these friends collectable again.
     for (const Guid guid : collected) {
-        fatchDegreeList.Set(guid, true);
-        ++fatchDegreeCount;
+        data.fatchDegreeList.Set(guid, true);
+        ++data.fatchDegreeAmount;
     }
     if (!collected.IsEmpty())
         ShowTip(PointsCollectedTip, collected.Count());

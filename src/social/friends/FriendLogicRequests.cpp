@@ -100,7 +100,7 @@ Task<List<PlayerInfoState>> FriendLogic::GetRecommandListAsync() {
 Task<bool> FriendLogic::ClearRequestListAsync() {
     if (!co_await SendR(IFriendServer::ClearRequestList))
         co_return false;
-    myRequestList.Clear();
+    data.myRequestList.Clear();
     ShowTip(RequestsClearedTip);
     co_return true;
 }
@@ -108,7 +108,7 @@ Task<bool> FriendLogic::ClearRequestListAsync() {
 Task<bool> FriendLogic::RemoveRequestAsync(ObjectNetGuid plyNetID) {
     if (!co_await SendR(IFriendServer::RemoveRequestFromList, plyNetID))
         co_return false;
-    myRequestList.Remove(plyNetID.guid);
+    data.myRequestList.Remove(plyNetID.guid);
     ShowTip(RequestRemovedTip);
     co_return true;
 }
@@ -117,7 +117,7 @@ Task<EPassFriendState> FriendLogic::PassRequestAsync(ObjectNetGuid plyNetID) {
     const EPassFriendState state = co_await SendAsync(IFriendServer::PassRequest, plyNetID);
     if (state == EPassFriendState::Success) {
         AddFriendData(plyNetID);
-        myRequestList.Remove(plyNetID.guid);
+        data.myRequestList.Remove(plyNetID.guid);
     }
     co_return state;
 }
@@ -125,9 +125,10 @@ Task<EPassFriendState> FriendLogic::PassRequestAsync(ObjectNetGuid plyNetID) {
 Task<Dict<Guid, EPassFriendState>> FriendLogic::PassAllRequestAsync() {
     const Dict<Guid, EPassFriendState> answer = co_await SendAsync(IFriendServer::PassAllRequestsAsync);
     for (const auto& [guid, state] : answer)
-        if (const ObjectNetGuid* request = myRequestList.Find(guid); request && state == EPassFriendState::Success) {
+        if (const ObjectNetGuid* request = data.myRequestList.Find(guid);
+            request && state == EPassFriendState::Success) {
             AddFriendData(*request);
-            myRequestList.Remove(guid);
+            data.myRequestList.Remove(guid);
         }
     co_return answer;
 }
@@ -135,7 +136,7 @@ Task<Dict<Guid, EPassFriendState>> FriendLogic::PassAllRequestAsync() {
 Task<bool> FriendLogic::RemoveFromBlackListAsync(ObjectNetGuid plyNetID) {
     if (!co_await SendR(IFriendServer::RemoveFromBlackList, plyNetID))
         co_return false;
-    myBlackList.Remove(plyNetID.guid);
+    data.myBlackList.Remove(plyNetID.guid);
     onRemoveFromBlackListEvent.Raise(plyNetID);
     co_return true;
 }
@@ -143,7 +144,7 @@ Task<bool> FriendLogic::RemoveFromBlackListAsync(ObjectNetGuid plyNetID) {
 Task<bool> FriendLogic::DeleteFriendAsync(Guid guid) {
     if (!co_await SendR(IFriendServer::DeleteFriend, guid))
         co_return false;
-    myFriendList.Remove(guid);
+    data.myFriendList.Remove(guid);
     ShowTip(FriendDeletedTip);
     onDeleteFriendEvent.Raise(guid);
     co_return true;
@@ -153,8 +154,8 @@ Task<bool> FriendLogic::AddToBlackListAsync(ObjectNetGuid plyNetGuid) {
     const EAddToBlackListState state = co_await SendR(IFriendServer::AddToBlackList, plyNetGuid);
     switch (state) {
     case EAddToBlackListState::Success:
-        myFriendList.Remove(plyNetGuid.guid);
-        myBlackList.Add(plyNetGuid.guid, plyNetGuid);
+        data.myFriendList.Remove(plyNetGuid.guid);
+        data.myBlackList.Add(plyNetGuid.guid, plyNetGuid);
         onAddToBlackListEvent.Raise(plyNetGuid);
         ShowTip(BlockedTip);
         co_return true;

@@ -120,13 +120,13 @@ void FriendItemUI::Refresh() {
         ShowMyFriendInfo();
         break;
     case EEnterPageType::Add_Friend_Page:
-        SetActive(addFriendBtn, true);
+        ShowAddFriendInfo();
         break;
     case EEnterPageType::Request_List_Page:
-        SetActive(agreeRequestGroup, true);
+        ShowReuqestListInfo();
         break;
     case EEnterPageType::Black_List_Page:
-        SetActive(removeBlackListBtn, true);
+        ShowBlackListInfo();
         break;
     case EEnterPageType::Last_Team_Page:
         ShowLastTeamInfo();

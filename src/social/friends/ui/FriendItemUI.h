@@ -39,6 +39,9 @@ public:
 
 private:
     void ShowMyFriendInfo();
+    void ShowAddFriendInfo() { SetActive(addFriendBtn, true); }
+    void ShowReuqestListInfo() { SetActive(agreeRequestGroup, true); }
+    void ShowBlackListInfo() { SetActive(removeBlackListBtn, true); }
     void ShowLastTeamInfo();
     Guid PlayerGuid() const;
 

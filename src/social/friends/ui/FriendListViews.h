@@ -88,6 +88,7 @@ public:
     Task<> RefreshLastTeamAsync();
 
 private:
+    void OnPlayerChangeStateNetID(ObjectNetGuid plyNetID) { OnPlayerChangeStateGuid(plyNetID.guid); }
     void OnPlayerChangeStateGuid(Guid guid);
 
     Ref<Label> lastTeamAmount;

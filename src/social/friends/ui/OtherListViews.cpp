@@ -83,7 +83,7 @@ void LastTeamViewUI::OnShow() {
     const Ref<FriendLogic> logic = Logic();
     for (Event<ObjectNetGuid>* changed :
          {&logic->onAddToFriendListEvent, &logic->onAddToBlackListEvent, &logic->onRemoveFromBlackListEvent})
-        changed->Add(this, [this](ObjectNetGuid id) { OnPlayerChangeStateGuid(id.guid); });
+        changed->Add<&LastTeamViewUI::OnPlayerChangeStateNetID>(this);
     logic->onDeleteFriendEvent.Add<&LastTeamViewUI::OnPlayerChangeStateGuid>(this);
 }
 

@@ -66,11 +66,12 @@ void MailItemUI::Init(const Ref<SendClientMail>& mail, const Ref<MailContentUI>&
     SetText(sendTimeMonth, mail->create_time.month());
     SetText(sendTimeDay, mail->create_time.day());
     if (AnyLeft(mail->end_time - Now())) {
+        startCountDown = true;
         endTime = mail->end_time;
         RefreshLeftTime();
         if (!countDown)
             countDown = EverySecond([this] {
-                if (countDown)
+                if (startCountDown)
                     RefreshLeftTime();
             });
     } else {
@@ -81,6 +82,7 @@ void MailItemUI::Init(const Ref<SendClientMail>& mail, const Ref<MailContentUI>&
 }
 
 void MailItemUI::StopCountDown() {
+    startCountDown = false;
     if (countDown)
         std::exchange(countDown, nullptr)->Cancle();
 }
@@ -94,7 +96,8 @@ void MailItemUI::ShowExpired() {
 }
 
 void MailItemUI::RefreshLeftTime() {
-    const TimeSpan left = endTime - Now();
+    OffSetTimeSpan = endTime - Now();
+    const TimeSpan left = OffSetTimeSpan;
     const bool canSwitch = leftValidTime && leftValidPassed && leftValidMore1Day;
     if (!AnyLeft(left)) {
         if (canSwitch)

@@ -51,8 +51,10 @@ private:
 
     Ref<SendClientMail> mailData;
     Weak<MailContentUI> contentUI;
-    Ref<IEventHandle> countDown;
+    bool startCountDown = true;
+    TimeSpan OffSetTimeSpan; // the time left at the last step
     DateTime endTime;
+    Ref<IEventHandle> countDown;
 };
 
 } // namespace game::mail
