@@ -10,6 +10,7 @@
 #include "economy/reward/RewardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
+#include "heroes/hero/HeroPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -64,6 +65,7 @@ List<Entry> GamePlugins() {
         Plugin<replay::BattlePlugin>(12),
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
+        Plugin<hero::HeroPlugin>(15),
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<talk::TalkClientPlugin>(39),

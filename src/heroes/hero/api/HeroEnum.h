@@ -3,6 +3,7 @@
 // The enumerations that every feature shares with the heroes.
 
 #include "base/Enum.h"
+#include "records/hero/HeroChange.h"
 
 namespace game::hero {
 
@@ -30,10 +31,6 @@ using HeroEnum::HeroSoundType;
 using HeroEnum::ProFrom_Type;
 using HeroEnum::SkillFrom_Type;
 using HeroEnum::StarType;
-
-/// What changed in a hero, as bits; a notification carries one of them.
-GAME_ENUM(eHeroChangeType, Non = 0, level = 1, star = 2, quality = 4, battleValue = 8, attributeValue = 16, skill = 32,
-          Normal = 63);
 
 constexpr bool HasAny(eHeroChangeType set, eHeroChangeType flags) {
     return (static_cast<int>(set) & static_cast<int>(flags)) != 0;

@@ -1,0 +1,114 @@
+#include "heroes/hero/HeroPublicLogic.h"
+
+#include "battle/rules/definitions/FightSkillData.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "heroes/hero/api/BattleProperty.h"
+#include "heroes/hero/api/HeroTables.h"
+#include "records/battle/skill/SkillData.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/hero_keepsake_Table.h"
+
+namespace game::hero {
+
+HeroRelationPros::HeroRelationPros(HeroPublicLogic& logic) : heroPublicLogic(&logic) {}
+
+PropertySet HeroRelationPros::GetPros(IHeroPublic& hero) {
+    const Ref<HeroPublicLogic> logic = heroPublicLogic.Lock();
+    const Ref<HeroRelationData> relation = logic ? logic->GetRelationData(hero.resID()) : nullptr;
+    const Ref<hero_ITEM> row = relation ? HeroTable::Find(hero.resID()) : nullptr;
+    const Ref<favour_Table> favours = favour_Table::singleton();
+    const PropertySet* bonus = row && favours ? favours->GetAttr(row->job, relation->relationLevel) : nullptr;
+    return bonus ? *bonus : PropertySet();
+}
+
+HeroRarityPros::HeroRarityPros(HeroPublicLogic& logic) : heroPublicLogic(&logic) {}
+
+PropertySet HeroRarityPros::GetPros(IHeroPublic& hero) {
+    PropertySet pros;
+    const Ref<rarity_a_Table> rarities = rarity_a_Table::singleton();
+    const Ref<rarity_a_ITEM> row =
+        rarities ? rarities->GetItemByRarity(hero.dbHero()->dbQuality(), hero.resID()) : nullptr;
+    if (!row)
+        return pros;
+    for (const ProType type :
+         {ProType::All_Base_Attack, ProType::All_Base_Hp, ProType::All_Base_Attack_Assist, ProType::All_Base_HP_Assist})
+        BattleProperty::ComputeTypePros(type, row->GetHeroGrowValueByType(hero.resID(), type), pros);
+    return pros;
+}
+
+void HeroPublicLogic::Load() {
+    relationPros = New<HeroRelationPros>(*this);
+    rarityPros = New<HeroRarityPros>(*this);
+    if (const auto backpack = FindPlayerLogic<backpack::IBackPackPublicLogic>())
+        backPackPublicLogic = backpack;
+    else
+        LogError("HeroPublicLogic Load IBackPackPublicLogic is null player:{0}", guid());
+    if (const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
+        systemOpenLogic = systems;
+    else
+        LogError("HeroPublicLogic Load ISystemOpenPublicLogic is null player:{0}", guid());
+    RegisterCalculateProsTemplates(ProFrom_Type::Card, this);
+    RegisterCalculateProsTemplates(ProFrom_Type::Relation, relationPros);
+    RegisterCalculateProsTemplates(ProFrom_Type::Rarity, rarityPros);
+    RegisterGetSkillTemplates(SkillFrom_Type::Card, this);
+}
+
+void HeroPublicLogic::RegisterCalculateProsTemplates(ProFrom_Type type,
+                                                     const Ref<ICalculateProsTemplates>& contributor) {
+    LogTemp("RegisterCalculateProsTemplates ProFrom_Type:{0}", type);
+    calculateProsTemplates.Set(type, contributor);
+}
+
+void HeroPublicLogic::RegisterGetSkillTemplates(SkillFrom_Type type, const Ref<IGetSkillTemplates>& contributor) {
+    LogTemp("RegisterGetSkillTemplates ProFrom_Type:{0}", type);
+    getSkillTemplates.Set(type, contributor);
+}
+
+PropertySet HeroPublicLogic::GetPros(IHeroPublic& hero) {
+    if (hero.cardBattleChange()) {
+        hero.tempPros(BattleProperty::ComputeHeroCardGrowPros(hero));
+        hero.cardBattleChange(false);
+    }
+    return hero.tempPros();
+}
+
+SkillLevels HeroPublicLogic::GetSkills(IHeroPublic& hero) {
+    skillsDic.Clear();
+    if (const Ref<hero_ITEM> row = HeroTable::Find(hero.resID()))
+        for (const Ref<UnLockSkillItem>& unlocked :
+             row->GetReadyUnlockSkillItemsByStarLevel(hero.dbHero()->dbStarLevel()))
+            skillsDic.Set(unlocked->skillID, 1);
+    return skillsDic;
+}
+
+void HeroPublicLogic::RefreshBattle() {
+    for (const Ref<IHeroPublic>& hero : heros())
+        hero->RefreshBattle();
+}
+
+int HeroPublicLogic::GetHeroMaxMP(int heroID) const {
+    const Ref<hero_ITEM> row = HeroTable::Find(heroID);
+    if (!row) {
+        LogError("HeroPublicLogic GetHeroMaxMP heroItem == null,heroId:{0}", heroID);
+        return -1;
+    }
+    const Ref<battle::FightSkillData> skills = battle::FightSkillData::singleton();
+    const auto skill = skills ? skills->GetPoolSkill(row->speskill) : nullptr;
+    return skill ? skill->m_SkillExpendValue : 0;
+}
+
+bool HeroPublicLogic::GetHeroInTeamFormationFunc(int heroID) const {
+    return GetHeroInTeamFormation.IsEmpty() || GetHeroInTeamFormation.Raise(heroID);
+}
+
+int HeroPublicLogic::PlayerLevel() const {
+    return baseInfo()->level;
+}
+
+void HeroPublicLogic::OnHeroChange(eHeroChangeType flag, const Ref<IHeroPublic>& hero,
+                                   const Ref<HeroSynBaseData>& value) {
+    onHeroChanged.Raise(flag, hero, value);
+}
+
+} // namespace game::hero
