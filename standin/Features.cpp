@@ -5,6 +5,7 @@
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -28,6 +29,7 @@ void AddFeatures(GameServer& server) {
     server.Add<NoticeAnswers>();
     server.Add<MoneyAnswers>();
     server.Add<BackPackAnswers>();
+    server.Add<HeroAnswers>();
     server.Add<PayAnswers>();
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();

@@ -1,0 +1,252 @@
+#include "standin/hero/HeroAnswers.h"
+
+#include "base/Format.h"
+#include "records/backpack/Enums.h"
+#include "records/hero/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+
+using namespace hero;
+using ItemType = backpack::BackPackEnum::ItemType;
+
+namespace {
+
+constexpr int PlayerLevel = 30;
+constexpr int StarStone = 30003; // stands in for missing fragments
+constexpr int HeroExp = 2;
+
+struct Owned {
+    int id, level, star, quality;
+    bool isNew;
+};
+
+/// One ready to add a star (1001), one short of fragments (1004), one ready to awaken (1006), one at the top quality
+/// (1002); 1003 and 1010 are not owned.
+constexpr Owned StartingHeroes[] = {
+    {1001, 25, 2, 4, false}, {1002, 30, 3, 5, false}, {1004, 12, 1, 3, false}, {1005, 1, 1, 4, true},
+    {1006, 24, 1, 3, false}, {1007, 30, 6, 4, false}, {1008, 8, 1, 5, true},   {1009, 15, 2, 3, false},
+};
+
+struct Stack {
+    ItemType kind;
+    int id;
+    int count;
+};
+
+constexpr Stack StartingItems[] = {
+    {ItemType::Item_Exp, 3001, 40},      {ItemType::Item_Exp, 3002, 20},      {ItemType::Item_Exp, 3003, 5},
+    {ItemType::Item_Exp, 3004, 2},       {ItemType::Item_Fragment, 1001, 60}, {ItemType::Item_Fragment, 1003, 50},
+    {ItemType::Item_Fragment, 1004, 20}, {ItemType::Item_Fragment, 1010, 12}, {ItemType::Item_Normal, StarStone, 5},
+};
+
+} // namespace
+
+HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    backpack->AddKind(ItemType::Item_Exp, "item_exp");
+    for (const auto [kind, id, count] : StartingItems)
+        backpack->Stock(kind, id, count);
+    for (const Owned& hero : StartingHeroes) {
+        Own(hero.id, hero.level, hero.star, hero.quality);
+        if (hero.isNew)
+            newHeros.Add(hero.id);
+    }
+    SetRelation(1001, 600); // the top level
+    SetRelation(1006, 300); // the stage whose reward waits
+    SetRelation(1007, 100);
+    SetHeart(1001, 150); // full
+    SetHeart(1002, 30);
+
+    server.Get<RewardAnswers>()->OnGrant(eRewardType::Hero, [this](const Reward& reward) {
+        if (Find(reward.id))
+            return;
+        const Ref<DBHeroData> hero = Own(reward.id, 1, Cell("hero", reward.id, "qlty"),
+                                         reward.quality > 0 ? reward.quality : Cell("hero", reward.id, "rarity"));
+        gate.Push(IHeroClient::AddHeroData, hero, true);
+    });
+    gate.On(IHeroServer::UseExpCard, std::bind_front(&HeroAnswers::UseExpCard, this));
+    gate.On(IHeroServer::OneKeyUpLevel, std::bind_front(&HeroAnswers::OneKeyUpLevel, this));
+    gate.On(IHeroServer::HeroBreaktThrough, std::bind_front(&HeroAnswers::BreakThrough, this));
+    gate.On(IHeroServer::HeroAwaken, std::bind_front(&HeroAnswers::Awaken, this));
+    gate.On(IHeroServer::SummonHero, std::bind_front(&HeroAnswers::Summon, this));
+    gate.On(IHeroServer::GetRelationReward, std::bind_front(&HeroAnswers::ClaimRelationReward, this));
+    gate.On(IHeroServer::LookCard, [this](int heroID) { return newHeros.Remove(heroID); });
+    gate.On(IHeroServer::AddExp, [this](int heroID, int exp) {
+        const Ref<DBHeroData> hero = Find(heroID);
+        if (hero) {
+            AddExp(*hero, exp);
+            PushLevel(*hero);
+        }
+        return hero != nullptr;
+    });
+    gate.On(IHeroServer::ConvertAwakenItem, [](Guid, int, int) { return true; });
+    gate.On(IHeroServer::SumonAllHeros, [] { return true; });
+}
+
+void HeroAnswers::PushOnSelection() {
+    gate.Push(IHeroClient::SetAllDatasInfo, heroes, newHeros);
+}
+
+Ref<DBHeroData> HeroAnswers::Own(int heroID, int level, int star, int quality) {
+    const Ref<DBHeroData> data = New<DBHeroData>();
+    data->dbhero = New<DBHero>();
+    data->dbhero->guid = Guid::NewGuid();
+    data->dbhero->cardId = heroID;
+    data->dbhero->level = level;
+    data->dbhero->starLevel = star;
+    data->dbhero->quality = quality;
+    data->dbhero->create_time = DateTime(2024, 3, 1);
+    return heroes->allHeroData.Add(data->dbhero->guid, data);
+}
+
+Ref<DBHeroData> HeroAnswers::Find(int heroID) const {
+    for (const auto& [guid, hero] : heroes->allHeroData)
+        if (hero->dbhero->cardId == heroID)
+            return hero;
+    return nullptr;
+}
+
+void HeroAnswers::SetRelation(int heroID, int value) {
+    const Ref<CityRelationData> relation = New<CityRelationData>();
+    relation->heroId = heroID;
+    relation->relationNum = value;
+    heroes->HeroRelationMsges.Add(relation);
+}
+
+void HeroAnswers::SetHeart(int heroID, int value) {
+    const Ref<HeartUpValueData> heart = New<HeartUpValueData>();
+    heart->heroId = heroID;
+    heart->heartUpValue = value;
+    heroes->HeroHeartUpValueMsges.Add(heart);
+}
+
+int HeroAnswers::Cell(const std::string& table, int id, const std::string& column) const {
+    const SampleTable& rows = server.Table(table);
+    return rows.HasRow(id) ? rows.Int(id, column) : 0;
+}
+
+int HeroAnswers::LevelCap(const DBHero& hero) const {
+    const int starCap = Cell("rising", hero.starLevel, "level_limit");
+    return starCap > 0 ? std::min(PlayerLevel, starCap) : PlayerLevel;
+}
+
+void HeroAnswers::AddExp(DBHeroData& hero, int64_t exp) const {
+    const int cap = LevelCap(*hero.dbhero);
+    hero.exp += exp;
+    while (hero.dbhero->level < cap) {
+        const int need = Cell("hero_lv", hero.dbhero->level, "needexp");
+        if (need <= 0 || hero.exp < need)
+            break;
+        hero.exp -= need;
+        ++hero.dbhero->level;
+    }
+}
+
+bool HeroAnswers::Take(int kind, int id, int count) {
+    if (count <= 0)
+        return true;
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    return backpack->Take(backpack->Find(ItemType{kind}, id), count);
+}
+
+void HeroAnswers::PushLevel(const DBHeroData& hero) {
+    gate.Push(IHeroClient::SetHeroLevelExpData, hero.dbhero->guid, hero.dbhero->level, hero.exp);
+}
+
+bool HeroAnswers::UseExpCard(Guid heroGuid, int expCardID, int num) {
+    const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
+    if (!hero || !Take(ToNumber(ItemType::Item_Exp), expCardID, num))
+        return false;
+    AddExp(*hero, int64_t{num} * Cell("item_exp", expCardID, "exp"));
+    PushLevel(*hero);
+    return true;
+}
+
+bool HeroAnswers::OneKeyUpLevel(Guid heroGuid) {
+    const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
+    if (!hero)
+        return false;
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    const SampleTable& cards = server.Table("item_exp");
+    for (const int card : cards.ids()) {
+        const int exp = cards.Int(card, "exp");
+        for (Ref<backpack::ItemData> stack = backpack->Find(ItemType::Item_Exp, card);
+             stack && exp > 0 && cards.Int(card, "useTarget") == HeroExp && hero->dbhero->level < LevelCap(*hero->dbhero);
+             stack = backpack->Find(ItemType::Item_Exp, card)) {
+            backpack->Take(stack, 1);
+            AddExp(*hero, exp);
+        }
+    }
+    PushLevel(*hero);
+    return true;
+}
+
+bool HeroAnswers::BreakThrough(Guid heroGuid) {
+    const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
+    if (!hero)
+        return false;
+    DBHero& record = *hero->dbhero;
+    const int next = std::min(record.starLevel + 1, Cell("hero", record.cardId, "max_qlty"));
+    const int need = Cell("rising", next, "consume_1");
+    const Ref<backpack::ItemData> fragments =
+        server.Get<BackPackAnswers>()->Find(ItemType::Item_Fragment, Cell("hero", record.cardId, "FragmentID"));
+    const int fromFragments = std::min(need, fragments ? fragments->count : 0);
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, Cell("rising", next, "consume_gold")))
+        return false;
+    Take(ToNumber(ItemType::Item_Fragment), Cell("hero", record.cardId, "FragmentID"), fromFragments);
+    Take(ToNumber(ItemType::Item_Normal), StarStone, need - fromFragments);
+    record.starLevel = next;
+    return true;
+}
+
+bool HeroAnswers::Awaken(Guid heroGuid) {
+    const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
+    if (!hero)
+        return false;
+    DBHero& record = *hero->dbhero;
+    const bool first = record.quality <= Cell("value", 1919, "value");
+    const int gold = Cell("hero", record.cardId, first ? "R_SR_gold_num" : "SR_SSR_gold_num");
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
+        return false;
+    const auto pay = [&](const char* item, const char* count, int specialKey) {
+        const int id = Cell("hero", record.cardId, item);
+        const int needed = Cell("hero", record.cardId, count);
+        const Ref<backpack::ItemData> owned = server.Get<BackPackAnswers>()->Find(ItemType::Item_Normal, id);
+        const int fromOwned = std::min(needed, owned ? owned->count : 0);
+        Take(ToNumber(ItemType::Item_Normal), id, fromOwned);
+        Take(ToNumber(ItemType::Item_Normal), Cell("value", specialKey, "value"), needed - fromOwned);
+    };
+    if (first) {
+        pay("R_SR_item", "Number1", 1602);
+    } else {
+        pay("SR_SSR_item1", "Number2", 1602);
+        pay("SR_SSR_item2", "Number3", 1603);
+    }
+    record.quality = std::min(record.quality + 1, Cell("hero", record.cardId, "rarity_max"));
+    return true;
+}
+
+int HeroAnswers::Summon(int heroID) {
+    if (Find(heroID) || !Take(ToNumber(ItemType::Item_Fragment), heroID, Cell("hero", heroID, "Synthesis")))
+        return 0;
+    const Ref<DBHeroData> hero =
+        Own(heroID, 1, Cell("hero", heroID, "qlty"), Cell("hero", heroID, "rarity"));
+    newHeros.Add(heroID);
+    gate.Push(IHeroClient::AddHeroData, hero, true);
+    return heroID;
+}
+
+bool HeroAnswers::ClaimRelationReward(int heroID, int stage) {
+    const Ref<DBHeroData> hero = Find(heroID);
+    if (!hero || hero->dbhero->getRelationRewardList.Contains(stage))
+        return false;
+    hero->dbhero->getRelationRewardList.Add(stage);
+    if (const int reward = Cell("hero_keepsake", Cell("hero", heroID, "hero_keepsake_id"), Format("reward{0}", stage)))
+        server.Get<RewardAnswers>()->Grant(reward);
+    return true;
+}
+
+} // namespace game::standin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "records/hero/AllHeroDatasInfo.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The player's heroes, their relation and heart values, and the items that grow them. Each request is granted and
+/// leaves the record as the client then shows it; only what the client waits for is pushed: the level after feeding,
+/// and a hero made from fragments.
+class HeroAnswers final : public Answers {
+public:
+    explicit HeroAnswers(GameServer& server);
+    void PushOnSelection() override;
+
+    /// Adds a hero to the starting collection, without a push.
+    Ref<hero::DBHeroData> Own(int heroID, int level, int star, int quality);
+    /// The owned hero of a template, or null.
+    Ref<hero::DBHeroData> Find(int heroID) const;
+    void SetRelation(int heroID, int value);
+    void SetHeart(int heroID, int value);
+
+    const Ref<hero::AllHeroDatasInfo> heroes = New<hero::AllHeroDatasInfo>();
+    List<int> newHeros;
+
+private:
+    int Cell(const std::string& table, int id, const std::string& column) const;
+    /// The level that the player's level and the star allow.
+    int LevelCap(const hero::DBHero& hero) const;
+    /// Adds experience, a level at a time, up to the cap.
+    void AddExp(hero::DBHeroData& hero, int64_t exp) const;
+    /// Takes a count of an item, or reports that it lacks.
+    bool Take(int kind, int id, int count);
+
+    bool UseExpCard(Guid heroGuid, int expCardID, int num);
+    bool OneKeyUpLevel(Guid heroGuid);
+    bool BreakThrough(Guid heroGuid);
+    bool Awaken(Guid heroGuid);
+    int Summon(int heroID);
+    bool ClaimRelationReward(int heroID, int stage);
+    void PushLevel(const hero::DBHeroData& hero);
+};
+
+} // namespace game::standin
