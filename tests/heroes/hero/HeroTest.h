@@ -35,6 +35,9 @@ public:
     SkillLevels skills;
 };
 
+/// Owns the handlers of a test.
+class Listener final : public Object {};
+
 /// Notes each announcement of the hero logic.
 class Announcements final : public Object {
 public:

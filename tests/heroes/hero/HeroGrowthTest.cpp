@@ -1,0 +1,195 @@
+#include "battle/rules/tables/SkillMsg_Table.h"
+#include "heroes/hero/api/HeroPublic.h"
+#include "tests/heroes/hero/HeroTest.h"
+
+namespace game::hero {
+namespace {
+
+class HeroGrowthTest : public HeroTest {
+protected:
+    static Ref<backpack::IBackPackPublicLogic> backpack() { return heroes()->BackPack(); }
+
+    /// Counts the raises of an event of the hero logic.
+    template <class... Args>
+    std::shared_ptr<int> Count(Event<Args...>& event) {
+        auto count = std::make_shared<int>(0);
+        event.Add(owner, [count] { ++*count; });
+        return count;
+    }
+
+    const Ref<Listener> owner = New<Listener>();
+};
+
+TEST_F(HeroGrowthTest, AStarNeedsFragmentsWithUniversalItemsForTheRestAndALevel) {
+    Own(Brann, 25, 2);
+    Own(Isolt, 30, 5);
+    Own(Odo, 5, 1);
+    Stock(ItemType::Item_Fragment, Brann, 30);
+    Stock(ItemType::Item_Normal, StarStone, 20);
+    Stock(ItemType::Item_Fragment, Odo, 60);
+    EnterGame();
+
+    EXPECT_TRUE(HeroPublic::IsCanTuPo(HeroOf(Brann).get(), backpack().get()));
+    EXPECT_THAT(HeroPublic::GetTuPoItem(HeroOf(Brann).get(), backpack().get()),
+                ElementsAre(Pair(Brann, 30), Pair(StarStone, 20)));
+    EXPECT_THAT(HeroPublic::GetTuPoItem(HeroOf(Odo).get(), backpack().get()), ElementsAre(Pair(Odo, 50)));
+
+    EXPECT_FALSE(HeroPublic::IsCanTuPo(HeroOf(Isolt).get(), backpack().get(), true));
+    EXPECT_FALSE(HeroPublic::IsCanTuPo(HeroOf(Odo).get(), backpack().get(), true)) << "the second star needs level 11";
+    EXPECT_THAT(Tips(), ElementsAre("This hero has all its stars.", "The hero must reach level 11 first."));
+    EXPECT_FALSE(HeroPublic::IsCanTuPo(nullptr, backpack().get()));
+    log.ExpectError("IsCanTuPo Hero ==null");
+}
+
+TEST_F(HeroGrowthTest, AGrantedStarIsAnnouncedAndItsSkillCountsByTheNextFrame) {
+    const Guid corvin = Own(Corvin, 25, 2);
+    Stock(ItemType::Item_Fragment, Corvin, 50);
+    EnterGame();
+    battle::SkillMsg_Table::Find(KeenEdge)->skillLevelDatas[0].power = 0.5f;
+    const int64_t before = HeroOf(Corvin)->BattleValue();
+    const Ref<Announcements> seen = New<Announcements>(*heroes());
+    const std::shared_ptr<int> refreshed = Count(heroes()->RefreshHeroGrowUpEvent);
+
+    heroes()->HeroBreaktThrough(corvin);
+    Settle();
+    EXPECT_EQ(HeroOf(Corvin)->dbHero()->dbStarLevel(), 3);
+    EXPECT_EQ(seen->CountOf(eHeroChangeType::star), 1);
+    EXPECT_EQ(seen->CountOf(eHeroChangeType::skill), 1);
+    EXPECT_EQ(*refreshed, 1);
+    EXPECT_THAT(HeroOf(Corvin)->GetSkills(), ElementsAre(Pair(KeenEdge, 1)));
+
+    Step();
+    const Ref<Hero> hero = HeroOf(Corvin);
+    EXPECT_GT(hero->OriginalBattleValue(), before) << "the star raised the card";
+    EXPECT_EQ(hero->BattleValue(), static_cast<int64_t>(1.5f * hero->OriginalBattleValue())) << "with the skill";
+    EXPECT_EQ(seen->seen.back().first, eHeroChangeType::battleValue);
+    EXPECT_EQ(server.Get<standin::BackPackAnswers>()->Find(ItemType::Item_Fragment, Corvin), nullptr) << "all used";
+
+    gate.Answer(IHeroServer::HeroBreaktThrough, false);
+    heroes()->HeroBreaktThrough(corvin);
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("The star would not rise."));
+    EXPECT_EQ(HeroOf(Corvin)->dbHero()->dbStarLevel(), 3);
+}
+
+TEST_F(HeroGrowthTest, ExpCardsPreviewLocallyAndAreSentOnlyWhenOwned) {
+    const Guid brann = Own(Brann, 1);
+    Stock(ItemType::Item_Exp, NoviceJournal, 4);
+    EnterGame();
+    const std::shared_ptr<int> refreshed = Count(heroes()->RefreshHeroGrowUpEvent);
+    const std::shared_ptr<int> used = Count(heroes()->UseCardEvent);
+    const std::shared_ptr<int> ended = Count(heroes()->LevelUpEndEvent);
+
+    heroes()->UseExpCard(brann, NoviceJournal, 5, true);
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Not enough experience cards."));
+    EXPECT_EQ(*refreshed, 1);
+    EXPECT_EQ(*used, 1);
+    EXPECT_EQ(gate.CountOf(IHeroServer::UseExpCard), 0);
+
+    heroes()->SetDoingLevelUp(true);
+    heroes()->UseExpCard(brann, NoviceJournal, 2, false);
+    EXPECT_EQ(HeroOf(Brann)->dbHero()->level, 2) << "200 of the 110 + 140 to level 3";
+    heroes()->UseExpCard(brann, NoviceJournal, 1, false);
+    EXPECT_EQ(HeroOf(Brann)->dbHero()->level, 3) << "previewed";
+    EXPECT_EQ(gate.CountOf(IHeroServer::UseExpCard), 0);
+
+    heroes()->UseExpCard(brann, NoviceJournal, 3, true);
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IHeroServer::UseExpCard), ElementsAre(std::tuple(brann, NoviceJournal, 3)));
+    EXPECT_EQ(HeroOf(Brann)->dbHero()->level, 3);
+    EXPECT_EQ(HeroOf(Brann)->exp(), 50) << "as the server pushed it";
+    EXPECT_EQ(*ended, 1);
+    EXPECT_FALSE(heroes()->IsDoingLevelUp());
+
+    heroes()->UseExpCard(brann, 9999, 1, true);
+    log.ExpectError("HeroLogic UseExpCard expCardID:9999 is null");
+}
+
+TEST_F(HeroGrowthTest, AnAwakeningIsCheckedSentAndApplied) {
+    const Guid corvin = Own(Corvin, 24, 1, 3);
+    const Guid odo = Own(Odo, 24, 1, 3);
+    Stock(ItemType::Item_Normal, DawnCrystal, 5);
+    EnterGame();
+    EXPECT_TRUE(heroes()->JueXingGoldIsEnough(*HeroOf(Corvin)));
+    const Ref<Announcements> seen = New<Announcements>(*heroes());
+
+    heroes()->HeroAwaken(corvin);
+    Settle();
+    EXPECT_EQ(HeroOf(Corvin)->quality(), 4);
+    EXPECT_EQ(seen->CountOf(eHeroChangeType::quality), 1);
+
+    heroes()->HeroAwaken(corvin);
+    EXPECT_THAT(Tips(), ElementsAre("Not enough awakening materials.")) << "the second step's";
+    EXPECT_EQ(gate.CountOf(IHeroServer::HeroAwaken), 1) << "the rule stops it";
+
+    gate.Answer(IHeroServer::HeroAwaken, false);
+    heroes()->HeroAwaken(odo);
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Not enough awakening materials.", "The awakening did not take."));
+    EXPECT_EQ(HeroOf(Odo)->quality(), 3);
+}
+
+TEST_F(HeroGrowthTest, ARelationRewardIsListedOnceAndARefusalIsNoClaim) {
+    Own(Corvin, 10);
+    answers->SetRelation(Corvin, 300);
+    EnterGame();
+    bool claimed = false;
+    heroes()->GetRelationRewardAct.Add(owner, [&](bool success) { claimed = success; });
+    heroes()->GetRelationReward(Corvin, 2);
+    Settle();
+    EXPECT_TRUE(claimed);
+    heroes()->GetRelationReward(Corvin, 2);
+    Settle();
+    EXPECT_FALSE(claimed) << "the stand-in refuses a second claim";
+    EXPECT_THAT(HeroOf(Corvin)->dbHero()->getRelationRewardList, ElementsAre(2));
+}
+
+TEST_F(HeroGrowthTest, LevelCapsAndExperience) {
+    Own(Brann);
+    EnterGame();
+    const struct {
+        int player, quality, star, cap;
+    } caps[] = {{60, 4, 3, 40}, {30, 4, 3, 30}, {60, 4, 9, 60}};
+    for (const auto& c : caps)
+        EXPECT_EQ(HeroPublic::GetCardMaxLv(c.player, c.quality, c.star), c.cap) << c.star;
+    log.ExpectError("HeroPublic GetCardMaxLv rising_ITEM==null, id:9");
+
+    // Levels need 110, 140 and 190 to go from 1 to 4.
+    const struct {
+        int level;
+        int64_t exp, change;
+        int cap;
+        bool changed;
+        int levelAfter;
+        int64_t expAfter;
+    } feeds[] = {
+        {1, 0, 110, 10, true, 2, 0},     {1, 0, 1000, 3, true, 3, 750},
+        {3, 5, 10, 3, false, 3, 5},      {3, 10, -(10 + 140 + 5), 10, true, 1, 105},
+        {3, 10, -10000, 10, true, 1, 0}, {1, 0, -5, 10, false, 1, 0},
+        {1, 0, 0, 10, false, 1, 0},
+    };
+    for (const auto& f : feeds) {
+        DBHeroData data;
+        data.dbhero = New<DBHero>();
+        data.dbhero->cardId = Brann;
+        data.dbhero->level = f.level;
+        data.exp = f.exp;
+        EXPECT_EQ(HeroPublic::UpdateExp({}, {}, f.change, data, f.cap), f.changed) << f.change;
+        EXPECT_EQ(data.dbhero->level, f.levelAfter) << f.change;
+        EXPECT_EQ(data.exp, f.expAfter) << f.change;
+    }
+}
+
+TEST_F(HeroGrowthTest, LevellingInOneGoTakesTheCheapestCardsFirst) {
+    Own(Brann);
+    Stock(ItemType::Item_Exp, NoviceJournal, 2);
+    Stock(ItemType::Item_Exp, FieldManual, 10);
+    EnterGame();
+    // From 1 to 4 needs 110 + 140 + 190 = 440, less 40 gathered: two journals give 200, a manual the rest.
+    EXPECT_THAT(HeroPublic::GetHeroOneKeyLevelUpItem(1, 4, 40, *backpack()),
+                ElementsAre(Pair(NoviceJournal, std::array{2, 0}), Pair(FieldManual, std::array{1, 9})));
+}
+
+} // namespace
+} // namespace game::hero
