@@ -27,7 +27,7 @@ struct Owned {
 /// (1002); 1003 and 1010 are not owned.
 constexpr Owned StartingHeroes[] = {
     {1001, 25, 2, 4, false}, {1002, 30, 3, 5, false}, {1004, 12, 1, 3, false}, {1005, 1, 1, 4, true},
-    {1006, 24, 1, 3, false}, {1007, 30, 6, 4, false}, {1008, 8, 1, 5, true},   {1009, 15, 2, 3, false},
+    {1006, 24, 2, 3, false}, {1007, 30, 6, 4, false}, {1008, 8, 1, 5, true},   {1009, 15, 2, 3, false},
 };
 
 struct Stack {
@@ -174,7 +174,8 @@ bool HeroAnswers::OneKeyUpLevel(Guid heroGuid) {
     for (const int card : cards.ids()) {
         const int exp = cards.Int(card, "exp");
         for (Ref<backpack::ItemData> stack = backpack->Find(ItemType::Item_Exp, card);
-             stack && exp > 0 && cards.Int(card, "useTarget") == HeroExp && hero->dbhero->level < LevelCap(*hero->dbhero);
+             stack && exp > 0 && cards.Int(card, "useTarget") == HeroExp &&
+             hero->dbhero->level < LevelCap(*hero->dbhero);
              stack = backpack->Find(ItemType::Item_Exp, card)) {
             backpack->Take(stack, 1);
             AddExp(*hero, exp);
@@ -232,8 +233,7 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
 int HeroAnswers::Summon(int heroID) {
     if (Find(heroID) || !Take(ToNumber(ItemType::Item_Fragment), heroID, Cell("hero", heroID, "Synthesis")))
         return 0;
-    const Ref<DBHeroData> hero =
-        Own(heroID, 1, Cell("hero", heroID, "qlty"), Cell("hero", heroID, "rarity"));
+    const Ref<DBHeroData> hero = Own(heroID, 1, Cell("hero", heroID, "qlty"), Cell("hero", heroID, "rarity"));
     newHeros.Add(heroID);
     gate.Push(IHeroClient::AddHeroData, hero, true);
     return heroID;

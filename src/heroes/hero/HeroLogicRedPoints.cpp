@@ -85,8 +85,9 @@ bool HeroLogic::HaveRelationReward(int heroID) const {
         row ? TableMgr::singleton()->_Hero_Keepsake->GetItemByID(row->hero_keepsake_id) : nullptr;
     if (!keepsake)
         return false;
+    // A stage whose reward id is 0 has nothing to claim.
     for (int stage = relation->stage; stage >= 1; --stage)
-        if (keepsake->RelationReward().Find(stage) && !hero->dbHero()->getRelationRewardList.Contains(stage))
+        if (keepsake->RelationReward().Get(stage) > 0 && !hero->dbHero()->getRelationRewardList.Contains(stage))
             return true;
     return false;
 }

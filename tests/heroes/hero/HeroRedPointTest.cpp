@@ -1,0 +1,88 @@
+#include "tests/heroes/hero/HeroTest.h"
+
+namespace game::hero {
+namespace {
+
+class HeroRedPointTest : public HeroTest {
+protected:
+    /// Runs rotation steps directly, with no frame between them, until the first step has counted a hero.
+    void StartRotation() {
+        for (int call = 0; call < 3 && counted.empty(); ++call)
+            heroes()->UpdateHeroAsync();
+        ASSERT_EQ(counted.size(), 1u);
+        counted.clear();
+    }
+
+    static int BadgeOf(int heroID) { return heroes()->GetHeroRedData({heroID}); }
+
+    std::vector<int> counted;
+};
+
+TEST_F(HeroRedPointTest, TheRotationCountsOneHeroEveryThirdFrameInTurn) {
+    for (const int id : {Brann, Odo, Sable})
+        Own(id, 5);
+    EnterGame();
+    heroes()->RegisterRedPointFuncs(HeroGrowUpMenuType::YinZi, [this](IHero& hero) {
+        counted.push_back(hero.resID());
+        return 0;
+    });
+    StartRotation();
+    std::vector<int> steps;
+    for (int call = 1; call <= 12; ++call) {
+        heroes()->UpdateHeroAsync();
+        steps.push_back(counted.empty() ? 0 : counted.back());
+        counted.clear();
+    }
+    const std::vector<int> order{Brann, Odo, Sable, Brann, Odo, Sable};
+    const auto first = std::ranges::find(order, steps[2]);
+    ASSERT_NE(first, order.end());
+    EXPECT_THAT(steps, ElementsAre(0, 0, first[0], 0, 0, first[1], 0, 0, first[2], 0, 0, first[0]));
+}
+
+TEST_F(HeroRedPointTest, AHeroBadgeCountsWhatItCanDoAndARelationRewardAsOne) {
+    Own(Corvin, 24, 2, 3);
+    Own(Isolt, 30, 5);
+    Stock(ItemType::Item_Exp, NoviceJournal, 1);
+    Stock(ItemType::Item_Fragment, Corvin, 50);
+    Stock(ItemType::Item_Normal, DawnCrystal, 5);
+    EnterGame();
+    Step(3 * 2 * 2);
+    EXPECT_EQ(BadgeOf(Corvin), 3) << "it can level, add a star and awaken";
+    EXPECT_EQ(BadgeOf(Isolt), 0) << "at the player's level, its top star and quality";
+    EXPECT_EQ(BadgeOf(Wren), 0) << "not owned";
+
+    heroes()->currentRedPointHero(HeroOf(Corvin));
+    const std::vector<int> tabs{1, 2, 3, 4, 5, 6, 7};
+    std::vector<int> counts;
+    for (const int tab : tabs)
+        counts.push_back(heroes()->GetHeroPersonRedDataByType({tab}));
+    EXPECT_THAT(counts, ElementsAre(0, 1, 1, 1, 0, 0, 0));
+
+    gate.Push(IHeroClient::AddHeroRelationValue, Corvin, 300); // the stage of a reward
+    Settle();
+    EXPECT_TRUE(heroes()->HaveRelationReward(Corvin));
+    EXPECT_EQ(BadgeOf(Corvin), 1);
+
+    const Ref<Listener> teams = New<Listener>();
+    heroes()->GetHeroInTeamFormation.Add(teams, [](int) { return false; });
+    EXPECT_EQ(BadgeOf(Corvin), 0) << "outside every team";
+    heroes()->currentRedPointHero(nullptr);
+    EXPECT_EQ(heroes()->GetHeroPersonRedDataByType({2}), 0);
+}
+
+TEST_F(HeroRedPointTest, ATemplateNoLongerOwnedIsSkippedAndReadsZero) {
+    Own(Corvin, 24, 2, 3);
+    Stock(ItemType::Item_Exp, NoviceJournal, 1);
+    EnterGame();
+    Step(6);
+    EXPECT_EQ(BadgeOf(Corvin), 1);
+    answers->heroes->allHeroData.Clear();
+    Own(Odo, 5);
+    PushAll();
+    Step(12);
+    EXPECT_EQ(BadgeOf(Corvin), 0);
+    EXPECT_EQ(BadgeOf(Odo), 1);
+}
+
+} // namespace
+} // namespace game::hero
