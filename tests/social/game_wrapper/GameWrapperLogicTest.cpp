@@ -21,10 +21,12 @@ TEST_F(GameWrapperLogicTest, ConditionsOfMissingFeaturesFailAndUnknownKindsHold)
     EXPECT_TRUE(conditions->ConditionMatch(static_cast<eGameCondition>(9), 3, 4));
     EXPECT_TRUE(conditions->ConditionMatch(eGameCondition::Hero_Collect, List<Value>{}));
     for (const eGameCondition kind :
-         {eGameCondition::Activity_Start, eGameCondition::Hero_Collect, eGameCondition::Hero_FullStar}) {
+         {eGameCondition::Activity_Start, eGameCondition::Hero_Collect, eGameCondition::Hero_FullStar})
         EXPECT_FALSE(conditions->ConditionMatch(kind, 11, 2)) << static_cast<int>(kind);
-        EXPECT_FALSE(conditions->ConditionMatch(kind, 1001)) << static_cast<int>(kind);
-    }
+    EXPECT_FALSE(conditions->ConditionMatch(eGameCondition::Activity_Start, 1001));
+    // The stand-in's player owns hero 1001, with two of its five stars.
+    EXPECT_TRUE(conditions->ConditionMatch(eGameCondition::Hero_Collect, 1001));
+    EXPECT_FALSE(conditions->ConditionMatch(eGameCondition::Hero_FullStar, 1001));
 }
 
 TEST_F(GameWrapperLogicTest, AListedHeroMayAlwaysBeTheDisplayModel) {

@@ -51,7 +51,7 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "No guild");
     EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
-                testing::ElementsAre("Heroes=0", "Heroes collected=0%", "Achievement points=0", "Achievements done=0%",
+                testing::ElementsAre("Heroes=8", "Heroes collected=80%", "Achievement points=0", "Achievements done=0%",
                                      "Keepsakes=0", "Keepsakes collected=0%", "Popularity=0", "Arena rank=---"));
     // The PC channel has account settings and a centre, and no customer service.
     EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
