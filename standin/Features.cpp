@@ -15,6 +15,7 @@
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Answers.h"
+#include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 
@@ -31,6 +32,7 @@ void AddFeatures(GameServer& server) {
     server.Add<BackPackAnswers>();
     server.Add<HeroAnswers>();
     server.Add<PayAnswers>();
+    server.Add<ShopAnswers>();
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();
     server.Add<ProfileAnswers>();

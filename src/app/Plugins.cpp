@@ -6,8 +6,11 @@
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
+#include "economy/pay_shop/PayShopClientPlugin.h"
+#include "economy/privilege/PrivilegeClientPlugin.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
+#include "economy/shop/ShopClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
 #include "heroes/hero/HeroPlugin.h"
@@ -69,6 +72,8 @@ List<Entry> GamePlugins() {
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<talk::TalkClientPlugin>(39),
+        Plugin<privilege::PrivilegeClientPlugin>(18),
+        Plugin<shop::ShopClientPlugin>(19),
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<mail::MailClientPlugin>(43),
         Plugin<gift_code::CdKeyClientPlugin>(44),
@@ -78,6 +83,7 @@ List<Entry> GamePlugins() {
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
+        Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),
     };

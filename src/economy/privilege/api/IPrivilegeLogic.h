@@ -13,15 +13,12 @@
 #include "base/Guid.h"
 #include "base/List.h"
 #include "base/Ref.h"
+#include "economy/reward/api/ICountableGrid.h"
 #include "records/privilege/Enums.h"
 #include "records/reward/RewardSet.h"
 
 #include <optional>
 #include <string>
-
-namespace game {
-class Node;
-}
 
 namespace game::privilege {
 
@@ -81,7 +78,7 @@ public:
     virtual bool IsHavePrivilege(int id) const = 0;
     /// Every row of the "privilege" table, in file order.
     virtual List<PrivilegeRes> GetAllPrivilegeRes() const = 0;
-    /// Nothing when the kind is not limited or no privilege has it.
+    /// How much of the kind's limited uses is left. Nothing for a kind without a row.
     virtual std::optional<DetailPrivilegeTemplate> GetDetailPrivilegeData(PrivilegeEnum privilegeEnum) const = 0;
     virtual float GetPrivilegeAddRate(PrivilegeEnum privilege) const = 0;
 
@@ -89,10 +86,12 @@ public:
 };
 
 /// The cell of a privilege: "UI/Privilege/privilegeGrid".
-class IPrivilegeGrid {
+class IPrivilegeGrid : public ICountableGrid {
 public:
-    virtual ~IPrivilegeGrid() = default;
     virtual void SetData(int templateId) = 0;
+
+    /// On a tap, unless OnClickOnlyAction has listeners.
+    Event<const Ref<IPrivilegeGrid>&> clickAction;
 };
 
 struct PrivilegeTableMsg {

@@ -2,6 +2,7 @@
 
 // The rows of the shop tables as other features read them.
 
+#include "base/Enum.h"
 #include "economy/money/api/MoneyTemplates.h"
 #include "records/reward/Reward.h"
 #include "records/reward/RewardSet.h"
@@ -11,6 +12,9 @@
 #include <string>
 
 namespace game::shop {
+
+/// The kinds of group tab.
+GAME_ENUM(Shop_Group_Enum, None = 0, Other = 1, Privilege = 2, Gift = 3, Limit = 4, Diamond = 5);
 
 /// A "shop_item" row: goods and their price.
 class IShopTemplate {

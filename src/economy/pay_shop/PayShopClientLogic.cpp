@@ -1,0 +1,167 @@
+#include "economy/pay_shop/PayShopClientLogic.h"
+
+#include "economy/pay_shop/Tables.h"
+#include "economy/pay_shop/Values.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "economy/shop/api/ShopPublicPlugin.h"
+#include "records/pay_shop/Remote.h"
+#include "resources/config/GameConfig.h"
+#include "shell/payment/IPayClientLogic.h"
+#include "social/guide/api/GuideManager.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::pay_shop {
+
+void PayShopClientLogic::Awake() {
+    RedPointManager::RegisterRedData(RedPointEnum::PointType::FirstPayBtn, this,
+                                     [this] { return CanGetFirstPayReward(); });
+}
+
+void PayShopClientLogic::Load() {
+    if (const auto pay = FindPlayerLogic<pay::IPayClientLogic>())
+        pay->EPaySuc.Add<&PayShopClientLogic::PayLogic_EBuyCallBack>(this);
+    if (const Ref<guide::GuideManager> guide = guide::GuideManager::singleton())
+        guide->RegisterGuideNodeData(Values::Get().FirstPayShowGuideNodeID, {}, {},
+                                     Bind<&PayShopClientLogic::OnGuideNodeEnd>(this));
+}
+
+void PayShopClientLogic::BindPushes(PushTable& pushes) {
+    pushes.On<&PayShopClientLogic::SetPayVersion>(IPayShopClient::SetPayVersion);
+    pushes.On<&PayShopClientLogic::SetPayMoney>(IPayShopClient::SetPayMoney);
+    pushes.On<&PayShopClientLogic::SyncActDiamond>(IPayShopClient::SyncActDiamond);
+}
+
+void PayShopClientLogic::SetPayVersion(int version) {
+    publicData->payShopVersion = version;
+    publicData->buyList.Clear();
+}
+
+void PayShopClientLogic::SyncActDiamond(Guid actId, int diaNum) {
+    publicData->sumPayDiamond.Set(actId, diaNum);
+    RefreshPayShopRebat();
+}
+
+void PayShopClientLogic::AddBuyId(int id) {
+    if (!publicData->buyList.Contains(id))
+        publicData->buyList.Add(id);
+}
+
+int PayShopClientLogic::GetExtDiamo(int id) const {
+    const Ref<Pay_TableItem> row = PayTable::Find(id);
+    if (!row)
+        return 0;
+    return std::max(IsFirst(id) ? row->m_gold_first : row->m_gold_extra, 0);
+}
+
+int PayShopClientLogic::GetActUseCount(Guid actId, int productid) const {
+    const Dict<int, int>* counts = publicData->allDiaBuyTimeDic.Find(actId);
+    return counts ? counts->Get(productid) : 0;
+}
+
+void PayShopClientLogic::AddActBuyCount(Guid actId, int productid) {
+    publicData->allDiaBuyTimeDic.GetOrAdd(actId).GetOrAdd(productid) += 1;
+}
+
+bool PayShopClientLogic::HaveActLeftCount(Guid actId, int productid) const {
+    const Ref<Pay_TableItem> row = PayTable::Find(productid);
+    if (!row) {
+        MyLog::LogError("PayShopPublicDatas HaveLeftCount payItem productid={0}", productid);
+        return false;
+    }
+    return GetActUseCount(actId, productid) < row->m_buynum_limit;
+}
+
+void PayShopClientLogic::PayLogic_EBuyCallBack(const Ref<platform::OrderParamBaseInfo>& orderParam) {
+    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
+    const Ref<shop::ShopItem> picture = shops ? shops->GetShopItemPicture(orderParam->shopId) : nullptr;
+    if (!picture)
+        return MyLog::LogError("PaySuccessCabllback shopTemp==null,productid={0},shopitemid={1}", orderParam->productId,
+                               orderParam->shopId);
+    const Ref<shop::IShop> shopRow = shop::ShopPublicPlugin::GetShop(picture->shopid);
+    if (!shopRow)
+        return MyLog::LogError("PaySuccessCabllback shoptemplate==null,productid={0},shopId={1}", orderParam->productId,
+                               picture->shopid);
+    // Only the diamond shop's payments are counted here.
+    if (shopRow->Type() != shop::Shop_Enum::Diamond)
+        return;
+    const int channel = GameConfig::Current().channelID;
+    const Ref<Pay_TableItem> row = PayTable::GetItemByPlatAndId(channel, orderParam->productId);
+    if (!row)
+        return MyLog::LogError("PaySuccessCabllback ply={0} not find PayTable id={1},platid={2}", ToString(),
+                               orderParam->productId, channel);
+    publicData->sumDiamond += row->m_gold_now;
+    // The diamond-bonus activity counts repeat purchases only; without activities there is none running.
+    AddBuyId(orderParam->productId);
+    shops->RefreshItem(orderParam->shopId);
+}
+
+void PayShopClientLogic::ShowFirstPay() {
+    if (publicData->sumMoney > Decimal(0) && publicData->IsFetchFirstPayReward)
+        return;
+    UIMgr::singleton()->OpenAsync(FirstPayName);
+}
+
+void PayShopClientLogic::OnGuideNodeEnd() {
+    UIMgr::singleton()->AddViewTopEvent<&PayShopClientLogic::OnMainSeceTop>(UIMgr::MainSceneName, this);
+}
+
+void PayShopClientLogic::OnMainSeceTop() {
+    if (IsShowFisPay)
+        return;
+    IsShowFisPay = true;
+    ShowFirstPay();
+    UIMgr::singleton()->RemoveViewTopEvent<&PayShopClientLogic::OnMainSeceTop>(UIMgr::MainSceneName, this);
+}
+
+void PayShopClientLogic::OnhookOverShowFirstPay(int onhookID) {
+    if (onhookID == Values::Get().FirstPayShowOnhookOverID)
+        UIMgr::singleton()->AddViewTopEvent<&PayShopClientLogic::OnhookShowFirstPay>(UIMgr::MainSceneName, this);
+}
+
+void PayShopClientLogic::OnhookShowFirstPay() {
+    const Ref<guide::GuideManager> guide = guide::GuideManager::singleton();
+    if (isShowOnhookPay || (guide && guide->GetGuideStatus() == guide::GuideEnum::Status::Doing))
+        return;
+    isShowOnhookPay = true;
+    ShowFirstPay();
+    UIMgr::singleton()->RemoveViewTopEvent<&PayShopClientLogic::OnhookShowFirstPay>(UIMgr::MainSceneName, this);
+}
+
+Task<bool> PayShopClientLogic::FetchFirstPay() {
+    if (publicData->sumMoney <= Decimal(0) || publicData->IsFetchFirstPayReward)
+        co_return false;
+    if (!co_await SendR(IPayShopServer::FetchFirstPayReward))
+        co_return false;
+    publicData->IsFetchFirstPayReward = true;
+    co_return true;
+}
+
+void PayShopClientLogic::FetchFirstRewardOver() {
+    FetchFirstPayReward.Raise();
+}
+
+int PayShopClientLogic::CanGetFirstPayReward() const {
+    return publicData->sumMoney > Decimal(0) && !publicData->IsFetchFirstPayReward ? 1 : 0;
+}
+
+bool PayShopClientLogic::PayRebateIsGetReward(Guid actid, int orderId) const {
+    const List<int>* claimed = publicData->payRebateGetRewardList.Find(actid);
+    return claimed && claimed->Contains(orderId);
+}
+
+void PayShopClientLogic::AddRebateGetReward(Guid actid, int orderid) {
+    publicData->payRebateGetRewardList.GetOrAdd(actid).Add(orderid);
+}
+
+void PayShopClientLogic::GetPayRebatReward(Guid guid, int orderId) {
+    SendR(IPayShopServer::GetPayRebateReward, guid, orderId)
+        .SetCallback(Bind(this, [this, guid, orderId](bool succeeded, bool granted) {
+            if (!succeeded || !granted)
+                return;
+            AddRebateGetReward(guid, orderId);
+            RefreshPayShopRebat();
+        }));
+}
+
+} // namespace game::pay_shop

@@ -1,0 +1,62 @@
+#pragma once
+
+// The pay shop: what the player has bought of the diamond shop since the last pay version, the money paid in all, the
+// first-pay gift, and the top-up rebates. It counts a diamond product when the pay feature reports the payment.
+
+#include "economy/pay_shop/api/IPayShopClientLogic.h"
+#include "records/pay_shop/PayShopData.h"
+#include "records/platform/OrderParam.h"
+#include "shell/player/PlayerLogicPublic.h"
+
+namespace game::pay_shop {
+
+class PayShopClientLogic final : public PlayerLogicPublicSingleton<PayShopClientLogic>, public IPayShopClientLogic {
+public:
+    Decimal SumPayCount() const override { return publicData->sumMoney; }
+    bool IsFetchFirstPayReward() const override { return publicData->IsFetchFirstPayReward; }
+    void OnhookOverShowFirstPay(int onhookID) override;
+    void ShowFirstPay() override;
+
+    // The saved block's rules.
+    bool IsFirst(int id) const { return !publicData->buyList.Contains(id); }
+    void AddBuyId(int id);
+    /// The bonus diamonds of the next purchase of the product.
+    int GetExtDiamo(int id) const;
+    int GetActUseCount(Guid actId, int productid) const;
+    void AddActBuyCount(Guid actId, int productid);
+    bool HaveActLeftCount(Guid actId, int productid) const;
+
+    /// Sends the claim of the first-pay gift; true once it is taken.
+    Task<bool> FetchFirstPay();
+    void FetchFirstRewardOver();
+    /// Claims a stage of a top-up rebate.
+    void GetPayRebatReward(Guid guid, int orderId);
+    bool PayRebateIsGetReward(Guid actid, int orderId) const;
+    int GetPayProcess(Guid actid) const { return publicData->sumPayDiamond.Get(actid); }
+    void AddRebateGetReward(Guid actid, int orderid);
+    int CanGetFirstPayReward() const;
+
+    const Ref<PayShopPublicDatas>& data() const { return publicData; }
+
+    /// The rebates changed.
+    Event<> OnPayShopRefreshEvent;
+
+private:
+    void Awake() override;
+    void Load() override;
+    void BindPushes(PushTable& pushes) override;
+    void SetPayVersion(int version);
+    void SetPayMoney(Decimal money) { publicData->sumMoney = money; }
+    void SyncActDiamond(Guid actId, int diaNum);
+    void RefreshPayShopRebat() { OnPayShopRefreshEvent.Raise(); }
+    void PayLogic_EBuyCallBack(const Ref<platform::OrderParamBaseInfo>& orderParam);
+    void OnGuideNodeEnd();
+    void OnMainSeceTop();
+    void OnhookShowFirstPay();
+
+    SavedData<PayShopPublicDatas> publicData{this, New<PayShopPublicDatas>()};
+    bool IsShowFisPay = false;
+    bool isShowOnhookPay = false;
+};
+
+} // namespace game::pay_shop

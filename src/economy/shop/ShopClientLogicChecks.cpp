@@ -1,0 +1,59 @@
+#include "economy/shop/ShopClientLogic.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/shop/Tables.h"
+#include "economy/shop/ui/UIShopTabs.h"
+#include "social/game_wrapper/api/IGameWrapperPublicLogic.h"
+
+namespace game::shop {
+
+constexpr int EquipmentFactor = 5, EquipmentFactorFragment = 8; // sub types of backpack items with hero details
+
+bool ShopClientLogic::CheckShopOpen(int shopid) const {
+    const Ref<shop_table_item> row = shop_table::Find(shopid);
+    if (!row) {
+        LogError("{0} CheckShopOpen shop_table_item id= {1} is null", ToString(), shopid);
+        return false;
+    }
+    if (row->condition >= 1 && !CheckCondition(row->condition, row->condition_value, row->condition_value1))
+        return false;
+    return ShopMgr::singleton()->GetShopData(shopid) != nullptr;
+}
+
+bool ShopClientLogic::CheckShopAvailable(Shop_Enum type) const {
+    if (const Ref<IShopPublicClient> extension = As<IShopPublicClient>(GetShopPublic(type)))
+        return extension->ShopAvailable(type);
+    return true;
+}
+
+bool ShopClientLogic::CheckShopGroupCondition(UIShopGroup& group) const {
+    const Ref<shopGroup_table_item> row = shopGroup_table::Find(group.groupId);
+    if (row && row->bLimitTime() && !CheckShopActivity(group))
+        return false;
+    return group.CheckToggleVisible(false);
+}
+
+bool ShopClientLogic::CheckShopActivity(UIShopGroup&) const {
+    // Time-limited groups open with a running activity; until the activities can be asked, none runs.
+    return false;
+}
+
+bool ShopClientLogic::CheckCondition(int condition, int val, int val1) const {
+    // A condition that nobody can tell is not met, so what it guards stays hidden.
+    const auto wrapper = FindPlayerLogic<game_wrapper::IGameWrapperPublicLogic>();
+    return wrapper && wrapper->ConditionMatch(game_wrapper::eGameCondition{condition}, val, val1);
+}
+
+bool ShopClientLogic::CheckRecommand(const ShopItem&) const {
+    // The heroes on teams come from the teams, which cannot be asked yet: no goods are recommended.
+    return false;
+}
+
+bool ShopClientLogic::CheckNeedDetail(const Ref<IShopTemplate>& shopTemplate) const {
+    if (!shopTemplate)
+        return false;
+    const Reward main = shopTemplate->mainItem();
+    return main.mainType == eRewardType::BackPack &&
+           (main.subType == EquipmentFactor || main.subType == EquipmentFactorFragment);
+}
+
+} // namespace game::shop

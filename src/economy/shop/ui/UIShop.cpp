@@ -1,0 +1,438 @@
+#include "economy/shop/ui/UIShop.h"
+
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/money/api/ITopMoneyTitle.h"
+#include "economy/money/api/MoneyCostUI.h"
+#include "economy/shop/ShopClientLogic.h"
+#include "economy/shop/ShopMgr.h"
+#include "economy/shop/Tables.h"
+#include "economy/shop/api/Windows.h"
+#include "economy/shop/ui/UIShopTabs.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "framework/time/TimeMgr.h"
+#include "resources/config/GameConfig.h"
+#include "shell/helpers/text/TimeTexts.h"
+#include "shell/services/StatisticsMgr.h"
+#include "ui/messages/DescriptionBox.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/tweens/UINodeBaseTween.h"
+#include "ui/tweens/UITween.h"
+#include "ui/widgets/tabs/TabList.h"
+
+namespace game::shop {
+namespace {
+
+constexpr int Title = 3350, Help = 2202;
+constexpr int ActivityLeftText = 3357;
+constexpr int NoticeTitle1 = 110044, Notice1 = 110045, NoticeTitle2 = 110046, Notice2 = 110047;
+constexpr int PayRecords = 4402;
+constexpr const char* PayRecordList = "UI/Public/RechargeChildRootUI";
+constexpr const char* RootIcons = "UI/Dynamic/Shop/";
+
+Ref<ShopMgr> Mgr() {
+    return ShopMgr::singleton();
+}
+
+Ref<ShopClientLogic> Logic() {
+    return ShopClientLogic::singleton();
+}
+
+std::optional<int> IdOf(const ITabSimpleBtn& button) {
+    if (button.DataSource.IsNull())
+        return std::nullopt;
+    return button.DataSource.Get<int>();
+}
+
+} // namespace
+
+void UIShop::Describe(Class<UIShop>& c) {
+    c.Base<View>();
+    c.Field<&UIShop::textNextRefreshTime>();
+    c.Field<&UIShop::btnRefresh>();
+    c.Field<&UIShop::moneyRefresh>();
+    c.Field<&UIShop::objRefresh>();
+    c.Field<&UIShop::scrollRect>();
+    c.Field<&UIShop::npcTalk>();
+    c.Field<&UIShop::shopWindowTween>();
+    c.Field<&UIShop::shopRechargeWindowTween>();
+    c.Field<&UIShop::shopTabList>();
+    c.Field<&UIShop::shopGroupTabList>();
+    c.Field<&UIShop::shopRootTabList>();
+    c.Field<&UIShop::objActivityTime>();
+    c.Field<&UIShop::tgEnd>();
+    c.Field<&UIShop::tgLeft>();
+    c.Field<&UIShop::actText>();
+    c.Field<&UIShop::japanRoot>();
+    c.Field<&UIShop::commonRoot>();
+    c.Field<&UIShop::rechargeRoot>();
+    c.Field<&UIShop::listRoot>();
+    c.Field<&UIShop::rechargeListRoot>();
+    c.Field<&UIShop::talkRoot>();
+    c.Field<&UIShop::shopRootTween>();
+    c.Method<&UIShop::OnClickRefresh>();
+    c.Method<&UIShop::OnClickBack>();
+    c.Method<&UIShop::ShowFa_1>();
+    c.Method<&UIShop::ShowFa_2>();
+    c.Method<&UIShop::PayRecord>();
+}
+
+void UIShop::CreateImp() {
+    windowData = Data<ShopWindowData>();
+    if (!windowData) {
+        windowData = New<ShopWindowData>();
+        windowData->Default();
+    }
+    const Ref<ShopMgr> mgr = Mgr();
+    mgr->shopChangeEvent.Add<&UIShop::OnShopChange>(this);
+    mgr->shopGroupChangeEvent.Add<&UIShop::OnShopGroupChange>(this);
+    mgr->shopRootChangeEvent.Add<&UIShop::OnShopRootChange>(this);
+    mgr->shopTimeChangeEvent.Add<&UIShop::ResetRefreshTime>(this);
+    mgr->shopAddEvent.Add<&UIShop::OnShopAdded>(this);
+    mgr->shopRemoveEvent.Add<&UIShop::OnShopRemove>(this);
+    if (const Ref<ShopClientLogic> logic = Logic())
+        logic->RefreshShopEvent =
+            Bind(this, [this](int shopId, bool playTween, bool clean) { Refresh(shopId, playTween, clean); });
+    BuildShopTabs();
+}
+
+void UIShop::BuildShopTabs() {
+    if (!shopTabList)
+        return;
+    shopToogleGroup = shopTabList->node()->Get<ToggleGroup>();
+    shopTabList->tabs.Clear();
+    for (const Ref<shop_table_item>& row : shopGroup_s_table::GetShopTables())
+        shopTabList->tabs.Add({.stringID = row->name,
+                               .pointType = ShopClientLogic::GetPointType(Logic()->GetShopGroupBelong(row->id)),
+                               .pointID = row->id,
+                               .dataSource = Value(row->id)});
+    shopTabList->InitTabList(-1, Bind(this, [this](const TabList::Buttons& buttons) {
+        const Ref<ShopClientLogic> logic = Logic();
+        for (const Ref<ITabSimpleBtn>& button : buttons) {
+            const Ref<ShopToggle> toggle = As<ShopToggle>(button);
+            const std::optional<int> id = IdOf(*button);
+            const Ref<shop_table_item> row = id ? shop_table::Find(*id) : nullptr;
+            if (toggle && row) {
+                button->node()->SetName(ToText(row->Type()));
+                toggle->ShopID = row->id;
+                toggle->ShopType = row->Type();
+                toggle->listRoot = row->Type() == Shop_Enum::Diamond ? rechargeListRoot : listRoot;
+                toggle->entryCheck = [logic = Weak(logic)](Shop_Enum type) {
+                    const Ref<ShopClientLogic> shops = logic.Lock();
+                    return !shops || shops->CheckShopAvailable(type);
+                };
+                toggle->openCheck = [logic = Weak(logic)](int shopId) {
+                    const Ref<ShopClientLogic> shops = logic.Lock();
+                    return shops && shops->CheckShopOpen(shopId);
+                };
+                shopToggles.Add(toggle);
+            }
+            button->Show(false);
+        }
+        BuildGroupTabs();
+    }));
+}
+
+void UIShop::BuildGroupTabs() {
+    if (!shopGroupTabList)
+        return;
+    shopGroupToogleGroup = shopGroupTabList->node()->Get<ToggleGroup>();
+    shopGroupTabList->tabs.Clear();
+    if (const Ref<shopGroup_table> groups = shopGroup_table::singleton())
+        for (const Ref<shopGroup_table_item>& row : groups->items())
+            shopGroupTabList->tabs.Add({.stringID = row->name,
+                                        .pointType = ShopClientLogic::GetPointType(row->Type()),
+                                        .dataSource = Value(row->id)});
+    shopGroupTabList->InitTabList(-1, Bind(this, [this](const TabList::Buttons& buttons) {
+        for (const Ref<ITabSimpleBtn>& button : buttons) {
+            const Ref<ShopGroupToggle> toggle = As<ShopGroupToggle>(button);
+            const std::optional<int> id = IdOf(*button);
+            const Ref<shopGroup_table_item> row = id ? shopGroup_table::Find(*id) : nullptr;
+            const Ref<shopGroup_s_table_item> shops = row ? shopGroup_s_table::Find(row->id) : nullptr;
+            if (!toggle || !shops)
+                continue;
+            const Ref<UIShopGroup> group = New<UIShopGroup>();
+            toggle->ShopGroup = group;
+            group->GroupToggle(toggle);
+            toggle->groupType = row->Type();
+            for (const Ref<ShopToggle>& shop : shopToggles)
+                if (shops->shopIds.Contains(shop->ShopID)) {
+                    const bool added = !group->mToggles.ContainsKey(shop->ShopType);
+                    group->SetToggle(shop);
+                    if (added)
+                        shop->shopGroup = group; // a shop of two groups belongs to the later one
+                }
+            group->groupId = row->id;
+            group->openCheck = [](UIShopGroup& checked) {
+                const Ref<ShopClientLogic> logic = Logic();
+                return logic && logic->CheckShopGroupCondition(checked);
+            };
+            const bool recharge = group->FindShop(Shop_Enum::Diamond);
+            toggle->objRoot = recharge ? rechargeRoot : commonRoot;
+            toggle->listRoot = recharge ? rechargeListRoot : listRoot;
+            toggle->tween = recharge ? shopRechargeWindowTween : shopWindowTween;
+            shopGroupList.Add(group);
+            button->Show(false);
+        }
+        BuildRootTabs();
+    }));
+}
+
+void UIShop::BuildRootTabs() {
+    if (!shopRootTabList)
+        return;
+    shopRootTabList->tabs.Clear();
+    if (const Ref<shopRoot_table> roots = shopRoot_table::singleton())
+        for (const Ref<shopRoot_table_item>& row : roots->items())
+            shopRootTabList->tabs.Add({.stringID = row->name,
+                                       .imgPath = row->tab_res.str().empty() ? "" : RootIcons + row->tab_res.str(),
+                                       .dataSource = Value(row->id)});
+    shopRootTabList->InitTabList(-1, Bind(this, [this](const TabList::Buttons& buttons) {
+        for (const Ref<ITabSimpleBtn>& button : buttons) {
+            const std::optional<int> id = IdOf(*button);
+            const Ref<shopRoot_table_item> row = id ? shopRoot_table::Find(*id) : nullptr;
+            if (!row)
+                continue;
+            const Ref<ShopRootToggle> toggle = button->node()->GetOrAdd<ShopRootToggle>();
+            toggle->tab = button;
+            const Ref<UIShopRoot> root = New<UIShopRoot>();
+            toggle->ShopRoot = root->rootId = row->id;
+            root->RootToggle(toggle);
+            for (const Ref<UIShopGroup>& group : shopGroupList)
+                if (row->groupIds.Contains(group->groupId) && group->GroupToggle())
+                    root->SetToggle(group->GroupToggle());
+            shopRootList.Add(root);
+        }
+        OpenEntry();
+    }));
+}
+
+void UIShop::OpenEntry() {
+    if (shopRootTween)
+        shopRootTween->RunTween();
+    CheckRootAvaliable(windowData->shopEnum == Shop_Enum::None, false);
+    if (windowData->shopEnum != Shop_Enum::None)
+        SetShopEntry(windowData->shopEnum);
+    if (windowData->shopBuyItem < 1)
+        return;
+    const Ref<shopItem_table_item> goods = shopItem_table::Find(windowData->shopBuyItem);
+    if (goods && goods->CanbeFoundInShop(windowData->shopEnum))
+        Logic()->TryOpenShopItemBuy(windowData->shopBuyItem);
+    else
+        MyLog::LogError("{0}:shop item with templateid={1} not belong to {2}", ToString(), windowData->shopBuyItem,
+                        ToText(windowData->shopEnum));
+}
+
+bool UIShop::RefreshView() {
+    View::RefreshView();
+    if (const Ref<ShopWindowData> data = Data<ShopWindowData>())
+        windowData = data;
+    SetShopEntry(windowData->shopEnum);
+    return true;
+}
+
+void UIShop::Close() {
+    View::Close();
+    const Ref<ShopMgr> mgr = Mgr();
+    mgr->CurrentShopRoot(-1);
+    mgr->CurrentShopGroup(-1);
+    mgr->CurrentShopID(-1);
+}
+
+void UIShop::DestroyImp() {
+    View::DestroyImp();
+    if (const Ref<ShopClientLogic> logic = Logic()) {
+        logic->ClearShopModel();
+        logic->RefreshShopEvent = nullptr;
+    }
+    CleanActivity(-1);
+}
+
+void UIShop::Refresh(int shopId, bool playTween, bool clean) {
+    Logic()->RefreshShop(shopId, clean);
+    OnShopChange(playTween);
+    CheckRootAvaliable(true, true);
+}
+
+void UIShop::CheckRootAvaliable(bool setEntry, bool refreshRoot) {
+    const Ref<ShopMgr> mgr = Mgr();
+    int first = -1;
+    for (const Ref<UIShopRoot>& root : shopRootList) {
+        root->Show(false);
+        if (root->OpenCheck()) {
+            if (first <= 0)
+                first = root->rootId;
+            root->Show(true);
+        } else if (root->rootId == mgr->CurrentShopRoot()) {
+            mgr->CurrentShopRoot(-1);
+        }
+    }
+    if (setEntry && mgr->CurrentShopRoot() < 0)
+        mgr->CurrentShopRoot(first);
+    else if (refreshRoot)
+        mgr->RefreshShopRoot();
+}
+
+void UIShop::SetShopEntry(Shop_Enum shopType) {
+    for (const Ref<UIShopRoot>& root : shopRootList)
+        if (root->FindShop(shopType))
+            return root->SetEntry(shopType);
+}
+
+Ref<UIShopGroup> UIShop::FindGroupByGroup(int groupId) const {
+    for (const Ref<UIShopRoot>& root : shopRootList)
+        if (const Ref<UIShopGroup> group = root->FindGroupByGroup(groupId))
+            return group;
+    return nullptr;
+}
+
+void UIShop::OnShopRootChange(bool) {
+    if (shopGroupToogleGroup)
+        shopGroupToogleGroup->SwitchAllOff();
+    const int current = Mgr()->CurrentShopRoot();
+    for (const Ref<UIShopRoot>& root : List(shopRootList))
+        if (root->rootId == current) {
+            root->Selected(true);
+            root->ActiveEntry();
+        } else {
+            root->Selected(false);
+        }
+}
+
+void UIShop::OnShopGroupChange(bool) {
+    if (shopToogleGroup)
+        shopToogleGroup->SwitchAllOff();
+    const int current = Mgr()->CurrentShopGroup();
+    for (const Ref<UIShopGroup>& group : List(shopGroupList))
+        if (group->groupId == current) {
+            group->Selected(true);
+            group->ActiveEntry();
+        } else {
+            group->Selected(false);
+        }
+}
+
+void UIShop::OnShopChange(bool playTween) {
+    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<shop_table_item> row = shop_table::Find(mgr->CurrentShopID());
+    if (!row)
+        return;
+    ResetShopMoney();
+    ResetRefreshTime();
+    ResetRefreshCost();
+    RefreshActivity();
+    if (playTween) {
+        ResetScrollContent();
+        game::SetActive(talkRoot, true);
+        if (npcTalk) {
+            SetText(npcTalk, ClientText(row->talk_id));
+            UITween::TextWriter(npcTalk, 1);
+        }
+        TimeMgr::singleton()->NextFrame(Bind(this, [this] {
+            const int current = Mgr()->CurrentShopRoot();
+            for (const Ref<UIShopRoot>& root : shopRootList)
+                if (root->RootToggle() && root->RootToggle()->ShopRoot == current && root->CurToggle())
+                    GroupTweenPlay(root->CurToggle()->tween);
+        }));
+        if (row->Type() == Shop_Enum::Diamond)
+            if (const Ref<StatisticsMgr> statistics = StatisticsMgr::singleton())
+                statistics->AddStatistics(StatisticsTrackEvent::STORE_VIEW);
+    }
+    game::SetActive(japanRoot, GameConfig::Current().language == "ja_jp" && row->Type() == Shop_Enum::Diamond);
+    WindowTabActivate(Value(row->Type()), 0);
+}
+
+Task<> UIShop::GroupTweenPlay(Ref<UINodeBaseTween> tween) {
+    co_await TimeMgr::singleton()->NextFrameAsync();
+    if (tween && !IsDestroyed())
+        tween->RunTween();
+}
+
+void UIShop::ResetShopMoney() {
+    const Ref<shop_table_item> row = shop_table::Find(Mgr()->CurrentShopID());
+    if (!row)
+        return;
+    if (!moneyTitle) {
+        moneyTitle = money::AddTitleBar(*this, ClientText(Title), Bind<&UIShop::OnClickBack>(this));
+        if (moneyTitle)
+            moneyTitle->RegisterRegularHelpBtn(Help);
+    }
+    if (!moneyTitle)
+        return;
+    List<money::Currency> shown;
+    if (row->money_show_id > 0)
+        shown.Add(money::Currency{row->money_show_id});
+    shown.Add(money::Currency::Gold);
+    shown.Add(money::Currency::SystemYB);
+    moneyTitle->ShowMoneys(shown);
+}
+
+void UIShop::ResetRefreshTime() {
+    const Ref<ShopData> shop = Mgr()->CurrentShop();
+    if (!shop)
+        return;
+    game::SetActive(textNextRefreshTime, shop->refreshTimeLeft > 0);
+    if (shop->refreshTimeLeft > 0)
+        SetText(textNextRefreshTime, TransTimeUtils::TransTimeSecondIntToString(shop->refreshTimeLeft));
+}
+
+void UIShop::ResetRefreshCost() {
+    const Ref<shop_table_item> row = shop_table::Find(Mgr()->CurrentShopID());
+    if (!row)
+        return;
+    game::SetActive(objRefresh, row->money_id > 0);
+    if (row->money_id > 0 && moneyRefresh) {
+        const money::BuyMoneyNowData price = Logic()->GetRefreshPrice(row->money_id);
+        moneyRefresh->SetMoney(price.m_buyType, price.m_buyMoneyCount);
+    }
+}
+
+void UIShop::OnClickRefresh() {
+    Logic()->RefreshShop();
+}
+
+void UIShop::RefreshActivity() {
+    game::SetActive(objActivityTime, false);
+    const Ref<UIShopGroup> group = FindGroupByGroup(Mgr()->CurrentShopGroup());
+    if (!group || !shopGroup_table::Find(group->groupId))
+        return;
+    CleanActivity(-1);
+    // Time-limited groups and the shops of activities show the activity's time; the activities cannot be asked yet,
+    // so such groups stay closed and such shops show no time.
+}
+
+void UIShop::RefreshActivityTime() {
+    SetText(tgLeft, ClientText(ActivityLeftText, TransTimeUtils::FormateTime(activityLeft)));
+}
+
+void UIShop::CleanActivity(int shopId) {
+    if (activityTimeHandler) {
+        activityTimeHandler->Cancle();
+        activityTimeHandler = nullptr;
+    }
+    activityLeft = 0;
+    game::SetActive(objActivityTime, false);
+    if (shopId >= 0)
+        Refresh(shopId, false, false);
+}
+
+void UIShop::ResetScrollContent() {
+    if (scrollRect)
+        scrollRect->SetNormalizedPosition(1, 1);
+}
+
+void UIShop::ShowFa_1() {
+    MessageBoxMgr::singleton()->ShowDescriptionBox_2(ClientText(NoticeTitle1), "", ClientText(Notice1));
+}
+
+void UIShop::ShowFa_2() {
+    MessageBoxMgr::singleton()->ShowDescriptionBox_2(ClientText(NoticeTitle2), "", ClientText(Notice2));
+}
+
+void UIShop::PayRecord() {
+    if (const Ref<DescriptionBox> box = MessageBoxMgr::singleton()->ShowDescriptionBox_2(PayRecords))
+        if (const Ref<Node> list = resources()->AddGameInstanceAsSubObject(PayRecordList, box->node()))
+            box->AddChild(list);
+}
+
+} // namespace game::shop

@@ -1,0 +1,205 @@
+#include "standin/shop/ShopAnswers.h"
+
+#include "framework/time/Clock.h"
+#include "records/shop/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/payment/PayAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+#include <cmath>
+
+namespace game::standin {
+
+using namespace shop;
+
+namespace {
+
+constexpr int DailyRefresh = 26;
+constexpr int RealMoney = 33;
+
+} // namespace
+
+ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
+    FillShelves();
+    gate.On(IShopServer::AskRefreshShop, std::bind_front(&ShopAnswers::Refresh, this));
+    gate.On(IShopServer::BuyShopItem, std::bind_front(&ShopAnswers::Buy, this));
+    gate.On(IShopServer::GetShopList, [this](int shopId) {
+        if (const Ref<ShopData> shop = Shop(shopId)) {
+            shop->refreshTimeLeft = shop->refreshId > 0 ? 86400 : 0;
+            gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{shop});
+        }
+    });
+    gate.On(IShopServer::SyncShopOpenTime, [this](int shopId) {
+        const Ref<ShopData> shop = Shop(shopId);
+        return shop ? (shop->openedAfterRefresh = true) : false;
+    });
+    gate.On(IShopServer::NotifyNewShopEnd, [this](int shopId) {
+        if (const Ref<ShopData> shop = Shop(shopId))
+            for (const Ref<ShopItem>& item : shop->shopList)
+                item->dbItem->isNew = false;
+    });
+    gate.On(IShopServer::StartTrade, [this](const Ref<TradeUpData>& upData) {
+        const Ref<TradeData> trade = New<TradeData>();
+        trade->success = Find(upData->itemGuid).second != nullptr;
+        trade->order = trade->success ? Guid::NewGuid() : Guid();
+        return trade;
+    });
+    gate.On(IShopServer::EndTrade, [this](Guid guid) { return Find(guid).second != nullptr; });
+    server.Get<PayAnswers>()->onPaid.Add<&ShopAnswers::Deliver>(this);
+}
+
+void ShopAnswers::PushOnSelection() {
+    gate.Push(IShopClient::GetShopList, shops);
+    gate.Push(IShopClient::UpdateShopRecord, records);
+}
+
+Ref<ShopData> ShopAnswers::NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft) {
+    const Ref<ShopData> shop = shops.Add(New<ShopData>());
+    shop->shopId = shopId;
+    shop->shopType = Shop_Enum{type};
+    shop->refreshId = refreshId;
+    shop->refreshTimeLeft = refreshTimeLeft;
+    return shop;
+}
+
+void ShopAnswers::FillShelves() {
+    const SampleTable& rules = server.Table("shop_rule");
+    for (const int shopId : rules.ids()) {
+        const int refresh = rules.Int(shopId, "refresh_id");
+        NewShop(shopId, rules.Int(shopId, "type"), refresh, refresh > 0 ? 3 * 3600 : 0);
+    }
+    // What the market shows: a discount, a limit partly used, a free crate, a sold-out shard, an unlimited
+    // diamond price and a crystal that is on sale for an hour.
+    Stock(1, 101, -1, 0, 80);
+    Stock(1, 102, 2, 3);
+    Stock(1, 103, 1);
+    Stock(1, 104, 0, 1);
+    Stock(1, 105, -1);
+    Stock(1, 106, 1, 0, 0, 3600);
+    Stock(2, 201, 3);
+    Stock(3, 301, -1);
+    Stock(3, 302, -1);
+    Stock(3, 303, -1);
+    Stock(4, 401, -1);
+    Stock(5, 501, 1);
+    Stock(6, 601, 1);
+}
+
+Ref<ShopItem> ShopAnswers::Stock(int shopId, int templateId, int canBuyCount, int buyCount, float discount,
+                                 int leftTime) {
+    const Ref<ShopData> shop = Shop(shopId);
+    const Ref<ShopItem> item = shop->shopList.Add(New<ShopItem>());
+    item->dbItem = New<ShopDBItem>();
+    item->dbItem->guid = Guid::NewGuid();
+    item->dbItem->templateid = templateId;
+    item->dbItem->canBuyCount = canBuyCount;
+    item->dbItem->buyCount = buyCount;
+    item->dbItem->discount = discount;
+    item->leftTime = leftTime;
+    item->shopid = shopId;
+    return item;
+}
+
+Ref<ShopData> ShopAnswers::Shop(int shopId) const {
+    return shops.Find([&](const Ref<ShopData>& shop) { return shop->shopId == shopId; });
+}
+
+Ref<ShopItem> ShopAnswers::Goods(int templateId) const {
+    for (const Ref<ShopData>& shop : shops)
+        for (const Ref<ShopItem>& item : shop->shopList)
+            if (item->dbItem->templateid == templateId)
+                return item;
+    return nullptr;
+}
+
+std::pair<Ref<ShopData>, Ref<ShopItem>> ShopAnswers::Find(Guid guid) const {
+    for (const Ref<ShopData>& shop : shops)
+        for (const Ref<ShopItem>& item : shop->shopList)
+            if (item->dbItem->guid == guid)
+                return {shop, item};
+    return {};
+}
+
+bool ShopAnswers::Charge(int templateId, const ShopItem& item, int count) {
+    const SampleTable& goods = server.Table("shop_item");
+    int price = goods.Int(templateId, "price");
+    if (item.dbItem->discount > 0)
+        if (const int paid = static_cast<int>(std::trunc(item.dbItem->discount * price / 100)); paid > 0)
+            price = paid;
+    if (goods.Int(templateId, "money_id") == 200) {
+        // Card points follow the ladder of the fragment's hero; the sample heroes all use the first.
+        const SampleTable& ladder = server.Table("shop_chip");
+        for (int step = 1; ladder.HasColumn("price" + std::to_string(step)); ++step) {
+            const int threshold = ladder.Int(1, "quantity" + std::to_string(step));
+            price = ladder.Int(1, "price" + std::to_string(step));
+            if (threshold < 0 || item.dbItem->buyCount < threshold)
+                break;
+        }
+    }
+    const auto currency = MoneyAnswers::Currency{goods.Int(templateId, "money_id")};
+    return price * count == 0 || server.Get<MoneyAnswers>()->Spend(currency, int64_t{price} * count);
+}
+
+Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
+    const Ref<ShopBuyResult> answer = New<ShopBuyResult>();
+    const auto [shop, item] = Find(guid);
+    if (!item || count < 1 || item->dbItem->canBuyCount == 0 ||
+        (item->dbItem->canBuyCount > 0 && count > item->dbItem->canBuyCount))
+        return answer;
+    const int templateId = item->dbItem->templateid;
+    const SampleTable& goods = server.Table("shop_item");
+    if (goods.Int(templateId, "money_id") == RealMoney || !Charge(templateId, *item, count))
+        return answer;
+    List<Reward> rewards;
+    const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();
+    for (int slot = 1; goods.HasColumn("r" + std::to_string(slot)); ++slot) {
+        const std::string r = "r" + std::to_string(slot);
+        if (const int type = goods.Int(templateId, r); type > 0)
+            rewards.Add(
+                granting->MakeReward(type, goods.Int(templateId, r + "_p1"), goods.Int(templateId, r + "_p2") * count));
+    }
+    if (item->dbItem->canBuyCount > 0)
+        item->dbItem->canBuyCount -= count;
+    item->dbItem->buyCount += count;
+    onBought.Raise(item, count);
+    granting->Grant(rewards);
+    answer->result = true;
+    answer->buyItem = item;
+    return answer;
+}
+
+void ShopAnswers::Refresh(int shopId) {
+    const Ref<ShopData> shop = Shop(shopId);
+    if (!shop)
+        return;
+    const SampleTable& rules = server.Table("shop_rule");
+    const auto currency = MoneyAnswers::Currency{rules.Int(shopId, "money_id")};
+    if (!server.Get<MoneyAnswers>()->Spend(currency, 1))
+        return;
+    for (const Ref<ShopItem>& item : shop->shopList) {
+        const int limit = server.Table("shop_item").Int(item->dbItem->templateid, "limit_num");
+        item->dbItem->canBuyCount = limit > 0 ? limit : -1;
+        item->dbItem->buyCount = 0;
+        item->dbItem->guid = Guid::NewGuid();
+    }
+    shop->refreshTimeLeft = shop->refreshId == DailyRefresh ? 86400 : shop->refreshTimeLeft;
+    shop->openedAfterRefresh = false;
+    gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{shop});
+}
+
+void ShopAnswers::Deliver(const Ref<platform::OrderParamBaseInfo>& order) {
+    const auto [shop, item] = Find(order->shopId);
+    if (!item)
+        return;
+    item->dbItem->buyCount += 1;
+    const Ref<ShopRecord> record = records.Add(New<ShopRecord>());
+    record->guid = order->orderId;
+    record->cost = static_cast<int>(order->payMoney.ToDouble());
+    record->reward = New<RewardSet>();
+    record->time = Clock::Current().LocalNow();
+    onBought.Raise(item, 1);
+    gate.Push(IShopClient::UpdateShopItem, item);
+    gate.Push(IShopClient::UpdateShopRecord, records);
+}
+
+} // namespace game::standin

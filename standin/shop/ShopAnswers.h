@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Event.h"
+#include "records/platform/OrderParam.h"
+#include "records/shop/Purchases.h"
+#include "records/shop/ShopData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The player's shops: a few shelves from the sample tables. Purchases charge and grant; trades for real money are
+/// settled when the pay service reports the payment.
+class ShopAnswers final : public Answers {
+public:
+    explicit ShopAnswers(GameServer& server);
+    void PushOnSelection() override;
+
+    /// The shop of that id, or null.
+    Ref<shop::ShopData> Shop(int shopId) const;
+    /// The first goods of that "shop_item" row, or null.
+    Ref<shop::ShopItem> Goods(int templateId) const;
+    /// For the tests: puts goods on a shelf, as the next selection sends them.
+    Ref<shop::ShopItem> Stock(int shopId, int templateId, int canBuyCount, int buyCount = 0, float discount = 0,
+                              int leftTime = 0);
+
+    List<Ref<shop::ShopData>> shops;
+    List<Ref<shop::ShopRecord>> records;
+    /// Before the answer to a purchase, with the goods and the count.
+    Event<const Ref<shop::ShopItem>&, int> onBought;
+
+private:
+    Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft);
+    void FillShelves();
+    Ref<shop::ShopBuyResult> Buy(Guid guid, int count);
+    bool Charge(int templateId, const shop::ShopItem& item, int count);
+    void Refresh(int shopId);
+    void Deliver(const Ref<platform::OrderParamBaseInfo>& order);
+    std::pair<Ref<shop::ShopData>, Ref<shop::ShopItem>> Find(Guid guid) const;
+};
+
+} // namespace game::standin
