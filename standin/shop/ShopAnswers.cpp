@@ -82,6 +82,7 @@ void ShopAnswers::FillShelves() {
     Stock(3, 303, -1);
     Stock(4, 401, -1);
     Stock(5, 501, 1);
+    Stock(5, 502, 1);
     Stock(6, 601, 1);
 }
 

@@ -21,7 +21,9 @@ void PayShopClientLogic::Awake() {
 void PayShopClientLogic::Load() {
     if (const auto pay = FindPlayerLogic<pay::IPayClientLogic>())
         pay->EPaySuc.Add<&PayShopClientLogic::PayLogic_EBuyCallBack>(this);
-    if (const Ref<guide::GuideManager> guide = guide::GuideManager::singleton())
+    // Content without the step offers the window only after the idle stage.
+    const Ref<guide::GuideManager> guide = guide::GuideManager::singleton();
+    if (guide && guide->HasGuideNode(Values::Get().FirstPayShowGuideNodeID))
         guide->RegisterGuideNodeData(Values::Get().FirstPayShowGuideNodeID, {}, {},
                                      Bind<&PayShopClientLogic::OnGuideNodeEnd>(this));
 }

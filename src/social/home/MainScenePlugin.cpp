@@ -6,6 +6,7 @@
 #include "social/home/ui/MainUI.h"
 #include "social/home/ui/MoneyCounter.h"
 #include "social/home/ui/NeedHideButton.h"
+#include "social/home/ui/PrivilegePanel.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/input/DragRootUI.h"
 
@@ -13,6 +14,7 @@ namespace game::home {
 
 void MainScenePlugin::DeclareClasses() {
     RegisterClasses<MainUI, MoneyCounter, NeedHideButton>();
+    RegisterClasses<PrivilegeMsgUI, PrivilegeItemAtMainUI>();
 }
 
 Task<> MainScenePlugin::ReadyResources() {

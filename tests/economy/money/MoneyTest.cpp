@@ -92,7 +92,7 @@ TEST_F(MoneyTest, GoldAndDiamondsHaveAButtonOnlyWhereAShopSellsThem) {
     purse()->AddMoneyUIEvent.Add(purse(), [] {});
     Open(backpack::BackPackUIName);
     EXPECT_TRUE(IsShown("SystemYB/Buy"));
-    EXPECT_FALSE(IsShown("Gold/Buy"));
+    EXPECT_TRUE(IsShown("Gold/Buy")) << "the shop's buy window sells gold";
 }
 
 TEST_F(MoneyTest, BuyingAsksTheServerThenThePlayerUntilToldNotTo) {

@@ -109,6 +109,7 @@ TEST_F(GameWrapperLogicTest, MilestonesOfTheLoginAndOfPurchasesAreTracked) {
     const Ref<pay::IPayClientLogic> pay = GetPlayerLogic<pay::IPayClientLogic>();
     pay->EClickShopItem.Raise(ShopItemData{.payTableId = 7});
     pay->EPaySuc.Raise(New<platform::OrderParamBaseInfo>());
+    log.ExpectError("PaySuccessCabllback shopTemp==null"); // the pay shop finds no goods of an empty order
     pay->EClickShopItem.Raise(ShopItemData{.payTableId = 8});
     EXPECT_EQ(tracker->names, (List<std::string>{"login", "pay_start", "pay_over(1)", "pay_start"}));
 }

@@ -60,6 +60,8 @@ public:
     /// Gives a step a further test before it starts, and actions for the tap on its target and for its end. They are
     /// stored: see base/Callback.h.
     bool RegisterGuideNodeData(int nodeId, std::function<bool()> start, Action<> click, Action<> end);
+    /// Whether some guide has that step, for a feature whose step the content may leave out.
+    bool HasGuideNode(int nodeId) const { return m_guideNodes.ContainsKey(nodeId); }
 
     // Statuses
 

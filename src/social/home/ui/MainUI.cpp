@@ -40,6 +40,9 @@ void MainUI::Describe(Class<MainUI>& c) {
     c.Field<&MainUI::zuanShiItem>();
     c.Field<&MainUI::backPackBtn>();
     c.Field<&MainUI::playerRiskRoot>();
+    c.Field<&MainUI::FirstPayBtn>();
+    c.Field<&MainUI::privilegeRoot>();
+    c.Field<&MainUI::MaskImg>();
     c.Method<&MainUI::OpenMore>();
     c.Method<&MainUI::CloseMore>();
     c.Method<&MainUI::InitUI>();
@@ -64,6 +67,7 @@ void MainUI::OnStart() {
     ShowMoney();
     ShowMail();
     ShowPlayer();
+    ShowFirstPay();
 }
 
 void MainUI::LoseTopView() {

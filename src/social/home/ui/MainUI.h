@@ -54,6 +54,9 @@ public:
     void LevelReward();
     void OnClickShop();
     void BugDemondBtn();
+    /// In MainUIOffers.cpp.
+    void OpenFirstPayUI();
+    void OpenPrivilegeTip();
 
     // Retired entries, which a downloaded template may still bind
     void EntertBattleScene() {}
@@ -81,6 +84,8 @@ private:
     void ShowBubbles();
     void ShowTrialFieldBubble();
     void OnSystemOpenEvent(int id);
+    void ShowFirstPay();
+    void FetchFirstPayReward() { SetActive(FirstPayBtn, false); }
 
     Ref<Node> notReadMailRoot;
     Ref<Label> notReadMailCount;
@@ -91,6 +96,9 @@ private:
     Ref<money::TopMoneyItemUI> zuanShiItem;
     Ref<Node> backPackBtn;
     Ref<Node> playerRiskRoot;
+    Ref<Node> FirstPayBtn;
+    Ref<Node> privilegeRoot;
+    Ref<Node> MaskImg;
 
     Weak<profile::IPlayerUserUI> playerUserUI;
     Weak<ICardModel> playerModel;

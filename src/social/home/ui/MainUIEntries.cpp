@@ -42,6 +42,8 @@ void MainUI::DescribeEntries(Class<MainUI>& c) {
     c.Method<&MainUI::LevelReward>();
     c.Method<&MainUI::OnClickShop>();
     c.Method<&MainUI::BugDemondBtn>();
+    c.Method<&MainUI::OpenFirstPayUI>();
+    c.Method<&MainUI::OpenPrivilegeTip>();
     c.Method<&MainUI::EntertBattleScene>();
     c.Method<&MainUI::PublicNotice>();
     c.Method<&MainUI::System>();

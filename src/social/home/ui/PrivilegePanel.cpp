@@ -1,0 +1,142 @@
+#include "social/home/ui/PrivilegePanel.h"
+
+#include "economy/money/api/MoneyGridTip.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "economy/shop/api/ShopPublicPlugin.h"
+#include "engine/canvas/Canvas.h"
+#include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
+#include "ui/windows/OpenView.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::home {
+namespace {
+
+using privilege::PrivilegeState;
+
+constexpr const char* RowPath = "UI/Privilege/privilegeItem";
+constexpr int NeverOwnedText = 133, OverText = 134, RenewText = 135, BuyText = 136, DaysLeft = 137, HoursLeft = 138;
+constexpr int Day = 86400, Hour = 3600;
+
+template <class T>
+Ref<T> PlayerLogic() {
+    const Ref<Player> player = Player::Me();
+    return player ? player->FindPlayerLogic<T>() : nullptr;
+}
+
+Ref<shop::ShopPublicPlugin> Shops() {
+    return shop::ShopPublicPlugin::singleton();
+}
+
+} // namespace
+
+void PrivilegeMsgUI::Describe(Class<PrivilegeMsgUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&PrivilegeMsgUI::ItemRoot>();
+    c.Method<&PrivilegeMsgUI::CloseUI>();
+}
+
+void PrivilegeMsgUI::OnEnable() {
+    UIItemWidget::OnEnable();
+    if (!ItemRoot)
+        return;
+    DestroySubTrans(ItemRoot);
+    const auto privileges = PlayerLogic<privilege::IPrivilegePublicLogic>();
+    if (!privileges)
+        return;
+    // Running first, then ended, then never owned; table order within each.
+    const List<privilege::PrivilegeRes> all = privileges->GetAllPrivilegeRes();
+    List<privilege::PrivilegeRes> ordered;
+    for (const PrivilegeState state : {PrivilegeState::Using, PrivilegeState::Over, PrivilegeState::NeverOwn})
+        for (const privilege::PrivilegeRes& res : all)
+            if (res.state == state)
+                ordered.Add(res);
+    for (const privilege::PrivilegeRes& res : ordered) {
+        const Ref<Node> made = AddGameInstance(RowPath, ItemRoot);
+        if (!made)
+            return MyLog::LogError("UI/Privilege/privilegeItem is null");
+        const Ref<PrivilegeItemAtMainUI> row = made->Get<PrivilegeItemAtMainUI>();
+        if (!row)
+            return MyLog::LogError("UI/MainScene/PrivilegeItemAtMainUI not have script");
+        row->SetData(res);
+        row->OnGoBuy.Add<&PrivilegeMsgUI::OnGoBuy>(this);
+    }
+}
+
+void PrivilegeMsgUI::CloseUI() {
+    DeleteInstance(node());
+}
+
+void PrivilegeItemAtMainUI::Describe(Class<PrivilegeItemAtMainUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&PrivilegeItemAtMainUI::PrivilegeGridRoot>();
+    c.Field<&PrivilegeItemAtMainUI::privilgeName>();
+    c.Field<&PrivilegeItemAtMainUI::TimeMsg>();
+    c.Field<&PrivilegeItemAtMainUI::BuyButtonObj>();
+    c.Field<&PrivilegeItemAtMainUI::BtnTxt>();
+    c.Method<&PrivilegeItemAtMainUI::BuyPrivilege>();
+}
+
+void PrivilegeItemAtMainUI::SetData(const privilege::PrivilegeRes& privilegeres) {
+    priRes = privilegeres;
+    if (PrivilegeGridRoot)
+        if (const auto privileges = PlayerLogic<privilege::IPrivilegeClientLogic>())
+            if (const Ref<privilege::IPrivilegeGrid> grid =
+                    privileges->CreatGrid(priRes.privilegeID, PrivilegeGridRoot))
+                grid->clickAction.Add(this, [this] { ShowPrivilgeTip(); });
+    shopTemplate = Shops() ? Shops()->GetShopSTemplate(shop::Shop_Enum::privilege, priRes.privilegeID) : nullptr;
+    if (!shopTemplate) {
+        MyLog::LogError("shopTemplate is null,privilege,id:{0}", priRes.privilegeID);
+    } else {
+        priName = shopTemplate->I_name();
+        SetText(privilgeName, priName);
+    }
+    HandlePrivilegeState(priRes.state);
+}
+
+void PrivilegeItemAtMainUI::HandlePrivilegeState(PrivilegeState state) {
+    game::SetActive(BuyButtonObj, state != PrivilegeState::Using);
+    switch (state) {
+    case PrivilegeState::Using: {
+        const int left = priRes.overTime - TimeMgr::singleton()->totalSecond();
+        SetText(TimeMsg, left >= Day ? ClientText(DaysLeft, left / Day + 1) : ClientText(HoursLeft, left / Hour + 1));
+        break;
+    }
+    case PrivilegeState::Over:
+        SetText(BtnTxt, ClientText(RenewText));
+        SetText(TimeMsg, ClientText(OverText));
+        break;
+    case PrivilegeState::NeverOwn:
+        SetText(BtnTxt, ClientText(BuyText));
+        SetText(TimeMsg, ClientText(NeverOwnedText));
+        break;
+    }
+}
+
+void PrivilegeItemAtMainUI::BuyPrivilege() {
+    const Ref<shop::IShopTemplate> row =
+        Shops() ? Shops()->GetShopTemplate(shop::Shop_Enum::privilege, priRes.privilegeID) : nullptr;
+    const auto shops = PlayerLogic<shop::IShopClientLogic>();
+    if (!row || !shops)
+        return;
+    const int privilegeId = priRes.privilegeID;
+    shops->OpenShop(shop::Shop_Enum::privilege, row->I_templateId(),
+                    Bind(this, [this, privilegeId](const Ref<View>&) { OnGoBuy.Raise(privilegeId); }));
+}
+
+void PrivilegeItemAtMainUI::ShowPrivilgeTip() {
+    const Ref<View> parent = node()->GetAbove<View>();
+    if (!parent || !shopTemplate)
+        return;
+    if (const Ref<money::MoneyGridTip> tip = FindOrOpenView<money::MoneyGridTip>(money::MoneyGridTip::UIName))
+        tip->ShowMsg(shopTemplate->I_name(), shopTemplate->I_desc(), "", PrivilegeGridRoot,
+                     parent->node()->GetAbove<Canvas>());
+}
+
+void PrivilegeItemAtMainUI::DestroyImp() {
+    UIItemWidget::DestroyImp();
+    OnClose.Raise();
+}
+
+} // namespace game::home
