@@ -10,7 +10,9 @@
 #include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
+#include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
+#include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -32,7 +34,9 @@ void AddFeatures(GameServer& server) {
     server.Add<BackPackAnswers>();
     server.Add<HeroAnswers>();
     server.Add<PayAnswers>();
+    server.Add<PrivilegeAnswers>();
     server.Add<ShopAnswers>();
+    server.Add<PayShopAnswers>();
     server.Add<PushAnswers>();
     server.Add<GuideAnswers>();
     server.Add<ProfileAnswers>();

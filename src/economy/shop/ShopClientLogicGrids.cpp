@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "economy/reward/api/Rewards.h"
 #include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/ShopMgr.h"
@@ -46,6 +47,7 @@ Ref<ShopGrid> ShopClientLogic::CreateShopGrid(const Ref<ShopItem>& item, const R
         LogError("{0}:ShopClientLogic-CreateShopGrid:no grid instance of {1}", ToString(), resPath);
         return nullptr;
     }
+    instance->SetName(Format("Goods{0}", TemplateOf(*item))); // for the tests and the plays
     const Ref<ShopGrid> grid = instance->Get<ShopGrid>();
     if (!grid) {
         LogError("{0}:ShopClientLogic-CreateShopGrid-shopGird上不存在IShopGrid", ToString());

@@ -1,17 +1,193 @@
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/pay_shop/PayShopClientLogic.h"
+#include "economy/shop/ui/buy/ItemGridBuyTip.h"
+#include "engine/canvas/controls/Slider.h"
+#include "records/money/Remote.h"
+#include "shell/payment/IPayClientLogic.h"
 #include "tests/economy/shop/ShopTest.h"
 
 namespace game::shop {
 namespace {
 
-class ShopUITest : public ShopTest {};
+class ShopUITest : public ShopTest {
+protected:
+    void EnterMarket() {
+        EnterGame();
+        Tap("MainUI/Shop");
+        Settle();
+    }
+};
 
-TEST_F(ShopUITest, TheHubsShopOpensTheBlackMarket) {
-    EnterGame();
-    Tap("MainUI/Shop");
-    Settle();
+TEST_F(ShopUITest, TheHubsShopShowsTheMarketWithItsPricesLimitsAndTalk) {
+    EnterMarket();
     ASSERT_TRUE(IsOpen(ShopUIName));
     EXPECT_EQ(mgr()->CurrentShopID(), Market);
+    EXPECT_THAT(TextsOf("listRoot/textCost"), ElementsAre("80", "50", "Free", "200", "12", "80"));
+    EXPECT_THAT(TextsOf("listRoot/textDiscount"), ElementsAre("8"));
+    EXPECT_EQ(TextOf("Goods102/buyLimitHint"), "Weekly limit 5");
+    EXPECT_EQ(TextOf("Goods102/buyLimitNum"), "3/5");
+    EXPECT_EQ(TextOf("Goods104/textBlock"), "Sold out");
+    EXPECT_FALSE(IsShown("Goods104/buyLimit"));
+    EXPECT_EQ(gate.CountOf(IShopServer::SyncShopOpenTime), 1);
+    EXPECT_EQ(TextOf("objRefresh/moneyRefresh"), "20") << "the next purchase of market refreshes";
+    EXPECT_EQ(TextOf("textNextRefreshTime"), "03:00:00");
+    EXPECT_EQ(mgr()->GetFreeItems(Market), 1) << "the free crate lights the market's dot";
     Screenshot("ShopUI");
+}
+
+TEST_F(ShopUITest, TheKeepersTalkIsTypedOutOverASecond) {
+    EnterGame();
+    Tap("MainUI/Shop");
+    const std::string full = "Rare wares today, traveller. Look closely.";
+    StepSeconds(0.5);
+    const std::string half = TextOf("npcTalk");
+    EXPECT_LT(half.size(), full.size());
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("npcTalk"), full);
+}
+
+TEST_F(ShopUITest, TopUpShowsTheDiamondsWithoutGroupOrShopTabs) {
+    EnterMarket();
+    Tap("Tab1"); // the root "Top up"
+    Settle();
+    EXPECT_EQ(mgr()->CurrentShopID(), DiamondShop);
+    EXPECT_TRUE(IsShown("rechargeRoot"));
+    EXPECT_FALSE(CanTap("Diamond")) << "a single shop shows no tab";
+    Screenshot("ShopUI.TopUp");
+}
+
+TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
+    EnterMarket();
+    Tap("Goods105");
+    Settle();
+    ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
+    EXPECT_EQ(TextOf("ItemGridBuyTip/itemName"), "Timber");
+    const Ref<Slider> slider = At<Slider>("ItemGridBuyTip/itemCountSlider");
+    const std::vector<std::pair<float, std::string>> cases{{0.5f, "50"}, {0, "1"}, {1, "99"}};
+    for (const auto& [value, count] : cases) {
+        slider->SetValue(value);
+        EXPECT_EQ(TextOf("ItemGridBuyTip/itemCount"), count) << value;
+    }
+    slider->SetValue(0);
+    Tap("ItemGridBuyTip/add");
+    Tap("ItemGridBuyTip/add");
+    EXPECT_EQ(TextOf("ItemGridBuyTip/itemCount"), "3");
+    EXPECT_EQ(TextOf("ItemGridBuyTip/moneyCost"), "36");
+    Screenshot("ItemGridBuyTip");
+    const Ref<ItemGridBuyTip> tip = At<ItemGridBuyTip>("ItemGridBuyTip");
+    tip->Buy();
+    tip->Buy(); // once closing has begun, nothing more is bought
+    Settle();
+    ASSERT_TRUE(IsOpen("MoneyCostConfirm"));
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 36Diamonds on Timber?");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    const Guid timber = GuidOf(*Kept(DiamondTimber));
+    EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(timber, 3)));
+    EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 3);
+}
+
+TEST_F(ShopUITest, TheBackdropDropsThePurchase) {
+    EnterMarket();
+    Tap("Goods101");
+    Settle();
+    Tap("ItemGridBuyTip/bgObj");
+    Tap("ItemGridBuyTip/btnConfirm");
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(ItemGridBuyTipName));
+    EXPECT_EQ(gate.CountOf(IShopServer::BuyShopItem), 0);
+}
+
+TEST_F(ShopUITest, ARefreshAsksForItsPriceThenTheServer) {
+    EnterMarket();
+    Tap("btnRefresh");
+    Settle();
+    ASSERT_TRUE(IsOpen("MoneyBuyUI"));
+    Tap("MoneyBuyUI/Buy");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IShopServer::AskRefreshShop), ElementsAre(std::tuple(Market)));
+    EXPECT_THAT(TextsOf("Goods102/buyLimitNum"), ElementsAre("0/5")) << "the new shelf";
+}
+
+TEST_F(ShopUITest, ARemovedShopLeavesTheTabs) {
+    EnterMarket();
+    Tap("Factor");
+    Settle();
+    EXPECT_EQ(mgr()->CurrentShopID(), CardPointShop);
+    gate.Push(IShopClient::RemoveShop, CardPointShop);
+    Settle();
+    EXPECT_EQ(mgr()->CurrentShopID(), Market);
+    EXPECT_FALSE(CanTap("Factor"));
+}
+
+TEST_F(ShopUITest, DiamondsArePricedByTheStoreAndBoughtThroughATrade) {
+    EnterGame();
+    const auto pay = GetPlayerLogic<pay::IPayClientLogic>();
+    std::vector<ShopItemData> clicked;
+    pay->EClickShopItem.Add(login, [&](const ShopItemData& item) { clicked.push_back(item); });
+    Tap("MainUI/Shop");
+    Tap("Tab1");
+    Settle();
+    EXPECT_TRUE(IsShown("Goods301/doubleObj"));
+    EXPECT_EQ(TextOf("Goods301/diamondCount"), "60");
+    EXPECT_EQ(TextOf("Goods301/giveTxt"), "+60 bonus");
+    EXPECT_EQ(TextOf("Goods301/textCost"), "6");
+    EXPECT_FALSE(IsShown("Goods303")) << "the store did not price it";
+    Screenshot("ShopUI.Diamonds");
+
+    Tap("Goods301");
+    Settle();
+    const Guid goods = GuidOf(*Kept(Product7));
+    ASSERT_EQ(gate.CountOf(IShopServer::StartTrade), 1);
+    const auto [upData] = gate.CallsOf(IShopServer::StartTrade)[0];
+    EXPECT_EQ(upData->itemGuid, goods);
+    EXPECT_EQ(upData->currencyCode.str(), "PC");
+    EXPECT_EQ(upData->shopPlatID, 1);
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].payTableId, 7);
+    EXPECT_EQ(clicked[0].shopId, goods);
+    EXPECT_EQ(clicked[0].thirdId, "com.game.diamond60");
+    EXPECT_EQ(clicked[0].currencyType, "PC");
+    EXPECT_EQ(clicked[0].payMoney, Decimal(6));
+    const auto payShop = pay_shop::PayShopClientLogic::singleton();
+    SetClock(clock.LocalNow().AddSeconds(301)); // the simulated store delivers after its delay
+    Settle();
+    EXPECT_EQ(payShop->data()->sumDiamond, 60);
+    EXPECT_EQ(TextOf("Goods301/giveTxt"), "+6 bonus");
+    EXPECT_FALSE(IsShown("Goods301/doubleObj"));
+}
+
+TEST_F(ShopUITest, AFailedPaymentEndsTheTrade) {
+    EnterGame();
+    Tap("MainUI/Shop");
+    Tap("Tab1");
+    Settle();
+    Tap("Goods301");
+    Settle();
+    logic()->PayCallBack(false);
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IShopServer::EndTrade), ElementsAre(std::tuple(GuidOf(*Kept(Product7)))));
+}
+
+TEST_F(ShopUITest, TheDiamondPlusOpensTheRecharge) {
+    EnterGame();
+    Tap("MainUI/zuanShiItem/Buy");
+    Settle();
+    ASSERT_TRUE(IsOpen(ShopUIName));
+    EXPECT_EQ(mgr()->CurrentShopID(), DiamondShop);
+    EXPECT_TRUE(IsShown("rechargeRoot"));
+}
+
+TEST_F(ShopUITest, TheGoldPlusSellsGoldInTheBuyWindow) {
+    EnterGame();
+    Tap("MainUI/goldItem/Buy");
+    Settle();
+    ASSERT_TRUE(IsOpen(ItemGridBuyTipName));
+    EXPECT_FALSE(IsShown("ItemGridBuyTip/countSelect"));
+    Screenshot("ItemGridBuyTip.Gold");
+    Tap("ItemGridBuyTip/btnConfirm");
+    Settle();
+    EXPECT_EQ(gate.CountOf(money::IMoneyServer::BuyMoneyForCost), 1);
 }
 
 } // namespace

@@ -273,15 +273,18 @@ void ShopToggle::OnValueChanged(bool on) {
         }
         if (group)
             group->SetCurrent(this);
-        if (!actived) {
+        // The entry may have made the shop current before its tab came on; its first selection counts as opening.
+        const bool firstSelection = !actived;
+        if (firstSelection) {
             Init();
             actived = true;
         }
-        if (Mgr()->CurrentShopID() != ShopID) {
+        const bool changed = Mgr()->CurrentShopID() != ShopID;
+        if (changed)
             Mgr()->CurrentShopID(ShopID);
+        if (changed || firstSelection)
             if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
                 logic->CheckSyncOpen(ShopID);
-        }
         EndNew();
     }
     if (aToggle)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "records/privilege/PrivilegeData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The player's privileges. A privilege given as a reward starts now, or lengthens the one that runs.
+class PrivilegeAnswers final : public Answers {
+public:
+    explicit PrivilegeAnswers(GameServer& server);
+
+    /// The whole second of the game's clock.
+    static int Now();
+    void Give(int privilegeId);
+
+    const Ref<privilege::PrivilegePublicDatas> db;
+};
+
+} // namespace game::standin
