@@ -7,6 +7,13 @@ namespace game::standin {
 
 using namespace hero_comment;
 
+namespace {
+
+/// The sample portraits.
+constexpr int FirstHead = 27;
+
+} // namespace
+
 HeroCommentAnswers::HeroCommentAnswers(GameServer& server) : Answers(server) {
     gate.On(IHeroCommentServer::GetComment, [](int hero) { return CommentsOn(hero); });
 }
@@ -34,7 +41,7 @@ Ref<HeroCommentResultData> HeroCommentAnswers::CommentsOn(int heroId) {
         comment->noLikeCount = sample.dislikes;
         comment->level = sample.level;
         comment->name = sample.name;
-        comment->head = n;
+        comment->head = FirstHead + n;
     }
     result->hotComments.Add(result->list[0]->plyGuid);
     return result;

@@ -6,6 +6,8 @@ namespace game::hero_comment {
 
 class HeroCommentClientPlugin final : public FeaturePlugin {
 public:
+    static void DeclareClasses();
+
     Task<> Create() override;
 };
 

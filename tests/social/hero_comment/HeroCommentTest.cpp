@@ -1,6 +1,10 @@
+#include "engine/assets/Assets.h"
 #include "records/hero_comment/Remote.h"
 #include "social/hero_comment/HeroCommentClientLogic.h"
+#include "social/hero_comment/ui/HeroCommentUIItem.h"
+#include "standin/hero_comment/HeroCommentAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +63,34 @@ TEST_F(HeroCommentTest, AFailedOrUnansweredFetchDeliversOnlyTheEmptying) {
     Settle();
     EXPECT_EQ(deliveries.size(), 2);
     EXPECT_TRUE(HeroCommentClientLogic::singleton()->db->commentHeroIdList.IsEmpty());
+}
+
+TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
+    EnterGame();
+    Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop">
+        <Node id="rows" rect="0 0 620 440"><ColumnLayout spacing="8"/></Node></Use></Node>)");
+    UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
+    const Ref<View> host = Open("Host");
+    const List<Ref<HeroCommentItemData>> comments = standin::HeroCommentAnswers::CommentsOn(7)->list;
+    List<Ref<HeroCommentUIItem>> rows;
+    for (const Ref<HeroCommentItemData>& comment : comments) {
+        rows.Add(host->AddWidget<HeroCommentUIItem>(HeroCommentUIItem::Path, NodeAt("Host/rows")));
+        rows.Last()->SetData(Value(comment), rows.Count() - 1);
+    }
+    Step(3);
+    Screenshot("HeroCommentUIItem");
+    EXPECT_THAT(TextsOf("Host/rows/name"), ElementsAre("Aster", "Briar", "Cobalt"));
+    EXPECT_THAT(TextsOf("Host/rows/likes"), ElementsAre("128", "40", "5"));
+    EXPECT_THAT(TextsOf("Host/rows/level"), ElementsAre("42", "17", "8"));
+    EXPECT_EQ(TextsOf("Host/rows/text")[1], "Carried me through the tower once her mark was up.");
+
+    const auto changed = New<HeroCommentItemData>(*comments[1]);
+    changed->likeCount = 41;
+    HeroCommentClientLogic::singleton()->RefreshOneCommentEvent.Raise(changed);
+    EXPECT_THAT(TextsOf("Host/rows/likes"), ElementsAre("128", "41", "5"));
+
+    rows[2]->SetData(Value(5), 2);
+    EXPECT_FALSE(rows[2]->Comment());
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "social/hero_comment/ui/HeroCommentUIItem.h"
+
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "social/hero_comment/HeroCommentClientLogic.h"
+
+namespace game::hero_comment {
+
+void HeroCommentUIItem::Describe(Class<HeroCommentUIItem>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&HeroCommentUIItem::levelText>();
+    c.Field<&HeroCommentUIItem::nameText>();
+    c.Field<&HeroCommentUIItem::likeNumText>();
+    c.Field<&HeroCommentUIItem::unlikeNumText>();
+    c.Field<&HeroCommentUIItem::commentText>();
+    c.Field<&HeroCommentUIItem::headImage>();
+}
+
+void HeroCommentUIItem::OnEnable() {
+    if (const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton())
+        logic->RefreshOneCommentEvent.Add<&HeroCommentUIItem::RefreshOne>(this);
+}
+
+void HeroCommentUIItem::OnDisable() {
+    if (const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton())
+        logic->RefreshOneCommentEvent.RemoveAll(this);
+}
+
+void HeroCommentUIItem::SetData(const Value& data, int index) {
+    Init(data.GetOr<Ref<HeroCommentItemData>>());
+}
+
+void HeroCommentUIItem::Init(const Ref<HeroCommentItemData>& data) {
+    heroCommentItemData = data;
+    if (!data)
+        return;
+    SetText(levelText, data->level);
+    SetText(nameText, data->name.str());
+    SetText(likeNumText, data->likeCount);
+    SetText(unlikeNumText, data->noLikeCount);
+    SetText(commentText, data->comment.str());
+    if (headImage) {
+        ClearChildren(headImage);
+        const auto author = New<PlayerInfo>();
+        author->guid = data->plyGuid;
+        author->app_id = data->app_id;
+        author->name = data->name;
+        author->level = data->level;
+        author->HeadImgID = data->head;
+        if (const auto portrait = profile::PlayerUserClientPlugin::CreatePlayerIcon(headImage, author))
+            portrait->SetClickCallback(nullptr);
+    }
+}
+
+void HeroCommentUIItem::RefreshOne(const Ref<HeroCommentItemData>& data) {
+    if (data && heroCommentItemData && data->id == heroCommentItemData->id)
+        Init(data);
+}
+
+} // namespace game::hero_comment
