@@ -68,6 +68,8 @@ TEST_F(FriendUITest, MyFriendsAreListedOnlineFirstWithTheirAbsence) {
                 ElementsAre("Online", "Offline for 1 d", "Offline for 10 d", "Offline for 10 d"));
     EXPECT_THAT(TextsOf("myFriends/FriendItemUI/server"), ElementsAre("Lowmere", "Lowmere", "Lowmere", "test"));
     EXPECT_EQ(TextOf("myFriendsCount"), "4/50");
+    EXPECT_EQ(TextOf("FriendMainUI/title"), "Friends");
+    EXPECT_THAT(TextsOf("FriendMainUI/MoneyItemRoot"), ElementsAre("120", "86400", "1550"));
     EXPECT_FALSE(IsShown("FriendItemUI/Chat"));
 }
 
