@@ -47,10 +47,7 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         mate->teamType = profile::ELastTeamType::Underground_City;
     }
 
-    gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) {
-        const Ref<PlayerInfo> player = players.Get(guid);
-        return player ? PlayerInfoState{player, online.Get(guid)} : PlayerInfoState{};
-    });
+    gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
     gate.On(IFriendServerForClient::QueryPlayer, [this](const std::string& name) {
         List<PlayerInfoState> found;
         for (const auto& [guid, player] : players)
@@ -163,6 +160,11 @@ Ref<PlayerInfo> FriendAnswers::Player(const std::string& name) const {
 PlayerInfoState FriendAnswers::State(const std::string& name) const {
     const Ref<PlayerInfo> player = Player(name);
     return {player, online.Get(player->guid)};
+}
+
+PlayerInfoState FriendAnswers::StateOf(Guid guid) const {
+    const Ref<PlayerInfo> player = players.Get(guid);
+    return player ? PlayerInfoState{player, online.Get(guid)} : PlayerInfoState{};
 }
 
 void FriendAnswers::Befriend(ObjectNetGuid player) {

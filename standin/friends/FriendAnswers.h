@@ -19,6 +19,8 @@ public:
     /// By name; throws for a name that is not a sample.
     Ref<PlayerInfo> Player(const std::string& name) const;
     PlayerInfoState State(const std::string& name) const;
+    /// Of any player, a stranger's without a record.
+    PlayerInfoState StateOf(Guid guid) const;
     ObjectNetGuid NetId(const std::string& name) const { return Player(name)->netID(); }
     /// Adds a sample player on that server, online or away since that time.
     Ref<PlayerInfo> AddPlayer(const std::string& name, int appId, bool online, DateTime lastOffline);

@@ -73,6 +73,30 @@ TEST_F(FriendUITest, MyFriendsAreListedOnlineFirstWithTheirAbsence) {
     EXPECT_FALSE(IsShown("FriendItemUI/Chat"));
 }
 
+/// Answers once the test lets it.
+Task<PlayerInfoState> Later(Task<> release, PlayerInfoState answer) {
+    co_await release;
+    co_return answer;
+}
+
+TEST_F(FriendUITest, ALaterLoadSupersedesAnEarlierOneAndNoPlayerIsShownTwice) {
+    Enter();
+    const TaskSource<> release;
+    gate.On(IGameServerForPublic::FindOrLoadPlayerState,
+            [&](Guid guid) { return Later(release.task(), answers->StateOf(guid)); });
+    OpenFriends();
+    gate.Push(IFriendClient::NotifyAddFriendToFriendList, NetOf("Dune"));
+    Settle();
+    Tap("TabFriends");
+    EXPECT_TRUE(TextsOf("myFriends/FriendItemUI/name").empty());
+    release.SetResult();
+    Settle();
+    Step(2);
+    // The new friend's own row came first; the load that the second tap started skips it.
+    EXPECT_THAT(TextsOf("myFriends/FriendItemUI/name"), ElementsAre("Dune", "Aster", "Briar", "Cobalt"));
+    EXPECT_EQ(TextOf("myFriendsCount"), "4/50");
+}
+
 TEST_F(FriendUITest, PointsAreSentAndCollectedWithinTheDay) {
     answers->state->receiveDegreeList.Add(GuidOf("Briar"), true);
     answers->state->receiveDegreeList.Add(GuidOf("Cobalt"), true);
