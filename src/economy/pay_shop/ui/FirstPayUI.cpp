@@ -30,8 +30,7 @@ void FirstPayUI::Describe(Class<FirstPayUI>& c) {
     c.Method<&FirstPayUI::FetchFirstPayReward>();
 }
 
-void FirstPayUI::OnCreate() {
-    View::OnCreate();
+void FirstPayUI::CreateImp() {
     InitUI();
 }
 

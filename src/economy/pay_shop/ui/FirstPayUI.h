@@ -21,7 +21,7 @@ public:
     Ref<Label> heroName;
 
 protected:
-    void OnCreate() override;
+    void CreateImp() override;
 
 private:
     void InitUI();

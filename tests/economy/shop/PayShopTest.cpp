@@ -1,0 +1,87 @@
+#include "economy/pay_shop/PayShopClientLogic.h"
+#include "economy/pay_shop/api/IPayShopClientLogic.h"
+#include "records/pay_shop/Remote.h"
+#include "social/guide/api/GuideManager.h"
+#include "social/guide/api/GuideNode.h"
+#include "standin/pay_shop/PayShopAnswers.h"
+#include "tests/economy/shop/ShopTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::pay_shop {
+namespace {
+
+using shop::ElementsAre;
+
+class PayShopTest : public shop::ShopTest {
+protected:
+    static Ref<PayShopClientLogic> payShop() { return PayShopClientLogic::singleton(); }
+};
+
+TEST_F(PayShopTest, ANewPlayerIsInvitedToTheDiamondsAndAPayerTakesTheGift) {
+    EnterGame();
+    ASSERT_TRUE(IsShown("MainUI/FirstPayBtn"));
+    Tap("MainUI/FirstPayBtn");
+    Settle();
+    ASSERT_TRUE(IsOpen(FirstPayName));
+    EXPECT_THAT(TextsOf("UIActivityFirstRecharge/RewardRoot"), ElementsAre("100", "20000", "2"));
+    EXPECT_TRUE(IsShown("UIActivityFirstRecharge/PayBtn"));
+    EXPECT_FALSE(IsShown("UIActivityFirstRecharge/FetchRewardBtn"));
+    Screenshot("FirstPay");
+    Tap("UIActivityFirstRecharge/PayBtn");
+    Settle();
+    EXPECT_FALSE(IsOpen(FirstPayName));
+    ASSERT_TRUE(IsOpen(shop::ShopUIName));
+    EXPECT_EQ(mgr()->CurrentShopID(), shop::DiamondShop);
+    UIMgr::singleton()->Close(shop::ShopUIName);
+
+    server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
+    gate.Push(IPayShopClient::SetPayMoney, Decimal(6));
+    Settle();
+    payShop()->ShowFirstPay();
+    Settle();
+    ASSERT_TRUE(IsShown("UIActivityFirstRecharge/FetchRewardBtn"));
+    Tap("UIActivityFirstRecharge/FetchRewardBtn");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IPayShopServer::FetchFirstPayReward), 1);
+    EXPECT_FALSE(IsOpen(FirstPayName));
+    EXPECT_FALSE(IsShown("MainUI/FirstPayBtn"));
+    EXPECT_FALSE(Await(payShop()->FetchFirstPay())) << "the gift is taken once";
+    EXPECT_EQ(gate.CountOf(IPayShopServer::FetchFirstPayReward), 1);
+    payShop()->ShowFirstPay();
+    Settle();
+    EXPECT_FALSE(IsOpen(FirstPayName));
+}
+
+TEST_F(PayShopTest, TheGuideStepsEndOffersTheGiftOnceAtTheHub) {
+    EnterGame();
+    const Ref<guide::GuideNode> step = guide::GuideManager::singleton()->GetGuide(16, 0);
+    ASSERT_TRUE(step && step->endAction);
+    step->endAction();
+    Open(shop::ShopUIName);
+    Settle();
+    EXPECT_FALSE(IsOpen(FirstPayName));
+    UIMgr::singleton()->Close(shop::ShopUIName);
+    Settle();
+    EXPECT_TRUE(IsOpen(FirstPayName));
+    UIMgr::singleton()->Close(FirstPayName);
+    Open(shop::ShopUIName);
+    UIMgr::singleton()->Close(shop::ShopUIName);
+    Settle();
+    EXPECT_FALSE(IsOpen(FirstPayName)) << "once";
+}
+
+TEST_F(PayShopTest, ANewPayVersionMakesEveryProductFirstAgain) {
+    EnterGame();
+    server.Get<standin::PayShopAnswers>()->db->buyList.Add(7);
+    Relogin();
+    EnterGame();
+    EXPECT_FALSE(payShop()->IsFirst(7));
+    EXPECT_EQ(payShop()->GetExtDiamo(7), 6);
+    gate.Push(IPayShopClient::SetPayVersion, 2);
+    Settle();
+    EXPECT_TRUE(payShop()->IsFirst(7));
+    EXPECT_EQ(payShop()->GetExtDiamo(7), 60);
+}
+
+} // namespace
+} // namespace game::pay_shop
