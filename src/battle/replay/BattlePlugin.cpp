@@ -5,6 +5,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/rules/BattlePublic.h"
+#include "battle/stage/StageClasses.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/IPlugin.h"
 #include "ui/scenes/SceneMgr.h"
@@ -17,6 +18,7 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 
 void BattlePlugin::DeclareClasses() {
     RegisterClasses<PlaceFightManager, ShowRaidEntry>();
+    stage::RegisterStageClasses();
 }
 
 Task<> BattlePlugin::Create() {
