@@ -3,6 +3,7 @@
 #include "economy/profile/widgets/PlayerUserUI.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/input/Autopilot.h"
 #include "tests/economy/profile/ProfileTest.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
@@ -151,10 +152,10 @@ TEST_F(PlayerWidgetsTest, AnOpenOfflineReportHoldsTheBannerBack) {
 
 TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
     EnterWithHost();
-    Offer(1);
-    Offer(2, false);
-    Offer(5);
-    Offer(5);
+    // The profile (1) and the friend list (2, 3, 5) register theirs as they load, and the first of an id holds.
+    Offer(4, false);
+    Offer(10);
+    Offer(10);
     Offer(7);
     Factory::CreatePlayerIcon(Slot("own", {}), me());
     Factory::CreatePlayerIcon(Slot("left", {-590, 310}), Stranger());
@@ -179,9 +180,12 @@ TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
     menu = ScreenRectOf(*NodeAt("objPop"));
     EXPECT_NEAR(menu.max().x, ScreenRectOf(*NodeAt("Host/right")).min().x, 0.1);
     EXPECT_NEAR(menu.min().y, 0, 0.1);
-    EXPECT_THAT(TextsOf("actionRoot"), ElementsAre("View profile", "Block"));
-    Tap("actionRoot/Danger");
-    EXPECT_THAT(done, ElementsAre("5 Corin Ash"));
+    EXPECT_THAT(TextsOf("actionRoot"), ElementsAre("View profile", "Add friend", "Block", "Invite to guild"));
+    const std::optional<Vector2> invite = autopilot::TapPoint(autopilot::FindAll("actionRoot/Normal").Last());
+    ASSERT_TRUE(invite);
+    TapAt(*invite);
+    Step(2);
+    EXPECT_THAT(done, ElementsAre("10 Corin Ash"));
 
     Tap("Host/robot/imgPhoto");
     EXPECT_FALSE(IsShown("PlayerUserMenu"));
