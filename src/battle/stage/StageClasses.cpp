@@ -6,6 +6,7 @@
 #include "battle/stage/effects/BulletObj.h"
 #include "battle/stage/effects/ConnectEffect.h"
 #include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectParts.h"
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"

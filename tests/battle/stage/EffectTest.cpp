@@ -2,6 +2,7 @@
 #include "battle/stage/effects/ConnectEffect.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/effects/EffectParts.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "engine/render/LineRenderer.h"
@@ -182,6 +183,32 @@ TEST_F(EffectTest, ABeamHitsOnArrivalThenEveryIntervalAndSkipsItsLastHitWhenCut)
     List<Vector3> points;
     CollectLinPos(points, {}, {8, 0, 0}, 4, 1);
     EXPECT_EQ(points.Count(), 8);
+}
+
+TEST_F(EffectTest, EffectPartsShowNodesAndTintFightersAfterTheirDelays) {
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    Step();
+    const Ref<EffectController> effect = effects->CreatEffect(1, hero->node(), hero);
+    const Ref<Node> holder = effect->node();
+    const Ref<Node> a = Node::Create("a", holder);
+    const Ref<Node> b = Node::Create("b", holder);
+    a->SetActive(false);
+    b->SetActive(false);
+    const Ref<EffectPlayDelay> delay = holder->Add<EffectPlayDelay>();
+    delay->gos = {a, b};
+    delay->delaytime = {0.1f, 0.3f, 0.5f}; // the extra delay is ignored
+    const Ref<EffectRoleDelay> tint = holder->Add<EffectRoleDelay>();
+    tint->m_colorInfo.Add({TargetType::My, RoleColorType::EffectColor, Color::Red, 0});
+    StepSeconds(0.2);
+    EXPECT_TRUE(a->active());
+    EXPECT_FALSE(b->active());
+    hero->Excute(0.01f);
+    EXPECT_EQ(hero->colorCtrls->Value(), Color::Red);
+    StepSeconds(0.2);
+    EXPECT_TRUE(b->active());
+    holder->DestroyNow();
+    hero->Excute(0.01f);
+    EXPECT_EQ(hero->colorCtrls->Value(), Color::White); // the tint goes with the effect
 }
 
 } // namespace

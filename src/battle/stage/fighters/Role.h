@@ -12,6 +12,7 @@
 
 #include "base/Callback.h"
 #include "base/Dict.h"
+#include "base/Enum.h"
 #include "battle/stage/Bezier.h"
 #include "battle/stage/StageObject.h"
 #include "battle/stage/fighters/ColorCtrlSet.h"
@@ -39,11 +40,13 @@ namespace game::stage {
 
 class RoleShaders;
 
+GAME_ENUM(RoleColorType, EffectAlpha = 0, EffectColor = 1, AnimColor = 2, ImpactColor = 3, SoulColor = 4);
+
 class Role : public StageObject {
 public:
     static void Describe(Class<Role>& c);
 
-    enum class RoleColorType { EffectAlpha = 0, EffectColor = 1, AnimColor = 2, ImpactColor = 3, SoulColor = 4 };
+    using RoleColorType = stage::RoleColorType;
     enum class RoleActiveType { AlphaActive = 0 };
 
     Role();
