@@ -25,7 +25,7 @@ TEST_F(EntryTest, AnEmptyRecordStandsBothCampsAndEndsTwoSecondsAfterTheRecordedV
     EXPECT_EQ(At(10)->motion().direction, (Vector3{-1, 0, 0}));
 
     StepUntil([] { return !field()->aiDoing(); });
-    EXPECT_EQ(At(1)->motion().action, "wining"); // after "win", which has no clip here
+    EXPECT_EQ(At(1)->motion().action, "win");
     EXPECT_EQ(overs, 0);
     StepSeconds(1.9);
     EXPECT_EQ(overs, 0);
@@ -49,7 +49,7 @@ TEST_F(EntryTest, ARoundMaxOverLetsCampTwoCheerWhileCampOneKeepsItsPose) {
     Enter(record);
     const std::string pose = At(1)->motion().action;
     StepUntil([] { return !field()->aiDoing(); });
-    EXPECT_EQ(At(10)->motion().action, "wining");
+    EXPECT_EQ(At(10)->motion().action, "win");
     EXPECT_EQ(At(1)->motion().action, pose);
     EXPECT_EQ(At(1)->GetProValue(ProType::HP_Current), 1000);
 }

@@ -5,6 +5,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "engine/scene/GameTime.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/scenes/SceneBase.h"

@@ -3,13 +3,18 @@
 #include "battle/replay/Values.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "engine/animation/AnimationClip.h"
 #include "framework/time/TimeMgr.h"
 #include "records/battle/impact/InstantImpacts.h"
 #include "records/battle/record/PlaceRoleData.h"
 #include "records/battle/skill/SkillData.h"
+#include "resources/_ResourceMgr.h"
 #include "resources/audio/AudioManager.h"
+#include "resources/sets/ResourceSet.h"
+#include "tables/TableMgr.h"
 #include "tables/rows/battle/monster_ITEM.h"
 #include "tables/rows/heroes/hero_ITEM.h"
+#include "tables/rows/heroes/model_ITEM.h"
 
 namespace game::replay {
 namespace {
@@ -18,6 +23,29 @@ using battle::SkillLocate;
 using battle::StateType;
 
 constexpr int MaxFrom = 5;
+
+std::string PrefabOf(int modelId) {
+    const Ref<model_ITEM> row = TableMgr::singleton()->_Model->GetItemByID(modelId);
+    return row ? row->prefabName : std::string();
+}
+
+/// The lengths of a model's clips, as its files give them; 0 for a clip it lacks.
+std::function<float(const std::string&)> ClipLengths(const Ref<PlaceFightManager>& field, std::string prefab) {
+    return [field = Weak<PlaceFightManager>(field), prefab = std::move(prefab),
+            known = std::make_shared<Dict<std::string, float>>()](const std::string& action) {
+        if (const float* length = known->Find(action))
+            return *length;
+        const std::string path = "Character/Models/" + prefab + "/Animations/" + action;
+        const Ref<PlaceFightManager> owner = field.Lock();
+        const Ref<_ResourceMgr> resources = _ResourceMgr::singleton();
+        float length = 0;
+        if (owner && resources && !prefab.empty() && resources->Exists(path))
+            if (const Ref<AnimationClip> clip = As<AnimationClip>(owner->resources()->AddResource(path)))
+                length = clip->length;
+        known->Set(action, length);
+        return length;
+    };
+}
 
 int Bit(StateType state) {
     return static_cast<int>(state);
@@ -40,6 +68,7 @@ PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int object
     _camp = rData ? rData->camp : 0;
     roleSkill = New<battle::RoleSkill>(false, this, this);
     roleSkill->nowRound = startRound;
+    _motion.clipLength = ClipLengths(field, PrefabOf(hero ? hero->model : monster ? monster->model : 0));
     if (roleType == battle::RoleType::Player && hero) {
         _startCardId = hero->id;
         SetHeroSkill(*hero, true);

@@ -78,8 +78,8 @@ Ref<PlaceRoleAIData> PlaceAIManager::RemoveRoleAIData(const Ref<PlaceRoleAIData>
     if (removed->IsCover && slot >= 1 && slot <= 3 && !table.ContainsKey(slot) &&
         !(battlefield && battlefield->GetReadyAddRole(slot, camp)))
         for (const int behind : {slot + 3, slot + 6})
-            if (const Ref<PlaceRoleAIData>* back = table.Find(behind); back && !(*back)->IsDead()) {
-                ChangeRoleAIIndex(*back, slot);
+            if (const Ref<PlaceRoleAIData> back = Living(behind, camp); back && !back->IsDead()) {
+                ChangeRoleAIIndex(back, slot);
                 bodySlot = behind;
                 break;
             }
