@@ -22,6 +22,8 @@ constexpr int JustOffline = 3803;
 constexpr int OnlineText = 3804;
 constexpr int AskUnblock = 2623;
 constexpr int UnblockedTip = 2624;
+constexpr Color OnlineColor = Color::FromBytes(0x7f, 0xe5, 0x8a);
+constexpr Color AwayColor = Color::FromBytes(0xaa, 0xb4, 0xd4);
 
 Ref<FriendLogic> Logic() {
     return FriendLogic::singleton();
@@ -92,9 +94,10 @@ void FriendItemUI::SetServer(const std::string& server) {
 void FriendItemUI::RefreshOnlineState() {
     if (!onlineState || !mRefPlayer || !mRefPlayer->playerInfo.info)
         return;
-    SetText(onlineState, mRefPlayer->playerInfo.isOnLine
-                             ? ClientText(OnlineText)
-                             : formatTimeString(mRefPlayer->playerInfo.info->lastOffLineTime));
+    const bool online = mRefPlayer->playerInfo.isOnLine;
+    SetText(onlineState,
+            online ? ClientText(OnlineText) : formatTimeString(mRefPlayer->playerInfo.info->lastOffLineTime));
+    SetColor(onlineState, online ? OnlineColor : AwayColor);
 }
 
 std::string FriendItemUI::formatTimeString(DateTime time) {
