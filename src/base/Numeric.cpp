@@ -15,7 +15,10 @@ double RoundAt(double value, int decimals, Round round) {
         return round(value);
     if (decimals < 0 || decimals > 15)
         Throw(ErrorKind::Argument, "rounding takes 0 to 15 decimals");
-    const double factor = std::pow(10.0, decimals);
+    // The same numbers as std::pow(10.0, decimals), which costs more than the rounding.
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double factor = powers[decimals];
     return std::abs(value) < 1e16 ? round(value * factor) / factor : value;
 }
 

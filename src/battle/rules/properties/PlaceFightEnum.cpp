@@ -7,6 +7,8 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/texts/StringTable.h"
 
+#include <array>
+
 namespace game::battle::PlaceFightEnum {
 namespace {
 
@@ -51,6 +53,14 @@ constexpr ProType scalePro[] = {Crit,
                                 Fire_D,
                                 Dark_D};
 
+/// Whether each value of ProType is a percentage: the sums of heroes' attributes ask this very often.
+constexpr auto scaleProFlags = [] {
+    std::array<bool, 128> flags{};
+    for (const ProType pt : scalePro)
+        flags[static_cast<size_t>(pt)] = true;
+    return flags;
+}();
+
 /// The id of the client text that names the property.
 int proMsgKey(ProType p) {
     return p == HP_Current ? 2001 : p == MP_Current ? 2013 : 2000 + ToNumber(p);
@@ -59,7 +69,8 @@ int proMsgKey(ProType p) {
 } // namespace
 
 bool GetScalePro(ProType pt) {
-    return std::ranges::find(scalePro, pt) != std::end(scalePro);
+    const auto index = static_cast<size_t>(pt);
+    return index < scaleProFlags.size() && scaleProFlags[index];
 }
 
 ProTypeInfo SplitProType(const PropertySet& dic) {
