@@ -12,7 +12,11 @@ namespace game::hero {
 
 void RegisterHeroConditionKinds();
 
-int HeroPublicPlugin::GetHeroTemplateQuality(int resID) {
+Ref<IHeroPublicPlugin> IHeroPublicPlugin::Find() {
+    return HeroPublicPlugin::singleton();
+}
+
+int HeroPublicPlugin::GetHeroTemplateQuality(int resID) const {
     if (const Ref<hero_ITEM> row = HeroTable::Find(resID))
         return row->rarity;
     MyLog::LogError("GetHeroTemplateQuality TableMgr.singleton._Hero item {0} = null", resID);

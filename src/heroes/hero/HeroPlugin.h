@@ -1,15 +1,15 @@
 #pragma once
 
+#include "heroes/hero/api/IHeroLogic.h"
 #include "shell/plugins/FeaturePlugin.h"
 
 namespace game::hero {
 
 /// What the server shares: the hero reward rules, the hero tables, the heart table, the hero items and the tuning
 /// values.
-class HeroPublicPlugin : public Singleton<HeroPublicPlugin, FeaturePlugin> {
+class HeroPublicPlugin : public Singleton<HeroPublicPlugin, FeaturePlugin>, public IHeroPublicPlugin {
 public:
-    /// The starting quality of a template; 3, after an error line, for an unknown one.
-    static int GetHeroTemplateQuality(int resID);
+    int GetHeroTemplateQuality(int resID) const override;
 
     Task<> ReadyResources() override;
     Task<> Create() override;

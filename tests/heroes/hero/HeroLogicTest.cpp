@@ -104,7 +104,8 @@ TEST_F(HeroLogicTest, AnswersQueriesAboutTemplatesAndTheBestTeam) {
     EXPECT_EQ(heroes()->GetQueryStrById(4), "Epic");
     EXPECT_EQ(heroes()->GetQueryStrById(6), "");
     log.ExpectError("HeroLogic GetQueryStrById query=6");
-    EXPECT_EQ(HeroPublicPlugin::GetHeroTemplateQuality(4242), 3);
+    EXPECT_EQ(IHeroPublicPlugin::Find()->GetHeroTemplateQuality(4242), 3);
+    EXPECT_EQ(IHeroPublicPlugin::Find()->GetHeroTemplateQuality(Corvin), 3);
     log.ExpectError("GetHeroTemplateQuality");
     EXPECT_THAT(heroes()->GetJobsByjobID(2), ElementsAre(3, 6));
     EXPECT_EQ(heroes()->GetJobsByjobID(5).Count(), 0);

@@ -40,6 +40,18 @@ using HeroAttributeChangedFunc = Event<eHeroChangeType, const Ref<IHeroPublic>&,
 /// A tab's badge count for a hero.
 using RedPointFunc = std::function<int(IHero& hero)>;
 
+/// What may be asked of the hero feature without a player.
+class IHeroPublicPlugin {
+public:
+    virtual ~IHeroPublicPlugin() = default;
+
+    /// Null while the hero feature is not in the game.
+    static Ref<IHeroPublicPlugin> Find();
+
+    /// The starting quality of a template; 3, after an error line, for an unknown one.
+    virtual int GetHeroTemplateQuality(int resID) const = 0;
+};
+
 /// What the server shares with the client.
 class IHeroPublicLogic {
 public:
