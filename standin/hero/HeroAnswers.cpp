@@ -67,20 +67,40 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
                                          reward.quality > 0 ? reward.quality : Cell("hero", reward.id, "rarity"));
         gate.Push(IHeroClient::AddHeroData, hero, true);
     });
-    gate.On(IHeroServer::UseExpCard, std::bind_front(&HeroAnswers::UseExpCard, this));
-    gate.On(IHeroServer::OneKeyUpLevel, std::bind_front(&HeroAnswers::OneKeyUpLevel, this));
-    gate.On(IHeroServer::HeroBreaktThrough, std::bind_front(&HeroAnswers::BreakThrough, this));
-    gate.On(IHeroServer::HeroAwaken, std::bind_front(&HeroAnswers::Awaken, this));
+    // The client asks only for what it may do, so every request is granted; one that cannot be carried out changes
+    // nothing. Tests refuse with gate.Answer.
+    gate.On(IHeroServer::UseExpCard, [this](Guid hero, int card, int num) {
+        UseExpCard(hero, card, num);
+        return true;
+    });
+    gate.On(IHeroServer::OneKeyUpLevel, [this](Guid hero) {
+        OneKeyUpLevel(hero);
+        return true;
+    });
+    gate.On(IHeroServer::HeroBreaktThrough, [this](Guid hero) {
+        BreakThrough(hero);
+        return true;
+    });
+    gate.On(IHeroServer::HeroAwaken, [this](Guid hero) {
+        Awaken(hero);
+        return true;
+    });
     gate.On(IHeroServer::SummonHero, std::bind_front(&HeroAnswers::Summon, this));
-    gate.On(IHeroServer::GetRelationReward, std::bind_front(&HeroAnswers::ClaimRelationReward, this));
-    gate.On(IHeroServer::LookCard, [this](int heroID) { return newHeros.Remove(heroID); });
+    gate.On(IHeroServer::GetRelationReward, [this](int hero, int stage) {
+        ClaimRelationReward(hero, stage);
+        return true;
+    });
+    gate.On(IHeroServer::LookCard, [this](int heroID) {
+        newHeros.Remove(heroID);
+        return true;
+    });
     gate.On(IHeroServer::AddExp, [this](int heroID, int exp) {
         const Ref<DBHeroData> hero = Find(heroID);
         if (hero) {
             AddExp(*hero, exp);
             PushLevel(*hero);
         }
-        return hero != nullptr;
+        return true;
     });
     gate.On(IHeroServer::ConvertAwakenItem, [](Guid, int, int) { return true; });
     gate.On(IHeroServer::SumonAllHeros, [] { return true; });

@@ -141,7 +141,12 @@ TEST_F(HeroGrowthTest, ARelationRewardIsListedOnceAndARefusalIsNoClaim) {
     EXPECT_TRUE(claimed);
     heroes()->GetRelationReward(Corvin, 2);
     Settle();
-    EXPECT_FALSE(claimed) << "the stand-in refuses a second claim";
+    EXPECT_THAT(HeroOf(Corvin)->dbHero()->getRelationRewardList, ElementsAre(2)) << "listed once";
+
+    gate.Answer(IHeroServer::GetRelationReward, false);
+    heroes()->GetRelationReward(Corvin, 3);
+    Settle();
+    EXPECT_FALSE(claimed);
     EXPECT_THAT(HeroOf(Corvin)->dbHero()->getRelationRewardList, ElementsAre(2));
 }
 
