@@ -4,6 +4,7 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
+#include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/server/GameServer.h"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,7 @@ struct Options {
     std::string version;
     bool gm = false;
     bool newPlayer = false;
+    bool paid = false;
 };
 
 std::atomic<bool> stopAsked;
@@ -40,6 +42,8 @@ void Serve(const Options& options) {
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     if (options.newPlayer)
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
+    if (options.paid)
+        server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
     CLI::Option* version = app.add_option("--res-version", options.version, "The version in it that clients download");
     app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
     app.add_flag("--new-player", options.newPlayer, "Starts the player at the first step of the first guide");
+    app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     CLI11_PARSE(app, argc, argv);

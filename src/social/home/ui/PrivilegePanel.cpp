@@ -1,5 +1,6 @@
 #include "social/home/ui/PrivilegePanel.h"
 
+#include "base/Format.h"
 #include "economy/money/api/MoneyGridTip.h"
 #include "economy/shop/api/IShopClientLogic.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
@@ -59,6 +60,7 @@ void PrivilegeMsgUI::OnEnable() {
         const Ref<PrivilegeItemAtMainUI> row = made->Get<PrivilegeItemAtMainUI>();
         if (!row)
             return MyLog::LogError("UI/MainScene/PrivilegeItemAtMainUI not have script");
+        made->SetName(Format("Privilege{0}", res.privilegeID)); // for the plays
         row->SetData(res);
         row->OnGoBuy.Add<&PrivilegeMsgUI::OnGoBuy>(this);
     }
