@@ -105,7 +105,10 @@ TEST_F(SorvelTest, DescribesTheDeviceWithItsOwnIds) {
 
 TEST_F(SorvelTest, RegistersTheRoleAndThePushToken) {
     EnterOn(Sorvel);
+    // The pay shop asks the store for its products' prices as it loads.
     EXPECT_THAT(host->TakeCalls(), ElementsAre("LoginSDKMainMgr.GetSdk()", "GetSdk.GetRemotePushToken()",
+                                               "GetSdk.FetchProducts(currentActivity,{\"productList\":"
+                                               "[\"com.game.diamond60\",\"com.game.diamond300\"]})",
                                                "ServerRoleInfo.getServerRoleInfo(111,Traveller,1,Dawn,30)",
                                                "GetSdk.AddServerDistrictRole(currentActivity,getServerRoleInfo)",
                                                "GetSdk.SetTopic(everyone)", "GetSdk.SetTopic(server_1)"));
@@ -169,6 +172,8 @@ TEST_F(SorvelTest, BuysThroughTheStore) {
         EXPECT_FALSE(CommMaskUIMgr::singleton()->IsOpen());
     }
     log.ExpectError("SdkCallBack param=1");
+    // The order is the test's own, of no shop item, so the shop cannot end a trade for it.
+    log.ExpectError("EndTrade item guid is Empty");
     EXPECT_THAT(outcomes, ElementsAre(true, false));
 
     Receive("OpenPayMask"); // and the store never answers

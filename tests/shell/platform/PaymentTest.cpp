@@ -51,6 +51,8 @@ TEST_F(PaymentTest, APcPurchaseReachesThePayServiceAfterItsDelay) {
               R"("currencyType":null,"otherInfo":null,"thirdProductId":null,"shopTempId":0})");
     const auto isVerify = [](const auto& received) { return received.call->Is(IPayService::PayVerify); };
     EXPECT_EQ(gate.calls.Find(isVerify).appId, standin::PayAnswers::ServiceAppId);
+    // The order is the test's own, of no pay-shop row, so the pay shop has nothing to deliver.
+    log.ExpectError("PaySuccessCabllback shopTemp==null");
 }
 
 TEST_F(PaymentTest, AClosedStoreSaysWhy) {
@@ -97,6 +99,7 @@ TEST_F(PaymentTest, AStoredOrderSurvivesARestartAndIsSentUntilItIsSettled) {
     Settle();
     EXPECT_TRUE(Stored().IsEmpty());
     EXPECT_FALSE(log.Saw(config().orderStoreKey));
+    log.ExpectError("PaySuccessCabllback shopTemp==null");
 }
 
 TEST_F(PaymentTest, TheStoredTextKeepsItsLayers) {
