@@ -2,6 +2,7 @@
 
 #include "economy/shop/ShopValues.h"
 #include "economy/shop/Tables.h"
+#include "heroes/hero/api/IHeroLogic.h"
 
 namespace game::shop {
 
@@ -27,9 +28,9 @@ Ref<IShopSTemplate> ShopPublicPlugin::GetShopSTemplate(Shop_Enum type, int id) c
     return shopItem_s_table::GetShopTable(type, id);
 }
 
-int ShopPublicPlugin::GetHeroTemplateQuality(int) {
-    // Until the heroes can be asked, every hero counts as of the middle rarity.
-    return UnknownQuality;
+int ShopPublicPlugin::GetHeroTemplateQuality(int resID) {
+    const Ref<hero::IHeroPublicPlugin> heroes = hero::IHeroPublicPlugin::Find();
+    return heroes ? heroes->GetHeroTemplateQuality(resID) : UnknownQuality;
 }
 
 Task<> ShopPublicPlugin::ReadyResources() {

@@ -157,7 +157,7 @@ TEST_F(ShopLogicTest, CardPointGoodsFollowTheirLadder) {
     ASSERT_TRUE(IsOpen("MessageBox"));
     EXPECT_EQ(MessageBoxMgr::singleton()->GetCurMessageBox()->GetResID(), 4814);
     EXPECT_EQ(TextOf("MessageBox/mMsg"),
-              "You have bought Sworn Sigil 10 times. From now on one Sworn Sigil x1 costs 8.");
+              "You have bought Wren Fragment 10 times. From now on one Wren Fragment x1 costs 8.");
     Tap("MessageBox/OK");
     Settle();
     EXPECT_FALSE(IsOpen("MessageBox")) << "shown once";
