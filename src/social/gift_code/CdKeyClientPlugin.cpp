@@ -10,13 +10,13 @@ void CdKeyClientPlugin::DeclareClasses() {
 }
 
 Task<> CdKeyClientPlugin::ReadyResources() {
+    co_await CdKeyPublicPlugin::ReadyResources();
     RegUI(UIConfig(CdKeyUIName, "UI/CdKey/CdKeyUI"));
-    return {};
 }
 
 Task<> CdKeyClientPlugin::Create() {
+    co_await CdKeyPublicPlugin::Create();
     RegTemplate<CdKeyClientLogic>(CdKeyClientLogicId);
-    return {};
 }
 
 } // namespace game::gift_code

@@ -4,7 +4,10 @@
 
 namespace game::gift_code {
 
-class CdKeyClientPlugin final : public FeaturePlugin {
+/// What every end of gift codes shares; its steps do nothing of their own.
+class CdKeyPublicPlugin : public Singleton<CdKeyPublicPlugin, FeaturePlugin> {};
+
+class CdKeyClientPlugin final : public CdKeyPublicPlugin {
 public:
     static void DeclareClasses();
 

@@ -10,8 +10,8 @@ void HeroCommentClientPlugin::DeclareClasses() {
 }
 
 Task<> HeroCommentClientPlugin::Create() {
+    co_await HeroCommentPublicPlugin::Create();
     RegTemplate<HeroCommentClientLogic>(HeroCommentClientLogicId);
-    return {};
 }
 
 } // namespace game::hero_comment

@@ -1,5 +1,6 @@
 #include "social/mail/MailClientPlugin.h"
 
+#include "framework/plugin/PluginMgr.h"
 #include "social/mail/MailLogic.h"
 #include "social/mail/Tables.h"
 #include "social/mail/ui/MailContentUI.h"
@@ -12,10 +13,14 @@ void MailClientPlugin::DeclareClasses() {
     RegisterClasses<MailUI, MailItemUI, MailContentUI, MailRewardFatchUI>();
 }
 
-Task<> MailClientPlugin::ReadyResources() {
+Task<> MailPublicPlugin::ReadyResources() {
     WillLoadPublic<MailTable>("mail");
     WillLoadLocalized<Mail_s_Table>("mail_s");
     return {};
+}
+
+void MailClientPlugin::RequestPlugin(PluginRequests& requests) {
+    requests.Add<MailPublicPlugin>();
 }
 
 Task<> MailClientPlugin::Create() {

@@ -2,6 +2,7 @@
 #include "framework/time/TimeMgr.h"
 #include "records/mail/Remote.h"
 #include "social/mail/MailLogic.h"
+#include "social/mail/Tables.h"
 #include "social/mail/ui/MailUI.h"
 #include "standin/mail/MailAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -57,6 +58,7 @@ protected:
 TEST_F(MailTest, ReadsFetchesAndDeletesWhileTheBadgeFollows) {
     EnterGame();
     EXPECT_EQ(Badge(), "3");
+    EXPECT_TRUE(MailTable::Find(1) && Mail_s_Table::Find(1)); // carried, though no mail is made from them
     // The clock has moved since the stand-in made its mails: give the last one its time left anew.
     m4->end_time = Now() + TimeSpan::FromHours(23) + TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(9.5);
     gate.Push(IMailClient::InitAllEmails, answers->mails);
