@@ -1,0 +1,84 @@
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "bench/Allocations.h"
+#include "engine/scene/GameTime.h"
+#include "standin/battle/BattleAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace game::replay {
+namespace {
+
+constexpr int LongStage = 2; // the "long" record: 30 rounds, 9 against 9
+constexpr float FrameSeconds = 1.0f / 30;
+constexpr float Speed = 3;
+
+/// The "long" record on the whole client, headless, past its opening show.
+class LongBattle final : public GameTest {
+public:
+    LongBattle() {
+        EnterGame();
+        BattleLogic::singleton()->InBattleScene(
+            server.Get<standin::BattleAnswers>()->Record(LongStage, battle::PlaceSceneType::Main));
+        StepUntil([] {
+            const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+            return rounds && rounds->roundId() >= 1;
+        });
+        GameTime::SetScale(Speed);
+    }
+
+    static Ref<PlaceFightManager> field() { return PlaceFightManager::singleton(); }
+
+private:
+    void TestBody() override {}
+};
+
+/// Frame by frame until the recorded end, timing the field's frames alone.
+void Long(benchmark::State& state) {
+    for (auto _ : state) {
+        LongBattle game;
+        const Ref<PlaceFightManager> field = game.field();
+        int frames = 0;
+        std::chrono::steady_clock::duration spent{};
+        while (field->aiDoing() && frames < 100000) {
+            const auto start = std::chrono::steady_clock::now();
+            field->_Update(FrameSeconds * Speed);
+            spent += std::chrono::steady_clock::now() - start;
+            ++frames;
+        }
+        if (field->aiDoing())
+            state.SkipWithError("the replay did not end");
+        state.counters["frames"] = frames;
+        state.counters["ms_per_frame"] = std::chrono::duration<double, std::milli>(spent).count() / frames;
+    }
+}
+BENCHMARK(Long)->Name("Battle/Replay/Long")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// 18 fighters standing in the pause between two half-rounds.
+void Idle(benchmark::State& state) {
+    LongBattle game;
+    const Ref<PlaceFightManager> field = game.field();
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    int guard = 0;
+    while (rounds->rundOffsetTimeing <= 0.5f && ++guard < 100000)
+        field->_Update(FrameSeconds);
+    for (int i = 0; i < 3; ++i)
+        field->_Update(0); // warm-up
+    const std::int64_t before = AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        field->_Update(0);
+        ++frames;
+    }
+    state.counters["fighters"] = field->roles().Count();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / std::max<std::int64_t>(frames, 1);
+}
+BENCHMARK(Idle)->Name("Battle/Frame/Idle")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace game::replay

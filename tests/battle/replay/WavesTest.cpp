@@ -1,0 +1,59 @@
+#include "battle/rules/BattlePublic.h"
+#include "engine/scene/Node.h"
+#include "tests/battle/replay/ReplayTest.h"
+
+namespace game::replay {
+namespace {
+
+/// Three heroes against two monsters that the record removes at the end of camp 1's half-round 4, before a boss
+/// wave that the field advances to meet.
+class WavesTest : public ReplayTest {
+protected:
+    WavesTest() {
+        record->stageID = 3;
+        for (const int slot : {1, 2, 3})
+            record->roles.Add(Fighter(slot, 1, Brann + slot - 1));
+        const auto first = New<battle::FightMonsterData>();
+        first->monsters.Add(Fighter(1, 2, MossWolf));
+        first->monsters.Add(Fighter(3, 2, MossWolf + 1));
+        const auto boss = New<battle::FightMonsterData>();
+        boss->startType = 2;
+        boss->monsters.Add(Fighter(2, 2, TheOldBoar));
+        record->monsters = {first, boss};
+        for (int id = 0; id <= 7; ++id)
+            if (id != 5)
+                record->fightDatas.Add(id, {});
+        const auto cleared = New<battle::PlaceRoundData>();
+        cleared->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(1, 2, MossWolf, 1));
+        cleared->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(3, 2, MossWolf + 1, 3));
+        record->roundDatas.Add(4, cleared);
+    }
+
+    const Ref<battle::PlaceFightData> record = Record(FightResult::Victory);
+};
+
+TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBossWave) {
+    Enter(record);
+    EXPECT_EQ(field()->GetBulletTargetPos(5, 2), (Vector3{8, 0, 0.5f}));
+    GameTime::SetScale(3);
+    StepUntil([] { return rounds()->waveAddRound() == 1; });
+    EXPECT_EQ(rounds()->roundId(), 6);
+    EXPECT_EQ(rounds()->nowCampId(), 1);
+
+    StepUntil([] { return field()->allMoveing(); });
+    EXPECT_EQ(field()->GetIdToPos(1), (Vector3{8, 0, 2.5f}));
+    EXPECT_EQ(field()->GetIdToPos(11), (Vector3{12.5f, 0, 0.5f}));
+    EXPECT_EQ(At(1)->motion().action, "walk");
+    ASSERT_EQ(field()->maps().Count(), 2);
+    EXPECT_EQ(field()->maps()[1]->localPosition(), (Vector3{66, 0, 0}));
+    EXPECT_EQ(rounds()->waveStartFlage, 2);
+
+    StepUntil([] { return !field()->allMoveing(); });
+    EXPECT_EQ(At(1)->motion().position, field()->GetIdToPos(1));
+    EXPECT_TRUE(At(11)->GetIsBoss());
+    StepUntil([] { return rounds()->roundId() == 7; });
+    GameTime::SetScale(1);
+}
+
+} // namespace
+} // namespace game::replay
