@@ -147,6 +147,7 @@ private:
     int nextUseID = FirstBulletId;
     List<bool> occupied; // the object table: which ids are taken
     Dict<int, Ref<PlaceRoleAIData>> _roles;
+    List<Ref<PlaceRoleAIData>> frameRoles;    // kept, for the walk of a frame
     Dict<int, Ref<PlaceRoleAIData>> fighters; // every fighter's controller by object id, added or not
     Dict<int, Ref<Bullet>> bulls;
     List<int> removeIds;

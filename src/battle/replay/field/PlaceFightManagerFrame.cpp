@@ -89,8 +89,13 @@ void PlaceFightManager::Excute(float t) {
     }
     if (_aiDoing && rounds)
         rounds->Excute(t);
-    for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
+    // The walks go over kept copies, since a step may add or remove fighters, and a frame should not allocate.
+    frameRoles.Clear();
+    for (const auto& [id, fighter] : _roles)
+        frameRoles.Add(fighter);
+    for (const Ref<PlaceRoleAIData>& fighter : frameRoles)
         fighter->motion().Step(t);
+    frameRoles.Clear();
     RunBullets();
     if (_allMonsterShowTime)
         CheckAllMonsterShowTime();
@@ -264,6 +269,8 @@ int PlaceFightManager::GetNextUseID() {
 }
 
 void PlaceFightManager::RunBullets() {
+    if (bulls.IsEmpty())
+        return;
     for (const auto& [id, bullet] : Dict<int, Ref<Bullet>>(bulls)) {
         const Ref<battle::RoleSkill> attacker = bullet->data.attacker.Lock();
         const Ref<battle::RoleSkill> target = bullet->data.target.Lock();

@@ -114,10 +114,15 @@ void PlaceAIManager::Excute(float t) {
             CheckRoundError();
         }
     }
-    for (const Ref<PlaceRoleAIData>& controller : Members(oneCamps))
-        controller->Excute(t);
-    for (const Ref<PlaceRoleAIData>& controller : Members(twoCamps))
-        controller->Excute(t);
+    // Over a kept copy of each table, taken before its walk.
+    for (const Controllers* table : {&oneCamps, &twoCamps}) {
+        frameControllers.Clear();
+        for (const auto& [id, controller] : *table)
+            frameControllers.Add(controller);
+        for (const Ref<PlaceRoleAIData>& controller : frameControllers)
+            controller->Excute(t);
+    }
+    frameControllers.Clear();
 }
 
 void PlaceAIManager::ShowWater(float t) {

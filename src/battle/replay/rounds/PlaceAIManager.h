@@ -129,6 +129,7 @@ private:
     Dict<int, List<Ref<battle::PlaceFightRoundSkillData>>> roundRoleSkillDatas; // by key of attacker
     Dict<int, Records> roundRoleRecords;
     List<Ref<PlaceRoleAIData>> removeDatas;
+    List<Ref<PlaceRoleAIData>> frameControllers; // kept, for the walk of a frame
     Dict<int, int> campDeadNum;
 
     float attackOffsetTimeing = 0;
