@@ -99,6 +99,8 @@ void CheatUI::AddCommandButton(const std::string& entry) {
 }
 
 void CheatUI::UpdateView(const FrameTimer&) {
+    if (!node()->activeInTree())
+        return;
     const Input& input = Input::Current();
     if (input.WasKeyPressed(Key::Enter) || input.WasKeyPressed(Key::KeypadEnter))
         CheckGM(charInput->text());
