@@ -1,3 +1,4 @@
+#include "battle/replay/api/IBattleClientLogic.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/input/Input.h"
 #include "records/profile/PlayerInitData.h"
@@ -65,6 +66,17 @@ TEST_F(CheatUITest, OtherWordsGoToTheServerWithOneParameter) {
     EXPECT_FALSE(IsShown("CheatUI/charInput"));
     Tap("CheatUI/open");
     EXPECT_EQ(Line(), "");
+}
+
+TEST_F(CheatUITest, AHideCommandHidesTheConsoleUntilTheScreenShowsAgain) {
+    EnterAsGM();
+    Tap("CheatUI/open");
+    Enter("!hideBattleUI");
+    EXPECT_FALSE(IsShown("CheatUI/charInput"));
+    EXPECT_FALSE(IsShown("CheatUI/open"));
+    GetPlayerLogic<replay::IBattleClientLogic>()->OnShowGMUIEvent.Raise();
+    EXPECT_TRUE(IsShown("CheatUI/charInput"));
+    EXPECT_EQ(Line(), "!hideBattleUI") << "a hide command keeps the line";
 }
 
 TEST_F(CheatUITest, TheConsoleFollowsThePermission) {
