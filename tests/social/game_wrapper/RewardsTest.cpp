@@ -8,13 +8,33 @@
 namespace game::game_wrapper {
 namespace {
 
-class RewardsTest : public GameWrapperTest {};
+class RewardsTest : public GameWrapperTest {
+protected:
+    Ref<Node> OpenHost() {
+        Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)");
+        UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
+        return Open("Host")->node();
+    }
+};
+
+TEST_F(RewardsTest, ExperienceShowsAsItsItemWithTheCount) {
+    EnterGame();
+    const Ref<Node> host = OpenHost();
+    const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
+    const Reward experience{.mainType = eRewardType::PlayerProperty, .id = 1, .count = 250};
+    const Ref<ICountableGrid> shown = rewards->CreateRewardGrid(experience, Node::Create("shown", host), true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Count(), 250);
+    EXPECT_EQ(TextOf("Host/shown"), "250");
+    Screenshot("ExperienceReward");
+    const Ref<ICountableGrid> bare = rewards->CreateRewardGrid(experience, Node::Create("bare", host), false);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(TextsOf("Host/bare").empty());
+}
 
 TEST_F(RewardsTest, ADiamondRewardGetsNoCellAndNoError) {
     EnterGame();
-    Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)");
-    UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
-    const Ref<Node> host = Open("Host")->node();
+    const Ref<Node> host = OpenHost();
     const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
     EXPECT_EQ(rewards->GetRewardPublic(eRewardType::Diamond), Ref<reward::IRewardPublicClient>(wrapper()));
     EXPECT_EQ(rewards->GetRewardPublic(eRewardType::PlayerProperty), Ref<reward::IRewardPublicClient>(wrapper()));
