@@ -11,7 +11,8 @@ namespace {
 class RewardsTest : public GameWrapperTest {
 protected:
     Ref<Node> OpenHost() {
-        Assets::Get().AddFile("UI/Host.xml", R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)");
+        Assets::Get().AddFile("UI/Host.xml",
+                              R"(<Node><Canvas/><SimpleView/><Use template="UI/Skin/Backdrop"/></Node>)");
         UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
         return Open("Host")->node();
     }
