@@ -1,7 +1,10 @@
 #include "economy/pay_shop/PayShopClientLogic.h"
 
+#include "base/Parse.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/pay_shop/Tables.h"
 #include "economy/pay_shop/Values.h"
+#include "economy/pay_shop/ui/PayRebatUI.h"
 #include "economy/shop/api/IShopClientLogic.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
 #include "records/pay_shop/Remote.h"
@@ -9,6 +12,8 @@
 #include "shell/payment/IPayClientLogic.h"
 #include "social/guide/api/GuideManager.h"
 #include "ui/red_points/RedPointManager.h"
+#include "ui/red_points/RedPointParent.h"
+#include "ui/windows/ComplexView.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::pay_shop {
@@ -21,6 +26,7 @@ void PayShopClientLogic::Awake() {
 void PayShopClientLogic::Load() {
     if (const auto pay = FindPlayerLogic<pay::IPayClientLogic>())
         pay->EPaySuc.Add<&PayShopClientLogic::PayLogic_EBuyCallBack>(this);
+    RegisterRebates();
     // Content without the step offers the window only after the idle stage.
     const Ref<guide::GuideManager> guide = guide::GuideManager::singleton();
     if (guide && guide->HasGuideNode(Values::Get().FirstPayShowGuideNodeID))
@@ -93,7 +99,11 @@ void PayShopClientLogic::PayLogic_EBuyCallBack(const Ref<platform::OrderParamBas
         return MyLog::LogError("PaySuccessCabllback ply={0} not find PayTable id={1},platid={2}", ToString(),
                                orderParam->productId, channel);
     publicData->sumDiamond += row->m_gold_now;
-    // The diamond-bonus activity counts repeat purchases only; without activities there is none running.
+    // The diamond-bonus activity counts repeat purchases only.
+    if (!IsFirst(orderParam->productId))
+        if (const Ref<activity::BaseActivity> bonus = GetGMActivity();
+            bonus && HaveActLeftCount(bonus->guid, orderParam->productId) && row->m_gold_actcount > 0)
+            AddActBuyCount(bonus->guid, row->m_id);
     AddBuyId(orderParam->productId);
     shops->RefreshItem(orderParam->shopId);
 }
@@ -164,6 +174,78 @@ void PayShopClientLogic::GetPayRebatReward(Guid guid, int orderId) {
             AddRebateGetReward(guid, orderId);
             RefreshPayShopRebat();
         }));
+}
+
+List<Ref<activity::BaseActivity>> PayShopClientLogic::RebateActivities() const {
+    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
+    return activities ? activities->GetActivitiesByType(activity::ActivityEnum::PayRebate, true)
+                      : List<Ref<activity::BaseActivity>>();
+}
+
+Ref<activity::BaseActivity> PayShopClientLogic::GetGMActivity() const {
+    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
+    Ref<activity::BaseActivity> last;
+    if (activities)
+        for (const Ref<activity::BaseActivity>& bonus :
+             activities->GetActivitiesByType(activity::ActivityEnum::BuyDiamRebate))
+            if (bonus->state == activity::ActivityState::Processing)
+                last = bonus;
+    return last;
+}
+
+Ref<DBPayRebateItem> PayShopClientLogic::GetPayRebateItem(Guid actid, int orderId) const {
+    for (const Ref<activity::BaseActivity>& rebate : RebateActivities())
+        if (rebate->guid == actid && rebate->state != activity::ActivityState::Close) {
+            const Ref<PayRebateActivity> stages = As<PayRebateActivity>(rebate);
+            return stages ? stages->rebateList.Find(
+                                [&](const Ref<DBPayRebateItem>& stage) { return stage->orderid == orderId; })
+                          : nullptr;
+        }
+    return nullptr;
+}
+
+bool PayShopClientLogic::CanGetPayRebateReward(Guid actid, int orderId) const {
+    const Ref<DBPayRebateItem> stage = GetPayRebateItem(actid, orderId);
+    return stage && GetPayProcess(actid) >= stage->num;
+}
+
+bool PayShopClientLogic::HasPayShopRebatReady(std::optional<int> group) const {
+    for (const Ref<activity::BaseActivity>& rebate : RebateActivities()) {
+        const Ref<PayRebateActivity> stages = As<PayRebateActivity>(rebate);
+        if (!stages || rebate->state == activity::ActivityState::Close)
+            continue;
+        int ownGroup = 0;
+        if (group && TryParseInt(rebate->data.str(), ownGroup) && ownGroup != *group)
+            continue;
+        for (const Ref<DBPayRebateItem>& stage : stages->rebateList)
+            if (!PayRebateIsGetReward(rebate->guid, stage->orderid) && GetPayProcess(rebate->guid) >= stage->num)
+                return true;
+    }
+    return false;
+}
+
+void PayShopClientLogic::RegisterRebates() {
+    using enum RedPointEnum::PointType;
+    // The rebates are a page of the activity window; without the activities there is nothing to show or count.
+    const auto activities = FindPlayerLogic<activity::IActivityClientLogic>();
+    if (!activities)
+        return;
+    activities->RegisterActivity(activity::ActivityEnum::PayRebate, New<ComplexChild>(PayRebatUI::Path));
+    RedPointManager::RegisterRedData(PayRebate, this, [this] { return HasPayShopRebatReady() ? 1 : 0; });
+    if (const Ref<RedPointManager> points = RedPointManager::singleton()) {
+        for (const int group : PayRebat_table::GetGroups())
+            points->AddRedChildData(PayRebate, group, false, this,
+                                    [this, group] { return HasPayShopRebatReady(group) ? 1 : 0; });
+        points->AddConnectEvent(ActivityBtn, PayRebate);
+    }
+    activities->RegisterActivityRedPoint(activity::ActivityEnum::PayRebate,
+                                         [](const Ref<Node>& button, const Ref<activity::IActivity>& rebate) {
+                                             const Ref<RedPointParentID> anchor = button->Add<RedPointParentID>();
+                                             anchor->SetPointType(PayRebate);
+                                             int group = 0;
+                                             if (TryParseInt(rebate->act_data().str(), group))
+                                                 anchor->SetID(group);
+                                         });
 }
 
 } // namespace game::pay_shop

@@ -4,6 +4,7 @@
 // first-pay gift, and the top-up rebates. It counts a diamond product when the pay feature reports the payment.
 
 #include "economy/pay_shop/api/IPayShopClientLogic.h"
+#include "records/activity/BaseActivity.h"
 #include "records/pay_shop/PayShopData.h"
 #include "records/platform/OrderParam.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -32,6 +33,15 @@ public:
     /// Claims a stage of a top-up rebate.
     void GetPayRebatReward(Guid guid, int orderId);
     bool PayRebateIsGetReward(Guid actid, int orderId) const;
+    /// The stage of a rebate activity that is not closed, or null.
+    Ref<DBPayRebateItem> GetPayRebateItem(Guid actid, int orderId) const;
+    /// Reached; claimed stages pass too.
+    bool CanGetPayRebateReward(Guid actid, int orderId) const;
+    /// Some stage of a rebate activity of the group is reached and not claimed; data that is no number is of every
+    /// group.
+    bool HasPayShopRebatReady(std::optional<int> group = {}) const;
+    /// The last running diamond-bonus activity, or null.
+    Ref<activity::BaseActivity> GetGMActivity() const;
     int GetPayProcess(Guid actid) const { return publicData->sumPayDiamond.Get(actid); }
     void AddRebateGetReward(Guid actid, int orderid);
     int CanGetFirstPayReward() const;
@@ -53,6 +63,8 @@ private:
     void OnGuideNodeEnd();
     void OnMainSeceTop();
     void OnhookShowFirstPay();
+    List<Ref<activity::BaseActivity>> RebateActivities() const;
+    void RegisterRebates();
 
     SavedData<PayShopPublicDatas> publicData{this, New<PayShopPublicDatas>()};
     bool IsShowFisPay = false;

@@ -7,6 +7,7 @@
 #include "economy/pay_shop/Values.h"
 #include "economy/pay_shop/ui/FirstPayUI.h"
 #include "economy/pay_shop/ui/PayGridBuyTip.h"
+#include "economy/pay_shop/ui/PayRebatUI.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 
 namespace game::pay_shop {
@@ -18,7 +19,7 @@ void PayShopReward::CheckRewardVaild(const Reward& re, const Verdict& callback) 
 }
 
 void PayShopClientPlugin::DeclareClasses() {
-    RegisterClasses<FirstPayUI, PayGridBuyTip>();
+    RegisterClasses<FirstPayUI, PayGridBuyTip, PayRebatUI, PayRebatItem>();
 }
 
 Task<> PayShopClientPlugin::ReadyResources() {

@@ -32,7 +32,7 @@ Task<> PrivilegePublicPlugin::ReadyResources() {
 }
 
 void PrivilegeClientPlugin::DeclareClasses() {
-    RegisterClasses<privilegeGrid, privilegeGridBuyTip>();
+    RegisterClasses<privilegeGrid, privilegeGridBuyTip, privilegeRewardActivityUI>();
 }
 
 Task<> PrivilegeClientPlugin::ReadyResources() {

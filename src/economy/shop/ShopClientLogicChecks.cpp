@@ -1,3 +1,5 @@
+#include "base/Parse.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/shop/Tables.h"
@@ -32,8 +34,18 @@ bool ShopClientLogic::CheckShopGroupCondition(UIShopGroup& group) const {
     return group.CheckToggleVisible(false);
 }
 
-bool ShopClientLogic::CheckShopActivity(UIShopGroup&) const {
-    // Time-limited groups open with a running activity; until the activities can be asked, none runs.
+bool ShopClientLogic::CheckShopActivity(UIShopGroup& group) const {
+    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
+    if (!activities)
+        return false;
+    for (const Ref<activity::BaseActivity>& running :
+         activities->GetActivitiesByType(activity::ActivityEnum::TimeLimitShop)) {
+        int groupId = 0;
+        if (running->data.str().empty() || !TryParseInt(running->data.str(), groupId) || groupId != group.groupId)
+            continue;
+        group.activity = running;
+        return running->state == activity::ActivityState::Processing;
+    }
     return false;
 }
 

@@ -36,9 +36,9 @@ bool PayGridBuyTip::SetData(const Ref<shop::ShopItem>& item) {
         return false;
     }
     const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    // The diamond-bonus activity is one of the activities, which cannot be asked yet: none runs.
-    const int count = 0;
-    const bool running = false;
+    const Ref<activity::BaseActivity> bonusActivity = logic ? logic->GetGMActivity() : nullptr;
+    const int count = bonusActivity ? logic->GetActUseCount(bonusActivity->guid, productId) : 0;
+    const bool running = bonusActivity != nullptr;
     const int extra = logic ? logic->GetExtDiamo(productId) : 0;
     const bool first = !logic || logic->IsFirst(productId);
     const bool bonus = running && row->m_buynum_limit >= 1 && count < row->m_buynum_limit && row->m_gold_actcount > 0;

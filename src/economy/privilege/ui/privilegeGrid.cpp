@@ -54,4 +54,9 @@ void privilegeGrid::OnPointerClick(const PointerEvent&) {
         clickAction.Raise(this);
 }
 
+void privilegeRewardActivityUI::Describe(Class<privilegeRewardActivityUI>& c) {
+    c.Base<ComplexChildWidget>();
+    c.Field<&privilegeRewardActivityUI::ItemRoot>();
+}
+
 } // namespace game::privilege

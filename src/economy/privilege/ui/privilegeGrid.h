@@ -3,6 +3,7 @@
 #include "economy/privilege/api/IPrivilegeLogic.h"
 #include "engine/input/PointerEvents.h"
 #include "ui/core/UIItemWidget.h"
+#include "ui/windows/ComplexView.h"
 
 namespace game::privilege {
 
@@ -31,6 +32,14 @@ public:
 
 protected:
     void OnCreate() override;
+};
+
+/// A page of a composite activity view that only offers a root for items.
+class privilegeRewardActivityUI final : public ComplexChildWidget {
+public:
+    static void Describe(Class<privilegeRewardActivityUI>& c);
+
+    Ref<Node> ItemRoot;
 };
 
 } // namespace game::privilege

@@ -1,5 +1,6 @@
 #include "economy/shop/ui/UIShop.h"
 
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/money/api/MoneyCostUI.h"
@@ -24,7 +25,7 @@ namespace game::shop {
 namespace {
 
 constexpr int Title = 3350, Help = 2202;
-constexpr int ActivityLeftText = 3357;
+constexpr int ActivityLeftText = 3357, ActivityEndText = 3358;
 constexpr int NoticeTitle1 = 110044, Notice1 = 110045, NoticeTitle2 = 110046, Notice2 = 110047;
 constexpr int PayRecords = 4402;
 constexpr const char* PayRecordList = "UI/Public/RechargeChildRootUI";
@@ -394,15 +395,60 @@ void UIShop::OnClickRefresh() {
 void UIShop::RefreshActivity() {
     game::SetActive(objActivityTime, false);
     const Ref<UIShopGroup> group = FindGroupByGroup(Mgr()->CurrentShopGroup());
-    if (!group || !shopGroup_table::Find(group->groupId))
+    const Ref<shopGroup_table_item> groupRow = group ? shopGroup_table::Find(group->groupId) : nullptr;
+    if (!groupRow)
         return;
     CleanActivity(-1);
-    // Time-limited groups and the shops of activities show the activity's time; the activities cannot be asked yet,
-    // so such groups stay closed and such shops show no time.
+    const DateTime now = TimeMgr::singleton()->Now();
+    const auto secondsTo = [now](DateTime end) { return static_cast<int>((end - now).totalSeconds()); };
+    if (groupRow->bLimitTime() && group->activity) {
+        game::SetActive(objActivityTime, true);
+        activityLeft = secondsTo(group->activity->endTime);
+        activityTimeHandler =
+            TimeMgr::singleton()->AddEvent(1, TimeMgr::Endless, Bind(this, [this](const Ref<IEventHandle>&, int count) {
+                                               activityLeft -= count;
+                                               if (activityLeft < 1)
+                                                   CleanActivity(-1);
+                                               RefreshActivityTime();
+                                           }));
+        game::SetActive(tgEnd, true);
+        game::SetActive(actText, false);
+        SetText(tgEnd, ClientText(ActivityEndText, group->activity->endTime.ToString("yyyy/MM/dd HH:mm")));
+        RefreshActivityTime();
+    }
+    const Ref<ShopData> shop = Mgr()->CurrentShop();
+    const Ref<shop_table_item> shopRow = shop ? shop_table::Find(shop->shopId) : nullptr;
+    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
+    if (!shopRow || shopRow->actid <= 0 || !activities)
+        return;
+    const Ref<activity::BaseActivity> running = activities->GetActivityByGuid(shop->activityGuid);
+    if (!running)
+        return;
+    game::SetActive(tgEnd, false);
+    if (const Ref<shop_table_s_item> texts = shop_s_table::Find(shop->shopId);
+        texts && !texts->act_text.str().empty()) {
+        game::SetActive(actText, true);
+        SetText(actText, texts->act_text.str());
+    }
+    game::SetActive(objActivityTime, true);
+    if (activityTimeHandler)
+        activityTimeHandler->Cancle();
+    activityLeft = secondsTo(running->endTime);
+    const int shopId = shop->shopId;
+    activityTimeHandler = TimeMgr::singleton()->AddEvent(
+        1, TimeMgr::Endless, Bind(this, [this, shopId](const Ref<IEventHandle>&, int count) {
+            activityLeft -= count;
+            if (activityLeft < 1)
+                CleanActivity(shopId);
+            RefreshActivityTime();
+        }));
+    RefreshActivityTime();
 }
 
 void UIShop::RefreshActivityTime() {
-    SetText(tgLeft, ClientText(ActivityLeftText, TransTimeUtils::FormateTime(activityLeft)));
+    // Days, hours, minutes and seconds, in two digits each.
+    SetText(tgLeft, ClientText(ActivityLeftText,
+                               TransTimeUtils::FormateTime(activityLeft, TIME_FMT::SHOW_ALL | TIME_FMT::PADS_ZERO)));
 }
 
 void UIShop::CleanActivity(int shopId) {

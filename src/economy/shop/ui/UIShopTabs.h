@@ -7,6 +7,7 @@
 
 #include "base/Dict.h"
 #include "economy/shop/api/ShopTemplates.h"
+#include "records/activity/BaseActivity.h"
 #include "records/shop/ShopData.h"
 #include "ui/widgets/tabs/ITabSimpleBtn.h"
 
@@ -44,7 +45,7 @@ public:
 
     int groupId = 0;
     std::function<bool(UIShopGroup&)> openCheck;
-    Guid activity; // the time-limited-shop activity that opened the group
+    Ref<activity::BaseActivity> activity; // the time-limited-shop activity that opened the group
     Dict<Shop_Enum, Ref<ShopToggle>> mToggles;
     Ref<ShopToggle> curToggle;
 
