@@ -2,6 +2,8 @@
 
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/BattleScene.h"
+#include "battle/replay/ClientBridgeDelegate.h"
+#include "battle/replay/SceneParts.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/rules/BattlePublic.h"
@@ -17,7 +19,7 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 }
 
 void BattlePlugin::DeclareClasses() {
-    RegisterClasses<PlaceFightManager, ShowRaidEntry>();
+    RegisterClasses<PlaceFightManager, ShowRaidEntry, BattleSceneRoot, BlackSceneObj>();
     stage::RegisterStageClasses();
 }
 
@@ -39,6 +41,8 @@ void BattlePlugin::FixUpdate() {
 }
 
 Task<> BattlePlugin::Destroy() {
+    ClientBridgeDelegate::Clear();
+    SKLXClientBridgeDelegate::Clear();
     return {};
 }
 

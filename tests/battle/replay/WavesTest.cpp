@@ -1,5 +1,6 @@
 #include "battle/rules/BattlePublic.h"
 #include "engine/scene/Node.h"
+#include "records/battle/impact/InstantImpacts.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -53,6 +54,36 @@ TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBos
     EXPECT_TRUE(At(11)->GetIsBoss());
     StepUntil([] { return rounds()->roundId() == 7; });
     GameTime::SetScale(1);
+}
+
+} // namespace
+} // namespace game::replay
+
+namespace game::replay {
+namespace {
+
+using SummonTest = ReplayTest;
+
+TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFrame) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    Enter(record);
+    const auto impact = New<battle::ImpactSummon>();
+    impact->m_SType = 1;
+    impact->m_NpcID = MossWolf;
+    impact->m_HpScale = 50;
+    EXPECT_EQ(field()->SummonRole(At(10), impact, 2), 11);
+    const Ref<PlaceRoleAIData> summon = At(11);
+    ASSERT_TRUE(summon);
+    EXPECT_EQ(summon->motion().position, (Vector3{2.5f, 0, 0.5f}));
+    EXPECT_EQ(summon->motion().direction, (Vector3{-1, 0, 0}));
+    EXPECT_FALSE(field()->roles().ContainsKey(11));
+    EXPECT_TRUE(field()->GetReadyAddRole(2, 2));
+    EXPECT_EQ(summon->GetProValue(ProType::HP_Current), summon->GetProValue(ProType::HP_Max));
+    Step();
+    EXPECT_TRUE(field()->roles().ContainsKey(11));
+    EXPECT_EQ(rounds()->Living(2, 2), summon);
 }
 
 } // namespace

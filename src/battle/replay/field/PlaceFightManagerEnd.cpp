@@ -92,20 +92,7 @@ int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& summoner, const Re
         return 0;
     made->RoleSkill()->copySummon = true;
     made->isSummon = made->isSummon || impact->m_SType != 0;
-    // What a summon brings: its share of the summoner's health and attack, and its life.
-    const double hpMax = entry->pros.Get(ProType::HP_Max) * impact->m_HpScale / 100;
-    entry->pros.Set(ProType::HP_Current, hpMax);
-    entry->pros.Set(ProType::HP_Max, hpMax);
-    entry->pros.Set(ProType::Attack, entry->pros.Get(ProType::Attack) * impact->m_AttackScale / 100);
-    for (const ProType t : {ProType::HP_Current, ProType::HP_Max, ProType::Attack}) {
-        made->basePros.Set(t, entry->pros.Get(t));
-        made->pros.Set(t, entry->pros.Get(t));
-    }
-    made->life = impact->m_Round;
-    if (impact->m_BuffID > 0)
-        if (const Ref<battle::BuffActionData> buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffID))
-            made->RoleSkill()->AddBuff(buff, made->RoleSkill(), true, false);
-    made->motion().SetOneceLoopAction("born_up", "stand");
+    made->SetSummon(impact);
     made->FightStart();
     return k;
 }

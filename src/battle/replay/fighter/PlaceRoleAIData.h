@@ -101,6 +101,8 @@ public:
     bool IsDead() const { return GetProValue(battle::ProType::HP_Current) <= 0; }
     void SetDead();
     bool CheckLife();
+    /// A fighter just made for a summon: its share of health and attack, its life, effect and buff, and entrance.
+    void SetSummon(const Ref<battle::ImpactSummon>& impact);
     bool ReadyRemove() const { return checkRemove; }
     bool GetShowLock() const { return showLockStatus != 0; }
     /// The seconds left of the named action, 0 when another plays.

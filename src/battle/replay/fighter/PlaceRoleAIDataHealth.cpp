@@ -5,7 +5,9 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/rules/Values.h"
+#include "battle/rules/definitions/FightSkillData.h"
 #include "framework/time/TimeMgr.h"
+#include "records/battle/impact/InstantImpacts.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneMgr.h"
 
@@ -287,6 +289,23 @@ bool PlaceRoleAIData::CheckLife() {
     status.SetKeyStatus(battle::FightConst::S_DEAD, true);
     life = -1;
     return false;
+}
+
+void PlaceRoleAIData::SetSummon(const Ref<battle::ImpactSummon>& impact) {
+    Dict<ProType, double>& entry = _roleData->pros;
+    const double hpMax = entry.Get(ProType::HP_Max) * impact->m_HpScale / 100;
+    entry.Set(ProType::HP_Current, hpMax);
+    entry.Set(ProType::HP_Max, hpMax);
+    entry.Set(ProType::Attack, entry.Get(ProType::Attack) * impact->m_AttackScale / 100);
+    for (const ProType t : {ProType::HP_Current, ProType::HP_Max, ProType::Attack}) {
+        basePros.Set(t, entry.Get(t));
+        pros.Set(t, entry.Get(t));
+    }
+    life = impact->m_Round;
+    if (impact->m_BuffID > 0)
+        if (const Ref<battle::BuffActionData> buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffID))
+            roleSkill->AddBuff(buff, roleSkill, true, false);
+    _motion.SetOneceLoopAction("born_up", "stand");
 }
 
 } // namespace game::replay
