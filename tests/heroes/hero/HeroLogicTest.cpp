@@ -1,3 +1,4 @@
+#include "heroes/hero/api/BattleProperty.h"
 #include "tests/heroes/hero/HeroTest.h"
 
 namespace game::hero {
@@ -120,6 +121,18 @@ TEST_F(HeroLogicTest, ATemporaryHeroAnnouncesNothing) {
     EXPECT_THAT(seen->seen, IsEmpty());
     HeroOf(Brann)->BattleValue();
     EXPECT_EQ(seen->CountOf(eHeroChangeType::battleValue), 1);
+}
+
+TEST_F(HeroLogicTest, AReloginStartsTheHeroesAfresh) {
+    Own(Corvin, 10);
+    EnterGame();
+    const Ref<HeroLogic> first = heroes();
+    Relogin();
+    EnterGame();
+    EXPECT_NE(heroes(), first);
+    EXPECT_EQ(heroes()->heroCount(), 1);
+    EXPECT_EQ(HeroOf(Corvin)->GetCardPro().Get(ProType::Attack),
+              BattleProperty::ComputeBaseHeroPros(Corvin, 10).Get(ProType::Attack));
 }
 
 } // namespace
