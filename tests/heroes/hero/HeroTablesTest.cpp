@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "heroes/hero/api/BattleProperty.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/hero/HeroPercentPros.h"
@@ -10,6 +11,14 @@ namespace {
 class HeroTablesTest : public HeroTest {
 protected:
     static Ref<Tables> tables() { return Tables::singleton(); }
+
+    /// The sample fragments that other features' rows name, at a stage of their own.
+    static std::string OtherFragments() {
+        std::string rows;
+        for (const int id : {1001, 1002, 1003, 1004, 1005, 1008, 1009, 1010})
+            rows += Format("{0}|||||9|0|0|0|0|0|0|1|0|0|1|1|1|1|1|1|1|1|1|1\n", id);
+        return rows;
+    }
 };
 
 TEST_F(HeroTablesTest, ItemTextsLoseTheirBlanksAndKeepWhatFollowsTheDollarApart) {
@@ -23,9 +32,11 @@ TEST_F(HeroTablesTest, ItemTextsLoseTheirBlanksAndKeepWhatFollowsTheDollarApart)
                                      "zb_currency_tp|zb_currency_count|access_type|price|RMB_price|isexchange|"
                                      "reward1_lower|reward1_upper|reward1_weight|reward2_lower|reward2_upper|"
                                      "reward2_weight|reward3_lower|reward3_upper|reward3_weight\n";
-    SetTable("piece", pieceColumns + "1006|||||9|0|0|0|-1|0|0|1|0|0|1|1|2|3|3|4|5|8|9|10\n"
-                                     "1007|||||9|0|0|0|5|0|0|1|0|0|1|1|1|1|1|1|1|1|1|1\n"
-                                     "4242|||||9|0|0|0|5|0|0|1|0|0|1|1|1|1|1|1|1|1|1|1\n");
+    SetTable("piece", pieceColumns +
+                          "1006|||||9|0|0|0|-1|0|0|1|0|0|1|1|2|3|3|4|5|8|9|10\n"
+                          "1007|||||9|0|0|0|5|0|0|1|0|0|1|1|1|1|1|1|1|1|1|1\n"
+                          "4242|||||9|0|0|0|5|0|0|1|0|0|1|1|1|1|1|1|1|1|1|1\n" +
+                          OtherFragments());
     EnterGame();
     const auto texts = [](int id) {
         const Ref<item_exp_s_ITEM> row = tables()->item_exp_s_Table->GetItemByID(id);
