@@ -10,12 +10,17 @@ namespace game {
 
 List<Ref<Canvas>> CanvasSystem::CanvasesOf(const Camera* camera) {
     List<Ref<Canvas>> found;
+    CanvasesOf(camera, found);
+    return found;
+}
+
+void CanvasSystem::CanvasesOf(const Camera* camera, List<Ref<Canvas>>& found) {
+    found.Clear();
     for (const Ref<Canvas> canvas : Engine::Service<CanvasSystem>().canvases)
         if (canvas && canvas->ownCamera.get() == camera && canvas->IsRoot())
             found.Add(canvas);
     if (found.Count() > 1)
         found.Sort([](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->order < b->order; });
-    return found;
 }
 
 void CanvasSystem::SettleNow() {

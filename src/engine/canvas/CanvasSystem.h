@@ -15,6 +15,8 @@ public:
     /// The running root canvases that `camera` draws, in drawing order. Null gives those without a camera, which are
     /// drawn last.
     static List<Ref<Canvas>> CanvasesOf(const Camera* camera);
+    /// The same into a list that the caller keeps, which saves allocating in every frame.
+    static void CanvasesOf(const Camera* camera, List<Ref<Canvas>>& found);
 
     /// Does the frame's work now, for code that has to read the outcome of a layout at once.
     static void SettleNow();

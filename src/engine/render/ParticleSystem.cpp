@@ -62,7 +62,13 @@ void ParticleSystem::OnUpdate() {
         particle.velocity += acceleration * seconds;
         particle.position += particle.velocity * seconds;
     }
-    particles.RemoveAll([](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    // Kept in place and cut from the end, which allocates nothing in a frame.
+    int kept = 0;
+    for (int i = 0; i < particles.Count(); ++i)
+        if (particles[i].remainingLifetime > 0)
+            particles[kept++] = particles[i];
+    while (particles.Count() > kept)
+        particles.RemoveLast();
     if (emitting)
         Emit(seconds);
 }

@@ -77,7 +77,7 @@ void CameraPass::AddView(const Camera* camera, PixelRect viewport) {
     area = viewport;
     worldToClip = camera ? camera->projection() * camera->view()
                          : Matrix::Orthographic(0, area.width, 0, area.height, -1e5f, 1e5f);
-    const List<Ref<Canvas>> canvases = CanvasSystem::CanvasesOf(camera);
+    CanvasSystem::CanvasesOf(camera, canvases);
     items.clear();
     CollectCanvases(canvases);
     if (camera)

@@ -59,6 +59,7 @@ private:
     std::vector<Vertex> vertices;
     Geometry geometry;
     Geometry hull;
+    List<Ref<Canvas>> canvases;
     bool invertCulling = false;
 };
 

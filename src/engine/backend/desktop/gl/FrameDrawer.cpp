@@ -46,8 +46,9 @@ void FrameDrawer::Draw(Engine& engine) {
     const Target& target = Sized(screenTarget, Rounded({0, 0, size.x, size.y}));
     Clear(target, Whole(target), GL_COLOR_BUFFER_BIT | DepthAndStencil, Color::Black);
 
-    // Textures first, so that the screen shows this frame's. A copy, since the hooks may switch cameras on and off.
-    const List<Ref<Camera>> cameras = engine.cameras();
+    // Textures first, so that the screen shows this frame's. A copy, since the hooks may switch cameras on and off; a
+    // kept one, so that a frame allocates nothing for it.
+    cameras = engine.cameras();
     for (const bool onScreen : {false, true})
         for (const Ref<Camera>& camera : cameras)
             if (camera->running() && camera->target.IsNull() == onScreen)

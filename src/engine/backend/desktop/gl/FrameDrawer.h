@@ -30,6 +30,7 @@ private:
     TextureCache textures;
     CameraPass pass{batcher, textures};
     std::optional<Target> screenTarget;
+    List<Ref<Camera>> cameras;
     std::optional<Target> effectSource;
     int calls = 0;
 };
