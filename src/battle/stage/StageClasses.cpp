@@ -10,6 +10,7 @@
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
+#include "battle/stage/fighters/RoleSimple.h"
 #include "battle/stage/overlay/BindTransformUI.h"
 #include "battle/stage/overlay/NumberImgUI.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
@@ -18,7 +19,8 @@
 namespace game::stage {
 
 void RegisterStageClasses() {
-    RegisterClasses<StageObject, DestoryConnect, AutoDestoryObj, Role, PlayerRole, MonsterRole, RoleShadow>();
+    RegisterClasses<StageObject, DestoryConnect, AutoDestoryObj, Role, PlayerRole, MonsterRole, RoleShadow,
+                    RoleSimple>();
     RegisterClasses<EffectController, BulletObj, ConnectEffect, EffectConnect, MirrorCamera, MirrorEffect, UVGameObject,
                     FightCamera>();
     RegisterClasses<PlaceFightUI, HurtItem, BindTransformUI, RoleUpUI, ModelSpeakUI, NumberImgUI, NumberImg,

@@ -81,19 +81,19 @@ void EffectController::Loaded(const Ref<Node>& instance) {
         Pause();
 }
 
-template <class Apply>
-void EffectController::InPosture(Apply apply) {
-    node()->SetParent(parentPosture, Keep::World);
-    apply(*node());
-    if (const Ref<Node> root = Root())
-        node()->SetParent(root, Keep::World);
+// The effect stays under the effect root; its values are taken in the posture parent's frame and turned into the
+// root's, which comes to the same as attaching it there for a moment, without moving it in the tree every frame.
+
+Matrix EffectController::PostureToWorld() const {
+    return parentPosture ? parentPosture->localToWorld() : Matrix();
 }
 
 void EffectController::SetParent(const Ref<Node>& value) {
     parentPosture = value && value != Root() ? value : nullptr;
     if (parentPosture) {
-        node()->SetParent(parentPosture, Keep::World);
-        node()->SetLocalScale(Vector3::One);
+        node()->SetPosition(parentPosture->position());
+        node()->SetRotation(parentPosture->rotation());
+        SetLocalScale(Vector3::One);
         localRotation = Quaternion::Identity;
         localPosition = {};
     } else {
@@ -104,34 +104,33 @@ void EffectController::SetParent(const Ref<Node>& value) {
 }
 
 void EffectController::SetLocalPosition(Vector3 value) {
-    InPosture([&](Node& self) { self.SetLocalPosition(value); });
+    node()->SetPosition(parentPosture ? PostureToWorld().TransformPoint(value) : value);
     localPosition = value;
 }
 
 void EffectController::SetLocalScale(Vector3 value) {
-    InPosture([&](Node& self) { self.SetLocalScale(value); });
+    const Vector3 above = parentPosture ? parentPosture->worldScale() : Vector3::One;
+    const Ref<Node>& holder = node()->parent();
+    const Vector3 root = holder ? holder->worldScale() : Vector3::One;
+    const auto share = [](float a, float b) { return b != 0 ? a / b : a; };
+    node()->SetLocalScale(
+        {share(value.x * above.x, root.x), share(value.y * above.y, root.y), share(value.z * above.z, root.z)});
     localScale = value;
 }
 
 void EffectController::SetLocalRotation(Quaternion value) {
     const bool world = fightEffectData && fightEffectData->m_isModelRotation == 0;
-    InPosture([&](Node& self) { world ? self.SetRotation(value) : self.SetLocalRotation(value); });
+    node()->SetRotation(world || !parentPosture ? value : parentPosture->rotation() * value);
     localRotation = value;
 }
 
 Vector3 EffectController::Position() {
-    node()->SetParent(parentPosture, Keep::World);
-    node()->SetLocalPosition(localPosition);
-    return node()->position();
+    return parentPosture ? PostureToWorld().TransformPoint(localPosition) : localPosition;
 }
 
 void EffectController::SetPosition(Vector3 value) {
-    if (parentPosture)
-        node()->SetParent(parentPosture, Keep::World);
     node()->SetPosition(value);
-    localPosition = node()->localPosition();
-    if (const Ref<Node> root = Root())
-        node()->SetParent(root, Keep::World);
+    localPosition = parentPosture ? PostureToWorld().Inverse().TransformPoint(value) : value;
 }
 
 void EffectController::PlayDefault() {
@@ -264,7 +263,7 @@ void EffectController::OnUpdate() {
         Vector3 base = role->GetPos();
         if (bindPosTrans) {
             SetParent(bindPosTrans);
-            node()->SetLocalRotation(Quaternion::Identity);
+            node()->SetRotation(bindPosTrans->rotation());
             SetLocalPosition({});
             base = node()->localPosition();
         }

@@ -4,11 +4,11 @@
 // its life once loaded, keeps a bound effect on its node or on its fighter every frame, pauses and resumes what moves
 // in it, and goes, with a short fade when its row asks for one.
 //
-// It lives under the effect root and only borrows its posture parent's frame: every positional setter attaches the
-// node to the posture parent, applies the value and puts the node back.
+// It lives under the effect root and only borrows its posture parent's frame: positional values are relative to the
+// posture parent and are applied in the effect root's frame.
 
 #include "base/Callback.h"
-#include "engine/math/Quaternion.h"
+#include "engine/math/Matrix.h"
 #include "ui/core/UIItemWidget.h"
 
 #include <cmath>
@@ -80,9 +80,7 @@ private:
     void OnLateUpdate() override;
     void OnDestroy() override;
     void Loaded(const Ref<Node>& instance);
-    /// Runs `apply` with the node under the posture parent, then puts it back under the effect root.
-    template <class Apply>
-    void InPosture(Apply apply);
+    Matrix PostureToWorld() const;
     static Ref<Node> Root();
 
     int id = -1;

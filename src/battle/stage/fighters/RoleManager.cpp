@@ -5,11 +5,14 @@
 #include "battle/replay/api/IBattleField.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleSimple.h"
 #include "engine/animation/Animation.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Node.h"
 #include "resources/sets/ResourceMgr.h"
 #include "resources/sets/ResourceSet.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/model_ITEM.h"
 
 namespace game::stage {
 
@@ -170,6 +173,80 @@ void RoleManager::LoadRoleAsync(const std::string& id, Action<const Ref<Node>&> 
         if (loadOver)
             loadOver(instance);
     });
+}
+
+namespace {
+
+Ref<model_ITEM> ModelRow(int id) {
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    return tables && tables->_Model ? tables->_Model->GetItemByID(id) : nullptr;
+}
+
+int InstanceIdOf(const Ref<Node>& parent) {
+    return parent && !parent->IsDestroyed() ? parent->id() : -1;
+}
+
+Ref<RoleSimple> Dress(const Ref<Node>& instance, const Ref<model_ITEM>& row, const Ref<Node>& parent, Vector3 position,
+                      Vector3 direction) {
+    const Ref<RoleSimple> model = instance->Add<RoleSimple>();
+    instance->SetParent(parent);
+    instance->SetLocalPosition(position);
+    model->SetMoveDirection(direction);
+    model->SetData(row);
+    model->SetAction(fc::STAND, true);
+    return model;
+}
+
+} // namespace
+
+Ref<RoleSimple> RoleManager::LoadRoleSimple(int id, const Ref<Node>& parent, Vector3 position, Vector3 direction) {
+    const Ref<model_ITEM> row = ModelRow(id);
+    const Ref<Node> instance = row ? LoadRole1(row->prefabName) : nullptr;
+    return instance ? Dress(instance, row, parent, position, direction) : nullptr;
+}
+
+void RoleManager::LoadRoleSimpleAsync(int id, const Ref<Node>& parent, Vector3 position, Vector3 direction,
+                                      Action<const Ref<RoleSimple>&> over) {
+    const Ref<model_ITEM> row = ModelRow(id);
+    if (!row) {
+        if (over)
+            over(nullptr);
+        return;
+    }
+    const int parentId = InstanceIdOf(parent);
+    LoadRoleAsync(row->prefabName,
+                  [row, parent = Weak<Node>(parent), parentId, position, direction, over](const Ref<Node>& instance) {
+                      if (!instance) {
+                          if (over)
+                              over(nullptr);
+                          return;
+                      }
+                      const Ref<Node> holder = parent.Lock();
+                      if (InstanceIdOf(holder) != parentId) {
+                          instance->DestroyNow();
+                          return;
+                      }
+                      const Ref<RoleSimple> model = Dress(instance, row, holder, position, direction);
+                      if (over)
+                          over(model);
+                  });
+}
+
+Task<Ref<RoleSimple>> RoleManager::LoadRoleSimpleAsync(int id, Ref<Node> parent, Vector3 position, Vector3 direction) {
+    const Ref<model_ITEM> row = ModelRow(id);
+    const Ref<ResourceMgr> manager = ResourceMgr::singleton();
+    if (!row || !manager)
+        co_return nullptr;
+    const int parentId = InstanceIdOf(parent);
+    const Ref<Node> instance = As<Node>(co_await manager->AddInstanceAsync(Format(RolePath, row->prefabName)));
+    if (!instance)
+        co_return nullptr;
+    instance->SetName(row->prefabName);
+    if (InstanceIdOf(parent) != parentId) {
+        instance->DestroyNow();
+        co_return nullptr;
+    }
+    co_return Dress(instance, row, parent, position, direction);
 }
 
 void RoleShadow::Describe(Class<RoleShadow>& c) {

@@ -6,6 +6,7 @@
 
 #include "base/Callback.h"
 #include "base/List.h"
+#include "base/Task.h"
 #include "battle/stage/StageObject.h"
 #include "engine/math/Quaternion.h"
 #include "framework/Singleton.h"
@@ -21,6 +22,7 @@ namespace game::stage {
 class MonsterRole;
 class PlayerRole;
 class Role;
+class RoleSimple;
 
 class RoleManager final : public Singleton<RoleManager> {
 public:
@@ -47,6 +49,15 @@ public:
     void SetShadowRootRotation(Quaternion rotation);
     void ClearSingleton() override;
 
+    /// A display model of model row `id` under `parent`, at `position` in the parent's space; null without a row or
+    /// template.
+    static Ref<RoleSimple> LoadRoleSimple(int id, const Ref<Node>& parent, Vector3 position, Vector3 direction);
+    /// The same, loaded in the background: `over` gets the model, or null; a model whose parent changed meanwhile is
+    /// destroyed and `over` is not called.
+    static void LoadRoleSimpleAsync(int id, const Ref<Node>& parent, Vector3 position, Vector3 direction,
+                                    Action<const Ref<RoleSimple>&> over);
+    /// Null when there is no row or template, or when the parent changed meanwhile.
+    static Task<Ref<RoleSimple>> LoadRoleSimpleAsync(int id, Ref<Node> parent, Vector3 position, Vector3 direction);
     /// The template of `prefabName`, instantiated and named after it; null when there is none.
     static Ref<Node> LoadRole1(const std::string& prefabName);
     static void LoadRoleAsync(const std::string& id, Action<const Ref<Node>&> loadOver);
