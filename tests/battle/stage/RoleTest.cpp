@@ -2,6 +2,7 @@
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/fighters/RoleShaders.h"
+#include "battle/stage/fighters/RoleSimple.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -199,6 +200,49 @@ TEST_F(RoleTest, TheShaderStackShowsItsTopEntryAndExpiresTimedOnes) {
     EXPECT_EQ(body->shader, RoleShaders::LightLineShader());
     EXPECT_EQ(body->GetColor("_MainColor"), stack->GetDarkColor());
     role->node()->DestroyNow();
+}
+
+TEST_F(RoleTest, ADisplayModelStandsInItsWindowAndFadesGreysAndWalks) {
+    EXPECT_FALSE(RoleManager::LoadRoleSimple(9999, nullptr, {}, Vector3::Right));
+    const Ref<Node> corner = Node::Create("corner");
+    const Ref<RoleSimple> model = RoleManager::LoadRoleSimple(1001, corner, {1, 0, 0}, Vector3::Zero);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->node()->parent(), corner);
+    EXPECT_EQ(model->actionName, "stand");
+    EXPECT_EQ(model->node()->localScale().x, -1); // a zero direction mirrors
+    model->ScaleModle(2, 0);
+    model->SetMoveDirection(Vector3::Right);
+    EXPECT_EQ(model->node()->localScale(), Vector3(2, 2, 2));
+
+    model->SetAlpha(0.5f);
+    model->SetAlpha(0.3f);
+    EXPECT_EQ(model->roleShaders->m_shaders.Count(), 2); // the base and one alpha entry
+    model->SetAlpha(1);
+    EXPECT_EQ(model->roleShaders->m_shaders.Count(), 1);
+    model->SetGray(true);
+    model->SetGray(true);
+    EXPECT_EQ(model->roleShaders->m_shaders.Count(), 2);
+    model->SetGray(false);
+    EXPECT_EQ(model->roleShaders->m_shaders.Count(), 1);
+    EXPECT_NEAR(model->GetActionTime("attack"), 0.8f, 1e-4f);
+
+    bool arrived = false;
+    model->MoveToPos(model->node()->position() + Vector3(3, 0, 0), 2, [&] { arrived = true; }, true);
+    EXPECT_EQ(model->actionName, "walk");
+    StepSeconds(1.4);
+    EXPECT_FALSE(arrived);
+    StepSeconds(0.2);
+    EXPECT_TRUE(arrived);
+    EXPECT_EQ(model->actionName, "stand");
+    corner->DestroyNow();
+
+    // A parent that goes while the model loads takes the model with it.
+    const Ref<Node> gone = Node::Create("gone");
+    bool called = false;
+    RoleManager::LoadRoleSimpleAsync(2005, gone, {}, Vector3::Right, [&](const Ref<RoleSimple>&) { called = true; });
+    gone->DestroyNow();
+    Step(3);
+    EXPECT_FALSE(called);
 }
 
 } // namespace
