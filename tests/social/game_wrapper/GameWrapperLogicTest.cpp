@@ -37,6 +37,14 @@ TEST_F(GameWrapperLogicTest, AListedHeroMayAlwaysBeTheDisplayModel) {
     EXPECT_EQ(unowned.condition, 0);
 }
 
+TEST_F(GameWrapperLogicTest, TheModelChangeGoesToTheServerWhichAnnouncesTheNewModel) {
+    EnterGame();
+    wrapper()->ChangePlayerModel(1002);
+    Settle();
+    EXPECT_THAT(gate.CallsOf(profile::IGameWrapperServer::ChangePlayerModel), ElementsAre(std::tuple(1002)));
+    EXPECT_EQ(Player::Me()->baseInfo()->display_id, 1002);
+}
+
 TEST_F(GameWrapperLogicTest, ARefusedGMCommandShowsATip) {
     EnterGame();
     gate.On(profile::IGameWrapperServer::CheatGM,
