@@ -1,3 +1,4 @@
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/friends/FriendAnswers.h"
@@ -46,6 +47,7 @@ void AddFeatures(GameServer& server) {
     server.Add<CdKeyAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
+    server.Add<ActivityAnswers>();
 }
 
 } // namespace game::standin

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "battle/replay/BattlePlugin.h"
+#include "battle/rules/BattlePublic.h"
+#include "economy/activity/ActivityClientPlugin.h"
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
@@ -81,6 +83,7 @@ List<Entry> GamePlugins() {
         Plugin<friends::FriendClientPlugin>(46),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
+        Plugin<activity::ActivityClientPlugin>(51),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
         Plugin<pay_shop::PayShopClientPlugin>(63),

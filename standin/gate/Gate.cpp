@@ -30,6 +30,7 @@ Gate::~Gate() = default;
 void Gate::Poll(int milliseconds) {
     if (milliseconds > 0)
         link.Wait(milliseconds);
+    RunGuarded("stand-in poll", [this] { onPoll.Raise(); });
     while (link.Accept()) {
         decoder.Clear();
         awaitingVerify = !unconfirmed.empty();

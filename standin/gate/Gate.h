@@ -17,6 +17,7 @@
 // Verify starts afresh, a later one has everything unconfirmed sent again, and either then confirms the handshake.
 
 #include "base/Dict.h"
+#include "base/Event.h"
 #include "base/Set.h"
 #include "net/calls/CallHandler.h"
 #include "net/calls/Sender.h"
@@ -88,6 +89,8 @@ public:
     }
 
     GateLink link;
+    /// At the start of every Poll, for answers that follow the clock.
+    Event<> onPoll;
     /// The calls that were run, in order.
     List<ReceivedCall> calls;
     /// Switch it off where the gate runs for long.

@@ -11,6 +11,9 @@ namespace {
 /// Below the service's address. The client adds its line of versions and its platform.
 constexpr const char* DownloadRoot = "download/";
 constexpr const char* VersionsFolder = "alpha/Android/";
+/// The pictures that the server's records name, below the download root and in the content.
+constexpr const char* WebPictures = "web/";
+constexpr const char* WebPicturesFolder = "/Web";
 
 std::string Unescape(std::string_view text) {
     std::string plain;
@@ -35,6 +38,7 @@ LoginService::LoginService(GameServer& server, int port) : gatePort(server.gate.
     for (const char* path : {"api/GetVersion_V1/", "api/GetVersion/"})
         http.Serve(path, [this](const std::string& request) { return AnswerVersion(request); });
     http.Serve("api/Login_V1/", [this](const std::string& request) { return AnswerLogin(request); });
+    http.ServeFolder(std::string(DownloadRoot) + WebPictures, server.contentFolder + WebPicturesFolder);
 }
 
 void LoginService::ChangeVersionAnswers(Action<GetVersionData&> change) {

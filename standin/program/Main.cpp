@@ -2,6 +2,8 @@
 
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
+#include "framework/time/Clock.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
@@ -44,6 +46,7 @@ void Serve(const Options& options) {
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
     if (options.paid)
         server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
+    server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())

@@ -10,8 +10,10 @@
 #include "economy/money/ui/MoneyBuyUI.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/assets/Assets.h"
+#include "framework/time/Clock.h"
 #include "resources/_ResourceMgr.h"
 #include "social/game_wrapper/api/Windows.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/login/LoginTest.h"
@@ -76,6 +78,14 @@ protected:
             rewards->ShowRewardList(rewards->GetRewardSet({SmallBundle}), eRewardDisplayType::Common);
         };
 
+        const Opening showPictures = [this](const std::string& name) {
+            const auto activities = server.Get<standin::ActivityAnswers>();
+            activities->activities = {standin::ActivityAnswers::Samples(Clock::Current().LocalNow())[0]};
+            activities->PushOnSelection();
+            Settle();
+            UIMgr::singleton()->OpenAsync(name);
+        };
+
         return {
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
@@ -99,6 +109,7 @@ protected:
             {"UseItemChooseConfirmUI", Filled<backpack::UseItemChooseConfirmUI>(casket, List{0, 1})},
             {"PlayerUserInfoUI", WithValue(Player::Me()->baseInfo())},
             {"PlayerUserTeamInfoUI", WithData(teamOf)},
+            {"ActivityBigImageUI", showPictures},
         };
     }
 

@@ -20,6 +20,9 @@ GAME_ENUM(ActivityJumpEnum, NoJump = 1, JumpToFunc = 2, Url = 3);
 /// Which players an activity with a personal time window is for.
 GAME_ENUM(PlayerConditonEnum, CreateTimeCond = 0, OffLineTimeCond = 1, OldPlayerCond = 2);
 
+/// The window that lists a kind: the welfare window, or the event window.
+GAME_ENUM(EActivityShoweType, Welfare = 1, Activity = 2);
+
 /// Whether an activity is timed by dates or by days since the server opened.
 GAME_ENUM(ActivityTimeEnum, Other = 1, OpenServer = 2);
 

@@ -7,7 +7,7 @@ namespace game {
 class WebResource;
 
 /// Shows a picture that the server names, in the image or raw image of its node.
-class WWWImage final : public UIItemWidget {
+class WWWImage : public UIItemWidget {
 public:
     static void Describe(Class<WWWImage>& c);
 

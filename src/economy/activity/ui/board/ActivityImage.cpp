@@ -1,0 +1,37 @@
+#include "economy/activity/ui/board/ActivityImage.h"
+
+#include "economy/activity/ActivityClientLogic.h"
+#include "records/common/WebResource.h"
+
+namespace game::activity {
+
+void ActivityImage::Describe(Class<ActivityImage>& c) {
+    c.Base<WWWImage>();
+    c.Field<&ActivityImage::m_imgGuid>();
+    c.Field<&ActivityImage::m_defaultUrl>();
+}
+
+void ActivityImage::OnStart() {
+    WWWImage::OnStart();
+    if (const auto logic = ActivityClientLogic::singleton(); _auto && logic)
+        ShowPackaged(logic->GetActivityImgUrl(m_imgGuid));
+}
+
+void ActivityImage::SetCustomUrl(const Ref<WebResource>& res) {
+    _auto = false;
+    if (res)
+        SetImageUrl(res, m_defaultUrl);
+}
+
+void ActivityImage::SetActivityGuid(Guid activityGuid) {
+    _auto = false;
+    if (const auto logic = ActivityClientLogic::singleton())
+        ShowPackaged(logic->GetActivityImgUrl(activityGuid, m_imgGuid));
+}
+
+void ActivityImage::ShowPackaged(const NullableString& url) {
+    // A key without a picture asks for nothing, and the widget stays as it is.
+    SetImageUrl(WebResource::MakePackageResouce(url.str()), m_defaultUrl);
+}
+
+} // namespace game::activity

@@ -1,0 +1,119 @@
+#include "economy/activity/ui/board/ActivityMainBoard.h"
+
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/ui/board/ActivityMainGrid.h"
+#include "engine/input/HitTest.h"
+#include "framework/log/MyLog.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "ui/widgets/input/MoveEventNode.h"
+#include "ui/widgets/lists/PageList.h"
+
+namespace game::activity {
+
+void ActivityMainBoard::Describe(Class<ActivityMainBoard>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&ActivityMainBoard::acGridRoot>();
+    c.Field<&ActivityMainBoard::pageList>();
+    c.Field<&ActivityMainBoard::moveNode>();
+}
+
+void ActivityMainBoard::OnStart() {
+    UIItemWidget::OnStart();
+    activityGrids.Clear();
+    RefreshMainGrid();
+    const auto logic = ActivityClientLogic::singleton();
+    if (!logic)
+        return;
+    const auto unlocks = logic->FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    openLogic = unlocks;
+    if (unlocks)
+        unlocks->OnSystemOpenEvent.Add<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
+    logic->onActivityChangeEvent.Add<&ActivityMainBoard::OnActivityStateChange>(this);
+    logic->onActivityChangeStateEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
+    logic->onActivityUpdateDataEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
+}
+
+void ActivityMainBoard::OnDestroy() {
+    UIItemWidget::OnDestroy();
+    if (const auto unlocks = openLogic.Lock())
+        unlocks->OnSystemOpenEvent.Remove<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
+    if (const auto logic = ActivityClientLogic::singleton()) {
+        logic->onActivityChangeEvent.Remove<&ActivityMainBoard::OnActivityStateChange>(this);
+        logic->onActivityChangeStateEvent.Remove<&ActivityMainBoard::OnActivityChange>(this);
+        logic->onActivityUpdateDataEvent.Remove<&ActivityMainBoard::OnActivityChange>(this);
+    }
+}
+
+void ActivityMainBoard::RefreshMainGrid() {
+    if (!acGridRoot)
+        return;
+    DestroySubTrans(acGridRoot);
+    activityGrids.Clear();
+    const auto logic = ActivityClientLogic::singleton();
+    if (!logic)
+        return;
+    for (const Ref<BaseActivity>& activity : logic->GetActivities()) {
+        if (activity->type == ActivityEnum::SevenDateMission && !logic->SevenDateRewardIsOpen())
+            continue;
+        if (activity->type == ActivityEnum::SevenDateLogin && !logic->SevenLoginIsOpen())
+            continue;
+        AddBanner(activity);
+    }
+}
+
+void ActivityMainBoard::RefreshMainGridBySystemOpen(int openId) {
+    // Without the seven-day checks of a rebuild.
+    const auto logic = ActivityClientLogic::singleton();
+    if (!acGridRoot || !logic)
+        return;
+    for (const Ref<BaseActivity>& activity : logic->GetActivities())
+        if (!HasActivityGrid(activity->guid))
+            AddBanner(activity);
+}
+
+void ActivityMainBoard::AddBanner(const Ref<BaseActivity>& activity) {
+    if (!ShowsBanner(*activity))
+        return;
+    const Ref<ActivityMainGrid> grid = ActivityClientLogic::singleton()->CreateActivityGrid(acGridRoot);
+    if (!grid)
+        return;
+    grid->SetData(activity, resources());
+    activityGrids.Add(grid);
+    if (moveNode)
+        moveNode->onClick = Bind<&ActivityMainBoard::OnClickBoard>(this);
+}
+
+bool ActivityMainBoard::ShowsBanner(const BaseActivity& activity) const {
+    const Ref<Activity_Item> row = Activity_Table::GetItemByType(activity.type);
+    if (!row) {
+        MyLog::LogWarning("ActivityMainBoard-RefreshMainGridBySystemOpen Activity by type {0} is null", activity.type);
+        return false;
+    }
+    if (row->activityType() == EActivityShoweType::Activity)
+        return activity.isShowScrollImage && activity.scrollImageUrl && !activity.scrollImageUrl->url.empty();
+    return ActivityClientLogic::singleton()->ActivityShowMain(activity.type);
+}
+
+bool ActivityMainBoard::HasActivityGrid(Guid guid) const {
+    return activityGrids.Exists([&](const Ref<ActivityMainGrid>& grid) { return grid->mActivity->guid == guid; });
+}
+
+void ActivityMainBoard::OnActivityStateChange(const Ref<IActivity>& activity) {
+    if (!activity || activity->act_state() != ActivityState::Close)
+        return;
+    for (int i = activityGrids.Count() - 1; i >= 0; --i)
+        if (activityGrids[i]->mActivity->guid == activity->act_guid()) {
+            const Ref<ActivityMainGrid> closed = activityGrids.RemoveAt(i);
+            closed->node()->SetActive(false);
+            closed->node()->Destroy();
+            return;
+        }
+}
+
+void ActivityMainBoard::OnClickBoard(const PointerEvent& data) {
+    for (const Hit& hit : HitsAt(data.position))
+        if (const Ref<ActivityMainGrid> grid = hit.node->Get<ActivityMainGrid>())
+            grid->OnPointerClick(data);
+}
+
+} // namespace game::activity

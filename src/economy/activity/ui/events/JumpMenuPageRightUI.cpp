@@ -1,0 +1,33 @@
+#include "economy/activity/ui/events/JumpMenuPageRightUI.h"
+
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/UIActivityData.h"
+#include "economy/activity/ui/events/JumpMenuPageItemUI.h"
+
+namespace game::activity {
+
+void JumpMenuPageRightUI::Describe(Class<JumpMenuPageRightUI>& c) {
+    c.Base<ComplexChildWidget>();
+    c.Field<&JumpMenuPageRightUI::itemsRoot>();
+}
+
+void JumpMenuPageRightUI::CreateImpl(const Ref<ComplexChildData>& data) {
+    ComplexChildWidget::CreateImpl(data);
+    RefreshView(data);
+}
+
+void JumpMenuPageRightUI::RefreshView(const Ref<ComplexChildData>& data) {
+    const Ref<UIActivityData> page = As<UIActivityData>(data);
+    const auto logic = ActivityClientLogic::singleton();
+    if (!page || !page->activity || !itemsRoot || !logic)
+        return;
+    const List<Ref<BaseActivity>> events = logic->GetShowInMainSceneActivitiesByTabName(page->activity->chapterName);
+    DestroySubTrans(itemsRoot);
+    for (const Ref<BaseActivity>& event : events) {
+        const Ref<Node> made = AddGameInstance(ItemPath, itemsRoot);
+        if (const Ref<JumpMenuPageItemUI> item = made ? made->Get<JumpMenuPageItemUI>() : nullptr)
+            item->Init(event);
+    }
+}
+
+} // namespace game::activity

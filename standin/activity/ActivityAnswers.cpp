@@ -1,0 +1,131 @@
+#include "standin/activity/ActivityAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "records/activity/Remote.h"
+#include "records/activity/WelfareSetImage.h"
+
+namespace game::standin {
+namespace {
+
+using namespace activity;
+
+constexpr int BackPackSwitch = 16;
+
+Ref<WebResource> Packaged(std::string path) {
+    return WebResource::MakePackageResouce(std::move(path));
+}
+
+/// A picture on the download host.
+Ref<WebResource> Served(std::string path) {
+    const Ref<WebResource> picture = WebResource::MakePackageResouce("web/" + std::move(path));
+    picture->version = "1";
+    return picture;
+}
+
+template <class T = BaseActivity>
+Ref<T> Make(int number, ActivityEnum type, std::string chapter, DateTime start, DateTime end, DateTime close) {
+    const auto event = New<T>();
+    event->guid = Guid::Parse(Format("00000003-0000-4000-8000-{0:D12}", number));
+    event->type = type;
+    event->chapterName = std::move(chapter);
+    event->isShowInActivity = !event->chapterName.empty();
+    event->startTime = start;
+    event->endTime = end;
+    event->closeTime = close;
+    event->systemSwitchID = -1;
+    event->JumpType = ActivityJumpEnum::NoJump;
+    return event;
+}
+
+void Link(BaseActivity& event, std::string address) {
+    event.JumpType = ActivityJumpEnum::Url;
+    event.JumpUrl = std::move(address);
+}
+
+} // namespace
+
+ActivityAnswers::ActivityAnswers(GameServer& server) : Answers(server) {
+    gate.onPoll.Add(this, [this] { PushStateChanges(); });
+}
+
+List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
+    const DateTime yesterday = start.AddDays(-1), inAWeek = start.AddDays(6), closing = start.AddDays(7);
+
+    const auto harvest = Make(1, ActivityEnum::JumpMenuPage, "Harvest Festival", yesterday, inAWeek, closing);
+    harvest->JumpType = ActivityJumpEnum::JumpToFunc;
+    harvest->systemSwitchID = BackPackSwitch;
+    harvest->isShowScrollImage = true;
+    harvest->scrollImageUrl = Packaged("Activity/HarvestBanner");
+    harvest->isShowBigImage = true;
+    harvest->bigImageUrl = Packaged("Activity/HarvestBig");
+    harvest->bgImageUrl = Packaged("Activity/HarvestCard");
+
+    const auto market = Make(2, ActivityEnum::JumpMenuPage, "Harvest Festival", yesterday, inAWeek, closing);
+    Link(*market, "https://example.org/harvest");
+    market->bgImageUrl = Packaged("Activity/MarketCard");
+
+    const auto tide = Make(3, ActivityEnum::ActivityStage, "Tide Week", yesterday, inAWeek, closing);
+    Link(*tide, "https://example.org/tide");
+    tide->isShowScrollImage = true;
+    tide->scrollImageUrl = Served("Activity/TideBanner.svg");
+    tide->isShowBigImage = true;
+    tide->bigImageUrl = Served("Activity/TideBig.svg");
+    tide->bgImageUrl = Packaged("Activity/TideCard");
+
+    const auto lanterns = Make(4, ActivityEnum::JumpMenuPage, "Lantern Night", start.AddSeconds(60),
+                               start.AddSeconds(180), start.AddSeconds(240));
+    Link(*lanterns, "https://example.org/lanterns");
+    lanterns->isShowScrollImage = true;
+    lanterns->scrollImageUrl = Packaged("Activity/LanternBanner");
+
+    const auto pictures = Make<WelfareSetImageActivity>(5, ActivityEnum::WelfareSetImage, "", yesterday,
+                                                        start.AddDays(30), start.AddDays(31));
+    const auto fund = pictures->menus.Add(New<WelfareSetImageUnit>());
+    fund->welfareType = ActivityEnum::GrowFund;
+    fund->webImage = Packaged("Activity/EventCard");
+
+    return {harvest, market, tide, lanterns, pictures};
+}
+
+ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {
+    if (now < activity.startTime)
+        return ActivityState::Unavailable;
+    if (now < activity.endTime)
+        return ActivityState::Processing;
+    return now < activity.closeTime ? ActivityState::End : ActivityState::Close;
+}
+
+void ActivityAnswers::PushOnSelection() {
+    const DateTime now = Clock::Current().LocalNow();
+    const auto list = New<AllActivityData>();
+    told.Clear();
+    for (const Ref<BaseActivity>& activity : activities) {
+        activity->state = StateAt(*activity, now);
+        told.Set(activity->guid, activity->state);
+        const auto entry = New<ActivityData>();
+        entry->curActivity = activity;
+        entry->dbPlayerData = New<DBPlayerBaseActData>();
+        entry->dbPlayerData->guid = activity->guid;
+        entry->dbPlayerData->state = activity->state;
+        list->allActivityData.Set(activity->guid, entry);
+    }
+    gate.Push(IActivityClient::SetActivityList, list);
+    selected = true;
+}
+
+void ActivityAnswers::PushStateChanges() {
+    if (!selected)
+        return;
+    const DateTime now = Clock::Current().LocalNow();
+    for (const Ref<BaseActivity>& activity : activities) {
+        const ActivityState state = StateAt(*activity, now);
+        if (const ActivityState* known = told.Find(activity->guid); known && *known == state)
+            continue;
+        told.Set(activity->guid, state);
+        activity->state = state;
+        gate.Push(IActivityClient::ActivityStateChange, activity);
+    }
+}
+
+} // namespace game::standin

@@ -1,0 +1,33 @@
+#pragma once
+
+// The activities that the server runs. Each state follows the clock: before its start an activity is Unavailable, then
+// Processing until its end, End until it closes, and Close after. A selection sends the full list with both states as
+// they stand; after it, every state that the clock moves is pushed as it moves, and the player's states stay.
+
+#include "base/Dict.h"
+#include "records/activity/ActivityData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+class ActivityAnswers final : public Answers {
+public:
+    explicit ActivityAnswers(GameServer& server);
+
+    /// What `doziv-standin` runs, timed from `start`. Tests start without, since its pictures would pop up over what
+    /// they work on.
+    static List<Ref<activity::BaseActivity>> Samples(DateTime start);
+    static activity::ActivityState StateAt(const activity::BaseActivity& activity, DateTime now);
+
+    void PushOnSelection() override;
+
+    List<Ref<activity::BaseActivity>> activities;
+
+private:
+    void PushStateChanges();
+
+    bool selected = false;
+    Dict<Guid, activity::ActivityState> told;
+};
+
+} // namespace game::standin
