@@ -1,0 +1,219 @@
+#include "records/activity/WelfareSetImage.h"
+#include "tests/economy/activity/ActivityTest.h"
+
+namespace game::activity {
+namespace {
+
+using enum ActivityState;
+
+/// Counts the two events of a state push, and keeps what each carried.
+struct Heard final : Object {
+    explicit Heard(ActivityClientLogic& logic) {
+        logic.onActivityChangeEvent.Add(this, [this](const Ref<IActivity>& a) { changes.push_back(a); });
+        logic.onActivityChangeStateEvent.Add(this, [this](const Ref<BaseActivity>& a) { states.push_back(a); });
+        logic.onActivityUpdateDataEvent.Add(this, [this](const Ref<BaseActivity>& a) { updates.push_back(a); });
+    }
+    void Clear() {
+        changes.clear();
+        states.clear();
+        updates.clear();
+    }
+    std::vector<Ref<IActivity>> changes;
+    std::vector<Ref<BaseActivity>> states, updates;
+};
+
+class ActivityLogicTest : public ActivityTest {
+protected:
+    void SetUp() override {
+        EnterGame();
+        log.TakeWarnings();
+        heard = New<Heard>(*logic());
+    }
+    Ref<Heard> heard;
+};
+
+TEST_F(ActivityLogicTest, AFullListReplacesTheStoreAndStatePushesMoveOnlyTheOwnState) {
+    const auto a = Make(1, ActivityEnum::GrowFund), b = Make(2, ActivityEnum::PayRebate),
+               c = Make(3, ActivityEnum::ConsumeRebate);
+    PushList({b, c});
+    const Ref<BaseActivity> heldC = logic()->GetActivityByGuid(c->guid);
+    PushList({a, b});
+    EXPECT_FALSE(logic()->GetActivityByGuid(c->guid));
+    std::vector<Guid> listed;
+    for (const Ref<BaseActivity>& activity : logic()->GetActivities())
+        listed.push_back(activity->guid);
+    EXPECT_THAT(listed, ElementsAre(a->guid, b->guid));
+
+    // The window that still holds C's record sees no more of it.
+    const auto newerC = Make(3, ActivityEnum::ConsumeRebate);
+    newerC->data = "newer";
+    gate.Push(IActivityClient::NotifyUpdateActivity, newerC);
+    Settle();
+    EXPECT_TRUE(heldC->data.empty());
+    EXPECT_NE(logic()->GetActivityByGuid(c->guid), heldC);
+    heard->Clear();
+
+    const Ref<BaseActivity> storedA = logic()->GetActivityByGuid(a->guid);
+    PushState(a, Close);
+    ASSERT_EQ(heard->changes.size(), 1u);
+    ASSERT_EQ(heard->states.size(), 1u);
+    EXPECT_EQ(heard->changes[0], Ref<IActivity>(storedA));
+    EXPECT_EQ(heard->states[0]->state, Close);
+    EXPECT_FALSE(logic()->GetActivities().Contains(storedA));
+    const List<Ref<BaseActivity>> byKind = logic()->GetActivitiesByType(ActivityEnum::GrowFund);
+    ASSERT_EQ(byKind.Count(), 1);
+    EXPECT_EQ(byKind[0]->act_state(), Close);
+    EXPECT_EQ(logic()->GetActivitiesByType(ActivityEnum::GrowFund, true), byKind);
+
+    heard->Clear();
+    PushState(a, Close);
+    EXPECT_TRUE(heard->changes.empty() && heard->states.empty());
+}
+
+TEST_F(ActivityLogicTest, AnUnknownActivityIsStoredAndAnnouncedOnlyWhenListed) {
+    const auto closed = Make(1, ActivityEnum::GrowFund, Close), ended = Make(2, ActivityEnum::GrowFund, End);
+    gate.Push(IActivityClient::ActivityStateChange, closed);
+    Settle();
+    EXPECT_TRUE(logic()->GetActivityByGuid(closed->guid));
+    EXPECT_TRUE(heard->changes.empty() && heard->states.empty());
+
+    gate.Push(IActivityClient::ActivityStateChange, ended);
+    Settle();
+    const Ref<BaseActivity> stored = logic()->GetActivityByGuid(ended->guid);
+    ASSERT_EQ(heard->changes.size(), 1u);
+    ASSERT_EQ(heard->states.size(), 1u);
+    // Both carry the pushed record, which is the one stored.
+    EXPECT_EQ(heard->changes[0], Ref<IActivity>(stored));
+    EXPECT_EQ(heard->states[0], stored);
+    EXPECT_EQ(logic()->GetActivitiesByType(ActivityEnum::GrowFund).Count(), 1); // the closed one's player state
+}
+
+TEST_F(ActivityLogicTest, AnUpdateKeepsTheStoredObjectAndSetsBothStates) {
+    const auto fund = Make(1, ActivityEnum::GrowFund, End);
+    PushList({fund});
+    const Ref<BaseActivity> stored = logic()->GetActivityByGuid(fund->guid);
+    const auto update = Make(1, ActivityEnum::GrowFund, Processing);
+    update->data = "7";
+    update->chapterName = "Spring";
+    gate.Push(IActivityClient::NotifyUpdateActivity, update);
+    Settle();
+    EXPECT_EQ(logic()->GetActivityByGuid(fund->guid), stored);
+    EXPECT_EQ(stored->data.str(), "7");
+    EXPECT_EQ(stored->chapterName.str(), "Spring");
+    EXPECT_EQ(stored->state, Processing);
+    ASSERT_EQ(heard->updates.size(), 1u);
+    EXPECT_TRUE(heard->changes.empty());
+
+    gate.Push(IActivityClient::NotifyRemoveActivity, fund->guid);
+    Settle();
+    EXPECT_FALSE(logic()->GetActivityByGuid(fund->guid));
+}
+
+TEST_F(ActivityLogicTest, AKindIsAvailableByItsFirstActivity) {
+    EXPECT_EQ(logic()->GetActivityState(ActivityEnum::GrowFund), Unavailable);
+    PushList({Make(1, ActivityEnum::GrowFund, End), Make(2, ActivityEnum::GrowFund, Processing),
+              Make(3, ActivityEnum::PayRebate, Processing)});
+    EXPECT_FALSE(logic()->ActivityAvailable(ActivityEnum::GrowFund));
+    EXPECT_TRUE(logic()->ActivityAvailable(ActivityEnum::PayRebate));
+    EXPECT_FALSE(logic()->ActivityAvailable(ActivityEnum::SignMonth));
+    EXPECT_EQ(logic()->GetActivitiesByType(ActivityEnum::GrowFund).Count(), 2);
+}
+
+TEST_F(ActivityLogicTest, AListEntryWithoutAPlayerRecordGetsOneAndOneWithoutAnActivityIsSkipped) {
+    const auto fund = Make(1, ActivityEnum::GrowFund, End);
+    const auto list = New<AllActivityData>();
+    list->allActivityData.Add(fund->guid, New<ActivityData>())->curActivity = fund;
+    list->allActivityData.Add(Guid::NewGuid(), New<ActivityData>());
+    gate.Push(IActivityClient::SetActivityList, list);
+    Settle();
+    EXPECT_EQ(logic()->GetActivitiesByType(ActivityEnum::GrowFund).Count(), 1);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("no activity for")));
+}
+
+TEST_F(ActivityLogicTest, PicturesAreFiledByKeyAndByTheActivitysGuid) {
+    const auto picture = [](const char* url) { return WebResource::MakePackageResouce(url); };
+    const auto h = Make(1, ActivityEnum::JumpMenuPage), t = Make(2, ActivityEnum::ActivityStage);
+    h->bigImageUrl = picture("Activity/HarvestBig");
+    h->scrollImageUrl = picture("Activity/HarvestBanner");
+    t->bigImageUrl = picture("Activity/TideBig");
+    PushList({h, t});
+    EXPECT_EQ(logic()->GetActivityImgUrl(BaseActivity::BigImageKey).str(), "Activity/TideBig");
+    EXPECT_EQ(logic()->GetActivityImgUrl(h->guid, BaseActivity::BigImageKey).str(), "Activity/HarvestBig");
+    // T brings no banner, so the plain key keeps H's.
+    EXPECT_EQ(logic()->GetActivityImgUrl(BaseActivity::ScrollImageKey).str(), "Activity/HarvestBanner");
+    EXPECT_EQ(Guid("E62CCC1E-E348-4C2F-A4E2-9764490E8646").ToString(), "e62ccc1e-e348-4c2f-a4e2-9764490e8646");
+    EXPECT_TRUE(logic()->GetActivityImgUrl(BaseActivity::BgImageKey).IsNull());
+    EXPECT_TRUE(logic()->GetActivityImgUrl(t->guid, BaseActivity::ScrollImageKey).IsNull());
+}
+
+TEST_F(ActivityLogicTest, PanelsTakeTheirRowsTemplateExceptForActivityStages) {
+    const auto stage = New<ComplexChild>("UI/Mine/Stage");
+    const auto events = New<ComplexChild>("UI/Mine/Events");
+    const auto unlisted = New<ComplexChild>("UI/Mine/Fund");
+    logic()->RegisterActivity(ActivityEnum::ActivityStage, stage);
+    logic()->RegisterActivity(ActivityEnum::JumpMenuPage, events);
+    logic()->RegisterActivity(ActivityEnum::GrowFund, unlisted);
+    EXPECT_EQ(stage->resPath, "UI/Mine/Stage");
+    EXPECT_EQ(events->resPath, "UI/Activity/JumpMenuPage/JumpMenuPageRightUI");
+    EXPECT_EQ(unlisted->resPath, "UI/Mine/Fund");
+    EXPECT_EQ(logic()->GetActivityData(ActivityEnum::ActivityStage), stage);
+    // Replacing the page of its own load: the warning, once for each.
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(testing::HasSubstr("ActivityStage is exist, child will be replaced"),
+                                                testing::HasSubstr("JumpMenuPage is exist, child will be replaced")));
+
+    const Ref<IActivityTemplate> row = logic()->GetActivityTemplate(ActivityEnum::JumpMenuPage);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->I_prefabImg(), "Activity/EventCard");
+    EXPECT_EQ(logic()->GetActivityTemplate(2), row);
+    EXPECT_FALSE(logic()->GetActivityTemplate(ActivityEnum::GrowFund));
+}
+
+TEST(ActivityRecords, ChangeStateAndCloneKeepTheStateWhereTheyShould) {
+    const auto made = New<BaseActivity>();
+    BaseActivity& activity = *made;
+    EXPECT_EQ(activity.act_state(), ActivityState::Unavailable);
+    EXPECT_EQ(activity.end_time(), DateTime::MinValue);
+    EXPECT_TRUE(activity.ChangeState(ActivityState::Processing));
+    EXPECT_FALSE(activity.ChangeState(ActivityState::Processing));
+    EXPECT_TRUE(activity.IsState(ActivityState::Processing));
+
+    const auto closedMade = New<BaseActivity>();
+    BaseActivity& closed = *closedMade;
+    closed.state = ActivityState::Close;
+    closed.data = "12";
+    closed.bigImageUrl = WebResource::MakePackageResouce("a");
+    activity.Clone(closed);
+    EXPECT_EQ(activity.state, ActivityState::Processing);
+    EXPECT_EQ(activity.data.str(), "12");
+    EXPECT_EQ(activity.bigImageUrl, closed.bigImageUrl); // shared, not copied
+}
+
+TEST(ActivityRecords, AWelfarePictureListIsCopiedOnlyFromAnother) {
+    const auto unit = [](ActivityEnum kind) {
+        const auto made = New<WelfareSetImageUnit>();
+        made->welfareType = kind;
+        made->webImage = WebResource::MakePackageResouce("p");
+        return made;
+    };
+    const auto targetMade = New<WelfareSetImageActivity>();
+    WelfareSetImageActivity& target = *targetMade;
+    target.menus = {unit(ActivityEnum::GrowFund)};
+    target.Clone(*New<BaseActivity>());
+    EXPECT_EQ(target.menus.Count(), 1);
+
+    const auto sourceMade = New<WelfareSetImageActivity>();
+    WelfareSetImageActivity& source = *sourceMade;
+    source.menus = {unit(ActivityEnum::SignMonth), unit(ActivityEnum::LevelGift), unit(ActivityEnum::PayRebate)};
+    target.Clone(source);
+    ASSERT_EQ(target.menus.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(target.menus[i], source.menus[i]);
+        EXPECT_EQ(target.menus[i]->welfareType, source.menus[i]->welfareType);
+        EXPECT_EQ(target.menus[i]->webImage, source.menus[i]->webImage);
+    }
+    target.Clone(*New<WelfareSetImageActivity>());
+    EXPECT_TRUE(target.menus.IsEmpty());
+}
+
+} // namespace
+} // namespace game::activity
