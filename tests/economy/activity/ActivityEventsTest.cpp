@@ -1,9 +1,9 @@
 #include "economy/activity/api/Windows.h"
 #include "economy/activity/ui/board/ActivityMainBoard.h"
-#include "economy/activity/ui/events/GMActivityUI.h"
+#include "economy/activity/ui/board/ActivityMainGrid.h"
 #include "economy/backpack/api/Windows.h"
 #include "engine/device/Device.h"
-#include "framework/time/Clock.h"
+#include "engine/input/Autopilot.h"
 #include "tests/economy/activity/ActivityTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -16,14 +16,21 @@ class ActivityEventsTest : public ActivityTest {
 protected:
     static Ref<ActivityMainBoard> Board() { return At<ActivityMainBoard>("MainUI/ActivityBoard"); }
     static std::vector<std::string> Tabs() { return TextsOf("UIActivityEx/tabs"); }
-    static int Items() { return static_cast<int>(autopilot::FindAll("JumpMenuPageItemUI").size()); }
+    static List<Ref<Node>> Items() { return autopilot::FindAll("UIActivityEx/JumpMenuPageItemUI"); }
+    void TapItem(int index) {
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(Items()[index]).value());
+    }
     void OpenEvents() { Open(GMActivityUIName); }
+    void CloseEvents() {
+        UIMgr::singleton()->Close(GMActivityUIName);
+        Step(2);
+    }
 };
 
 TEST_F(ActivityEventsTest, TheSamplesShowOnTheBoardAndInTheEventWindow) {
     answers->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
     EnterGame();
-    Screenshot("ActivityBigImageUI");
     Tap("UIActivityWindow/Close");
     Tap("UIActivityWindow/Close");
     EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
@@ -31,8 +38,103 @@ TEST_F(ActivityEventsTest, TheSamplesShowOnTheBoardAndInTheEventWindow) {
     EXPECT_EQ(Board()->Grids().Count(), 2);
     Tap("MainUI/Events");
     EXPECT_THAT(Tabs(), ElementsAre("Harvest Festival", "Tide Week"));
-    EXPECT_EQ(Items(), 2);
+    EXPECT_EQ(Items().Count(), 2);
     Screenshot("GMActivityUI");
+}
+
+TEST_F(ActivityEventsTest, AnEventComesAndGoesWithTheClock) {
+    const DateTime day = DateTime(2024, 3, 11);
+    const auto lanterns = Make(1, ActivityEnum::JumpMenuPage, Processing, "Lantern Night");
+    lanterns->startTime = day.AddHours(10);
+    lanterns->endTime = day.AddHours(12);
+    lanterns->closeTime = day.AddHours(13);
+    lanterns->isShowScrollImage = true;
+    lanterns->scrollImageUrl = WebResource::MakePackageResouce("Activity/LanternBanner");
+    answers->activities = {lanterns};
+    SetClock(day.AddHours(9));
+    EnterGame();
+    EXPECT_TRUE(Board()->Grids().IsEmpty());
+    EXPECT_FALSE(IsShown("MainUI/Events"));
+    OpenEvents();
+    EXPECT_THAT(Tabs(), IsEmpty());
+    CloseEvents();
+
+    SetClock(day.AddHours(10));
+    ASSERT_EQ(Board()->Grids().Count(), 1);
+    EXPECT_EQ(Board()->Grids()[0]->mActivity->guid, lanterns->guid);
+    EXPECT_TRUE(IsShown("MainUI/Events"));
+
+    SetClock(day.AddHours(12));
+    OpenEvents();
+    EXPECT_THAT(Tabs(), ElementsAre("Lantern Night"));
+    TapItem(0);
+    EXPECT_THAT(Tips(), ElementsAre("This event has ended."));
+    CloseEvents();
+
+    SetClock(day.AddHours(13));
+    Step(2);
+    EXPECT_TRUE(Board()->Grids().IsEmpty());
+    EXPECT_FALSE(IsShown("MainUI/Events"));
+}
+
+TEST_F(ActivityEventsTest, EventsAreGroupedByChapterAndTheirItemsJump) {
+    SetRows({Row(3, ActivityEnum::BuyDiamRebate, 2)});
+    const auto a = Make(1, ActivityEnum::JumpMenuPage, Processing, "X"),
+               b = Make(2, ActivityEnum::ActivityStage, Processing, "Y"),
+               c = Make(3, ActivityEnum::JumpMenuPage, Processing, "X"),
+               unregistered = Make(4, ActivityEnum::BuyDiamRebate, Processing, "X");
+    a->startTime = DateTime(2024, 5, 3, 9, 5);
+    a->endTime = DateTime(2024, 5, 10, 23, 0);
+    a->JumpType = ActivityJumpEnum::JumpToFunc;
+    a->systemSwitchID = 16;
+    c->JumpType = ActivityJumpEnum::JumpToFunc;
+    unregistered->JumpType = ActivityJumpEnum::Url;
+    EnterGame();
+    PushList({a, b, c, unregistered});
+    OpenEvents();
+    StepSeconds(1);
+    Screenshot("GMActivityUI-chapters");
+    EXPECT_THAT(Tabs(), ElementsAre("X", "Y"));
+    EXPECT_EQ(TextOf("UIActivityEx/title"), "Festival events");
+    ASSERT_EQ(Items().Count(), 3);
+    EXPECT_EQ(TextOf("UIActivityEx/JumpMenuPageItemUI/when"), "From 5/3 09:05");
+    EXPECT_EQ(TextOf("UIActivityEx/JumpMenuPageItemUI/period"), "until 5/10 23:00");
+
+    TapItem(1); // switch -1
+    TapItem(2); // no address
+    Step(2);
+    EXPECT_TRUE(IsOpen(GMActivityUIName) && !IsOpen(backpack::BackPackUIName));
+    EXPECT_THAT(Tips(), IsEmpty());
+    TapItem(0);
+    Step(2);
+    EXPECT_TRUE(IsOpen(backpack::BackPackUIName));
+}
+
+TEST_F(ActivityEventsTest, OnlyWebAddressesReachTheBrowser) {
+    std::vector<std::string> opened;
+    Device::Current().onOpenAddress.Add(answers, [&](const std::string& address) { opened.push_back(address); });
+    const auto tide = Make(1, ActivityEnum::ActivityStage, Processing, "Tide Week");
+    tide->JumpType = ActivityJumpEnum::Url;
+    tide->isShowScrollImage = true;
+    tide->scrollImageUrl = WebResource::MakePackageResouce("Activity/TideCard");
+    answers->activities = {tide};
+    EnterGame();
+    OpenEvents();
+    for (const char* address : {"file:///etc/passwd", "javascript:x", "example.org", "https://example.org/tide"}) {
+        tide->JumpUrl = address;
+        gate.Push(IActivityClient::NotifyUpdateActivity, tide);
+        Settle();
+        TapItem(0);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://example.org/tide"));
+    int refused = 0;
+    for (const std::string& warning : log.TakeWarnings())
+        refused += warning.find("not a web address") != std::string::npos;
+    EXPECT_EQ(refused, 3);
+    CloseEvents();
+
+    Tap("MainUI/ActivityBoard/swipe");
+    EXPECT_THAT(opened, ElementsAre("https://example.org/tide", "https://example.org/tide"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/activity/api/UIActivityData.h"
 #include "engine/assets/Assets.h"
+#include "framework/time/Clock.h"
 #include "records/activity/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -55,6 +56,11 @@ protected:
         made->isShowInActivity = !chapter.empty();
         made->systemSwitchID = -1;
         made->JumpType = ActivityJumpEnum::NoJump;
+        // What the stand-in counts as running.
+        const DateTime now = Clock::Current().LocalNow();
+        made->startTime = now.AddDays(-1);
+        made->endTime = now.AddDays(1);
+        made->closeTime = now.AddDays(2);
         return made;
     }
 
@@ -84,6 +90,24 @@ protected:
     static void RegisterPanels(const List<ActivityEnum>& kinds) {
         for (const ActivityEnum kind : kinds)
             logic()->RegisterActivity(kind, New<ComplexChild>(CountingPanel::Path));
+    }
+
+    /// A row of the "Activity" table, as its file has it.
+    static std::string Row(int id, ActivityEnum type, int showType, const std::string& panel = CountingPanel::Path,
+                           const std::string& mainBoard = "", int text = 4612) {
+        return Format("{0}|{1}|{2}|{3}|UI/Activity/Side/Welfare|{4}|0|{5}|0|1|-1|0|1|UI/Activity/Pictures/EventBig|-1|"
+                      "Activity/EventCard",
+                      id, static_cast<int>(type), showType, mainBoard, text, panel);
+    }
+    /// The sample rows of the events, and these.
+    static void SetRows(const List<std::string>& rows) {
+        std::string text = "id|Type|ShowType|MainBoard|ActSide|ActText|ActLink|ActInnerRes|MainLink|Resident|"
+                           "openCondition|IsCustom|IsShowBigImage|BigImageUrl|SystemSwitchID|prefabImg";
+        text += "\n" + Row(1, ActivityEnum::ActivityStage, 2, "", "", 4610);
+        text += "\n" + Row(2, ActivityEnum::JumpMenuPage, 2, "UI/Activity/JumpMenuPage/JumpMenuPageRightUI", "", 4611);
+        for (const std::string& row : rows)
+            text += "\n" + row;
+        SetTable("Activity", text + "\n");
     }
 
     const Ref<standin::ActivityAnswers> answers = server.Get<standin::ActivityAnswers>();
