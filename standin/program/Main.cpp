@@ -1,9 +1,9 @@
 // doziv-standin: the login service and the game server on loopback, until SIGINT or SIGTERM.
 
-#include "standin/game_wrapper/GameWrapperAnswers.h"
-#include "standin/guide/GuideAnswers.h"
 #include "framework/time/Clock.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/game_wrapper/GameWrapperAnswers.h"
+#include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"

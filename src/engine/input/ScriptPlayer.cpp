@@ -1,5 +1,6 @@
 #include "engine/input/ScriptPlayer.h"
 
+#include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/input/Autopilot.h"
 #include "engine/input/Input.h"
@@ -19,11 +20,15 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
         const Command& command = commands.Add({number, line.substr(0, gap), Trim(line.substr(gap))});
 
         const std::string& verb = command.verb;
-        const bool takesArgument = verb == "wait" || verb == "tap" || verb == "type" || verb == "shot";
+        const bool takesArgument =
+            verb == "wait" || verb == "tap" || verb == "type" || verb == "shot" || verb == "sleep";
+        double seconds = 0;
         if (!takesArgument && verb != "back" && verb != "quit")
             Fail(command, "unknown command");
         else if (takesArgument == command.argument.empty())
             Fail(command, takesArgument ? "the argument is missing" : "it takes no argument");
+        else if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || seconds < 0))
+            Fail(command, "not a number of seconds");
         if (state == State::Failed)
             break;
     }
@@ -34,6 +39,15 @@ ScriptPlayer::State ScriptPlayer::Step() {
         return state;
 
     const Command& command = commands[next];
+    if (command.verb == "sleep") { // has no patience to run out
+        if (!sleepingUntil)
+            sleepingUntil = GameTime::real() + ParseDouble(command.argument);
+        if (GameTime::real() >= *sleepingUntil) {
+            sleepingUntil.reset();
+            ++next;
+        }
+        return state;
+    }
     try {
         if (Try(command)) {
             ++next;

@@ -7,6 +7,7 @@
 //   type TEXT    into the selected field
 //   back         the back key
 //   shot FILE    a screenshot
+//   sleep SECS   lets that many seconds pass, for what the servers time
 //   quit
 //
 // Blank lines and lines that start with '#' are skipped. After the last line the game is left running.
@@ -50,6 +51,7 @@ private:
     List<Command> commands;
     int next = 0;
     std::optional<double> waitingSince;
+    std::optional<double> sleepingUntil;
     State state = State::Running;
     std::string failure;
 };

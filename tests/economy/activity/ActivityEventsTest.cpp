@@ -1,6 +1,7 @@
 #include "economy/activity/api/Windows.h"
 #include "economy/activity/ui/board/ActivityMainBoard.h"
 #include "economy/activity/ui/board/ActivityMainGrid.h"
+#include "economy/activity/ui/events/JumpMenuPageRightUI.h"
 #include "economy/backpack/api/Windows.h"
 #include "engine/device/Device.h"
 #include "engine/input/Autopilot.h"
@@ -16,7 +17,10 @@ class ActivityEventsTest : public ActivityTest {
 protected:
     static Ref<ActivityMainBoard> Board() { return At<ActivityMainBoard>("MainUI/ActivityBoard"); }
     static std::vector<std::string> Tabs() { return TextsOf("UIActivityEx/tabs"); }
-    static List<Ref<Node>> Items() { return autopilot::FindAll("UIActivityEx/JumpMenuPageItemUI"); }
+    static List<Ref<Node>> Items() {
+        const Ref<JumpMenuPageRightUI> page = NodeAt("UIActivityEx")->GetBelow<JumpMenuPageRightUI>();
+        return page ? page->itemsRoot->children() : List<Ref<Node>>();
+    }
     void TapItem(int index) {
         WaitOutClickBlock();
         TapAt(autopilot::TapPoint(Items()[index]).value());
@@ -97,8 +101,8 @@ TEST_F(ActivityEventsTest, EventsAreGroupedByChapterAndTheirItemsJump) {
     EXPECT_THAT(Tabs(), ElementsAre("X", "Y"));
     EXPECT_EQ(TextOf("UIActivityEx/title"), "Festival events");
     ASSERT_EQ(Items().Count(), 3);
-    EXPECT_EQ(TextOf("UIActivityEx/JumpMenuPageItemUI/when"), "From 5/3 09:05");
-    EXPECT_EQ(TextOf("UIActivityEx/JumpMenuPageItemUI/period"), "until 5/10 23:00");
+    EXPECT_EQ(TextOf("UIActivityEx/item0/when"), "From 5/3 09:05");
+    EXPECT_EQ(TextOf("UIActivityEx/item0/period"), "until 5/10 23:00");
 
     TapItem(1); // switch -1
     TapItem(2); // no address

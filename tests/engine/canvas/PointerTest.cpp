@@ -193,12 +193,27 @@ TEST_F(PointerTest, EachWaitOfAScriptHasTwentySeconds) {
     EXPECT_TRUE(player.error().starts_with("line 2 (wait Never)")) << player.error();
 }
 
+TEST_F(PointerTest, ASleepOfAScriptOutlastsItsPatience) {
+    ScriptPlayer player("sleep 45\nquit", [](const std::string&) {});
+    backend.frameSeconds = 0.5;
+    for (int frame = 0; frame < 88; ++frame) {
+        Step();
+        ASSERT_EQ(player.Step(), ScriptPlayer::State::Running) << frame;
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        player.Step();
+    }
+    EXPECT_EQ(player.Step(), ScriptPlayer::State::Quit);
+}
+
 TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
     const char* cases[][2] = {
         {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 20 s: there is no such active node"},
         {"quit\n\njump", "line 3 (jump): unknown command"},
         {"tap", "line 1 (tap): the argument is missing"},
         {"shot x", "line 1 (shot x): no disk"},
+        {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
     };
     backend.frameSeconds = 1;
     for (const auto& [script, error] : cases) {

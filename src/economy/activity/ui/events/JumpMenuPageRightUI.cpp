@@ -23,10 +23,13 @@ void JumpMenuPageRightUI::RefreshView(const Ref<ComplexChildData>& data) {
         return;
     const List<Ref<BaseActivity>> events = logic->GetShowInMainSceneActivitiesByTabName(page->activity->chapterName);
     DestroySubTrans(itemsRoot);
-    for (const Ref<BaseActivity>& event : events) {
+    for (int i = 0; i < events.Count(); ++i) {
         const Ref<Node> made = AddGameInstance(ItemPath, itemsRoot);
-        if (const Ref<JumpMenuPageItemUI> item = made ? made->Get<JumpMenuPageItemUI>() : nullptr)
-            item->Init(event);
+        if (!made)
+            continue;
+        made->SetName(Format("item{0}", i));
+        if (const Ref<JumpMenuPageItemUI> item = made->Get<JumpMenuPageItemUI>())
+            item->Init(events[i]);
     }
 }
 
