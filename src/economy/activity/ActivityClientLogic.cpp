@@ -9,6 +9,7 @@
 #include "social/guide/api/GuideManager.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/Window.h"
 
 namespace game::activity {
 namespace {
@@ -51,6 +52,7 @@ void ActivityClientLogic::Load() {
     sevenDateMissionPublicLogic = FindPlayerLogic<seven_day_mission::ISevenDateMissionPublicLogic>();
     jumpMenuPageLogic->Load();
     UIMgr::singleton()->AddViewTopEvent<&ActivityClientLogic::OnMainSceneTop>(UIMgr::MainSceneName, this);
+    UIMgr::singleton()->OnUIClose.Add<&ActivityClientLogic::OnWindowClose>(this);
 }
 
 void ActivityClientLogic::OnStart() {
@@ -299,7 +301,14 @@ void ActivityClientLogic::QueueBigImages() {
         AddActivityImgUrl(activity);
 }
 
+void ActivityClientLogic::OnWindowClose(const Ref<Window>& window) {
+    if (window && window->name() == ActivityBigImageUIName && !windowDataList.IsEmpty())
+        skipNextTop = true;
+}
+
 void ActivityClientLogic::OnMainSceneTop() {
+    if (std::exchange(skipNextTop, false))
+        return;
     if (!IsGuideRunning() && !windowDataList.IsEmpty())
         UIMgr::singleton()->OpenAsyncParallel(ActivityBigImageUIName, nullptr, BigImageOrder);
 }

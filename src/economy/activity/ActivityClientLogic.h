@@ -133,6 +133,7 @@ private:
     void QueueBigImages();
     void FileImage(const Ref<WebResource>& picture, const char* key);
     void OnMainSceneTop();
+    void OnWindowClose(const Ref<Window>& window);
 
     SavedData<ActivityPublicDatasV2> publicData{this};
     Dict<Guid, Ref<RunTimeActivity>> plyActivities;
@@ -143,6 +144,8 @@ private:
     Dict<std::string, std::string> activityImgUrls;
     Ref<BaseActivity> imgAcivity; // whose pictures are being filed
     Dict<ActivityEnum, ActivityRedPointHook> dicReg;
+    /// The pictures' window closed with pictures left: the hub that it uncovers is not yet the next time.
+    bool skipNextTop = false;
 };
 
 } // namespace game::activity

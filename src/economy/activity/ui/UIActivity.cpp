@@ -4,7 +4,6 @@
 #include "economy/activity/ui/ActivityGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "framework/log/MyLog.h"
-#include "framework/time/TimeMgr.h"
 #include "ui/widgets/layout/AScrollRect.h"
 
 namespace game::activity {
@@ -30,6 +29,8 @@ void UIActivity::CreateImp() {
     const Ref<ActivityWindowData> data = Data<ActivityWindowData>();
     if (data && !data->bOpenGrid)
         ShowActivity(data->actEnum);
+    if (centerObj)
+        StartRoutine(CentreSelected());
 }
 
 List<TabData> UIActivity::TabsOf(const List<Ref<BaseActivity>>& candidates) const {
@@ -46,13 +47,10 @@ List<TabData> UIActivity::TabsOf(const List<Ref<BaseActivity>>& candidates) cons
     return tabs;
 }
 
-void UIActivity::OnStart() {
-    ActivityTabView::OnStart();
-    if (centerObj)
-        TimeMgr::singleton()->NextFrame(Bind(this, [this] { CentreSelected(); }));
-}
-
-void UIActivity::CentreSelected() {
+Routine UIActivity::CentreSelected() {
+    // Once the window is on the screen, and its column is laid out.
+    co_await NextFrame();
+    co_await EndOfFrame();
     if (siedRect && centerObj)
         siedRect->CenterToSelected(centerObj);
     centerObj = nullptr;

@@ -30,9 +30,8 @@ private:
     bool CentresSelection() const override { return true; }
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
-    void OnStart() override;
     List<TabData> TabsOf(const List<Ref<BaseActivity>>& candidates) const;
-    void CentreSelected();
+    Routine CentreSelected();
 };
 
 } // namespace game::activity

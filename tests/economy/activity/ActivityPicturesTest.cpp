@@ -1,0 +1,98 @@
+#include "economy/activity/api/Windows.h"
+#include "economy/activity/ui/board/ActivityBigImage.h"
+#include "economy/activity/ui/board/ActivityImage.h"
+#include "economy/backpack/api/Windows.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/templates/Template.h"
+#include "social/guide/api/GuideManager.h"
+#include "social/notice/api/Windows.h"
+#include "standin/notice/NoticeAnswers.h"
+#include "tests/economy/activity/ActivityTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::activity {
+namespace {
+
+using enum ActivityState;
+
+class ActivityPicturesTest : public ActivityTest {
+protected:
+    ActivityPicturesTest() {
+        for (int i = 0; i < 3; ++i) {
+            const auto picture = answers->activities.Add(Make(i, ActivityEnum::JumpMenuPage));
+            picture->isShowBigImage = true;
+            picture->bigImageUrl =
+                WebResource::MakePackageResouce(i == 1 ? "Activity/TideCard" : "Activity/HarvestBig");
+        }
+    }
+    void Enter() {
+        EnterGame();
+        StepSeconds(1);
+    }
+    static Guid Shown() {
+        const Ref<ActivityBigImage> picture = NodeAt("UIActivityWindow")->GetBelow<ActivityBigImage>();
+        return picture && picture->act ? picture->act->guid : Guid();
+    }
+    /// Whether the pictures pop up when the hub is on top again.
+    bool PopUpOnReturnToTheHub() {
+        Open(backpack::BackPackUIName)->Close();
+        StepSeconds(1);
+        return IsOpen(ActivityBigImageUIName);
+    }
+    const List<Ref<BaseActivity>>& pictures = answers->activities;
+};
+
+TEST_F(ActivityPicturesTest, ShowOneAfterAnotherBeforeTheNotices) {
+    server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
+    Enter();
+    EXPECT_FALSE(IsOpen(notice::GameNoticeUIName));
+    EXPECT_EQ(Shown(), pictures[0]->guid);
+    Screenshot("ActivityBigImageUI");
+    Tap("UIActivityWindow/Close");
+    EXPECT_EQ(Shown(), pictures[1]->guid);
+    Tap("UIActivityWindow/Close");
+    EXPECT_EQ(Shown(), pictures[2]->guid);
+    Tap("UIActivityWindow/Close");
+    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
+    StepSeconds(1);
+    EXPECT_TRUE(IsOpen(notice::GameNoticeUIName));
+}
+
+TEST_F(ActivityPicturesTest, APressOnThePictureLeavesTheRestForLater) {
+    Enter();
+    Tap("UIActivityWindow/bigImage");
+    Step(2);
+    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
+    EXPECT_EQ(logic()->BigWindowCount(), 2);
+    EXPECT_TRUE(PopUpOnReturnToTheHub());
+    EXPECT_EQ(Shown(), pictures[1]->guid);
+
+    // Each full list queues its pictures again.
+    PushList(pictures);
+    PushList(pictures);
+    EXPECT_EQ(logic()->BigWindowCount(), 1 + 6);
+}
+
+TEST_F(ActivityPicturesTest, NoneOpensDuringAGuide) {
+    Enter();
+    Tap("UIActivityWindow/bigImage");
+    guide::GuideManager::singion()->StartGuide(1, 0);
+    StepUntil([] { return guide::GuideManager::singion()->GetGuideStatus() == guide::GuideEnum::Status::Doing; });
+    EXPECT_FALSE(PopUpOnReturnToTheHub());
+    EXPECT_EQ(logic()->BigWindowCount(), 2);
+}
+
+TEST_F(ActivityPicturesTest, AnImageWidgetShowsWhatItsKeyFiled) {
+    Enter();
+    const Ref<Node> node =
+        Template::Parse("<Node size='100 100'><Image/><ActivityImage m_imgGuid='E62CCC1E-E348-4C2F-A4E2-9764490E8646'/>"
+                        "</Node>")
+            ->Instantiate(NodeAt("MainUI"));
+    node->Get<ActivityImage>()->SetActivityGuid(pictures[1]->guid);
+    Step(3);
+    EXPECT_THAT(node->Get<Image>()->sprite()->texture->name, testing::EndsWith("TideCard"));
+}
+
+} // namespace
+} // namespace game::activity
