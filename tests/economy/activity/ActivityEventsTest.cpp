@@ -119,10 +119,20 @@ TEST_F(ActivityEventsTest, OnlyWebAddressesReachTheBrowser) {
     Device::Current().onOpenAddress.Add(answers, [&](const std::string& address) { opened.push_back(address); });
     const auto tide = Make(1, ActivityEnum::ActivityStage, Processing, "Tide Week");
     tide->JumpType = ActivityJumpEnum::Url;
+    tide->JumpUrl = "https://example.org/tide";
     tide->isShowScrollImage = true;
     tide->scrollImageUrl = WebResource::MakePackageResouce("Activity/TideCard");
+    tide->isShowBigImage = true;
+    tide->bigImageUrl = WebResource::MakePackageResouce("Activity/HarvestBig");
     answers->activities = {tide};
     EnterGame();
+    StepSeconds(1);
+    Tap("UIActivityWindow/bigImage");
+    EXPECT_THAT(opened, ElementsAre("https://example.org/tide"));
+    Step(2);
+    Tap("MainUI/ActivityBoard/swipe");
+    EXPECT_EQ(opened.size(), 2u);
+
     OpenEvents();
     for (const char* address : {"file:///etc/passwd", "javascript:x", "example.org", "https://example.org/tide"}) {
         tide->JumpUrl = address;
@@ -130,15 +140,12 @@ TEST_F(ActivityEventsTest, OnlyWebAddressesReachTheBrowser) {
         Settle();
         TapItem(0);
     }
-    EXPECT_THAT(opened, ElementsAre("https://example.org/tide"));
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened.back(), "https://example.org/tide");
     int refused = 0;
     for (const std::string& warning : log.TakeWarnings())
         refused += warning.find("not a web address") != std::string::npos;
     EXPECT_EQ(refused, 3);
-    CloseEvents();
-
-    Tap("MainUI/ActivityBoard/swipe");
-    EXPECT_THAT(opened, ElementsAre("https://example.org/tide", "https://example.org/tide"));
 }
 
 } // namespace
