@@ -26,12 +26,12 @@ bool IsListed(ActivityState state) {
     return state == ActivityState::Processing || state == ActivityState::End;
 }
 
-bool IsGuideRunning() {
+} // namespace
+
+bool ActivityClientLogic::IsGuideRunning() {
     const auto guides = guide::GuideManager::singion();
     return guides && guides->GetGuideStatus() == guide::GuideEnum::Status::Doing;
 }
-
-} // namespace
 
 void JumpMenuPageLogic::Load() {
     BaseActivityLogic::Load();

@@ -52,6 +52,8 @@ public:
     /// A tab was selected, in the window of that name.
     using GridChange = Event<const Ref<ActivityGrid>&, const std::string& /*refActivityUIName*/>;
     static GridChange& onActivityGridChangeEvent();
+    /// The tutorial leads the player, and nothing may pop up over it.
+    static bool IsGuideRunning();
 
     // IActivityPublicLogic
     bool ActivityAvailable(ActivityEnum activityEnum) const override;

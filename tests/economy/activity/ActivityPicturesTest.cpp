@@ -78,9 +78,13 @@ TEST_F(ActivityPicturesTest, NoneOpensDuringAGuide) {
     Enter();
     Tap("UIActivityWindow/bigImage");
     guide::GuideManager::singion()->StartGuide(1, 0);
-    StepUntil([] { return guide::GuideManager::singion()->GetGuideStatus() == guide::GuideEnum::Status::Doing; });
+    StepUntil(ActivityClientLogic::IsGuideRunning);
     EXPECT_FALSE(PopUpOnReturnToTheHub());
     EXPECT_EQ(logic()->BigWindowCount(), 2);
+    // Opened all the same, the window gives way at once.
+    UIMgr::singleton()->OpenAsync(ActivityBigImageUIName);
+    Step(3);
+    EXPECT_FALSE(IsOpen(ActivityBigImageUIName));
 }
 
 TEST_F(ActivityPicturesTest, AnImageWidgetShowsWhatItsKeyFiled) {

@@ -13,6 +13,11 @@ void ActivityBigImageUI::Describe(Class<ActivityBigImageUI>& c) {
     c.Method<&ActivityBigImageUI::OnClickImage>();
 }
 
+void ActivityBigImageUI::OnUpdate() {
+    if (ActivityClientLogic::IsGuideRunning())
+        Close();
+}
+
 bool ActivityBigImageUI::TryCreateBigImage() {
     const auto logic = ActivityClientLogic::singleton();
     const Ref<ActivityBigImageUIData> head = logic ? logic->CurBigImageUIData() : nullptr;
