@@ -4,6 +4,9 @@
 #include "engine/canvas/controls/Slider.h"
 #include "records/money/Remote.h"
 #include "shell/payment/IPayClientLogic.h"
+#include "shell/services/StatisticBehavior.h"
+#include "shell/services/StatisticsMgr.h"
+#include "standin/payment/PayAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 
 namespace game::shop {
@@ -169,13 +172,58 @@ TEST_F(ShopUITest, AFailedPaymentEndsTheTrade) {
     EXPECT_THAT(gate.CallsOf(IShopServer::EndTrade), ElementsAre(std::tuple(GuidOf(*Kept(Product7)))));
 }
 
-TEST_F(ShopUITest, TheDiamondPlusOpensTheRecharge) {
+TEST_F(ShopUITest, TheDiamondPlusOpensTheRechargeAndTracksTheVisit) {
+    struct Tracker : StatisticBehavior {
+        using StatisticBehavior::TrackEvent;
+        void TrackEvent(const std::string& name, const ExtraData&) override { names.push_back(name); }
+        std::vector<std::string> names;
+    };
     EnterGame();
+    config().channelID = 2; // a channel that tracks
+    const Ref<Tracker> tracker = New<Tracker>();
+    StatisticsMgr::singleton()->StatisticsSDK = tracker;
     Tap("MainUI/zuanShiItem/Buy");
     Settle();
     ASSERT_TRUE(IsOpen(ShopUIName));
     EXPECT_EQ(mgr()->CurrentShopID(), DiamondShop);
     EXPECT_TRUE(IsShown("rechargeRoot"));
+    EXPECT_THAT(tracker->names, testing::Contains("store_view"));
+    StatisticsMgr::singleton()->StatisticsSDK = nullptr;
+}
+
+TEST_F(ShopUITest, AClosedStoreSellsNothingForMoney) {
+    server.Get<standin::PayAnswers>()->isOpen = false;
+    EnterGame();
+    Tap("MainUI/Shop");
+    Tap("Tab1");
+    Settle();
+    Tap("Goods301");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IShopServer::StartTrade), 0);
+}
+
+TEST_F(ShopUITest, APushedShopIsRebuiltQuietly) {
+    EnterMarket();
+    StepSeconds(2);
+    const std::string talk = TextOf("npcTalk");
+    answers->Stock(Market, WeeklyPetals, 5);
+    gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{answers->Shop(Market)});
+    Step();
+    EXPECT_EQ(TextOf("npcTalk"), talk) << "no typewriter";
+    Settle();
+    EXPECT_THAT(TextsOf("listRoot/textCost"), ElementsAre("80", "50", "Free", "200", "12", "80", "50"));
+}
+
+TEST_F(ShopUITest, TheChipButtonListsTheLadder) {
+    EnterGame();
+    const Ref<ShopChipDesWindowData> data = New<ShopChipDesWindowData>();
+    data->chipId = 1;
+    Open(ShopChipDescriptionName, data);
+    Settle();
+    EXPECT_THAT(TextsOf("ShopChipDescription/chipMin"), ElementsAre("1", "11", "21"));
+    EXPECT_THAT(TextsOf("ShopChipDescription/chipMax"), ElementsAre("10", "20"));
+    EXPECT_THAT(TextsOf("ShopChipDescription/chipCost"), ElementsAre("5", "8", "12"));
+    Screenshot("ShopChipDescription");
 }
 
 TEST_F(ShopUITest, TheGoldPlusSellsGoldInTheBuyWindow) {
