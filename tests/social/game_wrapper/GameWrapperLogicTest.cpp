@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "engine/device/Device.h"
+#include "records/shop/TimeLimitShopActivity.h"
 #include "records/summon/GetCardData.h"
 #include "shell/main/GameMain.h"
 #include "shell/payment/IPayClientLogic.h"
@@ -7,6 +8,7 @@
 #include "shell/services/StatisticsMgr.h"
 #include "social/game_wrapper/DaDianMgr.h"
 #include "social/game_wrapper/api/Windows.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 
 namespace game::game_wrapper {
@@ -27,6 +29,26 @@ TEST_F(GameWrapperLogicTest, ConditionsOfMissingFeaturesFailAndUnknownKindsHold)
     // The stand-in's player owns hero 1001, with two of its five stars.
     EXPECT_TRUE(conditions->ConditionMatch(eGameCondition::Hero_Collect, 1001));
     EXPECT_FALSE(conditions->ConditionMatch(eGameCondition::Hero_FullStar, 1001));
+}
+
+TEST_F(GameWrapperLogicTest, ATimedShopIsOpenWhileItsActivityOfThatGroupRuns) {
+    const DateTime now = Clock::Current().LocalNow();
+    const auto market = New<shop::TimeLimitShopActivity>();
+    market->guid = Guid("00000003-0000-4000-8000-000000000077");
+    market->type = activity::ActivityEnum::TimeLimitShop;
+    market->startTime = now.AddDays(-1);
+    market->endTime = now.AddHours(1);
+    market->closeTime = now.AddDays(1);
+    market->shopGroupID = 4;
+    server.Get<standin::ActivityAnswers>()->activities.Add(market);
+    EnterGame();
+    const auto conditions = GetPlayerLogic<IGameWrapperPublicLogic>();
+    EXPECT_TRUE(conditions->ConditionMatch(eGameCondition::Activity_Start, 11, 4));
+    EXPECT_FALSE(conditions->ConditionMatch(eGameCondition::Activity_Start, 11, 5));
+
+    SetClock(now.AddHours(2));
+    Settle();
+    EXPECT_FALSE(conditions->ConditionMatch(eGameCondition::Activity_Start, 11, 4)) << "ended";
 }
 
 TEST_F(GameWrapperLogicTest, AListedHeroMayAlwaysBeTheDisplayModel) {
