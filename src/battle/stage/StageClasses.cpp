@@ -19,8 +19,8 @@
 namespace game::stage {
 
 void RegisterStageClasses() {
-    RegisterClasses<StageObject, DestoryConnect, AutoDestoryObj, Role, PlayerRole, MonsterRole, RoleShadow,
-                    RoleSimple>();
+    RegisterClasses<StageObject, DestoryConnect, AutoDestoryObj, Role, PlayerRole, MonsterRole, RoleShadow, RoleSimple,
+                    AnimRoleColor>();
     RegisterClasses<EffectController, BulletObj, ConnectEffect, EffectConnect, MirrorCamera, MirrorEffect, UVGameObject,
                     FightCamera>();
     RegisterClasses<PlaceFightUI, HurtItem, BindTransformUI, RoleUpUI, ModelSpeakUI, NumberImgUI, NumberImg,

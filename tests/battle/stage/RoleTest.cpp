@@ -1,13 +1,30 @@
 #include "battle/stage/fighters/Role.h"
+#include "battle/rules/definitions/FightSkillData.h"
+#include "battle/rules/fighter/NewSkillData.h"
+#include "battle/rules/tables/ModelSpeakTables.h"
+#include "battle/stage/StageClasses.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
+#include "battle/stage/fighters/RoleEditorAction.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/overlay/HurtManager.h"
 #include "engine/animation/Animation.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/templates/Template.h"
+#include "records/Records.h"
+#include "records/battle/skill/SkillActionData.h"
+#include "records/codec/Serializer.h"
 #include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/battle/monster_ITEM.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tests/engine/support/EngineTest.h"
@@ -243,6 +260,71 @@ TEST_F(RoleTest, ADisplayModelStandsInItsWindowAndFadesGreysAndWalks) {
     gone->DestroyNow();
     Step(3);
     EXPECT_FALSE(called);
+}
+
+class FighterShowTest : public RoleTest {
+protected:
+    FighterShowTest() {
+        RegisterRecords(Serializer::Defualt());
+        RegisterStageClasses();
+        overlay = Template::Parse("<Node layer='UI'><Canvas/><Node id='tags' anchors='fill'/><PlaceFightUI "
+                                  "tagLayer='#tags'/></Node>")
+                      ->Instantiate();
+        overlay->Get<Canvas>()->SetCamera(host->Find("UICamera")->Get<Camera>());
+        const Ref<TableMgr> tables = TableMgr::singleton();
+        tables->WillLoadPublic<battle::modelspeak_Table>("modelspeak");
+        tables->WillLoadLocalized<battle::modelspeak_s_Table>("modelspeak_s");
+        EXPECT_TRUE(tables->LoadTables());
+        effects->InitData();
+    }
+    ~FighterShowTest() override {
+        overlay->DestroyNow();
+        effects->ClearSingleton();
+        numbers->ClearSingleton();
+        skills->ClearSingleton();
+    }
+
+    Ref<Node> overlay;
+    Ref<battle::FightSkillData> skills = New<battle::FightSkillData>();
+    Ref<EffectManager> effects = New<EffectManager>();
+    Ref<HurtManager> numbers = New<HurtManager>();
+};
+
+TEST_F(FighterShowTest, AModelsOwnEffectStaysButInItsListedActionsAndItsTimelinePlaysItsFrames) {
+    const Ref<PlayerRole> role = Brann();
+    ASSERT_TRUE(role->editorAction->actionDatas.ContainsKey("win"));
+    const auto aura = [&] {
+        int count = 0;
+        for (const Ref<EffectController>& effect : effects->effectRoot->GetAllBelow<EffectController>(Search::All))
+            count += effect->tmpID == 5 && !effect->node()->IsDestroyed();
+        return count;
+    };
+    EXPECT_EQ(aura(), 1); // from "stand"
+    role->SetAction("win", false);
+    EXPECT_EQ(role->editorAction->nowSkillActionData->baseData->m_ID, 100);
+    Steps(role, 12, 1.0f / 30);                                        // past frame 10, which starts the slash
+    EXPECT_EQ(role->editorAction->nowSkillActionData->checkFrame, 13); // 0.4 s is frame 12
+    EXPECT_EQ(role->editorAction->actionEffects.Count(), 2);
+    role->SetAction("stand", true);
+    StepSeconds(0.2);                                        // the old glow fades out
+    EXPECT_EQ(role->editorAction->actionEffects.Count(), 1); // the others end, the model's own starts again
+    EXPECT_EQ(aura(), 1);
+    role->node()->DestroyNow();
+}
+
+TEST_F(FighterShowTest, AMonsterSaysItsStageLineAndNoMoreWhileItStands) {
+    const Ref<MonsterRole> boar = manager->PopMonster("TheOldBoar", {2, 0, 0}, Quaternion::Identity, {});
+    boar->id = 12;
+    boar->SetMonsterItem(TableMgr::singleton()->_Monster->GetItemByID(2005));
+    boar->Create();
+    Step();
+    ASSERT_TRUE(boar->modelSpeakData->GetBeMoreAttackSpeak() == false);
+    ASSERT_EQ(boar->modelSpeakData->modelSpeakItems.Count(), 2);
+    boar->modelSpeakData->StageSpeak(3, 1); // not its round
+    EXPECT_FALSE(numbers->haveSpeak.ContainsKey(12));
+    boar->modelSpeakData->StageSpeak(3, 2);
+    EXPECT_TRUE(numbers->haveSpeak.ContainsKey(12));
+    boar->node()->DestroyNow();
 }
 
 } // namespace

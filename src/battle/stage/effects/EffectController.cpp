@@ -84,6 +84,11 @@ void EffectController::Loaded(const Ref<Node>& instance) {
 // The effect stays under the effect root; its values are taken in the posture parent's frame and turned into the
 // root's, which comes to the same as attaching it there for a moment, without moving it in the tree every frame.
 
+void EffectController::Settle() {
+    if (const Ref<Node> root = Root(); root && node()->parent() != root)
+        node()->SetParent(root, Keep::World);
+}
+
 Matrix EffectController::PostureToWorld() const {
     return parentPosture ? parentPosture->localToWorld() : Matrix();
 }
@@ -101,11 +106,13 @@ void EffectController::SetParent(const Ref<Node>& value) {
         localRotation = node()->rotation();
         localPosition = node()->localPosition();
     }
+    Settle();
 }
 
 void EffectController::SetLocalPosition(Vector3 value) {
     node()->SetPosition(parentPosture ? PostureToWorld().TransformPoint(value) : value);
     localPosition = value;
+    Settle();
 }
 
 void EffectController::SetLocalScale(Vector3 value) {
@@ -116,12 +123,14 @@ void EffectController::SetLocalScale(Vector3 value) {
     node()->SetLocalScale(
         {share(value.x * above.x, root.x), share(value.y * above.y, root.y), share(value.z * above.z, root.z)});
     localScale = value;
+    Settle();
 }
 
 void EffectController::SetLocalRotation(Quaternion value) {
     const bool world = fightEffectData && fightEffectData->m_isModelRotation == 0;
     node()->SetRotation(world || !parentPosture ? value : parentPosture->rotation() * value);
     localRotation = value;
+    Settle();
 }
 
 Vector3 EffectController::Position() {
@@ -131,6 +140,7 @@ Vector3 EffectController::Position() {
 void EffectController::SetPosition(Vector3 value) {
     node()->SetPosition(value);
     localPosition = parentPosture ? PostureToWorld().Inverse().TransformPoint(value) : value;
+    Settle();
 }
 
 void EffectController::PlayDefault() {

@@ -81,6 +81,8 @@ private:
     void OnDestroy() override;
     void Loaded(const Ref<Node>& instance);
     Matrix PostureToWorld() const;
+    /// Under the effect root, where the world placement stays.
+    void Settle();
     static Ref<Node> Root();
 
     int id = -1;

@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
+#include "battle/stage/fighters/RoleEditorAction.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
@@ -41,6 +43,19 @@ void Role::Describe(Class<Role>& c) {
     c.Method<&Role::DoAniEvent>();
 }
 
+void AnimRoleColor::Describe(Class<AnimRoleColor>& c) {
+    c.Base<Component>();
+    c.Field<&AnimRoleColor::m_color>();
+}
+
+void AnimRoleColor::OnUpdate() {
+    const Ref<Role> role = m_role.Lock();
+    if (!role || m_color == m_last_color)
+        return;
+    role->CreateColor(m_color, RoleColorType::AnimColor);
+    m_last_color = m_color;
+}
+
 void PlayerRole::Describe(Class<PlayerRole>& c) {
     c.Base<Role>();
 }
@@ -49,7 +64,7 @@ void MonsterRole::Describe(Class<MonsterRole>& c) {
     c.Base<Role>();
 }
 
-Role::Role() = default;
+Role::Role() : editorAction(New<RoleEditorAction>()), modelSpeakData(New<ModelSpeakData>()) {}
 Role::~Role() = default;
 
 Ref<Shader>& Role::shader() {
@@ -169,7 +184,13 @@ void Role::Create() {
     if (!_loadOver)
         return;
     _create = true;
-    if (!modelItem || !bindRoleNode)
+    editorAction->SetModelData(modelItem, myTransform());
+    editorAction->SetAction(fc::STAND);
+    if (!modelItem)
+        return;
+    if (roleType == battle::RoleType::Monster)
+        modelSpeakData->BindSpeakIds(Ref<Role>(this), modelItem->speakIDs);
+    if (!bindRoleNode)
         return;
     LoadRoleAnimation(prefabName(), fc::BORN_UP);
     for (const char* clip : {fc::ATTACK, fc::HURT1, fc::HURT2})
@@ -227,6 +248,7 @@ void Role::SetAction(const std::string& id, bool loop) {
         actionName = id;
         actionTime = 0;
         actionLoop = loop;
+        editorAction->SetAction(id);
         return;
     }
     if (id.empty()) {
@@ -282,6 +304,7 @@ bool Role::StartClip(const std::string& played, bool loop) {
     actionEndTime = loop ? -1 : state->length();
     state->speed = 1;
     AniSample(0, 0);
+    editorAction->SetAction(played);
     return true;
 }
 
@@ -407,6 +430,7 @@ void Role::Excute(float t) {
     StageObject::Excute(t);
     AniUpdate(t);
     BaseMove(t);
+    editorAction->Excute(t);
 }
 
 void Role::AniUpdate(float t) {

@@ -38,6 +38,8 @@ class IFighterAI;
 
 namespace game::stage {
 
+class ModelSpeakData;
+class RoleEditorAction;
 class RoleShaders;
 
 GAME_ENUM(RoleColorType, EffectAlpha = 0, EffectColor = 1, AnimColor = 2, ImpactColor = 3, SoulColor = 4);
@@ -144,6 +146,8 @@ public:
     Ref<model_ITEM> modelItem;
     Dict<std::string, std::string> baseActions;
     Ref<BindRoleNode> bindRoleNode;
+    Ref<RoleEditorAction> editorAction;
+    Ref<ModelSpeakData> modelSpeakData;
     std::string oneceLoopID;
     std::string oneceID;
     Ref<RoleShaders> roleShaders;
@@ -235,6 +239,21 @@ private:
     float _modleScale = 1;
     float _modleTmpScale = 1;
     bool moveing = false;
+};
+
+/// Tints its fighter with a colour that clips animate.
+class AnimRoleColor final : public Component {
+public:
+    static void Describe(Class<AnimRoleColor>& c);
+
+    Weak<Role> m_role;
+    Color m_color = Color::White;
+    Color m_last_color = Color::White;
+
+private:
+    void OnCreate() override { m_role = node()->Get<Role>(); }
+    void OnStart() override { m_role = node()->Get<Role>(); }
+    void OnUpdate() override;
 };
 
 class PlayerRole final : public Role {

@@ -2,6 +2,7 @@
 
 #include "base/Class.h"
 #include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/RoleEditorAction.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,12 +27,13 @@ void RoleSimple::Describe(Class<RoleSimple>& c) {
     c.Base<UIItemWidget>();
 }
 
-RoleSimple::RoleSimple() : roleShaders(New<RoleShaders>()) {}
+RoleSimple::RoleSimple() : editorAction(New<RoleEditorAction>()), roleShaders(New<RoleShaders>()) {}
 
 void RoleSimple::OnCreate() {
     m_animation = node()->Get<Animation>();
     const List<Ref<Renderer>> renderers = node()->GetAllBelow<Renderer>(Search::Active);
     roleShaders->SetRender(renderers, nullptr);
+    editorAction->SetUI(true);
     trail = node()->GetBelow<TrailRenderer>(Search::All);
     if (trail) {
         trailShown = trail->node()->active();
@@ -53,6 +55,7 @@ Routine RoleSimple::ShowTrailLater() {
 
 void RoleSimple::OnUpdate() {
     roleShaders->Excute(GameTime::delta());
+    editorAction->Excute(GameTime::delta());
 }
 
 void RoleSimple::SetMoveDirection(Vector3 direction) {
@@ -64,6 +67,7 @@ void RoleSimple::SetMoveDirection(Vector3 direction) {
 
 void RoleSimple::SetData(const Ref<model_ITEM>& row) {
     model = row;
+    editorAction->SetModelData(row, node());
     if (row)
         ScaleTmpModle(row->modelScale);
 }
@@ -106,6 +110,7 @@ void RoleSimple::SetAction(const std::string& id, bool loop) {
         return; // nothing to play: the model keeps its previous clip
     m_animation->State(id)->wrap = loop ? WrapMode::Loop : id == fc::DEAD ? WrapMode::Hold : WrapMode::Once;
     m_animation->PlayFromStart(id);
+    editorAction->SetAction(actionName);
 }
 
 float RoleSimple::GetActionTime(const std::string& id) {

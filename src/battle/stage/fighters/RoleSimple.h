@@ -17,6 +17,7 @@ class TrailRenderer;
 
 namespace game::stage {
 
+class RoleEditorAction;
 class RoleShaders;
 
 class RoleSimple final : public UIItemWidget {
@@ -47,6 +48,7 @@ public:
     Ref<Node> myTransform() const { return node(); }
 
     Vector3 baseScale{1, 1, 1};
+    Ref<RoleEditorAction> editorAction;
     Ref<model_ITEM> model;
     float _fScale = 1;
     Ref<Animation> m_animation;
