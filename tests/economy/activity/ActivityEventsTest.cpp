@@ -1,10 +1,12 @@
 #include "economy/activity/api/Windows.h"
 #include "economy/activity/ui/board/ActivityMainBoard.h"
 #include "economy/activity/ui/board/ActivityMainGrid.h"
+#include "economy/activity/ui/events/GMActivityUI.h"
 #include "economy/activity/ui/events/JumpMenuPageRightUI.h"
 #include "economy/backpack/api/Windows.h"
 #include "engine/device/Device.h"
 #include "engine/input/Autopilot.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
 #include "tests/economy/activity/ActivityTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -112,6 +114,30 @@ TEST_F(ActivityEventsTest, EventsAreGroupedByChapterAndTheirItemsJump) {
     TapItem(0);
     Step(2);
     EXPECT_TRUE(IsOpen(backpack::BackPackUIName));
+}
+
+TEST_F(ActivityEventsTest, EventsWithoutAChapterShareOneTab) {
+    const auto a = Make(1, ActivityEnum::JumpMenuPage), b = Make(2, ActivityEnum::JumpMenuPage);
+    a->isShowInActivity = b->isShowInActivity = true;
+    EnterGame();
+    PushList({a, b});
+    OpenEvents();
+    EXPECT_EQ(At<GMActivityUI>("UIActivityEx")->Grids().Count(), 1);
+    EXPECT_EQ(Items().Count(), 2);
+    EXPECT_FALSE(logic()->GetActivityByGuid(a->guid)->chapterName.IsNull()); // written into the record
+}
+
+TEST_F(ActivityEventsTest, AnUnlockAddsBannersWithoutTheSevenDayChecks) {
+    SetRows({Row(3, ActivityEnum::SevenDateMission, 1, CountingPanel::Path, "UI/Activity/Pictures/EventBig")});
+    answers->activities = {Make(1, ActivityEnum::SevenDateMission)};
+    EnterGame();
+    EXPECT_TRUE(Board()->Grids().IsEmpty()); // the seven-day track is not open without its feature
+    FindPlayerLogic<system_open::ISystemOpenPublicLogic>()->OnSystemOpenEvent.Raise(1);
+    ASSERT_EQ(Board()->Grids().Count(), 1);
+
+    // A welfare banner without a switch opens the welfare window on its kind.
+    Tap("MainUI/ActivityBoard/swipe");
+    StepUntil([] { return IsOpen(UIActivityName); });
 }
 
 TEST_F(ActivityEventsTest, OnlyWebAddressesReachTheBrowser) {
