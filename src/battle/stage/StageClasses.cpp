@@ -9,6 +9,7 @@
 #include "battle/stage/effects/EffectParts.h"
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleAnimation.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/stage/overlay/BindTransformUI.h"

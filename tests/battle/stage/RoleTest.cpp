@@ -7,6 +7,7 @@
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
+#include "battle/stage/fighters/RoleAnimation.h"
 #include "battle/stage/fighters/RoleEditorAction.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/fighters/RoleShaders.h"
@@ -15,6 +16,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
@@ -260,6 +262,34 @@ TEST_F(RoleTest, ADisplayModelStandsInItsWindowAndFadesGreysAndWalks) {
     gone->DestroyNow();
     Step(3);
     EXPECT_FALSE(called);
+}
+
+TEST_F(RoleTest, CrowdFiguresStandInRowsAndChaseTheHero) {
+    const Ref<PlayerRole> hero = Brann({0, 0, 0});
+    ASSERT_TRUE(manager->LoadRoleAnimation(hero, "Brann", "run"));
+    manager->GetPlayerMesh(hero);
+    const Ref<RoleAnimationInfo> run = manager->GetRoleAnimationInfo("run");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->frames.Count(), 19); // 0.6 s in frames of 0.0333
+    EXPECT_NE(run->frames[0].mesh->vertices, run->frames[9].mesh->vertices); // the legs have swung
+
+    manager->AddRoleNum(hero, 50);
+    ASSERT_EQ(manager->roles.Count(), 50);
+    EXPECT_NEAR(manager->roles[0]->GetPos().x, -10, 1e-4f);
+    EXPECT_NEAR(manager->roles[24]->GetPos().x, 9.2f, 1e-4f);
+    EXPECT_NEAR(manager->roles[25]->GetPos().x, -10, 1e-4f);
+
+    // Beyond ten units they stand; nearer, they run at the hero.
+    const Ref<RoleAnimation> near = manager->roles[12]; // at x -0.4
+    const Vector3 before = near->GetPos();
+    manager->RoleAniExcute();
+    EXPECT_EQ(near->GetPos(), before); // no hero yet
+    manager->chaseHero = hero;
+    hero->SetPos({-0.4f, 0, 5});
+    manager->RoleAniExcute();
+    EXPECT_GT(near->GetPos().z, before.z);
+    EXPECT_NEAR(near->GetPos().y, battle::FightConst::GroundY, 1e-5f);
+    hero->node()->DestroyNow();
 }
 
 class FighterShowTest : public RoleTest {

@@ -2,11 +2,15 @@
 
 #include "base/Class.h"
 #include "base/Format.h"
+#include "base/Parse.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleAnimation.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "engine/animation/Animation.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Node.h"
 #include "resources/sets/ResourceMgr.h"
@@ -247,6 +251,64 @@ Task<Ref<RoleSimple>> RoleManager::LoadRoleSimpleAsync(int id, Ref<Node> parent,
         co_return nullptr;
     }
     co_return Dress(instance, row, parent, position, direction);
+}
+
+void RoleManager::GetPlayerMesh(const Ref<Role>& player) {
+    const Ref<Animation> animation = player->animation;
+    const Ref<SkinnedMeshRenderer> skin = player->node()->GetBelow<SkinnedMeshRenderer>(Search::All);
+    if (!animation || !skin)
+        return;
+    for (const std::string& name : player->animationNames) {
+        const Ref<ClipState> state = animation->State(name);
+        if (roleAnimationInfos.ContainsKey(name) || !state || !animation->Clip(name))
+            continue;
+        const Ref<RoleAnimationInfo> info = New<RoleAnimationInfo>();
+        info->name = name;
+        roleAnimationInfos.Add(name, info);
+        for (float time = 0; time < state->length(); time += RoleAnimation::FrameTime) {
+            state->time = time;
+            animation->Sample(name);
+            const Ref<Mesh> baked = New<Mesh>();
+            skin->BakeMesh(*baked);
+            info->frames.Add({baked, skin->sharedMaterial()});
+        }
+    }
+}
+
+Ref<RoleAnimationInfo> RoleManager::GetRoleAnimationInfo(const std::string& name) const {
+    const Ref<RoleAnimationInfo>* found = roleAnimationInfos.Find(name);
+    return found ? *found : nullptr;
+}
+
+void RoleManager::AddRoleNum(const Ref<Role>& player, int num) {
+    RoleNum += num;
+    if (num < 1)
+        return;
+    const Vector3 at = player->node()->localPosition();
+    const Vector3 angles = player->node()->localAngles();
+    for (int i = 0; i < num; ++i) {
+        const Vector3 place{at.x + static_cast<float>(i % 25) * 0.8f - 10, at.y,
+                            at.z + static_cast<float>(i) / 25 - static_cast<float>(num) / 25 * 0.5f};
+        AddRoleAni(ParseIntOr(player->modelId, 0), place, Quaternion::FromAngles(-90, angles.y, angles.z));
+    }
+}
+
+Ref<RoleAnimation> RoleManager::AddRoleAni(int id, Vector3 position, Quaternion rotation) {
+    const Ref<Node> object = Node::Create("RoleAni", playerRoot);
+    const Ref<RoleAnimation> figure = object->Add<RoleAnimation>();
+    figure->modelId = id;
+    object->SetLocalPosition(position);
+    object->SetLocalRotation(rotation);
+    object->SetLocalScale({0.8f, 0.8f, 0.8f});
+    figure->SetDataOver();
+    roles.Add(figure);
+    return figure;
+}
+
+void RoleManager::RoleAniExcute() {
+    for (const Ref<RoleAnimation>& figure : roles)
+        if (figure)
+            figure->Excute();
 }
 
 void RoleShadow::Describe(Class<RoleShadow>& c) {

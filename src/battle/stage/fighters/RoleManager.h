@@ -5,6 +5,7 @@
 // ground shadow that follows it. One exists per field, created with it and cleared with its data; nothing is pooled.
 
 #include "base/Callback.h"
+#include "base/Dict.h"
 #include "base/List.h"
 #include "base/Task.h"
 #include "battle/stage/StageObject.h"
@@ -23,6 +24,8 @@ class MonsterRole;
 class PlayerRole;
 class Role;
 class RoleSimple;
+class RoleAnimation;
+struct RoleAnimationInfo;
 
 class RoleManager final : public Singleton<RoleManager> {
 public:
@@ -60,6 +63,13 @@ public:
     static Task<Ref<RoleSimple>> LoadRoleSimpleAsync(int id, Ref<Node> parent, Vector3 position, Vector3 direction);
     /// The template of `prefabName`, instantiated and named after it; null when there is none.
     static Ref<Node> LoadRole1(const std::string& prefabName);
+
+    // Crowd figures, for the fight under the player's control.
+    void GetPlayerMesh(const Ref<Role>& player);
+    Ref<RoleAnimationInfo> GetRoleAnimationInfo(const std::string& name) const;
+    void AddRoleNum(const Ref<Role>& player, int num);
+    Ref<RoleAnimation> AddRoleAni(int id, Vector3 position, Quaternion rotation);
+    void RoleAniExcute();
     static void LoadRoleAsync(const std::string& id, Action<const Ref<Node>&> loadOver);
 
     Ref<Node> roleRoot;
@@ -67,6 +77,11 @@ public:
     Ref<Node> monsterRoot;
     Ref<Node> shadowRoot;
     Ref<ResourceSet> res;
+    Dict<std::string, Ref<RoleAnimationInfo>> roleAnimationInfos;
+    int RoleNum = 0;
+    List<Ref<RoleAnimation>> roles;
+    /// The hero that crowd figures chase, set by the fight under the player's control.
+    Weak<Role> chaseHero;
 
 private:
     template <class T>
