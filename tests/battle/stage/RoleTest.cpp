@@ -270,7 +270,7 @@ TEST_F(RoleTest, CrowdFiguresStandInRowsAndChaseTheHero) {
     manager->GetPlayerMesh(hero);
     const Ref<RoleAnimationInfo> run = manager->GetRoleAnimationInfo("run");
     ASSERT_TRUE(run);
-    EXPECT_EQ(run->frames.Count(), 19); // 0.6 s in frames of 0.0333
+    EXPECT_EQ(run->frames.Count(), 19);                                      // 0.6 s in frames of 0.0333
     EXPECT_NE(run->frames[0].mesh->vertices, run->frames[9].mesh->vertices); // the legs have swung
 
     manager->AddRoleNum(hero, 50);
