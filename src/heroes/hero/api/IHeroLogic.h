@@ -17,6 +17,7 @@
 #include "base/List.h"
 #include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroWidgets.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "records/hero/HeroSynData.h"
 
@@ -168,6 +169,23 @@ public:
     virtual void HideHeroInfoUI(bool showGreenBg) = 0;
     virtual void HideHeroCardShowUI(bool showGreenBg) = 0;
     virtual void ShowGMUI() = 0;
+
+    // The widgets of the hero screens; null, or false, while they are not in the game.
+
+    Ref<hero_widgets::ISimpleHeroHeadCard> CreateSimpleHeroHeadCard(int heroId, const Ref<Node>& parent,
+                                                                    const Ref<ResourceSet>& res) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateSimpleHeroHeadCard(heroId, parent, res) : nullptr;
+    }
+    Ref<hero_widgets::ISimpleHeroHeadCard> CreateSimpleHeroHeadCard(const Ref<IHero>& hero, const Ref<Node>& parent,
+                                                                    const Ref<ResourceSet>& res) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateSimpleHeroHeadCard(hero, parent, res) : nullptr;
+    }
+    bool LoadHeroHead(int heroID, const Ref<Image>& headImg) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets && widgets->LoadHeroHead(heroID, headImg);
+    }
 
     // Registries of other features.
 

@@ -1,0 +1,35 @@
+#pragma once
+
+// The hero screens make the widgets that show heroes. They register their factories here once they are in the game,
+// and the hero logic hands them on (IHeroLogic::CreateSimpleHeroHeadCard and the rest), so that this folder never
+// includes a screen. Until then every factory gives null, or false.
+
+#include "base/Ref.h"
+#include "framework/Singleton.h"
+
+namespace game {
+class Image;
+class Node;
+class ResourceSet;
+} // namespace game
+
+namespace game::hero_widgets {
+class ISimpleHeroHeadCard;
+}
+
+namespace game::hero {
+
+class IHero;
+
+class IHeroWidgets : public Singleton<IHeroWidgets> {
+public:
+    /// A head of a template, owned or not; null after an error line when the template has no such widget.
+    virtual Ref<hero_widgets::ISimpleHeroHeadCard> CreateSimpleHeroHeadCard(int heroId, const Ref<Node>& parent,
+                                                                            const Ref<ResourceSet>& res) = 0;
+    virtual Ref<hero_widgets::ISimpleHeroHeadCard>
+    CreateSimpleHeroHeadCard(const Ref<IHero>& hero, const Ref<Node>& parent, const Ref<ResourceSet>& res) = 0;
+    /// Whether the head of the template was put into the image.
+    virtual bool LoadHeroHead(int heroID, const Ref<Image>& headImg) = 0;
+};
+
+} // namespace game::hero
