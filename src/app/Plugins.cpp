@@ -16,6 +16,7 @@
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
 #include "heroes/hero/HeroPlugin.h"
+#include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -73,6 +74,7 @@ List<Entry> GamePlugins() {
         Plugin<hero::HeroPlugin>(15),
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
+        Plugin<hero_widgets::HeroWidgetsPlugin>(18),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<privilege::PrivilegeClientPlugin>(18),
         Plugin<shop::ShopClientPlugin>(19),

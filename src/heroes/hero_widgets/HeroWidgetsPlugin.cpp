@@ -1,0 +1,18 @@
+#include "heroes/hero_widgets/HeroWidgetsPlugin.h"
+
+#include "heroes/hero_widgets/HeroWidgetFactory.h"
+#include "heroes/hero_widgets/ui/HeroStarGroup.h"
+#include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
+
+namespace game::hero_widgets {
+
+void HeroWidgetsPlugin::DeclareClasses() {
+    RegisterClasses<HeroStarGroup, SimpleHeroHeadCard>();
+}
+
+Task<> HeroWidgetsPlugin::Create() {
+    New<HeroWidgetFactory>();
+    return {};
+}
+
+} // namespace game::hero_widgets

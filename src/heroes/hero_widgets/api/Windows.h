@@ -1,0 +1,10 @@
+#pragma once
+
+// The templates of the hero widgets, and the windows that other features may open.
+
+namespace game::hero_widgets {
+
+constexpr const char* SimpleHeroHeadCardPath = "UI/Hero/SimpleHeroHeadCard";
+constexpr const char* HeroStarGroupPath = "UI/Hero/HeroStarGroup";
+
+} // namespace game::hero_widgets
