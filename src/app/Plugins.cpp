@@ -16,6 +16,7 @@
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
 #include "heroes/hero/HeroPlugin.h"
+#include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
@@ -75,6 +76,7 @@ List<Entry> GamePlugins() {
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),
+        Plugin<hero_list::HeroListPlugin>(19),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<privilege::PrivilegeClientPlugin>(18),
         Plugin<shop::ShopClientPlugin>(19),

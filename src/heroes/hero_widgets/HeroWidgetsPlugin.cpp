@@ -1,13 +1,16 @@
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 
 #include "heroes/hero_widgets/HeroWidgetFactory.h"
+#include "heroes/hero_widgets/ui/HeroCardItem.h"
+#include "heroes/hero_widgets/ui/HeroCardUI.h"
+#include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
 #include "heroes/hero_widgets/ui/HeroStarGroup.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
 
 namespace game::hero_widgets {
 
 void HeroWidgetsPlugin::DeclareClasses() {
-    RegisterClasses<HeroStarGroup, SimpleHeroHeadCard>();
+    RegisterClasses<HeroStarGroup, SimpleHeroHeadCard, HeroCardUI, HeroCardUI_NotOwn, HeroCardItem, HeroCardData>();
 }
 
 Task<> HeroWidgetsPlugin::Create() {

@@ -21,6 +21,7 @@
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "battle/rules/properties/ProTypeItem.h"
 #include "heroes/hero/api/HeroEnum.h"
+#include "heroes/hero/api/IHeroWidgets.h"
 #include "records/hero/DBHero.h"
 
 #include <cstdint>
@@ -111,6 +112,12 @@ public:
     virtual void LoadImg(int cardId, const Ref<Image>& image) const = 0;
     /// Whether any registered equip checker lets this hero wear the item.
     virtual bool CanEquip(const Ref<backpack::IITemTemplate>& itemTemplate) = 0;
+
+    /// This hero's card, made through the caller's set; null while the hero screens are not in the game.
+    Ref<hero_widgets::IHeroCard> CreateCard(const Ref<Node>& parent, const Ref<ResourceSet>& res) {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateCard(Ref<IHero>(this), parent, res) : nullptr;
+    }
 };
 
 /// A source of attributes, registered under its bit.

@@ -187,6 +187,18 @@ public:
         return widgets && widgets->LoadHeroHead(heroID, headImg);
     }
 
+    Ref<hero_widgets::IHeroCard> CreateNotOwnHeroCard(const Ref<Node>& parent, const Ref<ResourceSet>& res,
+                                                      int heroID) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateNotOwnHeroCard(parent, res, heroID) : nullptr;
+    }
+    /// Asks the server to drop a new hero's mark first; then opens the window, when it is in the game.
+    void OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState state, HeroGrowUpMenuType menuType,
+                        const List<int>& heroList = {}) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            widgets->OpenHeroGrowUp(heroID, state, menuType, heroList);
+    }
+
     // Registries of other features.
 
     virtual void RegisterHeroItem(const Ref<IHeroItem>& item) = 0;

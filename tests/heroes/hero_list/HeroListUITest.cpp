@@ -1,0 +1,171 @@
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "heroes/hero_list/api/IHeroPersonal.h"
+#include "heroes/hero_list/ui/HeroPersonalUI1.h"
+#include "heroes/hero_widgets/ui/HeroCardItem.h"
+#include "heroes/hero_widgets/ui/HeroCardUI.h"
+#include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
+#include "records/hero/Remote.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "ui/windows/UIMgr.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
+
+namespace game::hero_list {
+namespace {
+
+using hero_widgets::Brann;
+using hero_widgets::Corvin;
+using hero_widgets::Isolt;
+using hero_widgets::Odo;
+using hero_widgets::Sable;
+using hero_widgets::Wren;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+/// The stand-in owns Brann (level 20), Isolt (level 10, new) and Wren (level 10); the bag holds 49 of Odo's
+/// fragments, one short of his summon.
+class HeroListUITest : public hero_widgets::HeroWidgetsTest {
+protected:
+    HeroListUITest() {
+        answers->heroes->allHeroData.Clear();
+        answers->newHeros.Clear();
+        bag->bag->items.Clear();
+        answers->Own(Brann, 20, 1, 4);
+        answers->Own(Isolt, 10, 1, 5);
+        answers->Own(Wren, 10, 2, 3);
+        answers->newHeros.Add(Isolt);
+        bag->Stock(backpack::ItemType::Item_Fragment, Odo, 49);
+    }
+
+    Ref<HeroPersonalUI1> OpenList() {
+        EnterGame();
+        Tap("Heroes");
+        StepSeconds(1);
+        return UIMgr::singleton()->FindView<HeroPersonalUI1>(HeroPersonalName);
+    }
+    /// The template ids of the cards in list order.
+    static std::vector<int> Listed(const HeroPersonalUI1& view) {
+        std::vector<int> ids;
+        for (const Ref<HeroCardData>& card : view.listed())
+            ids.push_back(card->HeroID());
+        return ids;
+    }
+    static std::vector<Ref<hero_widgets::HeroCardItem>> Cells() {
+        std::vector<Ref<hero_widgets::HeroCardItem>> cells;
+        for (const Ref<hero_widgets::HeroCardItem>& cell :
+             NodeAt("HeroPersonalUI1")->GetAllBelow<hero_widgets::HeroCardItem>())
+            cells.push_back(cell);
+        return cells;
+    }
+    /// The cell that shows the template.
+    static Ref<hero_widgets::HeroCardItem> CellOf(int heroID) {
+        for (const auto& cell : Cells()) {
+            if (!cell->node()->activeInTree())
+                continue;
+            const auto& own = cell->ownedCard();
+            const auto& other = cell->notOwnedCard();
+            if (own && own->node()->activeInTree() && own->Hero() && own->Hero()->resID() == heroID)
+                return cell;
+            if (other && other->node()->activeInTree() && other->HeroID() == heroID)
+                return cell;
+        }
+        return nullptr;
+    }
+    void Choose(const std::string& toggle) {
+        Tap(toggle);
+        Step(2);
+    }
+
+    const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+};
+
+TEST_F(HeroListUITest, TheListShowsOwnedHeroesByLevelThenTheRestNeverTheMonsters) {
+    const Ref<HeroPersonalUI1> view = OpenList();
+    ASSERT_TRUE(view);
+    Screenshot("HeroPersonal");
+    EXPECT_THAT(TextsOf("HeroPersonalUI1"), testing::Contains("Heroes"));
+    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumTxt"), "3");
+    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/10");
+    std::vector<int64_t> values;
+    for (const int id : view->ShownHeroes())
+        values.push_back(heroes()->FindHeroByResID(id)->BattleValue());
+    EXPECT_EQ(values.size(), 3u);
+    EXPECT_TRUE(std::ranges::is_sorted(values, std::greater<>())) << "by battle value first";
+
+    view->dropdown->SetValue(1);
+    Step(2);
+    EXPECT_THAT(Listed(*view), ElementsAre(Brann, Isolt, Wren, Odo, Sable, Corvin, 1007, 1008, 1009, 1010));
+
+    Tap("HeroPersonalUI1/tabList/Tab1");
+    Step(2);
+    EXPECT_THAT(Listed(*view), ElementsAre(Brann, Corvin, 1007, 1010)) << "job tab 1 has jobs 1 and 6";
+}
+
+TEST_F(HeroListUITest, TheStarSortShowsItsTogglesAndFiltersByStarColour) {
+    const Ref<HeroPersonalUI1> view = OpenList();
+    view->dropdown->SetValue(2);
+    Step(2);
+    EXPECT_TRUE(IsShown("HeroPersonalUI1/starGo"));
+    EXPECT_FALSE(IsShown("HeroPersonalUI1/qualityGo"));
+    EXPECT_TRUE(view->starTogs[0]->isOn());
+    EXPECT_THAT(view->ShownHeroes(), ElementsAre(Wren, Brann, Isolt));
+
+    Choose("HeroPersonalUI1/starGo/2");
+    // Wren is owned at star 2; the others start at their table stars.
+    std::vector<int> expected{Wren};
+    for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items())
+        if (row->id != Brann && row->id != Isolt && row->id != Wren && row->id < 2000 && row->star == 2)
+            expected.push_back(row->id);
+    EXPECT_THAT(Listed(*view), ElementsAreArray(expected));
+}
+
+TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
+    const Ref<HeroPersonalUI1> view = OpenList();
+    const Ref<hero_widgets::HeroCardItem> cell = CellOf(Isolt);
+    ASSERT_TRUE(cell);
+    const Ref<hero_widgets::HeroCardUI> card = cell->ownedCard();
+    EXPECT_TRUE(card->newSign->active());
+    EXPECT_EQ(card->newSign->childCount(), 2) << "the mark's picture and one shine";
+    card->SetData(card->Hero());
+    EXPECT_EQ(card->newSign->childCount(), 2);
+    EXPECT_FALSE(CellOf(Brann)->ownedCard()->newSign->active());
+
+    Tap(cell->ownedCard()->mainImg->node()->Path());
+    Step(2);
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1);
+    EXPECT_FALSE(card->newSign->active());
+    Tap(CellOf(Brann)->ownedCard()->mainImg->node()->Path());
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero that is not new needs no look";
+}
+
+TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
+    const Ref<HeroPersonalUI1> view = OpenList();
+    const Ref<hero_widgets::HeroCardUI_NotOwn> odo = CellOf(Odo)->notOwnedCard();
+    EXPECT_EQ(PictureOf(odo->pinZhiBg), "card_quality_bg_no");
+    EXPECT_EQ(PictureOf(odo->pinZhiDi), "card_quality_di_empty");
+    EXPECT_TRUE(odo->pieceNotEnough->active());
+    EXPECT_FALSE(odo->zhaoHuanBtn->active());
+
+    Tap("HeroPersonalUI1/SelectFenJie");
+    Step(2);
+    EXPECT_EQ(TextOf(CellOf(Odo)->pieceCount->node()->Path()), "Fragments: 49");
+    bag->Give(backpack::ItemType::Item_Fragment, Odo, 1);
+    Settle();
+    Tap("HeroPersonalUI1/UnSelectFenJie");
+    Step(2);
+    EXPECT_TRUE(odo->zhaoHuanBtn->active());
+    EXPECT_EQ(PictureOf(odo->pinZhiBg), "card_quality_bg_3");
+    Screenshot("HeroPersonalSummon");
+
+    Tap(odo->zhaoHuanBtn->Path());
+    StepSeconds(1);
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::SummonHero), 1);
+    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumTxt"), "4");
+    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/10");
+    EXPECT_THAT(view->ShownHeroes(), testing::Contains(Odo));
+}
+
+} // namespace
+} // namespace game::hero_list
