@@ -1,20 +1,20 @@
 #include "heroes/hero_widgets/HeroWidgetFactory.h"
 
 #include "framework/log/MyLog.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/Windows.h"
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
-#include "heroes/hero/api/IHeroLogic.h"
 #include "records/hero/Remote.h"
-#include "shell/player/Player.h"
-#include "ui/windows/UIMgr.h"
-#include "ui/windows/View.h"
 #include "resources/sets/ResourceSet.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/pictures/UIResourceMgr.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
 
 namespace game::hero_widgets {
 

@@ -7,10 +7,10 @@
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
 #include "records/hero/Remote.h"
-#include "tables/rows/heroes/HeroTable.h"
-#include "ui/windows/UIMgr.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::hero_list {
 namespace {

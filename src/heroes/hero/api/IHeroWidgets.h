@@ -7,8 +7,8 @@
 #include "base/List.h"
 #include "base/Ref.h"
 #include "framework/Singleton.h"
-#include "heroes/hero/api/HeroEnum.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
+#include "heroes/hero/api/HeroEnum.h"
 
 namespace game {
 class Image;

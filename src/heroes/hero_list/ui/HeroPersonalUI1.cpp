@@ -4,10 +4,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/scene/Routine.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "engine/scene/Routine.h"
 #include "heroes/hero/api/Values.h"
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
@@ -70,7 +70,8 @@ int JobOf(const HeroCardData& card) {
     return card.heroItem ? card.heroItem->job : 0;
 }
 
-List<Ref<HeroCardData>> Keep(const List<Ref<HeroCardData>>& cards, const std::function<bool(const HeroCardData&)>& keep) {
+List<Ref<HeroCardData>> Keep(const List<Ref<HeroCardData>>& cards,
+                             const std::function<bool(const HeroCardData&)>& keep) {
     List<Ref<HeroCardData>> kept;
     for (const Ref<HeroCardData>& card : cards)
         if (keep(*card))

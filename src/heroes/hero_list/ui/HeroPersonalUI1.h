@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heroes/hero_list/api/IHeroPersonal.h"
 #include "engine/scene/Routine.h"
+#include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_widgets/ui/HeroCardData.h"
 #include "ui/windows/View.h"
 #include "ui/windows/Window.h"

@@ -1,12 +1,12 @@
 #include "heroes/hero_widgets/ui/HeroCardShared.h"
 
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/scene/Routine.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
-#include "engine/scene/Routine.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/tweens/UITween.h"

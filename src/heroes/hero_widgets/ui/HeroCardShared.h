@@ -2,9 +2,9 @@
 
 // What both kinds of hero card do alike.
 
-#include "heroes/hero/api/HeroEnum.h"
 #include "base/List.h"
 #include "base/Ref.h"
+#include "heroes/hero/api/HeroEnum.h"
 
 namespace game {
 class Node;
