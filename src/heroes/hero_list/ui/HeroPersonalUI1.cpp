@@ -12,6 +12,7 @@
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/rows/heroes/HeroTable.h"
+#include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/widgets/tabs/TabList.h"
 #include "ui/windows/UIMgr.h"
@@ -120,6 +121,7 @@ void HeroPersonalUI1::Describe(Class<HeroPersonalUI1>& c) {
     c.Field<&HeroPersonalUI1::UnSelectFenJie>();
     c.Field<&HeroPersonalUI1::heroNumTxt>();
     c.Field<&HeroPersonalUI1::heroNumSumTxt>();
+    c.Field<&HeroPersonalUI1::nodeChildsTween>();
     c.Field<&HeroPersonalUI1::heroCardsViewport>();
     c.Method<&HeroPersonalUI1::OnClickSelectHeroJob>();
     c.Method<&HeroPersonalUI1::OnClickSelectSortType>();
@@ -318,6 +320,8 @@ void HeroPersonalUI1::ShowHeroCard(const List<Ref<HeroCardData>>& myHeros, const
     for (const Ref<HeroCardData>& card : notMyHeros)
         loopListDatas.Add(card);
     aLoopList->SetData(loopListDatas, true);
+    if (nodeChildsTween)
+        nodeChildsTween->RunTween();
 }
 
 void HeroPersonalUI1::OnClickSelectSortType() {

@@ -11,6 +11,7 @@ class ALoopList;
 class Dropdown;
 class TabList;
 class Toggle;
+class UINodeChildsTween;
 } // namespace game
 
 namespace game::hero_list {
@@ -55,6 +56,7 @@ public:
     Ref<Node> UnSelectFenJie;
     Ref<Label> heroNumTxt;
     Ref<Label> heroNumSumTxt;
+    Ref<UINodeChildsTween> nodeChildsTween;
     Ref<Node> heroCardsViewport;
 
 private:

@@ -108,11 +108,15 @@ void HeroCardUI::ShowNewSign(bool isNew) {
     if (!isNew || !newSign || newSign->childCount() > 0)
         return;
     if (const Ref<UIEffect> shine = UIEffectMgr::singleton()->CreateEffect(NewHeroShine, newSign))
-        if (effectInRect) {
-            effectInRect->rootCamera = rootCamera;
-            effectInRect->rect = viewport;
-            effectInRect->AddUIEffect(shine);
-        }
+        SetEffectInRect(rootCamera, viewport, shine);
+}
+
+void HeroCardUI::SetEffectInRect(const Ref<Camera>& camera, const Ref<Node>& rect, const Ref<UIEffect>& effect) {
+    if (!effectInRect)
+        return;
+    effectInRect->rootCamera = camera;
+    effectInRect->rect = rect;
+    effectInRect->AddUIEffect(effect);
 }
 
 void HeroCardUI::SetQualityHeadBg(int quality) {
@@ -196,6 +200,16 @@ void HeroCardUI::SetGray(bool isGray) {
         effects->ShowGray(qualityCardBg, isGray);
     if (HeroImg)
         effects->ShowGray(HeroImg, isGray);
+}
+
+void HeroCardUI::CloseRaycast() {
+    if (mainImg)
+        mainImg->hittable = false;
+}
+
+void HeroCardUI::OpenRaycast() {
+    if (mainImg)
+        mainImg->hittable = true;
 }
 
 void HeroCardUI::ScaleSelf(float scale) {

@@ -30,6 +30,7 @@ public:
     void HideNew();
     void HideBattleSign();
     void PlayAni(float waitTime, float scale, float scaleTime);
+    void SetEffectInRect(const Ref<Camera>& camera, const Ref<Node>& rect, const Ref<UIEffect>& effect);
 
     // IHeroCard
     void ShowPiece() override {}
@@ -48,6 +49,8 @@ public:
     void SetGray(bool isGray) override;
 
     void ScaleSelf(float scale);
+    void CloseRaycast();
+    void OpenRaycast();
     void SetLocalPostion(Vector3 pos);
     void SetWH(float width, float height);
 

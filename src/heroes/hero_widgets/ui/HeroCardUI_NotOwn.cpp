@@ -166,6 +166,16 @@ void HeroCardUI_NotOwn::CloseButton() {
         button->SetInteractable(false);
 }
 
+void HeroCardUI_NotOwn::CloseRaycast() {
+    if (const Ref<Image> image = node()->Get<Image>())
+        image->hittable = false;
+}
+
+void HeroCardUI_NotOwn::OpenRaycast() {
+    if (const Ref<Image> image = node()->Get<Image>())
+        image->hittable = true;
+}
+
 void HeroCardUI_NotOwn::ScaleSelf(float scale) {
     ScaleCard(node(), scale);
 }

@@ -41,6 +41,8 @@ public:
     void SetGray(bool) override {}
 
     void ScaleSelf(float scale);
+    void CloseRaycast();
+    void OpenRaycast();
     void SetLocalPostion(Vector3 pos);
     void SetWH(float width, float height);
 
