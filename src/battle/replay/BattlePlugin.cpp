@@ -8,6 +8,8 @@
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/StageClasses.h"
+#include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleShaders.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/IPlugin.h"
 #include "ui/scenes/SceneMgr.h"
@@ -43,6 +45,9 @@ void BattlePlugin::FixUpdate() {
 Task<> BattlePlugin::Destroy() {
     ClientBridgeDelegate::Clear();
     SKLXClientBridgeDelegate::Clear();
+    // The fighters' shared shaders would otherwise outlive the engine.
+    stage::Role::ClearShared();
+    stage::RoleShaders::ClearShared();
     return {};
 }
 

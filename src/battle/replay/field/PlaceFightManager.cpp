@@ -4,6 +4,8 @@
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleManager.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
@@ -61,9 +63,10 @@ void PlaceFightManager::OnCreate() {
     Slot() = this;
     for (int i = 0; i < max_obj_count; ++i)
         occupied.Add(false);
-    New<PlaceAIManager>(this);
     if (!fieldRoot)
         fieldRoot = node();
+    New<PlaceAIManager>(this);
+    New<stage::RoleManager>();
     bulletRoot = Node::Create("Bullet", fieldRoot);
     mapRoot = Node::Create("Map", fieldRoot);
     _fightStart = !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene);
@@ -178,6 +181,7 @@ Ref<PlaceRoleAIData> PlaceFightManager::CreatPlayer(int id, const Ref<hero_ITEM>
     }
     const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Player, rData, item, nullptr, pos, direct,
                                               PlaceAIManager::singleton()->nowRound());
+    fighter->SetModel(PopModel(*fighter, item->model, "CreatPlayer "));
     return Enter(fighter, rData, isAdd);
 }
 
@@ -193,7 +197,29 @@ Ref<PlaceRoleAIData> PlaceFightManager::CreatMonster(int id, const Ref<monster_I
     }
     const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Monster, rData, nullptr, item, pos, direct,
                                               PlaceAIManager::singleton()->nowRound());
+    fighter->SetModel(PopModel(*fighter, item->model, "CreatMonster "));
     return Enter(fighter, rData, isAdd);
+}
+
+Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, int modelId, const char* kind) {
+    const Ref<stage::RoleManager> models = stage::RoleManager::singleton();
+    const Ref<model_ITEM> row = TableMgr::singleton()->_Model->GetItemByID(modelId);
+    if (!models || !row)
+        return nullptr;
+    const Vector3 direct = fighter.motion().direction;
+    const Quaternion rotation = Quaternion::FromAngles(0, std::atan2(direct.x, direct.z) * 57.29578f, 0);
+    Ref<stage::Role> role;
+    try {
+        if (fighter.roleType() == battle::RoleType::Player)
+            role = models->PopPlayer(row->prefabName, fighter.motion().position, rotation, List<std::string>{});
+        else
+            role = models->PopMonster(row->prefabName, fighter.motion().position, rotation, List<std::string>{});
+    } catch (const std::exception& error) {
+        MyLog::LogWarning("{0}", error.what());
+    }
+    if (!role)
+        MyLog::LogError("{0}{1} not find!", kind, row->prefabName);
+    return role;
 }
 
 Ref<PlaceRoleAIData> PlaceFightManager::Enter(const Ref<PlaceRoleAIData>& fighter,
@@ -224,6 +250,8 @@ void PlaceFightManager::DestoryStageObj(int id) {
     occupied[id] = false;
     if (const Ref<PlaceRoleAIData>* fighter = fighters.Find(id)) {
         const Ref<PlaceRoleAIData> removed = *fighter;
+        if (removed->model)
+            removed->model->node()->Destroy();
         fighters.Remove(id);
         _roles.Remove(id);
         if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
@@ -281,6 +309,8 @@ void PlaceFightManager::ClearData() {
         std::exchange(waveEndTime, nullptr)->Cancle();
     if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
         rounds->ClearSingleton();
+    if (const Ref<stage::RoleManager> models = stage::RoleManager::singleton())
+        models->ClearSingleton();
     if (IBattleField::singleton().get() == this)
         Slot() = nullptr;
 }

@@ -109,6 +109,8 @@ private:
     void InitFormation();
     bool SetupCamera();
     void EnterTable(int id, const Ref<PlaceRoleAIData>& fighter);
+    /// The fighter's model from the presentation, or null after an error line.
+    Ref<stage::Role> PopModel(const PlaceRoleAIData& fighter, int modelId, const char* kind);
     Ref<PlaceRoleAIData> Enter(const Ref<PlaceRoleAIData>& fighter, const Ref<battle::PlaceRoleData>& rData,
                                bool isAdd);
     Task<> HideLoading();

@@ -93,8 +93,10 @@ void PlaceFightManager::Excute(float t) {
     frameRoles.Clear();
     for (const auto& [id, fighter] : _roles)
         frameRoles.Add(fighter);
-    for (const Ref<PlaceRoleAIData>& fighter : frameRoles)
+    for (const Ref<PlaceRoleAIData>& fighter : frameRoles) {
         fighter->motion().Step(t);
+        fighter->SyncModel();
+    }
     frameRoles.Clear();
     RunBullets();
     if (_allMonsterShowTime)

@@ -6,6 +6,7 @@ void FighterMotion::SetAction(const std::string& name, bool looping, float secon
     action = name;
     loop = looping;
     actionTime = 0;
+    ++actionSerial;
     next.clear();
     actionLength = seconds >= 0 ? seconds : ActionLength(name);
     actionEndDue = !loop;

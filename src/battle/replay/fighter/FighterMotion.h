@@ -35,6 +35,9 @@ public:
     float scale = 1;
     std::string action = "stand";
     float actionTime = 0;
+    bool looping() const { return loop; }
+    /// Counts every action set, so that a model can follow.
+    int actionSerial = 0;
 
 private:
     void EndAction();

@@ -3,7 +3,9 @@
 #include "battle/replay/Values.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/fighters/Role.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/scene/Node.h"
 #include "framework/time/TimeMgr.h"
 #include "records/battle/impact/InstantImpacts.h"
 #include "records/battle/record/PlaceRoleData.h"
@@ -171,6 +173,27 @@ void PlaceRoleAIData::SetAttackDenfense(int skillId) {
         if (As<battle::ImpactDefense>(impact))
             adskill = skillId;
     });
+}
+
+void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role) {
+    model = role;
+    if (role)
+        role->aiData = Weak<IFighterAI>(this);
+    SyncModel();
+}
+
+void PlaceRoleAIData::SyncModel() {
+    if (!model)
+        return;
+    const Ref<Node>& body = model->node();
+    body->SetPosition(_motion.position);
+    const Vector3 d = _motion.direction;
+    body->SetRotation(Quaternion::FromAngles(0, std::atan2(d.x, d.z) * 57.29578f, 0));
+    if (shownAction != _motion.actionSerial) {
+        shownAction = _motion.actionSerial;
+        model->SetAction(_motion.action, _motion.looping());
+    }
+    model->SetDead(GetStatus(battle::FightConst::S_DEAD));
 }
 
 int PlaceRoleAIData::norskill() const {

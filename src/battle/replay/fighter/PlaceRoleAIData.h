@@ -56,6 +56,9 @@ public:
     Ref<stage::Role> target() const override;
 
     int norskill() const;
+    /// Its model, which from now on stands, faces and plays as the motion says.
+    void SetModel(const Ref<stage::Role>& role);
+    void SyncModel();
     int objectId() const { return _objectId; }
     battle::RoleType roleType() const { return _roleType; }
     const Ref<hero_ITEM>& heroItem() const { return _heroItem; }
@@ -228,6 +231,7 @@ private:
     int showLockStatus = 0;
     Ref<battle::RoleSkill> roleSkill;
     FighterMotion _motion;
+    int shownAction = -1; // the motion's action serial that the model plays
 
     int step = 0;
     float attackSpeed = 10;
