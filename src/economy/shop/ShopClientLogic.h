@@ -81,6 +81,8 @@ public:
     Task<> BuyShopItem(Ref<CommonItemBuyData> buyData);
     void CheckItemChip(const Ref<ShopItem>& target);
     void ShowShopChipUpdate(const Ref<ShopItem>& item);
+    /// The notice of the step that the goods' purchases have just reached, with its price; nothing at any other count.
+    static std::optional<std::pair<std::string, int>> ChipUpdateText(const ShopItem& item);
     /// The manual refresh of the shown shop, after the player has agreed to its price.
     void RefreshShop();
     money::BuyMoneyNowData GetRefreshPrice(int moneyid) const;

@@ -137,20 +137,28 @@ void ShopClientLogic::CheckItemChip(const Ref<ShopItem>& target) {
         ShowShopChipUpdate(target);
 }
 
-void ShopClientLogic::ShowShopChipUpdate(const Ref<ShopItem>& item) {
-    const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(*item));
+std::optional<std::pair<std::string, int>> ShopClientLogic::ChipUpdateText(const ShopItem& item) {
+    const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(item));
     if (!row)
-        return;
+        return std::nullopt;
     const Ref<shop_chip_table_item> ladder = shop_chip_table::Find(row->price);
-    if (!ladder)
-        return MyLog::LogError("ShopChipDescription Open with chip id ={0} error", row->price);
-    const Ref<ShopChip> next = ladder->ReachNextChip(BuyCount(*item));
+    if (!ladder) {
+        MyLog::LogError("ShopChipDescription Open with chip id ={0} error", row->price);
+        return std::nullopt;
+    }
+    const Ref<ShopChip> next = ladder->ReachNextChip(BuyCount(item));
     if (!next)
-        return;
+        return std::nullopt;
     const std::string name = NameOf(row->mainItem());
-    const Ref<MessgeBoxRequest> box = New<MessgeBoxRequest>(
-        ChipBox, ClientText(ChipTitle), ClientText(ChipText, name, BuyCount(*item), name, 1, next->chipCost), false);
-    box->bSingle = true;
+    return std::pair(ClientText(ChipText, name, BuyCount(item), name, 1, next->chipCost), next->chipCost);
+}
+
+void ShopClientLogic::ShowShopChipUpdate(const Ref<ShopItem>& item) {
+    const auto notice = ChipUpdateText(*item);
+    if (!notice)
+        return;
+    const Ref<MessgeBoxRequest> box = New<MessgeBoxRequest>(ChipBox, ClientText(ChipTitle), notice->first, false);
+    box->bSingle = true; // not queued again while one is queued or shown
     MessageBoxMgr::singleton()->AddToOpen(box);
 }
 

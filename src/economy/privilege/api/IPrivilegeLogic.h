@@ -16,6 +16,7 @@
 #include "economy/reward/api/ICountableGrid.h"
 #include "records/privilege/Enums.h"
 #include "records/reward/RewardSet.h"
+#include "ui/text/ClientString.h"
 
 #include <optional>
 #include <string>
@@ -62,6 +63,12 @@ struct PrivilegeRes {
     PrivilegeState state = PrivilegeState::NeverOwn;
     int overTime = 0; // the end second; 0 when never owned
 };
+
+/// The time left of a privilege: the days or, under a day, the hours, each counting the one under way.
+inline std::string LeftTimeText(int seconds) {
+    constexpr int DaysLeft = 137, HoursLeft = 138, Day = 86400, Hour = 3600;
+    return seconds >= Day ? ClientText(DaysLeft, seconds / Day + 1) : ClientText(HoursLeft, seconds / Hour + 1);
+}
 
 class IPrivilegePublicLogic {
 public:

@@ -8,8 +8,7 @@
 
 namespace game::privilege {
 
-constexpr int DaysLeft = 137, HoursLeft = 138;
-constexpr int Day = 86400, Hour = 3600;
+constexpr int Day = 86400;
 
 void privilegeGridBuyTip::Describe(Class<privilegeGridBuyTip>& c) {
     c.Base<UIItemWidget>();
@@ -51,8 +50,7 @@ void privilegeGridBuyTip::UpdateLeftPrivieTimeMsg(int priID) {
     game::SetActive(leftTimeRoot, left > 0);
     if (left <= 0)
         return;
-    // Days and hours count the one under way.
-    SetText(leftTime, left >= Day ? ClientText(DaysLeft, left / Day + 1) : ClientText(HoursLeft, left / Hour + 1));
+    SetText(leftTime, LeftTimeText(left));
 }
 
 } // namespace game::privilege

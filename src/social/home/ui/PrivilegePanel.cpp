@@ -17,8 +17,7 @@ namespace {
 using privilege::PrivilegeState;
 
 constexpr const char* RowPath = "UI/Privilege/privilegeItem";
-constexpr int NeverOwnedText = 133, OverText = 134, RenewText = 135, BuyText = 136, DaysLeft = 137, HoursLeft = 138;
-constexpr int Day = 86400, Hour = 3600;
+constexpr int NeverOwnedText = 133, OverText = 134, RenewText = 135, BuyText = 136;
 
 template <class T>
 Ref<T> PlayerLogic() {
@@ -101,8 +100,7 @@ void PrivilegeItemAtMainUI::HandlePrivilegeState(PrivilegeState state) {
     game::SetActive(BuyButtonObj, state != PrivilegeState::Using);
     switch (state) {
     case PrivilegeState::Using: {
-        const int left = priRes.overTime - TimeMgr::singleton()->totalSecond();
-        SetText(TimeMsg, left >= Day ? ClientText(DaysLeft, left / Day + 1) : ClientText(HoursLeft, left / Hour + 1));
+        SetText(TimeMsg, privilege::LeftTimeText(priRes.overTime - TimeMgr::singleton()->totalSecond()));
         break;
     }
     case PrivilegeState::Over:

@@ -10,7 +10,6 @@
 
 namespace game::shop {
 
-constexpr int ChipText = 306001;
 constexpr const char* ChipRow = "UI/Shop/UIShopChipItem";
 constexpr const char* RecordRow = "UI/Public/RechargeItemUI";
 
@@ -78,19 +77,11 @@ void ShopChipUpdate::CreateImp() {
     const Ref<ShopChipUpdateWindowData> data = Data<ShopChipUpdateWindowData>();
     if (!data || !data->pic)
         return;
-    const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(*data->pic));
-    if (!row)
+    const auto notice = ShopClientLogic::ChipUpdateText(*data->pic);
+    if (!notice)
         return;
-    const Ref<shop_chip_table_item> ladder = shop_chip_table::Find(row->price);
-    if (!ladder)
-        return MyLog::LogError("ShopChipDescription Open with chip id ={0} error", row->price);
-    const std::string name = reward::RewardPublicPlugin::GetRewardName(row->mainItem());
-    const int bought = BuyCount(*data->pic);
-    const Ref<ShopChip> next = ladder->ReachNextChip(bought);
-    if (!next)
-        return;
-    SetText(cardDesc, ClientText(ChipText, name, bought, name, 1, next->chipCost));
-    SetText(price, Format("x{0}", next->chipCost));
+    SetText(cardDesc, notice->first);
+    SetText(price, Format("x{0}", notice->second));
 }
 
 void PayRecordRootUI::Describe(Class<PayRecordRootUI>& c) {
