@@ -16,7 +16,8 @@ void Geometry::AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect&
 }
 
 void Geometry::BuildOutlineHull(float width, Color color, Geometry& hull) const {
-    hull.cull = FaceCull::Front;
+    // The faces that the body leaves out, so that only the rim behind it shows.
+    hull.cull = cull == FaceCull::Front ? FaceCull::Back : FaceCull::Front;
     hull.vertices.reserve(vertices.size());
     for (const Vertex& vertex : vertices)
         hull.vertices.push_back(

@@ -15,6 +15,11 @@ bool ShadesItself(const Ref<Material>& material) {
            (material->shader->look == Look::Toon || material->shader->look == Look::Dark);
 }
 
+bool Mirrors(const Matrix& m) {
+    const Vector3 x = m.columns[0].xyz(), y = m.columns[1].xyz(), z = m.columns[2].xyz();
+    return Dot(Cross(x, y), z) < 0;
+}
+
 } // namespace
 
 void SkinnedMeshRenderer::Describe(Class<SkinnedMeshRenderer>& c) {
@@ -82,7 +87,8 @@ void SkinnedMeshRenderer::Build(Geometry& geometry, const Quaternion&) const {
     for (int i = 0; i + 2 < mesh->triangles.Count(); i += 3)
         if (const int* corners = &mesh->triangles[i]; std::all_of(corners, corners + 3, exists))
             geometry.indices.insert(geometry.indices.end(), corners, corners + 3);
-    geometry.cull = FaceCull::Back;
+    // A mirrored model winds the other way round.
+    geometry.cull = Mirrors(node()->localToWorld()) ? FaceCull::Front : FaceCull::Back;
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {

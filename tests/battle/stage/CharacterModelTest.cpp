@@ -88,10 +88,11 @@ TEST_F(ModelTest, FightersFaceTheirWayInTwoTonesWithAnOutline) {
     camera->background = Color::Parse("#6c8fb0").value();
     const Ref<Node> hero = Assets::Get().Load<Template>("Character/Prefabs/Brann")->Instantiate();
     hero->SetPosition({-0.8f, 0, 0});
-    hero->SetLocalAngles({0, 180, 0}); // towards the camera
+    hero->SetLocalAngles({0, 180, 0}); // as fighters stand: facing right
     const Ref<Node> beast = Assets::Get().Load<Template>("Character/Prefabs/MossWolf")->Instantiate();
     beast->SetPosition({0.9f, 0, 0});
-    beast->SetLocalAngles({0, 225, 0});
+    beast->SetLocalAngles({0, 180, 0});
+    beast->SetLocalScale({-1, 1, 1}); // mirrored to face left, which winds its faces the other way
     Outline(hero);
     Outline(beast);
     Step();
