@@ -11,10 +11,10 @@ namespace game::stage {
 
 namespace {
 
-List<float> Parts(const std::string& str, int count, const char* reader) {
+List<float> Parts(const std::string& str, int count, const char* error) {
     const List<std::string> parts = Split(str, ',');
     if (parts.Count() != count) {
-        console::Error(std::string(reader) + " is error: " + str);
+        console::Error(error + str);
         return {};
     }
     List<float> numbers;
@@ -95,17 +95,17 @@ std::string Util::QuaternionToString(Quaternion q) {
 }
 
 Vector2 Util::StringToVector2(const std::string& str) {
-    const List<float> n = Parts(str, 2, "StringToVector2");
+    const List<float> n = Parts(str, 2, "StringToVector2 is error: ");
     return n.IsEmpty() ? Vector2() : Vector2(n[0], n[1]);
 }
 
 Vector3 Util::StringToVector3(const std::string& str) {
-    const List<float> n = Parts(str, 3, "StringToVector3");
+    const List<float> n = Parts(str, 3, "StringToVector3 is error: ");
     return n.IsEmpty() ? Vector3() : Vector3(n[0], n[1], n[2]);
 }
 
 Quaternion Util::StringToQuaternion(const std::string& str) {
-    const List<float> n = Parts(str, 4, "StringToQuaternion");
+    const List<float> n = Parts(str, 4, "StringToQuaternion is error: ");
     return n.IsEmpty() ? Quaternion::Identity : Quaternion{n[0], n[1], n[2], n[3]};
 }
 

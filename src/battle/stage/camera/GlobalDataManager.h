@@ -18,6 +18,49 @@ struct ConfigModel {
         using MiniMapPos = FriendIconPos;
         enum class GraphicsModeType { Performance = 0, Quality = 1, Max = 2 };
         enum class HandednessType { R = 0, L = 1 };
+        enum class FilterTypeCharacter {
+            Sword = 1,
+            Glove = 2,
+            Axe = 3,
+            Spear = 4,
+            Bow = 5,
+            Rod = 6,
+            Rarity1 = 11,
+            Rarity2 = 12,
+            Rarity3 = 13,
+            Rarity4 = 14,
+            Rarity5 = 15
+        };
+        using FilterTypeWeapon = FilterTypeCharacter;
+        enum class SortOrder { Asc = 0, Desc = 1 };
+        enum class SortTypeCharacter {
+            Date = 0,
+            Rare = 1,
+            Cost = 2,
+            Level = 3,
+            HP = 4,
+            SP = 5,
+            ATK = 6,
+            DEF = 7,
+            HIT = 8,
+            Total = 9,
+            Exceed = 10,
+            Love = 11,
+            Max = 12
+        };
+        enum class SortTypeWeapon {
+            Date = 0,
+            Rare = 1,
+            Level = 2,
+            Evol = 3,
+            ATK = 4,
+            DEF = 5,
+            HIT = 6,
+            AGI = 7,
+            Total = 8,
+            Sell = 9,
+            Max = 10
+        };
 
         static constexpr int QualityFPS_Max = 60;
         static constexpr int QualityFPS_Min = 30;

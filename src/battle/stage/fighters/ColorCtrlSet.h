@@ -37,25 +37,26 @@ class ValueCrtlSet : public Object {
 public:
     using CreaterDel = std::function<Ref<ValueCrtl<T>>()>;
 
-    ValueCrtlSet(CreaterDel creater, T defualt) : mValue(defualt), mDefualt(defualt), mCreater(std::move(creater)) {}
+    ValueCrtlSet(CreaterDel _Creater, T _Defualt)
+        : mValue(_Defualt), mDefualt(_Defualt), mCreater(std::move(_Creater)) {}
 
     Ref<ValueCrtl<T>> CreateCtrl(const T& v) {
         const Ref<ValueCrtl<T>> ctrl = mCreater();
         ctrl->mColorSet = Ref<ValueCrtlSet<T>>(this);
         ctrl->mValue = v;
         mColorCrtls.Add(ctrl);
-        isChange = true;
+        mHasChange = true;
         return ctrl;
     }
     void RemoveCtrl(const Ref<ValueCrtl<T>>& ctrl) {
         mColorCrtls.Remove(ctrl);
-        isChange = true;
+        mHasChange = true;
     }
-    void UpdateValue(ValueCrtl<T>*) { isChange = true; }
+    void UpdateValue(ValueCrtl<T>*) { mHasChange = true; }
 
     /// Folds the requests, and reports the result when it differs from the last.
     void Update() {
-        if (!isChange)
+        if (!mHasChange)
             return;
         T result = mDefualt;
         for (const Ref<ValueCrtl<T>>& ctrl : mColorCrtls)
@@ -65,10 +66,10 @@ public:
             OnValueChangeImp(old, result);
             mValue = result;
         }
-        isChange = false;
+        mHasChange = false;
     }
     const T& Value() const { return mValue; }
-    bool changed() const { return isChange; }
+    bool changed() const { return mHasChange; }
 
     T mValue;
     T mDefualt;
@@ -80,7 +81,7 @@ protected:
     virtual T Combin(T v1, T v2) = 0;
 
 private:
-    bool isChange = false;
+    bool mHasChange = false;
 };
 
 /// Colours combine component by component.

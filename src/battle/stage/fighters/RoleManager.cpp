@@ -25,7 +25,7 @@ namespace fc = battle::FightConst;
 namespace {
 
 std::string ClipPath(const std::string& model, const std::string& action) {
-    return "Character/Models/" + model + "/Animations/" + action;
+    return Format(RoleManager::AniPath, model, action);
 }
 
 } // namespace

@@ -31,6 +31,7 @@ class RoleManager final : public Singleton<RoleManager> {
 public:
     static constexpr const char* RolePath = "Character/Prefabs/{0}";
     static constexpr const char* ShadowPath = "Character/Shadow_Character";
+    static constexpr const char* AniPath = "Character/Models/{0}/Animations/{1}";
 
     RoleManager();
 

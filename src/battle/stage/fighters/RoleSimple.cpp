@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/NodeTweens.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/sets/ResourceMgr.h"
 #include "resources/sets/ResourceSet.h"
@@ -106,17 +107,23 @@ void RoleSimple::SetAction(const std::string& id, bool loop) {
     if (!m_animation)
         return;
     actionName = id;
-    if (!Clip(id))
+    if (!Clip(id)) {
+        MyLog::LogDebugError("model:" + node()->name() + " not find anim:" + id);
         return; // nothing to play: the model keeps its previous clip
+    }
     m_animation->State(id)->wrap = loop ? WrapMode::Loop : id == fc::DEAD ? WrapMode::Hold : WrapMode::Once;
     m_animation->PlayFromStart(id);
     editorAction->SetAction(actionName);
 }
 
 float RoleSimple::GetActionTime(const std::string& id) {
-    if (!m_animation)
+    if (!m_animation) {
+        MyLog::LogDebugError("model:" + node()->name() + " not find model");
         return 0;
+    }
     const Ref<AnimationClip> clip = Clip(id);
+    if (!clip)
+        MyLog::LogDebugError("model:" + node()->name() + " not find anim:" + id);
     return clip ? clip->length : 0;
 }
 
