@@ -1,6 +1,7 @@
 #include "economy/shop/Tables.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "ui/messages/MessageBoxMgr.h"
+#include "ui/red_points/RedPointManager.h"
 
 namespace game::shop {
 namespace {
@@ -25,6 +26,11 @@ TEST_F(ShopLogicTest, FreeGoodsAreCountedWhileTheyLast) {
     EXPECT_EQ(mgr()->GetFree(Market), 2);
     EXPECT_EQ(mgr()->GetAllFreeItems({HonourShop, Market}), 1);
     EXPECT_EQ(mgr()->GetAllFreeItems({}), 0);
+    const Ref<RedPointManager> points = RedPointManager::singleton();
+    points->Excute();
+    EXPECT_EQ(points->GetRedChildCount(RedPointEnum::PointType::ShopMarket, Market), 2);
+    EXPECT_EQ(points->GetRedChildCount(RedPointEnum::PointType::Shop_Root, 1), 1) << "the root of the market";
+    EXPECT_EQ(points->GetRedChildCount(RedPointEnum::PointType::ShopGift, PrivilegeShop), 0);
 }
 
 TEST_F(ShopLogicTest, AShopDueForRefreshIsAskedForOnceAfterAStall) {
