@@ -21,6 +21,7 @@
 #include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
+#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 
@@ -34,6 +35,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MoneyAnswers>();
     server.Add<BackPackAnswers>();
     server.Add<HeroAnswers>();
+    server.Add<TeamAnswers>();
     server.Add<PayAnswers>();
     server.Add<PrivilegeAnswers>();
     server.Add<ShopAnswers>();

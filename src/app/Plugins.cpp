@@ -4,6 +4,7 @@
 #include "battle/replay/BattlePlugin.h"
 #include "battle/rules/BattlePublic.h"
 #include "economy/activity/ActivityClientPlugin.h"
+#include "battle/team/TeamPlugin.h"
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
@@ -73,6 +74,7 @@ List<Entry> GamePlugins() {
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
         Plugin<hero::HeroPlugin>(15),
+        Plugin<team::TeamPlugin>(21),
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),

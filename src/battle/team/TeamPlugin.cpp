@@ -1,0 +1,44 @@
+#include "battle/team/TeamPlugin.h"
+
+#include "battle/team/Tables.h"
+#include "battle/team/TeamLogic.h"
+#include "battle/team/Values.h"
+#include "battle/team/api/Windows.h"
+#include "records/team/Conditions.h"
+#include "social/statistics/api/ConditionKind.h"
+
+namespace game::team {
+
+void TeamPlugin::DeclareClasses() {}
+
+Task<> TeamPlugin::ReadyResources() {
+    WillLoadPublic<TeamLock_Table>("TeamLock");
+    WillLoadPublic<Fetters_Table>("Fetters");
+    WillLoadLocalized<Fetters_s_Table>("Fetters_s");
+    WillLoadPublic<troops_Table>("troops");
+    WillLoadLocalized<troops_s_Table>("troops_s");
+    return {};
+}
+
+Task<> TeamPlugin::Create() {
+    Values::Init();
+    RegTemplate<TeamLogic>(TeamLogicId);
+    // Read and shown here; the server counts them.
+    using Type = statistics::eConditionType;
+    using statistics::RegisterKind;
+    RegisterKind<TeamBattlePowerActionData>(Type::TeamBattlePower);
+    RegisterKind<TeamHeroGodFamilyNumActionData>(Type::TeamHeroGodFamilyNum)
+        .Comparison(&TeamHeroGodFamilyNumActionData::countFunc);
+    RegisterKind<TeamHeroQualityNumActionData>(Type::TeamHeroQualityNum)
+        .Comparison(&TeamHeroQualityNumActionData::qualityFunc)
+        .Comparison(&TeamHeroQualityNumActionData::countFunc);
+    RegisterKind<TeamHeroStarNumActionData>(Type::TeamHeroStarNum)
+        .Comparison(&TeamHeroStarNumActionData::starLevelFunc)
+        .Comparison(&TeamHeroStarNumActionData::countFunc);
+    RegisterKind<TeamHeroLevelNumActionData>(Type::TeamHeroLevelNum)
+        .Comparison(&TeamHeroLevelNumActionData::levelFunc)
+        .Comparison(&TeamHeroLevelNumActionData::countFunc);
+    return {};
+}
+
+} // namespace game::team
