@@ -137,7 +137,8 @@ HeroBattleDataExts& Team::GetHeroBattleDataExts() {
         if (!ext || j >= heros.Count() || !heros[j])
             continue;
         const auto base = static_cast<double>(heros[j]->OriginalBattleValue());
-        ext->battleValue = static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(base, ext->skills)));
+        ext->battleValue =
+            static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(base, ext->skills)));
     }
     return exts;
 }

@@ -331,8 +331,8 @@ Ref<IBattlePreviewView> TeamLogic::OpenBattlePreview(const Ref<BattlePreviewLogi
 
 Ref<IBattleViewMonsterHead> TeamLogic::CreateBattleMonsterData(const Ref<ResourceSet>& resources,
                                                                const Ref<Node>& parent,
-                                                               const Ref<battle::BattleMsgData>& monster,
-                                                               bool isShowHp, double currentHP) {
+                                                               const Ref<battle::BattleMsgData>& monster, bool isShowHp,
+                                                               double currentHP) {
     const Ref<Node> node = resources ? resources->AddGameInstanceAsSubObject(MonsterHeadPath, parent) : nullptr;
     if (!node) {
         LogError("UI/Team/BattlePreviewMonsterHeadUI is null");

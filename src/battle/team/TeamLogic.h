@@ -28,8 +28,8 @@ public:
 
     bool OpenTeamEdit(TeamMapType teamT) override;
     Task<Ref<ITeamEditView>> OpenTeamEditor(TeamMapType teamT) override;
-    Task<Ref<ITeamEditView>> OpenTeamEditor(TeamMapType teamT, List<Ref<hero::IHero>> canEditHeros,
-                                            HeroProValues pros, List<int> SpecialHeros) override;
+    Task<Ref<ITeamEditView>> OpenTeamEditor(TeamMapType teamT, List<Ref<hero::IHero>> canEditHeros, HeroProValues pros,
+                                            List<int> SpecialHeros) override;
     bool OpenTeamEdit(TeamMapType teamT, HeroProValues pros) override;
     Task<Ref<ITeamEditView>> OpenTeamEditAsync(Ref<ITeam> tempTeam, Action<const Ref<ITeam>&> OnEditTeamOver,
                                                List<int> lockPosList, List<Ref<hero::IHero>> canEditHeros,

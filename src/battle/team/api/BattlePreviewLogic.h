@@ -86,8 +86,8 @@ public:
     /// The mode's stored team against enemy heroes.
     BattlePreviewLogic(TeamMapType attackTeam, HeroBattleDataExts enemyHeros, bool isShowHp, HeroProValues myProps,
                        bool CanEditTeam)
-        : isCanEditTeam(CanEditTeam), battleType(BattlePreviewType::PVP), IsShowHp(isShowHp),
-          attackerTeam(attackTeam), defenserTeam(std::move(enemyHeros)), myPros(std::move(myProps)) {
+        : isCanEditTeam(CanEditTeam), battleType(BattlePreviewType::PVP), IsShowHp(isShowHp), attackerTeam(attackTeam),
+          defenserTeam(std::move(enemyHeros)), myPros(std::move(myProps)) {
         if (defenserTeam.IsEmpty())
             MyLog::LogError("the defenseTeam is null");
     }

@@ -64,11 +64,10 @@ public:
                                                     HeroProValues pros, List<int> SpecialHeros) = 0;
     virtual bool OpenTeamEdit(TeamMapType teamT, HeroProValues pros) = 0;
     /// The editor on a team that is not stored; the mode saves it itself in `OnEditTeamOver`. Null without a team.
-    virtual Task<Ref<ITeamEditView>>
-    OpenTeamEditAsync(Ref<ITeam> tempTeam, Action<const Ref<ITeam>&> OnEditTeamOver, List<int> lockPosList,
-                      List<Ref<hero::IHero>> canEditHeros, Ref<Node> leftTopTrans,
-                      Action<double> OnTeamBattleValueUpdate, List<int> ChuZhengList,
-                      List<std::string> playersName) = 0;
+    virtual Task<Ref<ITeamEditView>> OpenTeamEditAsync(Ref<ITeam> tempTeam, Action<const Ref<ITeam>&> OnEditTeamOver,
+                                                       List<int> lockPosList, List<Ref<hero::IHero>> canEditHeros,
+                                                       Ref<Node> leftTopTrans, Action<double> OnTeamBattleValueUpdate,
+                                                       List<int> ChuZhengList, List<std::string> playersName) = 0;
 
     /// Null when the mode has no stored team.
     virtual Ref<ITeam> GetTeam(TeamMapType type) const = 0;
