@@ -1,6 +1,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/fighter/NewBuffData.h"
+#include "social/guide/api/GuideManager.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -89,6 +90,28 @@ TEST_F(RoundsTest, TheFieldRunsOnTheEngineTimeScale) {
     StepSeconds(0.25);
     EXPECT_NEAR(motion.position.x, 1.5, 0.05); // half of the way in a quarter of a second
     GameTime::SetScale(1);
+}
+
+} // namespace
+} // namespace game::replay
+
+namespace game::replay {
+namespace {
+
+using GuideTest = ReplayTest;
+
+TEST_F(GuideTest, TheTutorialsBattleEffectMarksAFighterUntilTheNodeEnds) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    Enter(record);
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
+    guides->DoGuideEvent.Raise(guide::GuideEnum::EventType::BattleEffect, List<int>{99, 1});
+    EXPECT_FALSE(field()->guideHighlight());
+    guides->DoGuideEvent.Raise(guide::GuideEnum::EventType::BattleEffect, List<int>{1, 1});
+    EXPECT_TRUE(field()->guideHighlight());
+    guides->DoGuideNodeEndStepEvent.Raise(1, 1, 1);
+    EXPECT_FALSE(field()->guideHighlight());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "engine/scene/GameTime.h"
@@ -12,6 +14,7 @@
 #include "framework/time/TimeMgr.h"
 #include "records/common/SceneData.h"
 #include "resources/audio/BackgroundAudioManager.h"
+#include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -67,9 +70,33 @@ void PlaceFightManager::OnCreate() {
         fieldRoot = node();
     New<PlaceAIManager>(this);
     New<stage::RoleManager>();
+    New<stage::EffectManager>();
     bulletRoot = Node::Create("Bullet", fieldRoot);
     mapRoot = Node::Create("Map", fieldRoot);
+    stage::EffectManager::singleton()->InitData();
     _fightStart = !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene);
+    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion()) {
+        guides->DoGuideEvent.Add<&PlaceFightManager::DoGuideEvent>(this);
+        guides->DoGuideNodeEndStepEvent.Add<&PlaceFightManager::DoGuideNodeEndStepEvent>(this);
+    }
+}
+
+void PlaceFightManager::DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& ps) {
+    if (type != guide::GuideEnum::EventType::BattleEffect || ps.Count() < 2)
+        return;
+    const Ref<PlaceRoleAIData> fighter = FindFighter(ps[0]);
+    const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+    if (!fighter || !fighter->model || !effects)
+        return;
+    if (guideEffect)
+        effects->Destroy(std::exchange(guideEffect, nullptr));
+    guideEffect = effects->CreatEffect(ps[1], fighter->model->node(), fighter->model);
+}
+
+void PlaceFightManager::DoGuideNodeEndStepEvent() {
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton(); effects && guideEffect)
+        effects->Destroy(guideEffect);
+    guideEffect = nullptr;
 }
 
 void PlaceFightManager::OnDestroy() {
@@ -311,6 +338,12 @@ void PlaceFightManager::ClearData() {
         rounds->ClearSingleton();
     if (const Ref<stage::RoleManager> models = stage::RoleManager::singleton())
         models->ClearSingleton();
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
+        effects->ClearSingleton();
+    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion()) {
+        guides->DoGuideEvent.Remove<&PlaceFightManager::DoGuideEvent>(this);
+        guides->DoGuideNodeEndStepEvent.Remove<&PlaceFightManager::DoGuideNodeEndStepEvent>(this);
+    }
     if (IBattleField::singleton().get() == this)
         Slot() = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "battle/replay/api/IBattleField.h"
 #include "battle/rules/fighter/RoleSkillDelegate.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "social/guide/api/GuideEnum.h"
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
@@ -21,6 +22,10 @@ struct monster_ITEM;
 class IEventHandle;
 class Tween;
 } // namespace game
+
+namespace game::stage {
+class EffectController;
+}
 
 namespace game::replay {
 
@@ -101,6 +106,11 @@ public:
     void PlayBanner(bool boss, Action<> end = {});
     bool aiDoing() const { return _aiDoing; }
 
+    // The tutorial's highlight on a fighter: event 6 (fighter id, effect id) makes it, a node's end takes it away.
+    void DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& ps);
+    void DoGuideNodeEndStepEvent();
+    const Ref<stage::EffectController>& guideHighlight() const { return guideEffect; }
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -169,6 +179,7 @@ private:
     bool waveFirst = false;
     Dict<int, Ref<PlaceRoleAIData>> noChangeRoles;
     bool isClear = false;
+    Ref<stage::EffectController> guideEffect;
     float allMoveLeft = 0;
 };
 

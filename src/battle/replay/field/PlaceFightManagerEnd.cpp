@@ -7,6 +7,7 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "economy/drop/api/DropData.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -255,6 +256,8 @@ void PlaceFightManager::DoWin(FightResult camp) {
             motion.SetOneceLoopAction("injury", "injury_stand");
         }
     }
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
+        effects->DestroyAll();
     if (const Ref<AudioManager> audio = AudioManager::singleton())
         audio->PlayAudio(camp == FightResult::Victory ? VictorySound : DefeatSound);
     ShowOver();

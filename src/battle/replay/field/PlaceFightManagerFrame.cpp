@@ -5,6 +5,8 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
@@ -51,6 +53,8 @@ void PlaceFightManager::_Update(float t) {
         if (GuideRunning()) {
             if (!std::exchange(_guidePause, true))
                 SetPause(true);
+            if (guideEffect)
+                guideEffect->Resume(); // it keeps playing while the field stands still
         } else if (std::exchange(_guidePause, false)) {
             SetPause(false);
         }
@@ -105,6 +109,8 @@ void PlaceFightManager::Excute(float t) {
 
 void PlaceFightManager::SetPause(bool pause) {
     _doing = !pause;
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
+        effects->SetPause(pause);
 }
 
 bool PlaceFightManager::CreateMonsters(bool first) {
