@@ -177,6 +177,7 @@ void PlaceRoleAIData::SetAttackDenfense(int skillId) {
 
 void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role) {
     model = role;
+    shownSide = Vector3::Zero;
     if (role)
         role->aiData = Weak<IFighterAI>(this);
     SyncModel();
@@ -187,8 +188,14 @@ void PlaceRoleAIData::SyncModel() {
         return;
     const Ref<Node>& body = model->node();
     body->SetPosition(_motion.position);
-    const Vector3 d = _motion.direction;
-    body->SetRotation(Quaternion::FromAngles(0, std::atan2(d.x, d.z) * 57.29578f, 0));
+    // A model faces one of the two sides of the field, mirrored rather than turned, so a motion along z or straight
+    // back keeps the side it had.
+    const float across = _motion.direction.x;
+    const Vector3 side = across > 0 ? Vector3::Right : across < 0 ? Vector3::Left : shownSide;
+    if (side != shownSide && side != Vector3::Zero) {
+        shownSide = side;
+        model->SetMoveDirection(side);
+    }
     if (shownAction != _motion.actionSerial) {
         shownAction = _motion.actionSerial;
         model->SetAction(_motion.action, _motion.looping());

@@ -232,6 +232,7 @@ private:
     Ref<battle::RoleSkill> roleSkill;
     FighterMotion _motion;
     int shownAction = -1; // the motion's action serial that the model plays
+    Vector3 shownSide;    // the side the model faces: right, left, or zero before the first sync
 
     int step = 0;
     float attackSpeed = 10;
