@@ -4,13 +4,17 @@
 #include "heroes/hero_widgets/ui/HeroCardItem.h"
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
+#include "heroes/hero_widgets/ui/HeroRadar.h"
 #include "heroes/hero_widgets/ui/HeroStarGroup.h"
+#include "heroes/hero_widgets/ui/Polygon.h"
+#include "heroes/hero_widgets/ui/Radar.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
 
 namespace game::hero_widgets {
 
 void HeroWidgetsPlugin::DeclareClasses() {
     RegisterClasses<HeroStarGroup, SimpleHeroHeadCard, HeroCardUI, HeroCardUI_NotOwn, HeroCardItem, HeroCardData>();
+    RegisterClasses<Polygon, Radar, HeroRadar>();
 }
 
 Task<> HeroWidgetsPlugin::Create() {

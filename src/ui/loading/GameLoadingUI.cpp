@@ -39,6 +39,7 @@ void GameLoadingUI::Describe(Class<GameLoadingUI>& c) {
     c.Field<&GameLoadingUI::loadingTips>();
     c.Field<&GameLoadingUI::cardRoot>();
     c.Field<&GameLoadingUI::HeroQualityImg>();
+    c.Field<&GameLoadingUI::radar>();
     c.Method<&GameLoadingUI::ClickRefresh>();
 }
 
@@ -59,8 +60,11 @@ void GameLoadingUI::Refresh() {
     if (!model)
         return MyLog::LogError("{0}:Refresh:Table _Model item {1} is null", *this, heroId);
     ShowModel(*model);
-    if (const Ref<hero_ITEM> hero = tables->_Hero->GetItemByID(model->id))
+    if (const Ref<hero_ITEM> hero = tables->_Hero->GetItemByID(model->id)) {
         UIResourceMgr::singleton()->LoadLanguageImg(HeroQualityImg, Format("heroquality_{0}", hero->rarity));
+        if (radar)
+            radar->SetRadarValueMax(*hero);
+    }
 }
 
 void GameLoadingUI::ShowModel(const model_ITEM& model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/loading/IRadarOfHero.h"
 #include "ui/loading/LoadingUI.h"
 
 namespace game {
@@ -38,6 +39,8 @@ private:
     Ref<Label> loadingTips;
     Ref<Node> cardRoot;
     Ref<Image> HeroQualityImg;
+    /// Null while the hero screens are not in the game.
+    Ref<IRadarOfHero> radar;
 
     Ref<ICardModel> card;
     /// Until the hero is shown. One whose rows are missing never is, and the screen then stays as it is.
