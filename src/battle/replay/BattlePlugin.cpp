@@ -6,6 +6,7 @@
 #include "battle/replay/SceneParts.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
+#include "battle/results/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/StageClasses.h"
 #include "battle/stage/fighters/Role.h"
@@ -23,11 +24,13 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 void BattlePlugin::DeclareClasses() {
     RegisterClasses<PlaceFightManager, ShowRaidEntry, BattleSceneRoot, BlackSceneObj>();
     stage::RegisterStageClasses();
+    results::DeclareResultClasses();
 }
 
 Task<> BattlePlugin::Create() {
     RegTemplate<BattleLogic>(BattleLogicId);
     SceneMgr::singleton()->RegCreator(New<BattleSceneCreater>());
+    results::RegisterResultWindows();
     return {};
 }
 

@@ -36,6 +36,7 @@ TEST_F(EntryTest, AnEmptyRecordStandsBothCampsAndEndsTwoSecondsAfterTheRecordedV
     Ref<SceneBase> next;
     battle()->OnBattleOverSceneHandle.Add(battle(), [&](const Ref<SceneBase>& scene) { next = scene; });
     battle()->ShowBattleOverUI(battle()->placeFightData(), New<RewardSet>());
+    CloseResultWindow(BattleVictoryUIName);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->name(), SceneMgr::MainSceneName);
     EXPECT_EQ(overs, 1);

@@ -32,7 +32,7 @@ TEST_F(RaidTest, AShowRaidAsksForTheRowsHeroesAndItsEndOpensTheResultItself) {
     EXPECT_EQ(field()->record()->winCamp, FightResult::Victory);
     StepSeconds(2.1);
     EXPECT_EQ(overs, 0);
-    // Without a victory window the field is left at once.
+    CloseResultWindow(BattleVictoryUIName);
     EXPECT_FALSE(battle()->isTest());
     EXPECT_EQ(SceneName(), SceneMgr::MainSceneName);
     log.TakeWarnings();

@@ -2,6 +2,7 @@
 
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/api/IHurtDisplay.h"
+#include "battle/replay/api/Windows.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
@@ -10,6 +11,7 @@
 #include "tests/shell/support/GameTest.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneMgr.h"
+#include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,13 @@ protected:
         EnterGame();
         battle()->InBattleScene(record);
         StepUntil([] { return field() && field()->record() && field()->doing(); });
+    }
+
+    /// Closes the result window as the player's tap would, which leaves the field.
+    void CloseResultWindow(const char* name) {
+        StepUntil([name] { return !UIMgr::singleton()->FindView<View>(name).IsNull(); });
+        UIMgr::singleton()->FindView<View>(name)->Close();
+        Step();
     }
 
     static std::string SceneName() {
