@@ -8,13 +8,14 @@
 #include "heroes/hero_widgets/ui/HeroStarGroup.h"
 #include "heroes/hero_widgets/ui/Polygon.h"
 #include "heroes/hero_widgets/ui/Radar.h"
+#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
 
 namespace game::hero_widgets {
 
 void HeroWidgetsPlugin::DeclareClasses() {
     RegisterClasses<HeroStarGroup, SimpleHeroHeadCard, HeroCardUI, HeroCardUI_NotOwn, HeroCardItem, HeroCardData>();
-    RegisterClasses<Polygon, Radar, HeroRadar>();
+    RegisterClasses<Polygon, Radar, HeroRadar, ShuXingUpItem>();
 }
 
 Task<> HeroWidgetsPlugin::Create() {
