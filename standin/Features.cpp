@@ -9,6 +9,7 @@
 #include "standin/hero_comment/HeroCommentAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
+#include "standin/mission/MissionAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
@@ -49,6 +50,7 @@ void AddFeatures(GameServer& server) {
     server.Add<CdKeyAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
+    server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
 }
 

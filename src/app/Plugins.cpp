@@ -8,6 +8,7 @@
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
+#include "economy/mission/MissionClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
 #include "economy/pay_shop/PayShopClientPlugin.h"
 #include "economy/privilege/PrivilegeClientPlugin.h"
@@ -80,6 +81,7 @@ List<Entry> GamePlugins() {
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),
         Plugin<hero_list::HeroListPlugin>(19),
         Plugin<talk::TalkClientPlugin>(39),
+        Plugin<mission::MissionClientPlugin>(40),
         Plugin<privilege::PrivilegeClientPlugin>(18),
         Plugin<shop::ShopClientPlugin>(19),
         Plugin<notice::NoticeClientPlugin>(42),

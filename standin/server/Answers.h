@@ -25,6 +25,8 @@ class Answers : public Object {
 public:
     /// Pushes what the client has to get after the saved data and before the end of the selection.
     virtual void PushOnSelection() {}
+    /// The stand-in's clock has passed midnight: `today` is the new day.
+    virtual void OnNewDay(DateTime today) {}
 
 protected:
     explicit Answers(GameServer& server) : server(server), gate(server.gate) {}

@@ -46,6 +46,24 @@ GameServer::GameServer(const std::string& contentFolder, int port)
     : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()), contentFolder(contentFolder),
       tableFolder(contentFolder + "/Table/") {
     gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
+    today = Clock::Current().LocalNow().date();
+    gate.onPoll.Add(ownGate, [this] { CheckNewDay(); });
+}
+
+void GameServer::CheckNewDay() {
+    const DateTime now = Clock::Current().LocalNow().date();
+    if (now < today) {
+        today = now; // the clock was set back
+        return;
+    }
+    if (today == now)
+        return;
+    today = now;
+    // Before the first selection the saved data simply starts on the new day.
+    if (!selected)
+        return;
+    for (const Ref<Answers>& feature : features)
+        feature->OnNewDay(today);
 }
 
 GameServer::~GameServer() = default;
@@ -55,6 +73,7 @@ const SampleTable& GameServer::Table(const std::string& name) {
 }
 
 void GameServer::PushSelection() {
+    selected = true;
     gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());
     gate.Push(IAccountClient::SelectPlayerStart, player);
     for (const Ref<Answers>& feature : features)

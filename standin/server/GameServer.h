@@ -56,9 +56,14 @@ public:
     const std::string contentFolder;
 
 private:
+    /// Tells every feature, once per poll, that the clock has passed midnight since the last poll.
+    void CheckNewDay();
+
     const std::string tableFolder;
     std::map<std::string, SampleTable> tables;
     List<Ref<Answers>> features;
+    DateTime today;
+    bool selected = false;
 };
 
 /// Adds the answers of all features, in the order of their pushes. Defined in standin/Features.cpp.

@@ -1,0 +1,191 @@
+#include "standin/mission/MissionAnswers.h"
+
+#include "base/Text.h"
+#include "records/mission/Remote.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
+#include "tables/CellLists.h"
+
+namespace game::standin {
+
+using namespace mission;
+
+namespace {
+
+constexpr Guid MissionLogicId{"6E9F163A-AFF0-479D-94D2-C018000E8FA5"};
+constexpr int FromStatistics = 1000;
+constexpr int PlayerLevel = 1008;
+
+const char* FileOf(eMissionMainType type) {
+    switch (type) {
+    case eMissionMainType::TimeLimit:
+        return "Time_limit";
+    case eMissionMainType::AchieveMent:
+        return "Achievement";
+    default:
+        return "Daily";
+    }
+}
+
+} // namespace
+
+MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<MissionDatas>(MissionLogicId)) {
+    Data(eMissionMainType::Daily)->finished = {103, 104};
+    Data(eMissionMainType::AchieveMent)->finished = {1001, 1002, 2001, 3001, 9999};
+    for (const auto type : {eMissionMainType::Daily, eMissionMainType::Week, eMissionMainType::AchieveMent})
+        Boxes(type);
+    const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+    counters->Count(1) = 3;  // the battles of 101 and 1001
+    counters->Count(4) = 1;  // the chat of 103 and 3001
+    counters->Count(5) = 1;  // the world channel of 104
+    counters->Count(8) = 10; // the summons of 1002
+    // The share of 2001 was made on an earlier day: 102's counter, the same, starts again at 0.
+    counters->Count(3) = 0;
+
+    gate.On(IMissionServer::GetMissionReward, [this](eMissionMainType type, int id) { return Claim(type, id); });
+    gate.On(IMissionServer::GetMissionActiveCountReward,
+            [this](eMissionMainType type, int id) { return ClaimBox(type, id); });
+    gate.On(IMissionServer::OneKeyGetDailyReward, [this](eMissionMainType type) {
+        List<int> claimed;
+        for (const int id : Claimable(type))
+            if (Claim(type, id))
+                claimed.Add(id);
+        return claimed;
+    });
+    gate.On(IMissionServer::OneKeyGetAchieveReward, [this](const List<int>& missions) {
+        List<int> claimed;
+        for (const int id : missions)
+            if (Claim(eMissionMainType::AchieveMent, id))
+                claimed.Add(id);
+        return claimed;
+    });
+}
+
+Ref<MissionData> MissionAnswers::Data(eMissionMainType type) {
+    Ref<MissionData>& data = db->missionDatas.GetOrAdd(type);
+    if (!data)
+        data = New<MissionData>();
+    return data;
+}
+
+Ref<MissionActiveCountData> MissionAnswers::Boxes(eMissionMainType type) {
+    Ref<MissionActiveCountData>& boxes = db->missionActiveCountDatas.GetOrAdd(type);
+    if (!boxes) {
+        boxes = New<MissionActiveCountData>();
+        const bool achievements = type == eMissionMainType::AchieveMent;
+        const SampleTable& rows = server.Table(achievements ? "Achievement_count" : "Daily_count");
+        const int kind = type == eMissionMainType::Week ? 2 : 1;
+        for (const int id : rows.ids())
+            if (achievements || rows.Int(id, "type") == kind) {
+                const Ref<MissionActiveCountItemData> box = New<MissionActiveCountItemData>();
+                box->id = id;
+                boxes->items.Add(box);
+            }
+    }
+    return boxes;
+}
+
+bool MissionAnswers::Done(eMissionMainType type, int id) const {
+    const SampleTable& missions = server.Table(FileOf(type));
+    if (!missions.HasRow(id))
+        return false;
+    const List<int> conditions = CommonUtils::SplitArrayInt(missions.Text(id, "reach_condition"), '#');
+    if (conditions.IsEmpty())
+        return false;
+    const SampleTable& rows = server.Table("Achievement_condition");
+    const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+    for (const int condition : conditions) {
+        if (!rows.HasRow(condition))
+            return false;
+        const int kind = rows.Int(condition, "mainkey");
+        const int target = rows.Int(condition, "count_exact");
+        int64_t value = 0;
+        if (kind == FromStatistics)
+            value = counters->Count(rows.Int(condition, "subkey1"));
+        else if (kind == PlayerLevel)
+            value = server.player->baseInfo->level;
+        if (value < target)
+            return false;
+    }
+    return true;
+}
+
+List<int> MissionAnswers::Claimable(eMissionMainType type) const {
+    const SampleTable& missions = server.Table(FileOf(type));
+    const Ref<MissionData> data = db->missionDatas.Get(type);
+    const int kind = type == eMissionMainType::Week ? 2 : 1;
+    List<int> open;
+    for (const int id : missions.ids()) {
+        if (FileOf(type) == std::string("Daily") && missions.Int(id, "type") != kind)
+            continue;
+        if ((!data || !data->finished.Contains(id)) && Done(type, id))
+            open.Add(id);
+    }
+    return open;
+}
+
+bool MissionAnswers::Claim(eMissionMainType type, int id) {
+    const Ref<MissionData> data = Data(type);
+    if (data->finished.Contains(id) || !Done(type, id))
+        return false;
+    data->finished.Add(id);
+    server.Get<RewardAnswers>()->Grant(server.Table(FileOf(type)).Int(id, "reward"));
+    return true;
+}
+
+Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id) {
+    const Ref<GetMisssRewardResult> result = New<GetMisssRewardResult>();
+    if (type == eMissionMainType::TimeLimit)
+        return result;
+    const bool achievements = type == eMissionMainType::AchieveMent;
+    const SampleTable& boxes = server.Table(achievements ? "Achievement_count" : "Daily_count");
+    const SampleTable& missions = server.Table(FileOf(type));
+    const Ref<MissionData> data = Data(type);
+    int points = 0;
+    for (const int mission : data->finished)
+        if (missions.HasRow(mission) &&
+            (achievements || missions.Int(mission, "type") == (type == eMissionMainType::Week ? 2 : 1)))
+            points += missions.Int(mission, "active_point");
+    for (const Ref<MissionActiveCountItemData>& box : Boxes(type)->items) {
+        if (box->id != id || box->bgot_reward || !boxes.HasRow(id) || points < boxes.Int(id, "active_count"))
+            continue;
+        box->bgot_reward = true;
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        result->succeed = true;
+        result->rewardSet = rewards->Book(rewards->RewardsOf(boxes.Int(id, "reward")));
+    }
+    return result;
+}
+
+void MissionAnswers::ResetCounters(const char* table, int kind) {
+    const SampleTable& missions = server.Table(table);
+    const SampleTable& rows = server.Table("Achievement_condition");
+    const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+    for (const int id : missions.ids()) {
+        if (missions.Int(id, "type") != kind)
+            continue;
+        for (const int condition : CommonUtils::SplitArrayInt(missions.Text(id, "reach_condition"), '#'))
+            if (rows.HasRow(condition) && rows.Int(condition, "mainkey") == FromStatistics) {
+                const int counter = rows.Int(condition, "subkey1");
+                counters->Count(counter) = 0;
+                counters->Add(counter, 0);
+            }
+    }
+}
+
+void MissionAnswers::OnNewDay(DateTime today) {
+    const auto empty = [this](eMissionMainType type) {
+        db->missionDatas.Set(type, New<MissionData>());
+        db->missionActiveCountDatas.Remove(type);
+        Boxes(type);
+    };
+    empty(eMissionMainType::Daily);
+    ResetCounters("Daily", 1);
+    if (today.dayOfWeek() == DayOfWeek::Monday) {
+        empty(eMissionMainType::Week);
+        ResetCounters("Daily", 2);
+    }
+    gate.Push(IMissionClient::Init, db);
+}
+
+} // namespace game::standin
