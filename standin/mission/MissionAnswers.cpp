@@ -15,6 +15,9 @@ namespace {
 constexpr Guid MissionLogicId{"6E9F163A-AFF0-479D-94D2-C018000E8FA5"};
 constexpr int FromStatistics = 1000;
 constexpr int PlayerLevel = 1008;
+// The refresh rows of the daily and the weekly resets.
+constexpr int DailyRefresh = 1;
+constexpr int WeeklyRefresh = 2;
 
 const char* FileOf(eMissionMainType type) {
     switch (type) {
@@ -157,20 +160,15 @@ Ref<GetMisssRewardResult> MissionAnswers::ClaimBox(eMissionMainType type, int id
     return result;
 }
 
-void MissionAnswers::ResetCounters(const char* table, int kind) {
-    const SampleTable& missions = server.Table(table);
-    const SampleTable& rows = server.Table("Achievement_condition");
+void MissionAnswers::ResetCounters(int refreshId) {
+    // Only the counters that the statistics table refreshes with that row; others count on across days.
+    const SampleTable& rows = server.Table("statistics");
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    for (const int id : missions.ids()) {
-        if (missions.Int(id, "type") != kind)
-            continue;
-        for (const int condition : CommonUtils::SplitArrayInt(missions.Text(id, "reach_condition"), '#'))
-            if (rows.HasRow(condition) && rows.Int(condition, "mainkey") == FromStatistics) {
-                const int counter = rows.Int(condition, "subkey1");
-                counters->Count(counter) = 0;
-                counters->Add(counter, 0);
-            }
-    }
+    for (const int counter : rows.ids())
+        if (rows.Int(counter, "refresh") == refreshId && counters->Count(counter) != 0) {
+            counters->Count(counter) = 0;
+            counters->Add(counter, 0);
+        }
 }
 
 void MissionAnswers::OnNewDay(DateTime today) {
@@ -180,10 +178,10 @@ void MissionAnswers::OnNewDay(DateTime today) {
         Boxes(type);
     };
     empty(eMissionMainType::Daily);
-    ResetCounters("Daily", 1);
+    ResetCounters(DailyRefresh);
     if (today.dayOfWeek() == DayOfWeek::Monday) {
         empty(eMissionMainType::Week);
-        ResetCounters("Daily", 2);
+        ResetCounters(WeeklyRefresh);
     }
     gate.Push(IMissionClient::Init, db);
 }

@@ -27,7 +27,7 @@ private:
     bool Done(eMissionMainType type, int id) const;
     bool Claim(eMissionMainType type, int id);
     Ref<mission::GetMisssRewardResult> ClaimBox(eMissionMainType type, int id);
-    void ResetCounters(const char* table, int kind);
+    void ResetCounters(int refreshId);
 };
 
 } // namespace game::standin
