@@ -10,6 +10,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
+#include "ui/widgets/text/MillionText.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::hero_list {
@@ -138,6 +139,29 @@ TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
     EXPECT_FALSE(card->newSign->active());
     Tap(CellOf(Brann)->ownedCard()->mainImg->node()->Path());
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero that is not new needs no look";
+}
+
+TEST_F(HeroListUITest, RecycledCardsHoldOneHandlerEachAndShowBattleValuesShort) {
+    answers->newHeros.Add(Brann);
+    const Ref<HeroPersonalUI1> view = OpenList();
+    // Each tab binds the cells to other heroes, as scrolling does.
+    for (int round = 0; round < 10; ++round)
+        for (const char* tab : {"Tab1", "Tab2", "Tab3", "Tab0"}) {
+            Tap(Format("HeroPersonalUI1/tabList/{0}", tab));
+            Step(2);
+        }
+    int holding = 0;
+    for (const auto& cell : Cells())
+        if (const auto& card = cell->ownedCard();
+            card && card->Hero() && heroes()->NewHeros().Contains(card->Hero()->resID()))
+            ++holding;
+    EXPECT_GT(holding, 0);
+    EXPECT_EQ(heroes()->RemoveNewHeroEvent.Count(), holding) << "one per card that shows a new hero";
+
+    const Ref<hero_widgets::HeroCardUI> card = CellOf(Brann)->ownedCard();
+    EXPECT_EQ(card->BattleValueTxt->text(), MillionText::GetMillionValue(card->Hero()->BattleValue()));
+    EXPECT_EQ(MillionText::GetMillionValue(999999), "999999");
+    EXPECT_EQ(MillionText::GetMillionValue(1000000), ClientText(2, "100.0"));
 }
 
 TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
