@@ -222,14 +222,24 @@ Ref<TeamEditorWindowData> TeamLogic::EditorData(TeamMapType teamT) {
     return data;
 }
 
+bool TeamLogic::HasEditor() const {
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    if (ui && ui->IsRegistered(TeamEditorName))
+        return true;
+    Log("the team editor is not in the game");
+    return false;
+}
+
 Task<Ref<ITeamEditView>> TeamLogic::OpenEditor(Ref<TeamEditorWindowData> data) {
+    if (!HasEditor())
+        co_return nullptr;
     const Ref<View> view = co_await UIMgr::singleton()->OpenAsync(TeamEditorName, data);
     co_return As<ITeamEditView>(view);
 }
 
 bool TeamLogic::OpenTeamEdit(TeamMapType teamT) {
     const Ref<TeamEditorWindowData> data = EditorData(teamT);
-    if (!data)
+    if (!data || !HasEditor())
         return false;
     UIMgr::singleton()->OpenAsync(TeamEditorName, data);
     return true;
@@ -240,6 +250,8 @@ bool TeamLogic::OpenTeamEdit(TeamMapType teamT, HeroProValues pros) {
     if (!data)
         return false;
     data->myPros = std::move(pros);
+    if (!HasEditor())
+        return false;
     UIMgr::singleton()->OpenAsync(TeamEditorName, data);
     return true;
 }
@@ -331,7 +343,7 @@ Ref<IBattlePreviewView> TeamLogic::OpenBattlePreview(const Ref<BattlePreviewLogi
 
 Ref<IBattleViewMonsterHead> TeamLogic::CreateBattleMonsterData(const Ref<ResourceSet>& resources,
                                                                const Ref<Node>& parent,
-                                                               const Ref<battle::BattleMsgData>& monster, bool isShowHp,
+                                                               const Ref<replay::BattleMsgData>& monster, bool isShowHp,
                                                                double currentHP) {
     const Ref<Node> node = resources ? resources->AddGameInstanceAsSubObject(MonsterHeadPath, parent) : nullptr;
     if (!node) {

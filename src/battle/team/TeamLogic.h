@@ -17,7 +17,7 @@ public:
 /// A monster's head as the logic fills it.
 class IMonsterHeadInit : public IBattleViewMonsterHead {
 public:
-    virtual void Init(const Ref<battle::BattleMsgData>& monster, bool isShowHp, double currentHP) = 0;
+    virtual void Init(const Ref<replay::BattleMsgData>& monster, bool isShowHp, double currentHP) = 0;
 };
 
 class TeamLogic final : public PlayerLogicPublicSingleton<TeamLogic>, public ITeamLogic {
@@ -40,7 +40,7 @@ public:
     Ref<ITeam> CreateEditTeam(HeroBattleDataExts heros) override;
     Ref<IBattlePreviewView> OpenBattlePreview(const Ref<BattlePreviewLogic>& logic) override;
     Ref<IBattleViewMonsterHead> CreateBattleMonsterData(const Ref<ResourceSet>& resources, const Ref<Node>& parent,
-                                                        const Ref<battle::BattleMsgData>& monster, bool isShowHp,
+                                                        const Ref<replay::BattleMsgData>& monster, bool isShowHp,
                                                         double currentHP) override;
     void CloseTeamEdit() override { ForceCloseTeamEdit.Raise(); }
     int GetCanBattleHeroCount() const override;
@@ -74,6 +74,8 @@ private:
     void BindPushes(PushTable& pushes) override;
     Ref<struct TeamEditorWindowData> EditorData(TeamMapType teamT);
     Task<Ref<ITeamEditView>> OpenEditor(Ref<TeamEditorWindowData> data);
+    /// Whether the editor window is registered.
+    bool HasEditor() const;
 
     Dict<int, Ref<Team>> allTeamDic;
     /// In the order received.

@@ -16,4 +16,8 @@ struct Values : TuningValues<Values> {
     int teamNameMaxLength = Int(1301, 10);
 };
 
+namespace TeamPublic {
+using team::Values;
+}
+
 } // namespace game::team

@@ -20,8 +20,8 @@ class Node;
 class ResourceSet;
 } // namespace game
 
-namespace game::battle {
-class BattleMsgData;
+namespace game::replay {
+struct BattleMsgData;
 }
 
 namespace game::team {
@@ -82,7 +82,7 @@ public:
     /// A monster's head under `parent`, loaded through `resources`; null after an error line.
     virtual Ref<IBattleViewMonsterHead> CreateBattleMonsterData(const Ref<ResourceSet>& resources,
                                                                 const Ref<Node>& parent,
-                                                                const Ref<battle::BattleMsgData>& monster,
+                                                                const Ref<replay::BattleMsgData>& monster,
                                                                 bool isShowHp, double currentHP) = 0;
     /// Asks an open editor to leave as if its return were pressed.
     virtual void CloseTeamEdit() = 0;
