@@ -128,9 +128,9 @@ TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
     ASSERT_TRUE(cell);
     const Ref<hero_widgets::HeroCardUI> card = cell->ownedCard();
     EXPECT_TRUE(card->newSign->active());
-    EXPECT_EQ(card->newSign->childCount(), 2) << "the mark's picture and one shine";
+    EXPECT_EQ(card->newSign->childCount(), 1) << "one shine";
     card->SetData(card->Hero());
-    EXPECT_EQ(card->newSign->childCount(), 2);
+    EXPECT_EQ(card->newSign->childCount(), 1);
     EXPECT_FALSE(CellOf(Brann)->ownedCard()->newSign->active());
 
     Tap(cell->ownedCard()->mainImg->node()->Path());
