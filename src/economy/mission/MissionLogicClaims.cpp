@@ -101,11 +101,11 @@ void MissionLogic::GetMissionActiveCountReward(eMissionMainType type, int id) {
                 if (box)
                     box->bgot_reward = true;
                 const Ref<RewardSet> rewards = result->rewardSet;
-                GotRewardsEvent.Raise(id, Bind(this, [this, rewards] {
-                                          if (const auto reward = FindPlayerLogic<reward::IRewardLogic>();
-                                              reward && rewards)
-                                              reward->ShowRewardList(rewards, eRewardDisplayType::Common);
-                                      }));
+                const Action<> showRewardEvent = Bind(this, [this, rewards] {
+                    if (const auto reward = FindPlayerLogic<reward::IRewardLogic>(); reward && rewards)
+                        reward->ShowRewardList(rewards, eRewardDisplayType::Common);
+                });
+                GotRewardsEvent.Raise(id, showRewardEvent);
             }
         }));
 }

@@ -10,9 +10,29 @@
 namespace game::mission {
 namespace {
 
-template <class Table>
-auto RowsOf() {
-    return [](int id) { return Table::Find(id); };
+Ref<IMissionTemplate> GetDailyTemplate(int id) {
+    return Daily_Table::Find(id);
+}
+Ref<IMissionSTemplate> GetDailySTemplate(int id) {
+    return Daily_s_Table::Find(id);
+}
+Ref<IMissionTemplate> GetTime_LimitTemplate(int id) {
+    return Time_limit_Table::Find(id);
+}
+Ref<IMissionSTemplate> GetTime_LimitSTemplate(int id) {
+    return Time_limit_s_Table::Find(id);
+}
+Ref<IMissionTemplate> GetAchieveMentTemplate(int id) {
+    return Achievement_Table::Find(id);
+}
+Ref<IMissionSTemplate> GetAchieveMentSTemplate(int id) {
+    return Achievement_s_Table::Find(id);
+}
+Ref<IMissionActiveCountTemplate> GetDailyActiveCountTemplate(int id) {
+    return Daily_count_Table::Find(id);
+}
+Ref<IMissionActiveCountTemplate> GetAchievementCountTemplate(int id) {
+    return Achievement_count_Table::Find(id);
 }
 
 /// Where the lookup was asked for; the log has no trace of its own.
@@ -116,13 +136,13 @@ Task<> MissionPublicPlugin::ReadyResources() {
 Task<> MissionPublicPlugin::Create() {
     Tables::singleton()->Init();
     Values::Init();
-    RegisterMissionTemplates(eMissionMainType::Daily, RowsOf<Daily_Table>(), RowsOf<Daily_s_Table>());
-    RegisterMissionTemplates(eMissionMainType::TimeLimit, RowsOf<Time_limit_Table>(), RowsOf<Time_limit_s_Table>());
-    RegisterMissionTemplates(eMissionMainType::AchieveMent, RowsOf<Achievement_Table>(), RowsOf<Achievement_s_Table>());
-    RegisterMissionTemplates(eMissionMainType::Week, RowsOf<Daily_Table>(), RowsOf<Daily_s_Table>());
-    RegisterMissionActiveCountTemplates(eMissionMainType::Daily, RowsOf<Daily_count_Table>());
-    RegisterMissionActiveCountTemplates(eMissionMainType::AchieveMent, RowsOf<Achievement_count_Table>());
-    RegisterMissionActiveCountTemplates(eMissionMainType::Week, RowsOf<Daily_count_Table>());
+    RegisterMissionTemplates(eMissionMainType::Daily, GetDailyTemplate, GetDailySTemplate);
+    RegisterMissionTemplates(eMissionMainType::TimeLimit, GetTime_LimitTemplate, GetTime_LimitSTemplate);
+    RegisterMissionTemplates(eMissionMainType::AchieveMent, GetAchieveMentTemplate, GetAchieveMentSTemplate);
+    RegisterMissionTemplates(eMissionMainType::Week, GetDailyTemplate, GetDailySTemplate);
+    RegisterMissionActiveCountTemplates(eMissionMainType::Daily, GetDailyActiveCountTemplate);
+    RegisterMissionActiveCountTemplates(eMissionMainType::AchieveMent, GetAchievementCountTemplate);
+    RegisterMissionActiveCountTemplates(eMissionMainType::Week, GetDailyActiveCountTemplate);
     return {};
 }
 
