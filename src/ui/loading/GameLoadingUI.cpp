@@ -1,5 +1,6 @@
 #include "ui/loading/GameLoadingUI.h"
 
+#include "base/ClassInfo.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "tables/CellLists.h"
@@ -9,6 +10,7 @@
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tables/rows/texts/StringTable.h"
 #include "tables/values/Value_Table.h"
+#include "ui/core/Instances.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/tweens/animations/UISpriteAnimation.h"
 #include "ui/widgets/UIItemWidgetCreator.h"
@@ -18,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr int VoiceCredit = 853;
+constexpr std::string_view RadarClass = "HeroRadar";
+constexpr std::string_view RadarTemplate = "UI/Common/HeroRadar";
 
 int DrawHeroId() {
     const List<int> ids = CommonUtils::SplitArrayInt(TableMgr::globalValues().loadingHeros);
@@ -39,7 +43,7 @@ void GameLoadingUI::Describe(Class<GameLoadingUI>& c) {
     c.Field<&GameLoadingUI::loadingTips>();
     c.Field<&GameLoadingUI::cardRoot>();
     c.Field<&GameLoadingUI::HeroQualityImg>();
-    c.Field<&GameLoadingUI::radar>();
+    c.Field<&GameLoadingUI::radarRoot>();
     c.Method<&GameLoadingUI::ClickRefresh>();
 }
 
@@ -62,9 +66,17 @@ void GameLoadingUI::Refresh() {
     ShowModel(*model);
     if (const Ref<hero_ITEM> hero = tables->_Hero->GetItemByID(model->id)) {
         UIResourceMgr::singleton()->LoadLanguageImg(HeroQualityImg, Format("heroquality_{0}", hero->rarity));
-        if (radar)
-            radar->SetRadarValueMax(*hero);
+        if (const Ref<IRadarOfHero> shown = Radar())
+            shown->SetRadarValueMax(*hero);
     }
+}
+
+Ref<IRadarOfHero> GameLoadingUI::Radar() {
+    // The radar's class comes with the hero screens, so the screen makes it only once they are in the game.
+    if (!radar && FindClass(RadarClass))
+        if (const Ref<Node> made = CreateInstance(RadarTemplate, radarRoot))
+            radar = made->GetBelow<IRadarOfHero>();
+    return radar;
 }
 
 void GameLoadingUI::ShowModel(const model_ITEM& model) {

@@ -29,6 +29,7 @@ private:
 
     void ClickRefresh() { Refresh(); }
     void Refresh();
+    Ref<IRadarOfHero> Radar();
     void ShowModel(const model_ITEM& model);
     void OnCardLoaded(const Ref<ICardModel>& loaded);
     void ShowTip();
@@ -39,7 +40,8 @@ private:
     Ref<Label> loadingTips;
     Ref<Node> cardRoot;
     Ref<Image> HeroQualityImg;
-    /// Null while the hero screens are not in the game.
+    Ref<Node> radarRoot;
+    /// Made on the first refresh; null while the hero screens are not in the game.
     Ref<IRadarOfHero> radar;
 
     Ref<ICardModel> card;

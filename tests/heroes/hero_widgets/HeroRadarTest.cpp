@@ -104,10 +104,10 @@ TEST_F(LoadingRadarTest, TheLoadingScreenDrawsItsHerosRadarAtTheTop) {
     SignIn();
     Tap("LoginUI/obj_enter");
     StepUntil([] { return IsShown("GameLoading/HeroLiHuiSprite") && At<Slider>("GameLoading")->value() > 0; });
-    const Ref<HeroRadar> radar = At<HeroRadar>("GameLoading/radar");
+    const Ref<HeroRadar> radar = At<HeroRadar>("GameLoading/radarRoot");
     ASSERT_TRUE(radar);
     const std::string name = TextOf("GameLoading/HeroRealName");
-    EXPECT_NE(TextOf("GameLoading/radar/score1"), "");
+    EXPECT_NE(TextOf("GameLoading/radarRoot/score1"), "");
     Ref<hero_ITEM> shown;
     for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items())
         if (TableMgr::singleton()->_Heros->GetItemByID(row->id)->real_name == name)
