@@ -24,6 +24,9 @@ class GetCardTenActivity : public activity::BaseActivity {
 public:
     static void Describe(Class<GetCardTenActivity>& c);
 
+    /// Also copies the rounds, into new units, when the source is a ten-draw activity too.
+    void Clone(const activity::BaseActivity& source) override;
+
     bool showAsForever = false;
     int templateID = 0;
     int roundCount = 8;

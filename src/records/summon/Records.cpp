@@ -61,6 +61,28 @@ void GetCardTenActivity::Describe(Class<GetCardTenActivity>& c) {
     c.Field<&GetCardTenActivity::titleImage>(5);
 }
 
+void GetCardTenActivity::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    const auto* ten = dynamic_cast<const GetCardTenActivity*>(&source);
+    if (!ten)
+        return;
+    showAsForever = ten->showAsForever;
+    roundCount = ten->roundCount;
+    templateID = ten->templateID;
+    titleImage = ten->titleImage;
+    roundUnitList.Clear();
+    for (const Ref<GetCardTenRoundUnit>& unit : ten->roundUnitList) {
+        if (!unit)
+            continue;
+        const Ref<GetCardTenRoundUnit> copy = New<GetCardTenRoundUnit>();
+        copy->roundIndex = unit->roundIndex;
+        copy->isShowInMain = unit->isShowInMain;
+        copy->rewardID = unit->rewardID;
+        copy->cutOff = unit->cutOff;
+        roundUnitList.Add(copy);
+    }
+}
+
 void GetCardTenRoundUnitDB::Describe(Class<GetCardTenRoundUnitDB>& c) {
     c.Field<&GetCardTenRoundUnitDB::roundIndex>(1);
     c.Field<&GetCardTenRoundUnitDB::cutOff>(2);

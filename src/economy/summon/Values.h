@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tables/values/TuningValues.h"
+
+namespace game::summon {
+
+struct GetCardValues : TuningValues<GetCardValues> {
+    int refreshID = Int(2704, 1);
+    int maxCount = Int(2703, 300); // draws a day
+    int minChipNum = Int(2707, 1);
+    int maxChipNum = Int(2708, 1) + 1;
+    int allLowNum = Int(2705, 50);
+    int chooseTenMaxNum = Int(2709, 5); // pools a choose-ten banner deals
+    int lowNum = Int(2701, 50);         // draws before the pity raises the top rarity
+    int firstHeroID = Int(2702, 0);
+    int pieceMinChipNum = Int(2710, 1);
+    int pieceMaxChipNum = Int(2711, 1) + 1;
+    int getCardLimter = Int(2706, 1);
+    int falseEffectRate = Int(2712, 1); // percent of top-rarity draws that show the other animation
+    int shenxiResetTime = Int(2716, 1);
+    int chooseTenTime = Int(2717, 1);
+    int chooseTenBuyNum = Int(2718, 1); // pools that may be kept beyond the first
+    int rCardChangeFruit = Int(2719, 1);
+    int srCardChangeFruit = Int(2720, 1);
+    int ssrCardChangeFruit = Int(2721, 1);
+    float delayScaleTime = Float(2722, 1.0f); // seconds before a fragment card turns into its currency
+    float offsetTime = Float(2723, 1.0f);     // seconds between the two faces of a fragment card
+    int oldCardID = Int(6000, 0);
+    int newCardID = Int(6001, 0);
+};
+
+} // namespace game::summon
