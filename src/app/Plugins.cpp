@@ -15,6 +15,7 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
 #include "economy/shop/ShopClientPlugin.h"
+#include "economy/summon/GetCardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
 #include "heroes/hero/HeroPlugin.h"
@@ -82,6 +83,7 @@ List<Entry> GamePlugins() {
         Plugin<hero_list::HeroListPlugin>(19),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),
+        Plugin<summon::GetCardClientPlugin>(40),
         Plugin<privilege::PrivilegeClientPlugin>(18),
         Plugin<shop::ShopClientPlugin>(19),
         Plugin<notice::NoticeClientPlugin>(42),

@@ -1,0 +1,24 @@
+#include "economy/summon/GetCardClientPlugin.h"
+
+#include "economy/summon/GetCardLogic.h"
+#include "economy/summon/Tables.h"
+#include "economy/summon/Values.h"
+
+namespace game::summon {
+
+Task<> GetCardClientPlugin::ReadyResources() {
+    WillLoadPublic<getCard_Table>("getCard");
+    WillLoadPublic<getCardActivity_Table>("getCardActivity");
+    WillLoadPublic<getCardHeroChance_Table>("getCardHeroChance");
+    WillLoadLocalized<getCard_s_Table>("getCard_s");
+    WillLoadPublic<GetCardFromChance_Table>("GetCardFromChance");
+    return {};
+}
+
+Task<> GetCardClientPlugin::Create() {
+    GetCardValues::Init();
+    RegTemplate<GetCardLogic>(GetCardLogicId);
+    return {};
+}
+
+} // namespace game::summon

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "economy/summon/Banner.h"
+#include "economy/summon/api/IGetCardClientLogic.h"
+#include "records/reward/RewardSet.h"
+#include "records/summon/GetCardTenActivity.h"
+#include "shell/player/PlayerLogicPublic.h"
+#include "social/guide/api/GuideEnum.h"
+
+namespace game::summon {
+
+/// The player's banners as the server pushes them, the ten-draw activity of each, the red dots, and the rewards that
+/// wait for the end of a draw.
+class GetCardLogic final : public PlayerLogicPublicSingleton<GetCardLogic>, public IGetCardClientLogic {
+public:
+    static constexpr const char* GetCardUIName = "GetCardUI";
+    static constexpr const char* GetCardMsgUIName = "GetCardMsgUI";
+
+    /// Null until the first whole state.
+    const Ref<GetCardDatas>& dbData() const { return data; }
+    /// The banner of that id, or null.
+    Ref<Banner> GetBanner(Guid id) const;
+    /// In the order of the record's map.
+    List<Ref<Banner>> Banners() const;
+
+    bool haveTenFlag = false;
+    bool haveChooseTenFlag = false;
+    Ref<Banner> normalItem;
+    bool getCardLimter = true; // the ticket currency shows in the summon window's bar
+    int guideGetCardID = 0;    // the banner that the tutorial puts first
+    float effectTime = 0.4f;   // fade and scale time of a fragment card
+
+    void SetGetCardEffectUIVisible(bool b) override;
+    bool GetCardEffectUIVisible() const override { return getcardEffectUIVisible; }
+
+    /// Shows the gathered rewards in one pop-up and forgets them.
+    void ShowReward();
+    void ClearReward() { _showReward = nullptr; }
+    const Ref<RewardSet>& gatheredRewards() const { return _showReward; }
+
+    /// Opens the hero's message window, after the dark transition when the effects show.
+    void CreateGetCardMsgUI(int cardID);
+    /// The Normal banner's dot: shown while its positions may be dealt and none is opened.
+    int CheckInNormal();
+
+    /// The banner of the first running ten-draw activity for that template, or null.
+    Ref<GetCardTenActivity> GetTimeLimitGetCardActivity(int tempID) const;
+
+    // Also a call of the client, which drops a finished banner.
+    void RemoveData(Guid id);
+
+    // What the open summon window follows.
+    Event<const Ref<Banner>&> UpdateItemDataEvent;
+    Event<const Ref<Banner>&, int> UpdateItemChipEvent;
+    Event<const Ref<Banner>&> GiveUpItemEvent;
+    Event<> UpdateCountEvent;
+    Event<> GMRootsEvent;
+
+private:
+    void Load() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void BindPushes(PushTable& pushes) override;
+
+    void InitData(const Ref<GetCardDatas>& value);
+    void UpdateData(const Ref<GetCardDataItem>& value);
+    void GetClipData(Guid id, int pos, int heroid, int itemCount);
+    void GiveUpData(Guid id);
+    void UpdateCount(int count);
+    void AddReward(const Ref<RewardSet>& reward);
+
+    void CheckHaveTen();
+    void SetAcitivity(const Ref<Banner>& banner) const;
+    void DoGuideEvent(guide::GuideEnum::EventType t, const List<int>& vs);
+    void TalkEnd();
+
+    Ref<GetCardDatas> data;
+    Dict<Guid, Ref<Banner>> banners;
+    Ref<RewardSet> _showReward;
+    int _inNormalRed = 0;
+    bool getcardEffectUIVisible = true;
+};
+
+} // namespace game::summon
