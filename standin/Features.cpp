@@ -21,6 +21,7 @@
 #include "standin/server/Answers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "standin/summon/SummonAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
@@ -39,6 +40,7 @@ void AddFeatures(GameServer& server) {
     server.Add<TeamAnswers>();
     server.Add<PayAnswers>();
     server.Add<PrivilegeAnswers>();
+    server.Add<SummonAnswers>();
     server.Add<ShopAnswers>();
     server.Add<PayShopAnswers>();
     server.Add<PushAnswers>();

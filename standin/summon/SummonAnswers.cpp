@@ -1,0 +1,226 @@
+#include "standin/summon/SummonAnswers.h"
+
+#include "framework/time/Clock.h"
+#include "framework/time/TimeInfo.h"
+#include "records/hero/Remote.h"
+#include "records/summon/Remote.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+
+using namespace summon;
+using Currency = MoneyAnswers::Currency;
+
+namespace {
+
+constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
+constexpr int PoolsDealt = 5;       // pools a choose-ten banner deals
+constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
+// The cards in the order they are dealt: one of the top rarity in every ten.
+constexpr int Deck[] = {1003, 1001, 1004, 1006, 1008, 1009, 1005, 1010, 1003, 1007,
+                        1006, 1004, 1002, 1009, 1001, 1003, 1010, 1006, 1005, 1004};
+
+int Now() {
+    return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+}
+
+} // namespace
+
+SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
+    db->dayLeftNum = 20;
+    AddBanner(NormalBanner, NormalRow);
+    AddBanner(TenBanner, TenRow)->orangeNoGetNum = 60;
+    AddBanner(ChooseTenBanner, ChooseTenRow);
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    if (server.Table("money").HasRow(static_cast<int>(Currency::OneGetCard)))
+        purse->Record(Currency::OneGetCard)->count = 2;
+    gate.On(IGetCardServer::GetClipData, [this](Guid id, int pos) {
+        Draw(id, pos);
+        return true;
+    });
+    gate.On(IGetCardServer::GiveUpData, [this](Guid id) {
+        GiveUp(id);
+        return true;
+    });
+}
+
+void SummonAnswers::PushOnSelection() {
+    if (pushOnSelection)
+        gate.Push(IGetCardClient::InitData, db);
+}
+
+Ref<GetCardDataItem> SummonAnswers::AddBanner(Guid id, int tmpID) {
+    const Ref<GetCardDataItem> banner = New<GetCardDataItem>();
+    banner->id = id;
+    banner->tmpID = tmpID;
+    db->items.Set(id, banner);
+    return banner;
+}
+
+void SummonAnswers::Draw(Guid id, int pos) {
+    const Ref<GetCardDataItem> banner = db->items.Get(id);
+    if (!banner || db->dayLeftNum <= 0)
+        return;
+    switch (server.Table("getCard").Int(banner->tmpID, "mType")) {
+    case 1:
+        DrawNormal(banner, pos);
+        break;
+    case 2:
+        DrawTen(banner, pos);
+        break;
+    case 3:
+        DrawChooseTen(banner, pos);
+        break;
+    default:
+        break;
+    }
+}
+
+Ref<ChipData> SummonAnswers::Deal(int position, bool give, List<Reward>& rewards) {
+    const int heroID = Deck[next++ % std::size(Deck)];
+    const Ref<ChipData> card = New<ChipData>();
+    card->position = position;
+    card->heroID = heroID;
+    card->rarity = server.Table("hero").Int(heroID, "rarity");
+    card->from = server.Table("hero").Int(heroID, "from");
+    if (give)
+        Give(*card, rewards);
+    return card;
+}
+
+void SummonAnswers::Give(ChipData& card, List<Reward>& rewards) {
+    if (server.Get<HeroAnswers>()->Find(card.heroID)) {
+        card.itemCount = card.rarity * 5;
+        rewards.Add(Reward{
+            .mainType = eRewardType::Money, .id = static_cast<int>(Currency::CardPoint), .count = card.itemCount});
+        return;
+    }
+    const Reward hero{.mainType = eRewardType::Hero, .id = card.heroID, .count = 1};
+    // A hero dealt twice in one draw is given once; the second comes as points once it is owned.
+    if (rewards.Contains(hero)) {
+        card.itemCount = card.rarity * 5;
+        rewards.Add(Reward{
+            .mainType = eRewardType::Money, .id = static_cast<int>(Currency::CardPoint), .count = card.itemCount});
+        return;
+    }
+    rewards.Add(hero);
+}
+
+void SummonAnswers::Finish(const Ref<GetCardDataItem>& banner, List<Reward>& rewards, int draws) {
+    // New heroes are owned before the result arrives.
+    const Ref<RewardSet> given = server.Get<RewardAnswers>()->Book(rewards);
+    banner->getCardNum += draws;
+    db->dayLeftNum = std::max(0, db->dayLeftNum - draws);
+    if (given)
+        gate.Push(IGetCardClient::AddReward, given);
+}
+
+void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
+    const SampleTable& rows = server.Table("getCard");
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    const bool ten = pos == 0;
+    const Currency ticket = ten ? Currency::TenGetCard : Currency::OneGetCard;
+    if (purse->Record(ticket)->count > 0)
+        purse->Add(ticket, -1);
+    else if (!purse->Spend(Currency::SystemYB,
+                           ten ? rows.Int(banner->tmpID, "moneyValue") : rows.Int(banner->tmpID, "chipCost1")))
+        return;
+    List<Reward> rewards;
+    banner->chipHeroIDs.Clear();
+    for (int i = 1; i <= (ten ? 10 : 1); ++i) {
+        const Ref<ChipData> card = Deal(i, true, rewards);
+        card->isGet = true;
+        banner->chipHeroIDs.Add(card);
+        banner->orangeNoGetNum = card->rarity == 5 ? 0 : banner->orangeNoGetNum + 1;
+    }
+    Finish(banner, rewards, ten ? 10 : 1);
+    gate.Push(IGetCardClient::UpdateData, banner);
+    gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
+}
+
+void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
+    List<Reward> rewards;
+    if (pos == 0) {
+        banner->chipHeroIDs.Clear();
+        for (int i = 1; i <= 5; ++i) {
+            const Ref<ChipData> card = Deal(i, false, rewards);
+            card->heroID = 0;
+            card->from = i;
+            banner->chipHeroIDs.Add(card);
+        }
+        banner->resetSecond = Now() + ResetSeconds;
+        gate.Push(IGetCardClient::UpdateData, banner);
+        return;
+    }
+    Ref<ChipData> card;
+    int opened = 0;
+    for (const Ref<ChipData>& each : banner->chipHeroIDs) {
+        opened += each->isGet ? 1 : 0;
+        if (each->position == pos)
+            card = each;
+    }
+    if (!card || card->isGet || opened >= 5)
+        return;
+    const int price = server.Table("getCard").Int(banner->tmpID, "chipCost" + std::to_string(opened + 1));
+    if (price > 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+        return;
+    const Ref<ChipData> dealt = Deal(pos, true, rewards);
+    card->heroID = dealt->heroID;
+    card->rarity = dealt->rarity;
+    card->itemCount = dealt->itemCount;
+    card->isGet = true;
+    Finish(banner, rewards, 1);
+    gate.Push(IGetCardClient::GetClipData, banner->id, pos, card->heroID, card->itemCount);
+    gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
+}
+
+void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
+    List<Reward> rewards;
+    if (pos == 0) {
+        if (banner->chipHeroIDPools.Count() >= PoolsDealt)
+            return;
+        const Ref<ChipDatas> pool = New<ChipDatas>();
+        for (int i = 1; i <= 10; ++i)
+            pool->list.Add(Deal(i, false, rewards));
+        banner->chipHeroIDPools.Add(pool);
+        banner->chipHeroIDs = pool->list;
+        gate.Push(IGetCardClient::UpdateData, banner);
+        return;
+    }
+    // A kept pool: the first is free, another costs the banner's price.
+    const int index = pos - 1;
+    if (index >= banner->chipHeroIDPools.Count() || banner->chooseIndexs.ContainsKey(index))
+        return;
+    if (banner->chooseIndexs.Count() > 0 &&
+        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB,
+                                           server.Table("getCard").Int(banner->tmpID, "moneyValue")))
+        return;
+    banner->chooseIndexs.Set(index, true);
+    banner->chipHeroIDs.Clear();
+    for (const Ref<ChipData>& dealt : banner->chipHeroIDPools[index]->list) {
+        const Ref<ChipData> card = New<ChipData>();
+        card->position = dealt->position;
+        card->heroID = dealt->heroID;
+        card->rarity = dealt->rarity;
+        card->from = dealt->from;
+        card->isGet = true;
+        Give(*card, rewards);
+        banner->chipHeroIDs.Add(card);
+    }
+    Finish(banner, rewards, 10);
+    gate.Push(IGetCardClient::UpdateData, banner);
+    gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
+}
+
+void SummonAnswers::GiveUp(Guid id) {
+    const Ref<GetCardDataItem> banner = db->items.Get(id);
+    if (!banner)
+        return;
+    banner->chipHeroIDs.Clear();
+    banner->resetSecond = -1;
+    gate.Push(IGetCardClient::GiveUpData, id);
+}
+
+} // namespace game::standin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/reward/Reward.h"
+#include "records/summon/GetCardData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The player's banners. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned
+/// already comes as card points.
+class SummonAnswers final : public Answers {
+public:
+    static constexpr Guid NormalBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C01"};
+    static constexpr Guid TenBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C02"};
+    static constexpr Guid ChooseTenBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C03"};
+
+    explicit SummonAnswers(GameServer& server);
+    void PushOnSelection() override;
+
+    const Ref<summon::GetCardDatas> db = New<summon::GetCardDatas>();
+    /// Tests clear it to see the pushes that come before the whole state.
+    bool pushOnSelection = true;
+
+private:
+    Ref<summon::GetCardDataItem> AddBanner(Guid id, int tmpID);
+    void Draw(Guid id, int pos);
+    void DrawTen(const Ref<summon::GetCardDataItem>& banner, int pos);
+    void DrawNormal(const Ref<summon::GetCardDataItem>& banner, int pos);
+    void DrawChooseTen(const Ref<summon::GetCardDataItem>& banner, int pos);
+    void GiveUp(Guid id);
+
+    /// The next card of the list, at that position; a new hero is given at once.
+    Ref<summon::ChipData> Deal(int position, bool give, List<Reward>& rewards);
+    /// Gives the card's hero, or card points for one that is owned.
+    void Give(summon::ChipData& card, List<Reward>& rewards);
+    void Finish(const Ref<summon::GetCardDataItem>& banner, List<Reward>& rewards, int draws);
+
+    int next = 0;
+};
+
+} // namespace game::standin

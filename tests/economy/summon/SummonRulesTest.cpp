@@ -1,0 +1,182 @@
+#include "economy/summon/Banner.h"
+#include "economy/summon/Tables.h"
+#include "economy/summon/Values.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::summon {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+/// Gives the listed numbers in turn, and then 0.
+RandomSource Rolls(std::vector<int> values) {
+    auto left = std::make_shared<std::vector<int>>(std::move(values));
+    auto at = std::make_shared<size_t>(0);
+    return [left, at](int max) { return *at < left->size() ? (*left)[(*at)++] : 0; };
+}
+
+class SummonRulesTest : public GameTest {
+protected:
+    SummonRulesTest() { StartClient(); }
+
+    static Ref<getCard_ITEM> Row(int blue, int purple, int orange) {
+        const Ref<getCard_ITEM> row = New<getCard_ITEM>();
+        row->blueChance = blue;
+        row->purpleChance = purple;
+        row->orangeChance = orange;
+        row->chanceType = 1;
+        row->lowChanceType = -1;
+        row->chipFromChances = {0, 0, 0, 0, 0};
+        return row;
+    }
+    static Ref<Banner> BannerOf(int tmpID, List<Ref<ChipData>> cards = {}, int pity = 0) {
+        const Ref<GetCardDataItem> item = New<GetCardDataItem>();
+        item->tmpID = tmpID;
+        item->chipHeroIDs = std::move(cards);
+        item->orangeNoGetNum = pity;
+        return New<Banner>(item);
+    }
+    static Ref<ChipData> Card(int position, int from = 0, bool isGet = false) {
+        const Ref<ChipData> card = New<ChipData>();
+        card->position = position;
+        card->from = from;
+        card->isGet = isGet;
+        return card;
+    }
+};
+
+TEST_F(SummonRulesTest, TheRarityBandsFollowTheWeightsAndThePityWidensTheTopOne) {
+    const Ref<getCard_ITEM> row = Row(60, 30, 10);
+    struct Case {
+        int r, add, rarity;
+    };
+    for (const Case c : {Case{0, 0, 3}, {59, 0, 3}, {60, 0, 4}, {89, 0, 4}, {90, 0, 5}, {99, 0, 5}, {119, 20, 5}}) {
+        ChipData card;
+        row->GetRandomHeroID(card, 0, c.add, 0, false, 0, Rolls({c.r, 0}));
+        EXPECT_EQ(card.rarity, c.rarity) << "roll " << c.r;
+    }
+    ChipData forced;
+    const int hero = row->GetRandomHeroID(forced, 0, 0, 5, true, 0, Rolls({0, 0}));
+    EXPECT_EQ(forced.rarity, 4) << "the forced top rarity is held back";
+    EXPECT_EQ(HeroTable::Find(hero)->rarity, 4);
+}
+
+TEST_F(SummonRulesTest, TheSourceRollFallsBackToSourceOneAndIgnoredHeroesArePickedAHundredTimes) {
+    const Ref<getCard_ITEM> row = Row(100, 0, 0);
+    row->chipFromChances = {4, 0, 0, 0, 0}; // the sample row 4 weighs only source 4, which has no heroes
+    ChipData card;
+    const int hero = row->GetRandomHeroID(card, 1, 0, 0, false, 0, Rolls({0, 0, 0}));
+    EXPECT_EQ(card.from, 1);
+    EXPECT_EQ(HeroTable::Find(hero)->from, 1);
+
+    const Ref<getCard_ITEM> only = Row(0, 0, 100); // the sample heroes of rarity 5 are 1002 and 1008
+    getCardHeroChance_Table::Find(1008)->chances[0] = 0;
+    int calls = 0;
+    const int picked = only->GetRandomHeroID(card, 0, 0, 0, false, 1002, [&](int max) {
+        ++calls;
+        return 0;
+    });
+    EXPECT_EQ(picked, 1002);
+    EXPECT_EQ(calls, 101) << "the rarity roll and a hundred picks";
+    getCardHeroChance_Table::Find(1008)->chances[0] = 100;
+}
+
+TEST_F(SummonRulesTest, RateUpFactorsScaleTheHeroWeights) {
+    const Ref<getCard_ITEM> row = getCard_Table::Find(2);
+    EXPECT_EQ(row->getCardType, GetType::Ten);
+    EXPECT_EQ(row->FactorOf(1002), 2);
+    EXPECT_EQ(row->FactorOf(1008), 1);
+    EXPECT_EQ(row->HeroWeight(1002, 1), 200);
+    EXPECT_EQ(row->HeroWeight(1002, 11), 0) << "no such column";
+    row->heroScaleDic.Set(1008, 1);
+    EXPECT_EQ(row->HeroWeight(1008, 1), 100) << "a factor of 1 changes nothing";
+    row->heroScaleDic.Remove(1008);
+    const Ref<getCard_ITEM> pieces = Row(0, 0, 0);
+    pieces->piece_chance = 0;
+    EXPECT_EQ(pieces->GetHeroPieceRarity(Rolls({0})), 0);
+    pieces->piece_chance = 100;
+    pieces->blue_piece_Chance = 1;
+    pieces->orange_piece_Chance = 1;
+    EXPECT_EQ(pieces->GetHeroPieceRarity(Rolls({99, 1})), 5);
+}
+
+TEST_F(SummonRulesTest, APositionListsTheHeroesOfItsSource) {
+    const Ref<hero_ITEM> moved = HeroTable::Find(1006);
+    moved->from = 7;
+    const Ref<Banner> banner = BannerOf(1, {Card(5, 5), Card(1, 0)});
+    EXPECT_THAT(banner->GetPosRandomHeroID(5), ElementsAre(1006)) << "source 5 admits 5 to 8";
+    EXPECT_THAT(banner->GetPosRandomHeroID(2), ElementsAre()) << "no card there";
+    const List<int> all = banner->GetPosRandomHeroID(1);
+    EXPECT_EQ(all.Count(), 10) << "a card without a source is not filtered";
+    EXPECT_THAT(banner->GetPosRandomHeroID(1), ElementsAreArray(all));
+    moved->from = 1;
+}
+
+TEST_F(SummonRulesTest, TheFullListPutsRateUpHeroesFirstThenTheRarest) {
+    Dict<int, int> up;
+    const List<int> heroes = BannerOf(2)->GetAllSortHeroIDs(up);
+    EXPECT_EQ(heroes.Count(), 0) << "the Ten row names no source";
+    const List<int> normal = BannerOf(1)->GetAllSortHeroIDs(up);
+    ASSERT_EQ(normal.Count(), 10);
+    EXPECT_EQ(HeroTable::Find(normal[0])->rarity, 5);
+    EXPECT_EQ(HeroTable::Find(normal[9])->rarity, 3);
+
+    getCard_Table::Find(2)->chipFromChances = {1, 0, 0, 0, 0};
+    const List<int> ten = BannerOf(2)->GetAllSortHeroIDs(up);
+    getCard_Table::Find(2)->chipFromChances = {0, 0, 0, 0, 0};
+    ASSERT_EQ(ten.Count(), 10);
+    EXPECT_EQ(ten[0], 1002) << "the rate-up hero";
+    EXPECT_EQ(up.Get(1002), 2);
+}
+
+TEST_F(SummonRulesTest, ThePityRaisesTheTopChanceBeyondTheThreshold) {
+    EXPECT_NEAR(BannerOf(2, {}, 60)->GetOrangeScaleUp(), 0.0891f, 0.0001f);
+    EXPECT_EQ(BannerOf(2, {}, 50)->GetOrangeScaleUp(), 0.0f);
+    EXPECT_NEAR(BannerOf(2, {}, 51)->GetOrangeScaleUp(), 3.0f / 101 - 0.02f, 0.0001f);
+    EXPECT_EQ(BannerOf(3, {}, 60)->GetOrangeScaleUp(), 0.0f) << "choose-ten banners have no pity";
+    EXPECT_EQ(BannerOf(99)->getCardType(), GetType::Normal);
+}
+
+TEST_F(SummonRulesTest, TheActivityDiscountsOnlyItsRounds) {
+    const Ref<Banner> banner = BannerOf(2, {Card(1, 0, true), Card(2), Card(3, 0, true)});
+    EXPECT_EQ(banner->GetActivityCostScale(), -1);
+    EXPECT_EQ(banner->GetRewardNum(), 2);
+    const Ref<GetCardTenActivity> activity = New<GetCardTenActivity>();
+    for (int round = 1; round <= 8; ++round) {
+        const Ref<GetCardTenRoundUnit> unit = New<GetCardTenRoundUnit>();
+        unit->roundIndex = round;
+        unit->cutOff = round == 1 ? 80 : -1;
+        activity->roundUnitList.Add(unit);
+    }
+    banner->activity(activity);
+    EXPECT_FLOAT_EQ(banner->GetActivityCostScale(), 0.8f);
+    banner->record()->getCardNum = 1;
+    EXPECT_FLOAT_EQ(banner->GetActivityCostScale(), -0.01f);
+    banner->record()->getCardNum = 8;
+    EXPECT_EQ(banner->GetActivityCostScale(), -1) << "there is no round 9";
+
+    const Ref<GetCardTenActivity> copy = New<GetCardTenActivity>();
+    copy->Clone(*activity);
+    ASSERT_EQ(copy->roundUnitList.Count(), 8);
+    EXPECT_NE(copy->roundUnitList[0], activity->roundUnitList[0]);
+    EXPECT_EQ(copy->roundUnitList[0]->cutOff, 80);
+    const Ref<GetCardTenActivity> other = New<GetCardTenActivity>();
+    other->templateID = 7;
+    other->Clone(*New<activity::BaseActivity>());
+    EXPECT_EQ(other->templateID, 7) << "another kind gives only the common fields";
+}
+
+TEST_F(SummonRulesTest, TheTuningValuesAddOneToTheMostFragments) {
+    EXPECT_EQ(GetCardValues::Get().maxChipNum, 2);
+    EXPECT_EQ(GetCardValues::Get().pieceMaxChipNum, 2);
+    EXPECT_EQ(GetCardValues::Get().lowNum, 50);
+    EXPECT_EQ(GetCardValues::Get().chooseTenMaxNum, 5);
+    EXPECT_FLOAT_EQ(GetCardValues::Get().delayScaleTime, 1.0f);
+}
+
+} // namespace
+} // namespace game::summon
