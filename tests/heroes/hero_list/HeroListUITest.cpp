@@ -182,6 +182,7 @@ TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
     EXPECT_TRUE(odo->zhaoHuanBtn->active());
     EXPECT_EQ(PictureOf(odo->pinZhiBg), "card_quality_bg_3");
     Screenshot("HeroPersonalSummon");
+    EXPECT_TRUE(odo->rootCamera && odo->viewport) << "the list hands its camera and viewport on";
 
     Tap(odo->zhaoHuanBtn->Path());
     StepSeconds(1);

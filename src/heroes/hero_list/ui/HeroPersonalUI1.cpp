@@ -1,7 +1,7 @@
 #include "heroes/hero_list/ui/HeroPersonalUI1.h"
 
 #include "economy/money/api/ITopMoneyTitle.h"
-#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/scene/Routine.h"
@@ -217,8 +217,7 @@ void HeroPersonalUI1::Init(int menuIndex) {
 Ref<HeroCardData> HeroPersonalUI1::MakeCard(bool isOwn) {
     const Ref<HeroCardData> card = New<HeroCardData>();
     card->isOwn = isOwn;
-    const Ref<Canvas> canvas = node()->GetAbove<Canvas>();
-    card->camera = canvas ? canvas->camera() : nullptr;
+    card->camera = CanvasCameraOf(*node());
     card->viewport = heroCardsViewport;
     return card;
 }

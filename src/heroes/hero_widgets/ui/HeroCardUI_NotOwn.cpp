@@ -1,6 +1,7 @@
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
 
 #include "economy/backpack/api/IBackPackLogic.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "framework/log/MyLog.h"
@@ -12,7 +13,9 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
+#include "ui/effects/UINodeEffects.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/View.h"
@@ -37,6 +40,8 @@ void HeroCardUI_NotOwn::Describe(Class<HeroCardUI_NotOwn>& c) {
     c.Base<UIItemWidget>();
     c.Implements<IHeroCard>();
     c.Field<&HeroCardUI_NotOwn::zhaoHuanBtn>();
+    c.Field<&HeroCardUI_NotOwn::zhaoHuanImg>();
+    c.Field<&HeroCardUI_NotOwn::zhaoHuanEffect>();
     c.Field<&HeroCardUI_NotOwn::HeroImg>();
     c.Field<&HeroCardUI_NotOwn::nameTxt>();
     c.Field<&HeroCardUI_NotOwn::animRoot>();
@@ -140,6 +145,19 @@ void HeroCardUI_NotOwn::ShowHeroGrowUp(hero::HeroGrowUpMenuType menuType, const 
     const Ref<View> view = windows->Open(grow_up::HeroGrowUpName);
     if (const Ref<grow_up::IHeroGrowUp> growUp = As<grow_up::IHeroGrowUp>(view))
         growUp->Init(heroID, grow_up::HeroGrowUpInfoState::NotOwn, menuType, heroList);
+}
+
+void HeroCardUI_NotOwn::OnLateUpdate() {
+    if (!rootCamera || !viewport || !zhaoHuanEffect || !zhaoHuanImg)
+        return;
+    const Vector3 at = zhaoHuanImg->position();
+    if (at == lastZhaoHuanImgPos)
+        return;
+    const Vector2 screen = WorldToScreen(at, rootCamera);
+    const bool inside = ContainsScreenPoint(*viewport, screen, rootCamera);
+    for (const Ref<UIEffect>& effect : zhaoHuanEffect->m_showUIEffects)
+        SetActive(effect, inside);
+    lastZhaoHuanImgPos = at;
 }
 
 void HeroCardUI_NotOwn::PlayAni(float waitTime, float scale, float scaleTime) {

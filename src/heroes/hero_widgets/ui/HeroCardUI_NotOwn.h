@@ -7,7 +7,8 @@
 
 namespace game {
 class RawImage;
-}
+class UINodeEffects;
+} // namespace game
 
 namespace game::hero_widgets {
 
@@ -47,6 +48,9 @@ public:
     void SetWH(float width, float height);
 
     Ref<Node> zhaoHuanBtn;
+    /// The summon button's picture, whose position is watched.
+    Ref<Node> zhaoHuanImg;
+    Ref<UINodeEffects> zhaoHuanEffect;
     Ref<RawImage> HeroImg;
     Ref<Label> nameTxt;
     Ref<Node> animRoot;
@@ -62,6 +66,8 @@ public:
 
 private:
     void RefreshZhaoHuanState();
+    /// Shows the summon's effects only while its picture lies inside the viewport.
+    void OnLateUpdate() override;
     int PieceCount() const;
     void ZhaoHuan();
     void HeroCardClick();
@@ -71,6 +77,7 @@ private:
     Ref<hero_ITEM> heroItem;
     int pieceUnlockCount = 0;
     bool canClickToGrow = true;
+    Vector3 lastZhaoHuanImgPos;
 };
 
 } // namespace game::hero_widgets
