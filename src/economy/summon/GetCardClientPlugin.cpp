@@ -12,6 +12,8 @@ Task<> GetCardClientPlugin::ReadyResources() {
     WillLoadPublic<getCardHeroChance_Table>("getCardHeroChance");
     WillLoadLocalized<getCard_s_Table>("getCard_s");
     WillLoadPublic<GetCardFromChance_Table>("GetCardFromChance");
+    WillLoadPublic<publicity_Table>("publicity");
+    WillLoadLocalized<publicity_s_Table>("publicity_s");
     return {};
 }
 

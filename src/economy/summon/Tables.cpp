@@ -7,6 +7,9 @@
 #include "tables/binding/Columns.h"
 #include "tables/rows/heroes/HeroTable.h"
 
+#include <cctype>
+#include <charconv>
+
 namespace game::summon {
 namespace {
 
@@ -32,6 +35,25 @@ List<Ref<hero_ITEM>> FromSource(const List<Ref<hero_ITEM>>& heroes, int from) {
         if (PassesSource(hero->from, from))
             kept.Add(hero);
     return kept;
+}
+
+/// The pieces of the text between '#', with every blank taken out first.
+List<std::string> Pieces(const NullableString& text) {
+    std::string packed;
+    for (const char c : std::string_view(text.str()))
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            packed += c;
+    List<std::string> pieces;
+    if (packed.empty())
+        return pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t end = packed.find('#', start);
+        pieces.Add(packed.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return pieces;
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -236,6 +258,31 @@ void getCardActivity_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(rewardID2, "rewardID2");
     c.FieldTitle(costScale3, "costScale3");
     c.FieldTitle(rewardID3, "rewardID3");
+}
+
+void publicity_ITEM::CollectCustomFields(Columns& c) {
+    c.FieldTitle(id, "id");
+    c.FieldTitle(friendText, "friend");
+}
+
+void publicity_ITEM::Init(TableInitType initType) {
+    TableItem::Init(initType);
+    friendHeroIDs.Clear();
+    for (const std::string& piece : Pieces(friendText)) {
+        int heroID = 0;
+        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), heroID);
+        friendHeroIDs.Add(error == std::errc{} && end == piece.data() + piece.size() ? heroID : 0);
+    }
+}
+
+void publicity_s_ITEM::CollectCustomFields(Columns& c) {
+    c.FieldTitle(id, "id");
+    c.FieldTitle(des, "des");
+}
+
+void publicity_s_ITEM::Init(TableInitType initType) {
+    TableItem::Init(initType);
+    dess = Pieces(des);
 }
 
 } // namespace game::summon

@@ -124,10 +124,33 @@ struct getCardActivity_ITEM : TableItem {
     int rewardID3 = 0;
 };
 
+/// A hero's showcase: the partners shown beside it.
+struct publicity_ITEM : TableItem {
+    int t_id() const override { return id; }
+    void CollectCustomFields(Columns& c) override;
+    void Init(TableInitType initType) override;
+
+    int id = 0; // the hero
+    NullableString friendText;
+    List<int> friendHeroIDs; // a piece that is no number gives 0
+};
+
+struct publicity_s_ITEM : TableItem {
+    int t_id() const override { return id; }
+    void CollectCustomFields(Columns& c) override;
+    void Init(TableInitType initType) override;
+
+    int id = 0; // the hero
+    NullableString des;
+    List<std::string> dess;
+};
+
 struct getCard_Table : SingletonTable<getCard_Table, getCard_ITEM> {};
 struct getCard_s_Table : SingletonTable<getCard_s_Table, getCard_s_ITEM> {};
 struct getCardHeroChance_Table : SingletonTable<getCardHeroChance_Table, getCardHeroChance_ITEM> {};
 struct GetCardFromChance_Table : SingletonTable<GetCardFromChance_Table, GetCardFromChance_ITEM> {};
 struct getCardActivity_Table : SingletonTable<getCardActivity_Table, getCardActivity_ITEM> {};
+struct publicity_Table : SingletonTable<publicity_Table, publicity_ITEM> {};
+struct publicity_s_Table : SingletonTable<publicity_s_Table, publicity_s_ITEM> {};
 
 } // namespace game::summon

@@ -178,5 +178,14 @@ TEST_F(SummonRulesTest, TheTuningValuesAddOneToTheMostFragments) {
     EXPECT_FLOAT_EQ(GetCardValues::Get().delayScaleTime, 1.0f);
 }
 
+TEST_F(SummonRulesTest, AShowcaseSplitsItsPartnersAndTextsWithoutBlanks) {
+    const Ref<publicity_ITEM> partners = publicity_Table::Find(1002);
+    ASSERT_TRUE(partners);
+    EXPECT_THAT(partners->friendHeroIDs, ElementsAre(1001, 1008, 0)) << "a piece that is no number gives 0";
+    const Ref<publicity_s_ITEM> texts = publicity_s_Table::Find(1002);
+    ASSERT_TRUE(texts);
+    EXPECT_THAT(texts->dess, ElementsAre("Aswordfromthenorthernmarches.", "Leadsthefrontline.", "Guardstheweak."));
+}
+
 } // namespace
 } // namespace game::summon
