@@ -1,8 +1,10 @@
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/MissionRecords.h"
+#include "economy/mission/MissionsRedMgr.h"
 #include "economy/mission/Tables.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "records/mission/Remote.h"
 #include "records/statistics/Remote.h"
 #include "standin/mission/MissionAnswers.h"
@@ -208,6 +210,51 @@ TEST_F(MissionLogicTest, ABlockMadeHereKeepsOnlyWhatTheServerMustStoreAndGainsTh
     const auto& box = *block->missionActiveCountDatas.Get(eMissionMainType::Daily)->items[1];
     EXPECT_TRUE(IsComplete(box, eMissionMainType::Daily, 40));
     EXPECT_FALSE(IsComplete(box, eMissionMainType::Daily, 39));
+}
+
+} // namespace
+} // namespace game::mission
+
+namespace game::mission {
+namespace {
+
+TEST_F(MissionLogicTest, AHeroAchievementKeepsItsCategorysAnswerUntilAHeroKindChanges) {
+    EnterGame();
+    const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
+    const Ref<Achievement_ITEM> heroRow = New<Achievement_ITEM>();
+    heroRow->id = 7001;
+    heroRow->type = 7;
+    heroRow->reach_condition = {22002};
+    const Ref<Achievement_ITEM> counterRow = New<Achievement_ITEM>();
+    counterRow->id = 7002;
+    counterRow->type = 7;
+    counterRow->reach_condition = {3};
+    EXPECT_TRUE(MissionsRedMgr::IsAddChange(*heroRow));
+    EXPECT_FALSE(MissionsRedMgr::IsAddChange(*counterRow));
+    red->InitItem(heroRow);
+    red->InitItem(counterRow);
+    const Ref<MissionsRedMgr::MissionTypeData> category = red->achieveMentDataDic.Get(7);
+    ASSERT_TRUE(category);
+    EXPECT_EQ(category->fixedList.Count(), 1);
+
+    const Ref<MissionData> data = logic()->GetMissionData(eMissionMainType::AchieveMent);
+    const bool first = red->HasMissionRedByType(*logic(), 7, data);
+    EXPECT_TRUE(category->hasData);
+    EXPECT_EQ(category->result, first);
+
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    ASSERT_TRUE(heroes);
+    red->ChangeEventType(statistics::eConditionType::HeroNum);
+    EXPECT_TRUE(category->hasData) << "a kind outside the list clears nothing";
+
+    if (!first) {
+        // The unflagged row is asked anew: its counter completes it without any event.
+        server.Get<standin::StatisticsAnswers>()->Add(3);
+        Settle();
+        EXPECT_TRUE(red->HasMissionRedByType(*logic(), 7, data));
+    }
+    heroes->onHeroChanged.Raise(hero::eHeroChangeType::level, nullptr, nullptr);
+    EXPECT_FALSE(category->hasData);
 }
 
 } // namespace
