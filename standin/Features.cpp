@@ -10,6 +10,7 @@
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/mission/MissionAnswers.h"
+#include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
@@ -50,6 +51,7 @@ void AddFeatures(GameServer& server) {
     server.Add<GameWrapperAnswers>();
     server.Add<MailAnswers>();
     server.Add<CdKeyAnswers>();
+    server.Add<MainLineAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
     server.Add<MissionAnswers>();

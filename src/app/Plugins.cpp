@@ -21,6 +21,7 @@
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
+#include "modes/main_line/MainLinePlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -81,6 +82,7 @@ List<Entry> GamePlugins() {
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),
         Plugin<hero_list::HeroListPlugin>(19),
+        Plugin<main_line::MainLinePlugin>(20),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),
         Plugin<summon::GetCardClientPlugin>(40),

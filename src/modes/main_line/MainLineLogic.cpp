@@ -1,0 +1,364 @@
+#include "modes/main_line/MainLineLogic.h"
+
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "economy/backpack/api/BackpackRewards.h"
+#include "economy/money/api/MoneyRewards.h"
+#include "economy/money/api/MoneyTemplates.h"
+#include "framework/time/TimeMgr.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/common/PointType.h"
+#include "records/main_line/Remote.h"
+#include "records/money/MoneyData.h"
+#include "social/guide/api/GuideManager.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "social/talk/api/ITalkLogic.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/stages/stage_ITEM.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::main_line {
+namespace {
+
+constexpr int NotYetMsg = 100;
+constexpr int CollectedMsg = 103;
+constexpr int LevelAndValueMsg = 104;
+constexpr int LevelMsg = 105;
+constexpr int BattleValueMsg = 106;
+constexpr int LastStageMsg = 108;
+
+constexpr int FastBattleSystem = 30;
+constexpr double FightCoolDown = 10;
+constexpr const char* MainLineName = "MainLine";
+
+int Now() {
+    return TimeMgr::singleton()->totalSecond();
+}
+
+Ref<stage_ITEM> StageRow(int stageID) {
+    return TableMgr::singleton()->_Stage->GetItemByID(stageID);
+}
+
+} // namespace
+
+void MainLineLogic::BindPushes(PushTable& pushes) {
+    pushes.On<&MainLineLogic::InitData>(IMainLineClient::InitData);
+    pushes.On<&MainLineLogic::NowMainData>(IMainLineClient::NowMainData);
+    pushes.On<&MainLineLogic::ResetLeveldata>(IMainLineClient::ResetLeveldata);
+    pushes.On<&MainLineLogic::UpdateFinalFetchExpSecond>(IMainLineClient::UpdateFinalFetchExpSecond);
+}
+
+void MainLineLogic::Load() {
+    RedPointManager::RegisterRedData(PointType::MainLineFastBattleFree, this, [this] {
+        const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+        if (!systems || !systems->GetOpenState(FastBattleSystem))
+            return 0;
+        return _buyMoneyData.m_buyMoneyCount == 0 && _buyMoneyData.m_type == money::Currency::MainLineFastBattleNumber
+                   ? 1
+                   : 0;
+    });
+}
+
+void MainLineLogic::OnStart() {
+    _leftSecondUpdateTime = Now();
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>()) {
+        money->ChangeMoneyAction.Add(this,
+                                     [this](const Ref<money::SC_Money_Item>& item) { OnMoneyChange(item->mType); });
+        _buyMoneyData = money->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
+    }
+    // The team feature keeps the idle team; until it is in the game the screen shows no team of its own.
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    if (!battle) {
+        LogError("MainLinePlugin(Client)-Start-battleClientLogic is null");
+        return;
+    }
+    battle->GetMainLineStageIDEvent.Add(this, [this](int id) { return GetMainLineStageIDEvent(id); });
+    battle->GetMainLineOverEvent.Add(this, [this](int id) { return isMainLineStageOver(id); });
+    // Dispatch missions are not in the game: the start goes on without them.
+    _isAlreadyStart = true;
+    MainlineSceneExitSecond = Now();
+    RewardLeftIcon = 0;
+}
+
+void MainLineLogic::OnMoneyChange(money::Currency changed) {
+    if (changed != money::Currency::MainLineFastBattleNumber)
+        return;
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
+        _buyMoneyData = money->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
+}
+
+void MainLineLogic::InitData(const Ref<InitPushData>& data) {
+    if (!data) {
+        LogError("MainLine-InitData:data is null");
+        return;
+    }
+    oldOnhookID = data->oldOnhookID;
+    IsFastBubbleOver = data->IsFastBattleBubbleOver;
+    _awardSet = data->rewards ? data->rewards : New<RewardSet>();
+    currentLevelID = data->levelID;
+    _leftSecond = data->leftSecond;
+    _onhook = OnhookTable::Find(currentLevelID);
+    if (!_onhook)
+        LogError("onhook_ITEM is null,id:{0}", currentLevelID);
+    OnEnterNewOnHook.Raise(currentLevelID);
+    _isCurrentLevelVictory = data->isCurrentLevelVictory;
+}
+
+void MainLineLogic::NowMainData(int levelID, int leftSecond) {
+    currentLevelID = levelID;
+    _leftSecond = leftSecond;
+    _onhook = OnhookTable::Find(levelID);
+    if (!_onhook) {
+        LogError("onhook_ITEM is null,id:{0}", levelID);
+        return;
+    }
+    OnEnterNewOnHook.Raise(levelID);
+}
+
+void MainLineLogic::ResetLeveldata(const Ref<MainLineLevelData>& data) {
+    if (!data || !data->isAllowed)
+        return;
+    _isCurrentLevelVictory = false;
+    NowMainData(data->NewLevelID, data->leftsecond);
+    OnhookNextLevel.Raise();
+    ExchangeFightTxt.Raise(0);
+    const Ref<OnhookTable> table = OnhookTable::singleton();
+    if (!table)
+        return;
+    // Every earlier stage is passed now, nearest first; a chain that leads back here ends the walk.
+    int stage = data->NewLevelID;
+    while (const int* before = table->ProStagesDic.Find(stage)) {
+        stage = *before;
+        if (stage == data->NewLevelID)
+            break;
+        OnOverOnhookLevel.Raise(stage);
+    }
+}
+
+void MainLineLogic::UpdateFinalFetchExpSecond(int second) {
+    FinalFetchExpSecond = second;
+    OnUpdateFinalFetchExpSecond.Raise();
+}
+
+int MainLineLogic::currentStageID() const {
+    if (!_onhook) {
+        LogError("onhook is null");
+        return -1;
+    }
+    return _onhook->stageid;
+}
+
+int MainLineLogic::Last_OnHookStageID() const {
+    const Ref<OnhookTable> table = OnhookTable::singleton();
+    return table ? table->ProStagesDic.Get(currentLevelID, -1) : -1;
+}
+
+bool MainLineLogic::GetIsFight() const {
+    return Now() < _leftSecond;
+}
+
+bool MainLineLogic::isMainLineStageOver(int MainLineOnhookID) const {
+    const Ref<OnhookTable> table = OnhookTable::singleton();
+    return table && table->IsMainLineStageOver(currentLevelID, MainLineOnhookID);
+}
+
+int MainLineLogic::GetNextUnLockOnhookStage() const {
+    const Ref<onhook_ITEM> row = OnhookTable::Find(currentLevelID);
+    if (!row) {
+        LogError("Onhook Item is null,id:{0}", currentLevelID);
+        return -1;
+    }
+    return row->nextOnHook;
+}
+
+int MainLineLogic::GetNextUnLockOnhookStage(int onhookID) const {
+    const Ref<onhook_ITEM> row = OnhookTable::Find(onhookID);
+    return row ? row->nextOnHook : -1;
+}
+
+Ref<OnhhokLevelData> MainLineLogic::GetOnhookLevelData(int onhookID) const {
+    const Ref<onhook_ITEM> row = OnhookTable::Find(onhookID == -1 ? currentLevelID : onhookID);
+    if (!row) {
+        LogError("this onhook item is null,id:{0}", onhookID);
+        return nullptr;
+    }
+    auto data = New<OnhhokLevelData>();
+    data->onHookID = onhookID;
+    data->section = row->section_id;
+    data->level = row->level_id;
+    return data;
+}
+
+int MainLineLogic::GetMainLineStageIDEvent(int onhookID) const {
+    const Ref<onhook_ITEM> row = OnhookTable::Find(onhookID);
+    if (!row) {
+        LogError("onhookItem,id:{0} is not in table", onhookID);
+        return -1;
+    }
+    return row->stageid;
+}
+
+void MainLineLogic::EditMainLineTeam() {
+    // The team editor belongs to the team feature, which is not in the game yet.
+    LogError("MainLineLogic-Start-teamLogic is null");
+}
+
+void MainLineLogic::StartGetGoldAndExp() {
+    SendR(IMainLineServer::FetchReward, true).SetCallback([this](bool ok, const Ref<FetchRewardsBackData>& back) {
+        if (!ok || !back || !back->status)
+            return;
+        if (!_awardSet) {
+            LogError("MainLinePlugin-ReturnRewardStatus-awardSet is null");
+            return;
+        }
+        money::MoneyRewardSetExt::ClearMoney(*_awardSet, money::Currency::Gold);
+        backpack::BackpackRewardSetExt::ClearExp(*_awardSet);
+        if (back->goldCount != 0 || back->expCount != 0)
+            ShowTip(CollectedMsg, back->goldCount, back->expCount);
+    });
+}
+
+void MainLineLogic::StartFight() {
+    if (_onhook && !OnhookTable::Find(_onhook->nextOnHook)) {
+        ShowTip(LastStageMsg);
+        return;
+    }
+    if (GetIsFight()) {
+        ShowTip(NotYetMsg);
+        return;
+    }
+    const Ref<onhook_ITEM> row = OnhookTable::Find(currentLevelID);
+    if (!row) {
+        LogError("onhookItem is null,id:{0}", currentLevelID);
+        return;
+    }
+    const int level = baseInfo()->level;
+    const int64_t battleValue = baseInfo()->battleValue;
+    const bool lowLevel = level < row->challengeBoosNeedLevel;
+    const bool lowValue = battleValue < row->challengeBoosNeedbattlevalue;
+    if (lowLevel && lowValue) {
+        ShowTip(LevelAndValueMsg, row->challengeBoosNeedLevel, row->challengeBoosNeedbattlevalue);
+        return;
+    }
+    if (lowLevel) {
+        ShowTip(LevelMsg, row->challengeBoosNeedLevel);
+        return;
+    }
+    if (lowValue) {
+        ShowTip(BattleValueMsg, row->challengeBoosNeedbattlevalue);
+        return;
+    }
+    const Ref<stage_ITEM> stage = StageRow(currentStageID());
+    if (!stage) {
+        LogError("StageItem is null,stageID:{0},onHookID:{1}", currentStageID(), currentLevelID);
+        return;
+    }
+    // The pre-battle window belongs to the team feature; until it is in the game the fight is sent at once.
+    const auto openPreview = [this] { EnterFight(); };
+    CloseMainLineNextFrame();
+    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
+    if (stage->startTalkID < 1 || !talks || !talks->ShowTalk(stage->startTalkID, openPreview))
+        openPreview();
+}
+
+void MainLineLogic::CloseMainLineNextFrame() {
+    TimeMgr::singleton()->NextFrame([] { UIMgr::singleton()->Close(MainLineName); });
+}
+
+Task<> MainLineLogic::EnterFight() {
+    if (FightCD)
+        co_return;
+    FightCD = true;
+    TimeMgr::singleton()->AddOnceEvent(FightCoolDown, [self = Ref<MainLineLogic>(this)] { self->FightCD = false; });
+    const Ref<MainLineFightData> ret = co_await SendAsync(IMainLineServer::StartFight);
+    if (!ret)
+        co_return;
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    switch (ret->status) {
+    case MainLineFightStatus::NotAllow:
+        ShowTip(NotYetMsg);
+        break;
+    case MainLineFightStatus::Fail:
+        if (!ret->fightData || !battle) {
+            LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
+            break;
+        }
+        AddBattleOverHandlers();
+        UIMgr::singleton()->Close(MainLineName);
+        battle->InBattleScene(ret->fightData);
+        currentFightData = ret->fightData;
+        fightDrops = ret->dropData;
+        break;
+    case MainLineFightStatus::Victory: {
+        pro_HookStage = OnhookTable::Find(currentLevelID);
+        _isCurrentLevelVictory = true;
+        fightDrops = ret->dropData;
+        currentFightData = ret->fightData;
+        if (!ret->fightData || !battle) {
+            LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
+            break;
+        }
+        AddBattleOverHandlers();
+        UIMgr::singleton()->Close(MainLineName);
+        battle->InBattleScene(ret->fightData);
+        _isCurrentLevelVictory = false;
+        const int passed = _onhook ? _onhook->ID : currentLevelID;
+        if (const Ref<MainLineLevelData>& next = ret->mainLineLevelData)
+            NowMainData(next->NewLevelID, next->leftsecond);
+        OnhookNextLevel.Raise();
+        ExchangeFightTxt.Raise(0);
+        OnOverOnhookLevel.Raise(passed);
+        break;
+    }
+    }
+}
+
+void MainLineLogic::AddBattleOverHandlers() {
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    battle->BattleOverEvent.Add<&MainLineLogic::FightOver>(this);
+    battle->OnBattleOverSceneHandle.Add<&MainLineLogic::HandleScene>(this);
+}
+
+void MainLineLogic::FightOver(battle::PlaceSceneType sceneType) {
+    if (sceneType != battle::PlaceSceneType::Main)
+        return;
+    FindPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(currentFightData, fightDrops);
+    fightDrops = nullptr;
+}
+
+void MainLineLogic::HandleScene(const Ref<SceneBase>& scene) {
+    if (scene)
+        scene->onLoadEnd.Add<&MainLineLogic::ChangeScene>(this);
+}
+
+void MainLineLogic::ChangeScene(const Ref<SceneBase>& scene) {
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    battle->BattleOverEvent.Remove<&MainLineLogic::FightOver>(this);
+    if (!scene)
+        return;
+    scene->onLoadEnd.Remove<&MainLineLogic::ChangeScene>(this);
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
+    if (!guides || guides->GetGuideNoUIStatus() != guide::GuideEnum::Status::Doing)
+        UIMgr::singleton()->OpenAsync(MainLineName);
+    HandleTalk();
+    battle->OnBattleOverSceneHandle.Remove<&MainLineLogic::HandleScene>(this);
+}
+
+void MainLineLogic::HandleTalk() {
+    if (!currentFightData || currentFightData->winCamp != battle::FightResult::Victory || !pro_HookStage)
+        return;
+    const Ref<stage_ITEM> stage = StageRow(pro_HookStage->stageid);
+    if (!stage) {
+        LogError("StageItem is null,stageID:{0},onHookID:{1}", pro_HookStage->stageid, pro_HookStage->ID);
+        return;
+    }
+    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
+    _isHaveChangeSceneTalk = talks && talks->ShowTalk(stage->victoryTalkID, [this] {
+        OnChallengeVictroyTalkOver.Raise();
+        _isHaveChangeSceneTalk = false;
+    });
+}
+
+} // namespace game::main_line

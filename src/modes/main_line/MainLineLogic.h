@@ -1,0 +1,110 @@
+#pragma once
+
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/money/api/MoneyTemplates.h"
+#include "modes/main_line/api/IMainLineLogic.h"
+#include "modes/main_line/api/Tables.h"
+#include "records/battle/Enums.h"
+#include "records/main_line/MainLineData.h"
+#include "shell/player/PlayerLogicPublic.h"
+
+namespace game {
+class SceneBase;
+}
+
+namespace game::main_line {
+
+/// The stage on which the player sits and the time from which its boss may be challenged, as the server pushes
+/// them; and the boss challenge, from the request through the replay back to the main scene and its dialogues.
+class MainLineLogic final : public PlayerLogicPublicSingleton<MainLineLogic>,
+                            public IMainLineLogic,
+                            public IMainLinePublicLogic {
+public:
+    // Pushes.
+    void InitData(const Ref<InitPushData>& data);
+    void NowMainData(int levelID, int leftSecond);
+    void ResetLeveldata(const Ref<MainLineLevelData>& data);
+    void UpdateFinalFetchExpSecond(int second);
+
+    void EditMainLineTeam() override;
+    int GetNextUnLockOnhookStage() const override;
+    int GetNextUnLockOnhookStage(int onhookID) const override;
+    void StartMainLineFight() override { StartFight(); }
+    Ref<OnhhokLevelData> GetOnhookLevelData(int onhookID) const override;
+    void HideMainlineUI() override { OnHideMainLineUIEvent.Raise(false); }
+    void HideMainlineUI_GreenBG() override { OnHideMainLineUIEvent.Raise(true); }
+    int OnHookStageID() const override { return currentLevelID; }
+    bool isMainLineStageOver(int MainLineOnhookID) const override;
+
+    int currentStageID() const;
+    int Last_OnHookStageID() const;
+    int OhHookStageID_old() const { return oldOnhookID; }
+    /// The boss may not be challenged yet.
+    bool GetIsFight() const;
+    /// The battle stage of that row, or -1; the battle's main-line stage resolver.
+    int GetMainLineStageIDEvent(int onhookID) const;
+
+    /// The boss challenge: the checks, the start dialogue and the pre-battle window.
+    void StartFight();
+    /// Sends the challenge, at most once in 10 seconds, and enters the replay of its answer.
+    Task<> EnterFight();
+    /// Collects the gold and experience earned while idle.
+    void StartGetGoldAndExp();
+    void ShowMainlineUIEvent() { OnShowMainlineUIEvent.Raise(); }
+    void FightVictroyEnterMainline() { OnFightVictroyEnterMainline.Raise(); }
+
+    const Ref<RewardSet>& awardSet() const { return _awardSet; }
+    const Ref<onhook_ITEM>& onhook() const { return _onhook; }
+    int leftSecond() const { return _leftSecond; }
+    int leftSecondUpdateTime() const { return _leftSecondUpdateTime; }
+    bool isCurrentLevelVictory() const { return _isCurrentLevelVictory; }
+    bool IsHaveChangeSceneTalk() const { return _isHaveChangeSceneTalk; }
+    bool isAlreadyStart() const { return _isAlreadyStart; }
+    const money::BuyMoneyNowData& buyMoneyData() const { return _buyMoneyData; }
+
+    Event<> OnUpdateFinalFetchExpSecond;
+    Event<int> OnEnterNewOnHook;
+    Event<int> ExchangeFightTxt;
+    Event<> OnhookNextLevel;
+    Event<const List<int>&> UpdateOnhookTeam;
+    Event<const List<int>&> ForceUpdateOnhook;
+    Event<> OnFightVictroyEnterMainline;
+    /// Runs when the boss-victory dialogue ends.
+    Event<> OnChallengeVictroyTalkOver;
+
+    // Written by the main-line screen.
+    int RewardLeftIcon = 0;
+    bool IsFastBubbleOver = false;
+    int FinalFetchExpSecond = 0;
+    Ref<onhook_ITEM> pro_HookStage;
+    int MainlineSceneExitSecond = 0;
+    Ref<RewardSet> fightDrops;
+
+private:
+    void BindPushes(PushTable& pushes) override;
+    void Load() override;
+    void OnStart() override;
+
+    void OnMoneyChange(money::Currency changed);
+    void CloseMainLineNextFrame();
+    void AddBattleOverHandlers();
+    void FightOver(battle::PlaceSceneType sceneType);
+    void HandleScene(const Ref<SceneBase>& scene);
+    void ChangeScene(const Ref<SceneBase>& scene);
+    void HandleTalk();
+
+    Ref<RewardSet> _awardSet = New<RewardSet>();
+    int currentLevelID = 0;
+    int oldOnhookID = 1;
+    int _leftSecond = 0;
+    int _leftSecondUpdateTime = 0;
+    bool _isCurrentLevelVictory = false;
+    Ref<battle::PlaceFightData> currentFightData;
+    Ref<onhook_ITEM> _onhook;
+    bool _isAlreadyStart = false;
+    money::BuyMoneyNowData _buyMoneyData;
+    bool _isHaveChangeSceneTalk = false;
+    bool FightCD = false;
+};
+
+} // namespace game::main_line

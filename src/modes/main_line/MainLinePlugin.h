@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/plugins/FeaturePlugin.h"
+
+namespace game::main_line {
+
+class MainLinePlugin final : public FeaturePlugin {
+public:
+    Task<> ReadyResources() override;
+    Task<> Create() override;
+};
+
+} // namespace game::main_line

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tables/values/TuningValues.h"
+
+#include <string>
+
+namespace game::main_line {
+
+struct Values : TuningValues<Values> {
+    static constexpr int Zero = 0;
+    static constexpr int InitNum = 1;
+    static constexpr int NoExist = -1;
+    static constexpr int ExpID = 1001;
+    /// A gold or experience amount per tick above this is shown in thousands.
+    static constexpr int SwitchToK_LimitValue = 50000;
+    /// Seconds per new reward icon pair while the screen was closed.
+    static constexpr int OnhookDropRewardTime = 5;
+
+    /// The longest offline time that earns, in seconds (the table gives hours).
+    int OffLineRewardMaxTime = Int(1203, 8) * 3600;
+    int AddMoneySpeedTime = Int(1200, 5);
+    int AddExpSpeedTime = Int(1201, 5);
+    /// The most reward icon pairs lying on the screen.
+    int OnhookRewardIconFillCount = Int(1205, 50);
+    int GoldEffectMinTime = Int(1206, 3);
+    int GoldEffectMaxTime = Int(1207, 10);
+    /// Seconds of idle earnings that one fast battle grants.
+    int FastBattleEarningTime = Int(1208, 7200);
+    /// The only stage that may name itself as its next one.
+    int TheLastOnHookID = Int(1210, 200);
+    /// The element at which the fast-battle hint bubble shows.
+    std::string FastBattleBubble = String(1211, "");
+    std::string MaoXianBubble = String(1058, "");
+    float eFirstVersionBattleValueFlag = Float(1212, 0.7f);
+};
+
+} // namespace game::main_line
