@@ -1,6 +1,7 @@
 #include "modes/main_line/MainLineLogic.h"
 
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/backpack/api/BackpackRewards.h"
 #include "economy/money/api/MoneyRewards.h"
 #include "economy/money/api/MoneyTemplates.h"
@@ -68,7 +69,10 @@ void MainLineLogic::OnStart() {
                                      [this](const Ref<money::SC_Money_Item>& item) { OnMoneyChange(item->mType); });
         _buyMoneyData = money->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
     }
-    // The team feature keeps the idle team; until it is in the game the screen shows no team of its own.
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
+        teams->OnTeamHerosUpdate.Add<&MainLineLogic::UpdateTeam>(this);
+    else
+        LogError("MainLineLogic-Start-teamLogic is null");
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle) {
         LogError("MainLinePlugin(Client)-Start-battleClientLogic is null");
@@ -201,8 +205,53 @@ int MainLineLogic::GetMainLineStageIDEvent(int onhookID) const {
 }
 
 void MainLineLogic::EditMainLineTeam() {
-    // The team editor belongs to the team feature, which is not in the game yet.
-    LogError("MainLineLogic-Start-teamLogic is null");
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
+        teams->OpenTeamEdit(team::TeamMapType::MainLine);
+}
+
+std::optional<List<int>> MainLineLogic::GetRandomHerosInCurrentTeam() const {
+    constexpr int Slots = 9;
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    const Ref<team::ITeam> current = teams ? teams->GetTeam(team::TeamMapType::MainLine) : nullptr;
+    if (!current) {
+        LogError("GetRandomHerosInCurrentTeam-不存在该队伍，id:{0}", static_cast<int>(team::TeamMapType::MainLine));
+        return std::nullopt;
+    }
+    List<int> ids;
+    for (const Ref<hero::IHeroPublic>& hero : current->GetPublicHeros())
+        if (ids.Count() < Slots)
+            ids.Add(hero ? hero->resID() : 0);
+    while (ids.Count() < Slots)
+        ids.Add(0);
+    return ids;
+}
+
+void MainLineLogic::UpdateTeam(team::TeamMapType teamID) {
+    if (teamID != team::TeamMapType::MainLine)
+        return;
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    if (!teams || !teams->GetTeam(teamID)) {
+        LogError("MainLinePlugin-currentteam is null:teamID:{0}", static_cast<int>(teamID));
+        return;
+    }
+    if (!GetRandomHerosInCurrentTeam())
+        LogError("MainLinePlugin-UpdateTeam-target is null:teamID:{0}", static_cast<int>(teamID));
+}
+
+void MainLineLogic::UpdateOnHookTeam(bool isForce) {
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    if (!teams || !teams->GetTeam(team::TeamMapType::MainLine))
+        LogError("MainLinePlugin-GetCurrentTeamRandomHeros-currentteam is null:teamID:{0}",
+                 static_cast<int>(team::TeamMapType::MainLine));
+    const std::optional<List<int>> ids = GetRandomHerosInCurrentTeam();
+    if (!ids || ids->IsEmpty()) {
+        Log("MainLinePlugin(Client)-GetCurrentTeamRandomHeros-返回的list异常");
+        return;
+    }
+    if (isForce)
+        ForceUpdateOnhook.Raise(*ids);
+    else
+        UpdateOnhookTeam.Raise(*ids);
 }
 
 void MainLineLogic::StartGetGoldAndExp() {
@@ -234,6 +283,11 @@ void MainLineLogic::StartFight() {
         LogError("onhookItem is null,id:{0}", currentLevelID);
         return;
     }
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    if (!teams || !teams->GetTeam(team::TeamMapType::MainLine)) {
+        LogError("team is null,{0}", static_cast<int>(team::TeamMapType::MainLine));
+        return;
+    }
     const int level = baseInfo()->level;
     const int64_t battleValue = baseInfo()->battleValue;
     const bool lowLevel = level < row->challengeBoosNeedLevel;
@@ -255,12 +309,37 @@ void MainLineLogic::StartFight() {
         LogError("StageItem is null,stageID:{0},onHookID:{1}", currentStageID(), currentLevelID);
         return;
     }
-    // The pre-battle window belongs to the team feature; until it is in the game the fight is sent at once.
-    const auto openPreview = [this] { EnterFight(); };
+    const auto openPreview = [this] { OpenPreview(); };
     CloseMainLineNextFrame();
     const auto talks = FindPlayerLogic<talk::ITalkLogic>();
     if (stage->startTalkID < 1 || !talks || !talks->ShowTalk(stage->startTalkID, openPreview))
         openPreview();
+}
+
+void MainLineLogic::OpenPreview() {
+    logic = New<MainLineBattlePreviewLogic>(team::TeamMapType::MainLine, currentStageID(), false, team::HeroProValues{},
+                                            true);
+    logic->starFightAction = [this] { PreviewFight(); };
+    logic->ReturnAction = [] { UIMgr::singleton()->OpenAsync(MainLineName); };
+    if (_onhook)
+        logic->showBattleValue = _onhook->battleshow;
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
+        teams->OpenBattlePreview(logic);
+}
+
+void MainLineLogic::PreviewFight() {
+    const Ref<onhook_ITEM> row = OnhookTable::Find(currentLevelID);
+    if (!row) {
+        LogError("onhookItem is null,id:{0}", currentLevelID);
+        return;
+    }
+    if (baseInfo()->battleValue < row->challengeBoosNeedbattlevalue) {
+        ShowTip(BattleValueMsg, row->challengeBoosNeedbattlevalue);
+        return;
+    }
+    // One press per window: a press during the cool-down sends nothing, and the button stays dead until it opens again.
+    logic->starFightAction = nullptr;
+    EnterFight();
 }
 
 void MainLineLogic::CloseMainLineNextFrame() {

@@ -3,10 +3,13 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyTemplates.h"
 #include "modes/main_line/api/IMainLineLogic.h"
+#include "modes/main_line/api/MainLineBattlePreviewLogic.h"
 #include "modes/main_line/api/Tables.h"
 #include "records/battle/Enums.h"
 #include "records/main_line/MainLineData.h"
 #include "shell/player/PlayerLogicPublic.h"
+
+#include <optional>
 
 namespace game {
 class SceneBase;
@@ -48,6 +51,10 @@ public:
     void StartFight();
     /// Sends the challenge, at most once in 10 seconds, and enters the replay of its answer.
     Task<> EnterFight();
+    /// The template ids of the main-line team, slot by slot, 0 for an empty slot; none without the team.
+    std::optional<List<int>> GetRandomHerosInCurrentTeam() const;
+    /// Tells the screen which heroes fight the idle fight.
+    void UpdateOnHookTeam(bool isForce);
     /// Collects the gold and experience earned while idle.
     void StartGetGoldAndExp();
     void ShowMainlineUIEvent() { OnShowMainlineUIEvent.Raise(); }
@@ -61,6 +68,8 @@ public:
     bool IsHaveChangeSceneTalk() const { return _isHaveChangeSceneTalk; }
     bool isAlreadyStart() const { return _isAlreadyStart; }
     const money::BuyMoneyNowData& buyMoneyData() const { return _buyMoneyData; }
+    /// The pre-battle window's logic of the current challenge.
+    const Ref<MainLineBattlePreviewLogic>& previewLogic() const { return logic; }
 
     Event<> OnUpdateFinalFetchExpSecond;
     Event<int> OnEnterNewOnHook;
@@ -87,6 +96,9 @@ private:
 
     void OnMoneyChange(money::Currency changed);
     void CloseMainLineNextFrame();
+    void UpdateTeam(team::TeamMapType teamID);
+    void OpenPreview();
+    void PreviewFight();
     void AddBattleOverHandlers();
     void FightOver(battle::PlaceSceneType sceneType);
     void HandleScene(const Ref<SceneBase>& scene);
@@ -105,6 +117,7 @@ private:
     money::BuyMoneyNowData _buyMoneyData;
     bool _isHaveChangeSceneTalk = false;
     bool FightCD = false;
+    Ref<MainLineBattlePreviewLogic> logic;
 };
 
 } // namespace game::main_line

@@ -184,3 +184,31 @@ TEST_F(MainLineTest, CollectingTheIdleGainsTipsWhatCame) {
 
 } // namespace
 } // namespace game::main_line
+
+namespace game::main_line {
+namespace {
+
+TEST_F(MainLineTest, TheBossChallengeHandsItsFightToThePreBattleWindowWhichSendsOnce) {
+    server.Get<standin::MainLineAnswers>()->bossDelay = 0;
+    EnterGame();
+    StepSeconds(1);
+    const Ref<MainLineLogic> logic = Logic();
+    logic->StartMainLineFight();
+    Settle();
+    Step(3);
+    // The window itself may not be in the game yet.
+    log.TakeErrors();
+    const Ref<MainLineBattlePreviewLogic> preview = logic->previewLogic();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->stageID, 5);
+    EXPECT_EQ(preview->showBattleValue, 900);
+    EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 0);
+    preview->StartFight();
+    preview->StartFight();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 1);
+    EXPECT_EQ(logic->OnHookStageID(), 1003);
+}
+
+} // namespace
+} // namespace game::main_line
