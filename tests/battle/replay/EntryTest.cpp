@@ -68,14 +68,16 @@ TEST_F(EntryTest, TheSkipModeFollowsTheLastEntry) {
 
 TEST_F(EntryTest, SuppliedAnswersCountTheLastOneAdded) {
     EnterGame();
+    // The main line answers first: 3 is none of its stages.
     EXPECT_FALSE(battle()->GetMainLineOver(3));
-    EXPECT_EQ(battle()->GetMainLineStageID(3), 0);
+    EXPECT_EQ(battle()->GetMainLineStageID(3), -1);
     EXPECT_FALSE(battle()->GetPrivilegeIsJump());
     battle()->GetMainLineOverEvent.Add(battle(), [](int) { return false; });
     battle()->GetMainLineOverEvent.Add(battle(), [](int id) { return id == 3; });
     battle()->GetMainLineStageIDEvent.Add(battle(), [](int id) { return id * 10; });
     EXPECT_TRUE(battle()->GetMainLineOver(3));
     EXPECT_EQ(battle()->GetMainLineStageID(3), 30);
+    log.ExpectError("onhookItem,id:3 is not in table");
 }
 
 } // namespace
