@@ -4,12 +4,16 @@
 #include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
 #include "battle/team/api/Windows.h"
+#include "battle/team/ui/editor/TeamJiBanMsgUI.h"
+#include "battle/team/ui/editor/TeamSkillItemUI.h"
 #include "records/team/Conditions.h"
 #include "social/statistics/api/ConditionKind.h"
 
 namespace game::team {
 
-void TeamPlugin::DeclareClasses() {}
+void TeamPlugin::DeclareClasses() {
+    RegisterClasses<TeamJiBanMsgUI, TeamSkillItemUI>();
+}
 
 Task<> TeamPlugin::ReadyResources() {
     WillLoadPublic<TeamLock_Table>("TeamLock");
@@ -23,6 +27,7 @@ Task<> TeamPlugin::ReadyResources() {
 Task<> TeamPlugin::Create() {
     Values::Init();
     RegTemplate<TeamLogic>(TeamLogicId);
+    RegUI(UIConfig(TeamJiBanMsgUIName, "UI/Team/Team_ConnectionTip"));
     // Read and shown here; the server counts them.
     using Type = statistics::eConditionType;
     using statistics::RegisterKind;

@@ -1,0 +1,58 @@
+#include "battle/team/ui/editor/TeamJiBanMsgUI.h"
+
+#include "battle/team/Tables.h"
+#include "battle/team/ui/editor/TeamSkillItemUI.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "framework/log/MyLog.h"
+#include "ui/core/Setters.h"
+#include "ui/pictures/UIResourceMgr.h"
+
+namespace game::team {
+
+constexpr const char* TeamSkillItemPath = "UI/Team/TeamSkillItem";
+
+void TeamSkillItemUI::Describe(Class<TeamSkillItemUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&TeamSkillItemUI::icon>();
+    c.Field<&TeamSkillItemUI::skillName>();
+    c.Field<&TeamSkillItemUI::skillMsg>();
+}
+
+void TeamSkillItemUI::Show(int id) {
+    const Ref<Fetters_ITEM> row = Fetters_Table::Find(id);
+    if (!row)
+        return;
+    if (icon)
+        SetPicture(icon, std::string(UIResourceMgr::HEROCONNECTION_PATH) + row->icon);
+    if (const Ref<Fetters_s_ITEM> text = Fetters_s_Table::Find(id)) {
+        SetText(skillName, text->name);
+        SetText(skillMsg, text->msg);
+    }
+}
+
+void TeamJiBanMsgUI::Describe(Class<TeamJiBanMsgUI>& c) {
+    c.Base<View>();
+    c.Field<&TeamJiBanMsgUI::content>();
+}
+
+void TeamJiBanMsgUI::CreateImp() {
+    const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
+    if (!fetters || !content)
+        return;
+    for (const Ref<Fetters_ITEM>& row : fetters->items()) {
+        const Ref<Node> made = AddGameInstance(TeamSkillItemPath, content);
+        if (!made) {
+            MyLog::LogError("UI/Team/TeamSkillItem is null");
+            return;
+        }
+        const Ref<TeamSkillItemUI> item = made->Get<TeamSkillItemUI>();
+        if (!item) {
+            MyLog::LogError("UI/Team/TeamSkillItem not have TeamSkillItemUI");
+            return;
+        }
+        item->Show(row->skill);
+    }
+}
+
+} // namespace game::team

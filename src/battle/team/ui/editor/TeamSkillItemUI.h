@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/core/UIItemWidget.h"
+
+namespace game {
+class Image;
+class Label;
+} // namespace game
+
+namespace game::team {
+
+/// One fetter: its icon, name and description.
+class TeamSkillItemUI final : public UIItemWidget {
+public:
+    static void Describe(Class<TeamSkillItemUI>& c);
+
+    /// Shows the fetter of that skill id; nothing changes for an id without a row.
+    void Show(int id);
+
+private:
+    Ref<Image> icon;
+    Ref<Label> skillName;
+    Ref<Label> skillMsg;
+};
+
+} // namespace game::team
