@@ -32,6 +32,8 @@
 #include "ui/widgets/progress/ASlider.h"
 #include "ui/widgets/progress/ASliderPoints.h"
 #include "ui/widgets/progress/CircularImgs.h"
+#include "ui/widgets/progress/FollowSlider.h"
+#include "ui/widgets/progress/SpliteImg.h"
 #include "ui/widgets/tabs/ITabSimpleBtn.h"
 #include "ui/widgets/tabs/TabList.h"
 #include "ui/widgets/text/AText.h"
@@ -47,7 +49,7 @@ void RegisterWidgets() {
     RegisterClasses<AClickWidget, AButton, ADownButton, AToggle, SoundAudio>();
     RegisterClasses<ALoopList, ALoopsList, ALoops3List, ALoops3DAngleList, PageList, PagePointChoose>();
     RegisterClasses<TabList, TabSimpleBtn>();
-    RegisterClasses<ASlider, ASliderPoint, ASliderPoints, CircularImgs>();
+    RegisterClasses<ASlider, ASliderPoint, ASliderPoints, CircularImgs, FollowSlider, SpliteImg>();
     RegisterClasses<CardModel, AdjustTransformUtil, BubbleTip>();
     RegisterClasses<ANumberImg, ANumberImgUI, ADirectText, BattleChangeUI>();
     RegisterClasses<AText, EmojiText, ImgBindStringID, LanguageTextGroup, MillionText, TextGroup, TextImage>();

@@ -4,6 +4,8 @@
 #include "ui/widgets/progress/ASlider.h"
 #include "ui/widgets/progress/ASliderPoints.h"
 #include "ui/widgets/progress/CircularImgs.h"
+#include "ui/widgets/progress/FollowSlider.h"
+#include "ui/widgets/progress/SpliteImg.h"
 
 namespace game {
 
@@ -78,6 +80,52 @@ TEST_F(Progress, RingSegmentsSweepInTurn) {
     EXPECT_EQ(ring->m_txts[0]->text(), "25%");
     ring->SetData({100});
     log.ExpectError("Count not same");
+}
+
+TEST_F(Progress, SeparatorsMarkEachUnitOfTheMaximum) {
+    const auto bar = Place<SpliteImg>(R"(<Node size="310 20">
+        <SpliteImg m_parent="#area" m_spliteImg="#line" m_oneValue="100" m_leftOffset="4" m_rightOffset="6"/>
+        <Node id="area" anchors="fill"><Image id="line" anchors="left" rect="0 0 2 20"/></Node>
+      </Node>)");
+    const auto shown = [&] {
+        std::vector<float> xs;
+        for (const Ref<Image>& line : bar->m_childs)
+            if (line->node()->active())
+                xs.push_back(line->node()->anchoredPosition().x);
+        return xs;
+    };
+    const struct {
+        int max;
+        std::vector<float> xs;
+    } cases[] = {
+        {300, {99, 199}}, {250, {149, 224}}, {100, {}}, {50, {}}, {0, {}},
+    };
+    for (const auto& c : cases) {
+        bar->SetMax(c.max);
+        EXPECT_EQ(shown(), c.xs) << c.max;
+    }
+    bar->m_oneValue = 0;
+    bar->SetMax(300);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(Progress, ATrailingBarDropsByItsSpeedAndRisesAtOnce) {
+    const auto root = Place(R"(<Node>
+        <Use template="UI/Skin/Bar" id="hp"/>
+        <Use template="UI/Skin/Bar" id="trail"><FollowSlider m_follow="#hp" m_speed="0.1"/></Use>
+      </Node>)");
+    const auto hp = NodeAt("hp")->Get<Slider>();
+    const auto trail = NodeAt("trail")->Get<Slider>();
+    hp->SetValue(1);
+    Step();
+    EXPECT_EQ(trail->value(), 1);
+    hp->SetValue(0.5f);
+    Step();
+    EXPECT_NEAR(trail->value(), 0.9f, 1e-5);
+    Step(2);
+    EXPECT_NEAR(trail->value(), 0.7f, 1e-5);
+    NodeAt("trail")->Get<FollowSlider>()->Sync();
+    EXPECT_EQ(trail->value(), 0.5f);
 }
 
 } // namespace
