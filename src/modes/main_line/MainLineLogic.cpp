@@ -5,6 +5,7 @@
 #include "economy/backpack/api/BackpackRewards.h"
 #include "economy/money/api/MoneyRewards.h"
 #include "economy/money/api/MoneyTemplates.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "framework/time/TimeMgr.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/common/PointType.h"
@@ -73,6 +74,8 @@ void MainLineLogic::OnStart() {
         teams->OnTeamHerosUpdate.Add<&MainLineLogic::UpdateTeam>(this);
     else
         LogError("MainLineLogic-Start-teamLogic is null");
+    if (!FindPlayerLogic<reward::IRewardLogic>())
+        LogError("MainLineLogic-Start-rewardLogic is null");
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle) {
         LogError("MainLinePlugin(Client)-Start-battleClientLogic is null");

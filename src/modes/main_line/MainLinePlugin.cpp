@@ -3,7 +3,8 @@
 #include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Tables.h"
 #include "modes/main_line/api/Values.h"
-#include "ui/red_points/RedPointManager.h"
+#include "records/main_line/Conditions.h"
+#include "social/statistics/api/ConditionKind.h"
 
 namespace game::main_line {
 
@@ -17,6 +18,12 @@ Task<> MainLinePlugin::ReadyResources() {
 
 Task<> MainLinePlugin::Create() {
     RegTemplate<MainLineLogic>(MainLineLogicId);
+    // A stage counts as passed once the player stands beyond it.
+    statistics::RegisterKind<MainLineStagegActionData>(statistics::eConditionType::PassMainStageID)
+        .Key(&MainLineStagegActionData::mainLineId)
+        .Live<IMainLinePublicLogic>([](const MainLineStagegActionData& condition, const IMainLinePublicLogic& logic) {
+            return logic.isMainLineStageOver(condition.mainLineId);
+        });
     return {};
 }
 

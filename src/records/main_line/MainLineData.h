@@ -38,6 +38,8 @@ class InitPushData : public Object {
 public:
     static void Describe(Class<InitPushData>& c);
 
+    std::string ToString() const override;
+
     Ref<RewardSet> rewards;
     int levelID = 0;
     int leftSecond = 0;

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "records/FeatureRecords.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/codec/PublicSerializer.h"
@@ -6,6 +7,12 @@
 #include "records/main_line/MainLineData.h"
 
 namespace game::main_line {
+
+std::string InitPushData::ToString() const {
+    if (!rewards)
+        return Format("rewards:null,levelId:{0},leftSecond:{1}", levelID, leftSecond);
+    return Format("rewards.couut:{0},levelId:{1},leftSecond:{2}", rewards->Count(), levelID, leftSecond);
+}
 
 void DBMainData::Describe(Class<DBMainData>& c) {
     c.Field<&DBMainData::MainID>(1);

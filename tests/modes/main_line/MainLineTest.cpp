@@ -1,7 +1,10 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Tables.h"
+#include "records/main_line/Conditions.h"
 #include "records/main_line/Remote.h"
+#include "social/statistics/api/ConditionKind.h"
+#include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -208,6 +211,34 @@ TEST_F(MainLineTest, TheBossChallengeHandsItsFightToThePreBattleWindowWhichSends
     Settle();
     EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 1);
     EXPECT_EQ(logic->OnHookStageID(), 1003);
+}
+
+} // namespace
+} // namespace game::main_line
+
+namespace game::main_line {
+namespace {
+
+TEST_F(MainLineTest, APassedStageConditionHoldsOnlyBehindThePlayer) {
+    EnterGame();
+    const Ref<statistics::ConditionKind> kind =
+        statistics::StatisticsPublicPlugin::singleton()->FindKind(statistics::eConditionType::PassMainStageID);
+    ASSERT_TRUE(kind);
+    EXPECT_TRUE(kind->IsLive());
+    MainLineStagegActionData condition;
+    for (const auto& [stage, passed] : {std::pair{1001, 1}, {1002, 0}, {1003, 0}, {42, 0}}) {
+        condition.mainLineId = stage;
+        EXPECT_EQ(kind->GetData(condition, *Player::Me()), passed) << stage;
+    }
+}
+
+TEST(InitPushDataText, NamesItsRewardsOrTheirAbsence) {
+    InitPushData data;
+    data.levelID = 1002;
+    data.leftSecond = 30;
+    EXPECT_EQ(data.ToString(), "rewards:null,levelId:1002,leftSecond:30");
+    data.rewards = New<RewardSet>();
+    EXPECT_EQ(data.ToString(), "rewards.couut:0,levelId:1002,leftSecond:30");
 }
 
 } // namespace
