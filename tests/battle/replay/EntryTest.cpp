@@ -1,3 +1,8 @@
+#include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/effects/MirrorCamera.h"
+#include "battle/stage/overlay/HurtManager.h"
+#include "battle/stage/overlay/PlaceFightUI.h"
+#include "engine/scene/Node.h"
 #include "records/codec/Serializer.h"
 #include "records/reward/RewardSet.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -40,6 +45,23 @@ TEST_F(EntryTest, AnEmptyRecordStandsBothCampsAndEndsTwoSecondsAfterTheRecordedV
     ASSERT_TRUE(next);
     EXPECT_EQ(next->name(), SceneMgr::MainSceneName);
     EXPECT_EQ(overs, 1);
+    log.TakeWarnings();
+}
+
+TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    Enter(record);
+    const Ref<stage::FightCamera> camera = field()->mainCamera();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->lookMode, stage::FightCamera::LookMode::LookTarget);
+    ASSERT_TRUE(camera->lookTarget);
+    EXPECT_TRUE(camera->myCamera && camera->myCamera->node()->GetBelow<stage::MirrorCamera>());
+    EXPECT_TRUE(stage::PlaceFightUI::singleton());
+    // Without another display the stage's numbers show what the fighters report.
+    EXPECT_EQ(IHurtDisplay::singleton().get(), static_cast<IHurtDisplay*>(stage::HurtManager::singleton().get()));
+    StepUntil([] { return !field()->aiDoing(); });
     log.TakeWarnings();
 }
 

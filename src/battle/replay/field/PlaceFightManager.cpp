@@ -2,12 +2,15 @@
 
 #include "base/Class.h"
 #include "battle/replay/BattleLogic.h"
+#include "battle/replay/api/IHurtDisplay.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
+#include "battle/stage/overlay/HurtManager.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
@@ -56,6 +59,7 @@ void PlaceFightManager::Describe(Class<PlaceFightManager>& c) {
     c.Base<UIItemWidget>();
     c.Field<&PlaceFightManager::fieldRoot>();
     c.Field<&PlaceFightManager::sunObj>();
+    c.Field<&PlaceFightManager::fightCamera>();
     c.Field<&PlaceFightManager::m_sceneType>().Named("sceneType");
     c.Field<&PlaceFightManager::m_showMap>();
 }
@@ -71,6 +75,13 @@ void PlaceFightManager::OnCreate() {
     New<PlaceAIManager>(this);
     New<stage::RoleManager>();
     New<stage::EffectManager>();
+    // The stage's numbers show what the fighters report, unless another display was put in their place.
+    const Ref<stage::HurtManager> numbers = New<stage::HurtManager>();
+    if (!IHurtDisplay::singleton())
+        IHurtDisplay::Register(numbers);
+    if (!fightCamera)
+        if (const Ref<Node> top = node()->Root())
+            fightCamera = top->GetBelow<stage::FightCamera>(Search::All);
     bulletRoot = Node::Create("Bullet", fieldRoot);
     mapRoot = Node::Create("Map", fieldRoot);
     stage::EffectManager::singleton()->InitData();
@@ -126,7 +137,8 @@ void PlaceFightManager::PlaceFightData(const Ref<battle::PlaceFightData>& data) 
 }
 
 void PlaceFightManager::InitFormation() {
-    SetupCamera();
+    if (SetupCamera())
+        fightCamera->lookOffset.z -= 1; // the opening show raises it again
     idToPos.Clear();
     for (int key = 1; key <= 18; ++key)
         idToPos.Set(key, Formation[key - 1]);
@@ -147,8 +159,14 @@ void PlaceFightManager::InitFormation() {
 }
 
 bool PlaceFightManager::SetupCamera() {
-    // The fight camera belongs to the presentation; without it there is nothing to set.
-    return mainCamera() != nullptr;
+    if (!fightCamera)
+        return false;
+    fightCamera->Init(nullptr, -550, 90, 9, 5, 15, {0, 0.49f, -0.76f});
+    fightCamera->obliqueness = {0, 0};
+    fightCamera->ApplyFovY(30);
+    if (fightCamera->lookTarget)
+        fightCamera->lookMode = stage::FightCamera::LookMode::LookTarget;
+    return true;
 }
 
 Task<> PlaceFightManager::HideLoading() {
@@ -340,6 +358,11 @@ void PlaceFightManager::ClearData() {
         models->ClearSingleton();
     if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
         effects->ClearSingleton();
+    if (const Ref<stage::HurtManager> numbers = stage::HurtManager::singleton()) {
+        numbers->ClearSingleton();
+        if (IHurtDisplay::singleton().get() == numbers.get())
+            IHurtDisplay::Register(nullptr);
+    }
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion()) {
         guides->DoGuideEvent.Remove<&PlaceFightManager::DoGuideEvent>(this);
         guides->DoGuideNodeEndStepEvent.Remove<&PlaceFightManager::DoGuideNodeEndStepEvent>(this);

@@ -46,7 +46,7 @@ public:
     // IBattleField
     battle::PlaceSceneType sceneType() const override { return m_sceneType; }
     Ref<Node> root() const override { return fieldRoot; }
-    Ref<stage::FightCamera> mainCamera() const override { return nullptr; }
+    Ref<stage::FightCamera> mainCamera() const override { return fightCamera; }
     const List<Ref<Node>>& maps() const override { return _maps; }
     Ref<IRoundSequencer> sequencer() const override;
     Ref<stage::Role> FindRole(int id) const override;
@@ -128,6 +128,7 @@ private:
     void GoOnCreateMonsters(bool first);
     void AllMove();
     void CheckAddMap();
+    void FollowAdvance();
     void AllMonsterShowTime(bool first);
     void CheckAllMonsterShowTime();
     void DoBossAudio();
@@ -147,6 +148,7 @@ private:
 
     Ref<Node> fieldRoot;
     Ref<Node> sunObj;
+    Ref<stage::FightCamera> fightCamera;
     battle::PlaceSceneType m_sceneType = battle::PlaceSceneType::Main;
     bool m_showMap = true;
 
@@ -181,6 +183,9 @@ private:
     bool isClear = false;
     Ref<stage::EffectController> guideEffect;
     float allMoveLeft = 0;
+    float allMoveTime = 0;
+    Vector3 lookFrom; // the camera's look target before an advance
+    float lookOffsetZ = 0;
 };
 
 } // namespace game::replay

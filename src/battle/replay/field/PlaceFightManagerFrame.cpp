@@ -5,6 +5,8 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/stage/StageObject.h"
+#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "engine/scene/Node.h"
@@ -87,9 +89,13 @@ void PlaceFightManager::Excute(float t) {
         DestoryStageObj(id);
     if (std::exchange(waveRemoved, false))
         GoOnCreateMonsters(waveFirst);
-    if (_allMoveing && (allMoveLeft -= t) <= 0) {
-        _allMoveing = false;
-        AllMonsterShowTime(false);
+    if (_allMoveing) {
+        allMoveLeft -= t;
+        FollowAdvance();
+        if (allMoveLeft <= 0) {
+            _allMoveing = false;
+            AllMonsterShowTime(false);
+        }
     }
     if (_aiDoing && rounds)
         rounds->Excute(t);
@@ -177,13 +183,32 @@ void PlaceFightManager::AllMove() {
     for (auto& [key, pos] : idToPos)
         pos.x += length;
     const float seconds = length / values.runMapSpeed;
-    allMoveLeft = seconds;
+    allMoveLeft = allMoveTime = seconds;
+    if (fightCamera) {
+        lookOffsetZ = fightCamera->lookOffset.z;
+        if (fightCamera->lookTarget)
+            lookFrom = fightCamera->lookTarget->myTransform()->localPosition();
+    }
     for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
         if (fighter->roleType() == battle::RoleType::Player) {
             fighter->startPos = GetIdToPos(KeyOf(fighter->id, fighter->camp()));
             fighter->motion().MoveTo(fighter->startPos, seconds, "walk");
         }
     CheckAddMap();
+}
+
+void PlaceFightManager::FollowAdvance() {
+    if (!fightCamera || allMoveTime <= 0)
+        return;
+    const float p = std::clamp(1 - allMoveLeft / allMoveTime, 0.0f, 1.0f);
+    // The look target eases in and out quadratically; the look offset dips by 2 in the first third and comes back in
+    // the last.
+    const float eased = p < 0.5f ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
+    if (fightCamera->lookTarget)
+        fightCamera->lookTarget->myTransform()->SetLocalPosition(lookFrom +
+                                                                 Vector3{Values::Get().runMapLength * eased, 0, 0});
+    const float dip = p < 1.0f / 3 ? p * 3 : p > 2.0f / 3 ? (1 - p) * 3 : 1;
+    fightCamera->lookOffset.z = lookOffsetZ - 2 * dip;
 }
 
 void PlaceFightManager::CheckAddMap() {
@@ -240,7 +265,11 @@ void PlaceFightManager::AllRoleShowTime(Action<> end) {
             longest = std::max(longest, fighter->motion().ActionLength("born_up"));
     }
     const Ref<PlaceFightManager> self = this;
-    TimeMgr::singleton()->AddOnceEvent(longest, Bind(this, [end = std::move(end)] { Invoke(end); }));
+    TimeMgr::singleton()->AddOnceEvent(longest, Bind(this, [this, end = std::move(end)] {
+                                           Invoke(end);
+                                           if (fightCamera)
+                                               fightCamera->lookOffset.z += 1;
+                                       }));
 }
 
 void PlaceFightManager::FightStart() {

@@ -97,6 +97,25 @@ void HurtManager::ShowHurtNum(const Ref<Role>& role, const std::string& path, in
     startDamages.Set(role->id, true);
 }
 
+void HurtManager::ShowHurtNum(const Ref<Role>& role, int id, const std::string& prefix, int value,
+                              const std::string& image) {
+    const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+    const Ref<Role> shown = role ? role : field ? field->FindRole(id) : nullptr;
+    ShowHurtNum(shown, prefix, value, image);
+}
+
+void HurtManager::ShowTipImg(const Ref<Role>& role, int id, const std::string& image) {
+    const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+    const Ref<Role> shown = role ? role : field ? field->FindRole(id) : nullptr;
+    (void)ShowTipImg(shown, image);
+}
+
+void HurtManager::ShowTipTxt(const Ref<Role>& role, int id, const std::string& text, int skillId) {
+    const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+    const Ref<Role> shown = role ? role : field ? field->FindRole(id) : nullptr;
+    ShowTipTxt(shown, text, skillId);
+}
+
 void HurtManager::Excute(float t) {
     if (offsetTime > 0) {
         offsetTime -= t;

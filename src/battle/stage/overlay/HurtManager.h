@@ -7,6 +7,7 @@
 
 #include "base/Dict.h"
 #include "base/Task.h"
+#include "battle/replay/api/IHurtDisplay.h"
 #include "engine/math/Color.h"
 #include "framework/Singleton.h"
 #include "framework/collections/Pool.h"
@@ -34,7 +35,7 @@ struct HurtData final : Object {
     int showEffect = 1;
 };
 
-class HurtManager final : public Singleton<HurtManager> {
+class HurtManager final : public Singleton<HurtManager>, public replay::IHurtDisplay {
 public:
     static constexpr const char* ATTACK_URL1 = "w1_";
     static constexpr const char* ATTACK_URL2 = "w2_";
@@ -48,11 +49,19 @@ public:
     static constexpr const char* MIANYI_URL1 = "my_y";
     static constexpr const char* SHANBI_URL1 = "sb_y";
 
+    using Singleton<HurtManager>::singleton;
+
     HurtManager();
 
     void ShowHurtNum(const Ref<Role>& role, const std::string& path, int v, const std::string& prefixUrl = {},
                      int showEffect = 1);
-    void Excute(float t);
+    void Excute(float t) override;
+
+    // What the replay asks for, by fighter id.
+    void ShowHurtNum(const Ref<Role>& role, int id, const std::string& prefix, int value,
+                     const std::string& image) override;
+    void ShowTipImg(const Ref<Role>& role, int id, const std::string& image) override;
+    void ShowTipTxt(const Ref<Role>& role, int id, const std::string& text, int skillId) override;
     void ShowHurt(const Ref<Role>& role, const std::string& path, int v, const std::string& prefixUrl, int showEffect);
     Ref<NumberImgUI> CreatePrefabText(const Ref<Node>& parent, const std::string& path, int64_t num, Vector2 direct,
                                       const std::string& prefix);
