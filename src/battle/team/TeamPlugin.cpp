@@ -4,6 +4,7 @@
 #include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
 #include "battle/team/api/Windows.h"
+#include "battle/team/ui/editor/RecommendTeamUI.h"
 #include "battle/team/ui/editor/TeamJiBanMsgUI.h"
 #include "battle/team/ui/editor/TeamSkillItemUI.h"
 #include "records/team/Conditions.h"
@@ -12,7 +13,7 @@
 namespace game::team {
 
 void TeamPlugin::DeclareClasses() {
-    RegisterClasses<TeamJiBanMsgUI, TeamSkillItemUI>();
+    RegisterClasses<TeamJiBanMsgUI, TeamSkillItemUI, RecommendTeamUI, RecommendTeamItemUI>();
 }
 
 Task<> TeamPlugin::ReadyResources() {
@@ -28,6 +29,7 @@ Task<> TeamPlugin::Create() {
     Values::Init();
     RegTemplate<TeamLogic>(TeamLogicId);
     RegUI(UIConfig(TeamJiBanMsgUIName, "UI/Team/Team_ConnectionTip"));
+    RegUI(UIConfig(RecommendTeamUIName, "UI/Team/RecommendTeamUI"));
     // Read and shown here; the server counts them.
     using Type = statistics::eConditionType;
     using statistics::RegisterKind;
