@@ -26,6 +26,7 @@ public:
     List<Ref<IHero>> GetMyHeros() const override;
     List<int> GetNotOwnHeros() const override;
     const List<int>& NewHeros() const override { return newHeros; }
+    void RemoveNewHero(int heroID) override { newHeros.Remove(heroID); }
     Ref<IHero> GetTempHero(const Ref<DBHero>& dbhero) override;
     Ref<IHero> GetTempHero(int heroID) override;
     int64_t TeamMaxBattleValue() override;

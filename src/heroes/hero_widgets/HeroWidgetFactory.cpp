@@ -101,9 +101,10 @@ Task<> HeroWidgetFactory::OpenHeroGrowUpAsync(int heroID, grow_up::HeroGrowUpInf
         const std::optional<bool> looked = co_await answer.task();
         if (!looked)
             co_return;
-        if (*looked)
+        if (*looked) {
+            heroes->RemoveNewHero(heroID);
             heroes->RemoveNewHeroEvent.Raise(heroID);
-        else
+        } else
             MyLog::LogError("the card not in newHeros,id:{0}", heroID);
     }
     const Ref<UIMgr> windows = UIMgr::singleton();

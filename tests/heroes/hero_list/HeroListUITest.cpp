@@ -137,6 +137,10 @@ TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
     Step(2);
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1);
     EXPECT_FALSE(card->newSign->active());
+    EXPECT_FALSE(heroes()->NewHeros().Contains(Isolt));
+    Tap(cell->ownedCard()->mainImg->node()->Path());
+    Step(2);
+    EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero once looked at is new no more";
     Tap(CellOf(Brann)->ownedCard()->mainImg->node()->Path());
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero that is not new needs no look";
 }

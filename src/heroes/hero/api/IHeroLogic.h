@@ -100,6 +100,8 @@ public:
     virtual List<int> GetNotOwnHeros() const = 0;
     /// The template ids still marked new.
     virtual const List<int>& NewHeros() const = 0;
+    /// Takes the template's new mark off, once the server has agreed that the player looked at it.
+    virtual void RemoveNewHero(int heroID) = 0;
     /// A hero for a record that is not registered; it raises no event.
     virtual Ref<IHero> GetTempHero(const Ref<DBHero>& dbhero) = 0;
     /// A hero of the template at its starting values; null for an unknown template.
