@@ -2,8 +2,8 @@
 
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/BattleScene.h"
-#include "battle/replay/ClientBridgeDelegate.h"
 #include "battle/replay/SceneParts.h"
+#include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/results/ResultWindows.h"
