@@ -1,18 +1,26 @@
 #include "heroes/hero_widgets/HeroWidgetFactory.h"
 
 #include "framework/log/MyLog.h"
+#include "heroes/grow_up/api/IAttributeUp.h"
+#include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/api/ISkillGrid.h"
 #include "heroes/hero_widgets/api/Windows.h"
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
+#include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
+#include "heroes/hero_widgets/ui/HeroNotOwnHeadCard.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
 #include "records/hero/Remote.h"
+#include "resources/sets/ResourceMgr.h"
 #include "resources/sets/ResourceSet.h"
 #include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/pictures/UIResourceMgr.h"
+#include "ui/widgets/UIItemWidgetCreator.h"
+#include "ui/widgets/cards/ICardModel.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/View.h"
 
@@ -29,6 +37,34 @@ Ref<SimpleHeroHeadCard> MakeSimpleHead(const Ref<Node>& parent, const Ref<Resour
     const Ref<SimpleHeroHeadCard> card = made->Get<SimpleHeroHeadCard>();
     if (!card)
         MyLog::LogError("HeroLogic-CreateSimpleHeroHeadCard-SimpleHeroHeadCard:simpleHeroHeadCard为空");
+    return card;
+}
+
+Ref<hero::IHeroLogic> HeroLogic() {
+    const Ref<Player> me = Player::Me();
+    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+}
+
+/// A head card of the template, or null after one of the two lines.
+Ref<HeroHeadImgUI> MakeHead(const Ref<Node>& parent, const Ref<ResourceSet>& res, std::string_view path,
+                            const char* notMade, const char* noCard) {
+    const Ref<Node> made = res ? res->AddGameInstanceAsSubObject(path, parent) : nullptr;
+    if (!made) {
+        MyLog::LogError(notMade);
+        return nullptr;
+    }
+    const Ref<HeroHeadImgUI> card = made->Get<HeroHeadImgUI>();
+    if (!card)
+        MyLog::LogError(noCard);
+    return card;
+}
+
+Ref<HeroHeadImgUI> FillHead(const Ref<HeroHeadImgUI>& card, const Ref<hero::IHero>& hero) {
+    if (!card)
+        return nullptr;
+    const Ref<HeroHeadData> data = New<HeroHeadData>();
+    data->hero = hero;
+    card->SetData(data);
     return card;
 }
 
@@ -81,6 +117,157 @@ Ref<IHeroCard> HeroWidgetFactory::CreateNotOwnHeroCard(const Ref<Node>& parent, 
     return card;
 }
 
+Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeadCard(const Ref<hero::IHero>& hero, const Ref<Node>& parent,
+                                                     const Ref<ResourceSet>& res, bool isMine) {
+    const Ref<HeroHeadImgUI> card =
+        MakeHead(parent, res, HeroHeadCardPath, "Hero-CreateHeadCard-Gameobject:tempObj为空",
+                 "Hero-CreateHeadCard-HeroHeadImgUI:tran null");
+    if (!card)
+        return nullptr;
+    card->HideName();
+    const Ref<HeroHeadData> data = New<HeroHeadData>();
+    data->isPlayerHero = isMine;
+    if (isMine)
+        data->hero = hero;
+    else if (const Ref<hero::IHeroLogic> heroes = HeroLogic(); heroes && hero)
+        data->hero = heroes->GetTempHero(hero->dbHero());
+    card->SetData(data);
+    return card;
+}
+
+Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeadCard_2(const Ref<hero::IHero>& hero, const Ref<Node>& parent,
+                                                       const Ref<ResourceSet>& res) {
+    return FillHead(MakeHead(parent, res, HeroHeadCard2Path, "UI/Hero/HeroHeadCard_2为空",
+                             "Hero-CreateHeadCard-HeroHeadImgUI:tran null"),
+                    hero);
+}
+
+Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeadCard_3(const Ref<hero::IHero>& hero, const Ref<Node>& parent,
+                                                       const Ref<ResourceSet>& res) {
+    return FillHead(MakeHead(parent, res, HeroHeadCard3Path, "UI/Hero/HeroHeadCard_3为空",
+                             "Hero-CreateHeadCard-HeroHeadImgUI:tran null"),
+                    hero);
+}
+
+Ref<IHeroHeadCard> HeroWidgetFactory::CreateCustomHeadCard(const Ref<hero::IHero>& hero, const Ref<Node>& parent,
+                                                           const std::string& resourcePath,
+                                                           const Ref<ResourceSet>& res) {
+    return FillHead(MakeHead(parent, res, resourcePath, "Hero-CreateCustomHeadCard-Gameobject:tempObj为空",
+                             "Hero-CreateCustomHeadCard-HeroHeadImgUI:tran null"),
+                    hero);
+}
+
+Ref<IHeroHeadCard> HeroWidgetFactory::CreateEmptyHeroHeadCard(const Ref<Node>& parent, const Ref<ResourceSet>& res) {
+    const Ref<HeroHeadImgUI> card =
+        MakeHead(parent, res, HeroHeadCardPath, "Hero-CreateHeadCard-Gameobject:tempObj为空",
+                 "Hero-CreateHeadCard-HeroHeadImgUI:tran null");
+    if (!card)
+        return nullptr;
+    card->SetLocalPostion({});
+    card->HideHead();
+    card->HideQuality();
+    return card;
+}
+
+Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeroHeadCard_NotOwn(int heroID, const Ref<Node>& parent,
+                                                                const Ref<ResourceSet>& res) {
+    if (!HeroTable::Find(heroID)) {
+        MyLog::LogError("hero_ITEM is null ,res_id={0}", heroID);
+        return nullptr;
+    }
+    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHero> temp = heroes ? heroes->GetTempHero(heroID) : nullptr;
+    if (!temp)
+        return nullptr;
+    const Ref<IHeroHeadCard> card = temp->CreateHeadCard(parent, res, false);
+    if (card)
+        card->HideBattleValueShow();
+    return card;
+}
+
+Ref<IHeroNotOwnHeadCard> HeroWidgetFactory::CreateNotOwnHeroHeadCard(const Ref<Node>& parent,
+                                                                     const Ref<ResourceSet>& res, int heroID) {
+    const Ref<Node> made = res ? res->AddGameInstanceAsSubObject(HeroNotOwnHeadCardPath, parent) : nullptr;
+    const Ref<HeroNotOwnHeadCard> card = made ? made->Get<HeroNotOwnHeadCard>() : nullptr;
+    if (card)
+        card->SetData(heroID);
+    return card;
+}
+
+Ref<Node> HeroWidgetFactory::CreateSpecialRewardHeroCard(const Reward&, const Ref<Node>&) {
+    return nullptr;
+}
+
+Task<Ref<ISkillGrid>> HeroWidgetFactory::CreatGridAsync(Ref<hero::ISkill> item, Ref<Node> pTransform) {
+    const Ref<Node> made =
+        co_await ResourceMgr::singleton()->AddGameInstanceAsSubObjectAsync(SkillGridPath, pTransform);
+    const Ref<ISkillGrid> grid = made ? made->Get<ISkillGrid>() : nullptr;
+    if (grid)
+        grid->SetData(item);
+    co_return grid;
+}
+
+void HeroWidgetFactory::ShowHeroTips(const Ref<IHeroHeadCard>& card) {
+    ShowHeroTipsAsync(card);
+}
+
+Task<> HeroWidgetFactory::ShowHeroTipsAsync(Ref<IHeroHeadCard>) {
+    co_return;
+}
+
+void HeroWidgetFactory::ShowHeroMessage(const Ref<hero::IHero>& hero) {
+    ShowHeroMessageAsync(hero);
+}
+
+Task<> HeroWidgetFactory::ShowHeroMessageAsync(Ref<hero::IHero>) {
+    co_return;
+}
+
+Task<Ref<ICardModel>> HeroWidgetFactory::CreateCardModelByName(Ref<Node> parent, Ref<ResourceSet> resource,
+                                                               std::string modelName,
+                                                               hero::CardModelLoaded onModelLoadEnd) {
+    return UIItemWidgetCreator::CreateCardModelByName(std::move(parent), std::move(resource), std::move(modelName),
+                                                      HeroCardModelPath, std::move(onModelLoadEnd));
+}
+
+Task<Ref<ICardModel>> HeroWidgetFactory::CreateCardModel2DByName(Ref<Node> parent, Ref<ResourceSet> resource,
+                                                                 std::string modelName,
+                                                                 hero::CardModelLoaded onModelLoadEnd) {
+    return UIItemWidgetCreator::CreateCardModel2DByName(std::move(parent), std::move(resource), std::move(modelName),
+                                                        PublicCardModelPath, std::move(onModelLoadEnd));
+}
+
+void HeroWidgetFactory::ShowHeroRelationUI(int heroID) {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    // Until the relation window is in the game its name is not registered.
+    if (!windows || windows->GetUIurl(grow_up::RelationUIName).empty())
+        return;
+    const Ref<grow_up::RelationUIWindowData> data = New<grow_up::RelationUIWindowData>();
+    data->heroID = heroID;
+    windows->OpenAsync(grow_up::RelationUIName, data);
+}
+
+Task<> HeroWidgetFactory::OpenAttributeUpUIAsync(Ref<hero::AttributeUpData> attributeUpData) {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    if (!windows || !attributeUpData || windows->GetUIurl(grow_up::AttributeUpUIName).empty())
+        co_return;
+    if (!windows->Finds(grow_up::AttributeUpUIName).IsEmpty())
+        co_return;
+    const Ref<View> view = co_await windows->OpenAsync(grow_up::AttributeUpUIName);
+    if (const Ref<grow_up::IAttributeUpUI> popUp = As<grow_up::IAttributeUpUI>(view))
+        popUp->SetData(attributeUpData->newPro, attributeUpData->oldPro, attributeUpData->attributeUpShowType,
+                       attributeUpData->attributeUpShowTitleType, attributeUpData->titlePath);
+}
+
+Task<> HeroWidgetFactory::OpenRelationUpUIAsync() {
+    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::AttributeUpData> waiting = heroes ? heroes->relationAttributeUpData() : nullptr;
+    if (!waiting)
+        co_return;
+    co_await OpenAttributeUpUIAsync(waiting);
+    heroes->relationAttributeUpData(nullptr);
+}
+
 void HeroWidgetFactory::OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState state,
                                        hero::HeroGrowUpMenuType menuType, const List<int>& heroList) {
     OpenHeroGrowUpAsync(heroID, state, menuType, heroList);
@@ -89,7 +276,7 @@ void HeroWidgetFactory::OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState 
 Task<> HeroWidgetFactory::OpenHeroGrowUpAsync(int heroID, grow_up::HeroGrowUpInfoState state,
                                               hero::HeroGrowUpMenuType menuType, List<int> heroList) {
     const Ref<Player> me = Player::Me();
-    const Ref<hero::IHeroLogic> heroes = me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = HeroLogic();
     if (!heroes)
         co_return;
     if (heroes->NewHeros().Contains(heroID)) {

@@ -4,6 +4,8 @@
 #include "heroes/hero_widgets/ui/HeroCardItem.h"
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
+#include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
+#include "heroes/hero_widgets/ui/HeroNotOwnHeadCard.h"
 #include "heroes/hero_widgets/ui/HeroRadar.h"
 #include "heroes/hero_widgets/ui/HeroStarGroup.h"
 #include "heroes/hero_widgets/ui/Polygon.h"
@@ -16,6 +18,7 @@ namespace game::hero_widgets {
 void HeroWidgetsPlugin::DeclareClasses() {
     RegisterClasses<HeroStarGroup, SimpleHeroHeadCard, HeroCardUI, HeroCardUI_NotOwn, HeroCardItem, HeroCardData>();
     RegisterClasses<Polygon, Radar, HeroRadar, ShuXingUpItem>();
+    RegisterClasses<HeroHeadImgUI, HeroNotOwnHeadCard>();
 }
 
 Task<> HeroWidgetsPlugin::Create() {

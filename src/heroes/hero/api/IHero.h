@@ -118,6 +118,31 @@ public:
         const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
         return widgets ? widgets->CreateCard(Ref<IHero>(this), parent, res) : nullptr;
     }
+    /// This hero's head card with its name hidden; with `isMine` false it shows a temporary copy of the record.
+    Ref<hero_widgets::IHeroHeadCard> CreateHeadCard(const Ref<Node>& parent, const Ref<ResourceSet>& res,
+                                                    bool isMine = true) {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateHeadCard(Ref<IHero>(this), parent, res, isMine) : nullptr;
+    }
+    Ref<hero_widgets::IHeroHeadCard> CreateHeadCard_2(const Ref<Node>& parent, const Ref<ResourceSet>& res) {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateHeadCard_2(Ref<IHero>(this), parent, res) : nullptr;
+    }
+    Ref<hero_widgets::IHeroHeadCard> CreateHeadCard_3(const Ref<Node>& parent, const Ref<ResourceSet>& res) {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateHeadCard_3(Ref<IHero>(this), parent, res) : nullptr;
+    }
+    /// The head card of another template that carries one.
+    Ref<hero_widgets::IHeroHeadCard> CreateCustomHeadCard(const Ref<Node>& parent, const std::string& resourcePath,
+                                                          const Ref<ResourceSet>& res) {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateCustomHeadCard(Ref<IHero>(this), parent, resourcePath, res) : nullptr;
+    }
+    /// Opens "HeroMessageUI" on this hero; nothing while it is not in the game.
+    void ShowHeroMessage() {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            widgets->ShowHeroMessage(Ref<IHero>(this));
+    }
 };
 
 /// A source of attributes, registered under its bit.

@@ -20,6 +20,7 @@
 #include "heroes/hero/api/IHeroWidgets.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "records/hero/HeroSynData.h"
+#include "records/reward/Reward.h"
 
 #include <cstdint>
 #include <functional>
@@ -193,6 +194,72 @@ public:
                                                       int heroID) const {
         const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
         return widgets ? widgets->CreateNotOwnHeroCard(parent, res, heroID) : nullptr;
+    }
+    Ref<hero_widgets::IHeroHeadCard> CreateEmptyHeroHeadCard(const Ref<Node>& parent,
+                                                             const Ref<ResourceSet>& res) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateEmptyHeroHeadCard(parent, res) : nullptr;
+    }
+    /// Null, after an error line, for a template without a hero row.
+    Ref<hero_widgets::IHeroHeadCard> CreateHeroHeadCard_NotOwn(int heroID, const Ref<Node>& parent,
+                                                               const Ref<ResourceSet>& res) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateHeroHeadCard_NotOwn(heroID, parent, res) : nullptr;
+    }
+    Ref<hero_widgets::IHeroNotOwnHeadCard> CreateNotOwnHeroHeadCard(const Ref<Node>& parent,
+                                                                    const Ref<ResourceSet>& res, int heroID) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateNotOwnHeroHeadCard(parent, res, heroID) : nullptr;
+    }
+    Ref<Node> CreateSpecialRewardHeroCard(const Reward& reward, const Ref<Node>& parent) const {
+        const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton();
+        return widgets ? widgets->CreateSpecialRewardHeroCard(reward, parent) : nullptr;
+    }
+    /// Gives null while the hero screens are not in the game.
+    Task<Ref<hero_widgets::ISkillGrid>> CreatGridAsync(const Ref<ISkill>& item, const Ref<Node>& pTransform) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            return widgets->CreatGridAsync(item, pTransform);
+        return Task<Ref<hero_widgets::ISkillGrid>>::FromResult(nullptr);
+    }
+    static Ref<ISkill> GetSkillItem(int ID, int star, const std::string& typeName, SkillType skillType) {
+        return New<SkillItemData>(ID, star, typeName, skillType);
+    }
+    void ShowHeroTips(const Ref<hero_widgets::IHeroHeadCard>& card) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            widgets->ShowHeroTips(card);
+    }
+    /// The model by name in "UI/Hero/HeroCardModel", the painting first.
+    Task<Ref<ICardModel>> CreateCardModelByName(const Ref<Node>& parent, const Ref<ResourceSet>& resource,
+                                                const std::string& modelName,
+                                                CardModelLoaded onModelLoadEnd = {}) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            return widgets->CreateCardModelByName(parent, resource, modelName, std::move(onModelLoadEnd));
+        return Task<Ref<ICardModel>>::FromResult(nullptr);
+    }
+    /// The model by name in "UI/Public/CardModel", the 2D picture first.
+    Task<Ref<ICardModel>> CreateCardModel2DByName(const Ref<Node>& parent, const Ref<ResourceSet>& resource,
+                                                  const std::string& modelName,
+                                                  CardModelLoaded onModelLoadEnd = {}) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            return widgets->CreateCardModel2DByName(parent, resource, modelName, std::move(onModelLoadEnd));
+        return Task<Ref<ICardModel>>::FromResult(nullptr);
+    }
+    /// Opens "RelationUI" on the template; the caller does not wait.
+    void ShowHeroRelationUI(int heroID) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            widgets->ShowHeroRelationUI(heroID);
+    }
+    /// Shows the attribute pop-up, unless one is open.
+    Task<> OpenAttributeUpUIAsync(const Ref<AttributeUpData>& attributeUpData) const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            return widgets->OpenAttributeUpUIAsync(attributeUpData);
+        return {};
+    }
+    /// Shows the relation pop-up that waits, and drops it.
+    Task<> OpenRelationUpUIAsync() const {
+        if (const Ref<IHeroWidgets> widgets = IHeroWidgets::singleton())
+            return widgets->OpenRelationUpUIAsync();
+        return {};
     }
     /// Asks the server to drop a new hero's mark first; then opens the window, when it is in the game.
     void OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState state, HeroGrowUpMenuType menuType,

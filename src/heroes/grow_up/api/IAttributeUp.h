@@ -1,0 +1,39 @@
+#pragma once
+
+// The pop-ups of the grow-up screens that others open through the hero logic: "AttributeUpUI" shows attributes before
+// and after a change, "RelationUI" a template's relation. Until they are in the game their names are not registered,
+// and those who open them skip that step.
+
+#include "base/Class.h"
+#include "battle/rules/properties/PlaceFightEnum.h"
+#include "heroes/hero/api/HeroEnum.h"
+#include "ui/windows/WindowData.h"
+
+#include <string>
+
+namespace game::grow_up {
+
+constexpr const char* AttributeUpUIName = "AttributeUpUI";
+constexpr const char* RelationUIName = "RelationUI";
+
+class IAttributeUpUI {
+public:
+    virtual ~IAttributeUpUI() = default;
+
+    virtual void SetData(const battle::PropertySet& newPro, const battle::PropertySet& oldPro,
+                         hero::AttributeUpShowType showType, hero::AttributeUpShowTitleType titleType,
+                         const std::string& titlePath) = 0;
+};
+
+/// The template whose relation "RelationUI" shows.
+class RelationUIWindowData final : public WindowData {
+public:
+    static void Describe(Class<RelationUIWindowData>& c) {
+        c.Base<WindowData>();
+        c.Field<&RelationUIWindowData::heroID>();
+    }
+
+    int heroID = 0;
+};
+
+} // namespace game::grow_up
