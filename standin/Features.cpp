@@ -15,6 +15,7 @@
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
+#include "standin/plot_playback/PlotPlayBackAnswers.h"
 #include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/push/PushAnswers.h"
@@ -56,6 +57,7 @@ void AddFeatures(GameServer& server) {
     server.Add<FriendAnswers>();
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
+    server.Add<PlotPlayBackAnswers>();
 }
 
 } // namespace game::standin

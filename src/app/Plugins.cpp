@@ -38,6 +38,7 @@
 #include "social/home/MainScenePlugin.h"
 #include "social/mail/MailClientPlugin.h"
 #include "social/notice/NoticeClientPlugin.h"
+#include "social/plot_playback/PlotPlayBackClientPlugin.h"
 #include "social/statistics/StatisticsClientPlugin.h"
 #include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
 #include "social/system_open/SystemOpenClientPlugin.h"
@@ -98,6 +99,7 @@ List<Entry> GamePlugins() {
         Plugin<activity::ActivityClientPlugin>(51),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
+        Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/plot/PlotBackData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The dialogues watched again: none at first. A replay of a new one is recorded, so that a relogin shows it as seen.
+class PlotPlayBackAnswers final : public Answers {
+public:
+    explicit PlotPlayBackAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+
+    const Ref<plot::PlotPlayBackPublicDatas> db = New<plot::PlotPlayBackPublicDatas>();
+};
+
+} // namespace game::standin
