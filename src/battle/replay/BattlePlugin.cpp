@@ -5,6 +5,8 @@
 #include "battle/replay/SceneParts.h"
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/idle/DxcHookFightManager.h"
+#include "battle/replay/idle/OnHookFightManager.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/results/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
@@ -22,7 +24,8 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 }
 
 void BattlePlugin::DeclareClasses() {
-    RegisterClasses<PlaceFightManager, ShowRaidEntry, BattleSceneRoot, BlackSceneObj>();
+    RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, ShowRaidEntry, BattleSceneRoot,
+                    BlackSceneObj>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
 }

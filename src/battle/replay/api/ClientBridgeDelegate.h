@@ -4,6 +4,7 @@
 // slot is empty until its setter fills it, and its setter empties it again.
 
 #include "base/Callback.h"
+#include "base/List.h"
 #include "engine/math/Vector.h"
 
 namespace game::replay {

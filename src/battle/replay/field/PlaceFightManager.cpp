@@ -169,6 +169,12 @@ bool PlaceFightManager::SetupCamera() {
     return true;
 }
 
+void PlaceFightManager::ResetAdvance() {
+    _allMoveing = false;
+    allMoveLeft = 0;
+    _moveIndex = 1;
+}
+
 Task<> PlaceFightManager::HideLoading() {
     const Ref<PlaceFightManager> self = this;
     co_await TimeMgr::singleton()->NextFrameAsync();

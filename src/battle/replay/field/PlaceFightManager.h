@@ -115,9 +115,17 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
 
+    // For the idle show fights, which place their fighters themselves.
+    /// The fight camera framed on the field; false without one.
+    virtual bool SetupCamera();
+    void SetIdToPos(int id, Vector3 pos) { idToPos.Set(id, pos); }
+    bool isCleared() const { return isClear; }
+    /// Stops an advance where it is and counts the field as not advanced.
+    void ResetAdvance();
+    Ref<stage::FightCamera> fightCamera;
+
 private:
     void InitFormation();
-    bool SetupCamera();
     void EnterTable(int id, const Ref<PlaceRoleAIData>& fighter);
     /// The fighter's model from the presentation, or null after an error line.
     Ref<stage::Role> PopModel(const PlaceRoleAIData& fighter, int modelId, const char* kind);
@@ -148,7 +156,6 @@ private:
 
     Ref<Node> fieldRoot;
     Ref<Node> sunObj;
-    Ref<stage::FightCamera> fightCamera;
     battle::PlaceSceneType m_sceneType = battle::PlaceSceneType::Main;
     bool m_showMap = true;
 

@@ -34,6 +34,12 @@ void FighterMotion::MoveTo(Vector3 target, float seconds, const std::string& mov
     moveEndDue = true;
 }
 
+void FighterMotion::Halt(Vector3 at) {
+    position = at;
+    moveLeft = 0;
+    moveEndDue = false;
+}
+
 void FighterMotion::Step(float t) {
     actionTime += t;
     if (moveEndDue) {

@@ -25,6 +25,8 @@ public:
     /// Time 0 places at once and reports the end at once.
     void MoveTo(Vector3 target, float seconds, const std::string& action);
     void Place(Vector3 at) { position = at; }
+    /// Ends a move where it is, without reporting its end, and places at `at`.
+    void Halt(Vector3 at);
     void Step(float t);
     float LeftTime(const std::string& name) const;
     float ActionLength(const std::string& name) const { return clipLength ? clipLength(name) : 0; }

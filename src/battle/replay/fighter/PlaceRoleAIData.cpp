@@ -63,7 +63,10 @@ PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int object
     backSpeed = Values::Get().backSpeed;
     _motion.position = position;
     _motion.direction = direction;
-    _motion.onMoveEnd = Bind<&PlaceRoleAIData::OnMoveEnd>(this);
+    _motion.onMoveEnd = Bind(this, [this] {
+        OnMoveEnd();
+        moveEndBack.Raise(this);
+    });
     _motion.onActionEnd = Bind<&PlaceRoleAIData::OnActionEnd>(this);
     startPos = position;
     SetRoleData(rData);
@@ -187,7 +190,7 @@ void PlaceRoleAIData::SyncModel() {
     if (!model)
         return;
     const Ref<Node>& body = model->node();
-    body->SetPosition(_motion.position);
+    body->SetLocalPosition(_motion.position); // in the field's frame, wherever the field stands
     // A model faces one of the two sides of the field, mirrored rather than turned, so a motion along z or straight
     // back keeps the side it had.
     const float across = _motion.direction.x;
@@ -245,6 +248,7 @@ void PlaceRoleAIData::Clear() {
     roleSkill->Clear();
     if (clearEvent)
         std::exchange(clearEvent, nullptr)->Cancle();
+    destoryCallBack.Raise(this);
 }
 
 void PlaceRoleAIData::SetIsDefense(bool defense) {

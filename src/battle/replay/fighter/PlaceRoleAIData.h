@@ -10,6 +10,7 @@
 // PlaceRoleAIData.cpp: construction, skills, the answers to the rules and the round hooks. PlaceRoleAIDataPlay.cpp:
 // attack playback. PlaceRoleAIDataHealth.cpp: properties, numbers and death.
 
+#include "base/Event.h"
 #include "battle/replay/api/IFighterAI.h"
 #include "battle/replay/fighter/FighterMotion.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
@@ -113,6 +114,16 @@ public:
     /// Refreshes what the status bits show.
     void CheckStatusEffects() {}
     battle::BaseStatus& statusWord() { return status; }
+
+    // For the idle show fights, which watch a fighter's turns.
+    using Watch = Event<const Ref<PlaceRoleAIData>&>;
+    Watch beHitCallBack;           // after a hit point change has been shown
+    Watch destoryCallBack;         // when the controller is cleared off the field
+    Watch doOverCallBack;          // back home and idle after a record
+    Watch skillActionOverCallBack; // the skill actions of a record are over
+    Watch moveEndBack;             // a move of the fighter has ended
+    int ultSkillID() const { return UltSkillID; }
+    int nomalSkillID() const { return _nomalSkillID; }
 
     int id = 0;     // the slot now
     int onlyID = 0; // the slot it was added under

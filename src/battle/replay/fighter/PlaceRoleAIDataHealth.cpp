@@ -205,6 +205,7 @@ void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, cons
         if (!beMoreAttackers.Exists([&](const Weak<battle::RoleSkill>& other) { return other.Lock() == attacker; }))
             beMoreAttackers.Add(attacker);
     }
+    beHitCallBack.Raise(this);
 }
 
 void PlaceRoleAIData::showRoleTipImg(const std::string& image, bool mark) {

@@ -250,11 +250,13 @@ void PlaceRoleAIData::OnActionEnd() {
         if (targetPointType != TargetPointType::Origin || (InBattleScene() && id >= 4)) {
             step = 5;
             roleSkill->ActionEnd();
+            skillActionOverCallBack.Raise(this);
             _motion.SetAction("run_ready_back", false);
         } else {
             step = 6;
             _motion.Place(startPos);
             roleSkill->ActionEnd();
+            skillActionOverCallBack.Raise(this);
             OnMoveEnd();
         }
         return;
@@ -316,6 +318,7 @@ void PlaceRoleAIData::OnMoveEnd() {
     step = 0;
     const Vector3 facing = _camp == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
     _motion.direction = facing;
+    doOverCallBack.Raise(this);
     if (!goOns.IsEmpty()) {
         const Ref<battle::PlaceFightRoundData> next = goOns.RemoveAt(0);
         if (next) {

@@ -34,9 +34,9 @@ RoleManager::RoleManager()
     : roleRoot(Node::Create("Roles")), playerRoot(Node::Create("Players")), monsterRoot(Node::Create("Monsters")),
       shadowRoot(Node::Create("Shadow")), res(New<ResourceSet>()) {
     if (const Ref<replay::IBattleField> field = replay::IBattleField::singleton(); field && field->root())
-        roleRoot->SetParent(field->root(), Keep::World);
+        roleRoot->SetParent(field->root());
     for (const Ref<Node>& child : {playerRoot, monsterRoot, shadowRoot})
-        child->SetParent(roleRoot, Keep::World);
+        child->SetParent(roleRoot);
 }
 
 void RoleManager::ClearSingleton() {

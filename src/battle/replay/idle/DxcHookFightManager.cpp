@@ -1,0 +1,236 @@
+#include "battle/replay/idle/DxcHookFightManager.h"
+
+#include "base/Class.h"
+#include "battle/replay/Values.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/idle/IdleShow.h"
+#include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/fighters/FightConst.h"
+#include "battle/stage/fighters/Role.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
+#include "records/battle/skill/SkillData.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/model_ITEM.h"
+
+#include <random>
+
+namespace game::replay {
+namespace {
+
+using battle::ProType;
+
+constexpr Vector3 HeroPlaces[] = {{-1, 0, 0.5f}, {-2.5f, 0, 0.5f}, {-4, 0, 0.5f}};
+constexpr float MonsterX = 2;
+constexpr int MaxShown = 3;
+
+/// The dungeon's show draws with the platform's generator, not with the game's shared one.
+int PlatformRandom(int count) {
+    static std::minstd_rand generator{std::random_device{}()};
+    return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(generator);
+}
+
+} // namespace
+
+void DxcHookFightManager::Describe(Class<DxcHookFightManager>& c) {
+    c.Base<PlaceFightManager>();
+    c.Field<&DxcHookFightManager::attackOverOffsetTime>();
+}
+
+void DxcHookFightManager::OnStart() {
+    PlaceFightManager::OnStart();
+    idle::BindToView(*this);
+    SetupCamera(); // nothing else frames the template's camera
+}
+
+void DxcHookFightManager::OnDestroy() {
+    PlaceFightManager::OnDestroy();
+    Clear();
+}
+
+bool DxcHookFightManager::SetupCamera() {
+    if (!Camera::Main() || !fightCamera)
+        return false;
+    idle::FrameShow(*fightCamera);
+    ResetAdvance();
+    return true;
+}
+
+Ref<BattleDxcHookAction> DxcHookFightManager::SetAllAction(Action<> loadSuc, Action<int> monsterDie) {
+    if (std::exchange(_initFlage, true))
+        return dxcHookAction;
+    m_loadSuc = std::move(loadSuc);
+    m_monsterDie = std::move(monsterDie);
+    dxcHookAction = New<BattleDxcHookAction>();
+    dxcHookAction->fightOver = Bind<&DxcHookFightManager::FightOver>(this);
+    dxcHookAction->destoryHook = Bind<&DxcHookFightManager::RemoveOnHook>(this);
+    dxcHookAction->GetMonster = [self = Weak<DxcHookFightManager>(this)]() -> Ref<Node> {
+        const Ref<DxcHookFightManager> show = self.Lock();
+        return show ? show->GetMonster() : nullptr;
+    };
+    return dxcHookAction;
+}
+
+Ref<Node> DxcHookFightManager::GetMonster() const {
+    const Ref<stage::Role> monster = FindRole(MonsterKey);
+    return monster ? monster->node() : nullptr;
+}
+
+void DxcHookFightManager::InitMsg(int dxcid, const List<int>& heroTmpIDs, int monsterId, bool isBoss) {
+    m_dxcId = dxcid;
+    if (lastMonsterID != 0) {
+        heroIDs.Clear();
+        hShowIndex = 0;
+        m_isFightOver = false;
+        for (int slot = 1; slot <= MaxShown; ++slot)
+            DestoryStageObj(slot);
+        if (const Ref<PlaceRoleAIData> monster = FindFighter(MonsterKey))
+            monster->destoryCallBack.Clear();
+        DestoryStageObj(MonsterKey);
+        SetupCamera();
+    }
+    lastMonsterID = monsterId;
+    m_isBoss = isBoss;
+    for (int slot = 1; slot <= MaxShown; ++slot)
+        SetIdToPos(slot, HeroPlaces[slot - 1]);
+    InitData(heroTmpIDs);
+    LoadMonster(monsterId);
+}
+
+void DxcHookFightManager::InitData(const List<int>& heroTmpIDs) {
+    for (int i = 0; i < heroTmpIDs.Count() && i < MaxShown; ++i) {
+        const int slot = i + 1;
+        const Ref<PlaceRoleAIData> hero =
+            CreatPlayer(slot, HeroTable::singleton()->GetItemByID(heroTmpIDs[i]), GetIdToPos(slot), {1, 0, 0},
+                        idle::ShowEntry(1, slot, heroTmpIDs[i], 1), true);
+        if (!hero)
+            continue;
+        hero->doOverCallBack.Add<&DxcHookFightManager::DoOver>(this);
+        heroIDs.Add(slot);
+    }
+}
+
+void DxcHookFightManager::LoadMonster(int monsterId) {
+    const Ref<monster_ITEM> row = monsterId > 0 ? MonsterTable::singleton()->GetItemByID(monsterId) : nullptr;
+    if (row && TableMgr::singleton()->_Model->GetItemByID(row->model)) {
+        CreatHookMonster(monsterId);
+        Invoke(m_loadSuc);
+    }
+    StartFrame(1);
+}
+
+void DxcHookFightManager::CreatHookMonster(int monsterId) {
+    hShowIndex = 0;
+    const Ref<monster_ITEM> row = MonsterTable::singleton()->GetItemByID(monsterId);
+    if (!row)
+        return;
+    const Vector3 place{Values::Get().runMapLength * static_cast<float>(moveIndex() - 1) + MonsterX, 0, 0.5f};
+    SetIdToPos(MonsterKey, place);
+    const Ref<PlaceRoleAIData> monster =
+        CreatMonster(MonsterKey, row, place, {-1, 0, 0}, idle::ShowEntry(2, MonsterKey, monsterId, 1), true);
+    if (!monster)
+        return;
+    if (monster->model)
+        monster->model->AddController();
+    monster->beHitCallBack.Add<&DxcHookFightManager::MonsterBeHit>(this);
+    monster->destoryCallBack.Add<&DxcHookFightManager::MonsterDestory>(this);
+    monster->doOverCallBack.Add<&DxcHookFightManager::DoOver>(this);
+    if (!m_isBoss) {
+        if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
+            StartRole(rounds->Living(1, 1));
+        hShowIndex = 1;
+    }
+}
+
+void DxcHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
+    if (!controller)
+        return;
+    const auto record = New<battle::PlaceFightRoundData>();
+    record->attackCamp = controller->camp();
+    record->attackId = controller->GetID();
+    record->attackType = battle::PlaceRoleFightType::Attack;
+    record->skillData->skillID = controller->nomalSkillID();
+    const bool hero = controller->roleType() == battle::RoleType::Player;
+    const Ref<battle::FightSkillData> skills = battle::FightSkillData::singleton();
+    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->nomalSkillID()) : nullptr;
+    const auto randomHero = [&] { return heroIDs.IsEmpty() ? 0 : heroIDs[PlatformRandom(heroIDs.Count())]; };
+    if (normal && normal->IsFriendSkill()) {
+        record->targetCamp = controller->camp();
+        record->targetId = hero ? randomHero() : 1;
+    } else {
+        record->targetCamp = hero ? 2 : 1;
+        record->targetId = hero ? 1 : randomHero();
+    }
+    controller->Start(record);
+}
+
+void DxcHookFightManager::DoOver(const Ref<PlaceRoleAIData>& controller) {
+    if (m_isBoss || !node() || !node()->activeInTree())
+        return;
+    StartRoutine(DoOver1(controller));
+}
+
+Routine DxcHookFightManager::DoOver1(Ref<PlaceRoleAIData> controller) {
+    if (attackOverOffsetTime > 0)
+        co_await RealSeconds(attackOverOffsetTime);
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    if (!rounds)
+        co_return;
+    if (controller->roleType() == battle::RoleType::Monster) {
+        if (monsterHitNum < 1)
+            co_return;
+        hShowIndex = 0;
+        StartRole(rounds->Living(heroIDs.IsEmpty() ? 0 : heroIDs[0], 1));
+        hShowIndex = 1;
+        co_return;
+    }
+    if (hShowIndex >= heroIDs.Count()) {
+        const Ref<PlaceRoleAIData> monster = rounds->Living(1, 2);
+        if (monster && !monster->GetStatus(battle::FightConst::S_DEAD))
+            StartRole(monster);
+        co_return;
+    }
+    if (monsterHitNum < 1)
+        co_return;
+    StartRole(rounds->Living(heroIDs[hShowIndex], 1));
+    ++hShowIndex;
+}
+
+void DxcHookFightManager::MonsterBeHit(const Ref<PlaceRoleAIData>& monster) {
+    if (!m_isFightOver || monster->roleType() != battle::RoleType::Monster)
+        return;
+    monster->SetProValue(ProType::HP_Current, 0);
+    monster->SetDead();
+    m_isFightOver = false;
+}
+
+void DxcHookFightManager::MonsterDestory(const Ref<PlaceRoleAIData>&) {
+    Invoke(m_monsterDie, m_dxcId);
+}
+
+void DxcHookFightManager::_Update(float t) {
+    PlaceFightManager::_Update(t);
+    if (Input::Current().WasKeyPressed(Key::Q))
+        FightOver();
+}
+
+void DxcHookFightManager::RemoveOnHook() {
+    if (!isCleared())
+        node()->Destroy();
+}
+
+void DxcHookFightManager::Clear() {
+    if (dxcHookAction) {
+        dxcHookAction->destoryHook = nullptr;
+        dxcHookAction->GetMonster = nullptr;
+        dxcHookAction->fightOver = nullptr;
+    }
+    PlaceFightManager::Clear();
+}
+
+} // namespace game::replay

@@ -1,0 +1,162 @@
+#include "battle/replay/api/ClientBridgeDelegate.h"
+#include "battle/replay/idle/DxcHookFightManager.h"
+#include "battle/replay/idle/OnHookFightManager.h"
+#include "battle/stage/fighters/Role.h"
+#include "engine/scene/Node.h"
+#include "tests/battle/replay/ReplayTest.h"
+#include "tests/paths/Paths.h"
+
+#include <fstream>
+
+namespace game::replay {
+namespace {
+
+constexpr int Odo = 1004;
+
+/// The idle shows under a fight root of the hub's scene, with the attacks they start written down as "camp:slot".
+class IdleShowTest : public ReplayTest {
+protected:
+    IdleShowTest() {
+        // Every kill is followed by a run, as with keys 1048 and 1049 at 1.
+        std::ifstream file(ContentDir() + "/Table/value.txt");
+        std::string lines, line;
+        for (int n = 0; std::getline(file, line); ++n) {
+            if (n == 0)
+                continue; // the kinds of the columns
+            if (line.starts_with("1049\t"))
+                line = "1049\t1\t";
+            std::replace(line.begin(), line.end(), '\t', '|');
+            lines += line + "\n";
+        }
+        SetTable("value", lines);
+        EnterGame();
+        fightRoot = Node::Create("FightRoot");
+    }
+    ~IdleShowTest() override { ClientBridgeDelegate::Clear(); }
+
+    /// Steps until `count` attacks have started, or a minute has passed.
+    void StepAttacks(size_t count) {
+        StepUntil([&] {
+            Watch();
+            return attacks.size() >= count;
+        });
+    }
+    void StepSecondsWatching(double seconds) {
+        for (double left = seconds; left > 0; left -= 1.0 / 60) {
+            Step();
+            Watch();
+        }
+    }
+    /// Each fighter reports its attacks as it comes home from them.
+    void Watch() {
+        const Ref<PlaceFightManager> show = field();
+        if (!show)
+            return;
+        for (const auto& [id, fighter] : show->roles())
+            if (watched.insert(fighter.get()).second)
+                fighter->doOverCallBack.Add(numbers, [this](const Ref<PlaceRoleAIData>& who) {
+                    attacks.push_back(std::to_string(who->camp()) + ":" + std::to_string(who->GetID()));
+                });
+    }
+
+    Ref<Node> fightRoot;
+    std::vector<std::string> attacks;
+    std::set<const void*> watched;
+};
+
+TEST_F(IdleShowTest, TheDungeonShowHitsTheMonsterInSlotOrderAndLetsItFallOnceTheWaveIsOver) {
+    std::vector<int> died;
+    const Ref<BattleDxcHookAction> action = battle()->AddDxcHook(
+        7, {Brann, Isolt, Wren}, MossWolf, false, {}, [&](int id) { died.push_back(id); }, fightRoot);
+    ASSERT_TRUE(action);
+    const Ref<DxcHookFightManager> show = As<DxcHookFightManager>(field());
+    ASSERT_TRUE(show);
+    EXPECT_EQ(show->node()->parent(), fightRoot);
+    EXPECT_EQ(At(1)->motion().position, (Vector3{-1, 0, 0.5f}));
+    EXPECT_EQ(At(10)->motion().position, (Vector3{2, 0, 0.5f}));
+    EXPECT_EQ(action->GetMonster(), At(10)->model->node());
+
+    StepAttacks(8);
+    EXPECT_THAT(attacks, ElementsAre("1:1", "1:2", "1:3", "2:1", "1:1", "1:2", "1:3", "2:1"));
+
+    // A second call keeps the first callbacks and its handle.
+    EXPECT_EQ(battle()->AddDxcHook(7, {Brann, Isolt, Wren}, MossWolf, false, {}, {}, fightRoot), action);
+    action->fightOver();
+    StepUntil([&] { return !died.empty(); });
+    EXPECT_FALSE(show->FindFighter(10));
+    EXPECT_FALSE(show->fightOverPending());
+    StepSecondsWatching(3);
+    EXPECT_THAT(died, ElementsAre(7));
+
+    action->destoryHook();
+    Step();
+    EXPECT_FALSE(field());
+}
+
+TEST_F(IdleShowTest, NobodyAttacksInTheDungeonsBossDisplay) {
+    const Ref<BattleDxcHookAction> action =
+        battle()->AddDxcHook(3, {Brann, Isolt}, TheOldBoar, true, {}, {}, fightRoot);
+    ASSERT_TRUE(action);
+    StepSecondsWatching(3);
+    EXPECT_TRUE(attacks.empty());
+    ASSERT_TRUE(At(10));
+    EXPECT_EQ(action->GetMonster(), At(10)->model->node());
+    // Another kind of show cannot start while this one stands.
+    EXPECT_FALSE(battle()->AddMainLineHook(1, {Brann}, {}, fightRoot));
+}
+
+TEST_F(IdleShowTest, TheMainLineShowsThreeOfFourHeroesAndEveryKillCuesEachHerosRewardAndARun) {
+    int rewards = 0;
+    ClientBridgeDelegate::DoShowReward = [&](int) { ++rewards; };
+    const Ref<BattleMainLineHookAction> action =
+        battle()->AddMainLineHook(1, {Brann, 0, Isolt, Wren, Odo}, {}, fightRoot);
+    ASSERT_TRUE(action);
+    const Ref<OnHookFightManager> show = As<OnHookFightManager>(field());
+    ASSERT_TRUE(show);
+    EXPECT_THAT(show->showAllHeroIDs_(), ElementsAre(Brann, Isolt, Wren, Odo));
+    StepUntil([&] { return show->addRoleStatus_() == 2 && !show->FindFighter(10).IsNull(); });
+    ASSERT_EQ(show->heroIDs_().Count(), 3);
+    for (const int hero : show->heroIDs_())
+        EXPECT_TRUE(show->showAllHeroIDs_().Contains(hero));
+    EXPECT_EQ(At(3)->motion().position, (Vector3{-3, 0, 0.5f}));
+    EXPECT_EQ(At(10)->motion().action, "walk"); // it walks in from the right
+    EXPECT_EQ(At(10)->motion().direction, (Vector3{-1, 0, 0}));
+
+    StepUntil([&] { return rewards > 0; });
+    EXPECT_EQ(rewards, 3);
+    StepUntil([&] { return show->originRun_(); });
+    EXPECT_EQ(At(1)->motion().action, "walk");
+    EXPECT_FALSE(show->FindFighter(10));
+    StepSeconds(1.9);
+    EXPECT_TRUE(show->originRun_());
+    StepSeconds(0.2);
+    EXPECT_FALSE(show->originRun_());
+    EXPECT_EQ(rewards, 3);
+
+    // The same team again rebuilds nothing; standing removes the next monster without a cue.
+    const List<int> shown = show->heroIDs_();
+    const Ref<BattleMainLineHookAction> again =
+        battle()->AddMainLineHook(1, {Brann, 0, Isolt, Wren, Odo}, {}, fightRoot);
+    EXPECT_NE(again, action);
+    EXPECT_EQ(show->heroIDs_(), shown);
+    StepUntil([&] { return !show->FindFighter(10).IsNull(); });
+    again->allStand();
+    EXPECT_FALSE(show->FindFighter(10));
+    StepSeconds(3);
+    EXPECT_FALSE(show->FindFighter(10));
+    EXPECT_EQ(rewards, 3);
+    EXPECT_EQ(At(1)->motion().action, "stand");
+
+    again->allFight();
+    StepUntil([&] { return !show->FindFighter(10).IsNull(); });
+    // The screen's way out: the show goes, and with it the handle's commands and the bridge.
+    ClientBridgeDelegate::DestoryOnHook();
+    Step();
+    EXPECT_FALSE(field());
+    EXPECT_FALSE(ClientBridgeDelegate::DestoryOnHook);
+    EXPECT_FALSE(again->allFight);
+    EXPECT_FALSE(fightRoot->GetBelow<OnHookFightManager>(Search::All));
+}
+
+} // namespace
+} // namespace game::replay
