@@ -2,6 +2,9 @@
 // in Openings() only if it cannot be opened with OpenAsync and the defaults of its data.
 
 #include "base/Text.h"
+#include "battle/replay/api/BattleHooks.h"
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/Windows.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/backpack/ui/dialogs/ItemChangeUI.h"
 #include "economy/backpack/ui/dialogs/SaleDialogs.h"
@@ -86,6 +89,14 @@ protected:
             UIMgr::singleton()->OpenAsync(name);
         };
 
+        const Opening showMonster = [](const std::string& name) {
+            constexpr int TwoWaveStage = 91;
+            const auto monster = New<team::MonterMessageUIData>();
+            monster->monsterBattleMsgData =
+                GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(TwoWaveStage, -1)[0][1];
+            UIMgr::singleton()->OpenAsync(name, monster);
+        };
+
         return {
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
@@ -110,6 +121,7 @@ protected:
             {"PlayerUserInfoUI", WithValue(Player::Me()->baseInfo())},
             {"PlayerUserTeamInfoUI", WithData(teamOf)},
             {"ActivityBigImageUI", showPictures},
+            {"MonterMessage", showMonster},
         };
     }
 

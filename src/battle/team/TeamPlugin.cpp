@@ -7,6 +7,9 @@
 #include "battle/team/ui/editor/RecommendTeamUI.h"
 #include "battle/team/ui/editor/TeamJiBanMsgUI.h"
 #include "battle/team/ui/editor/TeamSkillItemUI.h"
+#include "battle/team/ui/preview/BattlePreviewHeads.h"
+#include "battle/team/ui/preview/MonterMessageUI.h"
+#include "battle/team/ui/preview/PreviewWarUI.h"
 #include "records/team/Conditions.h"
 #include "social/statistics/api/ConditionKind.h"
 
@@ -14,6 +17,8 @@ namespace game::team {
 
 void TeamPlugin::DeclareClasses() {
     RegisterClasses<TeamJiBanMsgUI, TeamSkillItemUI, RecommendTeamUI, RecommendTeamItemUI>();
+    RegisterClasses<PreviewWarUI, PreviewWarEnemyTeam, PreviewWarEnemyTeamItem, PreviewWarBoShuBtnsUI,
+                    BattlePreviewHeroHeadUI, BattlePreviewMonsterHeadUI, MonterMessageUI>();
 }
 
 Task<> TeamPlugin::ReadyResources() {
@@ -28,6 +33,8 @@ Task<> TeamPlugin::ReadyResources() {
 Task<> TeamPlugin::Create() {
     Values::Init();
     RegTemplate<TeamLogic>(TeamLogicId);
+    RegUI(UIConfig(BattlePreviewName, "UI/Team/PreviewWarUI").MakeFullScreen());
+    RegUI<Window, MonterMessageUIData>(UIConfig(MonterMessageName, "UI/Team/MonterMessageUI"));
     RegUI(UIConfig(TeamJiBanMsgUIName, "UI/Team/Team_ConnectionTip"));
     RegUI(UIConfig(RecommendTeamUIName, "UI/Team/RecommendTeamUI"));
     // Read and shown here; the server counts them.

@@ -49,12 +49,11 @@ TEST_F(BattlePreviewLogicTest, APreviewNeedsTheModesStoredTeamUnlessItBringsItsO
     EXPECT_FALSE(logic()->OpenBattlePreview(noTeam));
     log.ExpectError("team is null,id:100");
 
-    // The special kinds go on to the window, which is not in the game yet.
+    // The special kinds need no stored team.
     HeroBattleDataExts own;
     own.Add(heroes()->FindHeroByResID(1001)->GetHeroBattleDataExt());
     const auto special = New<TestPreview>(own, 3, false, HeroProValues{}, false);
-    EXPECT_FALSE(logic()->OpenBattlePreview(special));
-    log.ExpectError("BattlePreview not find");
+    EXPECT_TRUE(logic()->OpenBattlePreview(special));
     EXPECT_EQ(special->fights, 0);
 }
 

@@ -9,6 +9,10 @@ namespace game {
 class Node;
 }
 
+namespace game::replay {
+struct BattleMsgData;
+}
+
 namespace game::team {
 
 constexpr const char* TeamEditorName = "TeamEditor";
@@ -46,6 +50,13 @@ struct TeamEditorWindowData final : WindowData {
     List<std::string> playersName;
     List<int> SpecialHeros;
     Ref<SpecilaTeamData> specialTeamData;
+};
+
+/// What "MonterMessage" is opened with: the tapped monster and its head, beside which the details show.
+struct MonterMessageUIData final : WindowData {
+    Ref<replay::BattleMsgData> monsterBattleMsgData;
+    Ref<Node> clickTrans;
+    int TeamRow = 0;
 };
 
 } // namespace game::team
