@@ -6,8 +6,10 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/ISkillGrid.h"
 #include "heroes/hero_widgets/api/Windows.h"
+#include "heroes/hero_widgets/ui/HeroCardSpecail.h"
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
+#include "heroes/hero_widgets/ui/HeroGridTip.h"
 #include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
 #include "heroes/hero_widgets/ui/HeroNotOwnHeadCard.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
@@ -194,8 +196,13 @@ Ref<IHeroNotOwnHeadCard> HeroWidgetFactory::CreateNotOwnHeroHeadCard(const Ref<N
     return card;
 }
 
-Ref<Node> HeroWidgetFactory::CreateSpecialRewardHeroCard(const Reward&, const Ref<Node>&) {
-    return nullptr;
+Ref<Node> HeroWidgetFactory::CreateSpecialRewardHeroCard(const Reward& reward, const Ref<Node>& parent) {
+    const Ref<Node> made = ResourceMgr::singleton()->AddGameInstanceAsSubObject(HeroCardSpecailPath, parent);
+    const Ref<HeroCardSpecail> card = made ? made->Get<HeroCardSpecail>() : nullptr;
+    if (!card)
+        return nullptr;
+    card->SetData(reward);
+    return card->node();
 }
 
 Task<Ref<ISkillGrid>> HeroWidgetFactory::CreatGridAsync(Ref<hero::ISkill> item, Ref<Node> pTransform) {
@@ -211,8 +218,13 @@ void HeroWidgetFactory::ShowHeroTips(const Ref<IHeroHeadCard>& card) {
     ShowHeroTipsAsync(card);
 }
 
-Task<> HeroWidgetFactory::ShowHeroTipsAsync(Ref<IHeroHeadCard>) {
-    co_return;
+Task<> HeroWidgetFactory::ShowHeroTipsAsync(Ref<IHeroHeadCard> card) {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    if (!windows)
+        co_return;
+    const Ref<View> view = co_await windows->OpenAsync(HeroGridTip::UIName);
+    if (const Ref<HeroGridTip> tip = As<HeroGridTip>(view))
+        tip->SetData(card);
 }
 
 void HeroWidgetFactory::ShowHeroMessage(const Ref<hero::IHero>& hero) {

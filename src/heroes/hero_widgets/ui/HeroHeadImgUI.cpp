@@ -125,9 +125,6 @@ void HeroHeadImgUI::Describe(Class<HeroHeadImgUI>& c) {
 
 void HeroHeadImgUI::OnCreate() {
     UIChildControl::OnCreate();
-    // A template cannot name a part "rect"; the card's own is the one meant.
-    if (!rect)
-        rect = node();
     if (mainImg)
         SetOnlyShowObj("icon", mainImg->node());
 }
