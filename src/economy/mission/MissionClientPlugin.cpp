@@ -3,7 +3,15 @@
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/MissionsRedMgr.h"
 #include "economy/mission/Tables.h"
+#include "economy/mission/ui/MissionAchieveMentCountRewardItem.h"
+#include "economy/mission/ui/MissionAchieveMentDetail.h"
+#include "economy/mission/ui/MissionDailyActiveRewardBox.h"
+#include "economy/mission/ui/MissionDailyDetail.h"
+#include "economy/mission/ui/MissionTypeSlideItem.h"
+#include "economy/mission/ui/MissionUI.h"
+#include "economy/mission/ui/MissionUIItem.h"
 #include "social/statistics/api/StatisticsEventMgr.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::mission {
 namespace {
@@ -15,7 +23,11 @@ void Singleton_ChangeEventType(statistics::eConditionType type) {
 
 } // namespace
 
-void MissionClientPlugin::DeclareClasses() {}
+void MissionClientPlugin::DeclareClasses() {
+    RegisterClasses<MissionDetail, MissionUI, MissionDailyDetail, MissionLimitTimeDetail, MissionAchieveMentDetail,
+                    MissionUIItem, MissionDailyActiveRewardBox, MissionAchieveMentCountRewardItem,
+                    MissionTypeSlideItem>();
+}
 
 Task<> MissionClientPlugin::ReadyResources() {
     co_await MissionPublicPlugin::ReadyResources();
@@ -25,6 +37,7 @@ Task<> MissionClientPlugin::ReadyResources() {
 Task<> MissionClientPlugin::Create() {
     co_await MissionPublicPlugin::Create();
     RegTemplate<MissionLogic>(MissionLogicId);
+    RegUI(UIConfig(MissionUI::UIName, MissionUI::Path).MakeFullScreen());
     if (const Ref<statistics::StatisticsEventMgr> events = statistics::StatisticsEventMgr::singleton())
         events->ChangeEventType.Add(this, [](statistics::eConditionType type) { Singleton_ChangeEventType(type); });
     if (const auto table = Achievement_Table::singleton())
