@@ -7,6 +7,7 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
+#include "standin/level_reward/LevelRewardAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
@@ -22,6 +23,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Answers.h"
 #include "standin/shop/ShopAnswers.h"
+#include "standin/sign_in/SignInAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -58,6 +60,8 @@ void AddFeatures(GameServer& server) {
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
     server.Add<PlotPlayBackAnswers>();
+    server.Add<SignInAnswers>();
+    server.Add<LevelRewardAnswers>();
 }
 
 } // namespace game::standin

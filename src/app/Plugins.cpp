@@ -8,6 +8,7 @@
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
+#include "economy/level_reward/LevelRewardClientPlugin.h"
 #include "economy/mission/MissionClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
 #include "economy/pay_shop/PayShopClientPlugin.h"
@@ -15,6 +16,7 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
 #include "economy/shop/ShopClientPlugin.h"
+#include "economy/sign_in/SignInClientPlugin.h"
 #include "economy/summon/GetCardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
@@ -92,6 +94,8 @@ List<Entry> GamePlugins() {
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<mail::MailClientPlugin>(43),
         Plugin<gift_code::CdKeyClientPlugin>(44),
+        Plugin<sign_in::SignInClientPlugin>(44),
+        Plugin<level_reward::LevelRewardClientPlugin>(45),
         Plugin<hero_comment::HeroCommentClientPlugin>(45),
         Plugin<friends::FriendClientPlugin>(46),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),

@@ -85,7 +85,11 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     fund->welfareType = ActivityEnum::GrowFund;
     fund->webImage = Packaged("Activity/EventCard");
 
-    return {harvest, market, tide, lanterns, pictures};
+    // The welfare pages that run all year.
+    const auto signIn = Make(6, ActivityEnum::SignMonth, "", yesterday, start.AddDays(365), start.AddDays(366));
+    const auto levelGifts = Make(7, ActivityEnum::LevelGift, "", yesterday, start.AddDays(365), start.AddDays(366));
+
+    return {harvest, market, tide, lanterns, pictures, signIn, levelGifts};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

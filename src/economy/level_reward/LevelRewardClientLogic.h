@@ -1,0 +1,33 @@
+#pragma once
+
+// The player's side of the level gifts: it registers the welfare page and its badge, follows level-ups, sends a claim
+// and records it once the server accepted. A claim is first checked here, to show why it would be refused.
+
+#include "base/Event.h"
+#include "base/Task.h"
+#include "economy/level_reward/LevelRewardPublicLogic.h"
+#include "framework/entity/Componant.h"
+
+namespace game::level_reward {
+
+class LevelRewardClientLogic final : public Singleton<LevelRewardClientLogic, LevelRewardPublicLogic>,
+                                     public ILevelRewardClientLogic {
+public:
+    void OnLevelUpFunc(int level, int oldLevel);
+    /// Some gift has its level and is not claimed.
+    void UpdateCanFatchRewardState();
+    Task<bool> RequestFatchLevelRewardAsync(int levelRewardID);
+
+    /// After a claim that the server accepted.
+    Event<int> fatchLevelRewardEvent;
+    /// False until the logic starts.
+    bool isCanFatchReward = false;
+
+private:
+    void Load() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    int RedCount() const;
+};
+
+} // namespace game::level_reward

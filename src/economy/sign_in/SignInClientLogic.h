@@ -1,0 +1,37 @@
+#pragma once
+
+// The player's side of the monthly sign-in: it registers the welfare page and its badge, sends the three requests,
+// records what the server accepted, and passes on the day and month resets. Each request is first checked here, to
+// show why it would be refused and to spare the call; the fill's cost is the server's to check and take.
+
+#include "base/Event.h"
+#include "base/Task.h"
+#include "economy/sign_in/SignInPublicLogic.h"
+
+namespace game::sign_in {
+
+class SignInClientLogic final : public Singleton<SignInClientLogic, SignInPublicLogic>, public ISignInClientLogic {
+public:
+    /// Of the current instance.
+    static int GetTotalDays();
+
+    Task<bool> RequestSignInAsync();
+    Task<bool> RequestFillSignInAsync(int day);
+    Task<bool> RequestFatchMonthlyRewardAsync();
+
+    /// The day item that became signed: the count after a sign-in, the day of a fill.
+    Event<int> signInSuccessEvent;
+    Event<> resetDayEvent;
+    /// After the block was emptied.
+    Event<> resetMonthEvent;
+
+private:
+    void Load() override;
+    void BindPushes(PushTable& pushes) override;
+
+    void ResetDay();
+    void ResetMonth();
+    int RedCount() const;
+};
+
+} // namespace game::sign_in

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tables/values/TuningValues.h"
+
+namespace game::sign_in {
+
+/// The server applies all of them; the client only reads them.
+struct Values : TuningValues<Values> {
+    int fillCheckNeedMoneyAmount = Int(3201, 10);
+    /// A currency type: 2 is RechargeYB.
+    int fillCheckNeedMoneyType = Int(3200, 2);
+    // The refresh rows of the daily and the monthly reset.
+    int dayRefreshID = Int(3202, 1);
+    int monthRefreshID = Int(3203, 16);
+};
+
+} // namespace game::sign_in

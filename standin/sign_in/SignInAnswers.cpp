@@ -1,0 +1,79 @@
+#include "standin/sign_in/SignInAnswers.h"
+
+#include "framework/time/Clock.h"
+#include "records/sign_in/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+
+using namespace sign_in;
+
+namespace {
+
+constexpr Guid SignInLogicId{"6108424A-51FE-42D9-8F8F-6888C4D47DEF"};
+constexpr int FillCost = 10;
+
+DateTime Today() {
+    return Clock::Current().LocalNow();
+}
+
+} // namespace
+
+SignInAnswers::SignInAnswers(GameServer& server) : Answers(server), db(Save<SignInPublicDatas>(SignInLogicId)) {
+    for (int day = 1; day <= 5; ++day)
+        db->signInDays.Set(day, true);
+    gate.On(ISignInServer::RequestSignIn, [this] { return SignIn(); });
+    gate.On(ISignInServer::RequestFillSignIn, [this](int day) { return Fill(day); });
+    gate.On(ISignInServer::RequestFatchMonthlyReward, [this] { return ClaimMonthly(); });
+}
+
+bool SignInAnswers::SignIn() {
+    const int today = Today().day();
+    if (db->signInDays.ContainsKey(today))
+        return false;
+    db->signInDays.Set(today, true);
+    const SampleTable& stencils = server.Table("SignInStencil");
+    const SampleTable& months = server.Table("SignIn");
+    const int month = Today().month();
+    const int item = db->signInDays.Count();
+    if (months.HasRow(month) && stencils.HasRow(item)) {
+        const std::string column = "reward_" + std::to_string(months.Int(month, "stencil") + 1);
+        const List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(stencils.Int(item, column));
+        if (!rewards.IsEmpty())
+            server.Get<RewardAnswers>()->Grant(List<Reward>{rewards[0]});
+    }
+    return true;
+}
+
+bool SignInAnswers::Fill(int day) {
+    const DateTime today = Today();
+    if (day < 1 || day >= today.day() || db->signInDays.ContainsKey(day))
+        return false;
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::RechargeYB, FillCost))
+        return false;
+    db->signInDays.Set(day, true);
+    return true;
+}
+
+bool SignInAnswers::ClaimMonthly() {
+    const SampleTable& months = server.Table("SignIn");
+    const int month = Today().month();
+    if (db->isFatchMonthlyReward || !months.HasRow(month) ||
+        db->signInDays.Count() < months.Int(month, "amount_to_day"))
+        return false;
+    db->isFatchMonthlyReward = true;
+    server.Get<RewardAnswers>()->Grant(months.Int(month, "amount_to_reward"));
+    return true;
+}
+
+void SignInAnswers::OnNewDay(DateTime today) {
+    gate.Push(ISignInClient::ResetDay);
+    if (today.day() != 1)
+        return;
+    db->signInDays.Clear();
+    db->isFatchMonthlyReward = false;
+    gate.Push(ISignInClient::ResetMonth);
+}
+
+} // namespace game::standin

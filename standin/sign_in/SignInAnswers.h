@@ -1,0 +1,24 @@
+#pragma once
+
+#include "records/sign_in/SignInPublicDatas.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The monthly sign-in: days 1 to 5 are signed. A fill costs 10 RechargeYB; the monthly reward is granted once.
+class SignInAnswers final : public Answers {
+public:
+    explicit SignInAnswers(GameServer& server);
+
+    /// Pushes the day's reset, and on the 1st the month's, which empties the block.
+    void OnNewDay(DateTime today) override;
+
+    const Ref<sign_in::SignInPublicDatas> db;
+
+private:
+    bool SignIn();
+    bool Fill(int day);
+    bool ClaimMonthly();
+};
+
+} // namespace game::standin

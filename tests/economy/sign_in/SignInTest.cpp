@@ -1,0 +1,180 @@
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/Windows.h"
+#include "economy/activity/ui/ActivityGrid.h"
+#include "economy/activity/ui/UIActivity.h"
+#include "economy/sign_in/SignInClientLogic.h"
+#include "economy/sign_in/ui/SignInActivityUI.h"
+#include "economy/sign_in/ui/SignInItemUI.h"
+#include "framework/time/Clock.h"
+#include "records/sign_in/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/sign_in/SignInAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/red_points/RedPointManager.h"
+
+#include <gmock/gmock.h>
+
+namespace game::sign_in {
+namespace {
+
+using activity::ActivityEnum;
+using testing::ElementsAre;
+
+class SignInTest : public GameTest {
+protected:
+    SignInTest() {
+        // Only the welfare pages, whose activities run all year.
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+        all.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
+            return activity->type != ActivityEnum::SignMonth && activity->type != ActivityEnum::LevelGift;
+        });
+        server.Get<standin::ActivityAnswers>()->activities = all;
+    }
+
+    void OpenSignIn() {
+        StepToHome();
+        activity::ActivityClientLogic::singleton()->OpenActivity(ActivityEnum::SignMonth);
+        StepUntil([] { return IsShown("UIActivity/SignInActivityUI"); });
+        Step(2);
+    }
+    static Ref<SignInClientLogic> logic() { return SignInClientLogic::singleton(); }
+    static List<Ref<SignInItemUI>> Items() {
+        List<Ref<SignInItemUI>> items = NodeAt("UIActivity/SignInActivityUI")->GetAllBelow<SignInItemUI>();
+        items.Sort([](const Ref<SignInItemUI>& a, const Ref<SignInItemUI>& b) { return a->mDay < b->mDay; });
+        return items;
+    }
+    /// The days whose item shows that node.
+    static List<int> DaysShowing(Ref<Node> SignInItemUI::* part) {
+        List<int> days;
+        for (const Ref<SignInItemUI>& item : Items())
+            if ((*item.*part)->active())
+                days.Add(item->mDay);
+        return days;
+    }
+    static std::string TabDays() {
+        for (const Ref<activity::ActivityGrid>& grid : At<activity::UIActivity>("UIActivity")->Grids())
+            if (grid->mActivity && grid->mActivity->type == ActivityEnum::SignMonth)
+                return grid->timeTxt->text();
+        return "no tab";
+    }
+    static int Badge() {
+        const Ref<RedPointManager> points = RedPointManager::singleton();
+        points->Excute();
+        return points->GetRedCount(PointType::ActivitySignBtn);
+    }
+    template <class Check>
+    std::vector<std::string> TipsOf(Check request) {
+        const Task<bool> sent = request();
+        Settle();
+        EXPECT_TRUE(sent.IsCompleted() && !sent.Result());
+        std::vector<std::string> tips = Tips();
+        StepSeconds(4);
+        return tips;
+    }
+
+    const Ref<standin::SignInAnswers> answers = server.Get<standin::SignInAnswers>();
+};
+
+TEST_F(SignInTest, TheMonthShowsItsDaysAndTodaySignsInOnTheNextItem) {
+    EnterGame();
+    OpenSignIn();
+    EXPECT_EQ(Items().Count(), 31);
+    EXPECT_THAT(DaysShowing(&SignInItemUI::alreadySignInTag), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(DaysShowing(&SignInItemUI::signInBtn), ElementsAre(6));
+    EXPECT_THAT(DaysShowing(&SignInItemUI::fillSignInBtn), ElementsAre(7, 8, 9));
+    EXPECT_EQ(Items()[6]->fillSignInCostAmount->text(), "10");
+    const Ref<SignInActivityUI> page = At<SignInActivityUI>("UIActivity/SignInActivityUI");
+    EXPECT_EQ(page->curMonthText->text(), "3");
+    EXPECT_EQ(page->totalSignInDayText->text(), "20");
+    EXPECT_EQ(page->curSignInDayText->text(), "5");
+    EXPECT_TRUE(page->canNotFatchRewardTag->active());
+    EXPECT_EQ(TabDays(), "5");
+    EXPECT_EQ(Badge(), 1);
+    Screenshot("SignInActivityUI");
+
+    Tap("UIActivity/SignInActivityUI/signInBtn");
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestSignIn), 1);
+    EXPECT_THAT(DaysShowing(&SignInItemUI::alreadySignInTag), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_TRUE(DaysShowing(&SignInItemUI::signInBtn).IsEmpty());
+    EXPECT_EQ(page->curSignInDayText->text(), "6");
+    EXPECT_EQ(TabDays(), "6");
+    EXPECT_EQ(Badge(), 0);
+
+    EXPECT_THAT(TipsOf([] { return logic()->RequestSignInAsync(); }), ElementsAre("You have already signed in today."));
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestSignIn), 1);
+}
+
+TEST_F(SignInTest, EachRefusedCheckTipsItsReasonAndSendsNothing) {
+    EnterGame();
+    StepToHome();
+    EXPECT_THAT(TipsOf([] { return logic()->RequestFillSignInAsync(10); }),
+                ElementsAre("Only a day before today can be filled."));
+    for (const int day : {0, 32})
+        EXPECT_THAT(TipsOf([day] { return logic()->RequestFillSignInAsync(day); }),
+                    ElementsAre("That is not a day of this month."))
+            << day;
+    EXPECT_THAT(TipsOf([] { return logic()->RequestFillSignInAsync(3); }), ElementsAre("That day is signed already."));
+    EXPECT_THAT(TipsOf([] { return logic()->RequestFatchMonthlyRewardAsync(); }),
+                ElementsAre("Sign in on more days to claim the monthly reward."));
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestFillSignIn), 0);
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestFatchMonthlyReward), 0);
+}
+
+TEST_F(SignInTest, AFillAddsThatDayAndTheMonthlyRewardIsClaimedOnce) {
+    for (int day = 1; day <= 19; ++day)
+        answers->db->signInDays.Set(day, true);
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    OpenSignIn();
+    List<int> successes;
+    logic()->signInSuccessEvent.Add(login, [&](int day) { successes.Add(day); });
+    Tap("UIActivity/SignInActivityUI/fillSignInBtn");
+    // Item 20 signs in today; 21 is the first that fills.
+    EXPECT_THAT(gate.CallsOf(ISignInServer::RequestFillSignIn), ElementsAre(std::tuple(21)));
+    EXPECT_THAT(successes, ElementsAre(21));
+    EXPECT_TRUE(logic()->IsSignIn(21));
+    EXPECT_EQ(logic()->totalDays(), 20);
+    EXPECT_TRUE(Items()[20]->signInBtn->active()) << "items count days: 21 is next";
+
+    const Ref<SignInActivityUI> page = At<SignInActivityUI>("UIActivity/SignInActivityUI");
+    EXPECT_TRUE(page->fatchRewardBtn->active());
+    Tap("UIActivity/SignInActivityUI/fatchRewardBtn");
+    EXPECT_EQ(gate.CountOf(ISignInServer::RequestFatchMonthlyReward), 1);
+    EXPECT_TRUE(page->alreadyFatchRewardTag->active());
+    EXPECT_FALSE(page->fatchRewardBtn->active());
+    EXPECT_TRUE(IsOpen("RewardUI"));
+    Screenshot("SignInActivityUI_claimed");
+    EXPECT_THAT(TipsOf([] { return logic()->RequestFatchMonthlyRewardAsync(); }),
+                ElementsAre("The monthly reward has been claimed."));
+}
+
+TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
+    clock.Set({2024, 3, 10, 23, 59, 50});
+    EnterGame();
+    OpenSignIn();
+    Tap("UIActivity/SignInActivityUI/signInBtn");
+    SetClock({2024, 3, 11, 0, 0, 1});
+    Settle();
+    Step(2);
+    EXPECT_THAT(DaysShowing(&SignInItemUI::signInBtn), ElementsAre(7));
+    EXPECT_EQ(logic()->totalDays(), 6) << "the day's reset changes no data";
+
+    SetClock({2024, 4, 1, 0, 0, 1});
+    Settle();
+    Step(2);
+    EXPECT_EQ(logic()->totalDays(), 0);
+    EXPECT_FALSE(logic()->isFatchMonthlyReward());
+    EXPECT_EQ(Items().Count(), 30);
+    EXPECT_THAT(DaysShowing(&SignInItemUI::signInBtn), ElementsAre(1));
+}
+
+TEST_F(SignInTest, TheBadgeWaitsForItsSystem) {
+    server.Get<standin::SystemOpenAnswers>()->Lock(29);
+    EnterGame();
+    StepToHome();
+    EXPECT_EQ(Badge(), 0);
+}
+
+} // namespace
+} // namespace game::sign_in
