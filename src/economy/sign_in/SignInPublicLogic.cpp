@@ -6,7 +6,8 @@
 namespace game::sign_in {
 
 DateTime SignInPublicLogic::Today() {
-    return TimeMgr::singleton()->Now();
+    // The clock as it is now, not as the frame began: a reset that comes at midnight sees the new day.
+    return TimeMgr::singleton()->makeTimeInfoByNow().Now;
 }
 
 bool SignInPublicLogic::IsSignIn(int day) const {

@@ -154,9 +154,12 @@ TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {
     EnterGame();
     OpenSignIn();
     Tap("UIActivity/SignInActivityUI/signInBtn");
+    int resets = 0;
+    logic()->resetDayEvent.Add(login, [&] { ++resets; });
     SetClock({2024, 3, 11, 0, 0, 1});
     Settle();
     Step(2);
+    EXPECT_EQ(resets, 1);
     EXPECT_THAT(DaysShowing(&SignInItemUI::signInBtn), ElementsAre(7));
     EXPECT_EQ(logic()->totalDays(), 6) << "the day's reset changes no data";
 
