@@ -1,10 +1,16 @@
 #include "standin/main_line/MainLineAnswers.h"
 
+#include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "records/backpack/Enums.h"
 #include "records/main_line/Remote.h"
+#include "records/money/Remote.h"
+#include "records/player/Remote.h"
+#include "records/profile/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -19,8 +25,20 @@ using Currency = money::MoneyEnum::TypeEnum;
 constexpr int TickSeconds = 5;
 constexpr int FastBattleSeconds = 7200;
 constexpr int FallbackRecordStage = 3;
+constexpr int FastBattlePriceTiers = 8;
+constexpr int FirstStage = 1001;
 
 } // namespace
+
+Ref<RewardSet> MainLineAnswers::TwoItems() {
+    constexpr int IronOre = 2001;
+    constexpr int Timber = 2002;
+    const int normal = ToNumber(backpack::BackPackEnum::ItemType::Item_Normal);
+    auto items = New<RewardSet>();
+    items->Add(Reward{eRewardType::BackPack, normal, IronOre, 3});
+    items->Add(Reward{eRewardType::BackPack, normal, Timber, 2});
+    return items;
+}
 
 int MainLineAnswers::Now() {
     return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
@@ -31,10 +49,14 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
         auto back = New<FetchRewardsBackData>();
         const SampleTable& rows = this->server.Table("onhook");
         if (!onlyMoneyAndExp) {
-            back->status = waitingGold > 0 || waitingExp > 0;
+            back->status = waitingGold > 0 || waitingExp > 0 || waitingItems->Count() > 0;
             back->goldCount = waitingGold;
             back->expCount = waitingExp;
+            back->rewards = waitingItems;
+            this->server.Get<RewardAnswers>()->Book(waitingItems->rewards);
             waitingGold = waitingExp = 0;
+            waitingItems = New<RewardSet>();
+            gate.Push(IPublicClient::RedPointData, RedPointEnum::PointType::MainLine_ZLP_BTN, 0);
         } else if (rows.HasRow(levelID)) {
             const int ticks = (Now() - lastFetch) / TickSeconds;
             back->status = true;
@@ -43,20 +65,19 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             lastFetch += ticks * TickSeconds;
             gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
         }
-        if (back->goldCount > 0)
-            this->server.Get<MoneyAnswers>()->Add(Currency::Gold, back->goldCount);
+        Credit(back->goldCount, back->expCount);
         return back;
     });
     gate.On(IMainLineServer::FetchFastBattleReward, [this] {
         auto back = New<FetchRewardsBackData>();
         const SampleTable& rows = this->server.Table("onhook");
-        if (!rows.HasRow(levelID) || !this->server.Get<MoneyAnswers>()->Spend(Currency::MainLineFastBattleNumber, 1))
+        if (!rows.HasRow(levelID) || !PayForFastBattle())
             return back;
         const int ticks = FastBattleSeconds / TickSeconds;
         back->status = true;
         back->goldCount = ticks * rows.Int(levelID, "gold");
         back->expCount = ticks * rows.Int(levelID, "exp");
-        this->server.Get<MoneyAnswers>()->Add(Currency::Gold, back->goldCount);
+        Credit(back->goldCount, back->expCount);
         return back;
     });
     gate.On(IMainLineServer::StartFight, [this] {
@@ -83,7 +104,39 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
     gate.On(IMainLineServer::CheckFastBattle, [] {});
 }
 
+bool MainLineAnswers::PayForFastBattle() {
+    const auto purse = server.Get<MoneyAnswers>();
+    const Ref<money::SC_Money_Item>& held = purse->Record(Currency::MainLineFastBattleNumber);
+    const SampleTable& money = server.Table("money");
+    const int id = static_cast<int>(Currency::MainLineFastBattleNumber);
+    if (held->buyNum >= money.Int(id, "buyMoneyMaxNum"))
+        return false;
+    if (held->count >= 1)
+        return purse->Spend(Currency::MainLineFastBattleNumber, 1);
+    // Without a unit the next one is bought at its tier's price and spent at once.
+    const int64_t tier = std::min<int64_t>(held->buyNum + 1, FastBattlePriceTiers);
+    if (!purse->Spend(Currency{money.Int(id, "buyMoneyType")}, money.Int(id, Format("buyMoneyCount{0}", tier))))
+        return false;
+    ++held->buyNum;
+    gate.Push(money::IMoneyClient::ChangeMoney, held);
+    return true;
+}
+
+void MainLineAnswers::Credit(int gold, int exp) {
+    if (gold > 0)
+        server.Get<MoneyAnswers>()->Add(Currency::Gold, gold);
+    if (exp <= 0)
+        return;
+    const Ref<PlayerInfo>& info = server.player->baseInfo;
+    info->exp += exp;
+    gate.Push(profile::IPlayerUserClient::SetLevelAndExp, info->level, info->exp);
+    gate.Push(profile::IPlayerUserClient::OnExpChange, info->level, info->level, exp);
+}
+
 void MainLineAnswers::PushOnSelection() {
+    if (server.player->baseInfo->level <= 1 && !started)
+        levelID = FirstStage;
+    started = true;
     bossSecond = Now() + bossDelay;
     lastFetch = Now();
     auto data = New<main_line::InitPushData>();
@@ -91,7 +144,11 @@ void MainLineAnswers::PushOnSelection() {
     data->leftSecond = bossSecond;
     data->oldOnhookID = levelID;
     data->rewards = New<RewardSet>();
+    data->rewards->AddRewardSet(waitingItems);
     gate.Push(IMainLineClient::InitData, data);
+    gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
+    const bool waiting = waitingGold > 0 || waitingExp > 0 || waitingItems->Count() > 0;
+    gate.Push(IPublicClient::RedPointData, RedPointEnum::PointType::MainLine_ZLP_BTN, waiting ? 1 : 0);
 }
 
 } // namespace game::standin

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "records/reward/RewardSet.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
 
-/// The main line: the player sits on 1002 with the boss due 30 s after the selection and idle gains waiting. Gold
-/// and experience accrue by the stage's row every 5 s; the boss fight is refused before its time and won after it.
+/// The main line: the player sits on 1002 (a new character on 1001) with the boss due 30 s after the selection, and
+/// 600 gold, 300 experience and two items waiting. Gold and experience accrue by the stage's row every 5 s; the boss
+/// fight is refused before its time and won after it.
 class MainLineAnswers final : public Answers {
 public:
     explicit MainLineAnswers(GameServer& server);
@@ -16,12 +18,18 @@ public:
     int bossDelay = 30;
     int waitingGold = 600;
     int waitingExp = 300;
+    Ref<RewardSet> waitingItems = TwoItems();
 
 private:
     static int Now();
+    static Ref<RewardSet> TwoItems();
+    /// A unit of the fast-battle currency, or else its price.
+    bool PayForFastBattle();
+    void Credit(int gold, int exp);
 
     int bossSecond = 0;
     int lastFetch = 0;
+    bool started = false;
 };
 
 } // namespace game::standin

@@ -6,6 +6,8 @@ namespace game::main_line {
 
 class MainLinePlugin final : public FeaturePlugin {
 public:
+    static void DeclareClasses();
+
     Task<> ReadyResources() override;
     Task<> Create() override;
 };

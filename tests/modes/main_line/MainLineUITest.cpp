@@ -1,0 +1,317 @@
+#include "modes/main_line/ui/MainLineUI.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "engine/canvas/graphics/Image.h"
+#include "framework/time/TimeMgr.h"
+#include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/Windows.h"
+#include "modes/main_line/ui/DataViewUI.h"
+#include "modes/main_line/ui/OnHookUI.h"
+#include "modes/main_line/ui/Panels.h"
+#include "modes/main_line/ui/RateText.h"
+#include "records/main_line/Remote.h"
+#include "records/money/Remote.h"
+#include "standin/main_line/MainLineAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/effects/UIEffectMgr.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/widgets/progress/IProgress.h"
+
+#include <gmock/gmock.h>
+
+namespace game::main_line {
+namespace {
+
+using money::Currency;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+int Now() {
+    return TimeMgr::singleton()->totalSecond();
+}
+
+class MainLineUITest : public GameTest {
+protected:
+    Ref<MainLineLogic> Logic() { return MainLineLogic::singleton(); }
+    Ref<MainLineUI> Screen() { return At<MainLineUI>("MainLineUI"); }
+    Ref<OnHookUI> Field() { return Screen()->onhookUI; }
+    static bool IsGrey(std::string_view path) { return static_cast<bool>(At<Image>(path)->material()); }
+    int Icons() {
+        return Field()->node()->GetAllBelow<GoldIcon>().Count() + Field()->node()->GetAllBelow<ExpIcon>().Count();
+    }
+    /// The stage 1002 with the boss due in `bossIn` seconds.
+    void PushStage(int bossIn, const Ref<RewardSet>& waiting = New<RewardSet>()) {
+        auto data = New<InitPushData>();
+        data->levelID = 1002;
+        data->leftSecond = Now() + bossIn;
+        data->rewards = waiting;
+        gate.Push(IMainLineClient::InitData, data);
+        Settle();
+    }
+    void OpenScreen() {
+        Open(MainLineName);
+        Step(2);
+    }
+    void SetFastBattles(int held, int bought) {
+        const auto purse = server.Get<standin::MoneyAnswers>();
+        const Ref<money::SC_Money_Item>& record = purse->Record(Currency::MainLineFastBattleNumber);
+        record->count = held;
+        record->buyNum = bought;
+        gate.Push(money::IMoneyClient::ChangeMoney, record);
+        Settle();
+    }
+};
+
+TEST_F(MainLineUITest, ShowsTheStageItsRatesAndTheBossCountdown) {
+    EnterGame();
+    PushStage(10);
+    OpenScreen();
+    StepSeconds(1);
+    Screenshot("MainLine");
+    EXPECT_EQ(TextOf("MainLineUI/CurrentId"), "1-2");
+    EXPECT_EQ(TextOf("MainLineUI/CurrentLevel"), "Mill Crossing");
+    EXPECT_EQ(TextOf("MainLineUI/goldRate"), "240/min");
+    EXPECT_EQ(TextOf("MainLineUI/expRate"), "180/min");
+    // A second or so of the ten has passed while the window opened.
+    EXPECT_THAT(TextOf("MainLineUI/countdown"), testing::MatchesRegex("00:00:0[89]"));
+    EXPECT_TRUE(IsGrey("MainLineUI/Boss"));
+    EXPECT_FALSE(Screen()->dataView->effGO->active());
+
+    StepSeconds(10);
+    EXPECT_FALSE(IsShown("MainLineUI/countdown"));
+    EXPECT_FALSE(IsGrey("MainLineUI/Boss"));
+    ASSERT_TRUE(Screen()->dataView->effGO);
+    EXPECT_TRUE(Screen()->dataView->effGO->activeInTree());
+    Screenshot("MainLineBossDue");
+}
+
+TEST_F(MainLineUITest, WritesRatesInThousandsAboveTheLimit) {
+    EnterGame();
+    EXPECT_EQ(RateText(50000), "600000/min");
+    EXPECT_EQ(RateText(50001), "600.012K/min");
+}
+
+TEST_F(MainLineUITest, CountsDownToTheNextLevelWithinADay) {
+    EnterGame();
+    OpenScreen();
+    const Ref<MainLineUI> screen = Screen();
+    ASSERT_GT(screen->leftExp, 0);
+    // 1002 grants 15 experience a tick of 5 s.
+    const int ticksAway = screen->leftExp / 15 * 5;
+    for (const auto& [t, shown] : {std::pair{86400, "Over a day"}, {86399, "23:59:59"}, {0, "00:00:00"}}) {
+        Logic()->FinalFetchExpSecond = Now() + t - ticksAway;
+        screen->SetLevelUpTime();
+        EXPECT_EQ(TextOf("MainLineUI/nextLevelTime"), shown) << t;
+    }
+}
+
+TEST_F(MainLineUITest, LaysTheIconsLeftAndThoseOfTheTimeAwayThenCollectsThemOnce) {
+    EnterGame();
+    Logic()->RewardLeftIcon = 7;
+    Logic()->MainlineSceneExitSecond = Now();
+    Open(MainLineName);
+    // They lie a frame, then fly home, and are still on their way.
+    EXPECT_EQ(Icons(), 6);
+    EXPECT_EQ(Field()->IconNum, 0);
+    EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), ElementsAre(std::make_tuple(true)));
+    StepSeconds(2);
+    EXPECT_EQ(Icons(), 0);
+
+    Tap("MainLineUI/ReturnMain");
+    Settle();
+    EXPECT_FALSE(IsOpen(MainLineName));
+}
+
+TEST_F(MainLineUITest, AnAbsenceOfTwelveSecondsLaysTwoPairsAndOfFourNone) {
+    EnterGame();
+    for (const auto& [away, icons] : {std::pair{12, 4}, {4, 0}}) {
+        Logic()->RewardLeftIcon = 0;
+        Logic()->MainlineSceneExitSecond = Now() - away;
+        Open(MainLineName);
+        EXPECT_EQ(Icons(), icons) << away;
+        StepSeconds(2);
+        Tap("MainLineUI/ReturnMain");
+        Settle();
+    }
+}
+
+TEST_F(MainLineUITest, TheFieldHoldsOneIconMoreThanItsLimit) {
+    EnterGame();
+    OpenScreen();
+    StepSeconds(2);
+    const Ref<OnHookUI> field = Field();
+    for (int pair = 0; pair < 25; ++pair) {
+        field->CreateGoldIcon(true);
+        field->CreateExpIcon(true);
+    }
+    EXPECT_TRUE(field->CreateGoldIcon(true));
+    EXPECT_FALSE(field->CreateExpIcon(true));
+    EXPECT_EQ(field->IconNum, 51);
+}
+
+TEST_F(MainLineUITest, ACollectionTipsWhatCameAndTakesGoldAndExperienceFromWhatWaits) {
+    EnterGame();
+    auto waiting = New<RewardSet>();
+    waiting->Add(Reward{eRewardType::Money, 0, static_cast<int>(Currency::Gold), 600});
+    waiting->Add(Reward{eRewardType::BackPack, 3, 1001, 300}); // experience
+    waiting->Add(Reward{eRewardType::BackPack, 2, 2001, 3});
+    PushStage(30, waiting);
+    gate.On(IMainLineServer::FetchReward, [](bool) {
+        auto back = New<FetchRewardsBackData>();
+        back->status = true;
+        back->goldCount = 300;
+        back->expCount = 120;
+        return back;
+    });
+    Logic()->StartGetGoldAndExp();
+    Settle();
+    EXPECT_THAT(Tips(), Contains("Collected 300 gold and 120 experience."));
+    ASSERT_EQ(Logic()->awardSet()->Count(), 1);
+    EXPECT_EQ((*Logic()->awardSet())[0].id, 2001);
+}
+
+TEST_F(MainLineUITest, IconsLeaveOneAfterTheOtherAndTheBarsRunAfterTheFirstExperienceLands) {
+    EnterGame();
+    OpenScreen();
+    StepSeconds(2);
+    const Ref<OnHookUI> field = Field();
+    field->IconFlyOffsetTime = 0.2f;
+    List<Ref<GoldIcon>> golds;
+    for (int pair = 0; pair < 3; ++pair) {
+        golds.Add(field->CreateGoldIcon(true));
+        field->CreateExpIcon(true);
+    }
+    List<Vector3> lying;
+    for (const Ref<GoldIcon>& icon : golds)
+        lying.Add(icon->node()->localPosition());
+    field->RecoveryAllReward(true);
+    const std::string gold = TextOf("MainLineUI/MoneyItemRoot/moneyCount");
+    server.Get<standin::MoneyAnswers>()->Add(Currency::Gold, 1000);
+    // The idle shake moves them a little too.
+    const auto moved = [&](int i) { return Distance(golds[i]->node()->localPosition(), lying[i]) > 15; };
+    StepSeconds(0.1);
+    EXPECT_TRUE(moved(0));
+    EXPECT_FALSE(moved(1));
+    StepSeconds(0.2);
+    EXPECT_TRUE(moved(1));
+    EXPECT_FALSE(moved(2));
+    StepSeconds(0.2);
+    EXPECT_TRUE(moved(2));
+    StepSeconds(0.55);
+    EXPECT_EQ(TextOf("MainLineUI/MoneyItemRoot/moneyCount"), gold) << "held at 1.05 s";
+    StepSeconds(2);
+    EXPECT_NE(TextOf("MainLineUI/MoneyItemRoot/moneyCount"), gold) << "released at 1.1 s";
+}
+
+TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel) {
+    EnterGame();
+    OpenScreen();
+    SetFastBattles(1, 0);
+    Tap("MainLineUI/FastBattle");
+    Screenshot("FastBattle");
+    EXPECT_EQ(TextOf("MainLineUI/cost/amount"), "1");
+    EXPECT_EQ(TextOf("MainLineUI/left"), "10/10");
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 1);
+    EXPECT_FALSE(MessageBoxMgr::singleton()->GetCurMessageBox());
+    EXPECT_THAT(Tips(), Contains("Fast battle won: 21600 experience gained."));
+    EXPECT_TRUE(IsShown("MainLineUI/fastReward"));
+    EXPECT_EQ(TextOf("MainLineUI/fastGold"), "28800");
+    EXPECT_FALSE(IsShown("MainLineUI/fastBattle"));
+    EXPECT_EQ(gate.CountOf(IMainLineServer::CheckFastBattle), 1);
+    Screenshot("FastBattleWon");
+}
+
+TEST_F(MainLineUITest, AFreeFastBattleBuysAtOnceAPricedOneAsksAndAPoorPlayerIsSentToTheShop) {
+    EnterGame();
+    OpenScreen();
+    SetFastBattles(0, 0);
+    Tap("MainLineUI/FastBattle");
+    EXPECT_EQ(TextOf("MainLineUI/cost/amount"), "Free");
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 1);
+    EXPECT_FALSE(MessageBoxMgr::singleton()->GetCurMessageBox());
+    Tap("MainLineUI/fastRewardOk");
+
+    SetFastBattles(0, 1);
+    Tap("MainLineUI/FastBattle");
+    EXPECT_EQ(TextOf("MainLineUI/cost/amount"), "20");
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 1);
+    ASSERT_TRUE(MessageBoxMgr::singleton()->GetCurMessageBox());
+    EXPECT_THAT(TextsOf("MessageBox"), Contains("Spend 20 diamonds on a fast battle?"));
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 2);
+    Tap("MainLineUI/fastRewardOk");
+
+    server.Get<standin::MoneyAnswers>()->Add(Currency::RechargeYB, -100000);
+    server.Get<standin::MoneyAnswers>()->Add(Currency::SystemYB, -100000);
+    SetFastBattles(0, 2);
+    Tap("MainLineUI/FastBattle");
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    EXPECT_THAT(TextsOf("MessageBox"), Contains("You do not have enough diamonds. Visit the shop?"));
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 2);
+}
+
+TEST_F(MainLineUITest, AtThePurchaseLimitTheButtonIsGreyAndTips) {
+    EnterGame();
+    OpenScreen();
+    SetFastBattles(1, 10);
+    Tap("MainLineUI/FastBattle");
+    EXPECT_TRUE(IsGrey("MainLineUI/BuyFastBattle"));
+    EXPECT_EQ(TextOf("MainLineUI/left"), "0/10");
+    Tap("MainLineUI/BuyFastBattle");
+    Settle();
+    EXPECT_THAT(Tips(), Contains("No fast battles are left today."));
+    EXPECT_EQ(gate.CountOf(IMainLineServer::FetchFastBattleReward), 0);
+}
+
+TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
+    EnterGame();
+    OpenScreen();
+    Tap("MainLineUI/RewardBtn");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), Contains(std::make_tuple(false)));
+    EXPECT_EQ(Screen()->bootyUI->GridTarget->children().Count(), 2);
+    Screenshot("Booty");
+    Tap("MainLineUI/Collect");
+    Settle();
+    EXPECT_THAT(Tips(), Contains("The booty is yours."));
+    EXPECT_THAT(Tips(), Contains("Collected 600 gold and 300 experience."));
+    StepSeconds(4);
+    EXPECT_FALSE(IsShown("MainLineUI/RewardBtn"));
+    Tap("MainLineUI/Earnings");
+    EXPECT_THAT(TextsOf("MainLineUI/earnings"), Contains("Mill Crossing"));
+    PressBack();
+    EXPECT_FALSE(IsShown("MainLineUI/earnings"));
+    EXPECT_TRUE(IsOpen(MainLineName));
+}
+
+TEST_F(MainLineUITest, OpeningAfterAVictoryWithoutADialogueMovesOnAndClearsTheBeatenStage) {
+    EnterGame();
+    const Ref<MainLineLogic> logic = Logic();
+    logic->pro_HookStage = OnhookTable::Find(1001);
+    bool entered = false;
+    logic->OnFightVictroyEnterMainline.Add(logic, [&] { entered = true; });
+    OpenScreen();
+    EXPECT_TRUE(entered);
+    EXPECT_FALSE(logic->pro_HookStage);
+}
+
+TEST_F(MainLineUITest, TheBossButtonTipsUntilItsTime) {
+    EnterGame();
+    OpenScreen();
+    Tap("MainLineUI/Boss");
+    Settle();
+    EXPECT_THAT(Tips(), Contains("The boss is not ready to be challenged yet."));
+    EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 0);
+}
+
+} // namespace
+} // namespace game::main_line
