@@ -1,6 +1,6 @@
 #include "modes/main_line/ui/MainLineUI.h"
 
-#include "battle/replay/ClientBridgeDelegate.h"
+#include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/drop/api/IDropLogic.h"
