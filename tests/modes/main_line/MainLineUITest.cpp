@@ -70,7 +70,7 @@ TEST_F(MainLineUITest, ShowsTheStageItsRatesAndTheBossCountdown) {
     StepSeconds(1);
     Screenshot("MainLine");
     EXPECT_EQ(TextOf("MainLineUI/CurrentId"), "1-2");
-    EXPECT_EQ(TextOf("MainLineUI/CurrentLevel"), "Mill Crossing");
+    EXPECT_EQ(TextOf("MainLineUI/CurrentLevel"), "Miller's Bridge");
     EXPECT_EQ(TextOf("MainLineUI/goldRate"), "240/min");
     EXPECT_EQ(TextOf("MainLineUI/expRate"), "180/min");
     // A second or so of the ten has passed while the window opened.
@@ -287,7 +287,7 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     StepSeconds(4);
     EXPECT_FALSE(IsShown("MainLineUI/RewardBtn"));
     Tap("MainLineUI/Earnings");
-    EXPECT_THAT(TextsOf("MainLineUI/earnings"), Contains("Mill Crossing"));
+    EXPECT_THAT(TextsOf("MainLineUI/earnings"), Contains("Miller's Bridge"));
     PressBack();
     EXPECT_FALSE(IsShown("MainLineUI/earnings"));
     EXPECT_TRUE(IsOpen(MainLineName));
