@@ -47,6 +47,16 @@ protected:
             Watch();
         }
     }
+    /// A picture of the show without the hub's window over it.
+    void ShowAlone(std::string_view name) {
+        const Ref<View> hub = UIMgr::singleton()->FindView<View>("MainUI");
+        if (hub)
+            hub->node()->SetActive(false);
+        Screenshot(name);
+        if (hub)
+            hub->node()->SetActive(true);
+    }
+
     /// Each fighter reports its attacks as it comes home from them.
     void Watch() {
         const Ref<PlaceFightManager> show = field();
@@ -76,6 +86,8 @@ TEST_F(IdleShowTest, TheDungeonShowHitsTheMonsterInSlotOrderAndLetsItFallOnceThe
     EXPECT_EQ(At(10)->motion().position, (Vector3{2, 0, 0.5f}));
     EXPECT_EQ(action->GetMonster(), At(10)->model->node());
 
+    StepAttacks(2);
+    ShowAlone("IdleDungeon");
     StepAttacks(8);
     EXPECT_THAT(attacks, ElementsAre("1:1", "1:2", "1:3", "2:1", "1:1", "1:2", "1:3", "2:1"));
 
@@ -122,6 +134,9 @@ TEST_F(IdleShowTest, TheMainLineShowsThreeOfFourHeroesAndEveryKillCuesEachHerosR
     EXPECT_EQ(At(10)->motion().action, "walk"); // it walks in from the right
     EXPECT_EQ(At(10)->motion().direction, (Vector3{-1, 0, 0}));
 
+    StepUntil([&] { return At(10)->motion().action != "walk"; });
+    StepSeconds(1.2);
+    ShowAlone("IdleMainLine");
     StepUntil([&] { return rewards > 0; });
     EXPECT_EQ(rewards, 3);
     StepUntil([&] { return show->originRun_(); });
