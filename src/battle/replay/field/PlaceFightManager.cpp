@@ -5,6 +5,7 @@
 #include "battle/replay/api/IHurtDisplay.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/stage/StageObject.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
@@ -309,7 +310,13 @@ void PlaceFightManager::DestoryStageObj(int id) {
             rounds->RemoveRoleAIData(removed);
         return;
     }
-    bulls.Remove(id);
+    if (const Ref<stage::StageObject>* bullet = bulls.Find(id)) {
+        const Ref<stage::StageObject> gone = *bullet;
+        bulls.Remove(id);
+        gone->Destory();
+        if (const Ref<Node>& object = gone->node(); object && !object->IsDestroyed())
+            object->Destroy();
+    }
 }
 
 bool PlaceFightManager::GetReadyAddRole(int id, int camp) const {
@@ -326,6 +333,12 @@ Ref<PlaceRoleAIData> PlaceFightManager::FindFighter(int id) const {
 Ref<stage::Role> PlaceFightManager::FindRole(int id) const {
     const Ref<PlaceRoleAIData> fighter = FindFighter(id);
     return fighter ? fighter->model : nullptr;
+}
+
+Ref<stage::StageObject> PlaceFightManager::FindObject(int id) const {
+    if (const Ref<stage::StageObject>* bullet = bulls.Find(id))
+        return *bullet;
+    return FindRole(id);
 }
 
 Vector3 PlaceFightManager::GetIdToPos(int id) const {

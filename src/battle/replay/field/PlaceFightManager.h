@@ -25,7 +25,8 @@ class Tween;
 
 namespace game::stage {
 class EffectController;
-}
+class StageObject;
+} // namespace game::stage
 
 namespace game::replay {
 
@@ -50,7 +51,7 @@ public:
     const List<Ref<Node>>& maps() const override { return _maps; }
     Ref<IRoundSequencer> sequencer() const override;
     Ref<stage::Role> FindRole(int id) const override;
-    Ref<stage::StageObject> FindObject(int id) const override { return nullptr; }
+    Ref<stage::StageObject> FindObject(int id) const override;
     Vector3 GetBulletTargetPos(int slot, int camp) const override;
     void ReadyRemove(int id) override { removeIds.Add(id); }
     void SetPause(bool pause) override;
@@ -140,7 +141,8 @@ private:
     void AllMonsterShowTime(bool first);
     void CheckAllMonsterShowTime();
     void DoBossAudio();
-    void RunBullets();
+    void RunBullets(float t);
+    static void PauseBullet(const Ref<stage::StageObject>& object, bool pause);
     void AddRoleFight(const Ref<PlaceRoleAIData>& aiData);
     Task<> ShowOver();
     void FightOver();
@@ -148,10 +150,6 @@ private:
     struct ReadyAddRoleData {
         Ref<PlaceRoleAIData> role;
         Ref<battle::PlaceRoleData> roleData;
-    };
-    /// A bullet on its way. Without a bullet model it arrives at the next frame.
-    struct Bullet : Object {
-        battle::BulletClientData data;
     };
 
     Ref<Node> fieldRoot;
@@ -170,7 +168,8 @@ private:
     Dict<int, Ref<PlaceRoleAIData>> _roles;
     List<Ref<PlaceRoleAIData>> frameRoles;    // kept, for the walk of a frame
     Dict<int, Ref<PlaceRoleAIData>> fighters; // every fighter's controller by object id, added or not
-    Dict<int, Ref<Bullet>> bulls;
+    Dict<int, Ref<stage::StageObject>> bulls; // bullets and beams in flight
+    List<Ref<stage::StageObject>> frameBulls; // kept, for the walk of a frame
     List<int> removeIds;
     List<ReadyAddRoleData> addRoleDatas;
     List<Ref<Node>> removeObjs;

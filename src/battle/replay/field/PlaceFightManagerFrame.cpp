@@ -7,8 +7,11 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/stage/StageObject.h"
 #include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/effects/BulletObj.h"
+#include "battle/stage/effects/ConnectEffect.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/fighters/Role.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
@@ -18,6 +21,7 @@
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/media/Effects.h"
 #include "tables/rows/stages/stage_ITEM.h"
 #include "ui/scenes/SceneMgr.h"
 
@@ -108,13 +112,15 @@ void PlaceFightManager::Excute(float t) {
         fighter->SyncModel();
     }
     frameRoles.Clear();
-    RunBullets();
+    RunBullets(t);
     if (_allMonsterShowTime)
         CheckAllMonsterShowTime();
 }
 
 void PlaceFightManager::SetPause(bool pause) {
     _doing = !pause;
+    for (const auto& [id, bullet] : bulls)
+        PauseBullet(bullet, pause);
     if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
         effects->SetPause(pause);
 }
@@ -279,16 +285,48 @@ void PlaceFightManager::FightStart() {
 }
 
 void PlaceFightManager::CreatBullet(const battle::BulletClientData& data, int nodeID) {
-    if (data.baseData && data.baseData->m_SoundID > 0)
-        if (const Ref<AudioManager> audio = AudioManager::singleton())
-            audio->PlayAudio(data.baseData->m_SoundID);
-    const int id = GetNextUseID();
-    if (id < 0)
+    const Ref<battle::BulletActionData>& definition = data.baseData;
+    if (!definition)
         return;
-    const auto bullet = New<Bullet>();
-    bullet->data = data;
-    occupied[id] = true;
-    bulls.Set(id, bullet);
+    if (definition->m_SoundID > 0)
+        if (const Ref<AudioManager> audio = AudioManager::singleton())
+            audio->PlayAudio(definition->m_SoundID);
+    const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+    Ref<stage::StageObject> made;
+    int id = -1;
+    if (definition->m_IsConnect) {
+        const Ref<stage::ConnectEffect> beam = effects ? effects->CreateConnect(definition->m_EffectID) : nullptr;
+        if (!beam)
+            return;
+        // The id comes first: a beam or bullet that cannot start asks for its removal at once.
+        if ((id = GetNextUseID()) < 0) {
+            beam->node()->Destroy();
+            return;
+        }
+        Ref<Node> anchor;
+        if (const Ref<stage::Role> from = definition->m_Multiple ? nullptr : FindRole(nodeID)) {
+            const Ref<FightEffect_TableItem> row = stage::EffectManager::Row(definition->m_EffectID);
+            const Ref<Node> bind = row && !row->m_parentNode.empty() ? from->GetBindNode(row->m_parentNode) : nullptr;
+            anchor = bind ? bind : from->node();
+        }
+        beam->id = id;
+        occupied[id] = true;
+        bulls.Set(id, beam);
+        beam->SetRoleData(data, anchor);
+        made = beam;
+    } else {
+        if ((id = GetNextUseID()) < 0)
+            return;
+        const Ref<stage::BulletObj> bullet =
+            Node::Create(std::to_string(definition->m_ID), bulletRoot)->Add<stage::BulletObj>();
+        bullet->id = id;
+        occupied[id] = true;
+        bulls.Set(id, bullet);
+        bullet->SetRoleData(data);
+        made = bullet;
+    }
+    if (!_doing)
+        PauseBullet(made, true);
 }
 
 int PlaceFightManager::GetNextUseID() {
@@ -305,16 +343,22 @@ int PlaceFightManager::GetNextUseID() {
     return -1;
 }
 
-void PlaceFightManager::RunBullets() {
+void PlaceFightManager::RunBullets(float t) {
     if (bulls.IsEmpty())
         return;
-    for (const auto& [id, bullet] : Dict<int, Ref<Bullet>>(bulls)) {
-        const Ref<battle::RoleSkill> attacker = bullet->data.attacker.Lock();
-        const Ref<battle::RoleSkill> target = bullet->data.target.Lock();
-        if (attacker && target)
-            attacker->DoBullet(bullet->data.baseData, target);
-        ReadyRemove(id);
-    }
+    frameBulls.Clear();
+    for (const auto& [id, bullet] : bulls)
+        frameBulls.Add(bullet);
+    for (const Ref<stage::StageObject>& bullet : frameBulls)
+        bullet->Excute(t);
+    frameBulls.Clear();
+}
+
+void PlaceFightManager::PauseBullet(const Ref<stage::StageObject>& object, bool pause) {
+    if (const auto bullet = As<stage::BulletObj>(object))
+        pause ? bullet->Pause() : bullet->Resume();
+    else if (const auto beam = As<stage::ConnectEffect>(object))
+        pause ? beam->Pause() : beam->Resume();
 }
 
 } // namespace game::replay

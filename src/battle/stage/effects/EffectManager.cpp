@@ -204,10 +204,12 @@ void EffectManager::AddOtherEffect(const std::string& url, const Ref<Role>& r, f
 }
 
 void EffectManager::Destroy(const Ref<EffectController>& ef) {
-    if (!ef)
+    // A copy: the destroy callback may clear the very reference that was passed.
+    const Ref<EffectController> effect = ef;
+    if (!effect)
         return;
-    ef->DoDestroyCallBack();
-    ef->ShowDestory();
+    effect->DoDestroyCallBack();
+    effect->ShowDestory();
 }
 
 List<Ref<EffectController>> EffectManager::Running() const {
