@@ -7,6 +7,7 @@
 #include "battle/team/ui/editor/RecommendTeamUI.h"
 #include "battle/team/ui/editor/TeamJiBanMsgUI.h"
 #include "battle/team/ui/editor/TeamSkillItemUI.h"
+#include "battle/team/ui/fetter_table/Team_ConnectionformUI.h"
 #include "battle/team/ui/preview/BattlePreviewHeads.h"
 #include "battle/team/ui/preview/MonterMessageUI.h"
 #include "battle/team/ui/preview/PreviewWarUI.h"
@@ -19,6 +20,7 @@ void TeamPlugin::DeclareClasses() {
     RegisterClasses<TeamJiBanMsgUI, TeamSkillItemUI, RecommendTeamUI, RecommendTeamItemUI>();
     RegisterClasses<PreviewWarUI, PreviewWarEnemyTeam, PreviewWarEnemyTeamItem, PreviewWarBoShuBtnsUI,
                     BattlePreviewHeroHeadUI, BattlePreviewMonsterHeadUI, MonterMessageUI>();
+    RegisterClasses<Team_ConnectionformUI, LianXieQuadUI>();
 }
 
 Task<> TeamPlugin::ReadyResources() {
@@ -36,6 +38,7 @@ Task<> TeamPlugin::Create() {
     RegUI(UIConfig(BattlePreviewName, "UI/Team/PreviewWarUI").MakeFullScreen());
     RegUI<Window, MonterMessageUIData>(UIConfig(MonterMessageName, "UI/Team/MonterMessageUI"));
     RegUI(UIConfig(TeamJiBanMsgUIName, "UI/Team/Team_ConnectionTip"));
+    RegUI(UIConfig(Team_ConnectionformUIName, "UI/Team/Team_ConnectionformUI"));
     RegUI(UIConfig(RecommendTeamUIName, "UI/Team/RecommendTeamUI"));
     // Read and shown here; the server counts them.
     using Type = statistics::eConditionType;

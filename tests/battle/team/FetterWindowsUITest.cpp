@@ -1,5 +1,7 @@
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/editor/RecommendTeamUI.h"
+#include "battle/team/ui/fetter_table/Team_ConnectionformUI.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "tests/battle/team/TeamTest.h"
 
 namespace game::team {
@@ -32,6 +34,86 @@ TEST_F(FetterWindowsUITest, TheRecommendedTeamsShowTheirLayoutAndKeepTheirData) 
     EXPECT_EQ(item->uiData, data);
     item->SetData(Value(7), 1);
     EXPECT_FALSE(item->uiData);
+}
+
+TEST_F(FetterWindowsUITest, TheFetterTablePairsEveryFrontHeroWithEveryBackHeroAPageAtATime) {
+    const auto table = As<Team_ConnectionformUI>(Open(Team_ConnectionformUIName));
+    ASSERT_TRUE(table);
+    Step(2);
+    Screenshot("Team_ConnectionformUI");
+    // Seven templates may stand in front and seven behind; the template shows five columns a page.
+    ASSERT_EQ(table->frontHeros().Count(), 7);
+    ASSERT_EQ(table->backHeros().Count(), 7);
+    EXPECT_EQ(table->MaxPage, 2);
+    // The player's own heroes come first.
+    EXPECT_TRUE(heroes()->FindHeroByResID(table->frontHeros().First()->resID()));
+    EXPECT_EQ(table->frontHeros().Last()->resID(), 1003);
+
+    // Team 0's fetter pair, 1001 in front of 1006, has its icon; a hero meets itself in its own cell.
+    const Ref<battle::TeamSkillData> pair = table->GetSkillData(1001, 1006);
+    ASSERT_TRUE(pair);
+    EXPECT_FALSE(pair->skillIDs.IsEmpty());
+    EXPECT_FALSE(table->GetSkillData(1001, 42));
+    List<int> shown;
+    for (const Ref<hero::IHero>& hero : table->shownFrontHeros())
+        shown.Add(hero->resID());
+    EXPECT_EQ(shown.Count(), 5);
+    int withIcons = 0;
+    for (const Ref<LianXieQuadUI>& cell : NodeAt("grid")->GetAllBelow<LianXieQuadUI>())
+        withIcons += cell->node()->Find("JibanRoot")->activeInTree();
+    EXPECT_GE(withIcons, 2);
+
+    // The left column follows the grid up and down.
+    const auto y = [](const char* list) { return NodeAt(list)->Find("viewport/content")->localPosition().y; };
+    const float gridStart = y("grid"), leftStart = y("left");
+    Drag("grid", {0, 150});
+    Step(30);
+    EXPECT_GT(y("grid"), gridStart);
+    EXPECT_FLOAT_EQ(y("left") - leftStart, y("grid") - gridStart);
+
+    // A template that the player lacks is grey; one that is not listed has no card.
+    EXPECT_TRUE(table->GetCardData(1003)->IsForceHeadGray);
+    EXPECT_FALSE(table->GetCardData(1001)->IsForceHeadGray);
+    EXPECT_FALSE(table->GetCardData(4242));
+    log.ExpectError("hero is null in AllHeros,id:4242");
+
+    // The second page holds the last two, and wraps round both ways.
+    table->NextPage();
+    EXPECT_EQ(table->nowPage, 1);
+    EXPECT_EQ(table->shownFrontHeros().Count(), 2);
+    Step(2);
+    Screenshot("Team_ConnectionformUI-page2");
+    table->NextPage();
+    EXPECT_EQ(table->nowPage, 0);
+    table->LastPage();
+    EXPECT_EQ(table->nowPage, 1);
+}
+
+TEST_F(FetterWindowsUITest, AFetterCellShowsItsIconsTheSameHeroOrNothing) {
+    const auto table = As<Team_ConnectionformUI>(Open(Team_ConnectionformUIName));
+    Step(2);
+    const Ref<LianXieQuadUI> cell = NodeAt("grid")->GetAllBelow<LianXieQuadUI>().First();
+    const Ref<Node> root = cell->node();
+    const auto shown = [&](const char* child) { return root->Find(child)->activeInTree(); };
+
+    const auto same = New<LianXieQuadItemData>();
+    same->IsSameHero = true;
+    cell->SetData(same, 0);
+    EXPECT_TRUE(shown("NoJiBanRoot"));
+    EXPECT_FALSE(shown("JibanRoot"));
+
+    const auto pair = New<LianXieQuadItemData>();
+    pair->skillData = table->GetSkillData(1001, 1006);
+    cell->SetData(pair, 0);
+    EXPECT_TRUE(shown("JibanRoot"));
+    EXPECT_FALSE(shown("NoJiBanRoot"));
+
+    cell->SetData(New<LianXieQuadItemData>(), 0);
+    EXPECT_FALSE(shown("JibanRoot"));
+    EXPECT_FALSE(shown("NoJiBanRoot"));
+
+    cell->SetIcons(List<std::string>{"jiban_1", "jiban_2", "jiban_3", "jiban_1"});
+    log.ExpectError("skills.Count:4 > effects.Length:3");
 }
 
 } // namespace

@@ -146,16 +146,16 @@ void PreviewWarEnemyTeam::InitPvP(const HeroBattleDataExts& defenserTeam, bool i
     }
 }
 
-void PreviewWarEnemyTeam::InitPvE(const Wave& monsters, const HeroProValues& monsterProps, bool isShowHp,
+void PreviewWarEnemyTeam::InitPvE(const Wave& _monsters, const HeroProValues& monsterProps, bool isShowHp,
                                   const std::optional<List<int>>& showFlagBV) {
-    if (monsters.Count() < Values::HerosCountInTeam || !monstersTeamItemRoot)
+    if (_monsters.Count() < Values::HerosCountInTeam || !monstersTeamItemRoot)
         return;
     for (int r = 0; r < RowsInTeam; ++r) {
         const Ref<PreviewWarEnemyTeamItem> row = AddRow();
         if (!row)
             return;
         const int shown = !showFlagBV ? -1 : r < showFlagBV->Count() ? (*showFlagBV)[r] : 0;
-        row->Init_PVE({monsters[r], monsters[r + 3], monsters[r + 6]}, isShowHp, monsterProps, shown);
+        row->Init_PVE({_monsters[r], _monsters[r + 3], _monsters[r + 6]}, isShowHp, monsterProps, shown);
     }
 }
 

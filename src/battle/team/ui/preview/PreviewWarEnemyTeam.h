@@ -48,7 +48,7 @@ public:
     /// Nothing without exactly nine entries.
     void InitPvP(const HeroBattleDataExts& defenserTeam, bool isShowHp);
     /// Nothing for a wave of fewer than nine slots. Without `showFlagBV` the rows show their own combat power.
-    void InitPvE(const Wave& monsters, const HeroProValues& monsterProps, bool isShowHp,
+    void InitPvE(const Wave& _monsters, const HeroProValues& monsterProps, bool isShowHp,
                  const std::optional<List<int>>& showFlagBV);
 
 private:
