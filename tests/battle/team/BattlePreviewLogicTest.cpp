@@ -1,3 +1,4 @@
+#include "battle/team/api/Windows.h"
 #include "tests/battle/team/TeamTest.h"
 
 namespace game::team {
@@ -64,9 +65,10 @@ TEST_F(BattlePreviewLogicTest, EditingOpensTheEditorOnTheModesTeamOnlyWhenItIsSt
 
     pve->attackerTeam = TeamMapType::MainLine;
     pve->myPros.Set(Owned(1001), ProValues{{battle::ProType::HP_Current, 5}});
-    pve->EditTeam(); // the editor is not in the game yet: nothing opens
-    EXPECT_FALSE(logic()->OpenTeamEdit(TeamMapType::MainLine));
-    EXPECT_FALSE(Await(logic()->OpenTeamEditor(TeamMapType::MainLine)));
+    pve->EditTeam();
+    Settle();
+    EXPECT_TRUE(IsOpen(TeamEditorName));
+    EXPECT_TRUE(Await(logic()->OpenTeamEditor(TeamMapType::MainLine)));
     EXPECT_FALSE(Await(logic()->OpenTeamEditAsync(nullptr, {}, {}, {}, nullptr, {}, {}, {})));
 }
 

@@ -33,14 +33,17 @@ class ITeamEditView {
 public:
     virtual ~ITeamEditView() = default;
 
-    /// The heroes placed, by slot.
+    /// The heroes marked as placed in the picker, in the order placed; empty without a picker.
     virtual List<Ref<hero::IHero>> GetFightHeros() = 0;
     virtual void CloseUI() = 0;
-    virtual void UpdateAttacker(const List<Ref<hero::IHero>>& heros) = 0;
+    /// Edits a copy over these nine entries from now on; nothing is redrawn.
+    virtual void UpdateAttacker(const HeroBattleDataExts& heros) = 0;
+    /// Where a mode puts widgets of its own.
     virtual Ref<Node> LeftTopRoot() = 0;
-    virtual Ref<Node> HeroModelHeadRoot() = 0;
+    /// One anchor over each slot; nine empty entries without the fetter marks.
+    virtual List<Ref<Node>> HeroModelHeadRoot() = 0;
 
-    /// (slot, hero) of a hero taken out by a tap.
+    /// (slot, hero) of a hero put into a slot by a tap.
     Event<int, const Ref<hero::IHero>&> OnHeroUpByClick;
     Event<> OnEditTeam;
     Event<bool> OnLianXieShowStateChange;

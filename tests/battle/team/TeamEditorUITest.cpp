@@ -1,0 +1,294 @@
+#include "battle/team/ui/editor/TeamEditorUI.h"
+#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/team/Values.h"
+#include "battle/team/api/EditorWidgets.h"
+#include "battle/team/api/FetterMarks.h"
+#include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/SlotBoxes.h"
+#include "battle/team/api/Windows.h"
+#include "battle/team/ui/editor/TeamOrganizeUI_2.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/input/Input.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "records/team/Remote.h"
+#include "social/guide/api/GuideManager.h"
+#include "tests/battle/team/TeamTest.h"
+#include "ui/effects/UIEffect.h"
+
+namespace game::team {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// The editor on the main line's team 0: 1001 (front only) in slot 0 before 1006 (back only) in slot 3, 1002 in slot 1
+/// and 1007 in slot 7. The player's level allows five heroes; the sixth comes at level 35.
+class TeamEditorUITest : public TeamTest {
+protected:
+    TeamEditorUITest() { EnterGame(); }
+
+    Ref<TeamEditorUI> OpenEditor() {
+        editor = As<TeamEditorUI>(Open(TeamEditorName));
+        Settle();
+        return editor;
+    }
+
+    Ref<BoxUI_2> Box(int slot) const { return editor->teamOrganizeUI->GetBox(slot); }
+    static Vector2 ScreenOf(const Ref<Node>& node) { return WorldToScreen(node->position(), CanvasCameraOf(*node)); }
+    void TapBox(int slot) { TapAt(ScreenOf(Box(slot)->node())); }
+
+    /// Taps the card of the owned hero of that template.
+    void TapCard(int heroID) {
+        const List<OwnHerosForTeamUI::Card>& cards = editor->heroBackPack->NowShowCards();
+        for (int i = 0; i < cards.Count(); ++i)
+            if (cards[i]->hero->resID() == heroID) {
+                Tap(Format("OwnHerosForTeamUI/item{0}", i));
+                return;
+            }
+        ADD_FAILURE() << "no card of " << heroID;
+    }
+
+    /// The templates by slot; 0 for an empty slot.
+    std::vector<int> Slots() const {
+        std::vector<int> ids;
+        for (const Ref<hero::IHeroPublic>& hero : editor->EditTeam()->GetPublicHeros())
+            ids.push_back(hero ? hero->resID() : 0);
+        return ids;
+    }
+
+    /// Presses on a point, moves by the steps given, and lets go.
+    void Press(Vector2 at, std::initializer_list<Vector2> moves) {
+        Input& input = Input::Current();
+        input.FeedPointer(0, TouchPhase::Began, at);
+        Step(2);
+        for (const Vector2 by : moves) {
+            at = at + by;
+            input.FeedPointer(0, TouchPhase::Moved, at);
+            Step(2);
+        }
+        input.FeedPointer(0, TouchPhase::Ended, at);
+        Step(3);
+    }
+
+    int Sent(const MethodBase& method) { return gate.CountOf(method); }
+
+    Ref<TeamEditorUI> editor;
+};
+
+TEST_F(TeamEditorUITest, ShowsTeamZeroWithItsModelsValueFetterAndCards) {
+    ASSERT_TRUE(OpenEditor());
+    StepSeconds(1);
+    Screenshot("TeamEditorUI");
+    EXPECT_EQ(Slots(), (std::vector<int>{1001, 1002, 0, 1006, 0, 0, 0, 1007, 0}));
+    for (int slot = 0; slot < 9; ++slot) {
+        EXPECT_EQ(Box(slot)->IsHaveHero(), Slots()[slot] != 0) << slot;
+        EXPECT_NE(Box(slot)->effe->node()->name().find(slot < 3 ? "yellow" : "blue"), std::string::npos) << slot;
+    }
+    EXPECT_EQ(TextOf("TeamEditorUI/teamName"), "Team 1");
+    EXPECT_EQ(TextOf("TeamEditorUI/power"), std::to_string(editor->EditTeam()->TeamBattleValue()));
+    EXPECT_EQ(TextOf("OwnHerosForTeamUI/count"), "Heroes: 8");
+    EXPECT_EQ(TextOf("TeamEditorUI/battleCount"), "Heroes in battle: 5");
+    // 1006 behind 1001 forms the fetter: its slot glows and shows the fetter's icon.
+    EXPECT_FALSE(Box(3)->skillEffects.IsEmpty());
+    EXPECT_TRUE(editor->JiBanShowUI->EffectsUI[3]->effects[0]->node()->active());
+    EXPECT_FALSE(editor->JiBanShowUI->EffectsUI[4]->effects[0]->node()->active());
+    EXPECT_TRUE(editor->heroBackPack->FindCard(Owned(1001))->isInFightState);
+    EXPECT_FALSE(editor->heroBackPack->FindCard(Owned(1008))->isInFightState);
+}
+
+TEST_F(TeamEditorUITest, PlacesTheHighlightedHeroWithinPositionAndLimit) {
+    OpenEditor();
+    // A front-only hero does not go into a back slot.
+    TapCard(1008);
+    EXPECT_EQ(editor->HighLightCard()->hero->resID(), 1008);
+    TapBox(4);
+    EXPECT_EQ(Tips(), (Texts{"This hero cannot stand in that slot."}));
+    EXPECT_EQ(Slots()[4], 0);
+
+    // Another card, then an empty slot: the hero goes up and the value rises.
+    const int64_t before = editor->EditTeam()->TeamBattleValue();
+    TapCard(1004);
+    TapBox(4);
+    EXPECT_EQ(Slots()[4], 1004);
+    EXPECT_TRUE(Box(4)->IsHaveHero() || Box(4)->upBattleEffect);
+    EXPECT_GT(editor->EditTeam()->TeamBattleValue(), before);
+    EXPECT_FALSE(editor->HighLightCard());
+    EXPECT_TRUE(editor->heroBackPack->FindCard(Owned(1004))->isInFightState);
+    Screenshot("TeamEditorUI.placed");
+
+    // Five heroes is the limit at level 30: the next level of TeamLock says when a sixth may come.
+    TapCard(1009);
+    TapBox(5);
+    EXPECT_EQ(Tips().back(), "Reach level 35 to field one more hero.");
+    EXPECT_EQ(Slots()[5], 0);
+    // Replacing a placed hero ignores the limit.
+    TapBox(4);
+    EXPECT_EQ(Slots()[4], 1009);
+    EXPECT_FALSE(editor->heroBackPack->FindCard(Owned(1004))->isInFightState);
+    EXPECT_EQ(Sent(ITeamServer::UpdateHeros), 0);
+}
+
+TEST_F(TeamEditorUITest, ATapSizedDragCancelsAndALongerOneSwapsTheSlots) {
+    OpenEditor();
+    StepSeconds(1);
+    const Vector2 from = ScreenOf(Box(3)->node());
+    const Vector2 to = ScreenOf(Box(4)->node());
+    // The drag starts once the press has moved more than 23 units; a release 4 units further on is a tap.
+    Press(from, {{24, 0}, {4, 0}});
+    EXPECT_EQ(Slots()[3], 1006);
+    EXPECT_FALSE(editor->teamOrganizeUI->isItemInDrag());
+    EXPECT_FALSE(editor->teamOrganizeUI->cloneModel);
+
+    // Over the empty back slot 4 the boxes swap their models and the team its slots.
+    const Vector2 step = (to - from) * 0.5f;
+    Press(from, {{24, 0}, step, step - Vector2{24, 0}});
+    EXPECT_EQ(Slots()[3], 0);
+    EXPECT_EQ(Slots()[4], 1006);
+    EXPECT_TRUE(Box(4)->IsHaveHero());
+    EXPECT_FALSE(Box(3)->IsHaveHero());
+    EXPECT_FALSE(editor->teamOrganizeUI->cloneModel);
+    // 1006 no longer stands behind 1001: the mark of slot 3 goes.
+    EXPECT_FALSE(editor->JiBanShowUI->EffectsUI[3]->effects[0]->node()->active());
+}
+
+TEST_F(TeamEditorUITest, RefusesADragThatPutsAFrontHeroBehind) {
+    OpenEditor();
+    EXPECT_FALSE(editor->CanDragDown(3, 0));
+    EXPECT_EQ(Tips(), (Texts{"That move would put a hero where it cannot stand."}));
+    EXPECT_TRUE(editor->CanDragDown(1, 4)); // 1002 stands anywhere, slot 4 is empty
+    EXPECT_TRUE(editor->CanDragDown(2, 5)); // nobody in slot 2
+}
+
+TEST_F(TeamEditorUITest, TheOnlyHeroStaysAndTapsTakeOthersOut) {
+    OpenEditor();
+    editor->ToEditTeam(1);
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(Slots(), (std::vector<int>{1005, 0, 0, 0, 1009, 0, 0, 0, 0}));
+    TapBox(4);
+    EXPECT_EQ(Slots()[4], 0);
+    EXPECT_FALSE(editor->heroBackPack->FindCard(Owned(1009))->isInFightState);
+    TapBox(0);
+    EXPECT_EQ(Tips(), (Texts{"A team needs at least one hero."}));
+    EXPECT_EQ(Slots()[0], 1005);
+}
+
+TEST_F(TeamEditorUITest, NextFromTheLastNormalTeamComesBackToTeamZero) {
+    OpenEditor();
+    editor->ToEditTeam(Values::Get().NormalTeamCount - 1);
+    EXPECT_EQ(editor->EditTeam()->TeamID(), 4);
+    editor->NextTeam();
+    EXPECT_EQ(editor->EditTeam()->TeamID(), 0);
+    editor->LastTeam();
+    EXPECT_EQ(editor->EditTeam()->TeamID(), 4);
+    EXPECT_TRUE(IsShown("TeamEditorUI/Mark4"));
+    EXPECT_FALSE(IsShown("TeamEditorUI/Mark0"));
+}
+
+TEST_F(TeamEditorUITest, AfterASwitchFromAnEmptyTeamTheNewTeamIsDrawn) {
+    OpenEditor();
+    editor->ToEditTeam(2);
+    Settle();
+    EXPECT_FALSE(Box(0)->IsHaveHero());
+    // Team 2 is empty: its save is refused at once, before the switch.
+    editor->ToEditTeam(1);
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("TeamEditorUI/teamName"), "Team 2");
+    EXPECT_TRUE(Box(0)->IsHaveHero());
+    EXPECT_TRUE(Box(4)->IsHaveHero());
+    EXPECT_FALSE(Box(3)->IsHaveHero());
+    EXPECT_TRUE(editor->heroBackPack->FindCard(Owned(1005))->isInFightState);
+    EXPECT_FALSE(editor->heroBackPack->FindCard(Owned(1001))->isInFightState);
+    Screenshot("TeamEditorUI.team2");
+}
+
+TEST_F(TeamEditorUITest, LeavingAfterASwitchSavesTheTeamAndMakesItTheMainLines) {
+    OpenEditor();
+    editor->ToEditTeam(1);
+    Settle();
+    const int saves = Sent(ITeamServer::UpdateHeros);
+    Tap("TeamEditorUI/Back");
+    Settle();
+    EXPECT_FALSE(IsOpen(TeamEditorName));
+    const auto sent = gate.CallsOf(ITeamServer::UpdateHeros);
+    ASSERT_EQ(sent.Count(), saves + 2);
+    EXPECT_EQ(std::get<0>(sent[saves]), 1);
+    EXPECT_EQ(std::get<0>(sent[saves + 1]), 1);
+    ASSERT_EQ(Sent(ITeamServer::ChangeTeamMapRelation), 1);
+    EXPECT_EQ(gate.CallsOf(ITeamServer::ChangeTeamMapRelation)[0], std::make_tuple(101, 1));
+    EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine)->TeamID(), 1);
+}
+
+TEST_F(TeamEditorUITest, RenameChecksTheNameBeforeAsking) {
+    OpenEditor();
+    Tap("TeamEditorUI/Rename");
+    EXPECT_EQ(At<InputField>("TeamEditorUI/nameField")->text(), "Team 1");
+    EXPECT_EQ(TextOf("TeamEditorUI/limit"), "At most 10 characters");
+    Screenshot("TeamEditorUI.rename");
+    const auto confirm = [&](const std::string& name) {
+        At<InputField>("TeamEditorUI/nameField")->SetText(name);
+        Tap("TeamEditorUI/rename/Confirm");
+    };
+    confirm("Elevenchars");
+    confirm("");
+    confirm("admin");
+    EXPECT_EQ(Tips(),
+              (Texts{"A team name has at most 10 characters.", "Give the team a name.", "That name is not allowed."}));
+    EXPECT_EQ(Sent(ITeamServer::ChangeName), 0);
+    // Ten units pass the length check.
+    confirm("Vanguard10");
+    Settle();
+    EXPECT_EQ(Sent(ITeamServer::ChangeName), 1);
+    EXPECT_EQ(TextOf("TeamEditorUI/teamName"), "Vanguard10");
+    EXPECT_EQ(answers()->Find(0)->TeamName, "Vanguard10");
+    EXPECT_FALSE(IsShown("TeamEditorUI/rename"));
+}
+
+TEST_F(TeamEditorUITest, TheGuidePlacesAnOwnedHeroAFrameLater) {
+    OpenEditor();
+    const auto raise = [](List<int> params) {
+        guide::GuideManager::singleton()->DoGuideEvent.Raise(guide::GuideEnum::EventType::PlaceHero, params);
+    };
+    raise({2, 1005});
+    EXPECT_EQ(Slots()[2], 0);
+    Step(2);
+    EXPECT_EQ(Slots()[2], 1005);
+    EXPECT_TRUE(editor->heroBackPack->FindCard(Owned(1005))->isInFightState);
+    raise({5, 1003});
+    log.ExpectError("GuideManager DoGuideEvent,hero:1003 is not own");
+    raise({9, 1005});
+    log.ExpectError("GuideManager DoGuideEvent ,arg2 pos:9");
+    raise({4});
+    log.ExpectError("GuideManager DoGuideEvent arg2.lenth:1<2");
+    Step(2);
+    EXPECT_EQ(Slots()[5], 0);
+}
+
+TEST_F(TeamEditorUITest, HoldingTheInfoButtonShowsEachRowWithWhatItsBackHeroesAdd) {
+    OpenEditor();
+    const Ref<TeamMessageUI> overlay = editor->msgUI;
+    ASSERT_TRUE(overlay);
+    overlay->Show(editor->EditTeam()->GetHeroBattleDataExts());
+    overlay->Show(editor->EditTeam()->GetHeroBattleDataExts());
+    Screenshot("TeamEditorUI.info");
+    int entries = 0;
+    for (const Ref<Node>& row : overlay->heroMsgItemRoot)
+        entries += row->children().Count();
+    EXPECT_EQ(entries, 9);
+    const auto entry = [&](int slot) {
+        return overlay->heroMsgItemRoot[slot % 3]->children()[slot / 3]->Get<TeamHeroMsgUI>();
+    };
+    // 1001 gains from 1006 behind it and 1002 from 1007; back heroes gain nothing; the empty slot 2 is invisible.
+    EXPECT_FALSE(entry(0)->ad_addtionTxt->text().empty());
+    EXPECT_FALSE(entry(1)->hp_additionTxt->text().empty());
+    EXPECT_TRUE(entry(3)->ad_addtionTxt->text().empty());
+    EXPECT_EQ(entry(2)->canvasGroup->alpha(), 0);
+    overlay->Hide();
+    EXPECT_FALSE(overlay->node()->active());
+}
+
+} // namespace
+} // namespace game::team
