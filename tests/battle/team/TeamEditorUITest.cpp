@@ -290,5 +290,99 @@ TEST_F(TeamEditorUITest, HoldingTheInfoButtonShowsEachRowWithWhatItsBackHeroesAd
     EXPECT_FALSE(overlay->node()->active());
 }
 
+TEST_F(TeamEditorUITest, CardsHighlightOneAtATimeAndRefuseTheTeamsAndTheBusy) {
+    OpenEditor();
+    const Ref<OwnHerosForTeamUI> picker = editor->heroBackPack;
+    std::vector<std::pair<bool, int>> raised;
+    picker->CardHighLightAction.Add(editor, [&](bool on, int id) { raised.emplace_back(on, id); });
+    TapCard(1001); // in the team: nothing
+    TapCard(1008);
+    TapCard(1004);
+    TapCard(1004);
+    EXPECT_EQ(raised, (std::vector<std::pair<bool, int>>{{true, 1008}, {true, 1004}, {false, 1004}}));
+    EXPECT_FALSE(picker->HighLightCard);
+    EXPECT_FALSE(picker->FindCard(Owned(1008))->isHighLight);
+
+    // A hero dispatched elsewhere says so and stays unpicked.
+    const Ref<hero::IHeroLogic> owned = heroes();
+    picker->ShowAllMyHeroCard(owned->GetMyHeros(), {1008}, {}, true);
+    TapCard(1008);
+    EXPECT_EQ(Tips(), (Texts{"This hero is busy elsewhere."}));
+    EXPECT_FALSE(picker->HighLightCard);
+}
+
+TEST_F(TeamEditorUITest, CardsSortByValueAndFilterByJobUntilReordered) {
+    OpenEditor();
+    const Ref<OwnHerosForTeamUI> picker = editor->heroBackPack;
+    const auto shown = [&] {
+        std::vector<int> ids;
+        for (const OwnHerosForTeamUI::Card& card : picker->NowShowCards())
+            ids.push_back(card->hero->resID());
+        return ids;
+    };
+    const std::vector<int> all = shown();
+    ASSERT_EQ(all.size(), 8u);
+    for (size_t i = 1; i < all.size(); ++i)
+        EXPECT_GE(picker->NowShowCards()[i - 1]->hero->BattleValue(), picker->NowShowCards()[i]->hero->BattleValue());
+    // Job 1 takes job 6 with it.
+    picker->FilterByJob(1);
+    std::vector<int> warriors = shown();
+    std::ranges::sort(warriors);
+    EXPECT_EQ(warriors, (std::vector<int>{1001, 1006, 1007}));
+    EXPECT_EQ(TextOf("OwnHerosForTeamUI/count"), "Heroes: 8");
+    picker->Order(-1);
+    EXPECT_EQ(shown(), all);
+    EXPECT_EQ(picker->NowJob, 0);
+    picker->Order(7);
+    log.ExpectError("TeamClient-TeamEditorUI:Order:not exisit the values;value:7");
+}
+
+TEST_F(TeamEditorUITest, APressBecomesADragOnlyPastTwentyThreeUnits) {
+    OpenEditor();
+    StepSeconds(1);
+    // 23 units is still a tap, which takes the hero out.
+    Press(ScreenOf(Box(3)->node()), {{23, 0}});
+    EXPECT_FALSE(Box(3)->hasPress);
+    EXPECT_EQ(Slots()[3], 0);
+    Press(ScreenOf(Box(0)->node()), {{23.5f, 0}});
+    EXPECT_TRUE(Box(0)->hasPress);
+    EXPECT_EQ(Slots()[0], 1001);
+}
+
+TEST_F(TeamEditorUITest, AModesTemporaryTeamCannotBeSwitchedOrEmptied) {
+    HeroBattleDataExts exts;
+    for (const int id : {1005, 0, 0, 0, 1004, 0, 0, 0, 0})
+        exts.Add(id ? heroes()->FindHeroByResID(id)->GetHeroBattleDataExt() : nullptr);
+    int over = 0;
+    const auto opened =
+        logic()->OpenTeamEditAsync(logic()->CreateEditTeam(exts), [&](const Ref<ITeam>&) { ++over; }, {2, 5, 8}, {},
+                                   nullptr, {}, {}, {"Ann", "", "", "", "Bo", "", "", "", ""});
+    editor = As<TeamEditorUI>(Await(opened));
+    ASSERT_TRUE(editor);
+    Settle();
+    Screenshot("TeamEditorUI.temporary");
+    EXPECT_FALSE(IsShown("TeamEditorUI/teamBar"));
+    EXPECT_EQ(NodeAt("TeamEditorUI/formation")->localPosition().y, -40 + 70);
+    // Row 2 is locked throughout: no fetter mode of one row, the locked slots show their floor.
+    EXPECT_FALSE(editor->heroBackPack->IsSimpleLianXie);
+    EXPECT_TRUE(Box(5)->IsLock());
+    EXPECT_TRUE(Box(5)->lockDiBan);
+    EXPECT_TRUE(IsShown("TeamEditorUI/Name0"));
+    EXPECT_FALSE(IsShown("TeamEditorUI/Name1"));
+    editor->NextTeam();
+    editor->ToEditTeam(3);
+    EXPECT_EQ(over, 0);
+    TapBox(4);
+    EXPECT_EQ(Slots()[4], 1004);
+    editor->UpdateAttacker(HeroBattleDataExts{nullptr});
+    log.ExpectError("heros count != 9");
+    Tap("TeamEditorUI/Back");
+    EXPECT_EQ(over, 1);
+    EXPECT_TRUE(IsOpen(TeamEditorName)); // the mode closes it
+    editor->CloseUI();
+    Settle();
+    EXPECT_FALSE(IsOpen(TeamEditorName));
+}
+
 } // namespace
 } // namespace game::team

@@ -21,14 +21,19 @@ void TeamSkillItemUI::Describe(Class<TeamSkillItemUI>& c) {
 
 void TeamSkillItemUI::Show(int id) {
     const Ref<Fetters_ITEM> row = Fetters_Table::Find(id);
-    if (!row)
+    if (!row) {
+        MyLog::LogError("Fetter item is null,id:{0}", id);
         return;
+    }
     if (icon)
         SetPicture(icon, std::string(UIResourceMgr::HEROCONNECTION_PATH) + row->icon);
-    if (const Ref<Fetters_s_ITEM> text = Fetters_s_Table::Find(id)) {
-        SetText(skillName, text->name);
-        SetText(skillMsg, text->msg);
+    const Ref<Fetters_s_ITEM> text = Fetters_s_Table::Find(id);
+    if (!text) {
+        MyLog::LogError("Fetter_s item is null,id:{0}", id);
+        return;
     }
+    SetText(skillName, text->name);
+    SetText(skillMsg, text->msg);
 }
 
 void TeamJiBanMsgUI::Describe(Class<TeamJiBanMsgUI>& c) {

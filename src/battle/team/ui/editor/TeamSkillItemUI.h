@@ -14,7 +14,7 @@ class TeamSkillItemUI final : public UIItemWidget {
 public:
     static void Describe(Class<TeamSkillItemUI>& c);
 
-    /// Shows the fetter of that skill id; nothing changes for an id without a row.
+    /// Shows the fetter of that skill id; an id without a row changes nothing, after an error line.
     void Show(int id);
 
 private:
