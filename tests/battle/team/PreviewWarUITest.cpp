@@ -1,13 +1,16 @@
 #include "battle/team/ui/preview/PreviewWarUI.h"
 #include "battle/replay/api/BattleHooks.h"
+#include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/preview/BattlePreviewHeads.h"
 #include "battle/team/ui/preview/MonterMessageUI.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/Slider.h"
 #include "records/team/Remote.h"
 #include "standin/hero/HeroAnswers.h"
 #include "tests/battle/team/TeamTest.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/effects/UIEffectMgr.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::team {
@@ -328,6 +331,32 @@ TEST_F(PreviewWarUITest, ASpecialPreviewExchangesItsOwnDataAndKeepsARefusedSwap)
     Show();
     EXPECT_TRUE(NodeAt("s0")->children().IsEmpty());
     EXPECT_TRUE(IsShown("PreviewWarUI/empty0"));
+}
+
+TEST_F(PreviewWarUITest, HeadsShowTheModesHpAndGreyWhoHasNoneLeft) {
+    EnterGame();
+    using battle::ProType;
+    const Wave wave = GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(TwoWaveStage, -1).First();
+    HeroProValues monsters;
+    monsters.Set(wave[0]->m_guid, ProValues{{ProType::HP_Max, 200}}); // no current HP: fallen
+    monsters.Set(wave[1]->m_guid, ProValues{{ProType::HP_Current, 100}});
+    preview = New<TestPreview>(TeamMapType::MainLine, TwoWaveStage, true, monsters, true);
+    preview->myPros.Set(Owned(1001), ProValues{{ProType::HP_Current, 0}, {ProType::HP_Max, 1000}});
+    preview->myPros.Set(Owned(1002), ProValues{{ProType::HP_Current, 300}, {ProType::HP_Max, 1200}});
+    Show();
+    const Ref<Material> grey = UIEffectMgr::singleton()->GrayMaterial();
+    const auto bar = [](const std::string& head) { return At<Slider>(head + "/hpSlider")->value(); };
+    EXPECT_FLOAT_EQ(bar("s0"), 0);
+    EXPECT_EQ(At<Image>("s0/headIcon")->material(), grey);
+    EXPECT_FLOAT_EQ(bar("s1"), 0.25f);
+    EXPECT_NE(At<Image>("s1/headIcon")->material(), grey);
+    EXPECT_FLOAT_EQ(bar("s3"), 1); // no values in this mode: full
+
+    const auto heads = NodeAt("MonstersTeamRoot")->GetAllBelow<BattlePreviewMonsterHeadUI>();
+    EXPECT_EQ(heads[0]->node()->Find("head")->Get<Image>()->material(), grey);
+    EXPECT_FLOAT_EQ(heads[1]->node()->Find("hp")->Get<Slider>()->value(), 0.25f);
+    EXPECT_FLOAT_EQ(heads[2]->node()->Find("hp")->Get<Slider>()->value(), 1); // not kept by the mode
+    Screenshot("PreviewWarUI-hp");
 }
 
 TEST_F(PreviewWarUITest, TappingAMonsterShowsItsDetailsAndStrategyBesideIt) {
