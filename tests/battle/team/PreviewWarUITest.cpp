@@ -371,6 +371,9 @@ TEST_F(PreviewWarUITest, TappingAMonsterShowsItsDetailsAndStrategyBesideIt) {
     const float textHeight = At<Label>("MonterMessageUI/skillMsgTxt")->preferredHeight();
     EXPECT_FLOAT_EQ(NodeAt("MonterMessageUI/bg1")->size().y, textHeight + 260);
     Screenshot("MonterMessageUI");
+    Tap("MonterMessageUI/bg1");
+    Settle();
+    EXPECT_TRUE(IsOpen(MonterMessageName));
     TapAt({20, 20});
     Settle();
     EXPECT_FALSE(IsOpen(MonterMessageName));
@@ -379,6 +382,10 @@ TEST_F(PreviewWarUITest, TappingAMonsterShowsItsDetailsAndStrategyBesideIt) {
     TapMonster(0);
     EXPECT_EQ(TextOf("MonterMessageUI/monsterName"), "Fen Lurker");
     EXPECT_FALSE(IsShown("MonterMessageUI/BossTipRoot"));
+    PressBack();
+    Settle();
+    EXPECT_FALSE(IsOpen(MonterMessageName));
+    EXPECT_TRUE(IsOpen(BattlePreviewName));
 }
 
 } // namespace
