@@ -3,6 +3,7 @@
 #include "records/battle/action/BulletActionData.h"
 #include "records/battle/action/BulletFlyData.h"
 #include "tests/battle/replay/ReplayTest.h"
+#include "tests/engine/shots/Shot.h"
 
 namespace game::replay {
 namespace {
@@ -17,6 +18,7 @@ protected:
         record->roles.Add(Fighter(1, 1, Brann));
         record->roles.Add(Fighter(1, 2, Isolt));
         Enter(record);
+        StepUntil([] { return !rounds()->isWater(); }); // the opening hides everybody for a while
     }
 
     static battle::BulletClientData Shot(int effect, bool beam) {
@@ -46,6 +48,7 @@ TEST_F(BulletTest, ABulletFliesAsAnObjectOfTheFieldUntilItArrivesAndIsRemovedThe
     const Vector3 start = bullet->GetPos();
     Step(2);
     EXPECT_GT(bullet->GetPos().x, start.x);
+    SaveShot("BulletInFlight");
 
     // A paused field holds it where it is.
     field()->SetPause(true);

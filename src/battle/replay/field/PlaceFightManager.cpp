@@ -9,9 +9,11 @@
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/overlay/HurtManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
@@ -167,6 +169,8 @@ bool PlaceFightManager::SetupCamera() {
     fightCamera->ApplyFovY(30);
     if (fightCamera->lookTarget)
         fightCamera->lookMode = stage::FightCamera::LookMode::LookTarget;
+    if (const Ref<stage::MirrorCamera> mirror = fightCamera->node()->GetBelow<stage::MirrorCamera>(Search::All))
+        mirror->SetBindCarmera(fightCamera->node()->Get<Camera>());
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
+class Camera;
 struct hero_ITEM;
 struct monster_ITEM;
 class IEventHandle;
@@ -102,6 +103,8 @@ public:
     void CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool b, int copyID, const Ref<battle::RoleSkill>& fighter);
     void ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over);
     void SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b);
+    /// Hides or shows the battle's effects and the windows' cameras, around a cut-in.
+    void SetUIEffectVisible(bool b);
     void DoWin(battle::FightResult camp);
     /// The banner of a battle's start or of a boss wave, for two seconds; `end` runs when it goes, or at once.
     void PlayBanner(bool boss, Action<> end = {});
@@ -192,6 +195,7 @@ private:
     float allMoveTime = 0;
     Vector3 lookFrom; // the camera's look target before an advance
     float lookOffsetZ = 0;
+    List<Weak<Camera>> hiddenWindowCameras;
 };
 
 } // namespace game::replay

@@ -7,8 +7,15 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/DestoryConnect.h"
+#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/fighters/Role.h"
 #include "economy/drop/api/DropData.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "framework/time/TimeMgr.h"
@@ -21,6 +28,8 @@
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
+#include "ui/windows/Window.h"
 
 namespace game::replay {
 namespace {
@@ -32,6 +41,9 @@ constexpr int VictorySound = 3004;
 constexpr int DefeatSound = 3005;
 constexpr float BannerSeconds = 2;
 constexpr float ResultDelaySeconds = 2;
+constexpr const char* TexiePath = "Effect/texie";
+constexpr float TexieTurnSeconds = 0.05f;
+constexpr const char* MaskShader = "ImageEffect/ImgMask";
 
 Vector3 FacingOf(int camp) {
     return camp == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
@@ -180,20 +192,89 @@ void PlaceFightManager::AddRoleFight(const Ref<PlaceRoleAIData>& aiData) {
 }
 
 void PlaceFightManager::ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over) {
-    // The close-up needs the fight camera and its map; without them the field would stay paused and the ultimate
-    // would never start, so the cut-in ends at once, as without its model.
+    SetUIEffectVisible(false);
     hero->motion().SetAction("ult_ready", false);
-    if (!mainCamera()) {
+    const float length = hero->motion().ActionLength("ult_ready");
+    const auto finish = [this, over] {
+        SetUIEffectVisible(true);
         Invoke(over);
+    };
+    // Without the camera's map and backdrop the close-up would run neither of its ends, and the field would stay
+    // paused with the ultimate never starting: the cut-in ends at once then, as without its model.
+    if (!fightCamera || !fightCamera->mapObj || !fightCamera->mapBlackObj)
+        return finish();
+    Ref<Node> cut;
+    try {
+        cut = AddGameInstance(TexiePath, fieldRoot);
+    } catch (const std::exception& error) {
+        MyLog::LogWarning("{0}: {1}", TexiePath, error.what());
+    }
+    if (!cut)
+        return finish();
+    const Ref<Node> camera = fightCamera->node();
+    cut->SetPosition({camera->position().x, 0, 6});
+    const Ref<stage::AutoDestoryObj> keeper = cut->Add<stage::AutoDestoryObj>();
+    keeper->AddBindX(camera);
+    if (const Ref<Texture> painting = LoadImageTexture("Texture/RoleImg/" + hurl))
+        for (const Ref<MeshRenderer>& renderer : cut->GetAllBelow<MeshRenderer>(Search::All)) {
+            const Ref<Material>& shared = renderer->sharedMaterial();
+            if (shared && shared->shader && shared->shader->name == MaskShader)
+                renderer->material()->SetTexture(Material::MainTexture, painting);
+        }
+    const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+    if (effects && hero->model)
+        effects->AddOtherEffect("Effect/" + hurl + "_ult_ready", hero->model, length, fieldRoot);
+    // The cut-in may go before the close-up ends; then it is not destroyed again.
+    const Weak<Node> shown = cut;
+    keeper->startAction = Bind(this, [this, hero, length, shown, over] {
+        SetPause(true);
+        const Vector3 direction = hero->camp() == 1 ? Vector3{-1, 0, 0} : Vector3{1, 0, 0};
+        fightCamera->StartRoutine(fightCamera->SetFeatureEffect(
+            direction, hero->model, TexieTurnSeconds, length - 2 * TexieTurnSeconds, TexieTurnSeconds,
+            Bind(this, [this, hero] { SetAllRoleActive(hero, false); }),
+            Bind(this,
+                 [this, hero, shown, over] {
+                     SetAllRoleActive(hero, true);
+                     SetPause(false);
+                     SetUIEffectVisible(true);
+                     if (const Ref<Node> still = shown.Lock(); still && !still->IsDestroyed())
+                         still->Destroy();
+                     Invoke(over);
+                 }),
+            false));
+    });
+}
+
+void PlaceFightManager::SetUIEffectVisible(bool b) {
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
+        effects->SetVisible(b);
+    // Only the window cameras switched off here are switched on again: the window manager keeps others off.
+    if (b) {
+        for (const Weak<Camera>& hidden : std::exchange(hiddenWindowCameras, {}))
+            if (const Ref<Camera> camera = hidden.Lock())
+                camera->SetEnabled(true);
         return;
     }
-    Invoke(over);
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    if (!ui)
+        return;
+    for (const Ref<Window>& window : ui->windows()) {
+        const Ref<View> view = window ? window->view() : nullptr;
+        const Ref<Canvas> canvas = view ? view->RootCanvas() : nullptr;
+        const Ref<Camera> camera = canvas ? canvas->camera() : nullptr;
+        if (camera && camera->enabled()) {
+            camera->SetEnabled(false);
+            hiddenWindowCameras.Add(camera);
+        }
+    }
 }
 
 void PlaceFightManager::SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b) {
     for (const auto& [id, fighter] : _roles)
-        if (fighter != except)
+        if (fighter != except) {
             fighter->motion().scale = b ? 1 : 0.001f;
+            fighter->SyncModel(); // at once, also on a paused field
+        }
 }
 
 void PlaceFightManager::PlayBanner(bool boss, Action<> end) {

@@ -199,6 +199,10 @@ void PlaceRoleAIData::SyncModel() {
         shownSide = side;
         model->SetMoveDirection(side);
     }
+    if (shownScale != _motion.scale) {
+        shownScale = _motion.scale;
+        model->ScaleTmpModle(shownScale);
+    }
     if (shownAction != _motion.actionSerial) {
         shownAction = _motion.actionSerial;
         model->SetAction(_motion.action, _motion.looping());

@@ -244,6 +244,7 @@ private:
     FighterMotion _motion;
     int shownAction = -1; // the motion's action serial that the model plays
     Vector3 shownSide;    // the side the model faces: right, left, or zero before the first sync
+    float shownScale = 1; // the motion's scale that the model shows
 
     int step = 0;
     float attackSpeed = 10;

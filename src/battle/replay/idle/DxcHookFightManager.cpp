@@ -44,7 +44,7 @@ void DxcHookFightManager::Describe(Class<DxcHookFightManager>& c) {
 
 void DxcHookFightManager::OnStart() {
     PlaceFightManager::OnStart();
-    idle::BindToView(*this);
+    idle::BindToView(*this, fightCamera ? fightCamera->node()->Get<Camera>() : nullptr);
     SetupCamera(); // nothing else frames the template's camera
 }
 

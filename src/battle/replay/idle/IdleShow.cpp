@@ -43,12 +43,16 @@ void FrameShow(stage::FightCamera& camera) {
         camera.lookMode = stage::FightCamera::LookMode::LookTarget;
 }
 
-void BindToView(const Component& show) {
+void BindToView(const Component& show, const Ref<Camera>& own) {
     if (const Ref<stage::RoleManager> models = stage::RoleManager::singleton())
         models->SetShadowRootRotation(Quaternion::FromAngles(-5, 0, 0));
-    const Ref<View> view = show.node()->GetAbove<View>();
-    const Ref<Canvas> canvas = view ? view->RootCanvas() : nullptr;
-    const Ref<Camera> camera = canvas ? canvas->camera() : nullptr;
+    // The show draws its fighters through its own camera, when its template has one; else the window's camera does.
+    Ref<Camera> camera = own;
+    if (!camera) {
+        const Ref<View> view = show.node()->GetAbove<View>();
+        const Ref<Canvas> canvas = view ? view->RootCanvas() : nullptr;
+        camera = canvas ? canvas->camera() : nullptr;
+    }
     if (!camera)
         return;
     if (const Ref<stage::MirrorCamera> mirror = show.node()->GetBelow<stage::MirrorCamera>(Search::All))

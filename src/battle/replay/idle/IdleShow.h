@@ -9,8 +9,9 @@
 #include <string>
 
 namespace game {
+class Camera;
 class Component;
-}
+} // namespace game
 
 namespace game::battle {
 class PlaceRoleData;
@@ -32,8 +33,9 @@ Ref<battle::PlaceRoleData> ShowEntry(int camp, int id, int cardId, double attack
 void LoadClips(const PlaceRoleAIData& fighter, const List<std::string>& actions);
 /// The show's framing: the fighters from the front, somewhat to the right.
 void FrameShow(stage::FightCamera& camera);
-/// Tilts the shadows a little, and lets the show's mirror camera draw as the window's camera does.
-void BindToView(const Component& show);
+/// Tilts the shadows a little, and lets the show's mirror camera draw as the camera that draws the show: its own
+/// when it has one, else its window's.
+void BindToView(const Component& show, const Ref<Camera>& own);
 
 } // namespace idle
 } // namespace game::replay

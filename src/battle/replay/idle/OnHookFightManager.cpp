@@ -68,7 +68,7 @@ void OnHookFightManager::OnCreate() {
 
 void OnHookFightManager::OnStart() {
     PlaceFightManager::OnStart();
-    idle::BindToView(*this);
+    idle::BindToView(*this, fightCamera ? fightCamera->node()->Get<Camera>() : nullptr);
     SetupCamera(); // nothing else frames the template's camera
 }
 
