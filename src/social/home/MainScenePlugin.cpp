@@ -3,6 +3,7 @@
 #include "social/home/MainSceneLogic.h"
 #include "social/home/MainSence.h"
 #include "social/home/Values.h"
+#include "social/home/ui/HubPanels.h"
 #include "social/home/ui/MainUI.h"
 #include "social/home/ui/MoneyCounter.h"
 #include "social/home/ui/NeedHideButton.h"
@@ -15,6 +16,7 @@ namespace game::home {
 void MainScenePlugin::DeclareClasses() {
     RegisterClasses<MainUI, MoneyCounter, NeedHideButton>();
     RegisterClasses<PrivilegeMsgUI, PrivilegeItemAtMainUI>();
+    RegisterClasses<MainUI_Arena, MainUI_LiLian, AdventureUI>();
 }
 
 Task<> MainScenePlugin::ReadyResources() {
@@ -25,6 +27,9 @@ Task<> MainScenePlugin::ReadyResources() {
 Task<> MainScenePlugin::Create() {
     RegTemplate<MainSceneLogic>(MainSceneLogicId);
     RegUI(UIConfig(UIMgr::MainSceneName, "UI/MainScene/MainUI").MakeManulBottom(0).MakeFullScreen());
+    RegUI(UIConfig(MainUI_Arena::UIName, "UI/MainScene/MainUI_Arena").MakeFullScreen());
+    RegUI(UIConfig(MainUI_LiLian::UIName, "UI/MainScene/MainUI_LiLian").MakeFullScreen());
+    RegUI(UIConfig(AdventureUI::UIName, "UI/MainScene/AdventureUI").MakeFullScreen());
     RegUI(UIConfig(DragRootUI::UIName, "UI/Public/DragRootUI")
               .MakeTop()
               .MakeInvisible()

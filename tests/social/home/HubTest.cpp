@@ -280,7 +280,7 @@ TEST_F(HubTest, AnnouncesTheTrialFieldWhenItOpensUntilThePlayerGoesThere) {
     const Ref<Trials> trials = GetPlayerLogic<Trials>();
     for (int i = 0; i < 2; ++i)
         At<MainUI>("MainUI")->EnterMainUI_ShiLian();
-    log.ExpectError("Open not find name[MainUI_LiLian]"); // the trials panel is not there yet
+    StepUntil([] { return IsOpen("MainUI_LiLian"); });
     EXPECT_EQ(trials->removals, 1);
 }
 

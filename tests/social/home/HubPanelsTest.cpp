@@ -1,0 +1,64 @@
+#include "social/home/ui/HubPanels.h"
+#include "base/DateTime.h"
+#include "modes/main_line/api/Windows.h"
+#include "records/system_open/Remote.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "standin/system_open/SystemOpenAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::home {
+namespace {
+
+using system_open::ISystemOpenClient;
+
+class HubPanelsTest : public GameTest {};
+
+TEST_F(HubPanelsTest, TheAdventureEntryLeadsToTheMainLine) {
+    EnterGame();
+    Tap("MainUI/Adventure");
+    StepUntil([] { return IsOpen(AdventureUI::UIName); });
+    Screenshot("Adventure");
+    Tap("AdventureUI/MainLine");
+    StepUntil([] { return IsOpen(main_line::MainLineName); });
+    Tap("MainLineUI/ReturnMain");
+    Tap("AdventureUI/Back");
+    Settle();
+    EXPECT_FALSE(IsOpen(AdventureUI::UIName));
+}
+
+TEST_F(HubPanelsTest, ARunningSystemSaysWhenItEndsAndAClosedOneWhenItOpens) {
+    EnterGame();
+    gate.Push(ISystemOpenClient::InitGlobalSystemOpenTime, server.Get<standin::SystemOpenAnswers>()->rotation);
+    StepSeconds(2);
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const auto expect = [&](int system, std::string_view label, std::string_view time) {
+        if (!systems->GetConditionOpenState(system)) {
+            EXPECT_FALSE(IsShown(label)) << system;
+            return;
+        }
+        const system_open::WeekRoundTimeData week = systems->GetWeekRoundTimeData(system);
+        const bool open = systems->GetOpenState(system);
+        EXPECT_EQ(TextOf(label), open ? "Ends" : "Opens") << system;
+        EXPECT_EQ(TextOf(time), (open ? week.endTime : week.StartTime).Now.ToString("yyyy/MM/dd HH:mm:ss")) << system;
+    };
+    // Two weeks of the sample rotation.
+    for (const DateTime when : {DateTime(2024, 3, 10, 12), DateTime(2024, 3, 12, 12)}) {
+        SetClock(when);
+        StepSeconds(2);
+        Open(MainUI_LiLian::UIName);
+        StepSeconds(1);
+        Screenshot("Trials");
+        expect(1, "MainUI_LiLian/RadaDaTimeObj", "MainUI_LiLian/RadaDaTimeTxt");
+        expect(2, "MainUI_LiLian/TowerTimeObj", "MainUI_LiLian/TowerTimeTxt");
+        Tap("MainUI_LiLian/Back");
+        Settle();
+    }
+    Open(MainUI_Arena::UIName);
+    StepSeconds(1);
+    expect(40, "MainUI_Arena/JiFenSaiTimeObj", "MainUI_Arena/JiFenSaiTimeTxt");
+}
+
+} // namespace
+} // namespace game::home
