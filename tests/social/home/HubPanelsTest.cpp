@@ -1,10 +1,14 @@
 #include "social/home/ui/HubPanels.h"
 #include "base/DateTime.h"
+#include "engine/device/Device.h"
 #include "modes/main_line/api/Windows.h"
+#include "records/profile/Remote.h"
 #include "records/system_open/Remote.h"
+#include "social/home/ui/MainUI.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/widgets/cards/ICardModel.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +62,42 @@ TEST_F(HubPanelsTest, ARunningSystemSaysWhenItEndsAndAClosedOneWhenItOpens) {
     Open(MainUI_Arena::UIName);
     StepSeconds(1);
     expect(40, "MainUI_Arena/JiFenSaiTimeObj", "MainUI_Arena/JiFenSaiTimeTxt");
+}
+
+TEST_F(HubPanelsTest, AModelClickShowsItsButtonsForTwoSecondsAfterTheLastClick) {
+    EnterGame();
+    StepSeconds(2);
+    const Ref<MainUI> hub = At<MainUI>("MainUI");
+    const Ref<ICardModel> model = NodeAt("MainUI/playerRoot")->GetBelow<ICardModel>();
+    ASSERT_TRUE(model);
+    hub->ClickPlayerModel(model);
+    Step();
+    EXPECT_TRUE(IsShown("MainUI/btnSwitchModel"));
+    EXPECT_EQ(IsShown("MainUI/emotionObj"), model->LihuiAnimAvailable());
+    StepSeconds(1);
+    hub->ClickPlayerModel(model);
+    StepSeconds(1.5);
+    EXPECT_TRUE(IsShown("MainUI/btnSwitchModel")) << "2 s after the second click";
+    StepSeconds(1.5);
+    EXPECT_FALSE(IsShown("MainUI/btnSwitchModel"));
+    EXPECT_FALSE(IsShown("MainUI/emotionObj"));
+
+    hub->OnSelectEmotionE(LihuiAnim_Enum::happy);
+    Settle();
+    EXPECT_EQ(gate.CountOf(profile::IPlayerUserServer::SetModelAction), 1);
+}
+
+TEST_F(HubPanelsTest, TheLinksOpenThePlatformsPages) {
+    EnterGame();
+    std::vector<std::string> opened;
+    Device::Current().onOpenAddress.Add(login, [&](const std::string& address) { opened.push_back(address); });
+    Tap("MainUI/Guide");
+    Tap("MainUI/fanUrlBtn");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/guide", "https://example.org/fans"));
+    EXPECT_FALSE(IsShown("MainUI/SevenDateDiscountObj"));
+    EXPECT_FALSE(IsShown("MainUI/GrowFundLeftDayObj"));
+    EXPECT_FALSE(IsShown("MainUI/EjectBtn"));
+    Screenshot("HubWithLinks");
 }
 
 } // namespace

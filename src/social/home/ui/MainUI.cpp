@@ -1,9 +1,11 @@
 #include "social/home/ui/MainUI.h"
 
+#include "economy/activity/api/ITimedOffers.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/TopMoneyItemUI.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/shop/api/IShopClientLogic.h"
 #include "engine/canvas/text/Label.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
@@ -43,6 +45,14 @@ void MainUI::Describe(Class<MainUI>& c) {
     c.Field<&MainUI::FirstPayBtn>();
     c.Field<&MainUI::privilegeRoot>();
     c.Field<&MainUI::MaskImg>();
+    c.Field<&MainUI::SevenDateDiscountObj>();
+    c.Field<&MainUI::GrowFundLeftDayObj>();
+    c.Field<&MainUI::LeftGrowFunDayTxt>();
+    c.Field<&MainUI::EjectBtn>();
+    c.Field<&MainUI::EjectTime>();
+    c.Field<&MainUI::fanUrlBtn>();
+    c.Field<&MainUI::btnSwitchModel>();
+    c.Field<&MainUI::emotionObj>();
     c.Method<&MainUI::OpenMore>();
     c.Method<&MainUI::CloseMore>();
     c.Method<&MainUI::InitUI>();
@@ -58,22 +68,31 @@ void MainUI::CreateImp(const Value& /*val*/) {
         report->OnShowBackPackIcon.Add<&MainUI::OpenBackPack>(this);
         report->OnCloseBackPackIcon.Add<&MainUI::CloseBackPack>(this);
     }
+    if (const auto gifts = FindPlayerLogic<activity::IEjectGiftClientLogic>())
+        gifts->OnEjectGiftOpenEvent.Add<&MainUI::EjectGiftOpen>(this);
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
+        shops->shopItemTimeChangeEvent.Add<&MainUI::RefreshEjectTime>(this);
+    ShowFirstPay();
+    ShowSevenDiscount();
+    SetActive(EjectBtn, false);
+    SetFanBtn();
     if (playerRiskRoot && logic->playerUserLogic)
         logic->playerUserLogic->CreatePlayerRisker(playerRiskRoot);
 }
 
 void MainUI::OnStart() {
     ShowBubbles();
+    HideModelButtons();
     ShowMoney();
     ShowMail();
     ShowPlayer();
-    ShowFirstPay();
 }
 
 void MainUI::LoseTopView() {
     View::LoseTopView();
     if (playerModel)
         playerModel->StopTalk();
+    HideModelButtons();
 }
 
 void MainUI::OpenMore() {
@@ -87,8 +106,10 @@ void MainUI::OpenMore() {
 
 void MainUI::ShowModel(const Ref<ICardModel>& model) {
     playerModel = model;
-    if (model)
-        model->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
+    if (!model)
+        return;
+    model->SetClickCallback(Bind<&MainUI::ClickPlayerModel>(this));
+    model->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
 }
 
 void MainUI::ShowPlayer() {

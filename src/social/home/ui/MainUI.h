@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/widgets/cards/ICardModel.h"
 #include "ui/windows/View.h"
 
 // clang-format off
-namespace game { class ICardModel; }
+namespace game { class ICardModel; class IEventHandle; }
+namespace game::activity { class EjectGiftData; }
 namespace game::money { class SC_Money_Item; class TopMoneyItemUI; }
 namespace game::profile { class IPlayerUserUI; }
 // clang-format on
@@ -57,6 +59,19 @@ public:
     /// In MainUIOffers.cpp.
     void OpenFirstPayUI();
     void OpenPrivilegeTip();
+    void OpenSevenDiscount();
+    void OpenGrowFund();
+    void ClickEject();
+    void OpenGongLueUrl();
+    void ClickFanUrlBtn();
+
+    // The display model, in MainUIModel.cpp
+    void ClickPlayerModel(const Ref<ICardModel>& tm);
+    Task<> ShowTalk(Ref<ICardModel> tm);
+    void OnClickSwitch();
+    void OnSelectEmotionE(LihuiAnim_Enum emotion);
+    void OnSelectEmotion(const std::string&) {}
+    void TalkOver() {}
 
     // Retired entries, which a downloaded template may still bind
     void EntertBattleScene() {}
@@ -72,8 +87,13 @@ public:
 private:
     static void DescribeEntries(Class<MainUI>& c);
 
+    void OnCreate() override;
     void CreateImp(const Value& val) override;
     void OnStart() override;
+    void OnUpdate() override;
+    void OnEvent(const std::string& sevent, const Value& obj) override;
+    void DestroyImp() override;
+    void OnDestroy() override;
 
     void ShowModel(const Ref<ICardModel>& model);
     void ShowPlayer();
@@ -86,6 +106,15 @@ private:
     void OnSystemOpenEvent(int id);
     void ShowFirstPay();
     void FetchFirstPayReward() { SetActive(FirstPayBtn, false); }
+    void ShowSevenDiscount();
+    void RefreshGrowFunTiShi();
+    void RunTime(const Ref<IEventHandle>&) { RefreshGrowFunTiShi(); }
+    void RefreshDaoJiShi();
+    void EjectGiftOpen(const Ref<activity::EjectGiftData>& data);
+    void RefreshEjectTime(Guid guid, int left);
+    void SetFanBtn();
+    void HideModelButtons();
+    static int LocalNow();
 
     Ref<Node> notReadMailRoot;
     Ref<Label> notReadMailCount;
@@ -99,6 +128,20 @@ private:
     Ref<Node> FirstPayBtn;
     Ref<Node> privilegeRoot;
     Ref<Node> MaskImg;
+    Ref<Node> SevenDateDiscountObj;
+    Ref<Node> GrowFundLeftDayObj;
+    Ref<Label> LeftGrowFunDayTxt;
+    Ref<Node> EjectBtn;
+    Ref<Label> EjectTime;
+    Ref<Node> fanUrlBtn;
+    Ref<Node> btnSwitchModel;
+    Ref<Node> emotionObj;
+
+    Ref<IEventHandle> growFundHandle;
+    Ref<IEventHandle> timeHandle;
+    /// The local second at which the switch and emotion buttons hide; 0 while they are hidden.
+    int modleSwitchEnd = 0;
+    int modelDisappear = 2;
 
     Weak<profile::IPlayerUserUI> playerUserUI;
     Weak<ICardModel> playerModel;

@@ -44,6 +44,15 @@ void MainUI::DescribeEntries(Class<MainUI>& c) {
     c.Method<&MainUI::BugDemondBtn>();
     c.Method<&MainUI::OpenFirstPayUI>();
     c.Method<&MainUI::OpenPrivilegeTip>();
+    c.Method<&MainUI::OpenSevenDiscount>();
+    c.Method<&MainUI::OpenGrowFund>();
+    c.Method<&MainUI::ClickEject>();
+    c.Method<&MainUI::OpenGongLueUrl>();
+    c.Method<&MainUI::ClickFanUrlBtn>();
+    c.Method<&MainUI::OnClickSwitch>();
+    c.Method<&MainUI::OnSelectEmotionE>();
+    c.Method<&MainUI::OnSelectEmotion>();
+    c.Method<&MainUI::TalkOver>();
     c.Method<&MainUI::EntertBattleScene>();
     c.Method<&MainUI::PublicNotice>();
     c.Method<&MainUI::System>();
