@@ -31,13 +31,18 @@ public:
     void StartFight() override { ++fights; }
     void ChangeMainTeamID(int) override {}
     void Return() override { ++returns; }
-    void EditTeam() override { ++edits; }
+    void EditTeam() override {
+        ++edits;
+        if (openEditor)
+            BattlePreviewLogic::EditTeam();
+    }
     Task<bool> CanExchangeTeamRow(int, int) override { co_return canExchange; }
 
     int fights = 0;
     int returns = 0;
     int edits = 0;
     bool canExchange = true;
+    bool openEditor = false;
 };
 
 class PreviewWarUITest : public TeamTest {
@@ -187,6 +192,17 @@ TEST_F(PreviewWarUITest, OkOnTheQuestionSavesAndEdits) {
     EXPECT_EQ(preview->edits, 1);
     EXPECT_EQ(preview->fights, 0);
     EXPECT_EQ(gate.CountOf(ITeamServer::UpdateHeros), 1);
+}
+
+TEST_F(PreviewWarUITest, EditingSavesAndOpensTheEditorAboveTheStillOpenPreview) {
+    EnterGame();
+    OpenPve(TwoWaveStage);
+    preview->openEditor = true;
+    Tap("PreviewWarUI/EditTeamBtn");
+    Settle();
+    EXPECT_EQ(gate.CountOf(ITeamServer::UpdateHeros), 1);
+    EXPECT_TRUE(IsOpen(TeamEditorName));
+    EXPECT_TRUE(IsOpen(BattlePreviewName));
 }
 
 TEST_F(PreviewWarUITest, ExchangingRowsTwoAndOneSendsTheTeamAndIgnoresOnlyItsOwnEcho) {
