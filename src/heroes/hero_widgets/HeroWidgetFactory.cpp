@@ -11,6 +11,7 @@
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
 #include "heroes/hero_widgets/ui/HeroGridTip.h"
 #include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
+#include "heroes/hero_widgets/ui/HeroMessageUI.h"
 #include "heroes/hero_widgets/ui/HeroNotOwnHeadCard.h"
 #include "heroes/hero_widgets/ui/SimpleHeroHeadCard.h"
 #include "records/hero/Remote.h"
@@ -231,8 +232,13 @@ void HeroWidgetFactory::ShowHeroMessage(const Ref<hero::IHero>& hero) {
     ShowHeroMessageAsync(hero);
 }
 
-Task<> HeroWidgetFactory::ShowHeroMessageAsync(Ref<hero::IHero>) {
-    co_return;
+Task<> HeroWidgetFactory::ShowHeroMessageAsync(Ref<hero::IHero> hero) {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    if (!windows || windows->GetUIurl(HeroMessageUIName).empty())
+        co_return;
+    const Ref<View> view = co_await windows->OpenAsync(HeroMessageUIName);
+    if (const Ref<HeroMessageUI> message = As<HeroMessageUI>(view))
+        message->Init(hero);
 }
 
 Task<Ref<ICardModel>> HeroWidgetFactory::CreateCardModelByName(Ref<Node> parent, Ref<ResourceSet> resource,

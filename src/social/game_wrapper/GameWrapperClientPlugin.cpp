@@ -8,6 +8,7 @@
 #include "social/game_wrapper/Values.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/console/CheatUI.h"
+#include "social/game_wrapper/ui/loading/UIDownloading.h"
 #include "social/game_wrapper/ui/loading/UIHeroShow.h"
 #include "social/game_wrapper/ui/profile/PlayerDefaultInfo.h"
 #include "social/game_wrapper/ui/profile/PlayerPersonalUI.h"
@@ -31,7 +32,7 @@ void PlayerUserTeamInfoWindowData::Describe(Class<PlayerUserTeamInfoWindowData>&
 
 void GameWrapperClientPlugin::DeclareClasses() {
     RegisterClasses<PlayerPersonalWindowData, PlayerUserTeamInfoWindowData>();
-    RegisterClasses<CheatUI, GameSettingUI, SettingSwitchUI, UIHeroShow>();
+    RegisterClasses<CheatUI, GameSettingUI, SettingSwitchUI, UIHeroShow, UIDownloading>();
     RegisterClasses<PlayerPersonalUI, PlayerUserTeamInfoUI, PlayerDefaultInfo, PlayerPropertyPair>();
 }
 

@@ -1,0 +1,55 @@
+#include "base/Text.h"
+#include "heroes/hero_widgets/api/HeroSoundMgr.h"
+#include "social/game_wrapper/ui/loading/UIDownloading.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/HeroTexts.h"
+#include "tests/social/game_wrapper/GameWrapperTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::game_wrapper {
+namespace {
+
+class DownloadingTest : public GameWrapperTest {
+protected:
+    /// No screen opens it yet, so the test registers a window that carries it.
+    Ref<UIDownloading> OpenDownloading() {
+        EnterGame();
+        UIMgr::singleton()->RegUI(UIConfig("UIDownloading", "UI/Common/UIDownloading"));
+        Open("UIDownloading");
+        Step(3);
+        return At<UIDownloading>("UIDownloading");
+    }
+};
+
+TEST_F(DownloadingTest, AHeroWithAStoryLineShowsItsText) {
+    const Ref<UIDownloading> screen = OpenDownloading();
+    ASSERT_TRUE(screen);
+    for (int tap = 0; tap < 4; ++tap) {
+        const std::string name = Replace(TextOf("UIDownloading/HeroRealName"), "\u00a0", " ");
+        const std::string story = Replace(TextOf("UIDownloading/HeroDesText"), "\u00a0", " ");
+        int heroID = 0;
+        for (const Ref<Hero_s_Item>& row : TableMgr::singleton()->_Heros->items())
+            if (row->real_name == name)
+                heroID = row->id;
+        EXPECT_NE(story, "") << name;
+        const std::string line =
+            hero_widgets::HeroSoundMgr::Get()->GetSoundTextByIndex(heroID, hero::HeroSoundType::Story, 0);
+        EXPECT_EQ(story, Replace(line, "\u00a0", " ")) << name;
+        EXPECT_EQ(TextOf("UIDownloading/CVText").rfind("Voice: ", 0), 0u);
+        if (tap == 0)
+            Screenshot("UIDownloading");
+        screen->ClickRefresh();
+        Step(3);
+    }
+}
+
+TEST_F(DownloadingTest, WithoutAnyStoryTheDrawEndsOnAHeroWithoutOne) {
+    SetTable("en/hero_sound_s", "id|story_des1\n1001|desc\n1002|\n");
+    const Ref<UIDownloading> screen = OpenDownloading();
+    ASSERT_TRUE(screen);
+    EXPECT_NE(TextOf("UIDownloading/HeroRealName"), "");
+    EXPECT_EQ(TextOf("UIDownloading/HeroDesText"), "");
+}
+
+} // namespace
+} // namespace game::game_wrapper
