@@ -120,6 +120,7 @@ public:
     Ref<Node> rectTrans;
     /// The camera of the models; that of the panel's canvas when the layout names none.
     Ref<Camera> model3D_camera;
+    /// How far before the plane the dragged model moves, in world units.
     float modelDrag_z = 0;
     float model3D_0ffset_y = 1;
     float dragModelAlpha = 0.5f;
@@ -258,7 +259,7 @@ protected:
             return;
         posItem = *point;
         const Ref<Node> model = dragBox->Model()->node();
-        model->SetPosition({point->x, point->y - model3D_0ffset_y, model->position().z + modelDrag_z});
+        model->SetPosition({point->x, point->y - model3D_0ffset_y, point->z + modelDrag_z});
     }
 
     /// Whether the picker's filter list is open, which stops a drag from starting.

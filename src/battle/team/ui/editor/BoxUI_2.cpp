@@ -92,8 +92,14 @@ void BoxUI_2::RegisterEvent() {
     Clear(downEvent);
     Clear(upEvent);
     clickEvent = rays->AddEventListener(hit, RayEventType::Click, Bind(this, [this] { Click(); }));
-    moveInEvent = rays->AddEventListener(hit, RayEventType::MoveIn, Bind(this, [this] { OnBoxEnter.Raise(self()); }));
-    moveOutEvent = rays->AddEventListener(hit, RayEventType::MoveOut, Bind(this, [this] { OnBoxExit.Raise(self()); }));
+    moveInEvent = rays->AddEventListener(hit, RayEventType::MoveIn, Bind(this, [this] {
+                                             if (!isLock)
+                                                 OnBoxEnter.Raise(self());
+                                         }));
+    moveOutEvent = rays->AddEventListener(hit, RayEventType::MoveOut, Bind(this, [this] {
+                                              if (!isLock)
+                                                  OnBoxExit.Raise(self());
+                                          }));
     downEvent = rays->AddEventListener(hit, RayEventType::Down, Bind(this, [this] { Press(); }));
     upEvent = rays->AddEventListener(hit, RayEventType::Up, Bind(this, [this] { Release(); }));
 }
