@@ -122,6 +122,26 @@ TEST_F(HeroListUITest, TheStarSortShowsItsTogglesAndFiltersByStarColour) {
     EXPECT_THAT(Listed(*view), ElementsAreArray(expected));
 }
 
+TEST_F(HeroListUITest, TheQualitySortShowsItsTogglesAndKeepsOneQuality) {
+    const Ref<HeroPersonalUI1> view = OpenList();
+    view->dropdown->SetValue(3);
+    Step(2);
+    EXPECT_TRUE(IsShown("HeroPersonalUI1/qualityGo"));
+    EXPECT_FALSE(IsShown("HeroPersonalUI1/starGo"));
+    EXPECT_THAT(view->ShownHeroes(), ElementsAre(Isolt, Brann, Wren)) << "qualities 5, 4 and 3";
+
+    Choose("HeroPersonalUI1/qualityGo/4");
+    // Brann is owned at quality 4; the others count at their table rarity.
+    std::vector<int> expected{Brann};
+    for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items())
+        if (row->id != Brann && row->id != Isolt && row->id != Wren && row->id < 2000 && row->rarity == 4)
+            expected.push_back(row->id);
+    EXPECT_THAT(Listed(*view), ElementsAreArray(expected));
+
+    Choose("HeroPersonalUI1/qualityGo/0");
+    EXPECT_EQ(Listed(*view).size(), 10u) << "all again";
+}
+
 TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
     const Ref<HeroPersonalUI1> view = OpenList();
     const Ref<hero_widgets::HeroCardItem> cell = CellOf(Isolt);

@@ -338,16 +338,16 @@ void HeroHeadImgUI::UpdateJiBanIcon(const List<std::string>& skills, const List<
     }
 }
 
-void HeroHeadImgUI::SwitchFightState(bool toFight) {
-    if (toFight == isFightNow)
+void HeroHeadImgUI::SwitchFightState(bool isFight) {
+    if (isFight == isFightNow)
         return;
-    isFightNow = toFight;
+    isFightNow = isFight;
     if (AniRoot) {
         Vector3 place = AniRoot->localPosition();
-        place.y += toFight ? BattleUpOffset : -BattleUpOffset;
+        place.y += isFight ? BattleUpOffset : -BattleUpOffset;
         AniRoot->SetLocalPosition(place);
     }
-    SetActive(InBattleSign, toFight);
+    SetActive(InBattleSign, isFight);
 }
 
 void HeroHeadImgUI::HighLight() {
@@ -487,14 +487,14 @@ void HeroHeadImgUI::SetBar(const Ref<Slider>& slider, float value, bool isDoTwee
     slider->SetValue(value);
 }
 
-void HeroHeadImgUI::ShowHpMsg(float currentHp, float MaxHp, bool isDoTween) {
+void HeroHeadImgUI::ShowHpMsg(float currentHp, float MaxHp, bool animate) {
     if (!HpSlider)
         return;
     HpSlider->node()->SetActive(true);
     const float ratio = currentHp / MaxHp;
     if (showLowEffect)
         SetLowHpPercent(ratio);
-    SetBar(HpSlider, ratio, isDoTween);
+    SetBar(HpSlider, ratio, animate);
 }
 
 void HeroHeadImgUI::SetLowHpPercent(float val) {

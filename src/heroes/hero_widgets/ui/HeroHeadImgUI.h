@@ -43,7 +43,7 @@ public:
     Ref<Node> OriParent() const override { return _oriParent; }
     void OriParent(const Ref<Node>& parent) override { _oriParent = parent; }
     void CloseOnClickEvent() override { isCanClick = false; }
-    void SwitchFightState(bool toFight) override;
+    void SwitchFightState(bool isFight) override;
     void HighLight() override;
     void HighLightOff() override;
     void ShowRelation() override;
@@ -61,7 +61,7 @@ public:
     void HideBattleValueShow() override;
     void ShowBattleValueForOtherPlayerCard(int64_t battleValue) override;
     void Clear() override;
-    void ShowHpMsg(float currentHp, float MaxHp, bool isDoTween) override;
+    void ShowHpMsg(float currentHp, float MaxHp, bool animate) override;
     void ShowLowHpEffect(int depth) override;
     void SetEffectInRect(const Ref<Camera>& rootCamera, const Ref<Node>& rect) override;
     void ShowSpecial(bool b) override;
