@@ -10,7 +10,7 @@ namespace game::standin {
 
 class BattleAnswers final : public Answers {
 public:
-    static constexpr int StartingSkips = 3;
+    static constexpr int StartingSkips = 20;
 
     explicit BattleAnswers(GameServer& server);
 

@@ -13,8 +13,12 @@ GuideAnswers::GuideAnswers(GameServer& server) : Answers(server) {
         step = doneStep;
     });
     gate.On(IGuideServer::GuideBubblesOver, [this](int nodeId) { bubbles.Remove(nodeId); });
+    // A flag reported as unread is kept until it is reported as read, so a read page shows no bubble again.
     gate.On(IGuideServer::BehaviorClick, [this](const std::string& flag, bool value) {
-        flags.Set(flag, value);
+        if (value)
+            flags.Remove(flag);
+        else
+            flags.Set(flag, value);
         gate.Push(IGuideClient::BehaviorClicks, flags);
     });
 }

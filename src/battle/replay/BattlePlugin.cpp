@@ -1,5 +1,6 @@
 #include "battle/replay/BattlePlugin.h"
 
+#include "battle/hud/HudWindows.h"
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/BattleScene.h"
 #include "battle/replay/SceneParts.h"
@@ -28,12 +29,14 @@ void BattlePlugin::DeclareClasses() {
                     BlackSceneObj>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
+    hud::DeclareHudClasses();
 }
 
 Task<> BattlePlugin::Create() {
     RegTemplate<BattleLogic>(BattleLogicId);
     SceneMgr::singleton()->RegCreator(New<BattleSceneCreater>());
     results::RegisterResultWindows();
+    hud::RegisterHudWindows();
     return {};
 }
 

@@ -14,6 +14,8 @@ public:
     static void Describe(Class<SpliteImg>& c);
 
     void SetMax(int max);
+    /// The maximum of the last layout.
+    int NowMax() const { return nowMax; }
 
     int m_oneValue = 50;
     Ref<Node> m_parent;
