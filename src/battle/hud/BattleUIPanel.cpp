@@ -78,6 +78,18 @@ std::string MonsterText(const stage::Role& r) {
     return texts ? texts->race + "," + texts->country_name : std::string();
 }
 
+/// The fighter's id on the field. The field keys its fighters by their first place, which the model does not carry.
+int FighterIdOf(const stage::Role& r) {
+    if (r.id > 0)
+        return r.id;
+    const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
+    if (field)
+        for (int key = 1; key <= 18; ++key)
+            if (field->FindRole(key).get() == &r)
+                return key;
+    return 0;
+}
+
 /// One shown definition of a fighter's buffs: its latest layer and how many layers and alike buffs there are.
 struct BuffEntry {
     Ref<battle::BuffActionData> definition;
@@ -135,7 +147,7 @@ void BattleUI::ShowProLabels() {
 void BattleUI::ChooseRole(const Ref<stage::Role>& r) {
     if (!r)
         return;
-    chooseID = r->id;
+    chooseID = FighterIdOf(*r);
     const Ref<UIResourceMgr> pictures = UIResourceMgr::singleton();
     if (const Ref<model_ITEM> model = ModelRowOf(*r); model && proHead)
         pictures->LoadHeroHeadImg(proHead, model->headimg);

@@ -1,0 +1,79 @@
+#include "battle/hud/RoleFightTipItem.h"
+#include "battle/results/BattleRuleUI.h"
+#include "battle/rules/tables/GuideBattleTables.h"
+#include "records/guide/Remote.h"
+#include "social/guide/api/GuideManager.h"
+#include "standin/guide/GuideAnswers.h"
+#include "tests/battle/hud/HudTest.h"
+#include "ui/widgets/buttons/AButton.h"
+#include "ui/widgets/lists/PageList.h"
+
+namespace game::hud {
+namespace {
+
+constexpr int Combo = 238;
+constexpr int TipsNode = 1; // both sample battle tips come with it
+
+class HudCaptionsTest : public HudTest {};
+
+TEST_F(HudCaptionsTest, ASideKeepsFourCaptionsAndMonstersShowNone) {
+    EnterBattle();
+    const Ref<stage::Role> brann = FighterAt(1, 1);
+    List<Ref<Node>> shown;
+    for (int i = 0; i < 5; ++i) {
+        hud()->ShowRoleTipItem(brann, Combo);
+        shown.Add(hud()->leftCaptions()->children().Last());
+    }
+    // The oldest went back at once.
+    EXPECT_EQ(hud()->leftCaptions()->childCount(), 4);
+    EXPECT_FALSE(shown[0]->active());
+    EXPECT_EQ(hud()->leftCaptions()->Child(0), shown[1]);
+    hud()->ShowRoleTipItem(FighterAt(2, 2), Combo);
+    EXPECT_EQ(hud()->rightCaptions()->childCount(), 0);
+    StepSeconds(0.1);
+    Screenshot("captions");
+
+    hud()->RoundAttackOver(1);
+    EXPECT_EQ(hud()->leftCaptions()->childCount(), 0);
+    StepSeconds(0.5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_FALSE(shown[i]->active());
+    // A new caption reuses a pooled item.
+    hud()->ShowRoleTipItem(brann, Combo);
+    EXPECT_TRUE(shown.Contains(hud()->leftCaptions()->Child(0)));
+}
+
+TEST_F(HudCaptionsTest, TheEndOfAGuideNodeOffersItsTipsUntilTheyAreRead) {
+    EnterBattle();
+    EXPECT_EQ(hud()->bubbles()->childCount(), 0);
+    guide::GuideManager::singion()->DoGuideNodeEndStepEvent.Raise(1, TipsNode, 1);
+    Settle();
+    ASSERT_EQ(hud()->bubbles()->childCount(), 2);
+    const auto reports = gate.CallsOf(guide::IGuideServer::BehaviorClick);
+    ASSERT_EQ(reports.Count(), 2);
+    EXPECT_EQ(reports[0], std::make_tuple(GuideBattleKey(1), false));
+    EXPECT_EQ(reports[1], std::make_tuple(GuideBattleKey(2), false));
+    Screenshot("bubbles");
+
+    Tap("BattleUI/bubbles/xinshouqipaoitem");
+    Settle();
+    EXPECT_EQ(gate.CallsOf(guide::IGuideServer::BehaviorClick).Last(), std::make_tuple(GuideBattleKey(1), true));
+    const Ref<results::BattleRuleUI> rules =
+        UIMgr::singleton()->FindView<results::BattleRuleUI>(replay::BattleRuleUIName);
+    ASSERT_TRUE(rules);
+    StepSeconds(0.5);
+    EXPECT_EQ(rules->pageList()->nowPage(), 2); // the overview comes first
+    for (const Ref<AButton>& button : rules->btnRoot()->GetAllBelow<AButton>(Search::All))
+        EXPECT_FALSE(button->Enable());
+    EXPECT_EQ(hud()->bubbles()->childCount(), 1);
+    Screenshot("rules");
+
+    // The stand-in keeps the unread page only, so the next battle offers that alone.
+    EXPECT_FALSE(server.Get<standin::GuideAnswers>()->flags.ContainsKey(GuideBattleKey(1)));
+    EXPECT_TRUE(guide::GuideManager::singion()->GetBehaviorClick(GuideBattleKey(2)));
+    hud()->ShowPaoPao();
+    EXPECT_EQ(hud()->bubbles()->childCount(), 1);
+}
+
+} // namespace
+} // namespace game::hud
