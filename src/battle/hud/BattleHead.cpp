@@ -232,6 +232,9 @@ void BattleHead::UpdateMsg() {
 void BattleHead::MoveParent(const Ref<Node>& p, Action<const Ref<BattleHead>&> completion) {
     if (!p || p == _moveParent.Lock())
         return;
+    // A head made under a hidden anchor has not been created yet.
+    if (!myTransform)
+        myTransform = node();
     _moveParent = p;
     if (_moveTween)
         _moveTween->Kill();

@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         EnterGame();
         RegisterClasses<SkippedHud>();
-        Assets::Get().AddFile("UI/Test/BattleUI.xml", "<Node><Canvas/><SkippedHud/></Node>");
-        UIMgr::singleton()->RegUI(UIConfig(BattleUIName, "UI/Test/BattleUI"));
+        // In place of the HUD's own template.
+        Assets::Get().AddFile("UI/Battles/BattleUI.xml", "<Node><Canvas/><SkippedHud/></Node>");
     }
 
     static Ref<battle::PlaceFightData> Battle() {
