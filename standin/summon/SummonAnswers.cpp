@@ -144,12 +144,9 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
     List<Reward> rewards;
     if (pos == 0) {
         banner->chipHeroIDs.Clear();
-        for (int i = 1; i <= 5; ++i) {
-            const Ref<ChipData> card = Deal(i, false, rewards);
-            card->heroID = 0;
-            card->from = i;
-            banner->chipHeroIDs.Add(card);
-        }
+        // Each position is dealt its hero now and gives it when it is opened.
+        for (int i = 1; i <= 5; ++i)
+            banner->chipHeroIDs.Add(Deal(i, false, rewards));
         banner->resetSecond = Now() + ResetSeconds;
         gate.Push(IGetCardClient::UpdateData, banner);
         return;
@@ -166,10 +163,7 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
     const int price = server.Table("getCard").Int(banner->tmpID, "chipCost" + std::to_string(opened + 1));
     if (price > 0 && !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
         return;
-    const Ref<ChipData> dealt = Deal(pos, true, rewards);
-    card->heroID = dealt->heroID;
-    card->rarity = dealt->rarity;
-    card->itemCount = dealt->itemCount;
+    Give(*card, rewards);
     card->isGet = true;
     Finish(banner, rewards, 1);
     gate.Push(IGetCardClient::GetClipData, banner->id, pos, card->heroID, card->itemCount);
@@ -178,19 +172,22 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
 
 void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     List<Reward> rewards;
-    if (pos == 0) {
+    // -1 deals the next pool, which arrives with no chosen cards.
+    if (pos == -1) {
         if (banner->chipHeroIDPools.Count() >= PoolsDealt)
             return;
         const Ref<ChipDatas> pool = New<ChipDatas>();
         for (int i = 1; i <= 10; ++i)
             pool->list.Add(Deal(i, false, rewards));
         banner->chipHeroIDPools.Add(pool);
-        banner->chipHeroIDs = pool->list;
+        banner->chipHeroIDs.Clear();
         gate.Push(IGetCardClient::UpdateData, banner);
         return;
     }
-    // A kept pool: the first is free, another costs the banner's price.
-    const int index = pos - 1;
+    // A pool index keeps that pool: the first is free, another costs the banner's price.
+    const int index = pos;
+    if (index < 0)
+        return;
     if (index >= banner->chipHeroIDPools.Count() || banner->chooseIndexs.ContainsKey(index))
         return;
     if (banner->chooseIndexs.Count() > 0 &&

@@ -1,26 +1,31 @@
 #include "economy/summon/GetCardClientPlugin.h"
 
 #include "economy/summon/GetCardLogic.h"
-#include "economy/summon/Tables.h"
-#include "economy/summon/Values.h"
+#include "economy/summon/api/Windows.h"
+#include "economy/summon/ui/GetCardChooseItems.h"
+#include "economy/summon/ui/GetCardMsg.h"
+#include "economy/summon/ui/GetCardRounds.h"
+#include "economy/summon/ui/GetCardRuleUI.h"
+#include "economy/summon/ui/GetCardUI.h"
+#include "economy/summon/ui/GetCardUIItem.h"
+#include "economy/summon/ui/PublicityUI.h"
 
 namespace game::summon {
 
-Task<> GetCardClientPlugin::ReadyResources() {
-    WillLoadPublic<getCard_Table>("getCard");
-    WillLoadPublic<getCardActivity_Table>("getCardActivity");
-    WillLoadPublic<getCardHeroChance_Table>("getCardHeroChance");
-    WillLoadLocalized<getCard_s_Table>("getCard_s");
-    WillLoadPublic<GetCardFromChance_Table>("GetCardFromChance");
-    WillLoadPublic<publicity_Table>("publicity");
-    WillLoadLocalized<publicity_s_Table>("publicity_s");
-    return {};
+void GetCardClientPlugin::DeclareClasses() {
+    RegisterClasses<GetCardUI, GetCardUIItem, GetCardMsg, GetCardMsgUI>();
+    RegisterClasses<GetCardChooseItems, GetCardChooseItem, GetCardActivityUI, GetCardActivityItem>();
+    RegisterClasses<GetCardRuleUI, GetCardRuleItem, PublicityUI, PublicityHeroSimple, PublicitySkillItem>();
 }
 
 Task<> GetCardClientPlugin::Create() {
-    GetCardValues::Init();
+    co_await GetCardPublicPlugin::Create();
     RegTemplate<GetCardLogic>(GetCardLogicId);
-    return {};
+    RegUI<Window, GetCardUIWindowData>(UIConfig(GetCardUIName, "UI/GetCard/GetCardUI").MakeFullScreen());
+    RegUI(UIConfig(GetCardMsgUIName, "UI/GetCard/GetCardMsgUI"));
+    RegUI(UIConfig(GetCardRuleUIName, "UI/GetCard/GetCardRuleUI"));
+    RegUI(UIConfig(GetCardActivityUIName, "UI/GetCard/GetCardActivityUI"));
+    RegUI(UIConfig(PublicityUIName, "UI/GetCard/GetCard_heroshow_main"));
 }
 
 } // namespace game::summon

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/plugins/FeaturePlugin.h"
+#include "economy/summon/GetCardPublicPlugin.h"
 
 namespace game::summon {
 
-/// Queues the summon tables, reads their tuning values and registers the summon logic.
-class GetCardClientPlugin final : public FeaturePlugin {
+/// Adds the summon logic and the five summon windows.
+class GetCardClientPlugin final : public GetCardPublicPlugin {
 public:
-    Task<> ReadyResources() override;
+    static void DeclareClasses();
     Task<> Create() override;
 };
 

@@ -4,6 +4,8 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
+#include "economy/summon/api/Windows.h"
+#include "economy/summon/ui/GetCardMsg.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/summon/Remote.h"
@@ -263,13 +265,13 @@ void GetCardLogic::TalkEnd() {
 
 void GetCardLogic::CreateGetCardMsgUI(int cardID) {
     const Ref<UIMgr> ui = UIMgr::singleton();
-    // The message window comes with the summon screens; until then there is nothing to open.
-    if (!ui || ui->GetUIurl(GetCardMsgUIName).empty())
+    if (!ui)
         return;
     if (getcardEffectUIVisible)
         if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
             effects->ShowBlackScreen([] {});
-    ui->Open(GetCardMsgUIName);
+    if (const Ref<GetCardMsgUI> view = As<GetCardMsgUI>(ui->Open(GetCardMsgUIName, Value())))
+        view->SetData(cardID);
 }
 
 void GetCardLogic::SetGetCardEffectUIVisible(bool b) {

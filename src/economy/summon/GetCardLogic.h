@@ -7,15 +7,16 @@
 #include "shell/player/PlayerLogicPublic.h"
 #include "social/guide/api/GuideEnum.h"
 
+namespace game::hero_widgets {
+class IHeroHeadCard;
+}
+
 namespace game::summon {
 
 /// The player's banners as the server pushes them, the ten-draw activity of each, the red dots, and the rewards that
 /// wait for the end of a draw.
 class GetCardLogic final : public PlayerLogicPublicSingleton<GetCardLogic>, public IGetCardClientLogic {
 public:
-    static constexpr const char* GetCardUIName = "GetCardUI";
-    static constexpr const char* GetCardMsgUIName = "GetCardMsgUI";
-
     /// Null until the first whole state.
     const Ref<GetCardDatas>& dbData() const { return data; }
     /// The banner of that id, or null.
@@ -40,6 +41,22 @@ public:
 
     /// Opens the hero's message window, after the dark transition when the effects show.
     void CreateGetCardMsgUI(int cardID);
+    Ref<Node> CreateGetCardMsg(const Ref<Node>& parent, int cardID, Action<> click, const Ref<ResourceSet>& resource,
+                               int query) override;
+
+    // The cards of a result. A card that gives its hero shows the hero's head; one that gives card points instead
+    // shows the head and then turns into the points, and back ("CardFruit").
+
+    /// Empties `parent` and shows each card; with `showSound` each plays the card sound.
+    void AddCards(const List<Ref<ChipData>>& cards, const Ref<Node>& parent, const Ref<ResourceSet>& resource,
+                  bool showSound);
+    /// Null for no card, or when the head cannot be made.
+    Ref<hero_widgets::IHeroHeadCard> AddChipCard(const Ref<ChipData>& card, const Ref<Node>& parent,
+                                                 const Ref<ResourceSet>& resource);
+    /// Only for a card of points.
+    void AddChipCardFruit(const Ref<ChipData>& card, const Ref<Node>& parent, const Ref<ResourceSet>& resource);
+    /// Starts the endless turning of every card of points under `parent`.
+    void ShowAllCardFruitEffect(const Ref<Node>& parent);
     /// The Normal banner's dot: shown while its positions may be dealt and none is opened.
     int CheckInNormal();
 
@@ -80,5 +97,8 @@ private:
     int _inNormalRed = 0;
     bool getcardEffectUIVisible = true;
 };
+
+/// The rarity badge ("ssr") of a card whose hero is better than the plainest.
+void ShowHeroSSR(const Ref<hero_widgets::IHeroHeadCard>& card, int quality);
 
 } // namespace game::summon
