@@ -53,7 +53,7 @@ void GetCardUI::Describe(Class<GetCardUI>& c) {
 
 void GetCardUI::Build() {
     if (m_itemParent)
-        m_itemParent->SetLocalPosition({0, 0, 0});
+        m_itemParent->SetAnchoredPosition3D({0, 0, 0});
     AddResource("Effect/Ui_ChouKa_Ty_01");
     const Ref<GetCardLogic> logic = GetCardLogic::singleton();
     if (!logic || !logic->dbData())
