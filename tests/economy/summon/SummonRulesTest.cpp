@@ -118,16 +118,16 @@ TEST_F(SummonRulesTest, APositionListsTheHeroesOfItsSource) {
 
 TEST_F(SummonRulesTest, TheFullListPutsRateUpHeroesFirstThenTheRarest) {
     Dict<int, int> up;
+    getCard_Table::Find(2)->chipFromChances = {0, 0, 0, 0, 0};
     const List<int> heroes = BannerOf(2)->GetAllSortHeroIDs(up);
-    EXPECT_EQ(heroes.Count(), 0) << "the Ten row names no source";
+    getCard_Table::Find(2)->chipFromChances = {1, 2, 3, 4, 5};
+    EXPECT_EQ(heroes.Count(), 0) << "a row that names no source";
     const List<int> normal = BannerOf(1)->GetAllSortHeroIDs(up);
     ASSERT_EQ(normal.Count(), 10);
     EXPECT_EQ(HeroTable::Find(normal[0])->rarity, 5);
     EXPECT_EQ(HeroTable::Find(normal[9])->rarity, 3);
 
-    getCard_Table::Find(2)->chipFromChances = {1, 0, 0, 0, 0};
     const List<int> ten = BannerOf(2)->GetAllSortHeroIDs(up);
-    getCard_Table::Find(2)->chipFromChances = {0, 0, 0, 0, 0};
     ASSERT_EQ(ten.Count(), 10);
     EXPECT_EQ(ten[0], 1002) << "the rate-up hero";
     EXPECT_EQ(up.Get(1002), 2);
@@ -184,7 +184,9 @@ TEST_F(SummonRulesTest, AShowcaseSplitsItsPartnersAndTextsWithoutBlanks) {
     EXPECT_THAT(partners->friendHeroIDs, ElementsAre(1001, 1008, 0)) << "a piece that is no number gives 0";
     const Ref<publicity_s_ITEM> texts = publicity_s_Table::Find(1002);
     ASSERT_TRUE(texts);
-    EXPECT_THAT(texts->dess, ElementsAre("Aswordfromthenorthernmarches.", "Leadsthefrontline.", "Guardstheweak."));
+    // The sample's words are joined by no-break spaces, which stay.
+    EXPECT_THAT(texts->dess, ElementsAre("A\u00a0sword\u00a0from\u00a0the\u00a0northern\u00a0marches.",
+                                         "Leads\u00a0the\u00a0front\u00a0line.", "Guards\u00a0the\u00a0weak."));
 }
 
 } // namespace

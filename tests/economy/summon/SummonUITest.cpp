@@ -1,13 +1,20 @@
+#include "economy/reward/api/Windows.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
 #include "economy/summon/api/Windows.h"
+#include "economy/summon/ui/GetCardChooseItems.h"
+#include "economy/summon/ui/GetCardMsg.h"
+#include "economy/summon/ui/GetCardRuleUI.h"
 #include "economy/summon/ui/GetCardUI.h"
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "records/summon/Remote.h"
+#include "tables/rows/heroes/HeroTexts.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/lists/PageList.h"
 #include "ui/windows/UIMgr.h"
 
@@ -16,33 +23,386 @@
 namespace game::summon {
 namespace {
 
+using standin::MoneyAnswers;
 using standin::SummonAnswers;
 using testing::ElementsAre;
+using Currency = MoneyAnswers::Currency;
+
+constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
 
 class SummonUITest : public GameTest {
 protected:
+    SummonUITest() {
+        purse()->Record(Currency::SystemYB)->count = 100000;
+    }
+
     static Ref<GetCardLogic> logic() { return GetCardLogic::singleton(); }
     static Ref<GetCardUI> window() { return UIMgr::singleton()->FindView<GetCardUI>(); }
     static Ref<GetCardUIItem> Panel(int page) { return window()->panels()[page - 1]; }
+    static Ref<GetCardUIItem> PanelOf(int row) {
+        for (const Ref<GetCardUIItem>& panel : window()->panels())
+            if (panel->getCardItem && panel->getCardItem->id == row)
+                return panel;
+        return nullptr;
+    }
     static int RowOf(const Ref<GetCardUIItem>& panel) { return panel->getCardItem ? panel->getCardItem->id : 0; }
+    static bool Active(const Ref<Node>& node) { return node && node->activeInTree(); }
+    static std::string Text(const Ref<Label>& label) { return label ? label->text() : "<none>"; }
+    static int Cards(const Ref<GetCardUIItem>& panel) { return panel->m_rewardParent->children().Count(); }
+    Ref<MoneyAnswers> purse() { return server.Get<MoneyAnswers>(); }
 
     void EnterSummon() {
         EnterGame();
         Tap("MainUI/Summon");
         Settle();
     }
+    /// The message of the hero on show types its line, then a tap on its background closes it.
+    void CloseHeroMessage(const Ref<GetCardUIItem>& panel) {
+        ASSERT_TRUE(panel->heroCard);
+        const Ref<GetCardMsg> message = panel->heroCard->Get<GetCardMsg>();
+        StepUntil([&] { return message->mayClose; });
+        TapBackground();
+        StepSeconds(0.6);
+    }
+    /// Lets the reveal end, skipping its waits and closing each hero's message.
+    void FinishReveal(const Ref<GetCardUIItem>& panel) {
+        for (int i = 0; i < 40 && (panel->showTenEffect || panel->heroCard); ++i) {
+            if (panel->heroCard) {
+                CloseHeroMessage(panel);
+            } else {
+                panel->RewardBack();
+                StepSeconds(0.5);
+            }
+        }
+        StepSeconds(0.5);
+    }
+    /// Beside the hero, where only the message's background lies.
+    void TapBackground() {
+        TapAt({1240, 360});
+        Step();
+    }
+    List<std::tuple<Guid, int>> Draws() const { return gate.CallsOf(IGetCardServer::GetClipData); }
 };
 
-TEST_F(SummonUITest, LooksRight) {
+TEST_F(SummonUITest, PagesFollowThePrioritiesWithATabEachAndTheDrawsLeft) {
     EnterSummon();
     ASSERT_TRUE(window());
-    Screenshot("GetCardUI.Ten");
-    window()->m_pageList->JumpPage(2);
+    std::vector<int> rows;
+    for (const Ref<GetCardUIItem>& panel : window()->panels())
+        rows.push_back(RowOf(panel));
+    EXPECT_THAT(rows, ElementsAre(TenRow, ChooseTenRow, NormalRow)) << "priorities 9, 7 and 5";
+    EXPECT_EQ(window()->toggleGroup->node()->children().Count(), 3);
+    EXPECT_TRUE(window()->toggleGroup->node()->children()[0]->Get<Toggle>()->isOn());
+    EXPECT_EQ(TextOf("m_getCardCount"), "20/300");
+    EXPECT_EQ(Text(PanelOf(TenRow)->m_ssrUpText), "Top rarity chance +8.91%") << "pity 60 above 50";
+    Screenshot("GetCardUI");
+
+    gate.Push(IGetCardClient::UpdateCount, 12);
+    Settle();
+    EXPECT_EQ(TextOf("m_getCardCount"), "12/300");
+
+    Tap("GetCardTab_Normal");
     StepSeconds(1);
-    Screenshot("GetCardUI.ChooseTen");
-    window()->m_pageList->JumpPage(3);
-    StepSeconds(1);
+    EXPECT_EQ(window()->GetNowPage(), 3);
     Screenshot("GetCardUI.Normal");
+}
+
+TEST_F(SummonUITest, WindowDataJumpsToItsBannerAndStartsTheDraw) {
+    EnterGame();
+    const Ref<GetCardUIWindowData> shown = New<GetCardUIWindowData>();
+    Open(GetCardUIName, shown);
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(window()->GetNowPage(), 1);
+    EXPECT_EQ(gate.CountOf(IGetCardServer::GetClipData), 0);
+    UIMgr::singleton()->Close(GetCardUIName);
+    Settle();
+
+    const Ref<GetCardUIWindowData> draw = New<GetCardUIWindowData>();
+    draw->index = 1;
+    draw->id = NormalRow; // the third page
+    Open(GetCardUIName, draw);
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(window()->GetNowPage(), 3);
+    EXPECT_TRUE(window()->toggleGroup->node()->children()[2]->Get<Toggle>()->isOn());
+    EXPECT_THAT(Draws(), ElementsAre(std::tuple(SummonAnswers::NormalBanner, 0)))
+        << "a free Normal banner with nothing dealt draws at once, without a box";
+}
+
+TEST_F(SummonUITest, ATenDrawWaitsBehindTheOrbThenRevealsEachCardAndEndsWithOnePopUp) {
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "2800");
+    EXPECT_FALSE(Active(ten->m_textYouhuiObj));
+    Tap("DrawMain");
+    Settle();
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend 2800 Diamonds to summon?");
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_THAT(Draws(), ElementsAre(std::tuple(SummonAnswers::TenBanner, 0)));
+    EXPECT_TRUE(Active(ten->m_step2));
+    EXPECT_FALSE(Active(ten->m_rewardObj)) << "the result waits behind the orb";
+    ten->Step2OnClick(ten->m_step2);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Active(ten->m_rewardObj)) << "a tap before a second has passed does nothing";
+
+    StepSeconds(0.6);
+    ten->random = [](int) { return 99; };
+    ten->Step2OnClick(ten->m_step2);
+    Step();
+    EXPECT_EQ(ten->m_effectNode->animatorPlayName, "ChouKa_Orange") << "the best card is of rarity 5";
+    StepSeconds(0.9);
+    EXPECT_EQ(Cards(ten), 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(Cards(ten), 1) << "the cards come a second after the tap";
+    StepSeconds(0.2);
+    EXPECT_EQ(Cards(ten), 2);
+    StepSeconds(0.5);
+    ASSERT_TRUE(ten->heroCard) << "a new hero opens its message";
+    TapBackground();
+    StepSeconds(1);
+    EXPECT_TRUE(ten->heroCard) << "a tap before the line is typed does nothing";
+    EXPECT_EQ(Cards(ten), 2) << "and the reveal waits for it";
+    Screenshot("GetCardUI.HeroMessage");
+    CloseHeroMessage(ten);
+    EXPECT_GT(Cards(ten), 2) << "closing it lets the reveal go on";
+
+    FinishReveal(ten);
+    EXPECT_EQ(Cards(ten), 10);
+    EXPECT_TRUE(Active(ten->m_tenAgainObj));
+    Screenshot("GetCardUI.TenResult");
+    ASSERT_TRUE(logic()->gatheredRewards());
+    ten->RewardBack();
+    Settle();
+    EXPECT_TRUE(IsOpen(reward::RewardUIName)) << "both reward pushes in one pop-up";
+    EXPECT_FALSE(logic()->gatheredRewards());
+    EXPECT_TRUE(Active(ten->m_step1));
+}
+
+TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "1") << "the sample player holds a ten-draw ticket";
+    ten->GetClip(0);
+    Settle();
+    StepSeconds(1.1);
+    ten->Step2OnClick(ten->m_step2);
+    StepSeconds(1.5);
+    FinishReveal(ten);
+    ASSERT_TRUE(Active(ten->m_tenAgainObj));
+    ten->random = [](int) { return 0; };
+    ten->AgainBuyClickGetClip(0);
+    Settle();
+    Step();
+    EXPECT_FALSE(IsOpen("MessageBox"));
+    EXPECT_EQ(Draws().Count(), 2);
+    EXPECT_EQ(ten->m_effectNode->animatorPlayName, "ChouKa_Purple_Orange")
+        << "a draw below the false-effect rate shows the other animation, and no tap is needed";
+}
+
+TEST_F(SummonUITest, ClosingASingleDrawShowsNoPopUp) {
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    EXPECT_EQ(Text(ten->m_oneMoneyNum), "1") << "two single tickets are held";
+    ten->BuyClickGetClip(-1);
+    Settle();
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend 1 Summon Cards to summon?");
+    Tap("MessageBox/OK");
+    Settle();
+    StepSeconds(1.1);
+    ten->Step2OnClick(ten->m_step2);
+    StepSeconds(1.5);
+    FinishReveal(ten);
+    ten->RewardBack();
+    Settle();
+    EXPECT_FALSE(IsOpen(reward::RewardUIName));
+    EXPECT_TRUE(logic()->gatheredRewards()) << "they wait for a ten draw's close";
+}
+
+TEST_F(SummonUITest, CostsFollowTheTicketsHeld) {
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    purse()->Record(Currency::OneGetCard)->count = 0;
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "2800");
+    EXPECT_EQ(Text(ten->m_oneMoneyNum), "280") << "the first position price";
+    purse()->Add(Currency::TenGetCard, 1);
+    purse()->Add(Currency::OneGetCard, 1);
+    Settle();
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "1");
+    EXPECT_FALSE(Active(ten->m_textYouhuiObj));
+    EXPECT_EQ(Text(ten->m_oneMoneyNum), "1");
+}
+
+TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {
+    EnterSummon();
+    Tap("GetCardTab_Normal");
+    StepSeconds(1);
+    const Ref<GetCardUIItem> normal = PanelOf(NormalRow);
+    normal->InStep2();
+    Settle();
+    EXPECT_THAT(Draws(), ElementsAre(std::tuple(SummonAnswers::NormalBanner, 0)));
+    EXPECT_TRUE(Active(normal->m_step2));
+    StepSeconds(1.9);
+    EXPECT_FALSE(Active(normal->m_step3)) << "the orb flies for two seconds";
+    StepSeconds(0.2);
+    EXPECT_TRUE(Active(normal->m_step3));
+
+    std::vector<float> angles;
+    for (const auto& data : normal->m_moveDatas.moveDatas)
+        angles.push_back(data.angle);
+    StepSeconds(1);
+    for (size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(normal->m_moveDatas.moveDatas[i].angle, angles[i] + 1, 0.05f) << "a degree a second";
+    EXPECT_EQ(Text(normal->m_step3MoneyNum), "0");
+    Screenshot("GetCardUI.Positions");
+
+    normal->BuyClickGetClip(1);
+    Settle();
+    EXPECT_EQ(Draws().Count(), 2) << "a free position is sent at once";
+    StepSeconds(0.6);
+    CloseHeroMessage(normal);
+    StepSeconds(0.2);
+    normal->BuyClickGetClip(2);
+    Settle();
+    StepSeconds(0.6);
+    if (normal->heroCard)
+        CloseHeroMessage(normal);
+    EXPECT_EQ(Text(normal->m_step3MoneyNum), "10");
+    EXPECT_TRUE(Active(normal->m_step3Money));
+    StepSeconds(0.2);
+    normal->BuyClickGetClip(3);
+    Settle();
+    EXPECT_EQ(Draws().Count(), 3) << "not before the price is confirmed";
+    ASSERT_TRUE(IsOpen("MoneyBuyUI"));
+    Tap("MoneyBuyUI/Buy");
+    Settle();
+    EXPECT_EQ(Draws().Last(), std::tuple(SummonAnswers::NormalBanner, 3));
+    StepSeconds(0.6);
+    if (normal->heroCard)
+        CloseHeroMessage(normal);
+    Screenshot("GetCardUI.PositionsOpened");
+
+    Tap("GiveUp");
+    Settle();
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IGetCardServer::GiveUpData), ElementsAre(std::tuple(SummonAnswers::NormalBanner)));
+}
+
+TEST_F(SummonUITest, AResetFarAwayShowsItsHours) {
+    const int now = static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+    server.Get<SummonAnswers>()->db->items.Get(SummonAnswers::NormalBanner)->resetSecond = now + 360000;
+    EnterSummon();
+    Step(2);
+    EXPECT_EQ(Text(PanelOf(NormalRow)->m_resetTimeText1), "New positions in 100:00:00");
+}
+
+TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {
+    EnterSummon();
+    Tap("GetCardTab_ChooseTen");
+    StepSeconds(1);
+    const Ref<GetCardUIItem> choose = PanelOf(ChooseTenRow);
+    const Ref<GetCardChooseItems> pools = choose->m_getCardChooseItems;
+    ASSERT_TRUE(pools);
+    choose->InStep2();
+    const auto deal = [&] {
+        StepSeconds(1.1);
+        choose->Step2OnClick(choose->m_step2);
+        Settle();
+        StepSeconds(2.5);
+        pools->Back();
+        StepSeconds(1.5);
+    };
+    for (int i = 0; i < 3; ++i)
+        deal();
+    EXPECT_EQ(choose->getCardDataItem->record()->chipHeroIDPools.Count(), 3);
+    choose->ShowChooseItems();
+    pools->ReceiveCards();
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Deal 2 more pools before you take one."));
+    pools->Back();
+    deal();
+    deal();
+    choose->ShowChooseItems();
+    Step();
+    Screenshot("GetCardUI.Pools");
+    pools->m_pageList->SetPage(3);
+    StepSeconds(0.5);
+    pools->ReceiveCards();
+    Settle();
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Keep this pool of ten heroes?");
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_EQ(Draws().Last(), std::tuple(SummonAnswers::ChooseTenBanner, 2));
+    StepSeconds(1.5);
+    FinishReveal(choose);
+    choose->RewardBack();
+    Step();
+    EXPECT_TRUE(Active(pools->m_allRoot)) << "back to the pools";
+    pools->CheckReceive(nullptr, 3);
+    EXPECT_FALSE(pools->m_receiveBtn->node()->Get<Button>()->interactable());
+    EXPECT_EQ(TextOf("take"), "Taken");
+    pools->m_pageList->SetPage(1);
+    StepSeconds(0.5);
+    pools->ReceiveCards();
+    Settle();
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Keep this pool too, for 2800 diamonds?");
+    Tap("MessageBox/OK");
+    Settle();
+    StepSeconds(1.5);
+    FinishReveal(choose);
+    choose->RewardBack();
+    Settle();
+    Step(3);
+    Settle();
+    ASSERT_TRUE(window()) << "the window opens again";
+    EXPECT_EQ(window()->panels().Count(), 2) << "without the finished banner";
+    EXPECT_FALSE(PanelOf(ChooseTenRow));
+}
+
+TEST_F(SummonUITest, TwoDrawsInOneFrameSendOneRequest) {
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    ten->GetClip(0);
+    ten->GetClip(0);
+    Settle();
+    EXPECT_EQ(Draws().Count(), 1);
+    Step(3);
+    ten->GetClip(0);
+    Settle();
+    EXPECT_EQ(Draws().Count(), 2);
+}
+
+TEST_F(SummonUITest, TheRatesShowThePityAndTheRateUpHeroFirst) {
+    EnterSummon();
+    PanelOf(TenRow)->OpenRuleUI();
+    Settle();
+    ASSERT_TRUE(IsOpen(GetCardRuleUIName));
+    EXPECT_EQ(TextOf("quality5Rate"), "10.91%");
+    EXPECT_EQ(TextOf("quality4Rate"), "16.36%");
+    EXPECT_EQ(TextOf("quality3Rate"), "72.73%");
+    StepSeconds(1.5);
+    const Ref<GetCardRuleUI> rules = UIMgr::singleton()->FindView<GetCardRuleUI>();
+    ASSERT_GT(rules->itemParent->children().Count(), 1);
+    const Ref<GetCardRuleItem> first = rules->itemParent->children()[0]->Get<GetCardRuleItem>();
+    EXPECT_EQ(first->item->id, 1002) << "the rate-up hero comes first";
+    EXPECT_TRUE(first->isUp);
+    EXPECT_FALSE(rules->itemParent->children()[1]->Get<GetCardRuleItem>()->isUp);
+    Screenshot("GetCardRuleUI");
+}
+
+TEST_F(SummonUITest, TheFrontsHeroOpensItsShowcase) {
+    EnterSummon();
+    Tap("GetCardUIItem2/PublicityHeroSimple");
+    Settle();
+    ASSERT_TRUE(IsOpen(PublicityUIName));
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("GetCard_heroshow_main/m_real_nameTxt"), "Isolt Emberwright");
+    Screenshot("PublicityUI");
 }
 
 } // namespace

@@ -105,6 +105,9 @@ Task<bool> GetCardMsg::LoadModel(std::string modelName) {
     const bool changed = model ? co_await model->ChangeModel(modelName) : false;
     if (!node() || hasDestroy())
         co_return changed;
+    // The figure lies on the background, which closes the message when tapped.
+    if (m_cardModel)
+        m_cardModel->SetCardRaycast(false);
     isLoadOver = true;
     CheckDoEffect(false);
     StartRoutine(SortModelDepth());
@@ -153,7 +156,7 @@ void GetCardMsg::UiDoEffect() {
         if (!message || !message->node())
             return;
         std::string line;
-        if (const Ref<hero_widgets::HeroSoundMgr> sounds = hero_widgets::HeroSoundMgr::singleton()) {
+        if (const Ref<hero_widgets::HeroSoundMgr> sounds = hero_widgets::HeroSoundMgr::Get()) {
             sounds->StopPlayHeroSound();
             line = sounds->PlayHeroSound(message->cardTmpID, hero::HeroSoundType::Daily);
         }

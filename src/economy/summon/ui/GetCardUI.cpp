@@ -87,6 +87,9 @@ void GetCardUI::Build() {
         const Ref<GetCardUIItem> panel = made ? made->Get<GetCardUIItem>() : nullptr;
         if (!panel)
             continue;
+        // Named after the banner's row, so that one page can be told from another.
+        if (const Ref<getCard_ITEM> row = banner->tmp())
+            made->SetName("GetCardUIItem" + std::to_string(row->id));
         if (i > 0 && downBgNode)
             downBgNode->Clone(downBgNode->parent());
         items.Add(panel);

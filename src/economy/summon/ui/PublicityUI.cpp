@@ -110,6 +110,9 @@ void PublicityUI::SetData(int cardID) {
     if (partners->friendHeroIDs.Count() > 0 && friendRoot && widgets) {
         ClearChildren(friendRoot);
         for (const int id : partners->friendHeroIDs) {
+            // A piece of the list that is no number reads as 0, which names no hero.
+            if (id < 1)
+                continue;
             const Ref<hero_widgets::IHeroHeadCard> card =
                 widgets->CreateHeroHeadCard_NotOwn(id, friendRoot, resources());
             if (!card)
