@@ -2,6 +2,7 @@
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
 #include "economy/summon/api/Windows.h"
+#include "records/summon/GetCardTenActivity.h"
 #include "economy/summon/ui/GetCardChooseItems.h"
 #include "economy/summon/ui/GetCardMsg.h"
 #include "economy/summon/ui/GetCardRuleUI.h"
@@ -317,8 +318,19 @@ TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {
         pools->Back();
         StepSeconds(1.5);
     };
-    for (int i = 0; i < 3; ++i)
-        deal();
+    deal();
+    // From the add view, dealing again closes it and deals the next pool.
+    StepSeconds(1.1);
+    choose->Step2OnClick(choose->m_step2);
+    Settle();
+    StepSeconds(2.5);
+    ASSERT_TRUE(Active(pools->m_addRoot));
+    pools->AgainGetTen();
+    StepSeconds(5);
+    EXPECT_EQ(choose->getCardDataItem->record()->chipHeroIDPools.Count(), 3);
+    EXPECT_TRUE(Active(pools->m_addRoot)) << "the new pool's cards";
+    pools->Back();
+    StepSeconds(1.5);
     EXPECT_EQ(choose->getCardDataItem->record()->chipHeroIDPools.Count(), 3);
     choose->ShowChooseItems();
     pools->ReceiveCards();
@@ -375,6 +387,50 @@ TEST_F(SummonUITest, TwoDrawsInOneFrameSendOneRequest) {
     ten->GetClip(0);
     Settle();
     EXPECT_EQ(Draws().Count(), 2);
+}
+
+TEST_F(SummonUITest, RemovingTheOpenWindowsBannerBuildsItAgainWithoutIt) {
+    EnterSummon();
+    gate.Push(IGetCardClient::RemoveData, SummonAnswers::NormalBanner);
+    Settle();
+    Step(2);
+    Settle();
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->panels().Count(), 2);
+    EXPECT_FALSE(PanelOf(NormalRow));
+}
+
+TEST_F(SummonUITest, ARoundDiscountShowsOnTheTenDrawAndInTheRounds) {
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    EnterGame();
+    const Ref<Banner> banner = logic()->GetBanner(SummonAnswers::TenBanner);
+    const Ref<GetCardTenActivity> rounds = New<GetCardTenActivity>();
+    for (const int cut : {80, -1, 100}) {
+        const Ref<GetCardTenRoundUnit> unit = New<GetCardTenRoundUnit>();
+        unit->roundIndex = rounds->roundUnitList.Count() + 1;
+        unit->cutOff = cut;
+        rounds->roundUnitList.Add(unit);
+    }
+    rounds->showAsForever = true;
+    banner->activity(rounds);
+    Tap("MainUI/Summon");
+    Settle();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "2240");
+    EXPECT_TRUE(Active(ten->m_textYouhuiObj));
+    EXPECT_EQ(Text(ten->m_textYouhui), "80");
+    EXPECT_EQ(Text(ten->m_activityLunName), "Round 1");
+    EXPECT_TRUE(Active(ten->foreverOpenTxt->node()));
+
+    ten->ShowActivityLun();
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsOpen(GetCardActivityUIName));
+    EXPECT_THAT(TextsOf("GetCardActivityItem/m_textNow"), ElementsAre("Now 2240", "Now 2800", "Now 2800"));
+    EXPECT_THAT(TextsOf("GetCardActivityItem/m_textStart"), ElementsAre("Was 2800"))
+        << "no first price without a discount, nor for a cut of 100";
+    EXPECT_THAT(TextsOf("GetCardActivityItem/m_textYouhuiObj"), ElementsAre("80"));
+    Screenshot("GetCardActivityUI");
 }
 
 TEST_F(SummonUITest, TheRatesShowThePityAndTheRateUpHeroFirst) {

@@ -19,6 +19,7 @@ namespace {
 constexpr int PoolsDealt = 3621, Take = 3618, Taken = 300041, FurtherPoolTip = 3661;
 constexpr int PoolsMissing = 2805, AlreadyTaken = 2809, TakeFirst = 2804, TakeFurther = 2808;
 constexpr float CloseDelay = 0.5f;
+constexpr float FlightSlack = 0.2f;
 
 } // namespace
 
@@ -203,16 +204,30 @@ void GetCardChooseItems::Back() {
     }
     SetActive(noFullChildObj, false);
     SetActive(m_cardGroupBtn, true);
-    if (m_childsMoveTween)
+    flownIn = false;
+    if (m_childsMoveTween) {
         m_childsMoveTween->RunTween();
-    else
+        StartRoutine(AwaitFlight());
+    } else {
         OnFlownIn();
+    }
     if (panel)
         panel->StartRoutine(panel->ShowIdleBack());
     _back = true;
 }
 
+Routine GetCardChooseItems::AwaitFlight() {
+    // A fly-in whose cards are gone before they land reports no end; the longest flight stands for it.
+    const int cards = m_addContent ? m_addContent->children().Count() : 0;
+    co_await Seconds(m_childsMoveTween->m_delay + m_childsMoveTween->m_time +
+                     m_childsMoveTween->m_showDelay * static_cast<float>(cards) + FlightSlack);
+    OnFlownIn();
+}
+
 void GetCardChooseItems::OnFlownIn() {
+    if (flownIn)
+        return;
+    flownIn = true;
     SetText(m_chooseTextGroup, ClientText(PoolsDealt, PoolCount(), GetCardValues::Get().chooseTenMaxNum));
     StartRoutine(CloseAfterFlight());
 }

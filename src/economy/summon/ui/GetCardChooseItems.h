@@ -78,6 +78,9 @@ public:
     bool _back = false;
     bool _again = false;
 
+private:
+    bool flownIn = true;
+
 protected:
     void OnCreate() override;
 
@@ -85,6 +88,7 @@ private:
     void AddContentItem(const List<Ref<ChipData>>& cards);
     void OnFlownIn();
     Routine CloseAfterFlight();
+    Routine AwaitFlight();
     Ref<ResourceSet> WindowResources() const;
     int PoolCount() const;
 };
