@@ -351,6 +351,7 @@ TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {
     Settle();
     EXPECT_EQ(Draws().Last(), std::tuple(SummonAnswers::ChooseTenBanner, 2));
     StepSeconds(1.5);
+    EXPECT_TRUE(Active(choose->m_rewardObj)) << "the kept pool is revealed as a ten draw";
     FinishReveal(choose);
     choose->RewardBack();
     Step();

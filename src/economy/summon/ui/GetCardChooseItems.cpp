@@ -144,8 +144,12 @@ void GetCardChooseItems::CheckReceive(const Ref<Banner>& data, int checkP) {
 
 void GetCardChooseItems::ShowAllCards() {
     SetActive(m_allRoot, true);
-    if (m_pageList)
+    if (m_pageList) {
+        // The list knows no page until it has been shown; the first is the one the take button reads then.
+        if (m_pageList->nowPage() < 1)
+            m_pageList->SetPage(1);
         m_pageList->JumpPage(1);
+    }
     const bool over = GetCardIsOver();
     SetActive(m_backGetCardBtn, !over);
     SetActive(m_backBtn, over);
