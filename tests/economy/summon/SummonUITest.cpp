@@ -2,17 +2,17 @@
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
 #include "economy/summon/api/Windows.h"
-#include "records/summon/GetCardTenActivity.h"
 #include "economy/summon/ui/GetCardChooseItems.h"
 #include "economy/summon/ui/GetCardMsg.h"
 #include "economy/summon/ui/GetCardRuleUI.h"
 #include "economy/summon/ui/GetCardUI.h"
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "records/summon/GetCardTenActivity.h"
 #include "records/summon/Remote.h"
-#include "tables/rows/heroes/HeroTexts.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/summon/SummonAnswers.h"
+#include "tables/rows/heroes/HeroTexts.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -33,9 +33,7 @@ constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
 
 class SummonUITest : public GameTest {
 protected:
-    SummonUITest() {
-        purse()->Record(Currency::SystemYB)->count = 100000;
-    }
+    SummonUITest() { purse()->Record(Currency::SystemYB)->count = 100000; }
 
     static Ref<GetCardLogic> logic() { return GetCardLogic::singleton(); }
     static Ref<GetCardUI> window() { return UIMgr::singleton()->FindView<GetCardUI>(); }
