@@ -11,6 +11,7 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/input/Autopilot.h"
 #include "engine/input/Input.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/team/Remote.h"
@@ -288,6 +289,35 @@ TEST_F(TeamEditorUITest, HoldingTheInfoButtonShowsEachRowWithWhatItsBackHeroesAd
     EXPECT_EQ(entry(2)->canvasGroup->alpha(), 0);
     overlay->Hide();
     EXPECT_FALSE(overlay->node()->active());
+
+    // The button shows it while it is held.
+    const Vector2 button = *autopilot::TapPoint("TeamEditorUI/holdInfo");
+    Input::Current().FeedPointer(0, TouchPhase::Began, button);
+    Step(3);
+    EXPECT_TRUE(overlay->IsShow);
+    Input::Current().FeedPointer(0, TouchPhase::Ended, button);
+    Step(3);
+    EXPECT_FALSE(overlay->IsShow);
+}
+
+TEST_F(TeamEditorUITest, ABoxKeepsItsFetterIdsAndLetsAModelGoWithoutDeletingIt) {
+    OpenEditor();
+    StepSeconds(1);
+    const Ref<BoxUI_2> box = Box(4);
+    const List<int> ids{6, 7};
+    box->SkillEffect(&ids);
+    EXPECT_EQ(box->skillEffects.Count(), 2);
+    box->SkillEffect(nullptr);
+    EXPECT_TRUE(box->skillEffects.IsEmpty());
+    EXPECT_EQ(box->Skills, ids);
+
+    const Ref<stage::RoleSimple> model = Box(3)->Model();
+    ASSERT_TRUE(model);
+    Box(3)->ResetModel(nullptr);
+    EXPECT_FALSE(Box(3)->IsHaveHero());
+    EXPECT_FALSE(model->IsDestroyed());
+    box->ResetModel(model);
+    EXPECT_EQ(model->node()->parent(), box->HeroModel_3D_Root);
 }
 
 TEST_F(TeamEditorUITest, CardsHighlightOneAtATimeAndRefuseTheTeamsAndTheBusy) {
