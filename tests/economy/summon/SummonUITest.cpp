@@ -10,6 +10,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "records/summon/GetCardTenActivity.h"
 #include "records/summon/Remote.h"
+#include "social/guide/api/GuideManager.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/summon/SummonAnswers.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -106,6 +107,21 @@ TEST_F(SummonUITest, PagesFollowThePrioritiesWithATabEachAndTheDrawsLeft) {
     Screenshot("GetCardUI.Normal");
 }
 
+TEST_F(SummonUITest, ARunningGuidePutsItsBannerFirst) {
+    EnterGame();
+    logic()->guideGetCardID = NormalRow;
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
+    ASSERT_TRUE(guides->StartGuide(1, 0));
+    Step();
+    ASSERT_EQ(guides->GetGuideNoUIStatus(), guide::GuideEnum::Status::Doing);
+    Open(GetCardUIName);
+    Settle();
+    std::vector<int> rows;
+    for (const Ref<GetCardUIItem>& panel : window()->panels())
+        rows.push_back(RowOf(panel));
+    EXPECT_THAT(rows, ElementsAre(NormalRow, TenRow, ChooseTenRow)) << "its priority 5 counts as 5000";
+}
+
 TEST_F(SummonUITest, WindowDataJumpsToItsBannerAndStartsTheDraw) {
     EnterGame();
     const Ref<GetCardUIWindowData> shown = New<GetCardUIWindowData>();
@@ -170,6 +186,10 @@ TEST_F(SummonUITest, ATenDrawWaitsBehindTheOrbThenRevealsEachCardAndEndsWithOneP
 
     FinishReveal(ten);
     EXPECT_EQ(Cards(ten), 10);
+    int fruits = 0;
+    for (const Ref<Node>& card : ten->m_rewardParent->children())
+        fruits += card->name() == "CardFruit" && card->children().Count() == 2 ? 1 : 0;
+    EXPECT_GT(fruits, 0) << "heroes owned already come as a head that turns into its points";
     EXPECT_TRUE(Active(ten->m_tenAgainObj));
     Screenshot("GetCardUI.TenResult");
     ASSERT_TRUE(logic()->gatheredRewards());
