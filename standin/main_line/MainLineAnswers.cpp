@@ -128,9 +128,18 @@ void MainLineAnswers::Credit(int gold, int exp) {
     if (exp <= 0)
         return;
     const Ref<PlayerInfo>& info = server.player->baseInfo;
+    const int oldLevel = info->level;
     info->exp += exp;
+    // A level's row gives what it takes to leave it; the last row is the cap.
+    const SampleTable& levels = server.Table("player_lv");
+    while (levels.HasRow(info->level + 1) && info->exp >= levels.Int(info->level, "needexp")) {
+        info->exp -= levels.Int(info->level, "needexp");
+        ++info->level;
+    }
+    gate.Push(profile::IPlayerUserClient::OnExpChange, oldLevel, info->level, exp);
     gate.Push(profile::IPlayerUserClient::SetLevelAndExp, info->level, info->exp);
-    gate.Push(profile::IPlayerUserClient::OnExpChange, info->level, info->level, exp);
+    if (info->level != oldLevel)
+        gate.Push(profile::IPlayerUserClient::OnLevelChange, info->level, oldLevel);
 }
 
 void MainLineAnswers::PushOnSelection() {

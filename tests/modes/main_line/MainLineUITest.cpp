@@ -148,6 +148,7 @@ TEST_F(MainLineUITest, TheFieldHoldsOneIconMoreThanItsLimit) {
     EXPECT_TRUE(field->CreateGoldIcon(true));
     EXPECT_FALSE(field->CreateExpIcon(true));
     EXPECT_EQ(field->IconNum, 51);
+    Screenshot("RewardField");
 }
 
 TEST_F(MainLineUITest, ACollectionTipsWhatCameAndTakesGoldAndExperienceFromWhatWaits) {

@@ -10,9 +10,7 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/render/Lighting.h"
-#include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Values.h"
@@ -286,6 +284,10 @@ Routine MainLineUI::LoadOver() {
         MyLog::LogError("fightRoot is null");
         co_return;
     }
+    // The show is a field in world units with a camera of its own behind the window, so its root undoes the
+    // canvas's scale.
+    const Vector3 canvasScale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;
+    fightRoot->SetLocalScale(Vector3(1 / canvasScale.x, 1 / canvasScale.y, 1 / canvasScale.z));
     if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
         hookAction = battle->AddMainLineHook(Logic()->currentStageID(), nowList, [] {}, fightRoot);
     if (isMove && hookAction) {
@@ -460,16 +462,6 @@ void MainLineUI::RefreshWeiPaiEffShow() {
     SetActive(WeiPaiEff, false);
 }
 
-void MainLineUI::OnLateUpdate() {
-    if (_initCamera)
-        return;
-    const Ref<Camera> camera = RootCanvas() ? RootCanvas()->camera() : nullptr;
-    if (!camera)
-        return;
-    camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
-    _initCamera = true;
-}
-
 void MainLineUI::CloseTeamEdit() {
     Logic()->UpdateOnHookTeam(true);
 }
@@ -516,8 +508,6 @@ void MainLineUI::DestroyImp() {
         logic->OnChallengeVictroyTalkOver.Remove<&MainLineUI::ChallengeVictroyTalkOver>(this);
     }
     Lighting::Current().ambient = Color::White;
-    if (const Ref<Camera> camera = RootCanvas() ? RootCanvas()->camera() : nullptr)
-        camera->cullingMask = MaskOf(Layer::UI);
 }
 
 } // namespace game::main_line

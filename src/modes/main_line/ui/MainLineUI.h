@@ -123,7 +123,6 @@ private:
     void CreateImp() override;
     void CreateImp(const Value&) override {}
     void OnStart() override;
-    void OnLateUpdate() override;
     void DestroyImp() override;
     bool OnBack() override;
 
@@ -156,7 +155,6 @@ private:
     Dict<Ref<Node>, bool> GMUIDatasDic;
     List<int> nowList{0, 0, 0, 0, 0, 0, 0, 0, 0};
     bool isFirst = true;
-    bool _initCamera = false;
 };
 
 } // namespace game::main_line
