@@ -1,3 +1,4 @@
+#include "battle/rules/definitions/FightSkillData.h"
 #include "economy/reward/api/Windows.h"
 #include "economy/summon/Banner.h"
 #include "economy/summon/GetCardLogic.h"
@@ -7,7 +8,9 @@
 #include "economy/summon/ui/GetCardRuleUI.h"
 #include "economy/summon/ui/GetCardUI.h"
 #include "economy/summon/ui/GetCardUIItem.h"
+#include "economy/summon/ui/PublicityUI.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "records/battle/skill/SkillData.h"
 #include "records/summon/GetCardTenActivity.h"
 #include "records/summon/Remote.h"
 #include "social/guide/api/GuideManager.h"
@@ -478,6 +481,19 @@ TEST_F(SummonUITest, TheFrontsHeroOpensItsShowcase) {
     StepSeconds(1);
     EXPECT_EQ(TextOf("GetCard_heroshow_main/m_real_nameTxt"), "Isolt Emberwright");
     Screenshot("PublicityUI");
+
+    // A pip for each whole 50 of the skill's cost; below 50 neither pips nor the cost label.
+    const Ref<PublicitySkillItem> skill = At<PublicitySkillItem>("GetCard_heroshow_main/skillRoot");
+    ASSERT_TRUE(skill);
+    const Ref<battle::SkillData> special = battle::FightSkillData::singleton()->GetPoolSkill(2);
+    const int cost = special->m_SkillExpendValue;
+    for (const auto& [value, pips] : {std::pair(149, 2), std::pair(49, 0)}) {
+        special->m_SkillExpendValue = value;
+        skill->SetData(2, "Special");
+        EXPECT_EQ(skill->m_costRoot->children().Count(), pips) << value;
+        EXPECT_EQ(skill->m_costMsgObj->active(), pips > 0) << value;
+    }
+    special->m_SkillExpendValue = cost;
 }
 
 } // namespace
