@@ -1,0 +1,59 @@
+#include "battle/hud/BattleHead.h"
+#include "battle/hud/BattleUI.h"
+#include "battle/replay/BattleLogic.h"
+#include "battle/replay/api/Windows.h"
+#include "engine/backend/desktop/OffscreenDrawer.h"
+#include "standin/battle/BattleAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <benchmark/benchmark.h>
+
+namespace game::hud {
+namespace {
+
+constexpr int LongStage = 2; // the "long" record: 30 rounds, 9 against 9
+
+/// The "long" record on the whole client with its HUD: 18 heads and the panel of the first hero held open.
+class HudBattle final : public GameTest {
+public:
+    HudBattle() {
+        EnterGame();
+        replay::BattleLogic::singleton()->InBattleScene(
+            server.Get<standin::BattleAnswers>()->Record(LongStage, battle::PlaceSceneType::Main));
+        StepUntil([] { return hud() && IsShown("BattleUI/content"); });
+        StepSeconds(1); // the heads have reached their places
+        hud()->heads()[1]->DownFunc();
+    }
+
+    static Ref<BattleUI> hud() { return UIMgr::singleton()->FindView<BattleUI>(replay::BattleUIName); }
+    void Frame() { Step(); }
+
+private:
+    void TestBody() override {}
+};
+
+// Bar: that of Battle/Frame, under 16.7 ms a frame at 1280x720, here for the whole client's frame and its drawing.
+void HudFrame(benchmark::State& state) {
+    HudBattle game;
+    OffscreenDrawer drawer;
+    for (int i = 0; i < 30; ++i) {
+        game.Frame();
+        drawer.Draw();
+    }
+    int calls = 0;
+    for (auto _ : state) {
+        game.Frame();
+        calls = drawer.Draw();
+    }
+    int bound = 0;
+    for (const auto& [key, head] : HudBattle::hud()->heads())
+        bound += head->role() ? 1 : 0;
+    state.counters["heads"] = bound;
+    state.counters["panel"] = HudBattle::hud()->chosen() >= 1 ? 1 : 0;
+    state.counters["drawCalls"] = calls;
+}
+BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace game::hud
