@@ -245,6 +245,12 @@ void PlaceFightManager::ShowTexie(const std::string& hurl, const Ref<PlaceRoleAI
     });
 }
 
+void PlaceFightManager::SetAllRoleFade(const Ref<PlaceRoleAIData>& except, bool aOut) {
+    for (const auto& [id, fighter] : _roles)
+        if (fighter != except && fighter->model)
+            fighter->model->AlphaFade(0.1f, aOut, {});
+}
+
 void PlaceFightManager::SetUIEffectVisible(bool b) {
     if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
         effects->SetVisible(b);

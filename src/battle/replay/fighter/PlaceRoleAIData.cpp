@@ -3,6 +3,7 @@
 #include "battle/replay/Values.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Node.h"
@@ -181,9 +182,23 @@ void PlaceRoleAIData::SetAttackDenfense(int skillId) {
 void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role) {
     model = role;
     shownSide = Vector3::Zero;
-    if (role)
+    if (role) {
         role->aiData = Weak<IFighterAI>(this);
+        role->id = _objectId;
+        role->camp = _camp;
+        // The rows give the model its scale and its speech lines.
+        if (const auto player = As<stage::PlayerRole>(role); player && _heroItem)
+            player->SetHeroItem(_heroItem);
+        else if (const auto monster = As<stage::MonsterRole>(role); monster && _monsterItem)
+            monster->SetMonsterItem(_monsterItem);
+    }
     SyncModel();
+}
+
+void PlaceRoleAIData::SetCamp(int camp) {
+    _camp = camp;
+    if (model)
+        model->camp = camp;
 }
 
 void PlaceRoleAIData::SyncModel() {
@@ -201,7 +216,8 @@ void PlaceRoleAIData::SyncModel() {
     }
     if (shownScale != _motion.scale) {
         shownScale = _motion.scale;
-        model->ScaleTmpModle(shownScale);
+        const float own = model->modelItem && model->modelItem->modelScale > 0 ? model->modelItem->modelScale : 1;
+        model->ScaleTmpModle(own * shownScale);
     }
     if (shownAction != _motion.actionSerial) {
         shownAction = _motion.actionSerial;
@@ -235,6 +251,11 @@ void PlaceRoleAIData::FightStart() {
 
 void PlaceRoleAIData::RoundStart(int round) {
     _addMp = false;
+    if (!model || !model->modelSpeakData)
+        return;
+    const Ref<PlaceAIManager> rounds = sequencer();
+    model->modelSpeakData->StageSpeak(rounds ? rounds->stageID() : 0, round);
+    model->modelSpeakData->AttackSpeak(round);
 }
 
 void PlaceRoleAIData::RoundEnd() {

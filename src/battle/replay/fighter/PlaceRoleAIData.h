@@ -23,6 +23,10 @@ struct monster_ITEM;
 class IEventHandle;
 } // namespace game
 
+namespace game::stage {
+class EffectController;
+}
+
 namespace game::replay {
 
 class PlaceAIManager;
@@ -65,7 +69,7 @@ public:
     const Ref<hero_ITEM>& heroItem() const { return _heroItem; }
     const Ref<monster_ITEM>& monsterItem() const { return _monsterItem; }
     void SetRoleData(const Ref<battle::PlaceRoleData>& data);
-    void SetCamp(int camp) { _camp = camp; }
+    void SetCamp(int camp);
     void SetMayUseUlt(bool may) { _mayUseUlt = may; }
     FighterMotion& motion() { return _motion; }
     const FighterMotion& motion() const { return _motion; }
@@ -111,8 +115,11 @@ public:
     bool GetShowLock() const { return showLockStatus != 0; }
     /// The seconds left of the named action, 0 when another plays.
     float GetActionLeftTime(const std::string& action) const { return _motion.LeftTime(action); }
-    /// Refreshes what the status bits show.
-    void CheckStatusEffects() {}
+    /// Takes away what status bits no longer set still show.
+    void CheckStatusEffects();
+    /// A status tip, unless a marked tip image was shown in this frame.
+    void ShowMarkTipImg(const std::string& image);
+    const Dict<int, Ref<stage::EffectController>>& shownStatusEffects() const { return statusEffects; }
     battle::BaseStatus& statusWord() { return status; }
 
     // For the idle show fights, which watch a fighter's turns.
@@ -171,27 +178,27 @@ public:
     Ref<battle::RoleSkill> copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on) override { return nullptr; }
 
     // RoleSkillClientDelegate
-    void setAction(const std::string& name, bool loop) override { _motion.SetAction(name, loop); }
+    void setAction(const std::string& name, bool loop) override;
     void setActionTime(const std::string& name, float seconds) override { _motion.SetAction(name, false, seconds); }
     void setLoopActionTime(const std::string& name, float seconds) override { _motion.SetAction(name, true, seconds); }
     float getActionTime() override { return _motion.actionTime; }
     std::string getActionName() override { return _motion.action; }
     void syncOrigin() override {}
     void addBullet(const battle::BulletClientData& bullet, int nodeID) override;
-    int addEffect(int id, bool forceLoop) override { return 0; }
-    void removeEffect(int handle) override {}
+    int addEffect(int id, bool forceLoop) override;
+    void removeEffect(int handle) override;
     void playAudio(int id) override;
     void showProChange(battle::ProType pt, int v, battle::PlaceRoleHurtType t, const Ref<battle::RoleSkill>& attacker,
                        int aNum, int lNum) override;
     void showRoleTipImg(const std::string& image, bool mark) override;
-    void ShowStatus(const Ref<battle::ImpactState>& impact, bool on) override {}
-    void showShake(const Ref<battle::ImpactShake>& impact) override {}
-    void showBlur(const Ref<battle::ImpactBlur>& impact) override {}
-    void showPolar(const Ref<battle::ImpactPolar>& impact) override {}
-    void showFeature(const Ref<battle::ImpactFeature>& impact) override {}
-    void showScale(const Ref<battle::ImpactScale>& impact, bool on) override {}
-    void showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) override {}
-    void showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) override {}
+    void ShowStatus(const Ref<battle::ImpactState>& impact, bool on) override;
+    void showShake(const Ref<battle::ImpactShake>& impact) override;
+    void showBlur(const Ref<battle::ImpactBlur>& impact) override;
+    void showPolar(const Ref<battle::ImpactPolar>& impact) override;
+    void showFeature(const Ref<battle::ImpactFeature>& impact) override;
+    void showScale(const Ref<battle::ImpactScale>& impact, bool on) override;
+    void showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) override;
+    void showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) override;
     void copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on, int copyID,
                   const Ref<battle::RoleSkill>& fighter) override;
     void usePassiveStart(int skillID) override;
@@ -209,6 +216,12 @@ private:
     void StartDying();
     void ShowTip(const std::string& image);
     void ShowHudCaption(int textId);
+
+    // Status and impact visuals: PlaceRoleAIDataVisuals.cpp.
+    void StatusVisuals(int key, bool on);
+    int StatusEffectId(int key) const;
+    void ApplyImpactScale(float seconds);
+    void ApplyImpactAlpha();
 
     // Playback: PlaceRoleAIDataPlay.cpp.
     void OnActionEnd();
@@ -269,6 +282,12 @@ private:
     TargetPointType targetPointType = TargetPointType::EnemyFront;
     std::optional<Records> fightBacks;
     List<Weak<battle::RoleSkill>> beMoreAttackers;
+    Dict<int, Ref<stage::EffectController>> statusEffects; // by status bit
+    Dict<int, int> stateEffectIds;                         // by status bit, as a status impact chose
+    List<Ref<battle::ImpactScale>> impactScales;
+    List<Ref<battle::ImpactAlpha>> impactAlphas;
+    int fromeEffectID = 0;
+    Ref<stage::EffectController> shieldEffect;
 };
 
 } // namespace game::replay

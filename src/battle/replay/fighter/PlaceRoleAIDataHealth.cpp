@@ -6,6 +6,8 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/rules/Values.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
+#include "battle/stage/fighters/Role.h"
 #include "framework/time/TimeMgr.h"
 #include "records/battle/impact/InstantImpacts.h"
 #include "ui/scenes/SceneBase.h"
@@ -146,11 +148,6 @@ void PlaceRoleAIData::SetProValue(ProType t, double v) {
     }
 }
 
-void PlaceRoleAIData::ShieldChange(ProType t, double v) {
-    roleSkill->roleSkillImpact.RemoveShieldBuff(t, v);
-    // The shield's effect comes with the presentation's effects; the rules' bookkeeping is done.
-}
-
 void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, const Ref<battle::RoleSkill>& attacker,
                                     int aNum, int lNum) {
     const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton();
@@ -197,26 +194,18 @@ void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, cons
                 show("y2_", lNum, "js_y");
         }
     }
-    if (v < 0 && attacker) {
+    const Ref<stage::ModelSpeakData> speech = model ? model->modelSpeakData : nullptr;
+    if (v < 0 && attacker && speech && speech->GetBeMoreAttackSpeak()) {
         beMoreAttackers.RemoveAll([](const Weak<battle::RoleSkill>& other) {
             const Ref<battle::RoleSkill> alive = other.Lock();
             return !alive || alive->GetEventActionIsOver();
         });
         if (!beMoreAttackers.Exists([&](const Weak<battle::RoleSkill>& other) { return other.Lock() == attacker; }))
             beMoreAttackers.Add(attacker);
+        if (beMoreAttackers.Count() >= 2)
+            speech->BeMoreAttackSpeak();
     }
     beHitCallBack.Raise(this);
-}
-
-void PlaceRoleAIData::showRoleTipImg(const std::string& image, bool mark) {
-    if (mark && std::exchange(tipMark, true))
-        return;
-    ShowTip(image);
-}
-
-void PlaceRoleAIData::KeyStatusChangeCallBack(int key, bool on) {
-    if (key == battle::FightConst::S_DEAD && on)
-        OnDeadBit();
 }
 
 void PlaceRoleAIData::OnDeadBit() {

@@ -10,6 +10,8 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/rules/Values.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
+#include "battle/stage/fighters/Role.h"
 #include "engine/scene/GameTime.h"
 #include "framework/log/MyLog.h"
 #include "records/battle/skill/SkillData.h"
@@ -367,6 +369,8 @@ void PlaceRoleAIData::StartUseSkill(int skillID) {
         }
     }
     FireSkillTrigger(locate == battle::SkillLocate::ULT);
+    if (model && model->modelSpeakData)
+        model->modelSpeakData->UseSkillSpeak(skillID);
     CheckOtherAttack();
 }
 

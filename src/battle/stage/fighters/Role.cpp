@@ -12,6 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
+#include "resources/_ResourceMgr.h"
 #include "resources/sets/ResourceSet.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/monster_ITEM.h"
@@ -29,6 +30,11 @@ const std::string PrefabFolder = "Character/Prefabs/";
 
 std::string ClipPath(const std::string& model, const std::string& action) {
     return "Character/Models/" + model + "/Animations/" + action;
+}
+
+bool ClipExists(const std::string& model, const std::string& action) {
+    const Ref<_ResourceMgr> resources = _ResourceMgr::singleton();
+    return resources && resources->Exists(ClipPath(model, action));
 }
 
 Ref<model_ITEM> ModelRow(int id) {
@@ -114,8 +120,9 @@ void Role::LoadAsync(const std::string& id) {
     const std::string path = PrefabFolder + id;
     if (Engine::Current().sceneName() == "BattleScene") {
         const Ref<Node> model = resources()->AddGameInstanceAsSubObject(path, myTransform());
-        Attach(model);
+        // Loaded before it is attached, so that attaching finishes the model as an awaited load does.
         _loadOver = static_cast<bool>(model);
+        Attach(model);
         return;
     }
     resources()->AddGameInstanceAsSubObjectAsync(path, myTransform(), [self = Ref<Role>(this)](const Ref<Node>& model) {
@@ -215,6 +222,9 @@ void MonsterRole::SetMonsterItem(const Ref<monster_ITEM>& item) {
     modelItem = item ? ModelRow(item->model) : nullptr;
     if (modelItem)
         ScaleTmpModle(modelItem->modelScale);
+    // A model that was finished before it had its row binds the row's speech now.
+    if (modelItem && created() && modelSpeakData->modelSpeakItems.IsEmpty())
+        modelSpeakData->BindSpeakIds(Ref<Role>(this), modelItem->speakIDs);
 }
 
 void MonsterRole::InitShowTime() {
@@ -263,7 +273,9 @@ void Role::SetAction(const std::string& id, bool loop) {
         return;
 
     Ref<AnimationClip> clip = animation->Clip(played);
-    if (!clip && modelItem)
+    // The falls have stand-ins below, so a model without their clips is no error.
+    const bool hasStandIn = played == fc::INJURY || played == fc::INJURY_STAND;
+    if (!clip && modelItem && (!hasStandIn || ClipExists(prefabName(), played)))
         clip = LoadRoleAnimation(prefabName(), played);
     bool fallback = false;
     if (!clip && played == fc::INJURY_STAND && (clip = animation->Clip(fc::STAND))) {

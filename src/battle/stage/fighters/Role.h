@@ -208,6 +208,7 @@ public:
     static void ClearShared();
 
 protected:
+    bool created() const { return _create; }
     void Creation() override;
     void OnDestroy() override;
     /// Plays `played` from its start; false when there is no clip of that name.

@@ -1,0 +1,254 @@
+// What a fighter's status bits and its skills' show impacts look like: status tips, looping effects and tints, the
+// petrified, frozen, soul and dizzy poses, effects, hit flashes, the camera's shakes, blurs, swings and close-ups,
+// scale and transparency, and form changes. Nothing here changes a value of the fight.
+
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/stage/Polar.h"
+#include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/fighters/Role.h"
+#include "battle/stage/overlay/HurtManager.h"
+#include "engine/scene/Node.h"
+#include "records/battle/impact/ShowImpacts.h"
+#include "records/battle/impact/StatusImpacts.h"
+
+namespace game::replay {
+namespace {
+
+using battle::ProType;
+using battle::StateType;
+
+constexpr float HitFlashSeconds = 0.15f;
+constexpr float SoulAlpha = 0.5f;
+constexpr int ShieldEffect = 1001;
+
+int Bit(StateType state) {
+    return static_cast<int>(state);
+}
+
+Ref<stage::FightCamera> ActiveCamera(const Ref<PlaceFightManager>& field) {
+    const Ref<stage::FightCamera> camera = field ? field->mainCamera() : nullptr;
+    return camera && camera->node()->activeInTree() ? camera : nullptr;
+}
+
+} // namespace
+
+void PlaceRoleAIData::KeyStatusChangeCallBack(int key, bool on) {
+    StatusVisuals(key, on);
+    if (key == battle::FightConst::S_DEAD && on)
+        OnDeadBit();
+}
+
+int PlaceRoleAIData::StatusEffectId(int key) const {
+    if (const int* chosen = stateEffectIds.Find(key))
+        return *chosen;
+    const Ref<stage::HurtManager> display = stage::HurtManager::singleton();
+    return display ? display->GetStatusEffectID(key) : 0;
+}
+
+void PlaceRoleAIData::StatusVisuals(int key, bool on) {
+    const Ref<stage::HurtManager> display = stage::HurtManager::singleton();
+    const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+    const int effectId = StatusEffectId(key);
+    if (on) {
+        if (display)
+            if (const std::string tip = display->GetTipImgName(key); !tip.empty())
+                ShowMarkTipImg(tip);
+        if (effectId >= 1 && !statusEffects.ContainsKey(key) && effects && model)
+            if (const Ref<stage::EffectController> effect = effects->CreatEffect(effectId, model->node(), model)) {
+                effect->SetLifeTime(INFINITY);
+                statusEffects.Set(key, effect);
+            }
+        if (display && model)
+            model->AddStatusColor(key, display->GetStatusColor(key));
+    } else {
+        if (const Ref<stage::EffectController>* shown = statusEffects.Find(key); shown && effectId >= 1) {
+            if (effects)
+                effects->Destroy(*shown);
+            statusEffects.Remove(key);
+        }
+        if (display && model)
+            model->AddStatusColor(key, Color::Clear);
+    }
+    if (key == Bit(StateType::Stone) || key == Bit(StateType::Frozen)) {
+        _motion.SetAction("stand", true);
+        if (key == Bit(StateType::Stone) && model) {
+            model->SetAniPlay(!on);
+            model->ShowShiHuaMaterials(on);
+        }
+        return;
+    }
+    if (key == Bit(StateType::Soul)) {
+        if (model)
+            model->CreateColor(Color::White.WithAlpha(on ? SoulAlpha : 1), stage::RoleColorType::SoulColor);
+        if (!on)
+            AddProValue(ProType::HP_Current, -GetProValue(ProType::HP_Current));
+        return;
+    }
+    if (key == Bit(StateType::Stun) && model) {
+        model->SetBaseActionName("stand", on ? "dizziness" : "stand");
+        // The model maps the pose itself: playing the motion's stand again shows the new one.
+        if (_motion.action == "stand")
+            model->SetAction("stand", true);
+    }
+}
+
+void PlaceRoleAIData::CheckStatusEffects() {
+    List<int> gone;
+    for (const auto& [key, effect] : statusEffects)
+        if (!status.GetKeyStatus(key))
+            gone.Add(key);
+    for (const int key : gone)
+        KeyStatusChangeCallBack(key, false);
+}
+
+void PlaceRoleAIData::ShowStatus(const Ref<battle::ImpactState>& impact, bool on) {
+    if (impact->m_effectID < 1)
+        return;
+    if (on)
+        stateEffectIds.Set(Bit(impact->m_State), impact->m_effectID);
+    else
+        stateEffectIds.Remove(Bit(impact->m_State));
+}
+
+int PlaceRoleAIData::addEffect(int effectId, bool forceLoop) {
+    const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+    if (!model || !effects)
+        return -1;
+    const Ref<stage::EffectController> effect = effects->CreatEffect(effectId, model->node(), model);
+    if (!effect)
+        return -1;
+    if (forceLoop)
+        effect->SetLifeTime(INFINITY);
+    return effect->Id();
+}
+
+void PlaceRoleAIData::removeEffect(int handle) {
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
+        if (const Ref<stage::EffectController> effect = effects->SearchEffect(handle))
+            effects->Destroy(effect);
+}
+
+void PlaceRoleAIData::setAction(const std::string& name, bool loop) {
+    if ((name == "hurt1" || name == "hurt2") && model)
+        model->DoHitFlash(Color::White, HitFlashSeconds);
+    _motion.SetAction(name, loop);
+}
+
+void PlaceRoleAIData::showShake(const Ref<battle::ImpactShake>& impact) {
+    if (const Ref<stage::FightCamera> camera = battlefield_() ? battlefield_()->mainCamera() : nullptr)
+        camera->Shake({impact->m_OffsetX, impact->m_OffsetY, impact->m_OffsetZ}, impact->m_Time, impact->m_Attenuation);
+}
+
+void PlaceRoleAIData::showBlur(const Ref<battle::ImpactBlur>& impact) {
+    if (const Ref<stage::FightCamera> camera = battlefield_() ? battlefield_()->mainCamera() : nullptr)
+        camera->AddCameraEffect(impact->m_Time);
+}
+
+void PlaceRoleAIData::showPolar(const Ref<battle::ImpactPolar>& impact) {
+    const Ref<stage::FightCamera> camera = ActiveCamera(battlefield_());
+    if (!camera)
+        return;
+    const bool right = model ? model->moveDirection() == Vector3::Right : _motion.direction.x > 0;
+    camera->StartRoutine(camera->ForceAndReturnPolar(New<stage::Polar>(impact->m_D, -90, 90), impact->m_ChangeTime,
+                                                     impact->m_StopTime, impact->m_ReturnTime,
+                                                     right ? -impact->m_XOffset : impact->m_XOffset));
+}
+
+void PlaceRoleAIData::showFeature(const Ref<battle::ImpactFeature>& impact) {
+    const Ref<PlaceFightManager> battlefield = battlefield_();
+    const Ref<stage::FightCamera> camera = ActiveCamera(battlefield);
+    if (!camera)
+        return;
+    const Vector3 direction = _camp == 1 ? Vector3{-1, 0, 0} : Vector3{1, 0, 0};
+    const Weak<PlaceFightManager> field = battlefield;
+    const Ref<PlaceRoleAIData> self = this;
+    camera->StartRoutine(camera->SetFeatureEffect(
+        direction, model, impact->m_ChangeTime, impact->m_StopTime, impact->m_ReturnTime,
+        [field, self] {
+            if (const Ref<PlaceFightManager> owner = field.Lock())
+                owner->SetAllRoleFade(self, true);
+        },
+        [field, self] {
+            if (const Ref<PlaceFightManager> owner = field.Lock())
+                owner->SetAllRoleFade(self, false);
+        },
+        true));
+}
+
+void PlaceRoleAIData::showScale(const Ref<battle::ImpactScale>& impact, bool on) {
+    if (on)
+        impactScales.Add(impact);
+    else
+        impactScales.Remove(impact);
+    ApplyImpactScale(impact->m_Time);
+}
+
+void PlaceRoleAIData::ApplyImpactScale(float seconds) {
+    float scale = 1;
+    for (const Ref<battle::ImpactScale>& active : impactScales)
+        scale += active->m_Scale / 100;
+    if (model)
+        model->ScaleModle(scale, seconds);
+}
+
+void PlaceRoleAIData::showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) {
+    if (on)
+        impactAlphas.Add(impact);
+    else
+        impactAlphas.Remove(impact);
+    ApplyImpactAlpha();
+}
+
+void PlaceRoleAIData::ApplyImpactAlpha() {
+    float alpha = 1;
+    for (const Ref<battle::ImpactAlpha>& active : impactAlphas)
+        alpha *= active->m_Scale / 100;
+    if (model)
+        model->CreateColor(Color::White.WithAlpha(alpha), stage::RoleColorType::ImpactColor);
+}
+
+void PlaceRoleAIData::showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) {
+    const std::string base = impact->m_BaseName.str();
+    if (on) {
+        if (model)
+            model->SetBaseActionName(base, impact->m_ChangeName.str());
+        _motion.SetOneceLoopAction(impact->m_ChangeStartName.str(), base);
+        fromeEffectID = addEffect(impact->m_EffectID, false);
+        return;
+    }
+    if (model)
+        model->RecoverBaseActionName(base);
+    _motion.SetOneceLoopAction(impact->m_ReturnStartName.str(), base);
+    if (fromeEffectID > 0)
+        removeEffect(std::exchange(fromeEffectID, 0));
+}
+
+void PlaceRoleAIData::showRoleTipImg(const std::string& image, bool mark) {
+    if (image != "null")
+        ShowTip(image);
+    if (mark)
+        tipMark = true;
+}
+
+void PlaceRoleAIData::ShowMarkTipImg(const std::string& image) {
+    if (std::exchange(tipMark, false))
+        return;
+    ShowTip(image);
+}
+
+void PlaceRoleAIData::ShieldChange(ProType t, double v) {
+    const bool shielded = pros.Get(ProType::Shield) + v > 0.001 || pros.Get(ProType::ShieldHit) + v > 0.001;
+    roleSkill->roleSkillImpact.RemoveShieldBuff(t, v);
+    const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+    if (!effects || !model)
+        return;
+    if (shielded && !shieldEffect)
+        shieldEffect = effects->CreatEffect(ShieldEffect, model->node(), model);
+    else if (!shielded && shieldEffect)
+        effects->Destroy(std::exchange(shieldEffect, nullptr));
+}
+
+} // namespace game::replay

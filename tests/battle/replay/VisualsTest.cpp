@@ -1,0 +1,124 @@
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/fighters/ModelSpeakData.h"
+#include "battle/stage/fighters/Role.h"
+#include "battle/stage/overlay/HurtManager.h"
+#include "records/battle/impact/ShowImpacts.h"
+#include "records/battle/impact/StatusImpacts.h"
+#include "tests/battle/replay/ReplayTest.h"
+
+namespace game::replay {
+namespace {
+
+using battle::StateType;
+
+constexpr int FreezeEffect = 1023;
+
+int DefaultEffect(StateType state) {
+    return stage::HurtManager::singleton()->GetStatusEffectID(static_cast<int>(state));
+}
+
+class VisualsTest : public ReplayTest {
+protected:
+    void SetUp() override {
+        const auto record = Record(FightResult::Victory);
+        record->roles.Add(Fighter(1, 1, Brann));
+        record->roles.Add(Fighter(1, 2, Isolt));
+        Enter(record);
+        StepUntil([] { return !rounds()->isWater(); }); // the opening hides everybody for a while
+        hero = At(1);
+    }
+
+    static Ref<battle::ImpactScale> Scale(float percent) {
+        const auto impact = New<battle::ImpactScale>();
+        impact->m_Scale = percent;
+        return impact;
+    }
+    static Ref<battle::ImpactAlpha> Alpha(float percent) {
+        const auto impact = New<battle::ImpactAlpha>();
+        impact->m_Scale = percent;
+        return impact;
+    }
+    int ShownEffect(StateType state) const {
+        const Ref<stage::EffectController>* effect = hero->shownStatusEffects().Find(static_cast<int>(state));
+        return effect ? (*effect)->tmpID : 0;
+    }
+    float ImpactAlphaOfModel() const {
+        const auto* colour = hero->model->typeColors.Find(static_cast<int>(stage::RoleColorType::ImpactColor));
+        return colour ? (*colour)->Value().a : 1;
+    }
+
+    Ref<PlaceRoleAIData> hero;
+};
+
+TEST_F(VisualsTest, ScaleImpactsAddUpAndTransparencyImpactsMultiply) {
+    const auto big = Scale(20), bigger = Scale(30);
+    hero->showScale(big, true);
+    hero->showScale(bigger, true);
+    EXPECT_FLOAT_EQ(hero->model->fScale(), 1.5f);
+    hero->showScale(big, false);
+    EXPECT_FLOAT_EQ(hero->model->fScale(), 1.3f);
+
+    const auto half = Alpha(50), again = Alpha(50);
+    hero->showAlpha(half, true);
+    hero->showAlpha(again, true);
+    EXPECT_FLOAT_EQ(ImpactAlphaOfModel(), 0.25f);
+    hero->showAlpha(half, false);
+    hero->showAlpha(again, false);
+    EXPECT_FLOAT_EQ(ImpactAlphaOfModel(), 1);
+}
+
+TEST_F(VisualsTest, AStatusShowsItsEffectAndPoseUntilItEndsOrASnapshotClearsIt) {
+    hero->setStatus(static_cast<int>(StateType::Stun), true);
+    EXPECT_EQ(ShownEffect(StateType::Stun), DefaultEffect(StateType::Stun));
+    EXPECT_EQ(hero->model->baseActions.Get("stand"), "dizziness");
+    hero->setStatus(static_cast<int>(StateType::Stun), false);
+    EXPECT_EQ(ShownEffect(StateType::Stun), 0);
+    EXPECT_EQ(hero->model->baseActions.Get("stand"), "stand");
+
+    // A status impact may name its own effect; once it ends the default comes back.
+    const auto own = New<battle::ImpactState>();
+    own->m_State = StateType::Stun;
+    own->m_effectID = FreezeEffect;
+    hero->ShowStatus(own, true);
+    hero->setStatus(static_cast<int>(StateType::Stun), true);
+    EXPECT_EQ(ShownEffect(StateType::Stun), FreezeEffect);
+    hero->setStatus(static_cast<int>(StateType::Stun), false);
+    hero->ShowStatus(own, false);
+    hero->setStatus(static_cast<int>(StateType::Stun), true);
+    EXPECT_EQ(ShownEffect(StateType::Stun), DefaultEffect(StateType::Stun));
+
+    // A snapshot that clears the bits silently takes their effects away.
+    hero->setStatus(static_cast<int>(StateType::Stone), true);
+    EXPECT_EQ(ShownEffect(StateType::Stone), DefaultEffect(StateType::Stone));
+    hero->statusWord().baseValue = 0;
+    hero->CheckStatusEffects();
+    EXPECT_TRUE(hero->shownStatusEffects().IsEmpty());
+}
+
+} // namespace
+} // namespace game::replay
+
+namespace game::replay {
+namespace {
+
+using SpeechTest = ReplayTest;
+
+TEST_F(SpeechTest, TheBoarOfStageThreeSpeaksInItsSecondRoundAndOnlyOnce) {
+    const auto record = Record(FightResult::Victory);
+    record->stageID = 3;
+    record->roles.Add(Fighter(1, 1, Brann));
+    const auto wave = New<battle::FightMonsterData>();
+    wave->monsters.Add(Fighter(1, 2, TheOldBoar));
+    record->monsters = {wave};
+    Enter(record);
+    const Ref<stage::HurtManager> display = stage::HurtManager::singleton();
+    ASSERT_FALSE(At(10)->model->modelSpeakData->modelSpeakItems.IsEmpty());
+    At(10)->RoundStart(1);
+    EXPECT_FALSE(display->haveSpeak.ContainsKey(At(10)->model->id));
+    At(10)->RoundStart(2);
+    EXPECT_TRUE(display->haveSpeak.ContainsKey(At(10)->model->id));
+    EXPECT_FALSE(display->haveSpeak.ContainsKey(At(1)->model->id)); // heroes have no lines
+}
+
+} // namespace
+} // namespace game::replay
