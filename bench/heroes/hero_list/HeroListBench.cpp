@@ -1,0 +1,163 @@
+#include "base/File.h"
+#include "base/Text.h"
+#include "bench/Allocations.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/controls/Dropdown.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_list/api/IHeroPersonal.h"
+#include "heroes/hero_list/ui/HeroPersonalUI1.h"
+#include "standin/hero/HeroAnswers.h"
+#include "tests/paths/Paths.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/widgets/lists/ALoopList.h"
+#include "ui/windows/UIMgr.h"
+
+#include <benchmark/benchmark.h>
+
+namespace game::hero_list {
+namespace {
+
+constexpr int Owned = 500, NotOwned = 100;
+/// The collection lists one card per template: the player owns 500 added templates and lacks the other added ones
+/// and the sample's ten.
+constexpr int FirstAddedID = 1101, SampleTemplates = 10, AddedTemplates = Owned + NotOwned - SampleTemplates;
+
+/// The sample table with `count` copies of the first hero's row under new ids, a new name in `column` if above 0, and
+/// a keepsake of its own, as each hero has.
+std::string WithCopies(const std::string& file, int count, int column) {
+    std::string text = File::ReadText(ContentDir() + "/Table/" + file);
+    std::string model;
+    int keepsake = -1;
+    for (const std::string& line : SplitLines(text)) {
+        if (line.starts_with("1001\t"))
+            model = line;
+        if (line.starts_with("id\t"))
+            keepsake = Split(line, '\t').IndexOf("hero_keepsake_id");
+    }
+    if (!text.ends_with('\n'))
+        text += '\n';
+    for (int i = 0; i < count; ++i) {
+        List<std::string> cells = Split(model, '\t');
+        cells[0] = Format("{0}", FirstAddedID + i);
+        if (column > 0 && column < cells.Count())
+            cells[column] = Format("Recruit {0}", i + 1);
+        if (keepsake >= 0 && keepsake < cells.Count())
+            cells[keepsake] = cells[0];
+        text += Join("\t", cells) + "\n";
+    }
+    return text;
+}
+
+/// Five hundred owned heroes and a hundred templates that the player lacks.
+class BigCollection final : public GameTest {
+public:
+    BigCollection() {
+        Assets::Get().AddFile("Table/hero.txt", WithCopies("hero.txt", AddedTemplates, 0));
+        Assets::Get().AddFile("Table/en/hero_s.txt", WithCopies("en/hero_s.txt", AddedTemplates, 1));
+        const Ref<standin::HeroAnswers> answers = server.Get<standin::HeroAnswers>();
+        answers->heroes->allHeroData.Clear();
+        answers->newHeros.Clear();
+        for (int i = 0; i < Owned; ++i)
+            answers->Own(FirstAddedID + i, 1 + i % 30, 1 + i % 5, 3 + i % 3);
+        EnterGame();
+        // The battle values are computed before the first opening.
+        for (const Ref<hero::IHero>& hero : Player::Me()->GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros())
+            benchmark::DoNotOptimize(hero->BattleValue());
+    }
+
+    /// Opens the collection and waits for its first page.
+    Ref<HeroPersonalUI1> Open() {
+        const Task<Ref<View>> opening = UIMgr::singleton()->OpenAsync(HeroPersonalName);
+        StepUntil([&] { return opening.IsCompleted(); });
+        Step();
+        return UIMgr::singleton()->FindView<HeroPersonalUI1>(HeroPersonalName);
+    }
+    void Close() {
+        UIMgr::singleton()->Close(HeroPersonalName);
+        Step(2);
+    }
+    void Frame() { Step(); }
+
+private:
+    void TestBody() override {}
+};
+
+void Open(benchmark::State& state) {
+    BigCollection game;
+    for (auto _ : state) {
+        const Ref<HeroPersonalUI1> view = game.Open();
+        state.PauseTiming();
+        if (!view || view->listed().Count() != Owned + NotOwned) {
+            state.SkipWithError(Format("the collection listed {0} heroes", view ? view->listed().Count() : -1).c_str());
+            break;
+        }
+        game.Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Open)->Name("HeroList/Open")->Unit(benchmark::kMillisecond);
+
+/// Each order by the drop-down, then the second star colour, each with the cells' rebinding in the next frame.
+void Sort(benchmark::State& state) {
+    BigCollection game;
+    const Ref<HeroPersonalUI1> view = game.Open();
+    const int order = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        view->dropdown->SetValue(order);
+        game.Frame();
+        if (order == 2) {
+            view->starTogs[2]->SetOn(true);
+            game.Frame();
+            view->starTogs[0]->SetOn(true);
+            game.Frame();
+        }
+        state.PauseTiming();
+        view->dropdown->SetValue(order == 0 ? 1 : 0);
+        game.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(Sort)->Name("HeroList/Sort")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+/// A frame that moves the list by one row, which rebinds that row's cells; over a whole scroll down and back the
+/// allocations and the cards' handlers must not grow.
+void Scroll(benchmark::State& state) {
+    BigCollection game;
+    const Ref<HeroPersonalUI1> view = game.Open();
+    const Ref<Node> content = view->aLoopList->node();
+    const float row = view->aLoopList->cellSize().y + view->aLoopList->cellSpace().y;
+    const int rows = (view->listed().Count() + 5) / 6;
+    const auto handlers = [] { return Player::Me()->GetPlayerLogic<hero::IHeroLogic>()->RemoveNewHeroEvent.Count(); };
+    const auto wholeScroll = [&] {
+        for (int line = 0; line <= rows; ++line) {
+            content->SetAnchoredPosition({content->anchoredPosition().x, line * row});
+            game.Frame();
+        }
+        content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+        game.Frame();
+    };
+    wholeScroll();
+    const int64_t allocations = AllocationCount();
+    const int before = handlers();
+    wholeScroll();
+    const int64_t perScroll = AllocationCount() - allocations;
+    wholeScroll();
+    const int64_t secondScroll = AllocationCount() - allocations - perScroll;
+    if (secondScroll > perScroll + perScroll / 20 || handlers() != before)
+        state.SkipWithError(Format("scrolls allocated {0} then {1} times; handlers {2} then {3}", perScroll,
+                                   secondScroll, before, handlers())
+                                .c_str());
+
+    int line = 0;
+    for (auto _ : state) {
+        line = line < rows ? line + 1 : 0;
+        content->SetAnchoredPosition({content->anchoredPosition().x, line * row});
+        game.Frame();
+    }
+    state.counters["allocations/scroll"] = static_cast<double>(perScroll);
+}
+BENCHMARK(Scroll)->Name("HeroList/Scroll")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace game::hero_list
