@@ -5,6 +5,7 @@
 #include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/main_line/ui/DataViewUI.h"
+#include "modes/main_line/ui/OffLineRewardUI.h"
 #include "modes/main_line/ui/OnHookUI.h"
 #include "modes/main_line/ui/Panels.h"
 #include "modes/main_line/ui/RateText.h"
@@ -303,6 +304,42 @@ TEST_F(MainLineUITest, OpeningAfterAVictoryWithoutADialogueMovesOnAndClearsTheBe
     OpenScreen();
     EXPECT_TRUE(entered);
     EXPECT_FALSE(logic->pro_HookStage);
+}
+
+TEST_F(MainLineUITest, TheRecordingViewHidesTheControlsAndOneTapBringsThemBack) {
+    EnterGame();
+    OpenScreen();
+    bool whole = false;
+    Logic()->OnShowMainlineUIEvent.Add(Logic(), [&] { whole = true; });
+    Logic()->HideMainlineUI_GreenBG();
+    Step();
+    EXPECT_FALSE(IsShown("MainLineUI/stage"));
+    EXPECT_FALSE(IsShown("MainLineUI/field"));
+    EXPECT_TRUE(IsShown("MainLineUI/GreenBg"));
+    Logic()->HideMainlineUI();
+    Step();
+    EXPECT_TRUE(IsShown("MainLineUI/field"));
+    EXPECT_FALSE(IsShown("MainLineUI/GreenBg"));
+    Tap("MainLineUI/GMShowUIClick");
+    EXPECT_TRUE(whole);
+    EXPECT_FALSE(IsShown("MainLineUI/GMShowUIClick"));
+    // The second hide found the panel hidden already, so it stays hidden.
+    EXPECT_FALSE(IsShown("MainLineUI/stage"));
+}
+
+TEST_F(MainLineUITest, TheOfflineWindowListsWhatWaitsAndCountsAsSeen) {
+    EnterGame();
+    Logic()->RewardLeftIcon = 5;
+    const int opened = Now();
+    Open(OffLineRewardName);
+    // The two items of the login push.
+    EXPECT_EQ(At<OffLineRewardUI>("OffLineRewardUI")->GridTarget->children().Count(), 2);
+    EXPECT_EQ(Logic()->RewardLeftIcon, 0);
+    EXPECT_EQ(Logic()->MainlineSceneExitSecond, opened);
+    Screenshot("OffLineReward");
+    Tap("OffLineRewardUI/Collect");
+    Settle();
+    EXPECT_FALSE(IsOpen(OffLineRewardName));
 }
 
 TEST_F(MainLineUITest, TheBossButtonTipsUntilItsTime) {

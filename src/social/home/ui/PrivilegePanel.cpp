@@ -121,8 +121,8 @@ void PrivilegeItemAtMainUI::BuyPrivilege() {
     if (!row || !shops)
         return;
     const int privilegeId = priRes.privilegeID;
-    shops->OpenShop(shop::Shop_Enum::privilege, row->I_templateId(),
-                    Bind(this, [this, privilegeId](const Ref<View>&) { OnGoBuy.Raise(privilegeId); }));
+    auto onOpendEnd = Bind(this, [this, privilegeId](const Ref<View>&) { OnGoBuy.Raise(privilegeId); });
+    shops->OpenShop(shop::Shop_Enum::privilege, row->I_templateId(), std::move(onOpendEnd));
 }
 
 void PrivilegeItemAtMainUI::ShowPrivilgeTip() {
