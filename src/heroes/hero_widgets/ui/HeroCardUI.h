@@ -3,6 +3,7 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "ui/core/UIItemWidget.h"
+#include "ui/touch/Drag.h"
 
 namespace game {
 class Camera;
@@ -16,9 +17,10 @@ namespace game::hero_widgets {
 
 class HeroStarGroup;
 
-/// The card of an owned hero. While the hero is new the card shows the mark and its shine, and listens for the mark's
-/// removal; it holds at most one such handler, however often a recycled cell fills it.
-class HeroCardUI final : public UIItemWidget, public IHeroCard {
+/// The card of an owned hero; drag-and-drop screens may pick it up. While the hero is new the card shows the mark and
+/// its shine, and listens for the mark's removal; it holds at most one such handler, however often a recycled cell
+/// fills it.
+class HeroCardUI final : public UIItemWidget, public IHeroCard, public IDragItem {
 public:
     static void Describe(Class<HeroCardUI>& c);
 
