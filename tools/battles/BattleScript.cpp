@@ -7,6 +7,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/fighter/RoleSkill.h"
+#include "battle/rules/fighter/TargetChoice.h"
 #include "battle/rules/random/RateManager.h"
 #include "framework/DozivApp.h"
 #include "framework/files/FolderFileSystem.h"
@@ -172,65 +173,19 @@ int ServerFighter::GetEnemyRoleNum() {
     return field.Camp(camp == 1 ? 2 : 1).Count();
 }
 
-/// The replay's choice table, with the script's main target as the current one. The choice is written into the
+/// The shared choice table, with the script's main target as the current one. The choice is written into the
 /// record, which is where the replay takes it from.
 Fighters ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
                                         const Ref<RoleSkill>&) {
-    const int enemy = camp == 1 ? 2 : 1;
-    const int f = (slot - 1) % 3 + 1;
     Fighters found;
     const auto add = [&](int at, int side) {
         if (const Ref<ServerFighter> fighter = field.At(at, side); fighter && !fighter->dead())
             found.Add(fighter->rules);
     };
-    switch (t) {
-    case ActionTargetType::Self:
+    if (t == ActionTargetType::Self)
         found.Add(s);
-        break;
-    case ActionTargetType::EnemyTarget:
-    case ActionTargetType::EnemyAllFirstRandom:
-    case ActionTargetType::MyAllFirstRandom:
-        add(mainTarget, enemy);
-        break;
-    case ActionTargetType::EnemyHorizontal: {
-        const int front = (mainTarget - 1) % 3 + 1;
-        for (const int at : {front, front + 3, front + 6})
-            add(at, enemy);
-        break;
-    }
-    case ActionTargetType::MyFirst:
-        add(f, camp);
-        break;
-    case ActionTargetType::EnemyFirst:
-        add(f, enemy);
-        break;
-    case ActionTargetType::MyToReserve:
-        add(f + 3, enemy);
-        add(f + 6, enemy);
-        break;
-    case ActionTargetType::AllReserve:
-        for (int at = 4; at <= 9; ++at)
-            add(at, enemy);
-        break;
-    case ActionTargetType::AllEnemy:
-        for (int at = 1; at <= 9; ++at)
-            add(at, enemy);
-        break;
-    case ActionTargetType::AllMy:
-        for (int at = 1; at <= 9; ++at)
-            add(at, camp);
-        break;
-    case ActionTargetType::EnemyVertical:
-        for (int at = 1; at <= 3; ++at)
-            add(at, enemy);
-        break;
-    case ActionTargetType::MyHorizontal:
-        for (int at = 1; at <= 3; ++at)
-            add(at, camp);
-        break;
-    default:
-        break;
-    }
+    else
+        ChooseTargetPlaces(t, {slot, camp, mainTarget, camp == 1 ? 2 : 1}, add);
     if (data && data->m_Type == ActionType::Passive)
         return found;
     const auto targets = New<SkillActionTargets>();

@@ -2,6 +2,7 @@
 
 #include "battle/replay/Values.h"
 #include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceMonsterAI.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
@@ -15,6 +16,7 @@
 #include "resources/audio/AudioManager.h"
 #include "resources/sets/ResourceSet.h"
 #include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterAITable.h"
 #include "tables/rows/battle/monster_ITEM.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -166,6 +168,14 @@ void PlaceRoleAIData::SetMonsterSkill(const monster_ITEM& row) {
                 roleSkill->AddSkill(skill, false, SkillLocate::Passive);
             roleSkill->passiveWildcardReplaceDatas.Add(replace);
         }
+    // The skills that the monster's AI may choose, which the record then names.
+    const Ref<MonsterAITable> scripts = MonsterAITable::singleton();
+    if (row.ai_id < 1 || !scripts || !scripts->GetItemByID(row.ai_id) || !store)
+        return;
+    ai = New<PlaceMonsterAI>(row.ai_id, row.norskill, roleSkill->nowRound);
+    for (const int skillId : ai->skillIDs())
+        if (const Ref<battle::SkillData> skill = store->GetSkill(skillId))
+            roleSkill->AddSkill(skill, false, SkillLocate::ULT);
 }
 
 void PlaceRoleAIData::SetAttackDenfense(int skillId) {

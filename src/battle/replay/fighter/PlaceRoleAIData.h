@@ -31,6 +31,7 @@ namespace game::replay {
 
 class PlaceAIManager;
 class PlaceFightManager;
+class PlaceMonsterAI;
 
 using battle::TargetPointType;
 
@@ -131,6 +132,9 @@ public:
     Watch moveEndBack;             // a move of the fighter has ended
     int ultSkillID() const { return UltSkillID; }
     int nomalSkillID() const { return _nomalSkillID; }
+
+    /// A monster's AI rules, when its row names an AI; null otherwise.
+    Ref<PlaceMonsterAI> ai;
 
     int id = 0;     // the slot now
     int onlyID = 0; // the slot it was added under

@@ -7,6 +7,7 @@
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/fighter/NewBuffData.h"
+#include "battle/rules/fighter/TargetChoice.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -356,70 +357,29 @@ battle::Fighters PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s
     const Ref<PlaceRoleAIData> own = Living(s->slot(), s->camp());
     if (!own)
         return {};
-    const int camp = own->camp();
-    const int enemy = camp == 1 ? 2 : 1;
-    const int f = GetFirstId(own->GetID());
-    battle::Fighters found;
-    const auto add = [&](int slot, int side) {
-        if (const Ref<battle::RoleSkill> skill = GetRoleSkill(slot, side))
-            found.Add(skill);
-    };
     const Ref<PlaceRoleAIData> target = own->targetAIData.Lock();
-    const auto currentTarget = [&] {
-        if (target && Camp(target->camp()).ContainsKey(target->GetID()))
-            found.Add(target->RoleSkill());
-    };
+    const bool targetStands = target && Camp(target->camp()).ContainsKey(target->GetID());
+    battle::Fighters found;
     const Ref<PlaceFightManager> battlefield = field.Lock();
+    // The idle show fights know only the fighter that an attack was aimed at.
     if (battlefield && IsIdleField(battlefield->sceneType())) {
-        currentTarget();
+        if (targetStands)
+            found.Add(target->RoleSkill());
         return found;
     }
-    switch (t) {
-    case ActionTargetType::EnemyTarget:
-    case ActionTargetType::EnemyAllFirstRandom:
-    case ActionTargetType::MyAllFirstRandom:
-        currentTarget();
-        break;
-    case ActionTargetType::EnemyHorizontal:
-        if (target) {
-            const int front = GetFirstId(target->GetID());
-            for (const int slot : {front, front + 3, front + 6})
-                add(slot, enemy);
-        }
-        break;
-    case ActionTargetType::MyFirst:
-        add(f, camp);
-        break;
-    case ActionTargetType::EnemyFirst:
-        add(f, enemy);
-        break;
-    case ActionTargetType::MyToReserve:
-        add(f + 3, enemy);
-        add(f + 6, enemy);
-        break;
-    case ActionTargetType::AllReserve:
-        for (int slot = 4; slot <= 9; ++slot)
-            add(slot, enemy);
-        break;
-    case ActionTargetType::AllEnemy:
-        for (int slot = 1; slot <= 9; ++slot)
-            add(slot, enemy);
-        break;
-    case ActionTargetType::AllMy:
-        for (int slot = 1; slot <= 9; ++slot)
-            add(slot, camp);
-        break;
-    case ActionTargetType::EnemyVertical:
-        for (int slot = 1; slot <= 3; ++slot)
-            add(slot, enemy);
-        break;
-    case ActionTargetType::MyHorizontal:
-        for (int slot = 1; slot <= 3; ++slot)
-            add(slot, camp);
-        break;
-    default:
-        break;
+    battle::TargetChooser who{own->GetID(), own->camp()};
+    if (target) {
+        who.targetSlot = target->GetID();
+        who.targetCamp = target->camp();
     }
+    const bool current = t == ActionTargetType::EnemyTarget || t == ActionTargetType::EnemyAllFirstRandom ||
+                         t == ActionTargetType::MyAllFirstRandom;
+    if (current && !targetStands)
+        return found;
+    battle::ChooseTargetPlaces(t, who, [&](int slot, int side) {
+        if (const Ref<battle::RoleSkill> skill = GetRoleSkill(slot, side))
+            found.Add(skill);
+    });
     return found;
 }
 
