@@ -20,6 +20,7 @@
 #include "economy/summon/GetCardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
+#include "heroes/grow_up/GrowUpPlugin.h"
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
@@ -85,6 +86,7 @@ List<Entry> GamePlugins() {
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),
         Plugin<hero_list::HeroListPlugin>(19),
+        Plugin<grow_up::GrowUpPlugin>(19),
         Plugin<main_line::MainLinePlugin>(20),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),

@@ -1,6 +1,7 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_list/ui/HeroPersonalUI1.h"
 #include "heroes/hero_widgets/ui/HeroCardItem.h"
@@ -153,14 +154,21 @@ TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
     EXPECT_EQ(card->newSign->childCount(), 1);
     EXPECT_FALSE(CellOf(Brann)->ownedCard()->newSign->active());
 
+    // Each tap opens the hero's grow-up window over the list; it is closed before the next.
+    const auto closeGrowUp = [this] {
+        UIMgr::singleton()->Close(grow_up::HeroGrowUpName);
+        Step(2);
+    };
     Tap(cell->ownedCard()->mainImg->node()->Path());
     Step(2);
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1);
     EXPECT_FALSE(card->newSign->active());
     EXPECT_FALSE(heroes()->NewHeros().Contains(Isolt));
+    closeGrowUp();
     Tap(cell->ownedCard()->mainImg->node()->Path());
     Step(2);
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero once looked at is new no more";
+    closeGrowUp();
     Tap(CellOf(Brann)->ownedCard()->mainImg->node()->Path());
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::LookCard), 1) << "a hero that is not new needs no look";
 }

@@ -16,6 +16,22 @@ namespace game::grow_up {
 constexpr const char* AttributeUpUIName = "AttributeUpUI";
 constexpr const char* RelationUIName = "RelationUI";
 
+/// The client string of an attribute's name in the growth pop-ups; 0 for one without a name there.
+constexpr int GetHeroGrowValueTextID(battle::ProType type) {
+    switch (type) {
+    case battle::ProType::Attack:
+        return 456;
+    case battle::ProType::HP_Max:
+        return 457;
+    case battle::ProType::Attack_Assist:
+        return 458;
+    case battle::ProType::HP_Assist:
+        return 459;
+    default:
+        return 0;
+    }
+}
+
 class IAttributeUpUI {
 public:
     virtual ~IAttributeUpUI() = default;

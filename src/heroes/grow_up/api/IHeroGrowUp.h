@@ -2,7 +2,10 @@
 
 // The grow-up window of one hero, "HeroGrowUp": its tabs grow the hero, and its arrows page through a list of heroes.
 // Until the window is in the game its name is not registered, and those who open it skip that step.
+// `HeroGrowUpInfoState`: `GrowUp` grows an owned hero, `Look` shows one for viewing, `NotOwn` shows a template that
+// the player lacks, with the overview and attribute tabs only.
 
+#include "base/Guid.h"
 #include "base/List.h"
 #include "heroes/hero/api/HeroEnum.h"
 
@@ -19,6 +22,9 @@ public:
 
     /// Shows the hero on the tab; the list, which may be empty, holds the template ids to page through.
     virtual void Init(int heroID, HeroGrowUpInfoState state, hero::HeroGrowUpMenuType menuType,
+                      const List<int>& heroList) = 0;
+    /// The same for an owned hero by its GUID; one that no owned hero has shows nothing.
+    virtual void Init(Guid guid, HeroGrowUpInfoState state, hero::HeroGrowUpMenuType menuType,
                       const List<int>& heroList) = 0;
 };
 

@@ -1,0 +1,136 @@
+#include "heroes/grow_up/ui/CardShowUI.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
+#include "heroes/grow_up/api/Windows.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "shell/player/Player.h"
+#include "social/guide/api/GuideManager.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/HeroTexts.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "ui/framing/AdjustTransformManager.h"
+#include "ui/widgets/cards/ICardModel.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::grow_up {
+
+namespace {
+
+constexpr int VoiceText = 853;
+constexpr float PlaneDistance = 80;
+
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
+
+} // namespace
+
+void CardShowUI::Describe(Class<CardShowUI>& c) {
+    c.Base<View>();
+    c.Field<&CardShowUI::CVText>();
+    c.Field<&CardShowUI::HeroLiHuiObj>();
+    c.Field<&CardShowUI::HeroLiHuiAnimObj>();
+    c.Field<&CardShowUI::playerRoot>();
+    c.Field<&CardShowUI::hideObjs>();
+    c.Field<&CardShowUI::greenBg>();
+    c.Field<&CardShowUI::showUIBtn>();
+    c.Method<&CardShowUI::CloseLiHuiClick>();
+    c.Method<&CardShowUI::ShowHeroCardShowUI>();
+}
+
+void CardShowUI::CreateImp(const Value& value) {
+    Build(value.IsNull() ? std::nullopt : std::optional<int>(value.Get<int>()));
+}
+
+void CardShowUI::Build(std::optional<int> heroID) {
+    if (heroID)
+        LiHuiHero(*heroID);
+    if (const Ref<Canvas> root = RootCanvas())
+        root->SetPlaneDistance(PlaneDistance);
+    StartRoutine(InitCamera());
+}
+
+Routine CardShowUI::InitCamera() {
+    while (!_initCamera) {
+        co_await EndOfFrame();
+        const Ref<Canvas> root = RootCanvas();
+        if (const Ref<Camera> camera = root ? root->camera() : nullptr) {
+            camera->cullingMask = MaskOf(Layer::Role) | MaskOf(Layer::UI) | MaskOf(Layer::Default);
+            _initCamera = true;
+        }
+    }
+}
+
+void CardShowUI::DestroyImp() {
+    View::DestroyImp();
+    const Ref<Canvas> root = RootCanvas();
+    if (const Ref<Camera> camera = root ? root->camera() : nullptr)
+        camera->cullingMask = MaskOf(Layer::UI);
+}
+
+void CardShowUI::OnEnable() {
+    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+        heroes->OnHideHeroCardShowUI.Add<&CardShowUI::HideHeroCardShowUI>(this);
+}
+
+void CardShowUI::OnDisable() {
+    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+        heroes->OnHideHeroCardShowUI.Remove<&CardShowUI::HideHeroCardShowUI>(this);
+}
+
+void CardShowUI::LiHuiHero(int resID) {
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    if (const Ref<model_ITEM> model = tables && tables->_Model ? tables->_Model->GetItemByID(resID) : nullptr) {
+        SetActive(HeroLiHuiObj, true);
+        ShowHeroModel(model);
+    }
+    if (const Ref<Hero_s_Item> texts = tables && tables->_Heros ? tables->_Heros->GetItemByID(resID) : nullptr)
+        SetText(CVText, ClientText(VoiceText, texts->cv));
+}
+
+Task<> CardShowUI::ShowHeroModel(Ref<model_ITEM> modelItem) {
+    if (_playerLihui) {
+        co_await _playerLihui->ChangeModel(modelItem->paintingName);
+        co_return;
+    }
+    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    if (!heroes || loading)
+        co_return;
+    loading = heroes->CreateCardModelByName(playerRoot, resources(), modelItem->paintingName);
+    const Task<Ref<ICardModel>> made = *loading;
+    const Ref<ICardModel> model = co_await made;
+    if (IsDestroyed() || !model)
+        co_return;
+    _playerLihui = model;
+    _playerLihui->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
+}
+
+void CardShowUI::CloseLiHuiClick() {
+    if (const Ref<UIMgr> windows = UIMgr::singleton())
+        windows->Close(CardShowUIName);
+}
+
+void CardShowUI::HideHeroCardShowUI(bool showGreenBg) {
+    for (const Ref<Node>& decoration : hideObjs)
+        SetActive(decoration, false);
+    SetActive(greenBg, showGreenBg);
+    SetActive(showUIBtn, true);
+    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
+        for (const guide::GuideEnum::BubbleType bubble :
+             {guide::GuideEnum::BubbleType::Arena_Open, guide::GuideEnum::BubbleType::TrialField_Open,
+              guide::GuideEnum::BubbleType::GodGridSkillUnlock, guide::GuideEnum::BubbleType::GodGridNoEquipHero})
+            guides->RemoveGuideBubble(bubble);
+}
+
+void CardShowUI::ShowHeroCardShowUI() {
+    for (const Ref<Node>& decoration : hideObjs)
+        SetActive(decoration, true);
+    SetActive(greenBg, false);
+    SetActive(showUIBtn, false);
+    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+        heroes->ShowGMUI();
+}
+
+} // namespace game::grow_up

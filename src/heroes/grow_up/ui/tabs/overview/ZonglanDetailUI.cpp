@@ -1,0 +1,167 @@
+#include "heroes/grow_up/ui/tabs/overview/ZonglanDetailUI.h"
+
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero/api/Values.h"
+#include "heroes/hero_widgets/api/ISkillGrid.h"
+#include "shell/player/Player.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/HeroTexts.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "ui/pictures/UIResourceMgr.h"
+#include "ui/pointer/EventTriggerListener.h"
+
+namespace game::grow_up {
+
+namespace {
+
+constexpr int FromText = 835;
+constexpr int SpeSkillText = 323, UnlockSkillText = 324, ComboSkillText = 325, ASkillText = 326, DSkillText = 327;
+/// Its special skill plays no action on a tap.
+constexpr int NoSpecialActionHero = 1060;
+/// Degrees of turn per unit of sideways drag.
+constexpr float TurnPerUnit = -2;
+constexpr const char* GenderPath = "UI/Dynamic/HeroPublic/xingbie";
+
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
+
+} // namespace
+
+void ZonglanDetailUI::Describe(Class<ZonglanDetailUI>& c) {
+    c.Base<ZongLanTab>();
+    c.Field<&ZonglanDetailUI::HeroNameText>();
+    c.Field<&ZonglanDetailUI::BattleText>();
+    c.Field<&ZonglanDetailUI::HarmText>();
+    c.Field<&ZonglanDetailUI::LevelText>();
+    c.Field<&ZonglanDetailUI::JobText>();
+    c.Field<&ZonglanDetailUI::FromNameText>();
+    c.Field<&ZonglanDetailUI::GenderNameImg>();
+    c.Field<&ZonglanDetailUI::CountryText>();
+    c.Field<&ZonglanDetailUI::RaceText>();
+    c.Field<&ZonglanDetailUI::identityTxt>();
+    c.Field<&ZonglanDetailUI::SkillContent>();
+    c.Field<&ZonglanDetailUI::modelRoot>();
+    c.Field<&ZonglanDetailUI::roleControlRect>();
+    c.Field<&ZonglanDetailUI::skillGridPosLeft>();
+    c.Field<&ZonglanDetailUI::skillGridPosRight>();
+    c.Field<&ZonglanDetailUI::hideObjs>();
+}
+
+void ZonglanDetailUI::OnEnable() {
+    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
+        heroes->OnHideHeroInfoUI.Add<&ZonglanDetailUI::OnHideHeroInfoUI>(this);
+        heroes->OnShowGMUIEvent.Add<&ZonglanDetailUI::OnShowGMUI>(this);
+    }
+}
+
+void ZonglanDetailUI::OnDisable() {
+    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
+        heroes->OnHideHeroInfoUI.Remove<&ZonglanDetailUI::OnHideHeroInfoUI>(this);
+        heroes->OnShowGMUIEvent.Remove<&ZonglanDetailUI::OnShowGMUI>(this);
+    }
+}
+
+void ZonglanDetailUI::SetHidden(bool hidden) {
+    for (const Ref<Node>& part : hideObjs)
+        SetActive(part, !hidden);
+}
+
+void ZonglanDetailUI::Refresh(int resid) {
+    isDown = false;
+    ZongLanTab::Refresh(resid);
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    const Ref<hero_ITEM> row = HeroTable::Find(resid);
+    const Ref<Hero_s_Item> texts = tables && tables->_Heros ? tables->_Heros->GetItemByID(resid) : nullptr;
+    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    if (resid == 0 || !row || !texts || !heroes)
+        return;
+
+    SetText(HeroNameText, texts->real_name);
+    int64_t battle = 0;
+    int level = 0, star = 0;
+    if (hero) {
+        battle = hero->BattleValue();
+        level = hero->dbHero()->dbLevel();
+        star = hero->dbHero()->dbStarLevel();
+    } else {
+        battle = heroes->GetCombatPower(resid);
+        level = hero::Values::Get().InitHeroLevel;
+        star = row->star;
+    }
+    SetText(BattleText, battle);
+    SetText(HarmText, texts->harm);
+    SetText(LevelText, level);
+    SetText(JobText, texts->job_name);
+    if (JobText)
+        for (const Ref<Node>& child : JobText->node()->children())
+            child->SetActive(child->name() == std::to_string(row->position));
+    SetText(FromNameText, ClientText(FromText, texts->name, texts->from_name));
+    if (GenderNameImg)
+        LoadImage(GenderNameImg, GenderPath + std::to_string(row->gender));
+    SetText(CountryText, texts->country_name);
+    SetText(RaceText, texts->race_name);
+    SetText(identityTxt, texts->identity_name);
+
+    playSkillAction.Clear();
+    for (const int id : {row->norskill, row->speskill, row->comboskill, row->askill, row->dskill})
+        if (id > 0 && !(id == row->speskill && resid == NoSpecialActionHero))
+            playSkillAction.Add(id);
+
+    if (tables->_Model && tables->_Model->GetItemByID(resid) && roleControlRect) {
+        const Ref<EventTriggerListener> listener = EventTriggerListener::Get(roleControlRect);
+        listener->onDown = Bind(this, [this](const Ref<Node>&) { isDown = true; });
+        listener->onUp = Bind(this, [this](const Ref<Node>&) { isDown = false; });
+        listener->onDrag = Bind(this, [this](const Ref<Node>&, Vector2 delta) {
+            if (isDown && modelRoot)
+                modelRoot->SetLocalAngles(modelRoot->localAngles() + Vector3{0, TurnPerUnit * delta.x, 0});
+        });
+    }
+
+    DestroySubTrans(SkillContent);
+    skill.Clear();
+    const std::pair<int, std::pair<int, hero::SkillType>> kinds[] = {
+        {row->speskill, {SpeSkillText, hero::SkillType::SpeSkill}},
+        {row->comboskill, {ComboSkillText, hero::SkillType::ComboSkill}},
+        {row->askill, {ASkillText, hero::SkillType::ASkill}},
+        {row->dskill, {DSkillText, hero::SkillType::DSkill}},
+    };
+    for (const auto& [id, kind] : kinds)
+        if (id > 0)
+            skill.Add(hero::IHeroLogic::GetSkillItem(id, 0, ClientText(kind.first), kind.second));
+    const int shown = std::min(skill.Count(), 2);
+    for (int i = 0; i < shown; ++i)
+        CreateSkillGrid(skill[i], false, false, SkillContent, i == 0 ? skillGridPosLeft : skillGridPosRight);
+    // An entry of skill 0 is an empty column: no skill to show.
+    List<Ref<UnLockSkillItem>> unlocks;
+    for (const Ref<UnLockSkillItem>& unlock : row->unLockSkillItems)
+        if (unlock->skillID > 0)
+            unlocks.Add(unlock);
+    for (int i = 0; i < unlocks.Count(); ++i) {
+        const Ref<UnLockSkillItem>& unlock = unlocks[i];
+        const Ref<hero::ISkill> locked = hero::IHeroLogic::GetSkillItem(
+            unlock->skillID, unlock->starLevel, ClientText(UnlockSkillText), hero::SkillType::SpSkill);
+        skill.Add(locked);
+        CreateSkillGrid(locked, true, star < unlock->starLevel, SkillContent,
+                        (i + shown) % 2 == 0 ? skillGridPosLeft : skillGridPosRight);
+    }
+}
+
+Task<> ZonglanDetailUI::CreateSkillGrid(Ref<hero::ISkill> skillItem, bool isSetLock, bool isLock, Ref<Node> parent,
+                                        Ref<Node> tarRect) {
+    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    if (!heroes || !parent)
+        co_return;
+    const Ref<hero_widgets::ISkillGrid> grid = co_await heroes->CreatGridAsync(skillItem, parent);
+    if (!grid || IsDestroyed())
+        co_return;
+    grid->SetTipsVisible(true);
+    grid->SetLocateTarget(tarRect);
+    if (isSetLock)
+        grid->SetLock(isLock);
+}
+
+} // namespace game::grow_up

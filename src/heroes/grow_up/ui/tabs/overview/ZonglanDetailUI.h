@@ -1,0 +1,60 @@
+#pragma once
+
+#include "heroes/grow_up/api/ZongLanTab.h"
+
+namespace game {
+class Image;
+class Label;
+} // namespace game
+
+namespace game::hero {
+class ISkill;
+}
+
+namespace game::grow_up {
+
+/// The overview proper: the hero's names, battle value, level, job, origin and the rest of its identity, the turntable
+/// of the hero's model, and the skill icons with their tips. The model, and the skill action that a tap on it plays,
+/// wait for display models to be loadable outside battle; meanwhile the turntable stays empty.
+class ZonglanDetailUI final : public ZongLanTab {
+public:
+    static void Describe(Class<ZonglanDetailUI>& c);
+
+    void Refresh(int resid) override;
+
+    /// The skills whose actions a tap plays.
+    const List<int>& playSkillActions() const { return playSkillAction; }
+    const List<Ref<hero::ISkill>>& skills() const { return skill; }
+
+    Ref<Label> HeroNameText;
+    Ref<Label> BattleText;
+    Ref<Label> HarmText;
+    Ref<Label> LevelText;
+    Ref<Label> JobText;
+    Ref<Label> FromNameText;
+    Ref<Image> GenderNameImg;
+    Ref<Label> CountryText;
+    Ref<Label> RaceText;
+    Ref<Label> identityTxt;
+    Ref<Node> SkillContent;
+    Ref<Node> modelRoot;
+    Ref<Node> roleControlRect;
+    Ref<Node> skillGridPosLeft;
+    Ref<Node> skillGridPosRight;
+    List<Ref<Node>> hideObjs;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnHideHeroInfoUI(bool) { SetHidden(true); }
+    void OnShowGMUI() { SetHidden(false); }
+    void SetHidden(bool hidden);
+    Task<> CreateSkillGrid(Ref<hero::ISkill> skill, bool isSetLock, bool isLock, Ref<Node> parent, Ref<Node> tarRect);
+
+    bool isDown = false;
+    List<Ref<hero::ISkill>> skill;
+    List<int> playSkillAction;
+};
+
+} // namespace game::grow_up

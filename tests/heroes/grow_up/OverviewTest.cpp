@@ -1,0 +1,121 @@
+#include "tests/heroes/grow_up/GrowUpTest.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/text/Label.h"
+#include "heroes/grow_up/ui/tabs/overview/InformationDetail.h"
+#include "heroes/grow_up/ui/tabs/overview/ZonglanDetail.h"
+#include "heroes/grow_up/ui/tabs/overview/ZonglanDetailUI.h"
+#include "heroes/grow_up/ui/tabs/story/HeroStoryDetailUI.h"
+#include "heroes/hero_widgets/ui/SkillGrid.h"
+#include "shell/main/GameMain.h"
+#include "ui/tweens/nodes/UINodeScroll.h"
+
+namespace game::grow_up {
+namespace {
+
+using hero::HeroGrowUpMenuType;
+using testing::ElementsAre;
+
+class OverviewTest : public GrowUpTest {
+protected:
+    Ref<ZonglanDetail> OpenOverview(int heroID, HeroGrowUpInfoState state = HeroGrowUpInfoState::GrowUp) {
+        OpenGrowUp(heroID, state);
+        return As<ZonglanDetail>(Window()->Detail(HeroGrowUpMenuType::ZongLan));
+    }
+    template <class T>
+    static Ref<T> SubTab(const ZonglanDetail& detail) {
+        for (const Ref<ZongLanTab>& tab : detail.zonglanTabs)
+            if (const Ref<T> found = As<T>(tab))
+                return found;
+        return nullptr;
+    }
+    /// Lock marks of the skill icons in order: 0 without a mark, 1 unlocked, 2 locked.
+    static std::vector<bool> Locks(const ZonglanDetailUI& tab) {
+        std::vector<bool> locked;
+        for (const Ref<Node>& child : tab.SkillContent->children())
+            if (const Ref<hero_widgets::SkillGrid> grid = child->Get<hero_widgets::SkillGrid>())
+                locked.push_back(grid->lockObj && grid->lockObj->active());
+        return locked;
+    }
+};
+
+TEST_F(OverviewTest, TheOverviewShowsTheHeroAndItsSkillsLockedAboveItsStar) {
+    answers->heroes->allHeroData.Clear();
+    answers->Own(Corvin, 12, 3, 3);
+    const Ref<ZonglanDetail> detail = OpenOverview(Corvin);
+    const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
+    ASSERT_TRUE(overview && overview->node()->activeInTree());
+    EXPECT_EQ(overview->HeroNameText->text(), "Corvin the Quiet");
+    EXPECT_EQ(overview->LevelText->text(), "12");
+    EXPECT_EQ(overview->FromNameText->text(), "Corvin, from The Marches");
+    EXPECT_EQ(overview->BattleText->text(), std::to_string(heroes()->FindHeroByResID(Corvin)->BattleValue()));
+    EXPECT_EQ(PictureOf(overview->GenderNameImg), "xingbie1");
+    EXPECT_THAT(Locks(*overview), ElementsAre(false, false, true))
+        << "the special skill, then the unlocks of stars 3 and 5";
+    EXPECT_THAT(overview->playSkillActions(), ElementsAre(1, 2));
+    Screenshot("HeroGrowUp_Overview");
+}
+
+TEST_F(OverviewTest, AHeroNotOwnedShowsItsStartingLevelAndPower) {
+    const Ref<ZonglanDetail> detail = OpenOverview(Wren, HeroGrowUpInfoState::NotOwn);
+    const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
+    EXPECT_EQ(overview->LevelText->text(), "1");
+    EXPECT_EQ(overview->BattleText->text(), std::to_string(heroes()->GetCombatPower(Wren)));
+    EXPECT_THAT(Locks(*overview), ElementsAre(false)) << "the special skill; the unlock columns are empty";
+}
+
+TEST_F(OverviewTest, TheProfileShowsWhatTheRelationStageUnlocks) {
+    answers->Own(Odo, 10, 1, 3);
+    answers->Own(Sable, 10, 1, 4);
+    const Ref<ZonglanDetail> detail = OpenOverview(Sable);
+    detail->Switch(HeroZongLanTabType::Detail);
+    const Ref<InformationDetail> info = SubTab<InformationDetail>(*detail);
+    ASSERT_TRUE(info->node()->activeInTree());
+    EXPECT_FALSE(SubTab<ZonglanDetailUI>(*detail)->node()->active());
+    EXPECT_EQ(info->heroRealNameTxt->text(), "Sable the Quiet");
+    EXPECT_EQ(info->ageTxt->text(), "Unknown") << "an age of -1";
+    EXPECT_EQ(PictureOf(info->sexIcon), "xingbie2");
+    Screenshot("HeroGrowUp_Profile");
+
+    Window()->RightHero(); // no list: nothing
+    info->Refresh(Odo);
+    for (const Ref<Label>& line : {info->ageTxt, info->constellationTxt, info->luckDateTxt, info->likeGiftTxt,
+                                   info->likeFoodTxt, info->hobbyTxt, info->relationTxt})
+        EXPECT_EQ(line->text(), "Locked") << "stage 1 of Odo unlocks no profile";
+    EXPECT_FALSE(info->relationLvTxt->text().empty());
+}
+
+TEST_F(OverviewTest, TheStoryRollsWithItsVoiceAndRestsWhenStopped) {
+    const Ref<ZonglanDetail> detail = OpenOverview(Brann);
+    GameMain::singleton()->voiceOpen = true;
+    detail->Switch(HeroZongLanTabType::Summary);
+    const Ref<HeroStoryDetailUI> story = SubTab<HeroStoryDetailUI>(*detail);
+    Step(3);
+    EXPECT_EQ(story->HeroNameTextDetail->text(), "Brann of the Ford");
+    EXPECT_EQ(story->HeroName2TextDetail->text(), "Brann");
+    EXPECT_THAT(story->HeroDesText->text(), testing::HasSubstr("river\xC2\xA0splits")) << "the story line's subtitle";
+    EXPECT_EQ(story->lastVoiceResID(), 2505);
+    EXPECT_TRUE(story->ResetDesBtn->active());
+    EXPECT_FALSE(story->HeroDesScrollRect->enabled());
+    EXPECT_TRUE(GameMain::singleton()->voiceSource()->isPlaying());
+    const float rolled = story->HeroDesScroll->node()->localPosition().y;
+    Step(10);
+    EXPECT_GT(story->HeroDesScroll->node()->localPosition().y, rolled) << "the text rolls up";
+
+    story->SetDesStatic();
+    EXPECT_EQ(story->HeroDesScroll->node()->localPosition(), Vector3{});
+    Step(60); // the scroll view springs the text into its range
+    const Vector3 rest = story->HeroDesScroll->node()->localPosition();
+    Step(30);
+    EXPECT_EQ(story->HeroDesScroll->node()->localPosition(), rest) << "the roll has stopped";
+    EXPECT_TRUE(story->HeroDesScrollRect->enabled());
+    EXPECT_FALSE(story->ResetDesBtn->active());
+
+    detail->Switch(HeroZongLanTabType::ZongLan);
+    Step(2);
+    EXPECT_FALSE(GameMain::singleton()->voiceSource()->isPlaying()) << "leaving the story stops its voice";
+}
+
+} // namespace
+} // namespace game::grow_up
