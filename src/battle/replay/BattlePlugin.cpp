@@ -8,6 +8,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/replay/idle/OnHookFightManager.h"
+#include "battle/replay/idle/SKLXFightManager.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/results/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
@@ -25,8 +26,8 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 }
 
 void BattlePlugin::DeclareClasses() {
-    RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, ShowRaidEntry, BattleSceneRoot,
-                    BlackSceneObj>();
+    RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, SKLXFightManager, ShowRaidEntry,
+                    BattleSceneRoot, BlackSceneObj>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
     hud::DeclareHudClasses();

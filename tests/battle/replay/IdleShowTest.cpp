@@ -1,8 +1,11 @@
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/replay/idle/OnHookFightManager.h"
+#include "battle/replay/idle/SKLXFightManager.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/Node.h"
+#include "tables/rows/battle/monster_ITEM.h"
+#include "tables/rows/heroes/hero_ITEM.h"
 #include "tests/battle/replay/ReplayTest.h"
 #include "tests/paths/Paths.h"
 
@@ -171,6 +174,49 @@ TEST_F(IdleShowTest, TheMainLineShowsThreeOfFourHeroesAndEveryKillCuesEachHerosR
     EXPECT_FALSE(ClientBridgeDelegate::DestoryOnHook);
     EXPECT_FALSE(again->allFight);
     EXPECT_FALSE(fightRoot->GetBelow<OnHookFightManager>(Search::All));
+}
+
+} // namespace
+} // namespace game::replay
+
+namespace game::replay {
+namespace {
+
+class SeatShowTest : public ReplayTest {
+protected:
+    SeatShowTest() { EnterGame(); }
+};
+
+TEST_F(SeatShowTest, SeatsAndMonstersOfOneParityExchangeBlowsAndAMonsterComesBackAfterItsThirdHit) {
+    const Ref<Node> root = Node::Create("SeatShow");
+    root->Add<SKLXFightManager>()->SetSceneType(battle::PlaceSceneType::OnSKLXHook);
+    ASSERT_TRUE(SKLXClientBridgeDelegate::InitData);
+    SKLXClientBridgeDelegate::InitData(1, {MossWolf, MossWolf}, {Brann, 0}, {{-2, 0, 0.5f}, {-2, 0, 2.5f}},
+                                       {MossWolf, MossWolf + 1}, {{2, 0, 0.5f}, {2, 0, 2.5f}});
+    const auto show = As<SKLXFightManager>(field());
+    ASSERT_TRUE(show);
+    StepUntil([&] { return show->FindFighter(4) && show->doing(); });
+    // Monsters 1 and 2, seats 3 (Brann) and 4 (a stage monster in an empty seat); odd ones face +x.
+    EXPECT_EQ(At(1)->motion().direction, (Vector3{1, 0, 0}));
+    EXPECT_EQ(At(2)->motion().direction, (Vector3{-1, 0, 0}));
+    EXPECT_EQ(At(3)->heroItem()->id, Brann);
+    EXPECT_EQ(At(4)->monsterItem()->id, MossWolf);
+    EXPECT_EQ(At(3)->motion().position, (Vector3{-2, 0, 0.5f}));
+
+    const Ref<PlaceRoleAIData> first = At(1);
+    StepUntil([&] { return !show->idle(3); });
+    EXPECT_FALSE(show->idle(1)); // seat 3 pairs with monster 1
+    EXPECT_TRUE(show->idle(2));
+    StepUntil([&] { return show->FindFighter(1) != first; });
+    EXPECT_FALSE(show->FindFighter(1)); // fallen; it comes back three seconds later
+    StepSeconds(3.1);
+    ASSERT_TRUE(show->FindFighter(1));
+    EXPECT_EQ(show->hitsLeft(1), 3);
+
+    SKLXClientBridgeDelegate::DestoryOnHook();
+    Step();
+    EXPECT_FALSE(field());
+    EXPECT_FALSE(SKLXClientBridgeDelegate::InitData);
 }
 
 } // namespace
