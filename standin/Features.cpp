@@ -22,6 +22,7 @@
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Answers.h"
+#include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
@@ -62,6 +63,7 @@ void AddFeatures(GameServer& server) {
     server.Add<PlotPlayBackAnswers>();
     server.Add<SignInAnswers>();
     server.Add<LevelRewardAnswers>();
+    server.Add<SevenDateMissionAnswers>();
 }
 
 } // namespace game::standin

@@ -15,6 +15,7 @@
 #include "economy/privilege/PrivilegeClientPlugin.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
+#include "economy/seven_day_mission/SevenDateMissionClientPlugin.h"
 #include "economy/shop/ShopClientPlugin.h"
 #include "economy/sign_in/SignInClientPlugin.h"
 #include "economy/summon/GetCardClientPlugin.h"
@@ -106,6 +107,7 @@ List<Entry> GamePlugins() {
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
+        Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),

@@ -1,0 +1,178 @@
+#include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+
+#include "framework/time/CalendarDays.h"
+#include "framework/time/Clock.h"
+#include "records/seven_day_mission/Activities.h"
+#include "records/seven_day_mission/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+
+using namespace seven_day_mission;
+
+namespace {
+
+constexpr Guid SevenDateMissionLogicId{"C16C6886-7F10-4D88-B38A-D4695D79E97E"};
+constexpr int CalendarTrack = 1;
+constexpr int SevenGroup = 1;
+constexpr int FifteenGroup = 2;
+
+DateTime Today() {
+    return Clock::Current().LocalNow().date();
+}
+
+void Record(LoginRewardItem& track, int length, DateTime date) {
+    if (track.loginList.Count() >= length ||
+        (!track.loginList.IsEmpty() && track.loginList.Last()->loginDateTime == date))
+        return;
+    const auto day = New<LoginItemData>();
+    day->loginDateTime = date;
+    track.loginList.Add(day);
+}
+
+} // namespace
+
+SevenDateMissionAnswers::SevenDateMissionAnswers(GameServer& server)
+    : Answers(server), db(Save<SevenDateMissionPublicDatas>(SevenDateMissionLogicId)) {
+    db->getMissionRewardDic.Set(1, List<int>{1});
+    db->sumPoint = 100;
+    const auto yesterday = New<LoginItemData>();
+    yesterday->loginDateTime = Today().AddDays(-1);
+    yesterday->isGetReward = true;
+    db->sevenDayLoginReward->loginList.Add(yesterday);
+    db->sevenDayLoginReward->lastFetchDateTime = Today().AddDays(-1);
+
+    gate.On(ISevenDateMissionServer::GetTaskReward, [this](int day, int taskId) { return ClaimTask(day, taskId); });
+    gate.On(ISevenDateMissionServer::GetIntegralReward, [this](int id) { return ClaimPoints(id); });
+    gate.On(ISevenDateMissionServer::GetLoginReward, [this](int id) {
+        const SampleTable& days = this->server.Table("sevendays");
+        if (!days.HasRow(id))
+            return false;
+        const int group = days.Int(id, "group");
+        if (group == SevenGroup)
+            return ClaimLogin(*db->sevenDayLoginReward, group, id);
+        return group == FifteenGroup && ClaimLogin(*db->fiftenDayLoginReward, group, id);
+    });
+    gate.On(ISevenDateMissionServer::GetLoginActivityReward, [this](Guid act, int id) {
+        const Ref<LoginRewardItem> track = db->allActivity.Get(act);
+        const SampleTable& days = this->server.Table("sevendays");
+        return track && days.HasRow(id) && ClaimLogin(*track, days.Int(id, "group"), id);
+    });
+    gate.On(ISevenDateMissionServer::GetActivityTaskReward,
+            [this](Guid act, int growId) { return ClaimEventTask(act, growId); });
+    gate.On(ISevenDateMissionServer::GetActivityIntegralReward,
+            [this](Guid act, int id) { return ClaimEventPoints(act, id); });
+}
+
+void SevenDateMissionAnswers::PushOnSelection() {
+    RecordLogin(Today());
+}
+
+void SevenDateMissionAnswers::OnNewDay(DateTime today) {
+    RecordLogin(today.date());
+}
+
+List<int> SevenDateMissionAnswers::GroupRows(int group) {
+    const SampleTable& days = server.Table("sevendays");
+    List<int> ids;
+    for (const int id : days.ids())
+        if (days.Int(id, "group") == group)
+            ids.Add(id);
+    ids.Sort();
+    return ids;
+}
+
+void SevenDateMissionAnswers::RecordLogin(DateTime today) {
+    LoginRewardItem& seven = *db->sevenDayLoginReward;
+    const int sevenLength = GroupRows(SevenGroup).Count();
+    const bool sevenWasFull = seven.loginList.Count() >= sevenLength;
+    const bool fifteenStarted = sevenWasFull && today > seven.loginList.Last()->loginDateTime;
+    Record(seven, sevenLength, today);
+    if (fifteenStarted)
+        Record(*db->fiftenDayLoginReward, GroupRows(FifteenGroup).Count(), today);
+    gate.Push(ISevenDateMissionClient::SendSevenLoginData, today);
+
+    const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
+    if (!activities)
+        return;
+    for (const Ref<activity::BaseActivity>& act : activities->activities) {
+        const Ref<ActivityLogin> login = As<ActivityLogin>(act);
+        if (!login || ActivityAnswers::StateAt(*login, Clock::Current().LocalNow()) == activity::ActivityState::Close)
+            continue;
+        Ref<LoginRewardItem>& track = db->allActivity.GetOrAdd(login->guid);
+        if (!track)
+            track = New<LoginRewardItem>();
+        Record(*track, GroupRows(login->groupId).Count(), today);
+        gate.Push(ISevenDateMissionClient::AddActiveData, login->guid, track);
+    }
+}
+
+bool SevenDateMissionAnswers::ClaimLogin(LoginRewardItem& track, int group, int id) {
+    const int index = GroupRows(group).IndexOf(id);
+    if (index < 0 || index >= track.loginList.Count() || track.loginList[index]->isGetReward)
+        return false;
+    track.loginList[index]->isGetReward = true;
+    track.lastFetchDateTime = Today();
+    server.Get<RewardAnswers>()->Grant(server.Table("sevendays").Int(id, "reward"));
+    return true;
+}
+
+int SevenDateMissionAnswers::CalendarDay() const {
+    return DayNumber(server.player->baseInfo->createTime, Clock::Current().LocalNow());
+}
+
+bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
+    if (day > CalendarDay())
+        return false;
+    if (const List<int>* claimed = db->getMissionRewardDic.Find(day); claimed && claimed->Contains(taskId))
+        return false;
+    const SampleTable& grows = server.Table("Grow");
+    const int group = server.Table("acticitytask").Int(CalendarTrack, "group");
+    for (const int id : grows.ids()) {
+        if (grows.Int(id, "type") != group || grows.Int(id, "Days") != day || grows.Int(id, "task1") != taskId)
+            continue;
+        db->getMissionRewardDic.GetOrAdd(day).Add(taskId);
+        db->sumPoint += grows.Int(id, "integral1");
+        server.Get<RewardAnswers>()->Grant(grows.Int(id, "reward1"));
+        return true;
+    }
+    return false;
+}
+
+bool SevenDateMissionAnswers::ClaimPoints(int id) {
+    const SampleTable& counts = server.Table("Grow_count");
+    if (!counts.HasRow(id) || db->getPointRewardList.Contains(id) || db->sumPoint < counts.Int(id, "active_count"))
+        return false;
+    db->getPointRewardList.Add(id);
+    server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));
+    return true;
+}
+
+bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
+    const SampleTable& grows = server.Table("Grow");
+    if (!grows.HasRow(growId))
+        return false;
+    Ref<ActivityMissionItem>& entry = db->allActivityMission.GetOrAdd(act);
+    if (!entry)
+        entry = New<ActivityMissionItem>();
+    if (entry->gotRewardGrowIds.Contains(growId))
+        return false;
+    entry->gotRewardGrowIds.Add(growId);
+    entry->sumPoint += grows.Int(growId, "integral1");
+    server.Get<RewardAnswers>()->Grant(grows.Int(growId, "reward1"));
+    return true;
+}
+
+bool SevenDateMissionAnswers::ClaimEventPoints(Guid act, int id) {
+    const SampleTable& counts = server.Table("Grow_count");
+    const Ref<ActivityMissionItem> entry = db->allActivityMission.Get(act);
+    if (!entry || !counts.HasRow(id) || entry->getPointRewardList.Contains(id) ||
+        entry->sumPoint < counts.Int(id, "active_count"))
+        return false;
+    entry->getPointRewardList.Add(id);
+    server.Get<RewardAnswers>()->Grant(counts.Int(id, "reward"));
+    return true;
+}
+
+} // namespace game::standin
