@@ -130,8 +130,9 @@ TEST_F(ActivityEventsTest, EventsWithoutAChapterShareOneTab) {
 TEST_F(ActivityEventsTest, AnUnlockAddsBannersWithoutTheSevenDayChecks) {
     SetRows({Row(3, ActivityEnum::SevenDateMission, 1, CountingPanel::Path, "UI/Activity/Pictures/EventBig")});
     answers->activities = {Make(1, ActivityEnum::SevenDateMission)};
+    server.player->baseInfo->createTime = DateTime(2024, 2, 1); // long past the seven-day track's last day
     EnterGame();
-    EXPECT_TRUE(Board()->Grids().IsEmpty()); // the seven-day track is not open without its feature
+    EXPECT_TRUE(Board()->Grids().IsEmpty()); // the seven-day track is closed
     FindPlayerLogic<system_open::ISystemOpenPublicLogic>()->OnSystemOpenEvent.Raise(1);
     ASSERT_EQ(Board()->Grids().Count(), 1);
 
