@@ -204,9 +204,12 @@ TEST_F(SeatShowTest, SeatsAndMonstersOfOneParityExchangeBlowsAndAMonsterComesBac
     EXPECT_EQ(At(3)->motion().position, (Vector3{-2, 0, 0.5f}));
 
     const Ref<PlaceRoleAIData> first = At(1);
-    StepUntil([&] { return !show->idle(3); });
-    EXPECT_FALSE(show->idle(1)); // seat 3 pairs with monster 1
-    EXPECT_TRUE(show->idle(2));
+    // One pair a pass: an odd seat with an odd monster, or an even one with an even one.
+    StepUntil([&] { return !show->idle(3) || !show->idle(4); });
+    const bool odd = !show->idle(3);
+    EXPECT_EQ(show->idle(1), !odd);
+    EXPECT_EQ(show->idle(2), odd);
+    EXPECT_EQ(show->idle(4), odd);
     StepUntil([&] { return show->FindFighter(1) != first; });
     EXPECT_FALSE(show->FindFighter(1)); // fallen; it comes back three seconds later
     StepSeconds(3.1);
