@@ -9,6 +9,7 @@
 #include "records/player/Remote.h"
 #include "records/profile/Remote.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/guide/GuideAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
@@ -143,7 +144,8 @@ void MainLineAnswers::Credit(int gold, int exp) {
 }
 
 void MainLineAnswers::PushOnSelection() {
-    if (server.player->baseInfo->level <= 1 && !started)
+    // A new player, whom the first guide has not taken anywhere yet, begins the story.
+    if (!started && server.Get<GuideAnswers>()->guideId == GuideAnswers::NotStarted)
         levelID = FirstStage;
     started = true;
     bossSecond = Now() + bossDelay;

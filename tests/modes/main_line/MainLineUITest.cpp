@@ -11,6 +11,7 @@
 #include "modes/main_line/ui/RateText.h"
 #include "records/main_line/Remote.h"
 #include "records/money/Remote.h"
+#include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -349,6 +350,18 @@ TEST_F(MainLineUITest, TheBossButtonTipsUntilItsTime) {
     Settle();
     EXPECT_THAT(Tips(), Contains("The boss is not ready to be challenged yet."));
     EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 0);
+}
+
+} // namespace
+} // namespace game::main_line
+
+namespace game::main_line {
+namespace {
+
+TEST_F(MainLineUITest, ANewPlayerBeginsOnTheFirstStage) {
+    server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
+    EnterGame();
+    EXPECT_EQ(Logic()->OnHookStageID(), 1001);
 }
 
 } // namespace
