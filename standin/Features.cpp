@@ -1,6 +1,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/divination/DivineAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
@@ -58,6 +59,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MainLineAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
+    server.Add<DivineAnswers>();
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
     server.Add<PlotPlayBackAnswers>();

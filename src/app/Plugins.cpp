@@ -21,6 +21,7 @@
 #include "economy/summon/GetCardClientPlugin.h"
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
+#include "heroes/divination/DivineClientPlugin.h"
 #include "heroes/grow_up/GrowUpPlugin.h"
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
@@ -101,6 +102,7 @@ List<Entry> GamePlugins() {
         Plugin<level_reward::LevelRewardClientPlugin>(45),
         Plugin<hero_comment::HeroCommentClientPlugin>(45),
         Plugin<friends::FriendClientPlugin>(46),
+        Plugin<divination::DivineClientPlugin>(47),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<activity::ActivityClientPlugin>(51),

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/plugins/FeaturePlugin.h"
+
+namespace game::divination {
+
+/// Adds the draw logic and the draw window.
+class DivineClientPlugin final : public Singleton<DivineClientPlugin, FeaturePlugin> {
+public:
+    Task<> ReadyResources() override;
+    Task<> Create() override;
+};
+
+} // namespace game::divination

@@ -1,0 +1,69 @@
+#include "standin/divination/DivineAnswers.h"
+
+#include "records/divination/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+
+#include <string>
+
+namespace game::standin {
+namespace {
+
+using divination::IDivineClient;
+using divination::IDivineServer;
+using divination::InitData;
+using divination::PieceData;
+
+constexpr int AllowanceKey = 1701;
+constexpr int FirstRateKey = 1706;
+constexpr int FirstSSrRateKey = 1717;
+constexpr int Rates = 5;
+
+} // namespace
+
+DivineAnswers::DivineAnswers(GameServer& server) : Answers(server) {
+    left.Set(NearlySpentHero, 1);
+    gate.On(IDivineServer::DivineForHero, [this](int resID) -> Ref<PieceData> {
+        const SampleTable& pieces = this->server.Table("piece");
+        if (!pieces.HasRow(resID) || pieces.Int(resID, "isexchange") == 0)
+            return nullptr;
+        const int* held = left.Find(resID);
+        const int now = held ? *held : Allowance();
+        if (now <= 0)
+            return nullptr;
+        const bool ssr = this->server.Table("hero").Int(resID, "rarity") == 5;
+        const int price = static_cast<int>(Rate(ssr, Allowance() - now + 1) *
+                                           static_cast<float>(pieces.Int(resID, "zb_currency_count")));
+        const auto currency = static_cast<MoneyAnswers::Currency>(pieces.Int(resID, "zb_currency_tp"));
+        if (!this->server.Get<MoneyAnswers>()->Spend(currency, price))
+            return nullptr;
+        const Ref<PieceData> piece = New<PieceData>();
+        piece->resID = resID;
+        piece->count = pieces.Int(resID, "reward" + std::to_string(nextBracket + 1) + "_upper");
+        nextBracket = (nextBracket + 1) % 3;
+        left.Set(resID, now - 1);
+        this->server.Get<BackPackAnswers>()->Give(backpack::BackPackEnum::ItemType::Item_Fragment, resID, piece->count);
+        return piece;
+    });
+}
+
+void DivineAnswers::PushOnSelection() {
+    const Ref<InitData> data = New<InitData>();
+    data->herosLeftDivineCount = left;
+    gate.Push(IDivineClient::SetAllData, data);
+}
+
+int DivineAnswers::Allowance() {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(AllowanceKey) ? values.Int(AllowanceKey, "value") : 3;
+}
+
+float DivineAnswers::Rate(bool ssr, int number) {
+    const int key = (ssr ? FirstSSrRateKey : FirstRateKey) + number - 1;
+    const SampleTable& values = server.Table("value");
+    if (number < 1 || number > Rates || !values.HasRow(key))
+        return 1;
+    return std::stof(values.Text(key, "value"));
+}
+
+} // namespace game::standin
