@@ -1,6 +1,5 @@
 #include "base/Format.h"
 #include "economy/backpack/api/Windows.h"
-#include "economy/goods_source/api/IGoodsSourceLogic.h"
 #include "tests/heroes/hero/HeroTest.h"
 
 namespace game::hero {
@@ -39,19 +38,12 @@ TEST_F(HeroItemsUITest, ExpCardsAndFragmentsAreItemsWithTheirTexts) {
     PressBack();
     StepSeconds(1);
 
-    // The divine draw is where fragments come from; it is not in the game yet, so the test stands in for it.
-    struct Draw final : Object, goods_source::GoodsSourceActionTemplate {
-        void GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>&) override {}
-        bool IsEnable(const Ref<goods_source::SourceTemplate>&) override { return true; }
-    };
-    const Ref<Draw> draw = New<Draw>();
-    Player::Me()->GetPlayerLogic<goods_source::IGoodsSourceLogic>()->RegisterSourceTemplate(
-        goods_source::GoodsType::SystemOutput, goods_source::SourceType::ZhanBu, Wren, "Divine draw", Wren, draw);
+    // The divine draw lists itself as a source of every fragment.
     TapItem("Wren Fragment");
     EXPECT_EQ(TextOf("ItemGridTip/msg"), "A\u00A0sliver\u00A0of\u00A0the\u00A0legend\u00A0of\u00A0Wren.");
     Tap("GetSourceBtn");
     StepSeconds(1);
-    EXPECT_THAT(TextsOf("ItemGridTip/downTrans"), testing::Contains("Divine draw"));
+    EXPECT_THAT(TextsOf("ItemGridTip/downTrans"), testing::Contains("Divination"));
     Screenshot("FragmentTip");
 }
 
