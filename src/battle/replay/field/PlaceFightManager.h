@@ -103,6 +103,8 @@ public:
     void CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool b, int copyID, const Ref<battle::RoleSkill>& fighter);
     void ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over);
     void SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b);
+    /// Every fighter but `except` takes that alpha at once.
+    void SetAllRoleAlpha(const Ref<PlaceRoleAIData>& except, float a);
     /// Every fighter but `except` fades out to a tenth, or back in.
     void SetAllRoleFade(const Ref<PlaceRoleAIData>& except, bool aOut);
     /// Hides or shows the battle's effects and the windows' cameras, around a cut-in.

@@ -245,6 +245,12 @@ void PlaceFightManager::ShowTexie(const std::string& hurl, const Ref<PlaceRoleAI
     });
 }
 
+void PlaceFightManager::SetAllRoleAlpha(const Ref<PlaceRoleAIData>& except, float a) {
+    for (const auto& [id, fighter] : _roles)
+        if (fighter != except && fighter->model)
+            fighter->model->CreateAlpha(a, true);
+}
+
 void PlaceFightManager::SetAllRoleFade(const Ref<PlaceRoleAIData>& except, bool aOut) {
     for (const auto& [id, fighter] : _roles)
         if (fighter != except && fighter->model)

@@ -131,7 +131,7 @@ public:
     Watch skillActionOverCallBack; // the skill actions of a record are over
     Watch moveEndBack;             // a move of the fighter has ended
     int ultSkillID() const { return UltSkillID; }
-    int nomalSkillID() const { return _nomalSkillID; }
+    int NomalSkillID() const { return _nomalSkillID; }
 
     /// A monster's AI rules, when its row names an AI; null otherwise.
     Ref<PlaceMonsterAI> ai;

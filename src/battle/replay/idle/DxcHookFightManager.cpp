@@ -154,10 +154,10 @@ void DxcHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
     record->attackCamp = controller->camp();
     record->attackId = controller->GetID();
     record->attackType = battle::PlaceRoleFightType::Attack;
-    record->skillData->skillID = controller->nomalSkillID();
+    record->skillData->skillID = controller->NomalSkillID();
     const bool hero = controller->roleType() == battle::RoleType::Player;
     const Ref<battle::FightSkillData> skills = battle::FightSkillData::singleton();
-    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->nomalSkillID()) : nullptr;
+    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->NomalSkillID()) : nullptr;
     const auto randomHero = [&] { return heroIDs.IsEmpty() ? 0 : heroIDs[PlatformRandom(heroIDs.Count())]; };
     if (normal && normal->IsFriendSkill()) {
         record->targetCamp = controller->camp();

@@ -321,7 +321,7 @@ void OnHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
     record->attackType = battle::PlaceRoleFightType::Attack;
     const bool hero = controller->roleType() == battle::RoleType::Player;
     const Ref<battle::FightSkillData> skills = battle::FightSkillData::singleton();
-    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->nomalSkillID()) : nullptr;
+    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->NomalSkillID()) : nullptr;
     const int randomHero = BaseRandom::Next(0, heroIDs.Count()) + 1;
     if (normal && normal->IsFriendSkill()) {
         record->targetCamp = controller->camp();
@@ -332,7 +332,7 @@ void OnHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
     }
     const bool ult =
         hero && controller->ultSkillID() > 0 && BaseRandom::Next(0, 100) < battle::Place::Value::Get().useUltRate;
-    record->skillData->skillID = ult ? controller->ultSkillID() : controller->nomalSkillID();
+    record->skillData->skillID = ult ? controller->ultSkillID() : controller->NomalSkillID();
     if (hero)
         controller->skillActionOverCallBack.Add<&OnHookFightManager::SkillActionOver>(this);
     if (ult && (!controller->heroItem() || controller->heroItem()->speskillMainEffect))

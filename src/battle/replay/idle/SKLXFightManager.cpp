@@ -221,7 +221,7 @@ void SKLXFightManager::StartRole(const Ref<PlaceRoleAIData>& controller, int tar
     record->attackType = battle::PlaceRoleFightType::Attack;
     record->targetCamp = controller->camp() == 1 ? 2 : 1;
     record->targetId = targetId;
-    record->skillData->skillID = controller->nomalSkillID();
+    record->skillData->skillID = controller->NomalSkillID();
     controller->Start(record);
 }
 
