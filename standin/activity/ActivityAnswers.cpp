@@ -4,6 +4,7 @@
 #include "framework/time/Clock.h"
 #include "records/activity/Remote.h"
 #include "records/activity/WelfareSetImage.h"
+#include "records/seven_day_mission/Activities.h"
 
 namespace game::standin {
 namespace {
@@ -89,7 +90,24 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     const auto signIn = Make(6, ActivityEnum::SignMonth, "", yesterday, start.AddDays(365), start.AddDays(366));
     const auto levelGifts = Make(7, ActivityEnum::LevelGift, "", yesterday, start.AddDays(365), start.AddDays(366));
 
-    return {harvest, market, tide, lanterns, pictures, signIn, levelGifts};
+    // The seven-day pages, an event login track of group 3, and an event calendar of "acticitytask" row 12 that began
+    // at 09:05 a week ago and ends at 21:30 in three days.
+    const auto sevenDays =
+        Make(8, ActivityEnum::SevenDateMission, "", yesterday, start.AddDays(365), start.AddDays(366));
+    const auto sevenLogins =
+        Make(9, ActivityEnum::SevenDateLogin, "", yesterday, start.AddDays(365), start.AddDays(366));
+    const auto eventLogins =
+        Make<seven_day_mission::ActivityLogin>(10, ActivityEnum::ActivityLogin, "", yesterday, inAWeek, closing);
+    eventLogins->groupId = 3;
+    const DateTime weekAgo = start.date().AddDays(-7), inThreeDays = start.date().AddDays(3);
+    const auto eventMissions = Make<seven_day_mission::ActivityMission>(
+        11, ActivityEnum::ActivityMission, "", weekAgo.AddHours(9).AddMinutes(5),
+        inThreeDays.AddHours(21).AddMinutes(30), inThreeDays.AddDays(1));
+    eventMissions->data = "12";
+    eventMissions->displayId = 10;
+
+    return {harvest,    market,    tide,        lanterns,    pictures,     signIn,
+            levelGifts, sevenDays, sevenLogins, eventLogins, eventMissions};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

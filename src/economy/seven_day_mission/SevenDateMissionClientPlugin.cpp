@@ -2,10 +2,17 @@
 
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/Tables.h"
+#include "economy/seven_day_mission/ui/ActivityMissionUI.h"
+#include "economy/seven_day_mission/ui/SevenDateLoginUI.h"
+#include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
+#include "economy/seven_day_mission/ui/SevenDateWidgets.h"
 
 namespace game::seven_day_mission {
 
-void SevenDateMissionClientPlugin::DeclareClasses() {}
+void SevenDateMissionClientPlugin::DeclareClasses() {
+    RegisterClasses<SevenDateMissionUI, SevenDateItem, SevenDateMissionItem, SevenDateRewardItem, SevenDateLoginUI,
+                    SevenDateLoginItem, ActivityMissionUI, ActivityMissionHead, screen::ActivityMissionItem>();
+}
 
 Task<> SevenDateMissionClientPlugin::ReadyResources() {
     WillLoadPublic<GrowTable>("Grow");

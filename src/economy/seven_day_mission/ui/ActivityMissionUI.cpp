@@ -1,0 +1,226 @@
+#include "economy/seven_day_mission/ui/ActivityMissionUI.h"
+
+#include "base/Parse.h"
+#include "economy/reward/api/ICountableGrid.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "economy/reward/api/RewardPublicPlugin.h"
+#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/SevenDateRecords.h"
+#include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/text/ClientString.h"
+
+namespace game::seven_day_mission {
+namespace {
+
+constexpr int DatesText = 300315;
+constexpr const char* PaidFrame = "UI/SevenDateMission/yhzf_kuang";
+
+std::string TwoDigits(int n) {
+    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+Ref<SevenDateMissionClientLogic> Logic() {
+    return SevenDateMissionClientLogic::singleton();
+}
+
+} // namespace
+
+List<std::string> EventDates(DateTime start, DateTime end) {
+    return {std::to_string(start.month()), std::to_string(start.day()), TwoDigits(start.hour()),
+            TwoDigits(start.minute()),     std::to_string(end.month()), std::to_string(end.day()),
+            TwoDigits(end.hour()),         TwoDigits(end.minute())};
+}
+
+void ActivityMissionHead::Describe(Class<ActivityMissionHead>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&ActivityMissionHead::remainTime>();
+    c.Field<&ActivityMissionHead::curScore>();
+    c.Field<&ActivityMissionHead::rewardContent>();
+    c.Field<&ActivityMissionHead::slider>();
+    c.Field<&ActivityMissionHead::buyObjs>();
+}
+
+void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const Ref<ActicityTask>& row) {
+    activity = act;
+    acticityTaskItem = row;
+    if (remainTime) {
+        const List<std::string> v = EventDates(act->startTime, act->endTime);
+        SetText(remainTime, ClientText(DatesText, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]));
+    }
+    maxPoint = 0;
+    for (const Ref<Grow_Count_TableItem>& milestone : row->growCountItems)
+        maxPoint = std::max(maxPoint, milestone->m_ActiveCount);
+    if (rewardContent)
+        for (const Ref<Grow_Count_TableItem>& milestone : row->growCountItems)
+            AddWidget<SevenDateRewardItem>(SevenDateRewardItem::Path, rewardContent)->SetData(milestone, act->guid);
+    RefreshScore();
+    for (const Ref<Node>& obj : buyObjs)
+        SetActive(obj, row->isCharge);
+}
+
+void ActivityMissionHead::RefreshScore() {
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    if (!logic || !activity || !acticityTaskItem)
+        return;
+    const int sum = records::GetActivitySumPoint(*logic->data(), activity->guid);
+    SetText(curScore, sum);
+    SetBar(slider, PointsShare(sum, acticityTaskItem->growCountItems));
+}
+
+void screen::ActivityMissionItem::Describe(Class<screen::ActivityMissionItem>& c) {
+    c.Base<SevenDateMissionItem>();
+    c.Field<&screen::ActivityMissionItem::chargeRewardContent>();
+}
+
+void screen::ActivityMissionItem::SetData(Guid guid, const Ref<Grow_TableItem>& row, bool showBuy) {
+    actGuid = guid;
+    data = row;
+    init = true;
+    if (!Fill(row, "ActivityMissionItem SetData Achievement_condition_s_ITEM==null, id={0}"))
+        return;
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    if (showBuy && chargeRewardContent && grids)
+        if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_topreward))
+            for (const Ref<ICountableGrid>& grid : grids->CreateRewardGrids(rewards, chargeRewardContent, true))
+                if (const Ref<Node> root = grid ? grid->GetChildItemRoot() : nullptr)
+                    AddGameInstanceAsync(PaidFrame, root, {});
+    RefreshActivityState();
+}
+
+void screen::ActivityMissionItem::OnUpdate() {
+    if (init)
+        RefreshActivityState();
+}
+
+void screen::ActivityMissionItem::RefreshActivityState() {
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    if (logic && data)
+        ShowState(logic->IsGetActivityReward(actGuid, data->m_id));
+}
+
+void screen::ActivityMissionItem::Claim() {
+    if (const Ref<SevenDateMissionClientLogic> logic = Logic(); logic && data)
+        logic->GetActivityTaskReward(actGuid, data->m_id);
+}
+
+void ActivityMissionUI::Describe(Class<ActivityMissionUI>& c) {
+    c.Base<ComplexChildWidget>();
+    c.Field<&ActivityMissionUI::top>();
+    c.Field<&ActivityMissionUI::missionContent>();
+    c.Field<&ActivityMissionUI::dayContent>();
+    c.Field<&ActivityMissionUI::toggleGroup>();
+    c.Field<&ActivityMissionUI::scrollView>();
+}
+
+void ActivityMissionUI::OnEnable() {
+    ComplexChildWidget::OnEnable();
+    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+        logic->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { RefreshMission(guid); });
+}
+
+void ActivityMissionUI::OnDisable() {
+    ComplexChildWidget::OnDisable();
+    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+        logic->GetActivityTaskRewardSuccess.RemoveAll(this);
+}
+
+void ActivityMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
+    ComplexChildWidget::CreateImpl(data);
+    const Ref<activity::UIActivityData> activityData = As<activity::UIActivityData>(data);
+    if (!activityData || !activityData->activity) {
+        MyLog::LogError("ActivityMissionUI CreateImpl UIActivityData==null");
+        return;
+    }
+    const Ref<activity::BaseActivity> act = activityData->activity;
+    if (act->data.empty() || !TryParseInt(act->data.str(), rowId)) {
+        MyLog::LogError("ActivityMissionUI CreateImpl BaseActivity.data is null or string.empty");
+        return;
+    }
+    actGuid = act->guid;
+    acticityTaskItem = FindActicityTask(rowId);
+    if (!acticityTaskItem) {
+        MyLog::LogError("ActivityMissionUI CreateImpl acticityTaskItem==null");
+        return;
+    }
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    const Ref<activity::IActivityClientLogic> activities = logic ? logic->activityLogic() : nullptr;
+    const Ref<activity::IActivityTemplate> header =
+        activities ? activities->GetActivityTemplate(act->displayId) : nullptr;
+    if (header && top && !header->I_prefabImg().empty())
+        AddGameInstanceAsync(header->I_prefabImg(), top,
+                             Bind(this, [this, act](const Ref<Node>& made) { OnHead(act, made); }));
+    else
+        Build(act);
+}
+
+void ActivityMissionUI::OnHead(const Ref<activity::BaseActivity>& act, const Ref<Node>& made) {
+    if (hasDestroy())
+        return;
+    if (made)
+        if (const Ref<ActivityMissionHead> head = made->Get<ActivityMissionHead>()) {
+            activityMissionHead = head;
+            head->SetData(act, acticityTaskItem);
+        }
+    Build(act);
+}
+
+void ActivityMissionUI::Build(const Ref<activity::BaseActivity>&) {
+    const bool calendar = acticityTaskItem->isManyDayMission;
+    if (scrollView)
+        scrollView->SetSize({scrollView->size().x, calendar ? CalendarHeight : ListHeight});
+    SetActive(dayContent, calendar);
+    if (!calendar) {
+        curShowMissions = acticityTaskItem->oneDayMission;
+        RefreshMission(curShowMissions);
+        return;
+    }
+    List<Ref<SevenDateItem>> tabs;
+    if (dayContent)
+        for (int day = 1; day <= acticityTaskItem->maxDay; ++day) {
+            const Ref<SevenDateItem> tab = tabs.Add(AddWidget<SevenDateItem>(SevenDateItem::Path, dayContent));
+            tab->SetToggleGroup(toggleGroup);
+            tab->SetData(
+                day,
+                [this](int chosen) {
+                    const List<Ref<Grow_TableItem>>* rows = acticityTaskItem->GetMissionsByDay(chosen);
+                    curShowMissions = rows ? *rows : List<Ref<Grow_TableItem>>{};
+                    RefreshMission(curShowMissions);
+                },
+                actGuid);
+            tab->SetRedPoint(RedPointEnum::PointType::ActivityMissionDay, day + rowId * Value::RedScale);
+        }
+    if (!tabs.IsEmpty())
+        tabs[0]->Select();
+}
+
+void ActivityMissionUI::RefreshMission(const List<Ref<Grow_TableItem>>& rows) {
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    if (!logic || !missionContent)
+        return;
+    ClearChildren(missionContent);
+    const List<Ref<Grow_TableItem>> ordered = OrderForList(
+        rows, [&](const Grow_TableItem& row) { return logic->CheckFinish(row.m_taskId); },
+        [&](const Grow_TableItem& row) { return logic->IsGetActivityReward(actGuid, row.m_id); });
+    for (const Ref<Grow_TableItem>& row : ordered)
+        CreatSevenDateMissionItem(actGuid, row);
+}
+
+void ActivityMissionUI::RefreshMission(Guid guid) {
+    if (guid != actGuid)
+        return;
+    RefreshMission(List<Ref<Grow_TableItem>>(curShowMissions));
+    if (activityMissionHead)
+        activityMissionHead->RefreshScore();
+}
+
+void ActivityMissionUI::CreatSevenDateMissionItem(Guid guid, const Ref<Grow_TableItem>& row) {
+    const Ref<Node> made = AddGameInstance(SevenDateMissionItem::Path, missionContent);
+    if (const Ref<screen::ActivityMissionItem> line = made ? made->Get<screen::ActivityMissionItem>() : nullptr)
+        line->SetData(guid, row, acticityTaskItem->isCharge);
+}
+
+} // namespace game::seven_day_mission

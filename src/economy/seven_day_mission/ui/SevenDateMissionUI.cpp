@@ -1,0 +1,130 @@
+#include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
+
+#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/ui/SevenDateWidgets.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "ui/text/ClientString.h"
+
+namespace game::seven_day_mission {
+namespace {
+
+constexpr int DaysLeftText = 2233;
+
+} // namespace
+
+double PointsShare(int points, const List<Ref<Grow_Count_TableItem>>& milestones) {
+    int top = 0;
+    for (const Ref<Grow_Count_TableItem>& row : milestones)
+        top = std::max(top, row->m_ActiveCount);
+    return top < 1 ? 0.0 : static_cast<double>(points) / top;
+}
+
+List<Ref<Grow_TableItem>> OrderForList(const List<Ref<Grow_TableItem>>& rows,
+                                       const std::function<bool(const Grow_TableItem&)>& finished,
+                                       const std::function<bool(const Grow_TableItem&)>& claimed) {
+    List<Ref<Grow_TableItem>> claimable, unfinished, done;
+    for (const Ref<Grow_TableItem>& row : rows) {
+        if (row->m_taskId == -1)
+            continue;
+        if (!finished(*row))
+            unfinished.Add(row);
+        else if (claimed(*row))
+            done.Add(row);
+        else
+            claimable.Add(row);
+    }
+    claimable.AddRange(unfinished);
+    claimable.AddRange(done);
+    return claimable;
+}
+
+void SevenDateMissionUI::Describe(Class<SevenDateMissionUI>& c) {
+    c.Base<ComplexChildWidget>();
+    c.Field<&SevenDateMissionUI::remainTime>();
+    c.Field<&SevenDateMissionUI::curScore>();
+    c.Field<&SevenDateMissionUI::rewardContent>();
+    c.Field<&SevenDateMissionUI::dayContent>();
+    c.Field<&SevenDateMissionUI::missionContent>();
+    c.Field<&SevenDateMissionUI::toggleGroup>();
+    c.Field<&SevenDateMissionUI::slider>();
+}
+
+void SevenDateMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
+    ComplexChildWidget::CreateImpl(data);
+    Refresh();
+}
+
+void SevenDateMissionUI::OnEnable() {
+    ComplexChildWidget::OnEnable();
+    if (const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton())
+        logic->GetTaskRewardSuccess.Add<&SevenDateMissionUI::RehreshMission>(this);
+}
+
+void SevenDateMissionUI::OnDisable() {
+    ComplexChildWidget::OnDisable();
+    if (const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton())
+        logic->GetTaskRewardSuccess.Remove<&SevenDateMissionUI::RehreshMission>(this);
+}
+
+void SevenDateMissionUI::Refresh() {
+    const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton();
+    if (!logic)
+        return;
+    SetText(curScore, logic->data()->sumPoint);
+    const int left = Value::Get().Mission_Total_Days - static_cast<int>(logic->GetCreatePlyDays());
+    SetText(remainTime, Format("{0}{1}", left, ClientText(DaysLeftText)));
+    const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
+    if (!calendar)
+        return;
+    if (rewardContent)
+        for (const Ref<Grow_Count_TableItem>& row : calendar->growCountItems)
+            AddWidget<SevenDateRewardItem>(SevenDateRewardItem::Path, rewardContent)->SetData(row, Guid());
+    List<Ref<SevenDateItem>> tabs;
+    if (dayContent)
+        for (int day = 1; day <= calendar->maxDay; ++day) {
+            const Ref<SevenDateItem> tab = tabs.Add(AddWidget<SevenDateItem>(SevenDateItem::Path, dayContent));
+            tab->SetToggleGroup(toggleGroup);
+            tab->SetData(day, [this](int chosen) { SelectDay(chosen); }, Guid());
+            tab->SetRedPoint(RedPointEnum::PointType::SevenDateMission, day);
+        }
+    if (!tabs.IsEmpty())
+        tabs[0]->Select();
+    RefreshScoreSlider();
+}
+
+void SevenDateMissionUI::RefreshScoreSlider() {
+    const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton();
+    const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
+    if (logic && calendar)
+        SetBar(slider, PointsShare(logic->data()->sumPoint, calendar->growCountItems));
+}
+
+void SevenDateMissionUI::SelectDay(int day) {
+    const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton();
+    const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
+    if (!logic || !missionContent)
+        return;
+    ClearChildren(missionContent);
+    const List<Ref<Grow_TableItem>>* rows = calendar ? calendar->GetMissionsByDay(day) : nullptr;
+    if (!rows)
+        return;
+    const List<Ref<Grow_TableItem>> ordered = OrderForList(
+        *rows, [&](const Grow_TableItem& row) { return logic->CheckFinish(row.m_taskId); },
+        [&](const Grow_TableItem& row) { return logic->IsGetReward(day, row.m_taskId); });
+    for (const Ref<Grow_TableItem>& row : ordered)
+        CreatSevenDateMissionItem(day, row);
+}
+
+void SevenDateMissionUI::CreatSevenDateMissionItem(int day, const Ref<Grow_TableItem>& row) {
+    AddWidget<SevenDateMissionItem>(SevenDateMissionItem::Path, missionContent)->SetData(day, row);
+}
+
+void SevenDateMissionUI::RehreshMission(int day) {
+    if (const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton())
+        SetText(curScore, logic->data()->sumPoint);
+    SelectDay(day);
+    RefreshScoreSlider();
+}
+
+} // namespace game::seven_day_mission

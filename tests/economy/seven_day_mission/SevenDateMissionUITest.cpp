@@ -1,0 +1,183 @@
+#include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/Windows.h"
+#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/ui/ActivityMissionUI.h"
+#include "economy/seven_day_mission/ui/SevenDateLoginUI.h"
+#include "economy/seven_day_mission/ui/SevenDateWidgets.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/graphics/Outline.h"
+#include "engine/canvas/layout/GridLayout.h"
+#include "records/seven_day_mission/Activities.h"
+#include "records/seven_day_mission/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/red_points/RedPointParent.h"
+
+#include <gmock/gmock.h>
+
+namespace game::seven_day_mission {
+namespace {
+
+using activity::ActivityEnum;
+using testing::ElementsAre;
+
+constexpr Guid Calendar{"00000007-0000-4000-8000-000000000006"};
+constexpr Guid WeekLogin{"00000007-0000-4000-8000-000000000007"};
+constexpr Guid EventCalendar{"00000007-0000-4000-8000-000000000012"};
+constexpr Guid EventList{"00000007-0000-4000-8000-000000000013"};
+
+class SevenDateMissionUITest : public GameTest {
+protected:
+    template <class T = activity::BaseActivity>
+    Ref<T> List(Guid guid, ActivityEnum type, std::string data = {}, DateTime start = {2024, 3, 3, 9, 5, 0},
+                DateTime end = {2024, 3, 10, 21, 30, 0}) {
+        const auto act = New<T>();
+        act->guid = guid;
+        act->type = type;
+        if (!data.empty())
+            act->data = std::move(data);
+        act->startTime = start;
+        act->endTime = end;
+        act->closeTime = end.AddDays(1);
+        act->displayId = type == ActivityEnum::ActivityMission ? 10 : 0;
+        server.Get<standin::ActivityAnswers>()->activities.Add(act);
+        return act;
+    }
+    void OpenOn(ActivityEnum type) {
+        activity::ActivityClientLogic::singleton()->OpenActivity(type);
+        StepUntil([] { return IsOpen(activity::UIActivityName); });
+        Step(3);
+    }
+    template <class T>
+    static game::List<Ref<T>> All() {
+        return NodeAt("UIActivity")->GetAllBelow<T>();
+    }
+    static game::List<int> Lines() {
+        game::List<int> ids;
+        for (const Ref<SevenDateMissionItem>& line : All<SevenDateMissionItem>())
+            if (line->init && line->data)
+                ids.Add(line->data->m_id);
+        return ids;
+    }
+
+    const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
+};
+
+TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsPointsAndMilestones) {
+    server.player->baseInfo->createTime = DateTime(2024, 3, 9, 23, 59, 0);
+    answers->db->getMissionRewardDic.Set(2, game::List<int>{5});
+    answers->db->sumPoint = 150;
+    List(Calendar, ActivityEnum::SevenDateMission);
+    EnterGame();
+    OpenOn(ActivityEnum::SevenDateMission);
+    const Ref<SevenDateMissionUI> page = At<SevenDateMissionUI>("UIActivity");
+    EXPECT_EQ(page->remainTime->text(), "13 days left");
+    const game::List<Ref<SevenDateItem>> tabs = All<SevenDateItem>();
+    ASSERT_EQ(tabs.Count(), 7);
+    EXPECT_TRUE(tabs[0]->toggle->isOn()) << "it opens on day 1";
+    EXPECT_THAT(Lines(), ElementsAre(102, 101)) << "102 unfinished, 101 claimed";
+    EXPECT_TRUE(tabs[0]->finishedGo->active() == false);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(tabs[i]->lockIcon->active(), i >= 2) << i;
+    EXPECT_EQ(tabs[2]->languageTextGroup->GetBelow<Outline>()->color(), tabs[2]->dayOutlineColor);
+
+    tabs[1]->Select();
+    Step();
+    EXPECT_THAT(Lines(), ElementsAre(201, 202, 203));
+    const game::List<Ref<SevenDateRewardItem>> milestones = All<SevenDateRewardItem>();
+    ASSERT_EQ(milestones.Count(), 3);
+    EXPECT_TRUE(milestones[0]->getRewardBtn->active());
+    ASSERT_TRUE(milestones[0]->uIEffect);
+    EXPECT_FLOAT_EQ(milestones[0]->uIEffect->node()->localScale().x, 0.8f);
+    EXPECT_TRUE(milestones[1]->noGetRewardIcon->active());
+    EXPECT_FLOAT_EQ(page->slider->normalizedValue(), 0.5f);
+    Screenshot("SevenDateMission");
+
+    milestones[1]->OnClickGetRewardBtn();
+    EXPECT_THAT(Tips(), ElementsAre("Collect more points first."));
+    All<SevenDateMissionItem>()[0]->GetRewardBtn();
+    Settle();
+    Step();
+    EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetTaskReward), ElementsAre(std::tuple(2, 4)));
+    EXPECT_THAT(Lines(), ElementsAre(202, 201, 203));
+    EXPECT_EQ(page->curScore->text(), "200");
+    EXPECT_FLOAT_EQ(page->slider->normalizedValue(), 200.0f / 300);
+    EXPECT_TRUE(milestones[1]->getRewardBtn->active()) << "200 points reached";
+
+    milestones[0]->OnClickGetRewardBtn();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetIntegralReward), ElementsAre(std::tuple(11)));
+    EXPECT_TRUE(milestones[0]->gotRewardIcon->active());
+    EXPECT_FALSE(milestones[0]->uIEffect);
+
+    tabs[2]->OnClickLockTip();
+    Step();
+    EXPECT_THAT(Tips(), testing::Contains("This day has not begun yet."));
+}
+
+TEST_F(SevenDateMissionUITest, TheWeekOfLoginsShowsClaimedClaimableAndLaterCards) {
+    List(WeekLogin, ActivityEnum::SevenDateLogin);
+    EnterGame();
+    OpenOn(ActivityEnum::SevenDateLogin);
+    const Ref<SevenDateLoginUI> page = At<SevenDateLoginUI>("UIActivity");
+    EXPECT_EQ(page->gridLayoutGroup->spacing().x, 8);
+    const game::List<Ref<SevenDateLoginItem>> cards = All<SevenDateLoginItem>();
+    ASSERT_EQ(cards.Count(), 7);
+    EXPECT_TRUE(cards[0]->gotRewardSign->active());
+    EXPECT_TRUE(cards[1]->canGetRewardSign->active());
+    EXPECT_FALSE(cards[1]->heroEff->children().IsEmpty()) << "the claimable card shines";
+    for (int i = 2; i < 7; ++i)
+        EXPECT_FALSE(cards[i]->canGetRewardSign->active() || cards[i]->gotRewardSign->active()) << i;
+    EXPECT_FALSE(cards[6]->rewardEff->children().IsEmpty()) << "the better reward glows";
+    Screenshot("SevenDateLogin");
+
+    cards[2]->OnClickGetRewardBtn();
+    cards[1]->OnClickGetRewardBtn();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetLoginReward), ElementsAre(std::tuple(2)));
+    EXPECT_TRUE(cards[1]->gotRewardSign->active());
+    EXPECT_TRUE(cards[1]->heroEff->children().IsEmpty());
+}
+
+TEST_F(SevenDateMissionUITest, AnEventCalendarShowsItsDatesDaysAndPointsAndAListHasNoTabs) {
+    List<ActivityMission>(EventCalendar, ActivityEnum::ActivityMission, "12");
+    EnterGame();
+    OpenOn(ActivityEnum::ActivityMission);
+    StepUntil([] { return static_cast<bool>(At<ActivityMissionUI>("UIActivity")->activityMissionHead); });
+    Step(2);
+    const Ref<ActivityMissionUI> page = At<ActivityMissionUI>("UIActivity");
+    EXPECT_EQ(page->activityMissionHead->remainTime->text(), "3/3 09:05 – 3/10 21:30");
+    EXPECT_EQ(page->scrollView->size().y, ActivityMissionUI::CalendarHeight);
+    const game::List<Ref<SevenDateItem>> tabs = All<SevenDateItem>();
+    ASSERT_EQ(tabs.Count(), 3);
+    EXPECT_EQ(tabs[2]->redPointParentID->m_id, 12000003);
+    EXPECT_THAT(Lines(), ElementsAre(1201, 1202));
+    Screenshot("ActivityMission");
+
+    All<SevenDateMissionItem>()[0]->GetRewardBtn();
+    Settle();
+    Step();
+    EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetActivityTaskReward),
+                ElementsAre(std::tuple(EventCalendar, 1201)));
+    EXPECT_EQ(page->activityMissionHead->curScore->text(), "40");
+    EXPECT_THAT(Lines(), ElementsAre(1202, 1201));
+}
+
+TEST_F(SevenDateMissionUITest, AnEventListHasNoDayTabs) {
+    List<ActivityMission>(EventList, ActivityEnum::ActivityMission, "13");
+    EnterGame();
+    OpenOn(ActivityEnum::ActivityMission);
+    StepUntil([] { return static_cast<bool>(At<ActivityMissionUI>("UIActivity")->activityMissionHead); });
+    Step(2);
+    const Ref<ActivityMissionUI> page = At<ActivityMissionUI>("UIActivity");
+    EXPECT_FALSE(page->dayContent->active());
+    EXPECT_EQ(page->scrollView->size().y, ActivityMissionUI::ListHeight);
+    EXPECT_THAT(Lines(), ElementsAre(1301, 1302, 1303));
+}
+
+} // namespace
+} // namespace game::seven_day_mission
