@@ -24,6 +24,7 @@
 #include "heroes/divination/DivineClientPlugin.h"
 #include "heroes/grow_up/GrowUpPlugin.h"
 #include "heroes/hero/HeroPlugin.h"
+#include "heroes/grow_up/ui/tabs/GrowUpTabsPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
@@ -89,6 +90,7 @@ List<Entry> GamePlugins() {
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),
         Plugin<hero_list::HeroListPlugin>(19),
         Plugin<grow_up::GrowUpPlugin>(19),
+        Plugin<grow_up::GrowUpTabsPlugin>(20),
         Plugin<main_line::MainLinePlugin>(20),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),

@@ -59,11 +59,11 @@ public:
 
     /// Adds experience on the client, under the hero's level cap; whether anything changed.
     bool UpdateExp(int64_t change);
-    void SetExp(int64_t exp) { data->exp = exp; }
+    void SetExp(int64_t exp) override { data->exp = exp; }
     /// The server's level and experience.
     void UpdateLevelExp(int level, int64_t exp);
     /// Marks everything stale, and queues nothing.
-    void SetProsFlg(bool flag);
+    void SetProsFlg(bool flag) override;
     /// Whether the battle value waits to be recomputed.
     bool IsBattleValueStale() const { return _battleChang; }
 

@@ -107,6 +107,10 @@ public:
     /// The experience inside the current level.
     virtual int64_t exp() const = 0;
     virtual int quality() const = 0;
+    /// Writes the experience inside the level on the client only, as a screen's undo does.
+    virtual void SetExp(int64_t exp) = 0;
+    /// Marks the attributes and the battle value for recomputing.
+    virtual void SetProsFlg(bool flag) = 0;
 
     /// Puts the head picture of a template into `image`; nothing for a template without rows.
     virtual void LoadImg(int cardId, const Ref<Image>& image) const = 0;

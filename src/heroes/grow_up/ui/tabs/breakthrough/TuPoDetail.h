@@ -1,0 +1,100 @@
+#pragma once
+
+// The breakthrough tab of the grow-up window: the current and next star, the next star's limit and attributes, the
+// next skill a star unlocks, the fragments and gold it costs. Its button asks for the star; the answer opens
+// "TuPoSuccessUI".
+
+#include "heroes/grow_up/api/MenuDetail.h"
+#include "records/hero/HeroChange.h"
+#include "records/hero/HeroSynData.h"
+
+namespace game {
+class Image;
+class Label;
+class Slider;
+} // namespace game
+
+namespace game::hero {
+class ISkill;
+struct rising_ITEM;
+} // namespace game::hero
+
+namespace game::hero_widgets {
+class IHeroStarGroup;
+}
+
+namespace game::grow_up {
+
+class TuPoDetail final : public MenuDetail {
+public:
+    static void Describe(Class<TuPoDetail>& c);
+
+    void Init(hero::HeroGrowUpMenuType type, HeroGrowUpInfoState state,
+              const Ref<money::ITopMoneyTitle>& topMoneyTitle) override;
+    void Open() override;
+    void Close() override;
+    void Refresh(int resid, bool change) override;
+
+    Task<> TuPoClick();
+    void RefreshAttr();
+    void InitGoodsList(int nextStar);
+    Task<> CreateSkillGrid(Ref<hero::ISkill> skill, Ref<Node> parent);
+    /// The star table that the rule pop-up adds below its text.
+    List<Ref<Node>> CreateRegularRoot();
+    void TuPoNotify(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& heroPublic,
+                    const Ref<hero::HeroSynBaseData>& value);
+    void GetRelationRewardResult(bool isSuc);
+
+    Ref<Node> AttrTrans;
+    Ref<Node> InfoObj;
+    Ref<Node> SkillContent;
+    Ref<Label> SkillName;
+    Ref<Label> SkillDesc;
+    Ref<Node> MaxText;
+    Ref<Node> ConsumerObj;
+    Ref<Node> GoodsContent;
+    Ref<Node> TipsObj;
+    Ref<Label> Tips;
+    Ref<Node> BtnObj;
+    Ref<Node> curStarTrans;
+    Ref<Node> nextStarTrans;
+    Ref<hero_widgets::IHeroStarGroup> curHeroStarGroup;
+    Ref<hero_widgets::IHeroStarGroup> nextHeroStarGroup;
+    Ref<Label> itemNameText;
+    Ref<Label> itemCountText;
+    Ref<Slider> slide;
+    Ref<Node> starObj;
+    Ref<Image> StarImage;
+    Ref<Node> skillGridPos;
+    Ref<Node> tuPoImg;
+    Ref<Node> chargeGo;
+    Ref<Label> chargeGold;
+    Ref<Node> tuPoEffEct;
+    List<int> preLockSkillList;
+    float curStarsPosX = -160.16f;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// The table of every star and its level limit, below the breakthrough's rule text.
+class TuPoRegularChildRootUI final : public UIItemWidget {
+public:
+    static void Describe(Class<TuPoRegularChildRootUI>& c);
+    void Init();
+
+    Ref<Node> itemRoot;
+};
+
+class TuPoRegularItemUI final : public UIItemWidget {
+public:
+    static void Describe(Class<TuPoRegularItemUI>& c);
+    void SetData(const hero::rising_ITEM& row);
+
+    Ref<Node> starRoot;
+    Ref<Label> levelTxt;
+};
+
+} // namespace game::grow_up

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/input/Autopilot.h"
+#include "engine/input/Input.h"
+#include "records/backpack/Enums.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "tests/heroes/grow_up/GrowUpTest.h"
+
+namespace game::grow_up {
+
+/// Quality caps of level 20, 40 and 60; Brann (level 10 with 30 experience, star 3, quality 3) and a bag of 5 green exp books, 48 of the 50 fragments
+/// that his next star needs and 5 star stones.
+class GrowTabsTest : public GrowUpTest {
+protected:
+    using ItemType = backpack::BackPackEnum::ItemType;
+    static constexpr int GreenBook = 3001, StarStone = 30003;
+
+    GrowTabsTest() {
+        // Caps for each quality, which the sample rows leave open.
+        SetTable("rarity_a", "id|start_rarity|current_rarity|ap|hp|ap_a|hp_a|total|lvlimit\n"
+                             "1|3|3|0|0|0|0|1|20\n2|3|4|0.05|0.05|0.05|0.05|1.1|0\n3|3|5|0.1|0.1|0.1|0.1|1.2|0\n"
+                             "4|4|4|0|0|0|0|1.1|40\n5|4|5|0.05|0.05|0.05|0.05|1.2|0\n6|5|5|0|0|0|0|1.2|60\n");
+        answers->Find(Brann)->exp = 30;
+        SetCount(ItemType::Item_Exp, GreenBook, 5);
+        SetCount(ItemType::Item_Exp, 3002, 0);
+        SetCount(ItemType::Item_Exp, 3003, 0);
+        SetCount(ItemType::Item_Exp, 3004, 0);
+        SetCount(ItemType::Item_Fragment, Brann, 48);
+        SetCount(ItemType::Item_Normal, StarStone, 5);
+    }
+
+    void SetCount(ItemType kind, int id, int count) {
+        const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+        if (const Ref<backpack::ItemData> stack = bag->Find(kind, id))
+            stack->count = count;
+        else if (count > 0)
+            bag->Stock(kind, id, count);
+    }
+
+    /// The window on a tab, and the tab.
+    template <class Tab>
+    Ref<Tab> OpenTab(hero::HeroGrowUpMenuType type, int heroID = Brann,
+                     HeroGrowUpInfoState state = HeroGrowUpInfoState::GrowUp) {
+        const Ref<HeroGrowUpUI> window = OpenGrowUp(heroID, state, type);
+        return window ? As<Tab>(window->Detail(type)) : nullptr;
+    }
+
+    /// Presses the node and holds it for some seconds, or releases it at once when `seconds` is 0.
+    void Press(const Ref<Node>& node, double seconds) {
+        const Vector2 point = *autopilot::TapPoint(node);
+        Input::Current().FeedPointer(0, TouchPhase::Began, point);
+        Step();
+        StepSeconds(seconds);
+    }
+    void Release(const Ref<Node>& node) {
+        Input::Current().FeedPointer(0, TouchPhase::Ended, *autopilot::TapPoint(node));
+        Step(2);
+    }
+
+    Ref<hero::IHero> Hero(int heroID = Brann) { return heroes()->FindHeroByResID(heroID); }
+};
+
+} // namespace game::grow_up
