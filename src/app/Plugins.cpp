@@ -25,6 +25,7 @@
 #include "heroes/grow_up/GrowUpPlugin.h"
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/grow_up/ui/tabs/GrowUpTabsPlugin.h"
+#include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"

@@ -102,7 +102,10 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         }
         return true;
     });
-    gate.On(IHeroServer::ConvertAwakenItem, [](Guid, int, int) { return true; });
+    gate.On(IHeroServer::ConvertAwakenItem, [this](Guid hero, int index, int count) {
+        ConvertAwakenItem(hero, index, count);
+        return true;
+    });
     gate.On(IHeroServer::SumonAllHeros, [] { return true; });
 }
 
@@ -247,6 +250,22 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
         pay("SR_SSR_item2", "Number3", 1603);
     }
     record.quality = std::min(record.quality + 1, Cell("hero", record.cardId, "rarity_max"));
+    return true;
+}
+
+bool HeroAnswers::ConvertAwakenItem(Guid heroGuid, int index, int count) {
+    const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
+    if (!hero || index < 0 || index > 1 || count <= 0)
+        return false;
+    const DBHero& record = *hero->dbhero;
+    // The special item of a position becomes the awakening item at that position of the hero's next step.
+    const bool first = record.quality <= Cell("value", 1919, "value");
+    const char* item = first ? "R_SR_item" : (index == 0 ? "SR_SSR_item1" : "SR_SSR_item2");
+    const int target = first && index > 0 ? 0 : Cell("hero", record.cardId, item);
+    const int special = Cell("value", index == 0 ? 1602 : 1603, "value");
+    if (target == 0 || !Take(ToNumber(ItemType::Item_Normal), special, count))
+        return false;
+    server.Get<BackPackAnswers>()->Give(ItemType::Item_Normal, target, count);
     return true;
 }
 

@@ -36,6 +36,8 @@ private:
     bool OneKeyUpLevel(Guid heroGuid);
     bool BreakThrough(Guid heroGuid);
     bool Awaken(Guid heroGuid);
+    /// Turns special items into the awakening item of their position.
+    bool ConvertAwakenItem(Guid heroGuid, int index, int count);
     int Summon(int heroID);
     bool ClaimRelationReward(int heroID, int stage);
     void PushLevel(const hero::DBHeroData& hero);

@@ -57,8 +57,7 @@ TEST_F(AttributesTabTest, ATapSendsOneItem) {
     const Ref<ShuXingDetail> tab = OpenAttributes();
     Tap(Book(*tab, GreenBook)->name());
     StepSeconds(1);
-    ASSERT_THAT(gate.CallsOf(IHeroServer::UseExpCard),
-                ElementsAre(std::tuple{Hero()->guid(), GreenBook, 1}));
+    ASSERT_THAT(gate.CallsOf(IHeroServer::UseExpCard), ElementsAre(std::tuple{Hero()->guid(), GreenBook, 1}));
     EXPECT_EQ(Hero()->exp(), 130);
 }
 

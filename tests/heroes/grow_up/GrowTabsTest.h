@@ -8,8 +8,8 @@
 
 namespace game::grow_up {
 
-/// Quality caps of level 20, 40 and 60; Brann (level 10 with 30 experience, star 3, quality 3) and a bag of 5 green exp books, 48 of the 50 fragments
-/// that his next star needs and 5 star stones.
+/// Quality caps of level 20, 40 and 60; Brann (level 10 with 30 experience, star 3, quality 3) and a bag of 5 green exp
+/// books, 48 of the 50 fragments that his next star needs and 5 star stones.
 class GrowTabsTest : public GrowUpTest {
 protected:
     using ItemType = backpack::BackPackEnum::ItemType;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* CellPath = "UI/Hero/HeroOneKeyLevelUpItem";
 
-Ref<backpack::IBackPackLogic> BackPack() { return FindPlayerLogic<backpack::IBackPackLogic>(); }
+Ref<backpack::IBackPackLogic> BackPack() {
+    return FindPlayerLogic<backpack::IBackPackLogic>();
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ void HeroOneKeyLevelUpUI::SetData(const Ref<hero::IHero>& hero, int maxLv) {
     const Ref<backpack::IBackPackLogic> backpack = BackPack();
     if (!backpack || !content)
         return;
-    for (const auto& [itemID, counts] : hero::HeroPublic::GetHeroOneKeyLevelUpItem(level, maxLv, hero->exp(), *backpack))
+    for (const auto& [itemID, counts] :
+         hero::HeroPublic::GetHeroOneKeyLevelUpItem(level, maxLv, hero->exp(), *backpack))
         if (counts[0] != 0)
             if (const Ref<HeroOneKeyLevelUpItem> cell = AddWidget<HeroOneKeyLevelUpItem>(CellPath, content))
                 cell->SetData(itemID, counts[0], counts[1]);

@@ -44,14 +44,18 @@ constexpr const char* LevelUpEffect = "UI/Hero/HeroLevelup";
 
 const ProType SimpleRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() { return FindPlayerLogic<hero::IHeroLogic>(); }
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
 
 int PlayerLevel() {
     const Ref<Player> me = Player::Me();
     return me ? me->baseInfo()->level : 0;
 }
 
-hero::Tables& HeroTables() { return *hero::Tables::singleton(); }
+hero::Tables& HeroTables() {
+    return *hero::Tables::singleton();
+}
 
 } // namespace
 
@@ -116,9 +120,13 @@ void ShuXingDetail::OnDisable() {
         heroes->UseCardEvent.Remove<&ShuXingDetail::UseCardNotify>(this);
 }
 
-void ShuXingDetail::OnUpdate() { UpdateShuXingUseExpCard(); }
+void ShuXingDetail::OnUpdate() {
+    UpdateShuXingUseExpCard();
+}
 
-int ShuXingDetail::LevelOf() const { return hero ? hero->dbHero()->dbLevel() : hero::Values::Get().InitHeroLevel; }
+int ShuXingDetail::LevelOf() const {
+    return hero ? hero->dbHero()->dbLevel() : hero::Values::Get().InitHeroLevel;
+}
 
 void ShuXingDetail::Refresh(int resid, bool change) {
     MenuDetail::Refresh(resid, change);
@@ -160,10 +168,10 @@ void ShuXingDetail::Refresh(int resid, bool change) {
     maxLv = HeroPublic::GetCardMaxLv(PlayerLevel(), quality, star);
     if (hero)
         curMaxLv = HeroPublic::GetLevelLimit(*hero);
-    SetText(MaxLevelText, ClientText(QualityCapLine, hero::rarity_a_Table::singleton()->GetCardMaxLevelByQuality(quality)));
+    SetText(MaxLevelText,
+            ClientText(QualityCapLine, hero::rarity_a_Table::singleton()->GetCardMaxLevelByQuality(quality)));
 
-    if (const Ref<hero::hero_lv_ITEM> lv = HeroTables().hero_lvTable->GetItemByID(level);
-        lv && uINodeSliderTextTween) {
+    if (const Ref<hero::hero_lv_ITEM> lv = HeroTables().hero_lvTable->GetItemByID(level); lv && uINodeSliderTextTween) {
         const int64_t needExp = lv->needexp;
         // A level without a need shows the bar at the whole level.
         const float target = static_cast<float>(level) + (needExp > 0 ? static_cast<float>(exp) / needExp : 0.f);
@@ -175,9 +183,8 @@ void ShuXingDetail::Refresh(int resid, bool change) {
             SetText(ExpText, level < maxLv ? ClientText(ExpLine, exp, needExp) : ClientText(ExpFull));
         } else {
             uINodeSliderTextTween->fullCallBack = Bind(this, [this](int passed) { OnLevelPassed(passed); });
-            uINodeSliderTextTween->endCallback = Bind(this, [this, exp, needExp, level](const Ref<UINodeBaseTween>&) {
-                OnBarFinished(exp, needExp, level);
-            });
+            uINodeSliderTextTween->endCallback = Bind(
+                this, [this, exp, needExp, level](const Ref<UINodeBaseTween>&) { OnBarFinished(exp, needExp, level); });
             uINodeSliderTextTween->RunTween(target);
         }
     }
@@ -227,7 +234,8 @@ void ShuXingDetail::InitAllAttribute(int level) {
     if (DetailObj && DetailObj->activeInTree()) {
         if (DetailProsDic.IsEmpty()) {
             using enum ProType;
-            DetailProsDic.Set(1, {Attack, HP_Max, Attack_Assist, HP_Assist, Physics_Defense, Magic_Defense, Crit, Dodge});
+            DetailProsDic.Set(1,
+                              {Attack, HP_Max, Attack_Assist, HP_Assist, Physics_Defense, Magic_Defense, Crit, Dodge});
             DetailProsDic.Set(2, {Attack, HP_Max, Attack_Assist, HP_Assist});
             DetailProsDic.Set(3, {Fire_D, Thunder_D, Wind_D, Water_D, Dark_D});
             DetailProsDic.Set(4, {Attack, HP_Max, Attack_Assist, HP_Assist});
@@ -291,7 +299,8 @@ void ShuXingDetail::InitExpGoodsList() {
             if (row->useTarget != hero::item_exp_ITEM::HeroExp)
                 continue;
             const int id = row->id;
-            const Ref<backpack::IItem> item = backPackLogic->GeBackPackItem(id, std::max(heldCount(id), 0), ItemType::Item_Exp);
+            const Ref<backpack::IItem> item =
+                backPackLogic->GeBackPackItem(id, std::max(heldCount(id), 0), ItemType::Item_Exp);
             const Ref<backpack::IItemGrid> grid = item ? backPackLogic->CreatGrid(item, GoodsContent) : nullptr;
             if (!grid)
                 continue;
@@ -305,7 +314,8 @@ void ShuXingDetail::InitExpGoodsList() {
     for (const Ref<Node>& child : GoodsContent->children()) {
         const Ref<backpack::IItemGrid> grid = child->Get<backpack::IItemGrid>();
         const Ref<backpack::IItem> data = grid ? grid->GetData() : nullptr;
-        const Ref<backpack::IITemTemplate> row = data && items ? items->GetItemTemplate(ItemType::Item_Exp, data->I_templateID()) : nullptr;
+        const Ref<backpack::IITemTemplate> row =
+            data && items ? items->GetItemTemplate(ItemType::Item_Exp, data->I_templateID()) : nullptr;
         if (!row)
             continue;
         const int id = row->I_id();

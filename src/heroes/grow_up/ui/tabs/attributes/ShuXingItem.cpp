@@ -57,9 +57,8 @@ void ShuXingItem::Refresh(int heroID, const Ref<hero::IHero>& hero, bool isDoTwe
     if (isDoTween && textDotween && textDotween->node()->activeInTree()) {
         if (!tweenBound) {
             tweenBound = true;
-            textDotween->progressCallback = Bind(this, [this](int progress) {
-                UpdateText(static_cast<double>(progress) / FloatLongScale);
-            });
+            textDotween->progressCallback =
+                Bind(this, [this](int progress) { UpdateText(static_cast<double>(progress) / FloatLongScale); });
             textDotween->endCallback = Bind(this, [this](const Ref<UINodeBaseTween>&) { UpdateText(mValue); });
         }
         textDotween->RunTween(static_cast<int64_t>(mValue * FloatLongScale));

@@ -41,8 +41,12 @@ constexpr const char* UpItemPath = "UI/Hero/ShuXingUpItem";
 const ProType QualityRows[] = {ProType::All_Base_Attack, ProType::All_Base_Hp, ProType::All_Base_Attack_Assist,
                                ProType::All_Base_HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() { return FindPlayerLogic<hero::IHeroLogic>(); }
-hero::Tables& HeroTables() { return *hero::Tables::singleton(); }
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
+hero::Tables& HeroTables() {
+    return *hero::Tables::singleton();
+}
 
 void ShowBadge(const Ref<Image>& image, int quality) {
     if (image)
@@ -58,7 +62,8 @@ void MoveX(const Ref<Node>& node, float x) {
 }
 
 /// The first grid under a slot, made when the slot is empty.
-Ref<backpack::IItemGrid> GridIn(backpack::IBackPackLogic& backpack, const Ref<Node>& slot, const Ref<backpack::IItem>& item) {
+Ref<backpack::IItemGrid> GridIn(backpack::IBackPackLogic& backpack, const Ref<Node>& slot,
+                                const Ref<backpack::IItem>& item) {
     if (!slot)
         return nullptr;
     if (!slot->children().IsEmpty())
@@ -140,7 +145,9 @@ void JueXingDetail::Open() {
         mTopMoneyTitle->RegisterRegularHelpBtn(RuleText);
 }
 
-void JueXingDetail::Close() { MenuDetail::Close(); }
+void JueXingDetail::Close() {
+    MenuDetail::Close();
+}
 
 void JueXingDetail::Refresh(int heroid, bool change) {
     MenuDetail::Refresh(heroid, change);
@@ -311,16 +318,17 @@ Task<> JueXingDetail::JueXingClick() {
 void JueXingDetail::ChangeItem(int index) {
     if (index < 0 || index >= specialItemList.Count() || index >= priItemList.Count() || !backPackLogic)
         return;
-    backPackLogic->CreatItemChangeUI(specialItemList[index], priItemList[index], 1,
-                                     Bind(this, [this, index](int count) {
-                                         const Ref<hero::IHeroLogic> heroes = HeroLogic();
-                                         const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(mHeroID) : nullptr;
-                                         const Ref<Player> me = Player::Me();
-                                         if (!owned || !me)
-                                             return;
-                                         me->SendR(hero::IHeroServer::ConvertAwakenItem, owned->guid(), index, count)
-                                             .SetCallback(Bind(this, [this](bool, bool) { Refresh(mHeroID, false); }));
-                                     }));
+    // The tab refreshes once the call completes, whatever the answer.
+    Action<int> onCount = Bind(this, [this, index](int count) {
+        const Ref<hero::IHeroLogic> heroes = HeroLogic();
+        const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(mHeroID) : nullptr;
+        const Ref<Player> me = Player::Me();
+        if (!owned || !me)
+            return;
+        me->SendR(hero::IHeroServer::ConvertAwakenItem, owned->guid(), index, count)
+            .SetCallback(Bind(this, [this](bool, bool) { Refresh(mHeroID, false); }));
+    });
+    backPackLogic->CreatItemChangeUI(specialItemList[index], priItemList[index], 1, onCount);
 }
 
 void JueXingDetail::JueXingNotify(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>&,

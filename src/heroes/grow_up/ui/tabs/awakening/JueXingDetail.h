@@ -6,10 +6,10 @@
 
 #include "base/Dict.h"
 #include "heroes/grow_up/api/MenuDetail.h"
-#include "tables/rows/heroes/hero_ITEM.h"
 #include "records/backpack/IItem.h"
 #include "records/hero/HeroChange.h"
 #include "records/hero/HeroSynData.h"
+#include "tables/rows/heroes/hero_ITEM.h"
 
 namespace game {
 class Image;

@@ -31,7 +31,9 @@ constexpr const char* UpItemPath = "UI/Hero/ShuXingUpItem";
 const ProType QualityRows[] = {ProType::All_Base_Attack, ProType::All_Base_Hp, ProType::All_Base_Attack_Assist,
                                ProType::All_Base_HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() { return FindPlayerLogic<hero::IHeroLogic>(); }
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
 
 } // namespace
 
@@ -46,7 +48,9 @@ void JueXingSuccessUI::Describe(Class<JueXingSuccessUI>& c) {
     c.Method<&JueXingSuccessUI::Close>();
 }
 
-void JueXingSuccessUI::CreateImp() { SetData(Data<JueXingSuccessWindowData>()); }
+void JueXingSuccessUI::CreateImp() {
+    SetData(Data<JueXingSuccessWindowData>());
+}
 
 void JueXingSuccessUI::SetData(const Ref<JueXingSuccessWindowData>& data) {
     if (!data || !data->hero) {
@@ -119,7 +123,8 @@ void JueXingSuccessUI::OnUpdate() {
 void JueXingSuccessUI::ShowQualityEffect(int shownQuality) {
     if (!HeroQualityImg)
         return;
-    if (const Ref<UIEffect> effect = UIEffectMgr::singleton()->CreateEffect(QualityGlow(shownQuality), HeroQualityImg->node())) {
+    if (const Ref<UIEffect> effect =
+            UIEffectMgr::singleton()->CreateEffect(QualityGlow(shownQuality), HeroQualityImg->node())) {
         effect->SetDepth(101);
         effect->node()->SetLocalScale({1.87f, 1.87f, 1});
         qualityEffect = effect->node();

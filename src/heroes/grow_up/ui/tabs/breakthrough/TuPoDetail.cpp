@@ -5,8 +5,8 @@
 #include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "economy/backpack/api/IItemGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
-#include "framework/log/MyLog.h"
 #include "engine/canvas/controls/Slider.h"
+#include "framework/log/MyLog.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroTables.h"
@@ -47,8 +47,12 @@ constexpr const char* RegularRootPath = "UI/Hero/TuPoRegularChildRootUI";
 constexpr const char* RegularItemPath = "UI/Hero/TuPoRegularItemUI";
 const ProType StarRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() { return FindPlayerLogic<hero::IHeroLogic>(); }
-hero::Tables& HeroTables() { return *hero::Tables::singleton(); }
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
+hero::Tables& HeroTables() {
+    return *hero::Tables::singleton();
+}
 
 Ref<hero_widgets::IHeroStarGroup> AddStarGroup(UIItemWidget& owner, const Ref<Node>& parent) {
     const Ref<Node> made = parent ? owner.AddGameInstance(StarGroupPath, parent) : nullptr;
@@ -133,7 +137,9 @@ void TuPoDetail::Open() {
         });
 }
 
-void TuPoDetail::Close() { MenuDetail::Close(); }
+void TuPoDetail::Close() {
+    MenuDetail::Close();
+}
 
 void TuPoDetail::Refresh(int resid, bool change) {
     MenuDetail::Refresh(resid, change);
@@ -197,8 +203,8 @@ void TuPoDetail::Refresh(int resid, bool change) {
     }
 
     const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    const bool ready =
-        hero::HeroPublic::IsCanTuPo(hero.get(), backPackLogic.get(), false) && heroes && heroes->TuPoGoldIsEnough(*hero);
+    const bool ready = hero::HeroPublic::IsCanTuPo(hero.get(), backPackLogic.get(), false) && heroes &&
+                       heroes->TuPoGoldIsEnough(*hero);
     if (BtnObj)
         UIEffectMgr::singleton()->ShowGray(BtnObj, !ready);
     SetActive(tuPoEffEct, ready);
@@ -264,7 +270,8 @@ void TuPoDetail::InitGoodsList(int nextStar) {
         if (const Ref<backpack::IITemSTemplate> texts = items->GetItemSTemplate(ItemType::Item_Fragment, fragment))
             SetText(itemNameText, texts->I_name());
     if (slide)
-        slide->SetValue(rising->consume_1 > 0 ? static_cast<float>(count) / static_cast<float>(rising->consume_1) : 1.f);
+        slide->SetValue(rising->consume_1 > 0 ? static_cast<float>(count) / static_cast<float>(rising->consume_1)
+                                              : 1.f);
     SetText(itemCountText,
             ClientText(count >= rising->consume_1 ? FragmentsEnough : FragmentsShort, count, rising->consume_1));
     if (curHeroStarGroup)

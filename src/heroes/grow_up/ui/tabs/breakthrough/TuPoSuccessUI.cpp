@@ -2,6 +2,7 @@
 
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/tables/ISkillMsg.h"
+#include "engine/canvas/graphics/Image.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -32,8 +33,12 @@ constexpr double BubbleSeconds = 3;
 constexpr const char* UpItemPath = "UI/Hero/ShuXingUpItem";
 const ProType StarRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() { return FindPlayerLogic<hero::IHeroLogic>(); }
-hero::Tables& HeroTables() { return *hero::Tables::singleton(); }
+Ref<hero::IHeroLogic> HeroLogic() {
+    return FindPlayerLogic<hero::IHeroLogic>();
+}
+hero::Tables& HeroTables() {
+    return *hero::Tables::singleton();
+}
 
 } // namespace
 
@@ -56,7 +61,9 @@ void TuPoSuccessUI::Describe(Class<TuPoSuccessUI>& c) {
     c.Method<&TuPoSuccessUI::Close>();
 }
 
-void TuPoSuccessUI::CreateImp() { SetData(Data<TuPoSuccessWindowData>()); }
+void TuPoSuccessUI::CreateImp() {
+    SetData(Data<TuPoSuccessWindowData>());
+}
 
 void TuPoSuccessUI::SetData(const Ref<TuPoSuccessWindowData>& data) {
     if (!data || !data->hero) {
@@ -117,8 +124,11 @@ Task<> TuPoSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preStarLevel) {
         showFirst(starContent, total);
         if (startNodeListTween && starContent) {
             startNodeListTween->m_nodes.Clear();
-            for (int index = 0; index < lit && index < starContent->children().Count(); ++index)
-                startNodeListTween->m_nodes.Add(starContent->children()[index]);
+            for (int index = 0; index < lit && index < starContent->children().Count(); ++index) {
+                const Ref<Node>& star = starContent->children()[index];
+                SetPicture(star->Get<Image>(), Format("UI/Dynamic/HeroPublic/herostar{0}", tier));
+                startNodeListTween->m_nodes.Add(star);
+            }
             if (!startNodeListTween->m_effectList.IsEmpty())
                 startNodeListTween->m_effectList[0].path = Format("Effect/ui_xingxing_0{0}", tier);
             startNodeListTween->RunTween();
@@ -164,14 +174,16 @@ void TuPoSuccessUI::ShowTalk(const Ref<Node>&) {
     bubble = UIItemWidgetCreator::CreateBubble(playerTalkRoot);
     if (!bubble)
         return;
-    const std::string line = hero_widgets::HeroSoundMgr::Get()->PlayHeroSound(
-        hero->resID(), hero::HeroSoundType::QualityUp, Bind(this, [this](float) {
-            closeBubbleEvent = TimeMgr::singleton()->AddOnceEvent(BubbleSeconds, Bind(this, [this] {
-                if (bubble)
-                    bubble->Close(false);
-                bubble = nullptr;
-            }));
-        }));
+    // The voice player calls back when the clip starts; with voices off it never does, and the bubble stays.
+    Action<float> onPlayed = Bind(this, [this](float) {
+        closeBubbleEvent = TimeMgr::singleton()->AddOnceEvent(BubbleSeconds, Bind(this, [this] {
+                                                                  if (bubble)
+                                                                      bubble->Close(false);
+                                                                  bubble = nullptr;
+                                                              }));
+    });
+    const std::string line =
+        hero_widgets::HeroSoundMgr::Get()->PlayHeroSound(hero->resID(), hero::HeroSoundType::QualityUp, onPlayed);
     bubble->SetMsg(line, true);
     bubble->SetPos({0, 0});
 }

@@ -1,0 +1,115 @@
+#include "tests/heroes/grow_up/GrowTabsTest.h"
+
+#include "engine/canvas/text/Label.h"
+#include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/tabs/awakening/JueXingDetail.h"
+#include "heroes/grow_up/ui/tabs/awakening/JueXingSuccessUI.h"
+#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
+#include "records/hero/DBHero.h"
+#include "records/hero/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::grow_up {
+
+using hero::HeroGrowUpMenuType;
+using hero::IHeroServer;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+/// Brann at level 31 with 2 of the 5 dawn crystals that his first awakening takes, and 3 dawn essences.
+class AwakeningTabTest : public GrowTabsTest {
+protected:
+    static constexpr int DawnCrystal = 2021, DawnEssence = 2023, DuskEssence = 2024;
+
+    AwakeningTabTest() {
+        answers->Find(Brann)->dbhero->level = 31;
+        SetCount(ItemType::Item_Normal, DawnCrystal, 2);
+        SetCount(ItemType::Item_Normal, DawnEssence, 3);
+        SetCount(ItemType::Item_Normal, DuskEssence, 1);
+    }
+    Ref<JueXingDetail> OpenAwakening() { return OpenTab<JueXingDetail>(HeroGrowUpMenuType::JueXing); }
+    int Owned(int itemID) {
+        const Ref<backpack::ItemData> stack =
+            server.Get<standin::BackPackAnswers>()->Find(ItemType::Item_Normal, itemID);
+        return stack ? stack->count : 0;
+    }
+};
+
+TEST_F(AwakeningTabTest, ShowsTheNextQualityAndTheItemsItTakes) {
+    const Ref<JueXingDetail> tab = OpenAwakening();
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->InfoObj->active());
+    EXPECT_FALSE(tab->MaxTips->active());
+    EXPECT_EQ(tab->AttrTrans->children().Count(), 4);
+    ASSERT_EQ(tab->priItemList.Count(), 1);
+    EXPECT_EQ(tab->specialItemList.Count(), 2);
+    EXPECT_TRUE(tab->items[0]->active());
+    EXPECT_FALSE(tab->items[1]->active()) << "the first step takes one kind of item";
+    EXPECT_TRUE(tab->jueXingEffEct->active()) << "the essences make up the crystals";
+    EXPECT_FALSE(tab->jueXingImg->active());
+    EXPECT_EQ(tab->chargeGold->text(), "10000");
+    Screenshot("JueXingDetail");
+}
+
+TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
+    const Ref<JueXingDetail> tab = OpenAwakening();
+    Tap("awakenBtn");
+    EXPECT_THAT(TextsOf("MessageBox"), Contains("This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?"));
+    EXPECT_EQ(gate.CountOf(IHeroServer::HeroAwaken), 0);
+    Tap("MessageBox/OK");
+    StepSeconds(0.1);
+    EXPECT_THAT(gate.CallsOf(IHeroServer::HeroAwaken), ElementsAre(std::tuple{Hero()->guid()}));
+    EXPECT_EQ(Hero()->quality(), 4);
+    const Ref<JueXingSuccessUI> popUp = UIMgr::singleton()->FindView<JueXingSuccessUI>(JueXingSuccessUIName);
+    ASSERT_TRUE(popUp);
+    StepSeconds(3);
+    ASSERT_EQ(popUp->AttrTrans->children().Count(), 4);
+    EXPECT_EQ(popUp->quality, 4);
+    EXPECT_TRUE(popUp->qualityEffect) << "the glow follows the entrance";
+    Screenshot("JueXingSuccessUI");
+    popUp->Close();
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsOpen(JueXingSuccessUIName));
+    EXPECT_EQ(tab->curLastEffectQuality, 4);
+}
+
+TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterTheAnswer) {
+    const Ref<JueXingDetail> tab = OpenAwakening();
+    tab->ChangeItem(1);
+    EXPECT_FALSE(IsOpen("ItemChangeUI")) << "the first step has no second item";
+    tab->ChangeItem(0);
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsOpen("ItemChangeUI"));
+    Screenshot("ItemChangeUI");
+    Tap("ItemChangeUI/OK");
+    StepSeconds(0.5);
+    ASSERT_THAT(gate.CallsOf(IHeroServer::ConvertAwakenItem), ElementsAre(std::tuple{Hero()->guid(), 0, 1}));
+    EXPECT_EQ(Owned(DawnCrystal), 3);
+    EXPECT_EQ(Owned(DawnEssence), 2);
+    EXPECT_EQ(tab->priItemList[0]->I_count(), 3) << "refreshed after the answer";
+}
+
+TEST_F(AwakeningTabTest, TooLittleGoldShowsATip) {
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 100;
+    OpenAwakening();
+    Tap("awakenBtn");
+    EXPECT_THAT(Tips(), ElementsAre("Not enough gold."));
+    EXPECT_EQ(gate.CountOf(IHeroServer::HeroAwaken), 0);
+}
+
+TEST_F(AwakeningTabTest, AtTheTopQualityOnlyTheBadgeShows) {
+    answers->Find(Brann)->dbhero->quality = 5;
+    const Ref<JueXingDetail> tab = OpenAwakening();
+    EXPECT_TRUE(tab->MaxTips->active());
+    EXPECT_FALSE(tab->InfoObj->active());
+    EXPECT_FALSE(tab->chargeGo->active());
+    EXPECT_EQ(tab->CurQualityImage->node()->localPosition().x, 0);
+    for (const Ref<Node>& row : tab->AttrTrans->children())
+        EXPECT_TRUE(row->Get<hero_widgets::ShuXingUpItem>()->maxObj->active());
+}
+
+} // namespace
+} // namespace game::grow_up

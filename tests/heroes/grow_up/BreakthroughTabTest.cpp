@@ -1,0 +1,113 @@
+#include "tests/heroes/grow_up/GrowTabsTest.h"
+
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/text/Label.h"
+#include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/tabs/breakthrough/TuPoDetail.h"
+#include "heroes/grow_up/ui/tabs/breakthrough/TuPoSuccessUI.h"
+#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
+#include "records/hero/DBHero.h"
+#include "records/hero/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::grow_up {
+
+using hero::HeroGrowUpMenuType;
+using hero::IHeroServer;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+/// Brann at level 31, which the sample levels ask for star 4.
+class BreakthroughTabTest : public GrowTabsTest {
+protected:
+    BreakthroughTabTest() { answers->Find(Brann)->dbhero->level = 31; }
+
+    Ref<TuPoDetail> OpenBreakthrough() { return OpenTab<TuPoDetail>(HeroGrowUpMenuType::TuPo); }
+    static Ref<TuPoSuccessUI> PopUp() { return UIMgr::singleton()->FindView<TuPoSuccessUI>(TuPoSuccessUIName); }
+    static std::vector<std::string> RowNames(const Ref<Node>& parent) {
+        std::vector<std::string> names;
+        for (const Ref<Node>& child : parent->children())
+            if (const Ref<hero_widgets::ShuXingUpItem> row = child->Get<hero_widgets::ShuXingUpItem>())
+                names.push_back(row->text->text());
+        return names;
+    }
+};
+
+TEST_F(BreakthroughTabTest, ShowsTheNextStarAndWhatItCosts) {
+    const Ref<TuPoDetail> tab = OpenBreakthrough();
+    ASSERT_TRUE(tab);
+    EXPECT_THAT(RowNames(tab->AttrTrans),
+                ElementsAre("Level limit", "Attack growth", "HP growth", "Attack assist growth", "HP assist growth"));
+    EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>48</color>/50");
+    EXPECT_FLOAT_EQ(tab->slide->value(), 0.96f);
+    EXPECT_TRUE(tab->nextStarTrans->active());
+    EXPECT_TRUE(tab->tuPoEffEct->active()) << "star stones make up the fragments";
+    Screenshot("TuPoDetail");
+}
+
+TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt) {
+    const Ref<TuPoDetail> tab = OpenBreakthrough();
+    Tap("breakBtn");
+    EXPECT_THAT(TextsOf("MessageBox"), Contains("This star uses 2 star stones for the missing fragments. Go ahead?"));
+    EXPECT_EQ(gate.CountOf(IHeroServer::HeroBreaktThrough), 0);
+    Tap("MessageBox/OK");
+    StepSeconds(0.1);
+    EXPECT_THAT(gate.CallsOf(IHeroServer::HeroBreaktThrough), ElementsAre(std::tuple{Hero()->guid()}));
+    EXPECT_EQ(Hero()->dbHero()->dbStarLevel(), 4);
+
+    const Ref<TuPoSuccessUI> popUp = PopUp();
+    ASSERT_TRUE(popUp);
+    StepSeconds(0.05);
+    popUp->Close();
+    Step();
+    EXPECT_TRUE(PopUp()) << "the entrance cannot be cut short";
+    StepSeconds(3);
+    EXPECT_THAT(RowNames(popUp->AttrTrans),
+                ElementsAre("Level limit", "Attack growth", "HP growth", "Attack assist growth", "HP assist growth"));
+    ASSERT_EQ(popUp->AttrTrans->children().Count(), 5);
+    for (const Ref<Node>& row : popUp->AttrTrans->children())
+        EXPECT_TRUE(row->Get<hero_widgets::ShuXingUpItem>()->UpNumObj->active());
+    EXPECT_TRUE(popUp->guide->active());
+    EXPECT_TRUE(popUp->AdvancedEff->active()) << "star 4 begins a colour";
+    Screenshot("TuPoSuccessUI");
+    Tap("TuPoSuccessUI/guide");
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsOpen(TuPoSuccessUIName));
+    EXPECT_TRUE(IsShown("BattleChangeUI"));
+    EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>0</color>/50") << "the tab shows the next star";
+}
+
+TEST_F(BreakthroughTabTest, TooLittleGoldOrARefusalShowsATip) {
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 100;
+    OpenBreakthrough();
+    Tap("breakBtn");
+    EXPECT_THAT(Tips(), ElementsAre("Not enough gold."));
+    EXPECT_EQ(gate.CountOf(IHeroServer::HeroBreaktThrough), 0);
+
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 100000;
+    SetCount(ItemType::Item_Fragment, Brann, 60);
+    Relogin();
+    OpenGrowUp(Brann, HeroGrowUpInfoState::GrowUp, HeroGrowUpMenuType::TuPo);
+    gate.Answer(IHeroServer::HeroBreaktThrough, false);
+    Tap("breakBtn");
+    StepSeconds(0.1);
+    EXPECT_THAT(Tips(), Contains("The star would not rise."));
+    EXPECT_EQ(Hero()->dbHero()->dbStarLevel(), 3);
+    EXPECT_FALSE(IsOpen(TuPoSuccessUIName));
+}
+
+TEST_F(BreakthroughTabTest, TheRuleHelpListsEveryStarsLimit) {
+    const Ref<TuPoDetail> tab = OpenBreakthrough();
+    const List<Ref<Node>> roots = tab->CreateRegularRoot();
+    ASSERT_EQ(roots.Count(), 1);
+    const Ref<TuPoRegularChildRootUI> table = roots[0]->Get<TuPoRegularChildRootUI>();
+    ASSERT_EQ(table->itemRoot->children().Count(), 6);
+    EXPECT_EQ(table->itemRoot->children()[3]->Get<TuPoRegularItemUI>()->levelTxt->text(), "50");
+    UIItemWidget::DeleteInstance(roots[0], true);
+}
+
+} // namespace
+} // namespace game::grow_up
