@@ -14,6 +14,8 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/assets/Assets.h"
 #include "framework/time/Clock.h"
+#include "heroes/grow_up/api/Windows.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "resources/_ResourceMgr.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
@@ -97,6 +99,14 @@ protected:
             UIMgr::singleton()->OpenAsync(name, monster);
         };
 
+        // The growth pop-ups show an owned hero after its step.
+        const Ref<hero::IHero> grown = GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros().First();
+        const auto starUp = New<grow_up::TuPoSuccessWindowData>();
+        starUp->hero = grown;
+        const auto awakened = New<grow_up::JueXingSuccessWindowData>();
+        awakened->hero = grown;
+        awakened->oldQuality = grown->quality() - 1;
+
         return {
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
@@ -122,6 +132,8 @@ protected:
             {"PlayerUserTeamInfoUI", WithData(teamOf)},
             {"ActivityBigImageUI", showPictures},
             {"MonterMessage", showMonster},
+            {grow_up::TuPoSuccessUIName, WithData(starUp)},
+            {grow_up::JueXingSuccessUIName, WithData(awakened)},
         };
     }
 

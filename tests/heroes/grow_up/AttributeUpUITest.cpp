@@ -37,7 +37,8 @@ protected:
 
 TEST_F(AttributeUpUITest, ListsTheOldAndNewValuesUnderThePictureTitle) {
     EnterGame();
-    const Ref<AttributeUpUI> window = Show(AttributeUpShowType::ShowFinalValue, AttributeUpShowTitleType::ShowImageTitle);
+    const Ref<AttributeUpUI> window =
+        Show(AttributeUpShowType::ShowFinalValue, AttributeUpShowTitleType::ShowImageTitle);
     ASSERT_TRUE(window);
     StepSeconds(0.5);
     ASSERT_EQ(window->attrContent->children().Count(), 3) << "an attribute that the new set lacks is skipped";
