@@ -23,7 +23,6 @@
 #include "framework/plugin/PluginMgr.h"
 #include "heroes/divination/DivineClientPlugin.h"
 #include "heroes/grow_up/GrowUpPlugin.h"
-#include "heroes/hero/HeroPlugin.h"
 #include "heroes/grow_up/ui/tabs/GrowUpTabsPlugin.h"
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
