@@ -5,6 +5,7 @@
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
+#include "standin/growth_target/GrowthTargetAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
@@ -66,6 +67,7 @@ void AddFeatures(GameServer& server) {
     server.Add<SignInAnswers>();
     server.Add<LevelRewardAnswers>();
     server.Add<SevenDateMissionAnswers>();
+    server.Add<GrowthTargetAnswers>();
 }
 
 } // namespace game::standin

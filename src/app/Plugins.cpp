@@ -8,6 +8,7 @@
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
+#include "economy/growth_target/GrowthTargetClientPlugin.h"
 #include "economy/level_reward/LevelRewardClientPlugin.h"
 #include "economy/mission/MissionClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
@@ -111,6 +112,7 @@ List<Entry> GamePlugins() {
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
+        Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
