@@ -29,6 +29,7 @@
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
+#include "modes/map/MapPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -93,6 +94,7 @@ List<Entry> GamePlugins() {
         Plugin<grow_up::GrowUpPlugin>(19),
         Plugin<grow_up::GrowUpTabsPlugin>(20),
         Plugin<main_line::MainLinePlugin>(20),
+        Plugin<map::MapPlugin>(20),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),
         Plugin<summon::GetCardClientPlugin>(40),
