@@ -19,19 +19,19 @@ class IDiXiaChengLogic : public IDiXiaChengPublicLogic {
 public:
     /// The map place at which the dungeon's map puts the player's marker when it opens.
     virtual void SetBeginTarget(const std::string& placeName) = 0;
-    virtual const std::string& beginTarget() const = 0;
+    virtual const std::string& BeginTarget() const = 0;
 
-    /// The stage row whose map place has that name: its id and its display name.
+    /// The row of the offstage_s table whose map place has that name: its id and its display name.
     struct StagePlace {
         int ID = 0;
         std::string Stage;
     };
     virtual std::optional<StagePlace> FindStagePlace(const std::string& placeName) const = 0;
-    /// Whether one of the player's challenge rooms holds the stage on hook.
-    virtual bool IsStageOnHook(int stageID) const = 0;
+    /// Whether one of the player's challenge rooms holds the stage on hook (ChallengeRoomsSet.isStageOnHook).
+    virtual bool isStageOnHook(int stageID) const = 0;
 };
 
-/// The dungeon's main window, which enters the stage that the map's marker has reached.
+/// The dungeon's main window (DiXiaChengMainUI), which enters the stage that the map's marker has reached.
 class IDiXiaChengMainUI {
 public:
     virtual ~IDiXiaChengMainUI() = default;

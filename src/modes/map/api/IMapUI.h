@@ -44,7 +44,7 @@ public:
     virtual ~IMapUI() = default;
 
     /// Shows the node points of the main line only for that kind, and what the player may do with the map.
-    virtual void SetData(MapType type, bool drag, bool click, bool scale) = 0;
+    virtual void SetData(MapType mapType, bool dragEnable, bool clickEnable, bool isScale) = 0;
     /// Dragging and clicking together.
     virtual void OpenMapOperate() = 0;
     virtual void CloseMapOperate() = 0;

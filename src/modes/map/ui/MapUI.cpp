@@ -49,6 +49,8 @@ void MapUI::OnCreate() {
         mapTxtList.Add(label);
     myTransform = node();
     posRoot = node();
+    mapRect = node();
+    mapWinRect = mapWindow;
     panClamp.MapScaleSpeed = MapScaleSpeed;
     panClamp.MapScaleMinRate = MapScaleMinRate;
     panClamp.MapScaleMaxRate = MapScaleMaxRate;
@@ -78,7 +80,7 @@ void MapUI::FirstFrame() {
     ResizeMapSize();
     if (curMapType == MapType::DiXiaCheng && player)
         if (const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>())
-            if (const Ref<Node> begin = FindPlace(dungeon->beginTarget()))
+            if (const Ref<Node> begin = FindPlace(dungeon->BeginTarget()))
                 player->node()->SetLocalPosition(begin->localPosition());
     CameraToPlayer(mapScaleBind ? mapScaleBind->BindWidthScale() : 1);
     SetAllMapTxtSize();
@@ -111,11 +113,11 @@ void MapUI::OnUpdate() {
 }
 
 bool MapUI::ResizeMapSize() {
-    if (!mapWindow || !myTransform)
+    if (!mapWinRect || !mapRect)
         return false;
     const Vector2 zoom =
         mapScaleBind ? Vector2{mapScaleBind->BindWidthScale(), mapScaleBind->BindHeightScale()} : Vector2{1, 1};
-    panClamp.ResizeMapSize(myTransform->size(), zoom, mapWindow->size());
+    panClamp.ResizeMapSize(mapRect->size(), zoom, mapWinRect->size());
     return true;
 }
 
@@ -155,13 +157,17 @@ void MapUI::DestroyImp() {
 
 // Settings
 
-void MapUI::SetData(MapType type, bool drag, bool click, bool scale) {
-    curMapType = type;
+void MapUI::SetData(MapType mapType, bool dragEnable, bool clickEnable, bool isScale) {
+    curMapType = mapType;
+    ShowMapPoint();
+    DragEnable = dragEnable;
+    ClickEnable = clickEnable;
+    IsScale = isScale;
+}
+
+void MapUI::ShowMapPoint() {
     for (const Ref<Node>& point : MainLinePoint)
-        SetActive(point, type == MapType::MainLine);
-    DragEnable = drag;
-    ClickEnable = click;
-    IsScale = scale;
+        SetActive(point, curMapType == MapType::MainLine);
 }
 
 void MapUI::OpenMapOperate() {

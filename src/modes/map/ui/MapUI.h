@@ -33,7 +33,9 @@ public:
     static constexpr int LongRoute = 6;
 
     // IMapUI
-    void SetData(MapType type, bool drag, bool click, bool scale) override;
+    void SetData(MapType mapType, bool dragEnable, bool clickEnable, bool isScale) override;
+    /// Shows the main line's own objects only on its map.
+    void ShowMapPoint();
     void OpenMapOperate() override;
     void CloseMapOperate() override;
     void LoadDoXiaChengPos() override { LoadPos(DiXiaChengPosPath); }
@@ -90,6 +92,9 @@ public:
     int noArriveAmount = 0;
     bool isFastFollow = false;
     Ref<Node> myTransform;
+    /// The map's rectangle and the window's.
+    Ref<Node> mapRect;
+    Ref<Node> mapWinRect;
     Ref<Node> posRoot;
     MapType curMapType = MapType::DiXiaCheng;
     Ref<Canvas> mainCanvas;

@@ -161,7 +161,7 @@ bool PlayerInMap::MoveToForDiXiaCheng(const Ref<Node>& target, float playerSpeed
         MyLog::LogError("关卡条目不存在,关卡地图名字：{0}", target->name());
         return false;
     }
-    if (isClickTo && dungeon->IsStageOnHook(row->ID)) {
+    if (isClickTo && dungeon->isStageOnHook(row->ID)) {
         ShowTip(StageOnHookTip);
         return false;
     }
@@ -189,17 +189,17 @@ bool PlayerInMap::MoveToForExplore(const Ref<Node>& target, float playerSpeed, i
     const Vector3 to = target->localPosition();
     const float distance = Distance(node()->localPosition(), to);
     float time = 0;
-    float speed = playerSpeed;
+    float effective = playerSpeed;
     if (playerSpeed != 0) {
         time = distance / playerSpeed;
     } else if (limitTime < 1) {
         return true;
     } else {
         time = static_cast<float>(limitTime);
-        speed = distance / time;
+        effective = distance / time;
     }
     SetDirect(node()->localPosition().x >= to.x);
-    Tween(to, time, Bind(this, [this, speed] { MoveToMapPosOver(speed); }));
+    Tween(to, time, Bind(this, [this, effective] { MoveToMapPosOver(effective); }));
     return true;
 }
 
