@@ -2,7 +2,6 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Input.h"
-#include "engine/render/LineRenderer.h"
 #include "modes/map/MapPlugin.h"
 #include "modes/map/ui/MapParts.h"
 #include "modes/map/ui/PlayerInMap.h"
@@ -38,12 +37,14 @@ protected:
             place->Add<PlaceInMapUI>();
         }
     }
-    List<Ref<LineRenderer>> Lines() const {
-        List<Ref<LineRenderer>> lines;
-        for (const Ref<Node>& line : map->LineList)
-            lines.Add(line->Get<LineRenderer>());
-        return lines;
+    /// The middle of each piece of a line.
+    static List<Vector2> Pieces(const Ref<Node>& line) {
+        List<Vector2> middles;
+        for (const Ref<Node>& piece : line->children())
+            middles.Add(piece->anchoredPosition());
+        return middles;
     }
+    Vector2 Between(const char* a, const char* b) const { return (Place(a).xy() + Place(b).xy()) * 0.5f; }
     static bool Grey(const Ref<PlaceInMapUI>& place) { return static_cast<bool>(place->point->OverObj->material()); }
 
     Ref<MapUI> map;
@@ -95,9 +96,9 @@ TEST_F(MapUITest, AWalkRunsAtItsSpeedTheMapFollowsAndTheArrivalComesLater) {
     StepSeconds(0.2);
     EXPECT_EQ(settled, 1);
     EXPECT_FALSE(map->following());
-    // The map has come round to the figure at the zoom of 3.
-    EXPECT_NEAR(Offset().x, -Place("node1002").x * 3, 20);
-    EXPECT_NEAR(Offset().y, -Place("node1002").y * 3, 20);
+    // The map has come round to the figure at the sample's zoom of 2.
+    EXPECT_NEAR(Offset().x, -Place("node1002").x * 2, 10);
+    EXPECT_NEAR(Offset().y, -Place("node1002").y * 2, 10);
 }
 
 TEST_F(MapUITest, OverlappingWalksKeepTheMapFollowingUntilTheLastArrives) {
@@ -163,7 +164,7 @@ TEST_F(MapUITest, ClicksWalkOnlyWhereAllowedAndNotWhileFollowing) {
     // The dungeon's map asks the dungeon for the place's stage.
     map->AdjustPlyPos();
     map->SetData(MapType::DiXiaCheng, true, true, true);
-    Tap("Screen1/node1001/point");
+    Tap("Screen1/node1002/point");
     log.ExpectError("stages is null;offstage_s_ITEM");
     EXPECT_FALSE(map->following());
 }
@@ -173,7 +174,7 @@ TEST_F(MapUITest, DraggingMovesTheMapByScreenPixelsWithinItsBounds) {
     map->AdjustPlyPos();
     // The drag begins a few pixels from the press; the way from there on moves the map.
     const auto drag = [&](Vector2 by) {
-        const Vector2 from{640, 300};
+        const Vector2 from{740, 576}; // the middle of the sample's window
         const Vector2 begun = from + Vector2{by.x > 0 ? 20.f : -20.f, 0};
         Input::Current().FeedPointer(0, TouchPhase::Began, from);
         Step();
@@ -205,12 +206,12 @@ TEST_F(MapUITest, ARouteMarksItsPlacesAndALongOneGetsTwoShortLinesFirst) {
     map->SetLine(route);
     EXPECT_TRUE(map->LineList.IsEmpty()); // a frame later
     Step(2);
-    const List<Ref<LineRenderer>> lines = Lines();
+    const List<Ref<Node>>& lines = map->LineList;
     ASSERT_EQ(lines.Count(), 3);
-    EXPECT_THAT(lines[0]->points, ElementsAre(Place("c"), Place("b"), Place("a")));
-    EXPECT_THAT(lines[1]->points, ElementsAre(Place("node1001"), Place("node1002"), Place("node1003")));
-    EXPECT_EQ(lines[2]->points.Count(), 7);
-    EXPECT_FALSE(lines[2]->worldSpace);
+    EXPECT_THAT(Pieces(lines[0]), ElementsAre(Between("c", "b"), Between("b", "a")));
+    EXPECT_THAT(Pieces(lines[1]), ElementsAre(Between("node1001", "node1002"), Between("node1002", "node1003")));
+    EXPECT_EQ(Pieces(lines[2]).Count(), 6);
+    EXPECT_EQ(Pieces(lines[2])[2], Between("node1003", "node1004")); // "missing" is left out
     const auto place = [&](const char* name) { return NodeAt(std::string("Screen1/") + name)->Get<PlaceInMapUI>(); };
     EXPECT_FALSE(Grey(place("node1001")));
     EXPECT_TRUE(Grey(place("node1002")));
@@ -226,10 +227,10 @@ TEST_F(MapUITest, ARouteMarksItsPlacesAndALongOneGetsTwoShortLinesFirst) {
 
 TEST_F(MapUITest, LabelsKeepTheirSizeOnTheScreenAsTheMapZooms) {
     const Ref<MapTxt> label = NodeAt("Screen1/node1001")->GetBelow<MapTxt>();
-    ASSERT_EQ(label->initSize, 7);
-    EXPECT_EQ(label->txt->fontSize(), 21); // at the sample's zoom of 3
+    ASSERT_EQ(label->initSize, 10);
+    EXPECT_EQ(label->txt->fontSize(), 20); // at the sample's zoom of 2
     map->SetMapScale(3.5f, 3.5f);
-    EXPECT_EQ(label->txt->fontSize(), 24);
+    EXPECT_EQ(label->txt->fontSize(), 35);
     EXPECT_FLOAT_EQ(label->node()->localScale().x, 1 / 3.5f);
 }
 
@@ -247,10 +248,11 @@ TEST_F(MapUITest, APinchToTheLargestZoomShowsTheRouteAndOneBelowItHidesIt) {
     fingers(TouchPhase::Began, 100);
     fingers(TouchPhase::Moved, 101); // begins the pinch
     fingers(TouchPhase::Moved, 141); // 40 wider: 0.2 at the sample's speed
-    EXPECT_FLOAT_EQ(map->pan().NowMapScale, 3.2f);
+    EXPECT_FLOAT_EQ(map->pan().NowMapScale, 2.2f);
     EXPECT_TRUE(map->isShow);
     fingers(TouchPhase::Moved, 142); // the whole spread again
-    fingers(TouchPhase::Moved, 143);
+    EXPECT_FLOAT_EQ(map->pan().NowMapScale, 2.405f);
+    fingers(TouchPhase::Moved, 501);
     EXPECT_FLOAT_EQ(map->pan().NowMapScale, 3.5f);
     fingers(TouchPhase::Ended, 140);
     Step();

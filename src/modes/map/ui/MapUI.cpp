@@ -4,7 +4,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/input/Input.h"
-#include "engine/render/LineRenderer.h"
 #include "framework/log/MyLog.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/map/ui/MapParts.h"
@@ -66,13 +65,6 @@ void MapUI::OnCreate() {
 
 void MapUI::FirstFrame() {
     started = true;
-    // The route lines lie between the map and the screen that holds it: the map is drawn one order below the rest.
-    if (mainCanvas && mapWindow) {
-        lineOrder = mainCanvas->sortingOrder() - 1;
-        const Ref<Canvas> own = mapWindow->GetOrAdd<Canvas>();
-        own->SetOverrideSorting(true);
-        own->SetSortingOrder(lineOrder);
-    }
     if (player)
         player->CameraArrive.Add<&MapUI::StopFollow>(this);
     if (mapWindow && mapWindow->size().x > 0)

@@ -133,7 +133,6 @@ private:
 
     MapPanClamp panClamp;
     bool started = false;
-    int lineOrder = 0;
 };
 
 } // namespace game::map

@@ -4,7 +4,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/input/Input.h"
-#include "engine/render/LineRenderer.h"
 #include "framework/log/MyLog.h"
 #include "modes/map/ui/MapParts.h"
 #include "modes/map/ui/MapUI.h"
@@ -12,6 +11,9 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/buttons/SoundAudio.h"
 #include "ui/widgets/layout/RectBinds.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace game::map {
 
@@ -23,6 +25,7 @@ constexpr float BoxDepth = -50;
 constexpr const char* BoxLight = "baoxiang_radada_01";
 constexpr const char* BoxBurst = "baoxiang_radada_02";
 constexpr const char* BoxClip = "Take 001";
+constexpr const char* LinePiece = "piece";
 
 } // namespace
 
@@ -222,10 +225,19 @@ void MapUI::MakeLine(const List<Vector3>& points) {
     LineList.Add(line);
     line->SetLocalScale(Vector3::One);
     line->SetActive(isShow);
-    if (const Ref<LineRenderer> renderer = line->Get<LineRenderer>()) {
-        renderer->worldSpace = false;
-        renderer->sortingOrder = lineOrder;
-        renderer->points = points;
+    // The line is drawn on the map's canvas, one piece from each point to the next, so the window's clip cuts it.
+    const Ref<Node> piece = line->Find(LinePiece);
+    if (!piece)
+        return;
+    piece->SetActive(points.Count() > 1);
+    for (int i = 0; i + 1 < points.Count(); ++i) {
+        const Ref<Node> part = i == 0 ? piece : piece->Clone(line);
+        const Vector2 from = points[i].xy();
+        const Vector2 to = points[i + 1].xy();
+        const Vector2 way = to - from;
+        part->SetAnchoredPosition((from + to) * 0.5f);
+        part->SetSize({Distance(from, to) + part->size().y, part->size().y});
+        part->SetLocalAngles({0, 0, std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>});
     }
 }
 
