@@ -7,6 +7,8 @@ namespace game::divination {
 /// Adds the draw logic and the draw window.
 class DivineClientPlugin final : public Singleton<DivineClientPlugin, FeaturePlugin> {
 public:
+    static void DeclareClasses();
+
     Task<> ReadyResources() override;
     Task<> Create() override;
 };
