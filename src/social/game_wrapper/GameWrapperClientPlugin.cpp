@@ -10,6 +10,7 @@
 #include "social/game_wrapper/ui/console/CheatUI.h"
 #include "social/game_wrapper/ui/loading/UIDownloading.h"
 #include "social/game_wrapper/ui/loading/UIHeroShow.h"
+#include "social/game_wrapper/ui/profile/PlayerChangeModelUI.h"
 #include "social/game_wrapper/ui/profile/PlayerDefaultInfo.h"
 #include "social/game_wrapper/ui/profile/PlayerPersonalUI.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
@@ -33,7 +34,8 @@ void PlayerUserTeamInfoWindowData::Describe(Class<PlayerUserTeamInfoWindowData>&
 void GameWrapperClientPlugin::DeclareClasses() {
     RegisterClasses<PlayerPersonalWindowData, PlayerUserTeamInfoWindowData>();
     RegisterClasses<CheatUI, GameSettingUI, SettingSwitchUI, UIHeroShow, UIDownloading>();
-    RegisterClasses<PlayerPersonalUI, PlayerUserTeamInfoUI, PlayerDefaultInfo, PlayerPropertyPair>();
+    RegisterClasses<PlayerPersonalUI, PlayerUserTeamInfoUI, PlayerDefaultInfo, PlayerPropertyPair,
+                    PlayerChangeModelUI>();
 }
 
 Task<> GameWrapperClientPlugin::ReadyResources() {
@@ -42,6 +44,7 @@ Task<> GameWrapperClientPlugin::ReadyResources() {
         UIConfig(PlayerUserTeamInfoUI::UIName, "UI/PlayerUser/PlayerUserTeamInfoUI"));
     RegUI<PlayerPersonalWindow, PlayerPersonalWindowData>(
         UIConfig(PlayerPersonalUI::UIName, "UI/Personal/PlayerPersonalUI").MakeFullScreen());
+    RegUI(UIConfig(PlayerChangeModelUI::UIName, "UI/Personal/PlayerChangeModelUI"));
     RegUI(UIConfig(GameSettingUI::UIName, "UI/Personal/GameSettingUI"));
     RegUI<CheatWindow>(UIConfig(CheatUIName, "UI/Public/CheatUI")
                            .MakeManulTop(UIConst::ManualTopOffset_Cheat)

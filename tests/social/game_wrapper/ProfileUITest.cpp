@@ -2,6 +2,9 @@
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero_list/api/IHeroCardList.h"
+#include "heroes/hero_widgets/api/IHeroCard.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
@@ -34,6 +37,25 @@ protected:
         return info;
     }
 
+    /// Opens the model choice from the profile.
+    void OpenModelChoice() {
+        Tap("MainUI/transInfoRoot");
+        Tap("PlayerPersonalUI/model");
+        StepUntil([] { return IsOpen(PlayerChangeModelUIName); });
+    }
+    static Ref<View> ModelChoice() { return UIMgr::singleton()->FindView<View>(PlayerChangeModelUIName); }
+    static Ref<hero_widgets::IHeroCard> CardOf(int heroID) {
+        return ModelChoice()->node()->GetBelow<hero_list::IHeroCardList>(Search::All)->FindHeroCard(heroID);
+    }
+    void TapCard(int heroID) {
+        ASSERT_TRUE(CardOf(heroID)) << heroID;
+        CardOf(heroID)->MyTransform()->CallMethod("HeroCardClick");
+        Settle();
+    }
+    static Ref<Node> MarkedCard() {
+        const Ref<Node> marker = ModelChoice()->node()->FindBelow("objSeleceted");
+        return marker->active() ? marker->parent() : nullptr;
+    }
     /// What the player card's entry for a team does.
     static void ShowTeamOf(const Ref<PlayerInfo>& info) {
         for (const Ref<profile::PlayerUserMenuAction>& action : profile::PlayerUserLogic::singleton()->GetMenuActions())
@@ -67,6 +89,50 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     Tap("GameSettingUI/Close");
     Tap("PlayerPersonalUI/Back");
     EXPECT_FALSE(IsOpen(PlayerPersonalUIName));
+}
+
+// The stand-in's model is 1003, listed and not owned; 1008 is owned, of quality 5, at level 8; 1004 of quality 3 at
+// level 12; 1010 is neither owned nor listed.
+TEST_F(ProfileUITest, TheModelChoiceMarksTheModelAndSendsOnlyAnAllowedNewOne) {
+    EnterGame();
+    OpenModelChoice();
+    EXPECT_EQ(MarkedCard(), CardOf(1003)->MyTransform()) << "a listed hero may stand for the player unowned";
+    Screenshot("PlayerChangeModelUI");
+
+    TapCard(1008);
+    EXPECT_THAT(Tips(), ElementsAre("This hero has to reach level 30 first."));
+    EXPECT_EQ(MarkedCard(), CardOf(1003)->MyTransform()) << "the marker stays";
+    TapCard(1010);
+    EXPECT_THAT(Tips(), Contains("You do not have this hero yet."));
+
+    Tap("PlayerChangeModelUI/confirm");
+    EXPECT_THAT(Tips(), Contains("This hero is your model already."));
+    EXPECT_FALSE(IsOpen(PlayerChangeModelUIName));
+    EXPECT_EQ(gate.CallsOf(profile::IGameWrapperServer::ChangePlayerModel).Count(), 0);
+
+    Tap("PlayerPersonalUI/model");
+    StepUntil([] { return IsOpen(PlayerChangeModelUIName); });
+    TapCard(1004);
+    EXPECT_EQ(MarkedCard(), CardOf(1004)->MyTransform());
+    Tap("PlayerChangeModelUI/confirm");
+    Settle();
+    EXPECT_FALSE(IsOpen(PlayerChangeModelUIName));
+    EXPECT_THAT(gate.CallsOf(profile::IGameWrapperServer::ChangePlayerModel), ElementsAre(std::tuple(1004)));
+    EXPECT_EQ(Player::Me()->baseInfo()->display_id, 1004);
+}
+
+TEST_F(ProfileUITest, AModelWithoutACardIsNotPreselectedAndConfirmingNothingKeepsTheChoiceOpen) {
+    server.player->baseInfo->display_id = 0;
+    EnterGame();
+    OpenModelChoice();
+    log.ExpectError("playerinfo display_id is unavailable. current is 0,are you old player?");
+    EXPECT_FALSE(MarkedCard());
+    Tap("PlayerChangeModelUI/confirm");
+    EXPECT_EQ(Tips().size(), 1u);
+    EXPECT_TRUE(IsOpen(PlayerChangeModelUIName));
+    Tap("PlayerChangeModelUI/cancel");
+    EXPECT_FALSE(IsOpen(PlayerChangeModelUIName));
+    EXPECT_EQ(gate.CallsOf(profile::IGameWrapperServer::ChangePlayerModel).Count(), 0);
 }
 
 TEST_F(ProfileUITest, FiguresReadAsPercentagesWithAtMostTwoDecimals) {

@@ -40,6 +40,7 @@ int Level(const hero::IHero& hero) {
 
 void HeroCardListUI::Describe(Class<HeroCardListUI>& c) {
     c.Base<UIItemWidget>();
+    c.Implements<IHeroCardList>();
     c.Field<&HeroCardListUI::heroCardTarget>();
     c.Field<&HeroCardListUI::dropdown>();
     c.Field<&HeroCardListUI::paiXuTxt>();

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "heroes/hero/api/IHero.h"
+#include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "ui/core/UIItemWidget.h"
 
@@ -20,9 +21,14 @@ using HeroCardCleckEvent = Event<const Ref<IHeroCard>&>;
 /// A grid of the player's hero cards, and optionally of those not owned after them, with a sort choice and star and
 /// quality filters; windows embed it and set its options in their template. It builds its cards once, from the heroes
 /// owned when it is made; sorting only moves them and filtering only shows and hides them.
-class HeroCardListUI final : public UIItemWidget {
+class HeroCardListUI final : public UIItemWidget, public IHeroCardList {
 public:
     static void Describe(Class<HeroCardListUI>& c);
+
+    void SetGrayFunc(std::function<bool(int heroID)> isGray) override { setGrayFunc = std::move(isGray); }
+    HeroCardCleckEvent& MyHeroClicked() override { return MyHeroClick; }
+    HeroCardCleckEvent& NotOwnHeroClicked() override { return NotOwnHeroClick; }
+    Ref<IHeroCard> FindHeroCard(int resID) const override { return GetHeroCard(resID); }
 
     Task<> InitCard(List<Ref<hero::IHero>> list);
     /// The drop-down's handler: clears both filters, then sorts by its choice.
