@@ -5,6 +5,7 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
@@ -73,8 +74,9 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "No guild");
     EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
-                testing::ElementsAre("Heroes=8", "Heroes collected=80%", "Achievement points=0", "Achievements done=0%",
-                                     "Keepsakes=0", "Keepsakes collected=0%", "Popularity=0", "Arena rank=---"));
+                testing::ElementsAre("Heroes=8", "Heroes collected=80%", "Achievement points=30",
+                                     "Achievements done=25%", "Keepsakes=0", "Keepsakes collected=0%", "Popularity=0",
+                                     "Arena rank=---"));
     // The PC channel has account settings and a centre, and no customer service.
     EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
     EXPECT_TRUE(IsShown("PlayerPersonalUI/personCenterObj"));
@@ -143,6 +145,7 @@ TEST_F(ProfileUITest, FiguresReadAsPercentagesWithAtMostTwoDecimals) {
 }
 
 TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
+    answers->summary->heroBattleData[1] = nullptr; // 1001, none, 1003
     EnterGame();
     ShowTeamOf(Stranger());
     StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
@@ -154,6 +157,11 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"),
                 testing::ElementsAre("Battle value=12345", "Arena rank=---", "Heroes=7", "Achievement points=3",
                                      "Keepsakes collected=50%"));
+    std::vector<bool> heads;
+    for (int slot = 1; slot <= 4; ++slot)
+        heads.push_back(static_cast<bool>(
+            NodeAt("PlayerUserTeamInfoUI/slot" + game::ToString(slot))->GetBelow<hero_widgets::IHeroHeadCard>()));
+    EXPECT_THAT(heads, ElementsAre(true, false, true, false)) << "an empty entry leaves its slot empty";
     Screenshot("PlayerUserTeamInfoUI");
     Tap("PlayerUserTeamInfoUI/Close");
 

@@ -3,6 +3,8 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/Windows.h"
+#include "heroes/hero/api/HeroEnum.h"
+#include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "shell/platform/PlatformMgrClient.h"
 #include "shell/platform/sdk/Capabilities.h"
 #include "shell/player/Player.h"
@@ -82,8 +84,13 @@ void PlayerPersonalUI::CreateImp() {
         ShowFigures(*window->ret);
     if (info->display_id != NoModel)
         profile::PlayerUserClientPlugin::CreatePlayerModel(
-            modelRoot, resources(), nullptr,
-            [](const Ref<ICardModel>& model) { model->SetAdjustTransformType(AdjustType::HeadGrowUpImage); });
+            modelRoot, resources(), nullptr, [](const Ref<ICardModel>& model) {
+                model->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
+                model->SetClickCallback([](const Ref<ICardModel>& tapped) {
+                    if (const Ref<hero_widgets::HeroSoundMgr> voices = hero_widgets::HeroSoundMgr::Get())
+                        voices->PlayHeroSound(tapped->ModelId(), hero::HeroSoundType::Greet);
+                });
+            });
     money::AddTitleBar(*this, ClientText(ProfileTitle), Bind<&PlayerPersonalUI::OnClickClose>(this));
     ShowChannelButtons();
     const auto giftCodes = FindPlayerLogic<gift_code::ICdKeyClientLogic>();

@@ -1,6 +1,11 @@
 #include "social/game_wrapper/ui/profile/PlayerUserTeamInfoUI.h"
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "engine/canvas/layout/GridLayout.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "records/hero/DBHero.h"
 #include "records/profile/OtherPlayers.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "social/game_wrapper/GameWrapperClientLogic.h"
@@ -36,6 +41,7 @@ void PlayerUserTeamInfoUI::Describe(Class<PlayerUserTeamInfoUI>& c) {
     c.Field<&PlayerUserTeamInfoUI::transIconRoot>();
     c.Field<&PlayerUserTeamInfoUI::heroCards>();
     c.Field<&PlayerUserTeamInfoUI::defaultInfo>();
+    c.Field<&PlayerUserTeamInfoUI::layout>();
     c.Field<&PlayerUserTeamInfoUI::propertyTrans>();
     c.Field<&PlayerUserTeamInfoUI::textCreateTime>();
     c.Method<&PlayerUserTeamInfoUI::OnClickClose>();
@@ -54,13 +60,14 @@ void PlayerUserTeamInfoUI::CreateImp() {
         userinfo->SetIconWH(transIconRoot->size());
     }
     SetText(textName, o->name.str());
+    heroLogic = FindPlayerLogic<hero::IHeroLogic>();
     SetText(textCreateTime, o->createTime.ToString("yyyy-MM-dd"));
 
     playerUserData = window->ret;
     if (!playerUserData)
         return;
     ShowLastTime(*o, playerUserData->isOnline);
-    // The heads of the team's heroes wait for the heroes' cards.
+    SetTeam(playerUserData->heroBattleData);
     ShowFigures(*playerUserData);
 }
 
@@ -82,6 +89,19 @@ void PlayerUserTeamInfoUI::ShowFigures(const profile::PlayerUserDefaultData& dat
                                     game::ToString(data.achivementPoint));
     defaultInfo->AddPairToTransform(PlayerPropertyEnum::TokenCollectRatio, propertyTrans,
                                     PlayerPropertyPair::Ratio(data.tokenCollect));
+}
+
+void PlayerUserTeamInfoUI::SetTeam(const List<Ref<hero::HeroBattleDataExt>>& data) {
+    if (!heroLogic)
+        return;
+    for (int i = 0; i < heroCards.Count() && i < data.Count(); ++i) {
+        if (!data[i] || !data[i]->dbHero || !heroCards[i])
+            continue;
+        const Ref<hero::IHero> shown = heroLogic->GetTempHero(data[i]->dbHero);
+        const auto card = shown ? shown->CreateHeadCard(heroCards[i], resources(), false) : nullptr;
+        if (const Ref<Component> head = As<Component>(card); head && layout)
+            head->node()->SetSize(layout->cellSize());
+    }
 }
 
 void PlayerUserTeamInfoUI::OnClickClose() {

@@ -1,13 +1,20 @@
 #pragma once
 
-// Another player's card, name, first day and online state, with the figures that the server reports of that player.
+// Another player's card, name, first day and online state, the heads of that player's team, with the figures that the
+// server reports of that player.
 
 #include "ui/windows/View.h"
 #include "ui/windows/Window.h"
 
 namespace game {
+class GridLayout;
 class PlayerInfo;
-}
+} // namespace game
+
+namespace game::hero {
+class HeroBattleDataExt;
+class IHeroLogic;
+} // namespace game::hero
 
 namespace game::profile {
 class IPlayerUserUI;
@@ -39,6 +46,8 @@ private:
     void CreateImp() override;
     void ShowLastTime(const PlayerInfo& info, bool isOnline);
     void ShowFigures(const profile::PlayerUserDefaultData& data);
+    /// The heads of the team's heroes, one in each slot; empty entries leave their slot empty.
+    void SetTeam(const List<Ref<hero::HeroBattleDataExt>>& data);
     void OnClickClose();
 
     Ref<Label> textLevel;
@@ -48,10 +57,13 @@ private:
     /// One slot for each place of the team, which the heads of the team's heroes take.
     List<Ref<Node>> heroCards;
     Ref<PlayerDefaultInfo> defaultInfo;
+    /// Its cell is the size of a head.
+    Ref<GridLayout> layout;
     Ref<Node> propertyTrans;
     Ref<Label> textCreateTime;
 
     Ref<profile::IPlayerUserUI> userinfo;
+    Ref<hero::IHeroLogic> heroLogic;
     Ref<profile::PlayerUserDefaultData> playerUserData;
 };
 
