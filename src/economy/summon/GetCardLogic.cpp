@@ -28,6 +28,11 @@ Ref<Banner> GetCardLogic::GetBanner(Guid id) const {
     return banners.Get(id);
 }
 
+int GetCardLogic::BannerDrawKind(Guid id) const {
+    const Ref<Banner> banner = GetBanner(id);
+    return banner ? static_cast<int>(banner->getCardType()) : 0;
+}
+
 List<Ref<Banner>> GetCardLogic::Banners() const {
     List<Ref<Banner>> list;
     if (!data)

@@ -33,6 +33,7 @@ public:
 
     void SetGetCardEffectUIVisible(bool b) override;
     bool GetCardEffectUIVisible() const override { return getcardEffectUIVisible; }
+    int BannerDrawKind(Guid id) const override;
 
     /// Shows the gathered rewards in one pop-up and forgets them.
     void ShowReward();

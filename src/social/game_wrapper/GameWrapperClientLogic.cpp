@@ -1,14 +1,20 @@
 #include "social/game_wrapper/GameWrapperClientLogic.h"
 
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/pay_shop/api/IPayShopClientLogic.h"
 #include "economy/privilege/api/IPrivilegeLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/shop/api/IShopClientLogic.h"
+#include "economy/summon/api/IGetCardClientLogic.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "records/money/Remote.h"
 #include "records/profile/Remote.h"
+#include "records/summon/GetCardData.h"
 #include "shell/main/GameMain.h"
 #include "shell/payment/IPayClientLogic.h"
 #include "shell/push/PushMgrClient.h"
@@ -39,6 +45,7 @@ void GameWrapperClientLogic::Load() {
     RegisterMenuAction();
     HookMoney();
     HookBattle();
+    HookModes();
     HookRewards();
     HookAnalytics();
     HookShell();
@@ -118,6 +125,44 @@ void GameWrapperClientLogic::HookBattle() {
 bool GameWrapperClientLogic::GetIsJump() const {
     const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
     return privileges && privileges->IsCanSkipBattle();
+}
+
+void GameWrapperClientLogic::HookModes() {
+    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
+    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>(); battle && mainLine)
+        battle->GetMainLineOverEvent.Add<&GameWrapperClientLogic::GetMainLineOver>(this);
+    if (mainLine && FindPlayerLogic<pay_shop::IPayShopClientLogic>())
+        mainLine->OnOverOnhookLevel.Add<&GameWrapperClientLogic::OnOverOnhookLevel>(this);
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    if (heroes && FindPlayerLogic<team::ITeamPublicLogic>())
+        heroes->IsHeroInBattle.Add<&GameWrapperClientLogic::IsHeroInBattle>(this);
+    if (const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>())
+        draws->GetCardDataEvent.Add<&GameWrapperClientLogic::OnGetCard>(this);
+}
+
+bool GameWrapperClientLogic::GetMainLineOver(int id) const {
+    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
+    return mainLine && mainLine->isMainLineStageOver(id);
+}
+
+bool GameWrapperClientLogic::IsHeroInBattle(int heroID) const {
+    const auto teams = FindPlayerLogic<team::ITeamPublicLogic>();
+    return teams && teams->IsHeroInBattle(heroID, true);
+}
+
+void GameWrapperClientLogic::OnOverOnhookLevel(int onhookID) {
+    if (const auto payShop = FindPlayerLogic<pay_shop::IPayShopClientLogic>())
+        payShop->OnhookOverShowFirstPay(onhookID);
+}
+
+void GameWrapperClientLogic::OnGetCard(const Ref<summon::GetCardDataItem>& data, int position) {
+    const Ref<DaDianMgr> reporter = DaDianMgr::singleton();
+    const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>();
+    // A draw outside any draw activity has nothing to be told apart by.
+    if (!reporter || !draws || (data && data->activityGuid == Guid{}))
+        return;
+    const int kind = data ? draws->BannerDrawKind(data->id) : 0;
+    reporter->OnGetCard(data, position, static_cast<GetCardType>(kind));
 }
 
 void GameWrapperClientLogic::HookAnalytics() {

@@ -21,6 +21,10 @@
 #include "social/game_wrapper/GameWrapperLogicPublic.h"
 #include "social/game_wrapper/api/IGameWrapperClientLogic.h"
 
+namespace game::summon {
+class GetCardDataItem;
+}
+
 namespace game::game_wrapper {
 
 class GameWrapperClientLogic final : public PlayerLogicPublicSingleton<GameWrapperClientLogic, GameWrapperLogicPublic>,
@@ -69,6 +73,8 @@ private:
     void RegisterMenuAction();
     void HookMoney();
     void HookBattle();
+    /// The main line, the teams and the draws answer or hear the features that must not know them.
+    void HookModes();
     void HookRewards();
     void HookAnalytics();
     void HookShell();
@@ -78,6 +84,10 @@ private:
     void RegisterAllPushMessages();
     void OpenDiamondShop();
     bool GetIsJump() const;
+    bool GetMainLineOver(int id) const;
+    bool IsHeroInBattle(int heroID) const;
+    void OnOverOnhookLevel(int onhookID);
+    void OnGetCard(const Ref<summon::GetCardDataItem>& data, int position);
 
     bool hasLogined = false;
 };

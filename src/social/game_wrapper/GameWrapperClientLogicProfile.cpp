@@ -1,6 +1,7 @@
 #include "social/game_wrapper/GameWrapperClientLogic.h"
 
 #include "base/Numeric.h"
+#include "economy/mission/api/IMissionLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserInfo.h"
@@ -17,13 +18,17 @@ Task<Ref<profile::PlayerUserDefaultData>> GameWrapperClientLogic::GetPlayerUserD
 
 Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     const auto data = New<PlayerUserData>();
-    // The figures of missions, keepsakes and the arena read 0 until those features can be asked.
+    // The figures of keepsakes and the arena read 0 until those features can be asked.
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         data->heroCount = heroes->GetMyHeros().Count();
         const Ref<HeroTable> table = HeroTable::singleton();
         if (table && table->heroCount > 0)
             data->heroCollectRatio = static_cast<float>(
                 RoundToEven(static_cast<double>(static_cast<float>(data->heroCount) / table->heroCount) * 100, 2));
+    }
+    if (const auto missions = FindPlayerLogic<mission::IMissionPublicLogic>()) {
+        data->missionCount = missions->GetAchievementPoint();
+        data->missionCollectRatio = missions->GetAchievementComplete();
     }
     return data;
 }

@@ -3,6 +3,7 @@
 #include "economy/shop/api/Windows.h"
 #include "economy/shop/ui/buy/ItemGridBuyTip.h"
 #include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "records/money/Remote.h"
 #include "records/privilege/PrivilegeData.h"
 #include "records/privilege/Remote.h"
@@ -57,6 +58,18 @@ TEST_F(HooksTest, OwnedHeroesNeedTheLevelOfTheirQualityToBeTheModel) {
         EXPECT_EQ(result.ret, allowed) << hero;
         EXPECT_EQ(result.condition, needed) << hero;
     }
+}
+
+// The stand-in's normal team holds 1001, 1006, 1002 and 1007; the player sits on main-line stage 1002.
+TEST_F(HooksTest, HeroesAndBattlesAskTheTeamsAndTheMainLineThroughTheWrapper) {
+    EnterGame();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    for (const auto& [hero, inTeam] : {std::pair{1001, true}, std::pair{1007, true}, std::pair{1004, false}}) {
+        EXPECT_EQ(heroes->IsHeroInBattle.Raise(hero), inTeam) << hero;
+    }
+    const Ref<replay::IBattleClientLogic> battle = GetPlayerLogic<replay::IBattleClientLogic>();
+    EXPECT_TRUE(battle->GetMainLineOverEvent.Raise(1001));
+    EXPECT_FALSE(battle->GetMainLineOverEvent.Raise(1002)) << "the current stage is not over";
 }
 
 } // namespace

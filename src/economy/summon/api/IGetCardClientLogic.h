@@ -29,6 +29,9 @@ public:
     virtual Ref<Node> CreateGetCardMsg(const Ref<Node>& parent, int cardID, Action<> click,
                                        const Ref<ResourceSet>& resource, int query) = 0;
 
+    /// The kind of draw of the banner of that id (Normal 1, Ten 2, ChooseTen 3); 0 for one the player lacks.
+    virtual int BannerDrawKind(Guid id) const = 0;
+
     /// (banner, position) after every pushed draw.
     Event<const Ref<GetCardDataItem>&, int> GetCardDataEvent;
 };
