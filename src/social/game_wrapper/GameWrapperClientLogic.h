@@ -54,6 +54,10 @@ public:
     // Reward display, in GameWrapperClientLogicRewards.cpp.
     Ref<ICountableGrid> CreateReward(const Reward& reward, const Ref<Node>& root, bool showNum,
                                      bool showDetail) override;
+    Ref<Node> RewardShow(const Reward& reward, const Ref<Node>& root, Action<> click,
+                         const Ref<ResourceSet>& resource) override;
+    Ref<Node> CreateCustomReward(const Reward& reward, const Ref<Node>& root,
+                                 const reward::CustomRewardMaker& createAction) override;
     std::optional<reward::SimpleRewardData> GetSimpleRewardData(const Reward& reward) override;
     void LoadImg(const Reward& reward, const Ref<Image>& img) override;
     void RegisterGoodsTypeTemplate(goods_source::GoodsType goodsType, goods_source::SourceType sourceType,

@@ -1,6 +1,9 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/input/Input.h"
+#include "modes/main_line/api/IMainLineLogic.h"
+#include "records/battle/Remote.h"
+#include "records/battle/record/BattleSetup.h"
 #include "records/profile/PlayerInitData.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
@@ -77,6 +80,33 @@ TEST_F(CheatUITest, AHideCommandHidesTheConsoleUntilTheScreenShowsAgain) {
     GetPlayerLogic<replay::IBattleClientLogic>()->OnShowGMUIEvent.Raise();
     EXPECT_TRUE(IsShown("CheatUI/charInput"));
     EXPECT_EQ(Line(), "!hideBattleUI") << "a hide command keeps the line";
+}
+
+TEST_F(CheatUITest, TheMainLineHidesTheConsoleUntilItsScreenShowsAgain) {
+    EnterAsGM();
+    Tap("CheatUI/open");
+    Enter("!hideMainLineUI_GreenBg");
+    EXPECT_FALSE(IsShown("CheatUI/charInput"));
+    GetPlayerLogic<main_line::IMainLineLogic>()->OnShowMainlineUIEvent.Raise();
+    EXPECT_TRUE(IsShown("CheatUI/charInput"));
+}
+
+TEST_F(CheatUITest, ATestRaidTakesTheMainLineTeamAndTheMirrorStageFightsItself) {
+    EnterAsGM();
+    // (stage, own heroes, enemies, no death)
+    std::vector<std::tuple<int, bool, bool, bool>> raids;
+    gate.On(battle::IBattleServerNet::InTestRaid,
+            [&](const Ref<battle::BattleRaidData>& data, bool noDie) -> Ref<battle::PlaceFightData> {
+                raids.emplace_back(data->stageID, !data->heros.IsEmpty(), !data->enemyHeros.IsEmpty(), noDie);
+                return nullptr;
+            });
+    Tap("CheatUI/open");
+    Enter("!inraid 100 1");
+    EXPECT_EQ(Line(), "");
+    Enter("!inraid 1002 1");
+    Enter("!inraid 1002");
+    EXPECT_THAT(raids, ElementsAre(std::tuple(100, true, true, false), std::tuple(1002, true, false, true),
+                                   std::tuple(1002, true, false, false)));
 }
 
 TEST_F(CheatUITest, TheConsoleFollowsThePermission) {

@@ -2,6 +2,7 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/assets/Assets.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -41,6 +42,21 @@ TEST_F(RewardsTest, ADiamondRewardGetsNoCellAndNoError) {
     EXPECT_EQ(rewards->GetRewardPublic(eRewardType::PlayerProperty), Ref<reward::IRewardPublicClient>(wrapper()));
     EXPECT_FALSE(rewards->CreateRewardGrid(Reward{.mainType = eRewardType::Diamond, .id = 1, .count = 60}, host, true));
     EXPECT_FALSE(wrapper()->GetSimpleRewardData(Reward{.mainType = eRewardType::PlayerProperty, .count = 250}));
+}
+
+TEST_F(RewardsTest, AHeroRewardShowsItsHeadAndItsShowWaitsForTheHerosArrival) {
+    EnterGame();
+    const Ref<Node> host = OpenHost();
+    const Reward wren{.mainType = eRewardType::Hero, .id = 1003, .count = 1, .quality = 3};
+    const Ref<ICountableGrid> shown = wrapper()->CreateReward(wren, Node::Create("hero", host), true, false);
+    ASSERT_TRUE(As<hero_widgets::IHeroHeadCard>(shown));
+    EXPECT_TRUE(NodeAt("Host/hero")->GetBelow<hero_widgets::IHeroHeadCard>());
+    Screenshot("HeroReward");
+
+    EXPECT_FALSE(wrapper()->RewardShow(wren, host, {}, nullptr));
+    log.ExpectError("GameWrapperClientLogic RewardShow GetAddRewardRestlt==null,id=1003");
+    const Reward gold{.mainType = eRewardType::PlayerProperty, .id = 1, .count = 5};
+    EXPECT_FALSE(wrapper()->RewardShow(gold, host, {}, nullptr)) << "only heroes have a show";
 }
 
 TEST_F(RewardsTest, ASourceOfARewardSetIsOfferedForItsItems) {

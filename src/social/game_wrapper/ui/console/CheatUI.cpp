@@ -3,12 +3,18 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/ITeam.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "economy/summon/api/IGetCardClientLogic.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
+#include "records/battle/record/BattleSetup.h"
+#include "records/hero/DBHero.h"
 #include "resources/_ResourceMgr.h"
 #include "shell/main/GameMain.h"
 #include "shell/player/Player.h"
@@ -26,6 +32,8 @@ namespace {
 constexpr const char* ButtonTemplate = "UI/Personal/CheatButton";
 /// The main line's team, which the test raids take.
 constexpr int MainLineTeam = 101;
+/// The stage on which the main line's team fights itself.
+constexpr int MirrorStage = 100;
 
 /// A word that is no number counts as 0.
 int Number(const List<std::string>& words, int index) {
@@ -75,6 +83,8 @@ void CheatUI::CreateImp() {
 }
 
 void CheatUI::SubscribeShowEvents() {
+    if (const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>())
+        mainLine->OnShowMainlineUIEvent.Add<&CheatUI::OnShowGMUIEvent>(this);
     if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->OnShowGMUIEvent.Add<&CheatUI::OnShowGMUIEvent>(this);
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
@@ -124,6 +134,25 @@ void CheatUI::OnClickSend() {
 void CheatUI::OnClickBack() {
     if (const Ref<GameMain> main = GameMain::singleton())
         main->DeviceBack();
+}
+
+void CheatUI::StartTestRaid(int stageID, bool noDie) {
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::MainLine) : nullptr;
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    if (!team || !battle) {
+        MyLog::LogError("team is null;teamid:{0}", MainLineTeam);
+        return;
+    }
+    const auto data = New<battle::BattleRaidData>();
+    data->heros = hero::HeroBattleDataExt::ToBattleHerosData(&team->GetHeroBattleDataExts(), {});
+    data->stageID = stageID;
+    if (stageID == MirrorStage) {
+        data->enemyHeros = hero::HeroBattleDataExt::ToBattleHerosData(&team->GetHeroBattleDataExts(), {});
+        noDie = false;
+    }
+    battle->InTestRaid(data, noDie);
+    ClearInput();
 }
 
 void CheatUI::OnShowGMUIEvent() {
@@ -186,7 +215,10 @@ bool CheatUI::RunLocal(const List<std::string>& words) {
     } else if (word == "clear") {
         _ResourceMgr::singleton()->ReleaseEngineNoUseResources("gm clear", hasArgument);
     } else if (word == "hideMainLineUI" || word == "hideMainLineUI_GreenBg") {
-        // The main line's screen cannot be hidden yet: the console stays.
+        if (const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>()) {
+            word == "hideMainLineUI" ? mainLine->HideMainlineUI() : mainLine->HideMainlineUI_GreenBG();
+            HideSelf();
+        }
     } else if (word == "hideBattleUI" || word == "hideBattleUI_GreenBg") {
         if (battle) {
             word == "hideBattleUI" ? battle->HideGMUI() : battle->HideGMUI_GreenBg();
@@ -203,10 +235,13 @@ bool CheatUI::RunLocal(const List<std::string>& words) {
             HideSelf();
         }
     } else if (word == "hideGetCardEffectUI" || word == "showGetCardEffectUI") {
-        // Without a draw logic nothing happens.
+        if (const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>()) {
+            draws->SetGetCardEffectUIVisible(word == "showGetCardEffectUI");
+            OnClickClose();
+        }
     } else if (word == "inraid") {
         if (hasArgument)
-            MyLog::LogError("team is null;teamid:{0}", MainLineTeam);
+            StartTestRaid(id, Number(words, 2) == 1);
     } else if (word == "showraid") {
         if (hasArgument && battle) {
             battle->InShowRaid(id, Number(words, 2) == 1);

@@ -51,6 +51,8 @@ private:
     void ClearInput();
     /// Hides the whole console until a screen that it was hidden for shows again.
     void HideSelf();
+    /// Fights the main line's team on the stage, against itself on the mirror stage.
+    void StartTestRaid(int stageID, bool noDie);
 
     Ref<InputField> charInput;
     /// The line with its buttons, the commands and the hint, shown while the console is expanded.
