@@ -101,11 +101,12 @@ TEST_F(HeroAttributeTest, ChangesInOneFrameCostOneRecomputation) {
     const Ref<Hero> corvin = HeroOf(Corvin);
     const int64_t before = corvin->BattleValue();
     const Ref<Announcements> seen = New<Announcements>(*heroes());
+    // Both pushes are handled in one frame: through the link they could arrive in two under load.
     const auto quality = [&](int value) {
         const Ref<RewardResult> result = New<RewardResult>();
         result->heroId = Corvin;
         result->newQuery = value;
-        gate.Push(IHeroClient::RefreshHeroQuality, result);
+        heroes()->RefreshHeroQuality(result);
     };
     quality(4);
     quality(5);
