@@ -60,12 +60,23 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     SetHeart(1001, 150); // full
     SetHeart(1002, 30);
 
+    // Every hero reward is followed by what it changed, which the reward pop-up presents: a new hero, or an owned
+    // one whose quality the reward raises.
     server.Get<RewardAnswers>()->OnGrant(eRewardType::Hero, [this](const Reward& reward) {
-        if (Find(reward.id))
-            return;
-        const Ref<DBHeroData> hero = Own(reward.id, 1, Cell("hero", reward.id, "qlty"),
-                                         reward.quality > 0 ? reward.quality : Cell("hero", reward.id, "rarity"));
-        gate.Push(IHeroClient::AddHeroData, hero, true);
+        const auto result = New<RewardResult>();
+        result->heroId = reward.id;
+        if (const Ref<DBHeroData> owned = Find(reward.id)) {
+            result->oldQuery = owned->dbhero->quality;
+            result->newQuery = std::max(owned->dbhero->quality, reward.quality);
+            owned->dbhero->quality = result->newQuery;
+        } else {
+            const Ref<DBHeroData> hero = Own(reward.id, 1, Cell("hero", reward.id, "qlty"),
+                                             reward.quality > 0 ? reward.quality : Cell("hero", reward.id, "rarity"));
+            gate.Push(IHeroClient::AddHeroData, hero, true);
+            result->isNew = true;
+            result->newQuery = hero->dbhero->quality;
+        }
+        gate.Push(IHeroClient::RefreshHeroQuality, result);
     });
     // The client asks only for what it may do, so every request is granted; one that cannot be carried out changes
     // nothing. Tests refuse with gate.Answer.

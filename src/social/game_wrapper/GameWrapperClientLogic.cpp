@@ -135,7 +135,7 @@ void GameWrapperClientLogic::HookModes() {
         mainLine->OnOverOnhookLevel.Add<&GameWrapperClientLogic::OnOverOnhookLevel>(this);
     const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (heroes && FindPlayerLogic<team::ITeamPublicLogic>())
-        heroes->IsHeroInBattle.Add<&GameWrapperClientLogic::IsHeroInBattle>(this);
+        heroes->IsHeroInBattle.Add<&GameWrapperClientLogic::IsHeroInNormalTeam>(this);
     if (const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>())
         draws->GetCardDataEvent.Add<&GameWrapperClientLogic::OnGetCard>(this);
 }
@@ -143,11 +143,6 @@ void GameWrapperClientLogic::HookModes() {
 bool GameWrapperClientLogic::GetMainLineOver(int id) const {
     const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
     return mainLine && mainLine->isMainLineStageOver(id);
-}
-
-bool GameWrapperClientLogic::IsHeroInBattle(int heroID) const {
-    const auto teams = FindPlayerLogic<team::ITeamPublicLogic>();
-    return teams && teams->IsHeroInBattle(heroID, true);
 }
 
 void GameWrapperClientLogic::OnOverOnhookLevel(int onhookID) {

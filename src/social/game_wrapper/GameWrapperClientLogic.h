@@ -89,7 +89,6 @@ private:
     void OpenDiamondShop();
     bool GetIsJump() const;
     bool GetMainLineOver(int id) const;
-    bool IsHeroInBattle(int heroID) const;
     void OnOverOnhookLevel(int onhookID);
     void OnGetCard(const Ref<summon::GetCardDataItem>& data, int position);
 

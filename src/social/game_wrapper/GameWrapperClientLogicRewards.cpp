@@ -51,9 +51,7 @@ void GameWrapperClientLogic::HookRewards() {
     if (const auto sources = FindPlayerLogic<goods_source::IGoodsSourceLogic>())
         sources->RegisterGoodsTypeLogic(goods_source::GoodsType::Reward, this);
     if (const auto rewards = FindPlayerLogic<reward::IRewardPublicLogic>())
-        // Heroes join once the server's arrival result comes with every hero reward: without it each pop-up of a
-        // new hero would miss its show.
-        for (const eRewardType type : {eRewardType::PlayerProperty, eRewardType::Diamond})
+        for (const eRewardType type : {eRewardType::Hero, eRewardType::PlayerProperty, eRewardType::Diamond})
             rewards->RegisterRewardPublic(type, this);
 }
 

@@ -1,5 +1,6 @@
 #include "social/game_wrapper/GameWrapperLogicPublic.h"
 
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/activity/api/IActivityClientLogic.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -10,6 +11,19 @@
 #include "tables/rows/heroes/HeroTable.h"
 
 namespace game::game_wrapper {
+
+void GameWrapperLogicPublic::Load() {
+    PlayerLogicPublic::Load();
+    // The oracle's two main-line questions wait for the oracle's logic; the board keeps its defaults until then.
+    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
+    if (heroes && FindPlayerLogic<team::ITeamPublicLogic>())
+        heroes->GetHeroInTeamFormation.Add<&GameWrapperLogicPublic::IsHeroInNormalTeam>(this);
+}
+
+bool GameWrapperLogicPublic::IsHeroInNormalTeam(int heroID) const {
+    const auto teams = FindPlayerLogic<team::ITeamPublicLogic>();
+    return teams && teams->IsHeroInBattle(heroID, true);
+}
 
 bool GameWrapperLogicPublic::ConditionMatch(eGameCondition condition, int value, int value1) const {
     switch (condition) {

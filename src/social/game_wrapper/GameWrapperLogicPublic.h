@@ -15,6 +15,12 @@ public:
 
     SetDisplayResult CanbeSetAsDisplay(int heroid) const override;
 
+protected:
+    /// Answers the heroes' question whether a hero stands in a team, when the teams are there to say.
+    void Load() override;
+    /// Whether the hero stands in one of the normal teams; no without the teams.
+    bool IsHeroInNormalTeam(int heroID) const;
+
 private:
     bool IsHeroCollected(int heroId) const;
     bool IsHeroFullStar(int heroId) const;

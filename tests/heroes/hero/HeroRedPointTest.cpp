@@ -1,10 +1,25 @@
+#include "standin/team/TeamAnswers.h"
 #include "tests/heroes/hero/HeroTest.h"
 
 namespace game::hero {
 namespace {
 
+/// A hero's badge counts only while the hero stands in a team, so the heroes that a test owns are placed in the
+/// stand-in's first team (it holds no hero of its own here: the heroes were owned anew).
 class HeroRedPointTest : public HeroTest {
 protected:
+    Guid OwnInTeam(int heroID, int level = 1, int star = 1, int quality = 0) {
+        const Guid guid = Own(heroID, level, star, quality);
+        const Ref<team::DBTeam> team = server.Get<standin::TeamAnswers>()->Find(0);
+        team->TeamHero[placed++] = guid;
+        return guid;
+    }
+    /// The teams once more, as the server sends them after a change.
+    void PushTeams() {
+        server.Get<standin::TeamAnswers>()->PushOnSelection();
+        Settle();
+    }
+
     /// Runs rotation steps directly, with no frame between them, until the first step has counted a hero.
     void StartRotation() {
         for (int call = 0; call < 3 && counted.empty(); ++call)
@@ -16,11 +31,12 @@ protected:
     static int BadgeOf(int heroID) { return heroes()->GetHeroRedData({heroID}); }
 
     std::vector<int> counted;
+    int placed = 0;
 };
 
 TEST_F(HeroRedPointTest, TheRotationCountsOneHeroEveryThirdFrameInTurn) {
     for (const int id : {Brann, Odo, Sable})
-        Own(id, 5);
+        OwnInTeam(id, 5);
     EnterGame();
     heroes()->RegisterRedPointFuncs(HeroGrowUpMenuType::YinZi, [this](IHero& hero) {
         counted.push_back(hero.resID());
@@ -40,8 +56,8 @@ TEST_F(HeroRedPointTest, TheRotationCountsOneHeroEveryThirdFrameInTurn) {
 }
 
 TEST_F(HeroRedPointTest, AHeroBadgeCountsWhatItCanDoAndARelationRewardAsOne) {
-    Own(Corvin, 24, 2, 3);
-    Own(Isolt, 30, 5);
+    OwnInTeam(Corvin, 24, 2, 3);
+    OwnInTeam(Isolt, 30, 5);
     Stock(ItemType::Item_Exp, NoviceJournal, 1);
     Stock(ItemType::Item_Fragment, Corvin, 50);
     Stock(ItemType::Item_Normal, DawnCrystal, 5);
@@ -63,21 +79,22 @@ TEST_F(HeroRedPointTest, AHeroBadgeCountsWhatItCanDoAndARelationRewardAsOne) {
     EXPECT_TRUE(heroes()->HaveRelationReward(Corvin));
     EXPECT_EQ(BadgeOf(Corvin), 1);
 
-    const Ref<Listener> teams = New<Listener>();
-    heroes()->GetHeroInTeamFormation.Add(teams, [](int) { return false; });
+    server.Get<standin::TeamAnswers>()->Find(0)->TeamHero[0] = Guid{};
+    PushTeams();
     EXPECT_EQ(BadgeOf(Corvin), 0) << "outside every team";
     heroes()->currentRedPointHero(nullptr);
     EXPECT_EQ(heroes()->GetHeroPersonRedDataByType({2}), 0);
 }
 
 TEST_F(HeroRedPointTest, ATemplateNoLongerOwnedIsSkippedAndReadsZero) {
-    Own(Corvin, 24, 2, 3);
+    OwnInTeam(Corvin, 24, 2, 3);
     Stock(ItemType::Item_Exp, NoviceJournal, 1);
     EnterGame();
     Step(6);
     EXPECT_EQ(BadgeOf(Corvin), 1);
     answers->heroes->allHeroData.Clear();
-    Own(Odo, 5);
+    OwnInTeam(Odo, 5);
+    PushTeams();
     PushAll();
     Step(12);
     EXPECT_EQ(BadgeOf(Corvin), 0);

@@ -66,6 +66,7 @@ TEST_F(HooksTest, HeroesAndBattlesAskTheTeamsAndTheMainLineThroughTheWrapper) {
     const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const auto& [hero, inTeam] : {std::pair{1001, true}, std::pair{1007, true}, std::pair{1004, false}}) {
         EXPECT_EQ(heroes->IsHeroInBattle.Raise(hero), inTeam) << hero;
+        EXPECT_EQ(heroes->GetHeroInTeamFormation.Raise(hero), inTeam) << hero;
     }
     const Ref<replay::IBattleClientLogic> battle = GetPlayerLogic<replay::IBattleClientLogic>();
     EXPECT_TRUE(battle->GetMainLineOverEvent.Raise(1001));

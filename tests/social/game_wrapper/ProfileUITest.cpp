@@ -130,7 +130,7 @@ TEST_F(ProfileUITest, AModelWithoutACardIsNotPreselectedAndConfirmingNothingKeep
     log.ExpectError("playerinfo display_id is unavailable. current is 0,are you old player?");
     EXPECT_FALSE(MarkedCard());
     Tap("PlayerChangeModelUI/confirm");
-    EXPECT_EQ(Tips().size(), 1u);
+    EXPECT_THAT(Tips(), ElementsAre("Choose a hero first."));
     EXPECT_TRUE(IsOpen(PlayerChangeModelUIName));
     Tap("PlayerChangeModelUI/cancel");
     EXPECT_FALSE(IsOpen(PlayerChangeModelUIName));

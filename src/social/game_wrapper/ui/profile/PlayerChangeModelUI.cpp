@@ -14,7 +14,8 @@
 namespace game::game_wrapper {
 namespace {
 
-constexpr int NoneSelected = 3101;
+// A row of its own: 3101 is the player's "new companion" when the change has been made.
+constexpr int NoneSelected = 3114;
 constexpr int NotOwned = 3102;
 constexpr int AlreadyTheModel = 3112;
 constexpr int LevelNeeded = 3113;
