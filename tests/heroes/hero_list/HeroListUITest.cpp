@@ -8,6 +8,7 @@
 #include "heroes/hero_widgets/ui/HeroCardUI.h"
 #include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
 #include "records/hero/Remote.h"
+#include "social/guide/api/GuideManager.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
@@ -103,6 +104,36 @@ TEST_F(HeroListUITest, TheListShowsOwnedHeroesByLevelThenTheRestNeverTheMonsters
     Tap("HeroPersonalUI1/tabList/Tab1");
     Step(2);
     EXPECT_THAT(Listed(*view), ElementsAre(Brann, Corvin, 1007, 1010)) << "job tab 1 has jobs 1 and 6";
+}
+
+TEST_F(HeroListUITest, AGuidesTopHeroComesFirstOnTheNextFrameAndStaysFirst) {
+    // One guide of one step that names Wren, third by level, as the hero to put first.
+    SetTable("guide", "id|nodeID0\n1|10\n");
+    SetTable("guideNode", "id|onlyName|nextGuideNodeID|jumpGuideID|guideUIType|guideDirect|cIDs|eventIDs|triggerID|"
+                          "endLockTipID|isBubble|bubbleClickEnd|bubbleEndCIDs|isServerSave|rewardID|offlinegoonID\n"
+                          "10||0|0|3|0|0|1|0|0|0|0|0|0|0|0\n");
+    SetTable("en/guideNode_s", "id|guideMsg\n10|Wren first\n");
+    SetTable("guideEvent", "id|eventType|params\n1|4|1003\n");
+    const Ref<HeroPersonalUI1> view = OpenList();
+    view->dropdown->SetValue(1);
+    Step(2);
+    ASSERT_THAT(view->ShownHeroes(), ElementsAre(Brann, Isolt, Wren));
+
+    const Ref<guide::GuideManager> guide = guide::GuideManager::singion();
+    guide->StartGuide(1, 0);
+    ASSERT_EQ(guide->topHeroID(), Wren);
+    EXPECT_THAT(view->ShownHeroes(), ElementsAre(Brann, Isolt, Wren)) << "not before the list's next frame";
+    Step();
+    EXPECT_THAT(view->ShownHeroes(), ElementsAre(Wren, Brann, Isolt));
+    EXPECT_THAT(Listed(*view), ElementsAre(Wren, Brann, Isolt, Odo, Sable, Corvin, 1007, 1008, 1009, 1010))
+        << "only the owned part changes";
+
+    view->dropdown->SetValue(3);
+    Step(2);
+    EXPECT_EQ(view->ShownHeroes().First(), Wren) << "another order keeps it first";
+    Tap("HeroPersonalUI1/tabList/Tab1");
+    Step(2);
+    EXPECT_THAT(view->ShownHeroes(), ElementsAre(Brann)) << "a job tab without it lists as before";
 }
 
 TEST_F(HeroListUITest, TheStarSortShowsItsTogglesAndFiltersByStarColour) {
