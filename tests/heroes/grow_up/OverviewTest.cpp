@@ -1,5 +1,9 @@
 #include "tests/heroes/grow_up/GrowUpTest.h"
+#include "tests/paths/Paths.h"
 
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/stage/api/DisplayModels.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/text/Label.h"
@@ -10,6 +14,9 @@
 #include "heroes/hero_widgets/ui/SkillGrid.h"
 #include "shell/main/GameMain.h"
 #include "ui/tweens/nodes/UINodeScroll.h"
+
+#include <fstream>
+#include <set>
 
 namespace game::grow_up {
 namespace {
@@ -55,6 +62,72 @@ TEST_F(OverviewTest, TheOverviewShowsTheHeroAndItsSkillsLockedAboveItsStar) {
         << "the special skill, then the unlocks of stars 3 and 5";
     EXPECT_THAT(overview->playSkillActions(), ElementsAre(1, 2));
     Screenshot("HeroGrowUp_Overview");
+}
+
+TEST_F(OverviewTest, TheModelTurnsAndATapPlaysOneSkillActionAtATime) {
+    OpenGrowUp(Brann, HeroGrowUpInfoState::GrowUp, HeroGrowUpMenuType::ZongLan, {Brann, Isolt, Corvin});
+    const Ref<ZonglanDetail> detail = As<ZonglanDetail>(Window()->Detail(HeroGrowUpMenuType::ZongLan));
+    const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
+    ASSERT_TRUE(overview->model()) << "loaded under the turntable";
+    EXPECT_EQ(overview->model()->parent(), overview->modelRoot);
+    EXPECT_EQ(overview->modelRoot->children().Count(), 1);
+    EXPECT_EQ(overview->model()->name(), "Brann");
+    EXPECT_EQ(overview->model()->localScale().x, 1) << "not mirrored";
+    const Ref<stage::RoleSimple> model = overview->model()->Get<stage::RoleSimple>();
+    EXPECT_TRUE(model->shadowObj);
+    EXPECT_EQ(model->actionName, "stand") << "the first skill's action was asked for while the model loaded";
+    Screenshot("HeroGrowUp_OverviewModel");
+
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    ASSERT_TRUE(battle);
+    std::set<std::string> actions;
+    for (const int skillID : overview->playSkillActions())
+        actions.insert(battle->GetSkillActionName(skillID));
+    Tap("ovTouch");
+    EXPECT_TRUE(overview->isPlayingAction());
+    EXPECT_TRUE(actions.contains(model->actionName)) << model->actionName;
+    const std::string playing = model->actionName;
+    for (int i = 0; i < 5; ++i)
+        Tap("ovTouch");
+    EXPECT_EQ(model->actionName, playing) << "taps while an action plays are ignored";
+    StepSeconds(model->GetActionTime(playing) + 0.2);
+    EXPECT_FALSE(overview->isPlayingAction());
+    EXPECT_EQ(model->actionName, "stand");
+
+    overview->modelRoot->SetLocalAngles({0, 40, 0});
+    Window()->RightHero();
+    Step(3);
+    ASSERT_TRUE(overview->model());
+    EXPECT_EQ(overview->modelRoot->children().Count(), 1) << "the next hero's model replaces the last";
+    EXPECT_EQ(overview->modelRoot->localAngles(), Vector3{}) << "the turntable faces front again";
+}
+
+TEST_F(OverviewTest, AHeroChangedDuringALoadShowsOnlyTheLastModel) {
+    // The sample models but Corvin's.
+    std::ifstream file(ContentDir() + "/Table/model.txt");
+    std::string line, models;
+    while (std::getline(file, line))
+        if (!line.starts_with(std::to_string(Corvin) + "\t"))
+            models += line + "\n";
+    Assets::Get().AddFile("Table/model.txt", models);
+    const Ref<ZonglanDetail> detail = OpenOverview(Brann);
+    const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
+    overview->Refresh(Isolt);
+    ASSERT_TRUE(overview->isLoadingModel());
+    overview->Refresh(Wren);
+    overview->Refresh(Sable);
+    StepUntil([&] { return !overview->isLoadingModel(); });
+    Step(3);
+    ASSERT_TRUE(overview->model());
+    std::vector<std::string> shown;
+    for (const Ref<Node>& child : overview->modelRoot->children())
+        shown.push_back(child->name());
+    EXPECT_THAT(shown, ElementsAre("Sable"));
+
+    overview->Refresh(Corvin);
+    Step(3);
+    EXPECT_EQ(overview->HeroNameText->text(), "Corvin the Quiet");
+    EXPECT_EQ(overview->model()->name(), "Sable") << "a hero without a model row leaves the last model";
 }
 
 TEST_F(OverviewTest, AHeroNotOwnedShowsItsStartingLevelAndPower) {

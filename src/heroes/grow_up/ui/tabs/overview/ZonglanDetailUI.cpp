@@ -1,7 +1,10 @@
 #include "heroes/grow_up/ui/tabs/overview/ZonglanDetailUI.h"
 
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "framework/BaseRandom.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero/api/Values.h"
 #include "heroes/hero_widgets/api/ISkillGrid.h"
@@ -24,6 +27,7 @@ constexpr int NoSpecialActionHero = 1060;
 /// Degrees of turn per unit of sideways drag.
 constexpr float TurnPerUnit = -2;
 constexpr const char* GenderPath = "UI/Dynamic/HeroPublic/xingbie";
+constexpr const char* StandAction = "stand";
 
 Ref<hero::IHeroLogic> HeroLogic() {
     return FindPlayerLogic<hero::IHeroLogic>();
@@ -111,14 +115,21 @@ void ZonglanDetailUI::Refresh(int resid) {
         if (id > 0 && !(id == row->speskill && resid == NoSpecialActionHero))
             playSkillAction.Add(id);
 
-    if (tables->_Model && tables->_Model->GetItemByID(resid) && roleControlRect) {
-        const Ref<EventTriggerListener> listener = EventTriggerListener::Get(roleControlRect);
-        listener->onDown = Bind(this, [this](const Ref<Node>&) { isDown = true; });
-        listener->onUp = Bind(this, [this](const Ref<Node>&) { isDown = false; });
-        listener->onDrag = Bind(this, [this](const Ref<Node>&, Vector2 delta) {
-            if (isDown && modelRoot)
-                modelRoot->SetLocalAngles(modelRoot->localAngles() + Vector3{0, TurnPerUnit * delta.x, 0});
-        });
+    if (const Ref<model_ITEM> model = tables->_Model ? tables->_Model->GetItemByID(resid) : nullptr) {
+        LoadRoleSimple(resid, model->prefabName);
+        if (roleControlRect) {
+            const Ref<EventTriggerListener> listener = EventTriggerListener::Get(roleControlRect);
+            listener->onDown = Bind(this, [this](const Ref<Node>&) { isDown = true; });
+            listener->onUp = Bind(this, [this](const Ref<Node>&) { isDown = false; });
+            listener->onClick = Bind(this, [this](const Ref<Node>&) { PlayRandomSkill(); });
+            listener->onDrag = Bind(this, [this](const Ref<Node>&, Vector2 delta) {
+                if (isDown && modelRoot)
+                    modelRoot->SetLocalAngles(modelRoot->localAngles() + Vector3{0, TurnPerUnit * delta.x, 0});
+            });
+        }
+        bPlayAction = false;
+        if (!playSkillAction.IsEmpty())
+            PlaySkill(playSkillAction.First());
     }
 
     DestroySubTrans(SkillContent);
@@ -162,6 +173,68 @@ Task<> ZonglanDetailUI::CreateSkillGrid(Ref<hero::ISkill> skillItem, bool isSetL
     grid->SetLocateTarget(tarRect);
     if (isSetLock)
         grid->SetLock(isLock);
+}
+
+Task<> ZonglanDetailUI::LoadRoleSimple(int heroID, std::string modelName) {
+    // A load still under way finishes first, and this one replaces what it showed.
+    while (!roleSimpleTask.IsCompleted())
+        co_await Task<>(roleSimpleTask);
+    if (IsDestroyed())
+        co_return;
+    if (roleTransform) {
+        roleTransform->Destroy();
+        roleTransform = nullptr;
+        roleSimple = nullptr;
+    }
+    if (!modelRoot)
+        co_return;
+    const int load = ++modelLoads;
+    roleSimpleTask = stage::LoadDisplayModelAsync(heroID, modelRoot, Vector3::Zero, Vector3::Zero);
+    const Ref<stage::RoleSimple> loaded = co_await Task<Ref<stage::RoleSimple>>(roleSimpleTask);
+    if (load != modelLoads || IsDestroyed()) {
+        // A later load has begun meanwhile: it shows its own.
+        if (loaded)
+            loaded->node()->Destroy();
+        co_return;
+    }
+    roleSimpleTask = {};
+    if (!loaded)
+        co_return;
+    roleSimple = loaded;
+    roleTransform = loaded->node();
+    roleTransform->SetName(modelName);
+    const Vector3 scale = roleTransform->localScale();
+    roleTransform->SetLocalScale({1, scale.y, scale.z});
+    roleTransform->SetLayerOfSubtree(modelRoot->layer());
+    roleSimple->ShowShadow();
+    roleSimple->SetAction(StandAction, true);
+    roleTransform->SetLocalPosition(Vector3::Zero);
+    modelRoot->SetLocalAngles(Vector3::Zero);
+}
+
+void ZonglanDetailUI::PlayRandomSkill() {
+    if (!playSkillAction.IsEmpty())
+        PlaySkill(playSkillAction[BaseRandom::Next(playSkillAction.Count())]);
+}
+
+void ZonglanDetailUI::PlaySkill(int skillid) {
+    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
+        PlayAction(battle->GetSkillActionName(skillid));
+}
+
+Task<> ZonglanDetailUI::PlayAction(std::string name) {
+    if (bPlayAction || !roleTransform)
+        co_return;
+    bPlayAction = true;
+    if (!roleSimple) {
+        bPlayAction = false;
+        co_return;
+    }
+    const Ref<stage::RoleSimple> model = roleSimple;
+    co_await model->PlayActionOnceAsync(name);
+    if (model == roleSimple && !model->IsDestroyed())
+        model->SetAction(StandAction, true);
+    bPlayAction = false;
 }
 
 } // namespace game::grow_up

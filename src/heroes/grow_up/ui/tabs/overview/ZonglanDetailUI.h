@@ -11,16 +11,27 @@ namespace game::hero {
 class ISkill;
 }
 
+namespace game::stage {
+class RoleSimple;
+}
+
 namespace game::grow_up {
 
 /// The overview proper: the hero's names, battle value, level, job, origin and the rest of its identity, the turntable
-/// of the hero's model, and the skill icons with their tips. The model, and the skill action that a tap on it plays,
-/// wait for display models to be loadable outside battle; meanwhile the turntable stays empty.
+/// of the hero's model, which plays one of the hero's skill actions when tapped, and the skill icons with their tips.
 class ZonglanDetailUI final : public ZongLanTab {
 public:
     static void Describe(Class<ZonglanDetailUI>& c);
 
     void Refresh(int resid) override;
+    /// Plays the action of that skill on the model, unless one is playing; without the battle client's skill
+    /// actions nothing plays.
+    void PlaySkill(int skillid);
+
+    /// The model shown on the turntable, or null.
+    const Ref<Node>& model() const { return roleTransform; }
+    bool isLoadingModel() const { return !roleSimpleTask.IsCompleted(); }
+    bool isPlayingAction() const { return bPlayAction; }
 
     /// The skills whose actions a tap plays.
     const List<int>& playSkillActions() const { return playSkillAction; }
@@ -51,7 +62,15 @@ private:
     void OnShowGMUI() { SetHidden(false); }
     void SetHidden(bool hidden);
     Task<> CreateSkillGrid(Ref<hero::ISkill> skill, bool isSetLock, bool isLock, Ref<Node> parent, Ref<Node> tarRect);
+    Task<> LoadRoleSimple(int heroID, std::string modelName);
+    Task<> PlayAction(std::string name);
+    void PlayRandomSkill();
 
+    Task<Ref<stage::RoleSimple>> roleSimpleTask;
+    Ref<Node> roleTransform;
+    Ref<stage::RoleSimple> roleSimple;
+    int modelLoads = 0;
+    bool bPlayAction = false;
     bool isDown = false;
     List<Ref<hero::ISkill>> skill;
     List<int> playSkillAction;
