@@ -50,6 +50,25 @@ protected:
     Ref<PlaceRoleAIData> hero;
 };
 
+TEST_F(VisualsTest, TheFieldPlaysTheModelsClipsAndAPausedFieldHoldsThem) {
+    // The opening grew the body from a speck: its clip has run to the end, so the figure stands at full size.
+    const Ref<Node> origin = hero->model->node()->children()[0]->Find("Body/B_ORIGIN");
+    ASSERT_TRUE(origin);
+    EXPECT_NEAR(origin->localScale().x, 1, 0.01);
+    EXPECT_EQ(hero->model->ActionName(), "stand");
+    const float before = hero->model->ActionTime();
+    Step(3);
+    EXPECT_GT(hero->model->ActionTime(), before);
+
+    field()->SetPause(true);
+    const float held = hero->model->ActionTime();
+    Step(3);
+    EXPECT_EQ(hero->model->ActionTime(), held);
+    field()->SetPause(false);
+    Step();
+    EXPECT_GT(hero->model->ActionTime(), held);
+}
+
 TEST_F(VisualsTest, ScaleImpactsAddUpAndTransparencyImpactsMultiply) {
     const auto big = Scale(20), bigger = Scale(30);
     hero->showScale(big, true);

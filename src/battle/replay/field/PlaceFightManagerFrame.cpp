@@ -110,6 +110,8 @@ void PlaceFightManager::Excute(float t) {
     for (const Ref<PlaceRoleAIData>& fighter : frameRoles) {
         fighter->motion().Step(t);
         fighter->SyncModel();
+        if (const Ref<stage::Role>& body = fighter->model; body && body->node() && !body->node()->IsDestroyed())
+            body->Excute(t); // the model's clips, colours and fades
     }
     frameRoles.Clear();
     RunBullets(t);
@@ -119,6 +121,9 @@ void PlaceFightManager::Excute(float t) {
 
 void PlaceFightManager::SetPause(bool pause) {
     _doing = !pause;
+    for (const auto& [id, fighter] : _roles)
+        if (fighter->model)
+            pause ? fighter->model->Push() : fighter->model->Resume();
     for (const auto& [id, bullet] : bulls)
         PauseBullet(bullet, pause);
     if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
