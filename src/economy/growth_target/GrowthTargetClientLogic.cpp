@@ -5,7 +5,9 @@
 #include "framework/time/CalendarDays.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/api/IMainLineLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "records/growth_target/Remote.h"
+#include "records/oracle/OraclePublicDatas.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "tables/SystemSwitchMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -107,8 +109,9 @@ bool GrowthTargetClientLogic::IsPassMainLine(int mainLineID) const {
     return mainLine && mainLine->isMainLineStageOver(mainLineID);
 }
 
-bool GrowthTargetClientLogic::IsPassOracle(int) const {
-    return false;
+bool GrowthTargetClientLogic::IsPassOracle(int oracleID) const {
+    const auto board = FindPlayerLogic<oracle::IOracleLogic>();
+    return board && board->IsThrough(oracleID);
 }
 
 void GrowthTargetClientLogic::CompleteKind(GrowthTargetType kind,
@@ -136,6 +139,18 @@ void GrowthTargetClientLogic::OnPassOracle(int) {
 void GrowthTargetClientLogic::OnOpenPeriodTime(int periodID) {
     CompleteKind(GrowthTargetType::PeriodID,
                  [periodID](const Growthtarget_ITEM& row) { return row.con_para == periodID; });
+}
+
+void GrowthTargetClientLogic::OnLevelUpEvent(int level, int) {
+    OnLevelUp(level);
+}
+
+void GrowthTargetClientLogic::OnPassMainLineEvent(int mainLineID) {
+    OnPassMainLine(mainLineID);
+}
+
+void GrowthTargetClientLogic::OnPassOracleEvent(const Ref<oracle::OracleStage>& oracleStage) {
+    OnPassOracle(oracleStage ? oracleStage->id : 0);
 }
 
 void GrowthTargetClientLogic::OnTimerStart(const Ref<TimerBase>&, int id) {
@@ -247,9 +262,11 @@ void GrowthTargetClientLogic::Load() {
     if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton())
         timers->OnTimerStart.Add<&GrowthTargetClientLogic::OnTimerStart>(this);
     if (const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>())
-        mainLine->OnOverOnhookLevel.Add<&GrowthTargetClientLogic::OnPassMainLine>(this);
+        mainLine->OnOverOnhookLevel.Add<&GrowthTargetClientLogic::OnPassMainLineEvent>(this);
+    if (const auto board = FindPlayerLogic<oracle::IOracleLogic>())
+        board->ThroughStageChange.Add<&GrowthTargetClientLogic::OnPassOracleEvent>(this);
     if (const auto user = FindPlayerLogic<profile::IPlayerUserLogic>())
-        user->onLevelUpEvent.Add(this, [this](int level, int) { OnLevelUp(level); });
+        user->onLevelUpEvent.Add<&GrowthTargetClientLogic::OnLevelUpEvent>(this);
     if (const Ref<UIMgr> windows = UIMgr::singleton()) {
         windows->onViewOpenEvent.Add<&GrowthTargetClientLogic::OnViewOpen>(this);
         windows->onViewTabActivateEvent.Add<&GrowthTargetClientLogic::OnTabActivate>(this);
@@ -295,9 +312,11 @@ void GrowthTargetClientLogic::OnDestroy() {
     if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton())
         timers->OnTimerStart.Remove<&GrowthTargetClientLogic::OnTimerStart>(this);
     if (const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>())
-        mainLine->OnOverOnhookLevel.Remove<&GrowthTargetClientLogic::OnPassMainLine>(this);
+        mainLine->OnOverOnhookLevel.Remove<&GrowthTargetClientLogic::OnPassMainLineEvent>(this);
+    if (const auto board = FindPlayerLogic<oracle::IOracleLogic>())
+        board->ThroughStageChange.Remove<&GrowthTargetClientLogic::OnPassOracleEvent>(this);
     if (const auto user = FindPlayerLogic<profile::IPlayerUserLogic>())
-        user->onLevelUpEvent.RemoveAll(this);
+        user->onLevelUpEvent.Remove<&GrowthTargetClientLogic::OnLevelUpEvent>(this);
     if (const Ref<UIMgr> windows = UIMgr::singleton()) {
         windows->onViewOpenEvent.Remove<&GrowthTargetClientLogic::OnViewOpen>(this);
         windows->onViewTabActivateEvent.Remove<&GrowthTargetClientLogic::OnTabActivate>(this);

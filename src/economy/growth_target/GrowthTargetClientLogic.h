@@ -12,6 +12,10 @@
 #include "records/growth_target/GrowthTargetPublicDatas.h"
 #include "shell/player/PlayerLogicPublic.h"
 
+namespace game::oracle {
+class OracleStage;
+}
+
 namespace game {
 class TimerBase;
 class View;
@@ -44,7 +48,7 @@ public:
     bool isFinishStatics(const List<int>& staticIDs) const;
     /// False while there is no main line.
     bool IsPassMainLine(int mainLineID) const;
-    /// False: the board mode does not tell passed stages yet.
+    /// False while there is no board mode.
     bool IsPassOracle(int oracleID) const;
     void OnLevelUp(int level);
     void OnPassMainLine(int mainLineID);
@@ -77,6 +81,9 @@ private:
     void Load() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnLevelUpEvent(int level, int oldLevel);
+    void OnPassMainLineEvent(int mainLineID);
+    void OnPassOracleEvent(const Ref<oracle::OracleStage>& oracleStage);
     void OnTimerStart(const Ref<TimerBase>& timer, int id);
     void CompleteKind(GrowthTargetType kind, const std::function<bool(const Growthtarget_ITEM&)>& reached);
 

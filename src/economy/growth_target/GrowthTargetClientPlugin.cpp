@@ -2,8 +2,16 @@
 
 #include "economy/growth_target/GrowthTargetClientLogic.h"
 #include "economy/growth_target/Tables.h"
+#include "economy/growth_target/ui/GrowthTargetItems.h"
+#include "economy/growth_target/ui/GrowthTargetMainScene.h"
+#include "economy/growth_target/ui/GrowthTargetUI.h"
 
 namespace game::growth_target {
+
+void GrowthTargetClientPlugin::DeclareClasses() {
+    RegisterClasses<GrowthTargetUI, GrowthTargetItemUI, GrowthTargetBGItemUI, RewardBoxItemUI,
+                    GrowthTargetMainSceneRoot, GrowthTargetMainSceneItemUI>();
+}
 
 Task<> GrowthTargetClientPlugin::ReadyResources() {
     WillLoadPublic<Growthtarget_Table>("Growthtarget");
@@ -13,6 +21,7 @@ Task<> GrowthTargetClientPlugin::ReadyResources() {
 
 Task<> GrowthTargetClientPlugin::Create() {
     RegTemplate<GrowthTargetClientLogic>(GrowthTargetLogicId);
+    RegUI(UIConfig(GrowthTargetUI::UIName, GrowthTargetUI::Path).MakeFullScreen());
     return {};
 }
 

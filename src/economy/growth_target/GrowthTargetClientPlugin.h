@@ -6,7 +6,7 @@ namespace game::growth_target {
 
 class GrowthTargetClientPlugin final : public FeaturePlugin {
 public:
-    static void DeclareClasses() {}
+    static void DeclareClasses();
 
     Task<> ReadyResources() override;
     Task<> Create() override;

@@ -1,0 +1,101 @@
+#include "economy/growth_target/ui/GrowthTargetTexts.h"
+
+#include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "framework/calendar/ResTimerMgr.h"
+#include "framework/calendar/TimerBase.h"
+#include "framework/log/MyLog.h"
+#include "framework/text/StringUtil.h"
+#include "framework/time/TimeMgr.h"
+#include "modes/main_line/api/IMainLineLogic.h"
+#include "ui/text/ClientString.h"
+
+namespace game::growth_target {
+namespace {
+
+constexpr int DayUnitText = 8031;
+constexpr int64_t SecondsPerDay = 24 * 3600;
+
+struct TimeLeft {
+    int64_t days = 0;
+    int64_t hours = 0;
+    int64_t minutes = 0;
+    int64_t seconds = 0;
+};
+
+TimeLeft Split(int64_t seconds, bool withDays) {
+    TimeLeft left;
+    if (withDays) {
+        left.days = seconds / SecondsPerDay;
+        seconds %= SecondsPerDay;
+    }
+    left.hours = seconds / 3600;
+    left.minutes = seconds % 3600 / 60;
+    left.seconds = seconds % 60;
+    return left;
+}
+
+std::optional<std::string> PeriodText(const Growthtarget_ITEM& config, const std::string& format,
+                                      ConditionPlace place) {
+    const Ref<ResTimerMgr> timers = ResTimerMgr::singleton();
+    const Ref<TimerBase> timer = timers ? timers->FindTimerByResID(config.con_para) : nullptr;
+    if (!timer) {
+        if (place == ConditionPlace::Hub)
+            MyLog::Log("ShowPeriodCondition period timer is null, growthTargetID:{0}, conType:{1}, conParam:{2}",
+                       config.ID, config.con_type, config.con_para);
+        return std::nullopt;
+    }
+    const int64_t now = TimeMgr::singleton()->curTime().totalSecondL;
+    const TimeLeft left = Split(std::max<int64_t>(timer->startTime().totalSecondL - now, 0), false);
+    return StringUtil::SafeFormat(format, TwoDigits(left.hours), TwoDigits(left.minutes), TwoDigits(left.seconds));
+}
+
+std::string DayCountText(const Growthtarget_ITEM& config, const std::string& format, ConditionPlace place) {
+    const Ref<GrowthTargetClientLogic> logic = GrowthTargetClientLogic::singleton();
+    const DateTime now = TimeMgr::singleton()->Now();
+    const DateTime target = logic ? logic->GetTargetDateTime(config.ID) : now;
+    const TimeLeft left = Split(target > now ? static_cast<int64_t>((target - now).totalSeconds()) : 0, true);
+    const std::string days = left.days > 0 ? std::to_string(left.days) : std::string();
+    const std::string unit = left.days > 0 ? ClientText(DayUnitText) : std::string();
+    if (place == ConditionPlace::Window)
+        return StringUtil::SafeFormat(format, days, unit, TwoDigits(left.hours), TwoDigits(left.minutes),
+                                      TwoDigits(left.seconds));
+    return StringUtil::SafeFormat(format, days + unit + TwoDigits(left.hours), TwoDigits(left.minutes),
+                                  TwoDigits(left.seconds));
+}
+
+std::optional<std::string> MainLineText(const Growthtarget_ITEM& config, const std::string& format) {
+    const Ref<GrowthTargetClientLogic> logic = GrowthTargetClientLogic::singleton();
+    const auto mainLine = logic ? logic->FindPlayerLogic<main_line::IMainLineLogic>() : nullptr;
+    const Ref<main_line::OnhhokLevelData> stage = mainLine ? mainLine->GetOnhookLevelData(config.con_para) : nullptr;
+    if (!stage)
+        return std::nullopt;
+    return StringUtil::SafeFormat(format, stage->section, stage->level);
+}
+
+} // namespace
+
+std::string TwoDigits(int64_t n) {
+    return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+}
+
+std::optional<std::string> ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS,
+                                         ConditionPlace place) {
+    const std::string& format = place == ConditionPlace::Window ? configS.unlock_desc1 : configS.unlock_desc2;
+    switch (config.conditionType()) {
+    case GrowthTargetType::Level:
+        return StringUtil::SafeFormat(format, config.con_para);
+    case GrowthTargetType::MainLine:
+        return MainLineText(config, format);
+    case GrowthTargetType::PeriodID:
+        return PeriodText(config, format, place);
+    case GrowthTargetType::CreateDay:
+        return DayCountText(config, format, place);
+    case GrowthTargetType::Oracle:
+    case GrowthTargetType::StaticsCondition:
+        // No arguments are defined for a board-mode stage; its text stands as written.
+        return format;
+    }
+    return std::nullopt;
+}
+
+} // namespace game::growth_target

@@ -1,0 +1,161 @@
+#include "economy/growth_target/ui/GrowthTargetUI.h"
+#include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "economy/growth_target/ui/GrowthTargetItems.h"
+#include "economy/growth_target/ui/GrowthTargetMainScene.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "engine/canvas/controls/Slider.h"
+#include "records/growth_target/Remote.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::growth_target {
+namespace {
+
+using testing::ElementsAre;
+
+class GrowthTargetUITest : public GameTest {
+protected:
+    void SetUp() override { server.player->baseInfo->createTime = DateTime(2024, 3, 9, 12, 0, 0); }
+
+    /// Ten targets of levels 10 to 100, one a group, so that a player of level 50 has the first open at index 5.
+    static void SetTenTargets() {
+        std::string rows = "ID|order|con_type|con_para|title_icon|title_path|bg_name|bg_path|menuID|rewardID|"
+                           "rewardshow|rewardnum\n";
+        std::string texts = "ID|title|content|unlock_desc1|unlock_desc2\n";
+        for (int id = 1; id <= 10; ++id) {
+            rows +=
+                Format("{0}|{0}|1|{1}|Up|UI/Skin/Icons|Frame{2}|UI/Skin/Art|-1|11|1|{1}00\n", id, id * 10, id % 5 + 1);
+            texts += Format("{0}|Target {0}|Grow on.|Reach level {{0}}|Reach level {{0}}\n", id);
+        }
+        SetTable("Growthtarget", rows);
+        SetTable("en/Growthtarget_s", texts);
+    }
+    static List<std::string> HubEntries() {
+        List<std::string> names;
+        for (const Ref<GrowthTargetMainSceneItemUI>& entry :
+             NodeAt("MainUI")->GetAllBelow<GrowthTargetMainSceneItemUI>())
+            if (entry->node()->activeInTree() && !entry->hasDestroy())
+                names.Add(entry->node()->name());
+        return names;
+    }
+    static Ref<GrowthTargetItemUI> Item(int id) {
+        return At<GrowthTargetItemUI>(Format("GrowthTargetUI/Target{0}", id));
+    }
+    static bool Shown(const Ref<Node>& node) { return node && node->active() && node->activeInTree(); }
+    /// Redraws the countdowns of C, the day-count target, at that time.
+    void ShowAt(DateTime time) {
+        SetClock(time - TimeSpan::FromMilliseconds(500));
+        Step();
+        At<GrowthTargetMainSceneItemUI>("MainUI/Target3")->RefreshTarget();
+        if (IsOpen(GrowthTargetUI::UIName))
+            Item(3)->currentBGImage->RefreshState();
+    }
+    static int Badge() {
+        RedPointManager::singleton()->Excute();
+        return RedPointManager::singleton()->GetRedCount(PointType::GrowthTarget_MainUI);
+    }
+};
+
+TEST_F(GrowthTargetUITest, TheHubShowsTheNextGroupAndFollowsCompletions) {
+    EnterGame();
+    EXPECT_THAT(HubEntries(), ElementsAre("Target2", "Target3")) << "A is complete at level 30";
+    EXPECT_EQ(Badge(), 1) << "A's reward waits";
+    EXPECT_EQ(TextOf("MainUI/Target2/title"), "Seasoned");
+    EXPECT_EQ(TextOf("MainUI/Target2/conditionText"), "Reach level 35");
+    ShowAt(DateTime(2024, 3, 10, 13, 0, 0));
+    EXPECT_EQ(TextOf("MainUI/Target3/conditionText"), "Opens in 11:00:00") << "no day's part";
+    StepSeconds(1.1);
+    EXPECT_NE(TextOf("MainUI/Target3/conditionText"), "Opens in 11:00:00") << "ticks once a second";
+    Screenshot("GrowthTargetHub");
+
+    SetClock({2024, 3, 11, 0, 0, 0});
+    StepSeconds(1.5);
+    EXPECT_THAT(HubEntries(), ElementsAre("Target2")) << "C is reached and leaves";
+
+    GrowthTargetClientLogic::singleton()->baseInfo()->level = 35;
+    FindPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Raise(35, 30);
+    Step();
+    EXPECT_THAT(HubEntries(), ElementsAre("Target4", "Target5")) << "the next group";
+
+    Tap("MainUI/Target4");
+    StepUntil([] { return IsOpen(GrowthTargetUI::UIName); });
+}
+
+TEST_F(GrowthTargetUITest, ACountdownOfADayAndMoreSplitsItsArgumentsByPlace) {
+    EnterGame();
+    Open(GrowthTargetUI::UIName);
+    Step(10);
+    ShowAt(DateTime(2024, 3, 9, 21, 56, 56));
+    EXPECT_EQ(TextOf("MainUI/Target3/conditionText"), "Opens in 1d 02:03:04");
+    EXPECT_EQ(TextOf("GrowthTargetUI/Target3/daysText"), "Opens in 1d 02:03:04");
+}
+
+TEST_F(GrowthTargetUITest, TheChainCentresTheFirstOpenTargetAndBuildsOutwardsOneAFrame) {
+    SetTenTargets();
+    server.player->baseInfo->level = 50;
+    EnterGame();
+    UIMgr::singleton()->Open(GrowthTargetUI::UIName);
+    List<int> built;
+    for (int frame = 0; frame < 60 && built.Count() < 10; ++frame) {
+        for (int id = 1; id <= 10; ++id)
+            if (!built.Contains(id - 1) && IsShown(Format("GrowthTargetUI/Target{0}", id)))
+                built.Add(id - 1);
+        Step();
+    }
+    EXPECT_THAT(built, ElementsAre(3, 4, 5, 6, 7, 8, 9, 2, 1, 0));
+
+    for (int i = 0; i < 10; ++i) {
+        const Ref<GrowthTargetItemUI> item = Item(i + 1);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Shown(item->passPoint), i <= 4);
+        EXPECT_EQ(Shown(item->currentPoint), i == 4);
+        EXPECT_EQ(item->topSlider->value(), i <= 4 ? 1 : 0);
+        EXPECT_EQ(item->bottomSlider->value(), i <= 3 ? 1 : 0);
+        EXPECT_EQ(Shown(item->bottomSlider->node()), i != 9);
+        EXPECT_EQ(item->currentBGImage->node()->anchoredPosition().x, i % 2 == 0 ? -250 : 250);
+        EXPECT_EQ(Shown(item->rightRewardBox->node()), i % 2 == 0);
+        EXPECT_EQ(Shown(item->currentBGImage->maskItem), i >= 5);
+    }
+    const Ref<GrowthTargetUI> window = At<GrowthTargetUI>("GrowthTargetUI");
+    const float middle = window->scrollView->position().y;
+    EXPECT_NEAR(Item(6)->node()->position().y, middle, 1) << "item 5 in the middle of the view";
+    Screenshot("GrowthTargetChain");
+
+    EXPECT_TRUE(IsShown("GrowthTargetUI/above")) << "items 0 to 4 wait above the view";
+    EXPECT_FALSE(IsShown("GrowthTargetUI/below"));
+}
+
+TEST_F(GrowthTargetUITest, TheBoxFetchesTheRewardAndTheCardLeadsToItsFeature) {
+    EnterGame();
+    Open(GrowthTargetUI::UIName);
+    Step(10);
+    Screenshot("GrowthTargetSamples");
+    const Ref<GrowthTargetItemUI> first = Item(1);
+    EXPECT_TRUE(Shown(first->currentBGImage->goToDetailBtn)) << "A leads to the backpack";
+    EXPECT_TRUE(Shown(first->currentBGImage->effectRoot));
+    EXPECT_FALSE(Shown(Item(2)->currentBGImage->goToDetailBtn));
+    const Ref<RewardBoxItemUI> box = first->currentRewardBox;
+    EXPECT_TRUE(Shown(box->fatchRewardBtn));
+    EXPECT_EQ(box->rewardCountText->text(), "1000");
+    EXPECT_FALSE(Shown(Item(2)->currentRewardBox->fatchRewardBtn)) << "B is not complete";
+
+    Tap("GrowthTargetUI/Target1/fetch");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestFatchReward), ElementsAre(std::tuple(1)));
+    EXPECT_TRUE(Shown(box->alreadyOpenImage));
+    EXPECT_FALSE(Shown(box->fatchRewardBtn));
+    EXPECT_EQ(Badge(), 0);
+    Tap("RewardUI/Close");
+
+    Tap("GrowthTargetUI/Target1/goTo");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), testing::Contains(std::tuple(1)));
+    EXPECT_FALSE(Shown(first->currentBGImage->effectRoot));
+    StepUntil([] { return IsOpen("BackPackUI"); });
+}
+
+} // namespace
+} // namespace game::growth_target
