@@ -1,4 +1,5 @@
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/divination/DivineAnswers.h"
@@ -19,6 +20,7 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/plot_playback/PlotPlayBackAnswers.h"
+#include "standin/power_ranking/PowerRankingAnswers.h"
 #include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/push/PushAnswers.h"
@@ -54,6 +56,8 @@ void AddFeatures(GameServer& server) {
     server.Add<GuideAnswers>();
     server.Add<ProfileAnswers>();
     server.Add<BattleAnswers>();
+    server.Add<ArenaAnswers>();
+    server.Add<PowerRankingAnswers>();
     server.Add<GameWrapperAnswers>();
     server.Add<MailAnswers>();
     server.Add<CdKeyAnswers>();

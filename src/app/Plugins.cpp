@@ -28,8 +28,10 @@
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
+#include "modes/arena/ArenaClientPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
+#include "modes/power_ranking/BattleValueRankingClientPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -87,6 +89,8 @@ List<Entry> GamePlugins() {
         Plugin<home::MainScenePlugin>(14),
         Plugin<hero::HeroPlugin>(15),
         Plugin<team::TeamPlugin>(21),
+        Plugin<power_ranking::BattleValueRankingClientPlugin>(23),
+        Plugin<arena::ArenaClientPlugin>(28),
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),

@@ -19,6 +19,7 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
             continue;
         const Bytes bytes = File::ReadBytes(Path::Combine(folder, name));
         const Ref<battle::PlaceFightData> record = Serializer::FromBuff<battle::PlaceFightData>(bytes);
+        scripts.Set(Path::Stem(name), record);
         if (!records.ContainsKey(record->stageID))
             records.Add(record->stageID, record);
     }
@@ -37,6 +38,11 @@ Ref<battle::PlaceFightData> BattleAnswers::Record(int stageID, battle::PlaceScen
     const Ref<battle::PlaceFightData> copy = Serializer::DeepCopy(*found);
     copy->sceneType = sceneType;
     return copy;
+}
+
+Ref<battle::PlaceFightData> BattleAnswers::Record(const std::string& script) const {
+    const Ref<battle::PlaceFightData>* found = scripts.Find(script);
+    return found ? Serializer::DeepCopy(*found) : nullptr;
 }
 
 } // namespace game::standin

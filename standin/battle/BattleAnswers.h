@@ -16,9 +16,12 @@ public:
 
     /// A fresh copy of the record of that stage, as a battle of that kind; null when there is none.
     Ref<battle::PlaceFightData> Record(int stageID, battle::PlaceSceneType sceneType) const;
+    /// A fresh copy of the record of the script of that name, as it was written; null when there is none.
+    Ref<battle::PlaceFightData> Record(const std::string& script) const;
 
 private:
-    Dict<int, Ref<battle::PlaceFightData>> records; // by stage
+    Dict<int, Ref<battle::PlaceFightData>> records;         // by stage
+    Dict<std::string, Ref<battle::PlaceFightData>> scripts; // by the script's name
 };
 
 } // namespace game::standin

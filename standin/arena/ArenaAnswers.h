@@ -1,0 +1,59 @@
+#pragma once
+
+#include "records/arena/BattleRecords.h"
+#include "records/arena/DBArenaData.h"
+#include "records/arena/Ranking.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The arena: the player at 12 of 300, with five challenges and twenty likes to give. Opponents at 3, 9, 7, 10 and
+/// 11, of whom 3 and 9 are robots; challenging 7 loses, 10 and 11 find the opponents changed (11 has fallen to 15,
+/// 10 has not), anyone else is beaten. The records hold an attack, a defence and a lost attack without a replay. The
+/// first ranking request gets the whole list, the next one a batch of changes, later ones none.
+class ArenaAnswers final : public Answers {
+public:
+    static constexpr int OwnPlace = 12;
+    static constexpr int Places = 300;
+    static constexpr int LossPenaltySeconds = 754;
+
+    explicit ArenaAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+
+    /// The entry at that place; the player's own at 12.
+    arena::ArenaPlayerData& At(int place) { return ranking[place - 1]; }
+    Guid GuidAt(int place) { return At(place).info->guid; }
+    /// The player, "A", "B" (not listed until the changes add it) and "C" of the change batch.
+    Guid Named(const std::string& name) const;
+    /// The records' summaries, newest last.
+    Ref<arena::ClientBattleRecordSimpleData> Records() const;
+    /// On the game's clock.
+    static int Now();
+
+    const Ref<arena::DBArenaData> db;
+    Ref<arena::ArenaExtraData> extra = New<arena::ArenaExtraData>();
+    int challengeLimitSecond = -1;
+    List<arena::ArenaPlayerData> ranking;
+    List<int> opponents{3, 9, 7, 10, 11};
+    List<int> robots{3, 9};
+    /// Where 11 stands when the changed opponents are sent.
+    int fallenPlace = 15;
+
+private:
+    arena::ArenaPlayerData Player(int place, const std::string& name, bool isAI) const;
+    List<arena::ArenaPlayerData> Opponents();
+    arena::StartBattleResult Lock(int pos, Guid plyGuid);
+    arena::StartBattleByPosResult Fight(Guid plyGuid, bool loses);
+    Ref<arena::RequestRankingListResult> RankingSince(uint64_t version);
+    List<Ref<hero::HeroBattleDataExt>> Team(int firstCard) const;
+    Ref<arena::DBBattleRecordSimpleData> Summary(Guid guid, int otherPlace, bool attacked, bool won, int offset,
+                                                 int agoSeconds) const;
+
+    Ref<PlayerInfo> own;
+    Ref<PlayerInfo> newcomer;
+    List<Ref<arena::DBBattleRecordSimpleData>> summaries;
+    Dict<Guid, bool> replays;
+};
+
+} // namespace game::standin

@@ -1,0 +1,60 @@
+#include "standin/power_ranking/PowerRankingAnswers.h"
+
+#include "base/Format.h"
+#include "records/power_ranking/Remote.h"
+
+namespace game::standin {
+namespace {
+
+using namespace power_ranking;
+
+constexpr int Places = 300;
+constexpr const char* Names[] = {"Ash", "Birch", "Cedar", "Dawn", "Ember"};
+
+} // namespace
+
+PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
+    for (int place = 1; place <= Places; ++place) {
+        const auto player = ranking.Add(New<RankingPlayer>());
+        if (place == OwnPlace) {
+            player->info = server.player->baseInfo->Clone();
+        } else {
+            player->info = New<PlayerInfo>();
+            player->info->guid = Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place));
+            player->info->name = place <= 5 ? std::string(Names[place - 1]) : Format("Contender {0}", place);
+            player->info->level = 60 - place / 6;
+            player->info->HeadImgID = 26 + place % 10;
+        }
+        player->info->rankingBattleValue.maxBattleValue = 200000 - place * 500;
+    }
+
+    gate.On(IBattleValueRankingServer::RequestRankingList, [this](uint64_t version) { return Since(version); });
+    gate.On(IBattleValueRankingServer::GetMyPosRanking, [this] {
+        const auto own = New<RankingPlayerTemp>();
+        own->rPlay = New<RankingPlayer>();
+        own->rPlay->info = this->server.player->baseInfo;
+        own->pos = ownPlace;
+        return own;
+    });
+}
+
+Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) const {
+    const auto result = New<RankingDataResult>();
+    if (version == 0) {
+        result->version = 7;
+        result->rankingList = ranking;
+        return result;
+    }
+    result->version = 8;
+    result->isChange = true;
+    if (version == 7) {
+        const auto change = New<RankingPlayerInfoChange>();
+        change->plyGuid = ranking[4]->info->guid;
+        change->stateType = eAsyncPlayerStateType::HistoryMaxBattleValue;
+        change->changeV = AsyncValueInt64::make(NewBest);
+        result->changeList.Add(change);
+    }
+    return result;
+}
+
+} // namespace game::standin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "records/power_ranking/RankingData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The ranking by battle value: 300 players, the player at 250. The first request gets the whole list, the next one a
+/// new best value for the player at place 5, later ones nothing new.
+class PowerRankingAnswers final : public Answers {
+public:
+    static constexpr int OwnPlace = 250;
+    static constexpr int64_t NewBest = 123456;
+
+    explicit PowerRankingAnswers(GameServer& server);
+
+    List<Ref<power_ranking::RankingPlayer>> ranking;
+    /// What the own place request answers; the player's place in the list by default.
+    int ownPlace = OwnPlace;
+
+private:
+    Ref<power_ranking::RankingDataResult> Since(uint64_t version) const;
+};
+
+} // namespace game::standin

@@ -1,0 +1,261 @@
+#include "modes/arena/Tables.h"
+#include "modes/arena/Values.h"
+#include "tests/modes/arena/ArenaTest.h"
+
+namespace game::arena {
+namespace {
+
+using testing::ElementsAre;
+
+class ArenaLogicTest : public ArenaTest {
+protected:
+    void SetUp() override { EnterGame(); }
+
+    static std::vector<int> Places(const List<ArenaPlayerData>& players) {
+        std::vector<int> places;
+        for (const ArenaPlayerData& player : players)
+            places.push_back(player.ranking);
+        return places;
+    }
+    void Watch() {
+        Logic()->UpdateChallengePlayerEvent.Add(
+            owner, [this](const List<ArenaPlayerData>& players) { shown.push_back(Places(players)); });
+    }
+
+    std::vector<std::vector<int>> shown;
+    const Ref<Object> owner = New<Object>();
+};
+
+TEST_F(ArenaLogicTest, TheInitPushSetsThePlaceLikesAndMotto) {
+    EXPECT_EQ(Logic()->Ranking(), 12);
+    EXPECT_EQ(Logic()->leftDianZanCount, 20);
+    EXPECT_EQ(Logic()->historicHighRenQi(), 20);
+    EXPECT_EQ(Logic()->myTalkContent, "Come and try");
+    EXPECT_FALSE(Logic()->DianZanDic);
+}
+
+TEST_F(ArenaLogicTest, OpponentsAreFetchedAtMostOnceASecondAndAnEmptyAnswerKeepsThemOnlyForTheButton) {
+    Watch();
+    Logic()->C_RefreshChallengePlayers();
+    Settle();
+    Logic()->C_RefreshChallengePlayers();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::RefreshChallengePlayers), 1);
+    EXPECT_EQ(BoxShown(), 0);
+    Logic()->C_RequestChallengePlayers();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::RefreshChallengePlayers), 1);
+    EXPECT_EQ(BoxShown(), 500);
+    EXPECT_THAT(shown,
+                ElementsAre(ElementsAre(3, 9, 7, 10, 11), ElementsAre(3, 9, 7, 10, 11), ElementsAre(3, 9, 7, 10, 11)));
+
+    answers->opponents.Clear();
+    StepSeconds(1);
+    Logic()->C_RequestChallengePlayers();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::RefreshChallengePlayers), 2);
+    EXPECT_THAT(Places(Logic()->playersSet->challengePlayers), ElementsAre(3, 9, 7, 10, 11));
+    Logic()->C_RefreshChallengePlayers();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::RefreshChallengePlayers), 3);
+    EXPECT_TRUE(Logic()->playersSet->challengePlayers.IsEmpty());
+}
+
+TEST_F(ArenaLogicTest, AChallengeIsRefusedDuringTheWaitWithoutChallengesWithoutATeamAndAgainstOneself) {
+    Logic()->challenegLimitSecond = ArenaLogic::ClockSecond() + 1;
+    Logic()->C_StartBattleLockedPlayer(3, At(3));
+    Settle();
+    EXPECT_TRUE(log.Saw("challeneg Limit Time"));
+    EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), 0);
+
+    Logic()->challenegLimitSecond = -1;
+    Logic()->C_StartBattleLockedPlayer(12, At(12));
+    Settle();
+    log.ExpectError("can not fight self");
+
+    SetChallenges(0);
+    EnterGame();
+    Logic()->C_StartBattleLockedPlayer(3, At(3));
+    Settle();
+    EXPECT_EQ(BoxShown(), 505);
+    EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), 0);
+}
+
+TEST_F(ArenaLogicTest, AChallengeAtTheLimitSecondProceedsAndALossSetsTheNewLimit) {
+    Logic()->challenegLimitSecond = ArenaLogic::ClockSecond();
+    Logic()->C_StartBattleLockedPlayer(7, At(7));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IArenaServer::StartBattleLockPlayer), ElementsAre(std::tuple{7, At(7)}));
+    EXPECT_EQ(Logic()->challenegLimitSecond, ArenaLogic::ClockSecond() + standin::ArenaAnswers::LossPenaltySeconds);
+    ASSERT_TRUE(Logic()->currentBattleRecordData);
+    EXPECT_FALSE(Logic()->currentBattleRecordData->isChallengeSuccess);
+}
+
+TEST_F(ArenaLogicTest, ChangedOpponentsBelowThePlayerOnlyOfferToGoBackAndThoseAboveAskToConfirm) {
+    answers->opponents = {3, 9, 7, 10, 11, 15};
+    Logic()->C_RefreshChallengePlayers();
+    Settle();
+    int returns = 0;
+    Logic()->ChallengeReturm.Add(owner, [&] { ++returns; });
+
+    Logic()->C_StartBattleLockedPlayer(11, At(11));
+    Settle();
+    EXPECT_EQ(BoxShown(), 503);
+    EXPECT_EQ(Logic()->playersSet->Find(At(11))->ranking, 15);
+    Tap("MessageBox/OK");
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(gate.CountOf(IArenaServer::StartBattlePlayerConfirm), 0);
+
+    Logic()->C_StartBattleLockedPlayer(11, At(11));
+    Settle();
+    Tap("MessageBox/Cancel");
+    EXPECT_EQ(returns, 1);
+
+    Logic()->C_StartBattleLockedPlayer(10, At(10));
+    Settle();
+    EXPECT_EQ(BoxShown(), 503);
+    Tap("MessageBox/OK");
+    EXPECT_THAT(gate.CallsOf(IArenaServer::StartBattlePlayerConfirm), ElementsAre(std::tuple{At(10)}));
+}
+
+TEST_F(ArenaLogicTest, UpdatedOpponentsReplaceTheEntryOfTheirPlaceOnly) {
+    ChallengePlayersSet set;
+    for (int place : {3, 12})
+        set.challengePlayers.Add(ArenaPlayerData{.info = New<PlayerInfo>(), .ranking = place});
+    const auto newcomer = New<PlayerInfo>();
+    newcomer->name = "New";
+    set.UpdateChangePlayers({ArenaPlayerData{.info = newcomer, .ranking = 12}, ArenaPlayerData{.ranking = 40}});
+    EXPECT_THAT(Places(set.challengePlayers), ElementsAre(3, 12));
+    EXPECT_EQ(set.challengePlayers[1].info, newcomer);
+    set.SetAllPlayers(std::nullopt);
+    log.ExpectError("ChallengePlayersSet-SetPlayers-players is null");
+    EXPECT_EQ(set.challengePlayers.Count(), 2);
+}
+
+TEST_F(ArenaLogicTest, TheRankingTakesTheWholeListThenAppliesChangesPastAnUnknownPlayer) {
+    bool done = false;
+    Logic()->RequestRankingList([&] { done = true; });
+    Settle();
+    ASSERT_TRUE(done);
+    const Ref<RankingListSet> set = Logic()->rankingListSet;
+    EXPECT_EQ(set->Version(), 1u);
+    ASSERT_EQ(set->rankingPlayers->Count(), 300);
+    EXPECT_EQ((*set->rankingPlayers)[7].historicHighRanking, 6);
+
+    Logic()->RequestRankingList({});
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IArenaServer::RequestRankingList), ElementsAre(std::tuple{0u}, std::tuple{1u}));
+    EXPECT_EQ(set->Version(), 2u);
+    ArenaPlayerData a, c;
+    ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("A"), a));
+    EXPECT_EQ(a.ranking, 5);
+    EXPECT_EQ(a.historicHighRanking, 5);
+    EXPECT_EQ(set->rankingPlayers->Last().info->name.str(), "B");
+    ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("C"), c));
+    EXPECT_EQ(c.likeCount_today, 4);
+    EXPECT_EQ(set->rankingPlayers->Count(), 301);
+}
+
+TEST_F(ArenaLogicTest, RankingChangesApplyInPlaceAndAWorsePlaceKeepsTheBest) {
+    RankingListSet set;
+    const auto info = New<PlayerInfo>();
+    info->guid = Guid::NewGuid();
+    set.InitRankingList({ArenaPlayerData{.info = info, .ranking = 8, .historicHighRanking = 6}});
+    const auto worse = New<AsyncArenaChangeValue>();
+    worse->plyGuid = info->guid;
+    worse->changeV = AsyncValueInt::make(12);
+    const auto online = New<AsyncRankingPlayerSimpleValue>();
+    online->plyGuid = info->guid;
+    online->stateType = eAsyncPlayerStateType::OnLine;
+    online->changeV = AsyncValueBool::make(true);
+    const auto renamed = New<AsyncRankingPlayerSimpleValue>();
+    renamed->plyGuid = info->guid;
+    renamed->stateType = eAsyncPlayerStateType::Name;
+    renamed->changeV = AsyncValueString::make("Renamed");
+    set.ResetRankingList({worse, online, renamed});
+    ArenaPlayerData entry;
+    ASSERT_TRUE(set.TryGetArenaPlayer(info->guid, entry));
+    EXPECT_EQ(entry.ranking, 12);
+    EXPECT_EQ(entry.historicHighRanking, 6);
+    EXPECT_EQ(info->name.str(), "Renamed");
+
+    set.DianZanPlayer(info->guid);
+    ASSERT_TRUE(set.TryGetArenaPlayer(info->guid, entry));
+    EXPECT_EQ(entry.likeCount_today, 1);
+    EXPECT_FALSE(set.TryGetArenaPlayer(Guid::NewGuid(), entry));
+    EXPECT_FALSE(entry.info);
+}
+
+TEST_F(ArenaLogicTest, ALikeCountsForThePlayerAndTipsTheGoldOfTheOwnBand) {
+    Logic()->RequestRankingList({});
+    Settle();
+    int raised = 0;
+    Logic()->DianZanScussessEvent.Add(owner, [&] { ++raised; });
+    Logic()->DianZan(At(4));
+    Settle();
+    EXPECT_EQ(Logic()->leftDianZanCount, 19);
+    EXPECT_EQ(Logic()->DianZanDic->Get(At(4), 0), 1);
+    ArenaPlayerData liked;
+    Logic()->rankingListSet->TryGetArenaPlayer(At(4), liked);
+    EXPECT_EQ(liked.likeCount_today, 8);
+    EXPECT_EQ(raised, 1);
+    EXPECT_THAT(Tips(), ElementsAre("Liked! You earned 20 gold."));
+}
+
+TEST_F(ArenaLogicTest, RecordsAreFetchedAndAReplayIsAskedForOnceUntilTheNextFetch) {
+    List<Ref<DBBattleRecordSimpleData>> got;
+    Logic()->UpdateBattleSimpleRecordEvent.Add(owner, [&](const auto& records) { got = records; });
+    Logic()->C_GetBattleRecordDatas();
+    Settle();
+    ASSERT_EQ(got.Count(), 3);
+    const Guid replayed = got[0]->guid;
+    EXPECT_TRUE(Logic()->recordMgr->IsHaveRecordVideo(replayed));
+    EXPECT_FALSE(Logic()->recordMgr->IsHaveRecordVideo(got[2]->guid));
+    EXPECT_FALSE(Logic()->recordMgr->IsHaveRecordVideo(Guid::NewGuid()));
+
+    Logic()->C_ViewBattleRecord(Guid::NewGuid());
+    Settle();
+    log.ExpectError("simpleRecordData is null,id:");
+    EXPECT_EQ(gate.CountOf(IArenaServer::ViewBattle), 0);
+
+    Logic()->C_ViewBattleRecord(replayed);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::ViewBattle), 1);
+    EXPECT_EQ(Logic()->currentBattleRecordData->guid, replayed);
+    ASSERT_EQ(Logic()->recordMgr->recordData.Count(), 1);
+    Logic()->recordMgr->AddRecordData(Logic()->recordMgr->recordData[0]);
+    EXPECT_EQ(Logic()->recordMgr->recordData.Count(), 1);
+}
+
+TEST_F(ArenaLogicTest, WithoutTheArenaStateTheBubbleIsLeftAlone) {
+    Logic()->initData = nullptr;
+    Logic()->OpenBubble();
+    Logic()->CloseArenaBubble();
+    ASSERT_TRUE(answers->db);
+    Logic()->initData = answers->db;
+    Logic()->CloseArenaBubble();
+    EXPECT_TRUE(answers->db->IsBubbleOver);
+}
+
+TEST(ArenaValuesTest, SearchBandsFollowTheSortedRates) {
+    List<float> even{0.5f, 0.5f, 0.5f, 0.5f};
+    const List<RefreshInfo> bands = BuildRefreshBands(even);
+    ASSERT_EQ(bands.Count(), 3);
+    EXPECT_EQ(bands[0].offsetMin, 0);
+    EXPECT_EQ(bands[1].offsetMin, 1);
+    EXPECT_EQ(bands[2].offsetMax, 0);
+
+    const Values& defaults = Values::Get();
+    EXPECT_EQ(defaults.MinRandomRanking, 40);
+    EXPECT_EQ(defaults.BattleRecordSaveTime, 604800);
+    EXPECT_EQ(defaults.GreaterRefreshPlayerCount, 3);
+    EXPECT_EQ(defaults.GuideBubbleOpenArena, "");
+    ASSERT_EQ(defaults.RefreshDatas.Count(), 3);
+    EXPECT_EQ(defaults.RefreshDatas[2].offsetMin, 1);
+    EXPECT_EQ(defaults.RefreshDatas[2].offsetMax, -1);
+    ASSERT_EQ(defaults.RefreshDatasLimit.Count(), 3);
+    EXPECT_FLOAT_EQ(defaults.RefreshDatasLimit[1].serchRateMax, 0.2f);
+}
+
+} // namespace
+} // namespace game::arena

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "modes/arena/ArenaLogic.h"
+#include "records/arena/Remote.h"
+#include "standin/arena/ArenaAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/messages/MessageBoxMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::arena {
+
+/// The stand-in's arena: the player at 12 of 300, opponents at 3, 9, 7, 10 and 11.
+class ArenaTest : public GameTest {
+protected:
+    static Ref<ArenaLogic> Logic() { return ArenaLogic::singleton(); }
+    static int BoxShown() {
+        const Ref<MessgeBoxRequest>& box = MessageBoxMgr::singleton()->GetCurMessageBox();
+        return box ? box->GetResID() : 0;
+    }
+    void SetChallenges(int count) {
+        server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::ArenaChallengeCount)->count = count;
+    }
+    Guid At(int place) { return answers->GuidAt(place); }
+
+    const Ref<standin::ArenaAnswers> answers = server.Get<standin::ArenaAnswers>();
+};
+
+} // namespace game::arena

@@ -1,0 +1,83 @@
+#include "modes/power_ranking/BattleValueRankingClientLogic.h"
+#include "modes/power_ranking/Tables.h"
+#include "modes/power_ranking/Values.h"
+#include "records/power_ranking/Remote.h"
+#include "standin/power_ranking/PowerRankingAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::power_ranking {
+namespace {
+
+using testing::ElementsAre;
+
+class PowerRankingTest : public GameTest {
+protected:
+    void SetUp() override { EnterGame(); }
+    static Ref<BattleValueRankingClientLogic> Logic() { return BattleValueRankingClientLogic::singleton(); }
+
+    const Ref<standin::PowerRankingAnswers> answers = server.Get<standin::PowerRankingAnswers>();
+};
+
+Ref<RankingPlayerInfoChange> Best(Guid guid, eAsyncPlayerStateType type, int64_t value) {
+    const auto change = New<RankingPlayerInfoChange>();
+    change->plyGuid = guid;
+    change->stateType = type;
+    change->changeV = AsyncValueInt64::make(value);
+    return change;
+}
+
+TEST_F(PowerRankingTest, TheWholeListTakesItsVersionAndChangesPatchPlayersInPlace) {
+    const Ref<RankingMgr> mgr = Logic()->rankingMgr;
+    Logic()->RefreshRanking({});
+    Settle();
+    EXPECT_EQ(mgr->held.Version, 7u);
+    ASSERT_EQ(mgr->rankingPlayers->Count(), 300);
+    const Ref<RankingPlayer> fifth = (*mgr->rankingPlayers)[4];
+    EXPECT_EQ(mgr->GetPos(fifth->info->guid), 5);
+    EXPECT_EQ(mgr->GetPos(Player::Me()->guid()), standin::PowerRankingAnswers::OwnPlace);
+    EXPECT_EQ(mgr->GetPos(Guid::NewGuid()), -1);
+
+    Logic()->RefreshRanking({});
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IBattleValueRankingServer::RequestRankingList),
+                ElementsAre(std::tuple{0u}, std::tuple{7u}));
+    EXPECT_EQ(mgr->held.Version, 8u);
+    EXPECT_EQ(fifth->info->rankingBattleValue.maxBattleValue, standin::PowerRankingAnswers::NewBest);
+    EXPECT_EQ(mgr->GetPos(fifth->info->guid), 5);
+}
+
+TEST_F(PowerRankingTest, UnknownPlayersOtherKindsAndOnlineStateAreSkipped) {
+    RankingMgr mgr;
+    const auto player = New<RankingPlayer>();
+    player->info = New<PlayerInfo>();
+    player->info->guid = Guid::NewGuid();
+    mgr.ResetRankingList({Best(player->info->guid, eAsyncPlayerStateType::BattleValue, 5)});
+    log.ExpectError("RankingListSet-ResetRankingList :rankingPlayers is null");
+
+    mgr.InitRankingList({player});
+    mgr.ResetRankingList({Best(Guid::NewGuid(), eAsyncPlayerStateType::BattleValue, 1), AsyncValueInt::make(3),
+                          Best(player->info->guid, eAsyncPlayerStateType::OnLine, 9),
+                          Best(player->info->guid, eAsyncPlayerStateType::BattleValue, 77)});
+    EXPECT_EQ(player->info->battleValue, 77);
+    EXPECT_EQ(mgr.TryGetArenaPlayer(player->info->guid), player);
+}
+
+TEST_F(PowerRankingTest, WithoutItsActivityTheRankingCountsAsClosed) {
+    EXPECT_TRUE(Logic()->IsActivityClose());
+    EXPECT_TRUE(log.Saw("ActivityEnum.BattleValueRanking activity is null"));
+    EXPECT_EQ(Values::Get().mailID, 100);
+    EXPECT_EQ(Values::Get().ranking_show_top_count, 300);
+}
+
+TEST_F(PowerRankingTest, BandsOfTheSampleTableHoldTheirPlaces) {
+    const Ref<shiverranking_Table> table = shiverranking_Table::singleton();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->FindRewardByPlace(3)->Mini, 5);
+    EXPECT_EQ(table->FindRewardByPlace(320)->Mini, 300);
+    EXPECT_EQ(table->FindRewardByPlace(0)->Mini, 1);
+}
+
+} // namespace
+} // namespace game::power_ranking
