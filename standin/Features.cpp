@@ -26,6 +26,7 @@
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/Answers.h"
+#include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
@@ -72,6 +73,7 @@ void AddFeatures(GameServer& server) {
     server.Add<LevelRewardAnswers>();
     server.Add<SevenDateMissionAnswers>();
     server.Add<GrowthTargetAnswers>();
+    server.Add<SevenDateDiscountAnswers>();
 }
 
 } // namespace game::standin

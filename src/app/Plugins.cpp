@@ -16,6 +16,7 @@
 #include "economy/privilege/PrivilegeClientPlugin.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
+#include "economy/seven_day_discount/SevenDateDiscountClientPlugin.h"
 #include "economy/seven_day_mission/SevenDateMissionClientPlugin.h"
 #include "economy/shop/ShopClientPlugin.h"
 #include "economy/sign_in/SignInClientPlugin.h"
@@ -120,6 +121,7 @@ List<Entry> GamePlugins() {
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
         Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
+        Plugin<seven_day_discount::SevenDateDiscountClientPlugin>(61),
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),

@@ -106,8 +106,12 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     eventMissions->data = "12";
     eventMissions->displayId = 10;
 
-    return {harvest,    market,    tide,        lanterns,    pictures,     signIn,
-            levelGifts, sevenDays, sevenLogins, eventLogins, eventMissions};
+    // The offers of a new character, which decides their days itself.
+    const auto discount =
+        Make(12, ActivityEnum::SevenDateDiscount, "", yesterday, start.AddDays(365), start.AddDays(366));
+
+    return {harvest,    market,    tide,        lanterns,    pictures,      signIn,
+            levelGifts, sevenDays, sevenLogins, eventLogins, eventMissions, discount};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

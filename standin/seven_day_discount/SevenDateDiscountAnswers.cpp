@@ -1,0 +1,65 @@
+#include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
+
+#include "framework/time/CalendarDays.h"
+#include "framework/time/Clock.h"
+#include "records/seven_day_discount/Remote.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/shop/ShopAnswers.h"
+
+namespace game::standin {
+
+using namespace seven_day_discount;
+
+namespace {
+
+constexpr Guid SevenDateDiscountLogicId{"F88D3B2C-3D4B-4615-B8F1-024481654A38"};
+constexpr int PackShop = 100;
+constexpr int FirstPack = 10001;
+constexpr int PacksForFinalReward = 5;
+constexpr int FinalRewardKey = 4105;
+
+} // namespace
+
+SevenDateDiscountAnswers::SevenDateDiscountAnswers(GameServer& server)
+    : Answers(server), db(Save<SevenDateDiscountPublicDatas>(SevenDateDiscountLogicId)) {
+    gate.On(ISevenDateDiscountServer::ConfirmItemDate, [this](int nowDays) { return ConfirmItemDate(nowDays); });
+    gate.On(ISevenDateDiscountServer::GetFinalReward, [this] { return GetFinalReward(); });
+    const Ref<ShopAnswers> shops = server.Get<ShopAnswers>();
+    // A pack a day, one of each.
+    for (int day = 1; day <= 7; ++day)
+        shops->Stock(PackShop, FirstPack + day - 1, 1);
+    shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) {
+        if (item->shopid == PackShop)
+            db->AlreadyBuyPackList.Add(item->dbItem->templateid);
+    });
+}
+
+void SevenDateDiscountAnswers::GivePermission() {
+    db->GM_buyPackPermission = true;
+    gate.Push(ISevenDateDiscountClient::OpenBuyPacPermission);
+}
+
+bool SevenDateDiscountAnswers::ConfirmItemDate(int nowDays) const {
+    const int today = DayNumber(server.player->baseInfo->createTime, Clock::Current().LocalNow());
+    return db->GM_buyPackPermission || (nowDays >= 0 && nowDays < today);
+}
+
+int SevenDateDiscountAnswers::BoughtPacks() const {
+    int bought = 0;
+    if (const Ref<shop::ShopData> shop = server.Get<ShopAnswers>()->Shop(PackShop))
+        for (const Ref<shop::ShopItem>& item : shop->shopList)
+            if (item->dbItem->buyCount > 0)
+                ++bought;
+    return bought;
+}
+
+bool SevenDateDiscountAnswers::GetFinalReward() {
+    if (db->IsAlreadyFetchFinaleward || BoughtPacks() < PacksForFinalReward)
+        return false;
+    db->IsAlreadyFetchFinaleward = true;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    rewards->Book(rewards->RewardsOf(server.Table("value").Int(FinalRewardKey, "value")));
+    return true;
+}
+
+} // namespace game::standin
