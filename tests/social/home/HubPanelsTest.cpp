@@ -94,7 +94,7 @@ TEST_F(HubPanelsTest, TheLinksOpenThePlatformsPages) {
     Tap("MainUI/Guide");
     Tap("MainUI/fanUrlBtn");
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/guide", "https://example.org/fans"));
-    EXPECT_FALSE(IsShown("MainUI/SevenDateDiscountObj"));
+    EXPECT_TRUE(IsShown("MainUI/SevenDateDiscountObj")) << "a day-2 character has its discount";
     EXPECT_FALSE(IsShown("MainUI/GrowFundLeftDayObj"));
     EXPECT_FALSE(IsShown("MainUI/EjectBtn"));
     Screenshot("HubWithLinks");
