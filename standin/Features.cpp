@@ -6,6 +6,7 @@
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
+#include "standin/growth_fund/GrowFundAnswers.h"
 #include "standin/growth_target/GrowthTargetAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -74,6 +75,7 @@ void AddFeatures(GameServer& server) {
     server.Add<SevenDateMissionAnswers>();
     server.Add<GrowthTargetAnswers>();
     server.Add<SevenDateDiscountAnswers>();
+    server.Add<GrowFundAnswers>();
 }
 
 } // namespace game::standin

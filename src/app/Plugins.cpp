@@ -8,6 +8,7 @@
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
+#include "economy/growth_fund/GrowFundClientPlugin.h"
 #include "economy/growth_target/GrowthTargetClientPlugin.h"
 #include "economy/level_reward/LevelRewardClientPlugin.h"
 #include "economy/mission/MissionClientPlugin.h"
@@ -122,6 +123,7 @@ List<Entry> GamePlugins() {
         Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
         Plugin<seven_day_discount::SevenDateDiscountClientPlugin>(61),
+        Plugin<growth_fund::GrowFundClientPlugin>(62),
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),

@@ -109,9 +109,10 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     // The offers of a new character, which decides their days itself.
     const auto discount =
         Make(12, ActivityEnum::SevenDateDiscount, "", yesterday, start.AddDays(365), start.AddDays(366));
+    const auto growthFund = Make(13, ActivityEnum::GrowFund, "", yesterday, start.AddDays(365), start.AddDays(366));
 
-    return {harvest,    market,    tide,        lanterns,    pictures,      signIn,
-            levelGifts, sevenDays, sevenLogins, eventLogins, eventMissions, discount};
+    return {harvest,   market,      tide,        lanterns,      pictures, signIn,    levelGifts,
+            sevenDays, sevenLogins, eventLogins, eventMissions, discount, growthFund};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

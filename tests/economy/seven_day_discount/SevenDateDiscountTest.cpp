@@ -93,8 +93,8 @@ TEST_F(SevenDateDiscountTest, OnTheFirstDayOnlyItsPackIsForSaleAndItIsBoughtOnce
     ASSERT_TRUE(IsOpen("ItemGridBuyTip")) << "the shop's purchase takes over";
     EXPECT_EQ(TextOf("ItemGridBuyTip/itemName"), "Day 1 Pack");
 
-    PressBack();
-    Settle();
+    Tap("ItemGridBuyTip/bgObj");
+    StepUntil([] { return !IsOpen("ItemGridBuyTip"); });
     Tap("SevenDateDiscountUI/day2");
     Settle();
     EXPECT_EQ(page->NowID, 1);

@@ -1,0 +1,36 @@
+#include "standin/growth_fund/GrowFundAnswers.h"
+
+#include "records/growth_fund/Remote.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/shop/ShopAnswers.h"
+
+namespace game::standin {
+
+using namespace growth_fund;
+
+namespace {
+
+constexpr Guid GrowFundLogicId{"9617227F-1723-4A35-BB33-E5EC0D7C918C"};
+constexpr int FundShop = 101;
+constexpr int FundPackage = 10101;
+
+} // namespace
+
+GrowFundAnswers::GrowFundAnswers(GameServer& server)
+    : Answers(server), db(Save<GrowFundPublicDatas>(GrowFundLogicId)),
+      package(server.Get<ShopAnswers>()->Stock(FundShop, FundPackage, 1)) {
+    gate.On(IGrowFundServer::FetchFundLevelReward, [this](int id) { return Fetch(id); });
+}
+
+bool GrowFundAnswers::Fetch(int id) {
+    const SampleTable& ladder = server.Table("fund");
+    if (!ladder.HasRow(id) || package->dbItem->buyCount < 1 || db->AlreadyFetchFundReward.Contains(id) ||
+        server.player->baseInfo->level < ladder.Int(id, "grade"))
+        return false;
+    db->AlreadyFetchFundReward.Add(id);
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    rewards->Book(rewards->RewardsOf(ladder.Int(id, "reward")));
+    return true;
+}
+
+} // namespace game::standin

@@ -1,0 +1,174 @@
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/growth_fund/GrowFundClientLogic.h"
+#include "economy/growth_fund/ui/GrowFundRewardItemUI.h"
+#include "economy/growth_fund/ui/GrowFundUI.h"
+#include "framework/time/Clock.h"
+#include "framework/time/TimeMgr.h"
+#include "records/growth_fund/Remote.h"
+#include "records/shop/Remote.h"
+#include "shell/helpers/text/TimeTexts.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/growth_fund/GrowFundAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/effects/UIEffectMgr.h"
+#include "ui/red_points/RedPointManager.h"
+
+#include <gmock/gmock.h>
+
+namespace game::growth_fund {
+namespace {
+
+using activity::ActivityEnum;
+using testing::ElementsAre;
+
+class GrowFundTest : public GameTest {
+protected:
+    GrowFundTest() {
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+        all.RemoveAll(
+            [](const Ref<activity::BaseActivity>& activity) { return activity->type != ActivityEnum::GrowFund; });
+        server.Get<standin::ActivityAnswers>()->activities = all;
+        server.player->baseInfo->level = 12;
+    }
+
+    /// Day 1 is the day of creation.
+    void OnDay(int day) { server.player->baseInfo->createTime = Clock::Current().LocalNow().AddDays(1 - day); }
+    void Bought() {
+        answers->package->dbItem->buyCount = 1;
+        answers->package->dbItem->canBuyCount = 0;
+    }
+    void OpenPage() {
+        activity::ActivityClientLogic::singleton()->OpenActivity(ActivityEnum::GrowFund);
+        StepUntil([] { return IsShown("UIActivity/GrowFundUI"); });
+        Step(3);
+    }
+    static Ref<GrowFundClientLogic> logic() { return GrowFundClientLogic::singleton(); }
+    static List<Ref<GrowFundRewardItemUI>> Steps() {
+        List<Ref<GrowFundRewardItemUI>> steps = NodeAt("UIActivity/GrowFundUI")->GetAllBelow<GrowFundRewardItemUI>();
+        steps.Sort([](const Ref<GrowFundRewardItemUI>& a, const Ref<GrowFundRewardItemUI>& b) {
+            return a->node()->position().y > b->node()->position().y;
+        });
+        return steps;
+    }
+    static bool Grey(const Ref<Node>& node) {
+        return node->GetBelow<Image>(Search::All)->material() == UIEffectMgr::singleton()->GrayMaterial();
+    }
+    static int Badge() {
+        const Ref<RedPointManager> points = RedPointManager::singleton();
+        points->Excute();
+        return points->GetRedCount(PointType::GrowFund_Activity);
+    }
+    void TapFetch(const Ref<GrowFundRewardItemUI>& step) {
+        WaitOutClickBlock();
+        const auto point = autopilot::TapPoint(step->fatchRewardBtn);
+        ASSERT_TRUE(point) << "the fetch button is out of reach";
+        TapAt(*point);
+        Settle();
+    }
+
+    const Ref<standin::GrowFundAnswers> answers = server.Get<standin::GrowFundAnswers>();
+};
+
+TEST_F(GrowFundTest, TheSaleCountsItsDaysAndTheHubRemindsOfItsLastWeek) {
+    struct Case {
+        int day;
+        int left;
+        bool reminder;
+    };
+    for (const Case& c : {Case{1, 14, false}, Case{8, 7, true}, Case{15, 0, true}, Case{16, -1, false}}) {
+        OnDay(c.day);
+        c.day == 1 ? EnterGame() : (Relogin(), EnterGame());
+        StepToHome();
+        EXPECT_EQ(logic()->LeftDays(), c.left) << c.day;
+        EXPECT_EQ(logic()->NeedTiShiLeftDay(), c.reminder) << c.day;
+        EXPECT_EQ(IsShown("MainUI/GrowFundLeftDayObj"), c.reminder) << c.day;
+    }
+    EXPECT_FALSE(activity::ActivityClientLogic::singleton()->GetActivityData(ActivityEnum::GrowFund))
+        << "not bought by the end of the sale: no page";
+}
+
+TEST_F(GrowFundTest, OnTheLastDayThePageCountsDownToMidnight) {
+    OnDay(15);
+    EnterGame();
+    StepToHome();
+    const DateTime now = TimeMgr::singleton()->Now();
+    EXPECT_EQ(logic()->leftSecond(), static_cast<int>((now.date().AddDays(1) - now).totalSeconds()));
+    OpenPage();
+    const Ref<GrowFundUI> page = At<GrowFundUI>("UIActivity/GrowFundUI");
+    EXPECT_FALSE(page->LeftDayObj->active());
+    EXPECT_EQ(page->leftDays->text(), TransTimeUtils::TransTimeSecondIntToString(logic()->leftSecond()));
+    const int shown = logic()->leftSecond();
+    StepSeconds(3);
+    EXPECT_LT(logic()->leftSecond(), shown);
+    EXPECT_EQ(page->leftDays->text(), TransTimeUtils::TransTimeSecondIntToString(logic()->leftSecond()));
+}
+
+TEST_F(GrowFundTest, StepsWaitForThePackageAndTheLevelAndAreFetchedOnce) {
+    OnDay(3);
+    EnterGame();
+    StepToHome();
+    EXPECT_EQ(Badge(), 0) << "no badge while the package is for sale";
+    OpenPage();
+    const Ref<GrowFundUI> page = At<GrowFundUI>("UIActivity/GrowFundUI");
+    EXPECT_EQ(page->leftDays->text(), "12");
+    EXPECT_EQ(page->priceTxt[0]->text(), "680");
+    EXPECT_EQ(page->demondCount->text(), "980");
+    EXPECT_TRUE(page->buyButton->active());
+    List<Ref<GrowFundRewardItemUI>> steps = Steps();
+    ASSERT_EQ(steps.Count(), 4);
+    EXPECT_EQ(steps[0]->titleText->text(), "A first step");
+    EXPECT_EQ(steps[1]->currentLevelText->text(), "Your level: 12 / 10");
+    EXPECT_TRUE(Grey(steps[0]->fatchRewardBtn));
+    Screenshot("GrowFundUI");
+
+    TapFetch(steps[0]);
+    EXPECT_THAT(Tips(), ElementsAre("Buy the growth fund first."));
+
+    Tap("GrowFundUI/buyButton");
+    Settle();
+    ASSERT_TRUE(IsOpen("ItemGridBuyTip"));
+    EXPECT_EQ(TextOf("ItemGridBuyTip/itemName"), "Growth Fund");
+    Tap("ItemGridBuyTip/bgObj");
+    StepUntil([] { return !IsOpen("ItemGridBuyTip"); });
+
+    Bought();
+    gate.Push(shop::IShopClient::UpdateShopItem, answers->package);
+    Settle();
+    Step(2);
+    EXPECT_FALSE(page->buyButton->active());
+    EXPECT_FALSE(page->timeLimitObj->active());
+    Screenshot("GrowFundUI.Bought");
+    EXPECT_EQ(Badge(), 1);
+    steps = Steps();
+    ASSERT_EQ(steps.Count(), 4) << "the ladder is built anew";
+    EXPECT_FALSE(Grey(steps[0]->fatchRewardBtn));
+    EXPECT_TRUE(Grey(steps[2]->fatchRewardBtn));
+
+    StepSeconds(4);
+    TapFetch(steps[2]);
+    EXPECT_THAT(Tips(), ElementsAre("Reach this step's level first."));
+    TapFetch(steps[0]);
+    EXPECT_THAT(gate.CallsOf(IGrowFundServer::FetchFundLevelReward), ElementsAre(std::tuple(1)));
+    EXPECT_TRUE(steps[0]->alreadyFatchTag->active());
+    EXPECT_FALSE(steps[0]->fatchRewardBtn->active());
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Badge(), 1) << "step 2 waits";
+}
+
+TEST_F(GrowFundTest, ABoughtFundOutlastsItsSaleAndARefusedFetchChangesNothing) {
+    OnDay(20);
+    Bought();
+    EnterGame();
+    StepToHome();
+    EXPECT_EQ(logic()->LeftDays(), -5);
+    OpenPage();
+    const List<Ref<GrowFundRewardItemUI>> steps = Steps();
+    gate.Answer(IGrowFundServer::FetchFundLevelReward, false);
+    TapFetch(steps[1]);
+    EXPECT_EQ(gate.CountOf(IGrowFundServer::FetchFundLevelReward), 1);
+    EXPECT_FALSE(steps[1]->alreadyFatchTag->active());
+    EXPECT_TRUE(logic()->CanFetchLevelReward(2));
+}
+
+} // namespace
+} // namespace game::growth_fund
