@@ -2,6 +2,7 @@
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "standin/divination/DivineAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
@@ -76,6 +77,7 @@ void AddFeatures(GameServer& server) {
     server.Add<GrowthTargetAnswers>();
     server.Add<SevenDateDiscountAnswers>();
     server.Add<GrowFundAnswers>();
+    server.Add<ConsumeRebateAnswers>();
 }
 
 } // namespace game::standin

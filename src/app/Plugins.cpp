@@ -6,6 +6,7 @@
 #include "battle/team/TeamPlugin.h"
 #include "economy/activity/ActivityClientPlugin.h"
 #include "economy/backpack/BackPackClientPlugin.h"
+#include "economy/consume_rebate/ConumeRewardClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
 #include "economy/goods_source/GoodsSourceClientPlugin.h"
 #include "economy/growth_fund/GrowFundClientPlugin.h"
@@ -127,6 +128,7 @@ List<Entry> GamePlugins() {
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),
+        Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
     };
     // clang-format on
     plugins.Sort([](const Entry& a, const Entry& b) { return a.position < b.position; });

@@ -4,6 +4,7 @@
 #include "framework/time/Clock.h"
 #include "records/activity/Remote.h"
 #include "records/activity/WelfareSetImage.h"
+#include "records/consume_rebate/ConumeRewardData.h"
 #include "records/seven_day_mission/Activities.h"
 
 namespace game::standin {
@@ -111,8 +112,22 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
         Make(12, ActivityEnum::SevenDateDiscount, "", yesterday, start.AddDays(365), start.AddDays(366));
     const auto growthFund = Make(13, ActivityEnum::GrowFund, "", yesterday, start.AddDays(365), start.AddDays(366));
 
-    return {harvest,   market,      tide,        lanterns,      pictures, signIn,    levelGifts,
-            sevenDays, sevenLogins, eventLogins, eventMissions, discount, growthFund};
+    // A week's rebate on diamonds spent, of group 1: gold at 100, diamonds and whetstones at 300.
+    const auto rebate =
+        Make<consume_rebate::ConumeRewardActivity>(14, ActivityEnum::ConsumeRebate, "", yesterday, inAWeek, closing);
+    rebate->data = "1";
+    for (const auto& [order, threshold, rewards] :
+         {std::tuple(1, 100, List<Reward>{{eRewardType::Money, -1, 1, 5000}}),
+          std::tuple(2, 300, List<Reward>{{eRewardType::Money, -1, 3, 50}, {eRewardType::BackPack, 2, 2001, 3}})}) {
+        const auto stage = rebate->rebateList.Add(New<consume_rebate::DBConsumeRewardItem>());
+        stage->orderid = order;
+        stage->num = threshold;
+        for (const Reward& reward : rewards)
+            stage->rewardList->Add(reward);
+    }
+
+    return {harvest,   market,      tide,        lanterns,      pictures, signIn,     levelGifts,
+            sevenDays, sevenLogins, eventLogins, eventMissions, discount, growthFund, rebate};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

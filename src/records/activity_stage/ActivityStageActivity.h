@@ -11,6 +11,8 @@ class ActivityStageActivity : public activity::BaseActivity {
 public:
     static void Describe(Class<ActivityStageActivity>& c);
 
+    void Clone(const activity::BaseActivity& source) override;
+
     int activityStageID = 0;
 };
 

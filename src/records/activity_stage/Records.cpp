@@ -42,6 +42,12 @@ void ActivityStageActivity::Describe(Class<ActivityStageActivity>& c) {
     c.Field<&ActivityStageActivity::activityStageID>(2);
 }
 
+void ActivityStageActivity::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    if (const auto* stage = dynamic_cast<const ActivityStageActivity*>(&source))
+        activityStageID = stage->activityStageID;
+}
+
 void DBActivityStage::Describe(Class<DBActivityStage>& c) {
     c.Base<activity::DBActivity>();
     c.Subtype<activity::DBActivity>(101);

@@ -26,6 +26,9 @@ class ConumeRewardActivity : public activity::BaseActivity {
 public:
     static void Describe(Class<ConumeRewardActivity>& c);
 
+    /// Shares the source's list of steps.
+    void Clone(const activity::BaseActivity& source) override;
+
     List<Ref<DBConsumeRewardItem>> rebateList;
 };
 

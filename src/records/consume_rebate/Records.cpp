@@ -17,6 +17,12 @@ void ConumeRewardActivity::Describe(Class<ConumeRewardActivity>& c) {
     c.Field<&ConumeRewardActivity::rebateList>(1);
 }
 
+void ConumeRewardActivity::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    if (const auto* rebate = dynamic_cast<const ConumeRewardActivity*>(&source))
+        rebateList = rebate->rebateList;
+}
+
 void DBConumeReward::Describe(Class<DBConumeReward>& c) {
     c.Base<activity::DBActivity>();
     c.Subtype<activity::DBActivity>(107);

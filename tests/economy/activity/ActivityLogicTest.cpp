@@ -152,7 +152,7 @@ TEST_F(ActivityLogicTest, PanelsTakeTheirRowsTemplateExceptForActivityStages) {
     const auto unlisted = New<ComplexChild>("UI/Mine/Fund");
     logic()->RegisterActivity(ActivityEnum::ActivityStage, stage);
     logic()->RegisterActivity(ActivityEnum::JumpMenuPage, events);
-    logic()->RegisterActivity(ActivityEnum::GrowFund, unlisted);
+    logic()->RegisterActivity(ActivityEnum::TimeGift, unlisted);
     EXPECT_EQ(stage->resPath, "UI/Mine/Stage");
     EXPECT_EQ(events->resPath, "UI/Activity/JumpMenuPage/JumpMenuPageRightUI");
     EXPECT_EQ(unlisted->resPath, "UI/Mine/Fund");
@@ -165,7 +165,7 @@ TEST_F(ActivityLogicTest, PanelsTakeTheirRowsTemplateExceptForActivityStages) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->I_prefabImg(), "Activity/EventCard");
     EXPECT_EQ(logic()->GetActivityTemplate(2), row);
-    EXPECT_FALSE(logic()->GetActivityTemplate(ActivityEnum::GrowFund));
+    EXPECT_FALSE(logic()->GetActivityTemplate(ActivityEnum::TimeGift));
 }
 
 TEST(ActivityRecords, ChangeStateAndCloneKeepTheStateWhereTheyShould) {

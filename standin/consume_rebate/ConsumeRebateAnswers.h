@@ -1,0 +1,25 @@
+#pragma once
+
+#include "records/consume_rebate/ConumeRewardData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The consume rebate: every rebate activity of the list has `spent` diamonds behind it at the selection, and a step
+/// reached and not claimed yet is granted with a pop-up.
+class ConsumeRebateAnswers final : public Answers {
+public:
+    explicit ConsumeRebateAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+    /// Sets the total of an activity and tells the client.
+    void Spend(Guid activity, int total);
+
+    const Ref<consume_rebate::ConumeRewardPublicDatas> db;
+    int spent = 250;
+
+private:
+    bool Claim(Guid activity, int orderId);
+};
+
+} // namespace game::standin

@@ -1,0 +1,165 @@
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/consume_rebate/ConumeRewardClientLogic.h"
+#include "economy/consume_rebate/ui/ComsumeRewardUI.h"
+#include "economy/consume_rebate/ui/ConsumeRewardItem.h"
+#include "framework/time/Clock.h"
+#include "records/activity/Remote.h"
+#include "records/consume_rebate/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/consume_rebate/ConsumeRebateAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/red_points/RedPointManager.h"
+
+#include <gmock/gmock.h>
+
+namespace game::consume_rebate {
+namespace {
+
+using activity::ActivityEnum;
+using activity::ActivityState;
+using testing::ElementsAre;
+
+class ConsumeRebateTest : public GameTest {
+protected:
+    ConsumeRebateTest() {
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+        all.RemoveAll(
+            [](const Ref<activity::BaseActivity>& activity) { return activity->type != ActivityEnum::ConsumeRebate; });
+        server.Get<standin::ActivityAnswers>()->activities = all;
+        rebate = As<ConumeRewardActivity>(all[0]);
+    }
+
+    /// A second rebate of the same steps, with its own data.
+    Ref<ConumeRewardActivity> Another(std::string data) {
+        const auto other = New<ConumeRewardActivity>();
+        other->Clone(*rebate);
+        other->guid = Guid::NewGuid();
+        other->data = std::move(data);
+        server.Get<standin::ActivityAnswers>()->activities.Add(other);
+        return other;
+    }
+    void OpenPage() {
+        activity::ActivityClientLogic::singleton()->OpenActivity(ActivityEnum::ConsumeRebate);
+        StepUntil([] { return IsShown("UIActivity/ComsumeRewardUI"); });
+        Step(3);
+    }
+    static List<Ref<ConsumeRewardItem>> Rows() {
+        return NodeAt("UIActivity/ComsumeRewardUI")->GetAllBelow<ConsumeRewardItem>();
+    }
+    /// The mark that each row shows.
+    static List<std::string> Marks() {
+        List<std::string> marks;
+        for (const Ref<ConsumeRewardItem>& row : Rows())
+            marks.Add(row->hasReachObj->active()   ? "claimable"
+                      : row->hasGetObj->active()   ? "claimed"
+                      : row->notReachObj->active() ? "pending"
+                      : row->overtimeObj->active() ? "missed"
+                                                   : "none");
+        return marks;
+    }
+    static int Badge(int group = -1) {
+        const Ref<RedPointManager> points = RedPointManager::singleton();
+        points->Excute();
+        return group < 0 ? points->GetRedCount(PointType::ConsumeRebate)
+                         : points->GetRedChildCount(PointType::ConsumeRebate, group);
+    }
+    static Ref<ConumeRewardClientLogic> logic() { return ConumeRewardClientLogic::singleton(); }
+
+    Ref<ConumeRewardActivity> rebate;
+    const Ref<standin::ConsumeRebateAnswers> answers = server.Get<standin::ConsumeRebateAnswers>();
+};
+
+TEST_F(ConsumeRebateTest, AReachedStepIsClaimedAndTheNextWaitsForMoreSpending) {
+    EnterGame();
+    StepToHome();
+    EXPECT_GT(Badge(), 0);
+    EXPECT_EQ(Badge(1), 1);
+    OpenPage();
+    const Ref<ComsumeRewardUI> page = At<ComsumeRewardUI>("UIActivity/ComsumeRewardUI");
+    EXPECT_TRUE(page->actOverTime->active()) << "the rebate runs for a week";
+    EXPECT_EQ(page->actTime->text(), Format("{0}/{1} to {2}/{3}", rebate->startTime.month(), rebate->startTime.day(),
+                                            rebate->endTime.month(), rebate->endTime.day()));
+    const List<Ref<ConsumeRewardItem>> rows = Rows();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_EQ(rows[0]->progress->text(), "250/100");
+    EXPECT_EQ(rows[1]->progress->text(), "250/300");
+    EXPECT_EQ(rows[0]->title->text(), "Spend 100 diamonds");
+    EXPECT_THAT(Marks(), ElementsAre("claimable", "pending"));
+    Screenshot("ComsumeRewardUI");
+
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(rows[0]->hasReachObj));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IConumeRewardServer::GetConsumeReward), ElementsAre(std::tuple(rebate->guid, 1)));
+    EXPECT_THAT(Marks(), ElementsAre("claimed", "pending"));
+    EXPECT_EQ(Badge(1), 0);
+    EXPECT_EQ(Badge(), 0);
+    StepUntil([] { return IsOpen("RewardUI"); });
+
+    gate.Push(IConumeRewardClient::SyncActConsume, rebate->guid, 90);
+    Settle();
+    EXPECT_EQ(logic()->GetConsumeProcess(rebate->guid), 90) << "a total replaces the one before";
+    EXPECT_EQ(rows[1]->progress->text(), "250/300") << "the rows redraw only at the next refresh";
+}
+
+TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMissed) {
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    rebate->state = ActivityState::End;
+    gate.Push(activity::IActivityClient::ActivityStateChange, rebate);
+    Settle();
+    EXPECT_THAT(Marks(), ElementsAre("claimable", "missed"));
+    EXPECT_TRUE(At<ComsumeRewardUI>("UIActivity/ComsumeRewardUI")->actOverTime->active());
+    EXPECT_GT(Badge(), 0) << "an ended rebate still counts";
+
+    gate.Answer(IConumeRewardServer::GetConsumeReward, false);
+    logic()->TrtGetReward(rebate->guid, rebate->rebateList[0]);
+    Settle();
+    EXPECT_THAT(Marks(), ElementsAre("claimable", "missed")) << "a refused claim changes nothing";
+}
+
+TEST_F(ConsumeRebateTest, TheBadgesFollowTheGroupInTheActivitysData) {
+    const Ref<ConumeRewardActivity> seventh = Another("7");
+    const Ref<ConumeRewardActivity> any = Another("");
+    rebate->data = "5";
+    EnterGame();
+    StepToHome();
+    for (const Guid guid : {rebate->guid, any->guid})
+        gate.Push(IConumeRewardClient::SyncActConsume, guid, 0);
+    Settle();
+    EXPECT_EQ(Badge(1), 0);
+    gate.Push(IConumeRewardClient::SyncActConsume, seventh->guid, 120);
+    gate.Push(IConumeRewardClient::SyncActConsume, any->guid, 0);
+    Settle();
+    EXPECT_EQ(Badge(1), 0) << "group 7 lights its own badge only";
+    EXPECT_TRUE(logic()->HasPayShopRebatReady());
+    EXPECT_TRUE(logic()->HasPayShopRebatReady(7));
+    EXPECT_FALSE(logic()->HasPayShopRebatReady(5));
+
+    gate.Push(IConumeRewardClient::SyncActConsume, seventh->guid, 0);
+    gate.Push(IConumeRewardClient::SyncActConsume, any->guid, 120);
+    Settle();
+    EXPECT_TRUE(logic()->HasPayShopRebatReady(5)) << "a rebate without a group counts for every group";
+    EXPECT_TRUE(logic()->HasPayShopRebatReady(7));
+    EXPECT_EQ(Badge(1), 1);
+
+    const Guid unknown = Guid::NewGuid();
+    gate.Push(IConumeRewardClient::SyncActConsume, unknown, 40);
+    Settle();
+    EXPECT_EQ(logic()->GetConsumeProcess(unknown), 40);
+}
+
+TEST(ConumeRewardActivityTest, ACloneSharesTheStepsOfARebateOnly) {
+    const auto source = New<ConumeRewardActivity>();
+    source->rebateList.Add(New<DBConsumeRewardItem>());
+    const auto copy = New<ConumeRewardActivity>();
+    copy->Clone(*source);
+    ASSERT_EQ(copy->rebateList.Count(), 1);
+    EXPECT_EQ(copy->rebateList[0], source->rebateList[0]);
+    copy->Clone(activity::BaseActivity());
+    EXPECT_EQ(copy->rebateList.Count(), 1) << "a plain activity leaves them";
+}
+
+} // namespace
+} // namespace game::consume_rebate
