@@ -21,6 +21,11 @@ void FogInfo::Describe(Class<FogInfo>& c) {
     c.Field<&FogInfo::fogDensity>();
 }
 
+void Light::Describe(Class<Light>& c) {
+    c.Base<Component>();
+    c.Field<&Light::color>();
+}
+
 Lighting& Lighting::Current() {
     return Engine::Service<Lighting>();
 }

@@ -43,6 +43,11 @@ struct Lighting final : Object {
 };
 
 /// A lamp, which is on while it is enabled.
-class Light final : public Component {};
+class Light final : public Component {
+public:
+    static void Describe(Class<Light>& c);
+
+    Color color = Color::White;
+};
 
 } // namespace game

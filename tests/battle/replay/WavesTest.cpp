@@ -1,4 +1,6 @@
 #include "battle/rules/BattlePublic.h"
+#include "battle/stage/StageObject.h"
+#include "battle/stage/camera/FightCamera.h"
 #include "engine/scene/Node.h"
 #include "records/battle/impact/InstantImpacts.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -41,6 +43,9 @@ TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBos
     EXPECT_EQ(rounds()->roundId(), 6);
     EXPECT_EQ(rounds()->nowCampId(), 1);
 
+    const Ref<stage::FightCamera> camera = field()->mainCamera();
+    const float lookX = camera->lookTarget->myTransform()->localPosition().x;
+    const float z0 = camera->lookOffset.z;
     StepUntil([] { return field()->allMoveing(); });
     EXPECT_EQ(field()->GetIdToPos(1), (Vector3{8, 0, 2.5f}));
     EXPECT_EQ(field()->GetIdToPos(11), (Vector3{12.5f, 0, 0.5f}));
@@ -49,8 +54,13 @@ TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBos
     EXPECT_EQ(field()->maps()[1]->localPosition(), (Vector3{66, 0, 0}));
     EXPECT_EQ(rounds()->waveStartFlage, 2);
 
+    // The look offset dips by 2 over the first third of the second and comes back over the last.
+    StepSeconds(1.0f / 3 / 3);
+    EXPECT_NEAR(camera->lookOffset.z, z0 - 2, 0.15f);
     StepUntil([] { return !field()->allMoveing(); });
     EXPECT_EQ(At(1)->motion().position, field()->GetIdToPos(1));
+    EXPECT_NEAR(camera->lookTarget->myTransform()->localPosition().x, lookX + 10, 0.01f);
+    EXPECT_NEAR(camera->lookOffset.z, z0, 0.01f);
     EXPECT_TRUE(At(11)->GetIsBoss());
     StepUntil([] { return rounds()->roundId() == 7; });
     GameTime::SetScale(1);

@@ -13,6 +13,7 @@
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/overlay/HurtManager.h"
+#include "engine/render/Lighting.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -88,6 +89,10 @@ void PlaceFightManager::OnCreate() {
     bulletRoot = Node::Create("Bullet", fieldRoot);
     mapRoot = Node::Create("Map", fieldRoot);
     stage::EffectManager::singleton()->InitData();
+    if (sunObj) {
+        sunTransform = sunObj;
+        sunLight = sunObj->Get<Light>();
+    }
     _fightStart = !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene);
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion()) {
         guides->DoGuideEvent.Add<&PlaceFightManager::DoGuideEvent>(this);
@@ -176,7 +181,7 @@ bool PlaceFightManager::SetupCamera() {
 
 void PlaceFightManager::ResetAdvance() {
     _allMoveing = false;
-    allMoveLeft = 0;
+    RemoveTweens(PlaceTweenType::AllMove);
     _moveIndex = 1;
 }
 

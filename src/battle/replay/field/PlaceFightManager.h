@@ -18,6 +18,7 @@
 
 namespace game {
 class Camera;
+class Light;
 struct hero_ITEM;
 struct monster_ITEM;
 class IEventHandle;
@@ -28,6 +29,10 @@ namespace game::stage {
 class EffectController;
 class StageObject;
 } // namespace game::stage
+
+namespace game::battle {
+class NewSkillData;
+} // namespace game::battle
 
 namespace game::replay {
 
@@ -40,10 +45,13 @@ public:
 
     static constexpr int max_obj_count = 16384;
     static constexpr int FirstBulletId = 100;
+    static constexpr const char* UltCutInPath = "Effect/texie"; // the ultimate's cut-in
 
     /// Null outside a battle.
     static Ref<PlaceFightManager> singleton() { return As<PlaceFightManager>(IBattleField::singleton()); }
     static int KeyOf(int slot, int camp) { return slot + 9 * (camp - 1); }
+    /// The kinds of running tweens that the field keeps.
+    enum class PlaceTweenType { AllMove = 0 };
 
     // IBattleField
     battle::PlaceSceneType sceneType() const override { return m_sceneType; }
@@ -95,6 +103,16 @@ public:
     void AllRoleShowTime(Action<> end);
     void CreatBullet(const battle::BulletClientData& data, int nodeID);
     int GetNextUseID();
+    /// Requests, in the background, what an ultimate of the hero with that painting shows: the cut-in with the first
+    /// painting of a battle, then the painting and the hero's ready effect, once each.
+    void LoadRoleUltRes(const std::string& roleName);
+    /// Appends the effect and sound paths of a skill's actions, the first time the skill comes in a battle, and loads
+    /// the definition of the action its move names. The caller loads the paths.
+    void LoadSkillRes(const Ref<battle::NewSkillData>& newSkillData, List<std::string>& urls);
+    /// Stores the running tweens of a kind, killing those stored before.
+    void AddTweens(PlaceTweenType type, List<Ref<Tween>> tweens);
+    /// Kills the running tweens of a kind where they stand.
+    void RemoveTweens(PlaceTweenType type);
     bool GetNoBullets() const { return bulls.IsEmpty(); }
     void OneFrameForTests(float t) { Excute(t); }
 
@@ -144,11 +162,12 @@ private:
     void GoOnCreateMonsters(bool first);
     void AllMove();
     void CheckAddMap();
-    void FollowAdvance();
     void AllMonsterShowTime(bool first);
     void CheckAllMonsterShowTime();
     void DoBossAudio();
     void RunBullets(float t);
+    /// The sun turns over the field and dims, half a cycle a minute, then rises again.
+    void SunCycle(float t);
     static void PauseBullet(const Ref<stage::StageObject>& object, bool pause);
     void AddRoleFight(const Ref<PlaceRoleAIData>& aiData);
     Task<> ShowOver();
@@ -161,6 +180,8 @@ private:
 
     Ref<Node> fieldRoot;
     Ref<Node> sunObj;
+    Ref<Node> sunTransform;
+    Ref<Light> sunLight;
     battle::PlaceSceneType m_sceneType = battle::PlaceSceneType::Main;
     bool m_showMap = true;
 
@@ -184,7 +205,11 @@ private:
     List<Ref<Node>> _maps;
     bool _fightStart = false;
     List<Ref<battle::FightMonsterData>> fightMonsterDatas;
-    Dict<std::string, bool> roleUltRess;
+    Dict<std::string, bool> roleUltRess; // paintings whose ultimate was requested
+    Dict<int, bool> roleSkillRess;       // skills whose paths were collected
+    bool isWhite = true;                 // the day half of the sun's cycle
+    float dayAllTime = 60;               // seconds of one half
+    float dayTimeing = 0;                // into the current half
     Dict<int, Vector3> idToPos;
     int _moveIndex = 1;
     bool _allMoveing = false;
@@ -195,10 +220,7 @@ private:
     Dict<int, Ref<PlaceRoleAIData>> noChangeRoles;
     bool isClear = false;
     Ref<stage::EffectController> guideEffect;
-    float allMoveLeft = 0;
-    float allMoveTime = 0;
-    Vector3 lookFrom; // the camera's look target before an advance
-    float lookOffsetZ = 0;
+    Dict<PlaceTweenType, List<Ref<Tween>>> typeTweens;
     List<Weak<Camera>> hiddenWindowCameras;
 };
 

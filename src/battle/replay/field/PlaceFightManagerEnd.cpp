@@ -41,7 +41,6 @@ constexpr int VictorySound = 3004;
 constexpr int DefeatSound = 3005;
 constexpr float BannerSeconds = 2;
 constexpr float ResultDelaySeconds = 2;
-constexpr const char* TexiePath = "Effect/texie";
 constexpr float TexieTurnSeconds = 0.05f;
 constexpr const char* MaskShader = "ImageEffect/ImgMask";
 
@@ -205,9 +204,9 @@ void PlaceFightManager::ShowTexie(const std::string& hurl, const Ref<PlaceRoleAI
         return finish();
     Ref<Node> cut;
     try {
-        cut = AddGameInstance(TexiePath, fieldRoot);
+        cut = AddGameInstance(UltCutInPath, fieldRoot);
     } catch (const std::exception& error) {
-        MyLog::LogWarning("{0}: {1}", TexiePath, error.what());
+        MyLog::LogWarning("{0}: {1}", UltCutInPath, error.what());
     }
     if (!cut)
         return finish();

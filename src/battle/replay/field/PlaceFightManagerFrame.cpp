@@ -5,6 +5,8 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/rules/definitions/FightSkillData.h"
+#include "battle/rules/fighter/NewSkillData.h"
 #include "battle/stage/StageObject.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/BulletObj.h"
@@ -12,16 +14,20 @@
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/Role.h"
+#include "engine/render/Lighting.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "records/battle/action/BulletActionData.h"
+#include "records/battle/skill/SkillActionData.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/audio/BackgroundAudioManager.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/media/Effects.h"
+#include "tables/rows/media/Sounds.h"
 #include "tables/rows/stages/stage_ITEM.h"
 #include "ui/scenes/SceneMgr.h"
 
@@ -64,8 +70,11 @@ void PlaceFightManager::_Update(float t) {
         } else if (std::exchange(_guidePause, false)) {
             SetPause(false);
         }
-        if (_doing)
+        if (_doing) {
             Excute(t);
+            if (sunObj)
+                SunCycle(t);
+        }
         if (const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton())
             numbers->Excute(t);
     } catch (const std::exception& error) {
@@ -93,14 +102,6 @@ void PlaceFightManager::Excute(float t) {
         DestoryStageObj(id);
     if (std::exchange(waveRemoved, false))
         GoOnCreateMonsters(waveFirst);
-    if (_allMoveing) {
-        allMoveLeft -= t;
-        FollowAdvance();
-        if (allMoveLeft <= 0) {
-            _allMoveing = false;
-            AllMonsterShowTime(false);
-        }
-    }
     if (_aiDoing && rounds)
         rounds->Excute(t);
     // The walks go over kept copies, since a step may add or remove fighters, and a frame should not allocate.
@@ -193,13 +194,41 @@ void PlaceFightManager::AllMove() {
     const float length = values.runMapLength;
     for (auto& [key, pos] : idToPos)
         pos.x += length;
+    RemoveTweens(PlaceTweenType::AllMove);
     const float seconds = length / values.runMapSpeed;
-    allMoveLeft = allMoveTime = seconds;
+    List<Ref<Tween>> tweens;
     if (fightCamera) {
-        lookOffsetZ = fightCamera->lookOffset.z;
-        if (fightCamera->lookTarget)
-            lookFrom = fightCamera->lookTarget->myTransform()->localPosition();
+        // The look target eases along with the heroes; its end lets the next wave come in.
+        if (const Ref<stage::StageObject>& look = fightCamera->lookTarget) {
+            const Ref<Node> target = look->myTransform();
+            tweens.Add(Tween::To<Vector3>(
+                           target, [target] { return target->localPosition(); },
+                           [target](Vector3 at) { target->SetLocalPosition(at); },
+                           target->localPosition() + Vector3{length, 0, 0}, seconds)
+                           ->SetEase(Ease::InOutQuad)
+                           ->OnComplete(Bind(this, [this] {
+                               _allMoveing = false;
+                               AllMonsterShowTime(false);
+                           })));
+        }
+        // The look offset dips by 2 in the first third and comes back in the last.
+        const Ref<stage::FightCamera> camera = fightCamera;
+        const float z0 = camera->lookOffset.z;
+        const auto get = [camera] { return camera->lookOffset.z; };
+        const auto set = [camera](float z) { camera->lookOffset.z = z; };
+        tweens.Add(Tween::To<float>(camera->node(), get, set, z0 - 2, seconds / 3)->SetEase(Ease::Linear));
+        tweens.Add(Tween::To<float>(camera->node(), get, set, z0, seconds / 3)
+                       ->SetDelay(seconds * 2 / 3)
+                       ->SetEase(Ease::Linear));
     }
+    if (tweens.IsEmpty() || !fightCamera->lookTarget) {
+        // Without a look target nothing tells the advance's end, so the entrance follows after its time.
+        tweens.Add(Tween::Drive(node(), seconds, [](float) {})->SetEase(Ease::Linear)->OnComplete(Bind(this, [this] {
+            _allMoveing = false;
+            AllMonsterShowTime(false);
+        })));
+    }
+    AddTweens(PlaceTweenType::AllMove, std::move(tweens));
     for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
         if (fighter->roleType() == battle::RoleType::Player) {
             fighter->startPos = GetIdToPos(KeyOf(fighter->id, fighter->camp()));
@@ -208,18 +237,19 @@ void PlaceFightManager::AllMove() {
     CheckAddMap();
 }
 
-void PlaceFightManager::FollowAdvance() {
-    if (!fightCamera || allMoveTime <= 0)
-        return;
-    const float p = std::clamp(1 - allMoveLeft / allMoveTime, 0.0f, 1.0f);
-    // The look target eases in and out quadratically; the look offset dips by 2 in the first third and comes back in
-    // the last.
-    const float eased = p < 0.5f ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
-    if (fightCamera->lookTarget)
-        fightCamera->lookTarget->myTransform()->SetLocalPosition(lookFrom +
-                                                                 Vector3{Values::Get().runMapLength * eased, 0, 0});
-    const float dip = p < 1.0f / 3 ? p * 3 : p > 2.0f / 3 ? (1 - p) * 3 : 1;
-    fightCamera->lookOffset.z = lookOffsetZ - 2 * dip;
+void PlaceFightManager::AddTweens(PlaceTweenType type, List<Ref<Tween>> tweens) {
+    RemoveTweens(type);
+    typeTweens.Set(type, std::move(tweens));
+}
+
+void PlaceFightManager::RemoveTweens(PlaceTweenType type) {
+    if (const List<Ref<Tween>>* running = typeTweens.Find(type)) {
+        const List<Ref<Tween>> killed = *running;
+        for (const Ref<Tween>& tween : killed)
+            if (tween)
+                tween->Kill(false);
+        typeTweens.Remove(type);
+    }
 }
 
 void PlaceFightManager::CheckAddMap() {
@@ -364,6 +394,62 @@ void PlaceFightManager::PauseBullet(const Ref<stage::StageObject>& object, bool 
         pause ? bullet->Pause() : bullet->Resume();
     else if (const auto beam = As<stage::ConnectEffect>(object))
         pause ? beam->Pause() : beam->Resume();
+}
+
+} // namespace game::replay
+
+namespace game::replay {
+
+void PlaceFightManager::SunCycle(float t) {
+    dayTimeing += t;
+    const float r = dayTimeing / dayAllTime;
+    if (r >= 1) {
+        dayTimeing = 0;
+        isWhite = !isWhite;
+    }
+    const float from = isWhite ? 90 : -90;
+    if (sunTransform)
+        sunTransform->SetLocalRotation(Quaternion::FromAngles(from + (-from - from) * r, 0, 0));
+    if (sunLight)
+        sunLight->color = isWhite ? Lerp(Color::White, Color::Black, r) : Lerp(Color::Black, Color::White, r);
+}
+
+void PlaceFightManager::LoadRoleUltRes(const std::string& roleName) {
+    // The cut-in's model comes with the first painting of a battle.
+    if (roleUltRess.IsEmpty())
+        resources()->AddResourceAsync(UltCutInPath, BaseResourceSet::OnLoadResEnd{});
+    if (!placeFightData || roleUltRess.ContainsKey(roleName))
+        return;
+    roleUltRess.Set(roleName, true);
+    resources()->AddResourceAsync("Texture/RoleImg/" + roleName, BaseResourceSet::OnLoadResEnd{});
+    resources()->AddResourceAsync("Effect/" + roleName + "_ult_ready", BaseResourceSet::OnLoadResEnd{});
+}
+
+void PlaceFightManager::LoadSkillRes(const Ref<battle::NewSkillData>& newSkillData, List<std::string>& urls) {
+    if (!newSkillData || !newSkillData->baseData)
+        return;
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    const auto effectPath = [&](int id) {
+        if (const Ref<FightEffect_TableItem> row = tables->_FightEffect->GetItemByID(id))
+            urls.Add("Effect/" + row->m_prefabName);
+    };
+    const int skillId = newSkillData->baseData->m_ID;
+    if (!roleSkillRess.ContainsKey(skillId)) {
+        roleSkillRess.Set(skillId, true);
+        if (const Ref<battle::SkillActionData> action = newSkillData->GetSkillActionData()) {
+            List<int> effectIDs, soundIDs;
+            action->GetEffectSoundIDs(effectIDs, soundIDs);
+            for (const int id : effectIDs)
+                effectPath(id);
+            for (const int id : soundIDs)
+                if (const Ref<SoundItem> row = tables->_Sound->GetItemByID(id))
+                    urls.Add(row->sound);
+        }
+        for (const int id : newSkillData->skillEffectIDs)
+            effectPath(id);
+    }
+    if (const int action = newSkillData->ownActionID(); action > 0)
+        battle::FightSkillData::singleton()->GetSkillAction(action);
 }
 
 } // namespace game::replay

@@ -7,11 +7,14 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/rules/BattlePublic.h"
+#include "battle/stage/fighters/Role.h"
 #include "engine/scene/GameTime.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "tables/rows/media/Effects.h"
 #include "tables/rows/stages/stage_ITEM.h"
 #include "ui/windows/UIMgr.h"
 
@@ -168,6 +171,7 @@ bool PlaceAIManager::SetRoundData() {
         }
     }
     nowPlaceFightRoundDatas = *found;
+    List<std::string> loads;
     againAttackDatas.Clear();
     endAttackDatas.Clear();
     startAttackDatas.Clear();
@@ -196,11 +200,31 @@ bool PlaceAIManager::SetRoundData() {
         if (!attacker)
             continue;
         const Ref<battle::NewSkillData> skill = attacker->RoleSkill()->GetSkill(record->skillData->skillID);
-        if (skill && skill->baseData && skill->baseData->m_SkillType == battle::SkillType::ULT)
+        if (!skill || !skill->baseData)
+            continue;
+        const Ref<PlaceFightManager> battlefield = field.Lock();
+        if (skill->baseData->m_SkillType == battle::SkillType::ULT) {
             attacker->SetMayUseUlt(true);
+            if (attacker->roleType() == battle::RoleType::Player && battlefield && attacker->model &&
+                attacker->model->modelItem)
+                battlefield->LoadRoleUltRes(attacker->model->modelItem->paintingName);
+        }
+        if (attacker->model)
+            attacker->model->PreLoadAnis();
+        if (!battlefield)
+            continue;
+        battlefield->LoadSkillRes(skill, loads);
+        if (_roundId == 0)
+            for (const Ref<battle::NewSkillData>& passive : attacker->RoleSkill()->passiveSkills)
+                for (const int id : passive->skillEffectIDs)
+                    if (const auto row = TableMgr::singleton()->_FightEffect->GetItemByID(id))
+                        loads.Add("Effect/" + row->m_prefabName);
     }
-    // Resources come with the scene's preloads; a headless field has none to wait for.
-    _roundResEnd = true;
+    // The half-round waits until what it shows has loaded.
+    const Ref<PlaceFightManager> battlefield = field.Lock();
+    _roundResEnd = loads.IsEmpty() || !battlefield;
+    if (!_roundResEnd)
+        battlefield->resources()->AddResourcesAsync(loads, Bind(this, [this] { _roundResEnd = true; }));
     roundAttackOver = false;
     return true;
 }
