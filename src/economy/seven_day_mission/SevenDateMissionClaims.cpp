@@ -1,7 +1,9 @@
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/SevenDateRecords.h"
+#include "economy/shop/api/IShopClientLogic.h"
 #include "records/seven_day_mission/Activities.h"
 #include "records/seven_day_mission/Remote.h"
+#include "records/shop/ShopData.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
@@ -223,6 +225,20 @@ ERewardState SevenDateMissionClientLogic::GetLoginRewardState(int groupId, int t
     if (index < 0 || index >= track->loginList.Count())
         return ERewardState::CanNot;
     return track->loginList[index]->isGetReward ? ERewardState::Already : ERewardState::Need;
+}
+
+Ref<shop::ShopItem> SevenDateMissionClientLogic::GetShopItemPic(int shopId) const {
+    const auto shops = FindPlayerLogic<shop::IShopPublicLogic>();
+    const Ref<shop::ShopData> found = shops ? shops->GetShop(shopId) : nullptr;
+    if (!found) {
+        LogError("IShopDataPicture is null,shopID:{0}", shopId);
+        return nullptr;
+    }
+    if (found->shopList.IsEmpty()) {
+        LogError("活动任务 商店配置为空");
+        return nullptr;
+    }
+    return found->shopList[0];
 }
 
 } // namespace game::seven_day_mission

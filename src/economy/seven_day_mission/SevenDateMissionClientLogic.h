@@ -19,6 +19,10 @@
 
 #include <string_view>
 
+namespace game::shop {
+class ShopItem;
+}
+
 namespace game::seven_day_mission {
 
 GAME_ENUM(ERewardState, None = 0, Already = 1, Need = 2, CanNot = 3, Over = 4);
@@ -65,6 +69,9 @@ public:
     bool GetLoginReward(int groupId, int t_id, Guid guid);
     bool GetActivityTaskReward(Guid actGuid, int growId);
     bool GetActivityIntegralReward(Guid actGuid, int id);
+
+    /// The pack of a paid event track: the first goods of that shop, or null.
+    Ref<shop::ShopItem> GetShopItemPic(int shopId) const;
 
     ERewardState GetIntegralRewardState(int id) const;
     ERewardState GetActivityIntegralRewardState(Guid actGuid, int id) const;

@@ -5,17 +5,23 @@
 #include "economy/seven_day_mission/ui/ActivityMissionUI.h"
 #include "economy/seven_day_mission/ui/SevenDateLoginUI.h"
 #include "economy/seven_day_mission/ui/SevenDateWidgets.h"
+#include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "economy/shop/api/Windows.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Outline.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "records/seven_day_mission/Activities.h"
 #include "records/seven_day_mission/Remote.h"
+#include "records/shop/ShopData.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
+#include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/red_points/RedPointParent.h"
+#include "ui/widgets/buttons/AButton.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +35,7 @@ constexpr Guid Calendar{"00000007-0000-4000-8000-000000000006"};
 constexpr Guid WeekLogin{"00000007-0000-4000-8000-000000000007"};
 constexpr Guid EventCalendar{"00000007-0000-4000-8000-000000000012"};
 constexpr Guid EventList{"00000007-0000-4000-8000-000000000013"};
+constexpr Guid PaidList{"00000007-0000-4000-8000-000000000014"};
 
 class SevenDateMissionUITest : public GameTest {
 protected:
@@ -177,6 +184,44 @@ TEST_F(SevenDateMissionUITest, AnEventListHasNoDayTabs) {
     EXPECT_FALSE(page->dayContent->active());
     EXPECT_EQ(page->scrollView->size().y, ActivityMissionUI::ListHeight);
     EXPECT_THAT(Lines(), ElementsAre(1301, 1302, 1303));
+}
+
+TEST_F(SevenDateMissionUITest, APaidListSellsTheFirstGoodsOfItsShopOnceAndShowsThePackRewards) {
+    List<ActivityMission>(PaidList, ActivityEnum::ActivityMission, "14");
+    EnterGame();
+    OpenOn(ActivityEnum::ActivityMission);
+    StepUntil([] { return static_cast<bool>(At<ActivityMissionUI>("UIActivity")->activityMissionHead); });
+    Step(2);
+    const Ref<ActivityMissionHead> head = At<ActivityMissionUI>("UIActivity")->activityMissionHead;
+    ASSERT_TRUE(head->pic);
+    EXPECT_EQ(shop::TemplateOf(*head->pic), 601) << "the gift shop's first goods";
+    EXPECT_TRUE(head->buyObjs[0]->active());
+    EXPECT_EQ(TextOf("UIActivity/price/txtCount"), "60");
+    for (const Ref<screen::ActivityMissionItem>& line : All<screen::ActivityMissionItem>())
+        EXPECT_FALSE(line->chargeRewardContent->children().IsEmpty()) << "the pack's reward on every line";
+    Screenshot("PaidActivityMission");
+
+    Tap("UIActivity/buy");
+    StepUntil([] { return IsOpen(shop::ItemGridBuyTipName); });
+
+    head->pic->dbItem->canBuyCount = 0;
+    head->pic->dbItem->buyCount = 1;
+    GetPlayerLogic<shop::IShopClientLogic>()->RefreshShopItemEvent.Raise(head->pic);
+    EXPECT_FALSE(head->buyButton->Enable());
+    head->OnClickBuyBtn();
+    Step();
+    EXPECT_THAT(Tips(), testing::Contains("已经购买过了"));
+}
+
+TEST_F(SevenDateMissionUITest, APaidTrackWithoutItsShopOffersNoPack) {
+    server.Get<standin::ShopAnswers>()->shops.RemoveAll(
+        [](const Ref<shop::ShopData>& shop) { return shop->shopId == 6; });
+    List<ActivityMission>(PaidList, ActivityEnum::ActivityMission, "14");
+    EnterGame();
+    OpenOn(ActivityEnum::ActivityMission);
+    StepUntil([] { return static_cast<bool>(At<ActivityMissionUI>("UIActivity")->activityMissionHead); });
+    EXPECT_FALSE(At<ActivityMissionUI>("UIActivity")->activityMissionHead->pic);
+    log.ExpectError("IShopDataPicture is null,shopID:6");
 }
 
 } // namespace

@@ -1,22 +1,29 @@
 #include "economy/seven_day_mission/ui/ActivityMissionUI.h"
 
 #include "base/Parse.h"
+#include "economy/money/api/MoneyCostUI.h"
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/SevenDateRecords.h"
 #include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
+#include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "records/shop/ShopData.h"
+#include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
+#include "ui/widgets/buttons/AButton.h"
 
 namespace game::seven_day_mission {
 namespace {
 
 constexpr int DatesText = 300315;
 constexpr const char* PaidFrame = "UI/SevenDateMission/yhzf_kuang";
+constexpr const char* BoughtTip = "已经购买过了";
 
 std::string TwoDigits(int n) {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
@@ -41,6 +48,23 @@ void ActivityMissionHead::Describe(Class<ActivityMissionHead>& c) {
     c.Field<&ActivityMissionHead::rewardContent>();
     c.Field<&ActivityMissionHead::slider>();
     c.Field<&ActivityMissionHead::buyObjs>();
+    c.Field<&ActivityMissionHead::moneyCostUI>();
+    c.Field<&ActivityMissionHead::buyButton>();
+    c.Method<&ActivityMissionHead::OnClickBuyBtn>();
+}
+
+void ActivityMissionHead::OnEnable() {
+    UIItemWidget::OnEnable();
+    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+        if (const auto shops = logic->FindPlayerLogic<shop::IShopClientLogic>())
+            shops->RefreshShopItemEvent.Add<&ActivityMissionHead::OnShopBuy>(this);
+}
+
+void ActivityMissionHead::OnDisable() {
+    UIItemWidget::OnDisable();
+    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+        if (const auto shops = logic->FindPlayerLogic<shop::IShopClientLogic>())
+            shops->RefreshShopItemEvent.Remove<&ActivityMissionHead::OnShopBuy>(this);
 }
 
 void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const Ref<ActicityTask>& row) {
@@ -59,6 +83,40 @@ void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const 
     RefreshScore();
     for (const Ref<Node>& obj : buyObjs)
         SetActive(obj, row->isCharge);
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    if (!row->isCharge || row->shopId < 1 || !logic)
+        return;
+    pic = logic->GetShopItemPic(row->shopId);
+    if (!pic)
+        return;
+    if (moneyCostUI)
+        moneyCostUI->SetMoney(static_cast<money::Currency>(pic->money_id), shop::CostPrice(*pic),
+                              pic->money_code.str());
+    if (pic->dbItem && pic->dbItem->buyCount > 0)
+        ShowBought();
+}
+
+void ActivityMissionHead::OnClickBuyBtn() {
+    if (!acticityTaskItem || !acticityTaskItem->isCharge || !pic)
+        return;
+    // No limit counts as left to buy.
+    if (const int left = shop::CanBuyCount(*pic); left >= 0 && left < 1) {
+        MessageBoxMgr::singleton()->ShowTipMsg(std::string_view(BoughtTip));
+        return;
+    }
+    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+        if (const auto shops = logic->FindPlayerLogic<shop::IShopClientLogic>())
+            shops->BuyShopItem(pic, 1);
+}
+
+void ActivityMissionHead::OnShopBuy(const Ref<shop::ShopItem>& item) {
+    if (pic && item && shop::GuidOf(*item) == shop::GuidOf(*pic))
+        ShowBought();
+}
+
+void ActivityMissionHead::ShowBought() {
+    if (buyButton)
+        buyButton->SetEnable(false);
 }
 
 void ActivityMissionHead::RefreshScore() {

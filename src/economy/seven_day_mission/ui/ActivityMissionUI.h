@@ -9,9 +9,18 @@
 #include "ui/windows/ComplexView.h"
 
 namespace game {
+class AButton;
 class Slider;
 class ToggleGroup;
 } // namespace game
+
+namespace game::money {
+class MoneyCostUI;
+}
+
+namespace game::shop {
+class ShopItem;
+}
 
 namespace game::seven_day_mission {
 
@@ -21,16 +30,27 @@ public:
 
     void SetData(const Ref<activity::BaseActivity>& act, const Ref<ActicityTask>& row);
     void RefreshScore();
+    void OnClickBuyBtn();
+    void OnShopBuy(const Ref<shop::ShopItem>& item);
 
     Ref<Label> remainTime;
     Ref<Label> curScore;
     Ref<Node> rewardContent;
     Ref<Slider> slider;
-    /// Shown for a paid track only. Its pack, price and buy button wait for the shop's packs.
+    /// Shown for a paid track only, as are the price and the buy button of its pack.
     List<Ref<Node>> buyObjs;
+    Ref<money::MoneyCostUI> moneyCostUI;
+    Ref<AButton> buyButton;
     Ref<activity::BaseActivity> activity;
     Ref<ActicityTask> acticityTaskItem;
     int maxPoint = 0;
+    /// The pack of a paid track.
+    Ref<shop::ShopItem> pic;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowBought();
 };
 
 namespace screen {
