@@ -263,8 +263,12 @@ Ref<PlaceRoleAIData> PlaceFightManager::CreatMonster(int id, const Ref<monster_I
 }
 
 Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, int modelId, const char* kind) {
+    return PopModel(fighter, TableMgr::singleton()->_Model->GetItemByID(modelId), kind);
+}
+
+Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, const Ref<model_ITEM>& row,
+                                             const char* kind) {
     const Ref<stage::RoleManager> models = stage::RoleManager::singleton();
-    const Ref<model_ITEM> row = TableMgr::singleton()->_Model->GetItemByID(modelId);
     if (!models || !row)
         return nullptr;
     const Vector3 direct = fighter.motion().direction;
@@ -281,6 +285,77 @@ Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, int
     if (!role)
         MyLog::LogError("{0}{1} not find!", kind, row->prefabName);
     return role;
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::ChangePlayer(int id, const Ref<hero_ITEM>& item, const Ref<model_ITEM>& model,
+                                                     Vector3 pos, Vector3 direct, const Ref<PlaceRoleAIData>& rData) {
+    if (!item) {
+        MyLog::LogError("ChangePlayer hero_ITEM null Error:{0}", id);
+        return nullptr;
+    }
+    if (!model) {
+        MyLog::LogError("ChangePlayer model_ITEM null Error:{0}", id);
+        return nullptr;
+    }
+    return SwapModel(id, item, nullptr, model, pos, direct, rData, "ChangePlayer ");
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::ChangeMonster(int id, const Ref<monster_ITEM>& item,
+                                                      const Ref<model_ITEM>& model, Vector3 pos, Vector3 direct,
+                                                      const Ref<PlaceRoleAIData>& rData) {
+    if (!item) {
+        MyLog::LogError("ChangeMonster monster_ITEM null Error:{0}", id);
+        return nullptr;
+    }
+    if (!model) {
+        MyLog::LogError("ChangeMonster model_ITEM null Error:{0}", id);
+        return nullptr;
+    }
+    return SwapModel(id, nullptr, item, model, pos, direct, rData, "ChangeMonster ");
+}
+
+Ref<PlaceRoleAIData> PlaceFightManager::SwapModel(int id, const Ref<hero_ITEM>& hero, const Ref<monster_ITEM>& monster,
+                                                  const Ref<model_ITEM>& row, Vector3 pos, Vector3 direct,
+                                                  const Ref<PlaceRoleAIData>& rData, const char* kind) {
+    if (!rData || id < 0 || id >= max_obj_count || !occupied[id])
+        return nullptr;
+    // The old model goes; the controller and its place in the round sequencer stay.
+    if (const Ref<PlaceRoleAIData> current = FindFighter(id); current && current->model) {
+        const Ref<stage::Role> old = current->model;
+        current->SetModel(nullptr);
+        old->Destory();
+        if (const Ref<Node>& body = old->node(); body && !body->IsDestroyed())
+            body->Destroy();
+    }
+    rData->motion().Place(pos);
+    rData->motion().direction = direct;
+    const Ref<stage::Role> role = PopModel(*rData, row, kind);
+    if (!role)
+        return nullptr;
+    rData->SetRows(hero, monster);
+    rData->SetModel(role, row);
+    _roles.Set(id, rData);
+    EnterTable(id, rData);
+    return rData;
+}
+
+void PlaceFightManager::ChangeModel(const Ref<PlaceRoleAIData>& data, const Ref<hero_ITEM>& item,
+                                    const Ref<model_ITEM>& mItem) {
+    if (!data)
+        return;
+    // A form change names only the model: the fighter stays the hero it is.
+    const Ref<hero_ITEM> hero = item ? item : data->heroItem();
+    const int id = data->objectId();
+    ChangePlayer(id, hero, mItem, GetIdToPos(id), FacingOf(data->camp()), data);
+}
+
+void PlaceFightManager::ChangeMonsterModel(const Ref<PlaceRoleAIData>& data, const Ref<monster_ITEM>& item,
+                                           const Ref<model_ITEM>& mItem) {
+    if (!data)
+        return;
+    const Ref<monster_ITEM> monster = item ? item : data->monsterItem();
+    const int id = data->objectId();
+    ChangeMonster(id, monster, mItem, GetIdToPos(id), FacingOf(data->camp()), data);
 }
 
 Ref<PlaceRoleAIData> PlaceFightManager::Enter(const Ref<PlaceRoleAIData>& fighter,

@@ -20,6 +20,7 @@ namespace game {
 class Camera;
 class Light;
 struct hero_ITEM;
+struct model_ITEM;
 struct monster_ITEM;
 class IEventHandle;
 class Tween;
@@ -83,6 +84,16 @@ public:
                                      const Ref<battle::PlaceRoleData>& rData, bool isAdd);
     Ref<PlaceRoleAIData> CreatMonster(int id, const Ref<monster_ITEM>& item, Vector3 pos, Vector3 direct,
                                       const Ref<battle::PlaceRoleData>& rData, bool isAdd);
+    /// Put a new model in the place of the fighter at `id`, who keeps its controller: the hero or monster of `item`
+    /// shown as `model`. Null, building nothing, when there is no fighter at `id` or the model cannot be made.
+    Ref<PlaceRoleAIData> ChangePlayer(int id, const Ref<hero_ITEM>& item, const Ref<model_ITEM>& model, Vector3 pos,
+                                      Vector3 direct, const Ref<PlaceRoleAIData>& rData);
+    Ref<PlaceRoleAIData> ChangeMonster(int id, const Ref<monster_ITEM>& item, const Ref<model_ITEM>& model, Vector3 pos,
+                                       Vector3 direct, const Ref<PlaceRoleAIData>& rData);
+    /// A fighter's change of hero or form, shown at its place in the formation.
+    void ChangeModel(const Ref<PlaceRoleAIData>& data, const Ref<hero_ITEM>& item, const Ref<model_ITEM>& mItem);
+    void ChangeMonsterModel(const Ref<PlaceRoleAIData>& data, const Ref<monster_ITEM>& item,
+                            const Ref<model_ITEM>& mItem);
     /// The fighter of that object id, with or without a model; null when there is none.
     Ref<PlaceRoleAIData> FindFighter(int id) const;
     const Dict<int, Ref<PlaceRoleAIData>>& roles() const { return _roles; }
@@ -155,6 +166,11 @@ private:
     void EnterTable(int id, const Ref<PlaceRoleAIData>& fighter);
     /// The fighter's model from the presentation, or null after an error line.
     Ref<stage::Role> PopModel(const PlaceRoleAIData& fighter, int modelId, const char* kind);
+    Ref<stage::Role> PopModel(const PlaceRoleAIData& fighter, const Ref<model_ITEM>& row, const char* kind);
+    /// Both swaps: the new model of `row` shown for the controller at `id`.
+    Ref<PlaceRoleAIData> SwapModel(int id, const Ref<hero_ITEM>& hero, const Ref<monster_ITEM>& monster,
+                                   const Ref<model_ITEM>& row, Vector3 pos, Vector3 direct,
+                                   const Ref<PlaceRoleAIData>& rData, const char* kind);
     Ref<PlaceRoleAIData> Enter(const Ref<PlaceRoleAIData>& fighter, const Ref<battle::PlaceRoleData>& rData,
                                bool isAdd);
     Task<> HideLoading();

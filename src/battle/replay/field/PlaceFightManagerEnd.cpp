@@ -11,6 +11,7 @@
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleShaders.h"
 #include "economy/drop/api/DropData.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
@@ -144,10 +145,19 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
                                  copier->GetProValue(ProType::MP_Max), source->GetProValue(ProType::MP_Current),
                                  source->GetProValue(ProType::MP_Max), true));
         copy->RoleSkill()->roleSkillImpact.SetCopy(impact);
-        if (const Ref<battle::PlaceFightRoundData> attack =
-                rounds->GetRoundAttack(*copy, battle::PlaceRoleFightType::CopyAttack, 0))
-            copy->Start(attack);
+        // The copy fades in through the clip shader, and makes its recorded attack once it stands.
+        copy->AddShader(stage::RoleShaders::ClipShader(), 1, [weak = Weak<PlaceRoleAIData>(copy)](int) {
+            const Ref<PlaceRoleAIData> standing = weak.Lock();
+            const Ref<PlaceAIManager> sequencer = PlaceAIManager::singleton();
+            if (!standing || !sequencer)
+                return;
+            if (const Ref<battle::PlaceFightRoundData> attack =
+                    sequencer->GetRoundAttack(*standing, battle::PlaceRoleFightType::CopyAttack, 0))
+                standing->Start(attack);
+        });
         copy->life = rounds->nowRound() + impact->m_Round - 1;
+        if (impact->m_EffectID > 0)
+            source->addEffect(impact->m_EffectID, false);
         if (impact->m_BuffId > 0 &&
             copy->RoleSkill()->CheckConformToCondition(impact->m_CopyConditions, copy->RoleSkill()) > 0)
             if (const auto buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffId))
@@ -171,6 +181,9 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
                                                     haveCopy ? copy->GetProValue(ProType::MP_Max) : 0, haveCopy));
     AddRoleFight(copier);
     noChangeRoles.Remove(key);
+    copier->AddShader(stage::RoleShaders::ClipShader(), 1, {});
+    if (impact->m_EffectID > 0)
+        copier->addEffect(impact->m_EffectID, false);
     copier->RoleSkill()->AddBuffsRound(rounds->nowRound() - copier->RoleSkill()->nowRound);
     if (rounds->rundOffsetTimeing > 0)
         rounds->rundOffsetTimeing += 1;

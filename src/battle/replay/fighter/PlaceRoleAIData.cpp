@@ -189,9 +189,12 @@ void PlaceRoleAIData::SetAttackDenfense(int skillId) {
     });
 }
 
-void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role) {
+void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role, const Ref<model_ITEM>& shown) {
     model = role;
+    // A new model shows the motion as it stands: side, scale and action.
     shownSide = Vector3::Zero;
+    shownScale = -1;
+    shownAction = -1;
     if (role) {
         role->aiData = Weak<IFighterAI>(this);
         role->id = _objectId;
@@ -201,8 +204,17 @@ void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role) {
             player->SetHeroItem(_heroItem);
         else if (const auto monster = As<stage::MonsterRole>(role); monster && _monsterItem)
             monster->SetMonsterItem(_monsterItem);
+        if (shown)
+            role->modelItem = shown;
     }
     SyncModel();
+}
+
+void PlaceRoleAIData::SetRows(const Ref<hero_ITEM>& hero, const Ref<monster_ITEM>& monster) {
+    if (hero)
+        _heroItem = hero;
+    if (monster)
+        _monsterItem = monster;
 }
 
 void PlaceRoleAIData::SetCamp(int camp) {

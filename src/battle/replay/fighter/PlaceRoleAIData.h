@@ -18,7 +18,9 @@
 #include "records/battle/skill/SkillMoveWay.h"
 
 namespace game {
+class Shader;
 struct hero_ITEM;
+struct model_ITEM;
 struct monster_ITEM;
 class IEventHandle;
 } // namespace game
@@ -63,7 +65,8 @@ public:
 
     int norskill() const;
     /// Its model, which from now on stands, faces and plays as the motion says.
-    void SetModel(const Ref<stage::Role>& role);
+    /// `shown` is the model row the model shows when it is not that of the fighter's own row (a form change).
+    void SetModel(const Ref<stage::Role>& role, const Ref<model_ITEM>& shown = nullptr);
     void SyncModel();
     int objectId() const { return _objectId; }
     battle::RoleType roleType() const { return _roleType; }
@@ -114,6 +117,14 @@ public:
     void SetSummon(const Ref<battle::ImpactSummon>& impact);
     bool ReadyRemove() const { return checkRemove; }
     bool GetShowLock() const { return showLockStatus != 0; }
+    /// A passing shader on the model. The clip shader with a removal callback locks the fighter's show until it goes.
+    int AddShader(const Ref<Shader>& shader, float t, Action<int> removeCallBack);
+    /// Takes on the hero row of a swap, or the fighter's own back, with that hero's model and skills.
+    void ChangeHero(const Ref<battle::ImpactChangeHero>& data, bool b);
+    /// Shows the model of a form change, or the fighter's own back; the skills stay.
+    void ChangeModel(const Ref<battle::ImpactChangeModel>& data, bool b);
+    /// The rows that a new model shows: the field's model swaps give them.
+    void SetRows(const Ref<hero_ITEM>& hero, const Ref<monster_ITEM>& monster);
     /// The seconds left of the named action, 0 when another plays.
     float GetActionLeftTime(const std::string& action) const { return _motion.LeftTime(action); }
     /// Takes away what status bits no longer set still show.
@@ -176,8 +187,8 @@ public:
     int GetMyRoleNum() override;
     int GetEnemyRoleNum() override;
     int GetSceneRound() override;
-    void changeHero(const Ref<battle::ImpactChangeHero>& impact, bool on) override {}
-    void changeModel(const Ref<battle::ImpactChangeModel>& impact, bool on) override {}
+    void changeHero(const Ref<battle::ImpactChangeHero>& impact, bool on) override { ChangeHero(impact, on); }
+    void changeModel(const Ref<battle::ImpactChangeModel>& impact, bool on) override { ChangeModel(impact, on); }
     int summonRole(const Ref<battle::ImpactSummon>& impact, int slot) override;
     Ref<battle::RoleSkill> copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on) override { return nullptr; }
 

@@ -223,6 +223,11 @@ void PlaceRoleAIData::OnDeadBit() {
     }
     StartDying();
     roleSkill->DeadEvent();
+    // A petrified fighter falls as flesh: its clips go on and the stone comes off.
+    if (GetStatus(Bit(StateType::Stone)) && model) {
+        model->SetAniPlay(true);
+        model->ShowShiHuaMaterials(false);
+    }
 }
 
 void PlaceRoleAIData::StartDying() {

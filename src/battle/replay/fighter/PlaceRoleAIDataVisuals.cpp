@@ -9,10 +9,15 @@
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleShaders.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "engine/scene/Node.h"
 #include "records/battle/impact/ShowImpacts.h"
 #include "records/battle/impact/StatusImpacts.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/model_ITEM.h"
 
 namespace game::replay {
 namespace {
@@ -23,6 +28,7 @@ using battle::StateType;
 constexpr float HitFlashSeconds = 0.15f;
 constexpr float SoulAlpha = 0.5f;
 constexpr int ShieldEffect = 1001;
+constexpr int ClipShowLock = 1; // the show-lock bit of the clip shader
 
 int Bit(StateType state) {
     return static_cast<int>(state);
@@ -249,6 +255,61 @@ void PlaceRoleAIData::ShieldChange(ProType t, double v) {
         shieldEffect = effects->CreatEffect(ShieldEffect, model->node(), model);
     else if (!shielded && shieldEffect)
         effects->Destroy(std::exchange(shieldEffect, nullptr));
+}
+
+} // namespace game::replay
+
+namespace game::replay {
+
+int PlaceRoleAIData::AddShader(const Ref<Shader>& shader, float t, Action<int> removeCallBack) {
+    if (removeCallBack && shader && shader == stage::RoleShaders::ClipShader()) {
+        showLockStatus |= ClipShowLock;
+        removeCallBack = [self = Weak<PlaceRoleAIData>(this), removed = std::move(removeCallBack)](int id) {
+            if (const Ref<PlaceRoleAIData> controller = self.Lock())
+                controller->showLockStatus &= ~ClipShowLock;
+            removed(id);
+        };
+    }
+    if (!model) {
+        // Nothing to show it on: it is over at once, so the lock does not outlive it.
+        if (removeCallBack)
+            removeCallBack(-1);
+        return -1;
+    }
+    return model->AddShader(shader, t, std::move(removeCallBack));
+}
+
+void PlaceRoleAIData::ChangeHero(const Ref<battle::ImpactChangeHero>& data, bool b) {
+    const Ref<HeroTable> heroes = HeroTable::singleton();
+    const Ref<hero_ITEM> row = heroes ? heroes->GetItemByID(b && data ? data->m_HeroId : _startCardId) : nullptr;
+    if (!row)
+        return;
+    if (const Ref<PlaceFightManager> battlefield = field.Lock())
+        battlefield->ChangeModel(this, row, TableMgr::singleton()->_Model->GetItemByID(row->model));
+    roleSkill->RemoveAllSkill();
+    SetHeroSkill(*row, false);
+}
+
+void PlaceRoleAIData::ChangeModel(const Ref<battle::ImpactChangeModel>& data, bool b) {
+    const Ref<PlaceFightManager> battlefield = field.Lock();
+    if (!battlefield)
+        return;
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    if (_roleType == battle::RoleType::Monster) {
+        if (b) {
+            battlefield->ChangeMonsterModel(this, nullptr, tables->_Model->GetItemByID(data ? data->m_ModelId : 0));
+        } else if (const Ref<MonsterTable> monsters = MonsterTable::singleton()) {
+            if (const Ref<monster_ITEM> row = monsters->GetItemByID(_startCardId))
+                battlefield->ChangeMonsterModel(this, row, tables->_Model->GetItemByID(row->model));
+        }
+        return;
+    }
+    if (b) {
+        battlefield->ChangeModel(this, nullptr, tables->_Model->GetItemByID(data ? data->m_ModelId : 0));
+    } else if (const Ref<HeroTable> heroes = HeroTable::singleton()) {
+        if (const Ref<hero_ITEM> row = heroes->GetItemByID(_startCardId))
+            battlefield->ChangeModel(this, row, tables->_Model->GetItemByID(row->model));
+    }
 }
 
 } // namespace game::replay

@@ -140,9 +140,15 @@ void SKLXFightManager::LoadMonster(int id) {
         return;
     SetIdToPos(id, MonsterPos[id - 1]);
     const Ref<monster_ITEM> row = MonsterTable::singleton()->GetItemByID(MonsterIDs[id - 1]);
-    // A monster that still stands keeps its model: swapping models in place is not part of this client.
-    if (FindFighter(id) || !row)
+    if (!row)
         return;
+    if (const Ref<PlaceRoleAIData> standing = FindFighter(id)) {
+        // A monster that still stands takes the new model in place.
+        const Ref<model_ITEM> model = TableMgr::singleton()->_Model->GetItemByID(row->model);
+        if (!standing->monsterItem() || standing->monsterItem()->model != row->model)
+            ChangeMonster(id, row, model, MonsterPos[id - 1], Facing(id % 2 == 1), standing);
+        return;
+    }
     const Ref<PlaceRoleAIData> monster =
         CreatMonster(id, row, MonsterPos[id - 1], Facing(id % 2 == 1), idle::ShowEntry(2, id, row->id, 0), true);
     if (!monster)

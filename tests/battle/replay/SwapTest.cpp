@@ -1,0 +1,111 @@
+#include "battle/rules/fighter/NewSkillData.h"
+#include "battle/rules/fighter/RoleSkill.h"
+#include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleShaders.h"
+#include "engine/scene/Node.h"
+#include "records/battle/impact/ShowImpacts.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/hero_ITEM.h"
+#include "tables/rows/heroes/model_ITEM.h"
+#include "tests/battle/replay/ReplayTest.h"
+
+namespace game::replay {
+namespace {
+
+constexpr int OwnPassive = 8;
+
+/// Brann, who has a passive skill of his own, against Isolt.
+class SwapTest : public ReplayTest {
+protected:
+    void SetUp() override {
+        const auto record = Record(FightResult::Victory);
+        const auto brann = Fighter(1, 1, Brann);
+        brann->passiveSkills.Set(OwnPassive, 1);
+        record->roles.Add(brann);
+        record->roles.Add(Fighter(1, 2, Isolt));
+        Enter(record);
+        StepUntil([] { return !rounds()->isWater(); });
+        hero = At(1);
+    }
+
+    std::string Shown() const { return hero->model ? hero->model->prefabName() : ""; }
+    bool Has(int skill, battle::SkillLocate locate) const {
+        return static_cast<bool>(hero->RoleSkill()->GetSkill(skill, locate));
+    }
+
+    Ref<PlaceRoleAIData> hero;
+};
+
+TEST_F(SwapTest, AHeroSwapShowsTheOtherHeroWithItsSkillsAndTheSwapBackRestoresTheOwnWithoutPassives) {
+    ASSERT_TRUE(Has(OwnPassive, battle::SkillLocate::Passive));
+    const int brannStrike = hero->norskill();
+    const Ref<stage::Role> own = hero->model;
+    const auto swap = New<battle::ImpactChangeHero>();
+    swap->m_HeroId = Wren;
+
+    hero->changeHero(swap, true);
+    EXPECT_EQ(Shown(), "Wren");
+    Step();
+    EXPECT_FALSE(own->node() && !own->node()->IsDestroyed());
+    EXPECT_EQ(At(1), hero); // the same controller, still in its camp
+    EXPECT_EQ(rounds()->GetAllAIData(1, 1), hero);
+    EXPECT_EQ(hero->model->aiData.Lock(), hero);
+    EXPECT_EQ(hero->norskill(), HeroTable::singleton()->GetItemByID(Wren)->norskill);
+    EXPECT_TRUE(Has(hero->norskill(), battle::SkillLocate::Normal));
+    EXPECT_FALSE(Has(OwnPassive, battle::SkillLocate::Passive));
+    EXPECT_EQ(hero->model->node()->localPosition(), field()->GetIdToPos(1));
+
+    hero->changeHero(swap, false);
+    EXPECT_EQ(Shown(), "Brann");
+    EXPECT_EQ(hero->norskill(), brannStrike);
+    EXPECT_TRUE(Has(brannStrike, battle::SkillLocate::Normal));
+    EXPECT_FALSE(Has(OwnPassive, battle::SkillLocate::Passive));
+}
+
+TEST_F(SwapTest, AFormChangeShowsAnotherModelAndKeepsTheSkills) {
+    const int strike = hero->norskill();
+    const auto form = New<battle::ImpactChangeModel>();
+    form->m_ModelId = 1004; // Odo's model
+    hero->changeModel(form, true);
+    EXPECT_EQ(Shown(), "Odo");
+    EXPECT_EQ(hero->model->modelItem->id, 1004);
+    EXPECT_EQ(hero->heroItem()->id, Brann);
+    EXPECT_TRUE(Has(strike, battle::SkillLocate::Normal));
+    EXPECT_TRUE(Has(OwnPassive, battle::SkillLocate::Passive));
+
+    hero->changeModel(form, false);
+    EXPECT_EQ(Shown(), "Brann");
+    EXPECT_EQ(hero->model->modelItem->id, Brann);
+}
+
+TEST_F(SwapTest, ASwapWhereNoFighterStandsBuildsNothing) {
+    const Ref<model_ITEM> model = TableMgr::singleton()->_Model->GetItemByID(1003);
+    EXPECT_FALSE(field()->ChangePlayer(5, HeroTable::singleton()->GetItemByID(Wren), model, {}, {1, 0, 0}, hero));
+    EXPECT_EQ(Shown(), "Brann");
+    EXPECT_FALSE(field()->FindFighter(5));
+    EXPECT_FALSE(field()->ChangePlayer(1, nullptr, model, {}, {1, 0, 0}, hero));
+    log.ExpectError("ChangePlayer hero_ITEM null Error:1");
+    EXPECT_EQ(Shown(), "Brann");
+}
+
+TEST_F(SwapTest, TheClipShaderWithAnEndLocksTheFightersShowUntilItGoes) {
+    int ended = 0;
+    hero->AddShader(stage::RoleShaders::ClipShader(), 1, [&](int) { ++ended; });
+    EXPECT_TRUE(hero->GetShowLock());
+    EXPECT_FALSE(hero->GetActiveAction());
+    StepSeconds(0.5);
+    EXPECT_TRUE(hero->GetShowLock());
+    StepSeconds(0.7);
+    EXPECT_FALSE(hero->GetShowLock());
+    EXPECT_EQ(ended, 1);
+
+    // Without an end, or with another shader, nothing is locked.
+    hero->AddShader(stage::RoleShaders::ClipShader(), 1, {});
+    EXPECT_FALSE(hero->GetShowLock());
+    hero->AddShader(stage::RoleShaders::AlphaShader(), 1, [](int) {});
+    EXPECT_FALSE(hero->GetShowLock());
+}
+
+} // namespace
+} // namespace game::replay
