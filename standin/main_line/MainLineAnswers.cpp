@@ -144,11 +144,13 @@ void MainLineAnswers::Credit(int gold, int exp) {
 }
 
 void MainLineAnswers::PushOnSelection() {
-    // A new player, whom the first guide has not taken anywhere yet, begins the story.
-    if (!started && server.Get<GuideAnswers>()->guideId == GuideAnswers::NotStarted)
+    // A new player, whom the first guide has not taken anywhere yet, begins the story: the opening film leads
+    // straight into the first boss, which is therefore due at once.
+    const bool opening = !started && server.Get<GuideAnswers>()->guideId == GuideAnswers::NotStarted;
+    if (opening)
         levelID = FirstStage;
     started = true;
-    bossSecond = Now() + bossDelay;
+    bossSecond = Now() + (opening ? 0 : bossDelay);
     lastFetch = Now();
     auto data = New<main_line::InitPushData>();
     data->levelID = levelID;

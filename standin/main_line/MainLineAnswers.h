@@ -5,9 +5,9 @@
 
 namespace game::standin {
 
-/// The main line: the player sits on 1002 (a new character on 1001) with the boss due 30 s after the selection, and
-/// 600 gold, 300 experience and two items waiting. Gold and experience accrue by the stage's row every 5 s; the boss
-/// fight is refused before its time and won after it.
+/// The main line: the player sits on 1002 with the boss due 30 s after the selection, and 600 gold, 300 experience
+/// and two items waiting; a new character starts on 1001 with its boss due at once. Gold and experience accrue by the
+/// stage's row every 5 s; the boss fight is refused before its time and won after it.
 class MainLineAnswers final : public Answers {
 public:
     explicit MainLineAnswers(GameServer& server);

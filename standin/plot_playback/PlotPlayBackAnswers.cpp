@@ -9,6 +9,10 @@ using plot::IPlotPlayBackServer;
 using plot::PlotBackData;
 
 PlotPlayBackAnswers::PlotPlayBackAnswers(GameServer& server) : Answers(server) {
+    const auto first = New<PlotBackData>();
+    first->onhookID = 1001;
+    first->AlreadyLooked.Add(0);
+    db->PlotsAlreadyLooked.Set(first->onhookID, first);
     gate.On(IPlotPlayBackServer::PlayPlot, [this](int onHookID, int state) {
         if (!this->server.Table("onhook").HasRow(onHookID) || (state != 0 && state != 1))
             return;

@@ -5,7 +5,8 @@
 
 namespace game::standin {
 
-/// The dialogues watched again: none at first. A replay of a new one is recorded, so that a relogin shows it as seen.
+/// The dialogues watched again: at first the start dialogue of 1001. A replay of a new one is recorded, so that a
+/// relogin shows it as seen.
 class PlotPlayBackAnswers final : public Answers {
 public:
     explicit PlotPlayBackAnswers(GameServer& server);

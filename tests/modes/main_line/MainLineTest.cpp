@@ -199,6 +199,12 @@ TEST_F(MainLineTest, TheBossChallengeHandsItsFightToThePreBattleWindowWhichSends
     logic->StartMainLineFight();
     Settle();
     Step(3);
+    // Stage 5's start dialogue comes first, and its end opens the pre-battle window.
+    ASSERT_TRUE(IsOpen("TalkUI"));
+    EXPECT_FALSE(logic->previewLogic());
+    Tap("TalkUI/Skip");
+    Step(3);
+    EXPECT_FALSE(IsOpen("TalkUI"));
     // The window itself may not be in the game yet.
     log.TakeErrors();
     const Ref<MainLineBattlePreviewLogic> preview = logic->previewLogic();

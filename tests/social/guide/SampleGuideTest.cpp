@@ -1,5 +1,8 @@
 // The sample rows, on the real home screen.
 
+#include "records/main_line/Remote.h"
+#include "social/talk/ui/TalkUI.h"
+#include "tables/rows/texts/TalkMessages.h"
 #include "tests/social/guide/GuideTest.h"
 
 namespace game::guide {
@@ -9,11 +12,49 @@ using std::tuple;
 
 constexpr int BackpackBubble = 901;
 
-using SampleGuideTest = GuideTest;
+class SampleGuideTest : public GuideTest {
+protected:
+    /// The message that the dialogue shows, or 0.
+    static int MessageShown() {
+        const Ref<talk::TalkUI> view = At<talk::TalkUI>("TalkUI");
+        return view && view->currentMessage() ? view->currentMessage()->id : 0;
+    }
+    /// Skips to the dialogue's last message, completes it and closes the dialogue.
+    void SkipTalk() {
+        Tap("TalkUI/Skip");
+        for (int click = 0; click < 4 && IsOpen("TalkUI"); ++click) {
+            Tap("TalkUI/Click");
+            StepSeconds(0.5);
+        }
+        ASSERT_FALSE(IsOpen("TalkUI"));
+    }
+};
 
-TEST_F(SampleGuideTest, ANewPlayerIsLedToTheBackpack) {
+// The opening film closes into the first boss: its start dialogue, the pre-battle window, the fight. The guide's first
+// step waits until the player is back from that fight, so that its pointer is never left behind the pre-battle window.
+TEST_F(SampleGuideTest, ANewPlayerFightsTheFirstBossAndIsThenLedToTheBackpack) {
     saved->guideId = 0;
     EnterGame();
+    StepUntil([] { return IsOpen("TalkUI"); });
+    EXPECT_EQ(MessageShown(), 201) << "the start dialogue of 1-1";
+    SkipTalk();
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    StepSeconds(2);
+    Screenshot("Guide-FirstFight");
+    EXPECT_FALSE(IsOpen("GuideUI"));
+    EXPECT_EQ(gate.CountOf(main_line::IMainLineServer::StartFight), 0);
+    Tap("PreviewWarUI/FightBtn");
+    StepUntil([] { return IsShown("BattleVictoryUI/goOn"); });
+    EXPECT_EQ(gate.CountOf(main_line::IMainLineServer::StartFight), 1);
+    EXPECT_FALSE(IsOpen("GuideUI"));
+    StepSeconds(1);
+    Tap("BattleVictoryUI/shade");
+
+    // Back on the hub, the stage's victory dialogue, then the pointer.
+    StepUntil([] { return IsOpen("TalkUI"); });
+    EXPECT_EQ(MessageShown(), 301) << "the victory dialogue of 1-1";
+    EXPECT_FALSE(IsOpen("MainLine")) << "the guide keeps the player on the hub";
+    SkipTalk();
     StepUntil([] { return CanTap("GuideUI/Hole"); });
     Screenshot("Guide-More");
 

@@ -62,6 +62,8 @@ TEST_F(PlotPlayBackTest, TheListHasAnEntryForEachDialogueByChapterAndKnowsWhichW
     auto looked = New<PlotBackData>();
     looked->onhookID = 1002;
     looked->AlreadyLooked.Add(1);
+    // Only 1002's victory dialogue has been watched.
+    server.Get<standin::PlotPlayBackAnswers>()->db->PlotsAlreadyLooked.Clear();
     server.Get<standin::PlotPlayBackAnswers>()->db->PlotsAlreadyLooked.Set(1002, looked);
     EnterGame();
     ASSERT_TRUE(Logic());
@@ -98,7 +100,9 @@ TEST_F(PlotPlayBackTest, TheListHasAnEntryForEachDialogueByChapterAndKnowsWhichW
 
 TEST_F(PlotPlayBackTest, AStageRowThatIsMissingIsReportedAndGetsNoEntries) {
     EnterGame();
+    GiveTalks(4, 0, 0);
     GiveTalks(5, Talk, Talk);
+    GiveTalks(6, 0, 0);
     main_line::OnhookTable::singleton()->Find(1002)->stageid = 777;
     Logic()->HandleData();
     log.ExpectError("stageItem is null.id；777，onhookid：1002");

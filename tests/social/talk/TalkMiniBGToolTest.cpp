@@ -24,13 +24,14 @@ protected:
         const Ref<View> hub = UIMgr::singleton()->FindView<View>(UIMgr::MainSceneName);
         return hub->AddGameInstance("UI/Talk/TalkMiniBGTool", hub->node())->Get<HandleTalkMiniBGTool>();
     }
-    /// Dialogues before and after the sample stages.
+    /// Dialogues before and after the first sample stages; the others have none.
     static void SetStageTalks(const std::vector<std::array<int, 4>>& talks) {
         const List<Ref<stage_ITEM>>& stages = TableMgr::singleton()->_Stage->items();
-        for (size_t i = 0; i < talks.size(); ++i) {
-            const Ref<stage_ITEM>& stage = stages[static_cast<int>(i)];
+        for (int i = 0; i < stages.Count(); ++i) {
+            const std::array<int, 4> set = i < static_cast<int>(talks.size()) ? talks[i] : std::array<int, 4>{};
+            const Ref<stage_ITEM>& stage = stages[i];
             std::tie(stage->startTalkID, stage->TalkMsgID_before, stage->victoryTalkID, stage->TalkMsgID_after) =
-                std::tuple(talks[i][0], talks[i][1], talks[i][2], talks[i][3]);
+                std::tuple(set[0], set[1], set[2], set[3]);
         }
     }
 
