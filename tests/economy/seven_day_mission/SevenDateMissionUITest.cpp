@@ -150,6 +150,23 @@ TEST_F(SevenDateMissionUITest, TheWeekOfLoginsShowsClaimedClaimableAndLaterCards
     EXPECT_TRUE(cards[1]->heroEff->children().IsEmpty());
 }
 
+TEST_F(SevenDateMissionUITest, AHeroOnALoginCardIsTheHeroesCardWithoutAnAmount) {
+    constexpr int HeroReward = 19;
+    List(WeekLogin, ActivityEnum::SevenDateLogin);
+    EnterGame();
+    for (const Ref<SevenDays_TableItem>& row : SevenDaysTable::singleton()->items())
+        if (row->m_group == 1 && row->m_Day == 4)
+            row->m_Reward = HeroReward;
+    OpenOn(ActivityEnum::SevenDateLogin);
+    const game::List<Ref<SevenDateLoginItem>> cards = All<SevenDateLoginItem>();
+    ASSERT_EQ(cards.Count(), 7);
+    EXPECT_FALSE(cards[3]->heroImg->children().IsEmpty());
+    EXPECT_FALSE(cards[3]->rewardCount->node()->active());
+    EXPECT_TRUE(cards[3]->rewardContent->children().IsEmpty());
+    EXPECT_TRUE(cards[4]->heroImg->children().IsEmpty());
+    Screenshot("SevenDateLoginHero");
+}
+
 TEST_F(SevenDateMissionUITest, AnEventCalendarShowsItsDatesDaysAndPointsAndAListHasNoTabs) {
     List<ActivityMission>(EventCalendar, ActivityEnum::ActivityMission, "12");
     EnterGame();

@@ -8,6 +8,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Outline.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "records/seven_day_mission/Activities.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -90,8 +91,8 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_Reward))
             for (const Reward& reward : *rewards) {
                 if (reward.mainType == eRewardType::Hero) {
-                    // The hero card waits for the heroes' special reward card; the amount is not shown.
                     SetActive(rewardCount, false);
+                    ShowHero(*grids, reward);
                     continue;
                 }
                 SetActive(rewardCount, true);
@@ -104,6 +105,16 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
             }
     if (logic)
         RefreshState(logic->GetLoginRewardState(groupId, row->m_Id, guid));
+}
+
+void SevenDateLoginItem::ShowHero(reward::IRewardLogic& grids, const Reward& reward) {
+    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    const auto heroes = logic ? logic->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+    if (!heroImg || !heroes)
+        return;
+    grids.CreateCustomRewardGrid(reward, heroImg, [heroes](const Reward& shown, const Ref<Node>& root) {
+        return heroes->CreateSpecialRewardHeroCard(shown, root);
+    });
 }
 
 void SevenDateLoginItem::Shine(const Ref<Node>& parent, const std::string& effect) const {

@@ -7,6 +7,7 @@
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/Tables.h"
 #include "engine/math/Color.h"
+#include "records/reward/Reward.h"
 #include "ui/windows/ComplexView.h"
 
 namespace game {
@@ -15,6 +16,10 @@ class EffectInRect;
 class GridLayout;
 class ICountableGrid;
 } // namespace game
+
+namespace game::reward {
+class IRewardLogic;
+}
 
 namespace game::seven_day_mission {
 
@@ -55,6 +60,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Shine(const Ref<Node>& parent, const std::string& effect) const;
+    /// A hero reward is the heroes' own card, without an amount.
+    void ShowHero(reward::IRewardLogic& grids, const Reward& reward);
 };
 
 class SevenDateLoginUI final : public ComplexChildWidget {
