@@ -22,6 +22,7 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/plot_playback/PlotPlayBackAnswers.h"
+#include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
@@ -78,6 +79,7 @@ void AddFeatures(GameServer& server) {
     server.Add<SevenDateDiscountAnswers>();
     server.Add<GrowFundAnswers>();
     server.Add<ConsumeRebateAnswers>();
+    server.Add<EjectGiftAnswers>();
 }
 
 } // namespace game::standin

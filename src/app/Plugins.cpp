@@ -15,6 +15,7 @@
 #include "economy/mission/MissionClientPlugin.h"
 #include "economy/money/MoneyClientPlugin.h"
 #include "economy/pay_shop/PayShopClientPlugin.h"
+#include "economy/popup_gift/EjectGiftClientPlugin.h"
 #include "economy/privilege/PrivilegeClientPlugin.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/RewardClientPlugin.h"
@@ -128,6 +129,7 @@ List<Entry> GamePlugins() {
         Plugin<pay_shop::PayShopClientPlugin>(63),
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),
+        Plugin<popup_gift::EjectGiftClientPlugin>(66),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
     };
     // clang-format on

@@ -7,6 +7,7 @@
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
+#include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/server/GameServer.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,7 @@ void Serve(const Options& options) {
     if (options.paid)
         server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
     server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+    server.Get<standin::EjectGiftAnswers>()->offers = true;
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())

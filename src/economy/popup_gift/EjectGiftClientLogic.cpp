@@ -1,0 +1,146 @@
+#include "economy/popup_gift/EjectGiftClientLogic.h"
+
+#include "economy/popup_gift/Tables.h"
+#include "economy/popup_gift/api/Windows.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "records/popup_gift/Remote.h"
+#include "social/guide/api/GuideManager.h"
+#include "social/statistics/api/IStatisticsLogic.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::popup_gift {
+namespace {
+
+constexpr const char* MainLineName = "MainLine";
+
+Ref<activity::EjectGiftData> ViewOf(const Ref<EjectGiftData>& gift) {
+    if (!gift)
+        return nullptr;
+    const auto shown = New<activity::EjectGiftData>();
+    shown->giftUID = gift->giftUID;
+    return shown;
+}
+
+} // namespace
+
+void EjectGiftClientLogic::Load() {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    windows->AddViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(UIMgr::MainSceneName, this);
+    windows->AddViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(MainLineName, this);
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>()) {
+        shops->RefreshShopItemEvent.Add<&EjectGiftClientLogic::OnShopitemBought>(this);
+        shops->shopItemRemoveEvent.Add<&EjectGiftClientLogic::OnShopitemRemove>(this);
+    }
+    if (const auto levels = FindPlayerLogic<profile::IPlayerUserLogic>())
+        levels->onLevelUpEvent.Add<&EjectGiftClientLogic::CheckLevel>(this);
+}
+
+void EjectGiftClientLogic::OnDestroy() {
+    if (const Ref<UIMgr> windows = UIMgr::singleton()) {
+        windows->RemoveViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(UIMgr::MainSceneName, this);
+        windows->RemoveViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(MainLineName, this);
+    }
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>()) {
+        shops->RefreshShopItemEvent.Remove<&EjectGiftClientLogic::OnShopitemBought>(this);
+        shops->shopItemRemoveEvent.Remove<&EjectGiftClientLogic::OnShopitemRemove>(this);
+    }
+    if (const auto levels = FindPlayerLogic<profile::IPlayerUserLogic>())
+        levels->onLevelUpEvent.Remove<&EjectGiftClientLogic::CheckLevel>(this);
+}
+
+bool EjectGiftClientLogic::OnSale(const EjectGiftData& gift) const {
+    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
+    const Ref<shop::ShopItem> offer = shops ? shops->GetShopItemPicture(gift.giftUID) : nullptr;
+    return offer && shop::IsValid(*offer) && offer->leftTime >= 1 && shop::CanBuyCount(*offer) >= 1;
+}
+
+Ref<EjectGiftData> EjectGiftClientLogic::GetGiftAvaliable() {
+    Ref<EjectGiftData> found;
+    for (const Ref<EjectGiftData>& gift : publicData->conditionFinished)
+        if (gift && OnSale(*gift)) {
+            found = gift;
+            break;
+        }
+    OnEjectGiftOpenEvent.Raise(ViewOf(found));
+    return found;
+}
+
+Ref<activity::EjectGiftData> EjectGiftClientLogic::MainGift() {
+    return ViewOf(GetGiftAvaliable());
+}
+
+void EjectGiftClientLogic::RefreshEject() {
+    OnEjectGiftOpenEvent.Raise(ViewOf(GetGiftAvaliable()));
+}
+
+void EjectGiftClientLogic::OnShopitemBought(const Ref<shop::ShopItem>&) {
+    RefreshEject();
+}
+
+void EjectGiftClientLogic::OnShopitemRemove(const Ref<shop::ShopItem>&) {
+    RefreshEject();
+}
+
+void EjectGiftClientLogic::CheckLevel(int, int) {
+    TryOpenEjectGift();
+}
+
+void EjectGiftClientLogic::TryOpenEjectGift() {
+    if (!publicData)
+        return;
+    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
+        guides && guides->GetGuideStatus() == guide::GuideEnum::Status::Doing)
+        return;
+    RefreshEject();
+    const Ref<EjectGift_table> rows = EjectGift_table::singleton();
+    const auto statistics = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
+    if (rows && statistics)
+        for (const Ref<EjectGift_item>& row : rows->items()) {
+            const bool given = publicData->conditionFinished.Exists(
+                [&](const Ref<EjectGiftData>& gift) { return gift && gift->ejectId == row->id; });
+            if (given || !statistics->CheckFinish(row->condition))
+                continue;
+            // One request a check; the server decides how many gifts it makes.
+            RequestGifts();
+            return;
+        }
+    ShowEjectGift();
+}
+
+Task<> EjectGiftClientLogic::RequestGifts() {
+    const List<Ref<EjectGiftData>> made = co_await SendR(IEjectGiftServer::TryGetEjectGift);
+    for (const Ref<EjectGiftData>& gift : made)
+        if (gift)
+            publicData->conditionFinished.Add(gift);
+    ShowEjectGift();
+}
+
+void EjectGiftClientLogic::ShowEjectGift() {
+    for (const Ref<EjectGiftData>& gift : publicData->conditionFinished)
+        if (gift && !gift->poped && OnSale(*gift))
+            return Open(gift);
+}
+
+void EjectGiftClientLogic::ShowMainEjectGift() {
+    if (const Ref<EjectGiftData> gift = GetGiftAvaliable())
+        Open(gift);
+}
+
+void EjectGiftClientLogic::Open(const Ref<EjectGiftData>& gift) {
+    const auto data = New<EjectGiftWindowData>();
+    data->ejectGifts.Add(gift);
+    UIMgr::singleton()->OpenAsync(EjectGiftName, data);
+}
+
+void EjectGiftClientLogic::ConfirmPopGift(const Ref<EjectGiftData>& data) {
+    if (!data)
+        return;
+    if (const Ref<EjectGiftData> kept = publicData->conditionFinished.Find(
+            [&](const Ref<EjectGiftData>& gift) { return gift && gift->ejectId == data->ejectId; }))
+        kept->poped = true;
+    SendR(IEjectGiftServer::ConfirmPopGift, data);
+}
+
+} // namespace game::popup_gift

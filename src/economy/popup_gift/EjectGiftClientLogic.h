@@ -1,0 +1,45 @@
+#pragma once
+
+// The player's side of the pop-up gifts. When the hub or the main line comes on top, or the player levels up, the
+// first row whose condition is met and that has no gift yet is asked of the server; the gifts it makes are kept in
+// the saved list, and the first one not shown yet pops up. Closing the pop-up marks its gift as shown. While a gift's
+// offer lasts and is not sold out, the hub's gift button opens it again.
+
+#include "economy/activity/api/ITimedOffers.h"
+#include "records/popup_gift/EjectGiftData.h"
+#include "records/shop/ShopData.h"
+#include "shell/player/PlayerLogicPublic.h"
+
+namespace game::popup_gift {
+
+class EjectGiftClientLogic final : public PlayerLogicPublicSingleton<EjectGiftClientLogic>,
+                                   public activity::IEjectGiftClientLogic {
+public:
+    Ref<activity::EjectGiftData> MainGift() override;
+    void ShowMainEjectGift() override;
+    /// Asks for a gift or shows one; nothing while a guide runs.
+    void TryOpenEjectGift();
+    void CheckLevel(int level, int oldLevel);
+    /// Marks the gift shown and tells the server.
+    void ConfirmPopGift(const Ref<EjectGiftData>& data);
+    void CloseEjectGift() {}
+
+    const Ref<EjectGiftPublicDatas>& data() const { return publicData; }
+    /// The first gift whose offer is valid, lasts and is not sold out; raises OnEjectGiftOpenEvent with it.
+    Ref<EjectGiftData> GetGiftAvaliable();
+
+private:
+    void Load() override;
+    void OnDestroy() override;
+    void RefreshEject();
+    void ShowEjectGift();
+    void Open(const Ref<EjectGiftData>& gift);
+    bool OnSale(const EjectGiftData& gift) const;
+    void OnShopitemBought(const Ref<shop::ShopItem>& item);
+    void OnShopitemRemove(const Ref<shop::ShopItem>& item);
+    Task<> RequestGifts();
+
+    SavedData<EjectGiftPublicDatas> publicData{this, New<EjectGiftPublicDatas>()};
+};
+
+} // namespace game::popup_gift

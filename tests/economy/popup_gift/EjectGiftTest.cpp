@@ -1,0 +1,126 @@
+#include "economy/popup_gift/EjectGiftClientLogic.h"
+#include "economy/popup_gift/api/Windows.h"
+#include "economy/popup_gift/ui/UIEjectGift.h"
+#include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "records/popup_gift/Remote.h"
+#include "records/profile/Remote.h"
+#include "records/shop/Remote.h"
+#include "shell/helpers/text/TimeTexts.h"
+#include "social/guide/api/GuideManager.h"
+#include "standin/popup_gift/EjectGiftAnswers.h"
+#include "standin/shop/ShopAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::popup_gift {
+namespace {
+
+using testing::ElementsAre;
+
+class EjectGiftTest : public GameTest {
+protected:
+    EjectGiftTest() { answers->offers = true; }
+
+    static Ref<EjectGiftClientLogic> logic() { return EjectGiftClientLogic::singleton(); }
+    static Ref<UIEjectGift> Shown() { return At<UIEjectGift>(EjectGiftName); }
+    void WaitForGift() {
+        StepUntil([] { return IsOpen(EjectGiftName); });
+        Step(3);
+    }
+
+    const Ref<standin::EjectGiftAnswers> answers = server.Get<standin::EjectGiftAnswers>();
+    const Ref<standin::ShopAnswers> shops = server.Get<standin::ShopAnswers>();
+};
+
+TEST_F(EjectGiftTest, AMetConditionAsksOnceAndTheGiftsPopUpOneAfterAnother) {
+    EnterGame();
+    StepToHome();
+    EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 1);
+    WaitForGift();
+    ASSERT_EQ(logic()->data()->conditionFinished.Count(), 2);
+    const Ref<EjectGiftData> first = logic()->data()->conditionFinished[0];
+    const Ref<UIEjectGift> view = Shown();
+    EXPECT_EQ(view->mData->ejectId, 1);
+    EXPECT_EQ(view->title->text(), "A welcome gift for a new hero");
+    EXPECT_EQ(TextOf("EjectGift/cost"), "60");
+    EXPECT_EQ(view->leftTime->text(), TransTimeUtils::TransTimeSecondIntToString(view->giftPicture->leftTime));
+    EXPECT_TRUE(view->iconObj->active());
+    EXPECT_FALSE(view->textObj->active());
+    ASSERT_TRUE(view->publicityObj);
+    EXPECT_THAT(TextsOf("EjectGift/publicity"), ElementsAre("Welcome, hero!", "One hour only"));
+    Screenshot("EjectGift");
+
+    Tap("EjectGift/Close");
+    Step(2);
+    ASSERT_FALSE(IsOpen(EjectGiftName) && Shown()->mData->ejectId == 1);
+    EXPECT_THAT(gate.CallsOf(IEjectGiftServer::ConfirmPopGift), testing::SizeIs(1));
+    EXPECT_TRUE(first->poped);
+    WaitForGift();
+    EXPECT_EQ(Shown()->mData->ejectId, 2) << "the hub on top again shows the next";
+    EXPECT_FALSE(Shown()->iconObj->active());
+    EXPECT_EQ(Shown()->rewardText->text(), "A veteran's bundle: diamonds and rare stones for the long road.");
+    Screenshot("EjectGift.Description");
+    EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 1) << "both rows have their gifts";
+}
+
+TEST_F(EjectGiftTest, BuyingInThePopUpKeepsItOpenUntilTheShopChanges) {
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    const Ref<shop::ShopItem> offer = Shown()->giftPicture;
+    Tap("EjectGift/Buy");
+    Settle();
+    EXPECT_FALSE(IsOpen("ItemGridBuyTip")) << "no count to choose";
+    EXPECT_TRUE(IsOpen(EjectGiftName)) << "the pop-up stays while the purchase is under way";
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(shop::IShopServer::BuyShopItem), ElementsAre(std::tuple(shop::GuidOf(*offer), 1)))
+        << "without the shop's confirmation";
+    StepUntil([] { return !IsOpen(EjectGiftName); });
+    EXPECT_TRUE(logic()->data()->conditionFinished[0]->poped) << "closed by the shop's update, it counts as shown";
+}
+
+TEST_F(EjectGiftTest, ASoldOutGiftIsSkippedAndTheHubsButtonOpensTheOneLeft) {
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    Tap("EjectGift/Close");
+    StepUntil([] { return IsOpen(EjectGiftName) && Shown()->mData->ejectId == 2; });
+    // The second is sold out meanwhile: closing it leaves the first, shown already, as the hub's gift.
+    const Ref<shop::ShopItem> second = Shown()->giftPicture;
+    second->dbItem->canBuyCount = 0;
+    Tap("EjectGift/Close");
+    StepUntil([] { return !IsOpen(EjectGiftName); });
+    Step(5);
+    EXPECT_FALSE(IsOpen(EjectGiftName));
+    const Ref<activity::EjectGiftData> main = logic()->MainGift();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->giftUID, logic()->data()->conditionFinished[0]->giftUID);
+    Tap("MainUI/EjectBtn");
+    WaitForGift();
+    EXPECT_EQ(Shown()->mData->ejectId, 1);
+}
+
+TEST_F(EjectGiftTest, NothingIsAskedWhileAGuideRuns) {
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    Tap("EjectGift/Close");
+    WaitForGift();
+    Tap("EjectGift/Close");
+    StepUntil([] { return !IsOpen(EjectGiftName); });
+    logic()->data()->conditionFinished.Clear();
+    guide::GuideManager::singion()->StartGuide(1, 0);
+    Step(2);
+    ASSERT_EQ(guide::GuideManager::singion()->GetGuideStatus(), guide::GuideEnum::Status::Doing);
+    gate.Push(profile::IPlayerUserClient::OnLevelChange, 20, 12);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 1) << "a level-up during a guide asks nothing";
+    EXPECT_FALSE(IsOpen(EjectGiftName));
+}
+
+} // namespace
+} // namespace game::popup_gift
