@@ -2,9 +2,9 @@
 
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
+#include "modes/challenge/api/Windows.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/oracle/api/IOracleLogic.h"
-#include "modes/trial_field/api/Windows.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -122,9 +122,9 @@ void MainUI_LiLian::InitTowerOpenState() {
 }
 
 void MainUI_LiLian::EnterShiLianZhanChang() {
-    const auto data = New<trial_field::ChallengeCommonWindowData>();
-    data->fightType = trial_field::ChallengeFightType::Training;
-    UIMgr::singleton()->OpenAsync(trial_field::ChallengeCommonName, data);
+    const auto data = New<challenge::ChallengeCommonWindowData>();
+    data->fightType = challenge::eChallengeCommonFightType::Training;
+    UIMgr::singleton()->OpenAsync(challenge::ChallengeCommonName, data);
 }
 
 void MainUI_LiLian::EnterBabel() {
