@@ -37,6 +37,7 @@
 #include "standin/summon/SummonAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
+#include "standin/trial_field/TrialFieldAnswers.h"
 
 namespace game::standin {
 
@@ -80,6 +81,7 @@ void AddFeatures(GameServer& server) {
     server.Add<GrowFundAnswers>();
     server.Add<ConsumeRebateAnswers>();
     server.Add<EjectGiftAnswers>();
+    server.Add<TrialFieldAnswers>();
 }
 
 } // namespace game::standin

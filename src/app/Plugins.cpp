@@ -33,9 +33,11 @@
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
 #include "modes/arena/ArenaClientPlugin.h"
+#include "modes/challenge/ChallengeCommonClientPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
+#include "modes/trial_field/TrialFieldClientPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -103,6 +105,8 @@ List<Entry> GamePlugins() {
         Plugin<grow_up::GrowUpTabsPlugin>(20),
         Plugin<main_line::MainLinePlugin>(20),
         Plugin<map::MapPlugin>(20),
+        Plugin<challenge::ChallengeCommonClientPlugin>(22),
+        Plugin<trial_field::TrialFieldClientPlugin>(23),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),
         Plugin<summon::GetCardClientPlugin>(40),

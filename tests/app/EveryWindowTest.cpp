@@ -16,16 +16,19 @@
 #include "framework/time/Clock.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "modes/challenge/api/Windows.h"
 #include "resources/_ResourceMgr.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/login/LoginTest.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/MessageBox.h"
 #include "ui/messages/MessageBox_2.h"
 #include "ui/messages/MessageTip.h"
+#include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game {
@@ -107,6 +110,16 @@ protected:
         awakened->hero = grown;
         awakened->oldQuality = grown->quality() - 1;
 
+        const auto trials = New<challenge::ChallengeCommonWindowData>();
+        trials->fightType = challenge::eChallengeCommonFightType::Training;
+        // The talk line is one of three texts at random: all of them are read before, so the second opening reads
+        // none for the first time.
+        const Opening talkingTrials = [trials](const std::string& name) {
+            for (const int talk : {4701, 4702, 4703})
+                ClientText(talk);
+            UIMgr::singleton()->OpenAsync(name, trials);
+        };
+
         return {
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
@@ -134,6 +147,7 @@ protected:
             {"MonterMessage", showMonster},
             {grow_up::TuPoSuccessUIName, WithData(starUp)},
             {grow_up::JueXingSuccessUIName, WithData(awakened)},
+            {challenge::ChallengeCommonName, talkingTrials},
         };
     }
 
@@ -160,6 +174,8 @@ protected:
 
 TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
     accounts->GiveCharacter(Account);
+    // The hub would put its announcement of the trial field up again whenever it shows.
+    server.Get<standin::TrialFieldAnswers>()->bubbleOver = true;
     SignIn();
     Tap("LoginUI/obj_enter");
     StepToHome();

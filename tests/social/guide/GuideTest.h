@@ -3,6 +3,7 @@
 #include "records/guide/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/guide/GuideAnswers.h"
+#include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/View.h"
 
@@ -35,6 +36,9 @@ struct NodeRow {
 
 class GuideTest : public GameTest {
 protected:
+    /// Without the trial field's announcement, which would stand among the bubbles of the tests.
+    GuideTest() { server.Get<standin::TrialFieldAnswers>()->bubbleOver = true; }
+
     /// Replaces the sample guides. A node whose id is a multiple of ten is the first of guide `id / 10`.
     static void DefineNodes(const std::vector<NodeRow>& rows);
 

@@ -2,10 +2,10 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Slider.h"
-#include "modes/trial_field/api/ITrialFieldLogic.h"
 #include "records/backpack/Remote.h"
 #include "records/money/Remote.h"
 #include "records/profile/Remote.h"
+#include "records/trial_field/Remote.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "shell/plugins/FeaturePlugin.h"
 #include "social/home/ui/MainUI.h"
@@ -236,27 +236,6 @@ TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
     EXPECT_TRUE(IsShown("other"));
 }
 
-/// Stands for the trial field, whose opening the hub announces.
-class Trials final : public PlayerLogicPublic, public trial_field::ITrialFieldLogic {
-public:
-    bool IsStageLevelFinish(int, int) const override { return false; }
-    bool IsSystemOpenBubbleOver() const override { return over; }
-    void RemoveSystemOpenBubble() override {
-        over = true;
-        ++removals;
-    }
-
-    bool over = false;
-    int removals = 0;
-};
-
-class TrialsPlugin final : public FeaturePlugin {
-    Task<> Create() override {
-        RegTemplate<Trials>(Guid("00000003-0000-4000-8000-000000000002"));
-        return {};
-    }
-};
-
 TEST_F(HubTest, AnnouncesTheTrialFieldWhenItOpensUntilThePlayerGoesThere) {
     constexpr int TrialField = 12;
     Assets::Get().AddFile("UI/MainScene/MainUI.xml", R"(
@@ -266,7 +245,6 @@ TEST_F(HubTest, AnnouncesTheTrialFieldWhenItOpensUntilThePlayerGoesThere) {
           <Use id="goldItem" template="UI/Money/MoneyTopItem"/><Use id="zuanShiItem" template="UI/Money/MoneyTopItem"/>
           <Use template="UI/Skin/Button" rect="0 0 120 60"><GuideGameObject m_onlyName="Home.Trials"/></Use>
         </Use>)");
-    AddPlugin<TrialsPlugin>();
     const auto systems = server.Get<standin::SystemOpenAnswers>();
     systems->Lock(TrialField);
     EnterGame();
@@ -277,11 +255,10 @@ TEST_F(HubTest, AnnouncesTheTrialFieldWhenItOpensUntilThePlayerGoesThere) {
     StepSeconds(1);
     EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("The trial field is open!"));
 
-    const Ref<Trials> trials = GetPlayerLogic<Trials>();
     for (int i = 0; i < 2; ++i)
         At<MainUI>("MainUI")->EnterMainUI_ShiLian();
     StepUntil([] { return IsOpen("MainUI_LiLian"); });
-    EXPECT_EQ(trials->removals, 1);
+    EXPECT_EQ(gate.CountOf(trial_field::ITrialFieldServer::RemoveBubble), 1);
 }
 
 TEST_F(HubTest, MarkedButtonsGoOnlyForTheValueOne) {

@@ -1,0 +1,115 @@
+#include "standin/trial_field/TrialFieldAnswers.h"
+
+#include "base/Format.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/trial_field/Remote.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using trial_field::ITrialFieldClient;
+using trial_field::ITrialFieldServer;
+using trial_field::TrialFieldChapterChallengeData;
+using trial_field::TrialFieldChapterData;
+using trial_field::TrialFieldFightData;
+
+constexpr const char* Chapters = "training_chapter";
+
+Ref<TrialFieldChapterData> Progress(int id, int level, bool won, bool collected) {
+    auto data = New<TrialFieldChapterData>();
+    data->ID = id;
+    data->level = level;
+    data->isFinished = won;
+    data->isFetch = collected;
+    return data;
+}
+
+} // namespace
+
+Dict<int, Ref<TrialFieldChapterData>> TrialFieldAnswers::StartingProgress() {
+    Dict<int, Ref<TrialFieldChapterData>> start;
+    start.Add(1, Progress(1, 3, true, true));
+    start.Add(2, Progress(2, 2, true, false));
+    start.Add(3, Progress(3, 1, false, false));
+    return start;
+}
+
+Dict<int, Ref<TrialFieldChapterChallengeData>> TrialFieldAnswers::StartingChallenges() {
+    auto third = New<TrialFieldChapterChallengeData>();
+    third->ID = 3;
+    third->ChallengeNumber = 3;
+    Dict<int, Ref<TrialFieldChapterChallengeData>> start;
+    start.Add(3, third);
+    return start;
+}
+
+TrialFieldAnswers::TrialFieldAnswers(GameServer& server)
+    : Answers(server), progress(StartingProgress()), used(StartingChallenges()) {
+    gate.On(ITrialFieldServer::StartFight, [this](int chapterID) { return Fight(chapterID); });
+    gate.On(ITrialFieldServer::FetchReward, [this](int chapterID) { return Collect(chapterID); });
+    gate.On(ITrialFieldServer::RemoveBubble, [this] { bubbleOver = true; });
+}
+
+void TrialFieldAnswers::PushOnSelection() {
+    gate.Push(ITrialFieldClient::SetAllInitData, progress, used, bubbleOver);
+}
+
+int TrialFieldAnswers::LevelCount() const {
+    const SampleTable& rows = server.Table(Chapters);
+    int count = 0;
+    while (rows.HasColumn(Format("reward{0}", count + 1)))
+        ++count;
+    return count;
+}
+
+Ref<TrialFieldFightData> TrialFieldAnswers::Fight(int chapterID) {
+    auto answer = New<TrialFieldFightData>();
+    const SampleTable& rows = server.Table(Chapters);
+    if (!rows.HasRow(chapterID))
+        return answer;
+    const auto battles = server.Get<BattleAnswers>();
+    const int stage = rows.Int(chapterID, "stage_ID");
+    answer->fightData = battles->Record(stage, battle::PlaceSceneType::SLZC);
+    if (!answer->fightData)
+        answer->fightData = battles->Record(FallbackRecordStage, battle::PlaceSceneType::SLZC);
+    if (!answer->fightData)
+        return answer;
+    answer->isScucess = true;
+    const auto rewards = server.Get<RewardAnswers>();
+    answer->stageDrops = rewards->Book(rewards->RewardsOf(StageDropReward));
+    if (answer->fightData->winCamp == battle::FightResult::Victory) {
+        if (const Ref<TrialFieldChapterData> held = progress.Get(chapterID))
+            held->isFinished = true;
+        else
+            progress.Set(chapterID, Progress(chapterID, 0, true, false));
+    }
+    Ref<TrialFieldChapterChallengeData> count = used.Get(chapterID);
+    if (!count) {
+        count = New<TrialFieldChapterChallengeData>();
+        count->ID = chapterID;
+        used.Set(chapterID, count);
+    }
+    ++count->ChallengeNumber;
+    gate.Push(ITrialFieldClient::ResetChallengeNumber, chapterID, count->ChallengeNumber);
+    return answer;
+}
+
+bool TrialFieldAnswers::Collect(int chapterID) {
+    const Ref<TrialFieldChapterData> held = progress.Get(chapterID);
+    const SampleTable& rows = server.Table(Chapters);
+    if (!held || !held->isFinished || held->isFetch || !rows.HasRow(chapterID))
+        return false;
+    const std::string column = held->level == 0 ? std::string("initReward") : Format("reward{0}", held->level);
+    server.Get<RewardAnswers>()->Grant(rows.Int(chapterID, column));
+    if (held->level >= LevelCount()) {
+        held->isFetch = true;
+    } else {
+        ++held->level;
+        held->isFinished = false;
+    }
+    return true;
+}
+
+} // namespace game::standin

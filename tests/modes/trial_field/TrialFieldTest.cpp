@@ -1,0 +1,237 @@
+#include "battle/team/api/Windows.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/text/Label.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "modes/challenge/api/ChallengeCommonPublicPlugin.h"
+#include "modes/challenge/api/Windows.h"
+#include "modes/challenge/ui/ChallengeCommonUI.h"
+#include "modes/challenge/ui/ChallengeFrames.h"
+#include "modes/trial_field/TrialFieldLogic.h"
+#include "modes/trial_field/ui/TrialFieldStageItemUI.h"
+#include "records/battle/record/BattleSetup.h"
+#include "records/statistics/ConditionActionData.h"
+#include "records/trial_field/Remote.h"
+#include "social/home/ui/MainUI.h"
+#include "social/statistics/api/ConditionKind.h"
+#include "social/statistics/api/StatisticsPublicPlugin.h"
+#include "standin/trial_field/TrialFieldAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/widgets/buttons/AButton.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::trial_field {
+namespace {
+
+using challenge::ChallengeCommonTemplate;
+using testing::ElementsAre;
+constexpr auto Training = challenge::eChallengeCommonFightType::Training;
+
+class TrialFieldTest : public GameTest {
+protected:
+    static Ref<TrialFieldLogic> Logic() { return TrialFieldLogic::singleton(); }
+    static Ref<ChallengeCommonTemplate> Node(int piece, int section, int chapter) {
+        Ref<ChallengeCommonTemplate> found;
+        challenge::ChallengeCommonPublicPlugin::singleton()->GetChallengeCommomTemplate(Training, piece, section,
+                                                                                        chapter, found);
+        return found;
+    }
+    void OpenChapter(int chapter) {
+        auto data = New<challenge::ChallengeCommonWindowData>();
+        data->fightType = Training;
+        data->chapterID = chapter;
+        Open(challenge::ChallengeCommonName, data);
+        Step(2);
+    }
+    /// The stage widget of the chapter in the open browser.
+    static Ref<TrialFieldStageItemUI> Stage(int chapter) {
+        for (const Ref<TrialFieldStageItemUI>& stage :
+             At<challenge::ChallengeCommonUI>("ChallengeCommonUI")->node()->GetAllBelow<TrialFieldStageItemUI>())
+            if (stage->chapterID == chapter && !stage->hasDestroy())
+                return stage;
+        return nullptr;
+    }
+    static std::string Tier(const Ref<TrialFieldStageItemUI>& stage) {
+        const Ref<Texture> shown = stage->qualityImg->texture();
+        return shown ? shown->name : "";
+    }
+};
+
+TEST_F(TrialFieldTest, StagesShowTheirPlaceTierValueAndChallengesLeft) {
+    EnterGame();
+    OpenChapter(3);
+    Screenshot("TrialFieldStages");
+    const Ref<TrialFieldStageItemUI> done = Stage(1), waiting = Stage(2), spent = Stage(3), fresh = Stage(4);
+    ASSERT_TRUE(done && waiting && spent && fresh);
+    EXPECT_EQ(done->IndexText->text(), "1-1");
+    EXPECT_EQ(done->NameText->text(), "Meadow Gate");
+    EXPECT_TRUE(done->clearObj->active());
+    EXPECT_TRUE(done->battleBtn->active());
+    EXPECT_FALSE(done->rewardBtn->active());
+    EXPECT_TRUE(waiting->rewardBtn->active());
+    EXPECT_FALSE(waiting->battleBtn->active());
+    EXPECT_THAT(Tier(waiting), testing::HasSubstr("ziseshishi"));
+    EXPECT_THAT(Tier(fresh), testing::HasSubstr("lvseputong"));
+
+    EXPECT_EQ(spent->leftChallengeNumberTxt->text(), "0");
+    EXPECT_EQ(spent->leftChallengeNumberTxt->color(), (Color{1, 0.4f, 0.4f, 1}));
+    EXPECT_FALSE(spent->battleAbtn->Enable());
+    spent->EnerBattleView();
+    Step(2);
+    EXPECT_FALSE(IsOpen(team::BattlePreviewName));
+
+    gate.Push(ITrialFieldClient::ResetAllChallengeNumber);
+    Settle();
+    OpenChapter(3);
+    EXPECT_EQ(Stage(3)->leftChallengeNumberTxt->text(), "3");
+    EXPECT_TRUE(Stage(3)->battleAbtn->Enable());
+}
+
+TEST_F(TrialFieldTest, AStrongerStageShowsItsValueRedAndALockedOneNamesWhatComesFirst) {
+    EnterGame();
+    OpenChapter(5);
+    const Ref<TrialFieldStageItemUI> strong = Stage(5);
+    ASSERT_TRUE(strong);
+    // Red while the best team falls short of the stage.
+    const int64_t team = GetPlayerLogic<hero::IHeroLogic>()->TeamMaxBattleValue();
+    EXPECT_EQ(strong->BattleText->text(), team < 3000 ? "<color=#ff6666>3000</color>" : "3000") << team;
+    EXPECT_EQ(strong->NameText->text(), "Wolf Den");
+    EXPECT_TRUE(strong->isLocked);
+    strong->EnerBattleView();
+    EXPECT_THAT(Tips(), ElementsAre("Clear Boar Hollow first."));
+    EXPECT_FALSE(IsOpen(team::BattlePreviewName));
+}
+
+TEST_F(TrialFieldTest, ABattleAtALevelScalesTheMonstersOfItsGroup) {
+    EnterGame();
+    gate.Push(ITrialFieldClient::ResetAllChallengeNumber);
+    Settle();
+    OpenChapter(3);
+    Stage(4)->EnerBattleView();
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Ref<TrialFieldBattlePreviewLogic> preview = Stage(4)->previewLogic;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->attackerTeam, team::TeamMapType::ShiLianZhanChang);
+    EXPECT_TRUE(preview->CanEditTeam());
+    EXPECT_FALSE(preview->IsShowHp);
+    EXPECT_EQ(preview->stageID, 3);
+    // Level 0 has no scaling.
+    EXPECT_FALSE(preview->MonsterProChangeData);
+    UIMgr::singleton()->Close(team::BattlePreviewName);
+    Step(2);
+
+    OpenChapter(3);
+    Stage(3)->EnerBattleView();
+    preview = Stage(3)->previewLogic;
+    ASSERT_TRUE(preview && preview->MonsterProChangeData);
+    using battle::ProType;
+    EXPECT_EQ(preview->MonsterProChangeData->normalMonsterScalePros,
+              (Dict<ProType, double>{{ProType::Attack, 10}, {ProType::HP_Max, 10}}));
+    EXPECT_EQ(preview->MonsterProChangeData->bossMonsterScalePros,
+              (Dict<ProType, double>{{ProType::Attack, 15}, {ProType::HP_Max, 15}}));
+    log.TakeWarnings();
+}
+
+TEST_F(TrialFieldTest, AVictoryCreatesProgressAndLightsTheSection) {
+    EnterGame();
+    OpenChapter(4);
+    Stage(4)->EnerBattleView();
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Stage(4)->previewLogic->StartFight();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ITrialFieldServer::StartFight), ElementsAre(std::make_tuple(4)));
+    const Ref<TrialFieldChapterData> won = Logic()->GetChapterData(4);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->level, 0);
+    EXPECT_TRUE(won->isFinished);
+    EXPECT_FALSE(won->isFetch);
+    EXPECT_EQ(Logic()->SectionRedPointDic.Get(1), 1);
+    EXPECT_EQ(Logic()->GetChallengeNumberData(4)->ChallengeNumber, 1);
+
+    log.TakeWarnings();
+}
+
+TEST_F(TrialFieldTest, CollectingMovesToTheNextLevelAndTheLastOneFinishesTheChapter) {
+    EnterGame();
+    OpenChapter(2);
+    EXPECT_EQ(Logic()->SectionRedPointDic.Get(1), 1);
+    Stage(2)->FetchReward();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ITrialFieldServer::FetchReward), ElementsAre(std::make_tuple(2)));
+    const Ref<TrialFieldChapterData> progress = Logic()->GetChapterData(2);
+    EXPECT_EQ(progress->level, 3);
+    EXPECT_FALSE(progress->isFinished);
+    EXPECT_EQ(Logic()->SectionRedPointDic.Get(1), 0);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Screenshot("TrialFieldCollected");
+    UIMgr::singleton()->Close("RewardUI");
+    Step(2);
+    EXPECT_FALSE(Stage(2)->battleBtn->active());
+    StepSeconds(0.7);
+    ASSERT_TRUE(Stage(2));
+    EXPECT_TRUE(Stage(2)->battleBtn->active());
+    EXPECT_THAT(Tier(Stage(2)), testing::HasSubstr("huangsechuanshuo"));
+
+    // The last level won: collecting it finishes the chapter.
+    progress->isFinished = true;
+    server.Get<standin::TrialFieldAnswers>()->progress.Get(2)->isFinished = true;
+    Logic()->C_GetReward(2);
+    Settle();
+    EXPECT_TRUE(progress->isFetch);
+    EXPECT_EQ(progress->level, 3);
+    EXPECT_THAT(Logic()->GrayRewardGridChapters(), ElementsAre(1, 2));
+    EXPECT_TRUE(Logic()->IsFinished(Node(1, 1, 2)));
+    log.TakeWarnings();
+}
+
+TEST_F(TrialFieldTest, LocksFollowProgressLevelsAndPieces) {
+    EnterGame();
+    const Ref<TrialFieldLogic> logic = Logic();
+    EXPECT_FALSE(logic->IsLock(Node(1, 1, 4)));
+    EXPECT_TRUE(logic->IsLock(Node(1, 1, 5)));
+    EXPECT_TRUE(logic->IsLock(Node(1, 5, -1)));
+    EXPECT_TRUE(logic->IsLock(Node(2, -1, -1)));
+    EXPECT_FALSE(logic->IsLock(Node(1, -1, -1)));
+
+    auto won = New<TrialFieldChapterData>();
+    won->ID = 4;
+    logic->TrialFiledData->Set(4, won);
+    EXPECT_FALSE(logic->IsLock(Node(1, 1, 5)));
+    EXPECT_TRUE(logic->IsLock(Node(1, 1, 6)));
+}
+
+TEST_F(TrialFieldTest, APassedStageConditionCountsLowerLevelsAndTheCurrentOneOnceWon) {
+    EnterGame();
+    const Ref<statistics::ConditionKind> kind =
+        statistics::StatisticsPublicPlugin::singleton()->FindKind(statistics::eConditionType::TrialFieldPassStage);
+    ASSERT_TRUE(kind);
+    EXPECT_TRUE(kind->IsLive());
+    const Ref<TrialFieldLogic> logic = Logic();
+    // 2 stands at level 2, won; 3 at level 1, not won.
+    EXPECT_TRUE(logic->IsStageLevelFinish(2, 1));
+    EXPECT_TRUE(logic->IsStageLevelFinish(2, 2));
+    EXPECT_FALSE(logic->IsStageLevelFinish(2, 3));
+    EXPECT_FALSE(logic->IsStageLevelFinish(3, 1));
+    EXPECT_FALSE(logic->IsStageLevelFinish(4, 0));
+    logic->GetChapterData(3)->isFinished = true;
+    EXPECT_TRUE(logic->IsStageLevelFinish(3, 1));
+}
+
+TEST_F(TrialFieldTest, TheHubAnnouncesTheTrialFieldUntilItsPanelIsEntered) {
+    EnterGame();
+    StepSeconds(1);
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Contains("The trial field is open!"));
+    for (int i = 0; i < 2; ++i)
+        At<home::MainUI>("MainUI")->EnterMainUI_ShiLian();
+    StepUntil([] { return IsOpen("MainUI_LiLian"); });
+    Screenshot("TrialsPanel");
+    EXPECT_EQ(gate.CountOf(ITrialFieldServer::RemoveBubble), 1);
+    EXPECT_TRUE(server.Get<standin::TrialFieldAnswers>()->bubbleOver);
+    Tap("MainUI_LiLian/TrialField");
+    StepUntil([] { return IsOpen(challenge::ChallengeCommonName); });
+}
+
+} // namespace
+} // namespace game::trial_field
