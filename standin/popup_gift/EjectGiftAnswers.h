@@ -12,8 +12,8 @@ public:
     explicit EjectGiftAnswers(GameServer& server);
 
     const Ref<popup_gift::EjectGiftPublicDatas> db;
-    /// Whether a request makes gifts. `doziv-standin` switches it on; tests start without, since the pop-up would
-    /// cover the hub they work on.
+    /// Whether a request makes gifts: `doziv-standin --gifts`, and the tests that ask. The others start without, since
+    /// the pop-up would cover the hub they work on.
     bool offers = false;
 
 private:

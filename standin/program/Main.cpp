@@ -30,6 +30,7 @@ struct Options {
     bool gm = false;
     bool newPlayer = false;
     bool paid = false;
+    bool gifts = false;
 };
 
 std::atomic<bool> stopAsked;
@@ -48,7 +49,7 @@ void Serve(const Options& options) {
     if (options.paid)
         server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
     server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
-    server.Get<standin::EjectGiftAnswers>()->offers = true;
+    server.Get<standin::EjectGiftAnswers>()->offers = options.gifts;
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
     app.add_flag("--new-player", options.newPlayer, "Starts the player at the first step of the first guide");
     app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
+    app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     CLI11_PARSE(app, argc, argv);
