@@ -23,10 +23,10 @@ struct Owned {
     bool isNew;
 };
 
-/// One ready to add a star (1001), one short of fragments (1004), one ready to awaken (1006), one at the top quality
-/// (1002); 1003 and 1010 are not owned.
+/// One ready to add a star (1001, at level 10 with 30 experience), one short of fragments (1004), one ready to awaken
+/// (1006), one at the top quality (1002); 1003 and 1010 are not owned.
 constexpr Owned StartingHeroes[] = {
-    {1001, 25, 2, 4, false}, {1002, 30, 3, 5, false}, {1004, 12, 1, 3, false}, {1005, 1, 1, 4, true},
+    {1001, 10, 3, 3, false}, {1002, 30, 3, 5, true},  {1004, 12, 1, 3, false}, {1005, 1, 1, 4, true},
     {1006, 24, 2, 3, false}, {1007, 30, 6, 4, false}, {1008, 8, 1, 5, true},   {1009, 15, 2, 3, false},
 };
 
@@ -37,8 +37,8 @@ struct Stack {
 };
 
 constexpr Stack StartingItems[] = {
-    {ItemType::Item_Exp, 3001, 40},      {ItemType::Item_Exp, 3002, 20},      {ItemType::Item_Exp, 3003, 5},
-    {ItemType::Item_Exp, 3004, 2},       {ItemType::Item_Fragment, 1001, 60}, {ItemType::Item_Fragment, 1003, 50},
+    {ItemType::Item_Exp, 3001, 5},       {ItemType::Item_Exp, 3002, 20},      {ItemType::Item_Exp, 3003, 5},
+    {ItemType::Item_Exp, 3004, 2},       {ItemType::Item_Fragment, 1001, 8},  {ItemType::Item_Fragment, 1003, 50},
     {ItemType::Item_Fragment, 1004, 20}, {ItemType::Item_Fragment, 1010, 12}, {ItemType::Item_Normal, StarStone, 5},
 };
 
@@ -54,6 +54,7 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         if (hero.isNew)
             newHeros.Add(hero.id);
     }
+    Find(1001)->exp = 30;
     SetRelation(1001, 600); // the top level
     SetRelation(1006, 300); // the stage whose reward waits
     SetRelation(1007, 100);

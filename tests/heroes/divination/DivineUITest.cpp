@@ -97,7 +97,7 @@ TEST_F(DivineUITest, TappingACardSelectsItAndItsHeroSpeaksBeforeThePrice) {
     EXPECT_TRUE(view()->shuiJingQiuEffectRoot->GetBelow<UIEffect>());
     EXPECT_FALSE(IsShown("DivineUI/DivineInfo")) << "the line is still being written";
     Listen();
-    EXPECT_EQ(TextOf("DivineInfo/CanDivine/Owned"), "Brann of the Ford fragments owned: 60");
+    EXPECT_EQ(TextOf("DivineInfo/CanDivine/Owned"), "Brann of the Ford fragments owned: 8");
     EXPECT_EQ(TextOf("DivineInfo/CanDivine/Cost"), "100");
     EXPECT_EQ(TextOf("DivineInfo/CanDivine/Left"), "3");
     Screenshot("DivineSelected");

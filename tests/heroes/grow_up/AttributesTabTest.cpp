@@ -43,7 +43,7 @@ TEST_F(AttributesTabTest, ShowsTheLevelItsExperienceAndTheExpItems) {
     const Ref<ShuXingDetail> tab = OpenAttributes();
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->LevelText->text(), "10");
-    EXPECT_EQ(tab->ExpText->text(), "30/1100");
+    EXPECT_EQ(tab->ExpText->text(), "30/100");
     EXPECT_EQ(tab->maxLv, 20) << "the quality's cap is below the star's limit and the player's level";
     EXPECT_EQ(tab->MaxLevelText->text(), "Quality cap: level 20");
     EXPECT_EQ(tab->levelLimitUnlock->text(), "Four stars raises the level limit to 50");
@@ -58,7 +58,8 @@ TEST_F(AttributesTabTest, ATapSendsOneItem) {
     Tap(Book(*tab, GreenBook)->name());
     StepSeconds(1);
     ASSERT_THAT(gate.CallsOf(IHeroServer::UseExpCard), ElementsAre(std::tuple{Hero()->guid(), GreenBook, 1}));
-    EXPECT_EQ(Hero()->exp(), 130);
+    EXPECT_EQ(Hero()->dbHero()->dbLevel(), 11) << "30 and 100 pass the 100 that level 10 needs";
+    EXPECT_EQ(Hero()->exp(), 30);
 }
 
 TEST_F(AttributesTabTest, AHoldAppliesBatchesLocallyAndItsReleaseSendsThemOnce) {
@@ -68,7 +69,8 @@ TEST_F(AttributesTabTest, AHoldAppliesBatchesLocallyAndItsReleaseSendsThemOnce) 
     EXPECT_EQ(tab->UseExpNum, 0) << "the first batch waits half a second";
     StepSeconds(0.1);
     EXPECT_EQ(tab->UseExpNum, 1);
-    EXPECT_EQ(Hero()->exp(), 130) << "applied on the client";
+    EXPECT_EQ(Hero()->dbHero()->dbLevel(), 11) << "applied on the client";
+    EXPECT_EQ(Hero()->exp(), 30);
     StepSeconds(0.25);
     EXPECT_EQ(tab->UseExpNum, 3);
     EXPECT_EQ(gate.CountOf(IHeroServer::UseExpCard), 0);
@@ -108,7 +110,6 @@ TEST_F(AttributesTabTest, AHoldThatReachesTheOwnedCountSendsThemAll) {
 }
 
 TEST_F(AttributesTabTest, ChangingTabMidHoldUndoesTheLocalLevelsAndSendsNothing) {
-    answers->Find(Brann)->exp = 1000;
     const Ref<ShuXingDetail> tab = OpenAttributes();
     const Ref<Node> book = Book(*tab, GreenBook);
     Press(book, 0.8);
@@ -116,7 +117,7 @@ TEST_F(AttributesTabTest, ChangingTabMidHoldUndoesTheLocalLevelsAndSendsNothing)
     Window()->OnClickMenu(ToNumber(HeroGrowUpMenuType::ZongLan));
     StepSeconds(1);
     EXPECT_EQ(Hero()->dbHero()->dbLevel(), 10);
-    EXPECT_EQ(Hero()->exp(), 1000);
+    EXPECT_EQ(Hero()->exp(), 30);
     EXPECT_EQ(tab->UseExpNum, 0);
     Release(book);
     StepSeconds(1);

@@ -20,11 +20,8 @@ using testing::ElementsAre;
 
 namespace {
 
-/// Brann at level 31, which the sample levels ask for star 4.
 class BreakthroughTabTest : public GrowTabsTest {
 protected:
-    BreakthroughTabTest() { answers->Find(Brann)->dbhero->level = 31; }
-
     Ref<TuPoDetail> OpenBreakthrough() { return OpenTab<TuPoDetail>(HeroGrowUpMenuType::TuPo); }
     static Ref<TuPoSuccessUI> PopUp() { return UIMgr::singleton()->FindView<TuPoSuccessUI>(TuPoSuccessUIName); }
     static std::vector<std::string> RowNames(const Ref<Node>& parent) {
@@ -41,8 +38,8 @@ TEST_F(BreakthroughTabTest, ShowsTheNextStarAndWhatItCosts) {
     ASSERT_TRUE(tab);
     EXPECT_THAT(RowNames(tab->AttrTrans),
                 ElementsAre("Level limit", "Attack growth", "HP growth", "Attack assist growth", "HP assist growth"));
-    EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>48</color>/50");
-    EXPECT_FLOAT_EQ(tab->slide->value(), 0.96f);
+    EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>8</color>/10");
+    EXPECT_FLOAT_EQ(tab->slide->value(), 0.8f);
     EXPECT_TRUE(tab->nextStarTrans->active());
     EXPECT_TRUE(tab->tuPoEffEct->active()) << "star stones make up the fragments";
     Screenshot("TuPoDetail");

@@ -8,15 +8,15 @@
 
 namespace game::grow_up {
 
-/// Quality caps of level 20, 40 and 60; Brann (level 10 with 30 experience, star 3, quality 3) and a bag of 5 green exp
-/// books, 48 of the 50 fragments that his next star needs and 5 star stones.
+/// Quality caps of level 20, 40 and 60; Brann (level 10 with 30 of the 100 experience it needs, star 3, quality 3) and
+/// a bag of 5 green exp books, 8 of the 10 fragments that his next star needs and 5 star stones.
 class GrowTabsTest : public GrowUpTest {
 protected:
     using ItemType = backpack::BackPackEnum::ItemType;
     static constexpr int GreenBook = 3001, StarStone = 30003;
 
     GrowTabsTest() {
-        // Caps for each quality, which the sample rows leave open.
+        // Caps for each quality, the first below the star's limit and the player's level.
         SetTable("rarity_a", "id|start_rarity|current_rarity|ap|hp|ap_a|hp_a|total|lvlimit\n"
                              "1|3|3|0|0|0|0|1|20\n2|3|4|0.05|0.05|0.05|0.05|1.1|0\n3|3|5|0.1|0.1|0.1|0.1|1.2|0\n"
                              "4|4|4|0|0|0|0|1.1|40\n5|4|5|0.05|0.05|0.05|0.05|1.2|0\n6|5|5|0|0|0|0|1.2|60\n");
@@ -25,7 +25,7 @@ protected:
         SetCount(ItemType::Item_Exp, 3002, 0);
         SetCount(ItemType::Item_Exp, 3003, 0);
         SetCount(ItemType::Item_Exp, 3004, 0);
-        SetCount(ItemType::Item_Fragment, Brann, 48);
+        SetCount(ItemType::Item_Fragment, Brann, 8);
         SetCount(ItemType::Item_Normal, StarStone, 5);
     }
 

@@ -35,8 +35,8 @@ TEST_F(HeroGrowthTest, AStarNeedsFragmentsWithUniversalItemsForTheRestAndALevel)
     EXPECT_THAT(HeroPublic::GetTuPoItem(HeroOf(Odo).get(), backpack().get()), ElementsAre(Pair(Odo, 50)));
 
     EXPECT_FALSE(HeroPublic::IsCanTuPo(HeroOf(Isolt).get(), backpack().get(), true));
-    EXPECT_FALSE(HeroPublic::IsCanTuPo(HeroOf(Odo).get(), backpack().get(), true)) << "the second star needs level 11";
-    EXPECT_THAT(Tips(), ElementsAre("This hero has all its stars.", "The hero must reach level 11 first."));
+    EXPECT_FALSE(HeroPublic::IsCanTuPo(HeroOf(Odo).get(), backpack().get(), true)) << "the second star needs level 10";
+    EXPECT_THAT(Tips(), ElementsAre("This hero has all its stars.", "The hero must reach level 10 first."));
     EXPECT_FALSE(HeroPublic::IsCanTuPo(nullptr, backpack().get()));
     log.ExpectError("IsCanTuPo Hero ==null");
 }

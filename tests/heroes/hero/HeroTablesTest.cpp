@@ -94,7 +94,8 @@ TEST_F(HeroTablesTest, GrowthRowsClampTheirStarAndQualityIntoTheTemplate) {
 
     EXPECT_EQ(skill_score_Table::singleton()->GetItemByStar(9, Corvin)->type, 1) << "a star without a row is colour 1";
     EXPECT_EQ(tables()->hero_lvTable->GetItemByID(10)->GetUseBookNumByQuality(6), 1);
-    EXPECT_EQ(tables()->GetHeroMinLevelItemByStar(3)->level, 21);
+    EXPECT_EQ(tables()->GetHeroMinLevelItemByStar(3)->level, 10);
+    EXPECT_EQ(tables()->GetHeroMinLevelItemByStar(5)->level, 41);
     EXPECT_EQ(hero_displayItem_table::singleton()->GetItemByType(HeroGrowUpMenuType::TuPo)->TabText, 3673);
     EXPECT_EQ(hero_displayItem_table::singleton()->GetItemByType(HeroGrowUpMenuType::Max), nullptr);
 }
