@@ -7,14 +7,12 @@
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
-#include "standin/money/MoneyAnswers.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::grow_up {
 
 using hero::HeroGrowUpMenuType;
 using hero::IHeroServer;
-using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -56,12 +54,8 @@ TEST_F(AwakeningTabTest, ShowsTheNextQualityAndTheItemsItTakes) {
 
 TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
     const Ref<JueXingDetail> tab = OpenAwakening();
-    Tap("awakenBtn");
-    EXPECT_THAT(TextsOf("MessageBox"), Contains("This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?"));
-    EXPECT_EQ(gate.CountOf(IHeroServer::HeroAwaken), 0);
-    Tap("MessageBox/OK");
-    StepSeconds(0.1);
-    EXPECT_THAT(gate.CallsOf(IHeroServer::HeroAwaken), ElementsAre(std::tuple{Hero()->guid()}));
+    ConfirmStep("awakenBtn", "This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?",
+                IHeroServer::HeroAwaken);
     EXPECT_EQ(Hero()->quality(), 4);
     const Ref<JueXingSuccessUI> popUp = UIMgr::singleton()->FindView<JueXingSuccessUI>(JueXingSuccessUIName);
     ASSERT_TRUE(popUp);
@@ -93,11 +87,9 @@ TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterThe
 }
 
 TEST_F(AwakeningTabTest, TooLittleGoldShowsATip) {
-    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 100;
+    SetGold(100);
     OpenAwakening();
-    Tap("awakenBtn");
-    EXPECT_THAT(Tips(), ElementsAre("Not enough gold."));
-    EXPECT_EQ(gate.CountOf(IHeroServer::HeroAwaken), 0);
+    ExpectGoldShort("awakenBtn", IHeroServer::HeroAwaken);
 }
 
 TEST_F(AwakeningTabTest, AtTheTopQualityOnlyTheBadgeShows) {

@@ -8,7 +8,6 @@
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
-#include "standin/money/MoneyAnswers.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::grow_up {
@@ -47,12 +46,8 @@ TEST_F(BreakthroughTabTest, ShowsTheNextStarAndWhatItCosts) {
 
 TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt) {
     const Ref<TuPoDetail> tab = OpenBreakthrough();
-    Tap("breakBtn");
-    EXPECT_THAT(TextsOf("MessageBox"), Contains("This star uses 2 star stones for the missing fragments. Go ahead?"));
-    EXPECT_EQ(gate.CountOf(IHeroServer::HeroBreaktThrough), 0);
-    Tap("MessageBox/OK");
-    StepSeconds(0.1);
-    EXPECT_THAT(gate.CallsOf(IHeroServer::HeroBreaktThrough), ElementsAre(std::tuple{Hero()->guid()}));
+    ConfirmStep("breakBtn", "This star uses 2 star stones for the missing fragments. Go ahead?",
+                IHeroServer::HeroBreaktThrough);
     EXPECT_EQ(Hero()->dbHero()->dbStarLevel(), 4);
 
     const Ref<TuPoSuccessUI> popUp = PopUp();
@@ -78,13 +73,11 @@ TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt
 }
 
 TEST_F(BreakthroughTabTest, TooLittleGoldOrARefusalShowsATip) {
-    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 100;
+    SetGold(100);
     OpenBreakthrough();
-    Tap("breakBtn");
-    EXPECT_THAT(Tips(), ElementsAre("Not enough gold."));
-    EXPECT_EQ(gate.CountOf(IHeroServer::HeroBreaktThrough), 0);
+    ExpectGoldShort("breakBtn", IHeroServer::HeroBreaktThrough);
 
-    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 100000;
+    SetGold(100000);
     SetCount(ItemType::Item_Fragment, Brann, 60);
     Relogin();
     OpenGrowUp(Brann, HeroGrowUpInfoState::GrowUp, HeroGrowUpMenuType::TuPo);

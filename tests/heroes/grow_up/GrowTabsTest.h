@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "records/backpack/Enums.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/grow_up/GrowUpTest.h"
 
 namespace game::grow_up {
@@ -58,6 +59,27 @@ protected:
     }
 
     Ref<hero::IHero> Hero(int heroID = Brann) { return heroes()->FindHeroByResID(heroID); }
+
+    /// Taps the step's button: its box asks `question` and nothing is sent until OK sends the request for Brann.
+    template <class Method>
+    void ConfirmStep(std::string_view button, const std::string& question, const Method& request) {
+        Tap(button);
+        EXPECT_THAT(TextsOf("MessageBox"), testing::Contains(question));
+        EXPECT_EQ(gate.CountOf(request), 0);
+        Tap("MessageBox/OK");
+        StepSeconds(0.1);
+        EXPECT_THAT(gate.CallsOf(request), testing::ElementsAre(std::tuple{Hero()->guid()}));
+    }
+    void SetGold(int64_t count) {
+        server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = count;
+    }
+    /// Short of gold, the step's button shows the gold tip and sends nothing.
+    template <class Method>
+    void ExpectGoldShort(std::string_view button, const Method& request) {
+        Tap(button);
+        EXPECT_THAT(Tips(), testing::ElementsAre("Not enough gold."));
+        EXPECT_EQ(gate.CountOf(request), 0);
+    }
 };
 
 } // namespace game::grow_up

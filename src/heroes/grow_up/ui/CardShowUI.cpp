@@ -4,9 +4,9 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Camera.h"
 #include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/HeroArtView.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "shell/player/Player.h"
-#include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -113,24 +113,11 @@ void CardShowUI::CloseLiHuiClick() {
 }
 
 void CardShowUI::HideHeroCardShowUI(bool showGreenBg) {
-    for (const Ref<Node>& decoration : hideObjs)
-        SetActive(decoration, false);
-    SetActive(greenBg, showGreenBg);
-    SetActive(showUIBtn, true);
-    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
-        for (const guide::GuideEnum::BubbleType bubble :
-             {guide::GuideEnum::BubbleType::Arena_Open, guide::GuideEnum::BubbleType::TrialField_Open,
-              guide::GuideEnum::BubbleType::GodGridSkillUnlock, guide::GuideEnum::BubbleType::GodGridNoEquipHero})
-            guides->RemoveGuideBubble(bubble);
+    HideForHeroArt(hideObjs, greenBg, showUIBtn, showGreenBg);
 }
 
 void CardShowUI::ShowHeroCardShowUI() {
-    for (const Ref<Node>& decoration : hideObjs)
-        SetActive(decoration, true);
-    SetActive(greenBg, false);
-    SetActive(showUIBtn, false);
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->ShowGMUI();
+    ShowAfterHeroArt(hideObjs, greenBg, showUIBtn);
 }
 
 } // namespace game::grow_up

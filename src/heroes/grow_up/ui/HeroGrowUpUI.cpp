@@ -5,13 +5,13 @@
 #include "framework/log/MyLog.h"
 #include "heroes/grow_up/api/GrowUpTabs.h"
 #include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/HeroArtView.h"
 #include "heroes/grow_up/ui/HeroInfoGrowUp.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero/api/Values.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "records/hero/Remote.h"
 #include "shell/player/Player.h"
-#include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -340,24 +340,11 @@ void HeroGrowUpUI::OnShown(bool isCreated) {
 }
 
 void HeroGrowUpUI::HideHeroCardShowUI(bool showGreenBg) {
-    for (const Ref<Node>& decoration : hideObjs)
-        SetActive(decoration, false);
-    SetActive(greenBg, showGreenBg);
-    SetActive(showUIBtn, true);
-    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
-        for (const guide::GuideEnum::BubbleType bubble :
-             {guide::GuideEnum::BubbleType::Arena_Open, guide::GuideEnum::BubbleType::TrialField_Open,
-              guide::GuideEnum::BubbleType::GodGridSkillUnlock, guide::GuideEnum::BubbleType::GodGridNoEquipHero})
-            guides->RemoveGuideBubble(bubble);
+    HideForHeroArt(hideObjs, greenBg, showUIBtn, showGreenBg);
 }
 
 void HeroGrowUpUI::ShowHeroCardShowUI() {
-    for (const Ref<Node>& decoration : hideObjs)
-        SetActive(decoration, true);
-    SetActive(greenBg, false);
-    SetActive(showUIBtn, false);
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->ShowGMUI();
+    ShowAfterHeroArt(hideObjs, greenBg, showUIBtn);
 }
 
 void HeroGrowUpUI::OnPointerUp(const PointerEvent& event) {

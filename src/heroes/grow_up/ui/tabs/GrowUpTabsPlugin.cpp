@@ -4,6 +4,8 @@
 #include "heroes/grow_up/api/IAttributeUp.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/AttributeUpUI.h"
+#include "heroes/grow_up/ui/tabs/GrowStepDetail.h"
+#include "heroes/grow_up/ui/tabs/GrowSuccessUI.h"
 #include "heroes/grow_up/ui/tabs/attributes/HeroOneKeyLevelUpUI.h"
 #include "heroes/grow_up/ui/tabs/attributes/ShuXingDetail.h"
 #include "heroes/grow_up/ui/tabs/attributes/ShuXingItem.h"
@@ -17,6 +19,7 @@ namespace game::grow_up {
 using hero::HeroGrowUpMenuType;
 
 void GrowUpTabsPlugin::DeclareClasses() {
+    RegisterClasses<GrowStepDetail, GrowSuccessUI>();
     RegisterClasses<ShuXingDetail, ShuXingItem, HeroOneKeyLevelUpUI, HeroOneKeyLevelUpItem>();
     RegisterClasses<TuPoDetail, TuPoRegularChildRootUI, TuPoRegularItemUI, TuPoSuccessUI>();
     RegisterClasses<JueXingDetail, JueXingSuccessUI, AttributeUpUI, AttributeUpItem>();

@@ -3,7 +3,6 @@
 #include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "economy/backpack/api/IItemGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
-#include "framework/log/MyLog.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroTables.h"
@@ -37,28 +36,16 @@ constexpr int ItemListEntry = 847;
 constexpr int LevelNeededLine = 889;
 constexpr const char* ItemSeparator = "、";
 constexpr const char* ReadyEffect = "Ui_JianTouXunHuan_Ty_01";
-constexpr const char* UpItemPath = "UI/Hero/ShuXingUpItem";
 const ProType QualityRows[] = {ProType::All_Base_Attack, ProType::All_Base_Hp, ProType::All_Base_Attack_Assist,
                                ProType::All_Base_HP_Assist};
 
 Ref<hero::IHeroLogic> HeroLogic() {
     return FindPlayerLogic<hero::IHeroLogic>();
 }
-hero::Tables& HeroTables() {
-    return *hero::Tables::singleton();
-}
 
 void ShowBadge(const Ref<Image>& image, int quality) {
     if (image)
         UIResourceMgr::singleton()->LoadLanguageImg(image, "heroquality_", std::to_string(quality));
-}
-
-void MoveX(const Ref<Node>& node, float x) {
-    if (!node)
-        return;
-    Vector3 position = node->localPosition();
-    position.x = x;
-    node->SetLocalPosition(position);
 }
 
 /// The first grid under a slot, made when the slot is empty.
@@ -88,21 +75,14 @@ const char* QualityGlow(int quality) {
 }
 
 void JueXingDetail::Describe(Class<JueXingDetail>& c) {
-    c.Base<MenuDetail>();
-    c.Field<&JueXingDetail::AttrTrans>();
-    c.Field<&JueXingDetail::InfoObj>();
+    c.Base<GrowStepDetail>();
     c.Field<&JueXingDetail::CurQualityImage>();
     c.Field<&JueXingDetail::NextQualityImage>();
-    c.Field<&JueXingDetail::Tips>();
     c.Field<&JueXingDetail::MaxTips>();
-    c.Field<&JueXingDetail::TipsObj>();
-    c.Field<&JueXingDetail::BtnObj>();
     c.Field<&JueXingDetail::jueXingImg>();
     c.Field<&JueXingDetail::items>();
     c.Field<&JueXingDetail::priItems>();
     c.Field<&JueXingDetail::specialItems>();
-    c.Field<&JueXingDetail::chargeGo>();
-    c.Field<&JueXingDetail::chargeGold>();
     c.Method<&JueXingDetail::JueXingClick>();
     c.Method<&JueXingDetail::ChangeItem>();
 }
@@ -120,33 +100,10 @@ void JueXingDetail::OnCreate() {
         }
 }
 
-void JueXingDetail::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->GetRelationRewardAct.Add<&JueXingDetail::GetRelationRewardResult>(this);
-        heroes->onHeroChanged.Add<&JueXingDetail::JueXingNotify>(this);
-    }
-}
-
-void JueXingDetail::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->GetRelationRewardAct.Remove<&JueXingDetail::GetRelationRewardResult>(this);
-        heroes->onHeroChanged.Remove<&JueXingDetail::JueXingNotify>(this);
-    }
-}
-
-void JueXingDetail::Init(hero::HeroGrowUpMenuType type, HeroGrowUpInfoState state,
-                         const Ref<money::ITopMoneyTitle>& topMoneyTitle) {
-    MenuDetail::Init(type, state, topMoneyTitle);
-}
-
 void JueXingDetail::Open() {
     MenuDetail::Open();
     if (mTopMoneyTitle)
         mTopMoneyTitle->RegisterRegularHelpBtn(RuleText);
-}
-
-void JueXingDetail::Close() {
-    MenuDetail::Close();
 }
 
 void JueXingDetail::Refresh(int heroid, bool change) {
@@ -180,25 +137,15 @@ void JueXingDetail::Refresh(int heroid, bool change) {
         RefreshAttr();
         ShowQualityEffect(CurQualityImage, quality, curLastEffectQuality, curEffectMap);
         ShowQualityEffect(NextQualityImage, next, nextLastEffectQuality, nextEffectMap);
-        if (const Ref<hero::hero_lv_ITEM> lv = HeroTables().hero_lvTable->GetItemByID(hero->dbHero()->dbLevel())) {
-            if (quality < lv->rarity_max) {
-                SetActive(TipsObj, false);
-            } else if (const Ref<hero::hero_lv_ITEM> needed = HeroTables().GetHeroMinLevelItemByRarity(next)) {
-                SetText(Tips, ClientText(LevelNeededLine, needed->level));
-                SetActive(TipsObj, true);
-            } else {
-                MyLog::LogError("juexing h_lvItem is null!");
-            }
-        }
+        ShowLevelNeeded(hero->dbHero()->dbLevel(), quality, &hero::hero_lv_ITEM::rarity_max, next,
+                        &hero::Tables::GetHeroMinLevelItemByRarity, LevelNeededLine, "juexing h_lvItem is null!");
         NewInitGoodsList(quality, *row);
         SetActive(chargeGo, true);
     }
     const Ref<hero::IHeroLogic> heroes = HeroLogic();
     const bool ready = hero::HeroPublic::IsCanJueXing(hero.get(), backPackLogic.get(), false) && heroes &&
                        heroes->JueXingGoldIsEnough(*hero);
-    if (BtnObj)
-        UIEffectMgr::singleton()->ShowGray(BtnObj, !ready);
-    SetActive(jueXingEffEct, ready);
+    ShowReady(ready, jueXingEffEct);
     SetActive(jueXingImg, !ready);
 }
 
@@ -215,9 +162,9 @@ void JueXingDetail::RefreshAttr() {
     const Ref<hero::rarity_a_ITEM> next = top ? cur : rarities.GetItemByRarity(row->GetNextQuality(quality), mHeroID);
     if (!cur || !next || !AttrTrans)
         return;
-    ClearChildren(AttrTrans);
+    ClearRows();
     for (const ProType type : QualityRows)
-        if (const Ref<hero_widgets::ShuXingUpItem> item = AddWidget<hero_widgets::ShuXingUpItem>(UpItemPath, AttrTrans))
+        if (const Ref<hero_widgets::ShuXingUpItem> item = AddRow())
             item->Init(type, mHeroID, *cur, *next, top, true);
 }
 
@@ -340,11 +287,6 @@ void JueXingDetail::JueXingNotify(hero::eHeroChangeType flag, const Ref<hero::IH
     data->oldQuality = lastQuallity;
     if (const Ref<UIMgr> windows = UIMgr::singleton())
         windows->OpenAsync(JueXingSuccessUIName, data);
-}
-
-void JueXingDetail::GetRelationRewardResult(bool isSuc) {
-    if (isSuc)
-        Refresh(heroID, false);
 }
 
 } // namespace game::grow_up

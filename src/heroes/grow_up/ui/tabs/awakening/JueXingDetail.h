@@ -5,10 +5,8 @@
 // the awakening; the answer opens "JueXingSuccessUI".
 
 #include "base/Dict.h"
-#include "heroes/grow_up/api/MenuDetail.h"
+#include "heroes/grow_up/ui/tabs/GrowStepDetail.h"
 #include "records/backpack/IItem.h"
-#include "records/hero/HeroChange.h"
-#include "records/hero/HeroSynData.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 
 namespace game {
@@ -18,14 +16,11 @@ class Label;
 
 namespace game::grow_up {
 
-class JueXingDetail final : public MenuDetail {
+class JueXingDetail final : public GrowStepDetail {
 public:
     static void Describe(Class<JueXingDetail>& c);
 
-    void Init(hero::HeroGrowUpMenuType type, HeroGrowUpInfoState state,
-              const Ref<money::ITopMoneyTitle>& topMoneyTitle) override;
     void Open() override;
-    void Close() override;
     void Refresh(int heroid, bool change) override;
 
     Task<> JueXingClick();
@@ -34,24 +29,17 @@ public:
     void RefreshAttr();
     void ShowQualityEffect(const Ref<Image>& image, int quality, int& lastQuality, Dict<int, Ref<Node>>& effectMap);
     void NewInitGoodsList(int quality, const hero_ITEM& heroItem);
+    /// A new quality opens "JueXingSuccessUI".
     void JueXingNotify(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& heroPublic,
                        const Ref<hero::HeroSynBaseData>& value);
-    void GetRelationRewardResult(bool isSuc);
 
-    Ref<Node> AttrTrans;
-    Ref<Node> InfoObj;
     Ref<Image> CurQualityImage;
     Ref<Image> NextQualityImage;
-    Ref<Label> Tips;
     Ref<Node> MaxTips;
-    Ref<Node> TipsObj;
-    Ref<Node> BtnObj;
     Ref<Node> jueXingImg;
     List<Ref<Node>> items;
     List<Ref<Node>> priItems;
     List<Ref<Node>> specialItems;
-    Ref<Node> chargeGo;
-    Ref<Label> chargeGold;
 
     float CurQualityImageDefaultPosX = -114.5f;
     Dict<int, Ref<Node>> curEffectMap;
@@ -66,8 +54,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Notify(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& heroPublic,
+                const Ref<hero::HeroSynBaseData>& value) override {
+        JueXingNotify(flag, heroPublic, value);
+    }
 };
 
 /// The glow of a quality badge.

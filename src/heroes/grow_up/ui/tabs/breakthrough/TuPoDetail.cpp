@@ -6,7 +6,6 @@
 #include "economy/backpack/api/IItemGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/controls/Slider.h"
-#include "framework/log/MyLog.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroTables.h"
@@ -42,7 +41,6 @@ constexpr int LevelNeededLine = 894;
 constexpr int LevelLimitName = 9004;
 constexpr const char* ReadyEffect = "Ui_JianTouXunHuan_Ty_01";
 constexpr const char* StarGroupPath = "UI/Hero/HeroStarGroup";
-constexpr const char* UpItemPath = "UI/Hero/ShuXingUpItem";
 constexpr const char* RegularRootPath = "UI/Hero/TuPoRegularChildRootUI";
 constexpr const char* RegularItemPath = "UI/Hero/TuPoRegularItemUI";
 const ProType StarRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
@@ -59,29 +57,16 @@ Ref<hero_widgets::IHeroStarGroup> AddStarGroup(UIItemWidget& owner, const Ref<No
     return made ? As<hero_widgets::IHeroStarGroup>(made->Get<UIItemWidget>()) : nullptr;
 }
 
-void MoveX(const Ref<Node>& node, float x) {
-    if (!node)
-        return;
-    Vector3 position = node->localPosition();
-    position.x = x;
-    node->SetLocalPosition(position);
-}
-
 } // namespace
 
 void TuPoDetail::Describe(Class<TuPoDetail>& c) {
-    c.Base<MenuDetail>();
-    c.Field<&TuPoDetail::AttrTrans>();
-    c.Field<&TuPoDetail::InfoObj>();
+    c.Base<GrowStepDetail>();
     c.Field<&TuPoDetail::SkillContent>();
     c.Field<&TuPoDetail::SkillName>();
     c.Field<&TuPoDetail::SkillDesc>();
     c.Field<&TuPoDetail::MaxText>();
     c.Field<&TuPoDetail::ConsumerObj>();
     c.Field<&TuPoDetail::GoodsContent>();
-    c.Field<&TuPoDetail::TipsObj>();
-    c.Field<&TuPoDetail::Tips>();
-    c.Field<&TuPoDetail::BtnObj>();
     c.Field<&TuPoDetail::curStarTrans>();
     c.Field<&TuPoDetail::nextStarTrans>();
     c.Field<&TuPoDetail::itemNameText>();
@@ -91,8 +76,6 @@ void TuPoDetail::Describe(Class<TuPoDetail>& c) {
     c.Field<&TuPoDetail::StarImage>();
     c.Field<&TuPoDetail::skillGridPos>();
     c.Field<&TuPoDetail::tuPoImg>();
-    c.Field<&TuPoDetail::chargeGo>();
-    c.Field<&TuPoDetail::chargeGold>();
     c.Method<&TuPoDetail::TuPoClick>();
 }
 
@@ -109,25 +92,6 @@ void TuPoDetail::OnCreate() {
     nextHeroStarGroup = AddStarGroup(*this, nextStarTrans);
 }
 
-void TuPoDetail::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->onHeroChanged.Add<&TuPoDetail::TuPoNotify>(this);
-        heroes->GetRelationRewardAct.Add<&TuPoDetail::GetRelationRewardResult>(this);
-    }
-}
-
-void TuPoDetail::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->onHeroChanged.Remove<&TuPoDetail::TuPoNotify>(this);
-        heroes->GetRelationRewardAct.Remove<&TuPoDetail::GetRelationRewardResult>(this);
-    }
-}
-
-void TuPoDetail::Init(hero::HeroGrowUpMenuType type, HeroGrowUpInfoState state,
-                      const Ref<money::ITopMoneyTitle>& topMoneyTitle) {
-    MenuDetail::Init(type, state, topMoneyTitle);
-}
-
 void TuPoDetail::Open() {
     MenuDetail::Open();
     if (mTopMoneyTitle)
@@ -135,10 +99,6 @@ void TuPoDetail::Open() {
             const Ref<TuPoDetail> shown = tab.Lock();
             return shown ? shown->CreateRegularRoot() : List<Ref<Node>>{};
         });
-}
-
-void TuPoDetail::Close() {
-    MenuDetail::Close();
 }
 
 void TuPoDetail::Refresh(int resid, bool change) {
@@ -187,16 +147,8 @@ void TuPoDetail::Refresh(int resid, bool change) {
     } else {
         MoveX(curStarTrans, curStarsPosX);
         RefreshAttr();
-        if (const Ref<hero::hero_lv_ITEM> lv = HeroTables().hero_lvTable->GetItemByID(level)) {
-            if (star < lv->star_max) {
-                SetActive(TipsObj, false);
-            } else if (const Ref<hero::hero_lv_ITEM> needed = HeroTables().GetHeroMinLevelItemByStar(star + 1)) {
-                SetText(Tips, ClientText(LevelNeededLine, needed->level));
-                SetActive(TipsObj, true);
-            } else {
-                MyLog::LogError("tupo h_lvItem is null!");
-            }
-        }
+        ShowLevelNeeded(level, star, &hero::hero_lv_ITEM::star_max, star + 1, &hero::Tables::GetHeroMinLevelItemByStar,
+                        LevelNeededLine, "tupo h_lvItem is null!");
         InitGoodsList(star + 1);
         if (const Ref<hero::rising_ITEM> next = HeroTables().risingTable->GetItemByID(star + 1); next && chargeGold)
             SetText(chargeGold, MillionText::GetMillionValue(next->consume_gold));
@@ -205,9 +157,7 @@ void TuPoDetail::Refresh(int resid, bool change) {
     const Ref<hero::IHeroLogic> heroes = HeroLogic();
     const bool ready = hero::HeroPublic::IsCanTuPo(hero.get(), backPackLogic.get(), false) && heroes &&
                        heroes->TuPoGoldIsEnough(*hero);
-    if (BtnObj)
-        UIEffectMgr::singleton()->ShowGray(BtnObj, !ready);
-    SetActive(tuPoEffEct, ready);
+    ShowReady(ready, tuPoEffEct);
 }
 
 Task<> TuPoDetail::CreateSkillGrid(Ref<hero::ISkill> skill, Ref<Node> parent) {
@@ -238,11 +188,11 @@ void TuPoDetail::RefreshAttr() {
     const Ref<hero::rising_ITEM> nextRising = HeroTables().risingTable->GetItemByID(next);
     if (!cur || !after || !curRising || !nextRising || !AttrTrans)
         return;
-    ClearChildren(AttrTrans);
-    if (const Ref<hero_widgets::ShuXingUpItem> limit = AddWidget<hero_widgets::ShuXingUpItem>(UpItemPath, AttrTrans))
+    ClearRows();
+    if (const Ref<hero_widgets::ShuXingUpItem> limit = AddRow())
         limit->SpecialInit(LevelLimitName, curRising->level_limit, nextRising->level_limit, top);
     for (const ProType type : StarRows)
-        if (const Ref<hero_widgets::ShuXingUpItem> item = AddWidget<hero_widgets::ShuXingUpItem>(UpItemPath, AttrTrans))
+        if (const Ref<hero_widgets::ShuXingUpItem> item = AddRow())
             item->Init(type, heroID, *cur, *after, top);
 }
 
@@ -306,11 +256,6 @@ void TuPoDetail::TuPoNotify(hero::eHeroChangeType flag, const Ref<hero::IHeroPub
     data->hero = hero;
     if (const Ref<UIMgr> windows = UIMgr::singleton())
         windows->OpenAsync(TuPoSuccessUIName, data);
-}
-
-void TuPoDetail::GetRelationRewardResult(bool isSuc) {
-    if (isSuc)
-        Refresh(heroID, false);
 }
 
 List<Ref<Node>> TuPoDetail::CreateRegularRoot() {

@@ -4,9 +4,7 @@
 // next skill a star unlocks, the fragments and gold it costs. Its button asks for the star; the answer opens
 // "TuPoSuccessUI".
 
-#include "heroes/grow_up/api/MenuDetail.h"
-#include "records/hero/HeroChange.h"
-#include "records/hero/HeroSynData.h"
+#include "heroes/grow_up/ui/tabs/GrowStepDetail.h"
 
 namespace game {
 class Image;
@@ -25,14 +23,11 @@ class IHeroStarGroup;
 
 namespace game::grow_up {
 
-class TuPoDetail final : public MenuDetail {
+class TuPoDetail final : public GrowStepDetail {
 public:
     static void Describe(Class<TuPoDetail>& c);
 
-    void Init(hero::HeroGrowUpMenuType type, HeroGrowUpInfoState state,
-              const Ref<money::ITopMoneyTitle>& topMoneyTitle) override;
     void Open() override;
-    void Close() override;
     void Refresh(int resid, bool change) override;
 
     Task<> TuPoClick();
@@ -41,21 +36,16 @@ public:
     Task<> CreateSkillGrid(Ref<hero::ISkill> skill, Ref<Node> parent);
     /// The star table that the rule pop-up adds below its text.
     List<Ref<Node>> CreateRegularRoot();
+    /// A new star opens "TuPoSuccessUI".
     void TuPoNotify(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& heroPublic,
                     const Ref<hero::HeroSynBaseData>& value);
-    void GetRelationRewardResult(bool isSuc);
 
-    Ref<Node> AttrTrans;
-    Ref<Node> InfoObj;
     Ref<Node> SkillContent;
     Ref<Label> SkillName;
     Ref<Label> SkillDesc;
     Ref<Node> MaxText;
     Ref<Node> ConsumerObj;
     Ref<Node> GoodsContent;
-    Ref<Node> TipsObj;
-    Ref<Label> Tips;
-    Ref<Node> BtnObj;
     Ref<Node> curStarTrans;
     Ref<Node> nextStarTrans;
     Ref<hero_widgets::IHeroStarGroup> curHeroStarGroup;
@@ -67,16 +57,16 @@ public:
     Ref<Image> StarImage;
     Ref<Node> skillGridPos;
     Ref<Node> tuPoImg;
-    Ref<Node> chargeGo;
-    Ref<Label> chargeGold;
     Ref<Node> tuPoEffEct;
     List<int> preLockSkillList;
     float curStarsPosX = -160.16f;
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Notify(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& heroPublic,
+                const Ref<hero::HeroSynBaseData>& value) override {
+        TuPoNotify(flag, heroPublic, value);
+    }
 };
 
 /// The table of every star and its level limit, below the breakthrough's rule text.

@@ -3,23 +3,15 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/tables/ISkillMsg.h"
 #include "engine/canvas/graphics/Image.h"
-#include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "heroes/hero_widgets/api/IHeroStarGroup.h"
 #include "heroes/hero_widgets/api/ISkillGrid.h"
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
-#include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
-#include "tables/rows/heroes/model_ITEM.h"
-#include "ui/framing/AdjustTransformManager.h"
 #include "ui/tweens/groups/UINodeListTween.h"
-#include "ui/widgets/UIItemWidgetCreator.h"
-#include "ui/widgets/cards/IBubbleTip.h"
-#include "ui/widgets/cards/ICardModel.h"
 
 namespace game::grow_up {
 
@@ -29,8 +21,6 @@ namespace {
 
 constexpr int LevelLimitName = 9004;
 constexpr int SkillTypeName = 324, NoSkillText = 2901;
-constexpr double BubbleSeconds = 3;
-constexpr const char* UpItemPath = "UI/Hero/ShuXingUpItem";
 const ProType StarRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
 Ref<hero::IHeroLogic> HeroLogic() {
@@ -43,9 +33,7 @@ hero::Tables& HeroTables() {
 } // namespace
 
 void TuPoSuccessUI::Describe(Class<TuPoSuccessUI>& c) {
-    c.Base<View>();
-    c.Field<&TuPoSuccessUI::AttrTrans>();
-    c.Field<&TuPoSuccessUI::playerRoot>();
+    c.Base<GrowSuccessUI>();
     c.Field<&TuPoSuccessUI::starContentBg>();
     c.Field<&TuPoSuccessUI::starContent>();
     c.Field<&TuPoSuccessUI::startNodeListTween>();
@@ -55,10 +43,6 @@ void TuPoSuccessUI::Describe(Class<TuPoSuccessUI>& c) {
     c.Field<&TuPoSuccessUI::SkillDesc>();
     c.Field<&TuPoSuccessUI::guide>();
     c.Field<&TuPoSuccessUI::AdvancedEff>();
-    c.Field<&TuPoSuccessUI::nodeListTween>();
-    c.Field<&TuPoSuccessUI::attrTween>();
-    c.Field<&TuPoSuccessUI::playerTalkRoot>();
-    c.Method<&TuPoSuccessUI::Close>();
 }
 
 void TuPoSuccessUI::CreateImp() {
@@ -70,18 +54,7 @@ void TuPoSuccessUI::SetData(const Ref<TuPoSuccessWindowData>& data) {
         View::Close();
         return;
     }
-    hero = data->hero;
-    const Ref<TableMgr> tables = TableMgr::singleton();
-    const Ref<model_ITEM> model = tables && tables->_Model ? tables->_Model->GetItemByID(hero->resID()) : nullptr;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic(); heroes && model && playerRoot)
-        heroes->CreateCardModelByName(playerRoot, resources(), model->paintingName, [](const Ref<ICardModel>& card) {
-            if (!card)
-                return;
-            card->SetCardRaycast(false);
-            card->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
-        });
-    if (attrTween)
-        attrTween->AddOneEndCallBack(Bind(this, [this](const Ref<Node>& tween) { ShowTalk(tween); }));
+    ShowHero(data->hero);
     RefreshAttr(hero, hero->dbHero()->dbStarLevel() - 1);
 }
 
@@ -96,16 +69,14 @@ Task<> TuPoSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preStarLevel) {
     const Ref<hero::rising_ITEM> nextRising = HeroTables().risingTable->GetItemByID(next);
     if (!row || !cur || !after || !curRising || !nextRising || !AttrTrans)
         co_return;
-    ClearChildren(AttrTrans);
-    if (const Ref<Node> made = co_await resources()->AddGameInstanceAsSubObjectAsync(UpItemPath, AttrTrans))
-        if (const Ref<hero_widgets::ShuXingUpItem> limit = made->Get<hero_widgets::ShuXingUpItem>())
-            limit->SpecialInit(LevelLimitName, curRising->level_limit, nextRising->level_limit, false);
+    ClearRows();
+    if (const Ref<hero_widgets::ShuXingUpItem> limit = co_await AddRowAsync())
+        limit->SpecialInit(LevelLimitName, curRising->level_limit, nextRising->level_limit, false);
     for (const ProType type : StarRows) {
         if (IsDestroyed())
             co_return;
-        if (const Ref<Node> made = co_await resources()->AddGameInstanceAsSubObjectAsync(UpItemPath, AttrTrans))
-            if (const Ref<hero_widgets::ShuXingUpItem> item = made->Get<hero_widgets::ShuXingUpItem>())
-                item->Init(type, heroID, *cur, *after, false);
+        if (const Ref<hero_widgets::ShuXingUpItem> item = co_await AddRowAsync())
+            item->Init(type, heroID, *cur, *after, false);
     }
     if (IsDestroyed())
         co_return;
@@ -168,44 +139,9 @@ Task<> TuPoSuccessUI::CreateSkillGrid(Ref<hero::ISkill> skill, Ref<Node> parent)
     grid->SetLock(false);
 }
 
-void TuPoSuccessUI::ShowTalk(const Ref<Node>&) {
-    if (!hero || !playerTalkRoot || IsDestroyed())
-        return;
-    bubble = UIItemWidgetCreator::CreateBubble(playerTalkRoot);
-    if (!bubble)
-        return;
-    // The voice player calls back when the clip starts; with voices off it never does, and the bubble stays.
-    Action<float> onPlayed = Bind(this, [this](float) {
-        closeBubbleEvent = TimeMgr::singleton()->AddOnceEvent(BubbleSeconds, Bind(this, [this] {
-                                                                  if (bubble)
-                                                                      bubble->Close(false);
-                                                                  bubble = nullptr;
-                                                              }));
-    });
-    const std::string line =
-        hero_widgets::HeroSoundMgr::Get()->PlayHeroSound(hero->resID(), hero::HeroSoundType::QualityUp, onPlayed);
-    bubble->SetMsg(line, true);
-    bubble->SetPos({0, 0});
-}
-
 void TuPoSuccessUI::OnUpdate() {
     if (guide && !guide->active() && nodeListTween && !nodeListTween->effectIng())
         guide->SetActive(true);
-}
-
-void TuPoSuccessUI::Close() {
-    if (nodeListTween && nodeListTween->effectIng())
-        return;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->CreateHeroBattleChange();
-    View::Close();
-}
-
-void TuPoSuccessUI::DestroyImp() {
-    View::DestroyImp();
-    if (closeBubbleEvent)
-        closeBubbleEvent->Cancle();
-    closeBubbleEvent = nullptr;
 }
 
 } // namespace game::grow_up
