@@ -6,6 +6,7 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserInfo.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -18,7 +19,7 @@ Task<Ref<profile::PlayerUserDefaultData>> GameWrapperClientLogic::GetPlayerUserD
 
 Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     const auto data = New<PlayerUserData>();
-    // The figures of keepsakes and the arena read 0 until those features can be asked.
+    // The keepsakes' figures read 0 until that feature can be asked.
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         data->heroCount = heroes->GetMyHeros().Count();
         const Ref<HeroTable> table = HeroTable::singleton();
@@ -29,6 +30,10 @@ Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     if (const auto missions = FindPlayerLogic<mission::IMissionPublicLogic>()) {
         data->missionCount = missions->GetAchievementPoint();
         data->missionCollectRatio = missions->GetAchievementComplete();
+    }
+    if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>()) {
+        data->popular = arena->historicHighRenQi();
+        data->arenaRank = arena->Ranking();
     }
     return data;
 }

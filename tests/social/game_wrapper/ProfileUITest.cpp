@@ -65,6 +65,7 @@ protected:
     }
 };
 
+// The stand-in's arena has the player at 12 with 20 likes.
 TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EnterGame();
     Tap("MainUI/transInfoRoot");
@@ -75,8 +76,8 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
                 testing::ElementsAre("Heroes=8", "Heroes collected=80%", "Achievement points=30",
-                                     "Achievements done=25%", "Keepsakes=0", "Keepsakes collected=0%", "Popularity=0",
-                                     "Arena rank=---"));
+                                     "Achievements done=25%", "Keepsakes=0", "Keepsakes collected=0%", "Popularity=20",
+                                     "Arena rank=12"));
     // The PC channel has account settings and a centre, and no customer service.
     EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
     EXPECT_TRUE(IsShown("PlayerPersonalUI/personCenterObj"));
