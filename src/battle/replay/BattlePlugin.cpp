@@ -9,6 +9,8 @@
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/replay/idle/OnHookFightManager.h"
 #include "battle/replay/idle/SKLXFightManager.h"
+#include "battle/replay/realtime/FightManager.h"
+#include "battle/replay/realtime/FightUI.h"
 #include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/results/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
@@ -27,7 +29,8 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 
 void BattlePlugin::DeclareClasses() {
     RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, SKLXFightManager, ShowRaidEntry,
-                    BattleSceneRoot, BlackSceneObj>();
+                    BattleSceneRoot, BlackSceneObj, FightManager, PXERole, MainTest, TestBezier, JoystickUI,
+                    ScrollCircle, FightUI>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
     hud::DeclareHudClasses();

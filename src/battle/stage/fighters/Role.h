@@ -118,6 +118,8 @@ public:
     bool Moveing() const { return moveing; }
     void SetMoveing(bool value) { moveing = value; }
     void SetServerOffsetPos(Vector3 v);
+    /// A skill of the real-time fight by id. The model shows no skill of its own: the fight plays the action.
+    void UseSkill(int id) {}
     float fScale() const { return _fScale; }
     void ScaleModle(float fScale, float t);
     void ScaleTmpModle(float fScale);
@@ -194,6 +196,7 @@ public:
     Ref<CapsuleCollider> myController;
     float speedRate = 1;
     Vector3 flashVec;
+    Ref<StageObject> pxeRole; // the real-time fight's prediction body, when one is given
     float moveTime = 0;
     float moveingTime = 0;
     int moveType = 0;
