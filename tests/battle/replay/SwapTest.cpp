@@ -4,6 +4,7 @@
 #include "battle/stage/fighters/RoleShaders.h"
 #include "engine/scene/Node.h"
 #include "records/battle/impact/ShowImpacts.h"
+#include "records/battle/impact/StatusImpacts.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/hero_ITEM.h"
@@ -105,6 +106,40 @@ TEST_F(SwapTest, TheClipShaderWithAnEndLocksTheFightersShowUntilItGoes) {
     EXPECT_FALSE(hero->GetShowLock());
     hero->AddShader(stage::RoleShaders::AlphaShader(), 1, [](int) {});
     EXPECT_FALSE(hero->GetShowLock());
+}
+
+} // namespace
+} // namespace game::replay
+
+namespace game::replay {
+namespace {
+
+using CopyTest = ReplayTest;
+
+TEST_F(CopyTest, ACopyComesInThroughTheClipShaderAndGoesWhenTheCopierComesBack) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    Enter(record);
+    StepUntil([] { return !rounds()->isWater(); });
+    const Ref<PlaceRoleAIData> copier = At(1);
+    const auto impact = New<battle::ImpactCopyRole>();
+    impact->m_Round = 2;
+
+    field()->CopyRole(impact, true, 10, copier->RoleSkill());
+    const Ref<PlaceRoleAIData> copy = At(1);
+    ASSERT_NE(copy, copier);
+    EXPECT_EQ(copy->heroItem()->id, Isolt);
+    EXPECT_TRUE(copy->GetShowLock());
+    StepSeconds(1.2);
+    EXPECT_FALSE(copy->GetShowLock());
+
+    field()->CopyRole(impact, false, 10, copier->RoleSkill());
+    EXPECT_EQ(At(1), copier);
+    EXPECT_EQ(copier->motion().scale, 1);
+    const Ref<Node> body = copy->model->node();
+    Step();
+    EXPECT_TRUE(!body || body->IsDestroyed());
 }
 
 } // namespace

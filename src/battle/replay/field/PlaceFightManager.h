@@ -64,6 +64,11 @@ public:
     Ref<stage::StageObject> FindObject(int id) const override;
     Vector3 GetBulletTargetPos(int slot, int camp) const override;
     void ReadyRemove(int id) override { removeIds.Add(id); }
+    /// Queues an engine object for destruction at the next frame, once.
+    void ReadyRemoveObj(const Ref<Node>& obj) {
+        if (obj && !removeObjs.Contains(obj))
+            removeObjs.Add(obj);
+    }
     void SetPause(bool pause) override;
     bool doing() const override { return _doing; }
     int frame() const override { return _frame; }

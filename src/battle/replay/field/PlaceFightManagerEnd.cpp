@@ -181,6 +181,8 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
                                                     haveCopy ? copy->GetProValue(ProType::MP_Max) : 0, haveCopy));
     AddRoleFight(copier);
     noChangeRoles.Remove(key);
+    if (haveCopy && copy->model)
+        ReadyRemoveObj(copy->model->node());
     copier->AddShader(stage::RoleShaders::ClipShader(), 1, {});
     if (impact->m_EffectID > 0)
         copier->addEffect(impact->m_EffectID, false);
