@@ -17,8 +17,7 @@ Ref<Row> Look(const Dict<eChallengeCommonFightType, RowLookup<Row>>& lookups, eC
               std::string_view what) {
     const RowLookup<Row>* lookup = lookups.Find(type);
     if (!lookup || !*lookup) {
-        MyLog::LogError(
-            Format("{0} {1} No Register:{2}.stack:{3}", TableMgr::DataError(), what, EnumName(type), Caller()));
+        MyLog::LogError(Format("{0}{1}{2}.stack:{3}", TableMgr::DataError(), what, EnumName(type), Caller()));
         return nullptr;
     }
     return (*lookup)(id);
@@ -81,19 +80,19 @@ void ChallengeCommonPublicPlugin::RegisterChapterTemplates(eChallengeCommonFight
 }
 
 Ref<IChallengeSPiece> ChallengeCommonPublicPlugin::GetPieceSTemplate(eChallengeCommonFightType type, int id) const {
-    return Look(pieceSTemplatesFunc, type, id, "GetPieceSTemplate");
+    return Look(pieceSTemplatesFunc, type, id, " GetPieceSTemplate No Register:");
 }
 
 Ref<IChallengeSection> ChallengeCommonPublicPlugin::GetSectionTemplate(eChallengeCommonFightType type, int id) const {
-    return Look(sectionTemplatesFunc, type, id, "GetSectionTemplate");
+    return Look(sectionTemplatesFunc, type, id, " GetSectionTemplate No Register:");
 }
 
 Ref<IChallengeSSection> ChallengeCommonPublicPlugin::GetSectionSTemplate(eChallengeCommonFightType type, int id) const {
-    return Look(sectionSTemplatesFunc, type, id, "GetSectionSTemplate");
+    return Look(sectionSTemplatesFunc, type, id, " GetSectionSTemplate No Register:");
 }
 
 Ref<IChallengeChapter> ChallengeCommonPublicPlugin::GetChapterTemplate(eChallengeCommonFightType type, int id) const {
-    return Look(chapterTemplatesFunc, type, id, "GetChapterTemplate");
+    return Look(chapterTemplatesFunc, type, id, " GetChapterTemplate No Register:");
 }
 
 } // namespace game::challenge

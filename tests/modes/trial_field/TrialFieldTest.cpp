@@ -134,12 +134,14 @@ TEST_F(TrialFieldTest, ABattleAtALevelScalesTheMonstersOfItsGroup) {
     log.TakeWarnings();
 }
 
-TEST_F(TrialFieldTest, AVictoryCreatesProgressAndLightsTheSection) {
+TEST_F(TrialFieldTest, AVictoryCreatesProgressLightsTheSectionAndReturnsToTheChapter) {
     EnterGame();
     OpenChapter(4);
     Stage(4)->EnerBattleView();
     StepUntil([] { return IsOpen(team::BattlePreviewName); });
-    Stage(4)->previewLogic->StartFight();
+    Tap("PreviewWarUI/FightBtn");
+    // The trial team has room for more heroes: fight as it stands.
+    Tap("MessageBox/Cancel");
     Settle();
     EXPECT_THAT(gate.CallsOf(ITrialFieldServer::StartFight), ElementsAre(std::make_tuple(4)));
     const Ref<TrialFieldChapterData> won = Logic()->GetChapterData(4);
@@ -149,6 +151,17 @@ TEST_F(TrialFieldTest, AVictoryCreatesProgressAndLightsTheSection) {
     EXPECT_FALSE(won->isFetch);
     EXPECT_EQ(Logic()->SectionRedPointDic.Get(1), 1);
     EXPECT_EQ(Logic()->GetChallengeNumberData(4)->ChallengeNumber, 1);
+
+    // The replay ends in the result, and the browser comes back on the chapter fought.
+    // The replay outlasts one wait.
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(challenge::ChallengeCommonName); });
+    Step(3);
+    EXPECT_EQ(At<challenge::ChallengeCommonUI>("ChallengeCommonUI")->data->chapterID, 4);
+    EXPECT_TRUE(Stage(4)->rewardBtn->active());
 
     log.TakeWarnings();
 }

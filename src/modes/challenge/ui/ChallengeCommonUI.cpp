@@ -87,7 +87,7 @@ bool ChallengeCommonUI::RefreshView() {
 
 void ChallengeCommonUI::Show() {
     View::Show();
-    if (const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton()) {
+    if (const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>()) {
         logic->OnGrayGridUpdate.Remove<&ChallengeCommonUI::RefreshUI>(this);
         logic->OnGrayGridUpdate.Add<&ChallengeCommonUI::RefreshUI>(this);
     }
@@ -95,7 +95,7 @@ void ChallengeCommonUI::Show() {
 
 void ChallengeCommonUI::Hide() {
     View::Hide();
-    if (const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton())
+    if (const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>())
         logic->OnGrayGridUpdate.Remove<&ChallengeCommonUI::RefreshUI>(this);
 }
 
@@ -122,7 +122,7 @@ void ChallengeCommonUI::RefreshUI() {
         return;
     // The last piece that is open, or the first when none is.
     Ref<ChallengeCommonTemplate> chosen = found->Children()[0];
-    const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton();
+    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
     for (const Ref<ChallengeCommonTemplate>& piece : found->Children())
         if (logic && !logic->IsLock(data->fightType, piece))
             chosen = piece;
@@ -149,7 +149,7 @@ void ChallengeCommonUI::InitSection(const Ref<ChallengeCommonTemplate>& piece) {
     if (!sectionContent)
         return;
     DestroySubTrans(sectionContent);
-    const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton();
+    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
     int reached = 0;
     for (const Ref<ChallengeCommonTemplate>& section : piece->Children()) {
         const Ref<SectionUIItem> entry = AddWidget<SectionUIItem>(SectionItemPath, sectionContent);
@@ -171,7 +171,7 @@ void ChallengeCommonUI::InitChapter(const Ref<ChallengeCommonTemplate>& section)
     if (!chapterContent)
         return;
     DestroySubTrans(chapterContent);
-    const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton();
+    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
     int reached = 0;
     for (const Ref<ChallengeCommonTemplate>& chapter : section->Children()) {
         const Ref<ChapterUIItem> entry = AddWidget<ChapterUIItem>(ChapterItemPath, chapterContent);

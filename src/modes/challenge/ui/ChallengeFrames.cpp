@@ -18,7 +18,7 @@ constexpr const char* SectionWidgetPath = "UI/TrialField/TrialFieldSectionItemUI
 constexpr const char* StageWidgetPath = "UI/TrialField/TrialFieldStageItemUI";
 
 bool IsLocked(eChallengeCommonFightType type, const Ref<ChallengeCommonTemplate>& node) {
-    const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton();
+    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
     return logic && logic->IsLock(type, node);
 }
 
@@ -92,7 +92,7 @@ void ChapterUIItem::InitUI(eChallengeCommonFightType type, const Ref<ChallengeCo
     DestroySubTrans(RewardContent);
     // The frame asks the trial field whatever the type is.
     bool grey = false;
-    if (const Ref<ChallengeCommonLogic> logic = ChallengeCommonLogic::singleton())
+    if (const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>())
         if (const auto trials = logic->GetDataInterface(eChallengeCommonFightType::Training))
             grey = trials->GrayRewardGridChapters().Contains(data->id);
     const Ref<Node> made = contentRoot ? AddGameInstance(StageWidgetPath, contentRoot) : nullptr;

@@ -35,7 +35,7 @@ void TrialFieldSectionItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplat
     SetText(indexText, data->IndexStartByOne());
     if (const auto text = challenge::ChallengeCommonPublicPlugin::singleton()->GetSectionSTemplate(Training, data->id))
         SetText(nameTxt, text->I_section_name());
-    const Ref<TrialFieldLogic> logic = TrialFieldLogic::singleton();
+    const Ref<TrialFieldLogic> logic = FindPlayerLogic<TrialFieldLogic>();
     const List<Ref<challenge::ChallengeCommonTemplate>>& chapters = data->Children();
     int finished = 0;
     for (const Ref<challenge::ChallengeCommonTemplate>& chapter : chapters)

@@ -116,7 +116,7 @@ void TrialFieldStageItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplate>
     }
     const auto browser = FindPlayerLogic<challenge::IChallengeCommonLogic>();
     isLocked = browser && browser->IsLock(Training, data);
-    const Ref<TrialFieldLogic> logic = TrialFieldLogic::singleton();
+    const Ref<TrialFieldLogic> logic = FindPlayerLogic<TrialFieldLogic>();
     const bool finished = logic->IsFinish(chapterID);
     const bool fetched = logic->IsFetch(chapterID);
     SetActive(clearObj, logic->IsFinished(data) && fetched);
@@ -146,7 +146,8 @@ void TrialFieldStageItemUI::ShowButtons(bool finished, bool fetched) {
 }
 
 void TrialFieldStageItemUI::ShowChallengesLeft(int allowed) {
-    const Ref<TrialFieldChapterChallengeData> used = TrialFieldLogic::singleton()->GetChallengeNumberData(chapterID);
+    const Ref<TrialFieldChapterChallengeData> used =
+        FindPlayerLogic<TrialFieldLogic>()->GetChallengeNumberData(chapterID);
     nowCount = allowed - (used ? used->ChallengeNumber : 0);
     if (!leftChallengeNumberTxt)
         return;
@@ -166,7 +167,7 @@ void TrialFieldStageItemUI::SetQuality() {
         MyLog::LogError("training_chapter item is null ,id:{0}", chapterID);
         return;
     }
-    if (const char* picture = TierPicture(TrialFieldLogic::singleton()->GetChapterData(chapterID)))
+    if (const char* picture = TierPicture(FindPlayerLogic<TrialFieldLogic>()->GetChapterData(chapterID)))
         UIResourceMgr::singleton()->LoadLanguageImg(qualityImg, picture);
 }
 
@@ -205,7 +206,7 @@ void TrialFieldStageItemUI::EnerBattleView() {
         MyLog::LogError("chapterItem is null,id:{0}", chapterID);
         return;
     }
-    const Ref<TrialFieldLogic> logic = TrialFieldLogic::singleton();
+    const Ref<TrialFieldLogic> logic = FindPlayerLogic<TrialFieldLogic>();
     const Ref<TrialFieldChapterChallengeData> used = logic->GetChallengeNumberData(chapterID);
     if ((used ? used->ChallengeNumber : 0) == row->ChallengeNumber)
         return;
@@ -232,13 +233,13 @@ void TrialFieldStageItemUI::EnerBattleView() {
 }
 
 void TrialFieldStageItemUI::StartBattle() {
-    TrialFieldLogic::singleton()->C_StartFight(chapterID);
+    FindPlayerLogic<TrialFieldLogic>()->C_StartFight(chapterID);
 }
 
 void TrialFieldStageItemUI::FetchReward() {
     if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
         rewards->onAllRewardShowCloseEvent.Add<&TrialFieldStageItemUI::OnCloseRewardUI>(this);
-    TrialFieldLogic::singleton()->C_GetReward(chapterID);
+    FindPlayerLogic<TrialFieldLogic>()->C_GetReward(chapterID);
 }
 
 void TrialFieldStageItemUI::OnCloseRewardUI() {
