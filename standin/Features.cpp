@@ -1,4 +1,5 @@
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/activity_stage/ActivityStageAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
@@ -81,6 +82,7 @@ void AddFeatures(GameServer& server) {
     server.Add<GrowFundAnswers>();
     server.Add<ConsumeRebateAnswers>();
     server.Add<EjectGiftAnswers>();
+    server.Add<ActivityStageAnswers>();
     server.Add<TrialFieldAnswers>();
 }
 

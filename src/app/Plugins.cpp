@@ -5,6 +5,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/team/TeamPlugin.h"
 #include "economy/activity/ActivityClientPlugin.h"
+#include "economy/activity_stage/ActivityStageClientPlugin.h"
 #include "economy/backpack/BackPackClientPlugin.h"
 #include "economy/consume_rebate/ConumeRewardClientPlugin.h"
 #include "economy/drop/DropClientPlugin.h"
@@ -125,6 +126,7 @@ List<Entry> GamePlugins() {
         Plugin<activity::ActivityClientPlugin>(51),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
+        Plugin<activity_stage::ActivityStageClientPlugin>(56),
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
         Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),

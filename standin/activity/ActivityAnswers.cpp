@@ -4,6 +4,7 @@
 #include "framework/time/Clock.h"
 #include "records/activity/Remote.h"
 #include "records/activity/WelfareSetImage.h"
+#include "records/activity_stage/ActivityStageActivity.h"
 #include "records/consume_rebate/ConumeRewardData.h"
 #include "records/seven_day_mission/Activities.h"
 
@@ -126,8 +127,14 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
             stage->rewardList->Add(reward);
     }
 
-    return {harvest,   market,      tide,        lanterns,      pictures, signIn,     levelGifts,
-            sevenDays, sevenLogins, eventLogins, eventMissions, discount, growthFund, rebate};
+    // The chapter of event stages that the "Moon Trial" opens.
+    const auto moon = Make<activity_stage::ActivityStageActivity>(15, ActivityEnum::ActivityStage, "Moon Trial",
+                                                                  yesterday, inAWeek, closing);
+    moon->activityStageID = 1;
+    moon->bgImageUrl = Packaged("Activity/TideCard");
+
+    return {harvest,     market,      tide,          lanterns, pictures,   signIn,   levelGifts, sevenDays,
+            sevenLogins, eventLogins, eventMissions, rebate,   growthFund, discount, moon};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

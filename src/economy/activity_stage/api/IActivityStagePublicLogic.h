@@ -7,9 +7,12 @@
 //         stages->OnActivityStagePass.Add<&PlotLogic::OnStagePass>(this);
 
 #include "base/Event.h"
+#include "base/Guid.h"
 #include "base/Ref.h"
 
 namespace game::activity_stage {
+
+constexpr Guid ActivityStageLogicId{"C1EB34D6-7C41-4CC4-B49E-AC3FFD4F02E3"};
 
 /// One unit of an activity stage: the stage row that it fights, and its two dialogues.
 class IActivityStageUnitTemplate {
