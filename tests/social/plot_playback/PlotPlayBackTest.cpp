@@ -1,4 +1,4 @@
-#include "economy/activity_stage/api/IActivityStagePublicLogic.h"
+#include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "modes/main_line/api/Tables.h"
 #include "records/plot/Remote.h"
 #include "shell/plugins/FeaturePlugin.h"
@@ -162,47 +162,14 @@ TEST_F(PlotPlayBackTest, ThePrologueCellsPlayTheOpeningAndSendNothing) {
     EXPECT_TRUE(gate.CallsOf(plot::IPlotPlayBackServer::PlayPlot).IsEmpty());
 }
 
-/// Stands for the activity stages: one event, 7, of two units; the first fights stage 4, the second stage 5.
-class ActivityStages final : public PlayerLogicPublic, public activity_stage::IActivityStagePublicLogic {
-public:
-    class Unit final : public Object, public activity_stage::IActivityStageUnitTemplate {
-    public:
-        explicit Unit(int stage) : stage(stage) {}
-        int stageID() const override { return stage; }
-        int startTalk() const override { return Talk; }
-        int endTalk() const override { return Talk; }
-        int stage;
-    };
-    class Row final : public Object, public activity_stage::IactivitystageTemplate {
-    public:
-        Ref<activity_stage::IActivityStageUnitTemplate> GetActivityStageUnitTemplateByIndex(int index) const override {
-            return units.HasIndex(index) ? units[index] : nullptr;
-        }
-        List<Ref<Unit>> units{New<Unit>(4), New<Unit>(5)};
-    };
-
-    Ref<activity_stage::IactivitystageTemplate> GetIactivitystageTemplateByIndex(int id) const override {
-        return id == 7 ? row : nullptr;
-    }
-
-    const Ref<Row> row = New<Row>();
-};
-
-class ActivityStagesPlugin final : public FeaturePlugin {
-    Task<> Create() override {
-        RegTemplate<ActivityStages>(Guid("00000057-0000-4000-8000-000000000001"));
-        return {};
-    }
-};
-
 TEST_F(PlotPlayBackTest, AWonActivityStageJoinsTheEventsTabOnce) {
-    AddPlugin<ActivityStagesPlugin>();
+    // Chapter 1 of the samples fights stage 4 first, then stage 5.
     EnterGame();
     GiveTalks(4, Talk, Talk);
     GiveTalks(5, Talk, 0);
     Logic()->HandleData();
-    const Ref<ActivityStages> stages = Player::Me()->GetPlayerLogic<ActivityStages>();
-    for (auto [id, index] : {std::pair{7, 0}, {7, 0}, {7, 1}, {7, 2}, {8, 0}})
+    const Ref<activity_stage::ActivityStageClientLogic> stages = activity_stage::ActivityStageClientLogic::singleton();
+    for (auto [id, index] : {std::pair{1, 0}, {1, 0}, {1, 1}, {1, 4}, {8, 0}})
         stages->OnActivityStagePass.Raise(id, index);
 
     EXPECT_EQ(Logic()->data()->ExtraPlotBackList.Count(), 2);
