@@ -56,7 +56,7 @@ void ConumeRewardClientLogic::BindPushes(PushTable& pushes) {
 }
 
 void ConumeRewardClientLogic::SyncActConsume(Guid actId, int diaNum) {
-    publicData->consumeRewardSum.Set(actId, diaNum);
+    publicData->SetConsumeSum(actId, diaNum);
 }
 
 void ConumeRewardClientLogic::TrtGetReward(Guid actGuid, const Ref<DBConsumeRewardItem>& stage) {

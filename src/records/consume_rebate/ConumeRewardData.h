@@ -45,6 +45,12 @@ class ConumeRewardPublicDatas : public PlayerLogicDataBase {
 public:
     static void Describe(Class<ConumeRewardPublicDatas>& c);
 
+    /// Replaces the activity's total.
+    int SetConsumeSum(Guid activity, int sum) {
+        consumeRewardSum.Set(activity, sum);
+        return sum;
+    }
+
     Dict<Guid, List<int>> consumeRewardGetList;
     Dict<Guid, int> consumeRewardSum;
 };

@@ -105,15 +105,21 @@ void UIEjectGift::ShowReward(int type) {
     const bool icon = type == static_cast<int>(Eject_reward_showtype::Icon);
     SetActive(textObj, desc);
     SetActive(iconObj, icon);
-    if (icon && rewardRoot && giftPicture->rewards) {
-        const Ref<EjectGiftClientLogic> logic = EjectGiftClientLogic::singleton();
-        if (const auto rewards = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr)
-            rewards->CreateRewardGrids(giftPicture->rewards, rewardRoot, true);
+    if (icon) {
+        ShowIcon();
     } else if (desc) {
         if (const Ref<shop::IShopSTemplate> texts =
                 shop::ShopPublicPlugin::GetShopSTemplate(shop::TemplateOf(*giftPicture)))
             SetText(rewardText, texts->I_desc());
     }
+}
+
+void UIEjectGift::ShowIcon() {
+    const Ref<EjectGiftClientLogic> logic = EjectGiftClientLogic::singleton();
+    if (!rewardRoot || !giftPicture || !giftPicture->rewards || !logic)
+        return;
+    if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+        rewards->CreateRewardGrids(giftPicture->rewards, rewardRoot, true);
 }
 
 int UIEjectGift::SwitchOfRow() const {

@@ -51,6 +51,8 @@ protected:
 
 private:
     void ShowReward(int type);
+    /// The rewards as icons.
+    void ShowIcon();
     void OnShopItem(const Ref<shop::ShopItem>& item);
     void OnShopItemTime(Guid guid, int left);
     void OnShopItemRemove(const Ref<shop::ShopItem>& item);
