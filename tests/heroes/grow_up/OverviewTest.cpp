@@ -6,13 +6,16 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
 #include "heroes/grow_up/ui/tabs/overview/InformationDetail.h"
 #include "heroes/grow_up/ui/tabs/overview/ZonglanDetail.h"
 #include "heroes/grow_up/ui/tabs/overview/ZonglanDetailUI.h"
 #include "heroes/grow_up/ui/tabs/story/HeroStoryDetailUI.h"
 #include "heroes/hero_widgets/ui/SkillGrid.h"
 #include "shell/main/GameMain.h"
+#include "ui/effects/stages/UGuiEffect.h"
 #include "ui/tweens/nodes/UINodeScroll.h"
 
 #include <fstream>
@@ -69,8 +72,17 @@ TEST_F(OverviewTest, TheModelTurnsAndATapPlaysOneSkillActionAtATime) {
     const Ref<ZonglanDetail> detail = As<ZonglanDetail>(Window()->Detail(HeroGrowUpMenuType::ZongLan));
     const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
     ASSERT_TRUE(overview->model()) << "loaded under the turntable";
-    EXPECT_EQ(overview->model()->parent(), overview->modelRoot);
-    EXPECT_EQ(overview->modelRoot->children().Count(), 1);
+    // The model stands before the stage's camera, which draws it into the picture filling the model's frame: so it
+    // shows above the tab's panel.
+    const Ref<UGuiEffect> stageView = overview->modelStage();
+    ASSERT_TRUE(stageView);
+    EXPECT_EQ(stageView->node()->parent(), overview->modelRoot);
+    EXPECT_TRUE(stageView->IsShow());
+    EXPECT_EQ(stageView->node()->size(), overview->modelRoot->size());
+    EXPECT_EQ(stageView->node()->Get<RawImage>()->texture(), stageView->RenderTarget());
+    EXPECT_EQ(overview->model()->parent(), overview->turntable());
+    EXPECT_EQ(overview->turntable()->parent(), Ref<Camera>(stageView->EffectCamera)->node());
+    EXPECT_EQ(overview->turntable()->children().Count(), 1);
     EXPECT_EQ(overview->model()->name(), "Brann");
     EXPECT_EQ(overview->model()->localScale().x, 1) << "not mirrored";
     const Ref<stage::RoleSimple> model = overview->model()->Get<stage::RoleSimple>();
@@ -94,12 +106,25 @@ TEST_F(OverviewTest, TheModelTurnsAndATapPlaysOneSkillActionAtATime) {
     EXPECT_FALSE(overview->isPlayingAction());
     EXPECT_EQ(model->actionName, "stand");
 
-    overview->modelRoot->SetLocalAngles({0, 40, 0});
+    overview->turntable()->SetLocalAngles({0, 40, 0});
     Window()->RightHero();
     Step(3);
     ASSERT_TRUE(overview->model());
-    EXPECT_EQ(overview->modelRoot->children().Count(), 1) << "the next hero's model replaces the last";
-    EXPECT_EQ(overview->modelRoot->localAngles(), Vector3{}) << "the turntable faces front again";
+    EXPECT_EQ(overview->turntable()->children().Count(), 1) << "the next hero's model replaces the last";
+    EXPECT_EQ(overview->turntable()->localAngles(), Vector3{}) << "the turntable faces front again";
+    EXPECT_EQ(overview->modelRoot->children().Count(), 1) << "one stage for every hero";
+
+    // Another sub-tab hides the stage, and its model with its camera; coming back shows the hero's model again.
+    const std::string shownName = overview->model()->name();
+    detail->SwitchTo(3);
+    Step(2);
+    EXPECT_FALSE(stageView->IsShow());
+    EXPECT_FALSE(overview->model());
+    detail->SwitchTo(1);
+    StepUntil([&] { return !overview->isLoadingModel(); });
+    ASSERT_TRUE(overview->model());
+    EXPECT_EQ(overview->model()->name(), shownName);
+    EXPECT_EQ(overview->turntable()->children().Count(), 1);
 }
 
 TEST_F(OverviewTest, AHeroChangedDuringALoadShowsOnlyTheLastModel) {
@@ -120,7 +145,7 @@ TEST_F(OverviewTest, AHeroChangedDuringALoadShowsOnlyTheLastModel) {
     Step(3);
     ASSERT_TRUE(overview->model());
     std::vector<std::string> shown;
-    for (const Ref<Node>& child : overview->modelRoot->children())
+    for (const Ref<Node>& child : overview->turntable()->children())
         shown.push_back(child->name());
     EXPECT_THAT(shown, ElementsAre("Sable"));
 

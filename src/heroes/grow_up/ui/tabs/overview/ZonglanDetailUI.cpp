@@ -4,6 +4,7 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
 #include "framework/BaseRandom.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero/api/Values.h"
@@ -13,6 +14,8 @@
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tables/rows/heroes/model_ITEM.h"
+#include "ui/effects/stages/UGuiEffect.h"
+#include "ui/effects/stages/UGuiEffectManager.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/pointer/EventTriggerListener.h"
 
@@ -28,6 +31,9 @@ constexpr int NoSpecialActionHero = 1060;
 constexpr float TurnPerUnit = -2;
 constexpr const char* GenderPath = "UI/Dynamic/HeroPublic/xingbie";
 constexpr const char* StandAction = "stand";
+/// Half the height that the stage's camera sees, and where the model's feet stand below its middle, in world units.
+constexpr float StageCameraSize = 1.3f;
+constexpr Vector3 StageFeet{0, -0.75f, 0};
 
 Ref<hero::IHeroLogic> HeroLogic() {
     return FindPlayerLogic<hero::IHeroLogic>();
@@ -116,15 +122,15 @@ void ZonglanDetailUI::Refresh(int resid) {
             playSkillAction.Add(id);
 
     if (const Ref<model_ITEM> model = tables->_Model ? tables->_Model->GetItemByID(resid) : nullptr) {
-        LoadRoleSimple(resid, model->prefabName);
+        ShowModel(resid, model->prefabName);
         if (roleControlRect) {
             const Ref<EventTriggerListener> listener = EventTriggerListener::Get(roleControlRect);
             listener->onDown = Bind(this, [this](const Ref<Node>&) { isDown = true; });
             listener->onUp = Bind(this, [this](const Ref<Node>&) { isDown = false; });
             listener->onClick = Bind(this, [this](const Ref<Node>&) { PlayRandomSkill(); });
             listener->onDrag = Bind(this, [this](const Ref<Node>&, Vector2 delta) {
-                if (isDown && modelRoot)
-                    modelRoot->SetLocalAngles(modelRoot->localAngles() + Vector3{0, TurnPerUnit * delta.x, 0});
+                if (isDown && _turntable)
+                    _turntable->SetLocalAngles(_turntable->localAngles() + Vector3{0, TurnPerUnit * delta.x, 0});
             });
         }
         bPlayAction = false;
@@ -175,6 +181,51 @@ Task<> ZonglanDetailUI::CreateSkillGrid(Ref<hero::ISkill> skillItem, bool isSetL
         grid->SetLock(isLock);
 }
 
+Ref<Node> ZonglanDetailUI::model() const {
+    return roleTransform && !roleTransform->IsDestroyed() ? roleTransform : nullptr;
+}
+
+void ZonglanDetailUI::ShowModel(int heroID, const std::string& modelName) {
+    modelID = heroID;
+    modelPrefab = modelName;
+    if (!roleStage && modelRoot) {
+        const Ref<UGuiEffectManager> stages = UGuiEffectManager::Instance();
+        roleStage = stages ? stages->Create() : nullptr;
+        if (!roleStage)
+            return;
+        const Ref<Node>& picture = roleStage->node();
+        picture->SetName("ModelStage");
+        picture->SetParent(modelRoot);
+        picture->SetAnchors(Vector2::Zero, Vector2::One);
+        picture->SetSizeDelta(Vector2::Zero);
+        picture->SetAnchoredPosition(Vector2::Zero);
+        picture->SetLocalScale(Vector3::One);
+        roleStage->renderSize = modelRoot->size() * 2;
+        roleStage->SetCameraSize(StageCameraSize);
+        roleStage->SetEnable(false);
+        // One entry without a template keeps the stage showing; the turntable stands before its camera.
+        roleStageEntry = roleStage->AddEffectNode(Ref<Node>());
+        roleStageEntry->ShowAction = Bind<&ZonglanDetailUI::OnStageShown>(this);
+        return;
+    }
+    if (_turntable && !_turntable->IsDestroyed())
+        LoadRoleSimple(heroID, modelName);
+}
+
+void ZonglanDetailUI::OnStageShown() {
+    _turntable = nullptr;
+    roleTransform = nullptr;
+    roleSimple = nullptr;
+    const Ref<Camera> camera = roleStage ? Ref<Camera>(roleStage->EffectCamera) : nullptr;
+    if (!camera)
+        return;
+    _turntable = Node::Create("Turntable", camera->node());
+    _turntable->SetLayerOfSubtree(camera->node()->layer());
+    _turntable->SetLocalPosition(StageFeet);
+    if (modelID != 0)
+        LoadRoleSimple(modelID, modelPrefab);
+}
+
 Task<> ZonglanDetailUI::LoadRoleSimple(int heroID, std::string modelName) {
     // A load still under way finishes first, and this one replaces what it showed.
     while (!roleSimpleTask.IsCompleted())
@@ -186,15 +237,18 @@ Task<> ZonglanDetailUI::LoadRoleSimple(int heroID, std::string modelName) {
         roleTransform = nullptr;
         roleSimple = nullptr;
     }
-    if (!modelRoot)
+    const Ref<Node> turntable = _turntable;
+    if (!turntable || turntable->IsDestroyed())
         co_return;
     const int load = ++modelLoads;
-    roleSimpleTask = stage::LoadDisplayModelAsync(heroID, modelRoot, Vector3::Zero, Vector3::Zero);
+    roleSimpleTask = stage::LoadDisplayModelAsync(heroID, turntable, Vector3::Zero, Vector3::Zero);
     const Ref<stage::RoleSimple> loaded = co_await Task<Ref<stage::RoleSimple>>(roleSimpleTask);
-    if (load != modelLoads || IsDestroyed()) {
-        // A later load has begun meanwhile: it shows its own.
+    if (load != modelLoads || IsDestroyed() || turntable != _turntable) {
+        // A later load has begun meanwhile, or the stage was made again: they show their own.
         if (loaded)
             loaded->node()->Destroy();
+        if (load == modelLoads)
+            roleSimpleTask = {};
         co_return;
     }
     roleSimpleTask = {};
@@ -205,11 +259,11 @@ Task<> ZonglanDetailUI::LoadRoleSimple(int heroID, std::string modelName) {
     roleTransform->SetName(modelName);
     const Vector3 scale = roleTransform->localScale();
     roleTransform->SetLocalScale({1, scale.y, scale.z});
-    roleTransform->SetLayerOfSubtree(modelRoot->layer());
+    roleTransform->SetLayerOfSubtree(turntable->layer());
     roleSimple->ShowShadow();
     roleSimple->SetAction(StandAction, true);
     roleTransform->SetLocalPosition(Vector3::Zero);
-    modelRoot->SetLocalAngles(Vector3::Zero);
+    turntable->SetLocalAngles(Vector3::Zero);
 }
 
 void ZonglanDetailUI::PlayRandomSkill() {

@@ -5,6 +5,8 @@
 namespace game {
 class Image;
 class Label;
+class UGuiEffect;
+class UGuiEffectData;
 } // namespace game
 
 namespace game::hero {
@@ -19,6 +21,7 @@ namespace game::grow_up {
 
 /// The overview proper: the hero's names, battle value, level, job, origin and the rest of its identity, the turntable
 /// of the hero's model, which plays one of the hero's skill actions when tapped, and the skill icons with their tips.
+/// The model stands on a stage of its own whose picture fills `modelRoot`, so that it shows above the tab's panel.
 class ZonglanDetailUI final : public ZongLanTab {
 public:
     static void Describe(Class<ZonglanDetailUI>& c);
@@ -29,8 +32,12 @@ public:
     void PlaySkill(int skillid);
 
     /// The model shown on the turntable, or null.
-    const Ref<Node>& model() const { return roleTransform; }
-    bool isLoadingModel() const { return !roleSimpleTask.IsCompleted(); }
+    Ref<Node> model() const;
+    /// What the stage's camera turns, with the model on it; null while the stage does not show.
+    Ref<Node> turntable() const { return _turntable; }
+    /// The stage whose picture shows the model, once a hero with a model was shown.
+    const Ref<UGuiEffect>& modelStage() const { return roleStage; }
+    bool isLoadingModel() const { return !roleSimpleTask.IsCompleted() || (modelID != 0 && !_turntable); }
     bool isPlayingAction() const { return bPlayAction; }
 
     /// The skills whose actions a tap plays.
@@ -62,10 +69,19 @@ private:
     void OnShowGMUI() { SetHidden(false); }
     void SetHidden(bool hidden);
     Task<> CreateSkillGrid(Ref<hero::ISkill> skill, bool isSetLock, bool isLock, Ref<Node> parent, Ref<Node> tarRect);
+    /// Shows the model of that hero on the stage, making the stage first; once the stage shows, if it does not yet.
+    void ShowModel(int heroID, const std::string& modelName);
+    /// The stage's camera was made again: its turntable and model with it.
+    void OnStageShown();
     Task<> LoadRoleSimple(int heroID, std::string modelName);
     Task<> PlayAction(std::string name);
     void PlayRandomSkill();
 
+    Ref<UGuiEffect> roleStage;
+    Ref<UGuiEffectData> roleStageEntry;
+    Ref<Node> _turntable;
+    int modelID = 0;
+    std::string modelPrefab;
     Task<Ref<stage::RoleSimple>> roleSimpleTask;
     Ref<Node> roleTransform;
     Ref<stage::RoleSimple> roleSimple;
