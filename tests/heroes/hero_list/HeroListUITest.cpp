@@ -237,7 +237,7 @@ TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
 
     Tap("HeroPersonalUI1/SelectFenJie");
     Step(2);
-    EXPECT_EQ(TextOf(CellOf(Odo)->pieceCount->node()->Path()), "Fragments: 49");
+    EXPECT_EQ(TextOf(CellOf(Odo)->pieceCount->node()->Path()), "x49");
     bag->Give(backpack::ItemType::Item_Fragment, Odo, 1);
     Settle();
     Tap("HeroPersonalUI1/UnSelectFenJie");

@@ -22,7 +22,7 @@ namespace game::seven_day_mission {
 namespace {
 
 constexpr int DayText = 9506;
-constexpr int CountText = 9507; // 322 is the hero card's fragment text
+constexpr int CountText = 322;
 const Vector2 ShinePos{0, -1.3f};
 const Vector2 ShineSize{104.5f, 290};
 constexpr float ShineCamera = 140;
