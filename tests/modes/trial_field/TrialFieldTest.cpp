@@ -94,14 +94,16 @@ TEST_F(TrialFieldTest, AStrongerStageShowsItsValueRedAndALockedOneNamesWhatComes
     OpenChapter(5);
     const Ref<TrialFieldStageItemUI> strong = Stage(5);
     ASSERT_TRUE(strong);
-    // Red while the best team falls short of the stage.
-    const int64_t team = GetPlayerLogic<hero::IHeroLogic>()->TeamMaxBattleValue();
-    EXPECT_EQ(strong->BattleText->text(), team < 3000 ? "<color=#ff6666>3000</color>" : "3000") << team;
+    EXPECT_EQ(strong->BattleText->text(), "3000");
     EXPECT_EQ(strong->NameText->text(), "Wolf Den");
     EXPECT_TRUE(strong->isLocked);
     strong->EnerBattleView();
     EXPECT_THAT(Tips(), ElementsAre("Clear Boar Hollow first."));
     EXPECT_FALSE(IsOpen(team::BattlePreviewName));
+
+    // Red while the best team falls short of the stage.
+    ASSERT_LT(GetPlayerLogic<hero::IHeroLogic>()->TeamMaxBattleValue(), 20000);
+    EXPECT_EQ(Stage(8)->BattleText->text(), "<color=#ff6666>20000</color>");
 }
 
 TEST_F(TrialFieldTest, ABattleAtALevelScalesTheMonstersOfItsGroup) {
