@@ -133,8 +133,11 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     moon->activityStageID = 1;
     moon->bgImageUrl = Packaged("Activity/TideCard");
 
+    // The ranking by battle value, for a week.
+    const auto powerRanking = Make(16, ActivityEnum::BattleValueRanking, "", yesterday, inAWeek, closing);
+
     return {harvest,     market,      tide,          lanterns, pictures,   signIn,   levelGifts, sevenDays,
-            sevenLogins, eventLogins, eventMissions, rebate,   growthFund, discount, moon};
+            sevenLogins, eventLogins, eventMissions, rebate,   growthFund, discount, moon,       powerRanking};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

@@ -29,6 +29,8 @@ Guid PlaceGuid(int place) {
 
 ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBArenaData>(ArenaLogicId)) {
     db->leftDianZanCount = StartingLikes;
+    // Tests start with the arena's bubble dismissed, since it would sit over what they tap.
+    db->IsBubbleOver = true;
     db->DefenseTeamID = 1;
     extra->talkContent = "Come and try";
     extra->likeCountSum = 20;

@@ -33,6 +33,9 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
         const auto own = New<RankingPlayerTemp>();
         own->rPlay = New<RankingPlayer>();
         own->rPlay->info = this->server.player->baseInfo;
+        for (const Ref<RankingPlayer>& player : ranking)
+            if (player->info->guid == own->rPlay->info->guid)
+                own->rPlay = player;
         own->pos = ownPlace;
         return own;
     });

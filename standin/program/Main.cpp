@@ -2,6 +2,7 @@
 
 #include "framework/time/Clock.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/arena/ArenaAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
@@ -50,6 +51,7 @@ void Serve(const Options& options) {
         server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
     server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
     server.Get<standin::EjectGiftAnswers>()->offers = options.gifts;
+    server.Get<standin::ArenaAnswers>()->db->IsBubbleOver = false;
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())

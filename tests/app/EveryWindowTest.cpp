@@ -17,9 +17,12 @@
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/challenge/api/Windows.h"
+#include "modes/arena/ArenaLogic.h"
+#include "modes/arena/api/Windows.h"
 #include "resources/_ResourceMgr.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
@@ -94,6 +97,13 @@ protected:
             UIMgr::singleton()->OpenAsync(name);
         };
 
+        // The arena's face-off shows the battle that was just fought.
+        const Opening showFaceOff = [this](const std::string& name) {
+            arena::ArenaLogic::singleton()->currentBattleRecordData =
+                server.Get<standin::ArenaAnswers>()->Records()->simpleDatas[0];
+            UIMgr::singleton()->OpenAsync(name);
+        };
+
         const Opening showMonster = [](const std::string& name) {
             constexpr int TwoWaveStage = 91;
             const auto monster = New<team::MonterMessageUIData>();
@@ -148,6 +158,7 @@ protected:
             {grow_up::TuPoSuccessUIName, WithData(starUp)},
             {grow_up::JueXingSuccessUIName, WithData(awakened)},
             {challenge::ChallengeCommonName, talkingTrials},
+            {arena::ArenaFightVictoryName, showFaceOff},
         };
     }
 

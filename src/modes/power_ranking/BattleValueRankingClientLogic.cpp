@@ -4,6 +4,12 @@
 #include "records/power_ranking/Remote.h"
 
 namespace game::power_ranking {
+namespace {
+
+constexpr const char* ActivityPanel = "UI/BattleValueRanking/BattleValueRankingActivityUI";
+
+} // namespace
+
 void RankingMgr::InitRankingList(List<Ref<RankingPlayer>> players) {
     if (rankingPlayers)
         rankingPlayers->Clear();
@@ -46,7 +52,10 @@ void BattleValueRankingClientLogic::Load() {
     activityLogic = FindPlayerLogic<activity::IActivityClientLogic>();
 }
 
-void BattleValueRankingClientLogic::OnStart() {}
+void BattleValueRankingClientLogic::OnStart() {
+    if (const auto activities = activityLogic.Lock())
+        activities->RegisterActivity(activity::ActivityEnum::BattleValueRanking, New<ComplexChild>(ActivityPanel));
+}
 
 bool BattleValueRankingClientLogic::IsActivityClose() const {
     const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();

@@ -4,11 +4,14 @@
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/Values.h"
 #include "modes/power_ranking/api/Windows.h"
+#include "modes/power_ranking/ui/BattleValueRankingUI.h"
 
 namespace game::power_ranking {
 
 void BattleValueRankingClientPlugin::DeclareClasses() {
-    RegisterClasses<BattleValueRankingUIData>();
+    RegisterClasses<BattleValueRankingUIData, BattleValueRankingActivityUI, BattleValueRankingUI>();
+    RegisterClasses<BattleValueRankingItemUI, RankingPlayerHeadImgUI, BattleValueRankingRewardShowUI>();
+    RegisterClasses<BattleValueRankingRewardUI>();
 }
 
 Task<> BattleValueRankingClientPlugin::ReadyResources() {
@@ -19,6 +22,8 @@ Task<> BattleValueRankingClientPlugin::ReadyResources() {
 
 Task<> BattleValueRankingClientPlugin::Create() {
     RegTemplate<BattleValueRankingClientLogic>(BattleValueRankingLogicId);
+    RegUI<Window, BattleValueRankingUIData>(
+        UIConfig(BattleValueRankingUIName, "UI/BattleValueRanking/BattleValueRankingUI"));
     return {};
 }
 

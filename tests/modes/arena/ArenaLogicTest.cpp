@@ -227,14 +227,22 @@ TEST_F(ArenaLogicTest, RecordsAreFetchedAndAReplayIsAskedForOnceUntilTheNextFetc
     EXPECT_EQ(Logic()->recordMgr->recordData.Count(), 1);
 }
 
-TEST_F(ArenaLogicTest, WithoutTheArenaStateTheBubbleIsLeftAlone) {
+TEST_F(ArenaLogicTest, WithoutTheArenaStateTheBubbleIsLeftAloneAndWithItClosingDismissesIt) {
+    const Ref<DBArenaData> state = Logic()->initData;
+    state->IsBubbleOver = false;
     Logic()->initData = nullptr;
     Logic()->OpenBubble();
     Logic()->CloseArenaBubble();
-    ASSERT_TRUE(answers->db);
-    Logic()->initData = answers->db;
+    Step(5);
+    EXPECT_FALSE(IsOpen("GuideUI1"));
+    Logic()->initData = state;
+    Logic()->OpenBubble();
+    Step(5);
+    EXPECT_TRUE(IsOpen("GuideUI1"));
     Logic()->CloseArenaBubble();
-    EXPECT_TRUE(answers->db->IsBubbleOver);
+    Step(5);
+    EXPECT_TRUE(state->IsBubbleOver);
+    EXPECT_FALSE(IsOpen("GuideUI1"));
 }
 
 TEST(ArenaValuesTest, SearchBandsFollowTheSortedRates) {

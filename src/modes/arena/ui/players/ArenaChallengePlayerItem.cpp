@@ -1,0 +1,130 @@
+#include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
+
+#include "battle/stage/api/DisplayModels.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "modes/arena/ArenaLogic.h"
+#include "records/arena/Remote.h"
+#include "records/team/Remote.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/widgets/text/MillionText.h"
+
+namespace game::arena {
+namespace {
+
+constexpr int NoChallengesMsg = 505;
+constexpr int WaitMsg = 511;
+constexpr const char* RefreshEffect = "Common_ShuaXin_01";
+
+} // namespace
+
+void ArenaChallengePlayerItem::Describe(Class<ArenaChallengePlayerItem>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&ArenaChallengePlayerItem::Ranking>();
+    c.Field<&ArenaChallengePlayerItem::Name>();
+    c.Field<&ArenaChallengePlayerItem::battleValue>();
+    c.Field<&ArenaChallengePlayerItem::ModelRoot>();
+    c.Method<&ArenaChallengePlayerItem::ChallenegePlayer>();
+}
+
+void ArenaChallengePlayerItem::OnCreate() {
+    UIItemWidget::OnCreate();
+    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton())
+        arena->ChallengeReturm.Add<&ArenaChallengePlayerItem::ChallengeReturn>(this);
+}
+
+void ArenaChallengePlayerItem::DestroyImp() {
+    UIItemWidget::DestroyImp();
+    RemoveModel();
+}
+
+void ArenaChallengePlayerItem::ShowOrReShowPlayerMsg(const ArenaPlayerData& player) {
+    PlayerMsg = player;
+    SetText(Ranking, player.ranking);
+    SetText(Name, player.info ? player.info->name.str() : std::string());
+    SetText(battleValue, MillionText::GetMillionValue(player.battleValue));
+}
+
+void ArenaChallengePlayerItem::RemoveModel() {
+    if (model)
+        model->node()->Destroy();
+    model = nullptr;
+}
+
+Task<> ArenaChallengePlayerItem::CreateModel(int model_id, float ModelScale) {
+    if (!ModelRoot)
+        co_return;
+    RemoveModel();
+    const int load = ++loads;
+    const Ref<stage::RoleSimple> loaded =
+        co_await stage::LoadDisplayModelAsync(model_id, ModelRoot, Vector3::Zero, Vector3::Zero);
+    if (!loaded)
+        co_return;
+    if (load != loads || IsDestroyed()) {
+        loaded->node()->Destroy();
+        co_return;
+    }
+    RemoveModel();
+    model = loaded;
+    // Opponents face the player's model, which is not mirrored.
+    model->node()->SetLayerOfSubtree(ModelRoot->layer());
+    model->node()->SetLocalScale({-ModelScale, ModelScale, ModelScale});
+    model->node()->SetLocalAngles({0, 90, 0});
+    model->ShowShadow();
+    model->SetAction("stand", true);
+    model->AddEffect(RefreshEffect, -1);
+}
+
+void ArenaChallengePlayerItem::ChallengeReturn() {
+    if (logic)
+        logic->Return();
+}
+
+Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const auto money = arena->FindPlayerLogic<money::IMoneyLogic>();
+    if (!money || money->GetMoneyCount(money::Currency::ArenaChallengeCount) < 1) {
+        ShowTip(NoChallengesMsg);
+        co_return;
+    }
+    if (ArenaLogic::ClockSecond() < arena->challenegLimitSecond) {
+        ShowTip(WaitMsg);
+        co_return;
+    }
+    const int place = PlayerMsg.ranking;
+    const Guid guid = PlayerMsg.info ? PlayerMsg.info->guid : Guid();
+    const int appId = PlayerMsg.info ? PlayerMsg.info->app_id : 0;
+    // The logic's list decides: one no longer listed is fetched as a player.
+    const ArenaPlayerData* listed = arena->playersSet->Find(guid);
+    if (listed && listed->isAI) {
+        arena->SendR(IArenaServer::GetRobotHerosData, guid)
+            .SetCallback([self = Ref<ArenaChallengePlayerItem>(this), place,
+                          guid](bool ok, const List<Ref<hero::HeroBattleDataExt>>& heroes) {
+                if (!ok)
+                    return;
+                if (heroes.IsEmpty()) {
+                    MyLog::LogError("robot herosData is null,:{0}", guid);
+                    return;
+                }
+                self->OpenPreview(heroes, place, guid);
+            });
+        co_return;
+    }
+    const List<Ref<hero::HeroBattleDataExt>> heroes = co_await arena->ToApp(appId).SendAsync(
+        team::ITeamServiceSurportToClient::GetHeroBattleDataExt, guid, team::TeamMapType::ArenaDefense);
+    if (heroes.IsEmpty()) {
+        MyLog::LogError("heros is null, ply；{0}", guid);
+        co_return;
+    }
+    OpenPreview(heroes, place, guid);
+}
+
+void ArenaChallengePlayerItem::OpenPreview(const List<Ref<hero::HeroBattleDataExt>>& enemies, int place, Guid guid) {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    logic = New<ArenaPreviewLogic>(team::TeamMapType::ArenaMain, enemies, false, team::HeroProValues{}, true);
+    logic->starFightAction = [arena, place, guid] { arena->C_StartBattleLockedPlayer(place, guid); };
+    if (const auto teams = arena->FindPlayerLogic<team::ITeamLogic>())
+        teams->OpenBattlePreview(logic);
+}
+
+} // namespace game::arena

@@ -1,0 +1,168 @@
+#include "modes/arena/ui/players/PlayerMsgUI.h"
+
+#include "base/Text.h"
+#include "battle/team/api/ITeam.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "engine/canvas/controls/InputField.h"
+#include "framework/time/TimeMgr.h"
+#include "modes/arena/ArenaLogic.h"
+#include "modes/arena/Values.h"
+#include "modes/arena/ui/players/ArenaTeamWidgets.h"
+#include "records/arena/Remote.h"
+#include "records/hero/DBHero.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/text/ClientString.h"
+
+namespace game::arena {
+namespace {
+
+constexpr int NoTalkText = 758;
+constexpr int TooLongMsg = 515;
+constexpr int SavedMsg = 516;
+constexpr int RefusedMsg = 517;
+constexpr int RobotMsg = 519;
+constexpr int AtLimitMsg = 523;
+
+std::string OrDash(int value) {
+    return value == 0 ? std::string("-") : std::to_string(value);
+}
+
+int64_t Sum(const List<Ref<hero::HeroBattleDataExt>>& heroes) {
+    int64_t sum = 0;
+    for (const Ref<hero::HeroBattleDataExt>& hero : heroes)
+        if (hero)
+            sum += hero->battleValue;
+    return sum;
+}
+
+} // namespace
+
+void PlayerMsgUI::Describe(Class<PlayerMsgUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&PlayerMsgUI::headImgRoot>();
+    c.Field<&PlayerMsgUI::name>();
+    c.Field<&PlayerMsgUI::levelText>();
+    c.Field<&PlayerMsgUI::battleValue>();
+    c.Field<&PlayerMsgUI::team>();
+    c.Field<&PlayerMsgUI::qianMing>();
+    c.Field<&PlayerMsgUI::ranking>();
+    c.Field<&PlayerMsgUI::TopRanking>();
+    c.Field<&PlayerMsgUI::todayDianZanNum>();
+    c.Field<&PlayerMsgUI::sumDianZanNum>();
+    c.Field<&PlayerMsgUI::headWH>();
+    c.Method<&PlayerMsgUI::CloseUI>();
+}
+
+void PlayerMsgUI::OnCreate() {
+    UIItemWidget::OnCreate();
+    if (!qianMing)
+        return;
+    qianMing->characterLimit = Values::Get().QianMingMaxLength;
+    qianMing->onValueChanged.Add<&PlayerMsgUI::OnValueChanged>(this);
+    qianMing->onEndEdit.Add<&PlayerMsgUI::OnEndEdit>(this);
+}
+
+bool PlayerMsgUI::IsMine() const {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    return arena && player.info && player.info->guid == arena->guid();
+}
+
+Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
+    player = data;
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const bool mine = IsMine();
+    if (qianMing) {
+        qianMing->node()->SetActive(mine);
+        SetInteractable(qianMing, mine);
+    }
+    if (headImgRoot && data.info) {
+        if (!headImgRoot->children().IsEmpty())
+            DeleteInstance(headImgRoot->children()[0], true);
+        if (const auto icon = profile::PlayerUserClientPlugin::CreatePlayerUserUI(headImgRoot, data.info,
+                                                                                  profile::PlayerUserUIFlag_Icon)) {
+            icon->SetIconWH({headWH, headWH});
+            if (data.isAI)
+                icon->SetRobot(true, RobotMsg);
+        }
+    }
+    SetText(name, data.info ? data.info->name.str() : std::string());
+    SetText(levelText, data.info ? data.info->level : 0);
+    if (team) {
+        if (mine) {
+            const auto teams = arena->FindPlayerLogic<team::ITeamLogic>();
+            const Ref<team::ITeam> own = teams ? teams->GetTeam(team::TeamMapType::ArenaMain) : nullptr;
+            if (!own) {
+                MyLog::LogError("RankingPlayerMsgUI-Init: myTeam is null: teamID:{0}", team::TeamMapType::ArenaMain);
+                co_return;
+            }
+            team->UpdateTeam(own->GetHeroBattleDataExts(), true, isNormalOrder);
+            SetText(battleValue, Sum(own->GetHeroBattleDataExts()));
+            IsInit = true;
+        } else {
+            const Guid guid = data.info ? data.info->guid : Guid();
+            const List<Ref<hero::HeroBattleDataExt>> heroes =
+                co_await arena->SendAsync(IArenaServer::GetPlayerArenaTeam, guid);
+            if (IsDestroyed())
+                co_return;
+            if (!heroes.IsEmpty())
+                team->UpdateTeam(heroes, false, isNormalOrder);
+            SetText(battleValue, data.isAI ? data.battleValue : Sum(heroes));
+        }
+    }
+    talkContent = data.talkContent.str();
+    if (qianMing)
+        qianMing->SetTextSilently(talkContent.empty() ? ClientText(NoTalkText) : talkContent);
+    ShowCounts();
+}
+
+void PlayerMsgUI::ShowCounts() {
+    SetText(ranking, OrDash(player.ranking));
+    SetText(TopRanking,
+            player.historicHighRanking >= 1 ? std::to_string(player.historicHighRanking) : OrDash(player.ranking));
+    SetText(todayDianZanNum, OrDash(player.likeCount_today));
+    SetText(sumDianZanNum, OrDash(player.likeCount_Sum));
+}
+
+void PlayerMsgUI::OnValueChanged(std::string text) {
+    if (!IsMine())
+        return;
+    if (IsInit) {
+        IsInit = false;
+        return;
+    }
+    if (Length16(text) == Values::Get().QianMingMaxLength)
+        ShowTip(AtLimitMsg);
+}
+
+void PlayerMsgUI::OnEndEdit(std::string text) {
+    if (!IsMine() || text == talkContent)
+        return;
+    if (Length16(text) > Values::Get().QianMingMaxLength) {
+        ShowTip(TooLongMsg, Values::Get().QianMingMaxLength);
+        return;
+    }
+    SendTalk(text);
+}
+
+Task<> PlayerMsgUI::SendTalk(std::string text) {
+    co_await TimeMgr::singleton()->NextFrameAsync();
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    arena->SendR(IArenaServer::SetArenaRankingTalk, text)
+        .SetCallback([self = Ref<PlayerMsgUI>(this), arena, text](bool ok, bool accepted) {
+            if (!ok)
+                return;
+            if (!accepted) {
+                if (self->qianMing)
+                    self->qianMing->SetTextSilently(self->talkContent);
+                ShowTip(RefusedMsg);
+                return;
+            }
+            arena->myTalkContent = text;
+            self->talkContent = text;
+            ShowTip(SavedMsg);
+            arena->ResetQianMing(arena->guid());
+        });
+}
+
+} // namespace game::arena

@@ -1,0 +1,228 @@
+#include "modes/arena/ui/ranking/RankingListUI.h"
+
+#include "base/Text.h"
+#include "modes/arena/ArenaLogic.h"
+#include "modes/arena/Values.h"
+#include "modes/arena/ui/players/ArenaTeamWidgets.h"
+#include "records/arena/Remote.h"
+#include "ui/effects/UIEffectMgr.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/pictures/UIResourceMgr.h"
+#include "ui/text/ClientString.h"
+#include "ui/tweens/groups/UINodeChildsTween.h"
+#include "ui/widgets/lists/ALoopList.h"
+
+namespace game::arena {
+namespace {
+
+constexpr int NoTalkText = 758;
+constexpr int NoLikesMsg = 512;
+constexpr int TooManyLikesMsg = 513;
+constexpr const char* PlacePictures = "UI/Dynamic/Num/jjc_";
+
+Guid GuidOf(const ArenaPlayerData& player) {
+    return player.info ? player.info->guid : Guid();
+}
+
+} // namespace
+
+void ArenaRankingItemUI::Describe(Class<ArenaRankingItemUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&ArenaRankingItemUI::rankingTxt>();
+    c.Field<&ArenaRankingItemUI::rankingImg>();
+    c.Field<&ArenaRankingItemUI::playerHeadRoot>();
+    c.Field<&ArenaRankingItemUI::playerName>();
+    c.Field<&ArenaRankingItemUI::playerBattleValueTxt>();
+    c.Field<&ArenaRankingItemUI::talkContent>();
+    c.Field<&ArenaRankingItemUI::equalTextTag>();
+    c.Field<&ArenaRankingItemUI::dianZanRoot>();
+    c.Field<&ArenaRankingItemUI::DianZanBtn>();
+    c.Field<&ArenaRankingItemUI::dianZanCount>();
+    c.Field<&ArenaRankingItemUI::dianZanCount_Sum>();
+    c.Field<&ArenaRankingItemUI::infoMsgLengh>();
+    c.Method<&ArenaRankingItemUI::DianZan>();
+    c.Method<&ArenaRankingItemUI::LookTeam>();
+}
+
+void ArenaRankingItemUI::OnCreate() {
+    UIItemWidget::OnCreate();
+    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton())
+        arena->OnQianMingReset.Add<&ArenaRankingItemUI::QianMingReset>(this);
+}
+
+bool ArenaRankingItemUI::IsMine() const {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    return arena && GuidOf(PlayerMsg) == arena->guid();
+}
+
+void ArenaRankingItemUI::SetData(const Value& data, int) {
+    if (data.Is<Ref<ArenaRankingItemData>>())
+        if (const Ref<ArenaRankingItemData> item = data.Get<Ref<ArenaRankingItemData>>())
+            Fill(item->data);
+}
+
+void ArenaRankingItemUI::Fill(const ArenaPlayerData& entry) {
+    PlayerMsg = entry;
+    if (playerHeadRoot)
+        playerHeadRoot->Init(entry, true);
+    const bool picture = entry.ranking <= Values::ImageTexRanking;
+    SetActive(rankingTxt, !picture);
+    SetActive(rankingImg, picture);
+    if (picture) {
+        if (rankingImg)
+            UIResourceMgr::singleton()->LoadImg(rankingImg, PlacePictures + std::to_string(entry.ranking));
+    } else {
+        SetText(rankingTxt, entry.ranking);
+    }
+    SetText(playerName, entry.info ? entry.info->name.str() : std::string());
+    SetText(playerBattleValueTxt, entry.battleValue);
+    SetActive(dianZanRoot, isSpecial || entry.ranking <= Values::Get().CanDianZanMaxRanking);
+    tempCount = entry.likeCount_today;
+    SetText(dianZanCount_Sum, tempCount);
+    if (entry.talkContent.str().empty()) {
+        SetText(talkContent, ClientText(NoTalkText));
+        SetActive(equalTextTag, false);
+    } else {
+        ShowTalk(entry.talkContent.str());
+    }
+    SetActive(DianZanBtn, !IsMine());
+    UpdateDianZanCount();
+    QianMingReset(GuidOf(entry));
+}
+
+void ArenaRankingItemUI::ShowTalk(const std::string& talk) {
+    const bool cut = Length16(talk) > infoMsgLengh;
+    SetText(talkContent, cut ? Left16(talk, infoMsgLengh) + " " : talk);
+    SetActive(equalTextTag, cut);
+}
+
+void ArenaRankingItemUI::UpdateDianZanCount() {
+    const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
+    if (effects && DianZanBtn)
+        effects->ShowGray(DianZanBtn, false);
+    if (!dianZanCount)
+        return;
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const int most = Values::Get().MaxDianZanNumForOnePlayer;
+    if (!arena->DianZanDic) {
+        SetText(dianZanCount, Format("0/{0}", most));
+        return;
+    }
+    const int given = arena->DianZanDic->Get(GuidOf(PlayerMsg), 0);
+    SetText(dianZanCount, Format("({0})", given));
+    if (given == most && effects && DianZanBtn)
+        effects->ShowGray(DianZanBtn, true);
+}
+
+void ArenaRankingItemUI::QianMingReset(Guid guid) {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    if (!IsMine() || guid != arena->guid() || arena->myTalkContent.empty())
+        return;
+    PlayerMsg.talkContent = arena->myTalkContent;
+    ShowTalk(arena->myTalkContent);
+}
+
+Task<> ArenaRankingItemUI::DianZan() {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    if (arena->leftDianZanCount < 1) {
+        ShowTip(NoLikesMsg);
+        co_return;
+    }
+    if (!arena->DianZanDic)
+        arena->DianZanDic.emplace();
+    const int most = Values::Get().MaxDianZanNumForOnePlayer;
+    if (arena->DianZanDic->Get(GuidOf(PlayerMsg), 0) >= most) {
+        ShowTip(TooManyLikesMsg, most);
+        co_return;
+    }
+    if (!co_await arena->DianZan(GuidOf(PlayerMsg)) || IsDestroyed())
+        co_return;
+    ++PlayerMsg.likeCount_today;
+    ++PlayerMsg.likeCount_Sum;
+    ++tempCount;
+    SetText(dianZanCount_Sum, tempCount);
+    UpdateDianZanCount();
+}
+
+void ArenaRankingItemUI::LookTeam() {
+    ArenaLogic::singleton()->CheckPlayerTeam(PlayerMsg);
+}
+
+void RankingListUI::Describe(Class<RankingListUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&RankingListUI::RankingItemRoot>();
+    c.Field<&RankingListUI::listContent>();
+    c.Field<&RankingListUI::myItem>();
+    c.Field<&RankingListUI::leftDianZanCount>();
+    c.Field<&RankingListUI::CanDianZanCount>();
+    c.Field<&RankingListUI::MySumZanTxt>();
+    c.Method<&RankingListUI::CloseRanking>();
+}
+
+void RankingListUI::OnCreate() {
+    UIItemWidget::OnCreate();
+    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton()) {
+        arena->DianZanScussessEvent.Add<&RankingListUI::DianZanScuess>(this);
+        UpdateDianZanCount(true);
+    }
+}
+
+void RankingListUI::Show() {
+    node()->SetActive(true);
+    SetActive(listContent, false);
+}
+
+void RankingListUI::ShowRankingList(const std::optional<List<ArenaPlayerData>>& list) {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    if (myItem)
+        arena->SendR(IArenaServer::GetArenaPlayerData, arena->guid())
+            .SetCallback([self = Ref<RankingListUI>(this), arena](bool ok, const ArenaPlayerData& own) {
+                if (!ok || !self->myItem)
+                    return;
+                ArenaPlayerData shown = own;
+                if (shown.battleValue == 0)
+                    shown.battleValue = arena->MyBattleValue();
+                self->myItem->SetSpecial();
+                self->myItem->Fill(shown);
+            });
+    SetActive(listContent, true);
+    if (!list || !RankingItemRoot)
+        return;
+    SetList(*list, true);
+    if (const Ref<UINodeChildsTween> tween = RankingItemRoot->node()->Get<UINodeChildsTween>())
+        tween->RunTween();
+    if (!MySumZanTxt)
+        return;
+    ArenaPlayerData mine;
+    if (arena->rankingListSet->TryGetArenaPlayer(arena->guid(), mine))
+        SetText(MySumZanTxt, mine.likeCount_Sum);
+    else
+        MyLog::LogError("my ArenaPlayerData in Arena is null,guid:{0}", arena->guid());
+}
+
+void RankingListUI::SetList(const List<ArenaPlayerData>& rankingList, bool rest) {
+    if (!RankingItemRoot)
+        return;
+    List<ArenaPlayerData> ordered = rankingList;
+    ordered.Sort([](const ArenaPlayerData& a, const ArenaPlayerData& b) { return a.ranking < b.ranking; });
+    List<Ref<ArenaRankingItemData>> items;
+    for (const ArenaPlayerData& entry : ordered)
+        items.Add(New<ArenaRankingItemData>())->data = entry;
+    RankingItemRoot->SetData(items, rest);
+}
+
+void RankingListUI::UpdateDianZanCount(bool isInit) {
+    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    SetText(leftDianZanCount, Format("({0}", arena->leftDianZanCount));
+    SetText(CanDianZanCount, Format("/{0})", Values::Get().DiZanMaxCount));
+    if (!isInit && arena->rankingListSet->rankingPlayers)
+        SetList(*arena->rankingListSet->rankingPlayers, false);
+}
+
+bool RankingListUI::CloseUI() {
+    node()->SetActive(false);
+    SetActive(listContent, false);
+    return true;
+}
+
+} // namespace game::arena

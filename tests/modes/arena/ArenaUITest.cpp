@@ -1,0 +1,132 @@
+#include "modes/arena/api/Windows.h"
+#include "social/guide/api/GuideManager.h"
+#include "tests/modes/arena/ArenaTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::arena {
+namespace {
+
+using testing::ElementsAre;
+
+class ArenaUITest : public ArenaTest {
+protected:
+    void OpenArena() {
+        EnterGame();
+        Tap("MainUI/ArenaEntry");
+        StepUntil([] { return IsOpen("MainUI_Arena"); });
+        Tap("MainUI_Arena/Enter");
+        StepUntil([] { return IsOpen(ArenaMainName); });
+        Step(10);
+    }
+    static std::string Shown(std::string_view path) { return TextOf(path); }
+    /// The opponents on the stage, from High down.
+    static std::vector<std::string> StagePlaces() {
+        return {TextOf("ArenaMainUI/opp0/rank"), TextOf("ArenaMainUI/opp1/rank"), TextOf("ArenaMainUI/opp2/rank")};
+    }
+    void FightThrough() {
+        StepUntil([] { return IsOpen("RewardUI") || IsOpen(ArenaFightVictoryName); });
+        if (IsOpen("RewardUI")) {
+            Screenshot("ArenaReward");
+            Tap("RewardUI/Close");
+        }
+        StepUntil([] { return IsOpen(ArenaFightVictoryName); });
+        Step(30);
+    }
+};
+
+TEST_F(ArenaUITest, TheHubAnnouncesTheArenaAndItsStageShowsTheBestThreeOpponents) {
+    answers->db->IsBubbleOver = false;
+    EnterGame();
+    EXPECT_TRUE(IsOpen("GuideUI1"));
+    Screenshot("HubArenaBubble");
+    Tap("MainUI/ArenaEntry");
+    StepUntil([] { return IsOpen("MainUI_Arena"); });
+    Screenshot("MainUI_Arena");
+    EXPECT_TRUE(Logic()->initData->IsBubbleOver);
+    EXPECT_FALSE(IsOpen("GuideUI1"));
+    Tap("MainUI_Arena/Enter");
+    StepUntil([] { return IsOpen(ArenaMainName); });
+    Step(10);
+    EXPECT_EQ(Shown("ArenaMainUI/myRank"), "12");
+    EXPECT_EQ(Shown("ArenaMainUI/count"), "5/5");
+    EXPECT_FALSE(IsShown("ArenaMainUI/Bar/Buy"));
+    EXPECT_FALSE(IsShown("ArenaMainUI/wait"));
+    EXPECT_THAT(StagePlaces(), ElementsAre("3", "7", "9"));
+    EXPECT_EQ(gate.CountOf(IArenaServer::RefreshChallengePlayers), 1);
+    Screenshot("ArenaMain");
+}
+
+TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackToTheArena) {
+    OpenArena();
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    EXPECT_EQ(gate.CountOf(IArenaServer::GetRobotHerosData), 1);
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IArenaServer::StartBattleLockPlayer), ElementsAre(std::tuple{3, At(3)}));
+    FightThrough();
+    EXPECT_EQ(Shown("ArenaFightVictoryUI/aRank"), "3");
+    EXPECT_FALSE(IsShown("ArenaFightVictoryUI/dRankRoot"));
+    Screenshot("ArenaFightVictory");
+    Tap("ArenaFightVictoryUI");
+    EXPECT_TRUE(IsOpen(ArenaFightVictoryName));
+    Tap("ArenaFightVictoryUI");
+    StepUntil([] { return IsOpen(ArenaMainName); });
+    EXPECT_FALSE(IsOpen(ArenaFightVictoryName));
+}
+
+TEST_F(ArenaUITest, ALostChallengeCountsDownTheWaitAndClearingItHidesThePanel) {
+    OpenArena();
+    Tap("ArenaMainUI/opp1");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    FightThrough();
+    Tap("ArenaFightVictoryUI");
+    Tap("ArenaFightVictoryUI");
+    StepUntil([] { return IsOpen(ArenaMainName); });
+    Step(10);
+    EXPECT_TRUE(IsShown("ArenaMainUI/wait"));
+    EXPECT_THAT(Shown("ArenaMainUI/waitText"), testing::HasSubstr("12:"));
+    Screenshot("ArenaWaiting");
+    Tap("ArenaMainUI/opp0");
+    EXPECT_THAT(Tips(), ElementsAre(testing::HasSubstr("Rest")));
+}
+
+TEST_F(ArenaUITest, TheRankingListsByPlaceLikesAndShowsThePlayersCard) {
+    OpenArena();
+    Tap("ArenaMainUI/Ranking");
+    Step(20);
+    EXPECT_TRUE(IsShown("ArenaMainUI/ranking"));
+    EXPECT_EQ(Shown("ArenaMainUI/likesLeft"), "(20");
+    EXPECT_EQ(Shown("ArenaMainUI/likesAll"), "/20)");
+    Screenshot("ArenaRanking");
+
+    Logic()->DianZan(At(4));
+    Settle();
+    EXPECT_EQ(Shown("ArenaMainUI/likesLeft"), "(19");
+
+    Logic()->CheckPlayerTeam((*Logic()->rankingListSet->rankingPlayers)[3]);
+    Step(20);
+    EXPECT_TRUE(IsShown("ArenaMainUI/card"));
+    Screenshot("ArenaPlayerCard");
+}
+
+TEST_F(ArenaUITest, TheRecordsPanelListsTheNewestFirstWithTheirReplays) {
+    OpenArena();
+    Tap("ArenaMainUI/Records");
+    Step(20);
+    EXPECT_FALSE(IsShown("ArenaMainUI/noRecords"));
+    Screenshot("ArenaRecords");
+}
+
+TEST_F(ArenaUITest, TheRulesListTheRewardsOfEveryBand) {
+    OpenArena();
+    Tap("ArenaMainUI/Help");
+    Step(20);
+    Screenshot("ArenaRules");
+}
+
+} // namespace
+} // namespace game::arena
