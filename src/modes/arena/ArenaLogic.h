@@ -61,6 +61,7 @@ private:
 class BattleRecordMgr : public Object {
 public:
     void SetAllSimpleRecordData(const Ref<ClientBattleRecordSimpleData>& datas);
+    void SetSimpleRecordElementDic(Dict<Guid, bool> dic) { SimpleRecordElementDic = std::move(dic); }
     bool IsHaveRecordVideo(Guid guid) const { return SimpleRecordElementDic.Get(guid, false); }
     Ref<DBBattleRecordSimpleData> GetSimpleRecordDta(Guid recordID) const;
     Ref<DBBattleRecordData> GetRecordData(Guid recordId) const;

@@ -47,7 +47,7 @@ Task<> ArenaLogic::HandleRecordDatas() {
         co_return;
     }
     recordMgr->SetAllSimpleRecordData(ret);
-    recordMgr->SimpleRecordElementDic = ret->simpleDataStateDic;
+    recordMgr->SetSimpleRecordElementDic(ret->simpleDataStateDic);
     UpdateBattleSimpleRecordEvent.Raise(ret->simpleDatas);
 }
 

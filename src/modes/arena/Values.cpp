@@ -20,21 +20,20 @@ List<RefreshInfo> BuildRefreshBands(List<float>& rates) {
     return bands;
 }
 
-int Values::CountGreater() const {
-    int count = 0;
+bool Values::InitRefreshDatas(List<float>& rates) {
+    GreaterRefreshPlayerCount = 0;
+    RefreshDatas = BuildRefreshBands(rates);
     for (const RefreshInfo& band : RefreshDatas)
-        count += band.serchRateMax >= 0 ? 1 : 0;
-    return std::min(count, TotolRefreshPlayerCount);
-}
-
-List<RefreshInfo> Values::LimitBands() const {
+        GreaterRefreshPlayerCount += band.serchRateMax >= 0 ? 1 : 0;
+    GreaterRefreshPlayerCount = std::min(GreaterRefreshPlayerCount, TotolRefreshPlayerCount);
     List<float> steps;
-    if (RefreshDatas.IsEmpty() || serchRates.IsEmpty())
-        return {};
-    const float step = *std::max_element(serchRates.begin(), serchRates.end()) / RefreshDatas.Count();
-    for (int i = 0; i < serchRates.Count(); ++i)
-        steps.Add(step * i);
-    return BuildRefreshBands(steps);
+    if (!RefreshDatas.IsEmpty() && !rates.IsEmpty()) {
+        const float step = *std::max_element(rates.begin(), rates.end()) / RefreshDatas.Count();
+        for (int i = 0; i < rates.Count(); ++i)
+            steps.Add(step * i);
+    }
+    RefreshDatasLimit = BuildRefreshBands(steps);
+    return true;
 }
 
 } // namespace game::arena

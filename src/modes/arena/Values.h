@@ -34,7 +34,8 @@ struct Values : TuningValues<Values> {
     int arena_npc_count = Int(1408, 20000);
     int ranking_top_player_count = Int(1409, 300);
     int refresh_id = Int(1410, 1);
-    int MinRandomRanking = Int(1411, 20) * 2;
+    int haf_MinRandomRanking = Int(1411, 20);
+    int MinRandomRanking = haf_MinRandomRanking * 2;
     int TotolRefreshPlayerCount = Int(1413, 5);
     int MoBaiPlayerCount = Int(1415, 3);
     int Stage_ID = Int(1416, 100);
@@ -49,9 +50,10 @@ struct Values : TuningValues<Values> {
 
     /// The rates of the search bands, read in key order.
     List<float> serchRates{Float(1417, 0.6f), Float(1418, 0.4f), Float(1419, 0.1f), Float(1420, 0.0f)};
-    List<RefreshInfo> RefreshDatas = BuildRefreshBands(serchRates);
-    int GreaterRefreshPlayerCount = CountGreater();
-    List<RefreshInfo> RefreshDatasLimit = LimitBands();
+    List<RefreshInfo> RefreshDatas;
+    int GreaterRefreshPlayerCount = 0;
+    List<RefreshInfo> RefreshDatasLimit;
+    bool refreshDatasRead = InitRefreshDatas(serchRates);
 
     int RenQiResetRefreshID = Int(1435, 17);
     int ChallengeScussessRewardID = Int(1437, 101001);
@@ -61,8 +63,8 @@ struct Values : TuningValues<Values> {
     int BattleRecordSaveTime = Int(1440, 7) * 86400;
     int RenQiRewardMaxRanking = Int(1441, 20);
 
-    int CountGreater() const;
-    List<RefreshInfo> LimitBands() const;
+    /// Fills the three fields above from the rates.
+    bool InitRefreshDatas(List<float>& rates);
 };
 
 } // namespace game::arena

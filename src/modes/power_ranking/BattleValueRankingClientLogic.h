@@ -5,6 +5,7 @@
 // never reorder, add or remove them, so the places stay those of the last whole list. Nothing is saved.
 
 #include "economy/activity/api/IActivityClientLogic.h"
+#include "modes/power_ranking/api/Windows.h"
 #include "records/power_ranking/RankingData.h"
 #include "shell/helpers/ranking/VersionedRanking.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -28,7 +29,16 @@ public:
     std::optional<List<Ref<RankingPlayer>>> rankingPlayers;
 };
 
-class BattleValueRankingClientLogic final : public PlayerLogicPublicSingleton<BattleValueRankingClientLogic> {
+/// What the server's side of the feature shares: its template and its saved block, which holds nothing.
+class BattleValueRankingPublicLogic : public PlayerLogicPublic {
+public:
+    static constexpr Guid logicGuid = BattleValueRankingLogicId;
+
+    SavedData<BattleValueRankingPublicDatas> publicData{this};
+};
+
+class BattleValueRankingClientLogic final
+    : public PlayerLogicPublicSingleton<BattleValueRankingClientLogic, BattleValueRankingPublicLogic> {
 public:
     /// True also when there is no such activity.
     bool IsActivityClose() const;
@@ -39,7 +49,6 @@ public:
 
     Ref<RankingMgr> rankingMgr = New<RankingMgr>();
     Weak<activity::IActivityClientLogic> activityLogic;
-    SavedData<BattleValueRankingPublicDatas> publicData{this};
 
 private:
     void Load() override;

@@ -21,7 +21,7 @@ Task<> BattleValueRankingClientPlugin::ReadyResources() {
 }
 
 Task<> BattleValueRankingClientPlugin::Create() {
-    RegTemplate<BattleValueRankingClientLogic>(BattleValueRankingLogicId);
+    RegTemplate<BattleValueRankingClientLogic>(BattleValueRankingPublicLogic::logicGuid);
     RegUI<Window, BattleValueRankingUIData>(
         UIConfig(BattleValueRankingUIName, "UI/BattleValueRanking/BattleValueRankingUI"));
     return {};

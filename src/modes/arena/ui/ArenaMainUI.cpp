@@ -40,7 +40,10 @@ constexpr int RulesMsg = 510;
 constexpr const char* StageScene = "Map/Map00_a";
 constexpr const char* RegularRoot = "UI/Arena/ArenaRegularChildRootUI";
 constexpr const char* HubName = "MainUI_Arena";
-constexpr const char* StandPoints[] = {"EnemyHeroPos_High", "EnemyHeroPos_Middle", "EnemyHeroPos_Low"};
+constexpr std::pair<const char*, const char*> StandPoints[] = {
+    {"EnemyHeroPos_High", "EnemyHeroPos_High is null in scene"},
+    {"EnemyHeroPos_Middle", "EnemyHeroPos_Middle is null in scene"},
+    {"EnemyHeroPos_Low", "EnemyHeroPos_Low is null in scene"}};
 
 using money::Currency;
 
@@ -90,7 +93,7 @@ void ArenaMainUI::CreateImp() {
     logic->UpdateChallengePlayerEvent.Add<&ArenaMainUI::UpdateChallengePlayers>(this);
     logic->OpenRecordUIEvent.Add<&ArenaMainUI::ShowBattleRecord>(this);
     logic->CheckPlayerTeamAction.Add<&ArenaMainUI::ShowPlayerMsg>(this);
-    logic->ChallengeReturm.Add<&ArenaMainUI::RefreshChallengePlayers>(this);
+    logic->ChallengeReturm.Add<&ArenaMainUI::OnReturnToArenaMain>(this);
     if (const auto teams = logic->FindPlayerLogic<team::ITeamLogic>())
         teams->OnTeamHerosUpdate.Add<&ArenaMainUI::UpdateMyTeamMsg>(this);
     logic->C_RefreshChallengePlayers();
@@ -205,10 +208,10 @@ void ArenaMainUI::UpdateChallengePlayers(const List<ArenaPlayerData>& players) {
         return;
     }
     List<Ref<Node>> stands;
-    for (const char* name : StandPoints) {
+    for (const auto& [name, missing] : StandPoints) {
         const Ref<Node> stand = sceneRoot->FindBelow(name);
         if (!stand) {
-            MyLog::LogError("{0} is null in scene", name);
+            MyLog::LogError(missing);
             return;
         }
         stands.Add(stand);
@@ -248,25 +251,28 @@ Task<> ArenaMainUI::BuyChallengeTimes() {
 }
 
 Task<> ArenaMainUI::ToClearLimit() {
-    const Ref<ArenaLogic> logic = ArenaLogic::singleton();
-    const auto money = logic->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = ArenaLogic::singleton()->FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         co_return;
-    co_await money->BuyMoney(
-        Currency::ArenaClearChallengeWaitTime, false, [self = Ref<ArenaMainUI>(this), logic](bool bought) {
-            if (!bought)
+    co_await money->BuyMoney(Currency::ArenaClearChallengeWaitTime, false,
+                             [self = Ref<ArenaMainUI>(this)](bool bought) { self->ClearLimitResult(bought); });
+}
+
+void ArenaMainUI::ClearLimitResult(bool bought) {
+    if (!bought)
+        return;
+    const Ref<ArenaLogic> logic = ArenaLogic::singleton();
+    logic->SendR(IArenaServer::ClearChallengeTimeLimit)
+        .SetCallback([self = Ref<ArenaMainUI>(this), logic](bool ok, bool cleared) {
+            if (!ok)
                 return;
-            logic->SendR(IArenaServer::ClearChallengeTimeLimit).SetCallback([self, logic](bool ok, bool cleared) {
-                if (!ok)
-                    return;
-                if (!cleared) {
-                    MessageBoxMgr::singleton()->ShowSimpleMsgbox(ClearRefusedMsg);
-                    return;
-                }
-                logic->challenegLimitSecond = -1;
-                if (!self->IsDestroyed())
-                    self->ClearLimit();
-            });
+            if (!cleared) {
+                MessageBoxMgr::singleton()->ShowSimpleMsgbox(ClearRefusedMsg);
+                return;
+            }
+            logic->challenegLimitSecond = -1;
+            if (!self->IsDestroyed())
+                self->ClearLimit();
         });
 }
 

@@ -50,6 +50,8 @@ private:
     void UpdateView(const FrameTimer& ft) override;
 
     void UpdateMyRanking(int place);
+    void OnReturnToArenaMain() { RefreshChallengePlayers(); }
+    void ClearLimitResult(bool bought);
     void UpdateChallengePlayers(const List<ArenaPlayerData>& players);
     void ShowPlayerMsg(const ArenaPlayerData& player);
     void UpdateMyTeamMsg(team::TeamMapType type);
