@@ -234,15 +234,15 @@ TEST_F(ArenaLogicTest, WithoutTheArenaStateTheBubbleIsLeftAloneAndWithItClosingD
     Logic()->OpenBubble();
     Logic()->CloseArenaBubble();
     Step(5);
-    EXPECT_FALSE(IsOpen("GuideUI1"));
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Not(testing::Contains("The arena is open!")));
     Logic()->initData = state;
     Logic()->OpenBubble();
     Step(5);
-    EXPECT_TRUE(IsOpen("GuideUI1"));
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Contains("The arena is open!"));
     Logic()->CloseArenaBubble();
     Step(5);
     EXPECT_TRUE(state->IsBubbleOver);
-    EXPECT_FALSE(IsOpen("GuideUI1"));
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Not(testing::Contains("The arena is open!")));
 }
 
 TEST(ArenaValuesTest, SearchBandsFollowTheSortedRates) {

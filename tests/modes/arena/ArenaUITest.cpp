@@ -37,13 +37,13 @@ protected:
 TEST_F(ArenaUITest, TheHubAnnouncesTheArenaAndItsStageShowsTheBestThreeOpponents) {
     answers->db->IsBubbleOver = false;
     EnterGame();
-    EXPECT_TRUE(IsOpen("GuideUI1"));
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Contains("The arena is open!"));
     Screenshot("HubArenaBubble");
     Tap("MainUI/ArenaEntry");
     StepUntil([] { return IsOpen("MainUI_Arena"); });
     Screenshot("MainUI_Arena");
     EXPECT_TRUE(Logic()->initData->IsBubbleOver);
-    EXPECT_FALSE(IsOpen("GuideUI1"));
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Not(testing::Contains("The arena is open!")));
     Tap("MainUI_Arena/Enter");
     StepUntil([] { return IsOpen(ArenaMainName); });
     Step(10);
