@@ -157,5 +157,19 @@ TEST_F(GrowthTargetUITest, TheBoxFetchesTheRewardAndTheCardLeadsToItsFeature) {
     StepUntil([] { return IsOpen("BackPackUI"); });
 }
 
+TEST_F(GrowthTargetUITest, OpeningACompleteTargetsWindowEntersItsPageOnEveryVisit) {
+    EnterGame();
+    for (int visit = 1; visit <= 2; ++visit) {
+        Open("BackPackUI");
+        StepUntil([] { return IsOpen("BackPackUI"); });
+        Settle();
+        EXPECT_EQ(gate.CountOf(IGrowthTargetServer::RequestEnterPage), visit) << "A leads to the backpack";
+        UIMgr::singleton()->Close("BackPackUI");
+        StepUntil([] { return !IsOpen("BackPackUI"); });
+    }
+    EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), ElementsAre(std::tuple(1), std::tuple(1)));
+    EXPECT_TRUE(GrowthTargetClientLogic::singleton()->IsEnterPage(1));
+}
+
 } // namespace
 } // namespace game::growth_target

@@ -8,6 +8,7 @@
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/IShopClientLogic.h"
 #include "economy/shop/api/Windows.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Outline.h"
@@ -18,6 +19,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "standin/shop/ShopAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/red_points/RedPointParent.h"
@@ -126,6 +128,32 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     EXPECT_THAT(Tips(), testing::Contains("This day has not begun yet."));
 }
 
+TEST_F(SevenDateMissionUITest, ADayTabShowsItsCompleteMarkOnceItsLastMissionIsClaimed) {
+    server.player->baseInfo->createTime = DateTime(2024, 3, 9, 23, 59, 0);
+    server.Get<standin::StatisticsAnswers>()->Count(3) = 1;
+    answers->db->getMissionRewardDic.Set(2, game::List<int>{5});
+    List(Calendar, ActivityEnum::SevenDateMission);
+    EnterGame();
+    OpenOn(ActivityEnum::SevenDateMission);
+    const game::List<Ref<SevenDateItem>> tabs = All<SevenDateItem>();
+    ASSERT_EQ(tabs.Count(), 7);
+    tabs[1]->Select();
+    Step();
+    ASSERT_THAT(Lines(), ElementsAre(201, 202, 203)) << "both open missions are finished";
+    All<SevenDateMissionItem>()[0]->GetRewardBtn();
+    Settle();
+    Step();
+    EXPECT_FALSE(tabs[1]->finishedGo->active()) << "202 is still to claim";
+    All<SevenDateMissionItem>()[0]->GetRewardBtn();
+    Settle();
+    Step();
+    EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetTaskReward), ElementsAre(std::tuple(2, 4), std::tuple(2, 3)));
+    EXPECT_TRUE(tabs[1]->finishedGo->active());
+    EXPECT_FALSE(tabs[1]->languageTextGroup->active());
+    EXPECT_FALSE(tabs[0]->finishedGo->active()) << "day 1's 102 is finished but not claimed";
+    EXPECT_TRUE(tabs[0]->languageTextGroup->active());
+}
+
 TEST_F(SevenDateMissionUITest, TheWeekOfLoginsShowsClaimedClaimableAndLaterCards) {
     List(WeekLogin, ActivityEnum::SevenDateLogin);
     EnterGame();
@@ -148,6 +176,62 @@ TEST_F(SevenDateMissionUITest, TheWeekOfLoginsShowsClaimedClaimableAndLaterCards
     EXPECT_THAT(gate.CallsOf(ISevenDateMissionServer::GetLoginReward), ElementsAre(std::tuple(2)));
     EXPECT_TRUE(cards[1]->gotRewardSign->active());
     EXPECT_TRUE(cards[1]->heroEff->children().IsEmpty());
+}
+
+TEST_F(SevenDateMissionUITest, TheFifteenDayTrackStartsScrolledPastItsClaimedCardsWithinItsEnd) {
+    constexpr Guid Fifteen{"00000007-0000-4000-8000-000000000018"};
+    const auto fill = [](LoginRewardItem& track, DateTime first, int days, int claimed) {
+        track.loginList.Clear();
+        for (int i = 0; i < days; ++i) {
+            const auto day = New<LoginItemData>();
+            day->loginDateTime = first.AddDays(i);
+            day->isGetReward = i < claimed;
+            track.loginList.Add(day);
+        }
+        track.lastFetchDateTime = first.AddDays(days - 1);
+    };
+    fill(*answers->db->sevenDayLoginReward, {2024, 2, 20}, 7, 7);
+    fill(*answers->db->fiftenDayLoginReward, {2024, 3, 5}, 5, 5);
+    List(Fifteen, ActivityEnum::FifteenLogin);
+    EnterGame();
+    OpenOn(ActivityEnum::FifteenLogin);
+    const Ref<SevenDateLoginUI> page = At<SevenDateLoginUI>("UIActivity");
+    const game::List<Ref<SevenDateLoginItem>> cards = All<SevenDateLoginItem>();
+    ASSERT_EQ(cards.Count(), 15);
+    EXPECT_TRUE(cards[4]->gotRewardSign->active());
+    EXPECT_TRUE(cards[5]->canGetRewardSign->active()) << "today, the sixth date";
+    EXPECT_FLOAT_EQ(page->gridLayoutGroup->spacing().x, 16.5f);
+    const float cell = page->gridLayoutGroup->cellSize().x;
+    EXPECT_FLOAT_EQ(page->content->anchoredPosition().x, -(cell * 5 + 82.5f));
+    Screenshot("FifteenDayLogin");
+}
+
+TEST_F(SevenDateMissionUITest, AFullyClaimedFifteenDayTrackShowsItsLastCards) {
+    constexpr Guid Fifteen{"00000007-0000-4000-8000-000000000018"};
+    const auto fill = [](LoginRewardItem& track, DateTime first, int days) {
+        track.loginList.Clear();
+        for (int i = 0; i < days; ++i) {
+            const auto day = New<LoginItemData>();
+            day->loginDateTime = first.AddDays(i);
+            day->isGetReward = true;
+            track.loginList.Add(day);
+        }
+    };
+    fill(*answers->db->sevenDayLoginReward, {2024, 2, 1}, 7);
+    fill(*answers->db->fiftenDayLoginReward, {2024, 2, 10}, 15);
+    answers->db->fiftenDayLoginReward->lastFetchDateTime = DateTime(2024, 3, 10);
+    List(Fifteen, ActivityEnum::FifteenLogin);
+    EnterGame();
+    OpenOn(ActivityEnum::FifteenLogin);
+    const Ref<SevenDateLoginUI> page = At<SevenDateLoginUI>("UIActivity");
+    ASSERT_EQ(All<SevenDateLoginItem>().Count(), 15);
+    StepSeconds(2);
+    const Ref<Node> last = All<SevenDateLoginItem>().Last()->node();
+    const Rect view = ScreenRectOf(*page->viewPort);
+    const Rect card = ScreenRectOf(*last);
+    EXPECT_LE(card.right(), view.right() + 0.5f) << "the last card is not cut off on the right";
+    EXPECT_GE(card.x, view.x - 0.5f);
+    Screenshot("FifteenDayLoginAllClaimed");
 }
 
 TEST_F(SevenDateMissionUITest, AHeroOnALoginCardIsTheHeroesCardWithoutAnAmount) {
