@@ -47,6 +47,7 @@
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
+#include "social/city_walk/CityWalkClientPlugin.h"
 #include "social/friends/FriendClientPlugin.h"
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/gift_code/CdKeyClientPlugin.h"
@@ -120,6 +121,7 @@ List<Entry> GamePlugins() {
         Plugin<level_reward::LevelRewardClientPlugin>(45),
         Plugin<hero_comment::HeroCommentClientPlugin>(45),
         Plugin<friends::FriendClientPlugin>(46),
+        Plugin<city_walk::CityWalkClientPlugin>(46),
         Plugin<divination::DivineClientPlugin>(47),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),

@@ -7,6 +7,8 @@
 #include "records/city_walk/Results.h"
 #include "records/remote/Method.h"
 
+#include <optional>
+
 namespace game::city_walk {
 
 struct ICityWalkServer {
@@ -29,8 +31,8 @@ struct ICityWalkServer {
     static constexpr Method<void()> OverRunEvent{info, 13, "OverRunEvent"};
     /// Phones a hero to come to a place.
     static constexpr Method<Ref<CityEventHeroData>(int heroID, int placeID)> TongXunHero{info, 14, "TongXunHero"};
-    /// `gifts` holds the counts by gift id.
-    static constexpr Method<List<Ref<SendGiftResult>>(int heroID, Dict<int, int> gifts)> SendGiftsToHero{
+    /// `gifts` holds the counts by gift id. No list is a failure, an empty one is not.
+    static constexpr Method<std::optional<List<Ref<SendGiftResult>>>(int heroID, Dict<int, int> gifts)> SendGiftsToHero{
         info, 15, "SendGiftsToHero"};
     /// Marks an item; -1 clears the mark.
     static constexpr Method<void(int id)> SignItem{info, 16, "SignItem"};
@@ -46,7 +48,9 @@ struct ICityWalkClient {
     static constexpr RemoteInterface info{"Game.CityWalk.NetInterfaces.ICityWalkClient",
                                           "B3FCD22F-D1CD-4DCA-B1CF-F1FE0C5B4603"};
 
-    static constexpr Method<void(List<Ref<CityEventHeroData>> heroDatas)> SetAllHeros{info, 3, "SetAllHeros"};
+    /// No list is a fault of the server and changes nothing; an empty one empties the city.
+    static constexpr Method<void(std::optional<List<Ref<CityEventHeroData>>> heroDatas)> SetAllHeros{info, 3,
+                                                                                                     "SetAllHeros"};
     static constexpr Method<void(int hero_id, int event_id)> RemoveEvent{info, 4, "RemoveEvent"};
     /// Sets the count of phone calls back to 0.
     static constexpr Method<void()> ResetTongXunCount{info, 5, "ResetTongXunCount"};

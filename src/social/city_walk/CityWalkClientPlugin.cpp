@@ -1,0 +1,69 @@
+#include "social/city_walk/CityWalkClientPlugin.h"
+
+#include "economy/backpack/api/BackPackPublicPlugin.h"
+#include "framework/calendar/RefreshMgr.h"
+#include "social/city_walk/CityWalkLogic.h"
+#include "social/city_walk/MoodManager.h"
+#include "social/city_walk/Tables.h"
+#include "social/city_walk/Values.h"
+#include "social/city_walk/api/Windows.h"
+
+namespace game::city_walk {
+
+void CityWalkMainUIData::Describe(Class<CityWalkMainUIData>& c) {
+    c.Base<WindowData>();
+}
+
+void CityWalkClientPlugin::DeclareClasses() {
+    RegisterClasses<CityWalkMainUIData>();
+}
+
+Ref<backpack::IITemTemplate> CityWalkClientPlugin::GetTemplateGift(int id) {
+    const Ref<item_gift_Table> gifts = item_gift_Table::singleton();
+    return gifts ? gifts->GetItemByID(id) : nullptr;
+}
+
+Ref<backpack::IITemSTemplate> CityWalkClientPlugin::GetSTemplateGift(int id) {
+    const Ref<item_gift_s_Table> texts = item_gift_s_Table::singleton();
+    return texts ? texts->GetItemByID(id) : nullptr;
+}
+
+Task<> CityWalkClientPlugin::ReadyResources() {
+    // Before the tables load, since the rows of rewards ask whether their items stack.
+    backpack::BackPackPublicPlugin::singleton()->RegisterItemTemplates(backpack::ItemType::Item_Gift, &GetTemplateGift,
+                                                                       &GetSTemplateGift);
+    WillLoadPublic<item_gift_Table>("item_gift");
+    WillLoadLocalized<item_gift_s_Table>("item_gift_s", TableMgr::ReplaceEnter);
+    WillLoadPublic<scene_meet_Table>("scene_meet");
+    WillLoadLocalized<scene_meet_s_Table>("scene_meet_s");
+    WillLoadPublic<dialogue_Table>("dialogue");
+    WillLoadPublic<keepsake_reward_Table>("keepsake_reward");
+    WillLoadPublic<common_social_Table>("common_social");
+    WillLoadPublic<evaluate_Table>("evaluate");
+    WillLoadPublic<evaluate_talk_reward_Table>("evaluate_talk_reward");
+    WillLoadPublic<mood_bonus_Table>("mood_bonus");
+    WillLoadLocalized<mood_bonus_s_Table>("mood_bonus_s");
+    WillLoadPublic<option_Table>("option");
+    WillLoadLocalized<option_s_Table>("option_s");
+    WillLoadPublic<social_condition_Table>("social_condition");
+    WillLoadPublic<social_Table>("social");
+    WillLoadLocalized<social_s_Table>("social_s");
+    WillLoadLocalized<content_s_Table>("content_s");
+    WillLoadPublic<content_Table>("content");
+    WillLoadPublic<meet_place_Table>("meet_place");
+    return {};
+}
+
+Task<> CityWalkClientPlugin::Create() {
+    // The value table has loaded by now.
+    Values::Init();
+    const Values& values = Values::Get();
+    CityWalkPublicDatas::startingFigerEnergy = values.CaiQuan_XingDongLi_Limit * values.GuideFingPlayNumber;
+    RegTemplate<CityWalkLogic>(CityWalkLogicId);
+    const Ref<MoodManager> moods = New<MoodManager>();
+    moods->Create();
+    RefreshMgr::singleton()->onRefresh.Add<&MoodManager::OnRefersh>(moods);
+    return {};
+}
+
+} // namespace game::city_walk

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "tables/values/TuningValues.h"
+
+namespace game::city_walk {
+
+// XianLiao gossip, TanXin heart-to-heart talk, QinTing listening, MeiShi meal, YueHui date, SongLi gift, CaiQuan
+// finger game, TongXun phone call, XinQing mood, XinWu keepsake, XingDongLi action points.
+struct Values : TuningValues<Values> {
+    // The periods at whose start the server places new heroes.
+    int PeriodID_CityHero_Morning = Int(2001, 9);
+    int PeriodID_CityHero_Night = Int(2002, 10);
+    int CityHerosMaxCount = Int(2005, 8);
+    int RefreshMaxHero_AtSameScene = Int(2006, 3);
+    /// The player's hearts at the start of a finger game, and the hero's.
+    int FingerPlayMaxFailedCount = Int(2009, 3);
+    int FingerPlayHeroRewardBoxCount = Int(2010, 5);
+    int PlaceMaxHeroCount = Int(2011, 3);
+    int PeriodID_CityHero_Noon = Int(2012, 18);
+
+    // The first hour of each part of the day; a night start of 0 means midnight.
+    int MorningStartHour = Int(2013, 7);
+    int NoonStartHour = Int(2014, 10);
+    int AfterNoonStartHour = Int(2015, 13);
+    int DuskStartHour = Int(2016, 16);
+    int EveningStartHour = Int(2017, 19);
+    int NightStartHour = Int(2018, 22);
+
+    // The server's; the client does not use them.
+    int IsXianLiaoRare = Int(2019, 0);
+    int IsTanXinRare = Int(2020, 1);
+    int IsQinTingRare = Int(2021, 1);
+    int IsMeiShiRare = Int(2022, 1);
+    int IsYueHuiRare = Int(2023, 1);
+    int IsSongLiRare = Int(2024, 0);
+    int IsCaiQuanRare = Int(2025, 0);
+
+    /// A cycle of moods in hours, and its spans.
+    int XinQingZhouQi = Int(2028, 2);
+    int XinQingFenDuanShu = Int(2029, 8);
+
+    // What each event costs in action points.
+    int XiaoHaoXingDongLi_XianLiao = Int(2035, 1);
+    int XiaoHaoXingDongLi_TanXin = Int(2036, 1);
+    int XiaoHaoXingDongLi_QinTing = Int(2037, 1);
+    int XiaoHaoXingDongLi_MeiShi = Int(2038, 1);
+    int XiaoHaoXingDongLi_YueHui = Int(2039, 1);
+    int XiaoHaoXingDongLi_SongLi = Int(2040, 1);
+    int XiaoHaoXingDongLi_CaiQuan = Int(2041, 0);
+    int XinDongLi_HuiFuZhi = Int(2042, 4);
+    int XinDongLi_HuiFu_RefreshID_1 = Int(2043, 9);
+    /// The refresh rows of the noon and afternoon reminders that action points are back.
+    int XinDongLi_HuiFu_RefreshID_2 = Int(2044, 18);
+    int XinDongLi_HuiFu_RefreshID_3 = Int(2045, 10);
+    /// The finger energy that one game needs.
+    int CaiQuan_XingDongLi_Limit = Int(2046, 6);
+    int CaiQuanMaxCount = Int(2047, 10);
+    int XunLuo_TIME_Min = Int(2048, 1);
+    int XunLuo_TIME_Max = Int(2049, 20);
+    int Ani_Time = Int(2050, 10);
+
+    int TongXunStartTalkID = Int(2051, 3700);
+    int TongXunMoneyType = Int(2052, 2);
+    int TongXunCost_1 = Int(2053, 25);
+    int TongXunCost_2 = Int(2054, 50);
+    int TongXunCost_3 = Int(2055, 75);
+    int TongXunCost_4 = Int(2056, 150);
+    /// Also of every later call.
+    int TongXunCost_5 = Int(2057, 300);
+    /// The daily refresh point at which moods are drawn again.
+    int CityWalk_RefreshID = Int(2059, 1);
+    int TongXunLockTalk = Int(2062, 1);
+    int ActionPointHuiFuLimit = Int(2063, 48);
+    /// The most gossip and heart-to-heart events offered at once.
+    int XianLiaoActionCount = Int(2064, 3);
+    int TanXinActionCount = Int(2065, 1);
+    int FoodActionCount = Int(2066, 4);
+    int YueHuiActionCount = Int(2067, 4);
+    int FingerPlayToolRefreshID = Int(2068, 8);
+    int FingerPlayToolHuiFuCount = Int(2069, 1);
+    // From these hours the day pictures, and the night pictures, are shown.
+    int MorningChangeBGHour = Int(2070, 7);
+    int EveningChangeBGHour = Int(2071, 18);
+    int FingerPlayWinJudgeHeroLeftHeartCount = Int(2072, 3);
+
+    // The city walk's tutorial: its hero, its id, the hero's place and its gossip row.
+    int GuideHero = Int(2073, 1026);
+    int GuideID = Int(2075, 15);
+    int GuidePlaceID = Int(2076, 2);
+    int GuideTalkSocialID = Int(2077, 379);
+    int MustWinFingerCount = Int(2074, 3);
+    /// With CaiQuan_XingDongLi_Limit, the finger energy of a new player.
+    int GuideFingPlayNumber = Int(2078, 1);
+    int GuideFingerPlayMinusHeartLastNode = Int(2079, 13013);
+    int FingerPlaySamePoseValue = Int(2080, 50);
+    int FingerPlayDifferentPoseValue = Int(2081, 50);
+    // What a finger game's end shows as gained.
+    int FingerResultWin_HeartUpValue = Int(2082, 100);
+    int FingerResultLose_HeartUpValue = Int(2083, 50);
+    int FingerResultWin_RelationValue = Int(2084, 100);
+    int FingerResultLose_RelationValue = Int(2085, 100);
+
+    /// Keepsakes shown per hero.
+    int XinWuShowCount = 4;
+    int fingerPlayOverRewardCount = 1;
+    int BuyFingerToolsMoneyType = 3;
+    int BuyFingerTool_BanOneFinger_moneyCount = 50;
+    int OneDaySecond = 86400;
+    /// Plus the favour stage, the string of a keepsake's unlock text.
+    int UnLockItemStringID_Level_1 = 2735;
+    /// Hours of moods shown around now.
+    int MoodCycle = 2;
+
+    List<int> HeroPeriodIDs{PeriodID_CityHero_Morning, PeriodID_CityHero_Noon, PeriodID_CityHero_Night};
+    /// The price of the first call of a period, the second, and so on; the last for every later one.
+    List<int> TongXunCostArray{TongXunCost_1, TongXunCost_2, TongXunCost_3, TongXunCost_4, TongXunCost_5};
+};
+
+} // namespace game::city_walk
