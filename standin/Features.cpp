@@ -3,6 +3,7 @@
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/city_walk/CityWalkAnswers.h"
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "standin/divination/DivineAnswers.h"
 #include "standin/friends/FriendAnswers.h"
@@ -70,6 +71,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MainLineAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
+    server.Add<CityWalkAnswers>();
     server.Add<DivineAnswers>();
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();

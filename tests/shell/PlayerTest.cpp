@@ -127,7 +127,7 @@ TEST_F(PlayerTest, ASecondSelectionReplacesThePlayerAndDoublesNoEvent) {
     EXPECT_EQ(periods.Take(), "start:False:1");
     SetClock(DateTime(2024, 3, 10, 21, 30, 0));
     EXPECT_EQ(periods.Take(), "end");
-    EXPECT_EQ(Traced(), "Refresh30x1");
+    EXPECT_EQ(Traced(), "Refresh10x1 Refresh30x1"); // six in the evening, then the arena's reset
 }
 
 TEST_F(PlayerTest, AppliesAPushedChange) {

@@ -33,14 +33,18 @@ protected:
 TEST_F(RemindersTest, GoingAwaySchedulesTheOfflineRemindersAndComingBackClearsThem) {
     EnterOnSorvel();
     Pause(true);
-    EXPECT_EQ(Scheduled(),
-              (List<std::string>{
-                  "GetSdk.AddLocalPushMessage(Your camp misses you,A day's rewards have piled up.,86400,0)",
-                  "GetSdk.AddLocalPushMessage(The fire is burning low,Your heroes have waited for three "
-                  "days.,259200,0)",
-                  "GetSdk.AddLocalPushMessage(A long silence,It has been a week. The road is still "
-                  "open.,604800,0)",
-              }));
+    EXPECT_EQ(
+        Scheduled(),
+        (List<std::string>{
+            // The city walk's, at noon tomorrow and at six today, every four hours after.
+            "GetSdk.AddLocalPushMessage(A walk in the city,There are new faces in the streets.,86399,14400)",
+            "GetSdk.AddLocalPushMessage(An evening in the city,The lanterns are lit. Come for a walk.,21599,14400)",
+            "GetSdk.AddLocalPushMessage(Your camp misses you,A day's rewards have piled up.,86400,0)",
+            "GetSdk.AddLocalPushMessage(The fire is burning low,Your heroes have waited for three "
+            "days.,259200,0)",
+            "GetSdk.AddLocalPushMessage(A long silence,It has been a week. The road is still "
+            "open.,604800,0)",
+        }));
     Pause(false);
     EXPECT_EQ(Scheduled(), (List<std::string>{"GetSdk.ClearLocalPush()"}));
 }
@@ -49,7 +53,7 @@ TEST_F(RemindersTest, AMissingRowLeavesOutOnlyItsReminder) {
     SetTable("push", "id|type|parameter|time\n5|3|24|0\n7|3|168|0\n");
     EnterOnSorvel();
     Pause(true);
-    EXPECT_EQ(Scheduled().Count(), 2);
+    EXPECT_EQ(Scheduled().Count(), 4); // with the city walk's two
     log.ExpectError("push or push_s item is null,id:6");
     log.ExpectError("push item is null,id:6");
     // Taking the player down would schedule them once more.
