@@ -5,6 +5,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/city_walk/CityWalkAnswers.h"
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
+#include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/divination/DivineAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
@@ -86,6 +87,7 @@ void AddFeatures(GameServer& server) {
     server.Add<EjectGiftAnswers>();
     server.Add<ActivityStageAnswers>();
     server.Add<TrialFieldAnswers>();
+    server.Add<AppointMissionAnswers>();
 }
 
 } // namespace game::standin

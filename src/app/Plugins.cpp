@@ -48,6 +48,7 @@
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
 #include "social/city_walk/CityWalkClientPlugin.h"
+#include "social/dispatch/AppointMissionPlugin.h"
 #include "social/friends/FriendClientPlugin.h"
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/gift_code/CdKeyClientPlugin.h"
@@ -131,6 +132,7 @@ List<Entry> GamePlugins() {
         Plugin<activity_stage::ActivityStageClientPlugin>(56),
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
         Plugin<growth_target::GrowthTargetClientPlugin>(55),
+        Plugin<dispatch::AppointMissionPlugin>(58),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
         Plugin<seven_day_discount::SevenDateDiscountClientPlugin>(61),
         Plugin<growth_fund::GrowFundClientPlugin>(62),

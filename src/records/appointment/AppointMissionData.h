@@ -27,6 +27,9 @@ public:
     Guid privilegeGuid;
     Reward heroFragmentReward;
     bool isPushed = false;
+
+    /// The seconds left of a mission that lasts `timeLimit`, by the game clock; never below 0.
+    int GetLeftAppointTime(int timeLimit) const;
 };
 
 /// All missions on offer or under way, and the player's quest level.

@@ -1,4 +1,5 @@
 #include "base/Dict.h"
+#include "framework/time/TimeMgr.h"
 #include "records/FeatureRecords.h"
 #include "records/appointment/AppointMissionData.h"
 #include "records/appointment/Enums.h"
@@ -19,6 +20,11 @@ void DBAppointMission::Describe(Class<DBAppointMission>& c) {
     c.Field<&DBAppointMission::privilegeGuid>(10);
     c.Field<&DBAppointMission::heroFragmentReward>(11);
     c.Field<&DBAppointMission::isPushed>(12);
+}
+
+int DBAppointMission::GetLeftAppointTime(int timeLimit) const {
+    const int elapsed = TimeMgr::singleton()->totalSecond() - lastAppointTime;
+    return elapsed < timeLimit ? timeLimit - elapsed : 0;
 }
 
 void AppointMissionData::Describe(Class<AppointMissionData>& c) {

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game::dispatch {
+
+/// The mission list with its hero-selection panel, opened from the hub and the main line.
+constexpr const char* AppointMissionName = "AppointMission";
+/// One running mission.
+constexpr const char* AppointTipUIName = "AppointTipUI";
+
+} // namespace game::dispatch

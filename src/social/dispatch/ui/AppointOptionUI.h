@@ -1,0 +1,115 @@
+#pragma once
+
+#include "base/Dict.h"
+#include "base/Guid.h"
+#include "engine/math/Color.h"
+#include "records/appointment/AppointMissionData.h"
+#include "ui/core/UIItemWidget.h"
+
+namespace game {
+class Label;
+}
+
+namespace game::hero {
+class IHero;
+}
+
+namespace game::hero_widgets {
+class IHeroHeadCard;
+}
+
+namespace game::dispatch {
+
+class AppointMissionItemData;
+class AppointMissionItemUI;
+class AppointMissionUI;
+struct quest_ITEM;
+
+using HeroCard = hero_widgets::IHeroHeadCard;
+
+/// The head of a hero away on another mission, which cannot be chosen.
+class CantAppointHeroHeadCard final : public UIItemWidget {
+public:
+    static void Describe(Class<CantAppointHeroHeadCard>& c);
+
+    void Init(const Ref<hero::IHero>& hero, bool isSp);
+    void Clear();
+
+    Ref<Node> heroCardRoot;
+};
+
+/// The hero-selection panel of an offered mission: the free heroes, then those away; the chosen ones with their
+/// battle value against the mission's; whether its special request is met; the rewards; the dispatch and the swap for
+/// a high-grade mission. The chosen heroes live in the mission's optionheroLst, out of the logic's free heroes, until
+/// the panel is hidden.
+class AppointOptionUI final : public UIItemWidget {
+public:
+    static void Describe(Class<AppointOptionUI>& c);
+
+    void InitInfo(const Ref<AppointMissionItemUI>& item);
+
+    Ref<AppointMissionItemUI> appointMissionIemUI;
+    Dict<Guid, Ref<HeroCard>> DicAllHeroCardObj;
+    Dict<Guid, Ref<HeroCard>> DicOptionHeroCardObj;
+    Dict<Guid, Ref<CantAppointHeroHeadCard>> CantAppointHeroCardObj;
+    Ref<Node> appointHeroRootEmpty;
+    Ref<Node> appointHeroRoot;
+    Ref<Node> allHeroRoot;
+    Ref<Label> special;
+    Ref<Label> NoSpeHero;
+    bool isAll = true;
+    Ref<Node> baseGridNode;
+    Ref<Node> specialGridNode;
+    Ref<Node> baseParent;
+    Ref<Node> specialParent;
+    Color HasSpColor;
+    Ref<Label> heroFragmentName;
+    Ref<Label> spProbabilityTxt;
+    Ref<Node> heroFragmentNode;
+    Color equipSpCor;
+    Color unequipSpCor;
+    Ref<Node> hightQuestObj;
+    Ref<Label> questTimeTxt;
+    Ref<Label> changeHightQuestYBTxt;
+    Ref<Node> jyObj;
+    List<Ref<hero::IHero>> speciaHeros;
+    List<Ref<hero::IHero>> cantAppointSpeciaHeros;
+
+private:
+    /// However the panel is hidden, by going back, a dispatch or the window closing, the chosen heroes go back.
+    void OnDisable() override;
+
+    void AppointButnOnClick();
+    void SpecialButnOnClick();
+    Task<> SendChangeHighQuest();
+    void allHeroImageButnOnClick(const Ref<HeroCard>& card);
+    void appointHeroImageButnOnClick(const Ref<HeroCard>& card);
+
+    void RefreshAppointOptionData();
+    void RefreshAllHero();
+    void RefreshSpecialHero();
+    void RefreshNowHero();
+    void RefreshAllSortedBattleHeroList();
+    List<Ref<hero::IHero>> RefreshSpecSortedHeroList();
+    void RefreshCantAppointHeros();
+    void RefreshHasSp();
+    void RefreshRewardProbability(bool hasSp);
+    void CheckSpecialGrid(const Ref<quest_ITEM>& quest);
+    void UpdatePower();
+    bool IsSpecial(const Ref<hero::IHero>& hero) const;
+    bool CantAppointHeroIsSpecial(const Ref<hero::IHero>& hero) const;
+    bool CompareHero(const Ref<hero::IHero>& a, const Ref<hero::IHero>& b) const;
+    void CardShowSpecial(const Ref<HeroCard>& card);
+    Ref<appointment::AppointData> CreateAppointData() const;
+    List<Guid> GetHeroGuiIdLst() const;
+
+    Ref<HeroCard> AddFreeCard(const Ref<hero::IHero>& hero);
+    Ref<HeroCard> AddChosenCard(const Ref<hero::IHero>& hero);
+    Ref<AppointMissionUI> Window() const;
+    Ref<quest_ITEM> Quest() const;
+
+    /// The mission being filled, kept also for when its row goes first.
+    Ref<AppointMissionItemData> mission;
+};
+
+} // namespace game::dispatch

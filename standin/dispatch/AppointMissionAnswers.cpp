@@ -1,0 +1,183 @@
+#include "standin/dispatch/AppointMissionAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "framework/time/TimeInfo.h"
+#include "records/appointment/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+#include <cmath>
+
+namespace game::standin {
+namespace {
+
+using namespace appointment;
+using Verdict = AppointMissionEnum::MissionVerifyError;
+using Currency = MoneyAnswers::Currency;
+
+constexpr int StartingLevel = 2;
+constexpr int MissionsOffered = 5;
+constexpr int Day = 86400;
+// Keys of the value table: the minutes that a diamond buys, and the price of an elite swap.
+constexpr int MinutesPerDiamond = 1062;
+constexpr int EliteSwapCost = 1067;
+
+} // namespace
+
+AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(server) {
+    db->questLvID = db->questUseLvID = StartingLevel;
+    db->questLvExp = 40;
+    DrawList();
+
+    gate.On(IAppointMissionServer::GetAllAppointMission, [this] { return db; });
+    gate.On(IAppointMissionServer::ResetMissions, [this]() -> Ref<AppointMissionData> {
+        if (!this->server.Get<MoneyAnswers>()->Spend(Currency::AppointMissionResetNum, 1)) {
+            gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::DayResetTimesHasLimitError);
+            return nullptr;
+        }
+        DrawList();
+        return db;
+    });
+    gate.On(IAppointMissionServer::AppointMission, std::bind_front(&AppointMissionAnswers::Dispatch, this));
+    gate.On(IAppointMissionServer::FinishAppointMission, std::bind_front(&AppointMissionAnswers::Finish, this));
+    gate.On(IAppointMissionServer::GiveUpAppointMission, [this](Guid guid) -> Ref<FinishMissionData> {
+        const Ref<DBAppointMission> mission = Find(guid);
+        if (!mission || mission->state != AppointMissionEnum::State::ON)
+            return nullptr;
+        mission->state = AppointMissionEnum::State::NoStarted;
+        mission->heroLst.Clear();
+        const auto answer = New<FinishMissionData>();
+        answer->guid = guid;
+        answer->leftCount = db->leftCount;
+        return answer;
+    });
+    gate.On(IAppointMissionServer::CompleteImmediatelyAppointMission,
+            std::bind_front(&AppointMissionAnswers::FinishNow, this));
+    gate.On(IAppointMissionServer::ChangeHighQuest, std::bind_front(&AppointMissionAnswers::SwapForElite, this));
+    gate.On(IAppointMissionServer::ChangeLv, [this](bool up) {
+        db->questUseLvID = up ? db->questLvID : db->questLvID - 1;
+        DrawList();
+        return db;
+    });
+}
+
+int AppointMissionAnswers::Now() {
+    return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+}
+
+Ref<DBAppointMission> AppointMissionAnswers::Offer(int cardId) {
+    const auto mission = New<DBAppointMission>();
+    mission->guid = Guid::Parse(Format("00000043-0000-4000-8000-{0:D12}", ++drawn));
+    mission->cardId = cardId;
+    mission->level = db->questUseLvID;
+    mission->request = static_cast<int>(Cell("quest", cardId, "request"));
+    mission->create_time = Clock::Current().LocalNow();
+    return mission;
+}
+
+void AppointMissionAnswers::DrawList() {
+    db->allAppointMission.Clear();
+    const SampleTable& quests = server.Table("quest");
+    for (const int id : quests.ids())
+        if (quests.Int(id, "rarity") == 0 && db->allAppointMission.Count() < MissionsOffered) {
+            const Ref<DBAppointMission> mission = Offer(id);
+            db->allAppointMission.Add(mission->guid, mission);
+        }
+    db->maxCount = db->leftCount = MissionsOffered;
+}
+
+Ref<DBAppointMission> AppointMissionAnswers::Find(Guid guid) const {
+    return db->allAppointMission.Get(guid);
+}
+
+float AppointMissionAnswers::Cell(const std::string& table, int id, const std::string& column) const {
+    const SampleTable& rows = server.Table(table);
+    return rows.HasRow(id) ? std::stof(rows.Text(id, column)) : 1;
+}
+
+int AppointMissionAnswers::Duration(const DBAppointMission& mission) const {
+    const float position =
+        Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "position")), "timeposfactor");
+    const float count =
+        Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "players")), "timecountfactor");
+    return static_cast<int>(Cell("questlv", mission.level, "timelvfactor") * position * count *
+                            Cell("quest", mission.cardId, "time"));
+}
+
+Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& request) {
+    const Ref<DBAppointMission> mission = request ? Find(request->appointMissionGuid) : nullptr;
+    if (!mission || mission->state != AppointMissionEnum::State::NoStarted) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionNotExist);
+        return nullptr;
+    }
+    if (request->heroGuiIdLst.Count() != static_cast<int>(Cell("quest", mission->cardId, "players"))) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroNumNotEnoughError);
+        return nullptr;
+    }
+    mission->state = AppointMissionEnum::State::ON;
+    mission->heroLst = request->heroGuiIdLst;
+    mission->lastAppointTime = Now();
+    return db;
+}
+
+void AppointMissionAnswers::Finish(Guid guid) {
+    const Ref<DBAppointMission> mission = Find(guid);
+    if (!mission || mission->state != AppointMissionEnum::State::ON ||
+        Now() - mission->lastAppointTime < Duration(*mission)) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionFetchedError);
+        return;
+    }
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    List<Reward> paid = rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1")));
+    const float rate = Cell("questlv", mission->level, "normalCount");
+    for (Reward& reward : paid)
+        reward.count = static_cast<int64_t>(static_cast<float>(reward.count) * rate);
+    rewards->Grant(paid);
+
+    db->allAppointMission.Remove(guid);
+    const Ref<DBAppointMission> replacement = Offer(mission->cardId);
+    db->allAppointMission.Add(replacement->guid, replacement);
+    db->leftCount = std::max(db->leftCount - 1, 0);
+    const auto finished = New<FinishMissionData>();
+    finished->guid = guid;
+    finished->addMission = replacement;
+    finished->leftCount = db->leftCount;
+    gate.Push(IAppointMissionClient::NotifyMissionFinished, finished);
+}
+
+Ref<ImmediatelyFinishMissionData> AppointMissionAnswers::FinishNow(Guid guid) {
+    const auto answer = New<ImmediatelyFinishMissionData>();
+    const Ref<DBAppointMission> mission = Find(guid);
+    if (!mission || mission->state != AppointMissionEnum::State::ON)
+        return answer;
+    const int left = std::max(Duration(*mission) - (Now() - mission->lastAppointTime), 0);
+    const int unit = static_cast<int>(Cell("value", MinutesPerDiamond, "value") * 60);
+    const int price = (left + unit - 1) / unit;
+    if (!server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+        return answer;
+    mission->lastAppointTime = Now() - Day;
+    answer->isSuc = true;
+    answer->lastAppointTime = mission->lastAppointTime;
+    return answer;
+}
+
+Ref<DBAppointMission> AppointMissionAnswers::SwapForElite(Guid guid) {
+    const Ref<DBAppointMission> mission = Find(guid);
+    if (!mission || mission->state != AppointMissionEnum::State::NoStarted)
+        return nullptr;
+    const SampleTable& quests = server.Table("quest");
+    int elite = 0;
+    for (const int id : quests.ids())
+        if (quests.Int(id, "rarity") == 1)
+            elite = id;
+    if (elite == 0 ||
+        !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, static_cast<int>(Cell("value", EliteSwapCost, "value"))))
+        return nullptr;
+    db->allAppointMission.Remove(guid);
+    const Ref<DBAppointMission> swapped = Offer(elite);
+    db->allAppointMission.Add(swapped->guid, swapped);
+    return swapped;
+}
+
+} // namespace game::standin

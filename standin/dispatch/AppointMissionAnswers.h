@@ -1,0 +1,37 @@
+#pragma once
+
+#include "records/appointment/AppointMissionData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The dispatch missions: five offered missions of the level in use, drawn from the sample "quest" rows. A dispatch
+/// is dated now, a fetch pays the quest's base reward at the level's rate and offers a replacement, finishing at
+/// once dates the dispatch a day back, and a reset or a change of level draws a new list.
+class AppointMissionAnswers final : public Answers {
+public:
+    explicit AppointMissionAnswers(GameServer& server);
+
+    /// A new offered mission of that quest kind at the level in use.
+    Ref<appointment::DBAppointMission> Offer(int cardId);
+    /// Replaces the missions with one of each ordinary kind, by position.
+    void DrawList();
+    static int Now();
+
+    const Ref<appointment::AppointMissionData> db = New<appointment::AppointMissionData>();
+
+private:
+    Ref<appointment::DBAppointMission> Find(Guid guid) const;
+    /// The mission's duration as the client computes it from the same rows.
+    int Duration(const appointment::DBAppointMission& mission) const;
+    float Cell(const std::string& table, int id, const std::string& column) const;
+
+    Ref<appointment::AppointMissionData> Dispatch(const Ref<appointment::AppointData>& request);
+    void Finish(Guid guid);
+    Ref<appointment::ImmediatelyFinishMissionData> FinishNow(Guid guid);
+    Ref<appointment::DBAppointMission> SwapForElite(Guid guid);
+
+    int drawn = 0;
+};
+
+} // namespace game::standin

@@ -1,0 +1,255 @@
+#include "engine/assets/Texture.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/input/Autopilot.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "social/dispatch/CommonUtil.h"
+#include "social/dispatch/Tables.h"
+#include "social/dispatch/api/Windows.h"
+#include "social/dispatch/ui/AppointMissionItemUI.h"
+#include "social/dispatch/ui/AppointMissionUI.h"
+#include "social/dispatch/ui/AppointOptionUI.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/social/dispatch/DispatchTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::dispatch {
+namespace {
+
+using money::MoneyEnum::TypeEnum;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class DispatchUITest : public DispatchTest {
+protected:
+    static Ref<AppointMissionUI> List() { return UIMgr::singleton()->FindView<AppointMissionUI>(); }
+    static Ref<AppointOptionUI> Panel() { return List()->appointOption->Get<AppointOptionUI>(); }
+    static Ref<AppointMissionItemUI> Row(const Ref<DBAppointMission>& mission) {
+        return List()->DicMissionItemObj.Get(mission->guid);
+    }
+    void TapCard(const Ref<hero_widgets::IHeroHeadCard>& card) { TapNode(As<Component>(card)->node()); }
+    void TapNode(const Ref<Node>& node) {
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(node).value());
+    }
+    /// The template ids of the heads listed in the panel, free and away, in order.
+    static std::vector<int> Listed() {
+        std::vector<int> ids;
+        for (const Ref<Node>& child : Panel()->allHeroRoot->children())
+            if (const auto card = child->GetBelow<hero_widgets::IHeroHeadCard>())
+                ids.push_back(card->hero()->resID());
+        return ids;
+    }
+    void Choose(int resID) { TapCard(Panel()->DicAllHeroCardObj.Get(HeroOf(resID)->guid())); }
+    /// Strongest first, those that fit before the others.
+    static std::vector<int> Ranked(const HeroList& heroes, const std::function<bool(hero::IHero&)>& fits) {
+        HeroList sorted = heroes;
+        sorted.Sort([&](const Ref<hero::IHero>& a, const Ref<hero::IHero>& b) {
+            if (fits(*a) != fits(*b))
+                return fits(*a);
+            return a->BattleValue() > b->BattleValue();
+        });
+        std::vector<int> ids;
+        for (const Ref<hero::IHero>& hero : sorted)
+            ids.push_back(hero->resID());
+        return ids;
+    }
+    static bool Female(hero::IHero& hero) { return hero.gender() == 2; }
+};
+
+TEST_F(DispatchUITest, ListsTheMissionsByPositionWithTheirTimesAndHeroes) {
+    answers->db->questLvID = answers->db->questUseLvID = 3;
+    ClearMissions();
+    const Ref<DBAppointMission> tower = Mission(103);
+    const Ref<DBAppointMission> lamb = Mission(101);
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 600);
+    Mission(104, {}, 0, State::Finished);
+    EnterGame();
+    Open(AppointMissionName);
+    Screenshot("AppointMission");
+
+    EXPECT_THAT(TextsOf("AppointMissionUI/list/name"), ElementsAre("The lost lamb", "River toll", "Old watchtower"));
+    EXPECT_EQ(TextOf("AppointMissionUI/count"), "Missions left: 5/5");
+    // 1.5 for the level, 1.1 for two heroes: 2970 seconds, of which 600 have passed.
+    EXPECT_EQ(Row(toll)->costTime->text(), "00:39:30");
+    StepSeconds(1);
+    EXPECT_EQ(Row(toll)->costTime->text(), "00:39:29");
+    EXPECT_EQ(Row(toll)->contentBgImg->node()->sizeDelta().x, 100);
+    EXPECT_EQ(Row(lamb)->contentBgImg->node()->sizeDelta().x, 110);
+    EXPECT_EQ(Row(lamb)->costTime->text(), "00:15:00");
+    const Color offered = Row(lamb)->costTime->color();
+    EXPECT_NEAR(offered.r, 98 / 255.0f, 1e-6);
+    EXPECT_NEAR(offered.g, 1, 1e-6);
+    EXPECT_NEAR(offered.b, 146 / 255.0f, 1e-6);
+    // The base reward's money at the level's rate, and no base reward where the quest has none.
+    EXPECT_THAT(TextsOf("AppointMissionUI/list/base"), ElementsAre("1600", "2"));
+    EXPECT_FALSE(Row(tower)->baseParent->active());
+    EXPECT_EQ(List()->missionLv->sprite()->name, "Img_wpA1");
+    EXPECT_TRUE(IsShown("AppointMissionUI/LevelDown"));
+    EXPECT_FALSE(IsShown("AppointMissionUI/LevelUp"));
+    EXPECT_TRUE(Logic()->useHeros.Contains(HeroOf(1001)) && Logic()->useHeros.Contains(HeroOf(1002)));
+    EXPECT_FALSE(Logic()->allHeros.Contains(HeroOf(1001)));
+
+    gate.Push(IAppointMissionClient::NotifyMissionLevel, 1, 0, 1);
+    Settle();
+    EXPECT_FALSE(IsShown("AppointMissionUI/LevelDown") || IsShown("AppointMissionUI/LevelUp"));
+    StepUntil([] { return List()->missionLv->sprite() && List()->missionLv->sprite()->name == "Img_wpC"; });
+}
+
+TEST_F(DispatchUITest, ChoosesHeroesAgainstTheBattleValueAndDispatches) {
+    ClearMissions();
+    const Ref<DBAppointMission> tower = Mission(103);
+    tower->request = 1; // a heroine
+    Mission(105, {1007, 1009}, 60);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(tower)->node());
+    Screenshot("AppointMission.option");
+    EXPECT_TRUE(IsShown("AppointMissionUI/option") && !IsShown("AppointMissionUI/missions"));
+    EXPECT_EQ(TextOf("AppointMissionUI/missionName"), "Old watchtower");
+    EXPECT_EQ(TextOf("AppointMissionUI/request"), "Special: a heroine among those sent");
+
+    std::vector<int> expected = Ranked(Logic()->allHeros, Female);
+    expected.push_back(1007); // the away heroine before the away hero
+    expected.push_back(1009);
+    EXPECT_THAT(Listed(), ElementsAreArray(expected));
+
+    const Ref<AppointMissionItemData> mission = Row(tower)->cardData;
+    const Ref<hero::IHero> first = HeroOf(expected[0]);
+    const int64_t value = first->BattleValue();
+    EXPECT_EQ(TextOf("AppointMissionUI/limit"), Format("0/{0}", mission->battleLimit));
+    EXPECT_EQ(TextOf("AppointMissionUI/chance"), "+0%");
+
+    mission->battleLimit = static_cast<int>(value + 200);
+    Choose(expected[0]);
+    EXPECT_EQ(TextOf("AppointMissionUI/limit"), Format("/{0}", value + 200));
+    EXPECT_EQ(TextOf("AppointMissionUI/total"), Format("<color=#ff6666>{0}</color>", value));
+    EXPECT_EQ(TextOf("AppointMissionUI/offset"), "<color=#ff6666>（-200）</color>");
+    EXPECT_EQ(TextOf("AppointMissionUI/chance"), "+40%"); // 20 for the hero, 20 for the heroine
+    EXPECT_TRUE(IsShown("AppointMissionUI/bonus"));
+
+    // Away again, and back with the limit below.
+    TapCard(Panel()->DicOptionHeroCardObj.Get(first->guid()));
+    mission->battleLimit = static_cast<int>(value - 250);
+    Choose(expected[0]);
+    EXPECT_EQ(TextOf("AppointMissionUI/offset"), "<color=#4fffc3>（+250）</color>");
+
+    const int male = Ranked(Logic()->allHeros, [](hero::IHero& hero) { return !Female(hero); })[0];
+    Choose(male);
+    EXPECT_EQ(TextOf("AppointMissionUI/chance"), "+60%");
+    Choose(Listed()[0]);
+    Choose(Listed()[0]);
+    EXPECT_THAT(Tips(), testing::Contains("The mission does not take that many heroes."));
+    EXPECT_EQ(mission->optionheroLst.Count(), 3);
+
+    Tap("AppointMissionUI/Dispatch");
+    const auto sent = gate.CallsOf(IAppointMissionServer::AppointMission);
+    ASSERT_EQ(sent.size(), 1u);
+    const Ref<AppointData> request = std::get<0>(sent[0]);
+    EXPECT_EQ(request->appointMissionGuid, tower->guid);
+    EXPECT_EQ(request->heroGuiIdLst.Count(), 3);
+    EXPECT_THAT(Tips(), testing::Contains("The heroes set out."));
+    EXPECT_TRUE(IsShown("AppointMissionUI/missions") && !IsShown("AppointMissionUI/option"));
+    EXPECT_TRUE(Logic()->useHeros.Contains(first));
+    EXPECT_EQ(Logic()->data.Get(tower->guid)->state(), State::ON);
+}
+
+TEST_F(DispatchUITest, HidingThePanelGivesTheChosenHeroesBackAndTheToggleKeepsItsMode) {
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(toll)->node());
+    EXPECT_EQ(TextOf("AppointMissionUI/Fitting"), "Showing all");
+    Tap("AppointMissionUI/Fitting");
+    EXPECT_EQ(TextOf("AppointMissionUI/Fitting"), "Showing fitting");
+    EXPECT_THAT(Listed(), ElementsAreArray(Ranked(Logic()->GetSpeciaHeros(1), Female)));
+    const int free = Logic()->allHeros.Count();
+    Choose(Listed()[0]);
+    Choose(Listed()[0]);
+    EXPECT_EQ(Logic()->allHeros.Count(), free - 2);
+    TapCard(Panel()->DicOptionHeroCardObj.Values()[0]);
+    EXPECT_EQ(TextOf("AppointMissionUI/Fitting"), "Showing fitting");
+    Tap("AppointMissionUI/Back");
+    EXPECT_EQ(Logic()->allHeros.Count(), free);
+    EXPECT_TRUE(Row(toll)->cardData->optionheroLst.IsEmpty());
+}
+
+TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {
+    const Ref<standin::MoneyAnswers> money = server.Get<standin::MoneyAnswers>();
+    money->Record(TypeEnum::SystemYB)->count = 3;
+    money->Record(TypeEnum::RechargeYB)->count = 0;
+    ClearMissions();
+    // 2376 seconds at level 2, of which 1376 have passed.
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 1376);
+    const Ref<DBAppointMission> lamb = Mission(101, {1004}, 60);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(toll)->node());
+    StepUntil([] { return IsOpen(AppointTipUIName); });
+    Screenshot("AppointTipUI");
+    EXPECT_EQ(TextOf("AppointTipUI/time"),
+              CommonUtil::DayClock(AppointMissionLogic::LeftSeconds(*Row(toll)->cardData)));
+    EXPECT_EQ(TextOf("AppointTipUI/chance"), "+60%"); // Isolt fits the heroine request of the mission's kind
+    Tap("AppointTipUI/FinishNow");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Finish this mission at once for 4 diamonds?");
+    Tap("MessageBox/OK");
+    EXPECT_THAT(Tips(), testing::Contains("There are not enough diamonds."));
+    EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 0);
+
+    money->Add(TypeEnum::SystemYB, 1);
+    Tap("AppointTipUI/FinishNow");
+    Tap("MessageBox/OK");
+    EXPECT_EQ(gate.CountOf(IAppointMissionServer::CompleteImmediatelyAppointMission), 1);
+    Step(2);
+    EXPECT_TRUE(IsShown("AppointTipUI/Fetch") && !IsShown("AppointTipUI/FinishNow") && !IsShown("AppointTipUI/Recall"));
+    EXPECT_EQ(TextOf("AppointTipUI/time"), "00:00:00");
+    StepSeconds(1.1);
+    EXPECT_EQ(Row(toll)->costTime->text(), "Ready");
+    EXPECT_EQ(RedPointManager::singleton()->GetRedCount(PointType::WP), 1);
+
+    Tap("AppointTipUI/Fetch");
+    EXPECT_EQ(gate.CountOf(IAppointMissionServer::FinishAppointMission), 1);
+    StepUntil([] { return !IsOpen(AppointTipUIName); });
+    EXPECT_FALSE(Logic()->data.ContainsKey(toll->guid));
+    EXPECT_TRUE(Logic()->allHeros.Contains(HeroOf(1001)));
+    EXPECT_THAT(TextsOf("AppointMissionUI/list/name"), testing::Contains("River toll"));
+    const Ref<AppointMissionItemData> replacement =
+        Logic()->data.Values().Find([](const Ref<AppointMissionItemData>& mission) { return mission->id() == 102; });
+    ASSERT_TRUE(replacement);
+    EXPECT_TRUE(replacement->isNew);
+    EXPECT_TRUE(List()->DicMissionItemObj.Get(replacement->guid())->newSign->active());
+
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Tap("RewardUI/Close");
+    TapNode(Row(lamb)->node());
+    StepUntil([] { return IsOpen(AppointTipUIName); });
+    Tap("AppointTipUI/Recall");
+    EXPECT_EQ(gate.CountOf(IAppointMissionServer::GiveUpAppointMission), 1);
+    EXPECT_FALSE(IsOpen(AppointTipUIName));
+    EXPECT_EQ(Logic()->data.Get(lamb->guid)->state(), State::NoStarted);
+    EXPECT_TRUE(Logic()->allHeros.Contains(HeroOf(1004)));
+}
+
+TEST_F(DispatchUITest, AMissionRunsOutWhileTheListAndTipAreOpen) {
+    ClearMissions();
+    const Ref<DBAppointMission> lamb = Mission(101, {1004}, 718); // 720 seconds at level 2
+    EnterGame();
+    Open(AppointMissionName);
+    EXPECT_EQ(RedPointManager::singleton()->GetRedCount(PointType::WP), 0);
+    TapNode(Row(lamb)->node());
+    StepUntil([] { return IsOpen(AppointTipUIName); });
+    EXPECT_TRUE(IsShown("AppointTipUI/Recall"));
+    const int calls = gate.CountOf(IAppointMissionServer::GetAllAppointMission);
+    StepSeconds(2.5);
+    EXPECT_TRUE(IsShown("AppointTipUI/Fetch") && !IsShown("AppointTipUI/Recall"));
+    EXPECT_EQ(Row(lamb)->costTime->text(), "Ready");
+    EXPECT_EQ(Row(lamb)->costTime->color(), Color::White);
+    EXPECT_TRUE(Row(lamb)->OverImg1->active() && !Row(lamb)->DoingImg->active());
+    EXPECT_EQ(RedPointManager::singleton()->GetRedCount(PointType::WP), 1);
+    EXPECT_EQ(gate.CountOf(IAppointMissionServer::GetAllAppointMission), calls);
+}
+
+} // namespace
+} // namespace game::dispatch
