@@ -22,6 +22,7 @@
 #include "standin/mission/MissionAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
+#include "standin/offline_report/OffLineReportAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/plot_playback/PlotPlayBackAnswers.h"
@@ -88,6 +89,7 @@ void AddFeatures(GameServer& server) {
     server.Add<ActivityStageAnswers>();
     server.Add<TrialFieldAnswers>();
     server.Add<AppointMissionAnswers>();
+    server.Add<OffLineReportAnswers>();
 }
 
 } // namespace game::standin

@@ -57,6 +57,7 @@
 #include "social/home/MainScenePlugin.h"
 #include "social/mail/MailClientPlugin.h"
 #include "social/notice/NoticeClientPlugin.h"
+#include "social/offline_report/OffLineReportClientPlugin.h"
 #include "social/plot_playback/PlotPlayBackClientPlugin.h"
 #include "social/statistics/StatisticsClientPlugin.h"
 #include "social/statistics/catalogue/StatisticsWrapperClientPlugin.h"
@@ -133,6 +134,7 @@ List<Entry> GamePlugins() {
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
         Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<dispatch::AppointMissionPlugin>(58),
+        Plugin<offline_report::OffLineReportClientPlugin>(59),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
         Plugin<seven_day_discount::SevenDateDiscountClientPlugin>(61),
         Plugin<growth_fund::GrowFundClientPlugin>(62),

@@ -4,6 +4,7 @@
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/appointment/Remote.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
@@ -29,6 +30,12 @@ AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(serve
     db->questLvID = db->questUseLvID = StartingLevel;
     db->questLvExp = 40;
     DrawList();
+    // One is under way, since the two heroes left a moment before the login.
+    const Ref<DBAppointMission> convoy = db->allAppointMission.Values().Last();
+    convoy->state = AppointMissionEnum::State::ON;
+    for (const int hero : {1006, 1009})
+        convoy->heroLst.Add(server.Get<HeroAnswers>()->Find(hero)->dbhero->guid);
+    convoy->lastAppointTime = Now() - 60;
 
     gate.On(IAppointMissionServer::GetAllAppointMission, [this] { return db; });
     gate.On(IAppointMissionServer::ResetMissions, [this]() -> Ref<AppointMissionData> {

@@ -5,7 +5,8 @@
 
 namespace game::standin {
 
-/// The dispatch missions: five offered missions of the level in use, drawn from the sample "quest" rows. A dispatch
+/// The dispatch missions: five missions of the level in use, drawn from the sample "quest" rows, of which the last
+/// set out a minute before the login. A dispatch
 /// is dated now, a fetch pays the quest's base reward at the level's rate and offers a replacement, finishing at
 /// once dates the dispatch a day back, and a reset or a change of level draws a new list.
 class AppointMissionAnswers final : public Answers {

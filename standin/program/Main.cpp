@@ -7,6 +7,7 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
 #include "standin/notice/NoticeAnswers.h"
+#include "standin/offline_report/OffLineReportAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/server/GameServer.h"
@@ -44,6 +45,7 @@ void Serve(const Options& options) {
     standin::GameServer server(options.content);
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
+    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     if (options.newPlayer)
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;

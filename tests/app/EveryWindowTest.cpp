@@ -24,7 +24,6 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
-#include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/login/LoginTest.h"
@@ -185,11 +184,6 @@ protected:
 };
 
 TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
-    // A running mission keeps the dispatch bubble off the hub: it would come back as soon as it was closed.
-    const Ref<appointment::DBAppointMission> running =
-        server.Get<standin::AppointMissionAnswers>()->db->allAppointMission.Values().First();
-    running->state = appointment::AppointMissionEnum::State::ON;
-    running->lastAppointTime = standin::AppointMissionAnswers::Now();
     accounts->GiveCharacter(Account);
     // The hub would put its announcement of the trial field up again whenever it shows.
     server.Get<standin::TrialFieldAnswers>()->bubbleOver = true;

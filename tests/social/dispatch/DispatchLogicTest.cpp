@@ -124,6 +124,9 @@ TEST_F(DispatchLogicTest, AFullStateKeepsTheOfferedAndRunningMissionsAndWhoIsAwa
 
 TEST_F(DispatchLogicTest, TheBubbleShowsWhileEveryMissionIsOffered) {
     List<bool> told;
+    ClearMissions();
+    Mission(101);
+    Mission(102);
     EnterGame();
     EXPECT_TRUE(Logic()->curShowGuideBubbleState);
     EXPECT_THAT(TextsOf("GuideUI1"), Contains("Send heroes on missions!"));

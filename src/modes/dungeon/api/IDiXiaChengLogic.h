@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/List.h"
+
 #include <optional>
 #include <string>
 
@@ -29,6 +31,16 @@ public:
     virtual std::optional<StagePlace> FindStagePlace(const std::string& placeName) const = 0;
     /// Whether one of the player's challenge rooms holds the stage on hook (ChallengeRoomsSet.isStageOnHook).
     virtual bool isStageOnHook(int stageID) const = 0;
+
+    /// A room on hook, for the offline report.
+    struct OffLineRoom {
+        int stageID = 0;
+        bool isFinished = false;
+    };
+    /// The rooms on hook, in the dungeon's order.
+    virtual List<OffLineRoom> GetOfflineReport() const = 0;
+    /// The row of the offstage_s table with that id.
+    virtual std::optional<StagePlace> FindStage(int stageID) const = 0;
 };
 
 /// The dungeon's main window (DiXiaChengMainUI), which enters the stage that the map's marker has reached.

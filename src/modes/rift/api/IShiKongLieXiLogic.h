@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Task.h"
+
+#include <string>
 
 namespace game::rift {
 
@@ -10,6 +13,8 @@ public:
 
     /// Opens the rift's window once the first entry succeeds, then runs `onEntered`.
     virtual void EnterShiKongLieXi(Action<> onEntered) = 0;
+    /// The rift's line of the offline report.
+    virtual Task<std::string> GetOfflineText() = 0;
 };
 
 } // namespace game::rift

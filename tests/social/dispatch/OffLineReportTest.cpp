@@ -1,0 +1,120 @@
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/profile/api/Windows.h"
+#include "records/offline_report/Remote.h"
+#include "social/offline_report/OffLineReportClientLogic.h"
+#include "social/offline_report/api/Windows.h"
+#include "standin/offline_report/OffLineReportAnswers.h"
+#include "tests/social/dispatch/DispatchTest.h"
+#include "ui/text/ClientString.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::offline_report {
+namespace {
+
+using dispatch::DispatchTest;
+using testing::ElementsAre;
+
+class OffLineReportTest : public DispatchTest {
+protected:
+    static int Flying(const std::string& root) { return NodeAt("OffLineReportUI/" + root)->children().Count(); }
+    /// Opens and closes a window over the hub, which makes the hub the top window again.
+    void CoverTheHub() {
+        Open("Mail");
+        UIMgr::singleton()->Close("Mail");
+        Step(3);
+    }
+    void PushReport(const Ref<OffLineReportData>& report) {
+        gate.Push(IOffLineReportClient::InitOffLineReport, report);
+        Settle();
+    }
+};
+
+TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
+    ClearMissions();
+    for (const auto& [kind, level] : {std::pair{101, 3}, {102, 2}, {103, 3}})
+        Mission(kind, {}, 100000, dispatch::State::ON)->level = level;
+    Mission(104, {}, 10, dispatch::State::ON);
+    EnterGame();
+    PushReport(standin::OffLineReportAnswers::Sample());
+    Step(3);
+    EXPECT_FALSE(IsOpen(OffLineReportUIName));
+
+    CoverTheHub();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    Screenshot("OffLineReportUI");
+    EXPECT_EQ(TextOf("OffLineReportUI/time"), "01:02:05");
+    EXPECT_EQ(TextOf("OffLineReportUI/gold"), ClientText(322, ClientText(2, "123.5")));
+    EXPECT_EQ(TextOf("OffLineReportUI/exp"), ClientText(322, "500"));
+    EXPECT_EQ(NodeAt("OffLineReportUI/mainRewards")->children().Count(), 1);
+    EXPECT_FALSE(IsShown("OffLineReportUI/mainNone"));
+    EXPECT_THAT(TextsOf("OffLineReportUI/grades"), ElementsAre("Grade A+ × 2", "Grade B × 1"));
+    EXPECT_EQ(NodeAt("OffLineReportUI/missionRewards")->children().Count(), 2);
+    EXPECT_TRUE(IsShown("OffLineReportUI/roomsNone"));
+    PressBack();
+    EXPECT_TRUE(IsOpen(OffLineReportUIName));
+
+    // A level-up meanwhile waits for the end of the flight.
+    Player::Me()->GetPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Raise(9, 8);
+    int closed = 0;
+    OffLineReportClientLogic::singleton()->OnCloseBackPackIcon.Add(login, [&closed] { ++closed; });
+    Tap("OffLineReportUI/Claim");
+    Tap("OffLineReportUI/Claim");
+    EXPECT_EQ(gate.CountOf(IOffLineReportServer::FetchOfflineReportRewards), 1);
+    EXPECT_EQ(Flying("flyGold"), 2);
+    EXPECT_EQ(Flying("flyExp"), 2);
+    EXPECT_EQ(Flying("flyItems"), 3);
+    EXPECT_TRUE(IsShown("MainUI/backPackBtn") && !IsShown("MainUI/Story"));
+    StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    EXPECT_EQ(closed, 1);
+    StepUntil([] { return IsOpen(profile::PlayerLevelUpName); });
+    StepSeconds(2);
+    EXPECT_GE(closed, 1);
+
+    // Once only, whatever comes later.
+    PushReport(standin::OffLineReportAnswers::Sample());
+    CoverTheHub();
+    Step(5);
+    EXPECT_FALSE(IsOpen(OffLineReportUIName));
+}
+
+TEST_F(OffLineReportTest, AClaimWithoutItemsKeepsTheHubAndAnEarlyCloseGivesItBack) {
+    const auto report = New<OffLineReportData>();
+    report->time = 90061;
+    server.Get<standin::OffLineReportAnswers>()->report = report;
+    EnterGame();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    EXPECT_TRUE(IsShown("OffLineReportUI/days") && !IsShown("OffLineReportUI/time"));
+    EXPECT_EQ(TextOf("OffLineReportUI/dayCount"), "1");
+    EXPECT_EQ(TextOf("OffLineReportUI/hourCount"), "1");
+    EXPECT_EQ(TextOf("OffLineReportUI/gold"), ClientText(322, "0"));
+    EXPECT_TRUE(IsShown("OffLineReportUI/mainNone") && IsShown("OffLineReportUI/gradesNone"));
+
+    int shown = 0, closed = 0;
+    const Ref<OffLineReportClientLogic> logic = OffLineReportClientLogic::singleton();
+    logic->OnShowBackPackIcon.Add(login, [&shown] { ++shown; });
+    logic->OnCloseBackPackIcon.Add(login, [&closed] { ++closed; });
+    Tap("OffLineReportUI/Claim");
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Flying("flyGold"), 5);
+    EXPECT_EQ(Flying("flyExp"), 5);
+    StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    EXPECT_GE(closed, 1);
+    EXPECT_TRUE(IsShown("MainUI/Story") || !IsShown("MainUI/moreRoot"));
+}
+
+TEST_F(OffLineReportTest, ClosedMidFlightTheHubGetsItsButtonsBack) {
+    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+    EnterGame();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    int closed = 0;
+    OffLineReportClientLogic::singleton()->OnCloseBackPackIcon.Add(login, [&closed] { ++closed; });
+    Tap("OffLineReportUI/Claim");
+    EXPECT_FALSE(IsShown("MainUI/Story"));
+    UIMgr::singleton()->Close(OffLineReportUIName);
+    Step(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(IsShown("MainUI/moreRoot"));
+}
+
+} // namespace
+} // namespace game::offline_report
