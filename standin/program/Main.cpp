@@ -33,6 +33,7 @@ struct Options {
     bool newPlayer = false;
     bool paid = false;
     bool gifts = false;
+    bool offlineReport = false;
 };
 
 std::atomic<bool> stopAsked;
@@ -45,7 +46,8 @@ void Serve(const Options& options) {
     standin::GameServer server(options.content);
     standin::AddFeatures(server);
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
-    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+    if (options.offlineReport)
+        server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     if (options.newPlayer)
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     CLI::Option* version = app.add_option("--res-version", options.version, "The version in it that clients download");
     app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
     app.add_flag("--new-player", options.newPlayer, "Starts the player at the first step of the first guide");
+    app.add_flag("--offline-report", options.offlineReport, "Reports an hour away at the selection");
     app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
     app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
     resources->check(CLI::ExistingDirectory)->needs(version);

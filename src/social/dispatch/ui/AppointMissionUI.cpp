@@ -200,6 +200,8 @@ void AppointMissionUI::RefreshAppointMissionItem() {
     });
     for (const Ref<AppointMissionItemData>& mission : missions) {
         const Ref<AppointMissionItemUI> row = AddWidget<AppointMissionItemUI>(MissionItemPath, missionRoot);
+        // Named by place, as the cells of a list are.
+        row->node()->SetName(Format("item{0}", DicMissionItemObj.Count()));
         row->InitInfo(this, mission);
         DicMissionItemObj.Add(mission->guid(), row);
     }

@@ -198,6 +198,7 @@ Ref<HeroCard> AppointOptionUI::AddFreeCard(const Ref<IHero>& hero) {
     const Ref<HeroCard> card = hero->CreateHeadCard(allHeroRoot, resources());
     if (!card)
         return nullptr;
+    As<Component>(card)->node()->SetName(Format("hero{0}", hero->resID()));
     card->ShowBattleValueForMyCard();
     CardShowSpecial(card);
     DicAllHeroCardObj.Set(hero->guid(), card);
