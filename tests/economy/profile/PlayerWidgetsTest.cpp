@@ -143,7 +143,6 @@ TEST_F(PlayerWidgetsTest, TheBannerClosesOnTimeOrForAFullScreenWindow) {
 
 TEST_F(PlayerWidgetsTest, AnOpenOfflineReportHoldsTheBannerBack) {
     EnterWithHost();
-    UIMgr::singleton()->RegUI(UIConfig("OffLineReportUI", "UI/Host"));
     Open("OffLineReportUI");
     Push(IPlayerUserClient::OnLevelChange, 31, 30);
     StepSeconds(0.5);

@@ -1,5 +1,6 @@
 #include "records/login/LoginData.h"
 #include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "standin/dispatch/AppointMissionAnswers.h"
 #include "tests/shell/platform/ChannelTest.h"
 
 namespace game::game_wrapper {
@@ -9,6 +10,8 @@ namespace {
 class RemindersTest : public ChannelTest {
 protected:
     void EnterOnSorvel() {
+        // No dispatch is under way, which would add a reminder of its own.
+        server.Get<standin::AppointMissionAnswers>()->db->allAppointMission.Clear();
         StartOn(Sorvel);
         const auto answer = New<LoginData_V1>();
         answer->servers.Add(New<LoginServerInfo>())->app_id = 1;

@@ -194,16 +194,6 @@ TEST_F(HubTest, TheBackKeyClosesThePanelBeforeItAsksToQuit) {
     EXPECT_TRUE(IsShown("MessageBox_2"));
 }
 
-/// Stands for the features whose steps the hub otherwise skips.
-class Postman final : public PlayerLogicPublic, public offline_report::IOffLineReportClientLogic {};
-
-class PostmanPlugin final : public FeaturePlugin {
-    Task<> Create() override {
-        RegTemplate<Postman>(Guid("00000003-0000-4000-8000-000000000001"));
-        return {};
-    }
-};
-
 TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
     Assets::Get().AddFile("UI/MainScene/MainUI.xml", R"(
         <Use template="UI/Skin/Backdrop">
@@ -213,7 +203,6 @@ TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
           <Node id="notReadMailRoot"><Label id="notReadMailCount" rect="0 0 40 20"/></Node>
           <Node id="moreRoot" active="false"><Node id="backPackBtn"/><Node id="other"/></Node>
         </Use>)");
-    AddPlugin<PostmanPlugin>();
     Dict<Guid, Ref<mail::SendClientMail>>& mailbox = server.Get<standin::MailAnswers>()->mails;
     for (int n = 0; n < 150; ++n) {
         const auto unread = New<mail::SendClientMail>();
@@ -223,14 +212,15 @@ TEST_F(HubTest, CountsMailAndSinglesOutTheBackpackForFlyingRewards) {
         mailbox.Set(unread->guid, unread);
     }
     EnterGame();
-    const Ref<Postman> postman = GetPlayerLogic<Postman>();
+    const Ref<offline_report::IOffLineReportClientLogic> report =
+        GetPlayerLogic<offline_report::IOffLineReportClientLogic>();
     EXPECT_EQ(TextOf("notReadMailRoot"), "99");
     GetPlayerLogic<mail::IMailClientLogic>()->NotReadMailCountChange.Raise(-1);
     EXPECT_FALSE(IsShown("notReadMailRoot"));
 
-    postman->OnShowBackPackIcon.Raise();
+    report->OnShowBackPackIcon.Raise();
     EXPECT_TRUE(IsShown("backPackBtn") && !IsShown("other"));
-    postman->OnCloseBackPackIcon.Raise();
+    report->OnCloseBackPackIcon.Raise();
     EXPECT_FALSE(IsShown("moreRoot"));
     At<MainUI>("MainUI")->OpenMore();
     EXPECT_TRUE(IsShown("other"));
