@@ -9,6 +9,9 @@ namespace game::standin {
 namespace {
 
 constexpr const char* RecordsFolder = "standin/battle/records";
+// The record of a test raid's stage, when there is one, is "show-raid-<stage>"; it fills no stage's place, so the
+// modes keep the stage's own record.
+constexpr std::string_view ShowRaidPrefix = "show-raid-";
 
 } // namespace
 
@@ -19,15 +22,22 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
             continue;
         const Bytes bytes = File::ReadBytes(Path::Combine(folder, name));
         const Ref<battle::PlaceFightData> record = Serializer::FromBuff<battle::PlaceFightData>(bytes);
-        scripts.Set(Path::Stem(name), record);
-        if (!records.ContainsKey(record->stageID))
+        const std::string stem = Path::Stem(name);
+        scripts.Set(stem, record);
+        if (!stem.starts_with(ShowRaidPrefix) && !records.ContainsKey(record->stageID))
             records.Add(record->stageID, record);
     }
     if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
         money->Record(money::MoneyEnum::TypeEnum::JumpFightNum)->count = StartingSkips;
 
     gate.On(battle::IBattleServerNet::InTestRaid, [this](const Ref<battle::BattleRaidData>& data, bool) {
-        return data ? Record(data->stageID, battle::PlaceSceneType::Main) : nullptr;
+        if (!data)
+            return Ref<battle::PlaceFightData>();
+        Ref<battle::PlaceFightData> show = Record(std::string(ShowRaidPrefix) + std::to_string(data->stageID));
+        if (!show)
+            return Record(data->stageID, battle::PlaceSceneType::Main);
+        show->sceneType = battle::PlaceSceneType::Main;
+        return show;
     });
 }
 

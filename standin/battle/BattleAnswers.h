@@ -1,7 +1,8 @@
 #pragma once
 
 // The battles. The stand-in holds no rules, so its records are computed ahead from the scripts in tools/battles/
-// (`doziv-tool battles tools/battles/samples`) and read from standin/battle/records/: one for each stage.
+// (`doziv-tool battles tools/battles/samples`) and read from standin/battle/records/: one for each stage, and for a
+// test raid's stage a fuller one of its own ("show-raid-<stage>").
 
 #include "records/battle/record/PlaceFightData.h"
 #include "standin/server/Answers.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/GameTime.h"
 #include "records/battle/Remote.h"
+#include "standin/battle/BattleAnswers.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -27,6 +28,10 @@ TEST_F(RaidTest, AShowRaidAsksForTheRowsHeroesAndItsEndOpensTheResultItself) {
     EXPECT_TRUE(battle()->isTest());
 
     StepUntil([] { return field() && field()->record(); });
+    // The test raid replays its stage's fuller show record; the modes keep the stage's own.
+    EXPECT_EQ(field()->record()->roles.Count(), 5);
+    EXPECT_EQ(field()->record()->monsters.Count(), 2);
+    EXPECT_EQ(server.Get<standin::BattleAnswers>()->Record(3, battle::PlaceSceneType::Main)->roles.Count(), 3);
     GameTime::SetScale(3);
     StepUntil([] { return !field()->aiDoing(); });
     EXPECT_EQ(field()->record()->winCamp, FightResult::Victory);
