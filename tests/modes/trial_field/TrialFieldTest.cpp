@@ -106,6 +106,20 @@ TEST_F(TrialFieldTest, AStrongerStageShowsItsValueRedAndALockedOneNamesWhatComes
     EXPECT_EQ(Stage(8)->BattleText->text(), "<color=#ff6666>20000</color>");
 }
 
+TEST_F(TrialFieldTest, AChapterWithoutAPrerequisiteNamesTheLevelItsStageNeeds) {
+    EnterGame();
+    // Chapter 9 has no chapter before it; its stage wants level 3.
+    OpenChapter(9);
+    const Ref<TrialFieldStageItemUI> first = Stage(9);
+    ASSERT_TRUE(first);
+    Player::Me()->baseInfo()->level = 3;
+    first->ShowLockTips(first->template_);
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    Player::Me()->baseInfo()->level = 2;
+    first->ShowLockTips(first->template_);
+    EXPECT_THAT(Tips(), ElementsAre("Reach level 3 to challenge Boar Hollow."));
+}
+
 TEST_F(TrialFieldTest, ABattleAtALevelScalesTheMonstersOfItsGroup) {
     EnterGame();
     gate.Push(ITrialFieldClient::ResetAllChallengeNumber);
@@ -133,6 +147,22 @@ TEST_F(TrialFieldTest, ABattleAtALevelScalesTheMonstersOfItsGroup) {
               (Dict<ProType, double>{{ProType::Attack, 10}, {ProType::HP_Max, 10}}));
     EXPECT_EQ(preview->MonsterProChangeData->bossMonsterScalePros,
               (Dict<ProType, double>{{ProType::Attack, 15}, {ProType::HP_Max, 15}}));
+    UIMgr::singleton()->Close(team::BattlePreviewName);
+    Step(2);
+
+    // A group naming one property twice for a kind of monster keeps the second value.
+    TrainingLevelGroup& group = training_chapter_Table::Find(3)->LevelGroups[0];
+    const TrainingLevelGroup kept = group;
+    group.monsterKey2 = group.monsterKey1;
+    group.wildcardValue2 = 12;
+    group.BossKey4 = group.BossKey3;
+    group.wildcardValue4 = 17;
+    Stage(3)->EnerBattleView();
+    preview = Stage(3)->previewLogic;
+    group = kept;
+    ASSERT_TRUE(preview && preview->MonsterProChangeData);
+    EXPECT_EQ(preview->MonsterProChangeData->normalMonsterScalePros, (Dict<ProType, double>{{ProType::Attack, 12}}));
+    EXPECT_EQ(preview->MonsterProChangeData->bossMonsterScalePros, (Dict<ProType, double>{{ProType::Attack, 17}}));
     log.TakeWarnings();
 }
 
