@@ -7,6 +7,7 @@
 #include "modes/challenge/ui/ChallengeCommonUI.h"
 #include "modes/challenge/ui/ChallengeFrames.h"
 #include "modes/trial_field/TrialFieldLogic.h"
+#include "modes/trial_field/ui/TrialFieldSectionItemUI.h"
 #include "modes/trial_field/ui/TrialFieldStageItemUI.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/statistics/ConditionActionData.h"
@@ -229,6 +230,31 @@ TEST_F(TrialFieldTest, CollectingMovesToTheNextLevelAndTheLastOneFinishesTheChap
     EXPECT_THAT(Logic()->GrayRewardGridChapters(), ElementsAre(1, 2));
     EXPECT_TRUE(Logic()->IsFinished(Node(1, 1, 2)));
     log.TakeWarnings();
+}
+
+TEST_F(TrialFieldTest, ASectionSaysAllClearedOnlyOnceItsChaptersHaveTheirLastLevelWon) {
+    EnterGame();
+    // Section 2 holds chapter 9 alone; its last level is 3.
+    auto last = New<TrialFieldChapterData>();
+    last->ID = 9;
+    last->level = 3;
+    Logic()->TrialFiledData->Set(9, last);
+    const auto shown = [this] {
+        auto data = New<challenge::ChallengeCommonWindowData>();
+        data->fightType = Training;
+        Open(challenge::ChallengeCommonName, data);
+        Step(2);
+        for (const Ref<TrialFieldSectionItemUI>& section :
+             At<challenge::ChallengeCommonUI>("ChallengeCommonUI")->node()->GetAllBelow<TrialFieldSectionItemUI>())
+            if (section->indexText->text() == "2" && !section->hasDestroy())
+                return section->numText->text() + " " + section->isfinsh->text();
+        return std::string();
+    };
+    EXPECT_EQ(shown(), "0 Chapters cleared");
+    UIMgr::singleton()->Close(challenge::ChallengeCommonName);
+    Step(2);
+    last->isFinished = true;
+    EXPECT_EQ(shown(), "1 All cleared");
 }
 
 TEST_F(TrialFieldTest, LocksFollowProgressLevelsAndPieces) {
