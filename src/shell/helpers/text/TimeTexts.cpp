@@ -139,4 +139,8 @@ void TimeTool::SwitchLeftSecondToDHMS(int leftSecond, int& day, int& hour, int& 
     SwitchLeftSecondToHMS(leftSecond < 0 ? leftSecond : leftSecond % Day, hour, min, second);
 }
 
+std::string TimeTool::CreateTimeStr(int number) {
+    return number > 9 ? ToString(number) : "0" + ToString(number);
+}
+
 } // namespace game

@@ -57,6 +57,9 @@ NullableString SwitchLeftSecondToHMS(int leftSecond);
 void SwitchLeftSecondToHMS(int leftSecond, int& hour, int& min, int& second);
 void SwitchLeftSecondToDHMS(int leftSecond, int& day, int& hour, int& min, int& second);
 
+/// One field of a clock time: a number above 9 as it is, any other after a "0" ("05", "0-1").
+std::string CreateTimeStr(int number);
+
 } // namespace TimeTool
 
 } // namespace game
