@@ -1,6 +1,5 @@
-#include "base/File.h"
-#include "base/Text.h"
 #include "bench/Allocations.h"
+#include "bench/heroes/HeroCopies.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
@@ -8,7 +7,6 @@
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_list/ui/HeroPersonalUI1.h"
 #include "standin/hero/HeroAnswers.h"
-#include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -23,38 +21,13 @@ constexpr int Owned = 500, NotOwned = 100;
 /// and the sample's ten.
 constexpr int FirstAddedID = 1101, SampleTemplates = 10, AddedTemplates = Owned + NotOwned - SampleTemplates;
 
-/// The sample table with `count` copies of the first hero's row under new ids, a new name in `column` if above 0, and
-/// a keepsake of its own, as each hero has.
-std::string WithCopies(const std::string& file, int count, int column) {
-    std::string text = File::ReadText(ContentDir() + "/Table/" + file);
-    std::string model;
-    int keepsake = -1;
-    for (const std::string& line : SplitLines(text)) {
-        if (line.starts_with("1001\t"))
-            model = line;
-        if (line.starts_with("id\t"))
-            keepsake = Split(line, '\t').IndexOf("hero_keepsake_id");
-    }
-    if (!text.ends_with('\n'))
-        text += '\n';
-    for (int i = 0; i < count; ++i) {
-        List<std::string> cells = Split(model, '\t');
-        cells[0] = Format("{0}", FirstAddedID + i);
-        if (column > 0 && column < cells.Count())
-            cells[column] = Format("Recruit {0}", i + 1);
-        if (keepsake >= 0 && keepsake < cells.Count())
-            cells[keepsake] = cells[0];
-        text += Join("\t", cells) + "\n";
-    }
-    return text;
-}
-
 /// Five hundred owned heroes and a hundred templates that the player lacks.
 class BigCollection final : public GameTest {
 public:
     BigCollection() {
-        Assets::Get().AddFile("Table/hero.txt", WithCopies("hero.txt", AddedTemplates, 0));
-        Assets::Get().AddFile("Table/en/hero_s.txt", WithCopies("en/hero_s.txt", AddedTemplates, 1));
+        Assets::Get().AddFile("Table/hero.txt", bench::WithHeroCopies("hero.txt", FirstAddedID, AddedTemplates, 0));
+        Assets::Get().AddFile("Table/en/hero_s.txt",
+                              bench::WithHeroCopies("en/hero_s.txt", FirstAddedID, AddedTemplates, 1));
         const Ref<standin::HeroAnswers> answers = server.Get<standin::HeroAnswers>();
         answers->heroes->allHeroData.Clear();
         answers->newHeros.Clear();
