@@ -42,6 +42,7 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
+#include "standin/weapon/WeaponAnswers.h"
 
 namespace game::standin {
 
@@ -75,6 +76,7 @@ void AddFeatures(GameServer& server) {
     server.Add<FriendAnswers>();
     server.Add<CityWalkAnswers>();
     server.Add<DivineAnswers>();
+    server.Add<WeaponAnswers>();
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
     server.Add<PlotPlayBackAnswers>();

@@ -33,6 +33,7 @@
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
+#include "heroes/weapons/WeaponClientPlugin.h"
 #include "modes/arena/ArenaClientPlugin.h"
 #include "modes/challenge/ChallengeCommonClientPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
@@ -118,6 +119,7 @@ List<Entry> GamePlugins() {
         Plugin<shop::ShopClientPlugin>(19),
         Plugin<notice::NoticeClientPlugin>(42),
         Plugin<mail::MailClientPlugin>(43),
+        Plugin<weapon::WeaponClientPlugin>(43),
         Plugin<gift_code::CdKeyClientPlugin>(44),
         Plugin<sign_in::SignInClientPlugin>(44),
         Plugin<level_reward::LevelRewardClientPlugin>(45),

@@ -119,6 +119,8 @@ TEST_F(HeroLogicTest, ATemporaryHeroAnnouncesNothing) {
     const Ref<IHero> copy = heroes()->GetTempHero(HeroOf(Brann)->dbHero());
     copy->BattleValue();
     EXPECT_THAT(seen->seen, IsEmpty());
+    // The hero itself announces a change of its value; the weapon's start has already computed it once.
+    HeroOf(Brann)->dbHero()->dbLevel(11);
     HeroOf(Brann)->BattleValue();
     EXPECT_EQ(seen->CountOf(eHeroChangeType::battleValue), 1);
 }

@@ -7,6 +7,7 @@
 #include "records/hero/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -56,12 +57,16 @@ public:
 /// The stand-in starts with no heroes, relations, hearts or items; a test gives what it needs before EnterGame.
 class HeroTest : public GameTest {
 protected:
+    static constexpr int WeaponSystem = 31;
+
     HeroTest() {
         answers->heroes->allHeroData.Clear();
         answers->heroes->HeroRelationMsges.Clear();
         answers->heroes->HeroHeartUpValueMsges.Clear();
         answers->newHeros.Clear();
         bag->bag->items.Clear();
+        // The weapons add nothing while their system is shut.
+        server.Get<standin::SystemOpenAnswers>()->Lock(WeaponSystem);
     }
 
     Guid Own(int heroID, int level = 1, int star = 1, int quality = 0) {

@@ -15,6 +15,7 @@
 #include "social/home/ui/MainUI.h"
 #include "social/statistics/api/ConditionKind.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/red_points/RedPointManager.h"
@@ -91,6 +92,7 @@ TEST_F(TrialFieldTest, StagesShowTheirPlaceTierValueAndChallengesLeft) {
 }
 
 TEST_F(TrialFieldTest, AStrongerStageShowsItsValueRedAndALockedOneNamesWhatComesFirst) {
+    server.Get<standin::SystemOpenAnswers>()->Lock(31); // the weapons, which would make the team stronger
     EnterGame();
     OpenChapter(5);
     const Ref<TrialFieldStageItemUI> strong = Stage(5);

@@ -1,0 +1,264 @@
+#include "heroes/weapons/WeaponLogic.h"
+
+#include "base/Format.h"
+#include "heroes/weapons/Values.h"
+#include "records/weapon/Remote.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/text/ClientString.h"
+
+#include <algorithm>
+
+namespace game::weapon {
+namespace {
+
+constexpr int HoleRedPoints = 5;
+/// 3960 + the answer: 3961 without a rune, 3964 at the highest level.
+constexpr int CombinationTipBase = 3960;
+
+} // namespace
+
+Ref<WeaponSkillCompareData> WeaponSkillCompareData::CreateCompareData(const Ref<WeaponSkillData>& oldSkill,
+                                                                      const Ref<WeaponSkillData>& newSkill) {
+    const Ref<WeaponSkillCompareData> compare = New<WeaponSkillCompareData>();
+    compare->oldSkill = oldSkill;
+    compare->newSkill = newSkill;
+    return compare;
+}
+
+void WeaponLogic::Awake() {
+    WeaponLogicPublic::Awake();
+    const Ref<RedPointManager> points = RedPointManager::singion();
+    if (points) {
+        points->AddRedData(PointType::WeaponRune, this, [] { return 0; });
+        points->AddRedData(PointType::WeaponUp, this, [this] { return GetNowHeroUpRune(); });
+        for (int hole = 0; hole < HoleRedPoints; ++hole)
+            points->AddRedChildData(PointType::WeaponRune, hole, false, this,
+                                    [this, hole] { return GetNowHeroNoEquipRune(hole); });
+    }
+    if (const Ref<hero::IHeroLogic> heroes = heroLogic()) {
+        heroes->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::WuQi,
+                                      [self = Weak<WeaponLogic>(this)](hero::IHero& hero) {
+                                          const Ref<WeaponLogic> logic = self.Lock();
+                                          return logic ? logic->GetHeroNoEquipRune(hero) : 0;
+                                      });
+        heroes->AddHeroEvent.Add<&WeaponLogic::OnHeroAdded>(this);
+    }
+    if (const Ref<backpack::IBackPackLogic> bag = backPackLogic()) {
+        bag->addItemEvent.Add<&WeaponLogic::OnItemAddedOrRemoved>(this);
+        bag->removeItemEvent.Add<&WeaponLogic::OnItemAddedOrRemoved>(this);
+        bag->changeItemEvent.Add<&WeaponLogic::OnItemChanged>(this);
+    }
+}
+
+void WeaponLogic::OnStart() {
+    WeaponLogicPublic::OnStart();
+    ItemsChange();
+}
+
+void WeaponLogic::BindPushes(PushTable& pushes) {
+    pushes.On<&WeaponLogic::EquipOrChangeRuneSC>(IWeaponClient::EquipOrChangeRuneSC);
+    pushes.On<&WeaponLogic::UpdateRunePlanSC>(IWeaponClient::UpdateRunePlanSC);
+}
+
+void WeaponLogic::OnItemAddedOrRemoved(const Ref<backpack::IItem>& item) {
+    if (item && item->I_itemType() == backpack::ItemType::Item_Rune)
+        ItemsChange();
+}
+
+void WeaponLogic::OnItemChanged(const Ref<backpack::IItem>& item) {
+    // A worn rune whose record the bag replaced may have another template now.
+    const Ref<RuneItem> rune = As<RuneItem>(item);
+    const Ref<HeroWeapon> wearer = rune ? GetRuneEquipWeapon(rune->UUID) : nullptr;
+    if (!wearer)
+        return;
+    wearer->isSkillDirty = true;
+    HeroChangeProperty(wearer->weaponID);
+}
+
+void WeaponLogic::OnHeroAdded(const Ref<hero::IHero>& hero) {
+    if (hero)
+        WeaponeOpen(hero->guid());
+}
+
+void WeaponLogic::ItemsChange() {
+    haveNoEquipRune = false;
+    if (!backPackPublicLogic)
+        return;
+    for (const Ref<backpack::IItem>& item : backPackPublicLogic->GetBackPackTypeItems(backpack::ItemType::Item_Rune))
+        if (const Ref<RuneItem> rune = As<RuneItem>(item); rune && !rune->single) {
+            haveNoEquipRune = true;
+            return;
+        }
+}
+
+void WeaponLogic::EquipOrChangeRuneSC(Guid weaponID, int index, Guid g) {
+    if (g.IsEmpty())
+        UnEquipRune(weaponID, index);
+    else
+        EquipOrChangeRune(weaponID, index, g);
+    weaponChangeEvent.Raise();
+}
+
+void WeaponLogic::UpdateRunePlanSC(const std::string& name, const HoleMap& runes) {
+    ModifyPlan(name, &runes);
+}
+
+int WeaponLogic::GetNowHeroUpRune() const {
+    if (!nowUIWeapon)
+        return 0;
+    const bool* ready = lvOrEnvolveDics.Find(nowUIWeapon->weaponID);
+    return ready && *ready ? 1 : 0;
+}
+
+int WeaponLogic::GetNowHeroNoEquipRune(int hole) const {
+    if (!nowUIWeapon || !haveNoEquipRune)
+        return 0;
+    return IsSlotUnlock(*nowUIWeapon, hole) && !nowUIWeapon->runeGuid.ContainsKey(hole) ? 1 : 0;
+}
+
+int WeaponLogic::GetHeroNoEquipRune(hero::IHero& hero) {
+    if (!systemOpenPublicLogic || !systemOpenPublicLogic->GetOpenState(Values::Get().systemOpenID))
+        return 0;
+    bool freeHole = false;
+    if (haveNoEquipRune)
+        if (const Ref<HeroWeapon> weapon = GetWeapon(hero.guid()))
+            freeHole = GetSlotNoEquip(*weapon);
+    const bool ready = CheckLvOrEnvolveWeapon(hero.guid());
+    return ready || freeHole ? 1 : 0;
+}
+
+bool WeaponLogic::CheckLvOrEnvolveWeapon(Guid guid) {
+    lvOrEnvolveDics.Set(guid, false);
+    const Ref<HeroWeapon> weapon = GetWeapon(guid);
+    // A hero without a weapon is not ready.
+    if (!weapon)
+        return false;
+    const Values& values = Values::Get();
+    const int total = totalLevel(*weapon);
+    if (weapon->level < values.levelMaxPerStep) {
+        if (!weapons_lv_Table::Find(total + 1))
+            return false;
+        if (const Ref<hero::IHeroPublic> hero = HeroOf(guid); hero && total >= hero->dbHero()->level)
+            return false;
+        const Ref<weapons_lv_ITEM> row = weapons_lv_Table::Find(total);
+        if (!row)
+            return false;
+        const Ref<money::IMoneyLogic> money = moneyLogic();
+        if (!money || money->GetMoneyCount(money::Currency{values.upgradeWeaponMoneyType}) < row->gold)
+            return false;
+        for (const EnvolveNeedItem& cost : row->needItems)
+            if (cost.item > 0 && GetItemCount(cost.item, backpack::ItemType{cost.itemtype}) < cost.amount)
+                return false;
+    } else {
+        if (weapon->step >= values.weaponStepMax || !weapons_evolve_Table::Find(weapon->step + 1) ||
+            !weapons_evolve_Table::Find(weapon->step))
+            return false;
+        const std::optional<Dict<int, int>> costs = GetEnvolveWeaponCostItems(weapon->step);
+        if (!costs || costs->IsEmpty())
+            return false;
+    }
+    lvOrEnvolveDics.Set(guid, true);
+    return true;
+}
+
+List<Ref<RunePlan>> WeaponLogic::GetAllRunePlans() const {
+    List<Ref<RunePlan>> plans = GetAllRulePlans();
+    plans.Sort([](const Ref<RunePlan>& a, const Ref<RunePlan>& b) { return a->createTime < b->createTime; });
+    return plans;
+}
+
+bool WeaponLogic::IsRunePlanAlreadyFull() const {
+    return data().runePlans.Count() >= Values::Get().rulePlanAmount;
+}
+
+List<Ref<RuneItem>> WeaponLogic::GetAllUnEquipRuneItemsWithExcept(const List<Guid>* exceptList) const {
+    return GetAllRuneItems([&](const RuneItem& rune) {
+        return !runeEquipDic.ContainsKey(rune.UUID) && !(exceptList && exceptList->Contains(rune.UUID));
+    });
+}
+
+WeaponLogic::CombinationCount WeaponLogic::GetRuneCombintionMaterials(const RuneItem& main, List<Ref<RuneItem>>* mArr,
+                                                                      List<Ref<RuneItem>>* sArr) const {
+    CombinationCount counts;
+    const int type = RuneType(main);
+    const int level = RuneLevel(main);
+    for (const Ref<RuneItem>& rune : GetAllRuneItems()) {
+        if (RuneType(*rune) != type || RuneLevel(*rune) != level)
+            continue;
+        const bool isMain = rune->UUID == main.UUID;
+        if (rune->single) {
+            if (isMain)
+                continue;
+            counts.sCount += rune->count;
+            if (sArr)
+                sArr->Add(rune);
+            continue;
+        }
+        if (isMain && rune->count == 1)
+            continue;
+        counts.count += isMain ? rune->count - 1 : rune->count;
+        if (mArr)
+            mArr->Add(rune);
+    }
+    return counts;
+}
+
+bool WeaponLogic::GetRuneCombintion(const Ref<RuneItem>& main) const {
+    if (!main || GetRuneLvIsMax(*main))
+        return false;
+    const CombinationCount counts = GetRuneCombintionMaterials(*main, nullptr, nullptr);
+    return counts.count + counts.sCount >= (main->single ? 2 : 3);
+}
+
+CombinationRune WeaponLogic::CheckAndTipCombination(const Ref<RuneItem>& rune) const {
+    if (rune && !GetRuneLvIsMax(*rune))
+        return CombinationRune::Success;
+    const CombinationRune answer = rune ? CombinationRune::MaxLevel : CombinationRune::ItemIsNull;
+    const std::string text = ClientText(CombinationTipBase + ToNumber(answer));
+    if (!text.empty())
+        MessageBoxMgr::singleton()->ShowTipMsg(text);
+    return answer;
+}
+
+std::optional<List<Ref<WeaponSkillCompareData>>> WeaponLogic::CreateCompareData(const SkillDic* oldSkillDic,
+                                                                                const SkillDic* newSkillDic) {
+    if (!oldSkillDic || !newSkillDic)
+        return std::nullopt;
+    Dict<int, Ref<WeaponSkillCompareData>> compares;
+    for (const auto& [key, oldSkill] : *oldSkillDic) {
+        if (compares.ContainsKey(key))
+            continue;
+        const Ref<WeaponSkillData>* newSkill = newSkillDic->Find(key);
+        compares.Set(key, WeaponSkillCompareData::CreateCompareData(oldSkill, newSkill ? *newSkill : nullptr));
+    }
+    for (const auto& [key, newSkill] : *newSkillDic)
+        if (!compares.ContainsKey(key))
+            compares.Set(key, WeaponSkillCompareData::CreateCompareData(nullptr, newSkill));
+    return compares.Values();
+}
+
+Ref<hero::IHero> WeaponLogic::GetWeaponRefHero(Guid weaponID) const {
+    const Ref<hero::IHeroLogic> heroes = heroLogic();
+    return heroes ? heroes->GetHero(weaponID) : nullptr;
+}
+
+void WeaponLogic::AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent, const Ref<ResourceSet>& resourceSet) {
+    const Ref<HeroWeapon> wearer = rune ? GetRuneEquipWeapon(rune->UUID) : nullptr;
+    const Ref<hero::IHero> hero = wearer ? GetWeaponRefHero(wearer->weaponID) : nullptr;
+    if (!hero || !parent)
+        return;
+    hero->CreateHeadCard(parent, resourceSet, true);
+}
+
+Ref<backpack::IItem> WeaponLogic::GetNeedItem(int id, backpack::ItemType kind) const {
+    const Ref<backpack::IBackPackLogic> bag = backPackLogic();
+    return id < 0 || !bag ? nullptr : bag->GeBackPackItem(id, 0, kind);
+}
+
+int WeaponLogic::GetItemCount(int id, backpack::ItemType kind) const {
+    const Ref<backpack::IBackPackLogic> bag = backPackLogic();
+    return id < 0 || !bag ? 0 : bag->GetItemCount(id, kind);
+}
+
+} // namespace game::weapon

@@ -1,0 +1,114 @@
+#pragma once
+
+// The client's weapon logic: the requests to the server, the pushes, the red points and the queries of the windows.
+// Windows reach it as WeaponLogic::singleton().
+
+#include "base/Event.h"
+#include "base/Task.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "heroes/weapons/WeaponLogicPublic.h"
+#include "records/weapon/Enums.h"
+
+namespace game::weapon {
+
+/// One skill before and after a change; either side may be missing.
+struct WeaponSkillCompareData : Object {
+    static Ref<WeaponSkillCompareData> CreateCompareData(const Ref<WeaponSkillData>& oldSkill,
+                                                         const Ref<WeaponSkillData>& newSkill);
+
+    Ref<WeaponSkillData> oldSkill;
+    Ref<WeaponSkillData> newSkill;
+};
+
+class WeaponLogic final : public PlayerLogicPublicSingleton<WeaponLogic, WeaponLogicPublic> {
+public:
+    // Requests: each checks first and shows the check's tip, sends only what passes, and applies the answer.
+
+    Task<bool> RequestUpgradeWeapon(Guid weaponID);
+    Task<bool> RequestEvolveWeapon(Guid weaponID);
+    Task<bool> RequestEquipOrChangeRuneAsync(Guid weaponID, int index, Guid runeID);
+    Task<bool> RequestTakeOffRune(Guid weaponID, int index);
+    Task<bool> RequestUpgradeRune(Guid mainGuid, Guid materialGuid);
+    Task<bool> RequestRefineRune(Guid mainGuid, Guid materialGuid);
+    Task<bool> RequestTransChip(List<Guid> runes);
+    Task<bool> RequestGetTrans1Rune() { return RequestGetTransRune(1); }
+    Task<bool> RequestGetTrans2Rune() { return RequestGetTransRune(2); }
+    Task<bool> RequestGetTrans3Rune() { return RequestGetTransRune(3); }
+    Task<bool> RequestSavePlan(std::string name, HoleMap runeDic);
+    Task<bool> RequestRemoveRunePlan(std::string name);
+    Task<bool> RequestUseRunePlan(Guid weaponID, std::string planName);
+    Task<bool> RequestNotShowPlanTipsToday();
+    /// `count` calls one after the other; the last answer decides. A failed call counts as ItemAddFaile.
+    Task<CombinationRune> RequestCombinationRune(Guid mainRuneID, Guid runeID1, Guid runeID2, int count);
+    /// Marks the plan seen, here and on the server.
+    void LookRunePlan(const std::string& name);
+
+    // Pushes.
+
+    void EquipOrChangeRuneSC(Guid weaponID, int index, Guid g);
+    void UpdateRunePlanSC(const std::string& name, const HoleMap& runes);
+
+    // Red points.
+
+    int GetNowHeroUpRune() const;
+    int GetNowHeroNoEquipRune(int hole) const;
+    int GetHeroNoEquipRune(hero::IHero& hero);
+    /// Whether the weapon can level or evolve now, gold and items included; remembered per hero.
+    bool CheckLvOrEnvolveWeapon(Guid guid);
+    void ItemsChange();
+
+    // Queries.
+
+    /// Oldest first.
+    List<Ref<RunePlan>> GetAllRunePlans() const;
+    int GetRunePlanCount() const { return GetAllRulePlans().Count(); }
+    bool IsRunePlanAlreadyFull() const;
+    bool IsShowPlanTipsToday() const { return data().isShowPlanTipsToday; }
+    /// The runes that nobody wears, in bag order, less those listed.
+    List<Ref<RuneItem>> GetAllUnEquipRuneItemsWithExcept(const List<Guid>* exceptList) const;
+    struct CombinationCount {
+        int count = 0;  // pieces of stacks
+        int sCount = 0; // single runes
+    };
+    CombinationCount GetRuneCombintionMaterials(const RuneItem& main, List<Ref<RuneItem>>* mArr,
+                                                List<Ref<RuneItem>>* sArr) const;
+    bool GetRuneCombintion(const Ref<RuneItem>& main) const;
+    CombinationRune CheckAndTipCombination(const Ref<RuneItem>& rune) const;
+    /// By rune type: the old skills first, then those only the new map has. Null when either is null.
+    static std::optional<List<Ref<WeaponSkillCompareData>>> CreateCompareData(const SkillDic* oldSkillDic,
+                                                                              const SkillDic* newSkillDic);
+    Ref<hero::IHero> GetWeaponRefHero(Guid weaponID) const;
+    void AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent, const Ref<ResourceSet>& resourceSet);
+    /// Null for an id below 0.
+    Ref<backpack::IItem> GetNeedItem(int id, backpack::ItemType kind) const;
+    int GetItemCount(int id, backpack::ItemType kind) const;
+
+    Ref<hero::IHeroLogic> heroLogic() const { return FindPlayerLogic<hero::IHeroLogic>(); }
+    Ref<backpack::IBackPackLogic> backPackLogic() const { return FindPlayerLogic<backpack::IBackPackLogic>(); }
+    Ref<money::IMoneyLogic> moneyLogic() const { return FindPlayerLogic<money::IMoneyLogic>(); }
+    Ref<profile::IPlayerUserLogic> playerUserLogic() const { return FindPlayerLogic<profile::IPlayerUserLogic>(); }
+
+    /// After the local weapon or rune state changed through a request or a push.
+    Event<> weaponChangeEvent;
+    /// The weapon that the weapon tab shows.
+    Ref<HeroWeapon> nowUIWeapon;
+    /// The bag holds a rune stack.
+    bool haveNoEquipRune = false;
+    Dict<Guid, bool> lvOrEnvolveDics;
+
+    /// The setting that says whether to ask before runes move from other heroes.
+    static constexpr int BindReminderSetting = 3927;
+
+private:
+    void Awake() override;
+    void OnStart() override;
+    void BindPushes(PushTable& pushes) override;
+
+    Task<bool> RequestGetTransRune(int index);
+    void OnItemAddedOrRemoved(const Ref<backpack::IItem>& item);
+    void OnItemChanged(const Ref<backpack::IItem>& item);
+    void OnHeroAdded(const Ref<hero::IHero>& hero);
+};
+
+} // namespace game::weapon

@@ -1,0 +1,367 @@
+#include "standin/weapon/WeaponAnswers.h"
+
+#include "records/backpack/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+
+namespace game::standin {
+
+using namespace weapon;
+namespace BackPackEnum = backpack::BackPackEnum;
+using backpack::IBackPackClient;
+
+namespace {
+
+constexpr int ChipsPerRune = 100;
+constexpr int MostChips = 2000;
+constexpr int LevelsPerStep = 10;
+constexpr int DrawThresholds[] = {200, 600, 2000};
+/// What the draws give in turn.
+constexpr int DrawnRunes[] = {10202, 20303, 30101, 40401};
+constexpr int EvolveItems[] = {30101, 30102, 30103};
+constexpr int EvolveMaxSteps[] = {3, 6, 8};
+
+int TotalLevel(const HeroWeapon& weapon) {
+    return weapon.level + (weapon.step - 1) * LevelsPerStep;
+}
+
+} // namespace
+
+WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
+    db->weaponData = New<UserWeaponData>();
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    bag->Stock(BackPackEnum::ItemType::Item_Normal, 30101, 3);
+    bag->Stock(BackPackEnum::ItemType::Item_Normal, 30102, 4);
+    bag->Stock(BackPackEnum::ItemType::Item_Normal, 30103, 50);
+
+    R = StockRune(10303, 1, true);
+    R3 = StockRune(10304, 1, true);
+    R4 = StockRune(10303, 1, true);
+    stack = StockRune(10303, 7, false);
+    typeTwo1 = StockRune(20303, 1, true);
+    typeTwo2 = StockRune(20303, 1, true);
+
+    const Ref<HeroWeapon> a = Weapon(1001);
+    const Ref<HeroWeapon> b = Weapon(1002);
+    if (a)
+        a->runeGuid.Set(0, R->UUID);
+    if (b) {
+        b->level = 9;
+        b->runeGuid.Set(0, R3->UUID);
+        b->runeGuid.Set(1, R4->UUID);
+    }
+    const Ref<RunePlan> plan = New<RunePlan>();
+    plan->name = std::string("P");
+    plan->createTime = DateTime::SystemNow();
+    plan->runeDic.Set(0, R3->UUID);
+    data().runePlans.Set("P", plan);
+    data().chipsAmount = 150;
+
+    gate.On(IWeaponServer::RequestUpgradeWeapon, std::bind_front(&WeaponAnswers::UpgradeWeapon, this));
+    gate.On(IWeaponServer::RequestEnvolveWeapon, std::bind_front(&WeaponAnswers::EvolveWeapon, this));
+    gate.On(IWeaponServer::RequestSaveRunePlan, std::bind_front(&WeaponAnswers::SavePlan, this));
+    gate.On(IWeaponServer::RequestRemoveRunePlan,
+            [this](const std::string& name) { return data().runePlans.Remove(name); });
+    gate.On(IWeaponServer::RequestEquipOrChangeRune, std::bind_front(&WeaponAnswers::Equip, this));
+    gate.On(IWeaponServer::RequestUnEquipRune, std::bind_front(&WeaponAnswers::UnEquip, this));
+    gate.On(IWeaponServer::RequestRemoveRune, [](int) { return false; });
+    gate.On(IWeaponServer::RequestUsePlan, std::bind_front(&WeaponAnswers::UsePlan, this));
+    gate.On(IWeaponServer::RequestUpgradeRune,
+            [this](Guid main, Guid material) { return UpgradeRune(main, material, false); });
+    gate.On(IWeaponServer::RequestRefineRune,
+            [this](Guid main, Guid material) { return UpgradeRune(main, material, true); });
+    gate.On(IWeaponServer::RequestChangeToChips, std::bind_front(&WeaponAnswers::ToChips, this));
+    gate.On(IWeaponServer::RequestGainChangeRune1, [this] { return Draw(1); });
+    gate.On(IWeaponServer::RequestGainChangeRune2, [this] { return Draw(2); });
+    gate.On(IWeaponServer::RequestGainChangeRune3, [this] { return Draw(3); });
+    gate.On(IWeaponServer::RequestNotShowPlanTipsToday, [this] {
+        data().isShowPlanTipsToday = false;
+        return true;
+    });
+    gate.On(IWeaponServer::RequestCombinationRune, std::bind_front(&WeaponAnswers::Combine, this));
+    gate.On(IWeaponServer::RequestUpdateRunePlan,
+            [this](const std::string& name, const Dict<int, Guid>& runes) -> Ref<RunePlan> {
+                const Ref<RunePlan>* plan = data().runePlans.Find(name);
+                if (!plan)
+                    return nullptr;
+                (*plan)->runeDic = runes;
+                return *plan;
+            });
+    gate.On(IWeaponServer::RequestLookRunePlan, [this](const std::string& name) {
+        if (const Ref<RunePlan>* plan = data().runePlans.Find(name))
+            (*plan)->runeChangeDic.Clear();
+    });
+}
+
+int WeaponAnswers::Cell(const std::string& table, int id, const std::string& column) const {
+    const SampleTable& rows = server.Table(table);
+    return rows.HasRow(id) && rows.HasColumn(column) ? rows.Int(id, column) : 0;
+}
+
+Ref<RuneItem> WeaponAnswers::StockRune(int id, int count, bool single) {
+    const Ref<RuneItem> rune = New<RuneItem>();
+    rune->UUID = Guid::NewGuid();
+    rune->itemType = BackPackEnum::ItemType::Item_Rune;
+    rune->templateID = id;
+    rune->count = count;
+    rune->single = single;
+    rune->quality = BackPackEnum::ItemQualityEnum{Cell("rune_attribute", id, "qlty")};
+    server.Get<BackPackAnswers>()->bag->items.Set(rune->UUID, rune);
+    return rune;
+}
+
+Guid WeaponAnswers::HeroGuid(int heroID) const {
+    const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(heroID);
+    return hero ? hero->dbhero->guid : Guid::Empty;
+}
+
+Ref<HeroWeapon> WeaponAnswers::Weapon(int heroID) {
+    const Guid guid = HeroGuid(heroID);
+    if (guid.IsEmpty())
+        return nullptr;
+    if (const Ref<HeroWeapon> weapon = WeaponOf(guid))
+        return weapon;
+    const Ref<HeroWeapon> weapon = New<HeroWeapon>();
+    weapon->weaponID = guid;
+    weapon->templateID = Cell("hero", heroID, "weapons_id");
+    weapon->level = 1;
+    weapon->step = 1;
+    return data().weapons.Add(guid, weapon);
+}
+
+Ref<RuneItem> WeaponAnswers::Rune(Guid guid) const {
+    const Ref<backpack::ItemData>* item = server.Get<BackPackAnswers>()->bag->items.Find(guid);
+    return item ? As<RuneItem>(*item) : nullptr;
+}
+
+Ref<HeroWeapon> WeaponAnswers::WeaponOf(Guid heroGuid) const {
+    const Ref<HeroWeapon>* weapon = data().weapons.Find(heroGuid);
+    if (weapon)
+        return *weapon;
+    // A weapon that the client made for itself is made here as well.
+    if (const Ref<hero::DBHeroData>* owned = server.Get<HeroAnswers>()->heroes->allHeroData.Find(heroGuid)) {
+        const Ref<HeroWeapon> made = New<HeroWeapon>();
+        made->weaponID = heroGuid;
+        made->templateID = Cell("hero", (*owned)->dbhero->cardId, "weapons_id");
+        made->level = 1;
+        made->step = 1;
+        return data().weapons.Add(heroGuid, made);
+    }
+    return nullptr;
+}
+
+void WeaponAnswers::TakeOff(Guid rune) {
+    for (const Ref<HeroWeapon>& weapon : data().weapons.Values())
+        for (const auto& [hole, worn] : weapon->runeGuid)
+            if (worn == rune) {
+                weapon->runeGuid.Remove(hole);
+                return;
+            }
+}
+
+int WeaponAnswers::Next(int id, int levels, int energies) {
+    const SampleTable& runes = server.Table("rune_attribute");
+    if (!runes.HasRow(id))
+        return 0;
+    for (const int row : runes.ids())
+        if (runes.Int(row, "rune_type_id") == runes.Int(id, "rune_type_id") &&
+            runes.Int(row, "rarity") == runes.Int(id, "rarity") &&
+            runes.Int(row, "rune_lv") == runes.Int(id, "rune_lv") + levels &&
+            runes.Int(row, "rune_energy_lv") == runes.Int(id, "rune_energy_lv") + energies)
+            return row;
+    return 0;
+}
+
+void WeaponAnswers::ChangeTemplate(const Ref<RuneItem>& rune, int id) {
+    const Ref<RuneItem> changed = New<RuneItem>();
+    changed->UUID = rune->UUID;
+    changed->itemType = rune->itemType;
+    changed->templateID = id;
+    changed->count = rune->count;
+    changed->single = rune->single;
+    changed->quality = BackPackEnum::ItemQualityEnum{Cell("rune_attribute", id, "qlty")};
+    server.Get<BackPackAnswers>()->bag->items.Set(changed->UUID, changed);
+    gate.Push(IBackPackClient::ChangeItem, Ref<backpack::ItemData>(changed));
+}
+
+Ref<RuneItem> WeaponAnswers::GiveRune(int id) {
+    const Ref<RuneItem> rune = StockRune(id, 1, false);
+    gate.Push(IBackPackClient::AddItem, Ref<backpack::ItemData>(rune));
+    return rune;
+}
+
+bool WeaponAnswers::TakeRune(const Ref<RuneItem>& rune, int count) {
+    return server.Get<BackPackAnswers>()->Take(rune, count);
+}
+
+bool WeaponAnswers::Pay(int gold) {
+    return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
+}
+
+bool WeaponAnswers::TakeItem(int id, int count) {
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    return bag->Take(bag->Find(BackPackEnum::ItemType::Item_Normal, id), count);
+}
+
+bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
+    const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
+    if (!weapon || weapon->level >= LevelsPerStep)
+        return false;
+    const int total = TotalLevel(*weapon);
+    const SampleTable& levels = server.Table("weapons_lv");
+    if (!levels.HasRow(total + 1) || !levels.HasRow(total))
+        return false;
+    const int item = levels.Int(total, "item1");
+    if (item > 0 && server.Get<BackPackAnswers>()->Find(BackPackEnum::ItemType::Item_Normal, item) == nullptr)
+        return false;
+    if (!Pay(levels.Int(total, "gold")))
+        return false;
+    if (item > 0)
+        TakeItem(item, levels.Int(total, "amount1"));
+    ++weapon->level;
+    return true;
+}
+
+bool WeaponAnswers::EvolveWeapon(Guid weaponID) {
+    const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
+    const SampleTable& steps = server.Table("weapons_evolve");
+    if (!weapon || weapon->level < LevelsPerStep || !steps.HasRow(weapon->step + 1) || !steps.HasRow(weapon->step))
+        return false;
+    int still = steps.Int(weapon->step, "amount1");
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    Dict<int, int> taking;
+    for (size_t i = 0; i < std::size(EvolveItems) && still > 0; ++i) {
+        if (EvolveMaxSteps[i] < weapon->step)
+            continue;
+        const int held = bag->Find(BackPackEnum::ItemType::Item_Normal, EvolveItems[i])
+                             ? bag->Find(BackPackEnum::ItemType::Item_Normal, EvolveItems[i])->count
+                             : 0;
+        const int taken = std::min(held, still);
+        if (taken > 0)
+            taking.Set(EvolveItems[i], taken);
+        still -= taken;
+    }
+    if (still > 0)
+        return false;
+    for (const auto& [item, count] : taking)
+        TakeItem(item, count);
+    ++weapon->step;
+    weapon->level = 0;
+    return true;
+}
+
+Guid WeaponAnswers::Equip(Guid weaponID, int index, Guid runeID) {
+    const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
+    Ref<RuneItem> rune = Rune(runeID);
+    if (!weapon || !rune || index < 0 || index >= 5)
+        return Guid::Empty;
+    if (!rune->single) {
+        // A single rune is split off the stack to go in.
+        if (!TakeRune(rune, 1))
+            return Guid::Empty;
+        rune = StockRune(rune->templateID, 1, true);
+        gate.Push(IBackPackClient::AddItem, Ref<backpack::ItemData>(rune));
+    }
+    TakeOff(rune->UUID);
+    weapon->runeGuid.Set(index, rune->UUID);
+    return rune->UUID;
+}
+
+bool WeaponAnswers::UnEquip(Guid weaponID, int index) {
+    const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
+    return weapon && weapon->runeGuid.Remove(index);
+}
+
+Ref<RunePlan> WeaponAnswers::SavePlan(const std::string& name, const Dict<int, Guid>& runes) {
+    if (name.empty() || runes.IsEmpty() || data().runePlans.ContainsKey(name))
+        return nullptr;
+    const Ref<RunePlan> plan = New<RunePlan>();
+    plan->name = name;
+    plan->createTime = DateTime::SystemNow();
+    plan->runeDic = runes;
+    return data().runePlans.Add(name, plan);
+}
+
+bool WeaponAnswers::UsePlan(Guid weaponID, const std::string& name) {
+    const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
+    const Ref<RunePlan>* plan = data().runePlans.Find(name);
+    if (!weapon || !plan)
+        return false;
+    for (const auto& [hole, rune] : (*plan)->runeDic)
+        TakeOff(rune);
+    weapon->runeGuid = (*plan)->runeDic;
+    return true;
+}
+
+bool WeaponAnswers::UpgradeRune(Guid main, Guid material, bool refine) {
+    const Ref<RuneItem> rune = Rune(main);
+    const Ref<RuneItem> eaten = Rune(material);
+    if (!rune || !eaten || main == material)
+        return false;
+    const int next = refine ? Next(rune->templateID, 0, 1) : Next(rune->templateID, 1, 0);
+    if (next == 0)
+        return false;
+    const int gold = refine ? Cell("rune_refine", Cell("rune_attribute", rune->templateID, "rune_energy_lv"), "gold")
+                            : Cell("rune_lv", Cell("rune_attribute", rune->templateID, "rune_lv"), "gold");
+    if (!Pay(gold))
+        return false;
+    TakeRune(eaten, 1);
+    ChangeTemplate(rune, next);
+    return true;
+}
+
+int WeaponAnswers::ToChips(const List<Guid>& runes) {
+    int chips = 0;
+    for (const Guid guid : runes)
+        if (const Ref<RuneItem> rune = Rune(guid); rune && TakeRune(rune, 1))
+            chips += ChipsPerRune;
+    const int added = std::min(chips, MostChips - data().chipsAmount);
+    data().chipsAmount += added;
+    return chips;
+}
+
+Ref<RuneItemShownData> WeaponAnswers::Draw(int index) {
+    if (index < 1 || index > 3 || data().chipsAmount < DrawThresholds[index - 1])
+        return nullptr;
+    const int id = DrawnRunes[draws++ % std::size(DrawnRunes)];
+    GiveRune(id);
+    const Ref<RuneItemShownData> shown = New<RuneItemShownData>();
+    shown->templateID = id;
+    shown->level = Cell("rune_attribute", id, "rune_lv");
+    shown->energy = Cell("rune_attribute", id, "rune_energy_lv");
+    Ref<RuneItemShownData>& slot = index == 1 ? data().transRune1 : index == 2 ? data().transRune2 : data().transRune3;
+    slot = shown;
+    if (data().transRune1 && data().transRune2 && data().transRune3) {
+        data().chipsAmount = 0;
+        data().transRune1 = data().transRune2 = data().transRune3 = nullptr;
+    }
+    return shown;
+}
+
+CombinationRune WeaponAnswers::Combine(Guid main, Guid rune1, Guid rune2) {
+    const Ref<RuneItem> first = Rune(main);
+    const Ref<RuneItem> second = Rune(rune1);
+    const Ref<RuneItem> third = Rune(rune2);
+    if (!first || !second || !third)
+        return CombinationRune::ItemIsNull;
+    const int next = Next(first->templateID, 1, 0);
+    if (next == 0)
+        return CombinationRune::MaxLevel;
+    Dict<Guid, int> taking;
+    for (const Ref<RuneItem>& rune : {first, second, third})
+        ++taking.GetOrAdd(rune->UUID);
+    for (const auto& [guid, count] : taking)
+        if (Rune(guid)->count < count)
+            return CombinationRune::ItemCountNotEnough;
+    if (!Pay(Cell("rune_attribute", next, "gold")))
+        return CombinationRune::MoneyNotEnough;
+    for (const auto& [guid, count] : taking) {
+        TakeOff(guid);
+        TakeRune(Rune(guid), count);
+    }
+    GiveRune(next);
+    return CombinationRune::Success;
+}
+
+} // namespace game::standin

@@ -1,0 +1,261 @@
+#include "heroes/weapons/Values.h"
+#include "records/weapon/Remote.h"
+#include "standin/system_open/SystemOpenAnswers.h"
+#include "tests/heroes/weapons/WeaponTestSupport.h"
+
+#include <gmock/gmock.h>
+
+namespace game::weapon {
+namespace {
+
+using battle::ProType;
+using testing::ElementsAre;
+using testing::Pair;
+
+class WeaponLogicTest : public WeaponTest {};
+
+TEST_F(WeaponLogicTest, AWeaponAndItsRuneAddToTheHeroInSinglePrecision) {
+    LowerA();
+    EnterGame();
+    const Ref<hero::IHero> a = HeroOf(A);
+    const PropertySet pros = logic()->GetPros(*a);
+    const double rate = 0.05f;
+    EXPECT_THAT(pros, ElementsAre(Pair(ProType::Attack, 77), Pair(ProType::HP_Max, 1210),
+                                  Pair(ProType::Attack_Assist, 7), Pair(ProType::HP_Assist, 121),
+                                  Pair(ProType::Card_Base_Attack, rate), Pair(ProType::Card_Base_Hp, rate),
+                                  Pair(ProType::Card_Attack_Assist, 0), Pair(ProType::Card_HP_Assist, 0),
+                                  Pair(ProType::All_Base_Attack, 0), Pair(ProType::All_Base_Hp, 0),
+                                  Pair(ProType::All_Base_Attack_Assist, 0), Pair(ProType::All_Base_HP_Assist, 0)));
+    // The cell counts round(90 x rate) = 5 attack and 70 life: 27.5, to even.
+    EXPECT_EQ(logic()->fightScore(*answers()->R), 28);
+    // A rune that nobody wears scores nothing.
+    EXPECT_EQ(logic()->fightScore(*answers()->stack), 0);
+    EXPECT_EQ(logic()->GetWeaponAllAttributeValue(WeaponOf(A), ProType::Attack), 82);
+}
+
+TEST_F(WeaponLogicTest, WhileTheSystemIsClosedEveryHeroGetsTheSameEmptyMap) {
+    server.Get<standin::SystemOpenAnswers>()->Lock(Values::Get().systemOpenID);
+    EnterGame();
+    const PropertySet first = logic()->GetPros(*HeroOf(A));
+    EXPECT_TRUE(first.IsEmpty());
+    EXPECT_TRUE(logic()->GetPros(*HeroOf(B)).IsEmpty());
+    // The skills still answer.
+    EXPECT_FALSE(logic()->GetSkills(*HeroOf(B)).IsEmpty());
+}
+
+TEST_F(WeaponLogicTest, UpgradingChecksTheHeroLevelAndAppliesTheServersYes) {
+    LowerA();
+    EnterGame();
+    EXPECT_FALSE(Await(logic()->RequestUpgradeWeapon(Hero(A))));
+    EXPECT_THAT(Tips(), ElementsAre("A weapon cannot pass its hero's level."));
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUpgradeWeapon), 0);
+
+    int changes = 0;
+    logic()->weaponChangeEvent.Add(logic(), [&] { ++changes; });
+    EXPECT_TRUE(Await(logic()->RequestUpgradeWeapon(Hero(B))));
+    EXPECT_EQ(WeaponOf(B)->level, 10);
+    EXPECT_EQ(changes, 1);
+    // At the top of step 1 the weapon levels no more, but evolves with 3 iron and 2 star ore.
+    EXPECT_EQ(logic()->CheckUpgradeWeapon(Hero(B)), ECheckUpgradeWeapon::Fail_Level_Max);
+    EXPECT_THAT(*logic()->GetEnvolveWeaponCostItems(1), ElementsAre(Pair(30101, 3), Pair(30102, 2)));
+    EXPECT_TRUE(Await(logic()->RequestEvolveWeapon(Hero(B))));
+    EXPECT_EQ(WeaponOf(B)->step, 2);
+    EXPECT_EQ(WeaponOf(B)->level, 0);
+    EXPECT_EQ(totalLevel(*WeaponOf(B)), 10);
+    // The iron is spent; the next step asks 10, of the ores that still count there.
+    EXPECT_THAT(*logic()->GetEnvolveWeaponCostItems(2), ElementsAre(Pair(30102, 2), Pair(30103, 8)));
+}
+
+TEST_F(WeaponLogicTest, EvolveMaterialsCountUpToTheirLastStep) {
+    StartClient();
+    const Values& values = Values::Get();
+    EXPECT_THAT(values.GetEnvolveItemIDs(1), ElementsAre(30101, 30102, 30103));
+    EXPECT_THAT(values.GetEnvolveItemIDs(5), ElementsAre(30102, 30103));
+    EXPECT_TRUE(values.GetEnvolveItemIDs(9).IsEmpty());
+    EXPECT_EQ(values.skillEnergyMax(), 15);
+}
+
+TEST_F(WeaponLogicTest, MissingHoleLevelsOpenEveryHoleAtLevelOne) {
+    std::map<int, std::map<std::string, std::string>> cells;
+    for (const int key : {2609, 2610, 2611, 2612, 2613, 2636, 2637, 2638})
+        cells[key]["value"] = "none";
+    SetTable("value", SampleWith("value", cells));
+    StartClient();
+    log.TakeErrors();
+    EXPECT_THAT(Values::Get().holeUnlockLevel, ElementsAre(1, 1, 1, 1, 1));
+    EXPECT_THAT(Values::Get().envolveItemIDs, ElementsAre(1, 1, 1));
+}
+
+TEST_F(WeaponLogicTest, ARuneWornElsewhereMovesAndBothHeroesRecompute) {
+    EnterGame();
+    const Guid r3 = answers()->R3->UUID;
+    const Ref<WeaponSkillData> before = logic()->GetSkillData(WeaponOf(B), 1);
+    EXPECT_EQ(before->energyAmount, 7);
+    EXPECT_EQ(before->skillLevel(), 1);
+    EXPECT_EQ(before->GetNextLevelEnergy(), 3);
+    EXPECT_THAT(logic()->GetSkills(*HeroOf(B)), ElementsAre(Pair(2801, 1)));
+
+    EXPECT_TRUE(Await(logic()->RequestEquipOrChangeRuneAsync(Hero(A), 0, r3)));
+    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestEquipOrChangeRune), ElementsAre(std::tuple(Hero(A), 0, r3)));
+    EXPECT_EQ(GetRuneIDByIndex(*WeaponOf(A), 0), r3);
+    EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
+    EXPECT_EQ(logic()->GetRuneEquipWeapon(answers()->R->UUID), nullptr);
+    EXPECT_EQ(logic()->GetSkillData(WeaponOf(B), 1)->energyAmount, 3);
+    EXPECT_TRUE(logic()->GetSkills(*HeroOf(B)).IsEmpty());
+
+    // The push that empties a hole.
+    int changes = 0;
+    logic()->weaponChangeEvent.Add(logic(), [&] { ++changes; });
+    gate.Push(IWeaponClient::EquipOrChangeRuneSC, Hero(A), 0, Guid::Empty);
+    Settle();
+    EXPECT_TRUE(WeaponOf(A)->runeGuid.IsEmpty());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(WeaponLogicTest, EquipChecksTheHoleBeforeTheRune) {
+    EnterGame();
+    EXPECT_EQ(logic()->CheckEquipOrChangeRune(Hero(A), -1, Guid::NewGuid()),
+              ECheckEquipOrChangeRune::Fail_Hole_Index_Invalidate);
+    EXPECT_EQ(logic()->CheckEquipOrChangeRune(Hero(A), 5, answers()->R->UUID),
+              ECheckEquipOrChangeRune::Fail_Hole_Index_Invalidate);
+    EXPECT_EQ(logic()->CheckEquipOrChangeRune(Hero(A), 3, answers()->R->UUID),
+              ECheckEquipOrChangeRune::Fail_Hole_Not_Unlock);
+    EXPECT_FALSE(Await(logic()->RequestTakeOffRune(Hero(A), 1)));
+    EXPECT_THAT(Tips(), ElementsAre("That hole holds no rune."));
+    // A GUID that is no hero sends nothing and says nothing.
+    EXPECT_FALSE(Await(logic()->RequestUpgradeWeapon(Guid::NewGuid())));
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUnEquipRune) + gate.CountOf(IWeaponServer::RequestUpgradeWeapon), 0);
+}
+
+TEST_F(WeaponLogicTest, AStackIsSplitWhenItGoesIntoAHole) {
+    EnterGame();
+    const Ref<RuneItem> stack = answers()->stack;
+    EXPECT_TRUE(Await(logic()->RequestEquipOrChangeRuneAsync(Hero(B), 1, stack->UUID)));
+    const Guid worn = GetRuneIDByIndex(*WeaponOf(B), 1);
+    EXPECT_NE(worn, stack->UUID);
+    EXPECT_EQ(logic()->GetRune(worn)->templateID, 10303);
+    EXPECT_EQ(logic()->GetRune(stack->UUID)->count, 6);
+}
+
+TEST_F(WeaponLogicTest, UpgradeAndRefineTestTheMaterialInOrder) {
+    EnterGame();
+    const Guid r = answers()->R->UUID;
+    const Guid typeTwo = answers()->typeTwo1->UUID;
+    EXPECT_EQ(logic()->CheckUpgradeRune(r, answers()->R4->UUID), ECheckUpgradeRune::Fail_Already_Equip);
+    EXPECT_EQ(logic()->CheckUpgradeRune(r, answers()->stack->UUID), ECheckUpgradeRune::Fail_Type_Equal_Main);
+    EXPECT_EQ(logic()->CheckRefineRune(r, typeTwo), ECheckRefineRune::Fail_Type_Not_Equal_Main);
+    EXPECT_EQ(logic()->CheckRefineRune(answers()->R3->UUID, answers()->stack->UUID),
+              ECheckRefineRune::Fail_Energy_Not_Equal_Main);
+
+    EXPECT_TRUE(Await(logic()->RequestUpgradeRune(r, typeTwo)));
+    EXPECT_EQ(RuneLevel(*logic()->GetRune(r)), 4);
+    EXPECT_EQ(logic()->GetRune(typeTwo), nullptr);
+}
+
+TEST_F(WeaponLogicTest, ChipsStopAtTheLastDrawAndTheThirdDrawEndsTheCycle) {
+    EnterGame();
+    EXPECT_EQ(logic()->GetTotalChips(), 150);
+    EXPECT_FALSE(Await(logic()->RequestGetTrans1Rune()));
+    EXPECT_THAT(Tips(), ElementsAre("Not enough chips for this draw."));
+    EXPECT_EQ(logic()->CheckGainTransRune(0), ECheckGainTransRune::Fail_Index_Invalidate);
+    EXPECT_EQ(logic()->CheckGainTransRune(4), ECheckGainTransRune::Fail_Index_Invalidate);
+
+    EXPECT_EQ(logic()->TransRunesToChips(1750), 1750);
+    EXPECT_EQ(logic()->TransRunesToChips(300), 100);
+    EXPECT_EQ(logic()->TransRunesToChips(0), 0);
+    EXPECT_EQ(logic()->GetTotalChips(), 2000);
+    EXPECT_EQ(logic()->CheckTransRunesToChips({}), ECheckTransRunesToChips::Fail_Chips_Already_Max);
+
+    logic()->SetTransRune1(New<RuneItemShownData>());
+    logic()->SetTransRune3(New<RuneItemShownData>());
+    EXPECT_EQ(logic()->GetTotalChips(), 2000);
+    logic()->SetTransRune2(New<RuneItemShownData>());
+    EXPECT_EQ(logic()->GetTotalChips(), 0);
+    EXPECT_EQ(logic()->GetTransRune1(), nullptr);
+}
+
+TEST_F(WeaponLogicTest, PlansAreSavedUpdatedAndUsed) {
+    EnterGame();
+    const Guid r = answers()->R->UUID;
+    const Guid r3 = answers()->R3->UUID;
+    const Guid r4 = answers()->R4->UUID;
+    EXPECT_FALSE(Await(logic()->RequestSavePlan("", {{0, r}})));
+    EXPECT_THAT(Tips(), ElementsAre("Give the plan a name."));
+    EXPECT_EQ(logic()->CheckAddRunePlan("Q", nullptr), ECheckAddRunePlan::Fail_Runes_Are_Empty);
+    const HoleMap pastTheHoles{{5, r}};
+    EXPECT_EQ(logic()->CheckAddRunePlan("Q", &pastTheHoles), ECheckAddRunePlan::Fail_Hole_Index_InValidate);
+
+    EXPECT_TRUE(Await(logic()->RequestSavePlan("Q", {{0, r}, {1, r4}})));
+    EXPECT_EQ(logic()->GetRunePlanCount(), 2);
+    const Ref<RunePlan> q = logic()->GetRunePlan("Q");
+    const Guid d = answers()->typeTwo1->UUID;
+    gate.Push(IWeaponClient::UpdateRunePlanSC, std::string("Q"), HoleMap{{0, r}, {1, r3}, {2, d}});
+    Settle();
+    EXPECT_THAT(q->runeChangeDic, ElementsAre(Pair(1, true), Pair(2, true)));
+    EXPECT_EQ(logic()->GetRunePlainPosMsg(r4), nullptr);
+    EXPECT_THAT(*logic()->GetRunePlainPosMsg(r3), ElementsAre(Pair("P", 0), Pair("Q", 1)));
+    logic()->LookRunePlan("Q");
+    Settle();
+    EXPECT_TRUE(q->runeChangeDic.IsEmpty());
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestLookRunePlan), 1);
+
+    // Using P = {0: R3} on A while B wears R3.
+    EXPECT_THAT(logic()->GetPlanEquipRuneList("P"), ElementsAre(r3));
+    EXPECT_TRUE(Await(logic()->RequestUseRunePlan(Hero(A), "P")));
+    EXPECT_THAT(WeaponOf(A)->runeGuid, ElementsAre(Pair(0, r3)));
+    EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
+    EXPECT_EQ(logic()->GetRuneEquipWeapon(r), nullptr);
+    EXPECT_THAT(Tips(), ElementsAre("Give the plan a name.", "The plan has been saved.", "The plan is in use."));
+}
+
+TEST_F(WeaponLogicTest, CombiningSendsOneCallAfterAnotherAndAFailedCallMakesNothing) {
+    EnterGame();
+    const Guid m = answers()->stack->UUID;
+    EXPECT_EQ(Await(logic()->RequestCombinationRune(m, m, m, 2)), CombinationRune::Success);
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 2);
+    EXPECT_EQ(logic()->GetRune(m)->count, 1);
+    // The stack is gone once the third piece is eaten; the server's handler then gives nothing.
+    gate.On(IWeaponServer::RequestCombinationRune,
+            [](Guid, Guid, Guid) -> CombinationRune { throw Error("no combination"); });
+    EXPECT_EQ(Await(logic()->RequestCombinationRune(m, m, m, 1)), CombinationRune::ItemAddFaile);
+    log.TakeErrors();
+}
+
+TEST_F(WeaponLogicTest, CombinationMaterialsCountAStackedMainLessOne) {
+    EnterGame();
+    const Ref<RuneItem> stack = answers()->stack;
+    const WeaponLogic::CombinationCount counts = logic()->GetRuneCombintionMaterials(*stack, nullptr, nullptr);
+    EXPECT_EQ(counts.count, 6);
+    EXPECT_EQ(counts.sCount, 3); // R, R3 and R4, which are single
+    EXPECT_TRUE(logic()->GetRuneCombintion(stack));
+    EXPECT_EQ(logic()->CheckAndTipCombination(nullptr), CombinationRune::ItemIsNull);
+    EXPECT_THAT(Tips(), ElementsAre("Choose a rune first."));
+}
+
+TEST_F(WeaponLogicTest, SkillComparisonsListTheOldKeysFirst) {
+    EnterGame();
+    SkillDic before{{1, GetWeaponSkillData(answers()->R)}, {2, GetWeaponSkillData(answers()->typeTwo1)}};
+    SkillDic after{{2, GetWeaponSkillData(answers()->typeTwo2)}, {3, GetWeaponSkillData(answers()->R3)}};
+    const auto compares = WeaponLogic::CreateCompareData(&before, &after);
+    ASSERT_EQ(compares->Count(), 3);
+    EXPECT_EQ((*compares)[0]->newSkill, nullptr);
+    EXPECT_EQ((*compares)[1]->oldSkill, before[2]);
+    EXPECT_EQ((*compares)[1]->newSkill, after[2]);
+    EXPECT_EQ((*compares)[2]->oldSkill, nullptr);
+    EXPECT_FALSE(WeaponLogic::CreateCompareData(nullptr, &after).has_value());
+}
+
+TEST_F(WeaponLogicTest, AHeroTabCountsWhileTheWeaponIsReadyToLevel) {
+    EnterGame();
+    EXPECT_EQ(logic()->GetHeroNoEquipRune(*HeroOf(B)), 1);
+    EXPECT_TRUE(logic()->lvOrEnvolveDics[Hero(B)]);
+    EXPECT_TRUE(logic()->haveNoEquipRune);
+    logic()->nowUIWeapon = WeaponOf(B);
+    EXPECT_EQ(logic()->GetNowHeroUpRune(), 1);
+    EXPECT_EQ(logic()->GetNowHeroNoEquipRune(1), 0); // worn
+    EXPECT_EQ(logic()->GetNowHeroNoEquipRune(2), 0); // shut until level 10
+    logic()->nowUIWeapon = nullptr;
+}
+
+} // namespace
+} // namespace game::weapon
