@@ -29,8 +29,12 @@ endif()
 
 add_compile_options(${GAME_FLAGS})
 
-# lld finds symbols in any archive on the line, whatever the order, so libraries may use each other.
+# lld finds symbols in any archive on the line, whatever the order, so libraries may use each other. The line tables
+# are compressed: each test program links most of the game, and uncompressed they fill a disk.
 add_link_options(-fuse-ld=lld -pthread -no-pie -Wl,--as-needed ${sanitizer_flags})
+if(NOT GAME_FLAVOR STREQUAL "release")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
 
 # Thin archives only list their objects, so that changing one file copies nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
