@@ -41,6 +41,7 @@
 #include "standin/summon/SummonAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
+#include "standin/tower/TowerAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "standin/weapon/WeaponAnswers.h"
 
@@ -67,6 +68,7 @@ void AddFeatures(GameServer& server) {
     server.Add<ProfileAnswers>();
     server.Add<BattleAnswers>();
     server.Add<ArenaAnswers>();
+    server.Add<TowerAnswers>();
     server.Add<PowerRankingAnswers>();
     server.Add<GameWrapperAnswers>();
     server.Add<MailAnswers>();

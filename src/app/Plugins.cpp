@@ -39,6 +39,7 @@
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
+#include "modes/tower/BabelClientPlugin.h"
 #include "modes/trial_field/TrialFieldClientPlugin.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
@@ -102,6 +103,7 @@ List<Entry> GamePlugins() {
         Plugin<team::TeamPlugin>(21),
         Plugin<power_ranking::BattleValueRankingClientPlugin>(23),
         Plugin<arena::ArenaClientPlugin>(28),
+        Plugin<tower::BabelClientPlugin>(33),
         Plugin<drop::DropClientPlugin>(16),
         Plugin<reward::RewardClientPlugin>(17),
         Plugin<hero_widgets::HeroWidgetsPlugin>(18),

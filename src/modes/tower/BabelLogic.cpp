@@ -1,0 +1,284 @@
+#include "modes/tower/BabelLogic.h"
+
+#include "battle/team/api/ITeamLogic.h"
+#include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "modes/tower/Tables.h"
+#include "modes/tower/Values.h"
+#include "records/tower/Remote.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "social/system_open/api/SystemOpenTimeMgr.h"
+#include "ui/messages/MessageBoxMgr.h"
+
+namespace game::tower {
+namespace {
+
+constexpr int CuredMsg = 1026;
+/// The longest wait for the tower team after the server said it makes one.
+constexpr int TeamWaitSeconds = 10;
+constexpr double TeamPollSeconds = 0.1;
+
+} // namespace
+
+BabelLogic::BabelLogic() = default;
+
+void BabelLogic::BindPushes(PushTable& pushes) {
+    pushes.On<&BabelLogic::SetAllInitData>(IBabelClient::SetAllInitData);
+    pushes.On<&BabelLogic::RefreshDayRefreshData>(IBabelClient::RefreshDayRefreshData);
+    pushes.On<&BabelLogic::RefreshBabelActivityData>(IBabelClient::RefreshBabelActivityData);
+    pushes.On<&BabelLogic::SetCenterServerID>(IBabelClient::SetCenterServerID);
+}
+
+void BabelLogic::OnStart() {
+    if (!rankingListMgr)
+        rankingListMgr = New<TowerRankingListMgr>();
+    // Before the first state every hero reads full and alive.
+    if (!herosMgr)
+        herosMgr = New<TowerHerosMgr>(Weak<BabelLogic>(Ref<BabelLogic>(this)));
+}
+
+void BabelLogic::SetAllInitData(const Ref<InitData>& data) {
+    if (!data) {
+        LogError("BabeloLogic-Client-SetAllInitData:data is null");
+        return;
+    }
+    towerData = New<TowerData>();
+    herosMgr = New<TowerHerosMgr>(Weak<BabelLogic>(Ref<BabelLogic>(this)));
+    RefreshBabelActivityData(data);
+    ignoreRoundLimit = data->ignoreRoundLimit;
+    maxRoundLevel = data->roundMaxLevel;
+}
+
+void BabelLogic::RefreshDayRefreshData(const Ref<DayRefreshData>& dayRefreshData) {
+    if (dayRefreshData && herosMgr)
+        herosMgr->SetServerHeros(dayRefreshData->heroPros);
+}
+
+void BabelLogic::RefreshBabelActivityData(const Ref<InitData>& data) {
+    if (!data) {
+        LogError("{0} BabeloLogic-Client- RefreshBabelActivityData:data is null", ToString());
+        return;
+    }
+    if (!towerData)
+        towerData = New<TowerData>();
+    if (!herosMgr)
+        herosMgr = New<TowerHerosMgr>(Weak<BabelLogic>(Ref<BabelLogic>(this)));
+    towerData->SetInitData(*data);
+    babelData = data->babelData;
+    if (!babelData) {
+        LogError("{0} BabeloLogic-Client- RefreshBabelActivityData:babelData is null", ToString());
+        return;
+    }
+    herosMgr->SetServerHeros(babelData->heroPros);
+    if (!Team())
+        LogError("{0} BabeloLogic-Client- RefreshBabelActivityData:team is null,id:{1}", ToString(),
+                 team::TeamMapType::BabelMain);
+}
+
+bool BabelLogic::isRoundLevelComplete() const {
+    return !ignoreRoundLimit && towerData && towerData->LevelID > maxRoundLevel;
+}
+
+bool BabelLogic::isAllLevelComplete() const {
+    return towerData && towerData->LevelID == Values::towerMax();
+}
+
+bool BabelLogic::CheckBabelActivityOpen() const {
+    const int system = Values::Get().systemOpenID;
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const bool open = systems && systems->GetOpenState(system);
+    const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
+    Log("systemOpenLogic.GetOpenState({0}) = {1}", system, open);
+    Log("SystemOpenTimeMgr.singleton.isTimeStart({0}) = {1}", system, times && times->isTimeStart(system));
+    return open;
+}
+
+std::optional<TimeInfo> BabelLogic::GetCurrentActivityEndTime() const {
+    const int system = Values::Get().systemOpenID;
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    if (!systems) {
+        LogError("SystemOpenTimeMgr.singleton.GetWeekRoundTimeData {0} is null", system);
+        return std::nullopt;
+    }
+    return systems->GetWeekRoundTimeData(system).endTime;
+}
+
+Task<bool> BabelLogic::CheckBabelTeam() {
+    if (!co_await SendR(IBabelServer::CheckBableTeam))
+        co_return false;
+    const Ref<BabelLogic> self(this);
+    co_await TimeMgr::singleton()->ConditionAsync([self] { return !self->isTeamEmpty(); }, TeamWaitSeconds,
+                                                  TeamPollSeconds);
+    co_return true;
+}
+
+Ref<team::ITeam> BabelLogic::Team() const {
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    return teams ? teams->GetTeam(team::TeamMapType::BabelMain) : nullptr;
+}
+
+std::pair<int, int> BabelLogic::CountDead() const {
+    const Ref<team::ITeam> team = Team();
+    int filled = 0;
+    int dead = 0;
+    for (const Guid& slot : team->HeroIDArr()) {
+        if (slot == Guid())
+            continue;
+        ++filled;
+        if (herosMgr && herosMgr->IsHeroDead(slot))
+            ++dead;
+    }
+    return {filled, dead};
+}
+
+bool BabelLogic::isTeamEmpty() const {
+    if (!Team()) {
+        LogError("BabelMain team is null");
+        return false;
+    }
+    return CountDead().first == 0;
+}
+
+bool BabelLogic::isTeamHaveDeadHero() const {
+    if (!Team()) {
+        LogError("BabelMain team is null");
+        return false;
+    }
+    return CountDead().second > 0;
+}
+
+bool BabelLogic::IsTeamDead() const {
+    if (!Team()) {
+        LogError("BabelMain team is null");
+        return false;
+    }
+    const auto [filled, dead] = CountDead();
+    return filled == dead;
+}
+
+bool BabelLogic::CanBattle() const {
+    const Ref<team::ITeam> team = Team();
+    if (!team) {
+        LogError("BabelMain team is null");
+        return false;
+    }
+    return CountDead().second != team->HeroIDArr().Count();
+}
+
+bool BabelLogic::isHasNoDeadInTeam() const {
+    const Ref<team::ITeam> team = Team();
+    if (!team || !herosMgr)
+        return false;
+    for (const Ref<hero::IHero>& hero : team->Heros())
+        if (hero && herosMgr->GetHeroCurrentHp(hero->guid()) > 0)
+            return true;
+    return false;
+}
+
+int BabelLogic::GetHerosCountInCurrentTeam() const {
+    if (!Team()) {
+        LogError("BabelMain team is null");
+        return 0;
+    }
+    return CountDead().first;
+}
+
+team::ProValues BabelLogic::GetHeroProp(Guid heroGuid) const {
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHero> hero = heroes ? heroes->GetHero(heroGuid) : nullptr;
+    return hero ? hero->GetPro(hero::ProFrom_Type::All) : team::ProValues{};
+}
+
+List<Ref<hero::IHero>> BabelLogic::GetMyHeros() const {
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    return heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{};
+}
+
+void BabelLogic::SetServerHeroProp(Ref<hero::HeroPercentPros> pros) {
+    if (herosMgr)
+        herosMgr->UpdateHeros(std::move(pros));
+}
+
+void BabelLogic::EditMainLineTeam() {
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
+        teams->OpenTeamEdit(team::TeamMapType::BabelMain, herosMgr ? herosMgr->showAllProps() : team::HeroProValues{});
+}
+
+void BabelLogic::CureAllHeros() {
+    if (towerData && towerData->myRankingMsg)
+        ++towerData->myRankingMsg->cureCount;
+    if (herosMgr)
+        herosMgr->CureAllHeros();
+    CureAllScussessAction.Raise();
+}
+
+Task<bool> BabelLogic::FetchReward(int levelID) {
+    if (!towerData || !towerData->notReceiveRewardLevels.Contains(levelID))
+        co_return false;
+    // -1 when the call failed, which does nothing further.
+    const TaskSource<int> answer;
+    SendR(IBabelServer::FetchReward, levelID).SetCallback([answer](bool ok, bool given) {
+        answer.SetResult(!ok ? -1 : given ? 1 : 0);
+    });
+    const int reply = co_await answer.task();
+    if (reply < 0)
+        co_return false;
+    const bool given = reply == 1;
+    if (!given) {
+        LogError("BabelClient-LevelIconUI-GetRewaard:get Reward false,levelID:{0}", levelID);
+        co_return false;
+    }
+    towerData->notReceiveRewardLevels.Remove(levelID);
+    GetRewardAction.Raise();
+    co_return true;
+}
+
+Task<bool> BabelLogic::SendCureAllHeros() {
+    if (!co_await SendR(IBabelServer::CureAllHeros)) {
+        LogError("BabelClient-CureAllHeros:sendr CureAllHeros Error");
+        co_return false;
+    }
+    CureAllHeros();
+    ShowTip(CuredMsg);
+    co_return true;
+}
+
+Ref<RankingPlayer> BabelLogic::OwnRankingRow() const {
+    const auto row = New<RankingPlayer>();
+    row->player = baseInfo();
+    const Ref<Tower_ITEM> level = towerData ? Tower_Table::Find(towerData->LevelID) : nullptr;
+    row->levelCount = level ? level->tower - 1 : 0;
+    if (towerData && towerData->myRankingMsg) {
+        row->Score = towerData->myRankingMsg->Score;
+        row->cureCount = towerData->myRankingMsg->cureCount;
+    }
+    return row;
+}
+
+void BabelLogic::RequestRanking(bool zone, Action<> shown) {
+    const Ref<TowerRankingListMgr> lists =
+        rankingListMgr ? rankingListMgr : (rankingListMgr = New<TowerRankingListMgr>());
+    auto apply = [lists, zone, shown = std::move(shown)](bool ok, const Ref<RankingDataResult>& reply) {
+        if (!ok)
+            return;
+        if (!reply) {
+            MyLog::LogError("BaabelClient Send GetRankingList result is null");
+            return;
+        }
+        lists->Take(*reply, zone);
+        if (shown)
+            shown();
+    };
+    if (!zone) {
+        SendR(IBabelServer::GetRegionRankingList, lists->Version()).SetCallback(std::move(apply));
+        return;
+    }
+    if (centerServerID == -1)
+        return;
+    ToApp(centerServerID)
+        .SendR(IBabelCenterRanking::GetRegionRankingList, lists->Version_Zone())
+        .SetCallback(std::move(apply));
+}
+
+} // namespace game::tower

@@ -1,0 +1,78 @@
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "modes/tower/BabelLogic.h"
+#include "modes/tower/Tables.h"
+#include "modes/tower/Values.h"
+#include "modes/tower/api/Windows.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/drop/DropNetData.h"
+#include "records/tower/Remote.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::tower {
+namespace {
+
+constexpr const char* MainSceneName = "MainScene";
+
+} // namespace
+
+Task<> BabelLogic::EnterBattle() {
+    const int levelID = towerData ? towerData->LevelID : 0;
+    const Ref<BabelBattleResult> result = co_await SendAsync(IBabelServer::StartBattle, levelID);
+    if (!result || !result->fightData) {
+        LogError("BabelClient-BabelLogic: Sendsync: StartBattle result is null,levelID:{0}", levelID);
+        co_return;
+    }
+    foughtLevel = levelID;
+    foughtResult = result;
+    foughtVictory = result->fightData->winCamp == battle::FightResult::Victory;
+    if (foughtVictory) {
+        towerData->notReceiveRewardLevels.Add(levelID);
+        if (levelID + 1 <= Values::towerMax())
+            towerData->LevelID = levelID + 1;
+        SetServerHeroProp(result->heroPros);
+        if (!towerData->myRankingMsg)
+            towerData->myRankingMsg = New<RankingPlayer>();
+        ++towerData->myRankingMsg->levelCount;
+        towerData->HighLevelCount = std::max(towerData->HighLevelCount, towerData->myRankingMsg->levelCount);
+        towerData->myRankingMsg->Score += result->currentBattleScore;
+    } else {
+        SetServerHeroProp(result->heroPros);
+    }
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    if (!battle)
+        co_return;
+    battle->BattleOverEvent.Add<&BabelLogic::OnBattleOver>(this);
+    battle->OnBattleOverSceneHandle.Add<&BabelLogic::OnBattleSceneLeft>(this);
+    battle->InBattleScene(result->fightData);
+}
+
+void BabelLogic::OnBattleOver(battle::PlaceSceneType sceneType) {
+    if (sceneType != battle::PlaceSceneType::TTT || !foughtResult)
+        return;
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    if (!battle)
+        return;
+    const Ref<Tower_ITEM> level = Tower_Table::Find(foughtLevel);
+    if (foughtVictory && level)
+        battle->ShowBattleOverUI(foughtResult->fightData, foughtResult->dropData, List<int>{level->tower_reward});
+    else
+        battle->ShowBattleOverUI(foughtResult->fightData, foughtResult->dropData);
+}
+
+void BabelLogic::OnBattleSceneLeft(const Ref<SceneBase>& scene) {
+    if (scene)
+        scene->onLoadEnd.Add<&BabelLogic::OnBattleSceneLoaded>(this);
+}
+
+void BabelLogic::OnBattleSceneLoaded(const Ref<SceneBase>& scene) {
+    scene->onLoadEnd.Remove<&BabelLogic::OnBattleSceneLoaded>(this);
+    UIMgr::singleton()->Close(MainSceneName);
+    UIMgr::singleton()->OpenAsync(BabelName, New<BabelWindowData>(foughtVictory));
+    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
+        battle->BattleOverEvent.Remove<&BabelLogic::OnBattleOver>(this);
+        battle->OnBattleOverSceneHandle.Remove<&BabelLogic::OnBattleSceneLeft>(this);
+    }
+}
+
+} // namespace game::tower

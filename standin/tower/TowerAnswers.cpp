@@ -1,0 +1,269 @@
+#include "standin/tower/TowerAnswers.h"
+
+#include "base/Format.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/codec/Serializer.h"
+#include "records/drop/DropNetData.h"
+#include "records/hero/HeroPercentPros.h"
+#include "records/team/Remote.h"
+#include "records/tower/Remote.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/team/TeamAnswers.h"
+
+#include <array>
+
+namespace game::standin {
+namespace {
+
+using namespace tower;
+using battle::ProType;
+using hero::EPercentType;
+
+constexpr const char* Levels = "Tower";
+constexpr int StartLevel = 7;
+constexpr int RoundLimit = 10;
+constexpr int BestClimb = 21;
+constexpr int WaitingReward = 5;
+constexpr int ServerPlayers = 150;
+constexpr int ZonePlayers = 40;
+constexpr int OwnPlace = 12;
+constexpr int OwnZonePlace = 5;
+constexpr int MonsterCamp = 2;
+constexpr int ScoutedMonster = 2701;
+constexpr double ScoutedHp = 500;
+/// What the levels skipped on the first entry gave.
+constexpr int SkippedReward = 3604;
+
+/// The id of a monster in a stage's preview, as the battle rules make it: the low byte of each number.
+Guid MonsterGuid(int stage, int group, int wave, int id, int camp, int pos) {
+    std::array<uint8_t, 16> bytes{};
+    const std::array parts{stage, group, wave, id, camp, pos};
+    for (size_t i = 0; i < parts.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(parts[i]);
+    return Guid::FromBytes(bytes);
+}
+
+Guid PlaceGuid(int place, int zone) {
+    return Guid::Parse(Format("70E70000-0000-4000-8000-{0:D12}", zone * 1000 + place));
+}
+
+} // namespace
+
+TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
+    own = server.player->baseInfo->Clone();
+    state->levelID = {StartLevel};
+    state->HighTowerLevelCount = BestClimb;
+    state->myRanking->player = own;
+    state->myRanking->levelCount = StartLevel - 1;
+    state->myRanking->Score = 840;
+    state->myRanking->cureCount = 1;
+    state->notReceiveRewardLevels = {WaitingReward};
+    state->roundMaxLevel = RoundLimit;
+    state->babelData->heroPros = Pros();
+    for (int place = 1; place <= ServerPlayers; ++place)
+        serverRanking.Add(Ranked(place, "Climber", 60 - place / 3, 9000 - place * 40));
+    for (int place = 1; place <= ZonePlayers; ++place)
+        zoneRanking.Add(Ranked(place, "Zone climber", 70 - place, 12000 - place * 100));
+
+    // The tower plays with a team of its own, which the first check fills.
+    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
+        const auto record = New<team::DBTeam>();
+        record->TeamID = TeamID;
+        for (int slot = 0; slot < 9; ++slot)
+            record->TeamHero.Add(Guid{});
+        teams->teams.Add(record);
+        teams->teamMap.Set(static_cast<int>(team::TeamMapType::BabelMain), TeamID);
+    }
+
+    gate.On(IBabelServer::CheckBableTeam, [this] { return CheckTeam(); });
+    gate.On(IBabelServer::IsFirstEnterBabel, [this] {
+        const auto reply = New<FirstEnterBabelData>();
+        reply->isFirstEnter = std::exchange(firstEnter, false);
+        if (reply->isFirstEnter) {
+            const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
+            reply->rewardSet = rewards->Book(rewards->RewardsOf(SkippedReward));
+        }
+        return reply;
+    });
+    gate.On(IBabelServer::GetScoutData, [this](int levelID) { return Scout(levelID); });
+    gate.On(IBabelServer::StartBattle, [this](int levelID) { return Fight(levelID); });
+    gate.On(IBabelServer::FetchReward, [this](int levelID) {
+        if (!state->notReceiveRewardLevels.Contains(levelID))
+            return false;
+        state->notReceiveRewardLevels.Remove(levelID);
+        const SampleTable& rows = this->server.Table(Levels);
+        if (rows.HasRow(levelID))
+            this->server.Get<RewardAnswers>()->Grant(rows.Int(levelID, "tower_reward"));
+        return true;
+    });
+    gate.On(IBabelServer::CureAllHeros, [this] { return Cure(); });
+    gate.On(IBabelServer::IsShowTipToday, [this] { return tipToday; });
+    gate.On(IBabelServer::ChangeShowTipToday, [this] {
+        tipToday = false;
+        return true;
+    });
+    gate.On(IBabelServer::GetRegionRankingList, [this](uint64_t version) { return ServerSince(version); });
+    gate.On(IBabelServer::GetMyRank, [] { return OwnPlace; });
+    gate.On(IBabelServer::GetRankingPlayer, [this](int rank) {
+        return rank >= 1 && rank <= serverRanking.Count() ? serverRanking[rank - 1] : Ref<RankingPlayer>();
+    });
+    gate.On(IBabelServer::GetHitoryRankingList, [this] {
+        List<Ref<RankingPlayer>> lastWeek;
+        for (int place = 1; place <= 20; ++place)
+            lastWeek.Add(Ranked(place, "Last week", 40 - place, 5000 - place * 50));
+        return lastWeek;
+    });
+    gate.On(IBabelCenterRanking::GetRegionRankingList, [this](uint64_t version) { return ZoneSince(version); });
+    gate.On(IBabelCenterRanking::GetRankingPos, [] { return OwnZonePlace; });
+    gate.On(IBabelCenterRanking::GetHitoryRankingList, [this] {
+        List<Ref<RankingPlayer>> lastWeek;
+        for (int place = 1; place <= 10; ++place)
+            lastWeek.Add(Ranked(place, "Zone last week", 50 - place, 8000 - place * 90));
+        return lastWeek;
+    });
+}
+
+void TowerAnswers::PushOnSelection() {
+    gate.Push(IBabelClient::SetCenterServerID, CenterServerID);
+    PushAll();
+}
+
+void TowerAnswers::PushAll() {
+    gate.Push(IBabelClient::SetAllInitData, state);
+}
+
+Guid TowerAnswers::Hero(char name) const {
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    const Ref<hero::DBHeroData> hero = heroes ? heroes->Find(1001 + (name - 'A')) : nullptr;
+    return hero ? hero->dbhero->guid : Guid();
+}
+
+Guid TowerAnswers::PlayerAt(int place) const {
+    return PlaceGuid(place, 0);
+}
+
+Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
+    const auto pros = New<hero::HeroPercentPros>();
+    pros->UpdatePercent(Hero('A'), EPercentType::HP, 0.5);
+    pros->UpdatePercent(Hero('B'), EPercentType::HP, 0);
+    return pros;
+}
+
+Ref<RankingPlayer> TowerAnswers::Ranked(int place, const std::string& prefix, int levels, int score) const {
+    const auto player = New<RankingPlayer>();
+    player->player = New<PlayerInfo>();
+    player->player->guid = PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0);
+    player->player->name = Format("{0} {1}", prefix, place);
+    player->player->app_id = own->app_id;
+    player->player->level = 60 - place % 40;
+    player->player->HeadImgID = 26 + place % 10;
+    player->levelCount = levels;
+    player->Score = score;
+    player->cureCount = place % 4;
+    return player;
+}
+
+bool TowerAnswers::CheckTeam() {
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const Ref<team::DBTeam> record = teams ? teams->Find(TeamID) : nullptr;
+    if (!record)
+        return false;
+    bool empty = true;
+    for (const Guid& slot : record->TeamHero)
+        empty = empty && slot == Guid();
+    if (empty && makesTeam) {
+        record->TeamHero[0] = Hero('A');
+        record->TeamHero[1] = Hero('B');
+        record->TeamHero[2] = Hero('C');
+        gate.Push(team::ITeamClient::ResetTeam, team::TeamMapType::BabelMain, record->TeamHero);
+    }
+    return true;
+}
+
+Ref<ScoutData> TowerAnswers::Scout(int levelID) const {
+    const auto scout = New<ScoutData>();
+    const SampleTable& rows = server.Table(Levels);
+    if (!rows.HasRow(levelID))
+        return scout;
+    const int stage = rows.Int(levelID, "tower_stage");
+    Dict<ProType, double> hp;
+    hp.Set(ProType::HP_Current, ScoutedHp);
+    scout->monsterProps.Set(MonsterGuid(stage, 0, 0, ScoutedMonster, MonsterCamp, 1), hp);
+    return scout;
+}
+
+Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const bool lost = levelID == LostLevel && !lostOnce;
+    lostOnce = lostOnce || lost;
+    const auto result = New<BabelBattleResult>();
+    result->fightData = battles ? battles->Record(lost ? "arena-loss" : "stage3") : nullptr;
+    if (!result->fightData)
+        return nullptr;
+    result->fightData->sceneType = battle::PlaceSceneType::TTT;
+    result->fightData->winCamp = lost ? battle::FightResult::Defeat : battle::FightResult::Victory;
+    result->dropData = New<drop::DropNetData>();
+    const Ref<hero::HeroPercentPros> pros = state->babelData->heroPros;
+    if (!lost) {
+        // Every hero of the team loses a tenth; those without a share were whole.
+        for (const char name : {'A', 'B', 'C'}) {
+            const bool stored = pros->allHeroPros.ContainsKey(Hero(name));
+            const double share = stored ? pros->allHeroPros[Hero(name)].Get(EPercentType::HP, 1) : 1;
+            if (share > 0)
+                pros->UpdatePercent(Hero(name), EPercentType::HP, share - 0.1);
+        }
+        result->currentBattleScore = BattleScore;
+        state->notReceiveRewardLevels.Add(levelID);
+        if (levelID < server.Table(Levels).ids().Count())
+            state->levelID = {levelID + 1};
+        ++state->myRanking->levelCount;
+        state->myRanking->Score += BattleScore;
+    }
+    result->heroPros = Serializer::DeepCopy(pros);
+    return result;
+}
+
+bool TowerAnswers::Cure() {
+    const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>();
+    if (!money || !money->Spend(money::MoneyEnum::TypeEnum::BabelCureCount, 1))
+        return false;
+    state->babelData->heroPros->UpdateAllHeroPros(EPercentType::HP, 1);
+    ++state->myRanking->cureCount;
+    return true;
+}
+
+Ref<RankingDataResult> TowerAnswers::ServerSince(uint64_t version) {
+    const auto reply = New<RankingDataResult>();
+    if (version == 0) {
+        reply->version = ServerVersion;
+        reply->rankingList = serverRanking;
+        return reply;
+    }
+    // One batch of changes after the whole list: the 100th climbs past everyone.
+    reply->version = version + 1;
+    reply->isChange = true;
+    if (version == ServerVersion) {
+        const auto change = New<RankingPlayerChangeValue>();
+        change->plyGuid = PlayerAt(100);
+        change->levelCount = 80;
+        change->Score = 100;
+        change->cureCount = 0;
+        reply->changeList.Add(change);
+    }
+    return reply;
+}
+
+Ref<RankingDataResult> TowerAnswers::ZoneSince(uint64_t version) const {
+    const auto reply = New<RankingDataResult>();
+    reply->version = version + 1;
+    reply->isChange = version != 0;
+    if (version == 0)
+        reply->rankingList = zoneRanking;
+    return reply;
+}
+
+} // namespace game::standin

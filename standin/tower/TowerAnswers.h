@@ -1,0 +1,54 @@
+#pragma once
+
+#include "records/tower/BabelData.h"
+#include "records/tower/Ranking.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The tower: the player on level 7 of 12 with a round limit of 10 and a best climb of 21, level 5's reward waiting,
+/// and a tower team of A (1001) at half its hit points, B (1002) fallen and C (1003) whole, made on the first team
+/// check. Won fights take a tenth off every stored share and score 120; level 9 is lost the first time. The server
+/// ranking holds 150 players (version 7, then one batch of changes), the zone's 40; the ranking centre is
+/// application 5.
+class TowerAnswers final : public Answers {
+public:
+    static constexpr int CenterServerID = 5;
+    static constexpr int TeamID = 5;
+    static constexpr int BattleScore = 120;
+    static constexpr int LostLevel = 9;
+    static constexpr uint64_t ServerVersion = 7;
+
+    explicit TowerAnswers(GameServer& server);
+    void PushOnSelection() override;
+
+    /// A, B and C of the tower team.
+    Guid Hero(char name) const;
+    Guid PlayerAt(int place) const;
+    /// Pushes the state again as a full one.
+    void PushAll();
+
+    const Ref<tower::InitData> state = New<tower::InitData>();
+    bool firstEnter = true;
+    bool tipToday = true;
+    /// Whether the first team check makes the team.
+    bool makesTeam = true;
+    /// Level 9 is lost the first time only.
+    bool lostOnce = false;
+    List<Ref<tower::RankingPlayer>> serverRanking;
+    List<Ref<tower::RankingPlayer>> zoneRanking;
+
+private:
+    Ref<tower::BabelBattleResult> Fight(int levelID);
+    Ref<tower::ScoutData> Scout(int levelID) const;
+    Ref<tower::RankingDataResult> ServerSince(uint64_t version);
+    Ref<tower::RankingDataResult> ZoneSince(uint64_t version) const;
+    bool Cure();
+    bool CheckTeam();
+    Ref<tower::RankingPlayer> Ranked(int place, const std::string& prefix, int levels, int score) const;
+    Ref<hero::HeroPercentPros> Pros() const;
+
+    Ref<PlayerInfo> own;
+};
+
+} // namespace game::standin

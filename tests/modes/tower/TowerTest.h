@@ -1,0 +1,39 @@
+#pragma once
+
+#include "modes/tower/BabelLogic.h"
+#include "modes/tower/api/Windows.h"
+#include "records/tower/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/tower/TowerAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::tower {
+
+/// The stand-in's tower: level 7 of 12 in zones of 4, round limit 10, best climb 21, level 5's reward waiting, and
+/// the team A at a half, B fallen and C whole once the first team check has made it.
+class TowerTest : public GameTest {
+protected:
+    static Ref<BabelLogic> Logic() { return BabelLogic::singleton(); }
+    static double Share(Guid hero) {
+        const auto* entry = Logic()->herosMgr->allHeroPros->allHeroPros.Find(hero);
+        return entry ? entry->Get(hero::EPercentType::HP, 1) : 1;
+    }
+    void SetCures(int count) {
+        server.Get<standin::MoneyAnswers>()->Record(money::MoneyEnum::TypeEnum::BabelCureCount)->count = count;
+    }
+    void OpenTower() {
+        EnterGame();
+        Tap("MainUI/Trials");
+        StepUntil([] { return IsOpen("MainUI_LiLian"); });
+        Tap("MainUI_LiLian/Tower");
+        StepUntil([] { return IsOpen(BabelName); });
+        Step(10);
+    }
+    Guid Hero(char name) const { return answers->Hero(name); }
+
+    const Ref<standin::TowerAnswers> answers = server.Get<standin::TowerAnswers>();
+};
+
+} // namespace game::tower

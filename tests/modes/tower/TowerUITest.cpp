@@ -1,0 +1,106 @@
+#include "modes/tower/autoplay/BableAIManager.h"
+#include "modes/tower/scene/TowerMap.h"
+#include "modes/tower/scene/TowerSceneManager.h"
+#include "tests/modes/tower/TowerTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::tower {
+namespace {
+
+using testing::ElementsAre;
+
+class TowerUITest : public TowerTest {
+protected:
+    void OpenPastJump() {
+        OpenTower();
+        Tap("BabelUI/jump/Close");
+        StepUntil([] { return TowerSceneManager::singleton()->CanClickModel(); });
+    }
+    static Ref<TowerSceneManager> Scene() { return TowerSceneManager::singleton(); }
+    /// Through the preview's question about the room left in the team.
+    void FightFromPreview() {
+        StepUntil([] { return IsOpen("BattlePreview"); });
+        Step(10);
+        Tap("PreviewWarUI/FightBtn");
+        Tap("MessageBox/Cancel");
+        Settle();
+    }
+    void WatchTheReplay() {
+        for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI") && !IsOpen("BattleDefeatUI"); ++i)
+            StepSeconds(20);
+    }
+};
+
+TEST_F(TowerUITest, TheHubOpensTheTowerOnItsJumpPanelOverTheFloorsFromTheCurrentLevel) {
+    OpenTower();
+    EXPECT_EQ(gate.CountOf(IBabelServer::CheckBableTeam), 1);
+    EXPECT_EQ(gate.CountOf(IBabelServer::IsFirstEnterBabel), 1);
+    EXPECT_TRUE(IsShown("BabelUI/jump"));
+    EXPECT_EQ(TextOf("BabelUI/best"), "21");
+    EXPECT_EQ(TextOf("BabelUI/startFloor"), "7");
+    Screenshot("BabelJump");
+    Tap("BabelUI/jump/Close");
+    StepUntil([] { return Scene()->CanClickModel(); });
+
+    EXPECT_THAT(Scene()->towerNodes.Keys(), ElementsAre(7, 8, 9, 10, 11));
+    EXPECT_EQ(Scene()->nowTowerNode, Scene()->towerNodes[7]);
+    EXPECT_EQ(Scene()->curLevelMonster, Scene()->towerNodes[7]->monsterRole());
+    EXPECT_TRUE(Scene()->curLevelMonsterCallBack);
+    EXPECT_EQ(TextOf("BabelUI/levelTitle"), "Floor 7");
+    EXPECT_EQ(TextOf("BabelUI/cures"), "Cures 1/3");
+    EXPECT_EQ(TextOf("BabelUI/round"), "This round opens levels up to 10");
+    EXPECT_EQ(TextOf("BabelUI/myPlace"), "12");
+    EXPECT_EQ(TextOf("BabelUI/topName"), "Climber 1");
+    EXPECT_TRUE(IsShown("BabelUI/icon0Reward")); // level 5
+    EXPECT_TRUE(IsShown("BabelUI/zoneReward1"));
+    Screenshot("Babel");
+
+    Tap("BabelUI/icon0Reward");
+    EXPECT_THAT(gate.CallsOf(IBabelServer::FetchReward), ElementsAre(std::tuple{5}));
+    EXPECT_FALSE(IsShown("BabelUI/icon0Reward"));
+    EXPECT_FALSE(IsShown("BabelUI/zoneReward1"));
+    EXPECT_TRUE(Logic()->towerData->notReceiveRewardLevels.IsEmpty());
+}
+
+TEST_F(TowerUITest, AFightWithAFallenHeroAsksFirstAndAVictoryClimbsToTheNextFloor) {
+    OpenPastJump();
+    Tap("BabelUI/Fight");
+    EXPECT_TRUE(Scene()->isMove);
+    FightFromPreview();
+    EXPECT_EQ(gate.CountOf(IBabelServer::GetScoutData), 1);
+    EXPECT_EQ(gate.CountOf(IBabelServer::IsShowTipToday), 1);
+    StepUntil([] { return IsOpen(TowerTeamStateTiShiName); });
+    Screenshot("TowerTeamStateTiShi");
+    Tap("TowerTeamStateTiShiUI/alert");
+    Tap("TowerTeamStateTiShiUI/Continue");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IBabelServer::ChangeShowTipToday), 1);
+    EXPECT_THAT(gate.CallsOf(IBabelServer::StartBattle), ElementsAre(std::tuple{7}));
+
+    EXPECT_EQ(Logic()->towerData->LevelID, 8);
+    EXPECT_THAT(Logic()->towerData->notReceiveRewardLevels, ElementsAre(5, 7));
+    EXPECT_EQ(Logic()->towerData->myRankingMsg->levelCount, 7);
+    EXPECT_EQ(Logic()->towerData->myRankingMsg->Score, 960);
+    EXPECT_DOUBLE_EQ(Share(Hero('A')), 0.4);
+    EXPECT_DOUBLE_EQ(Share(Hero('C')), 0.9);
+
+    WatchTheReplay();
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    Screenshot("TowerVictory");
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(BabelName) && Scene(); });
+    Step(2);
+    // The climb starts from the beaten floor's first move point, with floor 8's monster to press next.
+    EXPECT_THAT(Scene()->towerNodes.Keys(), ElementsAre(7, 8, 9, 10, 11));
+    EXPECT_EQ(Scene()->curLevelMonster, Scene()->towerNodes[8]->monsterRole());
+    EXPECT_FALSE(Scene()->CanClickModel());
+    StepSeconds(1.2);
+    EXPECT_FALSE(Scene()->towerNodes[7]->monsterRole()->active());
+    StepUntil([] { return Scene()->CanClickModel(); });
+    EXPECT_EQ(Scene()->nowTowerNode, Scene()->towerNodes[8]);
+    EXPECT_EQ(Scene()->currentLevelID, 8);
+    Screenshot("BabelClimbed");
+}
+
+} // namespace
+} // namespace game::tower
