@@ -7,6 +7,7 @@
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/divination/DivineAnswers.h"
+#include "standin/factor/FactorAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/gift_code/CdKeyAnswers.h"
@@ -15,6 +16,7 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
+#include "standin/keepsake/KeepsakeAnswers.h"
 #include "standin/level_reward/LevelRewardAnswers.h"
 #include "standin/login/AccountAnswers.h"
 #include "standin/mail/MailAnswers.h"
@@ -25,6 +27,7 @@
 #include "standin/offline_report/OffLineReportAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
+#include "standin/personality/PersonalityAnswers.h"
 #include "standin/plot_playback/PlotPlayBackAnswers.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
@@ -79,6 +82,9 @@ void AddFeatures(GameServer& server) {
     server.Add<CityWalkAnswers>();
     server.Add<DivineAnswers>();
     server.Add<WeaponAnswers>();
+    server.Add<FactorAnswers>();
+    server.Add<PersonalityAnswers>();
+    server.Add<KeepsakeAnswers>();
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
     server.Add<PlotPlayBackAnswers>();

@@ -28,11 +28,14 @@
 #include "engine/scene/GameTime.h"
 #include "framework/plugin/PluginMgr.h"
 #include "heroes/divination/DivineClientPlugin.h"
+#include "heroes/factor/FactorClientPlugin.h"
 #include "heroes/grow_up/GrowUpPlugin.h"
 #include "heroes/grow_up/ui/tabs/GrowUpTabsPlugin.h"
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
+#include "heroes/keepsake/KeepSakeClientPlugin.h"
+#include "heroes/personality/GodGridClientPlugin.h"
 #include "heroes/weapons/WeaponClientPlugin.h"
 #include "modes/arena/ArenaClientPlugin.h"
 #include "modes/challenge/ChallengeCommonClientPlugin.h"
@@ -101,6 +104,7 @@ List<Entry> GamePlugins() {
         Plugin<home::MainScenePlugin>(14),
         Plugin<hero::HeroPlugin>(15),
         Plugin<team::TeamPlugin>(21),
+        Plugin<keepsake::KeepSakeClientPlugin>(22),
         Plugin<power_ranking::BattleValueRankingClientPlugin>(23),
         Plugin<arena::ArenaClientPlugin>(28),
         Plugin<tower::BabelClientPlugin>(33),
@@ -129,6 +133,8 @@ List<Entry> GamePlugins() {
         Plugin<friends::FriendClientPlugin>(46),
         Plugin<city_walk::CityWalkClientPlugin>(46),
         Plugin<divination::DivineClientPlugin>(47),
+        Plugin<factor::FactorClientPlugin>(35),
+        Plugin<personality::GodGridClientPlugin>(36),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<activity::ActivityClientPlugin>(51),

@@ -11,6 +11,44 @@ void FactorData::Describe(Class<FactorData>& c) {
     c.Field<&FactorData::factorSlots>(2);
 }
 
+void FactorData::FactorModStep(int value) {
+    if (value == factorModStep)
+        return;
+    factorModStep = value;
+    InvokeChange();
+}
+
+void FactorData::InvokeChange() {
+    prosChange = true;
+    FactorDataChange.Raise(Ref<FactorData>(this));
+}
+
+bool FactorData::Equals(const Ref<FactorData>& other) const {
+    return other && other->factorModStep == factorModStep && factorSlots && other->factorSlots &&
+           *factorSlots == *other->factorSlots;
+}
+
+void FactorData::Copy(const Ref<FactorData>& f) {
+    if (!f)
+        return;
+    FactorModStep(f->factorModStep);
+    if (!f->factorSlots) {
+        factorSlots.reset();
+        return;
+    }
+    const List<int>& theirs = *f->factorSlots;
+    if (!factorSlots || factorSlots->Count() != theirs.Count()) {
+        factorSlots.emplace();
+        for (int i = 0; i < theirs.Count(); ++i)
+            factorSlots->Add(0);
+    }
+    for (int i = 0; i < theirs.Count(); ++i)
+        if ((*factorSlots)[i] != theirs[i]) {
+            InvokeChange();
+            (*factorSlots)[i] = theirs[i];
+        }
+}
+
 void FactorDatas::Describe(Class<FactorDatas>& c) {
     c.Base<PlayerLogicDataBase>();
     c.Subtype<PlayerLogicDataBase>(201);

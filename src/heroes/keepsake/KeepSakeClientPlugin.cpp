@@ -1,0 +1,30 @@
+#include "heroes/keepsake/KeepSakeClientPlugin.h"
+
+#include "heroes/keepsake/KeepSakeLogic.h"
+#include "heroes/keepsake/Tables.h"
+#include "records/keepsake/Conditions.h"
+#include "social/statistics/api/ConditionKind.h"
+
+namespace game::keepsake {
+
+void KeepSakeClientPlugin::DeclareClasses() {}
+
+Task<> KeepSakeClientPlugin::ReadyResources() {
+    WillLoadPublic<Keepsake_Table>("Keepsake");
+    WillLoadLocalized<Keepsake_s_Table>("Keepsake_s");
+    return {};
+}
+
+Task<> KeepSakeClientPlugin::Create() {
+    // The value table has loaded by now.
+    Values::Init();
+    RegTemplate<KeepSakeLogic>(KeepSakeLogicId);
+    statistics::RegisterKind<KeepsakeCollectCountActionData>(statistics::eConditionType::StoreKeepsakeNum)
+        .Live<IKeepsakePublicLogic>(
+            [](const KeepsakeCollectCountActionData&, IKeepsakePublicLogic& keepsakes) -> int64_t {
+                return keepsakes.CollectedCount();
+            });
+    return {};
+}
+
+} // namespace game::keepsake

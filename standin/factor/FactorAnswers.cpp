@@ -1,0 +1,163 @@
+#include "standin/factor/FactorAnswers.h"
+
+#include "records/factor/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+
+#include <string>
+
+namespace game::standin {
+namespace {
+
+using factor::FactorData;
+using factor::FactorDataResult;
+using factor::IFactorServer;
+using ItemType = backpack::BackPackEnum::ItemType;
+
+constexpr Guid FactorLogicId{"C0262D10-7E16-41F6-842D-4F6F3DF9F8BB"};
+constexpr int Steps = 16;
+constexpr int Slots = 5;
+
+struct Stack {
+    ItemType kind;
+    int id;
+    int count;
+};
+
+// Enough for the walk: a stone factor and a moon factor for Isolt's third and fourth slots, one gale factor and three
+// gale shards to build the crown factor of her fifth, and some of every kind to look at.
+constexpr Stack StartingItems[] = {
+    {ItemType::Item_Factor, 5001, 2},          {ItemType::Item_Factor, 5002, 1},
+    {ItemType::Item_Factor, 5003, 1},          {ItemType::Item_Factor, 5004, 2},
+    {ItemType::Item_Factor, 5007, 1},          {ItemType::Item_Factor_Fragment, 5101, 3},
+    {ItemType::Item_Factor_Fragment, 5102, 2},
+};
+
+} // namespace
+
+FactorAnswers::FactorAnswers(GameServer& server) : Answers(server), db(Save<factor::FactorDatas>(FactorLogicId)) {
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    backpack->AddKind(ItemType::Item_Factor, "factor");
+    backpack->AddKind(ItemType::Item_Factor_Fragment, "factor_piece");
+    for (const auto [kind, id, count] : StartingItems)
+        backpack->Stock(kind, id, count);
+
+    if (const Ref<FactorData> board = Board(WalkHero)) {
+        board->factorModStep = 3;
+        (*board->factorSlots)[0] = WantedFactor(WalkHero, *board, 0);
+        (*board->factorSlots)[1] = WantedFactor(WalkHero, *board, 1);
+    }
+    if (const Ref<FactorData> board = Board(FullHero))
+        for (int slot = 0; slot < Slots; ++slot)
+            (*board->factorSlots)[slot] = WantedFactor(FullHero, *board, slot);
+
+    gate.On(IFactorServer::CombinFactor, [this](Guid heroGuid) {
+        const int heroID = HeroOf(heroGuid);
+        const Ref<FactorData> board = heroID ? Board(heroID) : nullptr;
+        if (!board || board->factorModStep >= Steps || board->factorSlots->Contains(0))
+            return Result(heroGuid, false);
+        ++board->factorModStep;
+        for (int& slot : *board->factorSlots)
+            slot = 0;
+        return Result(heroGuid, true);
+    });
+    gate.On(IFactorServer::FillFactor,
+            [this](Guid heroGuid, int slot) { return Result(heroGuid, Fill(heroGuid, slot, false)); });
+    gate.On(IFactorServer::FastFillFactor, [this](Guid heroGuid) {
+        bool any = false;
+        for (int slot = 0; slot < Slots; ++slot)
+            any = Fill(heroGuid, slot, true) || any;
+        return Result(heroGuid, any);
+    });
+    gate.On(IFactorServer::SynthetiseFactor, [this](int factorId) {
+        if (!Build(factorId))
+            return false;
+        this->server.Get<BackPackAnswers>()->Give(ItemType::Item_Factor, factorId, 1);
+        return true;
+    });
+}
+
+int FactorAnswers::HeroOf(Guid heroGuid) const {
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    const Ref<hero::DBHeroData>* hero = heroes ? heroes->heroes->allHeroData.Find(heroGuid) : nullptr;
+    return hero && *hero ? (*hero)->dbhero->cardId : 0;
+}
+
+Ref<FactorData> FactorAnswers::Board(int heroID) {
+    const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(heroID);
+    if (!hero)
+        return nullptr;
+    if (const Ref<FactorData>* board = db->allHeroFactorData.Find(hero->dbhero->guid))
+        return *board;
+    const Ref<FactorData> board = New<FactorData>();
+    board->factorSlots.emplace();
+    for (int slot = 0; slot < Slots; ++slot)
+        board->factorSlots->Add(0);
+    db->allHeroFactorData.Set(hero->dbhero->guid, board);
+    return board;
+}
+
+int FactorAnswers::WantedFactor(int heroID, const FactorData& board, int slot) {
+    const SampleTable& plans = server.Table("factor_mod");
+    const SampleTable& links = server.Table("factor_link");
+    if (!plans.HasRow(heroID) || board.factorModStep >= Steps)
+        return 0;
+    static const char* const columns[Steps] = {
+        "factor_link_nid1",  "factor_link_nid2",  "factor_link_nid3",  "factor_link_sid1",
+        "factor_link_nid4",  "factor_link_nid5",  "factor_link_nid6",  "factor_link_sid2",
+        "factor_link_nid7",  "factor_link_nid8",  "factor_link_nid9",  "factor_link_sid3",
+        "factor_link_nid10", "factor_link_nid11", "factor_link_nid12", "factor_link_sid4"};
+    const int link = plans.Int(heroID, columns[board.factorModStep]);
+    return links.HasRow(link) ? links.Int(link, "factor" + std::to_string(slot + 1) + "_id") : 0;
+}
+
+bool FactorAnswers::Fill(Guid heroGuid, int slot, bool build) {
+    const int heroID = HeroOf(heroGuid);
+    const Ref<FactorData> board = heroID ? Board(heroID) : nullptr;
+    if (!board || slot < 0 || slot >= board->factorSlots->Count() || (*board->factorSlots)[slot] != 0)
+        return false;
+    const int factorId = WantedFactor(heroID, *board, slot);
+    if (factorId <= 0)
+        return false;
+    const SampleTable& factors = server.Table("factor");
+    const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(heroID);
+    if (hero->dbhero->level < factors.Int(factorId, "level_lim"))
+        return false;
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    if (!backpack->Take(backpack->Find(ItemType::Item_Factor, factorId), 1)) {
+        if (!build || !Build(factorId))
+            return false;
+    }
+    (*board->factorSlots)[slot] = factorId;
+    return true;
+}
+
+bool FactorAnswers::Build(int factorId) {
+    const SampleTable& factors = server.Table("factor");
+    if (!factors.HasRow(factorId))
+        return false;
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    bool any = false;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string suffix = std::to_string(n);
+        const int item = factors.Int(factorId, "item" + suffix);
+        if (item <= 0)
+            continue;
+        any = true;
+        const auto kind = ItemType{factors.Int(factorId, "itemtype" + suffix)};
+        for (int count = factors.Int(factorId, "amount" + suffix); count > 0; --count)
+            if (!backpack->Take(backpack->Find(kind, item), 1) && (kind != ItemType::Item_Factor || !Build(item)))
+                return false;
+    }
+    return any;
+}
+
+Ref<FactorDataResult> FactorAnswers::Result(Guid heroGuid, bool ok) {
+    const Ref<FactorDataResult> result = New<FactorDataResult>();
+    result->isSuccess = ok;
+    const int heroID = HeroOf(heroGuid);
+    result->factorData = heroID ? Board(heroID) : nullptr;
+    return result;
+}
+
+} // namespace game::standin

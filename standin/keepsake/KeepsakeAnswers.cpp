@@ -1,0 +1,69 @@
+#include "standin/keepsake/KeepsakeAnswers.h"
+
+#include "records/keepsake/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+
+#include <string>
+
+namespace game::standin {
+namespace {
+
+using keepsake::IKeepSakeClient;
+using keepsake::IKeepSakeServer;
+using keepsake::KeepsakeData;
+using ItemType = backpack::BackPackEnum::ItemType;
+
+constexpr int Parts = 5;
+
+} // namespace
+
+KeepsakeAnswers::KeepsakeAnswers(GameServer& server) : Answers(server) {
+    state->CollectPoints = 2;
+    Mark(HalfCollected, 0);
+    Mark(HalfCollected, 1);
+
+    gate.On(IKeepSakeServer::Collect, [this](int id, int index) {
+        const SampleTable& rows = this->server.Table("Keepsake");
+        if (!rows.HasRow(id) || index < 0 || index >= Parts)
+            return false;
+        const std::string n = std::to_string(index + 1);
+        const int item = rows.Int(id, "item" + n + "_id");
+        const Ref<BackPackAnswers> bag = this->server.Get<BackPackAnswers>();
+        if (item < 0 || !bag->Take(bag->Find(ItemType::Item_Normal, item), rows.Int(id, "item" + n + "_num")))
+            return false;
+        Mark(id, index);
+        return true;
+    });
+    gate.On(IKeepSakeServer::CollectUseCollectPoints, [this](int id) {
+        const SampleTable& rows = this->server.Table("Keepsake");
+        const int next = Collected(id);
+        if (state->CollectPoints <= 0 || !rows.HasRow(id) || next >= Parts ||
+            rows.Int(id, "item" + std::to_string(next + 1) + "_id") < 0)
+            return false;
+        --state->CollectPoints;
+        Mark(id, next);
+        return true;
+    });
+}
+
+void KeepsakeAnswers::PushOnSelection() {
+    gate.Push(IKeepSakeClient::SetAllInitData, state);
+}
+
+void KeepsakeAnswers::Mark(int keepsakeID, int index) {
+    Ref<KeepsakeData>& data = state->CollectKeepsakesDic.GetOrAdd(keepsakeID);
+    if (!data)
+        data = New<KeepsakeData>();
+    data->CollectStateDic.Set(index, true);
+}
+
+int KeepsakeAnswers::Collected(int keepsakeID) const {
+    const Ref<KeepsakeData>* data = state->CollectKeepsakesDic.Find(keepsakeID);
+    int count = 0;
+    if (data && *data)
+        for (const auto& [index, collected] : (*data)->CollectStateDic)
+            count += collected ? 1 : 0;
+    return count;
+}
+
+} // namespace game::standin

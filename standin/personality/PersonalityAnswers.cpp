@@ -1,0 +1,127 @@
+#include "standin/personality/PersonalityAnswers.h"
+
+#include "framework/time/Clock.h"
+#include "records/personality/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using personality::IGodGridServer;
+using personality::NewPersonalityData;
+using Currency = MoneyAnswers::Currency;
+
+constexpr Guid GodGridLogicId{"1264C934-8061-4F8D-AB1D-D00423CC4522"};
+constexpr int MinutesPerPrice = 10;
+
+Ref<NewPersonalityData> Made(int id, int level) {
+    const Ref<NewPersonalityData> data = New<NewPersonalityData>();
+    data->personalityID = id;
+    data->level = level;
+    data->equipedHeroId = -1;
+    return data;
+}
+
+} // namespace
+
+PersonalityAnswers::PersonalityAnswers(GameServer& server)
+    : Answers(server), db(Save<personality::GodGridPublicDatas>(GodGridLogicId)) {
+    db->unlockedPersonaltyDic.Set(Worn, Made(Worn, 4));
+    db->unlockedPersonaltyDic[Worn]->equipedHeroId = Wearer;
+    db->heroEquipedPersonaltyDic.GetOrAdd(Wearer).Set(1, Worn);
+    db->unlockedPersonaltyDic.Set(Free, Made(Free, 1));
+    const int unlockTime = this->server.Table("personality").Int(Unlocking, "unlock_time");
+    db->unlockingPersonaltyDic.Set(Unlocking, Clock::Current().LocalNow().AddSeconds(60 - unlockTime));
+
+    gate.On(IGodGridServer::UpgradePersonality, [this](int id) {
+        const Ref<NewPersonalityData>* held = db->unlockedPersonaltyDic.Find(id);
+        if (!held)
+            return false;
+        const SampleTable& prices = this->server.Table("Personalitylv");
+        for (const int row : prices.ids())
+            if (prices.Int(row, "personality_id") == id && prices.Int(row, "level") == (*held)->level) {
+                const Ref<MoneyAnswers> money = this->server.Get<MoneyAnswers>();
+                if (!money->Spend(Currency::GodGridFaithGold, prices.Int(row, "XPrice1")))
+                    return false;
+                if (!money->Spend(Currency::Gold, prices.Int(row, "MPrice1")))
+                    return false;
+                ++(*held)->level;
+                return true;
+            }
+        return false;
+    });
+    gate.On(IGodGridServer::EquipPersonality, [this](int heroId, int pos, int id) {
+        const Ref<NewPersonalityData>* held = db->unlockedPersonaltyDic.Find(id);
+        if (!held)
+            return false;
+        if ((*held)->equipedHeroId > 0)
+            if (Dict<int, int>* old = db->heroEquipedPersonaltyDic.Find((*held)->equipedHeroId))
+                for (auto& [slot, worn] : *old)
+                    if (worn == id) {
+                        worn = -1;
+                        break;
+                    }
+        Dict<int, int>& slots = db->heroEquipedPersonaltyDic.GetOrAdd(heroId);
+        if (const int* previous = slots.Find(pos))
+            if (const Ref<NewPersonalityData>* other = db->unlockedPersonaltyDic.Find(*previous))
+                (*other)->equipedHeroId = -1;
+        (*held)->equipedHeroId = heroId;
+        slots.Set(pos, id);
+        return true;
+    });
+    gate.On(IGodGridServer::UnEquipPersonality, [this](int heroId, int pos) {
+        Dict<int, int>* slots = db->heroEquipedPersonaltyDic.Find(heroId);
+        int* worn = slots ? slots->Find(pos) : nullptr;
+        if (!worn || *worn < 0)
+            return false;
+        if (const Ref<NewPersonalityData>* held = db->unlockedPersonaltyDic.Find(*worn))
+            (*held)->equipedHeroId = -1;
+        *worn = -1;
+        return true;
+    });
+    gate.On(IGodGridServer::UnLockPersonality, [this](int id) {
+        if (!CountdownOver(id))
+            return false;
+        Unlock(id);
+        return true;
+    });
+    gate.On(IGodGridServer::QuickUnLockPersonality, [this](int id) {
+        const DateTime* start = db->unlockingPersonaltyDic.Find(id);
+        if (!start)
+            return false;
+        const double left = this->server.Table("personality").Int(id, "unlock_time") -
+                            (Clock::Current().LocalNow() - *start).totalSeconds();
+        const int price = static_cast<int>(left / 60 / MinutesPerPrice) + 1;
+        if (!this->server.Get<MoneyAnswers>()->Spend(Currency::SystemYB, price))
+            return false;
+        Unlock(id);
+        return true;
+    });
+    gate.On(IGodGridServer::CheckStatisticsUnlockPersonality, [this]() {
+        List<int> unlocked;
+        if (!db->unlockedPersonaltyDic.ContainsKey(Conditional)) {
+            Unlock(Conditional);
+            unlocked.Add(Conditional);
+        }
+        return unlocked;
+    });
+}
+
+bool PersonalityAnswers::CountdownOver(int id) const {
+    const DateTime* start = db->unlockingPersonaltyDic.Find(id);
+    return start &&
+           (Clock::Current().LocalNow() - *start).totalSeconds() >= server.Table("personality").Int(id, "unlock_time");
+}
+
+void PersonalityAnswers::Unlock(int id) {
+    db->unlockingPersonaltyDic.Remove(id);
+    if (!db->unlockedPersonaltyDic.ContainsKey(id))
+        db->unlockedPersonaltyDic.Set(id, Made(id, 1));
+    const SampleTable& rows = server.Table("personality");
+    for (const int next : rows.ids())
+        if (rows.Text(next, "new_statics_id") == "-1" && rows.Int(next, "front_personality") == id &&
+            !db->unlockedPersonaltyDic.ContainsKey(next) && !db->unlockingPersonaltyDic.ContainsKey(next))
+            db->unlockingPersonaltyDic.Set(next, Clock::Current().LocalNow());
+}
+
+} // namespace game::standin

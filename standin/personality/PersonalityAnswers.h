@@ -1,0 +1,28 @@
+#pragma once
+
+#include "records/personality/PersonalityData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// Personalities: Valiant worn by Isolt in her first slot, a level below its top; Steadfast free; Radiant counting
+/// down until a minute after the start; Wise waiting for its conditions and Keen for Radiant. Each answer applies the
+/// same change as the client, and a level step is charged at its row's prices.
+class PersonalityAnswers final : public Answers {
+public:
+    static constexpr int Worn = 7001;
+    static constexpr int Free = 7002;
+    static constexpr int Unlocking = 7003;
+    static constexpr int Conditional = 7004;
+    static constexpr int Wearer = 1002;
+
+    explicit PersonalityAnswers(GameServer& server);
+
+    const Ref<personality::GodGridPublicDatas> db;
+
+private:
+    void Unlock(int personalityID);
+    bool CountdownOver(int personalityID) const;
+};
+
+} // namespace game::standin

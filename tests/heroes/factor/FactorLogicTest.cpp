@@ -1,0 +1,206 @@
+#include "heroes/factor/FactorLogic.h"
+#include "records/factor/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/factor/FactorAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::factor {
+namespace {
+
+using backpack::ItemType;
+using hero::ProType;
+using standin::FactorAnswers;
+using testing::ElementsAre;
+
+constexpr int Isolt = FactorAnswers::WalkHero; // level 30, step 3: 5001, 5002 placed; the link wants 5004, 5007, 5005
+constexpr int Mira = FactorAnswers::FullHero;  // level 30, the first step full
+constexpr int Brann = 1001;                    // level 10
+
+class FactorLogicTest : public GameTest {
+protected:
+    static Ref<FactorLogic> logic() { return FactorLogic::singleton(); }
+    static Ref<hero::IHero> Hero(int id) { return logic()->heroClientLogic.Lock()->FindHeroByResID(id); }
+    static Ref<FactorData> Board(int id) { return logic()->GetHeroFactorData(Hero(id)->guid()); }
+    static int Count(ItemType kind, int id) { return logic()->backPackLogic->GetItemCount(id, kind); }
+    /// Empties the stand-in's bag of factors and fragments, then stocks these.
+    void Stock(std::initializer_list<std::tuple<ItemType, int, int>> stacks) {
+        const Ref<standin::BackPackAnswers> bag = server.Get<standin::BackPackAnswers>();
+        for (const auto& [guid, item] : Dict<Guid, Ref<backpack::ItemData>>(bag->bag->items))
+            if (item->itemType == ItemType::Item_Factor || item->itemType == ItemType::Item_Factor_Fragment)
+                bag->bag->items.Remove(guid);
+        for (const auto& [kind, id, count] : stacks)
+            if (count > 0)
+                bag->Stock(kind, id, count);
+    }
+};
+
+TEST_F(FactorLogicTest, ACombineAnnouncesTheRefreshThenTheNewStepThenTheStepChange) {
+    EnterGame();
+    List<std::string> seen;
+    logic()->RefreshFactorEvent.Add(login, [&] { seen.Add("refresh"); });
+    logic()->CombinFactorEvent.Add(login, [&](bool ok, int step) { seen.Add(Format("combine {0} {1}", ok, step)); });
+    logic()->FactorModStepChange.Add(
+        login, [&](const Ref<FactorData>& board) { seen.Add(Format("step {0}", board->FactorModStep())); });
+    logic()->CombinFactor(Hero(Mira)->guid());
+    Settle();
+    EXPECT_THAT(seen, ElementsAre("refresh", "combine True 1", "step 1"));
+    EXPECT_THAT(*Board(Mira)->factorSlots, ElementsAre(0, 0, 0, 0, 0));
+}
+
+TEST_F(FactorLogicTest, ARefusedCombineSaysSoAndAnEmptySlotSendsNothing) {
+    EnterGame();
+    logic()->CombinFactor(Hero(Isolt)->guid());
+    Settle();
+    EXPECT_EQ(gate.CountOf(IFactorServer::CombinFactor), 0);
+    EXPECT_THAT(Tips(), ElementsAre("Fill every slot of the section first."));
+
+    List<int> steps;
+    logic()->CombinFactorEvent.Add(login, [&](bool ok, int step) { steps.Add(step); });
+    gate.On(IFactorServer::CombinFactor, [](Guid) {
+        const Ref<FactorDataResult> refused = New<FactorDataResult>();
+        return refused;
+    });
+    logic()->CombinFactor(Hero(Mira)->guid());
+    Settle();
+    EXPECT_THAT(steps, ElementsAre(-1));
+}
+
+TEST_F(FactorLogicTest, ABoardAddsItsCompletedLinksAndPlacedFactorsAndCachesTheSums) {
+    EnterGame();
+    const Ref<hero::IHero> isolt = Hero(Isolt);
+    hero::PropertySet pros = logic()->GetPros(*isolt);
+    // Links 6001-6003 with their factors (ember 12 attack, tide 120 life, stone 90 life assist, gale 8 and 60), their
+    // bonuses (5/40, 8/60, 11/80), and the placed ember and tide.
+    EXPECT_EQ(pros[ProType::Attack], 12 * 6 + 8 + 5 + 8 + 11);
+    EXPECT_EQ(pros[ProType::HP_Max], 120 * 5 + 60 + 40 + 60 + 80 + 120);
+    EXPECT_EQ(pros[ProType::HP_Assist], 90 * 4);
+    EXPECT_EQ(pros[ProType::Attack_Assist], 0);
+
+    const Ref<FactorData> board = Board(Isolt);
+    EXPECT_FALSE(board->prosChange);
+    board->tempPros.Set(ProType::Attack, 1); // stands for a sum that nobody recomputes
+    EXPECT_EQ(logic()->GetPros(*isolt)[ProType::Attack], 1);
+    logic()->GetPros(*isolt)[ProType::Attack] = 5;
+    EXPECT_EQ(board->tempPros[ProType::Attack], 1);
+
+    board->InvokeChange();
+    EXPECT_EQ(logic()->GetPros(*isolt)[ProType::Attack], 12 * 6 + 8 + 5 + 8 + 11);
+}
+
+TEST_F(FactorLogicTest, AFillNeedsTheFactorItselfWhileAFastFillMayBuildIt) {
+    EnterGame();
+    const Guid isolt = Hero(Isolt)->guid();
+    logic()->FillFactor(isolt, 4); // the crown factor, which one gale factor and three shards can build
+    Settle();
+    EXPECT_EQ(gate.CountOf(IFactorServer::FillFactor), 0);
+    EXPECT_THAT(Tips(), ElementsAre("This slot cannot take a factor now."));
+
+    int fills = 0;
+    logic()->FillFactorEvent.Add(login, [&] { ++fills; });
+    logic()->FillFactor(isolt, 2);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IFactorServer::FillFactor), 1);
+    EXPECT_THAT(*Board(Isolt)->factorSlots, ElementsAre(5001, 5002, 5004, 0, 0));
+    EXPECT_EQ(fills, 1);
+
+    logic()->FastFillFactor(isolt);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IFactorServer::FastFillFactor), 1);
+    EXPECT_THAT(*Board(Isolt)->factorSlots, ElementsAre(5001, 5002, 5004, 5007, 5005));
+    EXPECT_EQ(Count(ItemType::Item_Factor_Fragment, 5101), 0);
+}
+
+TEST_F(FactorLogicTest, AFastFillWithNothingPlaceableNamesTheLevelWhenThatIsWhatStopsIt) {
+    Stock({{ItemType::Item_Factor, 5007, 1}});
+    server.Get<FactorAnswers>()->Board(Brann)->factorModStep = 3; // wants 5001, 5002, 5004, 5007 (level 20), 5005
+    EnterGame();
+    logic()->FastFillFactor(Hero(Brann)->guid());
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Your hero's level is too low for this factor."));
+
+    Stock({});
+    Relogin();
+    EnterGame();
+    logic()->FastFillFactor(Hero(Brann)->guid());
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("No factor in your bag fits an empty slot."));
+    EXPECT_EQ(gate.CountOf(IFactorServer::FastFillFactor), 0);
+}
+
+TEST_F(FactorLogicTest, ASynthesisCountsEachMaterialOnceAcrossTheWholeRecipe) {
+    // The crown factor takes two gale factors; a gale factor takes three gale shards.
+    struct Case {
+        int gales, shards;
+        bool buildable;
+    };
+    bool entered = false;
+    for (const Case c : {Case{1, 3, true}, Case{0, 5, false}, Case{0, 6, true}, Case{2, 0, true}}) {
+        Stock({{ItemType::Item_Factor, 5003, c.gales}, {ItemType::Item_Factor_Fragment, 5101, c.shards}});
+        if (entered)
+            Relogin();
+        EnterGame();
+        entered = true;
+        EXPECT_EQ(FactorPublic::CanBuildFactor(logic()->backPackLogic.get(), 5005), c.buildable)
+            << c.gales << " gales, " << c.shards << " shards";
+    }
+    // A plain item that lacks cannot be built: the moon factor needs 200 iron ore as well, and the bag holds 148.
+    Stock({{ItemType::Item_Factor_Fragment, 5102, 4}});
+    Relogin();
+    EnterGame();
+    EXPECT_FALSE(FactorPublic::CanBuildFactor(logic()->backPackLogic.get(), 5007));
+}
+
+TEST_F(FactorLogicTest, ASynthesisShortOfAMaterialIsNotSentAndOneInStockIsTrueAtOnce) {
+    Stock({{ItemType::Item_Factor_Fragment, 5101, 2}});
+    EnterGame();
+    EXPECT_FALSE(logic()->SynthetiseFactor(5003));
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Not enough materials for this synthesis."));
+    EXPECT_EQ(gate.CountOf(IFactorServer::SynthetiseFactor), 0);
+
+    Stock({{ItemType::Item_Factor_Fragment, 5101, 3}});
+    Relogin();
+    EnterGame();
+    List<int> made;
+    logic()->SynthetiseFactorEvent.Add(login, [&](int id) { made.Add(id); });
+    EXPECT_TRUE(logic()->SynthetiseFactor(5003));
+    Settle();
+    EXPECT_THAT(made, ElementsAre(5003));
+    EXPECT_THAT(Tips(), ElementsAre("Synthesis complete."));
+    EXPECT_EQ(Count(ItemType::Item_Factor, 5003), 1);
+}
+
+TEST_F(FactorLogicTest, TheBadgeTheEquipCheckAndTheItemLevelFollowTheBoard) {
+    EnterGame();
+    EXPECT_EQ(logic()->GetRedData(*Hero(Mira)), 1);  // full
+    EXPECT_EQ(logic()->GetRedData(*Hero(Isolt)), 1); // a stone factor in the bag
+    EXPECT_TRUE(Hero(Isolt)->CanEquip(factor_Table::Find(5004)));
+    EXPECT_FALSE(Hero(Isolt)->CanEquip(factor_Table::Find(5001))); // already placed
+    EXPECT_FALSE(Hero(Brann)->CanEquip(factor_Table::Find(5006)));
+
+    int level = 0;
+    const Ref<backpack::IItem> crown = logic()->backPackLogic->GeBackPackItem(5005, 1, ItemType::Item_Factor);
+    logic()->backPackClientLogic->GetLevelEvent.Raise(crown, [&](int v) { level = v; });
+    EXPECT_EQ(level, 3);
+}
+
+TEST_F(FactorLogicTest, ABoardCopiesAnotherAndTellsEachDifference) {
+    const Ref<FactorData> a = New<FactorData>(), b = New<FactorData>();
+    EXPECT_FALSE(a->Equals(b)); // no slots on either
+    b->factorModStep = 2;
+    b->factorSlots = List<int>{5001, 0, 5003};
+    int changes = 0;
+    a->FactorDataChange.Add(a, [&] { ++changes; });
+    a->prosChange = false;
+    a->Copy(b);
+    EXPECT_TRUE(a->Equals(b));
+    EXPECT_EQ(changes, 3); // the step and two slots
+    EXPECT_TRUE(a->prosChange);
+    a->Copy(nullptr);
+    EXPECT_EQ(changes, 3);
+}
+
+} // namespace
+} // namespace game::factor
