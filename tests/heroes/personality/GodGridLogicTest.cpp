@@ -50,8 +50,10 @@ TEST_F(GodGridLogicTest, AnEquipMovesThePersonalityAndAnnouncesEachStepInOrder) 
     EXPECT_EQ(data.heroEquipedPersonaltyDic[Isolt][1], -1);
     EXPECT_EQ(data.unlockedPersonaltyDic[Valiant]->equipedHeroId, Tamsin);
     EXPECT_EQ(data.unlockedPersonaltyDic[Steadfast]->equipedHeroId, -1);
-    EXPECT_THAT(Hero(Tamsin)->GetSkills(hero::SkillFrom_Type::WenZhang), ElementsAre(Pair(5, 4)));
-    EXPECT_TRUE(Hero(Isolt)->GetSkills(hero::SkillFrom_Type::WenZhang).IsEmpty());
+    EXPECT_THAT(logic()->GetSkills(*Hero(Tamsin)), ElementsAre(Pair(5, 4)));
+    EXPECT_TRUE(logic()->GetSkills(*Hero(Isolt)).IsEmpty());
+    EXPECT_EQ(Hero(Tamsin)->GetSkills(hero::SkillFrom_Type::WenZhang).Get(5), 4);
+    EXPECT_FALSE(Hero(Isolt)->GetSkills(hero::SkillFrom_Type::WenZhang).ContainsKey(5));
     EXPECT_TRUE(logic()->GetPros(*Hero(Tamsin)).IsEmpty());
 }
 
