@@ -14,6 +14,7 @@ namespace {
 using namespace activity;
 
 constexpr int BackPackSwitch = 16;
+constexpr int MoonTrialSwitch = 2901;
 
 Ref<WebResource> Packaged(std::string path) {
     return WebResource::MakePackageResouce(std::move(path));
@@ -132,6 +133,8 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
                                                                   yesterday, inAWeek, closing);
     moon->activityStageID = 1;
     moon->bgImageUrl = Packaged("Activity/TideCard");
+    moon->JumpType = ActivityJumpEnum::JumpToFunc;
+    moon->systemSwitchID = MoonTrialSwitch;
 
     // The ranking by battle value, for a week.
     const auto powerRanking = Make(16, ActivityEnum::BattleValueRanking, "", yesterday, inAWeek, closing);

@@ -1,8 +1,13 @@
 #include "standin/activity_stage/ActivityStageAnswers.h"
 
+#include "base/Format.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "records/activity_stage/Remote.h"
+#include "records/battle/record/PlaceFightData.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 
@@ -11,11 +16,33 @@ using namespace activity_stage;
 namespace {
 
 constexpr Guid ActivityStageLogicId{"C1EB34D6-7C41-4CC4-B49E-AC3FFD4F02E3"};
+constexpr const char* Chapters = "activitystage";
+constexpr int TalkBefore = 1;
+
+List<int> SplitIds(const std::string& cell) {
+    List<int> ids;
+    size_t start = 0;
+    while (start < cell.size()) {
+        const size_t end = std::min(cell.find('#', start), cell.size());
+        const std::string piece = cell.substr(start, end - start);
+        if (!piece.empty())
+            ids.Add(std::atoi(piece.c_str()));
+        start = end + 1;
+    }
+    return ids;
+}
 
 } // namespace
 
 ActivityStageAnswers::ActivityStageAnswers(GameServer& server)
-    : Answers(server), db(Save<ActivityStagePublicDatas>(ActivityStageLogicId)) {}
+    : Answers(server), db(Save<ActivityStagePublicDatas>(ActivityStageLogicId)) {
+    gate.On(IActivityStageServer::StartActivityStageBattle,
+            [this](Guid guid, int stageIndex) { return Fight(guid, stageIndex); });
+    gate.On(IActivityStageServer::FastChallenge, [this](Guid guid, int stageIndex) { return Sweep(guid, stageIndex); });
+    gate.On(IActivityStageServer::SetTalkOk,
+            [this](Guid guid, int stageIndex, int type) { TalkSeen(guid, stageIndex, type); });
+    gate.On(IActivityStageServer::GotStarReward, [this](Guid guid, int index) { TakeBox(guid, index); });
+}
 
 void ActivityStageAnswers::PushOnSelection() {
     for (const Ref<activity::BaseActivity>& entry : server.Get<ActivityAnswers>()->activities) {
@@ -30,6 +57,110 @@ void ActivityStageAnswers::PushOnSelection() {
         }
         gate.Push(IActivityStageClient::NotifyOpenActivityStage, binding);
     }
+}
+
+Ref<ActivityStageActivity> ActivityStageAnswers::Activity(Guid guid) const {
+    for (const Ref<activity::BaseActivity>& entry : server.Get<ActivityAnswers>()->activities)
+        if (entry->guid == guid)
+            return As<ActivityStageActivity>(entry);
+    return nullptr;
+}
+
+Ref<ActivityBindData> ActivityStageAnswers::Binding(Guid guid) const {
+    const Ref<ActivityStageActivity> activity = Activity(guid);
+    const Ref<ActivityBindData>* binding = activity ? db->activityBindDic.Find(activity->activityStageID) : nullptr;
+    return binding ? *binding : nullptr;
+}
+
+std::optional<ActivityStageAnswers::StageColumns> ActivityStageAnswers::Stage(int chapter, int stageIndex) const {
+    const SampleTable& rows = server.Table(Chapters);
+    if (!rows.HasRow(chapter) || stageIndex < 0)
+        return std::nullopt;
+    int index = -1;
+    for (int group = 1; rows.HasColumn(Format("difficulty{0}", group)); ++group) {
+        if (rows.Int(chapter, Format("stage{0}", group)) < 0 || ++index != stageIndex)
+            continue;
+        StageColumns stage;
+        stage.moneyType = rows.Int(chapter, "money");
+        stage.stageId = rows.Int(chapter, Format("stage{0}", group));
+        for (int star = 0; star < 3; ++star)
+            stage.starConditions[star] = rows.Int(chapter, Format("starcondition{0}_{1}", group, star + 1));
+        stage.previews = SplitIds(rows.Text(chapter, Format("rewardshow{0}", group)));
+        return stage;
+    }
+    return std::nullopt;
+}
+
+Ref<RewardSet> ActivityStageAnswers::Charge(const StageColumns& stage) {
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{stage.moneyType}, 1))
+        return nullptr;
+    const auto rewards = server.Get<RewardAnswers>();
+    List<Reward> drops;
+    for (const int id : stage.previews)
+        drops.AddRange(rewards->RewardsOf(id));
+    return rewards->Book(drops);
+}
+
+Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageIndex) {
+    const Ref<ActivityStageActivity> activity = Activity(guid);
+    const Ref<ActivityBindData> binding = Binding(guid);
+    const std::optional<StageColumns> stage = activity ? Stage(activity->activityStageID, stageIndex) : std::nullopt;
+    if (!binding || !stage)
+        return nullptr;
+    const auto battles = server.Get<BattleAnswers>();
+    auto answer = New<ActivityStageFightData>();
+    answer->fightData = battles->Record(stage->stageId, battle::PlaceSceneType::ACTIVITY);
+    if (!answer->fightData)
+        answer->fightData = battles->Record(FallbackRecordStage, battle::PlaceSceneType::ACTIVITY);
+    if (!answer->fightData)
+        return nullptr;
+    answer->stageDrops = Charge(*stage);
+    if (!answer->stageDrops)
+        return nullptr;
+    answer->isScucess = true;
+    if (answer->fightData->winCamp != battle::FightResult::Victory)
+        return answer;
+    binding->stageIndex.Set(stageIndex, true);
+    List<bool>& stars = binding->stageStars.GetOrAdd(stageIndex);
+    if (stars.IsEmpty())
+        stars = {false, false, false};
+    for (int star = 0; star < 3; ++star) {
+        answer->Stars.Add(stage->starConditions[star] > 0);
+        stars[star] = stars[star] || stage->starConditions[star] > 0;
+    }
+    return answer;
+}
+
+Ref<ActivityStageSweepData> ActivityStageAnswers::Sweep(Guid guid, int stageIndex) {
+    const Ref<ActivityStageActivity> activity = Activity(guid);
+    const Ref<ActivityBindData> binding = Binding(guid);
+    const std::optional<StageColumns> stage = activity ? Stage(activity->activityStageID, stageIndex) : std::nullopt;
+    auto answer = New<ActivityStageSweepData>();
+    const bool* passed = binding ? binding->stageIndex.Find(stageIndex) : nullptr;
+    if (!stage || !passed || !*passed)
+        return answer;
+    answer->stageDrops = Charge(*stage);
+    answer->isScucess = answer->stageDrops != nullptr;
+    return answer;
+}
+
+void ActivityStageAnswers::TalkSeen(Guid guid, int stageIndex, int type) {
+    if (const Ref<ActivityBindData> binding = Binding(guid))
+        (type == TalkBefore ? binding->stageStartTalks : binding->stageEndTalks).Set(stageIndex, true);
+}
+
+void ActivityStageAnswers::TakeBox(Guid guid, int index) {
+    const Ref<ActivityStageActivity> activity = Activity(guid);
+    const Ref<ActivityBindData> binding = Binding(guid);
+    const SampleTable& rows = server.Table(Chapters);
+    if (!binding || index < 0 || index > 2 || !rows.HasRow(activity->activityStageID))
+        return;
+    const bool* taken = binding->stageStarRewards.Find(index);
+    const int award = rows.Int(activity->activityStageID, Format("award{0}", index + 1));
+    if ((taken && *taken) || award < 1)
+        return;
+    binding->stageStarRewards.Set(index, true);
+    server.Get<RewardAnswers>()->Grant(award);
 }
 
 } // namespace game::standin

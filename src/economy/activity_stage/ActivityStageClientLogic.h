@@ -3,18 +3,42 @@
 // The player's progress in the event chapters of stages. The server opens a chapter for an activity and closes it
 // again; while it is open its binding keeps which stages are passed, their stars, the talks seen and the star boxes
 // taken, every mark going only from false to true. Other features read the chapters' rows and hear of each won stage.
-// The parts:
+// The server decides every battle, sweep and star; the client never spends a ticket itself, mirrors the outcome into
+// the binding's marks and shows it. The parts:
 //   ActivityStageClientLogic.cpp   the pushes and the loading
 //   ActivityStageProgress.cpp      the questions and the marks of a binding
+//   ActivityStageBattles.cpp       the pre-battle window, its team condition, the battle and its way back
+//   ActivityStageActions.cpp       sweeps, talks and star boxes
 
 #include "base/Event.h"
+#include "base/Task.h"
+#include "battle/team/api/ITeam.h"
 #include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity_stage/api/IActivityStagePublicLogic.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "records/activity_stage/ActivityStageData.h"
 #include "shell/player/PlayerLogicPublic.h"
 
+namespace game::money {
+class IMoneyLogic;
+}
+namespace game::reward {
+class IRewardLogic;
+}
+namespace game::team {
+class ITeamLogic;
+}
+namespace game::replay {
+class IBattleClientLogic;
+}
+namespace game::talk {
+class IGameTalk;
+}
+
 namespace game::activity_stage {
+
+struct activitystagecondition_ITEM;
+class StageBattleReturn;
 
 class ActivityStageClientLogic final : public PlayerLogicPublicSingleton<ActivityStageClientLogic>,
                                        public IActivityStagePublicLogic {
@@ -49,7 +73,33 @@ public:
     void NotifyOpenActivityStage(const Ref<ActivityBindData>& data);
     void NotifyCloseActivityStage(int activityStageID);
 
+    // The actions; the chapter window checks level and order before it calls them.
+    /// The team of the stages, or null.
+    Ref<team::ITeam> GetBattleTeam() const;
+    /// Opens the pre-battle window on the stage, with the stage's team condition.
+    void PrepareBattle(const Ref<ActivityStageActivity>& activity, int stageIndex);
+    /// A team condition on the team's slots; a missing row, and a kind the client cannot judge, fail.
+    bool GetConditionResult(const team::HeroBattleDataExts& battleHeros, int condId) const;
+    /// `heroCount` plus the heroes whose attribute named by the condition has its value.
+    int GetHeroCount(const team::HeroBattleDataExts& battleHeros, const activitystagecondition_ITEM& item,
+                     int heroCount) const;
+    /// The battle, its marks, the replay, the result window and the chapter again.
+    Task<> RequestStartBattle(Ref<ActivityStageActivity> activity, int stageIndex);
+    /// A sweep of a passed stage, and the window of what it gave.
+    Task<> FastChallenge(Ref<ActivityStageActivity> activity, int stageIndex);
+    /// Plays the talk before (type 1) or after (any other type) the stage, once.
+    void ShowTalk(Guid guid, int activityStageID, int stageIndex, int type);
+    /// Takes a chapter box once; the box offers it only when the stars reach it.
+    void GotStarReward(int activityStageID, int rewardId, int index, Guid actGuid);
+
     const Ref<ActivityStagePublicDatas>& data() const { return publicData; }
+
+    // Resolved in Load; null while that feature is not in the game.
+    Weak<money::IMoneyLogic> moneyLogic;
+    Weak<reward::IRewardLogic> rewardLogic;
+    Weak<team::ITeamLogic> teamLogic;
+    Weak<replay::IBattleClientLogic> battleLogic;
+    Weak<talk::IGameTalk> gameTalk;
 
     Event<int> onActivityStageOpenEvent;
     Event<int> onActivityStageCloseEvent;
@@ -57,7 +107,15 @@ public:
     Event<> RefreshChallengeTimesEvent;
 
 private:
+    friend class StageBattleReturn;
+
     void BindPushes(PushTable& pushes) override;
+    void Load() override;
+    bool HasTicket(int moneyType) const;
+    void EndBattleReturn(const Ref<StageBattleReturn>& battle);
+
+    /// One for each battle between its reply and the scene after it.
+    List<Ref<StageBattleReturn>> battleReturns;
     ActivityBindData* Binding(int activityStageID) const;
 
     SavedData<ActivityStagePublicDatas> publicData{this, New<ActivityStagePublicDatas>()};

@@ -3,8 +3,20 @@
 #include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "economy/activity_stage/Tables.h"
 #include "economy/activity_stage/Values.h"
+#include "economy/activity_stage/api/Windows.h"
+#include "economy/activity_stage/ui/ActivityStageItemUI.h"
+#include "economy/activity_stage/ui/ActivityStageRewardUI.h"
+#include "economy/activity_stage/ui/ActivityStageUI.h"
+#include "economy/activity_stage/ui/ShowStar.h"
+#include "economy/activity_stage/ui/StarWidgets.h"
+#include "ui/windows/Window.h"
 
 namespace game::activity_stage {
+
+void ActivityStageClientPlugin::DeclareClasses() {
+    RegisterClasses<ActivityStageUI, ActivityStageRewardUI, ActivityStageItemUI, Star, StarMsg, ShowStar, RewardBox,
+                    ActivityStageUIData>();
+}
 
 Task<> ActivityStageClientPlugin::ReadyResources() {
     Values::Init();
@@ -13,6 +25,8 @@ Task<> ActivityStageClientPlugin::ReadyResources() {
     WillLoadLocalized<activitystage_s_Table>("activitystage_s");
     WillLoadPublic<activitystagecondition_Table>("stagecondition");
     WillLoadLocalized<activitystagecondition_s_Table>("stagecondition_s");
+    RegUI<Window, ActivityStageUIData>(UIConfig(ActivityStageUIName, "UI/ActivityStage/ActivityStageUI"));
+    RegUI(UIConfig(ActivityStageRewardUIName, "UI/ActivityStage/ActivityStageRewardUI"));
     return {};
 }
 

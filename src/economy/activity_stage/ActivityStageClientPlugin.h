@@ -6,7 +6,7 @@ namespace game::activity_stage {
 
 class ActivityStageClientPlugin final : public FeaturePlugin {
 public:
-    static void DeclareClasses() {}
+    static void DeclareClasses();
 
     Task<> ReadyResources() override;
     Task<> Create() override;

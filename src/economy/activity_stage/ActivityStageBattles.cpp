@@ -1,0 +1,258 @@
+// The pre-battle window of a stage, its team condition, and the round trip of a battle: the request, the marks of a
+// victory, the replay, the result window, and the chapter again once the main scene has loaded.
+
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "economy/activity_stage/ActivityStageClientLogic.h"
+#include "economy/activity_stage/ActivityStagePreviewLogic.h"
+#include "economy/activity_stage/Tables.h"
+#include "economy/activity_stage/api/Windows.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "records/activity_stage/Remote.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "social/talk/api/ITalkLogic.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::activity_stage {
+
+using team::HeroBattleDataExts;
+
+constexpr int EventOverTip = 4602;
+constexpr const char* NoActivity = "ActivityStageLogic Start battle call back: activity is null";
+
+/// The way back from one battle: its listeners live from the reply until the scene after the battle has loaded.
+class StageBattleReturn final : public Object {
+public:
+    StageBattleReturn(Weak<ActivityStageClientLogic> logic, Ref<ActivityStageActivity> activity, int stageIndex,
+                      Ref<battle::PlaceFightData> record, Ref<RewardSet> drops)
+        : logic(std::move(logic)), activity(std::move(activity)), stageIndex(stageIndex), record(std::move(record)),
+          drops(std::move(drops)) {}
+
+    void Listen(replay::IBattleClientLogic& battle) {
+        battle.BattleOverEvent.Add<&StageBattleReturn::OnBattleOver>(this);
+        battle.OnBattleOverSceneHandle.Add<&StageBattleReturn::OnBattleOverScene>(this);
+    }
+    void StopListening() {
+        const Ref<ActivityStageClientLogic> owner = logic.Lock();
+        if (const Ref<replay::IBattleClientLogic> battle = owner ? owner->battleLogic.Lock() : nullptr) {
+            battle->BattleOverEvent.Remove<&StageBattleReturn::OnBattleOver>(this);
+            battle->OnBattleOverSceneHandle.Remove<&StageBattleReturn::OnBattleOverScene>(this);
+        }
+    }
+
+private:
+    void OnBattleOver(battle::PlaceSceneType sceneType) {
+        const Ref<ActivityStageClientLogic> owner = logic.Lock();
+        if (sceneType != battle::PlaceSceneType::ACTIVITY || !owner)
+            return;
+        if (const Ref<replay::IBattleClientLogic> battle = owner->battleLogic.Lock())
+            battle->ShowBattleOverUI(record, drops);
+    }
+    void OnBattleOverScene(const Ref<SceneBase>& scene) {
+        if (!scene || handlerAdded)
+            return;
+        handlerAdded = true;
+        scene->AddLoadEndTask([self = Ref<StageBattleReturn>(this)] { return self->ReopenChapter(); });
+    }
+    Task<> ReopenChapter() {
+        const Ref<ActivityStageClientLogic> owner = logic.Lock();
+        if (!owner)
+            co_return;
+        const int chapter = activity->activityStageID;
+        auto data = New<ActivityStageUIData>();
+        data->activityStageID = chapter;
+        if (const Ref<ActivityStageActivity> open = owner->GetActivityByGuid(chapter);
+            open && open->IsState(activity::ActivityState::Processing))
+            co_await UIMgr::singleton()->OpenAsync(ActivityStageUIName, data);
+        owner->EndBattleReturn(this);
+        // Offered after a defeat too.
+        owner->ShowTalk(activity->guid, chapter, stageIndex, 2);
+    }
+
+    const Weak<ActivityStageClientLogic> logic;
+    const Ref<ActivityStageActivity> activity;
+    const int stageIndex;
+    const Ref<battle::PlaceFightData> record;
+    const Ref<RewardSet> drops;
+    bool handlerAdded = false;
+};
+
+void ActivityStageClientLogic::Load() {
+    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
+    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
+    teamLogic = FindPlayerLogic<team::ITeamLogic>();
+    battleLogic = FindPlayerLogic<replay::IBattleClientLogic>();
+    gameTalk = FindPlayerLogic<talk::IGameTalk>();
+}
+
+bool ActivityStageClientLogic::HasTicket(int moneyType) const {
+    const Ref<money::IMoneyLogic> money = moneyLogic.Lock();
+    if (!money)
+        return false;
+    if (money->GetMoneyCount(money::Currency{moneyType}) >= 1)
+        return true;
+    money->ShowMoneyNotEnoughTips(money::Currency{moneyType});
+    return false;
+}
+
+Ref<team::ITeam> ActivityStageClientLogic::GetBattleTeam() const {
+    const Ref<team::ITeamLogic> teams = teamLogic.Lock();
+    return teams ? teams->GetTeam(team::TeamMapType::ActivityStage) : nullptr;
+}
+
+void ActivityStageClientLogic::PrepareBattle(const Ref<ActivityStageActivity>& activity, int stageIndex) {
+    if (!activity)
+        return;
+    const Ref<activitystage_ITEM> row = activitystage_Table::Find(activity->activityStageID);
+    if (!row || !row->stageUnits.HasIndex(stageIndex))
+        return;
+    if (!HasTicket(row->moneyType))
+        return;
+    const Ref<team::ITeamLogic> teams = teamLogic.Lock();
+    if (!teams)
+        return;
+    const Ref<ActivityStageUnit> unit = row->stageUnits[stageIndex];
+    const auto preview = New<ActivityStagePreviewLogic>(
+        team::TeamMapType::ActivityStage, unit->stageId, ActrivityStagePrepareData{activity, stageIndex},
+        Bind(this, [this](const Ref<ActivityStageActivity>& target, int index) { RequestStartBattle(target, index); }));
+    const int condition = unit->condition;
+    preview->ConditionFunc = [self = Weak<ActivityStageClientLogic>(this), condition] {
+        auto answer = New<team::CanFightConditionData>();
+        const Ref<ActivityStageClientLogic> logic = self.Lock();
+        const Ref<team::ITeam> team = logic ? logic->GetBattleTeam() : nullptr;
+        const HeroBattleDataExts heroes = team ? team->GetHeroBattleDataExts() : HeroBattleDataExts{};
+        if (condition < 0) {
+            answer->CanFight = true;
+            return answer;
+        }
+        answer->CanFight = logic && logic->GetConditionResult(heroes, condition);
+        if (const Ref<activitystagecondition_s_ITEM> text = activitystagecondition_s_Table::Find(condition))
+            answer->canNotFightTip = text->explain;
+        return answer;
+    };
+    const Ref<team::IBattlePreviewView> view = teams->OpenBattlePreview(preview);
+    const Ref<Object> window = As<Object>(view);
+    if (!window)
+        return;
+    // The window owns the listener, so it ends with the window, after a fight too.
+    const EventToken listening =
+        teams->OnTeamHerosUpdate.Add(window, [weakView = Weak<team::IBattlePreviewView>(view),
+                                              attacker = preview->attackerTeam](team::TeamMapType updated) {
+            if (const Ref<team::IBattlePreviewView> shown = weakView.Lock(); shown && updated == attacker)
+                shown->UpdateFightCpontidion();
+        });
+    preview->onLogicDestroyEvent.Add(this, [this, listening] {
+        if (const Ref<team::ITeamLogic> owner = teamLogic.Lock())
+            owner->OnTeamHerosUpdate.Remove(listening);
+    });
+}
+
+bool ActivityStageClientLogic::GetConditionResult(const HeroBattleDataExts& battleHeros, int condId) const {
+    const Ref<activitystagecondition_ITEM> row = activitystagecondition_Table::Find(condId);
+    if (!row)
+        return false;
+    switch (ActivityConditionEnum{row->enumeration}) {
+    case ActivityConditionEnum::HeroCount: {
+        int count = 0;
+        for (const Ref<hero::HeroBattleDataExt>& slot : battleHeros)
+            count += slot ? 1 : 0;
+        return count <= row->argument1;
+    }
+    case ActivityConditionEnum::HeroCountAndPro:
+        return GetHeroCount(battleHeros, *row, 0) >= row->argument1;
+    case ActivityConditionEnum::ContainsHero:
+        for (const Ref<hero::HeroBattleDataExt>& slot : battleHeros)
+            if (slot && slot->dbHero && slot->dbHero->cardId == row->argument1)
+                return true;
+        return false;
+    case ActivityConditionEnum::NoSomePro:
+        return GetHeroCount(battleHeros, *row, 0) == 0;
+    default:
+        // Rounds are the server's to judge.
+        return false;
+    }
+}
+
+namespace {
+
+/// The attribute of the hero's row that a condition names; none for an unknown kind.
+std::optional<int> Attribute(const hero_ITEM& hero, int kind) {
+    switch (ActCondSubTypeEnum{kind}) {
+    case ActCondSubTypeEnum::gender:
+        return hero.gender;
+    case ActCondSubTypeEnum::job:
+        return hero.job;
+    case ActCondSubTypeEnum::from:
+        return hero.from;
+    case ActCondSubTypeEnum::country:
+        return hero.country;
+    case ActCondSubTypeEnum::species:
+        return hero.species;
+    case ActCondSubTypeEnum::identity:
+        return hero.identity_type;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int ActivityStageClientLogic::GetHeroCount(const HeroBattleDataExts& battleHeros,
+                                           const activitystagecondition_ITEM& item, int heroCount) const {
+    for (const Ref<hero::HeroBattleDataExt>& slot : battleHeros) {
+        const Ref<hero_ITEM> row = slot && slot->dbHero ? HeroTable::Find(slot->dbHero->cardId) : nullptr;
+        if (!row)
+            continue;
+        if (const std::optional<int> value = Attribute(*row, item.argument2); value && *value == item.argument3)
+            ++heroCount;
+    }
+    return heroCount;
+}
+
+Task<> ActivityStageClientLogic::RequestStartBattle(Ref<ActivityStageActivity> activity, int stageIndex) {
+    if (!activity) {
+        LogError(NoActivity);
+        co_return;
+    }
+    if (!activity->IsState(activity::ActivityState::Processing)) {
+        ShowTip(EventOverTip);
+        co_return;
+    }
+    const Ref<ActivityStageFightData> result =
+        co_await SendAsync(IActivityStageServer::StartActivityStageBattle, activity->guid, stageIndex);
+    // A reply without a record has nothing to replay: it counts as none.
+    if (!result || !result->fightData) {
+        LogError("RequestStartBattle, result is null.activityGuid:{activityGuid},activityIndex:{activityIndex},"
+                 "stageIndex:{stageIndex}");
+        co_return;
+    }
+    const int chapter = activity->activityStageID;
+    if (result->fightData->winCamp == battle::FightResult::Victory) {
+        SetActivityStageOk(chapter, stageIndex);
+        for (int i = 0; i < result->Stars.Count(); ++i)
+            if (result->Stars[i])
+                SetActivityStageStar(chapter, stageIndex, i);
+        if (const Ref<activitystage_ITEM> row = activitystage_Table::Find(chapter);
+            row && row->stageUnits.HasIndex(stageIndex))
+            OnActivityStagePassEvent(chapter, stageIndex);
+    }
+    const Ref<replay::IBattleClientLogic> battle = battleLogic.Lock();
+    if (!battle)
+        co_return;
+    const auto way = battleReturns.Add(
+        New<StageBattleReturn>(Weak<ActivityStageClientLogic>(this), activity, stageIndex, result->fightData,
+                               result->stageDrops ? result->stageDrops : New<RewardSet>()));
+    way->Listen(*battle);
+    battle->InBattleScene(result->fightData);
+}
+
+void ActivityStageClientLogic::EndBattleReturn(const Ref<StageBattleReturn>& battle) {
+    battle->StopListening();
+    battleReturns.Remove(battle);
+}
+
+} // namespace game::activity_stage
