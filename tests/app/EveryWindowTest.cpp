@@ -5,6 +5,7 @@
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/team/api/Windows.h"
+#include "economy/activity_stage/api/Windows.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/backpack/ui/dialogs/ItemChangeUI.h"
 #include "economy/backpack/ui/dialogs/SaleDialogs.h"
@@ -19,9 +20,11 @@
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/challenge/api/Windows.h"
+#include "records/activity_stage/ActivityStageActivity.h"
 #include "resources/_ResourceMgr.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/activity_stage/ActivityStageAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -130,6 +133,21 @@ protected:
             UIMgr::singleton()->OpenAsync(name, trials);
         };
 
+        // The chapter that the Moon Trial holds open.
+        const Opening showChapter = [this](const std::string& name) {
+            const auto activities = server.Get<standin::ActivityAnswers>();
+            List<Ref<activity::BaseActivity>> samples = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+            samples.RemoveAll(
+                [](const Ref<activity::BaseActivity>& act) { return !As<activity_stage::ActivityStageActivity>(act); });
+            activities->activities = samples;
+            activities->PushOnSelection();
+            server.Get<standin::ActivityStageAnswers>()->PushOnSelection();
+            Settle();
+            auto chapter = New<activity_stage::ActivityStageUIData>();
+            chapter->activityStageID = 1;
+            UIMgr::singleton()->OpenAsync(name, chapter);
+        };
+
         return {
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
@@ -159,6 +177,7 @@ protected:
             {grow_up::JueXingSuccessUIName, WithData(awakened)},
             {challenge::ChallengeCommonName, talkingTrials},
             {arena::ArenaFightVictoryName, showFaceOff},
+            {activity_stage::ActivityStageUIName, showChapter},
         };
     }
 

@@ -1,6 +1,7 @@
 #include "economy/activity_stage/ui/ActivityStageUI.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
+#include "economy/activity/api/Windows.h"
 #include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "economy/activity_stage/Tables.h"
 #include "economy/activity_stage/api/Windows.h"
@@ -92,6 +93,8 @@ protected:
         for (int i = 0; i < 6 && !IsOpen(resultWindow); ++i)
             StepSeconds(20);
         ASSERT_TRUE(IsOpen(resultWindow));
+        // Until the window lets itself be tapped away.
+        StepSeconds(2);
     }
     void Win() {
         server.Get<standin::ActivityStageAnswers>()->db->activityBindDic.Get(Moon)->stageIndex.Set(0, true);
@@ -129,6 +132,19 @@ TEST_F(ActivityStageUITest, TheChapterShowsItsGuideTicketsAndStagesWithTheirLock
     EXPECT_EQ(window->curIndex, -1);
 }
 
+TEST_F(ActivityStageUITest, TheMoonTrialsItemOpensItsChapter) {
+    EnterGame();
+    Open(activity::GMActivityUIName);
+    Step(2);
+    EXPECT_THAT(TextsOf("UIActivityEx/tabs"), ElementsAre("Moon Trial"));
+    Tap("UIActivityEx/item0");
+    StepUntil([] { return IsOpen(ActivityStageUIName); });
+    Step(2);
+    ASSERT_TRUE(Window());
+    EXPECT_EQ(Window()->curActivity->guid, moon->guid);
+    EXPECT_TRUE(Item(0));
+}
+
 TEST_F(ActivityStageUITest, AWonBattleMarksItsStarsReplaysAndReopensTheChapter) {
     EnterGame();
     OpenChapter();
@@ -147,7 +163,7 @@ TEST_F(ActivityStageUITest, AWonBattleMarksItsStarsReplaysAndReopensTheChapter) 
     EXPECT_TRUE(Grey(Window()->sweepBtnGo)) << "not passed yet";
     Screenshot("ActivityStageDetail");
     Fight();
-    StepSeconds(6);
+    StepSeconds(3);
     Screenshot("ActivityStageBattle");
     EXPECT_THAT(gate.CallsOf(IActivityStageServer::StartActivityStageBattle),
                 ElementsAre(std::make_tuple(moon->guid, 0)));
