@@ -138,7 +138,7 @@ void TowerAnswers::PushAll() {
 
 Guid TowerAnswers::Hero(char name) const {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
-    const Ref<hero::DBHeroData> hero = heroes ? heroes->Find(1001 + (name - 'A')) : nullptr;
+    const Ref<hero::DBHeroData> hero = heroes ? heroes->Find(name == 'A' ? 1001 : name == 'B' ? 1002 : 1004) : nullptr;
     return hero ? hero->dbhero->guid : Guid();
 }
 

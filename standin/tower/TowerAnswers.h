@@ -7,7 +7,7 @@
 namespace game::standin {
 
 /// The tower: the player on level 7 of 12 with a round limit of 10 and a best climb of 21, level 5's reward waiting,
-/// and a tower team of A (1001) at half its hit points, B (1002) fallen and C (1003) whole, made on the first team
+/// and a tower team of A (1001) at half its hit points, B (1002) fallen and C (1004) whole, made on the first team
 /// check. Won fights take a tenth off every stored share and score 120; level 9 is lost the first time. The server
 /// ranking holds 150 players (version 7, then one batch of changes), the zone's 40; the ranking centre is
 /// application 5.

@@ -1,0 +1,203 @@
+#include "modes/tower/autoplay/BableAIManager.h"
+#include "modes/tower/scene/TowerMap.h"
+#include "modes/tower/scene/TowerSceneManager.h"
+#include "modes/tower/ui/TowerRankingUI.h"
+#include "tests/modes/tower/TowerTest.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::tower {
+namespace {
+
+using testing::ElementsAre;
+
+class TowerScreensTest : public TowerTest {
+protected:
+    void OpenPastJump() {
+        answers->firstEnter = false;
+        OpenTower();
+        StepUntil([] { return TowerSceneManager::singleton()->CanClickModel(); });
+    }
+    static Ref<TowerSceneManager> Scene() { return TowerSceneManager::singleton(); }
+};
+
+TEST_F(TowerScreensTest, TheScoutShowsTheShareStillStandingAndEachMonstersHitPoints) {
+    OpenPastJump();
+    Tap("BabelUI/Scout");
+    StepUntil([] { return IsOpen(TowerScoutName); });
+    Step(5);
+    EXPECT_THAT(gate.CallsOf(IBabelServer::GetScoutData), ElementsAre(std::tuple{7}));
+    EXPECT_EQ(TextOf("TowerScoutUI/shareText"), "87%");
+    EXPECT_EQ(TextOf("TowerScoutUI/m0/hp"), "500/1000");
+    EXPECT_EQ(TextOf("TowerScoutUI/m1/hp"), "1000/1000");
+    EXPECT_EQ(TextOf("TowerScoutUI/m4/hp"), "");
+    EXPECT_FALSE(IsShown("TowerScoutUI/Previous"));
+    EXPECT_FALSE(IsShown("TowerScoutUI/Next"));
+    Screenshot("TowerScout");
+    UIMgr::singleton()->Close(TowerScoutName);
+    Step(5);
+
+    gate.On(IBabelServer::GetScoutData, [](int) { return New<ScoutData>(); });
+    Tap("BabelUI/Scout");
+    StepUntil([] { return IsOpen(TowerScoutName); });
+    Step(5);
+    EXPECT_EQ(TextOf("TowerScoutUI/shareText"), "100%");
+    EXPECT_EQ(TextOf("TowerScoutUI/m0/hp"), "1000/1000");
+}
+
+TEST_F(TowerScreensTest, ACureWithoutCuresLeftBuysOneThenHealsEveryHero) {
+    SetCures(0);
+    OpenPastJump();
+    EXPECT_TRUE(IsShown("BabelUI/BuyCure"));
+    EXPECT_EQ(TextOf("BabelUI/cures"), "Cures 0/3");
+    Tap("BabelUI/Heal");
+    StepUntil([] { return IsOpen(BabelCureHerosName); });
+    Step(5);
+    Screenshot("BabelCureHeros");
+    Tap("BabelCureHerosUI/Cure");
+    StepUntil([] { return IsOpen("MoneyBuyUI"); });
+    Tap("MoneyBuyUI/Buy");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IBabelServer::CureAllHeros), 1);
+    EXPECT_DOUBLE_EQ(Share(Hero('A')), 1);
+    EXPECT_DOUBLE_EQ(Share(Hero('B')), 1);
+    EXPECT_EQ(Logic()->towerData->myRankingMsg->cureCount, 2);
+    EXPECT_THAT(Tips(), testing::Contains("Your heroes are healed."));
+
+    Tap("BabelCureHerosUI/Cure");
+    EXPECT_EQ(gate.CountOf(IBabelServer::CureAllHeros), 1);
+    EXPECT_THAT(Tips(), testing::Contains("Every hero is already at full health."));
+}
+} // namespace
+} // namespace game::tower
+
+namespace game::tower {
+namespace {
+
+class TowerRankingTest : public TowerScreensTest {
+protected:
+    static Ref<TowerRankingUI> Panel() { return At<TowerRankingUI>("BabelUI/ranking"); }
+    static List<std::string> Names() {
+        List<std::string> names;
+        for (const Ref<TowerRankingItemUIData>& row : Panel()->mTowerRankingItemUIDataList)
+            names.Add(row->player->player->name.str());
+        return names;
+    }
+    /// The centre's calls, which the gate tunnelled to its application.
+    int ToCentre(const MethodBase& method) const {
+        int count = 0;
+        for (const auto& received : gate.calls)
+            count += received.call->Is(method) && received.appId == standin::TowerAnswers::CenterServerID ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(TowerRankingTest, TheServerTabShowsTheFirstHundredAndTheOwnRowAndTakesChangesSinceItsVersion) {
+    OpenPastJump();
+    Tap("BabelUI/Ranking");
+    Step(5);
+    EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList), ElementsAre(std::tuple{uint64_t{0}}));
+    ASSERT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 100);
+    EXPECT_EQ(Names()[0], "Climber 1");
+    EXPECT_EQ(Logic()->rankingListMgr->Version(), 7u);
+    // Places 1 to 3 are pictures; the own row has this floor less one.
+    EXPECT_EQ(TextOf("BabelUI/rankingList/place"), "");
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "12");
+    EXPECT_EQ(TextOf("BabelUI/mine/levels"), "6");
+    EXPECT_EQ(TextOf("BabelUI/mine/score"), "840");
+    Screenshot("TowerRanking");
+
+    Tap("BabelUI/ZoneTab");
+    Step(5);
+    EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRegionRankingList), 1);
+    EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRankingPos), 1);
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 40);
+    EXPECT_EQ(TextOf("BabelUI/mine/place"), "5");
+
+    // The 100th has climbed past everyone since version 7.
+    Tap("BabelUI/ServerTab");
+    Step(5);
+    EXPECT_THAT(gate.CallsOf(IBabelServer::GetRegionRankingList),
+                ElementsAre(std::tuple{uint64_t{0}}, std::tuple{uint64_t{7}}));
+    EXPECT_EQ(Names()[0], "Climber 100");
+    EXPECT_EQ(Names()[1], "Climber 1");
+
+    Tap("BabelUI/ServerLastTab");
+    Step(5);
+    EXPECT_EQ(gate.CountOf(IBabelServer::GetHitoryRankingList), 1);
+    EXPECT_EQ(Panel()->mTowerRankingItemUIDataList.Count(), 20);
+    EXPECT_FALSE(IsShown("BabelUI/mine"));
+
+    Tap("BabelUI/ranking/Close");
+    EXPECT_FALSE(IsShown("BabelUI/ranking"));
+    EXPECT_TRUE(Scene()->curLevelMonsterCallBack);
+}
+
+TEST_F(TowerRankingTest, WithoutACentreTheZoneTabsSendNothing) {
+    OpenPastJump();
+    Logic()->centerServerID = -1;
+    Tap("BabelUI/Ranking");
+    Tap("BabelUI/ZoneTab");
+    Tap("BabelUI/ZoneLastTab");
+    Step(5);
+    EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRegionRankingList), 0);
+    EXPECT_EQ(ToCentre(IBabelCenterRanking::GetHitoryRankingList), 0);
+    EXPECT_EQ(ToCentre(IBabelCenterRanking::GetRankingPos), 0);
+}
+
+TEST_F(TowerRankingTest, TheRulesListEveryTierOfBothRankings) {
+    OpenPastJump();
+    Tap("BabelUI/Rules");
+    Step(5);
+    EXPECT_THAT(TextsOf("BabelUI/serverTiers"), testing::IsSupersetOf({"No. 1", "2-3", "4-10", "11-100"}));
+    EXPECT_EQ(NodeAt("BabelUI/zoneTiers")->children().Count(), 4);
+    Screenshot("TowerRules");
+}
+
+} // namespace
+} // namespace game::tower
+
+namespace game::tower {
+namespace {
+
+class TowerAutoClimbTest : public TowerScreensTest {
+protected:
+    static Ref<BableAIManager> AutoClimb() { return BableAIManager::singleton(); }
+    void HealOnServer() { answers->state->babelData->heroPros->UpdateAllHeroPros(hero::EPercentType::HP, 1); }
+};
+
+TEST_F(TowerAutoClimbTest, AFallenHeroKeepsTheClimbFromStarting) {
+    OpenPastJump();
+    Tap("BabelUI/Auto");
+    EXPECT_FALSE(AutoClimb()->OpenAuto());
+    EXPECT_THAT(Tips(), testing::Contains("A hero of the team has fallen: heal the team before climbing by itself."));
+}
+
+TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
+    HealOnServer();
+    OpenPastJump();
+    Tap("BabelUI/Auto");
+    EXPECT_TRUE(AutoClimb()->OpenAuto());
+    EXPECT_TRUE(IsOpen(BabelAIMaskName));
+    EXPECT_FALSE(IsShown("BabelUI/Auto"));
+    // Levels 7 and 8 are won, 9 is lost once and then won, and 10 ends the round.
+    for (int i = 0; i < 40 && AutoClimb()->OpenAuto(); ++i)
+        StepSeconds(10);
+    EXPECT_THAT(gate.CallsOf(IBabelServer::StartBattle),
+                ElementsAre(std::tuple{7}, std::tuple{8}, std::tuple{9}, std::tuple{9}, std::tuple{10}));
+    EXPECT_FALSE(AutoClimb()->OpenAuto());
+    StepUntil([] { return IsOpen(BabelName) && TowerSceneManager::singleton(); });
+    Step(5);
+    EXPECT_EQ(Logic()->towerData->LevelID, 11);
+    EXPECT_TRUE(Logic()->isRoundLevelComplete());
+    EXPECT_FALSE(IsOpen(BabelAIMaskName));
+    EXPECT_TRUE(IsShown("BabelUI/Forbidden"));
+    EXPECT_FALSE(IsShown("BabelUI/MonsterMark"));
+    EXPECT_FALSE(IsShown("BabelUI/Fight"));
+    EXPECT_FALSE(Scene()->towerNodes[10]->monsterRole());
+    Screenshot("BabelRoundDone");
+    Tap("BabelUI/Forbidden");
+    EXPECT_THAT(Tips(), testing::Contains("This round's levels are done. More open with the next round."));
+}
+
+} // namespace
+} // namespace game::tower
