@@ -33,7 +33,7 @@ class ITeam;
 
 namespace game::tower {
 
-class BabelLogic final : public PlayerLogicPublicSingleton<BabelLogic>, public IBabelPublicLogic {
+class BabelLogic final : public PlayerLogicPublicSingleton<BabelLogic>, public IBabelLogic, public IBabelPublicLogic {
 public:
     BabelLogic();
 

@@ -17,4 +17,10 @@ public:
     virtual int historyMaxLevel() const = 0;
 };
 
+/// What the tower's logic is to the client; it asks nothing of its own.
+class IBabelLogic {
+public:
+    virtual ~IBabelLogic() = default;
+};
+
 } // namespace game::tower

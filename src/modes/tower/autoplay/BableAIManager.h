@@ -28,6 +28,9 @@ public:
     bool Execute() override;
 };
 
+/// Raised with `bStart`, the new state.
+using AutoBableChangeDelegate = Event<bool>;
+
 class BableAIManager final : public Singleton<BableAIManager>, public IAIMgr {
 public:
     /// Registers with SystemAIMgr; the plugin calls it once.
@@ -55,8 +58,8 @@ public:
     void Update();
     void ProcessNextAction();
 
-    /// The new state, after a start or an end.
-    Event<bool> oAutoBableChangeEvent;
+    /// After a start or an end.
+    AutoBableChangeDelegate oAutoBableChangeEvent;
     Ref<SystemUIMask> maskUI;
     List<Ref<IAutoBabelAction>> aiActions;
 

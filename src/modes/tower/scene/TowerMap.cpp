@@ -1,6 +1,7 @@
 #include "modes/tower/scene/TowerMap.h"
 
 #include "battle/stage/api/DisplayModels.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
@@ -72,14 +73,17 @@ void TowerNode::CreateMonster(int modelID, const Ref<Node>& parent, float unitLe
 
 void TowerNode::BindUI(const Ref<Node>& ui) {
     showUI = ui;
+    showView = ui ? ui->parent() : nullptr;
+    const Ref<Canvas> canvas = ui ? ui->GetAbove<Canvas>() : nullptr;
+    showViewRect = canvas ? canvas->node() : nullptr;
 }
 
 void TowerNode::OnUpdate() {
-    if (!showUI || !m_uiTransform || !ownerCamera || !showUI->parent())
+    if (!showUI || !showView || !showViewRect || !m_uiTransform || !ownerCamera)
         return;
     const Ref<Camera> canvasCamera = CanvasCameraOf(*showUI);
     const Vector2 screen = ownerCamera->WorldToScreen(m_uiTransform->position()).xy();
-    if (const auto local = ScreenToLocal(*showUI->parent(), screen, canvasCamera))
+    if (const auto local = ScreenToLocal(*showView, screen, canvasCamera))
         showUI->SetLocalPosition({local->x, local->y, 0});
 }
 

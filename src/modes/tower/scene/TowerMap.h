@@ -48,6 +48,9 @@ public:
     Ref<Label> m_curLevelText;
     Ref<Camera> ownerCamera;
     Ref<Node> showUI;
+    /// The bound widget's window view, and the rectangle of its root canvas that its position is taken in.
+    Ref<Node> showView;
+    Ref<Node> showViewRect;
 
 private:
     void OnUpdate() override;

@@ -210,6 +210,8 @@ Task<> ScoutUI::Fetch(int levelID, int stage) {
             const double* current = pros.Find(ProType::HP_Current);
             lost += (max ? *max : 0) - (current ? *current : 0);
         }
+        if (!battle::BattlePublic::singleton())
+            MyLog::LogError("BattlePublic.singleton is null");
         const double total = battle::BattlePublic::GetStageAllMonsterHP(stage);
         const double standing = total > 0 ? 1 - lost / total : 1;
         SetBar(JinDuSlider, standing);
