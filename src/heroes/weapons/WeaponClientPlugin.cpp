@@ -1,13 +1,29 @@
 #include "heroes/weapons/WeaponClientPlugin.h"
 
 #include "economy/backpack/api/BackPackPublicPlugin.h"
+#include "heroes/grow_up/api/GrowUpTabs.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
+#include "heroes/weapons/ui/runes/RuneItemUI.h"
+#include "heroes/weapons/ui/tab/AttributeItemUI.h"
+#include "heroes/weapons/ui/tab/WeaponDetail.h"
+#include "heroes/weapons/ui/tab/WeaponMessageUI.h"
+#include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
+#include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
+#include "heroes/weapons/ui/tips/RuneTipsViewUI.h"
+#include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
 
 namespace game::weapon {
 
-void WeaponClientPlugin::DeclareClasses() {}
+void WeaponClientPlugin::DeclareClasses() {
+    RegisterClasses<WeaponDetail, AttributeItemUI, WeaponMessageUI, WeaponMessageSkillItem>();
+    RegisterClasses<RuneItemUI, EnergyImageItem, EnergyItemUI, RuneItemGridInfoUI>();
+    RegisterClasses<SkillSmallItemUI, RuneTipsItemUIBase, RuneTipsItemUI, RuneTipsItemUI2, RuneSkillTipsItemUI>();
+    RegisterClasses<RuneTipsViewUI, RuneSkillTipsViewUI>();
+    RegisterClasses<WeaponUpgradeViewUI, SkillChangeItemUI, SkillChangeItemUI1>();
+}
 
 Task<> WeaponClientPlugin::ReadyResources() {
     // Before the tables load, since the rows of rewards ask whether their items stack.
@@ -21,6 +37,10 @@ Task<> WeaponClientPlugin::ReadyResources() {
 Task<> WeaponClientPlugin::Create() {
     tables.Init();
     RegTemplate<WeaponLogic>(WeaponLogicId);
+    RegUI(UIConfig(WeaponUpgradeUIName, "UI/Weapon/WeaponUpgradeUI"));
+    RegUI(UIConfig(RuneSkillTipsViewUIName, "UI/Weapon/RuneSkillTipsViewUI"));
+    RegUI(UIConfig(RuneTipsViewUIName, "UI/Weapon/RuneTipsViewUI"));
+    grow_up::GrowUpTabs::Add(hero::HeroGrowUpMenuType::WuQi);
     return {};
 }
 

@@ -1,6 +1,9 @@
 #include "heroes/weapons/WeaponLogic.h"
 
 #include "base/Format.h"
+#include "battle/rules/BattlePublic.h"
+#include "battle/rules/tables/ISkillMsg.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "heroes/weapons/Values.h"
 #include "records/weapon/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -18,12 +21,37 @@ constexpr int CombinationTipBase = 3960;
 
 } // namespace
 
-Ref<WeaponSkillCompareData> WeaponSkillCompareData::CreateCompareData(const Ref<WeaponSkillData>& oldSkill,
-                                                                      const Ref<WeaponSkillData>& newSkill) {
-    const Ref<WeaponSkillCompareData> compare = New<WeaponSkillCompareData>();
-    compare->oldSkill = oldSkill;
-    compare->newSkill = newSkill;
-    return compare;
+WeaponSkillCompareData::WeaponSkillCompareData(const Ref<WeaponSkillData>& oldSkill,
+                                               const Ref<WeaponSkillData>& newSkill)
+    : oldWeaponSkillData(oldSkill), newWeaponSkillData(newSkill) {
+    if (!oldSkill && !newSkill)
+        return;
+    if (oldSkill && newSkill && oldSkill->skillID != newSkill->skillID) {
+        type = -1;
+        return;
+    }
+    const Ref<WeaponSkillData>& either = oldSkill ? oldSkill : newSkill;
+    skillTempID = either->skillID;
+    oldEnergy = oldSkill ? oldSkill->energyAmount : 0;
+    newEnergy = newSkill ? newSkill->energyAmount : 0;
+    oldLevel = oldSkill ? oldSkill->skillLevel() : 0;
+    newLevel = newSkill ? newSkill->skillLevel() : 0;
+    if (oldSkill && newSkill)
+        type = newEnergy > oldEnergy ? 2 : newEnergy < oldEnergy ? 1 : 0;
+    else
+        type = oldSkill ? 1 : 3;
+    const Ref<RuneItem> rune = either->rune.Lock();
+    runeTempID = rune ? rune->templateID : -1;
+}
+
+std::string WeaponSkillCompareData::GetName() const {
+    const Ref<rune_type_ITEM> row = rune_type_Table::Find(skillTempID);
+    const Ref<battle::ISkillMsg> msg = row ? battle::BattlePublic::GetSkillMsgData(row->skill_id) : nullptr;
+    return msg ? msg->I_name() : "";
+}
+
+Ref<rune_attribute_ITEM> WeaponSkillCompareData::item() const {
+    return runeTempID < 0 ? nullptr : rune_attribute_Table::Find(runeTempID);
 }
 
 void WeaponLogic::Awake() {
@@ -248,7 +276,14 @@ void WeaponLogic::AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent
     const Ref<hero::IHero> hero = wearer ? GetWeaponRefHero(wearer->weaponID) : nullptr;
     if (!hero || !parent)
         return;
-    hero->CreateHeadCard(parent, resourceSet, true);
+    const auto card = hero->CreateHeadCard(parent, resourceSet, true);
+    const Ref<Node> made = card ? card->GetTransform() : nullptr;
+    if (!made || made->size().x <= 0 || made->size().y <= 0)
+        return;
+    // The card takes the size of its place.
+    const Vector2 fit = parent->size();
+    made->SetLocalScale({fit.x / made->size().x, fit.y / made->size().y, 1});
+    made->SetAnchoredPosition({0, 0});
 }
 
 Ref<backpack::IItem> WeaponLogic::GetNeedItem(int id, backpack::ItemType kind) const {

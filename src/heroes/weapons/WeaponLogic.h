@@ -14,11 +14,29 @@ namespace game::weapon {
 
 /// One skill before and after a change; either side may be missing.
 struct WeaponSkillCompareData : Object {
+    WeaponSkillCompareData(const Ref<WeaponSkillData>& oldSkill, const Ref<WeaponSkillData>& newSkill);
     static Ref<WeaponSkillCompareData> CreateCompareData(const Ref<WeaponSkillData>& oldSkill,
-                                                         const Ref<WeaponSkillData>& newSkill);
+                                                         const Ref<WeaponSkillData>& newSkill) {
+        return New<WeaponSkillCompareData>(oldSkill, newSkill);
+    }
 
-    Ref<WeaponSkillData> oldSkill;
-    Ref<WeaponSkillData> newSkill;
+    /// The skill's name; empty without a type row or its skill texts.
+    std::string GetName() const;
+    /// The type's description.
+    std::string GetDesc() const { return RuneTypeDesc(skillTempID); }
+    /// The rune template that stands for the skill; null without one.
+    Ref<rune_attribute_ITEM> item() const;
+
+    /// 3 gained, 2 more energy, 1 less or lost, 0 the same, -1 two different skills, -2 nothing.
+    int type = -2;
+    int skillTempID = -1;
+    int runeTempID = -1;
+    int oldEnergy = -1;
+    int newEnergy = -1;
+    int oldLevel = -1;
+    int newLevel = -1;
+    Ref<WeaponSkillData> oldWeaponSkillData;
+    Ref<WeaponSkillData> newWeaponSkillData;
 };
 
 class WeaponLogic final : public PlayerLogicPublicSingleton<WeaponLogic, WeaponLogicPublic> {

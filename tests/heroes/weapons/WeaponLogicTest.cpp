@@ -238,10 +238,14 @@ TEST_F(WeaponLogicTest, SkillComparisonsListTheOldKeysFirst) {
     SkillDic after{{2, GetWeaponSkillData(answers()->typeTwo2)}, {3, GetWeaponSkillData(answers()->R3)}};
     const auto compares = WeaponLogic::CreateCompareData(&before, &after);
     ASSERT_EQ(compares->Count(), 3);
-    EXPECT_EQ((*compares)[0]->newSkill, nullptr);
-    EXPECT_EQ((*compares)[1]->oldSkill, before[2]);
-    EXPECT_EQ((*compares)[1]->newSkill, after[2]);
-    EXPECT_EQ((*compares)[2]->oldSkill, nullptr);
+    EXPECT_EQ((*compares)[0]->newWeaponSkillData, nullptr);
+    EXPECT_EQ((*compares)[0]->type, 1);
+    EXPECT_EQ((*compares)[1]->oldWeaponSkillData, before[2]);
+    EXPECT_EQ((*compares)[1]->newWeaponSkillData, after[2]);
+    EXPECT_EQ((*compares)[1]->type, 0);
+    EXPECT_EQ((*compares)[2]->oldWeaponSkillData, nullptr);
+    EXPECT_EQ((*compares)[2]->type, 3);
+    EXPECT_EQ((*compares)[2]->newEnergy, 4);
     EXPECT_FALSE(WeaponLogic::CreateCompareData(nullptr, &after).has_value());
 }
 

@@ -3,6 +3,7 @@
 // The weapon feature's logic and the names of its windows.
 
 #include "base/Guid.h"
+#include "base/Ref.h"
 
 namespace game::weapon {
 
@@ -18,5 +19,11 @@ constexpr const char* RuneBindHeroViewUIName = "RuneBindHeroViewUI";
 constexpr const char* RuneTipsViewUIName = "RuneTipsViewUI";
 constexpr const char* RunePlanSaveUIName = "RunePlanSaveUI";
 constexpr const char* RuneCombinationHeroRuneUIName = "RuneCombinationHeroRuneUI";
+
+/// Opens "WeaponChangeRuneUI" on one hole of a weapon.
+struct ChangeRuneViewData : Object {
+    Guid weaponID;
+    int index = 0;
+};
 
 } // namespace game::weapon

@@ -1,0 +1,90 @@
+#include "heroes/grow_up/api/IHeroGrowUp.h"
+#include "heroes/weapons/api/Windows.h"
+#include "heroes/weapons/ui/runes/RuneItemUI.h"
+#include "heroes/weapons/ui/tab/WeaponDetail.h"
+#include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
+#include "records/weapon/Remote.h"
+#include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::weapon {
+namespace {
+
+using testing::ElementsAre;
+
+class WeaponTabTest : public WeaponTest {
+protected:
+    Ref<WeaponDetail> OpenTab(int heroID) {
+        EnterGame();
+        FindPlayerLogicOfMe<hero::IHeroLogic>()->OpenHeroGrowUp(heroID, grow_up::HeroGrowUpInfoState::GrowUp,
+                                                                hero::HeroGrowUpMenuType::WuQi);
+        StepSeconds(1);
+        return At<WeaponDetail>("HeroGrowUpUI");
+    }
+    static std::vector<std::string> Rows(const WeaponDetail& tab) {
+        std::vector<std::string> values;
+        for (int row = 0; row < tab.attributes.Count(); ++row)
+            values.push_back(TextOf("HeroGrowUpUI/attr" + std::to_string(row) + "/value"));
+        return values;
+    }
+};
+
+TEST_F(WeaponTabTest, ShowsTheWeaponWithItsRuneAndLockedHoles) {
+    LowerA();
+    const Ref<WeaponDetail> tab = OpenTab(A);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->levelText->text(), "Lv.1/10");
+    EXPECT_EQ(tab->stepText->text(), "Bronze step");
+    EXPECT_EQ(tab->nameText->text(), "Radada");
+    EXPECT_THAT(Rows(*tab), ElementsAre("82.0", "1280.0", "7.0", "121.0"));
+    EXPECT_EQ(tab->runes[0]->refRune()->UUID, answers()->R->UUID);
+    for (int hole = 1; hole < 5; ++hole)
+        EXPECT_TRUE(tab->holeLocks[hole]->active()) << hole;
+    Screenshot("weapon-tab");
+
+    Tap("HeroGrowUpUI/hole3");
+    EXPECT_THAT(Tips(), ElementsAre("This hole opens at weapon level 15."));
+    // The rune's tip, with its actions.
+    Tap("HeroGrowUpUI/hole0");
+    EXPECT_TRUE(IsShown("runeTips/takeOff"));
+    Screenshot("weapon-rune-tip");
+    Tap("runeTips/takeOff");
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUnEquipRune), 1);
+    EXPECT_FALSE(tab->runes[0]->m_conent->active());
+}
+
+TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
+    const Ref<WeaponDetail> tab = OpenTab(B);
+    ASSERT_TRUE(tab);
+    Tap("HeroGrowUpUI/upgrade");
+    ASSERT_TRUE(IsOpen(WeaponUpgradeUIName));
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/slotNow"), "2");
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/slotNext"), "3");
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNow"), "Lv.9");
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNext"), "Lv.10");
+    Screenshot("weapon-upgrade");
+
+    Tap("WeaponUpgradeUI/funcUp");
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUpgradeWeapon), 1);
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/stepNow"), "Bronze step");
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/stepNext"), "Silver step");
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/capNext"), "20");
+    EXPECT_EQ(TextOf("HeroGrowUpUI/upgrade/caption"), "Evolve");
+    Screenshot("weapon-evolve");
+
+    Tap("WeaponUpgradeUI/funcUp");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Iron Orex3,Star Orex2. Go on?");
+    Tap("MessageBox/Cancel");
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestEnvolveWeapon), 0);
+    Tap("WeaponUpgradeUI/funcUp");
+    Tap("MessageBox/OK");
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestEnvolveWeapon), 1);
+    EXPECT_EQ(WeaponOf(B)->step, 2);
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNow"), "Lv.10");
+    EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNext"), "Lv.11");
+}
+
+} // namespace
+} // namespace game::weapon
