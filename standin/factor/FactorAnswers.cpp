@@ -24,11 +24,11 @@ struct Stack {
     int count;
 };
 
-// Enough for the walk: a stone factor and a moon factor for Isolt's third and fourth slots, one gale factor and three
-// gale shards to build the crown factor of her fifth, and some of every kind to look at.
+// Enough for the walk: a stone factor and a moon factor for Isolt's third and fourth slots, the two gale factors that
+// build the crown factor of her fifth, three gale shards that build one more, and some of every kind to look at.
 constexpr Stack StartingItems[] = {
     {ItemType::Item_Factor, 5001, 2},          {ItemType::Item_Factor, 5002, 1},
-    {ItemType::Item_Factor, 5003, 1},          {ItemType::Item_Factor, 5004, 2},
+    {ItemType::Item_Factor, 5003, 2},          {ItemType::Item_Factor, 5004, 2},
     {ItemType::Item_Factor, 5007, 1},          {ItemType::Item_Factor_Fragment, 5101, 3},
     {ItemType::Item_Factor_Fragment, 5102, 2},
 };

@@ -3,6 +3,13 @@
 #include "heroes/factor/FactorLogic.h"
 #include "heroes/factor/Tables.h"
 #include "heroes/factor/api/Windows.h"
+#include "heroes/factor/ui/FactorProsTemplate.h"
+#include "heroes/factor/ui/YinZiDetail.h"
+#include "heroes/factor/ui/YinZiGridTip.h"
+#include "heroes/factor/ui/YinZiItem.h"
+#include "heroes/factor/ui/YinZiListGridTip.h"
+#include "heroes/factor/ui/YinZiListItem.h"
+#include "heroes/factor/ui/YinZiProsItem.h"
 #include "heroes/grow_up/api/GrowUpTabs.h"
 #include "records/factor/Conditions.h"
 #include "social/statistics/api/ConditionKind.h"
@@ -23,7 +30,8 @@ int CountHeroesAtStep(const FactorLevelHeroNumActionData& condition, FactorPubli
 } // namespace
 
 void FactorClientPlugin::DeclareClasses() {
-    RegisterClasses<YinZiCombinWindowData>();
+    RegisterClasses<YinZiCombinWindowData, YinZiDetail, YinZiItem, YinZiListItem, YinZiProsItem, YinZiGridTip,
+                    FactorLinkItem, FactorProsTemplate, FactorGridTip, YinZiListGridTip, YinZiCombinTip>();
 }
 
 Task<> FactorClientPlugin::ReadyResources() {
@@ -35,6 +43,10 @@ Task<> FactorClientPlugin::ReadyResources() {
 
 Task<> FactorClientPlugin::Create() {
     RegTemplate<FactorLogic>(FactorLogicId);
+    RegUI(UIConfig(YinZiGridTipName, "UI/Factor/YinZiGridTip"));
+    RegUI<Window, YinZiCombinWindowData>(UIConfig(YinZiCombinTipName, "UI/Factor/YinZiCombinTip"));
+    RegUI(UIConfig(YinZiListGridTipName, "UI/Factor/YinZiListGridTip"));
+    grow_up::GrowUpTabs::Add(hero::HeroGrowUpMenuType::YinZi);
     statistics::RegisterKind<FactorLevelHeroNumActionData>(statistics::eConditionType::FactorLevelHeroNum)
         .Comparison(&FactorLevelHeroNumActionData::level)
         .Live<FactorPublicLogic>(CountHeroesAtStep)

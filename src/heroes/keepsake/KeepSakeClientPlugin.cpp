@@ -2,12 +2,16 @@
 
 #include "heroes/keepsake/KeepSakeLogic.h"
 #include "heroes/keepsake/Tables.h"
+#include "heroes/keepsake/ui/KeepsakeMainUI.h"
+#include "heroes/keepsake/ui/XinWuDuiHuanUI.h"
 #include "records/keepsake/Conditions.h"
 #include "social/statistics/api/ConditionKind.h"
 
 namespace game::keepsake {
 
-void KeepSakeClientPlugin::DeclareClasses() {}
+void KeepSakeClientPlugin::DeclareClasses() {
+    RegisterClasses<KeepsakeMainUI, KeepsakeCollectItemUI, KeepsakeItemUI, XinWuDuiHuanUI, XinWuDuiHuanItemUI>();
+}
 
 Task<> KeepSakeClientPlugin::ReadyResources() {
     WillLoadPublic<Keepsake_Table>("Keepsake");
@@ -19,6 +23,8 @@ Task<> KeepSakeClientPlugin::Create() {
     // The value table has loaded by now.
     Values::Init();
     RegTemplate<KeepSakeLogic>(KeepSakeLogicId);
+    RegUI(UIConfig(KeepsakeMainUIName, "UI/Keepsake/KeepsakeMainUI").MakeFullScreen());
+    RegUI(UIConfig(XinWuDuiHuanUIName, "UI/Keepsake/XinWuDuiHuanUI").MakeFullScreen());
     statistics::RegisterKind<KeepsakeCollectCountActionData>(statistics::eConditionType::StoreKeepsakeNum)
         .Live<IKeepsakePublicLogic>(
             [](const KeepsakeCollectCountActionData&, IKeepsakePublicLogic& keepsakes) -> int64_t {

@@ -92,7 +92,7 @@ TEST_F(FactorLogicTest, ABoardAddsItsCompletedLinksAndPlacedFactorsAndCachesTheS
 TEST_F(FactorLogicTest, AFillNeedsTheFactorItselfWhileAFastFillMayBuildIt) {
     EnterGame();
     const Guid isolt = Hero(Isolt)->guid();
-    logic()->FillFactor(isolt, 4); // the crown factor, which one gale factor and three shards can build
+    logic()->FillFactor(isolt, 4); // the crown factor, which the two gale factors can build
     Settle();
     EXPECT_EQ(gate.CountOf(IFactorServer::FillFactor), 0);
     EXPECT_THAT(Tips(), ElementsAre("This slot cannot take a factor now."));
@@ -109,7 +109,7 @@ TEST_F(FactorLogicTest, AFillNeedsTheFactorItselfWhileAFastFillMayBuildIt) {
     Settle();
     EXPECT_EQ(gate.CountOf(IFactorServer::FastFillFactor), 1);
     EXPECT_THAT(*Board(Isolt)->factorSlots, ElementsAre(5001, 5002, 5004, 5007, 5005));
-    EXPECT_EQ(Count(ItemType::Item_Factor_Fragment, 5101), 0);
+    EXPECT_EQ(Count(ItemType::Item_Factor, 5003), 0);
 }
 
 TEST_F(FactorLogicTest, AFastFillWithNothingPlaceableNamesTheLevelWhenThatIsWhatStopsIt) {

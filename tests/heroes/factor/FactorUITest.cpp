@@ -1,0 +1,92 @@
+#include "heroes/factor/FactorLogic.h"
+#include "heroes/factor/api/Windows.h"
+#include "heroes/factor/ui/YinZiDetail.h"
+#include "heroes/factor/ui/YinZiGridTip.h"
+#include "heroes/grow_up/api/IHeroGrowUp.h"
+#include "heroes/grow_up/ui/HeroGrowUpUI.h"
+#include "records/factor/Remote.h"
+#include "standin/factor/FactorAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::factor {
+namespace {
+
+using hero::HeroGrowUpMenuType;
+using standin::FactorAnswers;
+using testing::ElementsAre;
+
+constexpr int Isolt = FactorAnswers::WalkHero; // step 3: 5001, 5002 placed; the link wants 5004, 5007, 5005
+constexpr int Mira = FactorAnswers::FullHero;
+
+class FactorUITest : public GameTest {
+protected:
+    Ref<YinZiDetail> OpenTab(int heroID) {
+        EnterGame();
+        FindPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(heroID, grow_up::HeroGrowUpInfoState::GrowUp,
+                                                            HeroGrowUpMenuType::YinZi);
+        StepSeconds(1);
+        const auto window = UIMgr::singleton()->FindView<grow_up::HeroGrowUpUI>(grow_up::HeroGrowUpName);
+        return window ? As<YinZiDetail>(window->Detail(HeroGrowUpMenuType::YinZi)) : nullptr;
+    }
+    static Ref<YinZiGridTip> SlotTip() { return UIMgr::singleton()->FindView<YinZiGridTip>(YinZiGridTipName); }
+};
+
+TEST_F(FactorUITest, ASlotWhoseFactorIsHeldFillsThroughItsTipAndTheRowsRunToTheNewTotal) {
+    const Ref<YinZiDetail> tab = OpenTab(Isolt);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->factorLinkName->text(), "Gale Gate");
+    EXPECT_EQ(tab->ButtonText->text(), "Auto Fill");
+    Screenshot("YinZiDetail");
+    Tap("HeroGrowUpUI/Slot3/5004");
+    ASSERT_TRUE(SlotTip());
+    Screenshot("YinZiGridTip");
+    Tap("YinZiGridTip/Use");
+    StepSeconds(1);
+    EXPECT_THAT(gate.CallsOf(IFactorServer::FillFactor), ElementsAre(std::tuple(tab->hero->guid(), 2)));
+    EXPECT_FALSE(IsOpen(YinZiGridTipName));
+}
+
+TEST_F(FactorUITest, TheLastSlotIsSynthesisedThroughTheTrailAndThenUsed) {
+    const Ref<YinZiDetail> tab = OpenTab(Isolt);
+    Tap("HeroGrowUpUI/Slot5/5005");
+    Tap("YinZiGridTip/GoSynthetise");
+    StepSeconds(0.5);
+    EXPECT_EQ(SlotTip()->itemList.Count(), 1);
+    Screenshot("YinZiGridTipRecipe");
+    Tap("YinZiGridTip/Synthetise");
+    StepSeconds(0.5);
+    EXPECT_THAT(Tips(), testing::Contains(std::string("Synthesis complete.")));
+    EXPECT_TRUE(SlotTip()->itemList.IsEmpty());
+    Tap("YinZiGridTip/Use");
+    StepSeconds(1);
+    EXPECT_THAT(gate.CallsOf(IFactorServer::FillFactor), ElementsAre(std::tuple(tab->hero->guid(), 4)));
+}
+
+TEST_F(FactorUITest, ACombineFliesTheSlotsAndOpensTheResultAfterTheSectionEffect) {
+    const Ref<YinZiDetail> tab = OpenTab(Mira);
+    EXPECT_EQ(tab->ButtonText->text(), "Combine");
+    Tap("HeroGrowUpUI/Combine");
+    EXPECT_EQ(gate.CountOf(IFactorServer::CombinFactor), 1);
+    StepSeconds(5);
+    EXPECT_FALSE(IsOpen(YinZiCombinTipName));
+    StepSeconds(1);
+    ASSERT_TRUE(IsOpen(YinZiCombinTipName));
+    Screenshot("YinZiCombinTip");
+    Tap("YinZiCombinTip/Close");
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(YinZiCombinTipName));
+}
+
+TEST_F(FactorUITest, ASectionItemShowsWhatItsSectionAdds) {
+    OpenTab(Isolt);
+    Tap("HeroGrowUpUI/sections/Section1");
+    ASSERT_TRUE(IsOpen(YinZiListGridTipName));
+    Screenshot("YinZiListGridTip");
+    EXPECT_EQ(TextOf("YinZiListGridTip/name"), "First Spark");
+}
+
+} // namespace
+} // namespace game::factor

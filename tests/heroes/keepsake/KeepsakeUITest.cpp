@@ -1,0 +1,98 @@
+#include "heroes/keepsake/KeepSakeLogic.h"
+#include "heroes/keepsake/ui/KeepsakeMainUI.h"
+#include "records/keepsake/Remote.h"
+#include "standin/keepsake/KeepsakeAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::keepsake {
+namespace {
+
+using standin::KeepsakeAnswers;
+using testing::ElementsAre;
+
+constexpr int Lantern = 9001;                          // all types: moonpetal 0.05, timber 0.03, star shard 0.04
+constexpr int Locket = KeepsakeAnswers::HalfCollected; // card life assist
+
+class KeepsakeUITest : public GameTest {
+protected:
+    Ref<KeepsakeMainUI> OpenCollection() {
+        EnterGame();
+        Open(KeepsakeMainUIName);
+        StepSeconds(0.5);
+        return UIMgr::singleton()->FindView<KeepsakeMainUI>(KeepsakeMainUIName);
+    }
+    static Ref<KeepsakeCollectItemUI> Row(const KeepsakeMainUI& window, int keepsakeID) {
+        for (const Ref<Node>& cell : window.keepsakeCollectItemRoot->children())
+            if (const auto row = cell->Get<KeepsakeCollectItemUI>(); row && row->KeepsakeID == keepsakeID)
+                return row;
+        return nullptr;
+    }
+};
+
+TEST_F(KeepsakeUITest, TheSummaryAddsAllTypesToEveryLineAndCutsTheSums) {
+    const Ref<KeepsakeInitData> state = server.Get<KeepsakeAnswers>()->state;
+    state->CollectKeepsakesDic.Clear();
+    for (const int id : {Lantern, 9005}) { // 0.05 of all types, and 0.03 of card attack
+        const Ref<KeepsakeData> data = New<KeepsakeData>();
+        data->CollectStateDic.Set(0, true);
+        state->CollectKeepsakesDic.Set(id, data);
+    }
+    const Ref<KeepsakeMainUI> window = OpenCollection();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->attackAddTxt->text(), "+8%");
+    EXPECT_EQ(window->hpAddTxt->text(), "+5%");
+    EXPECT_EQ(window->attack_surposeTxt->text(), "+5%");
+    EXPECT_EQ(window->hp_surposeTxt->text(), "+5%");
+    EXPECT_EQ(window->KeepsSumTxt->text(), "/19");
+}
+
+TEST_F(KeepsakeUITest, AMarkedPartIsCollectedWithItsItems) {
+    const Ref<KeepsakeMainUI> window = OpenCollection();
+    ASSERT_TRUE(window);
+    StepSeconds(2);
+    Screenshot("KeepsakeMainUI");
+    const Ref<KeepsakeCollectItemUI> lantern = Row(*window, Lantern);
+    ASSERT_TRUE(lantern);
+    ASSERT_EQ(lantern->items.Count(), 3);
+    EXPECT_TRUE(lantern->items[0]->CanCollectObj->active());
+    EXPECT_FALSE(lantern->items[1]->CanCollectObj->active()); // only the next part in order
+    const int before = KeepSakeLogic::singleton()->CollectedCount();
+    lantern->items[0]->Collect();
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IKeepSakeServer::Collect), ElementsAre(std::tuple(Lantern, 0)));
+    EXPECT_EQ(KeepSakeLogic::singleton()->CollectedCount(), before + 1);
+    EXPECT_TRUE(lantern->items[0]->alreadyCollectBG->active());
+    EXPECT_EQ(lantern->preBv, Player::Me()->baseInfo()->battleValue); // the change pop-up starts from it
+    StepSeconds(1.1);
+}
+
+TEST_F(KeepsakeUITest, CollectPointModeMarksEveryNextPartAndEndsWithTheLastPoint) {
+    const Ref<KeepsakeMainUI> window = OpenCollection();
+    Tap("KeepsakeMainUI/UsePoints");
+    EXPECT_TRUE(window->IsInCollectPointsState);
+    const Ref<KeepsakeCollectItemUI> locket = Row(*window, Locket);
+    ASSERT_TRUE(locket);
+    EXPECT_TRUE(locket->items[2]->CanCollectObj->active());
+    Screenshot("KeepsakeMainUIPoints");
+    for (int spent = 0; spent < 2; ++spent) {
+        Row(*window, Locket)->items[2 + spent]->Collect();
+        Settle();
+    }
+    EXPECT_EQ(gate.CountOf(IKeepSakeServer::CollectUseCollectPoints), 2);
+    EXPECT_FALSE(window->IsInCollectPointsState);
+    EXPECT_FALSE(window->CollectPointsObj->active());
+}
+
+TEST_F(KeepsakeUITest, TheExchangeShowsItsBarAndNoCells) {
+    EnterGame();
+    Open(XinWuDuiHuanUIName);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOpen(XinWuDuiHuanUIName));
+    Screenshot("XinWuDuiHuanUI");
+}
+
+} // namespace
+} // namespace game::keepsake
