@@ -68,10 +68,18 @@ TEST_F(GrowUpTest, TappingAHeroOfTheListOpensItsOverviewUnderItsTitle) {
 }
 
 TEST_F(GrowUpTest, AFirstTabThatIsNotInTheGameGivesWayToTheOverview) {
-    const Ref<HeroGrowUpUI> window = OpenGrowUp(Brann, HeroGrowUpInfoState::GrowUp, HeroGrowUpMenuType::YinZi);
-    ASSERT_FALSE(GrowUpTabs::Has(HeroGrowUpMenuType::YinZi));
+    StartClient();
+    // Whichever growth tab no feature has brought into the game yet.
+    HeroGrowUpMenuType absent = HeroGrowUpMenuType::None;
+    for (const HeroGrowUpMenuType type :
+         {HeroGrowUpMenuType::YinZi, HeroGrowUpMenuType::ShengYin, HeroGrowUpMenuType::WuQi})
+        if (absent == HeroGrowUpMenuType::None && !GrowUpTabs::Has(type))
+            absent = type;
+    if (absent == HeroGrowUpMenuType::None)
+        GTEST_SKIP() << "every growth tab is in the game";
+    const Ref<HeroGrowUpUI> window = OpenGrowUp(Brann, HeroGrowUpInfoState::GrowUp, absent);
     EXPECT_EQ(window->CurMenuType(), HeroGrowUpMenuType::ZongLan);
-    EXPECT_FALSE(window->Detail(HeroGrowUpMenuType::YinZi));
+    EXPECT_FALSE(window->Detail(absent));
 }
 
 TEST_F(GrowUpTest, AHeroNotOwnedGetsTheTwoTabsOfItsRowAndAGreyCard) {
