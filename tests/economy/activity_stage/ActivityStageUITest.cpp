@@ -224,6 +224,29 @@ TEST_F(ActivityStageUITest, ADefeatMarksNothingAndReopensTheChapterUnlessTheEven
     log.TakeWarnings();
 }
 
+TEST_F(ActivityStageUITest, TheTalkBeforeAStagePlaysOnceAndIsReportedWhenItEnds) {
+    EnterGame();
+    OpenChapter();
+    Tap("ActivityStageUI/Stage0");
+    EXPECT_EQ(Window()->curIndex, 0) << "the detail opens while the talk plays";
+    StepUntil([] { return IsOpen("TalkUI"); });
+    EXPECT_EQ(gate.CountOf(IActivityStageServer::SetTalkOk), 0);
+    while (IsOpen("TalkUI")) {
+        Tap("TalkUI/Skip");
+        Step(2);
+    }
+    EXPECT_THAT(gate.CallsOf(IActivityStageServer::SetTalkOk), ElementsAre(std::make_tuple(moon->guid, 0, 1)));
+    EXPECT_TRUE(logic()->GetActivityStageStartTalk(Moon, 0));
+
+    // Seen, it is not offered again; a stage whose stage row has no talk offers none.
+    logic()->ShowTalk(moon->guid, Moon, 0, 1);
+    logic()->ShowTalk(moon->guid, Moon, 3, 1);
+    logic()->ShowTalk(moon->guid, Moon, 3, 2);
+    Step(3);
+    EXPECT_FALSE(IsOpen("TalkUI"));
+    EXPECT_EQ(gate.CountOf(IActivityStageServer::SetTalkOk), 1);
+}
+
 TEST_F(ActivityStageUITest, TheTeamConditionGreysTheFightWithItsText) {
     server.player->baseInfo->level = 12;
     TeamOf({1001, 1002, 1004, 1005});
