@@ -5,6 +5,8 @@
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
+#include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
+#include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
@@ -12,6 +14,7 @@
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsViewUI.h"
+#include "heroes/weapons/ui/tips/RuneTypeItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
 
@@ -23,6 +26,8 @@ void WeaponClientPlugin::DeclareClasses() {
     RegisterClasses<SkillSmallItemUI, RuneTipsItemUIBase, RuneTipsItemUI, RuneTipsItemUI2, RuneSkillTipsItemUI>();
     RegisterClasses<RuneTipsViewUI, RuneSkillTipsViewUI>();
     RegisterClasses<WeaponUpgradeViewUI, SkillChangeItemUI, SkillChangeItemUI1>();
+    RegisterClasses<RuneBagItemUI, RuneTypeItemUI, RuneTypeFilterTipsItemUI, RuneTypeButtonItemUI>();
+    RegisterClasses<ChangeRuneViewUI, RuneBindHeroViewUI>();
 }
 
 Task<> WeaponClientPlugin::ReadyResources() {
@@ -37,8 +42,10 @@ Task<> WeaponClientPlugin::ReadyResources() {
 Task<> WeaponClientPlugin::Create() {
     tables.Init();
     RegTemplate<WeaponLogic>(WeaponLogicId);
+    RegUI(UIConfig(WeaponChangeRuneUIName, "UI/Weapon/ChangeRuneUI"));
     RegUI(UIConfig(WeaponUpgradeUIName, "UI/Weapon/WeaponUpgradeUI"));
     RegUI(UIConfig(RuneSkillTipsViewUIName, "UI/Weapon/RuneSkillTipsViewUI"));
+    RegUI(UIConfig(RuneBindHeroViewUIName, "UI/Weapon/RuneBindHeroViewUI"));
     RegUI(UIConfig(RuneTipsViewUIName, "UI/Weapon/RuneTipsViewUI"));
     grow_up::GrowUpTabs::Add(hero::HeroGrowUpMenuType::WuQi);
     return {};

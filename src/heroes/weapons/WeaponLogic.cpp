@@ -5,10 +5,13 @@
 #include "battle/rules/tables/ISkillMsg.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "heroes/weapons/Values.h"
+#include "heroes/weapons/api/Windows.h"
+#include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
 #include "records/weapon/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
+#include "ui/windows/OpenView.h"
 
 #include <algorithm>
 
@@ -284,6 +287,28 @@ void WeaponLogic::AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent
     const Vector2 fit = parent->size();
     made->SetLocalScale({fit.x / made->size().x, fit.y / made->size().y, 1});
     made->SetAnchoredPosition({0, 0});
+}
+
+void WeaponLogic::ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<bool> chooseCallBack) {
+    const Ref<profile::IPlayerUserLogic> users = playerUserLogic();
+    const bool remind = users && users->GetPlayerSetting(profile::SettingConnectEnum::String, BindReminderSetting) != 0;
+    if (!usedRuneList || usedRuneList->IsEmpty() || !IsShowPlanTipsToday() || !remind) {
+        if (chooseCallBack)
+            chooseCallBack(true);
+        return;
+    }
+    const Ref<RuneBindHeroViewUI> view = OpenView<RuneBindHeroViewUI>(RuneBindHeroViewUIName);
+    if (!view)
+        return;
+    view->chooseCallBack = [self = Weak<WeaponLogic>(this), chooseCallBack](bool confirmed, bool doNotRemind) {
+        const Ref<WeaponLogic> logic = self.Lock();
+        if (logic && doNotRemind)
+            if (const Ref<profile::IPlayerUserLogic> settings = logic->playerUserLogic())
+                settings->SetPlayerSetting(profile::SettingConnectEnum::String, BindReminderSetting, 0);
+        if (chooseCallBack)
+            chooseCallBack(confirmed);
+    };
+    view->ShowConfirmUsePlanEx(*usedRuneList);
 }
 
 Ref<backpack::IItem> WeaponLogic::GetNeedItem(int id, backpack::ItemType kind) const {

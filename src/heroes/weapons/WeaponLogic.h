@@ -98,6 +98,9 @@ public:
                                                                               const SkillDic* newSkillDic);
     Ref<hero::IHero> GetWeaponRefHero(Guid weaponID) const;
     void AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent, const Ref<ResourceSet>& resourceSet);
+    /// Asks before the runes move from the heroes that wear them, unless the reminder is off; `chooseCallBack` gets
+    /// whether to go on. Nothing is called when the window does not open.
+    void ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<bool> chooseCallBack);
     /// Null for an id below 0.
     Ref<backpack::IItem> GetNeedItem(int id, backpack::ItemType kind) const;
     int GetItemCount(int id, backpack::ItemType kind) const;

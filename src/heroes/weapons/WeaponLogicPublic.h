@@ -142,6 +142,7 @@ public:
     std::array<float, 4> GetAllRuneGrowthRates(const HeroWeapon& weapon) const;
     /// The rune's combat power as its hero wears it.
     int64_t fightScore(const RuneItem& rune);
+    int64_t GetBattleFightScore(const RuneItem& rune) { return fightScore(rune); }
 
     SavedData<WeaponDatas> db{this};
     Ref<backpack::IBackPackPublicLogic> backPackPublicLogic;

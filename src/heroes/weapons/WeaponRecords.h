@@ -30,6 +30,9 @@ int weaponLevelMax(const HeroWeapon& weapon);
 std::string WeaponName(const HeroWeapon& weapon);
 bool IsSlotUnlock(const HeroWeapon& weapon, int index);
 int GetUnlockSlotCount(const HeroWeapon& weapon);
+inline int unlockSlotCount(const HeroWeapon& weapon) {
+    return GetUnlockSlotCount(weapon);
+}
 /// Whether the first run of open holes has one without a rune.
 bool GetSlotNoEquip(const HeroWeapon& weapon);
 void LevelUp(HeroWeapon& weapon);

@@ -1,5 +1,7 @@
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/weapons/api/Windows.h"
+#include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
+#include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
@@ -84,6 +86,65 @@ TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
     EXPECT_EQ(WeaponOf(B)->step, 2);
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNow"), "Lv.10");
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNext"), "Lv.11");
+}
+
+} // namespace
+} // namespace game::weapon
+
+namespace game::weapon {
+namespace {
+
+class ChangeRuneTest : public WeaponTabTest {
+protected:
+    Ref<ChangeRuneViewUI> OpenChange() {
+        LowerA();
+        OpenTab(A);
+        Tap("HeroGrowUpUI/hole0");
+        Tap("runeTips/change");
+        return UIMgr::singleton()->FindView<ChangeRuneViewUI>();
+    }
+    static List<Guid> Offered(const ChangeRuneViewUI& window) {
+        List<Guid> runes;
+        for (const Ref<RuneItem>& rune : window.runeBagUI->mRuneList)
+            runes.Add(rune->UUID);
+        return runes;
+    }
+};
+
+TEST_F(ChangeRuneTest, ARuneOfAnotherHeroMovesAfterTheBindingWindow) {
+    const Ref<ChangeRuneViewUI> window = OpenChange();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->title->text(), "Change the hole's rune");
+    EXPECT_EQ(window->equipBtnText->text(), "Replace");
+    const List<Guid> offered = Offered(*window);
+    EXPECT_TRUE(offered.Contains(answers()->R3->UUID));
+    EXPECT_TRUE(offered.Contains(answers()->R4->UUID));
+    EXPECT_TRUE(offered.Contains(answers()->stack->UUID));
+    EXPECT_FALSE(offered.Contains(answers()->R->UUID));
+
+    window->RefreshLeft(logic()->GetRune(answers()->R3->UUID));
+    const auto rows = window->skillChangeItemsRoot->GetAllBelow<SkillChangeItemUI1>();
+    ASSERT_EQ(rows.Count(), 1);
+    EXPECT_EQ(rows[0]->energyText1->text(), "x3");
+    EXPECT_EQ(rows[0]->energyText2->text(), "x4");
+    Screenshot("weapon-change-rune");
+
+    Tap("ChangeRuneUI/confirm");
+    ASSERT_TRUE(IsOpen(RuneBindHeroViewUIName));
+    EXPECT_EQ(TextOf("RuneBindHeroViewUI/question"), "Runes worn by other heroes will move to this weapon: 1. Go on?");
+    Screenshot("weapon-bind-hero");
+    Tap("RuneBindHeroViewUI/Cancel");
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestEquipOrChangeRune), 0);
+
+    Tap("ChangeRuneUI/confirm");
+    Tap("RuneBindHeroViewUI/remind");
+    Tap("RuneBindHeroViewUI/OK");
+    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestEquipOrChangeRune),
+                ElementsAre(std::tuple(Hero(A), 0, answers()->R3->UUID)));
+    EXPECT_FALSE(IsOpen(WeaponChangeRuneUIName));
+    EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
+    EXPECT_EQ(logic()->GetRuneEquipWeapon(answers()->R->UUID), nullptr);
+    EXPECT_EQ(logic()->playerUserLogic()->GetPlayerSetting(profile::SettingConnectEnum::String, 3927), 0);
 }
 
 } // namespace

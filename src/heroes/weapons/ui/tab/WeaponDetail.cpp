@@ -109,10 +109,10 @@ void WeaponDetail::OnDisable() {
         logic->weaponChangeEvent.Remove<&WeaponDetail::WeaponChange>(this);
 }
 
-void WeaponDetail::Refresh(int resid, bool change) {
-    MenuDetail::Refresh(resid, change);
+void WeaponDetail::Refresh(int heroTemplateId, bool change) {
+    MenuDetail::Refresh(heroTemplateId, change);
     heroV = hero ? hero->BattleValue() : 0;
-    if (!HeroTable::Find(resid))
+    if (!HeroTable::Find(heroTemplateId))
         return;
     RefreshWeapon();
     if (const Ref<UIMgr> windows = UIMgr::singleton())
@@ -157,10 +157,16 @@ void WeaponDetail::RefreshWeapon() {
     for (const auto& [hole, guid] : weapon->runeGuid) {
         if (hole >= values.maxHoleAmount || hole < 0 || hole >= runes.Count() || !runes[hole])
             continue;
+        using Handler = void (WeaponDetail::*)(const Ref<RuneItemUI>&);
+        static constexpr Handler handlers[] = {
+            &WeaponDetail::OnClickHole1RuneItemUI, &WeaponDetail::OnClickHole2RuneItemUI,
+            &WeaponDetail::OnClickHole3RuneItemUI, &WeaponDetail::OnClickHole4RuneItemUI,
+            &WeaponDetail::OnClickHole5RuneItemUI};
+        const Handler handler = hole < 5 ? handlers[hole] : nullptr;
         runes[hole]->InitOrRefresh(logic->GetRune(guid),
-                                   [self = Weak<WeaponDetail>(this), hole](const Ref<RuneItemUI>& cell) {
-                                       if (const Ref<WeaponDetail> tab = self.Lock())
-                                           tab->ShowRuneTips(hole, cell->refRune());
+                                   [self = Weak<WeaponDetail>(this), handler](const Ref<RuneItemUI>& cell) {
+                                       if (const Ref<WeaponDetail> tab = self.Lock(); tab && handler)
+                                           ((*tab).*handler)(cell);
                                    });
     }
 
@@ -173,7 +179,7 @@ void WeaponDetail::RefreshWeapon() {
         SetActive(skills[k], true);
         skills[k]->InitOrRefresh(sorted[k], [self = Weak<WeaponDetail>(this)](const Ref<SkillSmallItemUI>& icon) {
             if (const Ref<WeaponDetail> tab = self.Lock())
-                tab->ShowSkillTips(icon->refSkillData());
+                tab->OnClickSkillIconItemUI(icon);
         });
     }
 
@@ -214,6 +220,30 @@ Routine WeaponDetail::ShowBattleChange() {
     heroV = now;
     if (const Ref<hero::IHeroLogic> heroes = Heroes())
         heroes->CreateHeroBattleChange(before, now);
+}
+
+void WeaponDetail::OnClickHole1RuneItemUI(const Ref<RuneItemUI>& cell) {
+    ShowRuneTips(0, cell->refRune());
+}
+
+void WeaponDetail::OnClickHole2RuneItemUI(const Ref<RuneItemUI>& cell) {
+    ShowRuneTips(1, cell->refRune());
+}
+
+void WeaponDetail::OnClickHole3RuneItemUI(const Ref<RuneItemUI>& cell) {
+    ShowRuneTips(2, cell->refRune());
+}
+
+void WeaponDetail::OnClickHole4RuneItemUI(const Ref<RuneItemUI>& cell) {
+    ShowRuneTips(3, cell->refRune());
+}
+
+void WeaponDetail::OnClickHole5RuneItemUI(const Ref<RuneItemUI>& cell) {
+    ShowRuneTips(4, cell->refRune());
+}
+
+void WeaponDetail::OnClickSkillIconItemUI(const Ref<SkillSmallItemUI>& icon) {
+    ShowSkillTips(icon->refSkillData());
 }
 
 void WeaponDetail::OnClickRuneTipsRefBtn() {

@@ -35,13 +35,19 @@ public:
               const Ref<money::ITopMoneyTitle>& topMoneyTitle) override;
     void Open() override;
     void Close() override;
-    void Refresh(int resid, bool change) override;
+    void Refresh(int heroTemplateId, bool change) override;
     void OnClickRuneTipsRefBtn() override;
 
     void RefreshWeapon();
     void WeaponChange();
     void ShowRuneTips(int hole, const Ref<RuneItem>& rune);
     void ShowSkillTips(const Ref<WeaponSkillData>& skill);
+    void OnClickHole1RuneItemUI(const Ref<RuneItemUI>& cell);
+    void OnClickHole2RuneItemUI(const Ref<RuneItemUI>& cell);
+    void OnClickHole3RuneItemUI(const Ref<RuneItemUI>& cell);
+    void OnClickHole4RuneItemUI(const Ref<RuneItemUI>& cell);
+    void OnClickHole5RuneItemUI(const Ref<RuneItemUI>& cell);
+    void OnClickSkillIconItemUI(const Ref<SkillSmallItemUI>& icon);
     void OnClickHoleBtnIndex(int hole);
     void OnClickLockBtnIndex(int hole);
     void OnClickHole1Btn() { OnClickHoleBtnIndex(0); }
