@@ -42,6 +42,7 @@ void TowerMap::Describe(Class<TowerMap>& c) {
     c.Field<&TowerMap::rightLiftTemplate>();
     c.Field<&TowerMap::qiangHeight>();
     c.Field<&TowerMap::unitLength>();
+    c.Field<&TowerMap::modelScale>();
 }
 
 void TowerNode::SetLevel(int level) {
@@ -53,13 +54,13 @@ void TowerNode::HideLevel() {
     SetActive(m_uiTransform, false);
 }
 
-void TowerNode::CreateMonster(int modelID, const Ref<Node>& parent, float unitLength) {
+void TowerNode::CreateMonster(int modelID, const Ref<Node>& parent, float modelScale) {
     // The standing point lies on the floor, which lies beside the monsters' parent.
     const Vector3 position =
         node()->localPosition() + (m_monsterStand ? m_monsterStand->localPosition() : Vector3{}) + Vector3{0, 0, -20};
     monsterHolder = Node::Create("Monster", parent);
     monsterHolder->SetLocalPosition(position);
-    monsterHolder->SetLocalScale(Vector3::One * unitLength);
+    monsterHolder->SetLocalScale(ModelScaleOf(modelScale));
     monsterHolder->SetLayerOfSubtree(parent->layer());
     const Ref<stage::RoleSimple> model =
         stage::RoleManager::LoadRoleSimple(modelID, monsterHolder, Vector3::Zero, Vector3::Zero);
@@ -67,6 +68,8 @@ void TowerNode::CreateMonster(int modelID, const Ref<Node>& parent, float unitLe
         return;
     model->node()->SetLayerOfSubtree(parent->layer());
     model->SetMoveDirection(IsRight() ? Vector3::Left : Vector3::Right);
+    // Shown from the side.
+    model->node()->SetLocalAngles({0, 90, 0});
     model->ShowShadow();
     model->SetAction("stand", true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The parts of the tower's map resource ("Map/map29"). Positions are in the window's design pixels; a model stands in
-// a holder scaled by `unitLength`, and the scene's speeds are in those units.
+// a holder scaled by `modelScale`, and the scene's speeds are in units of `unitLength` pixels.
 
 #include "base/List.h"
 #include "engine/math/Vector.h"
@@ -13,6 +13,9 @@ class Camera;
 } // namespace game
 
 namespace game::tower {
+
+/// A model holder's scale.
+Vector3 ModelScaleOf(float scale);
 
 /// Which floor pieces a level number uses: even ones the left, odd ones the right.
 enum class ETowerNodeType { Left = 0, Right = 1 };
@@ -33,7 +36,7 @@ public:
     void SetLevel(int level);
     void HideLevel();
     /// The floor's monster, at its standing point, facing away from the floor's direction.
-    void CreateMonster(int modelID, const Ref<Node>& parent, float unitLength);
+    void CreateMonster(int modelID, const Ref<Node>& parent, float modelScale);
     /// Keeps `ui` over the label anchor, seen through `ownerCamera`.
     void BindUI(const Ref<Node>& ui);
 
@@ -79,8 +82,10 @@ public:
     Ref<Node> leftLiftTemplate;
     Ref<Node> rightLiftTemplate;
     float qiangHeight = 0;
-    /// The pixels of one unit of the scene's speeds and of a model's size.
+    /// The pixels of one unit of the scene's speeds.
     float unitLength = 60;
+    /// The scale of a model's holder.
+    float modelScale = 70;
 };
 
 } // namespace game::tower

@@ -31,8 +31,25 @@ constexpr float LiftSpeed = 2;
 constexpr double ClimbDelaySeconds = 1;
 /// Models stand this far in front of the floors.
 constexpr float ModelDepth = -20;
+/// How much of its depth a model keeps.
+constexpr float ModelFlatness = 1;
 
 Weak<TowerSceneManager> current;
+
+} // namespace
+
+/// Models keep their proportions in depth too.
+Vector3 ModelScaleOf(float scale) {
+    return {scale, scale, scale * ModelFlatness};
+}
+
+namespace {
+
+/// Shown from the side, mirrored to face left.
+void Face(const Ref<stage::RoleSimple>& model, bool right) {
+    model->SetMoveDirection(right ? Vector3::Right : Vector3::Left);
+    model->node()->SetLocalAngles({0, 90, 0});
+}
 
 Ref<TowerNode> FloorOf(const Ref<Node>& clone) {
     return clone ? clone->Get<TowerNode>() : nullptr;
@@ -209,7 +226,7 @@ Task<> TowerSceneManager::CreatTower(bool isBattleReturnScene, bool isLastVictor
             const Ref<model_ITEM> model =
                 monster ? TableMgr::singleton()->_Model->GetItemByID(monster->model) : nullptr;
             floor->CreateMonster(model && model->id != 0 ? model->id : playerModelID,
-                                 monsterRoot ? monsterRoot : node(), baseMap->unitLength);
+                                 monsterRoot ? monsterRoot : node(), baseMap->modelScale);
             if (level == levelToFight) {
                 curLevelMonster = floor->monsterRole();
                 SetCurLevelMonsterCallBack();
@@ -233,13 +250,13 @@ void TowerSceneManager::LoadPlayer(int modelID, Vector3 position, bool facingRig
     const Ref<Node> parent = playerRoot ? playerRoot : node();
     playerHolder = Node::Create("Player", parent);
     playerHolder->SetLocalPosition(position);
-    playerHolder->SetLocalScale(Vector3::One * (baseMap ? baseMap->unitLength : 1));
+    playerHolder->SetLocalScale(ModelScaleOf(baseMap ? baseMap->modelScale : 1));
     playerHolder->SetLayerOfSubtree(parent->layer());
     role = stage::RoleManager::LoadRoleSimple(modelID, playerHolder, Vector3::Zero, Vector3::Zero);
     if (!role)
         return;
     role->node()->SetLayerOfSubtree(parent->layer());
-    role->SetMoveDirection(facingRight ? Vector3::Right : Vector3::Left);
+    Face(role, facingRight);
     role->ShowShadow();
     role->SetAction("stand", true);
 }
@@ -249,7 +266,7 @@ void TowerSceneManager::Walk(Vector3 target, float speed, bool walking, Action<>
         return;
     const Vector3 from = playerHolder->localPosition();
     if (role && target.x != from.x)
-        role->SetMoveDirection(target.x > from.x ? Vector3::Right : Vector3::Left);
+        Face(role, target.x > from.x);
     if (role)
         role->SetAction(walking ? "walk" : "stand", true);
     const float unit = baseMap ? baseMap->unitLength : 1;
@@ -327,7 +344,7 @@ void TowerSceneManager::ResetPlayerPos() {
         return;
     playerHolder->SetLocalPosition(PointOf(nowTowerNode, nowTowerNode->m_playerStand));
     if (role)
-        role->SetMoveDirection(nowTowerNode->IsRight() ? Vector3::Right : Vector3::Left);
+        Face(role, nowTowerNode->IsRight());
 }
 
 void TowerSceneManager::RefreshPlayerStatus() {
