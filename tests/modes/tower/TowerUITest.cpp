@@ -102,5 +102,15 @@ TEST_F(TowerUITest, AFightWithAFallenHeroAsksFirstAndAVictoryClimbsToTheNextFloo
     Screenshot("BabelClimbed");
 }
 
+TEST_F(TowerUITest, AFightWithEveryHeroFallenIsRefusedBeforeAnyWalkOrCall) {
+    answers->state->babelData->heroPros->UpdateAllHeroPros(hero::EPercentType::HP, 0);
+    answers->state->babelData->heroPros->UpdatePercent(Hero('C'), hero::EPercentType::HP, 0);
+    OpenPastJump();
+    Tap("BabelUI/Fight");
+    EXPECT_FALSE(Scene()->isMove);
+    EXPECT_EQ(gate.CountOf(IBabelServer::GetScoutData), 0);
+    EXPECT_THAT(Tips(), testing::Contains("No hero of the tower team can fight. Heal them first."));
+}
+
 } // namespace
 } // namespace game::tower
