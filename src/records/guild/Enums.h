@@ -26,4 +26,13 @@ GAME_ENUM(EUnionLogTagType, EventLog = 0, MemberLog = 1, progressLog = 2);
 GAME_ENUM(EUnionRedPointType, UnionMemberChange = 0, UnionInfoChange = 1, BeApprovedJoinUnion = 2,
           PlayerApplyToJoinUnion = 3);
 
+/// What a position may do to the guild as a whole.
+GAME_ENUM(EUnionOperPermission, MofifyUnionName = 1, MofifyUnionNotice = 2, MofifyApproveType = 3,
+          MofifyApplyNeedLevel = 4, LookUnionLog = 5, ApproveRequestMember = 6, ExitUnion = 7, Upgrade = 8,
+          Contribute = 9, CheckContribute = 10);
+
+/// What a position may do to another player.
+GAME_ENUM(EUnionOperMemberPermission, TransferChairman = 1, PositionDown = 2, PositionUp = 3, KickOut = 4,
+          InvitePlayer = 5);
+
 } // namespace game::guild

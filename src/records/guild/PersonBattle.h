@@ -15,6 +15,9 @@ class UnionPersonBattleBossData : public Object {
 public:
     static void Describe(Class<UnionPersonBattleBossData>& c);
 
+    /// A new day: the best damage and the challenge go, the level stays.
+    void DayClear();
+
     int type = 0;
     int BossLevel = 1;
     bool isChallenge = false;
@@ -25,6 +28,13 @@ public:
 class UnionPersonBattleData : public Object {
 public:
     static void Describe(Class<UnionPersonBattleData>& c);
+
+    /// 1 for a boss never fought.
+    int GetBossLevel(int type) const;
+    /// Null for a boss never fought.
+    Ref<UnionPersonBattleBossData> GetBossDataByBossType(int type) const;
+    /// The best damages of all bosses added up.
+    double GetSumDamage() const;
 
     Dict<int, Ref<UnionPersonBattleBossData>> AllBossBattleData;
 };

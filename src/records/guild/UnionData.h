@@ -109,6 +109,9 @@ class UnionPublicDatas : public PlayerLogicDataBase {
 public:
     static void Describe(Class<UnionPublicDatas>& c);
 
+    /// No guild centre, and never left or renamed a guild.
+    void Create() override;
+
     Dict<Guid, Ref<InviteUnionInfo>> inviteDic;
     Dict<EUnionRedPointType, bool> redPoints;
     int centerServer = 0;

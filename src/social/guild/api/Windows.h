@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Enum.h"
+#include "ui/windows/WindowData.h"
+
+namespace game::guild {
+
+/// The guild window, full screen; opened without data it starts on the main page.
+constexpr const char* UnionMainUIName = "UnionMainUI";
+constexpr const char* CreateUnionUIName = "CreateUnionUI";
+constexpr const char* ApplyJoinUnionUIName = "ApplyJoinUnionUI";
+constexpr const char* InviteJoinUnionUIName = "InviteJoinUnionUI";
+/// Another guild's details; filled with LookUnionInfoUI::SetData after it opens.
+constexpr const char* LookUnionInfoUIName = "LookUnionInfoUI";
+// Opened by name when those windows are registered.
+constexpr const char* UnionInfoChangeUIName = "UnionInfoChangeUI";
+constexpr const char* LookUnionLogUIName = "LookUnionLogUI";
+constexpr const char* UnionContributeUIName = "UnionContributeUI";
+constexpr const char* UnionPersonBattleBossUIName = "UnionPersonBattleBossUI";
+
+GAME_ENUM(UnionMenu, Main = 0, Contribute = 1);
+
+/// What the guild window opens on: `Contribute` opens the contribution window over it, for a player with a guild.
+class UnionWindowData final : public WindowData {
+public:
+    static void Describe(Class<UnionWindowData>& c);
+
+    UnionMenu menu = UnionMenu::Main;
+};
+
+} // namespace game::guild
