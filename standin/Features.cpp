@@ -14,6 +14,7 @@
 #include "standin/growth_fund/GrowFundAnswers.h"
 #include "standin/growth_target/GrowthTargetAnswers.h"
 #include "standin/guide/GuideAnswers.h"
+#include "standin/guild/GuildAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
 #include "standin/keepsake/KeepsakeAnswers.h"
@@ -79,6 +80,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MainLineAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
+    server.Add<GuildAnswers>();
     server.Add<CityWalkAnswers>();
     server.Add<DivineAnswers>();
     server.Add<WeaponAnswers>();

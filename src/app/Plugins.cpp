@@ -58,6 +58,7 @@
 #include "social/game_wrapper/GameWrapperClientPlugin.h"
 #include "social/gift_code/CdKeyClientPlugin.h"
 #include "social/guide/GuideClientPlugin.h"
+#include "social/guild/UnionClientPlugin.h"
 #include "social/hero_comment/HeroCommentClientPlugin.h"
 #include "social/home/MainScenePlugin.h"
 #include "social/mail/MailClientPlugin.h"
@@ -144,6 +145,7 @@ List<Entry> GamePlugins() {
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
         Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<dispatch::AppointMissionPlugin>(58),
+        Plugin<guild::UnionClientPlugin>(58),
         Plugin<offline_report::OffLineReportClientPlugin>(59),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
         Plugin<seven_day_discount::SevenDateDiscountClientPlugin>(61),

@@ -1,0 +1,140 @@
+#pragma once
+
+// The guild component of the player: the own guild as a ClientUnion, kept current from the servers' pushes; the
+// ranking copy; the events the guild windows listen to; the guild's red points, shop check and player-card actions;
+// and every guild request. The servers decide each outcome: a request checks what the client can check with the
+// shared rules, shows the reason and stops, or sends one call, applies a successful answer and tips the result.
+//
+// Game-server calls go on the player's own connection; guild-centre calls are tunnelled to `centerServer()`.
+
+#include "base/Event.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "records/guild/CheckResults.h"
+#include "records/guild/Remote.h"
+#include "records/player/PlayerInfo.h"
+#include "social/guild/RankingClient.h"
+#include "social/guild/UnionPublicLogic.h"
+#include "social/guild/model/ClientUnion.h"
+
+namespace game::money {
+class IMoneyLogic;
+}
+namespace game::profile {
+class IPlayerUserLogic;
+}
+
+namespace game::guild {
+
+class UnionClientLogic final : public PlayerLogicPublicSingleton<UnionClientLogic, UnionPublicLogic>,
+                               public IUnionClientLogic,
+                               public shop::IShopPublic {
+public:
+    UnionClientLogic();
+
+    // Queries
+    Ref<IUnionPublic> GetUnion() const override { return selfUnion; }
+    List<Ref<UnionMember>> GetUnionMemberList() const override;
+    std::string GetPositionName(EMemberPosition position) const override;
+    bool GetRedPoint(EUnionRedPointType type) const { return publicData->redPoints.Get(type); }
+    int mRedPointCountOfInviteList() const;
+    /// The newest first; equal times by id.
+    List<Ref<InviteUnionInfo>> GetAllInviteInfos() const;
+    /// Seconds; negative once the cool-down is over.
+    int64_t GetExitUnionRemainTime() const;
+    int64_t GetModifyUnionNameRemainTime() const;
+    bool IsInExitUnionCD() const;
+    int GetUnionContributeRedPoint() const;
+    bool ShopAvailable(shop::Shop_Enum shopType) override;
+    int centerServer() const { return publicData->centerServer; }
+    Ref<money::IMoneyLogic> moneyLogic() const { return money.Lock(); }
+
+    void ShowUnionOperTipsMsg(ECheckOperResult code) const;
+    void ShowUnionOperMemberTipsMsg(ECheckOperMemberResult code) const;
+    void ContributrOver() { OnContributeOver.Raise(); }
+
+    // Requests
+    Task<ECheckCreateUnion> RequestCreateUnion(std::string name, std::string notice, EApproveType approveType);
+    Task<bool> RequestApplyToJoinUnion(Ref<IUnionSimplePublic> applyUnion);
+    Task<bool> RequestAgreeInvite(Guid inviteID);
+    Task<bool> RequestRefuseInvite(Guid inviteID);
+    Task<bool> RequestExitUnion();
+    Task<ECheckOperResult> RequestModifyUnionName(std::string name);
+    Task<bool> RequestModifyUnionNotice(std::string notice);
+    Task<bool> RequestModifyUnionApproveType(EApproveType approveType);
+    Task<bool> RequestModifyUnionApplyNeedLevel(int applyNeedLevel);
+    Task<List<Ref<PlayerApplyData>>> GetApplyDatas();
+    Task<bool> RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID);
+    Task<bool> RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID);
+    Task<bool> RequestOperMemberPositionUp(Guid targetGuid);
+    Task<bool> RequestOperMemberPositionDown(Guid targetGuid);
+    Task<bool> RequestTransferChairmanToMember(Guid targetGuid);
+    Task<bool> RequestKickOutMember(Guid targetGuid);
+    Task<bool> RequestInvitePlayerToJoinUnion(ObjectNetGuid targetPlyNetID);
+    Task<List<Ref<UnionSimple>>> RequestGetRecommandUnions();
+    Task<List<Ref<UnionSimple>>> RequestSearchUnion(std::string searchStr);
+    /// A copy apart from the own guild; null when the centre knows none.
+    Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID);
+    /// Opens "LookUnionInfoUI" with that guild's details once they are in.
+    Task<> LookUnionDetail(Guid guid);
+    Task<Ref<UnionRankingData>> GetUnionRankingList();
+    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
+    Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType);
+
+    Ref<ClientUnion> selfUnion;
+    const Ref<RankingClient> ranking = New<RankingClient>();
+
+    Event<> CreateUnionSuccessAction;
+    Event<> ExitUnionSuccessAction;
+    Event<std::string> UnionNameChangedAction;
+    Event<std::string> UnionNoticeChangedAction;
+    Event<EApproveType> UnionApproveTypeChangedAction;
+    Event<int> UnionApplyLevelChangedAction;
+    Event<> RefreshApplyListAction;
+    /// Joined by other means than founding.
+    Event<> EnterUnionAction;
+    Event<> RefreshUnionMemberListAction;
+    Event<> RefreshUnionPermissionAction;
+    Event<> OnUnionLevelUp;
+    Event<> OnContributeOver;
+    /// After every applied change push.
+    Event<> OnUnionDataChanged;
+
+private:
+    void BindPushes(PushTable& pushes) override;
+    void Load() override;
+    void OnStart() override;
+    void OnRefreshData(int refresh_id, int refreshCount) override;
+    void RegistPlayerUserMenuAction();
+
+    // Pushes
+    void SetInitUnionData(const Ref<UnionInitData>& unionInitData);
+    void NotifyUnionDataChange(const Ref<UnionDataChangeBase>& changeData);
+    void NotifyRecieveInviteInfo(const Ref<InviteUnionInfo>& inviteInfo) { AddInviteInfo(inviteInfo); }
+    void NotifyAddUnionLog(const Ref<UnionLogDataBase>& unionLog);
+    void NotifyRemoveUnionLog(const List<Guid>& logKeyList);
+    void NotifyPlayerApplyToJoinUnion();
+    void SetPersonBattleBossData(const Ref<UnionPersonBattleData>& bossData) {
+        publicData->personBattleData = bossData;
+    }
+    void ApplyChangeBySubtype(const Ref<UnionDataChangeBase>& changeData);
+
+    void EnterUnion(const Ref<UnionData>& unionData);
+    void LeaveUnion(DateTime exitTime);
+    /// The hours, minutes and seconds left of a cool-down, as the tips show them.
+    static std::array<std::string, 3> RemainTexts(int64_t seconds);
+    /// The guild-wide check, tipping a refusal.
+    bool Permitted(EUnionOperPermission permission) const;
+    bool PermittedOn(Guid target, EUnionOperMemberPermission permission) const;
+    bool CanSeeAction(const Ref<PlayerInfo>& player, EUnionOperMemberPermission permission) const;
+    Task<> PromoteFromCard(Ref<PlayerInfo> player);
+    Task<> DemoteFromCard(Ref<PlayerInfo> player);
+    Task<> TransferFromCard(Ref<PlayerInfo> player);
+    Task<> KickFromCard(Ref<PlayerInfo> player);
+    Task<> InviteFromCard(Ref<PlayerInfo> player);
+
+    Weak<money::IMoneyLogic> money;
+    Weak<profile::IPlayerUserLogic> playerUserLogic;
+    Weak<shop::IShopPublicLogic> shopPublicLogic;
+};
+
+} // namespace game::guild

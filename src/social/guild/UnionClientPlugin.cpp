@@ -1,0 +1,48 @@
+#include "social/guild/UnionClientPlugin.h"
+
+#include "social/guild/Tables.h"
+#include "social/guild/UnionClientLogic.h"
+#include "social/guild/Values.h"
+#include "social/guild/api/Windows.h"
+#include "social/guild/ui/join/ApplyJoinUnionUI.h"
+#include "social/guild/ui/join/CreateUnionUI.h"
+#include "social/guild/ui/join/InviteJoinUnionUI.h"
+#include "social/guild/ui/join/UnionSearchPageUI.h"
+#include "social/guild/ui/main/LookUnionInfoUI.h"
+#include "social/guild/ui/main/UnionInfoPageUI.h"
+#include "social/guild/ui/main/UnionMainUI.h"
+#include "social/guild/ui/ranking/UnionRankingPageUI.h"
+
+namespace game::guild {
+
+void UnionWindowData::Describe(Class<UnionWindowData>& c) {
+    c.Base<WindowData>();
+}
+
+void UnionClientPlugin::DeclareClasses() {
+    RegisterClasses<UnionWindowData, UnionMainUI, UnionInfoPageUI, UnionMemberItem, LookUnionInfoUI, UnionSearchPageUI,
+                    UnionSimpleItemUI, CreateUnionUI, ApplyJoinUnionUI, ApplyJoinUnionOfMemberItem, InviteJoinUnionUI,
+                    InviteJoinUnionDateItem, InviteJoinUnionItem, UnionRankingPageUI, UnionRankingItemUI>();
+}
+
+Task<> UnionClientPlugin::ReadyResources() {
+    Values::Init();
+    WillLoadPublic<UnionDamageReward_Table>("UnionDamageReward");
+    WillLoadPublic<UnionMonster_Table>("UnionMonster");
+    WillLoadPublic<UnionPosition_Table>("UnionPosition");
+    WillLoadLocalized<UnionPosition_s_Table>("UnionPosition_s");
+    WillLoadPublic<UnionLevel_Table>("UnionLevel");
+    return {};
+}
+
+Task<> UnionClientPlugin::Create() {
+    RegTemplate<UnionClientLogic>(UnionPublicLogic::logicGuid);
+    RegUI<Window, UnionWindowData>(UIConfig(UnionMainUIName, "UI/Union/UnionUI").MakeFullScreen());
+    RegUI(UIConfig(CreateUnionUIName, "UI/Union/CreateUnionUI"));
+    RegUI(UIConfig(ApplyJoinUnionUIName, "UI/Union/ApplyJoinUnionUI"));
+    RegUI(UIConfig(InviteJoinUnionUIName, "UI/Union/InviteJoinUnionUI"));
+    RegUI(UIConfig(LookUnionInfoUIName, "UI/Union/LookUnionInfoUI"));
+    return {};
+}
+
+} // namespace game::guild

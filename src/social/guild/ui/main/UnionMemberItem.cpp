@@ -1,0 +1,153 @@
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/profile/api/PlayerWidgets.h"
+#include "framework/time/TimeMgr.h"
+#include "shell/helpers/text/TimeTexts.h"
+#include "social/guild/Tables.h"
+#include "social/guild/UnionClientLogic.h"
+#include "social/guild/ui/main/UnionInfoPageUI.h"
+
+namespace game::guild {
+namespace {
+
+constexpr int OfflineDays = 3800;
+constexpr int OfflineHours = 3801;
+constexpr int OfflineMinutes = 3802;
+constexpr int JustOffline = 3803;
+constexpr int OnlineText = 9608;
+constexpr int OfflineText = 9609;
+constexpr int GuildMenu = 4;
+
+Ref<UnionClientLogic> Logic() {
+    return UnionClientLogic::singleton();
+}
+
+/// The player's own member of the own guild, if the row belongs to it.
+Ref<UnionMember> OwnMemberBesides(const Ref<UnionMember>& rowMember) {
+    const Ref<UnionClientLogic> logic = Logic();
+    if (!logic || !logic->selfUnion || !rowMember || !logic->selfUnion->GetUnionMember(rowMember->plyGuid()))
+        return nullptr;
+    return logic->selfUnion->GetUnionMember(logic->guid());
+}
+
+bool CanCheckContribute(const Ref<UnionMember>& own) {
+    const Ref<UnionPosition_ITEM> row = own ? UnionPosition_Table::Find(static_cast<int>(own->position())) : nullptr;
+    return row && row->CheckOperPermission(EUnionOperPermission::CheckContribute);
+}
+
+} // namespace
+
+void UnionMemberItem::Describe(Class<UnionMemberItem>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&UnionMemberItem::MemberName>();
+    c.Field<&UnionMemberItem::OnLineState>();
+    c.Field<&UnionMemberItem::MemberPosition>();
+    c.Field<&UnionMemberItem::battlevalue>();
+    c.Field<&UnionMemberItem::ContributrValue>();
+    c.Field<&UnionMemberItem::Head>();
+    c.Field<&UnionMemberItem::ContributeValueIcon>();
+    c.Field<&UnionMemberItem::contirbuteSign>();
+    c.Method<&UnionMemberItem::OpenPlayerUserMenu>();
+}
+
+void UnionMemberItem::OnStart() {
+    UIItemWidget::OnStart();
+    if (const Ref<UnionClientLogic> logic = Logic())
+        logic->OnContributeOver.Add<&UnionMemberItem::ContributeOver>(this);
+}
+
+void UnionMemberItem::DestroyImp() {
+    UIItemWidget::DestroyImp();
+    if (const Ref<UnionClientLogic> logic = Logic()) {
+        logic->OnUnionDataChanged.RemoveAll(this);
+        logic->OnContributeOver.RemoveAll(this);
+    }
+}
+
+void UnionMemberItem::SetData(const Value& value, int) {
+    const auto data = value.GetOr<Ref<UnionMemberItemData>>();
+    if (!data)
+        return;
+    unionMember = data->unionMember;
+    const Ref<PlayerInfo>& info = data->playerInfoState.info;
+    SetText(MemberName, Format("{0}", unionMember->plyGuid()));
+    ShowOnlineState(data->playerInfoState);
+    SetText(MemberPosition, Logic()->GetPositionName(unionMember->position()));
+    if (info)
+        SetText(battlevalue, info->battleValue);
+    if (Head && info) {
+        DestroySubTrans(Head, true);
+        using namespace profile;
+        friendIcon = PlayerUserClientPlugin::CreatePlayerUserUI(Head, info, PlayerUserUIFlag_All);
+        if (friendIcon) {
+            friendIcon->SetIconPopMenuLimit(data->headerArea);
+            friendIcon->SetAvailableMenu(GuildMenu);
+            friendIcon->SetIconWH(Head->size());
+            if (MemberName)
+                friendIcon->SetNameText(MemberName);
+        }
+    }
+    if (const Ref<UnionMember> own = OwnMemberBesides(unionMember)) {
+        if (contirbuteSign) {
+            if (!UnionPosition_Table::Find(static_cast<int>(own->position())))
+                return;
+            SetActive(contirbuteSign, CanCheckContribute(own) && unionMember->TodayContributeNumber > 0);
+        }
+    } else if (!Logic()->selfUnion || !Logic()->selfUnion->GetUnionMember(unionMember->plyGuid())) {
+        SetActive(contirbuteSign, false);
+        SetActive(ContributrValue, false);
+        SetActive(ContributeValueIcon, false);
+    }
+    SetText(ContributrValue, unionMember->ContributeValue);
+    if (!listening) {
+        Logic()->OnUnionDataChanged.Add<&UnionMemberItem::OnUnionDataChanged>(this);
+        listening = true;
+    }
+}
+
+void UnionMemberItem::ShowOnlineState(const PlayerInfoState& state) {
+    if (!OnLineState)
+        return;
+    if (state.isOnLine) {
+        SetText(OnLineState, ClientText(OnlineText));
+        return;
+    }
+    const DateTime since = state.info ? state.info->lastOffLineTime : DateTime();
+    const int seconds = static_cast<int>((TimeMgr::singleton()->Now() - since).totalSeconds());
+    int days = 0, hours = 0, minutes = 0, rest = 0;
+    TimeTool::SwitchLeftSecondToDHMS(seconds, days, hours, minutes, rest);
+    if (days >= 1)
+        SetText(OnLineState, ClientText(OfflineDays, days));
+    else if (hours >= 1)
+        SetText(OnLineState, ClientText(OfflineHours, hours));
+    else if (minutes >= 1)
+        SetText(OnLineState, ClientText(OfflineMinutes, minutes));
+    else if (rest >= 1)
+        SetText(OnLineState, ClientText(JustOffline));
+    else
+        SetText(OnLineState, ClientText(OfflineText));
+}
+
+void UnionMemberItem::ContributeOver() {
+    const Ref<UnionClientLogic> logic = Logic();
+    if (!unionMember || unionMember->plyGuid() != logic->guid() || !logic->selfUnion)
+        return;
+    if (CanCheckContribute(logic->selfUnion->GetUnionMember(logic->guid())))
+        SetActive(contirbuteSign, true);
+}
+
+void UnionMemberItem::OnUnionDataChanged() {
+    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<UnionMember> own = logic->selfUnion ? logic->selfUnion->GetUnionMember(logic->guid()) : nullptr;
+    if (own && unionMember && unionMember->plyGuid() == own->plyGuid())
+        SetText(ContributrValue, own->ContributeValue);
+}
+
+void UnionMemberItem::OpenPlayerUserMenu() {
+    if (!friendIcon)
+        return;
+    if (const Ref<profile::IPlayerIcon> icon = friendIcon->Icon())
+        if (const Action<> open = icon->OpenPlayerUserMenu())
+            open();
+}
+
+} // namespace game::guild

@@ -1,0 +1,480 @@
+#include "standin/guild/GuildAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "records/guild/Remote.h"
+#include "records/player/Remote.h"
+#include "social/guild/api/IUnionClientLogic.h"
+#include "standin/friends/FriendAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using namespace guild;
+
+constexpr int Lowmere = 1;
+constexpr int Highcairn = 2;
+constexpr int FirstHead = 26;
+constexpr int Heads = 10;
+constexpr int FoundingPrice = 300;
+
+DateTime Now() {
+    return Clock::Current().LocalNow();
+}
+
+Guid GuildGuid(int numID) {
+    return Guid::Parse(Format("00000040-0000-4000-a000-{0:D12}", numID));
+}
+
+} // namespace
+
+GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionPublicDatas>(UnionLogicId)) {
+    db->Create();
+    db->centerServer = CenterApp;
+    const DateTime now = Now();
+
+    const Ref<UnionData> oaks = AddGuild("Silver_Oaks", 1001, 2, EApproveType::NeedApprove, 10);
+    oaks->notice = "Oak_and_ash_stand_together.";
+    AddMember(*oaks, AddPlayer("Aster", Lowmere, false, now.AddHours(-77))->guid, EMemberPosition::Chairman);
+    AddMember(*oaks, AddPlayer("Briar", Lowmere, true, now.AddHours(-2))->guid, EMemberPosition::ViceChairman);
+    AddMember(*oaks, AddPlayer("Cobalt", Lowmere, true, now.AddMinutes(-30))->guid, EMemberPosition::Elite);
+    AddMember(*oaks, AddPlayer("Dune", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Member);
+    const Ref<UnionData> ember = AddGuild("Ember_Watch", 1002, 1, EApproveType::FreeJoin, 1);
+    ember->notice = "Everyone_is_welcome.";
+    AddMember(*ember, AddPlayer("Juno", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Chairman);
+    const Ref<UnionData> tide = AddGuild("High_Tide", 1003, 1, EApproveType::NeedApprove, 40);
+    AddMember(*tide, AddPlayer("Lark", Lowmere, false, now.AddDays(-2))->guid, EMemberPosition::Chairman);
+    for (int n = 2; n <= Cap(1); ++n)
+        AddMember(*tide, AddPlayer(Format("Tide_{0}", n), Lowmere, false, now.AddDays(-n))->guid,
+                  EMemberPosition::Member);
+    // Twelve more, from level 5 down, for the ranking.
+    const char* names[] = {"Amber_Vale", "Birch_Hall",    "Cinder_Keep", "Dawn_Riders", "Elm_Court", "Frost_Gate",
+                           "Glen_Watch", "Harbor_Lights", "Iron_Pine",   "Jade_River",  "Kite_Hill", "Lumen_Way"};
+    for (int n = 0; n < 12; ++n) {
+        const Ref<UnionData> other = AddGuild(names[n], 1004 + n, 5 - n / 3, EApproveType::NeedApprove, 20);
+        other->notice = Format("Guild_number_{0}.", 1004 + n);
+        AddMember(*other, AddPlayer(Format("Head_{0}", 1004 + n), Lowmere, n % 2 == 0, now.AddHours(-n))->guid,
+                  EMemberPosition::Chairman);
+        for (int m = 0; m < n % 4; ++m)
+            AddMember(*other, AddPlayer(Format("Mate_{0}_{1}", 1004 + n, m), Lowmere, false, now.AddDays(-1))->guid,
+                      EMemberPosition::Member);
+    }
+    AddPlayer("Fern", Lowmere, true, now.AddDays(-1));
+    AddPlayer("Heath", Lowmere, false, now.AddHours(-5));
+    AddPlayer("Gale", Highcairn, true, now.AddDays(-1));
+    AddRankingChanges();
+
+    // Two from today, one from yesterday of a guild that has been disbanded since.
+    const auto invite = [&](int n, const std::string& from, Ref<UnionSimpleData> simple, DateTime at) {
+        const auto entry = New<InviteUnionInfo>();
+        entry->guid = Guid::Parse(Format("00000041-0000-4000-a000-{0:D12}", n));
+        entry->inviterNetID = Player(from)->netID();
+        entry->simpleUnion = std::move(simple);
+        entry->inviteTime = at;
+        db->inviteDic.Add(entry->guid, entry);
+    };
+    const auto gone = New<UnionSimpleData>();
+    gone->guid = GuildGuid(999);
+    gone->name = "Old_Ferry";
+    gone->level = 1;
+    invite(1, "Aster", Simple(*oaks), now.AddMinutes(-20));
+    invite(2, "Juno", Simple(*ember), now.AddMinutes(-50));
+    invite(3, "Heath", gone, now.AddDays(-1));
+
+    gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
+
+    gate.On(IUnionServer::CreateUnion, [this](const std::string& name, const std::string& notice, EApproveType type) {
+        const auto result = New<CreateUnionResult>();
+        if (OwnGuild())
+            result->state = ECheckCreateUnion::Error_PlayerIsJoinUnion;
+        else if (guilds.Values().FindIndex([&](const Ref<UnionData>& data) { return data->name.str() == name; }) >= 0)
+            result->state = ECheckCreateUnion::Error_NameIsUsed;
+        else if (const auto money = this->server.Get<MoneyAnswers>();
+                 money && !money->Spend(MoneyAnswers::Currency::SystemYB, FoundingPrice))
+            result->state = ECheckCreateUnion::Error_MoneyNotEnough;
+        else {
+            const Ref<UnionData> made = AddGuild(name, nextNumID++, 1, type, 1);
+            made->notice = notice;
+            made->createTime = Now();
+            AddMember(*made, this->server.player->baseInfo->guid, EMemberPosition::Chairman);
+            for (const char* applicant : {"Fern", "Gale"}) {
+                const auto entry = applicants.GetOrAdd(made->guid).Add(New<PlayerApplyData>());
+                entry->applyPlyNetID = Player(applicant)->netID();
+                entry->applyTime = Now();
+            }
+            db->inviteDic.Clear();
+            result->state = ECheckCreateUnion::Success;
+            result->unionData = made;
+        }
+        return result;
+    });
+    gate.On(IUnionServer::ApplyToJoinUnion, [this](Guid unionID) {
+        const auto result = New<ApplyUnionResult>();
+        const Ref<UnionData> wanted = guilds.Get(unionID);
+        const Guid me = this->server.player->baseInfo->guid;
+        if (!wanted)
+            result->state = ECheckApplyUnion::Error_UnionIsNotExist;
+        else if (wanted->members.Count() >= Cap(wanted->level))
+            result->state = ECheckApplyUnion::Error_MemberIsFull;
+        else if (wanted->approveType == EApproveType::FreeJoin) {
+            AddMember(*wanted, me, EMemberPosition::Member);
+            db->inviteDic.Clear();
+            result->state = ECheckApplyUnion::Success_DirectToJoin;
+            result->unionData = wanted;
+        } else {
+            const auto entry = applicants.GetOrAdd(unionID).Add(New<PlayerApplyData>());
+            entry->applyPlyNetID = this->server.player->baseInfo->netID();
+            entry->applyTime = Now();
+            result->state = ECheckApplyUnion::Success;
+        }
+        return result;
+    });
+    gate.On(IUnionServer::AgreeInvite, [this](Guid inviteID) {
+        const auto result = New<AgreeInviteToJoinUnionResult>();
+        const Ref<InviteUnionInfo> entry = db->inviteDic.Get(inviteID);
+        const Ref<UnionData> wanted = entry && entry->simpleUnion ? guilds.Get(entry->simpleUnion->guid) : nullptr;
+        if (!entry)
+            result->state = ECheckAgreeInvite::Error_InviteNotExit;
+        else if (!wanted) {
+            entry->state = InviteInfoState::Invalid;
+            result->state = ECheckAgreeInvite::Error_UnionIsNotExist;
+        } else if (wanted->members.Count() >= Cap(wanted->level))
+            result->state = ECheckAgreeInvite::Error_MemberIsFull;
+        else {
+            AddMember(*wanted, this->server.player->baseInfo->guid, EMemberPosition::Member);
+            db->inviteDic.Clear();
+            result->unionData = wanted;
+        }
+        return result;
+    });
+    gate.On(IUnionServer::RefuseInvite, [this](Guid inviteID) {
+        const Ref<InviteUnionInfo> entry = db->inviteDic.Get(inviteID);
+        if (entry)
+            entry->state = InviteInfoState::AlreadyRefused;
+        return entry != nullptr;
+    });
+    gate.On(IUnionServer::ClearRedPoint, [this](EUnionRedPointType type) {
+        db->redPoints.Remove(type);
+        return true;
+    });
+    gate.On(IUnionServer::ExitUnion, [this] {
+        const auto result = New<ExitUnionResult>();
+        const Ref<UnionData> own = OwnGuild();
+        const Guid me = this->server.player->baseInfo->guid;
+        const Ref<UnionMemberData> self = own ? MemberOf(*own, me) : nullptr;
+        if (!self)
+            result->state = ECheckOperResult::ExitUnionError_PlayerNotInUnion;
+        else if (self->position == EMemberPosition::Chairman && own->members.Count() > 1)
+            result->state = ECheckOperResult::ExitUnionError_PlayerIsChairman;
+        else {
+            own->members.Remove(self);
+            if (own->members.IsEmpty())
+                guilds.Remove(own->guid);
+            result->exitTime = Now();
+            db->lastExitUnionTime = result->exitTime;
+        }
+        return result;
+    });
+    gate.On(IUnionServer::ModifyUnionName, [this](const std::string& name) {
+        const auto result = New<ModifyUnionNameResult>();
+        result->state = OnGuild("ModifyName");
+        if (result->state == ECheckOperResult::Success) {
+            OwnGuild()->name = name;
+            result->modifyNameTime = Now();
+        }
+        return result;
+    });
+
+    gate.On(IUnionCenter::GetRecommandUnionList, [this] {
+        List<Ref<UnionSimpleData>> shown;
+        const Ref<UnionData> own = OwnGuild();
+        for (const auto& [guid, data] : guilds)
+            if (data != own && shown.Count() < 3)
+                shown.Add(Simple(*data));
+        return shown;
+    });
+    gate.On(IUnionCenter::SearchUnion, [this](const std::string& text) {
+        List<Ref<UnionSimpleData>> found;
+        for (const auto& [guid, data] : guilds)
+            if (Format("{0}", data->numID) == text || data->name.str().find(text) != std::string::npos)
+                found.Add(Simple(*data));
+        return found;
+    });
+    gate.On(IUnionCenter::GetUnionDetailData, [this](Guid unionID) { return guilds.Get(unionID); });
+    gate.On(IUnionCenter::GetUnionRankingList, [this](uint64_t version) { return Ranking(version); });
+    gate.On(IUnionCenter::GetApplyDatas, [this] {
+        const Ref<UnionData> own = OwnGuild();
+        return own ? applicants.Get(own->guid) : List<Ref<PlayerApplyData>>();
+    });
+    gate.On(IUnionCenter::ApproveAgreeApplyPlayerAsync, [this](ObjectNetGuid player) {
+        const ECheckOperResult state = OnGuild("ApprovePlayer");
+        if (state == ECheckOperResult::Success) {
+            const Ref<UnionData> own = OwnGuild();
+            applicants.GetOrAdd(own->guid).RemoveAll(
+                [&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == player; });
+            AddMember(*own, player.guid, EMemberPosition::Member);
+        }
+        return state;
+    });
+    gate.On(IUnionCenter::ApproveRefuseApplyPlayer, [this](ObjectNetGuid player) {
+        const ECheckOperResult state = OnGuild("ApprovePlayer");
+        if (state == ECheckOperResult::Success)
+            applicants.GetOrAdd(OwnGuild()->guid).RemoveAll([&](const Ref<PlayerApplyData>& entry) {
+                return entry->applyPlyNetID == player;
+            });
+        return state;
+    });
+    gate.On(IUnionCenter::ModifyUnionNotice, [this](const std::string& notice) {
+        const ECheckOperResult state = OnGuild("ModifyNotice");
+        if (state == ECheckOperResult::Success)
+            OwnGuild()->notice = notice;
+        return state;
+    });
+    gate.On(IUnionCenter::ModifyApproveType, [this](EApproveType type) {
+        const ECheckOperResult state = OnGuild("ModifyApprove");
+        if (state == ECheckOperResult::Success)
+            OwnGuild()->approveType = type;
+        return state;
+    });
+    gate.On(IUnionCenter::ModifyApplyNeedLevel, [this](int level) {
+        const ECheckOperResult state = OnGuild("ModifyApplyNeedLevel");
+        if (state == ECheckOperResult::Success)
+            OwnGuild()->applyNeedLevel = level;
+        return state;
+    });
+    gate.On(IUnionCenter::OperMemberPositionUp, [this](Guid target) {
+        const ECheckOperMemberResult state = OnMember(target, "LevelUpMember");
+        if (state == ECheckOperMemberResult::Success) {
+            const Ref<UnionMemberData> member = MemberOf(*OwnGuild(), target);
+            member->position = static_cast<EMemberPosition>(static_cast<int>(member->position) - 1);
+        }
+        return state;
+    });
+    gate.On(IUnionCenter::OperMemberPositionDown, [this](Guid target) {
+        const ECheckOperMemberResult state = OnMember(target, "LevelDownMember");
+        if (state == ECheckOperMemberResult::Success) {
+            const Ref<UnionMemberData> member = MemberOf(*OwnGuild(), target);
+            member->position = static_cast<EMemberPosition>(static_cast<int>(member->position) + 1);
+        }
+        return state;
+    });
+    gate.On(IUnionCenter::TransferChairmanToMember, [this](Guid target) {
+        const ECheckOperMemberResult state = OnMember(target, "TransferChairman");
+        if (state == ECheckOperMemberResult::Success) {
+            const Ref<UnionData> own = OwnGuild();
+            MemberOf(*own, this->server.player->baseInfo->guid)->position = EMemberPosition::Member;
+            MemberOf(*own, target)->position = EMemberPosition::Chairman;
+        }
+        return state;
+    });
+    gate.On(IUnionCenter::KickOutMember, [this](Guid target) {
+        const ECheckOperMemberResult state = OnMember(target, "KickMember");
+        if (state == ECheckOperMemberResult::Success)
+            OwnGuild()->members.RemoveAll([&](const Ref<UnionMemberData>& m) { return m->plyNetID.guid == target; });
+        return state;
+    });
+    gate.On(IUnionCenter::InvitePlayerToJoinUnion, [this](ObjectNetGuid player) {
+        const Ref<UnionData> own = OwnGuild();
+        if (!own)
+            return ECheckOperMemberResult::OperError_OperPlayerNotHaveUnion;
+        const Ref<UnionMemberData> self = MemberOf(*own, this->server.player->baseInfo->guid);
+        if (!Allows(self->position, "InvitePlayer"))
+            return ECheckOperMemberResult::OperError_NoPermission;
+        return MemberOf(*own, player.guid) ? ECheckOperMemberResult::InviteError_TargetPlayerIsInUnion
+                                           : ECheckOperMemberResult::Success;
+    });
+}
+
+void GuildAnswers::PushOnSelection() {
+    const auto init = New<UnionInitData>();
+    init->selfUnion = OwnGuild();
+    gate.Push(IUnionClient::SetInitUnionData, init);
+}
+
+void GuildAnswers::JoinAtStart(const std::string& guildName, EMemberPosition position) {
+    AddMember(*Guild(guildName), server.player->baseInfo->guid, position);
+}
+
+void GuildAnswers::SetPosition(Guid player, EMemberPosition position) {
+    for (const auto& [guid, data] : guilds)
+        if (const Ref<UnionMemberData> member = MemberOf(*data, player))
+            member->position = position;
+}
+
+Ref<UnionData> GuildAnswers::Guild(const std::string& name) const {
+    for (const auto& [guid, data] : guilds)
+        if (data->name.str() == name)
+            return data;
+    throw Error(ErrorKind::MissingKey, "no sample guild " + name);
+}
+
+Ref<PlayerInfo> GuildAnswers::Player(const std::string& name) const {
+    for (const auto& [guid, player] : players)
+        if (player->name.str() == name)
+            return player;
+    throw Error(ErrorKind::MissingKey, "no sample player " + name);
+}
+
+PlayerInfoState GuildAnswers::StateOf(Guid guid) const {
+    if (const Ref<PlayerInfo> player = players.Get(guid))
+        return {player, online.Get(guid)};
+    if (guid == server.player->baseInfo->guid)
+        return {server.player->baseInfo, true};
+    const auto friends = server.Get<FriendAnswers>();
+    return friends ? friends->StateOf(guid) : PlayerInfoState{};
+}
+
+Ref<UnionData> GuildAnswers::OwnGuild() const {
+    const Guid me = server.player->baseInfo->guid;
+    for (const auto& [guid, data] : guilds)
+        if (MemberOf(*data, me))
+            return data;
+    return nullptr;
+}
+
+Ref<UnionSimpleData> GuildAnswers::Simple(const UnionData& data) const {
+    const auto simple = New<UnionSimpleData>();
+    simple->guid = data.guid;
+    simple->name = data.name;
+    simple->level = data.level;
+    simple->memberCount = data.members.Count();
+    simple->approveType = data.approveType;
+    simple->applyNeedLevel = data.applyNeedLevel;
+    simple->numID = data.numID;
+    simple->UpLevelSecond = 1000 + data.numID;
+    return simple;
+}
+
+Ref<PlayerInfo> GuildAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
+    const auto player = New<PlayerInfo>();
+    const int n = players.Count() + 1;
+    player->guid = Guid::Parse(Format("00000042-0000-4000-b000-{0:D12}", n));
+    player->app_id = appId;
+    player->name = name;
+    player->level = 12 + n % 40;
+    player->HeadImgID = FirstHead + n % Heads;
+    player->lastOffLineTime = lastOffline;
+    player->battleValue = 5000 + n * 640;
+    players.Add(player->guid, player);
+    online.Add(player->guid, isOnline);
+    return player;
+}
+
+Ref<UnionData> GuildAnswers::AddGuild(const std::string& name, int numID, int level, EApproveType approve,
+                                      int applyNeedLevel) {
+    const auto data = New<UnionData>();
+    data->guid = GuildGuid(numID);
+    data->name = name;
+    data->numID = numID;
+    data->level = level;
+    data->approveType = approve;
+    data->applyNeedLevel = applyNeedLevel;
+    data->createTime = Now().AddDays(-30);
+    data->LeftContributeNumber = Cap(level);
+    data->TodayContributeGetFundLimitCount = Cap(level);
+    guilds.Add(data->guid, data);
+    return data;
+}
+
+void GuildAnswers::AddMember(UnionData& data, Guid player, EMemberPosition position) {
+    const PlayerInfoState state = StateOf(player);
+    const auto member = data.members.Add(New<UnionMemberData>());
+    member->plyNetID = ObjectNetGuid::make(state.info ? state.info->app_id : Lowmere, player);
+    member->position = position;
+    member->ContributeValue = 10 * data.members.Count();
+}
+
+Ref<UnionMemberData> GuildAnswers::MemberOf(const UnionData& data, Guid player) const {
+    for (const Ref<UnionMemberData>& member : data.members)
+        if (member->plyNetID.guid == player)
+            return member;
+    return nullptr;
+}
+
+int GuildAnswers::Cap(int level) {
+    const SampleTable& levels = server.Table("UnionLevel");
+    return levels.HasRow(level) ? levels.Int(level, "people_num") : 0;
+}
+
+bool GuildAnswers::Allows(EMemberPosition position, const std::string& column) {
+    const SampleTable& rows = server.Table("UnionPosition");
+    const int id = static_cast<int>(position);
+    return rows.HasRow(id) && rows.Int(id, column) == 1;
+}
+
+ECheckOperResult GuildAnswers::OnGuild(const std::string& column) {
+    const Ref<UnionData> own = OwnGuild();
+    if (!own)
+        return ECheckOperResult::OperError_PlayerNotHaveUnion;
+    return Allows(MemberOf(*own, server.player->baseInfo->guid)->position, column)
+               ? ECheckOperResult::Success
+               : ECheckOperResult::OperError_NotHavePermission;
+}
+
+ECheckOperMemberResult GuildAnswers::OnMember(Guid target, const std::string& column) {
+    const Ref<UnionData> own = OwnGuild();
+    if (!own)
+        return ECheckOperMemberResult::OperError_OperPlayerNotHaveUnion;
+    const Ref<UnionMemberData> self = MemberOf(*own, server.player->baseInfo->guid);
+    const Ref<UnionMemberData> other = MemberOf(*own, target);
+    if (!Allows(self->position, column))
+        return ECheckOperMemberResult::OperError_NoPermission;
+    if (!other)
+        return ECheckOperMemberResult::OperError_TargetPlayerIsNotInUnion;
+    if (other->position <= self->position)
+        return ECheckOperMemberResult::OperError_TargetIsHighPosition;
+    return ECheckOperMemberResult::Success;
+}
+
+Ref<RankingDataResult> GuildAnswers::Ranking(uint64_t version) {
+    const auto result = New<RankingDataResult>();
+    result->selfRanking = SelfPlace();
+    if (version == 1 && rankingVersion == 1 && !rankingChanges.IsEmpty()) {
+        result->isChange = true;
+        result->changeList = rankingChanges;
+        result->version = ++rankingVersion;
+        return result;
+    }
+    if (version == rankingVersion) {
+        result->isChange = true;
+        result->version = rankingVersion;
+        return result;
+    }
+    for (const auto& [guid, data] : guilds)
+        result->rankingList.Add(Simple(*data));
+    result->version = rankingVersion;
+    return result;
+}
+
+void GuildAnswers::AddRankingChanges() {
+    // Jade_River is renamed and its level shown higher, Kite_Hill gains members, Lumen_Way is disbanded.
+    const auto renamed = New<RankingUnionOtherInfoChange>();
+    renamed->simpleData = Simple(*Guild("Jade_River"));
+    renamed->simpleData->name = "Jade_Delta";
+    renamed->simpleData->level += 1;
+    const auto moved = New<RankingUnionRankingInfoChange>();
+    moved->simpleData = Simple(*Guild("Kite_Hill"));
+    moved->simpleData->memberCount += 8;
+    const auto dropped = New<RankingUnionRemoveChange>();
+    dropped->unionGuid = Guild("Lumen_Way")->guid;
+    rankingChanges = {renamed, moved, dropped};
+}
+
+int GuildAnswers::SelfPlace() {
+    const Ref<UnionData> own = OwnGuild();
+    if (!own)
+        return -1;
+    int place = 1;
+    for (const auto& [guid, data] : guilds) {
+        if (data == own)
+            continue;
+        const int a = data->level * 1000 + data->members.Count();
+        const int b = own->level * 1000 + own->members.Count();
+        if (a > b || (a == b && data->numID < own->numID))
+            ++place;
+    }
+    return place;
+}
+
+} // namespace game::standin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "records/guild/CheckResults.h"
+#include "records/guild/Ranking.h"
+#include "records/guild/UnionData.h"
+#include "records/player/PlayerInfo.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The game server's and the guild centre's (app 7) guild answers. The player starts without a guild and with three
+/// invitations over two days, one from a guild that is gone. "Silver_Oaks" (1001, level 2) has Aster the chairman,
+/// Briar, Cobalt and Dune; "Ember_Watch" (1002) takes anyone at once; "High_Tide" (1003) is full and wants level 40;
+/// twelve more guilds fill the ranking. A guild the player founds has Fern and Gale applying. The centre refuses by
+/// the position rows it reads, and acts only on members below the actor; it answers first and pushes nothing to the
+/// actor about the actor's own changes.
+class GuildAnswers final : public Answers {
+public:
+    explicit GuildAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+
+    static constexpr int CenterApp = 7;
+
+    /// The player is in that guild at the next selection, in that position.
+    void JoinAtStart(const std::string& guildName, guild::EMemberPosition position);
+    /// Changes a position without telling the client.
+    void SetPosition(Guid player, guild::EMemberPosition position);
+    Ref<guild::UnionData> Guild(const std::string& name) const;
+    Ref<PlayerInfo> Player(const std::string& name) const;
+    /// A sample player of the guilds, or else one of the friends' players.
+    PlayerInfoState StateOf(Guid guid) const;
+    /// The guild whose member the player is; null without one.
+    Ref<guild::UnionData> OwnGuild() const;
+    Ref<guild::UnionSimpleData> Simple(const guild::UnionData& data) const;
+
+    const Ref<guild::UnionPublicDatas> db;
+    Dict<Guid, Ref<guild::UnionData>> guilds;
+    Dict<Guid, List<Ref<guild::PlayerApplyData>>> applicants;
+    /// The changes that the ranking's second version brings.
+    List<Ref<guild::RankingUnionChangeBase>> rankingChanges;
+    uint64_t rankingVersion = 1;
+
+private:
+    Ref<PlayerInfo> AddPlayer(const std::string& name, int appId, bool online, DateTime lastOffline);
+    Ref<guild::UnionData> AddGuild(const std::string& name, int numID, int level, guild::EApproveType approve,
+                                   int applyNeedLevel);
+    void AddMember(guild::UnionData& data, Guid player, guild::EMemberPosition position);
+    Ref<guild::UnionMemberData> MemberOf(const guild::UnionData& data, Guid player) const;
+    int Cap(int level);
+    bool Allows(guild::EMemberPosition position, const std::string& column);
+    guild::ECheckOperMemberResult OnMember(Guid target, const std::string& column);
+    guild::ECheckOperResult OnGuild(const std::string& column);
+    Ref<guild::RankingDataResult> Ranking(uint64_t version);
+    void AddRankingChanges();
+    int SelfPlace();
+
+    Dict<Guid, Ref<PlayerInfo>> players;
+    Dict<Guid, bool> online;
+    int nextNumID = 1016;
+};
+
+} // namespace game::standin

@@ -1,0 +1,389 @@
+#include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/text/Label.h"
+#include "framework/time/TimeMgr.h"
+#include "social/guild/api/Windows.h"
+#include "social/guild/ui/main/UnionInfoPageUI.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/social/guild/GuildTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/widgets/lists/ALoopList.h"
+
+namespace game::guild {
+namespace {
+
+using testing::ElementsAre;
+using P = EMemberPosition;
+
+class GuildUITest : public GuildTest {
+protected:
+    void OpenGuild() {
+        Tap("MainUI/Guild");
+        StepUntil([] { return IsOpen(UnionMainUIName); });
+        Settle();
+        Step(3);
+    }
+    /// The names of the member rows, top down.
+    static std::vector<std::string> MemberNames() { return TextsOf("info/members/name"); }
+    /// The text of the label of that name in a row.
+    static std::string TextIn(const Ref<Node>& row, std::string_view label) {
+        const Ref<Node> found = row->FindBelow(label);
+        return found ? found->GetBelow<Label>()->text() : std::string();
+    }
+    /// The rows shown at the path: the cells of a recycled list there, or else the nodes of that name.
+    static List<Ref<Node>> Rows(std::string_view path) {
+        List<Ref<Node>> rows;
+        if (const Ref<ALoopList> list = IsShown(path) ? At<ALoopList>(path) : nullptr) {
+            for (const Ref<Node>& cell : list->node()->children())
+                if (cell->active())
+                    rows.Add(cell);
+            return rows;
+        }
+        for (const Ref<Node>& row : autopilot::FindAll(path))
+            rows.Add(row);
+        return rows;
+    }
+    /// The row at the path whose label "name" (or "guild") says that.
+    static Ref<Node> RowOf(std::string_view path, const std::string& text, std::string_view label = "name") {
+        for (const Ref<Node>& row : Rows(path))
+            if (TextIn(row, label) == text)
+                return row;
+        throw Error(ErrorKind::MissingKey, "no row of " + text);
+    }
+    void TapIn(const Ref<Node>& row, std::string_view button) {
+        WaitOutClickBlock();
+        TapAt(autopilot::TapPoint(row->FindBelow(button)).value());
+        Settle();
+    }
+    /// Opens the card menu of the member row of that name.
+    void OpenCard(const std::string& name) {
+        TapIn(RowOf("info/members", name), "imgPhoto");
+        Step(2);
+    }
+    static void Fill(std::string_view path, const std::string& text) { At<InputField>(path)->SetText(text); }
+    static std::vector<std::string> Menu() { return TextsOf("actionRoot"); }
+    void TapMenu(const std::string& text) {
+        WaitOutClickBlock();
+        for (const char* style : {"actionRoot/Normal", "actionRoot/Danger"})
+            for (const Ref<Node>& entry : autopilot::FindAll(style))
+                if (entry->GetBelow<Label>()->text() == text) {
+                    TapAt(autopilot::TapPoint(entry).value());
+                    Settle();
+                    return;
+                }
+        FAIL() << "no menu entry " << text;
+    }
+    static int Dot(PointType type) {
+        const Ref<RedPointManager> points = RedPointManager::singion();
+        points->Excute();
+        return points->GetRedCount(type);
+    }
+    void SetDiamonds(int64_t count) {
+        using Currency = standin::MoneyAnswers::Currency;
+        const auto money = server.Get<standin::MoneyAnswers>();
+        money->Add(Currency::RechargeYB, -money->Record(Currency::RechargeYB)->count);
+        money->Add(Currency::SystemYB, count - money->Record(Currency::SystemYB)->count);
+        Settle();
+    }
+};
+
+TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
+    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    EnterGame();
+    OpenGuild();
+    Screenshot("UnionMainUI.info");
+    EXPECT_THAT(gate.CallsOf(IUnionServer::ClearRedPoint),
+                ElementsAre(std::tuple{EUnionRedPointType::BeApprovedJoinUnion},
+                            std::tuple{EUnionRedPointType::UnionInfoChange},
+                            std::tuple{EUnionRedPointType::UnionMemberChange}));
+    EXPECT_THAT(MemberNames(), ElementsAre("Briar", "Cobalt", "Traveller", "Dune", "Aster"));
+    EXPECT_THAT(TextsOf("info/members/online"), ElementsAre("Online", "Online", "Online", "Online", "Offline for 3 d"));
+    EXPECT_EQ(TextOf("info/count"), "5");
+    EXPECT_EQ(TextOf("info/cap"), "15");
+    EXPECT_TRUE(IsShown("info/RankingBtn"));
+    EXPECT_TRUE(IsShown("info/ExitUnionBtn"));
+    EXPECT_TRUE(IsShown("info/ApplyListBtn"));
+    EXPECT_FALSE(IsShown("info/ModifyUnionBtn"));
+    EXPECT_FALSE(IsShown("info/LookLogBtn"));
+    EXPECT_FALSE(IsShown("info/ApplyJoinUnionBtn"));
+    EXPECT_TRUE(IsShown("UnionUI/own"));
+    EXPECT_FALSE(IsShown("UnionUI/tabs"));
+    EXPECT_FALSE(IsShown("UnionUI/Invitations"));
+    EXPECT_FALSE(IsShown("UnionUI/Boss"));
+    EXPECT_FALSE(IsShown("UnionUI/Build"));
+
+    const auto notice = New<UnionStringDataChange>();
+    notice->dataType = EUnionChangeDataType::ModifyNotice;
+    notice->content = "Raid_at_nine";
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(notice));
+    Settle();
+    EXPECT_EQ(TextOf("info/notice"), "Raid_at_nine");
+    EXPECT_TRUE(Logic()->GetRedPoint(EUnionRedPointType::UnionInfoChange));
+
+    const auto boss = New<UnionBossBattleDataChange>();
+    boss->dataType = EUnionChangeDataType::UnionPersonBattleBoss;
+    boss->targetMember = NetOf("Briar");
+    boss->operPlyNetID = NetOf("Dune");
+    boss->bossData = New<UnionPersonBattleData>();
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(boss));
+    Settle();
+    EXPECT_TRUE(MemberOf("Dune")->PersonBattleData->AllBossBattleData.IsEmpty());
+    EXPECT_NE(MemberOf("Briar")->PersonBattleData.get(), MemberOf("Dune")->PersonBattleData.get());
+
+    const auto kick = New<UnionMemberKickOutDataChange>();
+    kick->dataType = EUnionChangeDataType::MemberKickOut;
+    kick->targetMember = ObjectNetGuid::make(9, server.player->baseInfo->guid);
+    kick->leaveUionTime = clock.LocalNow().AddMinutes(-1);
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(kick));
+    Settle();
+    Step(2);
+    EXPECT_FALSE(Logic()->selfUnion);
+    EXPECT_EQ(Logic()->publicData->lastExitUnionTime, kick->leaveUionTime);
+    EXPECT_TRUE(IsShown("UnionUI/search"));
+    EXPECT_TRUE(IsShown("UnionUI/tabs"));
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(notice));
+    Settle();
+    log.ExpectError("Recieve union data change but client union data is miss.");
+}
+
+TEST_F(GuildUITest, ApplyingChecksLevelAndCoolDownAndMayJoinAtOnce) {
+    EnterGame();
+    OpenGuild();
+    Screenshot("UnionMainUI.search");
+    EXPECT_THAT(TextsOf("search/list/name"), ElementsAre("Silver_Oaks", "Ember_Watch", "High_Tide"));
+    const auto applyTo = [&](const std::string& guild) { TapIn(RowOf("search/list", guild), "Apply"); };
+    applyTo("High_Tide");
+    EXPECT_THAT(Tips(), ElementsAre("Your level is too low for this guild."));
+    Logic()->UpdateLastExitUnionTime(TimeMgr::singleton()->Now());
+    EXPECT_FALSE(
+        Await(Logic()->RequestApplyToJoinUnion(New<UnionSimple>(*answers->Simple(*answers->Guild("Ember_Watch"))))));
+    EXPECT_THAT(Tips(), testing::Contains("You left a guild lately: wait 24:00:00 before you join another."));
+    EXPECT_EQ(gate.CountOf(IUnionServer::ApplyToJoinUnion), 0);
+
+    PassDays(1.01);
+    applyTo("Ember_Watch");
+    EXPECT_THAT(gate.CallsOf(IUnionServer::ApplyToJoinUnion), ElementsAre(std::tuple{GuildOf("Ember_Watch")}));
+    EXPECT_THAT(Tips(), testing::Contains("You have joined the guild."));
+    Step(3);
+    EXPECT_TRUE(IsShown("UnionUI/info"));
+    EXPECT_EQ(TextOf("info/name"), "Ember_Watch");
+}
+
+TEST_F(GuildUITest, InvitationsAreGroupedByDayAndAnswered) {
+    EnterGame();
+    EXPECT_EQ(Dot(PointType::UnionBtn), 3);
+    OpenGuild();
+    Tap("UnionUI/Invitations");
+    StepUntil([] { return IsOpen(InviteJoinUnionUIName); });
+    Settle();
+    Step(3);
+    Screenshot("InviteJoinUnionUI");
+    EXPECT_THAT(TextsOf("InviteJoinUnionDateItem/day"), ElementsAre("Invited on 2024-03-10", "Invited on 2024-03-09"));
+    EXPECT_THAT(TextsOf("InviteJoinUnionItem/guild"), ElementsAre("Silver_Oaks", "Ember_Watch", "Old_Ferry"));
+    const auto rowOf = [](const std::string& guild) { return RowOf("InviteJoinUnionItem", guild, "guild"); };
+    const auto tapIn = [&](const std::string& guild, const char* button) { TapIn(rowOf(guild), button); };
+    tapIn("Old_Ferry", "Agree");
+    EXPECT_TRUE(IsOpen(InviteJoinUnionUIName));
+    EXPECT_TRUE(rowOf("Old_Ferry")->FindBelow("invalid")->active());
+    tapIn("Ember_Watch", "Refuse");
+    EXPECT_EQ(gate.CountOf(IUnionServer::RefuseInvite), 1);
+    EXPECT_TRUE(rowOf("Ember_Watch")->FindBelow("refused")->active());
+    EXPECT_EQ(Dot(PointType::UnionInviteListBtn), 1);
+    tapIn("Silver_Oaks", "Agree");
+    Step(3);
+    EXPECT_FALSE(IsOpen(InviteJoinUnionUIName));
+    EXPECT_TRUE(Logic()->publicData->inviteDic.IsEmpty());
+    EXPECT_EQ(Dot(PointType::UnionBtn), 0);
+    EXPECT_EQ(Dot(PointType::UnionInviteListBtn), 0);
+    EXPECT_EQ(TextOf("info/name"), "Silver_Oaks");
+}
+
+TEST_F(GuildUITest, FoundingChecksTheFormAndMakesTheFounderChairman) {
+    EnterGame();
+    SetDiamonds(299);
+    OpenGuild();
+    Tap("search/Found");
+    StepUntil([] { return IsOpen(CreateUnionUIName); });
+    Step(3);
+    Screenshot("CreateUnionUI");
+    EXPECT_EQ(At<Label>("CreateUnionUI/price")->color(), Color(1, 0, 0, 1));
+    Fill("CreateUnionUI/name", "Owl");
+    Tap("CreateUnionUI/Found");
+    EXPECT_THAT(Tips(), ElementsAre("A guild name needs at least 4 characters."));
+    Fill("CreateUnionUI/name", "Lanterns");
+    Fill("CreateUnionUI/notice", "Hello all");
+    Tap("CreateUnionUI/Found");
+    EXPECT_THAT(Tips(), testing::Contains("Use letters, digits, \".\" and \"_\" only, and no forbidden words."));
+    Fill("CreateUnionUI/notice", "");
+    Tap("CreateUnionUI/Found");
+    EXPECT_THAT(Tips(), testing::Contains("You have too few diamonds to found a guild."));
+    EXPECT_EQ(gate.CountOf(IUnionServer::CreateUnion), 0);
+
+    SetDiamonds(1000);
+    Fill("CreateUnionUI/name", "Silver_Oaks");
+    Tap("CreateUnionUI/Found");
+    EXPECT_TRUE(IsShown("CreateUnionUI/taken"));
+    EXPECT_TRUE(IsOpen(CreateUnionUIName));
+    Fill("CreateUnionUI/name", "Lanterns");
+    Tap("CreateUnionUI/Found");
+    Step(3);
+    EXPECT_EQ(gate.CallsOf(IUnionServer::CreateUnion).Last(),
+              std::tuple(std::string("Lanterns"), std::string(), EApproveType::NeedApprove));
+    EXPECT_FALSE(IsOpen(CreateUnionUIName));
+    EXPECT_EQ(Logic()->selfUnion->GetUnionMember(server.player->baseInfo->guid)->position(), P::Chairman);
+    EXPECT_TRUE(IsShown("info/RankingBtn"));
+    EXPECT_TRUE(IsShown("info/ExitUnionBtn"));
+    EXPECT_TRUE(IsShown("info/ApplyListBtn"));
+
+    Tap("info/ApplyListBtn");
+    StepUntil([] { return IsOpen(ApplyJoinUnionUIName); });
+    Settle();
+    Step(3);
+    Screenshot("ApplyJoinUnionUI");
+    EXPECT_THAT(TextsOf("ApplyJoinUnionUI/list/name"), ElementsAre("Fern", "Gale"));
+    TapIn(RowOf("ApplyJoinUnionUI/list", "Fern"), "Agree");
+    Step(3);
+    EXPECT_EQ(gate.CountOf(IUnionCenter::ApproveAgreeApplyPlayerAsync), 1);
+    EXPECT_THAT(TextsOf("ApplyJoinUnionUI/list/name"), ElementsAre("Gale"));
+    Tap("ApplyJoinUnionUI/Close");
+    Step(3);
+    EXPECT_EQ(Logic()->selfUnion->memberNum(), 2);
+    Tap("info/ExitUnionBtn");
+    EXPECT_THAT(Tips(), testing::Contains("Hand over the chairmanship before you leave."));
+}
+
+TEST_F(GuildUITest, AFounderAloneIsAskedBeforeLeaving) {
+    EnterGame();
+    Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::FreeJoin));
+    OpenGuild();
+    Tap("info/ExitUnionBtn");
+    Step(2);
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Leave the guild? You cannot join or found another for 1 day(s).");
+    Tap("MessageBox/OK");
+    Step(3);
+    EXPECT_EQ(gate.CountOf(IUnionServer::ExitUnion), 1);
+    EXPECT_TRUE(IsShown("UnionUI/search"));
+}
+
+TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
+    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
+    EnterGame();
+    OpenGuild();
+    OpenCard("Cobalt");
+    Screenshot("UnionMainUI.card");
+    EXPECT_THAT(Menu(), testing::IsSupersetOf({"Demote", "Remove from guild"}));
+    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Promote")));
+    PressBack();
+    OpenCard("Dune");
+    EXPECT_THAT(Menu(), testing::IsSupersetOf({"Promote", "Remove from guild"}));
+    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Demote")));
+    TapMenu("Promote");
+    Step(2);
+    ASSERT_EQ(gate.CountOf(IUnionCenter::OperMemberPositionUp), 1);
+    for (const standin::Gate::ReceivedCall& call : gate.calls)
+        if (call.call->Is(IUnionCenter::OperMemberPositionUp))
+            EXPECT_EQ(call.appId, standin::GuildAnswers::CenterApp);
+    EXPECT_EQ(MemberOf("Dune")->position(), P::Elite);
+    EXPECT_THAT(Tips(), testing::Contains("Dune is now Elite."));
+
+    answers->SetPosition(server.player->baseInfo->guid, P::Member);
+    OpenCard("Cobalt");
+    TapMenu("Demote");
+    EXPECT_EQ(gate.CountOf(IUnionCenter::OperMemberPositionDown), 1);
+    EXPECT_THAT(Tips(), testing::Contains("Your position does not allow that on this member."));
+    EXPECT_EQ(MemberOf("Cobalt")->position(), P::Elite);
+
+    OpenCard("Aster");
+    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Promote")));
+    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Remove from guild")));
+}
+
+TEST_F(GuildUITest, TheChairmanHandsTheGuildOverAfterAsking) {
+    answers->SetPosition(GuidOf("Aster"), P::Member);
+    answers->JoinAtStart("Silver_Oaks", P::Chairman);
+    EnterGame();
+    OpenGuild();
+    OpenCard("Briar");
+    TapMenu("Make leader");
+    Step(2);
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Make this member the chairman? You become a plain member.");
+    Tap("MessageBox/Cancel");
+    EXPECT_EQ(gate.CountOf(IUnionCenter::TransferChairmanToMember), 0);
+    OpenCard("Briar");
+    TapMenu("Make leader");
+    Step(2);
+    Tap("MessageBox/OK");
+    Step(3);
+    EXPECT_THAT(gate.CallsOf(IUnionCenter::TransferChairmanToMember), ElementsAre(std::tuple{GuidOf("Briar")}));
+    EXPECT_THAT(Tips(), testing::Contains("The chairmanship is handed over."));
+    EXPECT_EQ(Logic()->selfUnion->GetUnionMember(server.player->baseInfo->guid)->position(), P::Member);
+    EXPECT_TRUE(IsShown("info/ExitUnionBtn"));
+    EXPECT_FALSE(IsShown("info/ApplyListBtn"));
+}
+
+Ref<RankingDataResult> ManyGuilds(int count) {
+    const auto reply = New<RankingDataResult>();
+    reply->version = 3;
+    reply->selfRanking = -1;
+    for (int n = 1; n <= count; ++n) {
+        const auto data = reply->rankingList.Add(New<UnionSimpleData>());
+        data->guid = Guid::Parse(Format("00000077-0000-4000-a000-{0:D12}", n));
+        data->name = Format("Guild_{0}", n);
+        data->numID = 5000 + n;
+        data->level = 1 + n % 5;
+        data->memberCount = n % 7;
+    }
+    return reply;
+}
+
+TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
+    EnterGame();
+    OpenGuild();
+    Tap("UnionUI/tabs/Tab1");
+    Settle();
+    Step(5);
+    Screenshot("UnionMainUI.ranking");
+    EXPECT_THAT(gate.CallsOf(IUnionCenter::GetUnionRankingList), ElementsAre(std::tuple{uint64_t{0}}));
+    const std::vector<std::string> names = TextsOf("ranking/list/name");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names[0], "Cinder_Keep");
+    EXPECT_EQ(TextOf("ranking/chairmanName"), "Head_1006");
+    EXPECT_EQ(TextOf("ranking/notice"), "Guild_number_1006.");
+    EXPECT_TRUE(IsShown("ranking/Apply"));
+    EXPECT_FALSE(IsShown("ranking/mine"));
+
+    const Ref<RankingClient> copy = Logic()->ranking;
+    EXPECT_GT(copy->ranking->GetPos(GuildOf("Kite_Hill")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
+    Tap("UnionUI/tabs/Tab0");
+    Tap("UnionUI/tabs/Tab1");
+    Settle();
+    Step(5);
+    EXPECT_EQ(gate.CallsOf(IUnionCenter::GetUnionRankingList).Last(), std::tuple{uint64_t{1}});
+    Ref<UnionSimpleData> renamed;
+    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("Jade_River"), renamed));
+    EXPECT_EQ(renamed->name.str(), "Jade_Delta");
+    EXPECT_FALSE(copy->ranking->HasObject(GuildOf("Lumen_Way")));
+    EXPECT_LT(copy->ranking->GetPos(GuildOf("Kite_Hill")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
+    EXPECT_GT(copy->ranking->GetPos(GuildOf("Jade_River")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
+    EXPECT_EQ(copy->Version(), 2u);
+
+    gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(150));
+    EXPECT_EQ(Await(Logic()->GetUnionRankingList())->allUnions.Count(), 100);
+}
+
+TEST_F(GuildUITest, TheOwnLineWithoutAPlaceSaysSo) {
+    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    EnterGame();
+    gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(4));
+    OpenGuild();
+    Tap("info/RankingBtn");
+    Settle();
+    Step(5);
+    Screenshot("UnionMainUI.ranking.member");
+    EXPECT_TRUE(IsShown("ranking/mine/noPlace"));
+    EXPECT_FALSE(IsShown("ranking/mine/place"));
+    EXPECT_FALSE(IsShown("ranking/Apply"));
+    EXPECT_EQ(TextOf("UnionUI/title"), "Guild ranking");
+}
+
+} // namespace
+} // namespace game::guild
