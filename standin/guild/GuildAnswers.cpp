@@ -60,7 +60,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             AddMember(*other, AddPlayer(Format("Mate_{0}_{1}", 1004 + n, m), Lowmere, false, now.AddDays(-1))->guid,
                       EMemberPosition::Member);
     }
-    AddPlayer("Fern", Lowmere, true, now.AddDays(-1));
+    AddPlayer("Fern", Lowmere, true, now.AddHours(-1));
     AddPlayer("Heath", Lowmere, false, now.AddHours(-5));
     AddPlayer("Gale", Highcairn, true, now.AddDays(-1));
     AddRankingChanges();
@@ -209,12 +209,13 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     });
     gate.On(IUnionCenter::ApproveAgreeApplyPlayerAsync, [this](ObjectNetGuid player) {
         const ECheckOperResult state = OnGuild("ApprovePlayer");
-        if (state == ECheckOperResult::Success) {
-            const Ref<UnionData> own = OwnGuild();
-            applicants.GetOrAdd(own->guid).RemoveAll(
-                [&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == player; });
-            AddMember(*own, player.guid, EMemberPosition::Member);
-        }
+        if (state != ECheckOperResult::Success)
+            return state;
+        const Ref<UnionData> own = OwnGuild();
+        if (applicants.GetOrAdd(own->guid).RemoveAll(
+                [&](const Ref<PlayerApplyData>& entry) { return entry->applyPlyNetID == player; }) == 0)
+            return ECheckOperResult::ApprovePlyError_PlayerNotApplyOrBeApproved;
+        AddMember(*own, player.guid, EMemberPosition::Member);
         return state;
     });
     gate.On(IUnionCenter::ApproveRefuseApplyPlayer, [this](ObjectNetGuid player) {

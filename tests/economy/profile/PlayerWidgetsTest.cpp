@@ -150,11 +150,15 @@ TEST_F(PlayerWidgetsTest, AnOpenOfflineReportHoldsTheBannerBack) {
 }
 
 TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
+    // The profile (1), the friend list (2, 3, 5) and the guilds (6 to 10) register theirs as they load, and the first
+    // of an id holds. Row 1 gains an entry that no feature offers.
+    SetTable("PlayerUserMenu", "id|Funcs|note\n1|1#2#4#5#10#12|Anywhere\n");
+    SetTable("PlayerUserMenuItem", "id|strID|btnStyle\n1|230301|Normal\n2|230302|Normal\n3|230303|Danger\n"
+                                   "4|230304|Normal\n5|230305|Danger\n10|230310|Normal\n12|230310|Normal\n");
     EnterWithHost();
-    // The profile (1) and the friend list (2, 3, 5) register theirs as they load, and the first of an id holds.
     Offer(4, false);
-    Offer(10);
-    Offer(10);
+    Offer(12);
+    Offer(12);
     Offer(7);
     Factory::CreatePlayerIcon(Slot("own", {}), me());
     Factory::CreatePlayerIcon(Slot("left", {-590, 310}), Stranger());
@@ -184,7 +188,7 @@ TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
     ASSERT_TRUE(invite);
     TapAt(*invite);
     Step(2);
-    EXPECT_THAT(done, ElementsAre("10 Corin Ash"));
+    EXPECT_THAT(done, ElementsAre("12 Corin Ash"));
 
     Tap("Host/robot/imgPhoto");
     EXPECT_FALSE(IsShown("PlayerUserMenu"));

@@ -143,15 +143,15 @@ void UnionInfoPageUI::RefreshPermission() {
     const Ref<UnionMember> viewer = mRefUnion ? mRefUnion->GetUnionMember(logic->guid()) : nullptr;
     const EMemberPosition position = viewer ? viewer->position() : EMemberPosition{};
     using P = EUnionOperPermission;
-    SetActive(RankingBtn, refUnionMainUI.Lock() && viewer);
-    SetActive(ExitUnionBtn, viewer && Has(position, P::ExitUnion));
-    SetActive(LookLogBtn, false);
-    SetActive(ApplyListBtn, viewer && Has(position, P::ApproveRequestMember));
+    ShowRankingBtn(refUnionMainUI.Lock() && viewer);
+    ShowExitUnionBtn(viewer && Has(position, P::ExitUnion));
+    ShowLookLogBtn(false);
+    ShowApplyListBtn(viewer && Has(position, P::ApproveRequestMember));
     // The settings button waits for its window.
-    SetActive(ModifyUnionBtn, viewer && UIMgr::singleton()->IsRegistered(UnionInfoChangeUIName) &&
-                                  (Has(position, P::MofifyUnionName) || Has(position, P::MofifyUnionNotice) ||
-                                   Has(position, P::MofifyApproveType)));
-    SetActive(ApplyJoinUnionBtn, !logic->selfUnion);
+    ShowModifyUnionBtn(viewer && UIMgr::singleton()->IsRegistered(UnionInfoChangeUIName) &&
+                       (Has(position, P::MofifyUnionName) || Has(position, P::MofifyUnionNotice) ||
+                        Has(position, P::MofifyApproveType)));
+    ShowApplyJoinUnionBtn(!logic->selfUnion);
 }
 
 void UnionInfoPageUI::RefreshUnionMember() {

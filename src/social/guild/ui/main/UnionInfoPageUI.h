@@ -72,6 +72,12 @@ public:
     void SetUnionNotice(std::string notice);
     void SetUnionApproveType(EApproveType type);
     void SetApplyNeedLevel(int level);
+    void ShowRankingBtn(bool show) { SetActive(RankingBtn, show); }
+    void ShowExitUnionBtn(bool show) { SetActive(ExitUnionBtn, show); }
+    void ShowLookLogBtn(bool show) { SetActive(LookLogBtn, show); }
+    void ShowApplyListBtn(bool show) { SetActive(ApplyListBtn, show); }
+    void ShowModifyUnionBtn(bool show) { SetActive(ModifyUnionBtn, show); }
+    void ShowApplyJoinUnionBtn(bool show) { SetActive(ApplyJoinUnionBtn, show); }
     void OnClickUnionRankingBtn();
     void OnClickUnionLogBtn();
     void OnClickLeaveUnionBtn();
