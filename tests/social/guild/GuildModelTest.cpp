@@ -228,5 +228,35 @@ TEST_F(GuildModelTest, TheRankingCopyOrdersAndTakesChanges) {
     EXPECT_EQ(copy->Version(), 8u);
 }
 
+class GuildPushTest : public GuildTest {};
+
+TEST_F(GuildPushTest, WithoutAGuildOnlyTheOwnApprovalIsTaken) {
+    EnterGame();
+    const auto notice = New<UnionStringDataChange>();
+    notice->dataType = EUnionChangeDataType::ModifyNotice;
+    notice->content = "Early";
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(notice));
+    gate.Push(IUnionClient::NotifyRemoveUnionLog, List<Guid>{Id(1)});
+    gate.Push(IUnionClient::NotifyPlayerApplyToJoinUnion);
+    Settle();
+    log.ExpectError("Recieve union data change but client union data is miss.");
+    log.ExpectError("Remove union log but self union is null");
+    log.ExpectError("NotifyPlayerApplyToJoinUnion");
+    EXPECT_TRUE(Logic()->GetRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion));
+    EXPECT_FALSE(Logic()->GetRedPoint(EUnionRedPointType::UnionInfoChange));
+
+    int entered = 0;
+    Logic()->EnterUnionAction.Add(answers, [&] { ++entered; });
+    const auto approved = New<SelfApprovedJoinUnionDataChange>();
+    approved->dataType = EUnionChangeDataType::SelfApprovedJoinUnion;
+    approved->unionData = answers->Guild("Silver_Oaks");
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(approved));
+    Settle();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(Logic()->selfUnion->name(), "Silver_Oaks");
+    EXPECT_TRUE(Logic()->publicData->inviteDic.IsEmpty());
+    EXPECT_THAT(TextsOf("MessageTip"), ElementsAre("You have joined the guild."));
+}
+
 } // namespace
 } // namespace game::guild
