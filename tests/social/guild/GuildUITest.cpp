@@ -1,3 +1,5 @@
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/profile/api/PlayerWidgets.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
@@ -318,6 +320,30 @@ TEST_F(GuildUITest, TheChairmanHandsTheGuildOverAfterAsking) {
     EXPECT_EQ(Logic()->selfUnion->GetUnionMember(server.player->baseInfo->guid)->position(), P::Member);
     EXPECT_TRUE(IsShown("info/ExitUnionBtn"));
     EXPECT_FALSE(IsShown("info/ApplyListBtn"));
+}
+
+TEST_F(GuildUITest, AnOfficerMayInviteAPlayerOfTheSameServerOnly) {
+    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
+    EnterGame();
+    OpenGuild();
+    const Ref<Node> pages = NodeAt("UnionUI/pages");
+    float x = -200;
+    for (const char* name : {"Heath", "Gale"}) {
+        const Ref<Node> slot = Node::Create(name, pages);
+        slot->SetAnchoredPosition({x += 200, 0});
+        slot->SetSize({88, 88});
+        profile::PlayerUserClientPlugin::CreatePlayerUserUI(slot, Player(name), profile::PlayerUserUIFlag_All);
+    }
+    Step(2);
+    Tap("pages/Gale/imgPhoto");
+    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Invite to guild")));
+    PressBack();
+    Tap("pages/Heath/imgPhoto");
+    EXPECT_THAT(Menu(), testing::Contains("Invite to guild"));
+    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Promote")));
+    TapMenu("Invite to guild");
+    EXPECT_THAT(gate.CallsOf(IUnionCenter::InvitePlayerToJoinUnion), ElementsAre(std::tuple{NetOf("Heath")}));
+    EXPECT_THAT(Tips(), testing::Contains("Invitation sent."));
 }
 
 Ref<RankingDataResult> ManyGuilds(int count) {
