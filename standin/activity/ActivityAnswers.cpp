@@ -77,8 +77,8 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     tide->bigImageUrl = Served("Activity/TideBig.svg");
     tide->bgImageUrl = Packaged("Activity/TideCard");
 
-    const auto lanterns = Make(4, ActivityEnum::JumpMenuPage, "Lantern Night", start.AddSeconds(40),
-                               start.AddSeconds(100), start.AddSeconds(160));
+    const auto lanterns = Make(4, ActivityEnum::JumpMenuPage, "Lantern Night", start.AddSeconds(60),
+                               start.AddSeconds(120), start.AddSeconds(180));
     Link(*lanterns, "https://example.org/lanterns");
     lanterns->isShowScrollImage = true;
     lanterns->scrollImageUrl = Packaged("Activity/LanternBanner");
