@@ -465,6 +465,13 @@ Vector3 TowerSceneManager::TransformPosition(const Ref<Node>& target) const {
     return target->position() + (babelMainUI ? babelMainUI->position() : Vector3{});
 }
 
+void TowerSceneManager::ShowModels(bool shown) {
+    if (const Ref<TowerSceneManager> scene = singleton()) {
+        SetActive(scene->playerRoot, shown);
+        SetActive(scene->monsterRoot, shown);
+    }
+}
+
 void TowerSceneManager::OnCreateEnd(const Action<>& createEndCB) {
     if (createEndCB)
         createEndCB();

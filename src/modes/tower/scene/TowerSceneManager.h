@@ -61,6 +61,8 @@ public:
     static bool GetMonsterModelID(int stage_id, int& monsterModelID, bool& monsterIsBoss);
     void NextTower();
     Vector3 TransformPosition(const Ref<Node>& target) const;
+    /// Models are drawn over the window's own panels, so a panel that covers the scene hides them while it is up.
+    static void ShowModels(bool shown);
     void SetData() {}
 
     // From the template.

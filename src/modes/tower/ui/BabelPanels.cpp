@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
+#include "modes/tower/scene/TowerSceneManager.h"
 #include "records/reward/RewardSet.h"
 #include "records/tower/Remote.h"
 #include "shell/helpers/autoplay/SystemAIMgr.h"
@@ -26,7 +27,13 @@ void TowerJumpLevelUI::Describe(Class<TowerJumpLevelUI>& c) {
     c.Method<&TowerJumpLevelUI::CloseUIItem>();
 }
 
+void TowerJumpLevelUI::CloseUIItem() {
+    node()->SetActive(false);
+    TowerSceneManager::ShowModels(true);
+}
+
 void TowerJumpLevelUI::InitMsg(const Ref<RewardSet>& jumpLevelsRewards) {
+    TowerSceneManager::ShowModels(false);
     const Ref<BabelLogic> logic = BabelLogic::singleton();
     if (!logic->towerData)
         return;

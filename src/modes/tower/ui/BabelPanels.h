@@ -17,7 +17,7 @@ public:
     static void Describe(Class<TowerJumpLevelUI>& c);
 
     void InitMsg(const Ref<RewardSet>& jumpLevelsRewards);
-    void CloseUIItem() { node()->SetActive(false); }
+    void CloseUIItem();
 
     Ref<Label> hightLevelTxt;
     Ref<Label> currentLevelTxt;

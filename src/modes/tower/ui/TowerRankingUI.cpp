@@ -123,6 +123,7 @@ void TowerRankingUI::Describe(Class<TowerRankingUI>& c) {
 
 void TowerRankingUI::Open() {
     node()->SetActive(true);
+    TowerSceneManager::ShowModels(false);
     if (!rankingtog)
         return;
     if (const Ref<ToggleGroup> group = rankingtog->group())
@@ -234,6 +235,7 @@ void TowerRankingUI::Bind(const List<Ref<RankingPlayer>>& players, ERankingType 
 
 void TowerRankingUI::CloseUI() {
     node()->SetActive(false);
+    TowerSceneManager::ShowModels(true);
     const Ref<BabelLogic> logic = BabelLogic::singleton();
     if (logic && logic->CheckBabelActivityOpen())
         if (const Ref<TowerSceneManager> scene = TowerSceneManager::singleton())

@@ -6,6 +6,7 @@
 #include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/BabelMainUI.h"
 #include "records/reward/RewardSet.h"
 #include "shell/helpers/text/TimeTexts.h"
@@ -75,8 +76,14 @@ void TowerRegularUI::Describe(Class<TowerRegularUI>& c) {
     c.Method<&TowerRegularUI::CloseUI>();
 }
 
+void TowerRegularUI::CloseUI() {
+    node()->SetActive(false);
+    TowerSceneManager::ShowModels(true);
+}
+
 void TowerRegularUI::OnEnable() {
     UIItemWidget::OnEnable();
+    TowerSceneManager::ShowModels(false);
     if (!built && BabelLogic::singleton()) {
         built = true;
         StartRoutine(BuildRows());

@@ -21,7 +21,7 @@ class TowerRegularUI final : public UIItemWidget {
 public:
     static void Describe(Class<TowerRegularUI>& c);
 
-    void CloseUI() { node()->SetActive(false); }
+    void CloseUI();
 
     Ref<Node> quanFuRewardRoot;
     Ref<Node> quanQuRewardRoot;
