@@ -4,12 +4,16 @@
 #include "heroes/personality/Tables.h"
 #include "heroes/personality/Values.h"
 #include "heroes/personality/api/IGodGridLogic.h"
+#include "heroes/personality/ui/GodGridUI.h"
+#include "heroes/personality/ui/PersonalityTip.h"
 
 namespace game::personality {
 
-void GodGridClientPlugin::DeclareClasses() {}
+void GodGridClientPlugin::DeclareClasses() {
+    RegisterClasses<GodGridUI, HeroGridItem, PersonalitySlotItem, PersonalityItem, PersonalityTip>();
+}
 
-Task<> GodGridClientPlugin::ReadyResources() {
+Task<> GodGridPublicPlugin::ReadyResources() {
     WillLoadPublic<personality_Table>("personality");
     WillLoadLocalized<personality_s_Table>("personality_s");
     WillLoadPublic<Device_Table>("Device");
@@ -24,6 +28,8 @@ Task<> GodGridClientPlugin::Create() {
     // The value table has loaded by now.
     Values::Init();
     RegTemplate<GodGridLogic>(GodGridLogicId);
+    RegUI(UIConfig(GodGridMainName, "UI/GodGrid/NewUI/GodGridUI").MakeFullScreen());
+    RegUI(UIConfig(PersonalityTipName, "UI/GodGrid/NewUI/PersonalityTip"));
     return {};
 }
 

@@ -4,12 +4,19 @@
 
 namespace game::personality {
 
+/// Loads the personality tables, as client and server share them.
+class GodGridPublicPlugin : public FeaturePlugin {
+public:
+    Task<> ReadyResources() override;
+};
+
+class GodGridPublicClientPlugin : public GodGridPublicPlugin {};
+
 /// Adds personalities: their tables and values, the logic, and the personality window with its tip.
-class GodGridClientPlugin final : public Singleton<GodGridClientPlugin, FeaturePlugin> {
+class GodGridClientPlugin final : public Singleton<GodGridClientPlugin, GodGridPublicClientPlugin> {
 public:
     static void DeclareClasses();
 
-    Task<> ReadyResources() override;
     Task<> Create() override;
 };
 

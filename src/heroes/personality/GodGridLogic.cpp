@@ -487,7 +487,7 @@ int GodGridLogic::GetGodGridRedCount() const {
     return 0;
 }
 
-void GodGridLogic::ForceUnlockPersonality(int personalityID) {
+void GodGridPublicClientLogic::ForceUnlockPersonality(int personalityID) {
     UnLockPersonality(*publicData, personalityID);
 }
 

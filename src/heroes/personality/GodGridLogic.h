@@ -66,8 +66,15 @@ private:
     Weak<hero::IHeroPublicLogic> heroes;
 };
 
+/// The server's silent unlocks.
+class GodGridPublicClientLogic : public GodGridPublicLogic {
+public:
+    /// The server's unlock: silent.
+    void ForceUnlockPersonality(int personalityID);
+};
+
 /// The client's personality requests, the equip state of the screens, and the pushes.
-class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicLogic> {
+class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicClientLogic> {
 public:
     Task<bool> RequestUpgradePersonality(int personalityID);
     Task<bool> RequestEquipPersonality(int heroId, int pos, int personalityID);
@@ -81,9 +88,6 @@ public:
     void CloseEquipState();
     /// 1 while an unlocked personality is free or a countdown has run out.
     int GetGodGridRedCount() const;
-    /// The server's unlock: silent.
-    void ForceUnlockPersonality(int personalityID);
-
     /// The personality offered by the open equip state; -1 while it is closed.
     int UIPersonalityID = -1;
     int64_t preBattle = -1;

@@ -78,7 +78,7 @@ std::string Percent(double fraction) {
     return "+" + Format("{0:G}", percent) + "%";
 }
 
-int StateOf(int keepsakeID) {
+int GetCollectState(int keepsakeID) {
     const Ref<KeepSakeLogic> logic = Logic();
     if (!logic)
         return 1;
@@ -306,7 +306,7 @@ void KeepsakeCollectItemUI::RefreshAddtionMsg() {
 }
 
 void KeepsakeCollectItemUI::SetCollectState() {
-    keepsakeState = StateOf(KeepsakeID);
+    keepsakeState = GetCollectState(KeepsakeID);
     SetActive(alreadyCollectSign, keepsakeState == 2);
 }
 
@@ -510,7 +510,7 @@ void KeepsakeMainUI::OnKeepsakeItemsToggleChanged(int page) {
     for (const Ref<Keepsake_ITEM>& row : table->items()) {
         if (row->page != page)
             continue;
-        const int state = StateOf(row->id);
+        const int state = GetCollectState(row->id);
         if (logic->IsShowSelect) {
             const bool anyHeld = row->components.Exists([&](const KeepsakeComponent& part) {
                 return logic->backPackPublicLogic &&
