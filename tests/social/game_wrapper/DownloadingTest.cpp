@@ -1,8 +1,12 @@
+#include "base/File.h"
+#include "base/Format.h"
+#include "base/Parse.h"
 #include "base/Text.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
 #include "social/game_wrapper/ui/loading/UIDownloading.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTexts.h"
+#include "tests/paths/Paths.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -22,6 +26,15 @@ protected:
 };
 
 TEST_F(DownloadingTest, AHeroWithAStoryLineShowsItsText) {
+    // Every hero has a story line here: with only some having one, a run of draws may miss them all, and the screen
+    // then rightly shows a hero without.
+    std::string stories = "id|story_des1\n";
+    for (const std::string& line : SplitLines(File::ReadText(ContentDir() + "/Table/en/hero_s.txt"))) {
+        const List<std::string> cells = Split(line, '\t');
+        if (int id = 0; cells.Count() > 1 && TryParseInt(cells[0], id))
+            stories += Format("{0}|The tale of {1}\n", id, cells[1]);
+    }
+    SetTable("en/hero_sound_s", stories);
     const Ref<UIDownloading> screen = OpenDownloading();
     ASSERT_TRUE(screen);
     for (int tap = 0; tap < 4; ++tap) {
