@@ -88,5 +88,17 @@ TEST_F(FactorUITest, ASectionItemShowsWhatItsSectionAdds) {
     EXPECT_EQ(TextOf("YinZiListGridTip/name"), "First Spark");
 }
 
+TEST_F(FactorUITest, ARefusedCombineSaysSo) {
+    const Ref<YinZiDetail> tab = OpenTab(Mira);
+    gate.On(IFactorServer::CombinFactor, [](Guid) {
+        const Ref<FactorDataResult> refused = New<FactorDataResult>();
+        return refused;
+    });
+    Tap("HeroGrowUpUI/Combine");
+    StepSeconds(0.5);
+    EXPECT_THAT(Tips(), testing::Contains(std::string("The combine did not go through.")));
+    EXPECT_EQ(tab->ButtonText->text(), "Combine");
+}
+
 } // namespace
 } // namespace game::factor
