@@ -6,6 +6,7 @@
 #include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
+#include "heroes/weapons/ui/combination/RuneCombinationUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
@@ -27,7 +28,7 @@ void WeaponClientPlugin::DeclareClasses() {
     RegisterClasses<RuneTipsViewUI, RuneSkillTipsViewUI>();
     RegisterClasses<WeaponUpgradeViewUI, SkillChangeItemUI, SkillChangeItemUI1>();
     RegisterClasses<RuneBagItemUI, RuneTypeItemUI, RuneTypeFilterTipsItemUI, RuneTypeButtonItemUI>();
-    RegisterClasses<ChangeRuneViewUI, RuneBindHeroViewUI>();
+    RegisterClasses<ChangeRuneViewUI, RuneBindHeroViewUI, RuneCombinationUI, RuneCombinationHeroRuneUI>();
 }
 
 Task<> WeaponClientPlugin::ReadyResources() {
@@ -45,8 +46,10 @@ Task<> WeaponClientPlugin::Create() {
     RegUI(UIConfig(WeaponChangeRuneUIName, "UI/Weapon/ChangeRuneUI"));
     RegUI(UIConfig(WeaponUpgradeUIName, "UI/Weapon/WeaponUpgradeUI"));
     RegUI(UIConfig(RuneSkillTipsViewUIName, "UI/Weapon/RuneSkillTipsViewUI"));
+    RegUI(UIConfig(RuneCombinationUIName, "UI/Weapon/RuneCombinationUI"));
     RegUI(UIConfig(RuneBindHeroViewUIName, "UI/Weapon/RuneBindHeroViewUI"));
     RegUI(UIConfig(RuneTipsViewUIName, "UI/Weapon/RuneTipsViewUI"));
+    RegUI(UIConfig(RuneCombinationHeroRuneUIName, "UI/Weapon/RuneCombinationHeroRuneUI"));
     grow_up::GrowUpTabs::Add(hero::HeroGrowUpMenuType::WuQi);
     return {};
 }

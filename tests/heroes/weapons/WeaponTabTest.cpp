@@ -1,11 +1,13 @@
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
+#include "heroes/weapons/ui/combination/RuneCombinationUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
 #include "records/weapon/Remote.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
 #include "ui/windows/UIMgr.h"
 
@@ -145,6 +147,54 @@ TEST_F(ChangeRuneTest, ARuneOfAnotherHeroMovesAfterTheBindingWindow) {
     EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
     EXPECT_EQ(logic()->GetRuneEquipWeapon(answers()->R->UUID), nullptr);
     EXPECT_EQ(logic()->playerUserLogic()->GetPlayerSetting(profile::SettingConnectEnum::String, 3927), 0);
+}
+
+} // namespace
+} // namespace game::weapon
+
+namespace game::weapon {
+namespace {
+
+class CombinationTest : public WeaponTest {
+protected:
+    Ref<RuneCombinationUI> OpenOnStack(int64_t gold) {
+        server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = gold;
+        EnterGame();
+        UIMgr::singleton()->Open(RuneCombinationUIName, Value(logic()->GetRune(answers()->stack->UUID)));
+        StepSeconds(0.5);
+        return UIMgr::singleton()->FindView<RuneCombinationUI>();
+    }
+};
+
+TEST_F(CombinationTest, AStackCombinesTwiceOneCallAfterTheOther) {
+    const Ref<RuneCombinationUI> window = OpenOnStack(10000);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->_runeItem1, window->_runeItem2);
+    EXPECT_EQ(window->_cCount, 3);
+    EXPECT_EQ(window->goldCount->text(), "300");
+    window->AddCount();
+    EXPECT_EQ(window->goldCount->text(), "600");
+    Screenshot("weapon-combination");
+
+    Tap("RuneCombinationUI/combine");
+    StepSeconds(1);
+    const Guid m = answers()->stack->UUID;
+    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestCombinationRune),
+                ElementsAre(std::tuple(m, m, m), std::tuple(m, m, m)));
+    EXPECT_TRUE(window->sucObj->active());
+    EXPECT_EQ(window->sucItem->refRune()->templateID, 10403);
+    EXPECT_EQ(window->sucItem->refRune()->count, 2);
+    Screenshot("weapon-combination-success");
+}
+
+TEST_F(CombinationTest, TooLittleGoldShowsTheCostRedAndSendsNothing) {
+    const Ref<RuneCombinationUI> window = OpenOnStack(200);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->goldCount->text(), "300");
+    EXPECT_EQ(window->goldCount->color(), Color::Red);
+    Tap("RuneCombinationUI/combine");
+    EXPECT_THAT(Tips(), testing::Contains("Not enough gold."));
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 0);
 }
 
 } // namespace
