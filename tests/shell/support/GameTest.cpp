@@ -26,7 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int PatienceFrames = 60 * 60;
-constexpr auto RealPatience = 30s;
+// Only a hang should reach it: packing and downloading the whole sample content takes half a minute on a busy machine.
+constexpr auto RealPatience = 120s;
 
 Ref<ClientNet> Connection() {
     const Ref<AccountNet> connection = AccountNet::singleton();
