@@ -1,6 +1,13 @@
+#include "battle/stage/api/DisplayModels.h"
+#include "engine/canvas/graphics/RawImage.h"
+#include "engine/scene/Camera.h"
 #include "modes/arena/api/Windows.h"
+#include "modes/arena/ui/ArenaMainUI.h"
+#include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
+#include "modes/arena/ui/players/ArenaModelStage.h"
 #include "social/guide/api/GuideManager.h"
 #include "tests/modes/arena/ArenaTest.h"
+#include "ui/effects/stages/UGuiEffect.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::arena {
@@ -53,6 +60,31 @@ TEST_F(ArenaUITest, TheHubAnnouncesTheArenaAndItsStageShowsTheBestThreeOpponents
     EXPECT_FALSE(IsShown("ArenaMainUI/wait"));
     EXPECT_THAT(StagePlaces(), ElementsAre("3", "7", "9"));
     EXPECT_EQ(gate.CountOf(IArenaServer::RefreshChallengePlayers), 1);
+
+    // Every model stands before the camera of a stage of its own, whose picture is on the model's stand point: so it
+    // shows above the window's canvas. Opponents are mirrored to face the player.
+    const Ref<ArenaMainUI> window = UIMgr::singleton()->FindView<ArenaMainUI>(ArenaMainName);
+    ASSERT_TRUE(window);
+    const auto expectOnStage = [](const Ref<ArenaModelStage>& stage, const Ref<stage::RoleSimple>& model,
+                                  std::string_view stand, float mirror) {
+        SCOPED_TRACE(stand);
+        ASSERT_TRUE(stage && model);
+        const Ref<UGuiEffect>& picture = stage->stage();
+        EXPECT_TRUE(picture->IsShow());
+        EXPECT_EQ(picture->node()->parent(), NodeAt(Format("ArenaMainUI/stage/{0}", stand)));
+        EXPECT_EQ(picture->node()->Get<RawImage>()->texture(), picture->RenderTarget());
+        EXPECT_EQ(model->node()->parent(), stage->turntable());
+        EXPECT_EQ(stage->turntable()->parent(), Ref<Camera>(picture->EffectCamera)->node());
+        EXPECT_EQ(stage->turntable()->children().Count(), 1);
+        EXPECT_FLOAT_EQ(model->node()->localScale().x, 0.9f * mirror) << "the template's ModelScale";
+        EXPECT_NEAR(model->node()->localAngles().y, 90, 0.01);
+    };
+    expectOnStage(window->PlayerStage(), window->PlayerModel(), "MyHeroPos", 1);
+    const char* stands[] = {"EnemyHeroPos_High", "EnemyHeroPos_Middle", "EnemyHeroPos_Low"};
+    for (int index = 0; index < 3; ++index) {
+        const auto item = NodeAt(Format("ArenaMainUI/opp{0}", index))->Get<ArenaChallengePlayerItem>();
+        expectOnStage(item->ModelStage(), item->Model(), stands[index], -1);
+    }
     Screenshot("ArenaMain");
 }
 

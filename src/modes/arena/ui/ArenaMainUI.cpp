@@ -12,6 +12,7 @@
 #include "modes/arena/Values.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
+#include "modes/arena/ui/players/ArenaModelStage.h"
 #include "modes/arena/ui/players/PlayerMsgUI.h"
 #include "modes/arena/ui/ranking/ArenaRegularChildRootUI.h"
 #include "modes/arena/ui/ranking/RankingListUI.h"
@@ -184,16 +185,31 @@ void ArenaMainUI::LoadScene() {
 
 void ArenaMainUI::ChangeModel(int displayId) {
     if (player_model) {
-        player_model->node()->Destroy();
+        if (!player_model->IsDestroyed())
+            player_model->node()->Destroy();
         player_model = nullptr;
     }
     const Ref<Node> stand = sceneRoot ? sceneRoot->FindBelow("MyHeroPos") : nullptr;
     if (!stand)
         return;
-    player_model = stage::RoleManager::LoadRoleSimple(displayId, stand, Vector3::Zero, Vector3::Zero);
+    playerDisplayId = displayId;
+    if (!playerStage)
+        playerStage = New<ArenaModelStage>();
+    // A stage made now takes the model once it shows, and again whenever it shows anew.
+    if (playerStage->Place(stand, Bind(this, [this] { LoadPlayerModel(); })))
+        LoadPlayerModel();
+}
+
+void ArenaMainUI::LoadPlayerModel() {
+    const Ref<Node> turntable = playerStage ? playerStage->turntable() : nullptr;
+    if (!turntable)
+        return;
+    if (player_model && !player_model->IsDestroyed())
+        player_model->node()->Destroy();
+    player_model = stage::RoleManager::LoadRoleSimple(playerDisplayId, turntable, Vector3::Zero, Vector3::Zero);
     if (!player_model)
         return;
-    player_model->node()->SetLayerOfSubtree(stand->layer());
+    player_model->node()->SetLayerOfSubtree(turntable->layer());
     player_model->node()->SetLocalScale({ModelScale, ModelScale, ModelScale});
     player_model->node()->SetLocalAngles({0, 90, 0});
     player_model->ShowShadow();

@@ -18,6 +18,7 @@ enum class TeamMapType;
 namespace game::arena {
 
 class ArenaChallengePlayerItem;
+class ArenaModelStage;
 class BattleRecordUI;
 class PlayerMsgUI;
 class RankingListUI;
@@ -45,6 +46,10 @@ public:
 
     bool isLimit = false;
 
+    /// The player's model on the stage, or null.
+    const Ref<stage::RoleSimple>& PlayerModel() const { return player_model; }
+    const Ref<ArenaModelStage>& PlayerStage() const { return playerStage; }
+
 private:
     void CreateImp() override;
     void UpdateView(const FrameTimer& ft) override;
@@ -59,7 +64,9 @@ private:
     void ShowTimeOut();
     void ClearLimit();
     void LoadScene();
+    /// The player's model stands on a stage of its own whose picture is on "MyHeroPos".
     void ChangeModel(int displayId);
+    void LoadPlayerModel();
 
     Ref<Label> MyRanking;
     Ref<Label> MyName;
@@ -79,6 +86,8 @@ private:
     int refreshSecond = -1;
     float handleTime = 0;
     Ref<stage::RoleSimple> player_model;
+    Ref<ArenaModelStage> playerStage;
+    int playerDisplayId = 0;
 };
 
 } // namespace game::arena

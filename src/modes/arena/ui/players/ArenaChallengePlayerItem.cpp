@@ -4,6 +4,7 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "modes/arena/ArenaLogic.h"
+#include "modes/arena/ui/players/ArenaModelStage.h"
 #include "records/arena/Remote.h"
 #include "records/team/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -46,7 +47,7 @@ void ArenaChallengePlayerItem::ShowOrReShowPlayerMsg(const ArenaPlayerData& play
 }
 
 void ArenaChallengePlayerItem::RemoveModel() {
-    if (model)
+    if (model && !model->IsDestroyed())
         model->node()->Destroy();
     model = nullptr;
 }
@@ -55,20 +56,33 @@ Task<> ArenaChallengePlayerItem::CreateModel(int model_id, float ModelScale) {
     if (!ModelRoot)
         co_return;
     RemoveModel();
+    modelID = model_id;
+    modelScale = ModelScale;
+    if (!modelStage)
+        modelStage = New<ArenaModelStage>();
+    // A stage made now loads the model once it shows; one showing already takes it at once.
+    if (modelStage->Place(ModelRoot, Bind(this, [this] { LoadModel(); })))
+        co_await LoadModel();
+}
+
+Task<> ArenaChallengePlayerItem::LoadModel() {
+    const Ref<Node> turntable = modelStage ? modelStage->turntable() : nullptr;
+    if (!turntable)
+        co_return;
     const int load = ++loads;
     const Ref<stage::RoleSimple> loaded =
-        co_await stage::LoadDisplayModelAsync(model_id, ModelRoot, Vector3::Zero, Vector3::Zero);
+        co_await stage::LoadDisplayModelAsync(modelID, turntable, Vector3::Zero, Vector3::Zero);
     if (!loaded)
         co_return;
-    if (load != loads || IsDestroyed()) {
+    if (load != loads || IsDestroyed() || turntable->IsDestroyed()) {
         loaded->node()->Destroy();
         co_return;
     }
     RemoveModel();
     model = loaded;
     // Opponents face the player's model, which is not mirrored.
-    model->node()->SetLayerOfSubtree(ModelRoot->layer());
-    model->node()->SetLocalScale({-ModelScale, ModelScale, ModelScale});
+    model->node()->SetLayerOfSubtree(turntable->layer());
+    model->node()->SetLocalScale({-modelScale, modelScale, modelScale});
     model->node()->SetLocalAngles({0, 90, 0});
     model->ShowShadow();
     model->SetAction("stand", true);
