@@ -17,6 +17,7 @@
 #include "standin/guild/GuildAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
+#include "standin/holy_mark/HolyMarkAnswers.h"
 #include "standin/keepsake/KeepsakeAnswers.h"
 #include "standin/level_reward/LevelRewardAnswers.h"
 #include "standin/login/AccountAnswers.h"
@@ -61,6 +62,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MoneyAnswers>();
     server.Add<BackPackAnswers>();
     server.Add<HeroAnswers>();
+    server.Add<HolyMarkAnswers>();
     server.Add<TeamAnswers>();
     server.Add<PayAnswers>();
     server.Add<PrivilegeAnswers>();

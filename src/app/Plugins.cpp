@@ -34,6 +34,7 @@
 #include "heroes/hero/HeroPlugin.h"
 #include "heroes/hero_list/HeroListPlugin.h"
 #include "heroes/hero_widgets/HeroWidgetsPlugin.h"
+#include "heroes/holy_mark/HolyMarkClientPlugin.h"
 #include "heroes/keepsake/KeepSakeClientPlugin.h"
 #include "heroes/personality/GodGridClientPlugin.h"
 #include "heroes/weapons/WeaponClientPlugin.h"
@@ -119,6 +120,7 @@ List<Entry> GamePlugins() {
         Plugin<map::MapPlugin>(20),
         Plugin<challenge::ChallengeCommonClientPlugin>(22),
         Plugin<trial_field::TrialFieldClientPlugin>(23),
+        Plugin<holy_mark::HolyMarkClientPlugin>(34),
         Plugin<talk::TalkClientPlugin>(39),
         Plugin<mission::MissionClientPlugin>(40),
         Plugin<summon::GetCardClientPlugin>(40),

@@ -18,6 +18,11 @@ Reward MakeByResource(int rewardTemplateid, int id, int count, int quality, Null
     return reward;
 }
 
+std::optional<Reward> TranslateRewardType(int rewardTemplateid) {
+    const Ref<rewardEnumTranslateTable> table = rewardEnumTranslateTable::singleton();
+    return table ? table->TranslateRewardType(rewardTemplateid) : std::nullopt;
+}
+
 int CompareTo(const Reward& a, const Reward& b) {
     if (a.mainType != b.mainType)
         return static_cast<int>(b.mainType) - static_cast<int>(a.mainType);

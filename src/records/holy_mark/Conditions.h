@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "records/backpack/IItem.h"
 #include "records/statistics/ConditionActionData.h"
 
 namespace game::holy_mark {
@@ -25,6 +26,12 @@ public:
 class HolyMarkQualityNumActionData : public statistics::ConditionActionData {
 public:
     static void Describe(Class<HolyMarkQualityNumActionData>& c);
+
+    /// Whether a bag item counts: a holy mark whose quality passes.
+    bool CheckConditionData(const Ref<backpack::IItem>& item) const {
+        return item && item->I_itemType() == backpack::BackPackEnum::ItemType::Item_HolyMark && quality &&
+               quality->Check(static_cast<int64_t>(item->I_quality()));
+    }
 
     Ref<statistics::ConditionValueFuncData> quality;
 };

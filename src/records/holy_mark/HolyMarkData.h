@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Dict.h"
+#include "base/Event.h"
 #include "base/Guid.h"
 #include "base/List.h"
 #include "base/Ref.h"
@@ -27,6 +28,11 @@ class DBHolyMarkData : public backpack::ItemData {
 public:
     static void Describe(Class<DBHolyMarkData>& c);
 
+    /// Becomes equal to `other` and gives itself; with null it clears itself and gives null. The lines are shared.
+    Ref<DBHolyMarkData> Copy(const Ref<DBHolyMarkData>& other);
+    /// Empties it; quality, item type and stacking stay.
+    void Clear();
+
     Guid heroGuid; // who wears it
     List<Ref<SubAttrData>> prosList;
     bool bLock = false;
@@ -37,6 +43,12 @@ class HolyMarkData : public Object {
 public:
     static void Describe(Class<HolyMarkData>& c);
 
+    int Level() const { return level; }
+    /// A new level makes the attributes stale and raises HolyMarkDataChange.
+    void Level(int value);
+    /// Makes the attributes stale and raises HolyMarkDataChange.
+    void InvokeChange();
+
     Dict<int, Guid> holyMarkSlots;
     int level = startingLevel;
     int64_t exp = 0;
@@ -44,6 +56,7 @@ public:
     // Not on the wire.
     bool prosChange = true; // tempPros is out of date
     Dict<battle::ProType, double> tempPros;
+    Event<const Ref<HolyMarkData>&> HolyMarkDataChange;
 
     /// The level of a new core, and so of one that arrives without a level. The feature sets it from its tuning.
     static inline std::atomic<int> startingLevel = 1;

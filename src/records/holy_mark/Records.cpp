@@ -22,6 +22,46 @@ void DBHolyMarkData::Describe(Class<DBHolyMarkData>& c) {
     c.Field<&DBHolyMarkData::bLock>(3);
 }
 
+Ref<DBHolyMarkData> DBHolyMarkData::Copy(const Ref<DBHolyMarkData>& other) {
+    if (!other) {
+        Clear();
+        return nullptr;
+    }
+    UUID = other->UUID;
+    templateID = other->templateID;
+    quality = other->quality;
+    itemType = other->itemType;
+    count = other->count;
+    bLock = other->bLock;
+    heroGuid = other->heroGuid;
+    const List<Ref<SubAttrData>> lines = other->prosList;
+    prosList.Clear();
+    for (const Ref<SubAttrData>& line : lines)
+        prosList.Add(line);
+    return this;
+}
+
+void DBHolyMarkData::Clear() {
+    templateID = 0;
+    count = 0;
+    bLock = false;
+    UUID = Guid{};
+    heroGuid = Guid{};
+    prosList.Clear();
+}
+
+void HolyMarkData::Level(int value) {
+    if (value == level)
+        return;
+    level = value;
+    InvokeChange();
+}
+
+void HolyMarkData::InvokeChange() {
+    prosChange = true;
+    HolyMarkDataChange.Raise(Ref<HolyMarkData>(this));
+}
+
 void HolyMarkData::Describe(Class<HolyMarkData>& c) {
     c.Field<&HolyMarkData::holyMarkSlots>(1);
     c.Field<&HolyMarkData::level>(2);

@@ -1,0 +1,383 @@
+#include "heroes/holy_mark/HolyMarkLogic.h"
+
+#include "economy/money/api/IMoneyLogic.h"
+#include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/Values.h"
+#include "records/common/PointType.h"
+#include "social/statistics/api/IStatisticsLogic.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/text/ClientString.h"
+
+namespace game::holy_mark {
+namespace {
+
+constexpr int SourceText = 923;
+
+} // namespace
+
+void HolyMarkLogic::Awake() {
+    HolyMarkPublicLogic::Awake();
+}
+
+void HolyMarkLogic::Load() {
+    HolyMarkPublicLogic::Load();
+    heroClientLogic = FindPlayerLogic<hero::IHeroLogic>();
+    backPackClientLogic = FindPlayerLogic<backpack::IBackPackLogic>();
+    moneyClientLogic = FindPlayerLogic<money::IMoneyLogic>();
+    if (!systemOpen)
+        LogError("HolyMarkLogic-Load-systemOpen is null");
+    if (backPackClientLogic) {
+        backPackClientLogic->GetLevelEvent.Add(this, [](const Ref<backpack::IItem>& item, const Action<int>& v) {
+            if (item && item->I_itemType() == backpack::ItemType::Item_HolyMark)
+                if (const Ref<holymark_ITEM> row = holymark_Table::Find(item->I_templateID()); row && v)
+                    v(row->level);
+        });
+        backPackClientLogic->GetEquipedEvent.Add(this, [this](Guid itemGuid, const Action<bool>& v) {
+            if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(itemGuid); mark && v)
+                v(!mark->heroGuid.IsEmpty());
+        });
+        backPackClientLogic->addItemEvent.Add(this, [this](const Ref<backpack::IItem>& item) { AddHolyMark(item); });
+        backPackClientLogic->removeItemEvent.Add(this, [this](const Ref<backpack::IItem>& item) {
+            if (item)
+                RemoveHolyMark(item->I_UUID());
+        });
+    }
+    if (heroClientLogic) {
+        heroClientLogic->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::ShengYin,
+                                               [this](hero::IHero& hero) { return GetHeroCanStrengthCountRed(&hero); });
+        heroClientLogic->onHeroChanged.Add(
+            this, [this](hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero,
+                         const Ref<hero::HeroSynBaseData>&) { HeroAttributeChanged(flag, hero); });
+        heroClientLogic->LevelUpEndEvent.Add<&HolyMarkLogic::HeroLevelUpEnd>(this);
+    }
+    goodsSourceLogic = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
+    if (goodsSourceLogic)
+        RegisterGoodsSourceTemplate();
+    else
+        Log("HolyMarkLogic-Start-goodsSourceLogic is null");
+    RegisterRedPoints();
+}
+
+void HolyMarkLogic::RegisterRedPoints() {
+    const Ref<RedPointManager> points = RedPointManager::singion();
+    if (!points)
+        return;
+    points->AddRedData(PointType::HolyMarkCanStrength, this, [this] { return GetRedSlotsData(); });
+    for (int id = 0; id < Values::Get().HolyMarkNum; ++id)
+        points->AddRedChildData(PointType::HolyMarkCanStrength, id, false, this,
+                                [this, id] { return GetRedSlotData(id); });
+    points->AddRedData(PointType::CanMakeHolyMark, this,
+                       [this] { return selectHolyMarkType != -1 && CanMakeHolyMark(selectHolyMarkType) ? 1 : 0; });
+}
+
+void HolyMarkLogic::OnLogin() {
+    HolyMarkPublicLogic::OnLogin();
+    InitOrRefreshHolyMarkCacheData1();
+}
+
+bool HolyMarkLogic::IsOpen(int systemId) const {
+    return systemOpen && systemOpen->GetConditionOpenState(systemId);
+}
+
+int HolyMarkLogic::HeroHolyCoreLevel(Guid heroGuid) const {
+    const Ref<HolyMarkData> data = GetHeroHolyMarkData(heroGuid);
+    return data ? data->Level() : Values::Get().HolyCore_InitLevel;
+}
+
+void HolyMarkLogic::HeroAttributeChanged(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero) {
+    if (!hero || !hero::HasAny(flag, hero::eHeroChangeType::battleValue))
+        return;
+    if ((heroClientLogic && heroClientLogic->IsDoingLevelUp()) || isOneKeyEquiping)
+        return;
+    RemoveHighestHolyMarkData(hero->guid());
+}
+
+void HolyMarkLogic::HeroLevelUpEnd(const Ref<hero::IHeroPublic>& hero) {
+    if (hero)
+        RemoveHighestHolyMarkData(hero->guid());
+}
+
+// The caches.
+
+Ref<LocalHolyMarkData> HolyMarkLogic::MakeView(const Ref<DBHolyMarkData>& mark) const {
+    const Ref<holymark_ITEM> row = holymark_Table::Find(mark->templateID);
+    const Ref<LocalHolyMarkData> view = New<LocalHolyMarkData>();
+    view->type = row ? row->type : 0;
+    view->heroLv = row ? row->hero_lv : 0;
+    view->dBHolyMarkData = mark;
+    view->pros = HolyMarkPublic::ComputeHolyMarkPros(mark);
+    return view;
+}
+
+void HolyMarkLogic::InitOrRefreshHolyMarkCacheData1() {
+    allUnEquipLocalHolyMarkData.Clear();
+    heroHighestHolyMarkData.Clear();
+    if (!backPackClientLogic)
+        return;
+    for (const Ref<backpack::IItem>& item :
+         backPackClientLogic->GetBackPackTypeItems(backpack::ItemType::Item_HolyMark))
+        AddHolyMark(item, false);
+    for (const auto& [heroGuid, data] : allHeroHolyMarkData())
+        if (data)
+            AddOrUpdateEquipedHolyMark(heroGuid, data->holyMarkSlots);
+}
+
+void HolyMarkLogic::AddHolyMark(const Ref<backpack::IItem>& item, bool refresh) {
+    if (!item)
+        return;
+    Ref<holymark_ITEM> row;
+    const Ref<holymark_Table> marks = holymark_Table::singleton();
+    if (!marks || !marks->GetHolyMarkByItemID(item->I_templateID(), row))
+        return;
+    const Ref<DBHolyMarkData> mark = GetHolyMarkData(item->I_UUID());
+    if (!mark || !mark->heroGuid.IsEmpty())
+        return;
+    Views& views = allUnEquipLocalHolyMarkData.GetOrAdd(row->type);
+    if (const Ref<LocalHolyMarkData>* existing = views.Find(mark->UUID)) {
+        (*existing)->dBHolyMarkData = mark;
+        (*existing)->pros = HolyMarkPublic::ComputeHolyMarkPros(mark);
+    } else {
+        views.Add(mark->UUID, MakeView(mark));
+    }
+    if (refresh)
+        RemoveAllHighestHolyMarkData();
+}
+
+Ref<LocalHolyMarkData> HolyMarkLogic::RemoveHolyMark(Guid holyMarkGuid) {
+    for (auto& [type, views] : allUnEquipLocalHolyMarkData)
+        if (const Ref<LocalHolyMarkData> view = views.Get(holyMarkGuid)) {
+            views.Remove(holyMarkGuid);
+            // A best candidate that was this mark would outlive its sale.
+            RemoveAllHighestHolyMarkData();
+            return view;
+        }
+    return nullptr;
+}
+
+void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, const Dict<int, Guid>& holyMarkGuidByPos) {
+    for (const auto& [pos, guid] : holyMarkGuidByPos) {
+        const Ref<DBHolyMarkData> mark = GetHolyMarkData(guid);
+        if (mark && holymark_Table::Find(mark->templateID))
+            AddOrUpdateEquipedHolyMark(heroGuid, pos, MakeView(mark));
+    }
+}
+
+void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, int pos, const Ref<LocalHolyMarkData>& view) {
+    allHeroEquipedLocalHolyMarkData.GetOrAdd(heroGuid).Set(pos, view);
+}
+
+void HolyMarkLogic::RemoveEquipedHolyMark(Guid heroGuid, int pos) {
+    if (SlotViews* worn = allHeroEquipedLocalHolyMarkData.Find(heroGuid))
+        worn->Remove(pos);
+}
+
+void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view) {
+    if (!view || !view->dBHolyMarkData || hero.dbHero()->dbLevel() < view->heroLv)
+        return;
+    SlotViews* best = heroHighestHolyMarkData.Find(hero.guid());
+    if (!best) {
+        const Ref<hero_ITEM> row = HeroTable::Find(hero.dbHero()->cardId);
+        if (!row)
+            return;
+        SlotViews slots;
+        for (int i = 0; i < row->notch_type.Count(); ++i) {
+            const Ref<LocalHolyMarkData> empty = New<LocalHolyMarkData>();
+            empty->type = row->notch_type[i];
+            slots.Add(i, empty);
+        }
+        best = &heroHighestHolyMarkData.GetOrAdd(hero.guid());
+        *best = std::move(slots);
+    }
+    // Scoring brings the hero up to date, and the news of its new battle value may drop this very map.
+    const SlotViews candidates = *best;
+    for (const auto& [slot, candidate] : candidates) {
+        if (candidate->type != view->type)
+            continue;
+        const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), slot);
+        if (candidate->dBHolyMarkData && HolyMarkPublic::ComputeHolyMarkBattle(&hero, candidate, worn) >=
+                                             HolyMarkPublic::ComputeHolyMarkBattle(&hero, view, worn))
+            continue;
+        candidate->heroLv = view->heroLv;
+        candidate->dBHolyMarkData = view->dBHolyMarkData;
+        candidate->pros = view->pros;
+    }
+}
+
+void HolyMarkLogic::RefreshRedData(hero::IHeroPublic& hero) {
+    const Ref<hero_ITEM> row = HeroTable::Find(hero.dbHero()->cardId);
+    if (!row)
+        return;
+    for (const int type : row->notch_type) {
+        const Views* views = allUnEquipLocalHolyMarkData.Find(type);
+        if (!views)
+            continue;
+        for (const auto& [guid, view] : *views)
+            if (view->dBHolyMarkData && holymark_Table::Find(view->dBHolyMarkData->templateID))
+                AddOrUpdateHolyMarkToHero(hero, view);
+    }
+}
+
+// Queries.
+
+Ref<LocalHolyMarkData> HolyMarkLogic::GetLocalHolyMarkDataByPos(Guid heroGuid, int pos) const {
+    const SlotViews* worn = allHeroEquipedLocalHolyMarkData.Find(heroGuid);
+    return worn ? worn->Get(pos) : nullptr;
+}
+
+Ref<DBHolyMarkData> HolyMarkLogic::GetDBHolyMarkDataByPos(const hero::IHeroPublic* hero, int pos) const {
+    if (!hero)
+        return nullptr;
+    const Ref<HolyMarkData> data = GetHeroHolyMarkData(hero->guid());
+    const Guid* guid = data ? data->holyMarkSlots.Find(pos) : nullptr;
+    return guid ? GetHolyMarkData(*guid) : nullptr;
+}
+
+bool HolyMarkLogic::HasEquipedHolymarkOfHero(Guid heroGuid) const {
+    const SlotViews* worn = allHeroEquipedLocalHolyMarkData.Find(heroGuid);
+    return worn && !worn->IsEmpty();
+}
+
+int64_t HolyMarkLogic::ComputeAllEquipedHolyMarkBattle(hero::IHeroPublic* hero) {
+    const Ref<hero_ITEM> row = hero ? HeroTable::Find(hero->resID()) : nullptr;
+    if (!row)
+        return 0;
+    Ref<HolyMarkData> data = GetHeroHolyMarkData(hero->guid());
+    if (!data)
+        data = New<HolyMarkData>();
+    int64_t total = 0;
+    for (const auto& [slot, guid] : data->holyMarkSlots)
+        if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(guid))
+            total += HolyMarkPublic::ComputeHolyMarkBattle(hero, mark, mark);
+    if (holycorel_Table::Find(row->holycore))
+        total += HolyMarkPublic::ComputeHolyCoreBattle(*this, *hero, data,
+                                                       HolyMarkPublic::ActiveCoreResonance(row->holycore, data));
+    return total;
+}
+
+int64_t HolyMarkLogic::GetHolyMarkBattleByPos(hero::IHeroPublic* hero, int pos) const {
+    const Ref<LocalHolyMarkData> view = hero ? GetLocalHolyMarkDataByPos(hero->guid(), pos) : nullptr;
+    return view ? HolyMarkPublic::ComputeHolyMarkBattle(hero, view, view) : 0;
+}
+
+int64_t HolyMarkLogic::ComputeHolyMarkBattleInBackpack(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
+                                                       const Ref<DBHolyMarkData>& old) const {
+    const Ref<holymark_ITEM> row = mark ? holymark_Table::Find(mark->templateID) : nullptr;
+    if (!row || !hero || hero->dbHero()->dbLevel() < row->hero_lv)
+        return 0;
+    return HolyMarkPublic::ComputeHolyMarkBattle(hero, mark, old);
+}
+
+List<Ref<LocalHolyMarkData>> HolyMarkLogic::GetHolyMarkSortDic(int type) const {
+    List<Ref<LocalHolyMarkData>> list;
+    for (const auto& [markType, views] : allUnEquipLocalHolyMarkData)
+        if (type == -1 || markType == type)
+            for (const auto& [guid, view] : views)
+                list.Add(view);
+    return list;
+}
+
+bool HolyMarkLogic::HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos) {
+    if (!heroHighestHolyMarkData.ContainsKey(hero.guid()))
+        RefreshRedData(hero);
+    const SlotViews* best = heroHighestHolyMarkData.Find(hero.guid());
+    const Ref<LocalHolyMarkData> candidate = best ? best->Get(pos) : nullptr;
+    if (!candidate || !candidate->dBHolyMarkData)
+        return false;
+    const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), pos);
+    return HolyMarkPublic::ComputeHolyMarkBattle(&hero, worn, worn) <
+           HolyMarkPublic::ComputeHolyMarkBattle(&hero, candidate, worn);
+}
+
+int HolyMarkLogic::GetHeroCanStrengthCountRed(hero::IHeroPublic* hero, bool) {
+    if (!IsOpen(HolyMarkPublic::SYSTEMID) || !IsOpen(Values::Get().HolyMarkSystemOpenID) || !hero)
+        return 0;
+    const Ref<hero_ITEM> row = HeroTable::Find(hero->dbHero()->cardId);
+    if (!row)
+        return 0;
+    for (int pos = 0; pos < row->notch_type.Count(); ++pos)
+        if (HasHolyMarkStrengthOfSlot(*hero, pos))
+            return 1;
+    return 0;
+}
+
+bool HolyMarkLogic::OneKeyEquipedCanStrengthen(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view,
+                                               int pos) const {
+    const Ref<holymark_ITEM> row =
+        view && view->dBHolyMarkData ? holymark_Table::Find(view->dBHolyMarkData->templateID) : nullptr;
+    if (!row || hero.dbHero()->dbLevel() < row->hero_lv || !view->dBHolyMarkData->heroGuid.IsEmpty())
+        return false;
+    const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), pos);
+    if (!worn || !worn->dBHolyMarkData)
+        return true;
+    return HolyMarkPublic::ComputeHolyMarkBattle(&hero, worn, worn) <
+           HolyMarkPublic::ComputeHolyMarkBattle(&hero, view, worn);
+}
+
+int HolyMarkLogic::GetRedSlotData(int slot) {
+    if (!IsOpen(HolyMarkPublic::SYSTEMID) || !currentSelectHero ||
+        !HeroTable::Find(currentSelectHero->dbHero()->cardId))
+        return 0;
+    return HasHolyMarkStrengthOfSlot(*currentSelectHero, slot) ? 1 : 0;
+}
+
+bool HolyMarkLogic::CanEquip(const Ref<backpack::IITemTemplate>& temp, hero::IHero& hero) {
+    const Ref<holymark_ITEM> mark = As<holymark_ITEM>(temp);
+    if (!mark)
+        return false;
+    const Ref<hero_ITEM> row = HeroTable::Find(hero.resID());
+    if (!row) {
+        Log("HolyMarkLogic CanEquip heroItem is null player:{0}, heroguid:{1}", guid(), hero.resID());
+        return false;
+    }
+    for (int pos = 0; pos < row->notch_type.Count(); ++pos) {
+        if (row->notch_type[pos] != mark->type)
+            continue;
+        const Ref<DBHolyMarkData> worn = GetDBHolyMarkDataByPos(&hero, pos);
+        if (!worn)
+            return true;
+        const Ref<holymark_ITEM> wornRow = holymark_Table::Find(worn->templateID);
+        if (!wornRow) {
+            Log("HolyMarkLogic CanEquip holymark_ITEM is null data.I_templateID={0}", worn->templateID);
+            return false;
+        }
+        if (wornRow->I_qlty() < mark->I_qlty() || wornRow->level < mark->level)
+            return true;
+    }
+    return false;
+}
+
+void HolyMarkLogic::CreateHeroBattleChange() const {
+    if (heroClientLogic)
+        heroClientLogic->CreateHeroBattleChange();
+}
+
+// Goods sources.
+
+void HolyMarkLogic::RegisterGoodsSourceTemplate() {
+    const Ref<holymark_Table> marks = holymark_Table::singleton();
+    if (!marks)
+        return;
+    const std::string desc = ClientText(SourceText);
+    for (const Ref<holymark_ITEM>& row : marks->items()) {
+        goodsSourceLogic->RegisterSourceTemplate(goods_source::GoodsType::SystemOutput,
+                                                 goods_source::SourceType::MakeHolyMark, row->id, desc, row->id, this);
+        goodsSourceLogic->RegisterGoodsTemplate(goods_source::GoodsType::SystemOutput, row->id,
+                                                static_cast<int>(backpack::ItemType::Item_HolyMark), row->id,
+                                                row->I_access_type());
+    }
+}
+
+bool HolyMarkLogic::IsEnable(const Ref<goods_source::SourceTemplate>& sourceTemplate) {
+    return sourceTemplate && sourceTemplate->sourceType == goods_source::SourceType::MakeHolyMark;
+}
+
+void HolyMarkLogic::GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) {
+    if (!sourceTemplate)
+        return;
+    if (const Ref<holymark_ITEM> row = holymark_Table::Find(sourceTemplate->sourceID))
+        EnterMake(row->type, row->level, false);
+}
+
+} // namespace game::holy_mark

@@ -1,0 +1,145 @@
+#pragma once
+
+// The client's holy mark logic. Besides the shared rules it keeps three caches of mark views that the windows and
+// badges read: the bag marks by type, the marks that each hero wears by slot, and each hero's best bag mark per slot.
+// It sends the requests of making, refining, feeding a core and equipping, applies the answers and raises the events
+// below; it knows no window that listens.
+
+#include "economy/goods_source/api/IGoodsSourceLogic.h"
+#include "heroes/holy_mark/HolyMarkPublicLogic.h"
+#include "tables/rows/heroes/hero_ITEM.h"
+#include "ui/windows/View.h"
+
+#include <cstdint>
+
+namespace game::money {
+class IMoneyLogic;
+}
+
+namespace game::holy_mark {
+
+/// Whether a mode can be made at a level.
+GAME_ENUM(MolyMarkCanMakeResult, MoneyNotEnough = 0, ItemNotEnough = 1, PlayerLvNotEnough = 2, Success = 3, Error = 4);
+
+using Views = Dict<Guid, Ref<LocalHolyMarkData>>;
+using SlotViews = Dict<int, Ref<LocalHolyMarkData>>;
+
+class HolyMarkLogic final : public Singleton<HolyMarkLogic, HolyMarkPublicLogic>,
+                            public IHolyMarkLogic,
+                            public goods_source::GoodsSourceActionTemplate,
+                            public hero::IHeroItem {
+public:
+    void Awake() override;
+    void Load() override;
+    void OnLogin() override;
+    bool IsOpen(int systemId) const override;
+
+    Ref<DBHolyMarkData> GetHolyMarkData(Guid guid) const override { return HolyMarkPublicLogic::GetHolyMarkData(guid); }
+    Ref<HolyMarkData> GetHeroHolyMarkData(Guid guid) const override {
+        return HolyMarkPublicLogic::GetHeroHolyMarkData(guid);
+    }
+    int HeroHolyCoreLevel(Guid heroGuid) const override;
+    void OpenMake(int mod, int lv) override { EnterMake(mod, lv, false); }
+
+    // The caches.
+
+    void InitOrRefreshHolyMarkCacheData1();
+    void AddHolyMark(const Ref<backpack::IItem>& item, bool refresh = true);
+    Ref<LocalHolyMarkData> RemoveHolyMark(Guid holyMarkGuid);
+    void AddOrUpdateEquipedHolyMark(Guid heroGuid, const Dict<int, Guid>& holyMarkGuidByPos);
+    void AddOrUpdateEquipedHolyMark(Guid heroGuid, int pos, const Ref<LocalHolyMarkData>& view);
+    void RemoveEquipedHolyMark(Guid heroGuid, int pos);
+    void AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view);
+    void RefreshRedData(hero::IHeroPublic& hero);
+    void RemoveHighestHolyMarkData(Guid heroGuid) { heroHighestHolyMarkData.Remove(heroGuid); }
+    void RemoveAllHighestHolyMarkData() { heroHighestHolyMarkData.Clear(); }
+
+    // Queries.
+
+    Ref<LocalHolyMarkData> GetLocalHolyMarkDataByPos(Guid heroGuid, int pos) const;
+    Ref<DBHolyMarkData> GetDBHolyMarkDataByPos(const hero::IHeroPublic* hero, int pos) const;
+    bool HasEquipedHolymarkOfHero(Guid heroGuid) const;
+    int64_t ComputeAllEquipedHolyMarkBattle(hero::IHeroPublic* hero);
+    int64_t GetHolyMarkBattleByPos(hero::IHeroPublic* hero, int pos) const;
+    int64_t ComputeHolyMarkBattleInBackpack(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
+                                            const Ref<DBHolyMarkData>& old) const;
+    /// The bag views of a type, or of all for -1, in cache order.
+    List<Ref<LocalHolyMarkData>> GetHolyMarkSortDic(int type) const;
+    bool HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos);
+    int GetHeroCanStrengthCountRed(hero::IHeroPublic* hero, bool containsEmptyBag = false);
+    bool OneKeyEquipedCanStrengthen(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view, int pos) const;
+    bool CanEquip(const Ref<backpack::IITemTemplate>& temp, hero::IHero& hero) override;
+    void CreateHeroBattleChange() const;
+    int GetRedSlotsData() const { return 0; }
+    int GetRedSlotData(int slot);
+
+    // Making, refining and feeding.
+
+    MolyMarkCanMakeResult HolyMarkCanMake(int holyMarkType, int lv) const;
+    bool CanMakeHolyMark(int holyMarkType) const;
+    Task<> MakeHolyMark(int lv, int mod, bool isSenior);
+    Task<> HolyCoreStrength(Guid heroGuid, List<Guid> list);
+    Task<> RefineHolyMark(Guid holyMarkGuid, std::optional<List<int>> lockList, Action<> callback = {});
+    Task<> SaveRefineHolyMark(Action<> callback = {});
+    /// Gives the making window's view, or null.
+    Task<Ref<View>> EnterMake(int mod, int lv, bool isOpenMakeUI);
+    void EnterRefine(const Ref<hero::IHero>& hero, Guid guid);
+    void RecordRefineUIStateOut();
+
+    // Equipping.
+
+    Task<> EquipHolyMark(Guid heroGuid, int pos, Guid holyMarkGuid);
+    Task<> UnEquipHolyMark(Guid heroGuid, int pos);
+    Task<> OneKeyEquipHolyMark(Guid heroGuid);
+    Task<> OneKeyUnEquipHolyMark(Guid heroGuid);
+
+    // Goods sources.
+
+    void GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
+    bool IsEnable(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
+
+    Ref<hero::IHeroLogic> heroClientLogic;
+    Ref<backpack::IBackPackLogic> backPackClientLogic;
+    Ref<money::IMoneyLogic> moneyClientLogic;
+    Ref<goods_source::IGoodsSourceLogic> goodsSourceLogic;
+
+    /// The hero of the holy mark tab; null while it is hidden.
+    Ref<hero::IHero> currentSelectHero;
+    /// The type of the open selection window, -1 without one.
+    int selectHolyMarkType = -1;
+    bool isOneKeyEquiping = false;
+
+    Dict<int, Views> allUnEquipLocalHolyMarkData;
+    Dict<Guid, SlotViews> heroHighestHolyMarkData;
+    Dict<Guid, SlotViews> allHeroEquipedLocalHolyMarkData;
+
+    Event<> HolyCoreSuccEvent;
+    Event<> SaveRefineMarkSuccResult;
+    Event<> HolyMarkChangeEvent;
+    Event<> EquipSuccessEvent;
+    Event<> EquipRefreshEvent;
+    Event<Guid, bool> ChangeLockHolyMarkSuccEvent; // nothing raises it
+    Event<> CloseRefineBubbleOutEvent;
+
+private:
+    void RegisterGoodsSourceTemplate();
+    void RegisterRedPoints();
+    void HeroAttributeChanged(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero);
+    void HeroLevelUpEnd(const Ref<hero::IHeroPublic>& hero);
+    Ref<LocalHolyMarkData> MakeView(const Ref<DBHolyMarkData>& mark) const;
+    /// Stores an answer's record as the hero's and makes it stale.
+    void ApplyRecord(Guid heroGuid, const Ref<HolyMarkData>& data);
+    void EquipHolyMarkHandle(Guid heroGuid, int pos, Guid newGuid, Guid oldGuid);
+    void UnEquipHolyMarkHandle(Guid heroGuid, int pos, Guid holyMarkGuid);
+    void OneKeyEquipHolyMarkHandle(const Dict<int, Guid>& newDic, const Dict<int, Guid>& backupOldDic);
+    void OneKeyUnEquipHolyMarkHandle(Guid heroGuid);
+    /// One pass of the one-key planning over every slot; true when it placed a mark.
+    bool PlanPass(hero::IHero& hero, const hero_ITEM& row, HolyMarkData& data, Dict<int, Guid>& plan,
+                  const SlotViews& worn);
+    bool TryPlace(hero::IHero& hero, HolyMarkData& data, Dict<int, Guid>& plan, int pos,
+                  const Ref<LocalHolyMarkData>& view);
+    void ShowBattleChange(Guid heroGuid, int64_t before) const;
+    std::string ReturnText(const List<Ref<backpack::ItemData>>& returns) const;
+};
+
+} // namespace game::holy_mark

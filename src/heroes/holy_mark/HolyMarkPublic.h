@@ -1,0 +1,81 @@
+#pragma once
+
+// The holy mark rules that the client shares with the server: what a mark and a hero's core add to the hero, what a
+// mark is worth in a slot, whether it may be refined or improves a slot, and how a core's experience moves over its
+// levels. All of them are stateless; a missing row or mark gives 0, false or the map unchanged.
+
+#include "base/Guid.h"
+#include "base/List.h"
+#include "heroes/hero/api/IHero.h"
+#include "records/holy_mark/HolyMarkData.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace game::backpack {
+class IBackPackPublicLogic;
+}
+
+namespace game::holy_mark {
+
+class HolyMarkPublicLogic;
+struct holymark_ITEM;
+
+using hero::PropertySet;
+
+/// The client's view of one mark, with its attributes computed once.
+class LocalHolyMarkData : public Object {
+public:
+    int type = 0;
+    int heroLv = 0;
+    Ref<DBHolyMarkData> dBHolyMarkData; // null in a place-holder of an empty slot
+    PropertySet pros;
+};
+
+struct HolyMarkPublic {
+    static constexpr int SYSTEMID = 9;      // the holy marks
+    static constexpr int SYSTEMIDCORE = 23; // the holy core
+
+    // One mark.
+
+    /// The value of one line, unrounded.
+    static double GetProsByID(const DBHolyMarkData& mark, const Ref<SubAttrData>& line);
+    /// How many more rare lines the mark may get when the lines of `lockList` are kept; may be negative.
+    static int GetSurplusRareCount(const DBHolyMarkData& mark, const List<int>* lockList);
+    /// Adds one mark's attributes to `pros`.
+    static PropertySet& ComputeHolyMarkPros(const Ref<DBHolyMarkData>& mark, PropertySet& pros);
+    static PropertySet ComputeHolyMarkPros(const Ref<DBHolyMarkData>& mark);
+    /// What the view adds to the hero's combat power in a slot that holds `equiped`.
+    static int64_t ComputeHolyMarkBattle(hero::IHeroPublic* hero, const Ref<LocalHolyMarkData>& view,
+                                         const Ref<LocalHolyMarkData>& equiped);
+    /// The same with the attributes computed afresh.
+    static int64_t ComputeHolyMarkBattle(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
+                                         const Ref<DBHolyMarkData>& equiped);
+    /// The lines whose grade is at least `needQuality`.
+    static int GetNumOfQualityPros(int needQuality, const Ref<DBHolyMarkData>& mark);
+    /// A Gold mark of the bag whose level has refine prices.
+    static bool IsCanRefine(const Ref<DBHolyMarkData>& mark, const backpack::IBackPackPublicLogic* backpack);
+    /// Whether the mark would raise the hero's combat power in slot `pos`. The hero's level is not tested.
+    static bool IsCanStrength(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark, int pos,
+                              HolyMarkPublicLogic& logic);
+    static bool IsHeroCanUnEquip(const hero::IHeroPublic* hero, const Ref<HolyMarkData>& data);
+    static int GetHolyMarkLevel(const Ref<DBHolyMarkData>& mark);
+
+    // The holy core.
+
+    /// Moves the core's experience by `change` over its levels; true when the record changed.
+    static bool AddExp(Guid guid, HolyMarkData& data, int64_t change);
+    /// The resonances of the core that the record's level reaches, level 1 without a record; none without a row.
+    static std::optional<List<int>> ActiveCoreResonance(int core, const Ref<HolyMarkData>& data);
+    /// Adds the resonances' attributes; `pros` as given while the core is closed, none without a level row.
+    static std::optional<PropertySet> ComputeHolyCorePros(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
+                                                          const Ref<HolyMarkData>& data,
+                                                          const std::optional<List<int>>& activeList,
+                                                          std::optional<PropertySet> pros, bool bConnect);
+    static int64_t ComputeHolyCoreBattle(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
+                                         const Ref<HolyMarkData>& data, const std::optional<List<int>>& activeList);
+    /// A resonance's value at a core level: entry `attrvalue_type` of the level's bases; none outside them.
+    static std::optional<float> ResonanceValue(int resonanceId, int level);
+};
+
+} // namespace game::holy_mark

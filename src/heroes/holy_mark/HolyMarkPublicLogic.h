@@ -1,0 +1,67 @@
+#pragma once
+
+// The part of the holy mark logic that the server shares: the saved block, and the holy marks' and cores' share of
+// every hero's attributes, cached in each hero's record until the record changes.
+
+#include "base/Event.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "records/holy_mark/HolyMarkData.h"
+#include "shell/player/PlayerLogicPublic.h"
+
+namespace game::money {
+class IMoneyPublicLogic;
+}
+namespace game::statistics {
+class IStatisticsPublicLogic;
+}
+namespace game::system_open {
+class ISystemOpenPublicLogic;
+}
+
+namespace game::holy_mark {
+
+class HolyMarkPublicLogic : public PlayerLogicPublic,
+                            public virtual IHolyMarkPublicLogic,
+                            public hero::ICalculateProsTemplates {
+public:
+    void Awake() override;
+    void Load() override;
+
+    /// The map of the saved block, made when missing.
+    Dict<Guid, Ref<HolyMarkData>>& allHeroHolyMarkData();
+
+    Ref<DBHolyMarkData> GetHolyMarkData(Guid holyMarkGuid) const override;
+    Ref<HolyMarkData> GetHeroHolyMarkData(Guid heroGuid) const override;
+
+    /// The hero's marks and core, cached; empty for a hero without a record.
+    PropertySet GetPros(hero::IHeroPublic& hero) override;
+    /// The same, computed afresh; a hero without a record has the core of level 1.
+    PropertySet GetHeroHolyMarkPros(hero::IHeroPublic& hero);
+    /// The refine charge that the mark gives back when it is fed.
+    int GetRefineMoneyReturnChangeCount(const Ref<DBHolyMarkData>& mark) const;
+    /// That plus what the mark itself gives back.
+    int GetRefineMoneyReturnCount(const Ref<DBHolyMarkData>& mark, int level) const;
+    /// Always false here: the client answers from the unlocks.
+    virtual bool IsOpen(int systemId) const { return false; }
+
+    /// Keeps a hero's battle value current while its record changes.
+    void WatchRecord(Guid heroGuid, const Ref<HolyMarkData>& data);
+
+    SavedData<HolyMarkDatas> db{this};
+    Ref<hero::IHeroPublicLogic> heroLogic;
+    Ref<backpack::IBackPackPublicLogic> backPackLogic;
+    Ref<money::IMoneyPublicLogic> moneyLogic;
+    Ref<statistics::IStatisticsPublicLogic> statisticsLogic;
+    Ref<system_open::ISystemOpenPublicLogic> systemOpen;
+
+    Event<const Ref<backpack::IItem>&> RefineHolyMarkEvent;
+    Event<const List<Ref<DBHolyMarkData>>&> MakeHolyMarkEvent;
+
+private:
+    void OnSystemOpen(int systemId);
+};
+
+} // namespace game::holy_mark

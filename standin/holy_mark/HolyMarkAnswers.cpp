@@ -1,0 +1,387 @@
+#include "standin/holy_mark/HolyMarkAnswers.h"
+
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "records/backpack/Remote.h"
+#include "records/holy_mark/Remote.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+
+namespace game::standin {
+
+using namespace holy_mark;
+using Result = HolyMarkEnum::eHolyMarkResult;
+using backpack::BackPackEnum::ItemType;
+
+namespace {
+
+constexpr int MoneyKind = 0;
+constexpr int BackPackKind = 1;
+constexpr int LastColour = 5;
+constexpr int FeedGold = 100;
+constexpr int GoldCurrency = 1;
+constexpr int RefineCurrencies[] = {9, 11, 10, 1};
+constexpr int MadeRarity = 4;
+constexpr int SeniorRarity = 5;
+
+struct StartingMark {
+    int templateId;
+    List<int> colours;
+};
+
+/// The two worn Gold marks come first.
+const StartingMark StartingBag[] = {
+    {10105, {5, 4, 3, 2}}, {10205, {4, 4, 3, 5}}, {10203, {2}},    {10403, {1}},    {10403, {3}},
+    {10404, {3, 2}},       {10204, {3, 3}},       {20204, {4, 3}}, {20403, {2, 2}}, {20303, {1}},
+};
+
+} // namespace
+
+HolyMarkAnswers::HolyMarkAnswers(GameServer& server) : Answers(server), db(Save<HolyMarkDatas>(HolyMarkLogicId)) {
+    List<Ref<DBHolyMarkData>> marks;
+    for (const StartingMark& mark : StartingBag)
+        marks.Add(Stock(mark.templateId, mark.colours));
+    Wear(1001, 0, marks[0]);
+    Wear(1001, 1, marks[1]);
+    if (const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(1001)) {
+        const Ref<HolyMarkData> record = RecordOf(hero->dbhero->guid);
+        record->level = 2;
+        record->exp = 30;
+    }
+    db->luckyDic.Set(1, 150);
+
+    gate.On(IHolyMarkServer::MakeHolyMark, std::bind_front(&HolyMarkAnswers::Make, this));
+    gate.On(IHolyMarkServer::HolyCoreStrength, std::bind_front(&HolyMarkAnswers::Feed, this));
+    gate.On(IHolyMarkServer::RefineHolyMark, std::bind_front(&HolyMarkAnswers::Refine, this));
+    gate.On(IHolyMarkServer::SaveRefineHolyMark, std::bind_front(&HolyMarkAnswers::SaveRefine, this));
+    gate.On(IHolyMarkServer::ChangeLockHolyMark, [this](Guid guid, bool bLock) {
+        const Ref<DBHolyMarkData> mark = Mark(guid);
+        if (!mark)
+            return Result::Failed;
+        mark->bLock = bLock;
+        gate.Push(backpack::IBackPackClient::ChangeItem, Ref<backpack::ItemData>(mark));
+        return Result::Success;
+    });
+    gate.On(IHolyMarkServer::EquipHolyMark, std::bind_front(&HolyMarkAnswers::Equip, this));
+    gate.On(IHolyMarkServer::UnEquipHolyMark, std::bind_front(&HolyMarkAnswers::UnEquip, this));
+    gate.On(IHolyMarkServer::OneKeyEquipHolyMark, std::bind_front(&HolyMarkAnswers::OneKeyEquip, this));
+    gate.On(IHolyMarkServer::OneKeyUnEquipHolyMark, std::bind_front(&HolyMarkAnswers::OneKeyUnEquip, this));
+    gate.On(IHolyMarkServer::RecordRefineUIState, [this] { db->isOpenRefineUI = true; });
+    gate.On(IHolyMarkServer::RecordRefineUIStateOut, [this] { db->isOpenRefineUIOut = true; });
+}
+
+Ref<DBHolyMarkData> HolyMarkAnswers::Stock(int templateId, List<int> colours) {
+    const Ref<DBHolyMarkData> mark = New<DBHolyMarkData>();
+    mark->UUID = Guid::NewGuid();
+    mark->itemType = ItemType::Item_HolyMark;
+    mark->templateID = templateId;
+    mark->count = 1;
+    mark->single = true;
+    const SampleTable& marks = server.Table("holymark");
+    mark->quality =
+        backpack::BackPackEnum::ItemQualityEnum{marks.HasRow(templateId) ? marks.Int(templateId, "rarity") : 1};
+    for (int i = 0; i < colours.Count(); ++i) {
+        const Ref<SubAttrData> line = New<SubAttrData>();
+        line->subattr_id = i % 5 + 1;
+        line->subattr_color_id = colours[i];
+        mark->prosList.Add(line);
+    }
+    server.Get<BackPackAnswers>()->bag->items.Set(mark->UUID, mark);
+    return mark;
+}
+
+void HolyMarkAnswers::Wear(int heroId, int pos, const Ref<DBHolyMarkData>& mark) {
+    const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(heroId);
+    if (!hero)
+        return;
+    mark->heroGuid = hero->dbhero->guid;
+    RecordOf(hero->dbhero->guid)->holyMarkSlots.Set(pos, mark->UUID);
+}
+
+Ref<HolyMarkData> HolyMarkAnswers::RecordOf(Guid heroGuid) {
+    if (const Ref<HolyMarkData> record = db->allHeroHolyMarkData.Get(heroGuid))
+        return record;
+    const Ref<HolyMarkData> record = New<HolyMarkData>();
+    record->level = 1;
+    db->allHeroHolyMarkData.Set(heroGuid, record);
+    return record;
+}
+
+Ref<DBHolyMarkData> HolyMarkAnswers::Mark(Guid guid) const {
+    return As<DBHolyMarkData>(server.Get<BackPackAnswers>()->bag->items.Get(guid));
+}
+
+List<int> HolyMarkAnswers::SlotTypes(Guid heroGuid) const {
+    List<int> types;
+    for (const auto& [id, hero] : server.Get<HeroAnswers>()->heroes->allHeroData)
+        if (hero->dbhero->guid == heroGuid) {
+            const SampleTable& heroes = const_cast<GameServer&>(server).Table("hero");
+            for (int i = 1; i <= 6; ++i)
+                types.Add(heroes.Int(hero->dbhero->cardId, "notch" + std::to_string(i) + "_type"));
+        }
+    return types;
+}
+
+int HolyMarkAnswers::HeroLevel(Guid heroGuid) const {
+    for (const auto& [id, hero] : server.Get<HeroAnswers>()->heroes->allHeroData)
+        if (hero->dbhero->guid == heroGuid)
+            return hero->dbhero->level;
+    return 0;
+}
+
+void HolyMarkAnswers::SetWearer(const Ref<DBHolyMarkData>& mark, Guid heroGuid) {
+    mark->heroGuid = heroGuid;
+    gate.Push(backpack::IBackPackClient::ChangeItem, Ref<backpack::ItemData>(mark));
+}
+
+std::pair<int, int> HolyMarkAnswers::Kind(int rewardType) {
+    const SampleTable& kinds = server.Table("RewardEnumTranslate");
+    for (const int id : kinds.ids())
+        if (kinds.Int(id, "TargetType") == rewardType)
+            return {kinds.Int(id, "MainType"), kinds.Int(id, "SubType")};
+    return {-1, 0};
+}
+
+bool HolyMarkAnswers::Charge(int rewardType, int item, int count) {
+    if (count <= 0)
+        return true;
+    const auto [main, sub] = Kind(rewardType);
+    if (main == MoneyKind)
+        return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{item}, count);
+    if (main == BackPackKind) {
+        const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+        return bag->Take(bag->Find(ItemType{sub}, item), count);
+    }
+    return false;
+}
+
+Ref<HolyMarkDataResult> HolyMarkAnswers::Answer(Guid heroGuid) {
+    const Ref<HolyMarkDataResult> answer = New<HolyMarkDataResult>();
+    answer->isSuccess = true;
+    answer->holyMarkData = RecordOf(heroGuid);
+    return answer;
+}
+
+Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
+    const Ref<MakeHolyMarkResult> answer = New<MakeHolyMarkResult>();
+    const SampleTable& makes = server.Table("makemark");
+    int row = -1;
+    for (const int id : makes.ids())
+        if (makes.Int(id, "holymark_lv") == lv && makes.Int(id, "make_mod") == mod)
+            row = id;
+    if (row < 0)
+        return answer;
+    const std::string price = isSenior ? "senior_money" : "money";
+    if (!Charge(makes.Int(row, price + "type"), makes.Int(row, price + "id"), makes.Int(row, price + "num")))
+        return answer;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string group = std::to_string(n);
+        if (makes.Int(row, "item" + group) > 0 &&
+            !Charge(makes.Int(row, "itemtype" + group), makes.Int(row, "item" + group),
+                    makes.Int(row, "amount" + group)))
+            return answer;
+    }
+    const int rarity = isSenior ? SeniorRarity : MadeRarity;
+    const SampleTable& marks = server.Table("holymark");
+    int templateId = -1;
+    for (const int id : marks.ids())
+        if (marks.Int(id, "level") == lv && marks.Int(id, "type") == mod && marks.Int(id, "rarity") == rarity)
+            templateId = id;
+    if (templateId < 0)
+        return answer;
+    const Ref<DBHolyMarkData> mark =
+        Stock(templateId, rarity == SeniorRarity ? List<int>{4, 3, 3, 2} : List<int>{3, 2});
+    gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));
+
+    int top = 0;
+    const SampleTable& stars = server.Table("markstar");
+    for (const int id : stars.ids())
+        if (stars.Int(id, "holymark_lv") == lv)
+            top = std::max(top, stars.Int(id, "luckvalue"));
+    int luck = db->luckyDic.Get(lv) + makes.Int(row, isSenior ? "senior_lucyvalue" : "lucyvalue");
+    if (luck >= top)
+        luck = 0;
+    db->luckyDic.Set(lv, luck);
+    answer->isSuccess = true;
+    answer->holyMarkList.Add(mark);
+    answer->lucky = luck;
+    return answer;
+}
+
+Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list) {
+    const Ref<HolyCoreResult> answer = New<HolyCoreResult>();
+    answer->result = Result::Failed;
+    const SampleTable& marks = server.Table("holymark");
+    int64_t gain = 0;
+    for (const Guid guid : list) {
+        const Ref<DBHolyMarkData> mark = Mark(guid);
+        if (!mark || !mark->heroGuid.IsEmpty() || !marks.HasRow(mark->templateID))
+            return answer;
+        gain += marks.Int(mark->templateID, "exp");
+    }
+    if (list.IsEmpty() || HeroLevel(heroGuid) == 0)
+        return answer;
+    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{GoldCurrency}, FeedGold * list.Count())) {
+        answer->result = Result::NoMoney;
+        return answer;
+    }
+    const SampleTable& resolves = server.Table("resolve");
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    for (const Guid guid : list) {
+        const Ref<DBHolyMarkData> mark = Mark(guid);
+        const int level = marks.Int(mark->templateID, "level");
+        int golds = 0;
+        for (const Ref<SubAttrData>& line : mark->prosList)
+            if (line->subattr_color_id >= LastColour)
+                ++golds;
+        for (const int id : resolves.ids())
+            if (resolves.Int(id, "mark_level") == level &&
+                resolves.Int(id, "mark_rarity") == static_cast<int>(mark->quality)) {
+                const std::string entry = std::to_string(golds + 1);
+                const auto [main, sub] = Kind(resolves.Int(id, "itemtype" + entry));
+                const int count = resolves.Int(id, "amount" + entry) + db->refineMarkChargeDic.Get(guid) / 2;
+                if (main == MoneyKind)
+                    server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency{resolves.Int(id, "item" + entry)}, count);
+                else if (main == BackPackKind)
+                    bag->Give(ItemType{sub}, resolves.Int(id, "item" + entry), count);
+            }
+        bag->Take(mark, 1);
+    }
+    const Ref<HolyMarkData> record = RecordOf(heroGuid);
+    const SampleTable& levels = server.Table("holycore_lv");
+    int top = 1;
+    for (const int id : levels.ids())
+        top = std::max(top, levels.Int(id, "level"));
+    record->exp += gain;
+    while (record->level < top && levels.HasRow(record->level) && record->exp >= levels.Int(record->level, "exp")) {
+        record->exp -= levels.Int(record->level, "exp");
+        ++record->level;
+    }
+    answer->result = Result::Success;
+    answer->level = record->level;
+    answer->exp = record->exp;
+    return answer;
+}
+
+Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& locks) {
+    const Ref<RefineHolyMarkResult> answer = New<RefineHolyMarkResult>();
+    answer->result = Result::Failed;
+    const Ref<DBHolyMarkData> mark = Mark(guid);
+    const SampleTable& marks = server.Table("holymark");
+    if (!mark || !marks.HasRow(mark->templateID) || locks.Count() >= mark->prosList.Count())
+        return answer;
+    const SampleTable& shapes = server.Table("markshape");
+    int shape = -1;
+    for (const int id : shapes.ids())
+        if (shapes.Int(id, "mark_level") == marks.Int(mark->templateID, "level"))
+            shape = id;
+    if (shape < 0)
+        return answer;
+    const std::string entry = "money_num_" + std::to_string(locks.Count() + 1) + "_";
+    constexpr int columns[] = {1, 2, 4, 3};
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    for (int i = 0; i < 4; ++i) {
+        const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
+        if (amount > 0 && purse->Record(MoneyAnswers::Currency{RefineCurrencies[i]})->count < amount) {
+            answer->result = Result::NoMoney;
+            return answer;
+        }
+    }
+    int stones = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int amount = shapes.Int(shape, entry + std::to_string(columns[i]));
+        if (amount > 0)
+            purse->Spend(MoneyAnswers::Currency{RefineCurrencies[i]}, amount);
+        if (amount > 0 && RefineCurrencies[i] != GoldCurrency)
+            stones += amount;
+    }
+    pending = New<DBHolyMarkData>();
+    pending->Copy(mark);
+    pending->prosList.Clear();
+    for (int i = 0; i < mark->prosList.Count(); ++i) {
+        const Ref<SubAttrData> line = New<SubAttrData>();
+        line->subattr_id = mark->prosList[i]->subattr_id;
+        line->subattr_color_id = locks.Contains(i) ? mark->prosList[i]->subattr_color_id
+                                                   : mark->prosList[i]->subattr_color_id % LastColour + 1;
+        pending->prosList.Add(line);
+    }
+    const int charge = db->refineMarkChargeDic.Get(guid) + stones;
+    db->refineMarkChargeDic.Set(guid, charge);
+    db->refineMarkData = pending;
+    answer->result = Result::Success;
+    answer->dBHolyMarkData = pending;
+    answer->refineCharge = charge;
+    return answer;
+}
+
+Result HolyMarkAnswers::SaveRefine() {
+    const Ref<DBHolyMarkData> mark = pending ? Mark(pending->UUID) : nullptr;
+    if (!mark)
+        return Result::Failed;
+    mark->prosList = pending->prosList;
+    gate.Push(backpack::IBackPackClient::ChangeItem, Ref<backpack::ItemData>(mark));
+    pending = nullptr;
+    db->refineMarkData = nullptr;
+    return Result::Success;
+}
+
+Ref<HolyMarkDataResult> HolyMarkAnswers::Equip(Guid heroGuid, int pos, Guid guid) {
+    const List<int> types = SlotTypes(heroGuid);
+    const Ref<DBHolyMarkData> mark = Mark(guid);
+    const SampleTable& marks = server.Table("holymark");
+    if (!mark || !mark->heroGuid.IsEmpty() || pos < 0 || pos >= types.Count() || !marks.HasRow(mark->templateID) ||
+        marks.Int(mark->templateID, "type") != types[pos] ||
+        marks.Int(mark->templateID, "hero_lv") > HeroLevel(heroGuid))
+        return New<HolyMarkDataResult>();
+    const Ref<HolyMarkData> record = RecordOf(heroGuid);
+    if (const Guid* old = record->holyMarkSlots.Find(pos))
+        if (const Ref<DBHolyMarkData> worn = Mark(*old))
+            SetWearer(worn, Guid{});
+    SetWearer(mark, heroGuid);
+    record->holyMarkSlots.Set(pos, guid);
+    return Answer(heroGuid);
+}
+
+Ref<HolyMarkDataResult> HolyMarkAnswers::UnEquip(Guid heroGuid, int pos) {
+    const Ref<HolyMarkData> record = RecordOf(heroGuid);
+    const Guid* worn = record->holyMarkSlots.Find(pos);
+    if (!worn)
+        return New<HolyMarkDataResult>();
+    if (const Ref<DBHolyMarkData> mark = Mark(*worn))
+        SetWearer(mark, Guid{});
+    record->holyMarkSlots.Remove(pos);
+    return Answer(heroGuid);
+}
+
+Ref<HolyMarkDataResult> HolyMarkAnswers::OneKeyEquip(Guid heroGuid, const Dict<int, Guid>& slots) {
+    const List<int> types = SlotTypes(heroGuid);
+    const SampleTable& marks = server.Table("holymark");
+    for (const auto& [pos, guid] : slots) {
+        const Ref<DBHolyMarkData> mark = Mark(guid);
+        if (!mark || pos < 0 || pos >= types.Count() || !marks.HasRow(mark->templateID) ||
+            marks.Int(mark->templateID, "type") != types[pos] ||
+            (!mark->heroGuid.IsEmpty() && mark->heroGuid != heroGuid))
+            return New<HolyMarkDataResult>();
+    }
+    const Ref<HolyMarkData> record = RecordOf(heroGuid);
+    for (const auto& [pos, guid] : record->holyMarkSlots)
+        if (const Ref<DBHolyMarkData> mark = Mark(guid))
+            SetWearer(mark, Guid{});
+    record->holyMarkSlots = slots;
+    for (const auto& [pos, guid] : slots)
+        SetWearer(Mark(guid), heroGuid);
+    return Answer(heroGuid);
+}
+
+Ref<HolyMarkDataResult> HolyMarkAnswers::OneKeyUnEquip(Guid heroGuid) {
+    const Ref<HolyMarkData> record = RecordOf(heroGuid);
+    if (record->holyMarkSlots.IsEmpty())
+        return New<HolyMarkDataResult>();
+    for (const auto& [pos, guid] : record->holyMarkSlots)
+        if (const Ref<DBHolyMarkData> mark = Mark(guid))
+            SetWearer(mark, Guid{});
+    record->holyMarkSlots.Clear();
+    return Answer(heroGuid);
+}
+
+} // namespace game::standin
