@@ -17,6 +17,7 @@
 #include "framework/time/Clock.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/holy_mark/api/Windows.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/challenge/api/Windows.h"
@@ -85,6 +86,10 @@ protected:
         quit->msgID = QuitMessage;
         const auto offer = New<money::MoneyBuyWindowData>();
         offer->mItem = server.Get<standin::MoneyAnswers>()->Record(Energy);
+        const auto markSlot = New<holy_mark::HolyMarkConfigWindowData>();
+        markSlot->heroId = 1001;
+        markSlot->holymarkType = 2;
+        markSlot->holymarkPos = 1;
         const auto teamOf = New<game_wrapper::PlayerUserTeamInfoWindowData>();
         teamOf->info = Player::Me()->baseInfo();
         const Opening showRewards = [](const std::string&) {
@@ -171,6 +176,7 @@ protected:
             {"UseItemChooseConfirmUI", Filled<backpack::UseItemChooseConfirmUI>(casket, List{0, 1})},
             {"PlayerUserInfoUI", WithValue(Player::Me()->baseInfo())},
             {"PlayerUserTeamInfoUI", WithData(teamOf)},
+            {"HolyMarkConfig", WithData(markSlot)},
             {"ActivityBigImageUI", showPictures},
             {"MonterMessage", showMonster},
             {grow_up::TuPoSuccessUIName, WithData(starUp)},

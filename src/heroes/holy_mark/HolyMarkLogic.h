@@ -83,6 +83,7 @@ public:
     Task<> SaveRefineHolyMark(Action<> callback = {});
     /// Gives the making window's view, or null.
     Task<Ref<View>> EnterMake(int mod, int lv, bool isOpenMakeUI);
+    void EnterStrength(const Ref<hero::IHero>& hero);
     void EnterRefine(const Ref<hero::IHero>& hero, Guid guid);
     void RecordRefineUIStateOut();
 

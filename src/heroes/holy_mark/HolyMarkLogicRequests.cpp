@@ -7,6 +7,7 @@
 #include "heroes/holy_mark/HolyMarkLogic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/Windows.h"
+#include "heroes/holy_mark/ui/core/HolyMarkStrengthUI.h"
 #include "records/holy_mark/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientString.h"
@@ -238,6 +239,11 @@ Task<Ref<View>> HolyMarkLogic::EnterMake(int mod, int lv, bool isOpenMakeUI) {
     data->level = lv;
     data->isOpenMakeUI = isOpenMakeUI;
     co_return co_await UIMgr::singleton()->OpenAsync(HolyMarkMakeName, data);
+}
+
+void HolyMarkLogic::EnterStrength(const Ref<hero::IHero>& hero) {
+    if (const Ref<HolyMarkStrengthUI> view = OpenView<HolyMarkStrengthUI>(HolyMarkStrengthName))
+        view->Init(hero);
 }
 
 void HolyMarkLogic::EnterRefine(const Ref<hero::IHero>& hero, Guid guid) {

@@ -59,4 +59,32 @@ void EllipseCarousel::UpdatePos(float seconds, bool dragging, float dragOffsetX)
             data.moveTransform->SetAsLastSibling();
 }
 
+Vector2 EllipseCarousel::Place(Vector2 centre, float a, float b, float degrees) {
+    const float radians = degrees / 180.0f * Pi;
+    return {centre.x + a * std::cos(radians), centre.y + b * std::sin(radians)};
+}
+
+float EllipseCarousel::Wrap(float degrees) {
+    if (degrees > 360)
+        return degrees - 360;
+    if (degrees < 0)
+        return degrees + 360;
+    return degrees;
+}
+
+float EllipseCarousel::DragDelta(Vector3 movement, float seconds, float speed) {
+    return movement.x * seconds * speed;
+}
+
+int EllipseCarousel::CompareHeight(const MoveNodeData& first, const MoveNodeData& second) {
+    return first.moveTransform->localPosition().y > second.moveTransform->localPosition().y ? -1 : 1;
+}
+
+void EllipseCarousel::Restack(List<MoveNodeData>& nodes) {
+    nodes.Sort(CompareHeight);
+    for (const MoveNodeData& data : nodes)
+        if (data.moveTransform)
+            data.moveTransform->SetAsLastSibling();
+}
+
 } // namespace game

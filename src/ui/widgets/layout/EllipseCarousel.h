@@ -21,7 +21,23 @@ public:
     struct MoveNodeData {
         Ref<Node> moveTransform;
         float angle = 0; // degrees
+        int id = -1;     // what the owner knows the node by
     };
+
+    // The steps, for an owner that turns its nodes in its own way.
+
+    /// π as the single-precision constant that the placement uses.
+    static constexpr float Pi = 3.1415927f;
+    /// The place at an angle in degrees: the centre + (a·cos θ, b·sin θ).
+    static Vector2 Place(Vector2 centre, float a, float b, float degrees);
+    /// Brings an angle back into [0, 360] by one turn at most.
+    static float Wrap(float degrees);
+    /// How far a frame's drag turns the nodes: the horizontal movement × the frame's seconds × the speed.
+    static float DragDelta(Vector3 movement, float seconds, float speed);
+    /// −1 when the first node stands higher than the second, else 1; equal heights give 1 both ways.
+    static int CompareHeight(const MoveNodeData& first, const MoveNodeData& second);
+    /// Sorts the nodes by height, higher first, and moves each to the end of its siblings in that order.
+    static void Restack(List<MoveNodeData>& nodes);
 
     /// One entry per node; measures the ranges from the nodes as they stand.
     void Build(const List<Ref<Node>>& nodes);

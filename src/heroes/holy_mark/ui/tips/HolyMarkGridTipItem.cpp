@@ -1,0 +1,193 @@
+#include "heroes/holy_mark/ui/tips/HolyMarkGridTipItem.h"
+
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"
+#include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "ui/messages/MessageBoxMgr.h"
+
+namespace game::holy_mark {
+namespace {
+
+constexpr int LevelTextBase = 954;
+constexpr int RefineReturnText = 6046;
+constexpr int PlayerLevelNeeded = 4109;
+constexpr int PurpleQuality = 4;
+
+} // namespace
+
+void HolyMarkGridTipItem::Describe(Class<HolyMarkGridTipItem>& c) {
+    c.Base<View>();
+    c.Field<&HolyMarkGridTipItem::mainProsContent>();
+    c.Field<&HolyMarkGridTipItem::subProsContent>();
+    c.Field<&HolyMarkGridTipItem::itemRoot>();
+    c.Field<&HolyMarkGridTipItem::refineBtn>();
+    c.Field<&HolyMarkGridTipItem::equipChangeObj>();
+    c.Field<&HolyMarkGridTipItem::unequipBtn>();
+    c.Field<&HolyMarkGridTipItem::changeBtn>();
+    c.Field<&HolyMarkGridTipItem::nameText>();
+    c.Field<&HolyMarkGridTipItem::lvText>();
+    c.Field<&HolyMarkGridTipItem::tipObj>();
+    c.Field<&HolyMarkGridTipItem::tipTxt>();
+    c.Field<&HolyMarkGridTipItem::functionTipTxt>();
+    c.Field<&HolyMarkGridTipItem::refineBubble>();
+    c.Method<&HolyMarkGridTipItem::Refine>();
+    c.Method<&HolyMarkGridTipItem::Equip>();
+    c.Method<&HolyMarkGridTipItem::UnEquip>();
+    c.Method<&HolyMarkGridTipItem::Change>();
+    c.Method<&HolyMarkGridTipItem::OnClickMakeHolyMarkBtnAsync>();
+}
+
+void HolyMarkGridTipItem::OnEnable() {
+    View::OnEnable();
+    // The lock has no action, so the news of one changes nothing here.
+    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
+        logic->ChangeLockHolyMarkSuccEvent.Add(this, [] {});
+}
+
+void HolyMarkGridTipItem::OnDisable() {
+    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
+        logic->ChangeLockHolyMarkSuccEvent.RemoveAll(this);
+    View::OnDisable();
+}
+
+void HolyMarkGridTipItem::SetSlotData(const Ref<hero::IHero>& hero, const Ref<DBHolyMarkData>& mark, int pos,
+                                      Action<Guid, int> _ShowTips) {
+    if (!mark) {
+        MyLog::LogError("HolyMarkGridTipItem SetSlotData dBHolyMarkData==null");
+        return;
+    }
+    if (!ShowTips)
+        ShowTips = std::move(_ShowTips);
+    if (!holymark_Table::Find(mark->templateID))
+        return;
+    m_guid = mark->UUID;
+    m_dBHolyMarkData = mark;
+    m_hero = hero;
+    m_pos = pos;
+    m_bEuqip = true;
+    ShowHolyMarkTip(true, mark);
+    InitGoods();
+    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
+    const bool refinable = logic && HolyMarkPublic::IsCanRefine(mark, logic->backPackClientLogic.get());
+    SetActive(refineBtn, refinable);
+    SetActive(refineBubble, refinable && logic->db && !logic->db->isOpenRefineUI);
+    if (refinable)
+        logic->RecordRefineUIStateOut();
+    SetActive(equipChangeObj, true);
+    SetActive(changeBtn, true);
+    SetActive(unequipBtn, true);
+}
+
+void HolyMarkGridTipItem::SetRefineData(const Ref<DBHolyMarkData>& mark, Action<> a, bool showTip) {
+    if (!mark || !holymark_Table::Find(mark->templateID))
+        return;
+    m_guid = mark->UUID;
+    m_dBHolyMarkData = mark;
+    m_bEuqip = false;
+    if (showTip)
+        ShowHolyMarkTip(true, mark);
+    if (!refineAction)
+        refineAction = std::move(a);
+    InitGoods();
+    SetActive(refineBtn, false);
+    SetActive(equipChangeObj, false);
+}
+
+void HolyMarkGridTipItem::ShowHolyMarkTip(bool show, const Ref<DBHolyMarkData>& mark) {
+    SetActive(tipObj, show);
+    if (!show)
+        return;
+    const Ref<holymark_ITEM> row = holymark_Table::Find(mark->templateID);
+    const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(mark->templateID);
+    if (!row || !texts) {
+        MyLog::LogError("ShowHolyMarkTip id:{0} holymarkItem is null!", mark->templateID);
+        return;
+    }
+    SetText(tipTxt, texts->res);
+    const bool returns = static_cast<int>(mark->quality) >= PurpleQuality;
+    SetActive(functionTipTxt, returns);
+    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && returns)
+        SetText(functionTipTxt, ClientText(RefineReturnText, logic->GetRefineMoneyReturnCount(mark, row->level)));
+}
+
+void HolyMarkGridTipItem::InitGoods() {
+    const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
+    const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
+    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
+    if (!row || !texts || !logic || !logic->backPackClientLogic)
+        return;
+    const Ref<backpack::IItem> item = logic->backPackClientLogic->GetIItem(m_guid);
+    const Ref<backpack::IItem> shown = item ? item : Ref<backpack::IItem>(m_dBHolyMarkData);
+    if (itemRoot) {
+        Ref<backpack::IItemGrid> grid =
+            itemRoot->childCount() > 0 ? itemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
+        if (grid)
+            grid->SetData(shown);
+        else
+            grid = logic->backPackClientLogic->CreatGrid(shown, itemRoot);
+        if (grid) {
+            grid->SetTipsVisible(false);
+            grid->SetCountVisible(false);
+        }
+    }
+    SetText(nameText, texts->name);
+    int level = 1;
+    logic->backPackClientLogic->GetLevelEvent.Raise(shown, [&level](int value) {
+        if (value > 0)
+            level = value;
+    });
+    SetText(lvText, ClientText(LevelTextBase + level));
+    HolyMarkProsTemplate::SetData(*this, mainProsContent, subProsContent, shown);
+}
+
+void HolyMarkGridTipItem::CloseTabTip() {
+    if (ShowTips)
+        ShowTips(Guid{}, -1);
+}
+
+void HolyMarkGridTipItem::Refine() {
+    CloseTabTip();
+    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
+        logic->EnterRefine(m_hero, m_guid);
+    if (refineAction)
+        refineAction();
+}
+
+void HolyMarkGridTipItem::Equip() {
+    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && m_hero)
+        logic->EquipHolyMark(m_hero->guid(), m_pos, m_guid);
+    CloseTabTip();
+}
+
+void HolyMarkGridTipItem::UnEquip() {
+    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && m_hero)
+        logic->UnEquipHolyMark(m_hero->guid(), m_pos);
+}
+
+void HolyMarkGridTipItem::Change() {
+    CloseTabTip();
+    const Ref<holymark_ITEM> row = m_dBHolyMarkData ? holymark_Table::Find(m_dBHolyMarkData->templateID) : nullptr;
+    if (!row || !m_hero)
+        return;
+    HolyMarkConfigUI::OpenFor(m_hero, row->type, m_pos);
+}
+
+Task<> HolyMarkGridTipItem::OnClickMakeHolyMarkBtnAsync() {
+    const Ref<holymark_ITEM> row = m_dBHolyMarkData ? holymark_Table::Find(m_dBHolyMarkData->templateID) : nullptr;
+    const Ref<makemark_Table> makes = makemark_Table::singleton();
+    if (!row || !makes)
+        co_return;
+    const Ref<makemark_ITEM> make = makes->GetMakeMarkItemByLvAndMod(makes->GetMinMakeLv(), row->type);
+    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
+    if (!make || !logic)
+        co_return;
+    if (logic->baseInfo()->level < make->player_lv) {
+        ShowTip(ClientText(PlayerLevelNeeded, make->player_lv));
+        co_return;
+    }
+    co_await logic->EnterMake(row->type, 0, true);
+}
+
+} // namespace game::holy_mark

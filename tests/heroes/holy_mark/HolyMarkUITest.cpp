@@ -1,0 +1,171 @@
+#include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/HeroGrowUpUI.h"
+#include "heroes/holy_mark/api/Windows.h"
+#include "heroes/holy_mark/ui/core/HolyCoreResonanceTip.h"
+#include "heroes/holy_mark/ui/core/HolyMarkStrengthUI.h"
+#include "heroes/holy_mark/ui/making/HolyMarkMakeUI.h"
+#include "heroes/holy_mark/ui/refine/HolyMarkRefineUI.h"
+#include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"
+#include "heroes/holy_mark/ui/tab/HolyMarkDetail.h"
+#include "heroes/holy_mark/ui/tab/HolyMarkSlotItem.h"
+#include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
+#include "records/holy_mark/Remote.h"
+#include "standin/holy_mark/HolyMarkAnswers.h"
+#include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
+#include "ui/widgets/layout/EllipseCarousel.h"
+
+#include <gmock/gmock.h>
+
+namespace game::holy_mark {
+namespace {
+
+using Result = HolyMarkEnum::eHolyMarkResult;
+using testing::ElementsAre;
+
+class HolyMarkUITest : public HolyMarkTest {
+protected:
+    Ref<HolyMarkDetail> OpenTab() {
+        EnterGame();
+        heroes()->OpenHeroGrowUp(1001, grow_up::HeroGrowUpInfoState::GrowUp, hero::HeroGrowUpMenuType::ShengYin);
+        StepSeconds(1);
+        const Ref<grow_up::HeroGrowUpUI> window = UIMgr::singleton()->FindView<grow_up::HeroGrowUpUI>();
+        return window ? As<HolyMarkDetail>(window->Detail(hero::HeroGrowUpMenuType::ShengYin)) : nullptr;
+    }
+};
+
+TEST_F(HolyMarkUITest, TheTabShowsSixSlotsByTypeAndEquipAllWithoutABetterMarkTips) {
+    const Ref<HolyMarkDetail> tab = OpenTab();
+    ASSERT_TRUE(tab);
+    List<std::string> names;
+    int filled = 0;
+    for (const Ref<Node>& anchor : tab->MarkRoot) {
+        const Ref<HolyMarkSlotItem> slot = anchor->children()[0]->Get<HolyMarkSlotItem>();
+        names.Add(slot->node()->name());
+        filled += slot->m_bFill ? 1 : 0;
+    }
+    EXPECT_THAT(names, ElementsAre("1", "2", "3", "1", "5", "6"));
+    EXPECT_EQ(filled, 2);
+    EXPECT_FALSE(tab->bHeroCanStrength);
+    Screenshot("HolyMarkDetail");
+    tab->OneKeyEquip();
+    Step();
+    EXPECT_THAT(Tips(), ElementsAre("No better mark to equip."));
+    EXPECT_EQ(gate.CountOf(IHolyMarkServer::OneKeyEquipHolyMark), 0);
+
+    Tap("HolyMarkDetail/slot1/2");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("HollyMarkTipsRoot/HolyMarkGridTipItem/change"));
+    Screenshot("HolyMarkGridTipItem");
+    tab->ShowZonglan();
+    Screenshot("HolyMarkOverview");
+}
+
+TEST_F(HolyMarkUITest, TheSelectionListsTheBestFirstAndAnEquipClosesIt) {
+    EnterGame();
+    HolyMarkConfigUI::OpenFor(Hero(), 2, 1);
+    StepSeconds(1);
+    const Ref<HolyMarkConfigUI> window = UIMgr::singleton()->FindView<HolyMarkConfigUI>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(logic()->selectHolyMarkType, 2);
+    const Ref<LocalHolyMarkData> blue = logic()->GetHolyMarkSortDic(2).Find(
+        [](const Ref<LocalHolyMarkData>& view) { return view->dBHolyMarkData->templateID == 10203; });
+    window->SetGoodsData(blue->dBHolyMarkData);
+    StepSeconds(0.5);
+    Screenshot("HolyMarkConfigUI");
+    const Ref<HolyMarkTipItem> second = window->HolyMarkTipContent->children()[1]->Get<HolyMarkTipItem>();
+    second->Equip();
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_EQ(gate.CallsOf(IHolyMarkServer::EquipHolyMark).Count(), 1);
+    EXPECT_EQ(std::get<1>(gate.CallsOf(IHolyMarkServer::EquipHolyMark)[0]), 1);
+    EXPECT_FALSE(IsOpen(HolyMarkConfigName));
+    EXPECT_EQ(logic()->selectHolyMarkType, -1);
+}
+
+TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
+    EnterGame();
+    logic()->EnterStrength(Hero());
+    StepSeconds(1);
+    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    ASSERT_TRUE(window);
+    for (const int templateId : {10203, 10403})
+        window->ToggleAction(true, logic()
+                                       ->GetHolyMarkSortDic(-1)
+                                       .Find([&](const Ref<LocalHolyMarkData>& view) {
+                                           return view->dBHolyMarkData->templateID == templateId;
+                                       })
+                                       ->dBHolyMarkData->UUID);
+    EXPECT_EQ(window->NextLevelText->text(), "3");
+    EXPECT_EQ(window->moneyText->text(), "200");
+    Screenshot("HolyMarkStrengthUI");
+    window->StrengthBtn();
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(gate.CountOf(IHolyMarkServer::HolyCoreStrength), 1);
+    EXPECT_TRUE(window->m_useList.IsEmpty());
+    EXPECT_TRUE(IsOpen(HolyCoreResonanceSuccessTipName));
+    Screenshot("HolyCoreResonanceSuccessTip");
+}
+
+TEST_F(HolyMarkUITest, MakingOpensOnModeOneAndTheRingSnapsToTheFront) {
+    EnterGame();
+    Await(logic()->EnterMake(0, 0, false));
+    StepSeconds(1);
+    const Ref<HolyMarkMakeUI> window = UIMgr::singleton()->FindView<HolyMarkMakeUI>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->curSelectIndex, 1);
+    EXPECT_FALSE(window->IsMakeUIOpen());
+    EXPECT_EQ(window->TipsText->text(), "Luck: Radiant");
+    EXPECT_EQ(window->sliderTxt->text(), "150/300");
+    Screenshot("HolyMarkMakeUI");
+
+    window->SetTarAngle(2);
+    EXPECT_EQ(window->GetMoveDataById(2)->angle, 270);
+    window->GetMoveDataById(2)->angle = 80;
+    window->closeTarIndex = 2;
+    window->isCloseTarIndex = true;
+    StepSeconds(8);
+    EXPECT_EQ(window->curSelectIndex, 2);
+
+    window->OnClickOpenMakeUI();
+    window->MakeBtn();
+    Settle();
+    StepSeconds(1);
+    ASSERT_EQ(gate.CountOf(IHolyMarkServer::MakeHolyMark), 1);
+    EXPECT_EQ(window->MarkSuccPart->childCount(), 1);
+    Screenshot("HolyMarkMakePanel");
+}
+
+TEST_F(HolyMarkUITest, RefiningLocksLinesShowsTheCandidateAndSaves) {
+    EnterGame();
+    logic()->EnterRefine(Hero(), GoldOfSlot(0)->UUID);
+    StepSeconds(1);
+    const Ref<HolyMarkRefineUI> window = UIMgr::singleton()->FindView<HolyMarkRefineUI>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->UseNumText->text(), "50");
+    EXPECT_EQ(window->UseNumText2->text(), "2000");
+    window->ToggleAction(true, 0);
+    EXPECT_EQ(window->UseNumText->text(), "5");
+    Await(window->RefineBtnClick());
+    Settle();
+    StepSeconds(1);
+    EXPECT_TRUE(window->newDBHolyMarkData);
+    Screenshot("HolyMarkRefineUI");
+    Await(window->SaveBtnClick());
+    Settle();
+    EXPECT_EQ(gate.CountOf(IHolyMarkServer::SaveRefineHolyMark), 1);
+    EXPECT_FALSE(window->newDBHolyMarkData);
+}
+
+TEST(EllipseCarouselTest, PlacesWrapsAndOrdersByHeight) {
+    const Vector2 front = EllipseCarousel::Place({0, 0}, 300, 100, 270);
+    EXPECT_NEAR(front.x, 0, 1e-3);
+    EXPECT_NEAR(front.y, -100, 1e-3);
+    EXPECT_EQ(EllipseCarousel::Wrap(450), 90);
+    EXPECT_EQ(EllipseCarousel::Wrap(-10), 350);
+    EXPECT_EQ(EllipseCarousel::Wrap(360), 360);
+    EXPECT_FLOAT_EQ(EllipseCarousel::DragDelta({10, 3, 0}, 0.5f, 2), 10);
+}
+
+} // namespace
+} // namespace game::holy_mark
