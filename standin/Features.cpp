@@ -49,6 +49,7 @@
 #include "standin/tower/TowerAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "standin/weapon/WeaponAnswers.h"
+#include "standin/wheel_war/WheelWarAnswers.h"
 
 namespace game::standin {
 
@@ -104,6 +105,7 @@ void AddFeatures(GameServer& server) {
     server.Add<TrialFieldAnswers>();
     server.Add<AppointMissionAnswers>();
     server.Add<OffLineReportAnswers>();
+    server.Add<WheelWarAnswers>();
 }
 
 } // namespace game::standin

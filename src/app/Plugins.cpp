@@ -45,6 +45,7 @@
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
 #include "modes/tower/BabelClientPlugin.h"
 #include "modes/trial_field/TrialFieldClientPlugin.h"
+#include "modes/wheel_war/Plugins.h"
 #include "shell/channels/pc/PlatformPCClientPlugin.h"
 #include "shell/channels/sorvel/PlatformSorvelClientPlugin.h"
 #include "shell/channels/tolvane/PlatformTolvaneClientPlugin.h"
@@ -156,6 +157,7 @@ List<Entry> GamePlugins() {
         Plugin<PlatformTolvaneClientPlugin>(64),
         Plugin<PlatformSorvelClientPlugin>(65),
         Plugin<popup_gift::EjectGiftClientPlugin>(66),
+        Plugin<wheel_war::WheelWarClientPlugin>(67),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
     };
     // clang-format on

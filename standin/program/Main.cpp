@@ -11,6 +11,7 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/server/GameServer.h"
+#include "standin/wheel_war/WheelWarAnswers.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +34,7 @@ struct Options {
     bool newPlayer = false;
     bool paid = false;
     bool gifts = false;
+    bool fullRoster = false;
     bool offlineReport = false;
 };
 
@@ -56,6 +58,8 @@ void Serve(const Options& options) {
     server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
     server.Get<standin::EjectGiftAnswers>()->offers = options.gifts;
     server.Get<standin::ArenaAnswers>()->db->IsBubbleOver = false;
+    if (options.fullRoster)
+        server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
     server.gate.recordCalls = false;
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     app.add_flag("--offline-report", options.offlineReport, "Reports an hour away at the selection");
     app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
     app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
+    app.add_flag("--full-roster", options.fullRoster, "Gives the player every hero, enough for a wheel war pool");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     CLI11_PARSE(app, argc, argv);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "records/wheel_war/Ranking.h"
+#include "records/wheel_war/WheelWarData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The wheel war: 2600 points earlier this week, a best of 200 today, two special heroes (Isolt and Sable), and a
+/// centre at application 6. A pool meets an opponent for each of the three difficulties; a battle is won unless
+/// `losesNext` is set, and a win adds the difficulty's base score, its stars and one reward to the run. The ranking
+/// is of the first league, twelve players with the player fifth.
+class WheelWarAnswers final : public Answers {
+public:
+    static constexpr int CentreId = 6;
+    static constexpr int OwnPlace = 5;
+    static constexpr int Ranked = 12;
+    static constexpr int WinReward = 101105;
+
+    explicit WheelWarAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+    /// The server's daily clear, pushed now.
+    void ClearToday();
+    /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
+    void OwnFullRoster();
+
+    const Ref<wheel_war::WheelWarPublicDatas> db;
+    List<int> specialHeroes{1002, 1005};
+    bool losesNext = false;
+    /// Where the player stands; 0 is not ranked.
+    int ownPlace = OwnPlace;
+    /// Answers a pool with no opponents.
+    bool refusePool = false;
+
+private:
+    Dict<int, Ref<wheel_war::MatchPlayerInfo>> Opponents(int round);
+    Ref<wheel_war::BattleResult> Fight(int difficulty);
+    Ref<wheel_war::ScoreRankingResult> Ranking() const;
+
+    int round = 0;
+};
+
+} // namespace game::standin
