@@ -1,6 +1,7 @@
 #include "tests/heroes/grow_up/GrowTabsTest.h"
 
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/tabs/breakthrough/TuPoDetail.h"
@@ -8,7 +9,9 @@
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
+#include "ui/tweens/groups/UINodeListTween.h"
 #include "ui/windows/UIMgr.h"
+#include <algorithm>
 
 namespace game::grow_up {
 
@@ -63,7 +66,15 @@ TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt
     for (const Ref<Node>& row : popUp->AttrTrans->children())
         EXPECT_TRUE(row->Get<hero_widgets::ShuXingUpItem>()->UpNumObj->active());
     EXPECT_TRUE(popUp->guide->active());
-    EXPECT_TRUE(popUp->AdvancedEff->active()) << "star 4 begins a colour";
+    EXPECT_FALSE(popUp->AdvancedEff->active()) << "star 4 keeps the colour of stars 1-5";
+    ASSERT_EQ(popUp->startNodeListTween->m_nodes.Count(), 4) << "four lit stars";
+    for (const Ref<Node>& star : popUp->startNodeListTween->m_nodes)
+        EXPECT_EQ(star->Get<Image>()->sprite()->name, "herostar1");
+    EXPECT_EQ(std::count_if(popUp->starContent->children().begin(), popUp->starContent->children().end(),
+                            [](const Ref<Node>& star) { return star->active(); }),
+              5)
+        << "of the five of the colour";
+    EXPECT_EQ(popUp->starContent->children()[4]->Get<Image>()->sprite()->name, "herostar0") << "the fifth is unlit";
     Screenshot("TuPoSuccessUI");
     Tap("TuPoSuccessUI/guide");
     StepSeconds(0.5);
@@ -94,7 +105,7 @@ TEST_F(BreakthroughTabTest, TheRuleHelpListsEveryStarsLimit) {
     const List<Ref<Node>> roots = tab->CreateRegularRoot();
     ASSERT_EQ(roots.Count(), 1);
     const Ref<TuPoRegularChildRootUI> table = roots[0]->Get<TuPoRegularChildRootUI>();
-    ASSERT_EQ(table->itemRoot->children().Count(), 6);
+    ASSERT_EQ(table->itemRoot->children().Count(), 10);
     EXPECT_EQ(table->itemRoot->children()[3]->Get<TuPoRegularItemUI>()->levelTxt->text(), "50");
     UIItemWidget::DeleteInstance(roots[0], true);
 }

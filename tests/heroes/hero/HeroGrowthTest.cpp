@@ -155,10 +155,10 @@ TEST_F(HeroGrowthTest, LevelCapsAndExperience) {
     EnterGame();
     const struct {
         int player, quality, star, cap;
-    } caps[] = {{60, 4, 3, 40}, {30, 4, 3, 30}, {60, 4, 9, 60}};
+    } caps[] = {{60, 4, 3, 40}, {30, 4, 3, 30}, {60, 4, 11, 60}};
     for (const auto& c : caps)
         EXPECT_EQ(HeroPublic::GetCardMaxLv(c.player, c.quality, c.star), c.cap) << c.star;
-    log.ExpectError("HeroPublic GetCardMaxLv rising_ITEM==null, id:9");
+    log.ExpectError("HeroPublic GetCardMaxLv rising_ITEM==null, id:11");
 
     // Levels need 110, 140 and 190 to go from 1 to 4.
     const struct {

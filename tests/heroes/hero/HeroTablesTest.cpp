@@ -92,7 +92,7 @@ TEST_F(HeroTablesTest, GrowthRowsClampTheirStarAndQualityIntoTheTemplate) {
         EXPECT_DOUBLE_EQ(row->GetHeroGrowValueByType(4001, ProType::Attack), g.grown) << g.factor;
     }
 
-    EXPECT_EQ(skill_score_Table::singleton()->GetItemByStar(9, Corvin)->type, 1) << "a star without a row is colour 1";
+    EXPECT_EQ(skill_score_Table::singleton()->GetItemByStar(11, Corvin)->type, 1) << "a star without a row is colour 1";
     EXPECT_EQ(tables()->hero_lvTable->GetItemByID(10)->GetUseBookNumByQuality(6), 1);
     EXPECT_EQ(tables()->GetHeroMinLevelItemByStar(3)->level, 10);
     EXPECT_EQ(tables()->GetHeroMinLevelItemByStar(5)->level, 41);

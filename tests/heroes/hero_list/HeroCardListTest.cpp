@@ -20,8 +20,8 @@ using testing::ElementsAre;
 
 constexpr const char* CardListPath = "UI/Hero/HeroCardListUI";
 
-/// Brann (level 20, star 1, quality 4), Isolt (level 10, star 1, quality 5) and Wren (level 10, star 2, quality 3),
-/// owned in that order.
+/// Brann (level 20, star 1, quality 4), Isolt (level 10, star 1, quality 5) and Wren (level 10, star 6, the first of
+/// colour 2, quality 3), owned in that order.
 class HeroCardListTest : public hero_widgets::HeroWidgetsTest {
 protected:
     HeroCardListTest() {
@@ -29,7 +29,7 @@ protected:
         answers->newHeros.Clear();
         answers->Own(Brann, 20, 1, 4);
         answers->Own(Isolt, 10, 1, 5);
-        answers->Own(Wren, 10, 2, 3);
+        answers->Own(Wren, 10, 6, 3);
     }
 
     Ref<HeroCardListUI> MakeList() {

@@ -2,6 +2,7 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
+#include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_list/ui/HeroPersonalUI1.h"
 #include "heroes/hero_widgets/ui/HeroCardItem.h"
@@ -37,7 +38,7 @@ protected:
         bag->bag->items.Clear();
         answers->Own(Brann, 20, 1, 4);
         answers->Own(Isolt, 10, 1, 5);
-        answers->Own(Wren, 10, 2, 3);
+        answers->Own(Wren, 10, 6, 3);
         answers->newHeros.Add(Isolt);
         bag->Stock(backpack::ItemType::Item_Fragment, Odo, 49);
     }
@@ -146,10 +147,17 @@ TEST_F(HeroListUITest, TheStarSortShowsItsTogglesAndFiltersByStarColour) {
     EXPECT_THAT(view->ShownHeroes(), ElementsAre(Wren, Brann, Isolt));
 
     Choose("HeroPersonalUI1/starGo/2");
-    // Wren is owned at star 2; the others start at their table stars.
+    // Wren is owned at star 6, the first of colour 2; the others count at the colour of their table stars.
+    const Ref<hero::Tables> tables = hero::Tables::singleton();
+    const auto colourOf = [&tables](int star) {
+        const Ref<hero::rising_ITEM> rising = tables->risingTable->GetItemByID(star);
+        return rising ? rising->colour : -1;
+    };
+    ASSERT_EQ(colourOf(5), 1);
+    ASSERT_EQ(colourOf(6), 2);
     std::vector<int> expected{Wren};
     for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items())
-        if (row->id != Brann && row->id != Isolt && row->id != Wren && row->id < 2000 && row->star == 2)
+        if (row->id != Brann && row->id != Isolt && row->id != Wren && row->id < 2000 && colourOf(row->star) == 2)
             expected.push_back(row->id);
     EXPECT_THAT(Listed(*view), ElementsAreArray(expected));
 }

@@ -29,8 +29,10 @@ TEST_F(HeroRadarTest, AShareAtAThresholdTakesTheLowerGrade) {
 }
 
 TEST_F(HeroRadarTest, AZeroScoreShowsATenthAndGradeCAndTheTopValuesAreTheTemplatesBest) {
-    // Brann's own damage score is 2; the row of his first colour takes it back to nothing. His third colour has no
-    // row; the other heroes keep theirs, for the loading screen.
+    // Each star its own colour here. Brann's own damage score is 2; the row of his first colour takes it back to
+    // nothing. His third colour has no row; the other heroes keep theirs, for the loading screen.
+    SetTable("rising", "id|colour|consume_1|consume_gold|level_limit\n"
+                       "1|1|0|0|20\n2|2|50|0|30\n3|3|50|0|40\n4|4|10|0|50\n5|5|50|0|60\n6|6|50|0|80\n");
     std::string rows = "id|hero_id|type|damage_score|restore_score|survival_score|ap_a_score|hp_a_score\n"
                        "1|1001|1|-2|0|0|0|0\n2|1001|5|0.1|0.1|0.1|0.1|0.1\n";
     for (int hero = Isolt, id = 10; hero <= 1010; ++hero)

@@ -79,7 +79,7 @@ TEST_F(SkillTipTest, ASkillWithoutBattleDataShowsNoIconAndANote) {
 
 TEST_F(SkillTipTest, TheTipShowsCostCoolDownAndKeywords) {
     EnterGame();
-    const Ref<SkillGrid> grid = GridOf(EmberWave, SkillType::ComboSkill, 3);
+    const Ref<SkillGrid> grid = GridOf(EmberWave, SkillType::ComboSkill, 6);
     const struct {
         int cost;
         int cooldown;
@@ -104,7 +104,7 @@ TEST_F(SkillTipTest, TheTipShowsCostCoolDownAndKeywords) {
     EXPECT_TRUE(tip->keyObj->active());
     EXPECT_EQ(tip->keyObj->Child(0)->Get<HeroSkillKeyDesItem>()->keyText->text(), "burn");
     EXPECT_TRUE(tip->levelTipObj->active());
-    EXPECT_EQ(PictureOf(tip->StarImage), "herostar3");
+    EXPECT_EQ(PictureOf(tip->StarImage), "herostar2") << "star 6 is the first of colour 2";
     EXPECT_TRUE(tip->LianJiItem->node()->active());
     EXPECT_FALSE(tip->YuanHuItem->node()->active());
     EXPECT_TRUE(Contains(tip->desc->text(), "<color=#f6dc96>burn</color>"));
