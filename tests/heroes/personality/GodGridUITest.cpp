@@ -1,5 +1,7 @@
 #include "heroes/personality/ui/GodGridUI.h"
+#include "framework/time/TimeMgr.h"
 #include "heroes/personality/GodGridLogic.h"
+#include "heroes/personality/Tables.h"
 #include "heroes/personality/ui/PersonalityTip.h"
 #include "records/personality/Remote.h"
 #include "standin/personality/PersonalityAnswers.h"
@@ -67,6 +69,46 @@ TEST_F(GodGridUITest, TheCountdownRunsOutAndTheTipFetchesThePersonality) {
     StepSeconds(0.5);
     EXPECT_THAT(gate.CallsOf(IGodGridServer::UnLockPersonality), ElementsAre(std::tuple(Radiant)));
     EXPECT_TRUE(Tip()->unlockedGroupObj->active());
+}
+
+// The cell counts down from its own start, which lies in the future when more is left than the row's unlock time.
+TEST_F(GodGridUITest, AnUnlockingCellShowsTheTwoLargestPartsOfWhatIsLeft) {
+    const Ref<GodGridUI> window = OpenWindow();
+    ASSERT_TRUE(window);
+    const Ref<Node> node = window->personalityLoopList->node()->FindBelow("item2");
+    const Ref<PersonalityItem> cell = node ? node->Get<PersonalityItem>() : nullptr;
+    ASSERT_TRUE(cell);
+    const Ref<PersonalityItemData> data = cell->personalityItemData;
+    ASSERT_EQ(data->personalityID, Radiant);
+    const int unlockTime = data->personalityItem->unlock_time;
+    const struct {
+        int64_t left;
+        std::string text;
+    } cases[] = {{0, ""}, {3 * 3600 + 20 * 60, "3h 20m"}, {59, "0m 59s"}, {26 * 3600, "1d 2h"}, {0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        data->unlockingStartDateTime = TimeMgr::singleton()->Now().AddSeconds(static_cast<double>(c.left - unlockTime));
+        cell->RefreshLockState();
+        StepSeconds(0.1);
+        EXPECT_EQ(cell->unlockingTime->node()->active(), c.left > 0);
+        EXPECT_EQ(cell->canUnlockObj->active(), c.left == 0);
+        if (c.left > 0)
+            EXPECT_EQ(cell->unlockingTime->text(), c.text);
+    }
+}
+
+TEST_F(GodGridUITest, AListBuiltFromACountdownStartedAheadOfTheClockShowsItsTime) {
+    EnterGame();
+    const int unlockTime = personality_Table::Find(Radiant)->unlock_time;
+    GodGridLogic::singleton()->publicData->unlockingPersonaltyDic.Set(
+        Radiant, TimeMgr::singleton()->Now().AddSeconds(static_cast<double>(3 * 3600 + 20 * 60 - unlockTime)));
+    Open(GodGridMainName);
+    StepSeconds(1);
+    const Ref<GodGridUI> window = UIMgr::singleton()->FindView<GodGridUI>(GodGridMainName);
+    ASSERT_TRUE(window);
+    const Ref<PersonalityItem> cell = window->personalityLoopList->node()->FindBelow("item2")->Get<PersonalityItem>();
+    EXPECT_TRUE(cell->unlockingTime->node()->active());
+    EXPECT_EQ(cell->unlockingTime->text(), "3h 19m");
 }
 
 TEST_F(GodGridUITest, ALockedSlotSaysWhichQualityOpensIt) {
