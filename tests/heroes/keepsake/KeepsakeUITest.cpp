@@ -66,7 +66,12 @@ TEST_F(KeepsakeUITest, AMarkedPartIsCollectedWithItsItems) {
     EXPECT_EQ(KeepSakeLogic::singleton()->CollectedCount(), before + 1);
     EXPECT_TRUE(lantern->items[0]->alreadyCollectBG->active());
     EXPECT_EQ(lantern->preBv, Player::Me()->baseInfo()->battleValue); // the change pop-up starts from it
-    StepSeconds(1.1);
+    const int64_t start = lantern->preBv;
+    Player::Me()->baseInfo()->battleValue = start + 120; // as the server's push would raise it
+    StepSeconds(0.8);
+    EXPECT_FALSE(UIMgr::singleton()->FindView<View>("BattleChangeUI"));
+    StepSeconds(0.4);
+    EXPECT_TRUE(UIMgr::singleton()->FindView<View>("BattleChangeUI"));
 }
 
 TEST_F(KeepsakeUITest, CollectPointModeMarksEveryNextPartAndEndsWithTheLastPoint) {

@@ -109,6 +109,13 @@ TEST_F(GodGridUITest, AListBuiltFromACountdownStartedAheadOfTheClockShowsItsTime
     const Ref<PersonalityItem> cell = window->personalityLoopList->node()->FindBelow("item2")->Get<PersonalityItem>();
     EXPECT_TRUE(cell->unlockingTime->node()->active());
     EXPECT_EQ(cell->unlockingTime->text(), "3h 19m");
+    // The tip gives all four parts, counted from its own opening.
+    GodGridLogic::singleton()->publicData->unlockingPersonaltyDic.Set(
+        Radiant, TimeMgr::singleton()->Now().AddSeconds(static_cast<double>(93784 - unlockTime) + 0.9));
+    Tap("GodGridUI/personalities/item2");
+    StepSeconds(0.5);
+    ASSERT_TRUE(Tip());
+    EXPECT_EQ(Tip()->unlockingTimeText->text(), "1d 2h 3m 4s");
 }
 
 TEST_F(GodGridUITest, ALockedSlotSaysWhichQualityOpensIt) {
