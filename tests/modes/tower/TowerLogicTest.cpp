@@ -176,6 +176,15 @@ TEST_F(TowerLogicTest, TheCountdownShowsDaysAndAClockOfTwoDigitFields) {
     EXPECT_THAT(TextOf("BabelUI/clock"), testing::AnyOf(clockOf(left), clockOf(left + 1)));
     EXPECT_TRUE(IsShown("BabelUI/countdown"));
     EXPECT_FALSE(IsShown("BabelUI/closed"));
+
+    // At the end of the week the note replaces the countdown and the monster no longer starts a fight.
+    StepUntil([] { return TowerSceneManager::singleton() && TowerSceneManager::singleton()->CanClickModel(); });
+    ASSERT_TRUE(TowerSceneManager::singleton()->curLevelMonsterCallBack);
+    SetClock(Logic()->GetCurrentActivityEndTime()->AddSeconds(-1).Now);
+    StepSeconds(2);
+    EXPECT_FALSE(IsShown("BabelUI/countdown"));
+    EXPECT_TRUE(IsShown("BabelUI/closed"));
+    EXPECT_FALSE(TowerSceneManager::singleton()->curLevelMonsterCallBack);
 }
 
 TEST_F(TowerLogicTest, TheHelpPagesNameTheDayAndTimeTheWeekEnds) {

@@ -180,7 +180,9 @@ void BabelMainUI::Countdown() {
     const std::optional<TimeInfo> end = BabelLogic::singleton()->GetCurrentActivityEndTime();
     if (!end)
         return;
-    const int64_t left = end->totalSecondL - TimeMgr::singleton()->totalSecondL();
+    if (!countdownEnd)
+        countdownEnd = end->totalSecondL;
+    const int64_t left = std::min(*countdownEnd, end->totalSecondL) - TimeMgr::singleton()->totalSecondL();
     if (left <= 0) {
         SetActive(overTimeGO, false);
         SetActive(clostTips, true);

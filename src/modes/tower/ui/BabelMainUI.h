@@ -6,6 +6,9 @@
 // prepared here: the model walks to the monster, the floor's scout data is fetched and the pre-battle window opens,
 // whose fight comes back to StartBattle.
 
+#include <cstdint>
+#include <optional>
+
 #include "ui/windows/View.h"
 
 namespace game {
@@ -90,6 +93,9 @@ public:
     Ref<Label> textCloseTip;
     Ref<Node> rankingBtnH;
     Ref<IEventHandle> remainingTimeEventHandle;
+    /// The end of the opening the countdown started in. Once it has passed, the week-round data already names the
+    /// next opening, whose end would start the count again instead of reaching 0.
+    std::optional<int64_t> countdownEnd;
 
 private:
     void CreateImp() override;
