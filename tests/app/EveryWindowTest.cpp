@@ -23,6 +23,7 @@
 #include "modes/challenge/api/Windows.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "resources/_ResourceMgr.h"
+#include "social/city_walk/ui/Windows.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/activity_stage/ActivityStageAnswers.h"
@@ -153,7 +154,12 @@ protected:
             UIMgr::singleton()->OpenAsync(name, chapter);
         };
 
+        // The event player visits a hero who stands in the city.
+        const auto visit = New<city_walk::CitywalkActionData>();
+        visit->heroID = 1001;
+
         return {
+            {city_walk::CityWalkActionMainUIName, WithData(visit)},
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
             {"DescriptionBox", Filled<DescriptionBox>(BackPackHelp)},

@@ -7,6 +7,17 @@
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
 #include "social/city_walk/api/Windows.h"
+#include "social/city_walk/ui/Windows.h"
+#include "social/city_walk/ui/city/CityHeroUI.h"
+#include "social/city_walk/ui/city/CityWalkMainUI.h"
+#include "social/city_walk/ui/city/CityWalkMapUI.h"
+#include "social/city_walk/ui/city/CityWalkPlaceUI.h"
+#include "social/city_walk/ui/city/EnterCityEventCenterConfirmUI.h"
+#include "social/city_walk/ui/event/CityWalkActionMainUI.h"
+#include "social/city_walk/ui/event/CityWalkActionRewardUI.h"
+#include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
+#include "social/city_walk/ui/heroes/CityWalkKeepsakeIconUI.h"
+#include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
 
 namespace game::city_walk {
 
@@ -15,7 +26,13 @@ void CityWalkMainUIData::Describe(Class<CityWalkMainUIData>& c) {
 }
 
 void CityWalkClientPlugin::DeclareClasses() {
-    RegisterClasses<CityWalkMainUIData>();
+    RegisterClasses<CityWalkMainUIData, CityHerosMsgViewUIData, CityWalkTongXunUIData, CitywalkActionData,
+                    ActionRewardUIData>();
+    RegisterClasses<CityWalkMainUI, CityHeroUI, CityWalkHeroQiPao, CityWalkDayNightUI, CityWalkBtnSelectUI,
+                    CityWalkEventRewardRootUI, CityWalkPlaceUI, CityWalkMapUI, CityWalkPlaceItem,
+                    CityWalkSelectHeroItem, CityWalkOptionItemUI, EnterCityEventCenterConfirmUI>();
+    RegisterClasses<CityHerosMsgViewUI, CityWalkHeroMsgUI, MoodDrawLineUI, XinWuItemUI, CitywalkTopHeroMsgShowUI,
+                    CityWalkKeepsakeIconUI, CityWalkActionMainUI, CityWalkActionRewardUI>();
 }
 
 Ref<backpack::IITemTemplate> CityWalkClientPlugin::GetTemplateGift(int id) {
@@ -60,6 +77,13 @@ Task<> CityWalkClientPlugin::Create() {
     const Values& values = Values::Get();
     CityWalkPublicDatas::startingFigerEnergy = values.CaiQuan_XingDongLi_Limit * values.GuideFingPlayNumber;
     RegTemplate<CityWalkLogic>(CityWalkLogicId);
+    RegUI<Window, CityWalkMainUIData>(UIConfig(CityWalkMainName, "UI/CityWalk/CityWalkMainUI").MakeFullScreen());
+    RegUI<Window, CityHerosMsgViewUIData>(
+        UIConfig(CityHerosMsgViewName, "UI/CityWalk/CityHerosMsgViewUI").MakeFullScreen());
+    RegUI<Window, CitywalkActionData>(
+        UIConfig(CityWalkActionMainUIName, "UI/CityWalk/CityWalkActionMainUI").MakeFullScreen());
+    RegUI<Window, ActionRewardUIData>(UIConfig(CityWalkActionRewardUIName, "UI/CityWalk/CityWalkActionRewardUI"));
+    RegUI(UIConfig(CitywalkTopHeroMsgShowName, "UI/CityWalk/CitywalkTopHeroMsgShowUI").IgnoreCloseBack());
     const Ref<MoodManager> moods = New<MoodManager>();
     moods->Create();
     RefreshMgr::singleton()->onRefresh.Add<&MoodManager::OnRefersh>(moods);

@@ -5,7 +5,9 @@
 // which events each hero drew and every outcome; this logic judges from the clock which of those events are offered
 // now, and the windows send the player's choices with it as the sender.
 
+#include "base/Callback.h"
 #include "base/Set.h"
+#include "base/Task.h"
 #include "records/city_walk/Remote.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "shell/push/IPushInterface.h"
@@ -31,6 +33,9 @@ class IRewardPublicLogic;
 } // namespace game::reward
 
 namespace game::city_walk {
+
+class CityWalkActionMainUI;
+class CityWalkActionRewardUI;
 
 class CityWalkLogic final : public PlayerLogicPublicSingleton<CityWalkLogic>,
                             public ICityWalkLogic,
@@ -64,6 +69,11 @@ public:
     void RemoveEvent(int hero_id, int event_id) {}
     void ResetTongXunCount() { publicData->TongXunCount = 0; }
     void ResetFingerPlayEnergyCount(int count);
+
+    /// Opens the event reward window for an event of the event player; null when it cannot open.
+    Task<Ref<CityWalkActionRewardUI>> OpenRewardUI(Ref<CityWalkActionMainUI> actionMainui, int heroID);
+    /// What the reward window was handed with its last tip, to run when it next opens.
+    List<Action<>> rewardTipOver;
 
     // Looked up when the player starts, for the windows; each null while its feature is not in the game.
     Ref<money::IMoneyLogic> moneyLogic;

@@ -1,0 +1,236 @@
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "social/city_walk/api/Windows.h"
+#include "social/city_walk/ui/Windows.h"
+#include "social/city_walk/ui/city/CityHeroUI.h"
+#include "social/city_walk/ui/city/CityWalkMainUI.h"
+#include "social/city_walk/ui/city/CityWalkMapUI.h"
+#include "social/city_walk/ui/city/CityWalkPlaceUI.h"
+#include "social/city_walk/ui/city/EnterCityEventCenterConfirmUI.h"
+#include "social/city_walk/ui/event/CityWalkActionMainUI.h"
+#include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
+#include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
+#include "tests/social/city_walk/CityWalkTest.h"
+#include "ui/windows/OpenView.h"
+
+namespace game::city_walk {
+namespace {
+
+using testing::ElementsAre;
+
+class CityWalkUITest : public CityWalkTest {
+protected:
+    static constexpr int Isolt = 1002;
+    static constexpr int Odo = 1004;
+
+    Ref<CityWalkMainUI> OpenCity() {
+        Tap("MainUI/CityWalk");
+        StepUntil([] { return IsOpen(CityWalkMainName); });
+        Step(3);
+        return As<CityWalkMainUI>(UIMgr::singleton()->Find(CityWalkMainName)->view());
+    }
+    static Ref<CityWalkPlaceUI> Place(const Ref<CityWalkMainUI>& city, int placeID) {
+        for (const Ref<CityWalkPlaceUI>& place : city->places)
+            if (place->PlaceID == placeID)
+                return place;
+        return nullptr;
+    }
+    static List<int> HeroesAt(const Ref<CityWalkMainUI>& city, int placeID) {
+        List<int> ids;
+        for (const Ref<CityHeroUI>& figure : Place(city, placeID)->CityHeros())
+            ids.Add(figure->heroID);
+        return ids;
+    }
+    static Ref<CityHeroUI> Figure(const Ref<CityWalkMainUI>& city, int heroID) {
+        for (const Ref<CityWalkPlaceUI>& place : city->places)
+            for (const Ref<CityHeroUI>& figure : place->CityHeros())
+                if (figure->heroID == heroID)
+                    return figure;
+        return nullptr;
+    }
+    void TouchHero(const Ref<CityWalkMainUI>& city, int heroID) {
+        Figure(city, heroID)->OnPointerClick({});
+        Settle();
+    }
+};
+
+TEST_F(CityWalkUITest, TheCityShowsItsHeroesWithTheirBubblesTheClockAndTheCountDown) {
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    // The heroes change next at 18:00; the count-down follows the clock from the next tick.
+    SetClock({2024, 3, 10, 13, 0});
+    StepSeconds(1);
+    EXPECT_THAT(city->DaoJishiTxt->text(), testing::StartsWith("04:59:5"));
+    Screenshot("CityWalkMain");
+
+    EXPECT_THAT(HeroesAt(city, 1), ElementsAre(Brann));
+    EXPECT_THAT(HeroesAt(city, 2), ElementsAre(Isolt));
+    EXPECT_THAT(HeroesAt(city, 3), ElementsAre(Wren));
+    EXPECT_THAT(HeroesAt(city, 5), ElementsAre(Odo));
+    // Talk, listening and the meal are always offered; the date only in the evening.
+    EXPECT_THAT(Figure(city, Brann)->HaveActions(),
+                ElementsAre(eCityEvent::Heart_to_heart_talk, eCityEvent::Listen_for, eCityEvent::Delicious_food));
+    EXPECT_EQ(TextOf("clock/week"), "Sunday");
+    EXPECT_EQ(TextOf("clock/section"), "Afternoon");
+    EXPECT_EQ(TextOf("clock/span"), "13:00 - 16:00");
+    Tap("CityWalkMainUI/Refresh");
+    EXPECT_TRUE(IsShown("DaoJiShiTip"));
+    EXPECT_FALSE(IsShown("SignItemObj"));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::SignItem), 0);
+}
+
+TEST_F(CityWalkUITest, AfterListeningTheBubbleGoesAndTheOthersMoveUp) {
+    SetClock({2024, 3, 10, 19, 30});
+    answers->db->AlreadyListenForHeros.Add(Brann);
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    EXPECT_THAT(Figure(city, Brann)->HaveActions(),
+                ElementsAre(eCityEvent::Heart_to_heart_talk, eCityEvent::Delicious_food, eCityEvent::Appointment));
+    EXPECT_FALSE(Figure(city, Brann)->QiPaos[3]->node()->active());
+}
+
+TEST_F(CityWalkUITest, AMarkedItemIsStoredAndToldOnlyWhenItIsNew) {
+    answers->db->NowSignItemID = 57;
+    EnterGame();
+    Open(CityWalkMainName);
+    Step(3);
+    EXPECT_TRUE(IsShown("SignItemObj"));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::SignItem), 0);
+    UIMgr::singleton()->Close(CityWalkMainName);
+    Step(3);
+
+    const auto marked = New<CityWalkMainUIData>();
+    marked->ItemID = 58;
+    Open(CityWalkMainName, marked);
+    Step(3);
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::SignItem), ElementsAre(std::tuple{58}));
+
+    Tap("SignItemObj/ClearSign");
+    Tap("MessageBox/OK");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::SignItem), ElementsAre(std::tuple{58}, std::tuple{-1}));
+    EXPECT_FALSE(IsShown("SignItemObj"));
+    EXPECT_EQ(answers->db->NowSignItemID, -1);
+}
+
+TEST_F(CityWalkUITest, AtNightTheCityIsEmptyOnceTheTutorialIsOver) {
+    SetClock({2024, 3, 10, 22, 0});
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    EXPECT_THAT(Tips(), ElementsAre("The city sleeps at night. Come back in the morning."));
+    for (const int place : {1, 2, 3, 5})
+        EXPECT_TRUE(HeroesAt(city, place).IsEmpty()) << place;
+}
+
+TEST_F(CityWalkUITest, TouchingAHeroSelectsItAloneAndEnteringGreetsAndOpensTheVisit) {
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    TouchHero(city, Brann);
+    TouchHero(city, Isolt);
+    EXPECT_FALSE(Figure(city, Brann)->selectImg->active());
+    EXPECT_TRUE(Figure(city, Isolt)->selectImg->active());
+    EXPECT_EQ(city->EnterCenter->HeroID(), Isolt);
+    EXPECT_EQ(TextOf("EnterCenter/name"), "Isolt Emberwright");
+    Screenshot("CityWalkConfirm");
+
+    city->mapUI->OnPointerClick({});
+    EXPECT_FALSE(city->EnterCenter->node()->active());
+    EXPECT_FALSE(Figure(city, Isolt)->selectImg->active());
+
+    TouchHero(city, Brann);
+    Tap("EnterCenter/Enter");
+    StepUntil([] { return IsOpen(CityWalkActionMainUIName); });
+    StepUntil([] { return TextOf("TalkUI/msg") == "Well met! The forge can wait a while."; });
+    Tap("TalkUI/Skip");
+    Step(10);
+    Screenshot("CityWalkActionMain");
+    EXPECT_TRUE(IsShown("ActionRoot/Gossip"));
+    EXPECT_TRUE(IsShown("ActionRoot/Meal"));
+    EXPECT_FALSE(IsShown("ActionRoot/Date"));
+}
+
+TEST_F(CityWalkUITest, GossipSendsTheTopicAndTheAnswerAndShowsTheGainsGradedByTheTable) {
+    EnterGame();
+    const auto visit = New<CitywalkActionData>();
+    visit->heroID = Isolt; // whose favour is not yet full
+    Open(CityWalkActionMainUIName, visit);
+    Step(3);
+    Tap("ActionRoot/Gossip");
+    Step(3);
+    // At most four topics, and no more than the kind's limit.
+    EXPECT_EQ(static_cast<int>(TextsOf("TalkSelectCommonUI/Option/txt").size()),
+              std::min(4, Hero(Isolt)->GetEventByType(eCityEvent::Gossip).Count()));
+    Tap("TalkSelectCommonUI/Option");
+    const auto topics = gate.CallsOf(ICityWalkServer::EnterHeroEvent);
+    ASSERT_EQ(topics.Count(), 1);
+    EXPECT_EQ(std::get<0>(topics[0]), eCityEvent::Gossip);
+    EXPECT_EQ(std::get<1>(topics[0]), Isolt);
+    const Ref<social_ITEM> topic = social_Table::Find(std::get<2>(topics[0]));
+    Tap("TalkUI/Skip");
+    Step(3);
+    Tap("TalkSelectCommonUI/Option");
+    const auto answers = gate.CallsOf(ICityWalkServer::EnterOption);
+    ASSERT_EQ(answers.Count(), 1);
+    const int position = std::get<0>(answers[0]);
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    Screenshot("CityWalkActionReward");
+    // The gains are the table's for the answer's place in the table, whatever its place in the list.
+    const OptionItemData& answer = option_Table::Find(topic->option_id)->OptionItems[position];
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", answer.liking_value));
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), Format("+{0}", answer.heartUpValue));
+    EXPECT_EQ(TextOf("ActionPointChangeCount"), "-1");
+    EXPECT_FALSE(Hero(Isolt)->HasEvent(eCityEvent::Gossip));
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+    EXPECT_TRUE(IsShown("ActionRoot"));
+}
+
+TEST_F(CityWalkUITest, TheHeroListIsOrderedByFavourAndSelectsTheFirst) {
+    EnterGame();
+    const Ref<CityHerosMsgViewUI> list = As<CityHerosMsgViewUI>(Open(CityHerosMsgViewName));
+    Step(3);
+    Screenshot("CityHerosMsgView");
+    ASSERT_FALSE(list->Cards().IsEmpty());
+    for (int n = 1; n < list->Cards().Count(); ++n)
+        EXPECT_GE(list->Cards()[n - 1]->relationValue(), list->Cards()[n]->relationValue());
+    EXPECT_EQ(list->HighLightCard(), list->Cards()[0]);
+    EXPECT_EQ(list->Cards()[0]->hero()->resID(), Brann);
+}
+
+TEST_F(CityWalkUITest, TheMapIsHeldInsideItsFrameAfterADrag) {
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    const Ref<Node> map = city->mapUI->node();
+    const float frame = city->mapUI->mapWindow->size().x;
+    map->SetLocalPosition({2000, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(map->localPosition().x, (2400 - frame) / 2);
+    map->SetLocalScale({0.4f, 0.4f, 1});
+    map->SetLocalPosition({300, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(map->localPosition().x, 0);
+}
+
+TEST_F(CityWalkUITest, TheMoodLinePutsEachMoodOnTheChart) {
+    EnterGame();
+    const Ref<CityHerosMsgViewUI> list = As<CityHerosMsgViewUI>(Open(CityHerosMsgViewName));
+    Step(3);
+    const Ref<MoodDrawLineUI> line = list->drawLine;
+    line->min_x = 0;
+    line->min_y = 0;
+    line->max_x = 500;
+    line->max_y = 500;
+    line->maxMoodValue = 140;
+    line->SpanPointCount = 100;
+    line->DrawAllLine({20, 100, 30});
+    ASSERT_EQ(line->mainPoints().Count(), 3);
+    EXPECT_NEAR(line->mainPoints()[0].y, 71.43f, 0.01f);
+    EXPECT_NEAR(line->mainPoints()[1].x, 250, 0.01f);
+    EXPECT_NEAR(line->mainPoints()[1].y, 357.14f, 0.01f);
+    EXPECT_NEAR(line->mainPoints()[2].y, 107.14f, 0.01f);
+    EXPECT_EQ(line->allPoints().Count(), 1 + 2 * 2 * 101);
+}
+
+} // namespace
+} // namespace game::city_walk
