@@ -1,7 +1,11 @@
 #include "standin/city_walk/CityWalkAnswers.h"
 
+#include "base/Format.h"
 #include "records/city_walk/Remote.h"
+#include "records/hero/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -15,6 +19,9 @@ constexpr std::pair<int, int> Placed[] = {{1001, 1}, {1002, 2}, {1003, 3}, {1004
 constexpr int Gifts[][2] = {{101, 12}, {102, 5}, {103, 3}, {104, 1}};
 constexpr int StartingEnergy = 6;
 constexpr int LastFoodType = 6;
+/// The action points of each event kind, by value key, from gossip to the finger game; and their defaults.
+constexpr int CostKeys[] = {2035, 2036, 2037, 2038, 2039, 2040, 2041};
+constexpr int CostDefaults[] = {1, 1, 1, 1, 1, 1, 0};
 
 } // namespace
 
@@ -28,7 +35,9 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
     for (const auto& [gift, count] : Gifts)
         backpack->Stock(ItemType::Item_Gift, gift, count);
 
-    gate.On(ICityWalkServer::EnterHeroEvent, [](eCityEvent, int, int) { return true; });
+    gate.On(ICityWalkServer::EnterHeroEvent,
+            [this](eCityEvent kind, int heroID, int tableId) { return EnterHeroEvent(kind, heroID, tableId); });
+    gate.On(ICityWalkServer::EnterOption, [this](int position) { EnterOption(position); });
     gate.On(ICityWalkServer::SignItem, [this](int id) { db->NowSignItemID = id; });
 }
 
@@ -55,6 +64,94 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
                 (type <= LastFoodType ? hero->FoodContentList : hero->AppointmentContentList).Add(content);
     }
     return hero;
+}
+
+int CityWalkAnswers::Value(int key, int fallback) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(key) ? values.Int(key, "value") : fallback;
+}
+
+bool CityWalkAnswers::EnterHeroEvent(eCityEvent kind, int heroID, int tableId) {
+    Ref<CityEventHeroData> hero;
+    for (const Ref<CityEventHeroData>& placed : db->cityHeros)
+        if (placed->heroId == heroID)
+            hero = placed;
+    const int n = static_cast<int>(kind);
+    if (!hero || n < 1 || n > 7 || hero->overEvents.Contains(kind))
+        return false;
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    const int points = Value(CostKeys[n - 1], CostDefaults[n - 1]);
+    const bool meal = kind == eCityEvent::Delicious_food || kind == eCityEvent::Appointment;
+    const SampleTable& contents = server.Table("content");
+    const int price = meal && contents.HasRow(tableId) ? contents.Int(tableId, "price") : 0;
+    if (meal && !contents.HasRow(tableId))
+        return false;
+    if (purse->Record(MoneyAnswers::Currency::CityWalkActionPoint)->count < points ||
+        purse->Record(MoneyAnswers::Currency::Gold)->count < price)
+        return false;
+    if (points > 0)
+        purse->Spend(MoneyAnswers::Currency::CityWalkActionPoint, points);
+    if (price > 0)
+        purse->Spend(MoneyAnswers::Currency::Gold, price);
+    if (kind != eCityEvent::SendGift && kind != eCityEvent::FingerPlay)
+        hero->overEvents.Add(kind);
+
+    if (kind == eCityEvent::Gossip || kind == eCityEvent::Heart_to_heart_talk) {
+        const SampleTable& social = server.Table("social");
+        talkHero = heroID;
+        talkOptions = social.HasRow(tableId) ? social.Int(tableId, "option_id") : 0;
+    } else if (kind == eCityEvent::Listen_for) {
+        db->AlreadyListenForHeros.Add(heroID);
+    } else if (meal) {
+        // The hero grades the kind of dish or date, and the grade gives the gains.
+        const bool food = kind == eCityEvent::Delicious_food;
+        const int type = contents.Int(tableId, "type");
+        const SampleTable& grades = server.Table("evaluate");
+        const std::string column = food ? Format("foodtype{0}", type) : Format("datingtype{0}", type - LastFoodType);
+        const int grade = grades.HasRow(heroID) && grades.HasColumn(column) ? grades.Int(heroID, column) : 0;
+        const SampleTable& gains = server.Table("evaluate_talk_reward");
+        if (grade >= 1 && grade <= 4 && gains.HasRow(heroID))
+            Gain(heroID, gains.Int(heroID, Format(food ? "favour_value_food{0}" : "favour_value_dating{0}", grade)),
+                 gains.Int(heroID, Format(food ? "money_value_food{0}" : "money_value_dating{0}", grade)));
+    }
+    return true;
+}
+
+void CityWalkAnswers::EnterOption(int position) {
+    const SampleTable& options = server.Table("option");
+    const std::string favour = Format("liking_value{0}", position + 1);
+    if (!talkHero || !options.HasRow(talkOptions) || !options.HasColumn(favour))
+        return;
+    Gain(talkHero, options.Int(talkOptions, favour),
+         options.Int(talkOptions, Format("heartbeat_value{0}", position + 1)));
+    talkHero = 0;
+}
+
+void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    if (favour > 0) {
+        bool found = false;
+        for (const Ref<hero::CityRelationData>& relation : heroes->heroes->HeroRelationMsges)
+            if (relation->heroId == heroID) {
+                relation->relationNum += favour;
+                found = true;
+            }
+        if (!found)
+            heroes->SetRelation(heroID, favour);
+        gate.Push(hero::IHeroClient::AddHeroRelationValue, heroID, favour);
+    }
+    if (heart > 0) {
+        int total = heart;
+        bool found = false;
+        for (const Ref<hero::HeartUpValueData>& value : heroes->heroes->HeroHeartUpValueMsges)
+            if (value->heroId == heroID) {
+                total = value->heartUpValue += heart;
+                found = true;
+            }
+        if (!found)
+            heroes->SetHeart(heroID, heart);
+        gate.Push(hero::IHeroClient::SetHeroHeartUpValue, heroID, total);
+    }
 }
 
 } // namespace game::standin

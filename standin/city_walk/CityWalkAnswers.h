@@ -7,7 +7,8 @@ namespace game::standin {
 
 /// The city: Brann (1001) in the square, Isolt (1002) in the old town, Wren (1003) in the park and Odo (1004) at the
 /// theatre, each with all of its event rows and its place's dishes and dates as choices; finger energy 6; and the four
-/// sample gifts in the backpack. Every call is accepted and changes nothing.
+/// sample gifts in the backpack. An event is accepted while its hero is there and the kind is not over, for its action
+/// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
@@ -16,6 +17,17 @@ public:
     Ref<city_walk::CityEventHeroData> Place(int heroID, int placeID);
 
     const Ref<city_walk::CityWalkPublicDatas> db;
+
+private:
+    bool EnterHeroEvent(city_walk::eCityEvent kind, int heroID, int tableId);
+    void EnterOption(int position);
+    /// Raises the hero's favour and heart-up, and pushes both.
+    void Gain(int heroID, int favour, int heart);
+    int Value(int key, int fallback) const;
+
+    /// The answers of the talk under way: its hero and option row.
+    int talkHero = 0;
+    int talkOptions = 0;
 };
 
 } // namespace game::standin

@@ -36,11 +36,37 @@ struct Options {
     bool gifts = false;
     bool fullRoster = false;
     bool offlineReport = false;
+    std::string clock; // "HH:MM", or the machine's time
 };
+
+/// The machine's clock moved so that it read a given time of day when the stand-in started.
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(TimeSpan shift) : shift(shift) {}
+    DateTime LocalNow() const override { return Clock::LocalNow() + shift; }
+
+private:
+    TimeSpan shift;
+};
+
+/// The shift that makes the machine's clock read HH:MM today.
+TimeSpan ShiftTo(const std::string& hourMinute) {
+    const auto colon = hourMinute.find(':');
+    if (colon == std::string::npos)
+        throw std::invalid_argument("--clock takes HH:MM");
+    const int hour = std::stoi(hourMinute.substr(0, colon));
+    const int minute = std::stoi(hourMinute.substr(colon + 1));
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        throw std::invalid_argument("--clock takes HH:MM");
+    const DateTime now = Clock::Current().LocalNow();
+    return now.date().AddHours(hour).AddMinutes(minute) - now;
+}
 
 std::atomic<bool> stopAsked;
 
 void Serve(const Options& options) {
+    ShiftedClock shifted(options.clock.empty() ? TimeSpan() : ShiftTo(options.clock));
+    const Clock::Scope clockScope(shifted);
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopAsked = true; });
     std::signal(SIGPIPE, SIG_IGN);
@@ -92,6 +118,7 @@ int main(int argc, char** argv) {
     app.add_flag("--full-roster", options.fullRoster, "Gives the player every hero, enough for a wheel war pool");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
+    app.add_option("--clock", options.clock, "Starts the game's clock at this time of day, HH:MM");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -62,9 +62,13 @@ TEST_F(TalkMiniBGToolTest, CapturesTheBackgroundOfEveryStageDialogueOnce) {
 TEST_F(TalkMiniBGToolTest, CapturesEachSceneBackground) {
     const Ref<HandleTalkMiniBGTool> tool = Place();
     tool->RunBgImgTool();
-    EXPECT_THAT(tool->backgrounds(), ElementsAre("Ford", "Hall"));
-    StepSeconds(4);
-    EXPECT_THAT(captured, ElementsAre("Ford.png", "Hall.png"));
+    // Every picture of the sample folder, those of the folders below it too, each captured under its own name.
+    const std::vector<std::string> scenes(tool->backgrounds().begin(), tool->backgrounds().end());
+    EXPECT_THAT(scenes, testing::IsSupersetOf({"Ford", "Hall", "CityWalk/place1_day"}));
+    StepUntil([&] { return captured.size() >= scenes.size(); });
+    ASSERT_EQ(captured.size(), scenes.size());
+    for (size_t n = 0; n < scenes.size(); ++n)
+        EXPECT_EQ(captured[n], scenes[n].substr(scenes[n].rfind('/') + 1) + ".png");
 }
 
 TEST_F(TalkMiniBGToolTest, ListsPicturesBelowTheFolderButNotTheirNotes) {
