@@ -38,6 +38,7 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
     gate.On(ICityWalkServer::EnterHeroEvent,
             [this](eCityEvent kind, int heroID, int tableId) { return EnterHeroEvent(kind, heroID, tableId); });
     gate.On(ICityWalkServer::EnterOption, [this](int position) { EnterOption(position); });
+    gate.On(ICityWalkServer::TongXunHero, [this](int heroID, int placeID) { return TongXunHero(heroID, placeID); });
     gate.On(ICityWalkServer::SignItem, [this](int id) { db->NowSignItemID = id; });
 }
 
@@ -64,6 +65,23 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
                 (type <= LastFoodType ? hero->FoodContentList : hero->AppointmentContentList).Add(content);
     }
     return hero;
+}
+
+Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
+    // The price rises with the calls of the period: the value keys of the five prices, the last from then on.
+    const int prices[] = {Value(2053, 25), Value(2054, 50), Value(2055, 75), Value(2056, 150), Value(2057, 300)};
+    const int price = prices[std::min(db->TongXunCount, 4)];
+    const auto currency = static_cast<MoneyAnswers::Currency>(Value(2052, 2));
+    if (!server.Get<MoneyAnswers>()->Spend(currency, price))
+        return nullptr;
+    // A new call replaces the hero that the last one brought, and the hero leaves where it stood.
+    db->cityHeros.RemoveAll(
+        [heroID](const Ref<CityEventHeroData>& hero) { return hero->isInviteHero || hero->heroId == heroID; });
+    const Ref<CityEventHeroData> called = Place(heroID, placeID);
+    called->isInviteHero = true;
+    db->cityHeros.Add(called);
+    db->TongXunCount += 1;
+    return called;
 }
 
 int CityWalkAnswers::Value(int key, int fallback) const {

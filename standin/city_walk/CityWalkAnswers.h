@@ -21,6 +21,7 @@ public:
 private:
     bool EnterHeroEvent(city_walk::eCityEvent kind, int heroID, int tableId);
     void EnterOption(int position);
+    Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
     /// Raises the hero's favour and heart-up, and pushes both.
     void Gain(int heroID, int favour, int heart);
     int Value(int key, int fallback) const;

@@ -18,6 +18,7 @@
 #include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
 #include "social/city_walk/ui/heroes/CityWalkKeepsakeIconUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
+#include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
 
 namespace game::city_walk {
 
@@ -32,7 +33,7 @@ void CityWalkClientPlugin::DeclareClasses() {
                     CityWalkEventRewardRootUI, CityWalkPlaceUI, CityWalkMapUI, CityWalkPlaceItem,
                     CityWalkSelectHeroItem, CityWalkOptionItemUI, EnterCityEventCenterConfirmUI>();
     RegisterClasses<CityHerosMsgViewUI, CityWalkHeroMsgUI, MoodDrawLineUI, XinWuItemUI, CitywalkTopHeroMsgShowUI,
-                    CityWalkKeepsakeIconUI, CityWalkActionMainUI, CityWalkActionRewardUI>();
+                    CityWalkKeepsakeIconUI, CityWalkActionMainUI, CityWalkActionRewardUI, CityWalkTongXunUI>();
 }
 
 Ref<backpack::IITemTemplate> CityWalkClientPlugin::GetTemplateGift(int id) {
@@ -82,6 +83,7 @@ Task<> CityWalkClientPlugin::Create() {
         UIConfig(CityHerosMsgViewName, "UI/CityWalk/CityHerosMsgViewUI").MakeFullScreen());
     RegUI<Window, CitywalkActionData>(
         UIConfig(CityWalkActionMainUIName, "UI/CityWalk/CityWalkActionMainUI").MakeFullScreen());
+    RegUI<Window, CityWalkTongXunUIData>(UIConfig(CityWalkTongXunUIName, "UI/CityWalk/CityWalkTongXunUI"));
     RegUI<Window, ActionRewardUIData>(UIConfig(CityWalkActionRewardUIName, "UI/CityWalk/CityWalkActionRewardUI"));
     RegUI(UIConfig(CitywalkTopHeroMsgShowName, "UI/CityWalk/CitywalkTopHeroMsgShowUI").IgnoreCloseBack());
     const Ref<MoodManager> moods = New<MoodManager>();

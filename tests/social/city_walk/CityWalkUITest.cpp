@@ -10,6 +10,7 @@
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
+#include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
 #include "tests/social/city_walk/CityWalkTest.h"
 #include "ui/windows/OpenView.h"
 
@@ -230,6 +231,50 @@ TEST_F(CityWalkUITest, TheMoodLinePutsEachMoodOnTheChart) {
     EXPECT_NEAR(line->mainPoints()[1].y, 357.14f, 0.01f);
     EXPECT_NEAR(line->mainPoints()[2].y, 107.14f, 0.01f);
     EXPECT_EQ(line->allPoints().Count(), 1 + 2 * 2 * 101);
+}
+
+TEST_F(CityWalkUITest, APhoneCallPricesByTheCallsMadeAndBringsTheHeroAfterItsTalk) {
+    EXPECT_EQ(CityWalkTongXunUI::Price(0), 25);
+    EXPECT_EQ(CityWalkTongXunUI::Price(7), 300);
+
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    Tap("CityWalkMainUI/Phone");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkTongXunUIName); });
+    Step(3);
+    Screenshot("CityWalkTongXun");
+    Tap("CityWalkTongXunUI/CityWalkSelectHeroItem");
+    EXPECT_EQ(TextOf("CityWalkTongXunUI/costTxt"), "25");
+    Tap("CityWalkTongXunUI/Call");
+    EXPECT_THAT(Tips(), ElementsAre("Choose a place to meet first."));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::TongXunHero), 0);
+
+    Tap("CityWalkTongXunUI/CityWalkPlaceItem");
+    Screenshot("CityWalkTongXunPlace");
+    Tap("CityWalkTongXunUI/Call");
+    const auto calls = gate.CallsOf(ICityWalkServer::TongXunHero);
+    ASSERT_EQ(calls.Count(), 1);
+    const int called = std::get<0>(calls[0]);
+    EXPECT_FALSE(IsOpen(CityWalkTongXunUIName));
+    EXPECT_EQ(Logic()->GetPublicData()->TongXunCount, 1);
+    // The hero stays hidden while it answers the call.
+    ASSERT_TRUE(Figure(city, called));
+    EXPECT_FALSE(Figure(city, called)->node()->active());
+    Tap("TalkUI/Skip");
+    EXPECT_TRUE(Figure(city, called)->node()->active());
+
+    // A second call asks first, since the city holds one hero that came by a call.
+    Tap("CityWalkMainUI/Phone");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkTongXunUIName); });
+    Tap("CityWalkTongXunUI/CityWalkSelectHeroItem");
+    Tap("CityWalkTongXunUI/CityWalkPlaceItem");
+    Tap("CityWalkTongXunUI/Call");
+    EXPECT_TRUE(IsShown("MessageBox"));
+    Tap("MessageBox/Cancel");
+    EXPECT_FALSE(IsOpen(CityWalkTongXunUIName));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::TongXunHero), 1);
 }
 
 } // namespace
