@@ -38,6 +38,43 @@ CityWalkAnswers::CityWalkAnswers(GameServer& server) : Answers(server), db(Save<
     gate.On(ICityWalkServer::EnterHeroEvent,
             [this](eCityEvent kind, int heroID, int tableId) { return EnterHeroEvent(kind, heroID, tableId); });
     gate.On(ICityWalkServer::EnterOption, [this](int position) { EnterOption(position); });
+    gate.On(ICityWalkServer::SendGiftToHero,
+            [this](int heroID, int giftID, int count) { return GiveGift(heroID, giftID, count); });
+    gate.On(ICityWalkServer::SendGiftsToHero, [this](int heroID, Dict<int, int> gifts) {
+        std::optional<List<Ref<SendGiftResult>>> results(std::in_place);
+        for (const auto& [giftID, count] : gifts) {
+            const Ref<SendGiftResult> result = GiveGift(heroID, giftID, count);
+            if (!result)
+                return std::optional<List<Ref<SendGiftResult>>>();
+            results->Add(result);
+        }
+        return results;
+    });
+    // The hero's hands run rock, paper, scissors; the tool names a pose that the next hand is not.
+    gate.On(ICityWalkServer::FingerPlayWithHero, [this](int, FingerPlayPose pose) {
+        constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
+        const auto result = New<FingerPlayResultData>();
+        result->heroFinger = Hands[fingerRound++ % 3];
+        const auto beats = [](FingerPlayPose a, FingerPlayPose b) {
+            return (a == FingerPlayPose::Rock && b == FingerPlayPose::scissors) ||
+                   (a == FingerPlayPose::scissors && b == FingerPlayPose::Paper) ||
+                   (a == FingerPlayPose::Paper && b == FingerPlayPose::Rock);
+        };
+        result->playResult = pose == result->heroFinger        ? PlayResult::Tied
+                             : beats(pose, result->heroFinger) ? PlayResult::Win
+                                                               : PlayResult::Lose;
+        return result;
+    });
+    gate.On(ICityWalkServer::UseFingerPlayTools, [this](int, FingerPlayTools) -> Ref<UseFingerToolsResult> {
+        if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::FingerPlayBanOnePose, 1))
+            return nullptr;
+        constexpr FingerPlayPose Hands[] = {FingerPlayPose::Rock, FingerPlayPose::Paper, FingerPlayPose::scissors};
+        const auto result = New<UseFingerToolsResult>();
+        result->relationPos = Hands[(fingerRound + 1) % 3];
+        return result;
+    });
+    gate.On(ICityWalkServer::RenShu, [] { return true; });
+    gate.On(ICityWalkServer::OverRunEvent, [] {});
     gate.On(ICityWalkServer::TongXunHero, [this](int heroID, int placeID) { return TongXunHero(heroID, placeID); });
     gate.On(ICityWalkServer::SignItem, [this](int id) { db->NowSignItemID = id; });
 }
@@ -82,6 +119,27 @@ Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
     db->cityHeros.Add(called);
     db->TongXunCount += 1;
     return called;
+}
+
+Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count) {
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    const SampleTable& gifts = server.Table("item_gift");
+    if (count < 1 || !gifts.HasRow(giftID) || !backpack->Take(backpack->Find(ItemType::Item_Gift, giftID), count))
+        return nullptr;
+    // A gift of the kind the hero likes counts double, and brings the hero's first keepsake.
+    const SampleTable& heroes = server.Table("hero");
+    const SampleTable& keepsakes = server.Table("hero_keepsake");
+    const int row = heroes.HasRow(heroID) ? heroes.Int(heroID, "hero_keepsake_id") : 0;
+    const bool liked = keepsakes.HasRow(row) && keepsakes.Int(row, "gift_type") == gifts.Int(giftID, "gift_type");
+    const auto result = New<SendGiftResult>();
+    result->relationValue = gifts.Int(giftID, "love") * count * (liked ? 2 : 1);
+    if (liked && keepsakes.Int(row, "keepsake1_id") > 0) {
+        result->keepItem = New<KeepSake>();
+        result->keepItem->resID = keepsakes.Int(row, "keepsake1_id");
+        result->keepItem->count = 1;
+    }
+    Gain(heroID, result->relationValue, 0);
+    return result;
 }
 
 int CityWalkAnswers::Value(int key, int fallback) const {

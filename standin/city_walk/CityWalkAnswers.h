@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/city_walk/CityWalkPublicDatas.h"
+#include "records/city_walk/Results.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
@@ -22,6 +23,7 @@ private:
     bool EnterHeroEvent(city_walk::eCityEvent kind, int heroID, int tableId);
     void EnterOption(int position);
     Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
+    Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count);
     /// Raises the hero's favour and heart-up, and pushes both.
     void Gain(int heroID, int favour, int heart);
     int Value(int key, int fallback) const;
@@ -29,6 +31,8 @@ private:
     /// The answers of the talk under way: its hero and option row.
     int talkHero = 0;
     int talkOptions = 0;
+    /// Rounds of the finger game played, which pick the hero's next hand.
+    int fingerRound = 0;
 };
 
 } // namespace game::standin

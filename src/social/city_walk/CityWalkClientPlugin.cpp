@@ -15,6 +15,10 @@
 #include "social/city_walk/ui/city/EnterCityEventCenterConfirmUI.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/event/CityWalkActionRewardUI.h"
+#include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
+#include "social/city_walk/ui/gifts/BatchGiftsUI.h"
+#include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
+#include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
 #include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
 #include "social/city_walk/ui/heroes/CityWalkKeepsakeIconUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
@@ -34,6 +38,9 @@ void CityWalkClientPlugin::DeclareClasses() {
                     CityWalkSelectHeroItem, CityWalkOptionItemUI, EnterCityEventCenterConfirmUI>();
     RegisterClasses<CityHerosMsgViewUI, CityWalkHeroMsgUI, MoodDrawLineUI, XinWuItemUI, CitywalkTopHeroMsgShowUI,
                     CityWalkKeepsakeIconUI, CityWalkActionMainUI, CityWalkActionRewardUI, CityWalkTongXunUI>();
+    RegisterClasses<CityWalkSendGiftMgrUI, CityWalkGiftCardUI, CityWalkGiftTipUI, BatchGiftsUI, BatchGiftsWindowData,
+                    CityWalkFingerPlayMgrUI, CityWalkFingerPlayPoseActionUI, CityWalkHeroThinkUI,
+                    CityWalkFingerPlayUIData>();
 }
 
 Ref<backpack::IITemTemplate> CityWalkClientPlugin::GetTemplateGift(int id) {
@@ -85,7 +92,9 @@ Task<> CityWalkClientPlugin::Create() {
         UIConfig(CityWalkActionMainUIName, "UI/CityWalk/CityWalkActionMainUI").MakeFullScreen());
     RegUI<Window, CityWalkTongXunUIData>(UIConfig(CityWalkTongXunUIName, "UI/CityWalk/CityWalkTongXunUI"));
     RegUI<Window, ActionRewardUIData>(UIConfig(CityWalkActionRewardUIName, "UI/CityWalk/CityWalkActionRewardUI"));
+    RegUI<Window, CityWalkFingerPlayUIData>(UIConfig(FingerPlayMgrName, "UI/CityWalk/FingerPlayMgr"));
     RegUI(UIConfig(CitywalkTopHeroMsgShowName, "UI/CityWalk/CitywalkTopHeroMsgShowUI").IgnoreCloseBack());
+    RegUI<Window, BatchGiftsWindowData>(UIConfig(BatchGiftsUIName, "UI/CityWalk/BatchGiftsUI"));
     const Ref<MoodManager> moods = New<MoodManager>();
     moods->Create();
     RefreshMgr::singleton()->onRefresh.Add<&MoodManager::OnRefersh>(moods);

@@ -8,6 +8,10 @@
 #include "social/city_walk/ui/city/CityWalkPlaceUI.h"
 #include "social/city_walk/ui/city/EnterCityEventCenterConfirmUI.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
+#include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
+#include "social/city_walk/ui/gifts/BatchGiftsUI.h"
+#include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
+#include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
 #include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
 #include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
@@ -275,6 +279,89 @@ TEST_F(CityWalkUITest, APhoneCallPricesByTheCallsMadeAndBringsTheHeroAfterItsTal
     Tap("MessageBox/Cancel");
     EXPECT_FALSE(IsOpen(CityWalkTongXunUIName));
     EXPECT_EQ(gate.CountOf(ICityWalkServer::TongXunHero), 1);
+}
+
+TEST_F(CityWalkUITest, AGiftIsGivenWithThanksAndTheFavourItBrings) {
+    EnterGame();
+    const auto visit = New<CitywalkActionData>();
+    visit->heroID = Isolt;
+    Open(CityWalkActionMainUIName, visit);
+    Step(3);
+    Tap("ActionRoot/Gift");
+    StepUntil([] { return IsShown("SendGiftMgr/gifts"); });
+    Tap("TalkUI/Skip");
+    Step(3);
+    const Ref<CityWalkSendGiftMgrUI> panel = At<CityWalkSendGiftMgrUI>("sendGiftMgrRoot");
+    ASSERT_FALSE(panel->Cards().IsEmpty());
+    // Isolt likes the kind of the gifts of kind 2; they come first.
+    for (int n = 1; n < panel->Cards().Count(); ++n)
+        EXPECT_GE(panel->Cards()[n - 1]->Like, panel->Cards()[n]->Like);
+    const Ref<CityWalkGiftCardUI> card = panel->Cards()[0];
+    card->OnPointerClick({});
+    Settle();
+    Screenshot("CityWalkSendGift");
+    EXPECT_TRUE(card->isHighLight);
+    Tap("SendGiftMgr/Give");
+    const auto gifts = gate.CallsOf(ICityWalkServer::SendGiftToHero);
+    ASSERT_EQ(gifts.Count(), 1);
+    EXPECT_EQ(gifts[0], std::tuple(Isolt, card->GiftID, 1));
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    // The favour is the server's: the stand-in doubles a liked kind and leaves the mood out.
+    const int love = item_gift_Table::Find(card->GiftID)->love;
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", love * (card->Like ? 2 : 1)));
+    EXPECT_FALSE(IsShown("relationValueLevelTxt"));
+}
+
+TEST_F(CityWalkUITest, TheBatchTrayCountsItsPiecesAndSendsThemAfterTheBox) {
+    EnterGame();
+    const auto tray = New<BatchGiftsWindowData>();
+    tray->HeroID = Isolt;
+    const Ref<BatchGiftsUI> batch = As<BatchGiftsUI>(Open(BatchGiftsUIName, tray));
+    Step(2);
+    batch->SendGifts();
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Put a gift on the tray first."));
+    for (const int gift : {101, 101, 101, 102})
+        batch->UpGift(gift);
+    EXPECT_EQ(batch->giftsDic()[101].count, 3);
+    EXPECT_EQ(batch->giftsDic()[102].count, 1);
+    batch->SendGifts();
+    Tap("MessageBox/OK");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::SendGiftsToHero),
+                ElementsAre(std::tuple(Isolt, Dict<int, int>{{101, 3}, {102, 1}})));
+}
+
+TEST_F(CityWalkUITest, TheFingerGamePlaysRoundsAndEndsWithItsGains) {
+    EnterGame();
+    const auto visit = New<CitywalkActionData>();
+    visit->heroID = Isolt;
+    Open(CityWalkActionMainUIName, visit);
+    Step(3);
+    Tap("ActionRoot/Finger");
+    StepUntil([] { return IsOpen(FingerPlayMgrName); });
+    Tap("TalkUI/Skip");
+    Step(3);
+    Screenshot("CityWalkFingerPlay");
+    // The hero's first hand is rock: paper wins.
+    Tap("PlayerPoseRoot/Paper");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::FingerPlayWithHero),
+                ElementsAre(std::tuple(Isolt, FingerPlayPose::Paper)));
+    StepSeconds(3);
+    EXPECT_TRUE(IsShown("playResultRoot/vicObj"));
+    const Ref<CityWalkFingerPlayMgrUI> game =
+        As<CityWalkFingerPlayMgrUI>(UIMgr::singleton()->Find(FingerPlayMgrName)->view());
+    EXPECT_EQ(game->State(), 3);
+    game->Click();
+    StepSeconds(0.5);
+    EXPECT_FALSE(game->HeroHearts[0]->active());
+    game->RenShu();
+    Tap("TalkUI/Skip");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::RenShu), 1);
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), "+100");
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), "+50");
 }
 
 } // namespace

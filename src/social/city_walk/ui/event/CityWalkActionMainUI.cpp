@@ -16,6 +16,8 @@
 #include "social/city_walk/Values.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/Windows.h"
+#include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
+#include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/talk/api/ITalkLogic.h"
 #include "tables/TableMgr.h"
@@ -420,16 +422,18 @@ void CityWalkActionMainUI::EnterAction(int id) {
         EnterYueHui();
         break;
     case eCityEvent::SendGift:
-    case eCityEvent::FingerPlay:
-        // The gift panel and the finger game are not in the game yet; their buttons are not in the template.
-        if (kind == eCityEvent::FingerPlay) {
-            const Ref<CityWalkPublicDatas> data = logic->GetPublicData();
-            if (!data || data->FigerEnergy < values.CaiQuan_XingDongLi_Limit) {
-                ShowTip(NoFingerEnergyTip);
-                return;
-            }
+        SetActive(ActionRoot, false);
+        EnterSendGift();
+        break;
+    case eCityEvent::FingerPlay: {
+        const Ref<CityWalkPublicDatas> data = logic->GetPublicData();
+        if (!data || data->FigerEnergy < values.CaiQuan_XingDongLi_Limit) {
+            ShowTip(NoFingerEnergyTip);
+            return;
         }
-        return;
+        EnterFingerPlay();
+        break;
+    }
     default:
         return;
     }
@@ -443,11 +447,68 @@ void CityWalkActionMainUI::OnHeartUpLevelUp(int heroID, int) {
 
 // Leaving
 
+Task<> CityWalkActionMainUI::EnterSendGift() {
+    const bool accepted =
+        co_await Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::SendGift, HeroID(), -1);
+    if (!accepted) {
+        MyLog::LogError("EnterHeroEvent sendr return false");
+        UpdateActionMsg(true);
+        co_return;
+    }
+    if (!sendGiftMgr) {
+        const Ref<Node> made =
+            sendGiftMgrRoot ? AddGameInstance(CityWalkSendGiftMgrUI::Path, sendGiftMgrRoot) : nullptr;
+        if (!made) {
+            MyLog::LogError("UI/CityWalk/SendGiftMgr is null");
+            co_return;
+        }
+        sendGiftMgr = made->Get<CityWalkSendGiftMgrUI>();
+        if (!sendGiftMgr) {
+            MyLog::LogError("UI/CityWalk/SendGiftMgr is not have CityWalkSendGiftMgrUI");
+            co_return;
+        }
+    }
+    sendGiftMgr->Show(HeroID(), this);
+    HideTopActionPointObj();
+    SetActive(SendGiftObjBG, true);
+    AddReturnInstance(sendGiftMgr->node(), [this] { return IsSendGift(); }, [this] { return CloseSendGiftUI(); });
+    nowAction = eCityEvent::SendGift;
+}
+
+Task<> CityWalkActionMainUI::EnterFingerPlay() {
+    const bool accepted =
+        co_await Player::Me()->SendR(ICityWalkServer::EnterHeroEvent, eCityEvent::FingerPlay, HeroID(), -1);
+    if (!accepted) {
+        UpdateActionMsg(true);
+        co_return;
+    }
+    SetActive(ActionRoot, false);
+    const Values& values = Values::Get();
+    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
+        if (const Ref<CityWalkPublicDatas> saved = logic->GetPublicData()) {
+            saved->eventRun = New<CityWalkRunningEvent>();
+            saved->eventRun->heroID = HeroID();
+            saved->eventRun->eventType = eCityEvent::FingerPlay;
+            saved->eventRun->fingerData = New<RunningFingerEvent>();
+            saved->eventRun->fingerData->leftPlayCount = values.FingerPlayMaxFailedCount;
+            saved->eventRun->fingerData->leftRewardBoxCount = values.FingerPlayHeroRewardBoxCount;
+        }
+    SwitchToBorderState(false, false);
+    const Ref<CityWalkFingerPlayUIData> data = New<CityWalkFingerPlayUIData>();
+    data->heroID = HeroID();
+    data->actionMain = this;
+    data->actionRoot = ActionRoot.get();
+    UIMgr::singleton()->OpenAsync(FingerPlayMgrName, data);
+}
+
 bool CityWalkActionMainUI::IsSendGift() const {
-    return false;
+    return sendGiftMgr && sendGiftMgr->node() && !sendGiftMgr->hasDestroy();
 }
 
 bool CityWalkActionMainUI::CloseSendGiftUI() {
+    if (IsSendGift())
+        std::exchange(sendGiftMgr, nullptr)->CloseUI();
+    sendGiftMgr = nullptr;
     SetActive(SendGiftObjBG, false);
     return true;
 }

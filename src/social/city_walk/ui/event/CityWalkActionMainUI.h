@@ -31,6 +31,7 @@ namespace game::city_walk {
 
 class CitywalkActionData;
 class CityWalkHero;
+class CityWalkSendGiftMgrUI;
 struct common_social_ITEM;
 struct scene_meet_s_ITEM;
 struct social_ITEM;
@@ -133,6 +134,8 @@ private:
     void OnMoneyChange(const Ref<money::SC_Money_Item>& item);
     void OnRelationStageUp(int heroID, int stage) { ReLevel = stage; }
     void OnHeartUpLevelUp(int heroID, int level);
+    Task<> EnterSendGift();
+    Task<> EnterFingerPlay();
     bool IsSendGift() const;
     bool CloseSendGiftUI();
     /// Plays a talk of the window over the place's picture; false when it cannot play.
@@ -175,6 +178,7 @@ private:
     std::string placeImgNight;
     eCityEvent nowAction = eCityEvent::None;
     Ref<talk::ITalkSelectCommonUI> commonUI;
+    Ref<CityWalkSendGiftMgrUI> sendGiftMgr;
     /// The open list of topics or answers, which leaving closes too.
     Ref<talk::ITalkSelectCommonUI> talkList;
     float handleTime = 0;
