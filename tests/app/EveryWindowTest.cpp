@@ -23,7 +23,9 @@
 #include "modes/challenge/api/Windows.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "resources/_ResourceMgr.h"
+#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
+#include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/activity_stage/ActivityStageAnswers.h"
@@ -154,12 +156,22 @@ protected:
             UIMgr::singleton()->OpenAsync(name, chapter);
         };
 
-        // The event player visits a hero who stands in the city.
+        // The event player visits a hero who stands in the city, and the finger game plays against one.
         const auto visit = New<city_walk::CitywalkActionData>();
         visit->heroID = 1001;
+        const Opening playFingers = [](const std::string& name) {
+            const Ref<city_walk::CityWalkPublicDatas> saved = city_walk::CityWalkLogic::singleton()->GetPublicData();
+            saved->eventRun = New<city_walk::CityWalkRunningEvent>();
+            saved->eventRun->heroID = 1001;
+            saved->eventRun->fingerData = New<city_walk::RunningFingerEvent>();
+            const auto game = New<city_walk::CityWalkFingerPlayUIData>();
+            game->heroID = 1001;
+            UIMgr::singleton()->OpenAsync(name, game);
+        };
 
         return {
             {city_walk::CityWalkActionMainUIName, WithData(visit)},
+            {city_walk::FingerPlayMgrName, playFingers},
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},
             {"MessageBox_2", WithData(quit)},
             {"DescriptionBox", Filled<DescriptionBox>(BackPackHelp)},

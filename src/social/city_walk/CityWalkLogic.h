@@ -73,7 +73,7 @@ public:
     /// Opens the event reward window for an event of the event player; null when it cannot open.
     Task<Ref<CityWalkActionRewardUI>> OpenRewardUI(Ref<CityWalkActionMainUI> actionMainui, int heroID);
     /// What the reward window was handed with its last tip, to run when it next opens.
-    List<Action<>> rewardTipOver;
+    List<Action<>> TipOver;
 
     // Looked up when the player starts, for the windows; each null while its feature is not in the game.
     Ref<money::IMoneyLogic> moneyLogic;

@@ -182,7 +182,7 @@ void CityWalkMainUI::OnCreate() {
     SetActive(EnterCenter, false);
     if (mapUI) {
         mapUI->OnClick.Add<&CityWalkMainUI::OnMapClick>(this);
-        mapUI->OnBeginDragEvent.Add<&CityWalkMainUI::OnMapClick>(this);
+        mapUI->OnBeginDragEvent.Add<&CityWalkMainUI::OnMapBeginDrag>(this);
     }
     HideDaoJiShiTip();
     if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
@@ -220,7 +220,7 @@ void CityWalkMainUI::DestroyImp() {
         logic->onHerosRefresh.Remove<&CityWalkMainUI::RefreshActionMsg>(this);
     if (mapUI) {
         mapUI->OnClick.Remove<&CityWalkMainUI::OnMapClick>(this);
-        mapUI->OnBeginDragEvent.Remove<&CityWalkMainUI::OnMapClick>(this);
+        mapUI->OnBeginDragEvent.Remove<&CityWalkMainUI::OnMapBeginDrag>(this);
     }
     if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Remove<&CityWalkMainUI::OnMoneyChange>(this);

@@ -5,6 +5,7 @@
 // the heroes who can yield it carry its icon.
 
 #include "base/DateTime.h"
+#include "social/city_walk/api/ICityWalkPublicLogic.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/windows/View.h"
 
@@ -21,6 +22,7 @@ class TopMoneyItemUI;
 namespace game::city_walk {
 
 class CityEventHeroData;
+class TimeSectionRefreshData;
 class CityHeroUI;
 class CityWalkMainUIData;
 class CityWalkMapUI;
@@ -33,6 +35,10 @@ public:
     static void Describe(Class<CityWalkDayNightUI>& c);
 
     void RefreshData();
+    // These follow the city's clock pushes; the clock shows only what it reads from the time itself.
+    void OnTimeSectionRefresh(TimeSection section, const Ref<TimeSectionRefreshData>& data) {}
+    void ShowTimeSection(TimeSection section) {}
+    void SetWeekend() {}
     /// The two hours of the span that holds the hour.
     static std::pair<int, int> SpanOf(int hour);
 
@@ -128,6 +134,7 @@ private:
     void OnMoneyChange(const Ref<money::SC_Money_Item>& item);
     void OnClick(const Ref<CityHeroUI>& heroUI);
     void OnMapClick();
+    void OnMapBeginDrag() { OnMapClick(); }
     void ClearHeros();
     void OpenTongXun();
     Task<> ClearItemSignAsync();

@@ -120,16 +120,18 @@ void CityWalkPlaceItem::Init(int placeID) {
 }
 
 void CityWalkPlaceItem::ShowPlaceActionTypes() {
-    FillTexts(eCityEvent::Delicious_food, itemTxts_food, "itemTxts_food");
-    FillTexts(eCityEvent::Appointment, itemTxts_YueHui, "itemTxts_YueHui");
+    FillTexts(eCityEvent::Delicious_food, itemTxts_food,
+              "itemTxts_food.Length:{0},actionTypes_food.Count:{1} not equal");
+    FillTexts(eCityEvent::Appointment, itemTxts_YueHui,
+              "itemTxts_YueHui.Length:{0},actionTypes_YueHui.Count:{1} not equal");
 }
 
-void CityWalkPlaceItem::FillTexts(eCityEvent kind, const List<Ref<Label>>& texts, const char* name) {
+void CityWalkPlaceItem::FillTexts(eCityEvent kind, const List<Ref<Label>>& texts, const char* mismatch) {
     const Ref<meet_place_Table> spots = meet_place_Table::singleton();
     const List<int>* found = spots ? spots->GetActions(placeID_, kind) : nullptr;
     const List<int> ids = found ? *found : List<int>();
     if (ids.Count() != texts.Count()) {
-        MyLog::LogError(std::string(name) + ".Length:{0},actionTypes.Count:{1} not equal", texts.Count(), ids.Count());
+        MyLog::LogError(mismatch, texts.Count(), ids.Count());
         return;
     }
     const Ref<content_type_s_Table> kinds = TableMgr::singleton()->_Content_type_s;

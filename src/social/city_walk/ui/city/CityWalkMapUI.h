@@ -77,7 +77,7 @@ public:
 
 private:
     void ShowPlaceActionTypes();
-    void FillTexts(eCityEvent kind, const List<Ref<Label>>& texts, const char* name);
+    void FillTexts(eCityEvent kind, const List<Ref<Label>>& texts, const char* mismatch);
 
     std::string placeName_;
     int placeID_ = 0;

@@ -125,8 +125,9 @@ Vector2 CityWalkPlaceUI::RandomScreentPos() const {
 Ref<Node> CityWalkPlaceUI::GetPatrolPos() {
     for (int attempt = 0; attempt < PatrolAttempts; ++attempt) {
         const Vector2 screen = RandomScreentPos();
-        const std::optional<RayHit> hit = CastRay(ScreenRay(screen, worldCamera));
-        if (!hit || !meshCollider || hit->collider != Ref<Collider>(meshCollider))
+        ray = ScreenRay(screen, worldCamera);
+        hitInfo = CastRay(ray);
+        if (!hitInfo || !meshCollider || hitInfo->collider != Ref<Collider>(meshCollider))
             continue;
         const std::optional<Vector2> local = ScreenToLocal(*node(), screen, worldCamera);
         if (!local) {

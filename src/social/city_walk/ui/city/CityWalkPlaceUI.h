@@ -4,6 +4,7 @@
 // walking spots inside the four-cornered ground that its corners mark.
 
 #include "base/Callback.h"
+#include "engine/scene/Collider.h"
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
@@ -56,6 +57,8 @@ private:
     Ref<CityEventHeroData> tongXunHero;
     /// Figures put on the tutorial root, which is not one of the slots.
     List<Ref<CityHeroUI>> guideFigures;
+    Ray ray;
+    std::optional<RayHit> hitInfo;
 };
 
 } // namespace game::city_walk

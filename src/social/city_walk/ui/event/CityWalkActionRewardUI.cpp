@@ -52,7 +52,7 @@ void CityWalkActionRewardUI::Describe(Class<CityWalkActionRewardUI>& c) {
 void CityWalkActionRewardUI::CreateImp() {
     data = Data<ActionRewardUIData>();
     if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        for (const Action<>& over : std::exchange(logic->rewardTipOver, {}))
+        for (const Action<>& over : std::exchange(logic->TipOver, {}))
             if (over)
                 over();
     SetActive(TipObj, false);
@@ -152,7 +152,7 @@ void CityWalkActionRewardUI::ShowHero(int heroID) {
 
 void CityWalkActionRewardUI::QingTingChengJiu(int heroID, Action<> QintingOver) {
     if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->rewardTipOver.Add(std::move(QintingOver));
+        logic->TipOver.Add(std::move(QintingOver));
     SetActive(TipObj, true);
     SetActive(qinTingObj, true);
     SetActive(hanGanDuTipObj, false);
@@ -162,7 +162,7 @@ void CityWalkActionRewardUI::QingTingChengJiu(int heroID, Action<> QintingOver) 
 
 void CityWalkActionRewardUI::HanGanDuLevelUp(int heroID, Action<> Over) {
     if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton(); logic && Over)
-        logic->rewardTipOver.Add(std::move(Over));
+        logic->TipOver.Add(std::move(Over));
     SetActive(TipObj, true);
     const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
