@@ -122,9 +122,16 @@ private:
     void LeaveUnion(DateTime exitTime);
     /// The hours, minutes and seconds left of a cool-down, as the tips show them.
     static std::array<std::string, 3> RemainTexts(int64_t seconds);
+    /// Whether the player has a guild, tipping when not.
+    bool InUnion() const;
+    /// Whether the answer or check is a success, tipping a refusal.
+    bool Accepted(ECheckOperResult code) const;
+    bool Accepted(ECheckOperMemberResult code) const;
     /// The guild-wide check, tipping a refusal.
     bool Permitted(EUnionOperPermission permission) const;
     bool PermittedOn(Guid target, EUnionOperMemberPermission permission) const;
+    /// After an accepted promotion (-1) or demotion (+1): the member's position in the client's copy.
+    void ShiftPosition(Guid targetGuid, int step);
     bool CanSeeAction(const Ref<PlayerInfo>& player, EUnionOperMemberPermission permission) const;
     Task<> PromoteFromCard(Ref<PlayerInfo> player);
     Task<> DemoteFromCard(Ref<PlayerInfo> player);

@@ -19,101 +19,60 @@ constexpr int TransferredTip = 4220;
 constexpr int KickedTip = 4221;
 constexpr int InvitedTip = 4222;
 constexpr int AskTransfer = 4242;
-constexpr int NoGuildTip = 4226;
 
 using M = EUnionOperMemberPermission;
 
 } // namespace
 
-Task<bool> UnionClientLogic::RequestOperMemberPositionUp(Guid targetGuid) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
-        co_return false;
-    }
-    if (!PermittedOn(targetGuid, M::PositionUp))
-        co_return false;
-    const ECheckOperMemberResult code =
-        co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionUp, targetGuid);
-    if (code != ECheckOperMemberResult::Success) {
-        ShowUnionOperMemberTipsMsg(code);
-        co_return false;
-    }
+void UnionClientLogic::ShiftPosition(Guid targetGuid, int step) {
     if (const Ref<UnionMember> member = selfUnion ? selfUnion->GetUnionMember(targetGuid) : nullptr) {
-        member->ChangePosition(static_cast<EMemberPosition>(static_cast<int>(member->position()) - 1));
+        member->ChangePosition(static_cast<EMemberPosition>(static_cast<int>(member->position()) + step));
         selfUnion->AddOrUpdateMember(member);
     }
+}
+
+Task<bool> UnionClientLogic::RequestOperMemberPositionUp(Guid targetGuid) {
+    if (!InUnion() || !PermittedOn(targetGuid, M::PositionUp))
+        co_return false;
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionUp, targetGuid)))
+        co_return false;
+    ShiftPosition(targetGuid, -1);
     co_return true;
 }
 
 Task<bool> UnionClientLogic::RequestOperMemberPositionDown(Guid targetGuid) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !PermittedOn(targetGuid, M::PositionDown))
         co_return false;
-    }
-    if (!PermittedOn(targetGuid, M::PositionDown))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionDown, targetGuid)))
         co_return false;
-    const ECheckOperMemberResult code =
-        co_await ToApp(centerServer()).SendR(IUnionCenter::OperMemberPositionDown, targetGuid);
-    if (code != ECheckOperMemberResult::Success) {
-        ShowUnionOperMemberTipsMsg(code);
-        co_return false;
-    }
-    if (const Ref<UnionMember> member = selfUnion ? selfUnion->GetUnionMember(targetGuid) : nullptr) {
-        member->ChangePosition(static_cast<EMemberPosition>(static_cast<int>(member->position()) + 1));
-        selfUnion->AddOrUpdateMember(member);
-    }
+    ShiftPosition(targetGuid, 1);
     co_return true;
 }
 
 Task<bool> UnionClientLogic::RequestTransferChairmanToMember(Guid targetGuid) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !PermittedOn(targetGuid, M::TransferChairman))
         co_return false;
-    }
-    if (!PermittedOn(targetGuid, M::TransferChairman))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::TransferChairmanToMember, targetGuid)))
         co_return false;
-    const ECheckOperMemberResult code =
-        co_await ToApp(centerServer()).SendR(IUnionCenter::TransferChairmanToMember, targetGuid);
-    if (code != ECheckOperMemberResult::Success) {
-        ShowUnionOperMemberTipsMsg(code);
-        co_return false;
-    }
     if (selfUnion)
         selfUnion->TransferChairmanToMember(targetGuid);
     co_return true;
 }
 
 Task<bool> UnionClientLogic::RequestKickOutMember(Guid targetGuid) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !PermittedOn(targetGuid, M::KickOut))
         co_return false;
-    }
-    if (!PermittedOn(targetGuid, M::KickOut))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::KickOutMember, targetGuid)))
         co_return false;
-    const ECheckOperMemberResult code = co_await ToApp(centerServer()).SendR(IUnionCenter::KickOutMember, targetGuid);
-    if (code != ECheckOperMemberResult::Success) {
-        ShowUnionOperMemberTipsMsg(code);
-        co_return false;
-    }
     if (selfUnion)
         selfUnion->RemoveMember(targetGuid);
     co_return true;
 }
 
 Task<bool> UnionClientLogic::RequestInvitePlayerToJoinUnion(ObjectNetGuid targetPlyNetID) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !PermittedOn(targetPlyNetID.guid, M::InvitePlayer))
         co_return false;
-    }
-    if (!PermittedOn(targetPlyNetID.guid, M::InvitePlayer))
-        co_return false;
-    const ECheckOperMemberResult code =
-        co_await ToApp(centerServer()).SendAsync(IUnionCenter::InvitePlayerToJoinUnion, targetPlyNetID);
-    if (code != ECheckOperMemberResult::Success) {
-        ShowUnionOperMemberTipsMsg(code);
-        co_return false;
-    }
-    co_return true;
+    co_return Accepted(co_await ToApp(centerServer()).SendAsync(IUnionCenter::InvitePlayerToJoinUnion, targetPlyNetID));
 }
 
 bool UnionClientLogic::CanSeeAction(const Ref<PlayerInfo>& player, EUnionOperMemberPermission permission) const {

@@ -35,19 +35,30 @@ List<Ref<UnionSimple>> Simples(const List<Ref<UnionSimpleData>>& records) {
 
 } // namespace
 
-bool UnionClientLogic::Permitted(EUnionOperPermission permission) const {
-    const ECheckOperResult code = UnionPublicCheckOper::CheckOperUnionResult(*selfUnion, guid(), permission);
+bool UnionClientLogic::InUnion() const {
+    if (!selfUnion)
+        ShowTip(NoGuildTip);
+    return selfUnion != nullptr;
+}
+
+bool UnionClientLogic::Accepted(ECheckOperResult code) const {
     if (code != ECheckOperResult::Success)
         ShowUnionOperTipsMsg(code);
     return code == ECheckOperResult::Success;
 }
 
-bool UnionClientLogic::PermittedOn(Guid target, EUnionOperMemberPermission permission) const {
-    const ECheckOperMemberResult code =
-        UnionPublicCheckOper::CheckOperMemberResult(*selfUnion, guid(), target, permission);
+bool UnionClientLogic::Accepted(ECheckOperMemberResult code) const {
     if (code != ECheckOperMemberResult::Success)
         ShowUnionOperMemberTipsMsg(code);
     return code == ECheckOperMemberResult::Success;
+}
+
+bool UnionClientLogic::Permitted(EUnionOperPermission permission) const {
+    return Accepted(UnionPublicCheckOper::CheckOperUnionResult(*selfUnion, guid(), permission));
+}
+
+bool UnionClientLogic::PermittedOn(Guid target, EUnionOperMemberPermission permission) const {
+    return Accepted(UnionPublicCheckOper::CheckOperMemberResult(*selfUnion, guid(), target, permission));
 }
 
 Task<ECheckCreateUnion> UnionClientLogic::RequestCreateUnion(std::string name, std::string notice,
@@ -171,11 +182,7 @@ Task<bool> UnionClientLogic::RequestRefuseInvite(Guid inviteID) {
 }
 
 Task<bool> UnionClientLogic::RequestExitUnion() {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
-        co_return false;
-    }
-    if (!Permitted(EUnionOperPermission::ExitUnion))
+    if (!InUnion() || !Permitted(EUnionOperPermission::ExitUnion))
         co_return false;
     const Ref<ExitUnionResult> result = co_await SendAsync(IUnionServer::ExitUnion);
     if (!result)
@@ -189,22 +196,16 @@ Task<bool> UnionClientLogic::RequestExitUnion() {
 }
 
 Task<ECheckOperResult> UnionClientLogic::RequestModifyUnionName(std::string name) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion())
         co_return ECheckOperResult::OperError_PlayerNotInUnion;
-    }
     if (const ECheckOperResult code =
             UnionPublicCheckOper::CheckOperUnionResult(*selfUnion, guid(), EUnionOperPermission::MofifyUnionName);
-        code != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(code);
+        !Accepted(code))
         co_return code;
-    }
     const Ref<ModifyUnionNameResult> result = co_await SendAsync(IUnionServer::ModifyUnionName, name);
     if (!result)
         co_return ECheckOperResult::OperError_PlayerNotHaveUnion;
-    if (result->state != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(result->state);
-    } else if (selfUnion) {
+    if (Accepted(result->state) && selfUnion) {
         selfUnion->ModifyName(name);
         UpdateModifyUnionNameTime(result->modifyNameTime);
         UnionNameChangedAction.Raise(name);
@@ -213,17 +214,10 @@ Task<ECheckOperResult> UnionClientLogic::RequestModifyUnionName(std::string name
 }
 
 Task<bool> UnionClientLogic::RequestModifyUnionNotice(std::string notice) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !Permitted(EUnionOperPermission::MofifyUnionNotice))
         co_return false;
-    }
-    if (!Permitted(EUnionOperPermission::MofifyUnionNotice))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyUnionNotice, notice)))
         co_return false;
-    const ECheckOperResult code = co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyUnionNotice, notice);
-    if (code != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(code);
-        co_return false;
-    }
     if (selfUnion) {
         selfUnion->ModifyNotice(notice);
         UnionNoticeChangedAction.Raise(notice);
@@ -232,17 +226,10 @@ Task<bool> UnionClientLogic::RequestModifyUnionNotice(std::string notice) {
 }
 
 Task<bool> UnionClientLogic::RequestModifyUnionApproveType(EApproveType approveType) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !Permitted(EUnionOperPermission::MofifyApproveType))
         co_return false;
-    }
-    if (!Permitted(EUnionOperPermission::MofifyApproveType))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApproveType, approveType)))
         co_return false;
-    const ECheckOperResult code = co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApproveType, approveType);
-    if (code != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(code);
-        co_return false;
-    }
     if (selfUnion) {
         selfUnion->ModifyApproveType(approveType);
         UnionApproveTypeChangedAction.Raise(approveType);
@@ -251,18 +238,10 @@ Task<bool> UnionClientLogic::RequestModifyUnionApproveType(EApproveType approveT
 }
 
 Task<bool> UnionClientLogic::RequestModifyUnionApplyNeedLevel(int applyNeedLevel) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !Permitted(EUnionOperPermission::MofifyApplyNeedLevel) || applyNeedLevel < 1)
         co_return false;
-    }
-    if (!Permitted(EUnionOperPermission::MofifyApplyNeedLevel) || applyNeedLevel < 1)
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApplyNeedLevel, applyNeedLevel)))
         co_return false;
-    const ECheckOperResult code =
-        co_await ToApp(centerServer()).SendR(IUnionCenter::ModifyApplyNeedLevel, applyNeedLevel);
-    if (code != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(code);
-        co_return false;
-    }
     if (selfUnion) {
         selfUnion->ModifyApplyNeedLevel(applyNeedLevel);
         UnionApplyLevelChangedAction.Raise(applyNeedLevel);
@@ -271,26 +250,16 @@ Task<bool> UnionClientLogic::RequestModifyUnionApplyNeedLevel(int applyNeedLevel
 }
 
 Task<List<Ref<PlayerApplyData>>> UnionClientLogic::GetApplyDatas() {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion())
         co_return {};
-    }
     co_return co_await ToApp(centerServer()).SendR(IUnionCenter::GetApplyDatas);
 }
 
 Task<bool> UnionClientLogic::RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !Permitted(EUnionOperPermission::ApproveRequestMember))
         co_return false;
-    }
-    if (!Permitted(EUnionOperPermission::ApproveRequestMember))
+    if (!Accepted(co_await ToApp(centerServer()).SendAsync(IUnionCenter::ApproveAgreeApplyPlayerAsync, applyPlyNetID)))
         co_return false;
-    const ECheckOperResult code =
-        co_await ToApp(centerServer()).SendAsync(IUnionCenter::ApproveAgreeApplyPlayerAsync, applyPlyNetID);
-    if (code != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(code);
-        co_return false;
-    }
     if (selfUnion)
         selfUnion->JoinMember(applyPlyNetID);
     RefreshApplyListAction.Raise();
@@ -299,18 +268,10 @@ Task<bool> UnionClientLogic::RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPly
 }
 
 Task<bool> UnionClientLogic::RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID) {
-    if (!selfUnion) {
-        ShowTip(NoGuildTip);
+    if (!InUnion() || !Permitted(EUnionOperPermission::ApproveRequestMember))
         co_return false;
-    }
-    if (!Permitted(EUnionOperPermission::ApproveRequestMember))
+    if (!Accepted(co_await ToApp(centerServer()).SendR(IUnionCenter::ApproveRefuseApplyPlayer, applyPlyNetID)))
         co_return false;
-    const ECheckOperResult code =
-        co_await ToApp(centerServer()).SendR(IUnionCenter::ApproveRefuseApplyPlayer, applyPlyNetID);
-    if (code != ECheckOperResult::Success) {
-        ShowUnionOperTipsMsg(code);
-        co_return false;
-    }
     RefreshApplyListAction.Raise();
     co_return true;
 }

@@ -10,6 +10,8 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/lists/ALoopList.h"
 
+#include <set>
+
 namespace game::guild {
 namespace {
 
@@ -63,6 +65,16 @@ protected:
     }
     static void Fill(std::string_view path, const std::string& text) { At<InputField>(path)->SetText(text); }
     static std::vector<std::string> Menu() { return TextsOf("actionRoot"); }
+    /// The menu's guild entries, in the menu's order.
+    static std::vector<std::string> GuildActions() {
+        static const std::set<std::string> guild = {"Promote", "Demote", "Make leader", "Remove from guild",
+                                                    "Invite to guild"};
+        std::vector<std::string> shown;
+        for (const std::string& entry : Menu())
+            if (guild.contains(entry))
+                shown.push_back(entry);
+        return shown;
+    }
     void TapMenu(const std::string& text) {
         WaitOutClickBlock();
         for (const char* style : {"actionRoot/Normal", "actionRoot/Danger"})
@@ -126,10 +138,27 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     boss->targetMember = NetOf("Briar");
     boss->operPlyNetID = NetOf("Dune");
     boss->bossData = New<UnionPersonBattleData>();
+    const auto fought = New<UnionPersonBattleBossData>();
+    fought->type = 1;
+    fought->MaxDamage = 75;
+    boss->bossData->AllBossBattleData.Add(1, fought);
+    const Ref<UnionPersonBattleData> briarBefore = MemberOf("Briar")->PersonBattleData;
     gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(boss));
     Settle();
-    EXPECT_TRUE(MemberOf("Dune")->PersonBattleData->AllBossBattleData.IsEmpty());
-    EXPECT_NE(MemberOf("Briar")->PersonBattleData.get(), MemberOf("Dune")->PersonBattleData.get());
+    const Ref<UnionPersonBattleBossData> duneBoss = MemberOf("Dune")->PersonBattleData->GetBossDataByBossType(1);
+    ASSERT_TRUE(duneBoss);
+    EXPECT_EQ(duneBoss->MaxDamage, 75);
+    EXPECT_EQ(MemberOf("Briar")->PersonBattleData, briarBefore);
+    EXPECT_TRUE(MemberOf("Briar")->PersonBattleData->AllBossBattleData.IsEmpty());
+
+    // A newcomer the servers know nothing of is shown offline, without a time.
+    const auto stranger = New<UnionDataChangeBase>();
+    stranger->dataType = EUnionChangeDataType::OtherPlayerJoinUnion;
+    stranger->operPlyNetID = ObjectNetGuid::make(1, Guid::Parse("00000099-0000-4000-a000-000000000001"));
+    gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(stranger));
+    Settle();
+    Step(3);
+    EXPECT_EQ(TextIn(RowOf("info/members", Format("{0}", stranger->operPlyNetID.guid)), "online"), "Offline");
 
     const auto kick = New<UnionMemberKickOutDataChange>();
     kick->dataType = EUnionChangeDataType::MemberKickOut;
@@ -272,12 +301,13 @@ TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
     OpenGuild();
     OpenCard("Cobalt");
     Screenshot("UnionMainUI.card");
-    EXPECT_THAT(Menu(), testing::IsSupersetOf({"Demote", "Remove from guild"}));
-    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Promote")));
+    EXPECT_THAT(GuildActions(), ElementsAre("Demote", "Remove from guild"));
+    PressBack();
+    OpenCard("Aster");
+    EXPECT_THAT(GuildActions(), testing::IsEmpty());
     PressBack();
     OpenCard("Dune");
-    EXPECT_THAT(Menu(), testing::IsSupersetOf({"Promote", "Remove from guild"}));
-    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Demote")));
+    EXPECT_THAT(GuildActions(), ElementsAre("Promote", "Remove from guild"));
     TapMenu("Promote");
     Step(2);
     ASSERT_EQ(gate.CountOf(IUnionCenter::OperMemberPositionUp), 1);
@@ -293,10 +323,6 @@ TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
     EXPECT_EQ(gate.CountOf(IUnionCenter::OperMemberPositionDown), 1);
     EXPECT_THAT(Tips(), testing::Contains("Your position does not allow that on this member."));
     EXPECT_EQ(MemberOf("Cobalt")->position(), P::Elite);
-
-    OpenCard("Aster");
-    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Promote")));
-    EXPECT_THAT(Menu(), testing::Not(testing::Contains("Remove from guild")));
 }
 
 TEST_F(GuildUITest, TheChairmanHandsTheGuildOverAfterAsking) {
@@ -379,6 +405,21 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
 
     const Ref<RankingClient> copy = Logic()->ranking;
     EXPECT_GT(copy->ranking->GetPos(GuildOf("Kite_Hill")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
+    // The order of the guilds that the changes do not move or drop.
+    const auto steady = [&] {
+        std::vector<Guid> order;
+        for (int pos = 0; pos < copy->ranking->count(); ++pos) {
+            Ref<UnionSimpleData> record;
+            if (copy->ranking->TryGetObjectByPos(pos, record) && record->guid != GuildOf("Kite_Hill") &&
+                record->guid != GuildOf("Lumen_Way"))
+                order.push_back(record->guid);
+        }
+        return order;
+    };
+    const std::vector<Guid> orderBefore = steady();
+    Ref<UnionSimpleData> jade;
+    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("Jade_River"), jade));
+    const int jadeLevel = jade->level;
     Tap("UnionUI/tabs/Tab0");
     Tap("UnionUI/tabs/Tab1");
     Settle();
@@ -387,6 +428,8 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     Ref<UnionSimpleData> renamed;
     ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("Jade_River"), renamed));
     EXPECT_EQ(renamed->name.str(), "Jade_Delta");
+    EXPECT_EQ(renamed->level, jadeLevel + 1);
+    EXPECT_EQ(steady(), orderBefore);
     EXPECT_FALSE(copy->ranking->HasObject(GuildOf("Lumen_Way")));
     EXPECT_LT(copy->ranking->GetPos(GuildOf("Kite_Hill")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
     EXPECT_GT(copy->ranking->GetPos(GuildOf("Jade_River")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));

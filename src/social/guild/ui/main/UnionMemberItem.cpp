@@ -111,8 +111,12 @@ void UnionMemberItem::ShowOnlineState(const PlayerInfoState& state) {
         SetText(OnLineState, ClientText(OnlineText));
         return;
     }
-    const DateTime since = state.info ? state.info->lastOffLineTime : DateTime();
-    const int seconds = static_cast<int>((TimeMgr::singleton()->Now() - since).totalSeconds());
+    // Without the player's record there is no time to count from.
+    if (!state.info) {
+        SetText(OnLineState, ClientText(OfflineText));
+        return;
+    }
+    const int seconds = static_cast<int>((TimeMgr::singleton()->Now() - state.info->lastOffLineTime).totalSeconds());
     int days = 0, hours = 0, minutes = 0, rest = 0;
     TimeTool::SwitchLeftSecondToDHMS(seconds, days, hours, minutes, rest);
     if (days >= 1)
