@@ -30,12 +30,16 @@ Ref<CityWalkHero> CityWalkLogic::MakeHero(const Ref<CityEventHeroData>& record) 
 
 void CityWalkLogic::SetHeros(const List<Ref<CityEventHeroData>>& heroEventDatas) {
     _heros.Clear();
-    // A copy: the caller's list may be the saved one.
-    const List<Ref<CityEventHeroData>> records = heroEventDatas;
+    // A new list: the caller's may be the saved one. An empty entry would break every later lookup, so it is left out.
+    List<Ref<CityEventHeroData>> records;
+    for (int at = 0; at < heroEventDatas.Count(); ++at)
+        if (const Ref<CityEventHeroData>& record = heroEventDatas[at])
+            records.Add(record);
+        else
+            LogError("cityHero is null,index:{0}", at);
     publicData->cityHeros = records;
     for (const Ref<CityEventHeroData>& record : records)
-        if (record)
-            _heros.Add(MakeHero(record));
+        _heros.Add(MakeHero(record));
     onHerosRefresh.Raise();
 }
 

@@ -1,3 +1,4 @@
+#include "tables/rows/heroes/hero_keepsake_Table.h"
 #include "tests/social/city_walk/CityWalkTest.h"
 
 namespace game::city_walk {
@@ -142,6 +143,19 @@ TEST_F(EncountersTest, AKeepsakeBelongsToEachHeroWhoseRowListsIt) {
 
     EXPECT_FALSE(Logic()->IsHaveRelatedHero(3004));
     log.ExpectError("the heroKeepsakeItem:1200 is not belong to any hero");
+}
+
+TEST_F(EncountersTest, TheSampleMoonpetalIsAKeepsakeOfBrannAndOdo) {
+    EnterGame();
+    constexpr int Moonpetal = 2003;
+    EXPECT_TRUE(hero_keepsake_Table::singleton()->GetItemByID(Brann)->IsContainItem(Moonpetal));
+    EXPECT_TRUE(Logic()->IsHaveRelatedHero(Moonpetal));
+    Logic()->RemoveHero(Brann);
+    EXPECT_TRUE(Logic()->IsHaveRelatedHero(Moonpetal)); // Odo stays
+    Logic()->RemoveHero(1004);
+    EXPECT_FALSE(Logic()->IsHaveRelatedHero(Moonpetal));
+    EXPECT_TRUE(Logic()->IsHaveRelatedHeroInAll(Moonpetal));
+    EXPECT_TRUE(Logic()->IsHaveRelatedHero(2045)); // Wren's own
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "records/guide/Remote.h"
 #include "standin/guide/GuideAnswers.h"
 #include "tests/social/city_walk/CityWalkTest.h"
 
@@ -40,12 +41,34 @@ TEST_F(HeroEventsTest, TheTutorialHeroOffersItsTopicFirstUntilTheTutorialIsOver)
     server.Get<standin::GuideAnswers>()->guideId = 15; // the city walk's, under way
     EnterGame();
     constexpr int Guide = 1026;
+    constexpr int GuideTopic = 379;
+    // At 23:00 nothing is allowed, yet the tutorial's topic is offered, as a new action.
     SetClock({2024, 3, 10, 23, 0});
     Logic()->SetHero(Record(Guide, 2, {}));
     EXPECT_TRUE(Hero(Guide)->HasEvent(eCityEvent::Gossip));
-    EXPECT_EQ(Gossip(Guide), List<int>{379});
+    EXPECT_EQ(Gossip(Guide), List<int>{GuideTopic});
     EXPECT_EQ(Hero(Guide)->GetEventByType(eCityEvent::Gossip)[0]->type, ActionTableType::Social);
+
     log.TakeErrors(); // the sample tutorial has no steps for the city walk
+}
+
+TEST_F(HeroEventsTest, AmongTheTutorialHerosOwnTopicsItsTopicMovesToTheFrontUntilTheTutorialIsOver) {
+    // An owned hero, whose topics pass their conditions, as the tutorial's.
+    SetValues({{2073, "1001"}});
+    server.Get<standin::GuideAnswers>()->guideId = 15;
+    EnterGame();
+    constexpr int GuideTopic = 379;
+    Logic()->SetHero(Record(Brann, 1, {1101, GuideTopic}));
+    EXPECT_EQ(Gossip(Brann), (List<int>{GuideTopic, 1101}));
+
+    // Once the tutorial is over the topics keep their own order, and late at night there are none.
+    gate.Push(guide::IGuideClient::GuideData, standin::GuideAnswers::Finished, 0, false);
+    Settle();
+    EXPECT_EQ(Gossip(Brann), (List<int>{1101, GuideTopic}));
+    SetClock({2024, 3, 10, 23, 0});
+    EXPECT_FALSE(Hero(Brann)->HasEvent(eCityEvent::Gossip));
+    EXPECT_TRUE(Gossip(Brann).IsEmpty());
+    log.TakeErrors();
 }
 
 TEST_F(HeroEventsTest, AMealNeedsItsDishesAndEndsForTheVisitOnceOver) {
@@ -128,6 +151,23 @@ TEST_F(HeroEventsTest, OneHeroArrivesAtTheEndAndTheWholeCityIsReplacedAtOnce) {
     Settle();
     log.ExpectError("------------------------heroDatas is null");
     EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(HeroEventsTest, AnEmptyEntryInThePushedCityIsLeftOut) {
+    EnterGame();
+    gate.Push(ICityWalkClient::SetAllHeros,
+              List<Ref<CityEventHeroData>>{answers->Place(Brann, 1), nullptr, answers->Place(Wren, 3)});
+    Settle();
+    log.ExpectError("cityHero is null,index:1");
+    EXPECT_EQ(Logic()->GetPublicData()->cityHeros.Count(), 2);
+    EXPECT_EQ(Logic()->heros().Count(), 2);
+    // Every lookup past the gap still works.
+    EXPECT_EQ(Logic()->FindHeroData(Wren)->placeId, 3);
+    EXPECT_FALSE(Logic()->FindHeroData(1002));
+    Logic()->SetHero(answers->Place(1002, 2));
+    Logic()->RemoveHero(Brann);
+    EXPECT_EQ(Logic()->GetPublicData()->cityHeros.Count(), 2);
+    EXPECT_EQ(Logic()->heros().Last()->res_id(), 1002);
 }
 
 } // namespace

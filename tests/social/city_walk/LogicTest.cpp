@@ -1,6 +1,10 @@
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "shell/main/GameMain.h"
+#include "shell/platform/PlatformMgrClient.h"
+#include "shell/platform/PlatformTemplateMgr.h"
+#include "shell/platform/sdk/Capabilities.h"
+#include "shell/platform/sdk/PlatformSDK.h"
 #include "social/game_wrapper/GameWrapperClientLogic.h"
 #include "tests/social/city_walk/CityWalkTest.h"
 
@@ -58,16 +62,51 @@ TEST_F(LogicTest, AFavourGainIsAnnouncedOnlyForAnOwnedHero) {
     EXPECT_THAT(changed, ElementsAre(Brann));
 }
 
+/// A channel whose device reminders the test reads.
+struct RecordingPush final : PlatformSDK, ISDKPush {
+    std::string PreFixStr() const override { return {}; }
+    void Init() override {}
+    void PushMessage(const std::string& title, const std::string& text, DateTime time, int64_t interval) override {
+        scheduled.Add(Format("{0}|{1}|{2}|{3}", title, text, time, interval));
+    }
+    void PushMessage(const std::string&, const std::string&, int64_t, int64_t) override {}
+    void Clear() override {}
+    bool UseSystemPush() const override { return true; }
+    bool UpdatePushTokenToServer() const override { return false; }
+    void SetTopic(const std::string&) override {}
+    void GetDeviceToken() override {}
+
+    List<std::string> scheduled;
+};
+
 TEST_F(LogicTest, RemindersFallOnTheNextNoonAndEveningAndRepeat) {
     SetClock({2024, 3, 10, 11, 0});
+    StartClient();
+    PlatformTemplateMgr::singleton()->RegTemplate(
+        0, {.platType = []() -> Ref<PlatformSDK> { return New<RecordingPush>(); }});
+    PlatformMgrClient::singleton()->Create(0);
     EnterGame();
+    const Ref<RecordingPush> device = FindSdk<RecordingPush>();
+    ASSERT_TRUE(device);
+    device->scheduled.Clear();
+
+    const std::string noon = "A walk in the city|There are new faces in the streets.|";
+    const std::string evening = "An evening in the city|The lanterns are lit. Come for a walk.|";
     Logic()->RegisterPushMessage();
+    EXPECT_THAT(device->scheduled, ElementsAre(noon + Format("{0}", DateTime(2024, 3, 10, 12)) + "|14400",
+                                               evening + Format("{0}", DateTime(2024, 3, 10, 18)) + "|14400"));
     EXPECT_TRUE(log.Saw("推送日志 : ：03/10/2024 12:00:00时候 推送城市漫步zhong午恢复"));
     EXPECT_TRUE(log.Saw("推送日志 : ：03/10/2024 18:00:00时候 推送城市漫步下午恢复"));
+
+    // Past noon, the noon reminder waits for tomorrow.
+    device->scheduled.Clear();
     SetClock({2024, 3, 10, 13, 0});
     Logic()->RegisterPushMessage();
+    EXPECT_THAT(device->scheduled, ElementsAre(noon + Format("{0}", DateTime(2024, 3, 11, 12)) + "|14400",
+                                               evening + Format("{0}", DateTime(2024, 3, 10, 18)) + "|14400"));
     EXPECT_TRUE(log.Saw("推送日志 : ：03/11/2024 12:00:00时候 推送城市漫步zhong午恢复"));
     EXPECT_EQ(CityWalkLogic::GetCalculateTime({2024, 3, 10, 14}), DateTime(2024, 3, 10, 14));
+    GameMain::singleton()->OnClear.RemoveAll(game_wrapper::GameWrapperClientLogic::singleton().get());
 }
 
 TEST_F(LogicTest, AReminderWithoutItsTextIsLeftOut) {

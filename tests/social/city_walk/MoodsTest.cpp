@@ -59,6 +59,24 @@ TEST_F(MoodsTest, TheSeedIsTheDateAndEveryHeroHasAMoodForEachQuarterOfAnHour) {
     EXPECT_EQ(Day(Brann), monday);
 }
 
+TEST_F(MoodsTest, TwoClientsStartedOnOneDateHoldTheSameMoods) {
+    EnterGame();
+    const Ref<MoodManager> first = Moods();
+    const Dict<int, List<int>> sunday = first->HeroMoodDataDic;
+    ASSERT_GT(sunday.Count(), 1);
+
+    // Another login, later on the same day, makes a manager of its own that draws the same.
+    SetClock({2024, 3, 10, 21, 45});
+    Relogin();
+    ASSERT_NE(Moods().get(), first.get());
+    EXPECT_EQ(Moods()->HeroMoodDataDic.Keys(), sunday.Keys());
+    EXPECT_EQ(Moods()->HeroMoodDataDic.Values(), sunday.Values());
+
+    SetClock({2024, 3, 12, 9, 0});
+    Relogin();
+    EXPECT_NE(Moods()->HeroMoodDataDic.Values(), sunday.Values());
+}
+
 TEST_F(MoodsTest, TheSpanCountsFromTheLastRefreshPoint) {
     EnterGame();
     const std::tuple<DateTime, int> cases[] = {

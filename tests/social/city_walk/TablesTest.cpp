@@ -1,8 +1,10 @@
 #include "social/city_walk/Tables.h"
 #include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "social/city_walk/Values.h"
-#include "tables/AssertContont.h"
+#include "tables/TableMgr.h"
+#include "tables/binding/Columns.h"
 #include "tests/social/city_walk/CityWalkTest.h"
+#include "tests/tables/TrustingChecks.h"
 
 namespace game::city_walk {
 namespace {
@@ -10,12 +12,11 @@ namespace {
 using testing::ElementsAre;
 using ItemType = backpack::BackPackEnum::ItemType;
 
-struct NoResources final : AssertContont {
-    void CheckAtlas(const std::string&, const std::string&) override {}
-    void CheckSound(const std::string&, const std::string&) override {}
-    void CheckModel(const std::string&, const std::string&) override {}
-    void CheckTexture(const std::string&, const std::string&) override {}
-    void CheckEffect(const std::string&, const std::string&) override {}
+struct IdRow : TableItem {
+    int t_id() const override { return id; }
+    void CollectCustomFields(Columns& c) override { c.FieldTitle(id, "id"); }
+
+    int id = 0;
 };
 
 using TablesTest = CityWalkTest;
@@ -42,15 +43,14 @@ TEST_F(TablesTest, GiftsAreTheBackpacksItemsOfTheirKind) {
     EXPECT_EQ(item_gift_s_Table::Find(105)->tips, "nosignhere");
     EXPECT_EQ(item_gift_s_Table::Find(105)->funcTips, "");
 
-    // A row that cannot stack is reported and kept.
-    const Ref<item_gift_ITEM> broken = item_gift_Table::Find(105);
-    ASSERT_TRUE(broken);
-    const Ref<NoResources> check = New<NoResources>();
-    check->SetTable("item_gift");
-    check->SetID(105);
-    broken->CheckImp(*check);
+    // The tables' check pass reports the row that cannot stack, once, and keeps it.
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    tables->WillLoadPublic<Table<IdRow>>("piece"); // the heroes' own check needs it
+    ASSERT_TRUE(tables->LoadTables());
+    tables->assertContont = New<TrustingChecks>();
+    tables->Check();
     log.ExpectError("礼物：表配置错误: stack 数量必须大于0");
-    item_gift_Table::Find(101)->CheckImp(*check);
+    EXPECT_TRUE(item_gift_Table::Find(105));
 }
 
 TEST_F(TablesTest, PlacesAndSpotsAreIndexedInFileOrder) {
