@@ -25,9 +25,7 @@ constexpr int FirstAddedID = 1101, SampleTemplates = 10, AddedTemplates = Owned 
 class BigCollection final : public GameTest {
 public:
     BigCollection() {
-        Assets::Get().AddFile("Table/hero.txt", bench::WithHeroCopies("hero.txt", FirstAddedID, AddedTemplates, 0));
-        Assets::Get().AddFile("Table/en/hero_s.txt",
-                              bench::WithHeroCopies("en/hero_s.txt", FirstAddedID, AddedTemplates, 1));
+        bench::AddHeroCopies(FirstAddedID, AddedTemplates);
         const Ref<standin::HeroAnswers> answers = server.Get<standin::HeroAnswers>();
         answers->heroes->allHeroData.Clear();
         answers->newHeros.Clear();

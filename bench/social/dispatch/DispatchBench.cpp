@@ -26,9 +26,7 @@ constexpr int Watchtower = 103;
 class FullRoster final : public GameTest {
 public:
     FullRoster() {
-        Assets::Get().AddFile("Table/hero.txt", bench::WithHeroCopies("hero.txt", FirstAddedID, FreeHeroes, 0));
-        Assets::Get().AddFile("Table/en/hero_s.txt",
-                              bench::WithHeroCopies("en/hero_s.txt", FirstAddedID, FreeHeroes, 1));
+        bench::AddHeroCopies(FirstAddedID, FreeHeroes);
         const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
         heroes->heroes->allHeroData.Clear();
         heroes->newHeros.Clear();

@@ -65,6 +65,7 @@ private:
     friend class CanvasSystem;
 
     void Enlist(CanvasParts& parts) override { parts.canvas = this; }
+    bool EnlistsWhileDisabled() const override { return true; }
     /// Brings layout and geometry up to date.
     void Settle();
 

@@ -1,6 +1,5 @@
 #include "engine/canvas/CanvasComponent.h"
 
-#include "engine/canvas/Canvas.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -9,8 +8,8 @@ CanvasParts CanvasParts::Of(const Node& node) {
     CanvasParts parts;
     const List<Ref<Component>>& components = node.components();
     for (int i = components.Count() - 1; i >= 0; --i) {
-        auto* part = dynamic_cast<CanvasComponent*>(components[i].get());
-        if (part && (part->enabled() || typeid(*part) == typeid(Canvas)))
+        CanvasComponent* part = components[i]->AsCanvasComponent();
+        if (part && (part->enabled() || part->EnlistsWhileDisabled()))
             part->Enlist(parts);
     }
     return parts;

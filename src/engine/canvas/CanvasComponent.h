@@ -41,10 +41,15 @@ protected:
     }
     void MarkNodeChanged();
 
+public:
+    CanvasComponent* AsCanvasComponent() final { return this; }
+
 private:
     friend CanvasParts;
 
     virtual void Enlist(CanvasParts&) {}
+    /// Whether it counts while disabled, as a canvas does.
+    virtual bool EnlistsWhileDisabled() const { return false; }
 };
 
 } // namespace game

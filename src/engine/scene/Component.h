@@ -21,6 +21,7 @@
 
 namespace game {
 
+class CanvasComponent;
 class EventWire;
 class Node;
 
@@ -42,6 +43,10 @@ public:
     /// Takes the component off its node, at the end of the frame or at once.
     void DestroyComponent();
     void DestroyComponentNow();
+
+    /// What of a canvas this is, if anything. Asked of every component of every node in each frame that a canvas
+    /// changes, where a cast costs too much.
+    virtual CanvasComponent* AsCanvasComponent() { return nullptr; }
 
     /// Runs the routine up to its first wait. It ends early when the node is deactivated or the component destroyed,
     /// but not when the component is only disabled. On an inactive node nothing runs and the result is null.

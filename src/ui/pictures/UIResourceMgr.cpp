@@ -8,6 +8,8 @@
 #include "ui/pictures/WWWImage.h"
 #include "ui/text/UILanguageImg.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -54,10 +56,14 @@ Ref<UIItemWidget> UIResourceMgr::GetResourceSet(const Ref<Node>& node) {
 Task<> UIResourceMgr::LoadImg(Ref<Image> icon, std::string path) {
     if (!CheckIcon(icon, path))
         co_return;
-    // Loads whose widget went first never come back to take their entry out.
-    for (const Weak<Image>& image : loadAsyncMsgs.Keys())
-        if (!image)
-            loadAsyncMsgs.Remove(image);
+    // Loads whose widget went first never come back to take their entry out. They are swept out whenever the
+    // entries have doubled since the last sweep, which keeps a screen that loads hundreds of icons at once linear.
+    if (loadAsyncMsgs.Count() >= sweepAt) {
+        for (const Weak<Image>& image : loadAsyncMsgs.Keys())
+            if (!image)
+                loadAsyncMsgs.Remove(image);
+        sweepAt = std::max(MinSweep, 2 * loadAsyncMsgs.Count());
+    }
 
     const int request = ++requestCount;
     loadAsyncMsgs.Set(icon, request);

@@ -127,6 +127,9 @@ private:
     std::string _language;
     /// The number of the latest request of each image that is still loading.
     Dict<Weak<Image>, int> loadAsyncMsgs;
+    static constexpr int MinSweep = 64;
+    /// The number of entries at which the dead ones are next swept out.
+    int sweepAt = MinSweep;
     int requestCount = 0;
 };
 

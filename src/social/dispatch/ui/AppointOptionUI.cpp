@@ -175,10 +175,22 @@ void AppointOptionUI::RefreshAppointOptionData() {
     for (const Ref<IHero>& hero : mission->optionheroLst)
         AddChosenCard(hero);
     UpdatePower();
-    for (const auto& [guid, card] : DicAllHeroCardObj)
-        card->Clear();
-    DicAllHeroCardObj.Clear();
+    SpareFreeCards();
     CheckSpecialGrid(Quest());
+}
+
+void AppointOptionUI::SpareFreeCards() {
+    for (const auto& [guid, card] : DicAllHeroCardObj) {
+        card->Hide();
+        spareFreeCards.Set(guid, card);
+    }
+    DicAllHeroCardObj.Clear();
+}
+
+void AppointOptionUI::DropSpareCards() {
+    for (const auto& [guid, card] : spareFreeCards)
+        card->Clear();
+    spareFreeCards.Clear();
 }
 
 Ref<HeroCard> AppointOptionUI::AddChosenCard(const Ref<IHero>& hero) {
@@ -195,20 +207,28 @@ Ref<HeroCard> AppointOptionUI::AddChosenCard(const Ref<IHero>& hero) {
 }
 
 Ref<HeroCard> AppointOptionUI::AddFreeCard(const Ref<IHero>& hero) {
-    const Ref<HeroCard> card = hero->CreateHeadCard(allHeroRoot, resources());
-    if (!card)
-        return nullptr;
-    As<Component>(card)->node()->SetName(Format("hero{0}", hero->resID()));
+    Ref<HeroCard> card = spareFreeCards.Get(hero->guid());
+    if (card && card->hero() == hero) {
+        spareFreeCards.Remove(hero->guid());
+        As<Component>(card)->node()->SetAsLastSibling();
+        card->Show();
+    } else {
+        card = hero->CreateHeadCard(allHeroRoot, resources());
+        if (!card)
+            return nullptr;
+        As<Component>(card)->node()->SetName(Format("hero{0}", hero->resID()));
+        card->onClick.Add<&AppointOptionUI::allHeroImageButnOnClick>(this);
+    }
     card->ShowBattleValueForMyCard();
     CardShowSpecial(card);
     DicAllHeroCardObj.Set(hero->guid(), card);
-    card->onClick.Add<&AppointOptionUI::allHeroImageButnOnClick>(this);
     return card;
 }
 
 void AppointOptionUI::RefreshAllHero() {
     SetText(NoSpeHero, "");
     RefreshAllSortedBattleHeroList();
+    DropSpareCards();
     RefreshCantAppointHeros();
     SetText(special, ClientText(AllModeText));
     isAll = true;
@@ -239,6 +259,7 @@ void AppointOptionUI::RefreshCantAppointHeros() {
 
 void AppointOptionUI::RefreshSpecialHero() {
     const List<Ref<IHero>> listed = RefreshSpecSortedHeroList();
+    DropSpareCards();
     if (listed.IsEmpty())
         SetText(NoSpeHero, ClientText(NoFittingText));
     SetText(special, ClientText(FittingModeText));

@@ -105,11 +105,18 @@ private:
 
     Ref<HeroCard> AddFreeCard(const Ref<hero::IHero>& hero);
     Ref<HeroCard> AddChosenCard(const Ref<hero::IHero>& hero);
+    /// Takes the free heroes' cards off the list, hidden, to be put back by `AddFreeCard` when it lists them again.
+    void SpareFreeCards();
+    /// Clears the spare cards that the new list did not take back.
+    void DropSpareCards();
     Ref<AppointMissionUI> Window() const;
     Ref<quest_ITEM> Quest() const;
 
     /// The mission being filled, kept also for when its row goes first.
     Ref<AppointMissionItemData> mission;
+    /// Free heroes' cards off the list between a refresh's clearing and its listing: each list of two hundred heroes
+    /// would otherwise make every card anew.
+    Dict<Guid, Ref<HeroCard>> spareFreeCards;
 };
 
 } // namespace game::dispatch
