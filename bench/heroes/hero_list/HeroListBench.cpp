@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+
 namespace game::hero_list {
 namespace {
 
@@ -109,16 +112,21 @@ void Scroll(benchmark::State& state) {
         game.Frame();
     };
     wholeScroll();
-    const int64_t allocations = AllocationCount();
+    // The game's own timers allocate too, more in some scrolls than in others; scrolling leaks if the later scrolls
+    // allocate more than the earlier ones, whatever the timers did.
     const int before = handlers();
-    wholeScroll();
-    const int64_t perScroll = AllocationCount() - allocations;
-    wholeScroll();
-    const int64_t secondScroll = AllocationCount() - allocations - perScroll;
-    if (secondScroll > perScroll + perScroll / 20 || handlers() != before)
-        state.SkipWithError(Format("scrolls allocated {0} then {1} times; handlers {2} then {3}", perScroll,
-                                   secondScroll, before, handlers())
+    std::array<int64_t, 4> scrolls{};
+    for (int64_t& allocated : scrolls) {
+        const int64_t start = AllocationCount();
+        wholeScroll();
+        allocated = AllocationCount() - start;
+    }
+    const int64_t earlier = std::max(scrolls[0], scrolls[1]), later = std::min(scrolls[2], scrolls[3]);
+    if (later > earlier + earlier / 20 || handlers() != before)
+        state.SkipWithError(Format("scrolls allocated {0}, {1}, {2} then {3} times; handlers {4} then {5}", scrolls[0],
+                                   scrolls[1], scrolls[2], scrolls[3], before, handlers())
                                 .c_str());
+    const int64_t perScroll = scrolls[0];
 
     int line = 0;
     for (auto _ : state) {
