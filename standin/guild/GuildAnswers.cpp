@@ -18,6 +18,10 @@ constexpr int Highcairn = 2;
 constexpr int FirstHead = 26;
 constexpr int Heads = 10;
 constexpr int FoundingPrice = 300;
+// The first value of each kind of contribution: the currency paid, the amount, the points, the currency received, the
+// amount and the fund added follow one another.
+constexpr int FirstContributionValue = 4316;
+constexpr int ContributionValues = 6;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -82,6 +86,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     invite(2, "Juno", Simple(*ember), now.AddMinutes(-50));
     invite(3, "Heath", gone, now.AddDays(-1));
 
+    gate.onPoll.Add(this, [this] { SendLater(); });
     gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
 
     gate.On(IUnionServer::CreateUnion, [this](const std::string& name, const std::string& notice, EApproveType type) {
@@ -185,6 +190,21 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         }
         return result;
     });
+    gate.On(IUnionServer::contribute, [this](int type) {
+        const Ref<UnionData> own = OwnGuild();
+        const Ref<UnionMemberData> self = own ? MemberOf(*own, this->server.player->baseInfo->guid) : nullptr;
+        if (!self || self->TodayContributeNumber != 0 || !Allows(self->position, "Donate") || (type != 1 && type != 2))
+            return false;
+        const SampleTable& values = this->server.Table("value");
+        const int first = FirstContributionValue + (type - 1) * ContributionValues;
+        const auto money = this->server.Get<MoneyAnswers>();
+        if (!money || !money->Spend(static_cast<MoneyAnswers::Currency>(values.Int(first, "value")),
+                                    values.Int(first + 1, "value")))
+            return false;
+        money->Add(static_cast<MoneyAnswers::Currency>(values.Int(first + 3, "value")), values.Int(first + 4, "value"));
+        Contribute(*own, *self, type);
+        return true;
+    });
 
     gate.On(IUnionCenter::GetRecommandUnionList, [this] {
         List<Ref<UnionSimpleData>> shown;
@@ -275,6 +295,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
             OwnGuild()->members.RemoveAll([&](const Ref<UnionMemberData>& m) { return m->plyNetID.guid == target; });
         return state;
     });
+    gate.On(IUnionCenter::UpUnionLevel, [this] { return UpLevel(); });
     gate.On(IUnionCenter::InvitePlayerToJoinUnion, [this](ObjectNetGuid player) {
         const Ref<UnionData> own = OwnGuild();
         if (!own)
@@ -476,6 +497,60 @@ int GuildAnswers::SelfPlace() {
             ++place;
     }
     return place;
+}
+
+void GuildAnswers::PushLater(Ref<UnionDataChangeBase> change) {
+    change->operPlyNetID = server.player->baseInfo->netID();
+    later.Add(std::move(change));
+}
+
+void GuildAnswers::SendLater() {
+    const List<Ref<UnionDataChangeBase>> due = std::move(later);
+    later.Clear();
+    for (const Ref<UnionDataChangeBase>& change : due)
+        gate.Push(IUnionClient::NotifyUnionDataChange, change);
+}
+
+void GuildAnswers::Contribute(UnionData& own, UnionMemberData& self, int type) {
+    const SampleTable& values = server.Table("value");
+    const int first = FirstContributionValue + (type - 1) * ContributionValues;
+    self.ContributeValue += values.Int(first + 2, "value");
+    ++self.TodayContributeNumber;
+    // Only the day's first contributions, as many as the level holds members, add to the fund.
+    if (own.LeftContributeNumber >= 1) {
+        own.UnionFund += values.Int(first + 5, "value");
+        const auto fund = New<UnionLongDataChange>();
+        fund->dataType = EUnionChangeDataType::UnionFund;
+        fund->value = own.UnionFund;
+        PushLater(fund);
+    }
+    --own.LeftContributeNumber;
+    const auto given = New<UnionMemberContributeChange>();
+    given->dataType = EUnionChangeDataType::MermberContribute;
+    given->targetMember = self.plyNetID;
+    given->nowContributeValue = self.ContributeValue;
+    PushLater(given);
+}
+
+bool GuildAnswers::UpLevel() {
+    const Ref<UnionData> own = OwnGuild();
+    const Ref<UnionMemberData> self = own ? MemberOf(*own, server.player->baseInfo->guid) : nullptr;
+    const SampleTable& levels = server.Table("UnionLevel");
+    if (!self || !Allows(self->position, "Upgrade") || !levels.HasRow(own->level) || !levels.HasRow(own->level + 1))
+        return false;
+    const int cost = levels.Int(own->level, "upgrade_money_num");
+    if (own->UnionFund < cost)
+        return false;
+    own->UnionFund -= cost;
+    ++own->level;
+    const auto fund = New<UnionLongDataChange>();
+    fund->dataType = EUnionChangeDataType::UnionFund;
+    fund->value = own->UnionFund;
+    PushLater(fund);
+    const auto raised = New<UnionDataChangeBase>();
+    raised->dataType = EUnionChangeDataType::LevelUp;
+    PushLater(raised);
+    return true;
 }
 
 } // namespace game::standin

@@ -3,6 +3,7 @@
 #include "records/guild/CheckResults.h"
 #include "records/guild/Ranking.h"
 #include "records/guild/UnionData.h"
+#include "records/guild/UnionDataChange.h"
 #include "records/player/PlayerInfo.h"
 #include "standin/server/Answers.h"
 
@@ -54,9 +55,15 @@ private:
     Ref<guild::RankingDataResult> Ranking(uint64_t version);
     void AddRankingChanges();
     int SelfPlace();
+    /// Sends the push at the next poll, after the answer of the call being handled.
+    void PushLater(Ref<guild::UnionDataChangeBase> change);
+    void SendLater();
+    void Contribute(guild::UnionData& own, guild::UnionMemberData& self, int type);
+    bool UpLevel();
 
     Dict<Guid, Ref<PlayerInfo>> players;
     Dict<Guid, bool> online;
+    List<Ref<guild::UnionDataChangeBase>> later;
     int nextNumID = 1016;
 };
 

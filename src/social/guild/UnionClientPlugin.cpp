@@ -4,6 +4,9 @@
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/Values.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/ui/contribute/UnionBuildClosingUI.h"
+#include "social/guild/ui/contribute/UnionBuildConfirmUI.h"
+#include "social/guild/ui/contribute/UnionContributeUI.h"
 #include "social/guild/ui/join/ApplyJoinUnionUI.h"
 #include "social/guild/ui/join/CreateUnionUI.h"
 #include "social/guild/ui/join/InviteJoinUnionUI.h"
@@ -22,7 +25,8 @@ void UnionWindowData::Describe(Class<UnionWindowData>& c) {
 void UnionClientPlugin::DeclareClasses() {
     RegisterClasses<UnionWindowData, UnionMainUI, UnionInfoPageUI, UnionMemberItem, LookUnionInfoUI, UnionSearchPageUI,
                     UnionSimpleItemUI, CreateUnionUI, ApplyJoinUnionUI, ApplyJoinUnionOfMemberItem, InviteJoinUnionUI,
-                    InviteJoinUnionDateItem, InviteJoinUnionItem, UnionRankingPageUI, UnionRankingItemUI>();
+                    InviteJoinUnionDateItem, InviteJoinUnionItem, UnionRankingPageUI, UnionRankingItemUI,
+                    UnionContributeUI, UnionBuildConfirmUI, UnionBuildClosingData, UnionBuildClosingUI>();
 }
 
 Task<> UnionClientPlugin::ReadyResources() {
@@ -42,6 +46,9 @@ Task<> UnionClientPlugin::Create() {
     RegUI(UIConfig(ApplyJoinUnionUIName, "UI/Union/ApplyJoinUnionUI"));
     RegUI(UIConfig(InviteJoinUnionUIName, "UI/Union/InviteJoinUnionUI"));
     RegUI(UIConfig(LookUnionInfoUIName, "UI/Union/LookUnionInfoUI"));
+    RegUI(UIConfig(UnionContributeUIName, "UI/Union/UnionContributeUI"));
+    RegUI(UIConfig(UnionBuildClosingUIName, "UI/Union/GuildClosing"));
+    RegUI(UIConfig(UnionBuildConfirmUIName, "UI/Union/GuildConfirm"));
     return {};
 }
 

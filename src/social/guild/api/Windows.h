@@ -12,11 +12,14 @@ constexpr const char* ApplyJoinUnionUIName = "ApplyJoinUnionUI";
 constexpr const char* InviteJoinUnionUIName = "InviteJoinUnionUI";
 /// Another guild's details; filled with LookUnionInfoUI::SetData after it opens.
 constexpr const char* LookUnionInfoUIName = "LookUnionInfoUI";
-// Opened by name when those windows are registered.
 constexpr const char* UnionInfoChangeUIName = "UnionInfoChangeUI";
 constexpr const char* LookUnionLogUIName = "LookUnionLogUI";
 constexpr const char* UnionContributeUIName = "UnionContributeUI";
+constexpr const char* UnionBuildClosingUIName = "UnionBuildClosingUI";
+constexpr const char* UnionBuildConfirmUIName = "UnionBuildConfirmUI";
+constexpr const char* UnionBattleVictroyName = "UnionBattleVictroy";
 constexpr const char* UnionPersonBattleBossUIName = "UnionPersonBattleBossUI";
+constexpr const char* UnionStarOfKillTipUIName = "UnionStarOfKillTipUI";
 
 GAME_ENUM(UnionMenu, Main = 0, Contribute = 1);
 

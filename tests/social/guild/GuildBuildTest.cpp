@@ -1,0 +1,160 @@
+#include "economy/money/api/IMoneyLogic.h"
+#include "records/guild/UnionDataChange.h"
+#include "tests/social/guild/GuildUITest.h"
+#include "ui/text/ClientString.h"
+
+namespace game::guild {
+namespace {
+
+using testing::ElementsAre;
+
+class GuildBuildTest : public GuildUITest {
+protected:
+    /// The player's own new guild, "Lanterns" (level 1, ten members' worth of contributions), with that many diamonds.
+    void FoundAndOpenBuild(int64_t diamonds) {
+        EnterGame();
+        SetDiamonds(300);
+        Await(Logic()->RequestCreateUnion("Lanterns", "", EApproveType::NeedApprove));
+        SetDiamonds(diamonds);
+        OpenGuild();
+        OpenBy("UnionUI/Build", UnionContributeUIName);
+    }
+    void Push(const Ref<UnionDataChangeBase>& change) {
+        gate.Push(IUnionClient::NotifyUnionDataChange, change);
+        Settle();
+        Step(2);
+    }
+};
+
+TEST_F(GuildBuildTest, AMemberContributesOnceADayAndTheFundGrows) {
+    FoundAndOpenBuild(100);
+    Screenshot("UnionContributeUI");
+    EXPECT_EQ(TextOf("UnionContributeUI/name"), "Lanterns");
+    EXPECT_EQ(TextOf("UnionContributeUI/level"), "1");
+    EXPECT_EQ(TextOf("UnionContributeUI/nextLevel"), "2");
+    EXPECT_EQ(TextOf("UnionContributeUI/cap"), "10");
+    EXPECT_EQ(TextOf("UnionContributeUI/nextCap"), "15");
+    EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "0");
+    EXPECT_EQ(TextOf("UnionContributeUI/needFund"), "1000");
+    EXPECT_EQ(TextOf("diamonds/points"), "+5");
+    EXPECT_EQ(TextOf("diamonds/price"), "100");
+    EXPECT_EQ(TextOf("gold/medals"), "+100");
+    EXPECT_EQ(TextOf("gold/price"), "20000");
+    EXPECT_EQ(TextOf("UnionContributeUI/guildLeft"), ClientText(9705, 10, 10));
+    EXPECT_EQ(TextOf("UnionContributeUI/mine"), ClientText(9721));
+    EXPECT_FALSE(IsGrey("diamonds/Contribute"));
+    const int64_t medals = Logic()->moneyLogic()->GetMoneyCount(money::Currency::UnionMedal);
+
+    Tap("diamonds/Contribute");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Settle();
+    Step(3);
+    Screenshot("UnionBuildClosingUI.contribution");
+    EXPECT_THAT(gate.CallsOf(IUnionServer::contribute), ElementsAre(std::tuple{1}));
+    EXPECT_TRUE(IsGrey("diamonds/Contribute"));
+    EXPECT_TRUE(IsGrey("gold/Contribute"));
+    EXPECT_EQ(TextOf("GuildClosing/title"), ClientText(9718));
+    EXPECT_EQ(TextOf("gains/points"), "+5");
+    EXPECT_EQ(TextOf("gains/medals"), "+500");
+    EXPECT_EQ(TextOf("gains/fund"), "+1000");
+    EXPECT_FALSE(IsShown("GuildClosing/raise"));
+    EXPECT_EQ(Logic()->moneyLogic()->GetMoneyCount(money::Currency::SystemYB), 0);
+    EXPECT_EQ(Logic()->moneyLogic()->GetMoneyCount(money::Currency::UnionMedal), medals + 500);
+    EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "1000");
+    EXPECT_EQ(TextOf("UnionContributeUI/guildLeft"), ClientText(9705, 9, 10));
+    EXPECT_EQ(TextOf("UnionContributeUI/mine"), ClientText(9722, 0, 1));
+    Tap("GuildClosing/Close");
+
+    Tap("gold/Contribute");
+    EXPECT_THAT(Tips(), testing::Contains("You have contributed today already."));
+    EXPECT_EQ(gate.CountOf(IUnionServer::contribute), 1);
+}
+
+TEST_F(GuildBuildTest, AnOfferNeedsItsPrice) {
+    FoundAndOpenBuild(99);
+    Tap("diamonds/Contribute");
+    EXPECT_THAT(Tips(), ElementsAre("You have too few diamonds to contribute."));
+    EXPECT_EQ(gate.CountOf(IUnionServer::contribute), 0);
+}
+
+TEST_F(GuildBuildTest, WithNoFundingContributionsLeftTheFundStays) {
+    answers->JoinAtStart("Silver_Oaks", P::Member);
+    answers->Guild("Silver_Oaks")->LeftContributeNumber = 0;
+    EnterGame();
+    SetDiamonds(100);
+    OpenGuild();
+    OpenBy("UnionUI/Build", UnionContributeUIName);
+    EXPECT_EQ(TextOf("UnionContributeUI/guildLeft"), ClientText(9723, 0, 15));
+    Tap("diamonds/Contribute");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("gains/fund"), "+0");
+    EXPECT_EQ(Logic()->selfUnion->UnionFund, 0);
+}
+
+TEST_F(GuildBuildTest, OnlyAPositionThatMayRaisesTheGuild) {
+    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
+    answers->Guild("Silver_Oaks")->UnionFund = 5000;
+    EnterGame();
+    OpenGuild();
+    OpenBy("UnionUI/Build", UnionContributeUIName);
+    OpenBy("UnionContributeUI/LevelUp", UnionBuildConfirmUIName);
+    Screenshot("UnionBuildConfirmUI.vice");
+    EXPECT_TRUE(IsGrey("GuildConfirm/Confirm"));
+    EXPECT_TRUE(IsShown("GuildConfirm/noRight"));
+    Tap("GuildConfirm/Confirm");
+    EXPECT_THAT(Tips(), ElementsAre("Your position does not allow raising the guild."));
+    EXPECT_EQ(gate.CountOf(IUnionCenter::UpUnionLevel), 0);
+}
+
+TEST_F(GuildBuildTest, TheChairmanRaisesTheGuildWithItsFund) {
+    FoundAndOpenBuild(100);
+    Tap("diamonds/Contribute");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Step(2);
+    Tap("GuildClosing/Close");
+    OpenBy("UnionContributeUI/LevelUp", UnionBuildConfirmUIName);
+    Screenshot("UnionBuildConfirmUI");
+    EXPECT_EQ(TextOf("GuildConfirm/from"), ClientText(9719, 1));
+    EXPECT_EQ(TextOf("GuildConfirm/to"), "2");
+    EXPECT_EQ(TextOf("GuildConfirm/cost"), "1000");
+    EXPECT_FALSE(IsGrey("GuildConfirm/Confirm"));
+    EXPECT_FALSE(IsShown("GuildConfirm/noRight"));
+    Tap("GuildConfirm/Confirm");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Settle();
+    Step(3);
+    Screenshot("UnionBuildClosingUI.levelUp");
+    ASSERT_EQ(gate.CountOf(IUnionCenter::UpUnionLevel), 1);
+    for (const standin::Gate::ReceivedCall& call : gate.calls)
+        if (call.call->Is(IUnionCenter::UpUnionLevel))
+            EXPECT_EQ(call.appId, standin::GuildAnswers::CenterApp);
+    EXPECT_FALSE(IsOpen(UnionBuildConfirmUIName));
+    EXPECT_EQ(TextOf("GuildClosing/title"), ClientText(9717));
+    EXPECT_EQ(TextOf("raise/from"), ClientText(9719, 1));
+    EXPECT_EQ(TextOf("raise/to"), "2");
+    EXPECT_EQ(TextOf("raise/capFrom"), "10");
+    EXPECT_EQ(TextOf("raise/capTo"), "15");
+    EXPECT_FALSE(IsShown("GuildClosing/gains"));
+    EXPECT_EQ(TextOf("UnionContributeUI/level"), "2");
+    EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "0");
+}
+
+TEST_F(GuildBuildTest, AtTheTopLevelTheNextLevelReadsMax) {
+    answers->JoinAtStart("Silver_Oaks", P::Chairman);
+    answers->Guild("Silver_Oaks")->level = 5;
+    EnterGame();
+    OpenGuild();
+    OpenBy("UnionUI/Build", UnionContributeUIName);
+    EXPECT_EQ(TextOf("UnionContributeUI/nextLevel"), "Max");
+    EXPECT_EQ(TextOf("UnionContributeUI/nextCap"), "Max");
+    OpenBy("UnionContributeUI/LevelUp", UnionBuildConfirmUIName);
+    EXPECT_EQ(TextOf("GuildConfirm/to"), "Max");
+    EXPECT_TRUE(IsShown("GuildConfirm/top"));
+    EXPECT_FALSE(IsShown("GuildConfirm/arrows"));
+    Tap("GuildConfirm/Confirm");
+    EXPECT_EQ(gate.CountOf(IUnionCenter::UpUnionLevel), 1);
+}
+
+} // namespace
+} // namespace game::guild
