@@ -2,6 +2,7 @@
 #include "records/guild/UnionDataChange.h"
 #include "tests/social/guild/GuildUITest.h"
 #include "ui/text/ClientString.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::guild {
 namespace {
@@ -154,6 +155,17 @@ TEST_F(GuildBuildTest, AtTheTopLevelTheNextLevelReadsMax) {
     EXPECT_FALSE(IsShown("GuildConfirm/arrows"));
     Tap("GuildConfirm/Confirm");
     EXPECT_EQ(gate.CountOf(IUnionCenter::UpUnionLevel), 1);
+}
+
+TEST_F(GuildBuildTest, TheGuildWindowMayOpenOnTheContributions) {
+    answers->JoinAtStart("Silver_Oaks", P::Member);
+    EnterGame();
+    const auto data = New<UnionWindowData>();
+    data->menu = UnionMenu::Contribute;
+    UIMgr::singleton()->OpenAsync(UnionMainUIName, data);
+    StepUntil([] { return IsOpen(UnionContributeUIName); });
+    EXPECT_TRUE(IsOpen(UnionMainUIName));
+    EXPECT_EQ(TextOf("UnionContributeUI/name"), "Silver_Oaks");
 }
 
 } // namespace

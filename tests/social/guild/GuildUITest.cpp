@@ -29,7 +29,7 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     EXPECT_FALSE(IsShown("UnionUI/tabs"));
     EXPECT_FALSE(IsShown("UnionUI/Invitations"));
     EXPECT_FALSE(IsShown("UnionUI/Boss"));
-    EXPECT_FALSE(IsShown("UnionUI/Build"));
+    EXPECT_TRUE(IsShown("UnionUI/Build"));
 
     const auto notice = New<UnionStringDataChange>();
     notice->dataType = EUnionChangeDataType::ModifyNotice;
