@@ -17,6 +17,7 @@
 #include "heroes/holy_mark/ui/tips/HolyMarkGridTipItem.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
+#include "heroes/holy_mark/ui/tips/UIProsCommonText.h"
 
 namespace game::holy_mark {
 
@@ -39,7 +40,8 @@ void HolyMarkClientPlugin::DeclareClasses() {
     RegisterClasses<HolyMarkDetail, EquipHolyMarkScaleData, EquipHolyMarkBrightnessData, HolyMarkSlotItem>();
     RegisterClasses<HolyMarkQualityGradientData, HolyMarkQualityGradientValue, HolyMarkQualityGradient,
                     HolyMarkQualityBrightness>();
-    RegisterClasses<HolyMarkGridTipItem, HolyMarkGridTip, HolyMarkProsTemplateItem, HolyMarkTipItem>();
+    RegisterClasses<HolyMarkGridTipItem, HolyMarkGridTip, HolyMarkProsTemplateItem, HolyMarkTipItem,
+                    UIProsCommonText>();
     RegisterClasses<HolyMarkConfigUI, HolyMarkGoodsItem>();
     RegisterClasses<HolyMarkStrengthUI, HolyCoreGoodsItem, HolyCoreResonanceItem, HolyCoreResonanceTip,
                     HolyCoreResonanceSuccessTip>();

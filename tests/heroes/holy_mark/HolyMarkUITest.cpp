@@ -1,3 +1,7 @@
+#include "engine/assets/Assets.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/HeroGrowUpUI.h"
 #include "heroes/holy_mark/api/Windows.h"
@@ -9,6 +13,7 @@
 #include "heroes/holy_mark/ui/tab/HolyMarkDetail.h"
 #include "heroes/holy_mark/ui/tab/HolyMarkSlotItem.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
+#include "heroes/holy_mark/ui/tips/UIProsCommonText.h"
 #include "records/holy_mark/Remote.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
@@ -119,6 +124,22 @@ TEST_F(HolyMarkUITest, MakingOpensOnModeOneAndTheRingSnapsToTheFront) {
     EXPECT_EQ(window->sliderTxt->text(), "150/300");
     Screenshot("HolyMarkMakeUI");
 
+    ASSERT_EQ(window->holyMarkItems.Count(), window->m_moveDatas.Count());
+    for (int i = 0; i < window->holyMarkItems.Count(); ++i)
+        EXPECT_EQ(window->holyMarkItems[i].id, window->m_moveDatas[i].id);
+
+    // The luck bar: a whole number of caps is full, any other share keeps its fraction.
+    const float start = window->sliderEffPoint->localPosition().x;
+    window->SetBufferSliderValue(1);
+    const float full = window->sliderEffPoint->localPosition().x;
+    ASSERT_GT(full, start); // the sample's luck is half its cap
+    window->SetBufferSliderValue(1.25f);
+    EXPECT_NEAR(window->sliderEffPoint->localPosition().x, start - (full - start) * 0.5f, 1e-3);
+    const List<Ref<ParticleSystem>> glow = window->sliderEffLine->GetAllBelow<ParticleSystem>(Search::All);
+    ASSERT_FALSE(glow.IsEmpty());
+    for (const Ref<ParticleSystem>& particles : glow)
+        EXPECT_EQ(particles->material()->GetTextureOffset("_MaskTex"), Vector2(0.75f, 0));
+
     window->SetTarAngle(2);
     EXPECT_EQ(window->GetMoveDataById(2)->angle, 270);
     window->GetMoveDataById(2)->angle = 80;
@@ -155,6 +176,48 @@ TEST_F(HolyMarkUITest, RefiningLocksLinesShowsTheCandidateAndSaves) {
     Settle();
     EXPECT_EQ(gate.CountOf(IHolyMarkServer::SaveRefineHolyMark), 1);
     EXPECT_FALSE(window->newDBHolyMarkData);
+}
+
+TEST_F(HolyMarkTest, AnAttributeNumberShowsItsChangeBesideIt) {
+    EnterGame();
+    Assets::Get().AddFile("UI/Test/ProsText.xml", R"(<Node><Canvas/><SimpleView/>
+        <Label name="pros" rect="0 0 300 40"><UIProsCommonText/><UINodeNumberRunTween m_auto="false"/>
+          <Label name="change" rect="0 0 100 40"><UINodeNumberRunTween m_auto="false"/></Label>
+        </Label></Node>)");
+    UIMgr::singleton()->RegUI({"ProsText", "UI/Test/ProsText"});
+    const Ref<View> view = UIMgr::singleton()->Open("ProsText");
+    Step();
+    const Ref<UIProsCommonText> pros = view->node()->GetBelow<UIProsCommonText>();
+    ASSERT_TRUE(pros);
+    const Ref<Node> change = pros->node()->Child(0);
+    const auto shown = [&] { return change->active() ? change->Get<Label>()->text() : std::string("hidden"); };
+
+    struct Case {
+        int64_t v;
+        bool changeVisible;
+        std::string change;
+    };
+    for (const Case& c :
+         {Case{0, true, "hidden"}, Case{0, false, "+0"}, Case{20, true, "+20"}, Case{-20, true, "-20"}}) {
+        pros->SetData(100, c.v, c.changeVisible);
+        StepSeconds(1);
+        EXPECT_EQ(shown(), c.change) << c.v << " " << c.changeVisible;
+    }
+    EXPECT_EQ(pros->node()->Get<Label>()->text(), "100");
+    EXPECT_NEAR(change->localPosition().x, pros->node()->Get<Label>()->preferredWidth(), 1e-3);
+
+    // The newer setters: a hidden change appears at once, a shown one counts on, and none hides it.
+    pros->SetData(100, 0, true);
+    StepSeconds(1);
+    pros->OnlySetDataNew(150, 30, true);
+    EXPECT_EQ(pros->node()->Get<Label>()->text(), "150");
+    EXPECT_EQ(shown(), "+30");
+    pros->SetDataNew(180, 45, true);
+    StepSeconds(1);
+    EXPECT_EQ(pros->node()->Get<Label>()->text(), "180");
+    EXPECT_EQ(shown(), "+45");
+    pros->SetDataNew(180, 0, true);
+    EXPECT_EQ(shown(), "hidden");
 }
 
 TEST(EllipseCarouselTest, PlacesWrapsAndOrdersByHeight) {

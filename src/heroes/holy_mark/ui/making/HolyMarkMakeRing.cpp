@@ -47,14 +47,17 @@ void HolyMarkMakeUI::InitHolyMarkList(const List<int>& menuList) {
         allMakeMenuList.Add(AddWidget<MakeMenuItem>(MenuItemPath, Content));
     while (allMakeMenuList.Count() > menuList.Count())
         DeleteInstance(allMakeMenuList.RemoveAt(0)->node());
-    m_moveDatas.Clear();
-    const int count = menuList.Count();
-    for (int i = 0; i < count; ++i) {
+    holyMarkItems.Clear();
+    for (int i = 0; i < menuList.Count(); ++i) {
         const int level = GetHolyUnlockMaxLv(menuList[i]);
         allMakeMenuList[i]->Init(menuList[i], level == -1 ? 1 : level);
-        m_moveDatas.Add(
-            {allMakeMenuList[i]->node(), 360.0f / static_cast<float>(count) * static_cast<float>(i), menuList[i]});
+        holyMarkItems.Add({allMakeMenuList[i]->node(), menuList[i]});
     }
+    m_moveDatas.Clear();
+    const int count = holyMarkItems.Count();
+    for (int i = 0; i < count; ++i)
+        m_moveDatas.Add(
+            {holyMarkItems[i].trans, 360.0f / static_cast<float>(count) * static_cast<float>(i), holyMarkItems[i].id});
 }
 
 EllipseCarousel::MoveNodeData* HolyMarkMakeUI::GetMoveDataById(int id) {

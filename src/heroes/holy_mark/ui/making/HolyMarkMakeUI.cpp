@@ -8,6 +8,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/HolyMarkLogic.h"
 #include "heroes/holy_mark/Tables.h"
@@ -58,6 +60,7 @@ constexpr const char* BreathEffect = "Ui_ShengYinBreath_Ty_01";
 constexpr const char* CanMakeEffect = "Ui_ShengYinBreath_Ty_02";
 constexpr const char* ModelName = "Radada";
 constexpr float PointOffset = 512;
+constexpr std::string_view MaskTexture = "_MaskTex";
 
 Ref<HolyMarkLogic> Logic() {
     return HolyMarkLogic::singleton();
@@ -566,17 +569,23 @@ void HolyMarkMakeUI::RefreshMakeInfo(bool isMakeSuc) {
 
 void HolyMarkMakeUI::RefreshExpBufer() {
     const int cap = LuckCap();
-    float v = cap > 0 ? static_cast<float>(Luck()) / static_cast<float>(cap) : 0;
-    if (v != 1)
-        v -= std::floor(v);
+    SetBufferSliderValue(cap > 0 ? static_cast<float>(Luck()) / static_cast<float>(cap) : 0);
+}
+
+void HolyMarkMakeUI::SetBufferSliderValue(float value) {
+    if (value != 1)
+        value -= std::floor(value);
     const Ref<Canvas> root = canvas();
     if (!root || !sliderBg || !sliderEffPoint)
         return;
     const float width = root->node()->size().x;
     const float length = width - sliderBg->offsetMin().x + sliderBg->offsetMax().x;
     Vector3 place = sliderEffPoint->localPosition();
-    place.x = sliderBg->offsetMin().x - PointOffset - length / 2 + v * length;
+    place.x = sliderBg->offsetMin().x - PointOffset - length / 2 + value * length;
     sliderEffPoint->SetLocalPosition(place);
+    if (sliderEffLine)
+        for (const Ref<ParticleSystem>& particles : sliderEffLine->GetAllBelow<ParticleSystem>(Search::All))
+            particles->material()->SetTextureOffset(MaskTexture, {1 - value, 0});
 }
 
 void HolyMarkMakeUI::RefreshLucky() {

@@ -51,6 +51,12 @@ struct RangeValue {
     bool isZero() const { return AllValue() <= 0.01f; }
 };
 
+/// A menu item of the ring with its make mode.
+struct HolyMarkTransInfo {
+    Ref<Node> trans;
+    int id = -1;
+};
+
 /// The outcome of the make check, with the player level or money type it lacks.
 GAME_ENUM(MakeJudgeEnum, Success = 0, NotFindItem = 1, Level = 2, Money = 3, Mater = 4);
 struct MakeJudge {
@@ -156,6 +162,8 @@ public:
     void ClickFilterBtn(int lv);
     void RefreshMakeInfo(bool isMakeSuc);
     void RefreshExpBufer();
+    /// Moves the luck bar's glow to `value` of its length and masks its line's particles up to there.
+    void SetBufferSliderValue(float value);
     void RefreshLucky();
     void RefreshConsumeMoney(bool b);
     void MakeHolyMarkSucc(const List<Ref<DBHolyMarkData>>& list);
@@ -244,6 +252,7 @@ public:
     bool isCloseTarIndex = false;
     RangeValue m_rangeX;
     RangeValue m_rangeY;
+    List<HolyMarkTransInfo> holyMarkItems;
     List<EllipseCarousel::MoveNodeData> m_moveDatas;
     List<Ref<MakeMenuItem>> allMakeMenuList;
 
