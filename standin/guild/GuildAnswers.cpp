@@ -18,6 +18,7 @@ constexpr int Highcairn = 2;
 constexpr int FirstHead = 26;
 constexpr int Heads = 10;
 constexpr int FoundingPrice = 300;
+constexpr int RenamePriceValue = 4303;
 // The first value of each kind of contribution: the currency paid, the amount, the points, the currency received, the
 // amount and the fund added follow one another.
 constexpr int FirstContributionValue = 4316;
@@ -184,6 +185,15 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     gate.On(IUnionServer::ModifyUnionName, [this](const std::string& name) {
         const auto result = New<ModifyUnionNameResult>();
         result->state = OnGuild("ModifyName");
+        const bool taken =
+            guilds.Values().FindIndex([&](const Ref<UnionData>& data) { return data->name.str() == name; }) >= 0;
+        const auto money = this->server.Get<MoneyAnswers>();
+        if (result->state == ECheckOperResult::Success && taken)
+            result->state = ECheckOperResult::ModifyNameError_NameIsUsed;
+        else if (result->state == ECheckOperResult::Success && money &&
+                 !money->Spend(MoneyAnswers::Currency::SystemYB,
+                               this->server.Table("value").Int(RenamePriceValue, "value")))
+            result->state = ECheckOperResult::ModifyNameError_NotEnoughMoney;
         if (result->state == ECheckOperResult::Success) {
             OwnGuild()->name = name;
             result->modifyNameTime = Now();

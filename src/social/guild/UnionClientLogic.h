@@ -48,6 +48,8 @@ public:
     int centerServer() const { return publicData->centerServer; }
     Ref<money::IMoneyLogic> moneyLogic() const { return money.Lock(); }
 
+    /// The hours, minutes and seconds left of a cool-down, as the tips show them.
+    static std::array<std::string, 3> RemainTexts(int64_t seconds);
     void ShowUnionOperTipsMsg(ECheckOperResult code) const;
     void ShowUnionOperMemberTipsMsg(ECheckOperMemberResult code) const;
     void ContributrOver() { OnContributeOver.Raise(); }
@@ -120,8 +122,6 @@ private:
 
     void EnterUnion(const Ref<UnionData>& unionData);
     void LeaveUnion(DateTime exitTime);
-    /// The hours, minutes and seconds left of a cool-down, as the tips show them.
-    static std::array<std::string, 3> RemainTexts(int64_t seconds);
     /// Whether the player has a guild, tipping when not.
     bool InUnion() const;
     /// Whether the answer or check is a success, tipping a refusal.

@@ -15,6 +15,7 @@
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 #include "social/guild/ui/main/UnionMainUI.h"
 #include "social/guild/ui/ranking/UnionRankingPageUI.h"
+#include "social/guild/ui/settings/UnionInfoChangeUI.h"
 
 namespace game::guild {
 
@@ -26,7 +27,8 @@ void UnionClientPlugin::DeclareClasses() {
     RegisterClasses<UnionWindowData, UnionMainUI, UnionInfoPageUI, UnionMemberItem, LookUnionInfoUI, UnionSearchPageUI,
                     UnionSimpleItemUI, CreateUnionUI, ApplyJoinUnionUI, ApplyJoinUnionOfMemberItem, InviteJoinUnionUI,
                     InviteJoinUnionDateItem, InviteJoinUnionItem, UnionRankingPageUI, UnionRankingItemUI,
-                    UnionContributeUI, UnionBuildConfirmUI, UnionBuildClosingData, UnionBuildClosingUI>();
+                    UnionContributeUI, UnionBuildConfirmUI, UnionBuildClosingData, UnionBuildClosingUI,
+                    UnionInfoChangeUI>();
 }
 
 Task<> UnionClientPlugin::ReadyResources() {
@@ -45,6 +47,7 @@ Task<> UnionClientPlugin::Create() {
     RegUI(UIConfig(CreateUnionUIName, "UI/Union/CreateUnionUI"));
     RegUI(UIConfig(ApplyJoinUnionUIName, "UI/Union/ApplyJoinUnionUI"));
     RegUI(UIConfig(InviteJoinUnionUIName, "UI/Union/InviteJoinUnionUI"));
+    RegUI(UIConfig(UnionInfoChangeUIName, "UI/Union/UnionInfoChangeUI"));
     RegUI(UIConfig(LookUnionInfoUIName, "UI/Union/LookUnionInfoUI"));
     RegUI(UIConfig(UnionContributeUIName, "UI/Union/UnionContributeUI"));
     RegUI(UIConfig(UnionBuildClosingUIName, "UI/Union/GuildClosing"));

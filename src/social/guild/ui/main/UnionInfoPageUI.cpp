@@ -147,10 +147,8 @@ void UnionInfoPageUI::RefreshPermission() {
     ShowExitUnionBtn(viewer && Has(position, P::ExitUnion));
     ShowLookLogBtn(false);
     ShowApplyListBtn(viewer && Has(position, P::ApproveRequestMember));
-    // The settings button waits for its window.
-    ShowModifyUnionBtn(viewer && UIMgr::singleton()->IsRegistered(UnionInfoChangeUIName) &&
-                       (Has(position, P::MofifyUnionName) || Has(position, P::MofifyUnionNotice) ||
-                        Has(position, P::MofifyApproveType)));
+    ShowModifyUnionBtn(viewer && (Has(position, P::MofifyUnionName) || Has(position, P::MofifyUnionNotice) ||
+                                  Has(position, P::MofifyApproveType)));
     ShowApplyJoinUnionBtn(!logic->selfUnion);
 }
 
