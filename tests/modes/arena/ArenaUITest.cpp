@@ -1,11 +1,14 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/scene/Camera.h"
+#include "heroes/hero_list/api/IHeroCardList.h"
+#include "heroes/hero_widgets/api/IHeroCard.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/ArenaMainUI.h"
 #include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
 #include "modes/arena/ui/players/ArenaModelStage.h"
 #include "social/guide/api/GuideManager.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/windows/UIMgr.h"
@@ -86,6 +89,29 @@ TEST_F(ArenaUITest, TheHubAnnouncesTheArenaAndItsStageShowsTheBestThreeOpponents
         expectOnStage(item->ModelStage(), item->Model(), stands[index], -1);
     }
     Screenshot("ArenaMain");
+}
+
+// The stand-in's model is 1003; 1004 is owned and may stand for the player.
+TEST_F(ArenaUITest, TouchingTheOwnModelOpensTheModelChoiceAndTheChosenModelTakesTheStage) {
+    OpenArena();
+    const Ref<ArenaMainUI> window = UIMgr::singleton()->FindView<ArenaMainUI>(ArenaMainName);
+    ASSERT_TRUE(window && window->PlayerModel());
+    EXPECT_EQ(window->PlayerModel()->model->id, 1003);
+    Tap("ArenaMainUI/MyHero");
+    StepUntil([] { return IsOpen("PlayerChangeModelUI"); });
+    Step(5);
+    const Ref<View> choice = UIMgr::singleton()->FindView<View>("PlayerChangeModelUI");
+    const Ref<hero_widgets::IHeroCard> card =
+        choice->node()->GetBelow<hero_list::IHeroCardList>(Search::All)->FindHeroCard(1004);
+    ASSERT_TRUE(card);
+    card->MyTransform()->CallMethod("HeroCardClick");
+    Tap("PlayerChangeModelUI/confirm");
+    Settle();
+    Step(5);
+    EXPECT_FALSE(IsOpen("PlayerChangeModelUI"));
+    ASSERT_TRUE(window->PlayerModel());
+    EXPECT_EQ(window->PlayerModel()->model->id, 1004);
+    EXPECT_EQ(window->PlayerStage()->turntable()->children().Count(), 1) << "the former model is gone";
 }
 
 TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackToTheArena) {

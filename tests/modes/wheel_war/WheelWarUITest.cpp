@@ -1,7 +1,11 @@
+#include "base/File.h"
+#include "base/Text.h"
 #include "battle/team/api/Windows.h"
+#include "engine/assets/Assets.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarMainUI.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
+#include "tests/paths/Paths.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::wheel_war {
@@ -110,6 +114,27 @@ TEST_F(WheelWarUITest, StartingARunShowsAnOpponentForEachDifficulty) {
     EXPECT_EQ(TextOf("WheelWarChallengeUI/opponents/opponent3/worth"), "20");
     Screenshot("WheelWarChallenge");
 }
+TEST_F(WheelWarUITest, AnOpponentWithNoPlaceOrNoMarkIsLoggedAndLeftOut) {
+    // The hall has places for three difficulties; this item has marks for the first two only.
+    const std::string item = File::ReadText(ContentDir() + "/UI/WheelWar/WheelWarMatchPlayerInfoItem.xml");
+    Assets::Get().AddFile("UI/WheelWar/WheelWarMatchPlayerInfoItem.xml",
+                          Replace(item, "#easy #normal #hard", "#easy #normal"));
+    EnterGame();
+    OpenRun();
+    const Ref<WheelWarInfo> run = Logic()->publicData->curWheelWar;
+    run->matchPlayer.Set(4, run->matchPlayer[1]);
+    UIMgr::singleton()->OpenAsync(WheelWarChallengeName);
+    StepUntil([] { return IsOpen(WheelWarChallengeName); });
+    Step(30);
+    EXPECT_TRUE(IsShown("WheelWarChallengeUI/opponents/opponent1"));
+    EXPECT_TRUE(IsShown("WheelWarChallengeUI/opponents/opponent2"));
+    EXPECT_FALSE(IsShown("WheelWarChallengeUI/opponents/opponent3"));
+    EXPECT_FALSE(IsShown("WheelWarChallengeUI/opponents/opponent4"));
+    EXPECT_EQ(NodeAt("WheelWarChallengeUI/opponents")->children().Count(), 2);
+    log.ExpectError("WheelWarChallengeUI Init difficultyId=3 has no place or no mark");
+    log.ExpectError("WheelWarChallengeUI Init difficultyId=4 has no place or no mark");
+}
+
 TEST_F(WheelWarUITest, AWonBattleShowsItsScoreInTheVictoryWindowAndReturnsToTheRun) {
     StartRun();
     Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");

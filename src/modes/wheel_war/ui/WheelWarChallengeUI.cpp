@@ -118,6 +118,10 @@ Task<> WheelWarMatchPlayerInfoItem::SetData(int difficultyId, Ref<MatchPlayerInf
     node()->SetActive(true);
 }
 
+bool WheelWarMatchPlayerInfoItem::HasMark(int difficultyId) const {
+    return difficultyList.HasIndex(difficultyId - 1) && difficultyList[difficultyId - 1];
+}
+
 void WheelWarMatchPlayerInfoItem::OnClickChallengeBtn() {
     const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
     if (!logic || !logic->publicData->curWheelWar) {
@@ -196,13 +200,22 @@ void WheelWarChallengeUI::Init() {
     // The models stand in this window's own space unless the layout gives them a camera of their own.
     const Ref<Camera> camera = camera3D ? camera3D : CanvasCameraOf(*node());
     if (run && matchPlayerRoot)
-        for (const auto& [difficulty, opponent] : run->matchPlayer)
-            if (const Ref<Node> made = AddGameInstance(OpponentItem, matchPlayerRoot))
-                if (const Ref<WheelWarMatchPlayerInfoItem> item = made->Get<WheelWarMatchPlayerInfoItem>()) {
-                    made->SetName(Format("opponent{0}", difficulty));
-                    item->SetData(difficulty, opponent,
-                                  heroPos.HasIndex(difficulty - 1) ? heroPos[difficulty - 1] : nullptr, camera);
-                }
+        for (const auto& [difficulty, opponent] : run->matchPlayer) {
+            // An opponent with nowhere to stand or no mark to show what it is worth is not offered.
+            const Ref<Node> place = heroPos.HasIndex(difficulty - 1) ? heroPos[difficulty - 1] : nullptr;
+            const Ref<Node> made = place ? AddGameInstance(OpponentItem, matchPlayerRoot) : nullptr;
+            const Ref<WheelWarMatchPlayerInfoItem> item = made ? made->Get<WheelWarMatchPlayerInfoItem>() : nullptr;
+            if (!place || (item && !item->HasMark(difficulty))) {
+                MyLog::LogError("WheelWarChallengeUI Init difficultyId={0} has no place or no mark", difficulty);
+                if (made)
+                    DeleteInstance(made, true);
+                continue;
+            }
+            if (item) {
+                made->SetName(Format("opponent{0}", difficulty));
+                item->SetData(difficulty, opponent, place, camera);
+            }
+        }
 
     if (sceneRoot) {
         if (const Ref<Node> scene = AddGameInstance(Backdrop, sceneRoot))

@@ -24,6 +24,8 @@ public:
     void OnClickChallengeBtn();
 
     int DifficultyId() const { return difficultyId; }
+    /// Whether the layout has a mark for that difficulty.
+    bool HasMark(int difficultyId) const;
 
 private:
     Ref<UIBind3D> uiBind3D;

@@ -21,7 +21,9 @@
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace game::wheel_war {
 namespace {
@@ -158,11 +160,29 @@ void WheelWarMainUI::Init() {
     RefreshSelectCount(0);
 }
 
-void WheelWarMainUI::ShowHeros(List<Ref<HeroHeadData>> list) {
-    list.Sort([](const Ref<HeroHeadData>& a, const Ref<HeroHeadData>& b) {
-        const int64_t va = BattleOf(a), vb = BattleOf(b);
-        return va != vb ? va > vb : TemplateOf(a) > TemplateOf(b);
+void WheelWarMainUI::ShowHeros(List<Ref<HeroHeadData>>& list) {
+    // The keys are read once a card: a hero's battle value is a call through its interface, and a pool holds
+    // thousands.
+    struct Key {
+        int64_t battle;
+        int templateId;
+        int index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i)
+        keys.push_back({BattleOf(list[i]), TemplateOf(list[i]), i});
+    // The list's own order breaks the last ties, as a stable sort would.
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.battle != b.battle           ? a.battle > b.battle
+               : a.templateId != b.templateId ? a.templateId > b.templateId
+                                              : a.index < b.index;
     });
+    List<Ref<HeroHeadData>> sorted;
+    sorted.Reserve(list.Count());
+    for (const Key& key : keys)
+        sorted.Add(list[key.index]);
+    list = std::move(sorted);
     if (!aLoopList || !listShowTween)
         return;
     listShowTween->SetEnabled(false);

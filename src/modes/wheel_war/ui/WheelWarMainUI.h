@@ -51,7 +51,7 @@ private:
     void CreateImp() override;
 
     void Init();
-    void ShowHeros(List<Ref<hero_widgets::HeroHeadData>> list);
+    void ShowHeros(List<Ref<hero_widgets::HeroHeadData>>& list);
     void ClearFilterBtn();
     void SetFilterLook(const Ref<ObjSwitchItem>& button, bool selected);
     void ShowFilter(int code);
