@@ -10,6 +10,8 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 
+#include <utility>
+
 namespace game::standin {
 namespace {
 
@@ -45,6 +47,8 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
     });
     gate.On(IWheelWarServer::StartBattle, [this](int difficulty) { return Fight(difficulty); });
     gate.On(IWheelWarServer::Reset, [this] {
+        if (std::exchange(clearsTodayInNextAnswer, false))
+            ClearToday();
         if (db->curWheelWar)
             db->toDayMaxScore = std::max(db->toDayMaxScore, db->curWheelWar->getScroe);
         db->curWheelWar = nullptr;
@@ -143,6 +147,8 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     result->toDayGerRewardCount = db->toDayGerRewardCount;
     result->matchPlayer = Opponents(++round);
     run->matchPlayer = result->matchPlayer;
+    if (std::exchange(clearsTodayInNextAnswer, false))
+        ClearToday();
     return result;
 }
 

@@ -32,6 +32,8 @@ public:
     int ownPlace = OwnPlace;
     /// Answers a pool with no opponents.
     bool refusePool = false;
+    /// The daily clear comes while the next battle or give-up is being answered, before its answer.
+    bool clearsTodayInNextAnswer = false;
 
 private:
     Dict<int, Ref<wheel_war::MatchPlayerInfo>> Opponents(int round);

@@ -1,9 +1,21 @@
 #include "base/File.h"
 #include "base/Text.h"
+#include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/Windows.h"
+#include "battle/team/ui/editor/TeamEditorUI.h"
 #include "engine/assets/Assets.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/wheel_war/Values.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarMainUI.h"
+#include "modes/wheel_war/ui/WheelWarTeamWidgets.h"
+#include "records/system_open/SystemOpenData.h"
+#include "records/team/DBTeam.h"
+#include "social/system_open/api/SystemOpenTimeMgr.h"
+#include "standin/gate/Gate.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/team/TeamAnswers.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
 #include "tests/paths/Paths.h"
 #include "ui/windows/UIMgr.h"
@@ -161,17 +173,67 @@ TEST_F(WheelWarUITest, AWonBattleShowsItsScoreInTheVictoryWindowAndReturnsToTheR
 }
 
 TEST_F(WheelWarUITest, TheLineUpEditorShowsTheBonusesOfTheDifficultyAndOffersOnlyThePool) {
-    StartRun();
+    // The wheel war's team holds the nine heroes of the pool, both special heroes among them.
+    const Ref<standin::TeamAnswers> teams = server.Get<standin::TeamAnswers>();
+    const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
+    const Ref<team::DBTeam> team = teams->Find(teams->teamMap[static_cast<int>(team::TeamMapType::WheelWar)]);
+    SetTable("TeamLock", "id|number|level\n3|3|1\n9|9|1\n"); // nine may fight at once
+    // Those who stand only in front first, then those who stand only behind, then those who stand anywhere.
+    const int placed[] = {1001, 1005, 1008, 1006, 1007, 1002, 1003, 1004, 1009};
+    for (int slot = 0; slot < 9; ++slot)
+        team->TeamHero[slot] = heroes->Find(placed[slot])->dbhero->guid;
+    EnterGame();
+    OpenRun();
+    Logic()->publicData->curWheelWar->joinBattleHeroList = {1009};
+    UIMgr::singleton()->OpenAsync(WheelWarChallengeName);
+    StepUntil([] { return IsOpen(WheelWarChallengeName); });
+    Step(30);
     Tap("WheelWarChallengeUI/opponents/opponent3/Challenge");
     StepUntil([] { return IsOpen(team::BattlePreviewName); });
     Step(10);
     Tap("PreviewWarUI/EditTeamBtn");
     StepUntil([] { return IsShown("WheelWarTeamLeftTopWidget"); });
     Step(10);
-    // The wheel war team holds Sable, special and new, and Iris, new: at the hard difficulty 0.5 and 0.125 a hero.
-    EXPECT_EQ(TextOf("WheelWarTeamLeftTopWidget/special"), "Special heroes +50%");
-    EXPECT_EQ(TextOf("WheelWarTeamLeftTopWidget/first"), "First battles +25%");
+    // At the hard difficulty 0.5 a special hero and 0.125 a hero new to the run: two and eight.
+    EXPECT_EQ(TextOf("WheelWarTeamLeftTopWidget/special"), "Special heroes +100%");
+    EXPECT_EQ(TextOf("WheelWarTeamLeftTopWidget/first"), "First battles +100%");
+    Logic()->publicData->curWheelWar->joinBattleHeroList.Clear();
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>(team::TeamEditorName);
+    ASSERT_TRUE(editor);
+    editor->OnEditTeam.Raise();
+    EXPECT_EQ(TextOf("WheelWarTeamLeftTopWidget/first"), "First battles +112.5%");
     Screenshot("WheelWarLineUp");
+
+    // The picker offers the run's pool and nothing else.
+    std::vector<int> offered;
+    for (const team::OwnHerosForTeamUI::Card& card : editor->heroBackPack->NowShowCards())
+        offered.push_back(card->hero->resID());
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(Pool().begin(), Pool().end()));
+
+    // A hero put in by a tap gets a tip over its slot: special and new, new only, or none once it has fought.
+    const List<Ref<Node>> heads = editor->HeroModelHeadRoot();
+    Logic()->publicData->curWheelWar->joinBattleHeroList = {1003};
+    const auto tipOver = [&](int slot) { return heads[slot]->GetBelow<WheelWarTeamFloatTip>(Search::All); };
+    const auto marksOver = [&](int slot) {
+        const Ref<Node> tip = tipOver(slot)->node();
+        return std::pair(tip->FindBelow("special")->active(), tip->FindBelow("first")->active());
+    };
+    const Ref<hero::IHeroLogic> owned = Logic()->heroLogic.Lock();
+    editor->OnHeroUpByClick.Raise(0, owned->FindHeroByResID(1002));
+    editor->OnHeroUpByClick.Raise(1, owned->FindHeroByResID(1001));
+    editor->OnHeroUpByClick.Raise(2, owned->FindHeroByResID(1003));
+    ASSERT_TRUE(tipOver(0) && tipOver(1));
+    EXPECT_EQ(marksOver(0), std::pair(true, true));
+    EXPECT_EQ(marksOver(1), std::pair(false, true));
+    EXPECT_FALSE(tipOver(2));
+    StepSeconds(5.5f);
+    EXPECT_FALSE(tipOver(0)) << "gone after its five seconds";
+
+    // The fetter display hides the bonuses while it shows.
+    editor->OnLianXieShowStateChange.Raise(true);
+    EXPECT_FALSE(IsShown("WheelWarTeamLeftTopWidget"));
+    editor->OnLianXieShowStateChange.Raise(false);
+    EXPECT_TRUE(IsShown("WheelWarTeamLeftTopWidget"));
 }
 
 TEST_F(WheelWarUITest, GivingUpShowsTheRunsResultAndClosingItEndsTheRun) {
@@ -225,6 +287,43 @@ TEST_F(WheelWarUITest, TheFifthBattleEndsTheRunWithItsResultAndTheDaysBestMark) 
     EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), "52");
 }
 
+TEST_F(WheelWarUITest, ADailyClearDuringTheLastBattleShowsTheBattleThenTheMainWindowWithoutAResult) {
+    StartRun();
+    answers->db->curWheelWar->battleCount = 4;
+    answers->clearsTodayInNextAnswer = true;
+    Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    if (BoxShown())
+        Tap("MessageBox/Cancel");
+    FightThrough();
+    ASSERT_TRUE(IsOpen("BattleVictoryUI")) << "the battle is still shown";
+    EXPECT_FALSE(Logic()->publicData->curWheelWar);
+    Step(60);
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(WheelWarMainName); });
+    Step(10);
+    EXPECT_THAT(Tips(), testing::Contains("The run has ended."));
+    EXPECT_FALSE(IsOpen(WheelWarRewardName));
+    EXPECT_FALSE(IsOpen(WheelWarChallengeName));
+    EXPECT_EQ(Logic()->publicData->toDayMaxScore, 0) << "nothing of the run is written into the new day";
+    EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), "0");
+}
+
+TEST_F(WheelWarUITest, GivingUpAsTheDayIsClearedOpensOnlyTheMainWindow) {
+    StartRun();
+    answers->clearsTodayInNextAnswer = true;
+    Tap("WheelWarChallengeUI/GiveUp");
+    Tap("MessageBox/OK");
+    StepUntil([] { return IsOpen(WheelWarMainName); });
+    Step(10);
+    EXPECT_EQ(gate.CountOf(IWheelWarServer::Reset), 1);
+    EXPECT_FALSE(IsOpen(WheelWarRewardName));
+    EXPECT_FALSE(IsOpen(WheelWarChallengeName));
+    EXPECT_EQ(Logic()->publicData->toDayMaxScore, 0);
+}
+
 TEST_F(WheelWarUITest, AnUnrankedPlayerReadsNotRankedWithoutAReward) {
     answers->ownPlace = 0;
     OpenMain();
@@ -242,6 +341,11 @@ TEST_F(WheelWarUITest, TheRankingShowsPicturesForTheFirstThreeAndTheOwnPlaceApar
     StepUntil([] { return IsOpen(WheelWarScoreRankingName); });
     Step(20);
     EXPECT_EQ(gate.CountOf(IWheelWarService::GetScoreRanking), 1);
+    std::vector<std::optional<int>> apps;
+    for (const standin::Gate::ReceivedCall& received : gate.calls)
+        if (received.call->Is(IWheelWarService::GetScoreRanking))
+            apps.push_back(received.appId);
+    EXPECT_THAT(apps, ElementsAre(std::optional<int>(standin::WheelWarAnswers::CentreId))) << "asked of the centre";
     EXPECT_EQ(Logic()->rankId, 1);
     EXPECT_EQ(TextOf("WheelWarScoreRankingUI/league"), "Bronze league");
     EXPECT_TRUE(IsShown("WheelWarScoreRankingUI/list/item0/placeImage"));
@@ -253,12 +357,29 @@ TEST_F(WheelWarUITest, TheRankingShowsPicturesForTheFirstThreeAndTheOwnPlaceApar
     EXPECT_EQ(gate.CountOf(IWheelWarService::GetScoreRanking), 2);
 }
 
+TEST_F(WheelWarUITest, BeforeTheWeeksRoundStartsTheRankingTellsWhenItOpens) {
+    OpenMain();
+    // The week's round of the mode has not begun, while the mode is open for the player.
+    system_open::SystemOpenTimeMgr::singleton()->data()->GetSystemTimeInfo(Values::Get().MenuId)->startTimer = false;
+    ASSERT_FALSE(system_open::SystemOpenTimeMgr::singleton()->isTimeStart(Values::Get().MenuId));
+    const DateTime start = system_open::SystemOpenTimeMgr::singleton()->GetWeekRoundTimeData(40).StartTime.Now;
+    Tap("WheelWarMainUI/Ranking");
+    Step(5);
+    EXPECT_THAT(Tips(), ElementsAre(Format("The rankings open on {0}/{1} at {2}:{3:D2}.", start.month(), start.day(),
+                                           start.hour(), start.minute())));
+    EXPECT_FALSE(IsOpen(WheelWarScoreRankingName));
+}
+
 TEST_F(WheelWarUITest, TheWeekRewardsListTheHighestScoresFirst) {
     OpenMain();
     Tap("WheelWarMainUI/WeekRewards");
     StepUntil([] { return IsOpen(WheelWarWeekRewardName); });
     Step(20);
-    EXPECT_THAT(TextsOf("WheelWarWeekRewardUI/rewards"), testing::IsSupersetOf({"4000+", "2500-3999", "1000-2499"}));
+    std::vector<std::string> bands;
+    for (const std::string& text : TextsOf("WheelWarWeekRewardUI/rewards"))
+        if (text == "4000+" || text == "2500-3999" || text == "1000-2499")
+            bands.push_back(text);
+    EXPECT_THAT(bands, ElementsAre("4000+", "2500-3999", "1000-2499"));
     EXPECT_TRUE(IsShown("WheelWarWeekRewardUI/rewards/top"));
     Screenshot("WheelWarWeekRewards");
 }

@@ -31,7 +31,8 @@ namespace {
 constexpr int TitleText = 781;
 constexpr int RulesMsg = 4800;
 constexpr int PoolFullMsg = 4803;
-constexpr int RankingNotYetMsg = 4818;
+// The tower's "rankings open on" row gives the day only; the wheel war's gives the hour and minute as well.
+constexpr int RankingNotYetMsg = 4822;
 constexpr int NotOpenMsg = 4820;
 constexpr int TooFewMsg = 525;
 constexpr int AllHeroes = 0;
