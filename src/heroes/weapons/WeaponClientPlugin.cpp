@@ -7,11 +7,16 @@
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
 #include "heroes/weapons/ui/combination/RuneCombinationUI.h"
+#include "heroes/weapons/ui/factory/RuneFactoryViewUI.h"
+#include "heroes/weapons/ui/factory/RuneOperSuccessItemUI.h"
+#include "heroes/weapons/ui/factory/RunePageItemUI.h"
+#include "heroes/weapons/ui/factory/TransRunePageItemUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
 #include "heroes/weapons/ui/tab/WeaponMessageUI.h"
+#include "heroes/weapons/ui/tips/RuneShowItemUI.h"
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsViewUI.h"
@@ -29,6 +34,8 @@ void WeaponClientPlugin::DeclareClasses() {
     RegisterClasses<WeaponUpgradeViewUI, SkillChangeItemUI, SkillChangeItemUI1>();
     RegisterClasses<RuneBagItemUI, RuneTypeItemUI, RuneTypeFilterTipsItemUI, RuneTypeButtonItemUI>();
     RegisterClasses<ChangeRuneViewUI, RuneBindHeroViewUI, RuneCombinationUI, RuneCombinationHeroRuneUI>();
+    RegisterClasses<RuneFactoryViewUI, RunePageItemUI, UpgradeRunePageItemUI, RefineRunePageItemUI>();
+    RegisterClasses<RuneOperSuccessItemUI, TransRunePageItemUI, RuneShowItemUI>();
 }
 
 Task<> WeaponClientPlugin::ReadyResources() {
@@ -45,6 +52,7 @@ Task<> WeaponClientPlugin::Create() {
     RegTemplate<WeaponLogic>(WeaponLogicId);
     RegUI(UIConfig(WeaponChangeRuneUIName, "UI/Weapon/ChangeRuneUI"));
     RegUI(UIConfig(WeaponUpgradeUIName, "UI/Weapon/WeaponUpgradeUI"));
+    RegUI(UIConfig(RuneFactoryUIName, "UI/Weapon/RuneFactoryUI"));
     RegUI(UIConfig(RuneSkillTipsViewUIName, "UI/Weapon/RuneSkillTipsViewUI"));
     RegUI(UIConfig(RuneCombinationUIName, "UI/Weapon/RuneCombinationUI"));
     RegUI(UIConfig(RuneBindHeroViewUIName, "UI/Weapon/RuneBindHeroViewUI"));

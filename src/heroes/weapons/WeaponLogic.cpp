@@ -311,6 +311,12 @@ void WeaponLogic::ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<
     view->ShowConfirmUsePlanEx(*usedRuneList);
 }
 
+Ref<money::ITopMoneyTitle> WeaponLogic::CreateTopMoneyTitle(const Ref<ResourceSet>& res, const Ref<Node>& parent,
+                                                            const std::string& title, Action<> returnEvent) const {
+    const Ref<money::IMoneyLogic> money = moneyLogic();
+    return money ? money->CreateTopMoneyTitle(res, parent, title, std::move(returnEvent)) : nullptr;
+}
+
 Ref<backpack::IItem> WeaponLogic::GetNeedItem(int id, backpack::ItemType kind) const {
     const Ref<backpack::IBackPackLogic> bag = backPackLogic();
     return id < 0 || !bag ? nullptr : bag->GeBackPackItem(id, 0, kind);

@@ -101,6 +101,9 @@ public:
     /// Asks before the runes move from the heroes that wear them, unless the reminder is off; `chooseCallBack` gets
     /// whether to go on. Nothing is called when the window does not open.
     void ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<bool> chooseCallBack);
+    /// The title bar with the currencies under `parent`; null when it cannot be made.
+    Ref<money::ITopMoneyTitle> CreateTopMoneyTitle(const Ref<ResourceSet>& res, const Ref<Node>& parent,
+                                                   const std::string& title, Action<> returnEvent) const;
     /// Null for an id below 0.
     Ref<backpack::IItem> GetNeedItem(int id, backpack::ItemType kind) const;
     int GetItemCount(int id, backpack::ItemType kind) const;

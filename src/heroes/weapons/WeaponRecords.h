@@ -84,6 +84,19 @@ Ref<RuneItem> GetNextRuneItem(const backpack::ItemData& rune);
 /// Always 0: runes give no chips by themselves.
 constexpr int piecesValue = 0;
 
+// A drawn rune, before it is in the bag.
+
+inline std::string RuneName(const RuneItemShownData& shown) {
+    return RuneName(shown.templateID);
+}
+/// Always 0.
+inline int64_t fightScore(const RuneItemShownData&) {
+    return 0;
+}
+inline float GetAttributeValue(const RuneItemShownData& shown, ProType type, const RuneHeroPro& converter) {
+    return GetAttributeValue(shown.templateID, type, converter);
+}
+
 /// The skill of one rune type on one weapon, fed by the energies of all its runes of that type.
 class WeaponSkillData : public Object {
 public:

@@ -65,6 +65,7 @@ void WeaponDetail::Describe(Class<WeaponDetail>& c) {
     c.Method<&WeaponDetail::OnClickRunePlanBtn>();
     c.Method<&WeaponDetail::OnClickUpgradeWeaponBtn>();
     c.Method<&WeaponDetail::OnClickRuneFactoryBtn>();
+    c.Method<&WeaponDetail::OpenUI>();
     c.Method<&WeaponDetail::AllTakeOffRune>();
 }
 
@@ -312,6 +313,10 @@ void WeaponDetail::OnClickUpgradeWeaponBtn() {
 
 void WeaponDetail::OnClickRuneFactoryBtn() {
     UIMgr::singleton()->Open(RuneCombinationUIName);
+}
+
+void WeaponDetail::OpenUI(const std::string& uiName) {
+    UIMgr::singleton()->Open(uiName);
 }
 
 void WeaponDetail::AllTakeOffRune() {

@@ -58,6 +58,8 @@ public:
     void OnClickRunePlanBtn();
     void OnClickUpgradeWeaponBtn();
     void OnClickRuneFactoryBtn();
+    /// A window by name, without data: the template's way to the rune factory.
+    void OpenUI(const std::string& uiName);
     void AllTakeOffRune();
     void AllTakeOffBtnStatus();
 

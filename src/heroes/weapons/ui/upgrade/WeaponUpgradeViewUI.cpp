@@ -4,6 +4,7 @@
 #include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/ui/factory/RuneOperSuccessItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -24,6 +25,7 @@ Ref<WeaponLogic> Logic() {
 void WeaponUpgradeViewUI::Describe(Class<WeaponUpgradeViewUI>& c) {
     c.Base<View>();
     c.Field<&WeaponUpgradeViewUI::weaponIcon>();
+    c.Field<&WeaponUpgradeViewUI::resultUI>();
     c.Field<&WeaponUpgradeViewUI::m_name>();
     c.Field<&WeaponUpgradeViewUI::m_lvNow>();
     c.Field<&WeaponUpgradeViewUI::m_lvMax>();
@@ -57,6 +59,8 @@ void WeaponUpgradeViewUI::Describe(Class<WeaponUpgradeViewUI>& c) {
 void WeaponUpgradeViewUI::CreateImp(const Value& data) {
     if (!data.Is<Ref<HeroWeapon>>() || !data.Get<Ref<HeroWeapon>>())
         return;
+    if (resultUI)
+        resultUI->Close();
     mRefWeaponData = data.Get<Ref<HeroWeapon>>();
     Refresh();
 }

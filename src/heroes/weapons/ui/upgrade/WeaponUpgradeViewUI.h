@@ -16,6 +16,8 @@ namespace game::weapon {
 struct WeaponSkillCompareData;
 class SkillSmallItemUI;
 
+class RuneOperSuccessItemUI;
+
 class WeaponUpgradeViewUI final : public View {
 public:
     static void Describe(Class<WeaponUpgradeViewUI>& c);
@@ -39,6 +41,8 @@ public:
     void OnClickCloseBtn() { Close(); }
 
     Ref<Image> weaponIcon;
+    /// The success display, closed whenever new data arrives.
+    Ref<RuneOperSuccessItemUI> resultUI;
     Ref<Label> m_name;
     Ref<Label> m_lvNow;
     Ref<Label> m_lvMax;
