@@ -3,6 +3,7 @@
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/chat/ChatAnswers.h"
 #include "standin/city_walk/CityWalkAnswers.h"
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "standin/dispatch/AppointMissionAnswers.h"
@@ -83,6 +84,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MainLineAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
+    server.Add<ChatAnswers>();
     server.Add<GuildAnswers>();
     server.Add<CityWalkAnswers>();
     server.Add<DivineAnswers>();

@@ -24,6 +24,7 @@ void RegisterArenaRecords(PublicSerializer& model);
 void RegisterBackpackRecords(PublicSerializer& model);
 void RegisterChallengeRecords(PublicSerializer& model);
 void RegisterChatRecords(PublicSerializer& model);
+void RegisterImRecords(PublicSerializer& model);
 void RegisterCityWalkRecords(PublicSerializer& model);
 void RegisterConsumeRebateRecords(PublicSerializer& model);
 void RegisterDivinationRecords(PublicSerializer& model);

@@ -23,6 +23,7 @@ void RegisterRecords(PublicSerializer& model) {
     RegisterBackpackRecords(model);
     RegisterChallengeRecords(model);
     RegisterChatRecords(model);
+    RegisterImRecords(model);
     RegisterCityWalkRecords(model);
     RegisterConsumeRebateRecords(model);
     RegisterDivinationRecords(model);

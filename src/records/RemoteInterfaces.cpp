@@ -23,6 +23,7 @@
 #include "records/hero/Remote.h"
 #include "records/hero_comment/Remote.h"
 #include "records/holy_mark/Remote.h"
+#include "records/im/Remote.h"
 #include "records/keepsake/Remote.h"
 #include "records/level_reward/Remote.h"
 #include "records/login/Remote.h"
@@ -92,6 +93,8 @@ void RegisterRemoteInterfaces(RemoteCatalog& catalog) {
     catalog.Add<challenge::IChallengeCommonServer>();
     catalog.Add<chat::IChatClient>();
     catalog.Add<chat::IChatServer>();
+    catalog.Add<im::IImClient>();
+    catalog.Add<im::IImServer>();
     catalog.Add<city_walk::ICityWalkClient>();
     catalog.Add<city_walk::ICityWalkServer>();
     catalog.Add<consume_rebate::IConumeRewardClient>();

@@ -3,6 +3,7 @@
 #include "framework/time/Clock.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
+#include "standin/chat/ChatAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
@@ -27,7 +28,8 @@ constexpr int PollMilliseconds = 50;
 
 struct Options {
     std::string content = "content";
-    int port = 1947; // that of the sample configuration
+    int port = 1947;   // that of the sample configuration
+    int imPort = 1949; // the same, of the messaging service
     std::string resources;
     std::string version;
     bool gm = false;
@@ -64,6 +66,15 @@ TimeSpan ShiftTo(const std::string& hourMinute) {
 
 std::atomic<bool> stopAsked;
 
+/// Without its port the stand-in goes on, and the client's chat gives up after its time limit.
+void StartMessaging(standin::GameServer& server, int port) {
+    try {
+        server.Get<standin::ChatAnswers>()->StartIm(port);
+    } catch (const std::exception& error) {
+        std::cerr << "doziv-standin: no messaging service on port " << port << ": " << error.what() << '\n';
+    }
+}
+
 void Serve(const Options& options) {
     ShiftedClock shifted(options.clock.empty() ? TimeSpan() : ShiftTo(options.clock));
     const Clock::Scope clockScope(shifted);
@@ -87,6 +98,7 @@ void Serve(const Options& options) {
     if (options.fullRoster)
         server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
     server.gate.recordCalls = false;
+    StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
         service->Publish(options.resources, options.version);
@@ -106,6 +118,9 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::ExistingDirectory);
     app.add_option("--port", options.port, "Of the login service; 0 takes a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--im-port", options.imPort, "Of the messaging service; 0 takes a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
     CLI::Option* resources = app.add_option("--resources", options.resources, "A folder that doziv-tool pack wrote");

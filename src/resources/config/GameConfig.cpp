@@ -7,6 +7,7 @@ namespace game {
 
 void Config::Describe(Class<Config>& c) {
     c.Field<&Config::LoginUrl>();
+    c.Field<&Config::ImAddress>();
     c.Field<&Config::BigVersionName>();
     c.Field<&Config::MinResourceVersion>();
     c.Field<&Config::ExeVersion>();

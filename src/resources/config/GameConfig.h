@@ -12,7 +12,8 @@ struct Config {
     static void Describe(Class<Config>& c);
 
     std::string LoginUrl = "http://127.0.0.1:1947/";
-    std::string BigVersionName = "alpha"; // the line of resource versions
+    std::string ImAddress = "127.0.0.1:1949"; // the messaging service, host:port, for every zone
+    std::string BigVersionName = "alpha";     // the line of resource versions
     std::string MinResourceVersion = "1.0.0.0";
     std::string ExeVersion;
     bool isPc = false;

@@ -1,0 +1,120 @@
+#include "standin/chat/ChatAnswers.h"
+
+#include "base/File.h"
+#include "base/Text.h"
+#include "records/chat/Remote.h"
+#include "records/im/ImData.h"
+#include "records/player/Remote.h"
+#include "standin/friends/FriendAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using namespace chat;
+using namespace im;
+
+constexpr int AppKeyText = 7226;
+const char* const SampleNames[] = {"Aster", "Briar", "Cobalt", "Dune", "Elm", "Ember", "Fennel", "Garnet", "Heath"};
+
+Ref<ChannelInfo> Channel(ChannelType type, const std::string& name) {
+    const auto info = New<ChannelInfo>();
+    info->channelType = type;
+    info->channelName = name;
+    return info;
+}
+
+} // namespace
+
+ChatAnswers::ChatAnswers(GameServer& server) : Answers(server) {
+    const SampleTable& strings = server.Table("en/string");
+    if (strings.HasRow(AppKeyText))
+        appKey = strings.Text(AppKeyText, "value");
+    rooms = {Channel(ChannelType::world, "0_1"), Channel(ChannelType::System, "1_1"),
+             Channel(ChannelType::Team, "3_1")};
+
+    gate.On(IChatServer::TryLoginChat, [this](bool) {
+        const auto data = New<ChatLoginData>();
+        data->accountID = Account();
+        data->token = im ? im->IssueToken(Account()) : std::string();
+        data->onLine = true;
+        data->rooms = rooms;
+        return data;
+    });
+    gate.On(IChatServer::GetChatUserInfoUnsync, [this](const std::string& chatUid) { return UserData(chatUid); });
+    gate.On(IChatServer::GetChatUserInfo, [this](const ObjectNetGuid& netId) {
+        const Ref<PlayerInfo> player = FindPlayer(netId.guid);
+        return UserData(player ? ChatIdOf(*player) : std::string());
+    });
+    gate.On(IGameWrapperForPublic::FindOrLoadPlayerUserDetail, [this](Guid guid) {
+        Ref<PlayerUserDetail> detail;
+        if (const Ref<PlayerInfo> player = FindPlayer(guid)) {
+            detail = New<PlayerUserDetail>();
+            detail->info = player;
+        }
+        return detail;
+    });
+    gate.onPoll.Add(this, [this] {
+        if (im)
+            im->Poll();
+    });
+}
+
+std::string ChatAnswers::ChatIdOf(const PlayerInfo& player) {
+    return std::to_string(player.app_id) + "_" + Replace(player.guid.ToString(), "-", "_");
+}
+
+std::string ChatAnswers::Account() const {
+    return ChatIdOf(*server.player->baseInfo);
+}
+
+std::string ChatAnswers::IdOf(const std::string& name) const {
+    return ChatIdOf(*server.Get<FriendAnswers>()->Player(name));
+}
+
+Ref<PlayerInfo> ChatAnswers::FindPlayer(Guid guid) const {
+    if (guid == server.player->baseInfo->guid)
+        return server.player->baseInfo;
+    if (const Ref<FriendAnswers> friends = server.Get<FriendAnswers>())
+        for (const char* name : SampleNames)
+            if (const Ref<PlayerInfo> player = friends->Player(name); player->guid == guid)
+                return player;
+    return nullptr;
+}
+
+Ref<GetChatUserData> ChatAnswers::UserData(const std::string& chatUid) const {
+    const auto data = New<GetChatUserData>();
+    data->uid = chatUid;
+    const auto underscore = chatUid.find('_');
+    if (underscore == std::string::npos)
+        return data;
+    Guid guid;
+    if (!Guid::TryParse(Replace(chatUid.substr(underscore + 1), "_", "-"), guid))
+        return data;
+    if (const Ref<PlayerInfo> player = FindPlayer(guid)) {
+        data->info = New<PlayerUserDetail>();
+        data->info->info = player;
+    }
+    return data;
+}
+
+Ref<ImService> ChatAnswers::StartIm(int port) {
+    im = New<ImService>(server.contentFolder, port, appKey);
+    const std::string aster = IdOf("Aster");
+    const std::string briar = IdOf("Briar");
+    const std::string me = Account();
+    im->online.Add(aster);
+    im->Post(ImChatType::Room, aster, "0_1", "Hello, everyone!");
+    im->Post(ImChatType::Room, briar, "0_1", "Anyone up for the tower tonight?");
+    im->Post(ImChatType::Room, aster, "0_1", "Count me in.");
+    im->Post(ImChatType::Room, appKey, "0_1",
+             "The wheel war opens at eight. <a href={\"param\":[\"wheel_war\"]}>Join in</a>");
+    im->Post(ImChatType::Room, briar, "0_1", "#5");
+    im->PostVoice(ImChatType::Room, aster, "0_1", File::ReadBytes(server.contentFolder + "/Sound/Chat/SampleVoice.wav"),
+                  1);
+    im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!");
+    im->Post(ImChatType::Private, aster, me, "Are you joining the guild?");
+    im->AnswerFirstText(aster, "Great, see you there!");
+    return im;
+}
+
+} // namespace game::standin

@@ -1,0 +1,39 @@
+#pragma once
+
+// The game server's side of chat: the chat account ("1_" and the player's GUID with "_"), a fresh token at each
+// login that the messaging service then accepts, and the rooms world "0_1", System "1_1" and Team "3_1" (a guild room
+// would come last). Players are looked up among the samples of the friends' stand-in.
+//
+// The messaging service runs only once it is started: without it every token is empty, and the client stays out of
+// chat. `StartIm` seeds world with three texts from Aster and Briar, a tip, an emotion and a voice of one second, and
+// gives the player two private messages from Aster, who answers the first private text once.
+
+#include "records/chat/ChatData.h"
+#include "standin/im/ImService.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+class ChatAnswers final : public Answers {
+public:
+    explicit ChatAnswers(GameServer& server);
+
+    /// Serves the messaging service on that port (0 for a free one) and fills it with the samples.
+    Ref<ImService> StartIm(int port);
+    /// The client's account at the messaging service.
+    std::string Account() const;
+    /// The chat id of a sample player, by name.
+    std::string IdOf(const std::string& name) const;
+    static std::string ChatIdOf(const PlayerInfo& player);
+
+    Ref<ImService> im;
+    List<Ref<chat::ChannelInfo>> rooms;
+    /// The application key of the content's texts.
+    std::string appKey;
+
+private:
+    Ref<PlayerInfo> FindPlayer(Guid guid) const;
+    Ref<chat::GetChatUserData> UserData(const std::string& chatUid) const;
+};
+
+} // namespace game::standin
