@@ -44,7 +44,7 @@ TEST_F(RegistryTest, EveryMethodOfTheGameLoadsWithTheShippedIds) {
     for (const Ref<RemotingTypeCatch>& type : registry->remotingTypes())
         for (const Ref<MethodCallInfo>& method : type->methods())
             methods += registry->FindTypeByID(type->id())->FindByID(method->id()) == method;
-    EXPECT_EQ(methods, 605);
+    EXPECT_EQ(methods, 625);
 }
 
 TEST_F(RegistryTest, NewInterfacesNeedAWritableIdFile) {

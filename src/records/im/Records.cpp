@@ -60,18 +60,18 @@ void ImTranslation::Describe(Class<ImTranslation>& c) {
 void game::RegisterImRecords(PublicSerializer& model) {
     using namespace im;
 
-    model.Add<ImMessage>(1901);
-    model.Add<ImSendResult>(1902);
-    model.Add<ImHistory>(1903);
-    model.Add<ImVoice>(1904);
-    model.Add<ImStatus>(1905);
-    model.Add<ImTranslation>(1906);
+    model.Add<ImMessage>(1031);
+    model.Add<ImSendResult>(1032);
+    model.Add<ImHistory>(1033);
+    model.Add<ImVoice>(1034);
+    model.Add<ImStatus>(1035);
+    model.Add<ImTranslation>(1036);
 
-    model.Add<ImCode>(1910);
-    model.Add<ImChatType>(1911);
-    model.Add<ImBodyType>(1912);
-    model.Add<ImUserStatus>(1913);
+    model.Add<ImCode>(1037);
+    model.Add<ImChatType>(1038);
+    model.Add<ImBodyType>(1039);
+    model.Add<ImUserStatus>(1040);
 
-    model.Add<List<Ref<ImMessage>>>(1920);
-    model.Add<List<uint64_t>>(1922);
+    model.Add<List<Ref<ImMessage>>>(1041);
+    model.Add<List<uint64_t>>(1042);
 }

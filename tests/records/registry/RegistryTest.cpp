@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr int KeyCount = 1031;
+constexpr int KeyCount = 1043;
 // The message envelopes write their content themselves, and are added and tested with the network layer.
 constexpr int FirstEnvelopeKey = 285;
 constexpr int LastEnvelopeKey = 289;

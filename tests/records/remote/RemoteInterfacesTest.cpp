@@ -46,8 +46,8 @@ TEST_F(RemoteInterfaces, EveryMethodHasItsOwnIdAndTypesThatCanTravel) {
         }
         methodCount += methods.size();
     }
-    EXPECT_EQ(catalog.interfaces().size(), 147u);
-    EXPECT_EQ(methodCount, 604u) << "all but IGateServer::SendToServer";
+    EXPECT_EQ(catalog.interfaces().size(), 149u);
+    EXPECT_EQ(methodCount, 624u) << "all but IGateServer::SendToServer";
 }
 
 TEST_F(RemoteInterfaces, TheSampleContentGivesEachGuidATypeId) {
