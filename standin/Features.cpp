@@ -8,6 +8,7 @@
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/divination/DivineAnswers.h"
+#include "standin/dungeon/DungeonAnswers.h"
 #include "standin/factor/FactorAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
@@ -82,6 +83,7 @@ void AddFeatures(GameServer& server) {
     server.Add<MailAnswers>();
     server.Add<CdKeyAnswers>();
     server.Add<MainLineAnswers>();
+    server.Add<DungeonAnswers>();
     server.Add<HeroCommentAnswers>();
     server.Add<FriendAnswers>();
     server.Add<ChatAnswers>();

@@ -40,6 +40,7 @@
 #include "heroes/weapons/WeaponClientPlugin.h"
 #include "modes/arena/ArenaClientPlugin.h"
 #include "modes/challenge/ChallengeCommonClientPlugin.h"
+#include "modes/dungeon/DiXiaChengPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
@@ -119,6 +120,7 @@ List<Entry> GamePlugins() {
         Plugin<grow_up::GrowUpTabsPlugin>(20),
         Plugin<main_line::MainLinePlugin>(20),
         Plugin<map::MapPlugin>(20),
+        Plugin<dungeon::DiXiaChengPlugin>(24),
         Plugin<challenge::ChallengeCommonClientPlugin>(22),
         Plugin<trial_field::TrialFieldClientPlugin>(23),
         Plugin<holy_mark::HolyMarkClientPlugin>(34),

@@ -29,4 +29,15 @@ GAME_ENUM(DiXiaChengUpdateRoomHerosState, Success = 0, HeroBattleValueNotEnough 
 /// The outcome of challenging a boss.
 GAME_ENUM(DiXiaChengBossBattleState, Default = 0, Victory = 1, NotAllow = 2, DataError = 3);
 
+/// What the idle fight of an on-hook room shows.
+GAME_ENUM(OnHookState, wait = 0, offLine = 1, offLineOver = 2, challengeBossReady = 3, destroyAllHeros = 4);
+
+/// The kind of room whose team the player edits.
+GAME_ENUM(RoomForTeamType, None = 0, MatchRoom = 1, BossRoom = 2, CreateRoom = 3);
+
+/// Whether the player may start a room, get ready in it, or neither and why.
+GAME_ENUM(EGoToBattleState, Fail_UnkownError = 0, Battle_OK = 1, Prepare_OK = 2, Battle_BattleValueNotEnough = 3,
+          Battle_HeroNotEnough = 4, Battle_HavePlayerNotPrepare = 5, Prepare_BattleValueNotEnough = 6,
+          Prepare_HeroNotEnough = 7, Cancel_AlreadyPrepare = 8);
+
 } // namespace game::dungeon

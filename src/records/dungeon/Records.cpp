@@ -37,6 +37,66 @@ void RoomData::Describe(Class<RoomData>& c) {
     c.Field<&RoomData::isGuideMode>(9);
 }
 
+int RoomData::applyCount() const {
+    int count = 0;
+    for (const Ref<PlayerRoomData>& player : players)
+        if (player && (player->state == eState::Apply || player->state == eState::Confirm))
+            ++count;
+    return count;
+}
+
+void RoomData::Clear() {
+    netGuid = ObjectNetGuid::empty();
+    tid = -1;
+    createTime = 0;
+    players.Clear();
+    heroes.Clear();
+    owner = Guid();
+    room_id = 0;
+}
+
+void RoomData::CopyValue(const RoomData& room) {
+    if (&room == this)
+        return;
+    Clear();
+    netGuid = room.netGuid;
+    tid = room.tid;
+    createTime = room.createTime;
+    players = room.players;
+    heroes = room.heroes;
+    owner = room.owner;
+    room_id = room.room_id;
+    isGuideMode = room.isGuideMode;
+}
+
+bool AchievementData::IsComplete(int stageID, int bossIndex) const {
+    const Dict<int, bool>* bosses = achievementDic.Find(stageID);
+    return bosses && bosses->ContainsKey(bossIndex);
+}
+
+bool AchievementData::IsFatchReward(int stageID, int bossIndex) const {
+    const Dict<int, bool>* bosses = achievementDic.Find(stageID);
+    return bosses && bosses->Get(bossIndex, false);
+}
+
+void AchievementData::Complete(int stageID, int bossIndex) {
+    achievementDic.GetOrAdd(stageID).TryAdd(bossIndex, false);
+}
+
+void AchievementData::FatchReward(int stageID, int bossIndex) {
+    if (Dict<int, bool>* bosses = achievementDic.Find(stageID))
+        if (bool* fetched = bosses->Find(bossIndex))
+            *fetched = true;
+}
+
+bool AchievementData::IsHaveBossNotFatchReward(int stageID) const {
+    if (const Dict<int, bool>* bosses = achievementDic.Find(stageID))
+        for (const auto& [boss, fetched] : *bosses)
+            if (!fetched)
+                return true;
+    return false;
+}
+
 void RefreshRoomData::Describe(Class<RefreshRoomData>& c) {
     c.Field<&RefreshRoomData::state>(1);
     c.Field<&RefreshRoomData::rooms>(2);

@@ -23,6 +23,10 @@ public:
     int ReadyTime = 0;
     int PosInRoom = 0;
     bool isRobot = false;
+
+    Guid guid() const { return plyInfo ? plyInfo->guid : Guid(); }
+    ObjectNetGuid netID() const { return plyInfo ? plyInfo->netID() : ObjectNetGuid::empty(); }
+    bool isRealPlayer() const { return !isRobot; }
 };
 
 /// A room in which players gather and place their heroes.
@@ -47,6 +51,16 @@ public:
     int room_id = 0;
     int startTime = 0;
     bool isGuideMode = false;
+
+    /// A player made the room; the server's matching makes those without an owner.
+    bool isCreateRoom() const { return !owner.IsEmpty(); }
+    /// The players who applied or confirmed.
+    int applyCount() const;
+    List<Slot>& Heroes() { return heroes; }
+    /// Forgets the room, all but its start time and its tutorial flag.
+    void Clear();
+    /// Takes the other room's values, sharing its lists of players and slots; the start time stays.
+    void CopyValue(const RoomData& room);
 };
 
 } // namespace game::dungeon

@@ -1,0 +1,210 @@
+#pragma once
+
+// The player's dungeon: the rooms the client knows, the player's rooms on hook and the watch list; every push of the
+// two dungeon servers; the requests of the room screens; red points, the guide bubble, goods sources, notifications
+// and the friend invitations. The screens reach it as DiXiaChengLogic::singleton() and listen to its events, each
+// ignoring rooms other than its own.
+//
+// A room goes: watched (or created, or an invitation accepted), entered with a lane of three slots, heroes placed,
+// applied; when all have applied the server makes it a room on hook, whose waves run until its boss is fought.
+
+#include "base/Callback.h"
+#include "base/Event.h"
+#include "economy/goods_source/api/GoodsSource.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "modes/dungeon/rooms/WatchRoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/PlayerLogicPublic.h"
+#include "shell/push/IPushInterface.h"
+#include "social/friends/api/FriendInvite.h"
+
+#include <functional>
+
+namespace game {
+class IEventHandle;
+class SceneBase;
+} // namespace game
+
+namespace game::hero {
+class IHeroLogic;
+}
+
+namespace game::battle {
+struct TeamHeroData;
+}
+
+namespace game::dungeon {
+
+struct offstage_ITEM;
+
+class DiXiaChengLogic final : public PlayerLogicPublicSingleton<DiXiaChengLogic>,
+                              public IDiXiaChengLogic,
+                              public push::IPushInterface,
+                              public goods_source::GoodsSourceActionTemplate,
+                              public friends::IInviteFriendDelegate {
+public:
+    // Other features.
+    void SetBeginTarget(const std::string& targetName) override { beginTarget = targetName; }
+    const std::string& BeginTarget() const override { return beginTarget; }
+    std::optional<StagePlace> FindStagePlace(const std::string& placeName) const override;
+    std::optional<StagePlace> FindStage(int stageID) const override;
+    bool isStageOnHook(int stageID) const override;
+    List<OffLineRoom> GetOfflineReport() const override;
+    bool IsPerfectPassStage(int resID) const override;
+    void SetIsMainlineStageOver(std::function<bool(int)> hook) override { IsMainlineStageOver = std::move(hook); }
+    void SetGetMainLineChapter(std::function<int(int)> hook) override { GetMainLineChapter = std::move(hook); }
+    void SetGetMainLineStageNmuber(std::function<int(int)> hook) override { GetMainLineStageNmuber = std::move(hook); }
+    void RegisterPushMessage() override;
+    void GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
+    bool IsEnable(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
+
+    // Queries.
+    int MaxChallengeTeamCount() const;
+    /// The on-hook limit with the privilege's bonus.
+    int OnHookLimit() const;
+    int leftChallengeCount() const;
+    /// The refill cap of the challenges.
+    int challengeAddLimit() const;
+    bool CanRefresh(int res_id) const;
+    battle::TeamHeroData GetTeamHeroData(int id) const;
+    List<int> GetCanNotBattleHeros(Guid currentBattleRoomID) const;
+    bool IsHeroInBattle(Guid heroGuid) const;
+    bool IsChallengeRoomCanFatchRewardOrChallengeBoss() const;
+    bool IsGuideStageComplete() const;
+    int GetFubenRedCount() const;
+    int GetAchievementRedCount(const List<int>& args) const;
+    bool IsShowGuideBubble() const;
+    void RefreshGuideBubble();
+    static int Now();
+    Ref<hero::IHeroLogic> heroes() const { return heroLogic.Lock(); }
+    ObjectNetGuid ownNetID() const { return netID(); }
+    Guid ownGuid() const { return guid(); }
+
+    // Room requests.
+    EGoToBattleState GetGoToBattleState(Guid roomGuid) const;
+    Task<> C_CreateRoom();
+    Task<> C_Apply(Guid roomGuid);
+    Task<> C_CancelApply(Guid roomGuid);
+    Task<bool> C_AddHero(Guid roomGuid, Guid heroGuid, int pos);
+    Task<bool> C_ChangeCardPos(Guid roomGuid, int from_pos, int to_pos);
+    void C_RemoveHero(Guid roomGuid, int pos);
+    void C_ExitRoom(Guid roomGuid, bool isSend = true);
+    void KickOutPeople(ObjectNetGuid plyGuid);
+    void SaveTeam() {}
+
+    // Waves.
+    void ReadyChallengeBoss(Guid roomGuid);
+    Task<Ref<EnterOffstageInfo>> RequestGetEnterOffstageInfo();
+
+    // Watching, matching and invitations.
+    Task<> C_StartGetWatchRooms(int resID);
+    Task<> C_RefreshWatchRooms(int resID);
+    void C_ExitAllWatchRooms();
+    Task<bool> C_EnterWatchRoom(Guid roomGuid, RoomForTeamType roomForTeamType);
+    Task<> MatchRandom();
+    void StartEnterWatchRoom();
+    void ClearEnterRoomTimeout();
+    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
+    Task<std::optional<List<PlayerInfoState>>> GetInvitePlayer();
+    friends::EInviteModuleType moduleType() const override { return friends::EInviteModuleType::Underground_City; }
+    void InviteFriend(const PlayerInfoState& player) override;
+    Task<std::optional<List<PlayerInfoState>>> RefreshInviteUI() override;
+    Task<> ConfirmInvite(ObjectNetGuid roomNetID, Guid ownner, int resID);
+    void RefuseInvite(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid);
+    /// Opens the room editor on the room, for the player at that position.
+    Task<> OpenRoomEditor(Ref<RoomData> room, int posInRoom);
+
+    int NowStageID = -1;
+    Guid EditRoomID;
+    RoomForTeamType TeamRoomType = RoomForTeamType::None;
+    std::function<bool(int)> IsMainlineStageOver;
+    std::function<int(int)> GetMainLineChapter;
+    std::function<int(int)> GetMainLineStageNmuber;
+    Guid MyRoom;
+    /// The stages that the main window offers, in table order, without the tutorial.
+    List<Ref<offstage_ITEM>> FubenIdList;
+    Ref<AchievementData> achievementData;
+    List<Ref<ChallengeRoomSimpleData>> SimpleRooms;
+    Ref<RoomsSet> allRoomsSet;
+    Ref<ChallengeRoomsSet> challengeRoomsSet;
+    Ref<WatchRoomsSet> watchRoomsSet;
+    Ref<IEventHandle> EnterWatchRoomTimeout;
+    int EnterWatchRoomCount = 0;
+    /// -1 while no punishment runs; else the second at which it ends.
+    int punishEnterRoomSecond = -1;
+    List<Ref<IEventHandle>> timeoutHandles;
+    /// The second from which each stage's rooms may be refreshed again.
+    Dict<int, int> res_refresh_times;
+    int centerServer = -1;
+
+    Event<int> EnterStage;
+    Event<const List<Ref<RoomData>>&> ShowWatchRooms;
+    Event<Guid, int, Guid> SomeOneExitRoom;
+    Event<Guid, Guid, int> SomeOneEnterRoom;
+    Event<> ApplyEvent;
+    Event<> PlayerConfirmTeam;
+    Event<Guid> StartOnHookEvent;
+    Event<Guid> FetchOffLineRewardEvent;
+    Event<Guid, Guid> ConfirmOrApplyEvent;
+    Event<Guid, Guid> CancelConfirmEvent;
+    Event<Guid, Guid, const Ref<hero::HeroBattleDataExt>&, int> AddCardEvent;
+    Event<Guid, int> RemoveCardEvent;
+    Event<Guid, int, int> ChangeCardPosEvent;
+    Event<Guid> CancelWatchRoom;
+    Event<const List<Ref<RoomData>>&> RefreshWatchRooms;
+    Event<Guid> onChallengeRoomPlayerChange;
+    Event<Guid, int, const Ref<hero::HeroBattleDataExt>&> onUpdateBattleHeroEvent;
+    Event<> AcceptInvite;
+
+private:
+    void BindPushes(PushTable& pushes) override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    // Pushes.
+    void SetAllChallengeRooms(List<Ref<ChallengeRoomSimpleData>> rooms);
+    void AddChallengeRoom(Ref<ChallengeRoomSimpleData> room);
+    void StartOnhook(Guid roomGuid, Ref<WaveInfo> waveInfo);
+    void FinishOnhook(Guid roomGuid, int waveIndex);
+    void RemoveChallengeRoom(Guid roomGuid);
+    void AddWatchRoom(Ref<RoomData> watchRooms);
+    void ExitWatch(Guid roomGuid);
+    void Apply(Guid roomGuid, Guid plyGuid, int second);
+    void EnterRoom(Guid guid, Ref<PlayerRoomData> plyData);
+    void ExitRoom(Guid guid, Guid plyGuid, ExitRoomType exitRoomType);
+    void AddCard(Guid roomGuid, ObjectNetGuid plyGuid, Ref<hero::HeroBattleDataExt> hero, int pos);
+    void ChangeCardPos(Guid roomGuid, int from_pos, int to_pos);
+    void RemoveCard(Guid roomGuid, int pos);
+    void LoginInitData(Ref<dungeon::LoginInitData> initData);
+    void Invited(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, std::string OwnerName, int stageID, int second);
+    void BeRefuseInvite(Guid plyGuid, std::string name);
+    void Confirm(Guid roomGuid, Guid plyGuid);
+    void SetCenterServer(int server);
+    void NotifyDestroyRoom(Guid roomGuid, ExitRoomType exitRoomType);
+    void CancelConfirm(Guid roomGuid, Guid plyGuid);
+    void UpdateBattleHero(Guid roomGuid, int pos, Ref<hero::HeroBattleDataExt> hero);
+    void NotifyFatchOfflineRewardByReport(List<Ref<FatchReportOffLineRewardData>> datas);
+    void NotifyUpdateChallengeRoomPlayer(Guid roomID, Dict<int, Ref<PlayerInfo>> playerDic, int startTime);
+    void SetFirstTime(Guid roomID, int time);
+
+    void EnsureSets();
+    Ref<ChallengeRoomData> MakeChallengeRoom(const ChallengeRoomSimpleData& simple, eState state) const;
+    void RegisterRedPoints();
+    void RegisterGoodsSourceTemplate();
+    void OnSystemOpen(int id);
+    void ShowInvitation(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, std::string OwnerName, int stageID,
+                        int second);
+    Task<> AskInvitation(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, std::string OwnerName, int stageID);
+
+    Task<> OpenStageOfSource(int stage);
+    Task<> SendKickout(Guid room, ObjectNetGuid member);
+    Task<> SendInvitation(Guid room, ObjectNetGuid mate);
+
+    std::string beginTarget;
+    Weak<hero::IHeroLogic> heroLogic;
+};
+
+} // namespace game::dungeon

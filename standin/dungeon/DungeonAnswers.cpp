@@ -1,0 +1,346 @@
+#include "standin/dungeon/DungeonAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "framework/time/TimeInfo.h"
+#include "records/dungeon/Remote.h"
+#include "records/hero/DBHero.h"
+#include "standin/hero/HeroAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using namespace dungeon;
+
+constexpr int Slots = 9;
+constexpr int Mine = 1;
+constexpr int AshGate = 3;
+/// The entries counted so far, as a server that counts them for a while would answer.
+constexpr int EntriesCounted = 5;
+
+Guid PlayerGuid(int n) {
+    return Guid::Parse(Format("00000044-0000-4000-a000-{0:D12}", n));
+}
+
+Guid RoomGuid(int roomId) {
+    return Guid::Parse(Format("00000044-0000-4000-b000-{0:D12}", roomId));
+}
+
+} // namespace
+
+DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
+    const Ref<PlayerInfo> nia = AddPlayer("Nia", true);
+    for (const char* name : {"Oren", "Lio", "Tamsin", "Mara", "Guard Bot", "Bram", "Cora", "Dax", "Edda", "Finn"})
+        AddPlayer(name, true);
+
+    const Ref<RoomData> full = AddRoom(101, Mine, {});
+    Seat(*full, Player("Bram"), 0, eState::Apply, false);
+    Seat(*full, Player("Cora"), 1, eState::Enter, false);
+    Seat(*full, Player("Dax"), 2, eState::Enter, false);
+    const Ref<RoomData> oren = AddRoom(102, Mine, {});
+    Seat(*oren, Player("Oren"), 0, eState::Apply, false);
+    for (int pos : {0, 3, 6})
+        Place(*oren, Player("Oren"), pos, 1001 + pos / 3, 420);
+    const Ref<RoomData> pair = AddRoom(103, Mine, {});
+    Seat(*pair, Player("Guard Bot"), 0, eState::Enter, true);
+    Seat(*pair, Player("Lio"), 2, eState::Enter, false);
+    const Ref<RoomData> niaMine = AddRoom(201, Mine, nia->guid);
+    Seat(*niaMine, nia, 0, eState::Enter, false);
+    const Ref<RoomData> niaGate = AddRoom(202, AshGate, nia->guid);
+    Seat(*niaGate, nia, 0, eState::Enter, false);
+
+    gate.Answer(IDiXiaChengService::RequestGetEnterOffstageInfo, [] {
+        const Ref<EnterOffstageInfo> info = New<EnterOffstageInfo>();
+        info->isShowTeamCountTips = true;
+        return info;
+    }());
+    gate.On(IDiXiaChengService::WatchRooms, [this](int stage) {
+        if (stage == Mine && watchStart < 0)
+            watchStart = Now();
+        return StageRooms(stage);
+    });
+    gate.On(IDiXiaChengService::GetGuideWatchRooms, [this](int stage) { return StageRooms(stage); });
+    gate.On(IDiXiaChengService::RefreshWatchRooms, [this](int stage) {
+        const Ref<RefreshRoomData> reply = New<RefreshRoomData>();
+        reply->rooms = StageRooms(stage);
+        if (!invited) {
+            invited = true;
+            const Ref<RoomData> room = Room(202);
+            gate.Push(IDiXiaChengClient::Invited, room->netGuid, Player("Nia")->netID(), std::string("Nia"), AshGate,
+                      Now());
+        }
+        return reply;
+    });
+    gate.On(IDiXiaChengService::EnterRoom, [this](Guid roomGuid) {
+        const Ref<EnterWatchRoomData> reply = New<EnterWatchRoomData>();
+        const Ref<RoomData> room = ByGuid(roomGuid);
+        if (!room) {
+            reply->state = EnterWatchRoomAlert::RoomDestroy;
+            return reply;
+        }
+        if (room->players.Count() >= 3) {
+            reply->state = EnterWatchRoomAlert::RoomFill;
+            return reply;
+        }
+        int pos = 0;
+        while (room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->PosInRoom == pos; }))
+            ++pos;
+        Seat(*room, this->server.player->baseInfo, pos, eState::Enter, false);
+        reply->heros = room->heroes;
+        reply->PosInRoom = pos;
+        reply->punishSecond = -1;
+        reply->EnterRoomCount = room->isCreateRoom() ? 0 : EntriesCounted;
+        return reply;
+    });
+    gate.On(IDiXiaChengService::CreateRoom, [this](int stage) {
+        const Ref<RoomData> room = AddRoom(nextRoomId++, stage, this->server.player->baseInfo->guid);
+        return room;
+    });
+    gate.On(IDiXiaChengService::AddHero, [this](ObjectNetGuid roomNetID, Guid heroGuid, int pos) {
+        const Ref<AddHeroData> reply = New<AddHeroData>();
+        const Ref<RoomData> room = ByGuid(roomNetID.guid);
+        const Ref<HeroAnswers> heroes = this->server.Get<HeroAnswers>();
+        const Ref<hero::DBHeroData> owned = heroes ? heroes->heroes->allHeroData.Get(heroGuid) : nullptr;
+        if (!room || !owned || pos < 0 || pos >= room->heroes.Count())
+            return reply;
+        const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
+        snapshot->dbHero = owned->dbhero;
+        snapshot->battleValue = 400;
+        room->heroes[pos] = {this->server.player->baseInfo->netID(), snapshot};
+        reply->isScuss = true;
+        reply->battleHero = snapshot;
+        AfterFirstHero(*room);
+        return reply;
+    });
+    gate.On(IDiXiaChengService::Applay, [this](ObjectNetGuid roomNetID) {
+        const Ref<ApplyResult> reply = New<ApplyResult>();
+        const Ref<RoomData> room = ByGuid(roomNetID.guid);
+        const Guid me = this->server.player->baseInfo->guid;
+        if (!room)
+            return reply;
+        const bool owner = room->owner == me;
+        const eState state = room->isCreateRoom() && !owner ? eState::Confirm : eState::Apply;
+        for (const Ref<PlayerRoomData>& player : room->players)
+            if (player->plyInfo->guid == me)
+                player->state = state;
+        reply->result = true;
+        reply->applyState = state;
+        const bool allReady = room->players.Count() == 3 && !room->players.Exists([](const Ref<PlayerRoomData>& p) {
+            return p->state == eState::Enter;
+        });
+        if (allReady || (room->isCreateRoom() && owner))
+            GoOnHook(*room);
+        return reply;
+    });
+    gate.On(IDiXiaChengService::InviteFriend, [](Guid, ObjectNetGuid) {
+        const Ref<RoomInviteData> reply = New<RoomInviteData>();
+        reply->state = InvitedPlayerState::Allow;
+        return reply;
+    });
+    gate.On(IDiXiaChengService::AcceptAndEnterInviteRoom, [this](ObjectNetGuid roomNetID) {
+        const Ref<EnterInviteRoomData> reply = New<EnterInviteRoomData>();
+        const Ref<RoomData> room = ByGuid(roomNetID.guid);
+        if (!room) {
+            reply->state = EnterWatchRoomAlert::RoomDestroy;
+            return reply;
+        }
+        Seat(*room, this->server.player->baseInfo, 1, eState::Enter, false);
+        reply->room = room;
+        return reply;
+    });
+    gate.On(IRoomCenter::ChangeCardPos, [this](Guid roomGuid, int from, int to) {
+        const Ref<RoomData> room = ByGuid(roomGuid);
+        if (!room || !room->heroes.HasIndex(from) || !room->heroes.HasIndex(to))
+            return false;
+        std::swap(room->heroes[from], room->heroes[to]);
+        return true;
+    });
+    gate.On(IRoomCenter::RemoveCard, [this](Guid roomGuid, int pos) {
+        if (const Ref<RoomData> room = ByGuid(roomGuid); room && room->heroes.HasIndex(pos))
+            room->heroes[pos] = {};
+    });
+    gate.On(IRoomCenter::Kickout, [this](Guid roomGuid, ObjectNetGuid member) {
+        const Ref<RoomData> room = ByGuid(roomGuid);
+        if (!room)
+            return false;
+        room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == member.guid; });
+        for (RoomData::Slot& slot : room->heroes)
+            if (slot.plyGuid.guid == member.guid)
+                slot = {};
+        gate.Push(IDiXiaChengClient::ExitRoom, roomGuid, member.guid, ExitRoomType::KickOutByOwner);
+        return true;
+    });
+    gate.On(IDiXiaChengService::ExitRoom, [this](ObjectNetGuid roomNetID) {
+        if (const Ref<RoomData> room = ByGuid(roomNetID.guid)) {
+            const Guid me = this->server.player->baseInfo->guid;
+            room->players.RemoveAll([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->guid == me; });
+            for (RoomData::Slot& slot : room->heroes)
+                if (slot.plyGuid.guid == me)
+                    slot = {};
+        }
+    });
+    gate.onPoll.Add(this, [this] { OnClock(); });
+}
+
+void DungeonAnswers::PushOnSelection() {
+    gate.Push(IDiXiaChengClient::SetCenterServer, CenterApp);
+    const Ref<LoginInitData> init = New<LoginInitData>();
+    init->achievementData = New<AchievementData>();
+    gate.Push(IDiXiaChengClient::LoginInitData, init);
+    gate.Push(IDiXiaChengClient::SetAllChallengeRooms, List<Ref<ChallengeRoomSimpleData>>{});
+}
+
+int DungeonAnswers::Now() {
+    return TimeInfo(Clock::Current().LocalNow()).totalSecond;
+}
+
+Ref<RoomData> DungeonAnswers::Room(int roomId) const {
+    return rooms.Find([&](const Ref<RoomData>& room) { return room->room_id == roomId; });
+}
+
+Ref<PlayerInfo> DungeonAnswers::Player(const std::string& name) const {
+    return players.Get(name);
+}
+
+Ref<PlayerInfo> DungeonAnswers::AddPlayer(const std::string& name, bool) {
+    const Ref<PlayerInfo> info = New<PlayerInfo>();
+    info->app_id = 1;
+    info->guid = PlayerGuid(players.Count() + 1);
+    info->name = name;
+    info->level = 30;
+    info->HeadImgID = 26 + players.Count() % 10;
+    players.Add(name, info);
+    return info;
+}
+
+Ref<RoomData> DungeonAnswers::AddRoom(int roomId, int stage, Guid owner) {
+    const Ref<RoomData> room = New<RoomData>();
+    room->netGuid = ObjectNetGuid::make(CenterApp, RoomGuid(roomId));
+    room->tid = stage;
+    room->room_id = roomId;
+    room->owner = owner;
+    room->createTime = Now();
+    for (int i = 0; i < Slots; ++i)
+        room->heroes.Add({});
+    rooms.Add(room);
+    return room;
+}
+
+void DungeonAnswers::Seat(RoomData& room, const Ref<PlayerInfo>& player, int pos, eState state, bool robot) {
+    const Ref<PlayerRoomData> seat = New<PlayerRoomData>();
+    seat->plyInfo = player;
+    seat->PosInRoom = pos;
+    seat->state = state;
+    seat->isRobot = robot;
+    room.players.Add(seat);
+}
+
+Ref<hero::HeroBattleDataExt> DungeonAnswers::Snapshot(int cardId, int64_t value) const {
+    const Ref<hero::HeroBattleDataExt> hero = New<hero::HeroBattleDataExt>();
+    hero->dbHero = New<hero::DBHero>();
+    hero->dbHero->guid = Guid::NewGuid();
+    hero->dbHero->cardId = cardId;
+    hero->dbHero->level = 30;
+    hero->dbHero->starLevel = 2;
+    hero->dbHero->quality = 3;
+    hero->battleValue = value;
+    return hero;
+}
+
+void DungeonAnswers::Place(RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId, int64_t value) {
+    room.heroes[pos] = {player->netID(), Snapshot(cardId, value)};
+}
+
+Ref<RoomData> DungeonAnswers::ByGuid(Guid guid) const {
+    return rooms.Find([&](const Ref<RoomData>& room) { return room->netGuid.guid == guid; });
+}
+
+List<Ref<RoomData>> DungeonAnswers::StageRooms(int stage) const {
+    return rooms.FindAll([&](const Ref<RoomData>& room) { return room->tid == stage && room->room_id < 300; });
+}
+
+void DungeonAnswers::OnClock() {
+    if (watchStart < 0)
+        return;
+    const int elapsed = Now() - watchStart;
+    if (clockStep == 0 && elapsed >= 5) {
+        clockStep = 1;
+        const Ref<RoomData> pair = Room(103);
+        Seat(*pair, Player("Edda"), 1, eState::Enter, false);
+        gate.Push(IDiXiaChengClient::EnterRoom, pair->netGuid.guid, pair->players.Last());
+    }
+    if (clockStep == 1 && elapsed >= 10) {
+        clockStep = 2;
+        const Ref<RoomData> fresh = AddRoom(104, Mine, {});
+        Seat(*fresh, Player("Finn"), 0, eState::Enter, false);
+        gate.Push(IDiXiaChengClient::AddWatchRoom, fresh);
+    }
+    if (clockStep == 2 && elapsed >= 15) {
+        clockStep = 3;
+        const Ref<RoomData> pair = Room(103);
+        rooms.Remove(pair);
+        gate.Push(IDiXiaChengClient::ExitWatch, pair->netGuid.guid);
+    }
+}
+
+void DungeonAnswers::AfterFirstHero(RoomData& room) {
+    if (filled.Contains(room.netGuid.guid))
+        return;
+    filled.Add(room.netGuid.guid);
+    const Guid id = room.netGuid.guid;
+    if (room.room_id == 102) {
+        const Ref<PlayerInfo> tamsin = Player("Tamsin");
+        Seat(room, tamsin, 2, eState::Enter, false);
+        gate.Push(IDiXiaChengClient::EnterRoom, id, room.players.Last());
+        for (int pos : {2, 5, 8}) {
+            Place(room, tamsin, pos, 1003 + pos / 3, 410);
+            gate.Push(IDiXiaChengClient::AddCard, id, tamsin->netID(), room.heroes[pos].hero, pos);
+        }
+        room.players.Last()->state = eState::Apply;
+        gate.Push(IDiXiaChengClient::Apply, id, tamsin->guid, Now());
+        return;
+    }
+    if (room.isCreateRoom()) {
+        int pos = 1;
+        for (const char* name : {"Mara", "Guard Bot"}) {
+            const Ref<PlayerInfo> member = Player(name);
+            Seat(room, member, pos, eState::Enter, std::string(name) == "Guard Bot");
+            gate.Push(IDiXiaChengClient::EnterRoom, id, room.players.Last());
+            for (int slot = pos; slot < Slots; slot += 3) {
+                Place(room, member, slot, 1001 + slot, 380);
+                gate.Push(IDiXiaChengClient::AddCard, id, member->netID(), room.heroes[slot].hero, slot);
+            }
+            room.players.Last()->state = eState::Confirm;
+            gate.Push(IDiXiaChengClient::Confirm, id, member->guid);
+            ++pos;
+        }
+    }
+}
+
+void DungeonAnswers::GoOnHook(RoomData& room) {
+    const Ref<ChallengeRoomSimpleData> simple = New<ChallengeRoomSimpleData>();
+    simple->netGuid = room.netGuid;
+    simple->tid = room.tid;
+    simple->createTime = room.createTime;
+    simple->roomOwnerGuid = room.owner;
+    simple->startTime = Now();
+    simple->firstWaveTime = Now();
+    const Guid me = server.player->baseInfo->guid;
+    for (const Ref<PlayerRoomData>& player : room.players)
+        simple->players.Set(player->PosInRoom, player->plyInfo);
+    for (const RoomData::Slot& slot : room.heroes)
+        if (slot.plyGuid.guid == me && slot.hero)
+            simple->myHeros.Add(slot.hero->guid());
+    const Ref<WaveInfo> wave = New<WaveInfo>();
+    wave->state = eChallengeState::Offline;
+    wave->start_wave_time = Now();
+    simple->wave = wave;
+    gate.Push(IDiXiaChengClient::AddChallengeRoom, simple);
+    gate.Push(IDiXiaChengClient::SetFirstTime, room.netGuid.guid, Now());
+    gate.Push(IDiXiaChengClient::StartOnhook, room.netGuid.guid, wave);
+    if (room.isCreateRoom())
+        gate.Push(IDiXiaChengClient::ExitRoom, room.netGuid.guid, me, ExitRoomType::Normal);
+    rooms.Remove(Ref<RoomData>(&room));
+}
+
+} // namespace game::standin

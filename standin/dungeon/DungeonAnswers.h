@@ -1,0 +1,49 @@
+#pragma once
+
+#include "records/dungeon/RoomData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The dungeon's game server and its room centre (app 9). Stage 1 ("Old Mine") has the matched rooms 101 (full),
+/// 102 (Oren applied in lane 0) and 103 (Guard Bot, a robot, and Lio), and Nia's own room 201; Nia's room 202 on
+/// stage 3 is the one she invites to, at the first refresh. Once the stage is watched a clock gives 103 a third
+/// player after 5 s, opens 104 after 10 s and closes 103 after 15 s. In 102 Tamsin joins after the player's first
+/// hero, places hers and applies; when all have applied the room goes on hook. A room the player creates fills with
+/// Mara and Guard Bot, who get ready, after the owner's first hero.
+class DungeonAnswers final : public Answers {
+public:
+    static constexpr int CenterApp = 9;
+
+    explicit DungeonAnswers(GameServer& server);
+
+    void PushOnSelection() override;
+
+    /// The room of that number; null when there is none.
+    Ref<dungeon::RoomData> Room(int roomId) const;
+    Ref<PlayerInfo> Player(const std::string& name) const;
+    static int Now();
+
+    List<Ref<dungeon::RoomData>> rooms;
+
+private:
+    Ref<PlayerInfo> AddPlayer(const std::string& name, bool online);
+    Ref<dungeon::RoomData> AddRoom(int roomId, int stage, Guid owner);
+    void Seat(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, dungeon::eState state, bool robot);
+    void Place(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId, int64_t value);
+    Ref<hero::HeroBattleDataExt> Snapshot(int cardId, int64_t value) const;
+    Ref<dungeon::RoomData> ByGuid(Guid guid) const;
+    List<Ref<dungeon::RoomData>> StageRooms(int stage) const;
+    void OnClock();
+    void AfterFirstHero(dungeon::RoomData& room);
+    void GoOnHook(dungeon::RoomData& room);
+
+    Dict<std::string, Ref<PlayerInfo>> players;
+    int watchStart = -1;
+    int clockStep = 0;
+    bool invited = false;
+    List<Guid> filled;
+    int nextRoomId = 301;
+};
+
+} // namespace game::standin
