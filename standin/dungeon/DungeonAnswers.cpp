@@ -6,6 +6,7 @@
 #include "records/dungeon/Remote.h"
 #include "records/hero/DBHero.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -17,6 +18,8 @@ constexpr int Mine = 1;
 constexpr int AshGate = 3;
 /// The entries counted so far, as a server that counts them for a while would answer.
 constexpr int EntriesCounted = 5;
+/// The system that opens the second stage, at a level the sample player has not reached.
+constexpr int VaultSystem = 42;
 
 Guid PlayerGuid(int n) {
     return Guid::Parse(Format("00000044-0000-4000-a000-{0:D12}", n));
@@ -29,6 +32,8 @@ Guid RoomGuid(int roomId) {
 } // namespace
 
 DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
+    if (const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>())
+        systems->Lock(VaultSystem);
     const Ref<PlayerInfo> nia = AddPlayer("Nia", true);
     for (const char* name : {"Oren", "Lio", "Tamsin", "Mara", "Guard Bot", "Bram", "Cora", "Dax", "Edda", "Finn"})
         AddPlayer(name, true);

@@ -1,5 +1,6 @@
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
 #include "engine/canvas/controls/Slider.h"
+#include "records/dungeon/Remote.h"
 #include "tests/economy/backpack/BackPackTest.h"
 
 namespace game::backpack {
@@ -66,29 +67,19 @@ TEST_F(BackPackUITest, UsingABoxChangesListAndBarAndShowsTheRewards) {
 }
 
 TEST_F(BackPackUITest, TheTipLeadsToWhereAnItemIsFound) {
-    using namespace goods_source;
-    struct Mine final : Object, GoodsSourceActionTemplate {
-        void GoToGetGoodsTemplate(const Ref<SourceTemplate>& source) override { visited = source->sourceID; }
-        bool IsEnable(const Ref<SourceTemplate>&) override { return true; }
-
-        int visited = 0;
-    };
-    constexpr int Stage = 7, Link = 1, AnySource = 1;
+    // The dungeon's first stage drops iron ore; its source opens the dungeon on that stage.
     Stock(Item_Normal, IronOre, 40);
     OpenBag();
-    const Ref<Mine> mine = New<Mine>();
-    const auto sources = GetPlayerLogic<IGoodsSourceLogic>();
-    sources->RegisterGoodsTemplate(GoodsType::SystemOutput, Link, ToNumber(Item_Normal), IronOre, AnySource);
-    sources->RegisterSourceTemplate(GoodsType::SystemOutput, SourceType::DiXiaCheng, Stage, "Old Mine", Link, mine);
-
     Tap("item0/ItemGrid");
     Tap("GetSourceBtn");
     StepSeconds(1);
     Screenshot("ItemSources");
+    EXPECT_THAT(TextsOf("ItemGridTip"), testing::Contains("Dungeon: Old Mine"));
     Tap("ItemGridTip/gotoBtn");
+    StepUntil([] { return IsOpen("DiXiaChengMain"); });
     StepSeconds(1);
-    EXPECT_EQ(mine->visited, Stage);
     EXPECT_FALSE(IsOpen(ItemGridTipName));
+    EXPECT_THAT(gate.CallsOf(dungeon::IDiXiaChengService::WatchRooms), ElementsAre(std::tuple{1}));
 }
 
 TEST_F(BackPackUITest, AChoiceBoxConfirmsExactlyTheTickedRewards) {

@@ -12,12 +12,8 @@ class DiXiaChengLogicTest : public DungeonTest {
 protected:
     void SetUp() override { EnterGame(); }
 
-    /// The room windows are not in the game yet: opening them is logged.
-    void ExpectRoomWindows(bool leaves) {
-        log.ExpectError("Open not find name[RoomMainUI]");
-        if (leaves)
-            log.ExpectError("Open not find name[DiXiaChengMain]");
-    }
+    /// The room editor is not in the game yet: opening it is logged.
+    void ExpectRoomWindows(bool) { log.ExpectError("Open not find name[RoomMainUI]"); }
     void Watch(int stage) {
         Logic()->NowStageID = stage;
         Await(Logic()->C_StartGetWatchRooms(stage));
@@ -124,7 +120,6 @@ TEST_F(DiXiaChengLogicTest, TheGoToBattleStateFollowsTheLaneAndTheRoomKind) {
     Await(Logic()->C_Apply(room));
     Settle();
     // All three applied: the room is on hook, and the player left it without a notice.
-    log.ExpectError("Open not find name[DiXiaChengMain]");
     EXPECT_TRUE(Logic()->isStageOnHook(1));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
     EXPECT_TRUE(Logic()->EditRoomID.IsEmpty());
@@ -140,7 +135,6 @@ TEST_F(DiXiaChengLogicTest, AKickedOutPlayerLeavesLocallyWithATip) {
     Logic()->SomeOneExitRoom.Add(owner, [&](Guid, int pos, Guid) { exits += pos == 1; });
     gate.Push(IDiXiaChengClient::ExitRoom, RoomOf(102), server.player->baseInfo->guid, ExitRoomType::KickOut);
     Settle();
-    log.ExpectError("Open not find name[DiXiaChengMain]");
     EXPECT_TRUE(Logic()->EditRoomID.IsEmpty());
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);

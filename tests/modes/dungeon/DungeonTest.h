@@ -5,8 +5,10 @@
 #include "records/dungeon/Remote.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/messages/MessageBoxMgr.h"
+#include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,110 @@
+#include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
+
+#include "engine/canvas/text/Label.h"
+#include "framework/log/MyLog.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/Tables.h"
+#include "modes/dungeon/ui/main/WatchingRoomItem.h"
+#include "ui/core/Setters.h"
+#include "ui/text/ClientString.h"
+
+namespace game::dungeon {
+
+void FuBenTeamRootUI::Describe(Class<FuBenTeamRootUI>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&FuBenTeamRootUI::roomViewRoot>();
+    c.Field<&FuBenTeamRootUI::stageName>();
+    c.Field<&FuBenTeamRootUI::LeftRefreshTxt>();
+    c.Field<&FuBenTeamRootUI::noRoomTxt>();
+    c.Method<&FuBenTeamRootUI::CreateRoom>();
+    c.Method<&FuBenTeamRootUI::RefreshWatchRooms>();
+    c.Method<&FuBenTeamRootUI::MatchRandom>();
+}
+
+void FuBenTeamRootUI::OnEnable() {
+    UIItemWidget::OnEnable();
+    RefreshLeftCount();
+}
+
+void FuBenTeamRootUI::OnStart() {
+    UIItemWidget::OnStart();
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        logic->RefreshWatchRooms.Add<&FuBenTeamRootUI::UpdateWatchRooms>(this);
+}
+
+void FuBenTeamRootUI::DestroyImp() {
+    UIItemWidget::DestroyImp();
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        logic->RefreshWatchRooms.Remove<&FuBenTeamRootUI::UpdateWatchRooms>(this);
+}
+
+void FuBenTeamRootUI::ShowStageName(int stageId) {
+    const Ref<offstage_s_ITEM> row = OffStage_sTable::Find(stageId);
+    if (!row) {
+        MyLog::LogError("FuBenTeamRootUI-ShowStageName-offstage_S is null");
+        return;
+    }
+    SetText(stageName, row->Stage);
+}
+
+void FuBenTeamRootUI::ShowWatchRooms(const List<Ref<RoomData>>* rooms) {
+    if (!rooms) {
+        MyLog::LogError("FuBenTeamRootUI-ShowWatchRooms-watchRooms is null");
+        return;
+    }
+    DestroySubTrans(roomViewRoot, true);
+    List<Ref<RoomData>> sorted = *rooms;
+    sorted.Sort([](const Ref<RoomData>& a, const Ref<RoomData>& b) {
+        if (a->players.Count() != b->players.Count())
+            return a->players.Count() > b->players.Count();
+        return a->room_id < b->room_id;
+    });
+    SetActive(noRoomTxt, rooms->IsEmpty());
+    for (const Ref<RoomData>& room : sorted) {
+        if (!room || room->isCreateRoom())
+            continue;
+        const Ref<Node> made = AddGameInstance(ItemPath, roomViewRoot);
+        if (!made)
+            continue;
+        Ref<WatchingRoomItem> item = made->Get<WatchingRoomItem>();
+        if (!item)
+            item = made->Add<WatchingRoomItem>();
+        item->SetGuid(room->netGuid.guid);
+        item->ShowBattleValue();
+        item->ShowPlayersHeadImg();
+        item->onClick.Add(this, [this](const Ref<IWatchRoomItem>& clicked) { EnterRoom(clicked->guid()); });
+    }
+}
+
+void FuBenTeamRootUI::UpdateWatchRooms(const List<Ref<RoomData>>& rooms) {
+    DestroySubTrans(roomViewRoot, true);
+    ShowWatchRooms(&rooms);
+    RefreshLeftCount();
+}
+
+void FuBenTeamRootUI::RefreshLeftCount() {
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        SetText(LeftRefreshTxt, ClientText(CountText, logic->leftChallengeCount(), logic->challengeAddLimit()));
+}
+
+void FuBenTeamRootUI::CreateRoom() {
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        logic->C_CreateRoom();
+}
+
+void FuBenTeamRootUI::RefreshWatchRooms() {
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        logic->C_RefreshWatchRooms(logic->NowStageID);
+}
+
+void FuBenTeamRootUI::MatchRandom() {
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        logic->MatchRandom();
+}
+
+Task<> FuBenTeamRootUI::EnterRoom(Guid guid) {
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
+        co_await logic->C_EnterWatchRoom(guid, RoomForTeamType::MatchRoom);
+}
+
+} // namespace game::dungeon

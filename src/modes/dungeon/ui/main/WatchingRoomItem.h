@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Guid.h"
+#include "ui/core/UIItemWidget.h"
+
+namespace game {
+class Label;
+}
+
+namespace game::hero {
+class HeroBattleDataExt;
+}
+
+namespace game::dungeon {
+
+class IWatchRoomItem {
+public:
+    virtual ~IWatchRoomItem() = default;
+
+    virtual Guid guid() const = 0;
+};
+
+/// A watched room in the room list: its number, its heroes' battle value and a head per seat. It follows the room's
+/// pushes and goes when the room is no longer watched.
+class WatchingRoomItem final : public UIItemWidget, public IWatchRoomItem {
+public:
+    static void Describe(Class<WatchingRoomItem>& c);
+
+    static constexpr int RoomNumberText = 522;
+    static constexpr int RobotTip = 519;
+    static constexpr const char* HeadPath = "UI/DiXiaCheng/PlayerHeadImg";
+
+    Guid guid() const override { return roomGuid; }
+    void SetGuid(Guid value) { roomGuid = value; }
+    void ShowBattleValue();
+    void ShowPlayersHeadImg();
+    void Enter();
+
+    Ref<Label> roomID;
+    Ref<Label> battleValueTxt;
+    Ref<Node> playerHeadImgRoot;
+    Event<const Ref<IWatchRoomItem>&> onClick;
+
+private:
+    void OnStart() override;
+    void DestroyImp() override;
+    void RemoveWatchRoom(Guid obj);
+    void OnSomeOneEnterRoom(Guid room, Guid ply, int pos);
+    void OnSomeOneExitRoom(Guid room, int pos, Guid plyGuid);
+    void OnPlayerAddCard(Guid roomID, Guid plyGuid, const Ref<hero::HeroBattleDataExt>& heroData, int pos);
+
+    Guid roomGuid;
+};
+
+} // namespace game::dungeon

@@ -1,0 +1,98 @@
+#include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/map/api/IMapUI.h"
+#include "records/money/Enums.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/ui/support/ScreenUser.h"
+
+namespace game::dungeon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class DiXiaChengMainUITest : public DungeonTest {
+protected:
+    void SetUp() override {
+        EnterGame();
+        Open(DiXiaChengMainName);
+        StepUntil([] { return IsOpen(DiXiaChengMainName); });
+        Settle();
+        main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        ASSERT_TRUE(main);
+    }
+    std::vector<std::string> StageNames() const {
+        std::vector<std::string> names;
+        for (const Ref<StageUI>& stage : main->Stages())
+            names.push_back(stage->nameTxt->text());
+        return names;
+    }
+
+    Ref<DiXiaChengMainUI> main;
+};
+
+TEST_F(DiXiaChengMainUITest, TheStagesComeBySortWithTheVaultLockedAndItsLevelLineRed) {
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestGetEnterOffstageInfo), 1);
+    EXPECT_THAT(StageNames(), ElementsAre("Old Mine", "Sunken Vault", "Ash Gate"));
+    const Ref<StageUI> vault = main->Stages()[1];
+    EXPECT_TRUE(vault->locked());
+    EXPECT_FALSE(main->Stages()[0]->locked());
+    EXPECT_THAT(vault->LevelTxt->text(), HasSubstr("F57C57"));
+    EXPECT_THAT(vault->LevelTxt->text(), HasSubstr("40"));
+    EXPECT_EQ(main->CanChallengeTeamCount->text(), "0/2");
+    EXPECT_EQ(main->LeftChallengeCount->text(), "3/10");
+    // The locked card does nothing.
+    vault->OnClickSelectStageBtn();
+    Settle();
+    EXPECT_TRUE(Logic()->BeginTarget().empty() || Logic()->BeginTarget() != "Vault");
+    Screenshot("DiXiaChengMain");
+}
+
+TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRooms) {
+    main->Stages()[0]->OnClickSelectStageBtn();
+    EXPECT_EQ(Logic()->BeginTarget(), "Mine");
+    StepUntil([this] { return IsShown("rooms") && gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::WatchRooms), ElementsAre(std::tuple{1}));
+    EXPECT_EQ(Logic()->NowStageID, 1);
+    // Nia's own room is not listed; the rest go by their players.
+    EXPECT_THAT(TextsOf("rooms/roomList"), testing::IsSupersetOf({"Room 101", "Room 103", "Room 102"}));
+    EXPECT_THAT(TextsOf("rooms/roomList"), testing::Not(testing::Contains("Room 201")));
+    Screenshot("DiXiaChengRooms");
+    StepSeconds(10.5);
+    EXPECT_THAT(TextsOf("rooms/roomList"), testing::Contains("Room 104"));
+}
+
+TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
+    server.Get<standin::MoneyAnswers>()->Add(money::MoneyEnum::TypeEnum::DiXiaChengChallengeCount, -3);
+    Settle();
+    EXPECT_EQ(main->LeftChallengeCount->text(), "0/10");
+    main->EnterStage(1);
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("no dungeon challenges")));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
+}
+
+} // namespace
+} // namespace game::dungeon
+
+namespace game::dungeon {
+namespace {
+
+class DungeonEntryTest : public DungeonTest {};
+
+TEST_F(DungeonEntryTest, TheMainLinesEntryOpensTheDungeonOnItsOwnPlace) {
+    EnterGame();
+    Open("MainLine");
+    StepUntil([] { return IsOpen("MainLine"); });
+    Settle();
+    Screenshot("MainLineWithDungeon");
+    Tap("actions/Dungeon");
+    StepUntil([] { return IsOpen(DiXiaChengMainName); });
+    Settle();
+    EXPECT_FALSE(IsOpen("MainLine"));
+    EXPECT_FALSE(Logic()->BeginTarget().empty());
+}
+
+} // namespace
+} // namespace game::dungeon
