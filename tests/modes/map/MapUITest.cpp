@@ -161,11 +161,11 @@ TEST_F(MapUITest, ClicksWalkOnlyWhereAllowedAndNotWhileFollowing) {
     EXPECT_EQ(Figure(), before);
     StepSeconds(1);
 
-    // The dungeon's map asks the dungeon for the place's stage, which no main-line place has.
+    // The dungeon's map asks the dungeon for the place's stage.
     map->AdjustPlyPos();
     map->SetData(MapType::DiXiaCheng, true, true, true);
     Tap("Screen1/node1002/point");
-    log.ExpectError("关卡条目不存在,关卡地图名字：node1002");
+    log.ExpectError("stages is null;offstage_s_ITEM");
     EXPECT_FALSE(map->following());
 }
 
