@@ -5,6 +5,7 @@
 #include "records/guild/Remote.h"
 #include "records/player/Remote.h"
 #include "social/guild/api/IUnionClientLogic.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 
@@ -23,6 +24,7 @@ constexpr int RenamePriceValue = 4303;
 // amount and the fund added follow one another.
 constexpr int FirstContributionValue = 4316;
 constexpr int ContributionValues = 6;
+constexpr int BossDamagePerLevel = 400;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -215,6 +217,8 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
         Contribute(*own, *self, type);
         return true;
     });
+
+    gate.On(IUnionServer::StartPersonBattleUnionBoss, [this](int type) { return FightBoss(type); });
 
     gate.On(IUnionCenter::GetRecommandUnionList, [this] {
         List<Ref<UnionSimpleData>> shown;
@@ -415,6 +419,73 @@ void GuildAnswers::AddMember(UnionData& data, Guid player, EMemberPosition posit
     member->plyNetID = ObjectNetGuid::make(state.info ? state.info->app_id : Lowmere, player);
     member->position = position;
     member->ContributeValue = 10 * data.members.Count();
+    member->PersonBattleBossData = BossRecordsOf(player);
+}
+
+Ref<UnionPersonBattleData> GuildAnswers::BossRecordsOf(Guid player) {
+    const auto records = New<UnionPersonBattleData>();
+    const auto add = [&](int type, int level, double damage) {
+        const auto record = New<UnionPersonBattleBossData>();
+        record->type = type;
+        record->BossLevel = level;
+        record->MaxDamage = damage;
+        record->isChallenge = damage > 0;
+        records->AllBossBattleData.Add(type, record);
+    };
+    const Ref<PlayerInfo> sample = players.Get(player);
+    if (sample && sample->name.str() == "Briar") {
+        add(1, 2, 320);
+        add(2, 2, 200);
+    } else if (player == server.player->baseInfo->guid) {
+        add(1, 1, 0);
+        add(2, 1, 50);
+    }
+    return records;
+}
+
+Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
+    const Ref<UnionData> own = OwnGuild();
+    const Ref<UnionMemberData> self = own ? MemberOf(*own, server.player->baseInfo->guid) : nullptr;
+    if (!self)
+        return nullptr;
+    const Ref<UnionPersonBattleData> records = self->PersonBattleBossData;
+    Ref<UnionPersonBattleBossData> record = records->GetBossDataByBossType(type);
+    if (!record) {
+        record = New<UnionPersonBattleBossData>();
+        record->type = type;
+        records->AllBossBattleData.Add(type, record);
+    }
+    const SampleTable& monsters = server.Table("UnionMonster");
+    int stage = 0;
+    bool higher = false;
+    for (const int id : monsters.ids()) {
+        if (monsters.Int(id, "monster_type") != type)
+            continue;
+        if (monsters.Int(id, "monster_level") == record->BossLevel)
+            stage = monsters.Int(id, "stage_id");
+        higher = higher || monsters.Int(id, "monster_level") > record->BossLevel;
+    }
+    const SampleTable& levels = server.Table("UnionDamageReward");
+    const auto levelOf = [&](double damage) {
+        int level = 1;
+        double total = 0;
+        for (const int id : levels.ids())
+            if (damage >= (total += levels.Int(id, "need_damage")) && level < levels.ids().Count())
+                ++level;
+        return level;
+    };
+    const int before = levelOf(records->GetSumDamage());
+    record->MaxDamage = std::max<double>(record->MaxDamage, BossDamagePerLevel * record->BossLevel);
+    record->isChallenge = true;
+    if (higher)
+        ++record->BossLevel;
+    const auto result = New<PersonBattleResult>();
+    result->bossData = record;
+    for (int level = before; level < levelOf(records->GetSumDamage()); ++level)
+        result->RewradLevels.Add(level);
+    if (const auto battles = server.Get<BattleAnswers>())
+        result->fightData = battles->Record(stage, battle::PlaceSceneType::UnionPerson);
+    return result;
 }
 
 Ref<UnionMemberData> GuildAnswers::MemberOf(const UnionData& data, Guid player) const {

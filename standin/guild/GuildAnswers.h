@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/guild/CheckResults.h"
+#include "records/guild/PersonBattle.h"
 #include "records/guild/Ranking.h"
 #include "records/guild/UnionData.h"
 #include "records/guild/UnionDataChange.h"
@@ -14,7 +15,8 @@ namespace game::standin {
 /// Briar, Cobalt and Dune; "Ember_Watch" (1002) takes anyone at once; "High_Tide" (1003) is full and wants level 40;
 /// twelve more guilds fill the ranking. A guild the player founds has Fern and Gale applying. The centre refuses by
 /// the position rows it reads, and acts only on members below the actor; it answers first and pushes nothing to the
-/// actor about the actor's own changes.
+/// actor about the actor's own changes. Briar's boss damages add up to 520; the player's first boss is at level 1 with
+/// no damage, the second has taken 50. A boss fight does 400 damage a level and raises the boss a level.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);
@@ -59,6 +61,9 @@ private:
     void PushLater(Ref<guild::UnionDataChangeBase> change);
     void SendLater();
     void Contribute(guild::UnionData& own, guild::UnionMemberData& self, int type);
+    Ref<guild::PersonBattleResult> FightBoss(int type);
+    /// The sample boss records of a player: Briar and the player have fought already.
+    Ref<guild::UnionPersonBattleData> BossRecordsOf(Guid player);
     bool UpLevel();
 
     Dict<Guid, Ref<PlayerInfo>> players;

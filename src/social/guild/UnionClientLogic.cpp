@@ -1,7 +1,10 @@
 #include "social/guild/UnionClientLogic.h"
 
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "social/guild/Values.h"
@@ -57,9 +60,12 @@ void UnionClientLogic::Load() {
 
 void UnionClientLogic::OnStart() {
     UnionPublicLogic::OnStart();
+    teamLogic = FindPlayerLogic<team::ITeamLogic>();
     money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money.Lock())
         LogError("UnionClientLogic-Start-moneyLogic is null");
+    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
+    battleClientLogic = FindPlayerLogic<replay::IBattleClientLogic>();
     const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
     playerUserLogic = users;
     if (!users)

@@ -9,6 +9,7 @@
 
 #include "base/Event.h"
 #include "economy/shop/api/IShopClientLogic.h"
+#include "records/battle/Enums.h"
 #include "records/guild/CheckResults.h"
 #include "records/guild/Remote.h"
 #include "records/player/PlayerInfo.h"
@@ -16,14 +17,28 @@
 #include "social/guild/UnionPublicLogic.h"
 #include "social/guild/model/ClientUnion.h"
 
+namespace game {
+class SceneBase;
+}
 namespace game::money {
 class IMoneyLogic;
+}
+namespace game::replay {
+class IBattleClientLogic;
+}
+namespace game::reward {
+class IRewardLogic;
+}
+namespace game::team {
+class ITeamLogic;
 }
 namespace game::profile {
 class IPlayerUserLogic;
 }
 
 namespace game::guild {
+
+class UnionPersonBattleUIData;
 
 class UnionClientLogic final : public PlayerLogicPublicSingleton<UnionClientLogic, UnionPublicLogic>,
                                public IUnionClientLogic,
@@ -81,9 +96,16 @@ public:
     Task<Ref<UnionRankingData>> GetUnionRankingList();
     Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
     Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType);
+    /// Fights the guild boss of that type at the player's level for it, and shows the replay.
+    Task<> C_StartFight(int type);
 
     Ref<ClientUnion> selfUnion;
     const Ref<RankingClient> ranking = New<RankingClient>();
+    /// The last guild-boss fight, for the windows shown after it.
+    Ref<UnionPersonBattleUIData> uiData;
+    Weak<team::ITeamLogic> teamLogic;
+    Weak<reward::IRewardLogic> rewardLogic;
+    Weak<replay::IBattleClientLogic> battleClientLogic;
 
     Event<> CreateUnionSuccessAction;
     Event<> ExitUnionSuccessAction;
@@ -119,6 +141,13 @@ private:
         publicData->personBattleData = bossData;
     }
     void ApplyChangeBySubtype(const Ref<UnionDataChangeBase>& changeData);
+
+    // The way back from a guild-boss battle: the victory window, then the guild and boss windows.
+    void AddEventForBattleOver();
+    void FightOver(battle::PlaceSceneType type);
+    void HandleScene(const Ref<SceneBase>& scene);
+    void ChangeScene(const Ref<SceneBase>& scene);
+    Task<> OpenBossOverMain(Ref<UnionPersonBattleUIData> data);
 
     void EnterUnion(const Ref<UnionData>& unionData);
     void LeaveUnion(DateTime exitTime);

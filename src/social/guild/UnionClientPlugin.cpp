@@ -4,6 +4,10 @@
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/Values.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/ui/boss/BossWidgets.h"
+#include "social/guild/ui/boss/UnionBattleVictroyUI.h"
+#include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
+#include "social/guild/ui/boss/UnionStarOfKillTipUI.h"
 #include "social/guild/ui/contribute/UnionBuildClosingUI.h"
 #include "social/guild/ui/contribute/UnionBuildConfirmUI.h"
 #include "social/guild/ui/contribute/UnionContributeUI.h"
@@ -23,12 +27,18 @@ void UnionWindowData::Describe(Class<UnionWindowData>& c) {
     c.Base<WindowData>();
 }
 
+void UnionPersonBattleUIData::Describe(Class<UnionPersonBattleUIData>& c) {
+    c.Base<WindowData>();
+}
+
 void UnionClientPlugin::DeclareClasses() {
     RegisterClasses<UnionWindowData, UnionMainUI, UnionInfoPageUI, UnionMemberItem, LookUnionInfoUI, UnionSearchPageUI,
                     UnionSimpleItemUI, CreateUnionUI, ApplyJoinUnionUI, ApplyJoinUnionOfMemberItem, InviteJoinUnionUI,
                     InviteJoinUnionDateItem, InviteJoinUnionItem, UnionRankingPageUI, UnionRankingItemUI,
                     UnionContributeUI, UnionBuildConfirmUI, UnionBuildClosingData, UnionBuildClosingUI,
-                    UnionInfoChangeUI>();
+                    UnionInfoChangeUI, UnionPersonBattleUIData, UnionPersonBattleBossUI, UnionBattleSceneUI,
+                    UnionBossTip, UnionBattleVictroyUI, UnionStarOfKillTipUI, UnionRegularChildRoot,
+                    UnionRegularRewardItemUI>();
 }
 
 Task<> UnionClientPlugin::ReadyResources() {
@@ -52,6 +62,9 @@ Task<> UnionClientPlugin::Create() {
     RegUI(UIConfig(UnionContributeUIName, "UI/Union/UnionContributeUI"));
     RegUI(UIConfig(UnionBuildClosingUIName, "UI/Union/GuildClosing"));
     RegUI(UIConfig(UnionBuildConfirmUIName, "UI/Union/GuildConfirm"));
+    RegUI(UIConfig(UnionBattleVictroyName, "UI/Union/UnionBattle/UnionBattleVictroy"));
+    RegUI(UIConfig(UnionPersonBattleBossUIName, "UI/Union/UnionBattle/UnionPersonBattleBossUI"));
+    RegUI(UIConfig(UnionStarOfKillTipUIName, "UI/Union/UnionBattle/UnionStarOfKillTip"));
     return {};
 }
 

@@ -167,16 +167,17 @@ TEST_F(GuildModelTest, BossDamageAndLogEntries) {
 
 TEST_F(GuildModelTest, DamageRewardLevelsFollowTheRunningTotals) {
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
-    // Levels of 1000, 2000 and 4000.
-    EXPECT_THAT(rewards->DamegeLevelValues, ElementsAre(1000, 3000, 7000));
-    EXPECT_EQ(rewards->GetLevelByDamage(500), 1);
-    EXPECT_EQ(rewards->GetLevelByDamage(1000), 2);
-    EXPECT_EQ(rewards->GetLevelByDamage(2999), 2);
-    EXPECT_EQ(rewards->GetLevelByDamage(50000), 3);
-    EXPECT_EQ(rewards->GetItemDataByDamage(1500)->levelValue, 500);
-    EXPECT_EQ(rewards->GetItemDataByDamage(8000)->levelValue, 4000);
-    EXPECT_THAT(UnionMonster_Table::singleton()->typeList, ElementsAre(1));
-    EXPECT_FALSE(UnionMonster_Table::singleton()->GetItem(2, 1));
+    // Levels of 100, 200 and 300.
+    EXPECT_THAT(rewards->DamegeLevelValues, ElementsAre(100, 300, 600));
+    for (const auto& [damage, level, inLevel] :
+         {std::tuple{50.0, 1, 50}, std::tuple{100.0, 2, 0}, std::tuple{299.0, 2, 199}, std::tuple{450.0, 3, 150},
+          std::tuple{600.0, 3, 300}, std::tuple{50000.0, 3, 300}}) {
+        EXPECT_EQ(rewards->GetLevelByDamage(damage), level) << damage;
+        EXPECT_EQ(rewards->GetItemDataByDamage(damage)->levelValue, inLevel) << damage;
+    }
+    EXPECT_THAT(UnionMonster_Table::singleton()->typeList, ElementsAre(1, 2));
+    EXPECT_EQ(UnionMonster_Table::singleton()->GetItem(2, 3)->monster_model, 2003);
+    EXPECT_FALSE(UnionMonster_Table::singleton()->GetItem(2, 4));
 }
 
 Ref<UnionSimpleData> Ranked(int numID, int level, int members, int upLevelSecond) {

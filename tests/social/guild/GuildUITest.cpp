@@ -28,7 +28,7 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     EXPECT_TRUE(IsShown("UnionUI/own"));
     EXPECT_FALSE(IsShown("UnionUI/tabs"));
     EXPECT_FALSE(IsShown("UnionUI/Invitations"));
-    EXPECT_FALSE(IsShown("UnionUI/Boss"));
+    EXPECT_TRUE(IsShown("UnionUI/Boss"));
     EXPECT_TRUE(IsShown("UnionUI/Build"));
 
     const auto notice = New<UnionStringDataChange>();
@@ -55,7 +55,7 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     ASSERT_TRUE(duneBoss);
     EXPECT_EQ(duneBoss->MaxDamage, 75);
     EXPECT_EQ(MemberOf("Briar")->PersonBattleData, briarBefore);
-    EXPECT_TRUE(MemberOf("Briar")->PersonBattleData->AllBossBattleData.IsEmpty());
+    EXPECT_EQ(MemberOf("Briar")->PersonBattleData->GetSumDamage(), 520);
 
     // A newcomer the servers know nothing of is shown offline, without a time.
     const auto stranger = New<UnionDataChangeBase>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Enum.h"
+#include "records/guild/PersonBattle.h"
 #include "ui/windows/WindowData.h"
 
 namespace game::guild {
@@ -29,6 +30,22 @@ public:
     static void Describe(Class<UnionWindowData>& c);
 
     UnionMenu menu = UnionMenu::Main;
+};
+
+/// A guild-boss fight's values before and after, for the boss window and the victory window. Opened without a fight,
+/// the boss window gets one with `IsJump` false and nothing else.
+class UnionPersonBattleUIData final : public WindowData {
+public:
+    static void Describe(Class<UnionPersonBattleUIData>& c);
+
+    /// Opened at the end of a fight.
+    bool IsJump = false;
+    double oriSumDamage = 0;
+    /// The fought boss's record before the fight; null when it had none.
+    Ref<UnionPersonBattleBossData> oriBattleBoss;
+    /// The damage levels whose rewards the fight granted.
+    List<int> LevelRewrads;
+    Ref<UnionPersonBattleData> afterBattleBoss;
 };
 
 } // namespace game::guild

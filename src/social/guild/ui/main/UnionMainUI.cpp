@@ -32,10 +32,6 @@ Ref<ClientUnion> SelfUnion() {
     return logic ? logic->selfUnion : nullptr;
 }
 
-bool Registered(const char* name) {
-    return UIMgr::singleton()->IsRegistered(name);
-}
-
 void OpenWindow(const char* name, const Ref<WindowData>& data = {}) {
     UIMgr::singleton()->OpenAsync(name, data);
 }
@@ -110,8 +106,7 @@ void UnionMainUI::ShowMain() {
 }
 
 void UnionMainUI::ToBuildUnion() {
-    if (Registered(UnionContributeUIName))
-        OpenWindow(UnionContributeUIName);
+    OpenWindow(UnionContributeUIName);
 }
 
 void UnionMainUI::OnClickOpenInfoPageBtn() {
@@ -183,9 +178,6 @@ void UnionMainUI::RefreshSideMenuBtn() {
     const bool inUnion = SelfUnion() != nullptr;
     SetActive(selfUnionBtnGroup, inUnion);
     SetActive(tabList, !inUnion);
-    // The boss and the contribution come with their windows.
-    SetActive(unionBattleBtn, Registered(UnionPersonBattleBossUIName));
-    SetActive(unionBuildBtn, Registered(UnionContributeUIName));
     SetActive(unionShopBtn, Logic()->FindPlayerLogic<shop::IShopClientLogic>() != nullptr);
 }
 
@@ -199,9 +191,8 @@ void UnionMainUI::OnClickUnionShopBtn() {
 }
 
 void UnionMainUI::OnClickUnionBattleBtn() {
-    // The boss window brings its own data when it is registered.
-    if (SelfUnion() && Registered(UnionPersonBattleBossUIName))
-        OpenWindow(UnionPersonBattleBossUIName);
+    if (SelfUnion())
+        OpenWindow(UnionPersonBattleBossUIName, New<UnionPersonBattleUIData>());
 }
 
 void UnionMainUI::OnClickOpenRankPageBtn() {

@@ -1,0 +1,77 @@
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "framework/log/MyLog.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "social/guild/Tables.h"
+#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/Windows.h"
+#include "ui/scenes/SceneBase.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::guild {
+
+Task<> UnionClientLogic::C_StartFight(int type) {
+    if (!selfUnion)
+        co_return;
+    const Guid me = guid();
+    const int level = selfUnion->GetBossLevel(me, type);
+    const Ref<UnionMonster_Table> monsters = UnionMonster_Table::singleton();
+    if (!monsters || !monsters->GetItem(type, level)) {
+        MyLog::LogError("UnionMonster item is null,type:{0},level:{1}", type, level);
+        co_return;
+    }
+    const Ref<UnionPersonBattleData> before = selfUnion->GetMemberBattleData(me);
+    const auto data = New<UnionPersonBattleUIData>();
+    data->IsJump = true;
+    data->oriSumDamage = before ? before->GetSumDamage() : 0;
+    data->oriBattleBoss = selfUnion->GetBossData(me, type);
+    uiData = data;
+    const Ref<PersonBattleResult> result = co_await SendAsync(IUnionServer::StartPersonBattleUnionBoss, type);
+    const Ref<UnionMember> member = selfUnion ? selfUnion->GetUnionMember(me) : nullptr;
+    if (!result || !member)
+        co_return;
+    if (!member->PersonBattleData)
+        member->PersonBattleData = New<UnionPersonBattleData>();
+    member->PersonBattleData->AllBossBattleData.Set(type, result->bossData);
+    data->LevelRewrads = result->RewradLevels;
+    data->afterBattleBoss = member->PersonBattleData;
+    AddEventForBattleOver();
+    if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
+        battle->InBattleScene(result->fightData);
+}
+
+void UnionClientLogic::AddEventForBattleOver() {
+    const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
+    if (!battle)
+        return;
+    battle->BattleOverEvent.Add<&UnionClientLogic::FightOver>(this);
+    battle->OnBattleOverSceneHandle.Add<&UnionClientLogic::HandleScene>(this);
+}
+
+void UnionClientLogic::FightOver(battle::PlaceSceneType type) {
+    if (type == battle::PlaceSceneType::UnionPerson)
+        UIMgr::singleton()->OpenAsync(UnionBattleVictroyName, uiData);
+}
+
+void UnionClientLogic::HandleScene(const Ref<SceneBase>& scene) {
+    if (scene)
+        scene->onLoadEnd.Add<&UnionClientLogic::ChangeScene>(this);
+}
+
+void UnionClientLogic::ChangeScene(const Ref<SceneBase>& scene) {
+    const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
+    if (battle)
+        battle->BattleOverEvent.Remove<&UnionClientLogic::FightOver>(this);
+    if (!scene)
+        return;
+    scene->onLoadEnd.Remove<&UnionClientLogic::ChangeScene>(this);
+    OpenBossOverMain(uiData);
+    if (battle)
+        battle->OnBattleOverSceneHandle.Remove<&UnionClientLogic::HandleScene>(this);
+}
+
+Task<> UnionClientLogic::OpenBossOverMain(Ref<UnionPersonBattleUIData> data) {
+    co_await UIMgr::singleton()->OpenAsync(UnionMainUIName);
+    UIMgr::singleton()->OpenAsync(UnionPersonBattleBossUIName, data);
+}
+
+} // namespace game::guild

@@ -1,0 +1,49 @@
+#include "social/guild/ui/boss/UnionStarOfKillTipUI.h"
+
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "economy/reward/api/RewardPublicPlugin.h"
+#include "social/guild/Tables.h"
+#include "social/guild/UnionClientLogic.h"
+#include "ui/widgets/text/MillionText.h"
+
+namespace game::guild {
+
+void UnionStarOfKillTipUI::Describe(Class<UnionStarOfKillTipUI>& c) {
+    c.Base<View>();
+    c.Field<&UnionStarOfKillTipUI::nameTxt>();
+    c.Field<&UnionStarOfKillTipUI::headRoot>();
+    c.Field<&UnionStarOfKillTipUI::rewardRoot>();
+    c.Field<&UnionStarOfKillTipUI::SumDamageTxt>();
+    c.Method<&UnionStarOfKillTipUI::OnClickCloseBtn>();
+}
+
+void UnionStarOfKillTipUI::CreateImp() {
+    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
+    todayStar = logic->selfUnion ? logic->selfUnion->GetMaxDamageMember() : nullptr;
+    if (!todayStar) {
+        Close();
+        return;
+    }
+    RefreshTodayStar();
+}
+
+Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
+    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
+    const Ref<UnionMember> star = todayStar;
+    const PlayerInfoState state = co_await logic->GetPlayerInfo(star->plyNetID);
+    if (IsDestroyed() || !state.info)
+        co_return;
+    if (headRoot)
+        profile::PlayerUserClientPlugin::CreatePlayerUserUI(headRoot, state.info, profile::PlayerUserUIFlag_Icon);
+    SetText(nameTxt, state.info->name.str());
+    const double total = star->PersonBattleData ? star->PersonBattleData->GetSumDamage() : 0;
+    SetText(SumDamageTxt, MillionText::GetMillionValue(static_cast<int64_t>(total)));
+    const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
+    const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByDamage(total) : nullptr;
+    const Ref<reward::IRewardLogic> grids = logic->rewardLogic.Lock();
+    if (row && grids && rewardRoot)
+        grids->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(row->gift_reward_id), rewardRoot, true);
+}
+
+} // namespace game::guild

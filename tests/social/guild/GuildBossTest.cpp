@@ -1,0 +1,188 @@
+#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/team/api/Windows.h"
+#include "economy/reward/api/Windows.h"
+#include "engine/canvas/controls/Slider.h"
+#include "social/guild/ui/boss/BossWidgets.h"
+#include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/calendar/Refresh_Table.h"
+#include "tests/social/guild/GuildUITest.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/messages/MessgeBoxRequest.h"
+#include "ui/widgets/buttons/AButton.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/Window.h"
+
+namespace game::guild {
+namespace {
+
+using testing::ElementsAre;
+
+class GuildBossTest : public GuildUITest {
+protected:
+    /// An Elite of Silver_Oaks, in front of the bosses.
+    void OpenBosses() {
+        answers->JoinAtStart("Silver_Oaks", P::Elite);
+        EnterGame();
+        OpenGuild();
+        OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
+        Step(10);
+    }
+    static Ref<UnionPersonBattleBossUI> Window() { return At<UnionPersonBattleBossUI>("UnionPersonBattleBossUI"); }
+    static int BoxShown() {
+        const Ref<MessgeBoxRequest>& box = MessageBoxMgr::singleton()->GetCurMessageBox();
+        return box ? box->GetResID() : 0;
+    }
+    void OpenPreview(int type) {
+        Window()->ClickModel(type);
+        StepUntil([] { return IsOpen(team::BattlePreviewName); });
+        Settle();
+        Step(10);
+    }
+};
+
+TEST_F(GuildBossTest, TheBossesShowThePlayersLevelsAndTheDaysStar) {
+    OpenBosses();
+    for (const char* slot : {"bosses/boss1", "bosses/boss2"})
+        EXPECT_TRUE(NodeAt(slot)->GetBelow<stage::RoleSimple>(Search::All)) << slot;
+    Screenshot("UnionPersonBattleBossUI");
+    EXPECT_EQ(TextOf("boss1/level"), "Level 1");
+    EXPECT_EQ(TextOf("boss1/damage"), "0");
+    EXPECT_EQ(TextOf("boss2/level"), "Level 1");
+    EXPECT_EQ(TextOf("boss2/damage"), "50");
+    EXPECT_FALSE(IsShown("boss1/fought"));
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/levels"), "1/3");
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/total"), "50");
+    EXPECT_FLOAT_EQ(At<Slider>("UnionPersonBattleBossUI/bar")->value(), 0.5f);
+    EXPECT_TRUE(IsShown("UnionPersonBattleBossUI/star"));
+    EXPECT_FALSE(IsShown("UnionPersonBattleBossUI/noStar"));
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starName"), "Briar");
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/starDamage"), "520");
+
+    EXPECT_FALSE(At<AButton>("UnionPersonBattleBossUI/Ranking")->ShowEnable());
+    Tap("UnionPersonBattleBossUI/Ranking");
+    EXPECT_THAT(Tips(), ElementsAre("That is on its way."));
+
+    Tap("LevelRewards");
+    Step(3);
+    EXPECT_TRUE(IsShown("UnionPersonBattleBossUI/levelRewards"));
+    EXPECT_FALSE(Rows("UnionPersonBattleBossUI/levelRewardGrids").IsEmpty());
+
+    Tap("UnionPersonBattleBossUI/StarDetails");
+    StepUntil([] { return IsOpen(UnionStarOfKillTipUIName); });
+    Settle();
+    Step(3);
+    Screenshot("UnionStarOfKillTipUI");
+    EXPECT_EQ(TextOf("UnionStarOfKillTip/name"), "Briar");
+    EXPECT_EQ(TextOf("UnionStarOfKillTip/damage"), "520");
+}
+
+TEST_F(GuildBossTest, TheRulesListTheRewardsAndTheDailyReset) {
+    OpenBosses();
+    const Ref<Refresh_TableItem> reset = TableMgr::singleton()->_Refresh_Table->GetItemByID(1);
+    reset->hour = 5;
+    reset->minute = 0;
+    reset->second = 30;
+    const List<Ref<Node>> sections = Window()->CreateRegularRoot();
+    ASSERT_EQ(sections.Count(), 2);
+    const auto labels = [](const Ref<Node>& section, const std::string& name) {
+        std::vector<std::string> texts;
+        const std::function<void(const Ref<Node>&)> walk = [&](const Ref<Node>& node) {
+            for (const Ref<Node>& child : node->children()) {
+                if (child->name() == name)
+                    texts.push_back(child->GetBelow<Label>()->text());
+                walk(child);
+            }
+        };
+        walk(section);
+        return texts;
+    };
+    EXPECT_THAT(labels(sections[0], "title"), ElementsAre("Damage rewards"));
+    EXPECT_THAT(labels(sections[0], "time"),
+                ElementsAre("Rewards for your total damage. Damage starts over daily at 05:00:30."));
+    EXPECT_THAT(labels(sections[0], "damage"), ElementsAre("100", "200", "300"));
+    EXPECT_THAT(labels(sections[1], "title"), ElementsAre("Star of the day"));
+    EXPECT_EQ(UnionPersonBattleBossUI::CreateTimeStr(12), "12");
+    EXPECT_EQ(UnionPersonBattleBossUI::CreateTimeStr(0), "00");
+    for (const Ref<Node>& section : sections)
+        section->Destroy();
+}
+
+TEST_F(GuildBossTest, AFightShowsTheReplayThenTheGainOnTheBossWindow) {
+    OpenBosses();
+    OpenPreview(1);
+    Screenshot("BattlePreview.guildBoss");
+    EXPECT_FALSE(IsShown("PreviewWarUI/FightEdditionTxt"));
+    Tap("PreviewWarUI/FightBtn");
+    if (BoxShown())
+        Tap("MessageBox/Cancel");
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IUnionServer::StartPersonBattleUnionBoss), ElementsAre(std::tuple{1}));
+    // Frame by frame, so as to see the bar run from its first frame.
+    for (int i = 0; i < 12000 && !IsShown("UnionBattleVictroy/levels"); ++i)
+        Step(1);
+    ASSERT_TRUE(IsOpen(UnionBattleVictroyName));
+    std::vector<std::string> shown;
+    for (int i = 0; i < 300 && (shown.empty() || shown.back() != "3/3"); ++i) {
+        const std::string now = TextOf("UnionBattleVictroy/levels");
+        if (shown.empty() || shown.back() != now)
+            shown.push_back(now);
+        Step(1);
+    }
+    EXPECT_THAT(shown, ElementsAre("1/3", "2/3", "3/3"));
+    EXPECT_EQ(TextOf("UnionBattleVictroy/damage"), "450");
+    Screenshot("UnionBattleVictroy");
+
+    Tap("UnionBattleVictroy/Close");
+    StepUntil([] { return IsShown("boss1/level"); });
+    EXPECT_TRUE(IsOpen(UnionMainUIName));
+    EXPECT_EQ(TextOf("boss1/damage"), "400");
+    StepSeconds(3);
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/levels"), "3/3");
+    EXPECT_EQ(TextOf("UnionPersonBattleBossUI/total"), "450");
+    EXPECT_FLOAT_EQ(At<Slider>("UnionPersonBattleBossUI/bar")->value(), 0.5f);
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Settle();
+    Screenshot("UnionPersonBattleBossUI.afterFight");
+    EXPECT_TRUE(IsOpen(reward::RewardUIName));
+}
+
+TEST_F(GuildBossTest, AfterAFightTheWindowShowsTheFightsRecords) {
+    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    EnterGame();
+    const auto data = New<UnionPersonBattleUIData>();
+    data->IsJump = true;
+    data->oriBattleBoss = New<UnionPersonBattleBossData>();
+    data->oriBattleBoss->type = 1;
+    data->oriSumDamage = 50;
+    data->afterBattleBoss = New<UnionPersonBattleData>();
+    const auto after = New<UnionPersonBattleBossData>();
+    after->type = 1;
+    after->BossLevel = 3;
+    after->MaxDamage = 700;
+    data->afterBattleBoss->AllBossBattleData.Add(1, after);
+    const Ref<View> view = Await(UIMgr::singleton()->OpenAsync(UnionPersonBattleBossUIName, data));
+    ASSERT_TRUE(view);
+    Step(3);
+    EXPECT_EQ(TextOf("boss1/level"), "Level 3");
+    EXPECT_EQ(TextOf("boss1/damage"), "700");
+    EXPECT_EQ(TextOf("boss2/level"), "Level 1");
+    EXPECT_EQ(TextOf("boss2/damage"), "0");
+}
+
+TEST_F(GuildBossTest, ABossFoughtTodaySaysSoBeforeTheFight) {
+    OpenBosses();
+    OpenPreview(2);
+    EXPECT_TRUE(IsShown("PreviewWarUI/FightEdditionTxt"));
+    EXPECT_EQ(TextOf("PreviewWarUI/FightEdditionTxt"), "You fought this boss today: only a higher damage counts.");
+}
+
+TEST_F(GuildBossTest, WithoutAGuildTheBossWindowCloses) {
+    EnterGame();
+    UIMgr::singleton()->OpenAsync(UnionPersonBattleBossUIName, New<UnionPersonBattleUIData>());
+    Step(5);
+    EXPECT_FALSE(IsOpen(UnionPersonBattleBossUIName));
+}
+
+} // namespace
+} // namespace game::guild
