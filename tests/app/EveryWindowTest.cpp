@@ -27,10 +27,13 @@
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/game_wrapper/api/Windows.h"
+#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/Windows.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/activity_stage/ActivityStageAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/guild/GuildAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/login/LoginTest.h"
@@ -141,6 +144,15 @@ protected:
             UIMgr::singleton()->OpenAsync(name, trials);
         };
 
+        // The guild boss's windows need a guild whose members have fought.
+        const Opening inAGuild = [this](const std::string& name) {
+            const auto guilds = server.Get<standin::GuildAnswers>();
+            if (!guilds->OwnGuild())
+                guilds->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Member);
+            guild::UnionClientLogic::singleton()->selfUnion = New<guild::ClientUnion>(*guilds->OwnGuild());
+            UIMgr::singleton()->OpenAsync(name, New<guild::UnionPersonBattleUIData>());
+        };
+
         // The chapter that the Moon Trial holds open.
         const Opening showChapter = [this](const std::string& name) {
             const auto activities = server.Get<standin::ActivityAnswers>();
@@ -202,6 +214,8 @@ protected:
             {challenge::ChallengeCommonName, talkingTrials},
             {arena::ArenaFightVictoryName, showFaceOff},
             {activity_stage::ActivityStageUIName, showChapter},
+            {guild::UnionPersonBattleBossUIName, inAGuild},
+            {guild::UnionStarOfKillTipUIName, inAGuild},
         };
     }
 
