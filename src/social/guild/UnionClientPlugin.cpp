@@ -15,6 +15,7 @@
 #include "social/guild/ui/join/CreateUnionUI.h"
 #include "social/guild/ui/join/InviteJoinUnionUI.h"
 #include "social/guild/ui/join/UnionSearchPageUI.h"
+#include "social/guild/ui/log/LookUnionLogUI.h"
 #include "social/guild/ui/main/LookUnionInfoUI.h"
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 #include "social/guild/ui/main/UnionMainUI.h"
@@ -38,7 +39,8 @@ void UnionClientPlugin::DeclareClasses() {
                     UnionContributeUI, UnionBuildConfirmUI, UnionBuildClosingData, UnionBuildClosingUI,
                     UnionInfoChangeUI, UnionPersonBattleUIData, UnionPersonBattleBossUI, UnionBattleSceneUI,
                     UnionBossTip, UnionBattleVictroyUI, UnionStarOfKillTipUI, UnionRegularChildRoot,
-                    UnionRegularRewardItemUI>();
+                    UnionRegularRewardItemUI, LookUnionLogUI, UnionLogUI, UnionLogContentItemUI, UnionLogUnitBaseUI,
+                    UnionLogTextUnitUI, UnionLogMemberUnitUI, UnionLogCardUnitUI>();
 }
 
 Task<> UnionClientPlugin::ReadyResources() {
@@ -59,6 +61,7 @@ Task<> UnionClientPlugin::Create() {
     RegUI(UIConfig(InviteJoinUnionUIName, "UI/Union/InviteJoinUnionUI"));
     RegUI(UIConfig(UnionInfoChangeUIName, "UI/Union/UnionInfoChangeUI"));
     RegUI(UIConfig(LookUnionInfoUIName, "UI/Union/LookUnionInfoUI"));
+    RegUI(UIConfig(LookUnionLogUIName, "UI/Union/LookUnionLogUI"));
     RegUI(UIConfig(UnionContributeUIName, "UI/Union/UnionContributeUI"));
     RegUI(UIConfig(UnionBuildClosingUIName, "UI/Union/GuildClosing"));
     RegUI(UIConfig(UnionBuildConfirmUIName, "UI/Union/GuildConfirm"));

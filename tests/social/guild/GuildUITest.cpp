@@ -1,4 +1,7 @@
 #include "tests/social/guild/GuildUITest.h"
+#include "social/guild/ui/log/LookUnionLogUI.h"
+#include "ui/core/Instances.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::guild {
 namespace {
@@ -358,6 +361,50 @@ TEST_F(GuildUITest, TheOwnLineWithoutAPlaceSaysSo) {
     EXPECT_FALSE(IsShown("ranking/mine/place"));
     EXPECT_FALSE(IsShown("ranking/Apply"));
     EXPECT_EQ(TextOf("UnionUI/title"), "Guild ranking");
+}
+
+TEST_F(GuildUITest, TheLogWindowClosesAndItsPartsKeepTheirTextWithoutAValue) {
+    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    EnterGame();
+    UIMgr::singleton()->OpenAsync(LookUnionLogUIName);
+    StepUntil([] { return IsOpen(LookUnionLogUIName); });
+    Screenshot("LookUnionLogUI");
+    Tap("LookUnionLogUI/Close");
+    Step(3);
+    EXPECT_FALSE(IsOpen(LookUnionLogUIName));
+
+    const Ref<Node> line = Node::Create("line", NodeAt("MainUI"));
+    const Ref<Node> parts = Node::Create("parts", line);
+    const auto partOf = [&]<class T>(std::type_identity<T>, const char* name) {
+        const Ref<Node> node = Node::Create(name, parts);
+        node->Add<Label>();
+        return node->Add<T>();
+    };
+    const auto member = partOf(std::type_identity<UnionLogMemberUnitUI>(), "member");
+    const auto card = partOf(std::type_identity<UnionLogCardUnitUI>(), "card");
+    const auto text = partOf(std::type_identity<UnionLogTextUnitUI>(), "text");
+    member->SetDate(nullptr);
+    card->SetDate(-1);
+    EXPECT_FALSE(member->refPly());
+    EXPECT_EQ(card->resID(), -1);
+    EXPECT_EQ(parts->Find("card")->Get<Label>()->text(), "");
+    member->SetDate(Player("Briar"));
+    card->SetDate(1001);
+    text->SetString("joined");
+    EXPECT_EQ(parts->Find("member")->Get<Label>()->text(), "Briar");
+    EXPECT_EQ(parts->Find("card")->Get<Label>()->text(), "卡牌");
+    EXPECT_EQ(card->resID(), 1001);
+
+    const Ref<Node> made = CreateInstance("UI/Union/UnionLogContentItem", NodeAt("MainUI"));
+    const Ref<Node> units = made->Find("units");
+    for (const char* name : {"a", "b", "c"})
+        Node::Create(name, units);
+    made->Get<UnionLogContentItemUI>()->Clear();
+    EXPECT_EQ(units->children().Count(), 3) << "not before the end of the frame";
+    Step(1);
+    EXPECT_EQ(units->children().Count(), 0);
+    made->Destroy();
+    line->Destroy();
 }
 
 } // namespace
