@@ -33,8 +33,9 @@ protected:
         const Ref<MessgeBoxRequest>& box = MessageBoxMgr::singleton()->GetCurMessageBox();
         return box ? box->GetResID() : 0;
     }
+    /// Taps the boss's model, in the slot of that boss type.
     void OpenPreview(int type) {
-        Window()->ClickModel(type);
+        Tap(Format("boss{0}/hit", type));
         StepUntil([] { return IsOpen(team::BattlePreviewName); });
         Settle();
         Step(10);
