@@ -55,6 +55,7 @@
 #include "shell/plugins/GameMainLogic.h"
 #include "shell/plugins/PublicClientPlugin.h"
 #include "shell/push/PushClientPlugin.h"
+#include "social/chat/ChatClientPlugin.h"
 #include "social/city_walk/CityWalkClientPlugin.h"
 #include "social/dispatch/AppointMissionPlugin.h"
 #include "social/friends/FriendClientPlugin.h"
@@ -137,6 +138,7 @@ List<Entry> GamePlugins() {
         Plugin<level_reward::LevelRewardClientPlugin>(45),
         Plugin<hero_comment::HeroCommentClientPlugin>(45),
         Plugin<friends::FriendClientPlugin>(46),
+        Plugin<chat::ChatClientPlugin>(47),
         Plugin<city_walk::CityWalkClientPlugin>(46),
         Plugin<divination::DivineClientPlugin>(47),
         Plugin<factor::FactorClientPlugin>(35),

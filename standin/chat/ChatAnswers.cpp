@@ -103,16 +103,20 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
     const std::string briar = IdOf("Briar");
     const std::string me = Account();
     im->online.Add(aster);
-    im->Post(ImChatType::Room, aster, "0_1", "Hello, everyone!");
-    im->Post(ImChatType::Room, briar, "0_1", "Anyone up for the tower tonight?");
-    im->Post(ImChatType::Room, aster, "0_1", "Count me in.");
-    im->Post(ImChatType::Room, appKey, "0_1",
-             "The wheel war opens at eight. <a href={\"param\":[\"wheel_war\"]}>Join in</a>");
-    im->Post(ImChatType::Room, briar, "0_1", "#5");
-    im->PostVoice(ImChatType::Room, aster, "0_1", File::ReadBytes(server.contentFolder + "/Sound/Chat/SampleVoice.wav"),
-                  1);
-    im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!");
-    im->Post(ImChatType::Private, aster, me, "Are you joining the guild?");
+    // Written a minute apart, the last a minute ago.
+    List<Ref<ImMessage>> samples;
+    samples.Add(im->Post(ImChatType::Room, aster, "0_1", "Hello, everyone!"));
+    samples.Add(im->Post(ImChatType::Room, briar, "0_1", "Anyone up for the tower tonight?"));
+    samples.Add(im->Post(ImChatType::Room, aster, "0_1", "Count me in."));
+    samples.Add(im->Post(ImChatType::Room, appKey, "0_1",
+                         "The wheel war opens at eight. <a href={\"param\":[\"wheel_war\"]}>Join in</a>"));
+    samples.Add(im->Post(ImChatType::Room, briar, "0_1", "#5"));
+    samples.Add(im->PostVoice(ImChatType::Room, aster, "0_1",
+                              File::ReadBytes(server.contentFolder + "/Sound/Chat/SampleVoice.wav"), 1));
+    samples.Add(im->Post(ImChatType::Private, aster, me, "Thanks for the help yesterday!"));
+    samples.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
+    for (int i = 0; i < samples.Count(); ++i)
+        samples[i]->createTime -= (samples.Count() - i) * 60;
     im->AnswerFirstText(aster, "Great, see you there!");
     return im;
 }

@@ -191,6 +191,8 @@ protected:
             {"MessageTip", Filled<MessageTip>(text)},
             {"MessageSmallTip", Filled<MessageSmallTip>(text)},
             {"ConnectingUI", WithValue()},
+            // Without rooms: opened with data of another kind, the chat shows at once.
+            {"UIChatRoom", WithValue()},
             {"LoginUI", WithValue()},
             {"PCAccountUI", WithValue(std::string(Account))},
             {"OpUI", WithValue()},

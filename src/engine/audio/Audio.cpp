@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include "base/Class.h"
+#include "base/Error.h"
+#include "base/File.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Samples.h"
 #include "engine/audio/Sound.h"
@@ -21,6 +23,17 @@ Ref<Asset> LoadSound(const AssetFile& file) {
 
 void Sound::Describe(Class<Sound>& c) {
     c.Base<Asset>();
+}
+
+Ref<Sound> LoadSoundFile(std::string_view path) {
+    try {
+        const Ref<Sound> sound = New<Sound>();
+        sound->encoded = File::ReadBytes(path);
+        sound->length = MeasureSound(sound->encoded);
+        return sound;
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 
 void RegisterAudio() {

@@ -13,6 +13,7 @@ void SoundSource::Describe(Class<SoundSource>& c) {
     c.Field<&SoundSource::pitch>();
     c.Field<&SoundSource::loop>();
     c.Field<&SoundSource::playOnEnable>();
+    c.Field<&SoundSource::ignoreListenerVolume>();
 }
 
 void SoundSource::Play() {

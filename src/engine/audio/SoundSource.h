@@ -27,6 +27,11 @@ public:
     float pitch = 1;   // 2 is an octave higher and twice as fast
     bool loop = false; // `sound` only
     bool playOnEnable = true;
+    /// Plays at its own volume, whatever `listenerVolume` is.
+    bool ignoreListenerVolume = false;
+
+    /// Scales every source that does not ignore it; 1 at start.
+    static inline float listenerVolume = 1;
 
 private:
     void OnEnable() override;

@@ -8,7 +8,9 @@ namespace game {
 
 /// One playing of one sound.
 struct Voice final : Object {
-    float volume() const { return source->volume * volumeScale; }
+    float volume() const {
+        return source->volume * volumeScale * (source->ignoreListenerVolume ? 1 : SoundSource::listenerVolume);
+    }
     bool loops() const { return !oneShot && source->loop; }
 
     Ref<SoundSource> source;

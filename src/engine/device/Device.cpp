@@ -67,6 +67,13 @@ const std::string& Device::dataFolder() {
     return folder;
 }
 
+std::string Device::temporaryCacheFolder() {
+    const std::string cache = dataFolder() + "/Cache";
+    if (!Directory::Exists(cache))
+        Directory::Create(cache);
+    return cache;
+}
+
 void Device::SetDataFolder(std::string path) {
     if (!Directory::Exists(path)) {
         Directory::Create(path);

@@ -48,6 +48,8 @@ public:
     void SetDataFolder(std::string path);
     /// The plain files that come with the program, such as its configuration and videos.
     std::string shippedFolder() const { return contentFolder + "/StreamingAssets"; }
+    /// For files that may be lost between runs, such as downloads kept for a while. It exists.
+    std::string temporaryCacheFolder();
     Preferences& preferences();
     /// Random, and the same for as long as the data folder lives.
     std::string UniqueId();

@@ -34,6 +34,24 @@ bool StringCheckMgr::is_black(std::string_view text) const {
     return false;
 }
 
+std::string StringCheckMgr::Filter(std::string_view text) const {
+    std::u16string units = ToUtf16(text);
+    bool changed = false;
+    for (size_t at = 0; at < units.size();) {
+        const size_t allowedEnd = mWhiteNode.findBlockEnd(units, at);
+        const size_t blackEnd = allowedEnd == at ? mBlackNode.findBlockEnd(units, at) : at;
+        if (blackEnd != at) {
+            std::fill(units.begin() + static_cast<std::ptrdiff_t>(at),
+                      units.begin() + static_cast<std::ptrdiff_t>(blackEnd), u'*');
+            changed = true;
+            at = blackEnd;
+            continue;
+        }
+        at = std::max(allowedEnd, at + 1);
+    }
+    return changed ? FromUtf16(units) : std::string(text);
+}
+
 void StringCheckMgr::TrucMemory() {
     mBlackNode.Shrink();
     mWhiteNode.Shrink();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     void addWhiteStr(std::string_view word);
 
     bool is_black(std::string_view text) const;
+    /// The text with every character of each forbidden word written as "*".
+    std::string Filter(std::string_view text) const;
 
     /// Gives back spare capacity once all words are in.
     void TrucMemory();

@@ -183,7 +183,8 @@ TEST_F(PlayerWidgetsTest, AnotherPlayersHeadOpensTheAllowedActions) {
     menu = ScreenRectOf(*NodeAt("objPop"));
     EXPECT_NEAR(menu.max().x, ScreenRectOf(*NodeAt("Host/right")).min().x, 0.1);
     EXPECT_NEAR(menu.min().y, 0, 0.1);
-    EXPECT_THAT(TextsOf("actionRoot"), ElementsAre("View profile", "Add friend", "Block", "Invite to guild"));
+    EXPECT_THAT(TextsOf("actionRoot"),
+                ElementsAre("Whisper", "View profile", "Add friend", "Block", "Invite to guild"));
     const std::optional<Vector2> invite = autopilot::TapPoint(autopilot::FindAll("actionRoot/Normal").Last());
     ASSERT_TRUE(invite);
     TapAt(*invite);

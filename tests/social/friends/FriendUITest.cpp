@@ -70,7 +70,7 @@ TEST_F(FriendUITest, MyFriendsAreListedOnlineFirstWithTheirAbsence) {
     EXPECT_EQ(TextOf("myFriendsCount"), "4/50");
     EXPECT_EQ(TextOf("FriendMainUI/title"), "Friends");
     EXPECT_THAT(TextsOf("FriendMainUI/MoneyItemRoot"), ElementsAre("120", "86400", "1550"));
-    EXPECT_FALSE(IsShown("FriendItemUI/Chat"));
+    EXPECT_TRUE(IsShown("FriendItemUI/Chat")) << "chat is in the game";
 }
 
 /// Answers once the test lets it.

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/audio/Voices.h"
+#include "engine/backend/desktop/CaptureMicrophone.h"
 #include "engine/backend/desktop/gl/FrameDrawer.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Engine.h"
@@ -31,9 +32,12 @@ int GraphicsLimit(GLenum name) {
 DesktopBackend::DesktopBackend(const std::string& title, int width, int height)
     : window(DesktopWindow::Mode::Shown, title, width, height), drawer(std::make_unique<gl::FrameDrawer>()) {
     Measure();
+    Microphone::Install(std::make_unique<CaptureMicrophone>());
 }
 
-DesktopBackend::~DesktopBackend() = default;
+DesktopBackend::~DesktopBackend() {
+    Microphone::Install(nullptr);
+}
 
 void DesktopBackend::Connect(Device& device) {
     device.graphics = {GraphicsText(GL_RENDERER), GraphicsText(GL_VENDOR), GraphicsText(GL_VERSION),

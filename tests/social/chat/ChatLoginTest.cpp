@@ -1,0 +1,119 @@
+// Logging the chat in at the messaging service, and what the service's answers make of it.
+
+#include "social/chat/ChatValues.h"
+#include "tests/social/chat/ChatTest.h"
+
+namespace game::chat {
+namespace {
+
+using namespace im;
+using testing::ElementsAre;
+
+using ChatLoginTest = ChatTest;
+
+TEST_F(ChatLoginTest, LogsInWithTheIssuedTokenAndJoinsTheRoomsInOrder) {
+    EnterChat();
+    EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), ElementsAre(std::tuple(false)));
+    const auto logins = im->gate.CallsOf(IImServer::Login);
+    ASSERT_EQ(logins.Count(), 1);
+    EXPECT_EQ(std::get<0>(logins[0]), answers->Account());
+    EXPECT_EQ(Chat()->ChatAccount(), "1_00000001_0000_4000_8000_000000000001");
+    const std::string token = std::get<1>(logins[0]);
+    EXPECT_FALSE(token.empty());
+    EXPECT_THAT(im->gate.CallsOf(IImServer::JoinRoom),
+                ElementsAre(std::tuple("0_1"), std::tuple("1_1"), std::tuple("3_1")));
+    EXPECT_EQ(Chat()->loginStatus, 1);
+    EXPECT_TRUE(log.Saw("all room joined"));
+    EXPECT_FALSE(log.Saw(token)) << "no line holds the token";
+    EXPECT_THAT(im->gate.CallsOf(IImServer::SetAutoRecv).Last(),
+                testing::FieldsAre(List<NullableString>{"0_1", "1_1", "3_1"}, false));
+    const auto init = im->gate.CallsOf(IImServer::Init);
+    ASSERT_EQ(init.Count(), 1);
+    EXPECT_EQ(std::get<0>(init[0]), "sample-im-key") << "the key, and never the secret";
+}
+
+TEST_F(ChatLoginTest, ARefusedTokenGetsAFreshOneOnce) {
+    int asked = 0;
+    gate.On(IChatServer::TryLoginChat, [&](bool reset) {
+        const auto data = New<ChatLoginData>();
+        data->accountID = answers->Account();
+        data->token = asked++ == 0 ? std::string("stale") : im->IssueToken(answers->Account());
+        data->rooms = answers->rooms;
+        return data;
+    });
+    EnterChat();
+    EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), ElementsAre(std::tuple(false), std::tuple(true)));
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 2);
+    EXPECT_EQ(Chat()->loginStatus, 1);
+}
+
+TEST_F(ChatLoginTest, AnAccountLoggedInElsewhereLogsOutFirst) {
+    im->account = answers->Account(); // a session that the service still holds
+    EnterChat();
+    EXPECT_EQ(im->gate.CountOf(IImServer::Logout), 1);
+    EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), ElementsAre(std::tuple(false), std::tuple(true)));
+    EXPECT_EQ(Chat()->loginStatus, 1);
+}
+
+TEST_F(ChatLoginTest, AnEmptyTokenChangesNothing) {
+    gate.On(IChatServer::TryLoginChat, [&](bool) {
+        const auto data = New<ChatLoginData>();
+        data->accountID = answers->Account();
+        data->rooms = answers->rooms;
+        return data;
+    });
+    EnterGame();
+    SettleIm();
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 0);
+    EXPECT_TRUE(Chat()->ChatAccount().empty());
+    EXPECT_EQ(Chat()->GetRoomCount(), 0);
+}
+
+TEST_F(ChatLoginTest, BelowTheLevelNothingStarts) {
+    server.player->baseInfo->level = 19;
+    EnterGame();
+    SettleIm();
+    EXPECT_EQ(gate.CountOf(IChatServer::TryLoginChat), 0);
+}
+
+TEST_F(ChatLoginTest, DropsARepeatedMessageButKeepsTwoSendersOfOneSecond) {
+    EnterChat();
+    const Ref<ChatLogic> logic = ChatLogic::singleton();
+    const auto message = [](const std::string& sender) {
+        const auto made = New<ImMessage>();
+        made->receiverId = "0_1";
+        made->senderId = sender;
+        made->createTime = 1000;
+        return made;
+    };
+    logic->AddHistory(message(answers->IdOf("Aster")));
+    EXPECT_TRUE(logic->CheckMessageBlock(message(answers->IdOf("Aster"))));
+    EXPECT_FALSE(logic->CheckMessageBlock(message(answers->IdOf("Briar"))));
+}
+
+} // namespace
+} // namespace game::chat
+
+namespace game::chat {
+namespace {
+
+TEST(ChatUtil, IdsOfUsersAndRooms) {
+    const ObjectNetGuid player = ObjectNetGuid::make(12, Guid("0a1b2c3d-0000-4000-8000-00000000abcd"));
+    const std::string id = ChatUtil::GetChatUserId(player);
+    EXPECT_EQ(id, "12_0a1b2c3d_0000_4000_8000_00000000abcd");
+    EXPECT_EQ(ChatUtil::GetUser(id).app_id, 12);
+    EXPECT_EQ(ChatUtil::GetUser(id).guid, player.guid);
+    for (const char* broken : {"no-underscore", "x_0a1b2c3d_0000_4000_8000_00000000abcd", "12_not_a_guid", ""})
+        EXPECT_EQ(ChatUtil::GetUser(broken).guid, Guid()) << broken;
+    const std::pair<const char*, ChannelType> rooms[] = {{"2_7", ChannelType::Union},
+                                                         {"0_1", ChannelType::world},
+                                                         {"a_1", ChannelType::System},
+                                                         {"room", ChannelType::System},
+                                                         {"4_x", ChannelType::Private}};
+    for (const auto& [room, channel] : rooms)
+        EXPECT_EQ(ChatUtil::GetRoomChannel(room), channel) << room;
+    EXPECT_EQ(static_cast<int>(ChatUtil::GetRoomChannel("9_1")), 9);
+}
+
+} // namespace
+} // namespace game::chat
