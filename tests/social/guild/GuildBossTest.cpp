@@ -115,8 +115,9 @@ TEST_F(GuildBossTest, AFightShowsTheReplayThenTheGainOnTheBossWindow) {
     Screenshot("BattlePreview.guildBoss");
     EXPECT_FALSE(IsShown("PreviewWarUI/FightEdditionTxt"));
     Tap("PreviewWarUI/FightBtn");
-    if (BoxShown())
-        Tap("MessageBox/Cancel");
+    // The guild-boss team has room for more heroes: fight as it stands.
+    ASSERT_TRUE(BoxShown());
+    Tap("MessageBox/Cancel");
     Settle();
     EXPECT_THAT(gate.CallsOf(IUnionServer::StartPersonBattleUnionBoss), ElementsAre(std::tuple{1}));
     // Frame by frame, so as to see the bar run from its first frame.
