@@ -35,6 +35,11 @@ add_link_options(-fuse-ld=lld -pthread -no-pie -Wl,--as-needed ${sanitizer_flags
 if(NOT GAME_FLAVOR STREQUAL "release")
   add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
+# Even so, the symbols are half of each dev program, and several dev trees fill a disk: dev programs keep none (no
+# stack trace of ours names a function anyway). The sanitizer flavours keep them, for their reports.
+if(GAME_FLAVOR STREQUAL "dev")
+  add_link_options(-Wl,--strip-all)
+endif()
 
 # Thin archives only list their objects, so that changing one file copies nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
