@@ -11,7 +11,7 @@
 
 namespace game::wheel_war {
 
-/// The stand-in's wheel war, with every sample hero owned: a pool is nine of ten.
+/// The stand-in's wheel war, with every sample hero owned: a pool is nine to fifteen of sixteen.
 class WheelWarTest : public GameTest {
 protected:
     WheelWarTest() { answers->OwnFullRoster(); }

@@ -63,7 +63,7 @@ TEST_F(WheelWarUITest, TheMainWindowShowsTodaysRewardsTheScoresAndAnEmptyPool) {
     OpenMain();
     EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), "200");
     EXPECT_EQ(TextOf("WheelWarMainUI/weekScore"), "2800");
-    EXPECT_EQ(TextOf("WheelWarMainUI/count"), "0/9");
+    EXPECT_EQ(TextOf("WheelWarMainUI/count"), "0/15");
     EXPECT_THAT(TextsOf("WheelWarMainUI/today"), ElementsAre("3", "6", "9", "12"));
     EXPECT_TRUE(IsShown("WheelWarMainUI/today/reward0/received"));
     Screenshot("WheelWarMain");
@@ -73,26 +73,33 @@ TEST_F(WheelWarUITest, TheMainWindowShowsTodaysRewardsTheScoresAndAnEmptyPool) {
     Screenshot("WheelWarSpecials");
 }
 
-TEST_F(WheelWarUITest, APoolNeedsNineHeroesAndHoldsNoMore) {
+TEST_F(WheelWarUITest, APoolNeedsNineHeroesAndHoldsFifteen) {
     OpenMain();
     Choose(8);
-    EXPECT_EQ(TextOf("WheelWarMainUI/count"), "8/9");
+    EXPECT_EQ(TextOf("WheelWarMainUI/count"), "8/15");
     Tap("WheelWarMainUI/Start");
     EXPECT_THAT(Tips(), ElementsAre(HasSubstr("at least nine")));
     EXPECT_EQ(gate.CountOf(IWheelWarServer::OpenWheelWar), 0);
     // The same card again changes nothing.
     Tap("WheelWarMainUI/pool/item0");
     EXPECT_EQ(Chosen().Count(), 8);
-    Choose(10);
+    Choose(14);
+    // The last row of the sixteen is below the view.
+    Drag("WheelWarMainUI/pool/item7", {0, 260});
+    Step(20);
+    Tap("WheelWarMainUI/pool/item14");
+    EXPECT_THAT(Tips(), testing::Not(testing::Contains(HasSubstr("pool is full"))));
+    EXPECT_EQ(Chosen().Count(), 15);
+    Tap("WheelWarMainUI/pool/item15");
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("pool is full")));
-    EXPECT_EQ(Chosen().Count(), 9);
+    EXPECT_EQ(Chosen().Count(), 15);
     Screenshot("WheelWarPoolChosen");
 
     // Taking one out of the middle leaves its place empty for the next.
     const int removed = Chosen()[4];
     Tap("WheelWarMainUI/slots/slot4/remove");
     EXPECT_FALSE(Chosen().Contains(removed));
-    EXPECT_EQ(TextOf("WheelWarMainUI/count"), "8/9");
+    EXPECT_EQ(TextOf("WheelWarMainUI/count"), "14/15");
 }
 
 TEST_F(WheelWarUITest, TheFilterShowsAJobOrTheSpecialHeroes) {
@@ -100,12 +107,12 @@ TEST_F(WheelWarUITest, TheFilterShowsAJobOrTheSpecialHeroes) {
     EXPECT_FALSE(IsShown("WheelWarMainUI/Filter1"));
     Tap("WheelWarMainUI/Filter0");
     EXPECT_TRUE(IsShown("WheelWarMainUI/mask"));
-    // Warriors are the heroes of jobs 1 and 6: Brann, Hale and two more.
+    // Warriors are the heroes of jobs 1 and 6: Brann, Corvin, Mira, Ysolde, Rowan, Garrick and Torvin.
     Tap("WheelWarMainUI/Filter1");
     Step(5);
     EXPECT_FALSE(IsShown("WheelWarMainUI/Filter0"));
-    EXPECT_TRUE(IsShown("WheelWarMainUI/pool/item3"));
-    EXPECT_FALSE(IsShown("WheelWarMainUI/pool/item4"));
+    EXPECT_TRUE(IsShown("WheelWarMainUI/pool/item6"));
+    EXPECT_FALSE(IsShown("WheelWarMainUI/pool/item7"));
     Tap("WheelWarMainUI/Filter1");
     Tap("WheelWarMainUI/Filter6");
     Step(5);
