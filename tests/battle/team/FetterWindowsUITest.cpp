@@ -41,13 +41,13 @@ TEST_F(FetterWindowsUITest, TheFetterTablePairsEveryFrontHeroWithEveryBackHeroAP
     ASSERT_TRUE(table);
     Step(2);
     Screenshot("Team_ConnectionformUI");
-    // Seven templates may stand in front and seven behind; the template shows five columns a page.
-    ASSERT_EQ(table->frontHeros().Count(), 7);
-    ASSERT_EQ(table->backHeros().Count(), 7);
-    EXPECT_EQ(table->MaxPage, 2);
+    // Eleven templates may stand in front and eleven behind; the template shows five columns a page.
+    ASSERT_EQ(table->frontHeros().Count(), 11);
+    ASSERT_EQ(table->backHeros().Count(), 11);
+    EXPECT_EQ(table->MaxPage, 3);
     // The player's own heroes come first.
     EXPECT_TRUE(heroes()->FindHeroByResID(table->frontHeros().First()->resID()));
-    EXPECT_EQ(table->frontHeros().Last()->resID(), 1003);
+    EXPECT_EQ(table->frontHeros().Last()->resID(), 1016);
 
     // Team 0's fetter pair, 1001 in front of 1006, has its icon; a hero meets itself in its own cell.
     const Ref<battle::TeamSkillData> pair = table->GetSkillData(1001, 1006);
@@ -77,16 +77,19 @@ TEST_F(FetterWindowsUITest, TheFetterTablePairsEveryFrontHeroWithEveryBackHeroAP
     EXPECT_FALSE(table->GetCardData(4242));
     log.ExpectError("hero is null in AllHeros,id:4242");
 
-    // The second page holds the last two, and wraps round both ways.
+    // The second page holds the next five, the third the last one, and the pages wrap round both ways.
     table->NextPage();
     EXPECT_EQ(table->nowPage, 1);
-    EXPECT_EQ(table->shownFrontHeros().Count(), 2);
+    EXPECT_EQ(table->shownFrontHeros().Count(), 5);
+    table->NextPage();
+    EXPECT_EQ(table->nowPage, 2);
+    EXPECT_EQ(table->shownFrontHeros().Count(), 1);
     Step(2);
-    Screenshot("Team_ConnectionformUI-page2");
+    Screenshot("Team_ConnectionformUI-page3");
     table->NextPage();
     EXPECT_EQ(table->nowPage, 0);
     table->LastPage();
-    EXPECT_EQ(table->nowPage, 1);
+    EXPECT_EQ(table->nowPage, 2);
 }
 
 TEST_F(FetterWindowsUITest, AFetterCellShowsItsIconsTheSameHeroOrNothing) {

@@ -94,7 +94,8 @@ TEST_F(HeroLogicTest, AnswersQueriesAboutTemplatesAndTheBestTeam) {
         nine += values[i];
     EXPECT_EQ(heroes()->TeamMaxBattleValue(), nine) << "the weakest of ten is left out";
 
-    EXPECT_EQ(heroes()->GetNotOwnHeros().Count(), 0);
+    EXPECT_THAT(heroes()->GetNotOwnHeros(), testing::ElementsAre(1011, 1012, 1013, 1014, 1015, 1016))
+        << "the sample heroes that this player lacks";
     const Ref<IHero> preview = heroes()->GetTempHero(Mira);
     EXPECT_EQ(preview->dbHero()->level, 1);
     EXPECT_EQ(preview->quality(), 4);

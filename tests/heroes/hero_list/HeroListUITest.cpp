@@ -91,7 +91,7 @@ TEST_F(HeroListUITest, TheListShowsOwnedHeroesByLevelThenTheRestNeverTheMonsters
     Screenshot("HeroPersonal");
     EXPECT_THAT(TextsOf("HeroPersonalUI1"), testing::Contains("Heroes"));
     EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumTxt"), "3");
-    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/10");
+    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/16");
     std::vector<int64_t> values;
     for (const int id : view->ShownHeroes())
         values.push_back(heroes()->FindHeroByResID(id)->BattleValue());
@@ -100,11 +100,13 @@ TEST_F(HeroListUITest, TheListShowsOwnedHeroesByLevelThenTheRestNeverTheMonsters
 
     view->dropdown->SetValue(1);
     Step(2);
-    EXPECT_THAT(Listed(*view), ElementsAre(Brann, Isolt, Wren, Odo, Sable, Corvin, 1007, 1008, 1009, 1010));
+    EXPECT_THAT(Listed(*view), ElementsAre(Brann, Isolt, Wren, Odo, Sable, Corvin, 1007, 1008, 1009, 1010, 1011, 1012,
+                                           1013, 1014, 1015, 1016));
 
     Tap("HeroPersonalUI1/tabList/Tab1");
     Step(2);
-    EXPECT_THAT(Listed(*view), ElementsAre(Brann, Corvin, 1007, 1010)) << "job tab 1 has jobs 1 and 6";
+    EXPECT_THAT(Listed(*view), ElementsAre(Brann, Corvin, 1007, 1010, 1011, 1013, 1015))
+        << "job tab 1 has jobs 1 and 6";
 }
 
 TEST_F(HeroListUITest, AGuidesTopHeroComesFirstOnTheNextFrameAndStaysFirst) {
@@ -126,7 +128,8 @@ TEST_F(HeroListUITest, AGuidesTopHeroComesFirstOnTheNextFrameAndStaysFirst) {
     EXPECT_THAT(view->ShownHeroes(), ElementsAre(Brann, Isolt, Wren)) << "not before the list's next frame";
     Step();
     EXPECT_THAT(view->ShownHeroes(), ElementsAre(Wren, Brann, Isolt));
-    EXPECT_THAT(Listed(*view), ElementsAre(Wren, Brann, Isolt, Odo, Sable, Corvin, 1007, 1008, 1009, 1010))
+    EXPECT_THAT(Listed(*view), ElementsAre(Wren, Brann, Isolt, Odo, Sable, Corvin, 1007, 1008, 1009, 1010, 1011, 1012,
+                                           1013, 1014, 1015, 1016))
         << "only the owned part changes";
 
     view->dropdown->SetValue(3);
@@ -179,7 +182,7 @@ TEST_F(HeroListUITest, TheQualitySortShowsItsTogglesAndKeepsOneQuality) {
     EXPECT_THAT(Listed(*view), ElementsAreArray(expected));
 
     Choose("HeroPersonalUI1/qualityGo/0");
-    EXPECT_EQ(Listed(*view).size(), 10u) << "all again";
+    EXPECT_EQ(Listed(*view).size(), 16u) << "all again";
 }
 
 TEST_F(HeroListUITest, ANewHerosCardShowsOneShineAndATapLooksAtIt) {
@@ -259,7 +262,7 @@ TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
     StepSeconds(1);
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::SummonHero), 1);
     EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumTxt"), "4");
-    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/10");
+    EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/16");
     EXPECT_THAT(view->ShownHeroes(), testing::Contains(Odo));
 }
 

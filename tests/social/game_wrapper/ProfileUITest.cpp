@@ -75,7 +75,7 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "No guild");
     EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
-                testing::ElementsAre("Heroes=8", "Heroes collected=80%", "Achievement points=30",
+                testing::ElementsAre("Heroes=8", "Heroes collected=50%", "Achievement points=30",
                                      "Achievements done=25%", "Keepsakes=0", "Keepsakes collected=0%", "Popularity=20",
                                      "Arena rank=12"));
     // The PC channel has account settings and a centre, and no customer service.
