@@ -20,8 +20,10 @@ using testing::HasSubstr;
 
 class ChatUITest : public ChatTest {
 protected:
-    Ref<UIChatRoom> OpenFromHub() {
+    Ref<UIChatRoom> OpenFromHub(std::string_view hubShot = {}) {
         EnterChat();
+        if (!hubShot.empty())
+            Screenshot(hubShot);
         Tap("Chat");
         StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
         SettleIm();
@@ -40,7 +42,7 @@ protected:
 };
 
 TEST_F(ChatUITest, ShowsTheWorldsHistoryOldestFirst) {
-    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<UIChatRoom> room = OpenFromHub("chat_hub");
     ASSERT_TRUE(room);
     EXPECT_EQ(room->currentIndex, 0);
     for (const char* roomId : {"0_1", "1_1", "3_1"})
