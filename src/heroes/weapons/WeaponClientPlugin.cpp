@@ -11,6 +11,8 @@
 #include "heroes/weapons/ui/factory/RuneOperSuccessItemUI.h"
 #include "heroes/weapons/ui/factory/RunePageItemUI.h"
 #include "heroes/weapons/ui/factory/TransRunePageItemUI.h"
+#include "heroes/weapons/ui/plans/RunePlanItemUI.h"
+#include "heroes/weapons/ui/plans/RunePlanViewUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
@@ -36,6 +38,7 @@ void WeaponClientPlugin::DeclareClasses() {
     RegisterClasses<ChangeRuneViewUI, RuneBindHeroViewUI, RuneCombinationUI, RuneCombinationHeroRuneUI>();
     RegisterClasses<RuneFactoryViewUI, RunePageItemUI, UpgradeRunePageItemUI, RefineRunePageItemUI>();
     RegisterClasses<RuneOperSuccessItemUI, TransRunePageItemUI, RuneShowItemUI>();
+    RegisterClasses<RunePlanViewUI, RunePlanSaveUI, RunePlanItemUI, PlanPreviewItemUI>();
 }
 
 Task<> WeaponClientPlugin::ReadyResources() {
@@ -53,10 +56,12 @@ Task<> WeaponClientPlugin::Create() {
     RegUI(UIConfig(WeaponChangeRuneUIName, "UI/Weapon/ChangeRuneUI"));
     RegUI(UIConfig(WeaponUpgradeUIName, "UI/Weapon/WeaponUpgradeUI"));
     RegUI(UIConfig(RuneFactoryUIName, "UI/Weapon/RuneFactoryUI"));
+    RegUI(UIConfig(RunesPlanUIName, "UI/Weapon/RunesPlanUI"));
     RegUI(UIConfig(RuneSkillTipsViewUIName, "UI/Weapon/RuneSkillTipsViewUI"));
     RegUI(UIConfig(RuneCombinationUIName, "UI/Weapon/RuneCombinationUI"));
     RegUI(UIConfig(RuneBindHeroViewUIName, "UI/Weapon/RuneBindHeroViewUI"));
     RegUI(UIConfig(RuneTipsViewUIName, "UI/Weapon/RuneTipsViewUI"));
+    RegUI(UIConfig(RunePlanSaveUIName, "UI/Weapon/RunePlanSaveUI"));
     RegUI(UIConfig(RuneCombinationHeroRuneUIName, "UI/Weapon/RuneCombinationHeroRuneUI"));
     grow_up::GrowUpTabs::Add(hero::HeroGrowUpMenuType::WuQi);
     return {};

@@ -64,15 +64,15 @@ void RuneOperSuccessItemUI::ShowLevelUpPanel() {
     const Ref<WeaponLogic> logic = WeaponLogic::singleton();
     if (!logic)
         return;
-    const RuneHeroPro converter = logic->converter();
+    const RuneHeroPro heroValue = logic->converter();
     const auto& types = Values::Get().attrTypes;
     for (size_t i = 0; i < types.size() && i < static_cast<size_t>(levelUpAttributes.Count()); ++i) {
         const Ref<AttributeItemUI>& row = levelUpAttributes[static_cast<int>(i)];
         if (!row)
             continue;
         SetActive(row, true);
-        row->Init(GetProMsg(types[i], NoValue), GetAttributeValue(refRuneItem->templateID, types[i], converter),
-                  GetAttributeValue(*refRuneItem, types[i], converter), true);
+        row->Init(GetProMsg(types[i], NoValue), GetAttributeValue(refRuneItem->templateID, types[i], heroValue),
+                  GetAttributeValue(*refRuneItem, types[i], heroValue), true);
     }
 }
 
