@@ -39,6 +39,7 @@
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/rift/RiftAnswers.h"
 #include "standin/server/Answers.h"
 #include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
@@ -110,6 +111,7 @@ void AddFeatures(GameServer& server) {
     server.Add<AppointMissionAnswers>();
     server.Add<OffLineReportAnswers>();
     server.Add<WheelWarAnswers>();
+    server.Add<RiftAnswers>();
 }
 
 } // namespace game::standin

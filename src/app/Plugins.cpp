@@ -44,6 +44,7 @@
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
+#include "modes/rift/ShiKongLieXiClientPlugin.h"
 #include "modes/tower/BabelClientPlugin.h"
 #include "modes/trial_field/TrialFieldClientPlugin.h"
 #include "modes/wheel_war/Plugins.h"
@@ -162,6 +163,8 @@ List<Entry> GamePlugins() {
         Plugin<PlatformSorvelClientPlugin>(65),
         Plugin<popup_gift::EjectGiftClientPlugin>(66),
         Plugin<wheel_war::WheelWarClientPlugin>(67),
+        Plugin<rift::PluginTables>(26),
+        Plugin<rift::ShiKongLieXiClientPlugin>(27),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
     };
     // clang-format on

@@ -215,7 +215,7 @@ Task<> OffLineReportUI::ShowRift(Ref<OffLineReportData> data) {
     const Ref<rift::IShiKongLieXiLogic> rift = Logic()->shiKongLieXiLogic.Lock();
     if (!rift)
         co_return;
-    const std::string text = co_await rift->GetOfflineText();
+    const std::string text = co_await rift->GetOfflineDesc();
     if (hasDestroy())
         co_return;
     SetText(shikongliexiDesc, text);

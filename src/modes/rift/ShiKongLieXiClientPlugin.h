@@ -1,0 +1,26 @@
+#pragma once
+
+// The rift's plugins: the tables, and the client's, which registers the logic and the three windows and reads the
+// values once the tables have run.
+
+#include "shell/plugins/FeaturePlugin.h"
+
+namespace game::rift {
+
+class PluginTables final : public Singleton<PluginTables, FeaturePlugin> {
+public:
+    static void DeclareClasses() {}
+
+    Task<> ReadyResources() override;
+};
+
+class ShiKongLieXiClientPlugin final : public Singleton<ShiKongLieXiClientPlugin, FeaturePlugin> {
+public:
+    static void DeclareClasses();
+    static void RequestPlugin(PluginRequests& requests) { requests.Add<PluginTables>(); }
+
+    Task<> ReadyResources() override;
+    Task<> Create() override;
+};
+
+} // namespace game::rift

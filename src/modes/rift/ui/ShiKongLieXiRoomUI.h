@@ -1,0 +1,164 @@
+#pragma once
+
+// A rift room: the seats as heads over the room's scene, the idle show behind them with a name plate over every held
+// seat's hero, and while the player holds a seat its time bar with the three protection segments, the hours left
+// today, the hourly rewards with the privilege's bonus, the time card, the panel of rewards to collect and the helper.
+// The room is built once per window; later room data only refreshes the seats.
+
+#include "base/List.h"
+#include "ui/windows/View.h"
+
+namespace game {
+class AButton;
+class Camera;
+class IEventHandle;
+class Slider;
+class SoundAudio;
+} // namespace game
+
+namespace game {
+class RewardSet;
+struct PlayerInfoState;
+} // namespace game
+
+namespace game::friends {
+class IFriendInviteItem;
+}
+
+namespace game::rift {
+
+class ChallengeResult;
+class ShiKongLieXiRewardItem;
+class HeadItem;
+class PlayerName3D;
+class PlayerRoomData;
+class UseTimeCardResult;
+struct Map_ITEM;
+struct fracture_ITEM;
+
+class ShiKongLieXiRoomUI final : public View {
+public:
+    static void Describe(Class<ShiKongLieXiRoomUI>& c);
+
+    ShiKongLieXiRoomUI();
+
+    void InitRoom(const Ref<PlayerRoomData>& playerRoomData);
+    void InitRoomInfo(const Ref<PlayerRoomData>& playerRoomData);
+    void RefreshRoomInfo(const Ref<PlayerRoomData>& playerRoomData);
+    void EnterOrRefreshRoom(bool playOccupyEff, const Ref<PlayerRoomData>& playerRoomData);
+    void ChallengeResult(const Ref<rift::ChallengeResult>& result);
+    void MessageShiKongLieXiResult(int state);
+    void UseTimeCardNotify(const Ref<UseTimeCardResult>& result);
+    void RefreshUseTime(int time);
+    void RefreshUseTimeSubTime(int subTime);
+    void RefreshMoney();
+    void RefreshPrivilege();
+    void HidePrivilegeObj();
+    void CancelPrivilegeEventHandle();
+    void UpdateTimeUI();
+    void UseTimeCard();
+    void OnClickOpenRewardPanelBtn();
+    void CloseReward();
+    void OnClickFetchRewardBtn();
+    void PlayRewardAni();
+    void OnClickInviteHelpBtn();
+    void InitInviteUI(const Ref<friends::IFriendInviteItem>& itemUi, const PlayerInfoState& playerState);
+    void EnableHelpBtn();
+    void OnBeAgreeHelpSuccess();
+    void HookEnd();
+    void OnEvent(const std::string& sevent, const Value& obj) override;
+    void Close() override;
+
+    bool isSuccess = false;
+    int SafeTime = 0;
+    int EndTime = 0;
+    Ref<Map_ITEM> map_item;
+    Ref<fracture_ITEM> fractureCfg;
+    List<int> heroIDs;
+    bool bPlayOccupyEff = false;
+    bool isPlaySafeTimeEffect = false;
+    List<Ref<Node>> HeroPosTemp;
+    List<Ref<HeadItem>> HeadList;
+    List<Ref<PlayerName3D>> playerName3Ds;
+    bool robotDebug = false;
+    List<int> robots{1002, 1004, 1005, 1006, 1007, 1009, 1010, 1011, 1012, 1014, 1015, 1018};
+
+private:
+    void CreateImp() override { Init(); }
+    void CreateImp(const Value&) override { Init(); }
+    void UpdateView(const FrameTimer& ft) override;
+    void DestroyImp() override;
+    Task<> Init();
+    /// The protection rounded up to whole hours after the seat's start.
+    int RoundedSafeTime() const;
+    void InitOfRefreshScene();
+    Routine RefreshSceneNextFrame();
+    Task<> LoadShiKongLieXiFight();
+    void CallShow();
+    Task<> OpenRewardPanel();
+    Task<> FlyRewards();
+    Task<> InviteHelp();
+    Task<> ShowHelper();
+    Task<> AnnounceHelper();
+    void BuyAndUseTimeCards(int need);
+
+    Ref<Image> bgImg;
+    Ref<Node> headContent;
+    Ref<Node> playerNameRoot;
+    Ref<Camera> camera3D;
+    Ref<Node> TimeInfoObj;
+    Ref<Slider> TimeSlider;
+    Ref<Label> TimeSlideText;
+    List<Ref<Node>> TimeNormalImg;
+    List<Ref<Node>> TimeSafeImg;
+    List<Ref<SoundAudio>> TimeSafeAudio;
+    Ref<Label> CanUseTimeText;
+    Ref<Label> moneyCountTxt;
+    Ref<Node> moneyRoot;
+    List<Ref<Node>> smallPos;
+    List<Ref<Node>> middlePos;
+    List<Ref<Node>> bigPos;
+    List<Ref<Node>> samplePos;
+    Ref<Node> MonsterPos;
+    List<Ref<Node>> allDiKuais;
+    List<Ref<Node>> smallDiKuais;
+    List<Ref<Node>> middleDiKuais;
+    List<Ref<Node>> bigDiKuais;
+    List<Ref<Node>> sampleDiKuais;
+    Ref<Node> flyBeginTrans;
+    Ref<Node> flyEndTrans;
+    float flyRewardTime = 0.5f;
+    Ref<Node> rewardPanel;
+    Ref<Node> rewardContent;
+    Ref<AButton> getRewardBtn;
+    Ref<AButton> helpBtn;
+    Ref<Node> fightRoot;
+    Ref<Node> doorTrans;
+    List<Ref<Node>> showRewardIconRoots;
+    List<Ref<Label>> showRewardTexts;
+    List<Ref<Label>> privilegeTexts;
+    Ref<Node> helperGo;
+    Ref<Node> helperRoot;
+    Ref<Camera> fightCamera;
+    Ref<IEventHandle> privilegeEventHandle;
+    bool fightLoading = false;
+};
+
+/// What a finished seat earned and why it ended.
+class ShiKongLieXiRewardPanel final : public View {
+public:
+    static void Describe(Class<ShiKongLieXiRewardPanel>& c);
+
+    Task<> Init(Ref<ShiKongLieXiRewardItem> shiKongLieXiRewardItem, Ref<RewardSet> rewardList);
+    void Close() override;
+
+private:
+    void CreateImp() override {}
+
+    Ref<Slider> timeSlider;
+    Ref<Node> rewardContent;
+    Ref<Label> descTxt;
+    Ref<RewardSet> rewardList;
+};
+
+} // namespace game::rift

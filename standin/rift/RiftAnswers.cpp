@@ -1,0 +1,342 @@
+#include "standin/rift/RiftAnswers.h"
+
+#include "base/Format.h"
+#include "framework/time/Clock.h"
+#include "framework/time/TimeInfo.h"
+#include "modes/rift/api/IShiKongLieXiLogic.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/hero/DBHero.h"
+#include "records/money/Enums.h"
+#include "records/rift/Remote.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using namespace rift;
+
+constexpr int WonStage = 3;
+constexpr int DropReward = 3703;
+constexpr int HourlyGold = 3701;
+constexpr int ProtectionSeconds = 3600;
+constexpr int CardPerUse = 2;
+
+Guid RoomGuid(int map, int index) {
+    return Guid::Parse(Format("5C1A0000-0000-4000-8000-{0:D6}{1:D6}", map, index));
+}
+
+Ref<hero::HeroBattleDataExt> Hero(int card, int level) {
+    const auto shown = New<hero::HeroBattleDataExt>();
+    shown->dbHero = New<hero::DBHero>();
+    shown->dbHero->guid = Guid::NewGuid();
+    shown->dbHero->cardId = card;
+    shown->dbHero->level = level;
+    shown->dbHero->starLevel = 3;
+    shown->dbHero->quality = 3;
+    shown->battleValue = 3000 + 100 * level;
+    return shown;
+}
+
+} // namespace
+
+int RiftAnswers::Now() {
+    return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+}
+
+RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongLieXiData>(ShiKongLieXiLogicId)) {
+    db->ShiKongLieXiCenterServer_ID = CentreId;
+    for (int map = 1; map <= 2; ++map) {
+        MakeRoom(map, 3, false);
+        MakeRoom(map, 1, true);
+        MakeRoom(map, 1, true);
+        MakeRoom(map, 2, true);
+    }
+    if (Room* first = rooms.Find(RoomGuid(1, 2)); first && first->seats.HasIndex(1))
+        first->seats[1] = Simulated("Corvin", FirstHolderSeconds, 1003);
+    if (Room* middle = rooms.Find(RoomGuid(1, 4)); middle && !middle->seats.IsEmpty())
+        middle->seats[0] = Simulated("Ysolde", SecondHolderSeconds, 1006);
+
+    gate.On(IShiKongLieXiCenterPlayer::EnterGroup, [this](int map, Guid held, bool) {
+        db->IsFirstEnterShiKongLieXi = false;
+        return Group(map, held);
+    });
+    gate.On(IShiKongLieXiCenterPlayer::EnterRoom, [this](Guid room, bool) { return RoomOf(room); });
+    gate.On(IShiKongLieXiCenterPlayer::EnterSimpleRoom, [this](int, int, Guid room, bool) { return RoomOf(room); });
+    gate.On(IShiKongLieXiCenterPlayer::GetSlotHerosData, [this](Guid room, int pos) {
+        const auto result = New<SlotHerosDataResult>();
+        const Room* found = rooms.Find(room);
+        if (!found || !found->seats.HasIndex(pos)) {
+            result->state = eShiKongLieXiResult::NoRoom;
+            return result;
+        }
+        result->state = eShiKongLieXiResult::Success;
+        if (Alive(found->seats[pos]))
+            result->enemys = found->seats[pos]->heroes;
+        return result;
+    });
+    gate.On(IShiKongLieXiServer::Challenge,
+            [this](int map, int kind, Guid room, ObjectNetGuid, int pos, Guid enemy, bool hasPlayer) {
+                return Challenge(map, kind, room, pos, enemy, hasPlayer);
+            });
+    gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) {
+        const auto result = New<UseTimeCardResult>();
+        const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+        if (!held || held->roomGuid != room ||
+            !this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::ShiKongLieXiTimeCard, CardPerUse)) {
+            result->state = eShiKongLieXiResult::Failed;
+            result->safeTime = held ? held->safeTime : 0;
+            return result;
+        }
+        held->safeTime = std::max(held->safeTime, Now()) + ProtectionSeconds;
+        result->state = eShiKongLieXiResult::Success;
+        result->safeTime = held->safeTime;
+        return result;
+    });
+    gate.On(IShiKongLieXiServer::GetNowAllReward, [this](Guid) { return waiting; });
+    gate.On(IShiKongLieXiServer::OpenUIGetNowAllReward, [](Guid) {});
+    gate.On(IShiKongLieXiServer::GetDropReward, [this](Guid) {
+        const auto drop = New<RewardSet>();
+        drop->AddRewardList(this->server.Get<RewardAnswers>()->RewardsOf(DropReward));
+        waiting->AddRewardSet(drop);
+        return drop;
+    });
+    gate.On(IShiKongLieXiServer::FetchAwaitReward, [this](Guid) {
+        if (waiting->Count() > 0)
+            this->server.Get<RewardAnswers>()->Grant(waiting->rewards);
+        waiting = New<RewardSet>();
+        return New<RewardSet>();
+    });
+    gate.On(IShiKongLieXiServer::FetchLeftReward, [this] {
+        const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+        if (!held || held->roomGuid.IsEmpty())
+            return Ref<ShiKongLieXiRewardItem>();
+        if (held->allRewardSet->Count() > 0)
+            this->server.Get<RewardAnswers>()->Grant(held->allRewardSet->rewards);
+        usedTimePending = held->roomGuid;
+        return held;
+    });
+    gate.On(IShiKongLieXiServer::InviteHelp, [](ObjectNetGuid) { return InvitedPlayerState::Succeed; });
+    gate.On(IShiKongLieXiServer::AgreeInvite, [this](ObjectNetGuid) {
+        ++db->helpData->helpCount;
+        return true;
+    });
+    gate.On(IShiKongLieXiServer::CancelHelp, [this] {
+        db->helpData->helpMePly = ObjectNetGuid::empty();
+        return true;
+    });
+    gate.On(IShiKongLieXiGameService::GetShiKongLieXiPlayer, [](Guid guid) {
+        const auto state = New<ShiKongLieXiPlayerInfoState>();
+        state->playerInfoState.info = New<PlayerInfo>();
+        state->playerInfoState.info->guid = guid;
+        state->playerInfoState.isOnLine = true;
+        state->helpNum = 1;
+        return state;
+    });
+    gate.On(IShiKongLieXiGameService::GetHelpHerosData, [](Guid) {
+        const auto team = New<SlotBattleHeroData>();
+        for (const int card : {1002, 1004, 1005})
+            team->battleHeroDatas.Add(Hero(card, 30));
+        return team;
+    });
+    gate.onPoll.Add(this, [this] { Tick(); });
+}
+
+void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
+    List<Guid>& list = maps.GetOrAdd(map);
+    Room room;
+    room.guid = RoomGuid(map, list.Count() + 1);
+    room.kind = kind;
+    room.pvp = pvp;
+    const SampleTable& kinds = server.Table("fracture");
+    const int seats = kinds.HasRow(kind) ? kinds.Int(kind, "Seat") : 0;
+    for (int i = 0; i < seats; ++i)
+        room.seats.Add(std::nullopt);
+    list.Add(room.guid);
+    rooms.Add(room.guid, room);
+}
+
+RiftAnswers::Holder RiftAnswers::Simulated(const std::string& name, int seconds, int firstCard) {
+    Holder holder;
+    holder.player = New<PlayerInfo>();
+    holder.player->guid = Guid::NewGuid();
+    holder.player->app_id = 2;
+    holder.player->name = name;
+    holder.player->level = 30;
+    holder.player->HeadImgID = 27;
+    holder.player->battleValue = 12000;
+    for (int i = 0; i < 3; ++i)
+        holder.heroes.Add(Hero(firstCard + i, 30));
+    holder.endTime = Now() + seconds;
+    holder.safeTime = Now();
+    return holder;
+}
+
+Ref<RoomSlotData> RiftAnswers::SlotOf(const std::optional<Holder>& holder) const {
+    const auto slot = New<RoomSlotData>();
+    if (!Alive(holder))
+        return slot;
+    slot->playerInfo = holder->player;
+    slot->hero = holder->heroes.IsEmpty() ? nullptr : holder->heroes[0];
+    for (const Ref<hero::HeroBattleDataExt>& hero : holder->heroes)
+        slot->teamBattleValue += hero->battleValue;
+    slot->maxBattleValue = slot->teamBattleValue;
+    return slot;
+}
+
+Ref<AllRoomDataResult> RiftAnswers::Group(int map, Guid held) {
+    const auto result = New<AllRoomDataResult>();
+    result->newRoomId = held;
+    result->isFirstEnterShiKongLieXi = false;
+    const Ref<AllRoomData> all = result->roomData;
+    all->state = eShiKongLieXiResult::Success;
+    all->group = New<RoomGroupData>();
+    all->group->guid = RoomGuid(map, 0);
+    for (const Guid& guid : maps.Get(map)) {
+        const Room& room = rooms[guid];
+        const auto simple = New<RoomSimpleData>();
+        simple->guid = guid;
+        simple->res_id = room.kind;
+        simple->isPVP = room.pvp;
+        for (const std::optional<Holder>& seat : room.seats)
+            simple->playerNum += Alive(seat) ? 1 : 0;
+        (room.pvp ? all->group->rooms : all->lowRooms).Add(simple);
+    }
+    return result;
+}
+
+Ref<PlayerRoomData> RiftAnswers::RoomOf(Guid guid) {
+    const auto result = New<PlayerRoomData>();
+    const Room* room = rooms.Find(guid);
+    if (!room) {
+        result->state = eShiKongLieXiResult::Failed;
+        return result;
+    }
+    result->state = eShiKongLieXiResult::Success;
+    result->pos = -1;
+    result->isFirstEnterRoom = false;
+    db->IsFirstEnterRoom = false;
+    result->roomData = New<RoomData>();
+    result->roomData->simpleData = New<RoomSimpleData>();
+    result->roomData->simpleData->guid = guid;
+    result->roomData->simpleData->res_id = room->kind;
+    result->roomData->simpleData->isPVP = room->pvp;
+    const Guid me = server.player->baseInfo->guid;
+    for (int i = 0; i < room->seats.Count(); ++i) {
+        const std::optional<Holder>& seat = room->seats[i];
+        result->roomData->roomSlotDatas.Add(SlotOf(seat));
+        if (Alive(seat)) {
+            ++result->roomData->simpleData->playerNum;
+            if (seat->player->guid == me) {
+                result->pos = i;
+                result->safeTime = seat->safeTime;
+                result->endTime = seat->endTime;
+            }
+        }
+    }
+    return result;
+}
+
+Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, int pos, Guid enemy, bool) {
+    const auto result = New<ChallengeResult>();
+    Room* room = rooms.Find(roomGuid);
+    if (!room || !room->seats.HasIndex(pos)) {
+        result->state = eShiKongLieXiResult::NoRoom;
+        return result;
+    }
+    std::optional<Holder>& seat = room->seats[pos];
+    const Guid holder = Alive(seat) ? seat->player->guid : Guid();
+    if (holder != enemy) {
+        result->state = eShiKongLieXiResult::Change;
+        return result;
+    }
+    const int now = Now();
+    const SampleTable& maps = server.Table("rift");
+    const int total = (maps.HasRow(map) ? maps.Int(map, "Total_time") : 180) * 60;
+    Holder own;
+    own.player = server.player->baseInfo->Clone();
+    own.heroes.Add(Hero(1001, 20));
+    own.endTime = now + total;
+    own.safeTime = now + ProtectionSeconds;
+    seat = own;
+
+    const auto item = New<ShiKongLieXiRewardItem>();
+    item->fractureID = kind;
+    item->startTime = now;
+    item->endTime = own.endTime;
+    item->roomGuid = roomGuid;
+    item->totalTime = total;
+    item->safeTime = own.safeTime;
+    item->pos = pos;
+    item->mapId = map;
+    item->offlineType = EOfflineType::None;
+    item->heroBattleData = own.heroes[0];
+    item->lastDropRewardTime->rewardTime = now;
+    item->lastDropRewardTime->dropTime = now;
+    item->lastDropRewardTime->dropTime2 = now;
+    item->allRewardSet = New<RewardSet>();
+    item->allRewardSet->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(HourlyGold));
+    waiting->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(HourlyGold));
+    db->rewardItem = item;
+    db->IsFirstChallenge = false;
+    db->helpData->helpMePly = ObjectNetGuid::empty();
+    hookEndPushed = false;
+
+    result->state = eShiKongLieXiResult::Success;
+    result->safeTime = own.safeTime;
+    result->endTime = own.endTime;
+    result->roomSlotData = SlotOf(seat);
+    result->shiKongLieXiReward = item;
+    result->isFirstChallenge = false;
+    result->dropData = server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(DropReward));
+    if (const Ref<BattleAnswers> battles = server.Get<BattleAnswers>())
+        if ((result->placeFightData = battles->Record(WonStage, battle::PlaceSceneType::SKLX)))
+            result->placeFightData->sceneType = battle::PlaceSceneType::SKLX;
+    return result;
+}
+
+void RiftAnswers::EndHoldNow() {
+    const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+    if (!held || held->roomGuid.IsEmpty())
+        return;
+    held->endTime = Now() - 1;
+    held->offlineType = EOfflineType::NoTime;
+    if (Room* room = rooms.Find(held->roomGuid); room && room->seats.HasIndex(held->pos))
+        if (room->seats[held->pos])
+            room->seats[held->pos]->endTime = held->endTime;
+    hookEndPushed = true;
+    gate.Push(IShiKongLieXiClient::ShiKongLieXiHookEnd);
+}
+
+void RiftAnswers::Tick() {
+    if (usedTimePending) {
+        const Guid room = *std::exchange(usedTimePending, std::nullopt);
+        const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+        db->alreadyUseTime = std::min(db->alreadyUseTime + (held ? held->totalTime : 0), 480 * 60);
+        db->rewardItem = New<ShiKongLieXiRewardItem>();
+        gate.Push(IShiKongLieXiClient::RefreshUseTime, room, db->alreadyUseTime);
+    }
+    const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
+    if (!hookEndPushed && held && !held->roomGuid.IsEmpty() && held->endTime <= Now()) {
+        held->offlineType = EOfflineType::NoTime;
+        hookEndPushed = true;
+        gate.Push(IShiKongLieXiClient::ShiKongLieXiHookEnd);
+    }
+}
+
+void RiftAnswers::PushInvitation(const std::string& name) {
+    const auto inviter = New<PlayerInfo>();
+    inviter->guid = Guid::NewGuid();
+    inviter->app_id = 2;
+    inviter->name = name;
+    inviter->level = 25;
+    gate.Push(IShiKongLieXiClient::BeInviteHelp, inviter);
+}
+
+void RiftAnswers::PushAgreed(ObjectNetGuid helper) {
+    db->helpData->helpMePly = helper;
+    gate.Push(IShiKongLieXiClient::BeAgreeInvite, helper);
+}
+
+} // namespace game::standin

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Dict.h"
+#include "records/rift/Challenge.h"
+#include "records/rift/Rooms.h"
+#include "records/rift/ShiKongLieXiData.h"
+
+#include "standin/server/Answers.h"
+#include <optional>
+
+namespace game::hero {
+class HeroBattleDataExt;
+}
+
+namespace game::standin {
+
+/// The rift: a centre at application 9, map 1 with a low room of five seats and a group of two small rooms of four
+/// and a middle one of six, map 2 behind its closed system. Two players hold seats, in the first small room (for 90
+/// seconds) and in the middle room (for ten minutes); a seat reads empty once its holder's end has passed on the clock.
+/// A challenge meets a changed seat when the holder is not the one challenged, and otherwise wins with a canned record
+/// and a drop: the seat is then the player's for the map's whole time, protected for an hour. Time cards spend the
+/// rift's currency; a hold's end pushes its end and, once its rewards are fetched, the used time.
+class RiftAnswers final : public Answers {
+public:
+    static constexpr int CentreId = 9;
+    static constexpr int FirstHolderSeconds = 90;
+    static constexpr int SecondHolderSeconds = 600;
+
+    struct Holder {
+        Ref<PlayerInfo> player;
+        List<Ref<hero::HeroBattleDataExt>> heroes;
+        int endTime = 0;
+        int safeTime = 0;
+    };
+    struct Room {
+        Guid guid;
+        int kind = 0;
+        bool pvp = true;
+        List<std::optional<Holder>> seats;
+    };
+
+    explicit RiftAnswers(GameServer& server);
+
+    /// Ends the player's hold now, as its time running out would.
+    void EndHoldNow();
+    /// A friend of that name asks for help.
+    void PushInvitation(const std::string& name);
+    /// That player agrees to help.
+    void PushAgreed(ObjectNetGuid helper);
+
+    const Ref<rift::ShiKongLieXiData> db;
+    /// By map: the low rooms first, then the group's.
+    Dict<int, List<Guid>> maps;
+    Dict<Guid, Room> rooms;
+    /// What the held seat has earned and not yet collected.
+    Ref<RewardSet> waiting = New<RewardSet>();
+
+private:
+    static int Now();
+    Ref<rift::AllRoomDataResult> Group(int map, Guid held);
+    Ref<rift::PlayerRoomData> RoomOf(Guid guid);
+    Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, int pos, Guid enemy, bool hasPlayer);
+    Ref<rift::RoomSlotData> SlotOf(const std::optional<Holder>& holder) const;
+    bool Alive(const std::optional<Holder>& holder) const { return holder && holder->endTime > Now(); }
+    void MakeRoom(int map, int kind, bool pvp);
+    Holder Simulated(const std::string& name, int seconds, int firstCard);
+    void Tick();
+
+    bool hookEndPushed = false;
+    std::optional<Guid> usedTimePending;
+};
+
+} // namespace game::standin
