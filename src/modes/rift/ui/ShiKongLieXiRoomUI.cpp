@@ -719,8 +719,11 @@ void ShiKongLieXiRoomUI::OnEvent(const std::string& sevent, const Value& obj) {
 void ShiKongLieXiRoomUI::Close() {
     const Ref<ShiKongLieXiLogic> logic = Logic();
     const Ref<UIMgr> ui = UIMgr::singleton();
-    if (logic && logic->preRoomGuid.IsEmpty()) {
+    if (logic && logic->preRoomGuid.IsEmpty() && logic->CurMapID() > 0) {
         logic->ExitRoom();
+    } else if (logic && logic->preRoomGuid.IsEmpty()) {
+        // Opened without a map: there is none to go back to.
+        View::Close();
     } else {
         ui->OpenAsync(main_line::MainLineName);
         View::Close();
