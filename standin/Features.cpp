@@ -9,6 +9,7 @@
 #include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/divination/DivineAnswers.h"
 #include "standin/dungeon/DungeonAnswers.h"
+#include "standin/explore/ExploreAnswers.h"
 #include "standin/factor/FactorAnswers.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
@@ -112,6 +113,7 @@ void AddFeatures(GameServer& server) {
     server.Add<OffLineReportAnswers>();
     server.Add<WheelWarAnswers>();
     server.Add<RiftAnswers>();
+    server.Add<ExploreAnswers>();
 }
 
 } // namespace game::standin

@@ -41,6 +41,7 @@
 #include "modes/arena/ArenaClientPlugin.h"
 #include "modes/challenge/ChallengeCommonClientPlugin.h"
 #include "modes/dungeon/DiXiaChengPlugin.h"
+#include "modes/explore/ExploreClientPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
@@ -165,6 +166,7 @@ List<Entry> GamePlugins() {
         Plugin<wheel_war::WheelWarClientPlugin>(67),
         Plugin<rift::PluginTables>(26),
         Plugin<rift::ShiKongLieXiClientPlugin>(27),
+        Plugin<explore::ExploreClientPlugin>(69),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
     };
     // clang-format on

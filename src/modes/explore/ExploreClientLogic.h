@@ -1,0 +1,95 @@
+#pragma once
+
+// The player's exploration. A chapter is explored once or five times for its currency; the server decides what is
+// found, what is spent, which storehouse items are collected and which storehouse group is the newest. The logic
+// checks a request, sends it, keeps what the answer says of the storehouse, offers the chapters as sources of their
+// drops, and answers the screens' queries.
+
+#include "economy/goods_source/api/GoodsSource.h"
+#include "modes/explore/api/IExploreClientLogic.h"
+#include "records/explore/Enums.h"
+#include "records/explore/ExploreData.h"
+#include "shell/player/PlayerLogicPublic.h"
+
+#include <string>
+
+namespace game::money {
+class IMoneyLogic;
+}
+namespace game::main_line {
+class IMainLineLogic;
+}
+namespace game::reward {
+class IRewardLogic;
+}
+namespace game::system_open {
+class ISystemOpenClinetLogic;
+}
+namespace game::goods_source {
+class IGoodsSourceLogic;
+}
+namespace game::backpack {
+class IBackPackLogic;
+}
+namespace game::profile {
+class IPlayerUserLogic;
+}
+
+namespace game::explore {
+
+/// Whether that item of that group is collected; false for a group or item the block does not hold.
+bool GetItemState(const ExplorePublicDatas& data, int group, int storeHouseID);
+/// Replaces or adds that group's record; a null one changes nothing.
+void ClientUpdateStoreHouseGroupData(ExplorePublicDatas& data, const Ref<StoreHouseGroupData>& group);
+
+class ExplorePublicLogic : public PlayerLogicPublic, public IExplorePublicLogic {
+public:
+    static constexpr Guid logicGuid = ExploreLogicId;
+
+    SavedData<ExplorePublicDatas> publicData{this, New<ExplorePublicDatas>()};
+};
+
+class ExplorePublicClientLogic : public ExplorePublicLogic, public IExplorePublicClientLogic {};
+
+class ExploreClientLogic final : public Singleton<ExploreClientLogic, ExplorePublicClientLogic, OnRepeat::Accept>,
+                                 public IExploreClientLogic,
+                                 public goods_source::GoodsSourceActionTemplate {
+public:
+    ExploreClientLogic();
+
+    /// Null when the chapter is unknown or closed, the currency is short or the server refused.
+    Task<Ref<ExploreResultData>> Explore(int chapterID, ExploreTypeEnum exploreEnum);
+    /// Group `group` is open; otherwise tips so.
+    bool CanShowAndTips(int group) const;
+    bool GetItemCollectState(int storehouseID) const;
+
+    bool LevelIsOk(int level) const;
+    bool StageIsOk(int stage) const;
+    bool RiskIsOk(int risk) const;
+    /// "3-12"; empty for an unknown stage.
+    std::string GetStageName(int stage) const;
+    std::string GetRiskName(int riskLevel) const;
+    /// The refresh that refills the first exploration currency; 0 while its row gives none.
+    int GetMoneyRefreshId();
+
+    void GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
+    bool IsEnable(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
+
+    Weak<money::IMoneyLogic> moneyLogic;
+    Weak<main_line::IMainLineLogic> mainLineLogic;
+    Weak<reward::IRewardLogic> rewardLogic;
+    Weak<system_open::ISystemOpenClinetLogic> systemOpenLogic;
+    Weak<goods_source::IGoodsSourceLogic> goodsSourceLogic;
+    Weak<backpack::IBackPackLogic> backPackLogic;
+    Weak<profile::IPlayerUserLogic> playerUserLogic;
+    int moneyRef_Id = 0;
+
+private:
+    void Load() override;
+    void OnStart() override;
+    void RegisterGoodsSourceTemplate();
+
+    static inline Weak<ExploreClientLogic> lastMade;
+};
+
+} // namespace game::explore

@@ -1,0 +1,76 @@
+#include "standin/explore/ExploreAnswers.h"
+
+#include "base/Text.h"
+#include "modes/explore/api/IExploreClientLogic.h"
+#include "records/explore/Remote.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+
+#include <cstdlib>
+
+namespace game::standin {
+namespace {
+
+using namespace explore;
+
+constexpr int StartGroup = 3;
+constexpr int MoreCount = 5;
+constexpr int SpecialEvery = 3;
+
+} // namespace
+
+ExploreAnswers::ExploreAnswers(GameServer& server) : Answers(server), db(Save<ExplorePublicDatas>(ExploreLogicId)) {
+    db->curGroup = StartGroup;
+    Dict<int, Ref<StoreHouseGroupData>> changed;
+    for (int group = 1; group <= StartGroup; ++group)
+        for (int i = 0; i < 4 - group; ++i)
+            Find(group, changed);
+    gate.On(IExploreServer::Explore, [this](int chapter, ExploreTypeEnum type) { return Explore(chapter, type); });
+}
+
+void ExploreAnswers::Find(int group, Dict<int, Ref<StoreHouseGroupData>>& changed) {
+    Ref<StoreHouseGroupData> data = db->groupData.Get(group);
+    if (!data) {
+        data = New<StoreHouseGroupData>();
+        data->group = group;
+        db->groupData.Set(group, data);
+    }
+    const SampleTable& items = server.Table("storehouse");
+    for (const int id : items.ids())
+        if (items.Int(id, "group") == group && !data->Items.Get(id)) {
+            data->Items.Set(id, true);
+            break;
+        }
+    changed.Set(group, data);
+}
+
+Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type) {
+    const auto result = New<ExploreResultData>();
+    const SampleTable& chapters = server.Table("explore");
+    const int times = type == ExploreTypeEnum::More ? MoreCount : 1;
+    if (std::exchange(refuseNext, false) || !chapters.HasRow(chapter))
+        return result;
+    const auto currency = static_cast<MoneyAnswers::Currency>(chapters.Int(chapter, "moneyType"));
+    if (!server.Get<MoneyAnswers>()->Spend(currency, times))
+        return result;
+    result->isScucess = true;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    List<Reward> granted;
+    for (int i = 0; i < times; ++i) {
+        const auto set = New<RewardSetInfo>();
+        for (const std::string& piece : Split(chapters.Text(chapter, "rewardShow"), '#'))
+            if (const int id = std::atoi(piece.c_str()); id > 0)
+                set->normalReward->AddRewardList(rewards->RewardsOf(id));
+        if (++results % SpecialEvery == 0)
+            set->specialRewards->AddRewardList(rewards->RewardsOf(3703));
+        granted.AddRange(set->normalReward->rewards);
+        granted.AddRange(set->specialRewards->rewards);
+        result->Rewards.Add(set);
+        Find(db->curGroup, result->shgDatas);
+    }
+    rewards->Book(granted);
+    result->newestGroup = db->curGroup;
+    return result;
+}
+
+} // namespace game::standin

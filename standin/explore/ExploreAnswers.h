@@ -1,0 +1,27 @@
+#pragma once
+
+#include "records/explore/Enums.h"
+#include "records/explore/ExploreData.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The exploration: the storehouse at group 3 with a few items of groups 1 to 3 found. An exploration spends 1 or 5
+/// of the chapter's currency and brings that many results, each its chapter's shown rewards, with a special reward
+/// every third one; every result finds the next storehouse item of the newest group.
+class ExploreAnswers final : public Answers {
+public:
+    explicit ExploreAnswers(GameServer& server);
+
+    const Ref<explore::ExplorePublicDatas> db;
+    /// The next answer is a refusal.
+    bool refuseNext = false;
+
+private:
+    Ref<explore::ExploreResultData> Explore(int chapter, explore::ExploreTypeEnum type);
+    void Find(int group, Dict<int, Ref<explore::StoreHouseGroupData>>& changed);
+
+    int results = 0;
+};
+
+} // namespace game::standin

@@ -1,0 +1,146 @@
+#include "economy/goods_source/api/GoodsSource.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "modes/explore/ExploreClientLogic.h"
+#include "modes/explore/Tables.h"
+#include "modes/explore/ui/ExploreMainUI.h"
+#include "modes/explore/ui/ExploreStoreHouseMainUI.h"
+#include "records/explore/Remote.h"
+#include "standin/explore/ExploreAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::explore {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Currency = standin::MoneyAnswers::Currency;
+
+class ExploreTest : public GameTest {
+protected:
+    static Ref<ExploreClientLogic> Logic() { return ExploreClientLogic::singleton(); }
+    void SetPoints(Currency currency, int count) {
+        const Ref<standin::MoneyAnswers> money = server.Get<standin::MoneyAnswers>();
+        const auto purse = GetPlayerLogic<money::IMoneyLogic>();
+        money->Spend(currency, purse->GetMoneyCount(static_cast<money::Currency>(currency)));
+        money->Add(currency, count);
+        Settle();
+    }
+    void OpenMain() {
+        EnterGame();
+        Open(ExploreMainName);
+        StepUntil([] { return IsShown("ExploreMainUI/chapters/chapter1"); });
+        Step(10);
+    }
+
+    const Ref<standin::ExploreAnswers> answers = server.Get<standin::ExploreAnswers>();
+};
+
+TEST_F(ExploreTest, TheTablesParseTheirListsAndCurrencies) {
+    EnterGame();
+    const Ref<explore_ITEM> first = explore_Table::Find(1);
+    ASSERT_TRUE(first);
+    EXPECT_THAT(first->ShowRewards, ElementsAre(3701, 3702));
+    EXPECT_THAT(explore_Table::singleton()->GetmoneyTypes(), ElementsAre(300, 301, 302));
+    EXPECT_EQ(&explore_Table::singleton()->GetmoneyTypes(), &explore_Table::singleton()->GetmoneyTypes());
+    const List<Ref<storehouse_ITEM>> rare = storehouse_Table::singleton()->GetItemsByGroup(2, 4);
+    ASSERT_EQ(rare.Count(), 1);
+    EXPECT_EQ(rare[0]->quality, 4);
+    EXPECT_TRUE(storehouse_Table::singleton()->GetItemsByGroup(9, 1).IsEmpty());
+}
+
+TEST_F(ExploreTest, FiveExplorationsNeedFivePointsAndTheAnswerUpdatesTheStorehouse) {
+    EnterGame();
+    SetPoints(Currency::ExplorePoint2, 4);
+    EXPECT_FALSE(Await(Logic()->Explore(3, ExploreTypeEnum::More)));
+    EXPECT_EQ(gate.CountOf(IExploreServer::Explore), 0);
+    EXPECT_FALSE(Tips().empty());
+    SetPoints(Currency::ExplorePoint2, 5);
+    const Ref<ExploreResultData> answer = Await(Logic()->Explore(3, ExploreTypeEnum::More));
+    ASSERT_TRUE(answer);
+    EXPECT_THAT(gate.CallsOf(IExploreServer::Explore), ElementsAre(std::tuple(3, ExploreTypeEnum::More)));
+    EXPECT_EQ(answer->Rewards.Count(), 5);
+    // The newest group's record is replaced whole by the answer's.
+    EXPECT_EQ(Logic()->publicData->groupData.Get(3), answer->shgDatas.Get(3));
+    EXPECT_TRUE(GetItemState(*Logic()->publicData, 3, 301));
+    EXPECT_FALSE(GetItemState(*Logic()->publicData, 7, 301));
+}
+
+TEST_F(ExploreTest, ARefusalTipsAndChangesNothing) {
+    EnterGame();
+    answers->refuseNext = true;
+    const int group = Logic()->publicData->curGroup;
+    EXPECT_FALSE(Await(Logic()->Explore(1, ExploreTypeEnum::Onece)));
+    EXPECT_THAT(Tips(), ElementsAre("The exploration cannot go on now."));
+    EXPECT_EQ(Logic()->publicData->curGroup, group);
+}
+
+TEST_F(ExploreTest, TheLogicAnswersItsQueries) {
+    EnterGame();
+    EXPECT_FALSE(Logic()->CanShowAndTips(4));
+    EXPECT_THAT(Tips(), ElementsAre("Fill the storehouse of group 3 first."));
+    EXPECT_TRUE(Logic()->CanShowAndTips(3));
+    EXPECT_EQ(Logic()->GetMoneyRefreshId(), 1);
+    const auto other = New<goods_source::SourceTemplate>();
+    other->sourceType = goods_source::SourceType::Oracle;
+    other->sourceID = 1;
+    EXPECT_FALSE(Logic()->IsEnable(other));
+    other->sourceType = goods_source::SourceType::Explore;
+    EXPECT_TRUE(Logic()->IsEnable(other));
+    other->sourceID = 4;
+    EXPECT_FALSE(Logic()->IsEnable(other));
+}
+
+TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
+    OpenMain();
+    EXPECT_TRUE(IsShown("ExploreMainUI/chapters/chapter4/locked"));
+    EXPECT_FALSE(IsShown("ExploreMainUI/chapters/chapter5"));
+    EXPECT_TRUE(IsShown("ExploreMainUI/chapters/chapter3/chosen"));
+    EXPECT_EQ(UIMgr::singleton()->FindView<ExploreMainUI>()->curChapter, 3);
+    EXPECT_THAT(TextOf("ExploreMainUI/chapters/chapter4/level"), "<color=#F57C57>Player level 45</color>");
+    // Currencies from the highest type down; only the first counts down, below its limit.
+    const std::vector<std::string> points = TextsOf("ExploreMainUI/points");
+    EXPECT_TRUE(IsShown("ExploreMainUI/points/point300/refill"));
+    EXPECT_FALSE(IsShown("ExploreMainUI/points/point301/refill"));
+    EXPECT_EQ(NodeAt("ExploreMainUI/points")->children()[0]->name(), "point302");
+    Screenshot("ExploreMain");
+}
+
+TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
+    OpenMain();
+    SetPoints(Currency::ExplorePoint2, 5);
+    Tap("ExploreMainUI/More");
+    StepUntil([this] { return gate.CountOf(IExploreServer::Explore) == 1; });
+    Settle();
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    EXPECT_TRUE(window->exploreIng);
+    EXPECT_EQ(NodeAt("ExploreMainUI/resultList")->childCount(), 5);
+    // Another chapter cannot be chosen while the results are walked to.
+    Tap("ExploreMainUI/chapters/chapter1");
+    EXPECT_THAT(Tips(), Contains("The exploration cannot go on now."));
+    StepUntil([&] { return !window->exploreIng; });
+    EXPECT_TRUE(IsShown("ExploreMainUI/resultList/result5"));
+    Screenshot("ExploreResults");
+}
+
+TEST_F(ExploreTest, TheStorehouseOpensOnTheNewestGroup) {
+    EnterGame();
+    Open(ExploreStoreHouseMainName);
+    Step(10);
+    EXPECT_TRUE(IsShown("ExploreStoreHouseMainUI/tab3/open"));
+    EXPECT_TRUE(IsShown("ExploreStoreHouseMainUI/tab4/closed"));
+    EXPECT_EQ(UIMgr::singleton()->FindView<ExploreStoreHouseMainUI>()->curChooseGroup, 3);
+    EXPECT_TRUE(IsShown("ExploreStoreHouseMainUI/item301/found"));
+    EXPECT_FALSE(IsShown("ExploreStoreHouseMainUI/item302/found"));
+    Screenshot("ExploreStoreHouse");
+    Tap("ExploreStoreHouseMainUI/tab5");
+    EXPECT_THAT(Tips(), ElementsAre("Fill the storehouse of group 4 first."));
+    EXPECT_EQ(UIMgr::singleton()->FindView<ExploreStoreHouseMainUI>()->curChooseGroup, 3);
+}
+
+} // namespace
+} // namespace game::explore
