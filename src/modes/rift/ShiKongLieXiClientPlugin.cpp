@@ -12,11 +12,11 @@
 namespace game::rift {
 
 Task<> PluginTables::ReadyResources() {
-    WillLoadPublic<Map_Table>("rift");
-    WillLoadLocalized<Map_S_Table>("rift_s");
-    WillLoadPublic<fracture_Table>("fracture");
-    WillLoadPublic<income_Table>("income");
-    WillLoadPublic<LieXiEffect_Table>("liexi_effects");
+    maps = WillLoadPublic<Map_Table>("rift");
+    mapSs = WillLoadLocalized<Map_S_Table>("rift_s");
+    fracture = WillLoadPublic<fracture_Table>("fracture");
+    income = WillLoadPublic<income_Table>("income");
+    liexiEffect = WillLoadPublic<LieXiEffect_Table>("liexi_effects");
     co_return;
 }
 

@@ -9,6 +9,7 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeMgr.h"
+#include "modes/rift/ShiKongLieXiEnum.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/api/Windows.h"
@@ -25,8 +26,8 @@
 namespace game::rift {
 namespace {
 
-constexpr int EnterGroupFailedMsg = 428;
-constexpr int EnterRoomFailedMsg = 427;
+constexpr int EnterGroupFailedMsg = ShiKongLieXiEnum::EnterGroupFailed;
+constexpr int EnterRoomFailedMsg = ShiKongLieXiEnum::EnterRoomFailed;
 constexpr int EndingActivityMsg = 410;
 constexpr int EndingText1 = 613;
 constexpr int EndingText2 = 614;
@@ -121,28 +122,29 @@ void ShiKongLieXiLogic::Load() {
 }
 
 template <class T>
-static Weak<T> LookUp(ShiKongLieXiLogic& logic, const char* name) {
+static Weak<T> LookUp(ShiKongLieXiLogic& logic, const char* missing) {
     const Ref<T> found = logic.FindPlayerLogic<T>();
     if (!found)
-        MyLog::LogError("ShiKongLieXiLogic-Start-{0} is null", name);
+        MyLog::LogError(missing);
     return found;
 }
 
 void ShiKongLieXiLogic::OnStart() {
     ShiKongLieXiPublicLogic::OnStart();
-    teamLogic = LookUp<team::ITeamLogic>(*this, "teamLogic");
-    battleClientLogic = LookUp<replay::IBattleClientLogic>(*this, "battleClientLogic");
-    moneyLogic = LookUp<money::IMoneyLogic>(*this, "moneyLogic");
-    rewardLogic = LookUp<reward::IRewardLogic>(*this, "rewardLogic");
+    teamLogic = LookUp<team::ITeamLogic>(*this, "ShiKongLieXiLogic-Start-teamLogic is null");
+    battleClientLogic = LookUp<replay::IBattleClientLogic>(*this, "ShiKongLieXiLogic-Start-battleClientLogic is null");
+    moneyLogic = LookUp<money::IMoneyLogic>(*this, "ShiKongLieXiLogic-Start-moneyLogic is null");
+    rewardLogic = LookUp<reward::IRewardLogic>(*this, "ShiKongLieXiLogic-Start-rewardLogic is null");
     if (const Ref<reward::IRewardLogic> rewards = rewardLogic.Lock())
         rewards->onAllRewardShowCloseEvent.Add<&ShiKongLieXiLogic::RewardLogic_onAllRewardShowCloseEvent>(this);
-    friendLogic = LookUp<friends::IFriendLogic>(*this, "friendLogic");
-    unionClientLogic = LookUp<guild::IUnionClientLogic>(*this, "unionClientLogic");
-    privilegeClientLogic = LookUp<privilege::IPrivilegeClientLogic>(*this, "privilegeClientLogic");
+    friendLogic = LookUp<friends::IFriendLogic>(*this, "ShiKongLieXiLogic-Start-friendLogic is null");
+    unionClientLogic = LookUp<guild::IUnionClientLogic>(*this, "ShiKongLieXiLogic-Start-unionClientLogic is null");
+    privilegeClientLogic =
+        LookUp<privilege::IPrivilegeClientLogic>(*this, "ShiKongLieXiLogic-Start-privilegeClientLogic is null");
     if (!IsEmpty(dbData->rewardItem))
         preRoomGuid = dbData->rewardItem->roomGuid;
     RefreshGuideBubble();
-    playerUserLogic = LookUp<profile::IPlayerUserLogic>(*this, "playerUserLogic");
+    playerUserLogic = LookUp<profile::IPlayerUserLogic>(*this, "ShiKongLieXiLogic-Start-playerUserLogic is null");
     RegistPlayerUserMenuAction();
 }
 

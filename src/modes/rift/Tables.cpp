@@ -35,12 +35,12 @@ void Map_ITEM::CheckImp(AssertContont& check) {
     for (int i = 0; i < PvPPortalInfos.Count(); ++i)
         if (PvPPortalInfos[i].Portal > 0)
             check.CheckTable("fracture", PvPPortalInfos[i].Portal,
-                             Format("{0}{1}字段: Portal{2}数据:{3}在fracture_ITEM表不存在！", Prefix, prefix, i + 1,
+                             Format("时空裂隙:{0}字段: Portal{1}数据:{2}在fracture_ITEM表不存在！", prefix, i + 1,
                                     PvPPortalInfos[i].Portal));
     if (SamplePortalInfo.Portal > 0)
         check.CheckTable(
             "fracture", SamplePortalInfo.Portal,
-            Format("{0}{1}字段: Portal4数据:{2}在fracture_ITEM表不存在！", Prefix, prefix, SamplePortalInfo.Portal));
+            Format("时空裂隙:{0}字段: Portal4数据:{1}在fracture_ITEM表不存在！", prefix, SamplePortalInfo.Portal));
     check.True(normal_players >= 1, Format("{0}{1} normal_players 必须大于1", Prefix, prefix));
     check.True(min_players >= 0, Format("{0}{1} min_players 必须大于0", Prefix, prefix));
     check.True(Safety_time >= 0, Format("{0}{1} Safety_time 必须大于0", Prefix, prefix));
@@ -77,9 +77,9 @@ void fracture_ITEM::CheckImp(AssertContont& check) {
     check.True(Seat >= 0, Format("{0}{1} Seat 数量必须大于0", Prefix, prefix));
     for (int i = 0; i < Monsters.Count() && i < MonstersNames.Count(); ++i)
         if (Monsters[i] > 0)
-            check.CheckTable("monster", Monsters[i],
-                             Format("{0}{1}字段:{2}数据:{3}在monster_ITEM表不存在！", Prefix, prefix, MonstersNames[i],
-                                    Monsters[i]));
+            check.CheckTable(
+                "monster", Monsters[i],
+                Format("时空裂隙:{0}字段:{1}数据:{2}在monster_ITEM表不存在！", prefix, MonstersNames[i], Monsters[i]));
 }
 
 List<int> fracture_ITEM::MonsterIDs() const {

@@ -566,7 +566,7 @@ void ChallengePointItem::Init(const Ref<ChallengePointItemData>& data) {
             ShowTime();
     }
     if (const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock())
-        money->ChangeMoneyAction.Add<&ChallengePointItem::MoneyChanged>(this);
+        money->ChangeMoneyAction.Add<&ChallengePointItem::MoneyLogic_ChangeMoneyAction>(this);
     RefreshCount();
 }
 
@@ -615,8 +615,8 @@ void ChallengePointItem::UpdateTime() {
     SetText(replyTime, TransTimeUtils::TransTimeSecondIntToString(left));
 }
 
-void ChallengePointItem::MoneyChanged(const Ref<Object>& money) {
-    const auto record = As<money::SC_Money_Item>(money);
+void ChallengePointItem::MoneyLogic_ChangeMoneyAction(const Ref<Object>& obj) {
+    const auto record = As<money::SC_Money_Item>(obj);
     if (record && record->mType == money::Currency::ExplorePoint)
         RefreshCount();
 }
@@ -636,6 +636,7 @@ void ExploreResultItem::Describe(Class<ExploreResultItem>& c) {
     c.Base<UIItemWidget>();
     c.Field<&ExploreResultItem::indexText>();
     c.Field<&ExploreResultItem::rewardRoot>();
+    c.Field<&ExploreResultItem::tweenRoot>();
     c.Method<&ExploreResultItem::OnClickBtn>();
 }
 
@@ -667,11 +668,10 @@ void ExploreResultItem::Init(const Ref<ExploreResultShowItemData>& data) {
 }
 
 void ExploreResultItem::Active() {
-    const Ref<UINodeChildsTween> tween = rewardRoot ? rewardRoot->Get<UINodeChildsTween>() : nullptr;
-    if (!tween)
+    if (!tweenRoot)
         return;
-    tween->AddOneEndCallBack(Bind(this, [this](const Ref<Node>& tr) { ItemTweenEnd(tr); }));
-    tween->RunTween();
+    tweenRoot->AddOneEndCallBack(Bind(this, [this](const Ref<Node>& tr) { ItemTweenEnd(tr); }));
+    tweenRoot->RunTween();
 }
 
 void ExploreResultItem::ItemTweenEnd(const Ref<Node>& tr) {

@@ -29,7 +29,8 @@ class IPlayerInMap;
 
 namespace game {
 class ICountableGrid;
-}
+class UINodeChildsTween;
+} // namespace game
 
 namespace game::explore {
 
@@ -169,7 +170,7 @@ public:
 
 private:
     void DestroyImp() override;
-    void MoneyChanged(const Ref<Object>& money);
+    void MoneyLogic_ChangeMoneyAction(const Ref<Object>& obj);
 
     Ref<Label> curPoint;
     Ref<Label> maxPoint;
@@ -199,6 +200,7 @@ public:
 private:
     Ref<Label> indexText;
     Ref<Node> rewardRoot;
+    Ref<UINodeChildsTween> tweenRoot;
 };
 
 class MyItem final : public UIItemWidget {
