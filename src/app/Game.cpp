@@ -27,6 +27,8 @@ void StartGame(const Options& options) {
         const std::string url = options.loginUrl.ends_with('/') ? options.loginUrl : options.loginUrl + '/';
         launch.onConfig.Add(&launch, [url](Config& config) { config.LoginUrl = url; });
     }
+    if (!options.imAddress.empty())
+        launch.onConfig.Add(&launch, [address = options.imAddress](Config& config) { config.ImAddress = address; });
     Engine::Current().LoadScene(Launch::FirstScene);
 }
 

@@ -41,6 +41,8 @@ std::optional<Options> Options::Parse(std::vector<std::string> arguments, std::o
     app.add_option("--data-dir", options.dataFolder, "Settings, logs and downloads (default: $XDG_DATA_HOME/doziv)")
         ->type_name("DIR");
     app.add_option("--login-url", options.loginUrl, "Overrides the configured login address")->type_name("URL");
+    app.add_option("--im-address", options.imAddress, "Overrides the configured messaging address")
+        ->type_name("HOST:PORT");
     app.add_option("--size", size, "The window's size (default: " + size + ")")->type_name("WxH");
     app.add_flag("--headless", options.headless, "Run without a window and without sound");
     app.add_option("--play", options.playFile, "Feed input from a file")->type_name("FILE");

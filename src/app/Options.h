@@ -16,6 +16,7 @@ struct Options {
     std::string contentFolder = "content";
     std::string dataFolder; // empty: the user's
     std::string loginUrl;   // empty: the configured one
+    std::string imAddress;  // the same
     std::string playFile;
     int width = 1280;
     int height = 720;

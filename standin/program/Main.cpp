@@ -66,12 +66,14 @@ TimeSpan ShiftTo(const std::string& hourMinute) {
 
 std::atomic<bool> stopAsked;
 
-/// Without its port the stand-in goes on, and the client's chat gives up after its time limit.
-void StartMessaging(standin::GameServer& server, int port) {
+/// The address the messaging service listens on. Without its port the stand-in goes on with none, and the client's
+/// chat gives up after its time limit.
+std::string StartMessaging(standin::GameServer& server, int port) {
     try {
-        server.Get<standin::ChatAnswers>()->StartIm(port);
+        return "127.0.0.1:" + std::to_string(server.Get<standin::ChatAnswers>()->StartIm(port)->port());
     } catch (const std::exception& error) {
         std::cerr << "doziv-standin: no messaging service on port " << port << ": " << error.what() << '\n';
+        return {};
     }
 }
 
@@ -98,12 +100,12 @@ void Serve(const Options& options) {
     if (options.fullRoster)
         server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
     server.gate.recordCalls = false;
-    StartMessaging(server, options.imPort);
+    const std::string messaging = StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);
     if (!options.resources.empty())
         service->Publish(options.resources, options.version);
 
-    std::cout << service->http.url() << std::endl;
+    std::cout << service->http.url() << '\n' << messaging << std::endl;
     while (!stopAsked)
         server.gate.Poll(PollMilliseconds);
 }
@@ -112,7 +114,8 @@ void Serve(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Stands in for the game's servers. Once it listens, it prints the client's --login-url.",
+    CLI::App app("Stands in for the game's servers. Once it listens, it prints the client's --login-url, and on the "
+                 "next line its --im-address (empty without a messaging service).",
                  "doziv-standin");
     app.add_option("--content", options.content, "The game's content")
         ->capture_default_str()

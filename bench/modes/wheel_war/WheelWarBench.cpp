@@ -17,8 +17,7 @@ constexpr int Owned = 5000, FirstAddedID = 1101;
 class FullStable final : public GameTest {
 public:
     FullStable() {
-        Assets::Get().AddFile("Table/hero.txt", bench::WithHeroCopies("hero.txt", FirstAddedID, Owned, 0));
-        Assets::Get().AddFile("Table/en/hero_s.txt", bench::WithHeroCopies("en/hero_s.txt", FirstAddedID, Owned, 1));
+        bench::AddHeroCopies(FirstAddedID, Owned);
         const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
         heroes->heroes->allHeroData.Clear();
         heroes->newHeros.Clear();
