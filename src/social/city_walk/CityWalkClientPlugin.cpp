@@ -20,6 +20,7 @@
 #include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
 #include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
 #include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
+#include "social/city_walk/ui/heroes/CityWalkHeroWidgets.h"
 #include "social/city_walk/ui/heroes/CityWalkKeepsakeIconUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
 #include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
@@ -41,6 +42,7 @@ void CityWalkClientPlugin::DeclareClasses() {
     RegisterClasses<CityWalkSendGiftMgrUI, CityWalkGiftCardUI, CityWalkGiftTipUI, BatchGiftsUI, BatchGiftsWindowData,
                     CityWalkFingerPlayMgrUI, CityWalkFingerPlayPoseActionUI, CityWalkHeroThinkUI,
                     CityWalkFingerPlayUIData>();
+    RegisterClasses<CityWalkHeroCardUI, CityWalkHeroItemUI>();
 }
 
 Ref<backpack::IITemTemplate> CityWalkClientPlugin::GetTemplateGift(int id) {

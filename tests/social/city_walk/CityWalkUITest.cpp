@@ -1,4 +1,7 @@
+#include "economy/backpack/api/IItemGrid.h"
+#include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/Windows.h"
@@ -13,8 +16,11 @@
 #include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
 #include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
 #include "social/city_walk/ui/heroes/CityHerosMsgViewUI.h"
+#include "social/city_walk/ui/heroes/CityWalkHeroWidgets.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
 #include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/heroes/HeroTexts.h"
 #include "tests/social/city_walk/CityWalkTest.h"
 #include "ui/windows/OpenView.h"
 
@@ -362,6 +368,93 @@ TEST_F(CityWalkUITest, TheFingerGamePlaysRoundsAndEndsWithItsGains) {
     Step(2);
     EXPECT_EQ(TextOf("relationAddValueTxt"), "+100");
     EXPECT_EQ(TextOf("HeartUpValueTxt"), "+50");
+}
+
+} // namespace
+} // namespace game::city_walk
+
+namespace game::city_walk {
+namespace {
+
+class CityWalkHeroWidgetsTest : public CityWalkTest {
+protected:
+    static constexpr int Isolt = 1002;
+
+    template <class T>
+    Ref<T> Place(const char* path) {
+        const Ref<View> hub = UIMgr::singleton()->FindView<View>(UIMgr::MainSceneName);
+        return hub->AddWidget<T>(path, hub->node());
+    }
+    static bool IsGray(const Ref<backpack::IItemGrid>& grid) {
+        return bool(grid->GetTransform()->GetBelow<Image>()->material());
+    }
+    Ref<hero::HeroRelationData> Relation(int hero) const {
+        return FindPlayerLogic<hero::IHeroLogic>()->GetRelationData(hero);
+    }
+};
+
+TEST_F(CityWalkHeroWidgetsTest, AHeroCardShowsTheNameAndFavourLevelAndTellsOfItsTouch) {
+    EnterGame();
+    const Ref<CityWalkHeroCardUI> card = Place<CityWalkHeroCardUI>(CityWalkHeroCardUI::Path);
+    card->Init(Brann);
+    card->ShowMsg();
+    EXPECT_EQ(card->nameTxt->text(), TableMgr::singleton()->_Heros->GetItemByID(Brann)->real_name);
+    EXPECT_EQ(card->RelationLevelTxt->text(), Relation(Brann)->relationLevelStr);
+    Step(2);
+    EXPECT_TRUE(card->RelationLevel->sprite());
+    Screenshot("CityWalkHeroCard");
+    std::vector<int> touched;
+    card->onCardClick.Add(card, [&](const Ref<CityWalkHeroCardUI>& which) { touched.push_back(which->HeroID); });
+    card->OnCardClick();
+    EXPECT_EQ(touched, std::vector<int>{Brann});
+    card->HighLight();
+    EXPECT_TRUE(card->highLightImg->active());
+    card->HighLightOff();
+    EXPECT_FALSE(card->highLightImg->active());
+
+    // An unknown hero shows nothing.
+    card->Init(999999);
+    card->nameTxt->SetText("");
+    card->ShowMsg();
+    log.ExpectError("hero_sItem is null ,id；999999");
+    EXPECT_EQ(card->nameTxt->text(), "");
+}
+
+TEST_F(CityWalkHeroWidgetsTest, AHeroItemGraysTheKeepsakesNotHeldAndCountsThoseAChangeBrings) {
+    EnterGame();
+    const Ref<CityWalkHeroItemUI> item = Place<CityWalkHeroItemUI>(CityWalkHeroItemUI::Path);
+    item->InitMsg(Isolt);
+    item->InitXiangXiMsg();
+    const Ref<hero::HeroRelationData> relation = Relation(Isolt);
+    EXPECT_EQ(item->LikeGiftType, 2);
+    EXPECT_EQ(item->levelExp, relation->relationValueForLevel);
+    EXPECT_EQ(item->nextLevelNeedExp, relation->levelLimitValue - relation->relationValueForLevel);
+    ASSERT_EQ(item->gridsList.Count(), 4);
+    EXPECT_EQ(item->xinWuPos.Keys(), (List<int>{2043, 2044, 2011, 2012}));
+    EXPECT_EQ(item->gridsList[1]->GetTransform()->localPosition().x, item->xinWuPos.Get(2044).x);
+    for (const Ref<backpack::IItemGrid>& grid : item->gridsList)
+        EXPECT_TRUE(IsGray(grid));
+    Step(2);
+    Screenshot("CityWalkHeroItem");
+
+    // Twice the ribbon, and an item that is nobody's keepsake.
+    const int need = item->nextLevelNeedExp;
+    ASSERT_GT(need, 1);
+    item->OnMsgChanged(Isolt, 1, List<int>{2043, 2043, 77777}, eCityEvent::Gossip);
+    log.ExpectError("grid is null,id:77777");
+    EXPECT_FALSE(item->upLevel);                            // short of the next level
+    EXPECT_EQ(item->nextLevelNeedExp, need);                // read again from the relation data
+    EXPECT_EQ(item->gridsList[0]->GetData()->I_count(), 0); // not shown yet
+    item->OnMsgChanged(Brann, 500, List<int>{2044}, eCityEvent::Gossip);
+    item->OnMsgChanged(Isolt, need, std::nullopt, eCityEvent::SendGift);
+    log.ExpectError("ids is null,heroID:1002,cityEvent:SendGift");
+    EXPECT_TRUE(item->upLevel);
+
+    item->ShowXinsCount();
+    EXPECT_EQ(item->gridsList[0]->GetData()->I_count(), 2);
+    EXPECT_FALSE(IsGray(item->gridsList[0]));
+    EXPECT_TRUE(IsGray(item->gridsList[1]));
+    EXPECT_TRUE(item->tempDic.IsEmpty());
 }
 
 } // namespace

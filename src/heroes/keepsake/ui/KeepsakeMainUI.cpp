@@ -40,6 +40,10 @@ constexpr int NotCollectableTip = 2401;
 constexpr int ProgressText = 3539;
 constexpr int NextProgressText = 3546;
 constexpr int BagSwitch = 16;
+// Finding a part's item in the city walk.
+constexpr int CitySleepsTip = 1418;
+constexpr int NoHeroBringsItTip = 1415;
+constexpr int LookInTheCityBox = 1416;
 
 int TypeText(int type) {
     switch (type) {
@@ -104,6 +108,7 @@ void KeepsakeItemUI::Describe(Class<KeepsakeItemUI>& c) {
     c.Field<&KeepsakeItemUI::EffectLight>();
     c.Field<&KeepsakeItemUI::CanCollectObj>();
     c.Method<&KeepsakeItemUI::Collect>();
+    c.Method<&KeepsakeItemUI::JumpToCitywalk>();
 }
 
 void KeepsakeItemUI::OnCreate() {
@@ -210,6 +215,35 @@ void KeepsakeItemUI::CollectOver() {
     SetActive(ownCountTxt, false);
     SetActive(maxCountTxt, false);
     SetActive(txtXieGang, false);
+}
+
+void KeepsakeItemUI::JumpToCitywalk() {
+    JumpToCitywalkAsync();
+}
+
+Task<> KeepsakeItemUI::JumpToCitywalkAsync() {
+    const Ref<KeepSakeLogic> logic = Logic();
+    const auto cityWalk = logic ? logic->ply()->FindPlayerLogic<city_walk::ICityWalkPublicLogic>() : nullptr;
+    if (!cityWalk || !item)
+        co_return;
+    const int itemID = item->I_templateID();
+    if (cityWalk->IsSleep()) {
+        ShowTip(CitySleepsTip);
+        co_return;
+    }
+    if (!cityWalk->IsHaveRelatedHero(itemID)) {
+        if (!cityWalk->IsHaveRelatedHeroInAll(itemID)) {
+            ShowTip(NoHeroBringsItTip);
+            co_return;
+        }
+        if (!co_await Confirm(LookInTheCityBox))
+            co_return;
+    }
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    windows->Close(city_walk::CityWalkMainName);
+    const auto data = New<city_walk::CityWalkMainUIData>();
+    data->ItemID = itemID;
+    windows->OpenAsync(city_walk::CityWalkMainName, data);
 }
 
 // A row.

@@ -4,6 +4,7 @@
 // and one cell per part; the summary of what all collected parts give; the filter; and the collect-point mode, in
 // which a tap on the next part of any keepsake spends a point.
 
+#include "base/Task.h"
 #include "base/Value.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "engine/math/Vector.h"
@@ -52,6 +53,8 @@ public:
     void Collect();
     void RefreshItemCount();
     void CollectOver();
+    /// "Find": opens the city with this part's item marked, when a hero who can bring it walks there or is owned.
+    void JumpToCitywalk();
 
     Ref<Image> ItemIcon;
     Ref<Label> ownCountTxt;
@@ -78,6 +81,7 @@ private:
     void DestroyImp() override;
     void OnItemCountChange(const Ref<backpack::IItem>& changed);
     int CollectedCount() const;
+    Task<> JumpToCitywalkAsync();
 };
 
 /// One keepsake of the list.
