@@ -317,6 +317,15 @@ TEST_F(CityWalkUITest, AGiftIsGivenWithThanksAndTheFavourItBrings) {
     const int love = item_gift_Table::Find(card->GiftID)->love;
     EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", love * (card->Like ? 2 : 1)));
     EXPECT_FALSE(IsShown("relationValueLevelTxt"));
+
+    // The panel has gone with its shade, and the menu takes taps again: a second gift gets a new panel.
+    Tap("CityWalkActionRewardUI/Tap");
+    StepUntil([] { return !IsOpen(CityWalkActionRewardUIName); });
+    EXPECT_FALSE(IsShown("SendGiftObjBG"));
+    Tap("TalkUI/Skip"); // the thanks
+    Tap("ActionRoot/Gift");
+    StepUntil([] { return IsShown("SendGiftMgr/gifts"); });
+    EXPECT_NE(At<CityWalkSendGiftMgrUI>("sendGiftMgrRoot"), panel);
 }
 
 TEST_F(CityWalkUITest, TheBatchTrayCountsItsPiecesAndSendsThemAfterTheBox) {

@@ -513,6 +513,12 @@ bool CityWalkActionMainUI::CloseSendGiftUI() {
     return true;
 }
 
+void CityWalkActionMainUI::OnSendGiftClosed(const CityWalkSendGiftMgrUI* panel) {
+    if (sendGiftMgr.get() == panel)
+        sendGiftMgr = nullptr;
+    SetActive(SendGiftObjBG, false);
+}
+
 void CityWalkActionMainUI::Return() {
     if (commonUI) {
         CloseTopHeroMsgShow();

@@ -119,6 +119,9 @@ public:
     Ref<Node> FillObj;
     Ref<Node> RewardKeepsakeRoot;
 
+    /// The gift panel has closed itself: its shade goes, and the next gift event makes a new panel.
+    void OnSendGiftClosed(const CityWalkSendGiftMgrUI* panel);
+
 private:
     void OnCreate() override;
     void CreateImp() override;

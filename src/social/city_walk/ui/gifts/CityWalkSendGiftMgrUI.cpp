@@ -427,6 +427,7 @@ void CityWalkSendGiftMgrUI::CloseUI() {
         main->UpdateActionMsg(true);
         main->CloseTopHeroMsgShow();
         main->ShowTopActionPointObj();
+        main->OnSendGiftClosed(this);
     }
     DeleteInstance(node());
 }
