@@ -141,6 +141,8 @@ TEST_F(CityWalkUITest, TouchingAHeroSelectsItAloneAndEnteringGreetsAndOpensTheVi
     EXPECT_TRUE(Figure(city, Isolt)->selectImg->active());
     EXPECT_EQ(city->EnterCenter->HeroID(), Isolt);
     EXPECT_EQ(TextOf("EnterCenter/name"), "Isolt Emberwright");
+    // Her four keepsakes, one for each heart level.
+    EXPECT_EQ(city->EnterCenter->Grids().Count(), 4);
     Screenshot("CityWalkConfirm");
 
     city->mapUI->OnPointerClick({});
