@@ -28,13 +28,17 @@ protected:
 TEST_F(DownloadingTest, AHeroWithAStoryLineShowsItsText) {
     // Every hero has a story line here: with only some having one, a run of draws may miss them all, and the screen
     // then rightly shows a hero without.
-    std::string stories = "id|story_des1\n";
+    // A story line is a sound row (here without a sound) and its text.
+    std::string stories = "id|story_des1\n", sounds = "id|story_sound1\n";
     for (const std::string& line : SplitLines(File::ReadText(ContentDir() + "/Table/en/hero_s.txt"))) {
         const List<std::string> cells = Split(line, '\t');
-        if (int id = 0; cells.Count() > 1 && TryParseInt(cells[0], id))
+        if (int id = 0; cells.Count() > 1 && TryParseInt(cells[0], id)) {
             stories += Format("{0}|The tale of {1}\n", id, cells[1]);
+            sounds += Format("{0}|0\n", id);
+        }
     }
     SetTable("en/hero_sound_s", stories);
+    SetTable("hero_sound", sounds);
     const Ref<UIDownloading> screen = OpenDownloading();
     ASSERT_TRUE(screen);
     for (int tap = 0; tap < 4; ++tap) {
