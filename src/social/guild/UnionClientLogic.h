@@ -40,7 +40,7 @@ namespace game::guild {
 
 class UnionPersonBattleUIData;
 
-class UnionClientLogic final : public PlayerLogicPublicSingleton<UnionClientLogic, UnionPublicLogic>,
+class UnionClientLogic final : public Singleton<UnionClientLogic, UnionPublicLogic, OnRepeat::Accept>,
                                public IUnionClientLogic,
                                public shop::IShopPublic {
 public:
@@ -124,6 +124,7 @@ public:
     Event<> OnUnionDataChanged;
 
 private:
+    static inline Weak<UnionClientLogic> lastMade;
     void BindPushes(PushTable& pushes) override;
     void Load() override;
     void OnStart() override;

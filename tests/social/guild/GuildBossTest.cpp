@@ -2,6 +2,7 @@
 #include "battle/team/api/Windows.h"
 #include "economy/reward/api/Windows.h"
 #include "engine/canvas/controls/Slider.h"
+#include "social/guild/Tables.h"
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
 #include "tables/TableMgr.h"
@@ -113,6 +114,10 @@ TEST_F(GuildBossTest, AFightShowsTheReplayThenTheGainOnTheBossWindow) {
     OpenBosses();
     OpenPreview(1);
     Screenshot("BattlePreview.guildBoss");
+    const Ref<team::BattlePreviewLogic> preview = Window()->previewLogic;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->attackerTeam, team::TeamMapType::UnionPersonBattle);
+    EXPECT_EQ(preview->stageID, UnionMonster_Table::singleton()->GetItem(1, 1)->stage_id);
     EXPECT_FALSE(IsShown("PreviewWarUI/FightEdditionTxt"));
     Tap("PreviewWarUI/FightBtn");
     // The guild-boss team has room for more heroes: fight as it stands.
@@ -146,7 +151,12 @@ TEST_F(GuildBossTest, AFightShowsTheReplayThenTheGainOnTheBossWindow) {
     StepUntil([] { return IsOpen(reward::RewardUIName); });
     Settle();
     Screenshot("UnionPersonBattleBossUI.afterFight");
-    EXPECT_TRUE(IsOpen(reward::RewardUIName));
+    // Levels 1 and 2 were passed: their personal rewards, summed, in one pop-up.
+    EXPECT_THAT(TextsOf("RewardUI/count"), ElementsAre("300", "15000"));
+    Tap("RewardUI/Close");
+    StepSeconds(2);
+    EXPECT_FALSE(IsOpen(reward::RewardUIName));
+    EXPECT_EQ(TextOf("boss1/level"), "Level 2");
 }
 
 TEST_F(GuildBossTest, AfterAFightTheWindowShowsTheFightsRecords) {

@@ -88,9 +88,12 @@ TEST_F(GuildSettingsTest, SavingSendsOnlyWhatChangedAndAlwaysCloses) {
     EXPECT_FALSE(IsOpen(UnionInfoChangeUIName));
     EXPECT_EQ(TextOf("info/needLevel"), "Level 2 or higher may apply");
 
+    // The tip of the first save has to go first: the same text is not shown twice at once.
+    StepUntil([] { return Tips().empty(); });
     OpenSettings();
     Tap("UnionInfoChangeUI/Save");
     Step(3);
+    EXPECT_THAT(Tips(), ElementsAre("Only what your position allows is changed."));
     EXPECT_FALSE(IsOpen(UnionInfoChangeUIName));
     EXPECT_EQ(gate.CountOf(IUnionCenter::ModifyApplyNeedLevel), 1);
 

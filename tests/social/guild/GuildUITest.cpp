@@ -1,6 +1,9 @@
 #include "tests/social/guild/GuildUITest.h"
+#include "engine/assets/Texture.h"
 #include "social/guild/ui/log/LookUnionLogUI.h"
 #include "ui/core/Instances.h"
+#include "ui/widgets/lists/ALoopList.h"
+#include "ui/widgets/numbers/ANumberImgUI.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::guild {
@@ -346,6 +349,34 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
 
     gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(150));
     EXPECT_EQ(Await(Logic()->GetUnionRankingList())->allUnions.Count(), 100);
+}
+
+TEST_F(GuildUITest, TheTopThreePlacesAreDigitPicturesAndThePageHoldsAHundred) {
+    EnterGame();
+    gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(150));
+    OpenGuild();
+    Tap("UnionUI/tabs/Tab1");
+    Settle();
+    Step(5);
+    EXPECT_EQ(At<ALoopList>("ranking/list")->Count(), 100);
+    // What each shown row's place says, by the row's guild: its text, then the pictures of its digits.
+    std::map<std::string, std::string> places;
+    for (const Ref<Node>& row : Rows("ranking/list")) {
+        const Ref<Node> place = row->FindBelow("place");
+        ASSERT_TRUE(place);
+        std::string shown = place->GetBelow<Label>()->text();
+        if (const Ref<ANumberImgUI> digits = place->GetBelow<ANumberImgUI>())
+            for (const Ref<Image>& image : digits->node()->GetAllBelow<Image>())
+                shown += " " + image->texture()->name;
+        places[TextIn(row, "name")] = shown;
+    }
+    const std::string expected[] = {" jjc_1", " jjc_2", " jjc_3", "4"};
+    for (int pos = 0; pos < 4; ++pos) {
+        Ref<UnionSimpleData> record;
+        ASSERT_TRUE(Logic()->ranking->ranking->TryGetObjectByPos(pos, record));
+        ASSERT_TRUE(places.contains(record->name.str())) << pos;
+        EXPECT_EQ(places[record->name.str()], expected[pos]) << pos;
+    }
 }
 
 TEST_F(GuildUITest, TheOwnLineWithoutAPlaceSaysSo) {

@@ -214,6 +214,7 @@ void UnionPersonBattleBossUI::ClickModel(int type) {
         if (const Ref<UnionClientLogic> current = UnionClientLogic::singleton())
             current->C_StartFight(type);
     };
+    previewLogic = preview;
     const Ref<team::IBattlePreviewView> view = teams->OpenBattlePreview(preview);
     if (!view)
         return;

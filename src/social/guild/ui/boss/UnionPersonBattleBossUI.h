@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/team/api/BattlePreviewLogic.h"
 #include "ui/windows/View.h"
 
 namespace game {
@@ -27,6 +28,8 @@ public:
     static void Describe(Class<UnionPersonBattleBossUI>& c);
 
     void ClickModel(int type);
+    /// What the pre-battle window of the last boss tapped fights with.
+    Ref<team::BattlePreviewLogic> previewLogic;
     void EditTeam();
     void ShowTodayStar();
     void ShowRanking();
