@@ -21,6 +21,8 @@
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/challenge/api/Windows.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/Values.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "resources/_ResourceMgr.h"
 #include "social/city_walk/CityWalkLogic.h"
@@ -181,7 +183,25 @@ protected:
             UIMgr::singleton()->OpenAsync(name, game);
         };
 
+        // The room editor edits a room that the player sits in, at position 1.
+        const Ref<dungeon::RoomData> room = New<dungeon::RoomData>();
+        room->netGuid = ObjectNetGuid::make(9, Guid::NewGuid());
+        room->tid = 1;
+        for (int slot = 0; slot < dungeon::Values::MaxCardInRoom; ++slot)
+            room->heroes.Add({});
+        const Ref<dungeon::PlayerRoomData> seat = New<dungeon::PlayerRoomData>();
+        seat->plyInfo = Player::Me()->baseInfo();
+        seat->PosInRoom = 1;
+        room->players.Add(seat);
+        const Opening sitInRoom = [room](const std::string&) {
+            const Ref<dungeon::DiXiaChengLogic> dungeons = dungeon::DiXiaChengLogic::singleton();
+            dungeons->allRoomsSet->AddRoom(room);
+            dungeons->EditRoomID = room->netGuid.guid;
+            dungeons->OpenRoomEditor(room, 1);
+        };
+
         return {
+            {dungeon::RoomMainUIName, sitInRoom},
             {city_walk::CityWalkActionMainUIName, WithData(visit)},
             {city_walk::FingerPlayMgrName, playFingers},
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},

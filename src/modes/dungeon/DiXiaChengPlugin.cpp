@@ -1,5 +1,6 @@
 #include "modes/dungeon/DiXiaChengPlugin.h"
 
+#include "battle/team/api/Windows.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
@@ -8,13 +9,23 @@
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/main/WatchingRoomItem.h"
+#include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+#include "modes/dungeon/ui/room/RoomDialogs.h"
+#include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
+#include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "ui/windows/UIConfig.h"
+#include "ui/windows/Window.h"
 
 namespace game::dungeon {
 
 void DiXiaChengPlugin::DeclareClasses() {
     RegisterClasses<DiXiaChengMainUI, StageUI, StageEnterConfirmUI, OffstageGuideStateUI, FuBenTeamRootUI,
-                    WatchingRoomItem>();
+                    WatchingRoomItem, ReportBossItem>();
+    RegisterClasses<TeamEditorUI_DiXiaCheng, TeamOrganizeUI_DiXiaCheng, PlayerHeadImgSlot, StageMsgInTeam_DiXiaCheng,
+                    TeamEditRoomInfoUI>();
+    RegisterClasses<DiXiaChengFriendsInviteUI, DiXiaChengInviteFriendItemUI, InviteUI, EnterRoomPunishUI,
+                    LeaveRoomConfirmUI>();
 }
 
 Task<> DiXiaChengPlugin::ReadyResources() {
@@ -28,6 +39,11 @@ Task<> DiXiaChengPlugin::ReadyResources() {
 Task<> DiXiaChengPlugin::Create() {
     RegTemplate<DiXiaChengLogic>(DiXiaChengLogicId);
     RegUI(UIConfig(DiXiaChengMainName, "UI/DiXiaCheng/DiXiaChengMainUI").MakeFullScreen());
+    RegUI<Window, team::TeamEditorWindowData>(
+        UIConfig(RoomMainUIName, "UI/DiXiaCheng/TeamEditor_DiXiaCheng").MakeFullScreen());
+    RegUI(UIConfig(EnterRoomPunishName, "UI/DiXiaCheng/EnterRoomPunishUI"));
+    RegUI(UIConfig(InvitedUIName, "UI/DiXiaCheng/InvitedUI"));
+    RegUI(UIConfig(DiXiaChengFriendsInviteName, "UI/DiXiaCheng/DiXiaChengFriendsInviteUI"));
     return {};
 }
 

@@ -70,8 +70,10 @@ void offstage_ITEM::CheckImp(AssertContont& check) {
     check.True(MinBattleValue >= 0, "MinBattltValue 不大于 0");
     check.True(AdviceBattleValue >= 0, "AdviceBattleValue不大于 0");
     const int waves = std::min(CheckedWaves, Wellens.Count());
+    constexpr const char* negativeTime[CheckedWaves] = {"Time1时间不能小于0", "Time2时间不能小于0",
+                                                        "Time3时间不能小于0"};
     for (int i = 0; i < waves; ++i)
-        check.True(Wellens[i].Time >= 0, Format("Time{0}时间不能小于0", i + 1));
+        check.True(Wellens[i].Time >= 0, negativeTime[i]);
     for (int i = 0; i < waves; ++i)
         check.CheckTable("stage", Wellens[i].stage_id, Format("stage:{0}", Wellens[i].stage_id));
     for (int i = 0; i < waves; ++i)

@@ -12,8 +12,6 @@ class DiXiaChengLogicTest : public DungeonTest {
 protected:
     void SetUp() override { EnterGame(); }
 
-    /// The room editor is not in the game yet: opening it is logged.
-    void ExpectRoomWindows(bool) { log.ExpectError("Open not find name[RoomMainUI]"); }
     void Watch(int stage) {
         Logic()->NowStageID = stage;
         Await(Logic()->C_StartGetWatchRooms(stage));
@@ -76,7 +74,6 @@ TEST_F(DiXiaChengLogicTest, TheMatchSkipsTheFullRoomAndTheEntryStartsThePunishme
     Watch(1);
     Await(Logic()->MatchRandom());
     Settle();
-    ExpectRoomWindows(false);
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::EnterRoom), 2);
     EXPECT_EQ(Logic()->EditRoomID, RoomOf(102));
     EXPECT_EQ(Logic()->EnterWatchRoomCount, 6);
@@ -87,7 +84,6 @@ TEST_F(DiXiaChengLogicTest, TheMatchSkipsTheFullRoomAndTheEntryStartsThePunishme
 TEST_F(DiXiaChengLogicTest, PlacingOutsideTheLaneOrAtNineSendsNothing) {
     Watch(1);
     ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
-    ExpectRoomWindows(false);
     const Guid room = RoomOf(102);
     const Guid hero = OwnHeroes().First();
     // The player sits at position 1: slots 1, 4 and 7.
@@ -109,7 +105,6 @@ TEST_F(DiXiaChengLogicTest, PlacingOutsideTheLaneOrAtNineSendsNothing) {
 TEST_F(DiXiaChengLogicTest, TheGoToBattleStateFollowsTheLaneAndTheRoomKind) {
     Watch(1);
     ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
-    ExpectRoomWindows(false);
     const Guid room = RoomOf(102);
     EXPECT_EQ(Logic()->GetGoToBattleState(room), EGoToBattleState::Prepare_HeroNotEnough);
     const List<Guid> heroes = OwnHeroes();
@@ -129,7 +124,6 @@ TEST_F(DiXiaChengLogicTest, TheGoToBattleStateFollowsTheLaneAndTheRoomKind) {
 TEST_F(DiXiaChengLogicTest, AKickedOutPlayerLeavesLocallyWithATip) {
     Watch(1);
     ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
-    ExpectRoomWindows(false);
     int exits = 0;
     const Ref<Object> owner = New<Object>();
     Logic()->SomeOneExitRoom.Add(owner, [&](Guid, int pos, Guid) { exits += pos == 1; });

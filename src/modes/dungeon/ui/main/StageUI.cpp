@@ -14,6 +14,7 @@
 #include "social/guide/api/GuideManager.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "ui/core/Setters.h"
+#include "ui/pictures/UIResourceMgr.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -208,6 +209,18 @@ void OffstageGuideStateUI::Apply(bool complete) {
                                ClientText(BubbleText), guide::GuideEnum::Direct::Right);
     else
         guides->RemoveGuideBubble(guide::GuideEnum::BubbleType::DXC);
+}
+
+void ReportBossItem::Describe(Class<ReportBossItem>& c) {
+    c.Base<Component>();
+    c.Field<&ReportBossItem::finish>();
+    c.Field<&ReportBossItem::bossIcon>();
+}
+
+void ReportBossItem::SetBossState(EReportBoss state) {
+    SetActive(finish, state == EReportBoss::Finish);
+    SetPicture(bossIcon, std::string(UIResourceMgr::DIXIACHENG_PATH) +
+                             (state == EReportBoss::Unreach ? "dixiacheng_monstericon2" : "dixiacheng_monstericon1"));
 }
 
 } // namespace game::dungeon

@@ -3,6 +3,7 @@
 // The small widgets of the dungeon's main window: a stage's card with its lock and unlock lines, the box that
 // confirms entering a stage, and the watcher of the tutorial stage's bubble.
 
+#include "base/Enum.h"
 #include "base/Event.h"
 #include "engine/math/Color.h"
 #include "ui/core/UIItemWidget.h"
@@ -109,6 +110,20 @@ private:
     void OnUpdate() override;
     void Check();
     void Apply(bool complete);
+};
+
+/// Whether the report window's wave is not reached, reached or finished.
+GAME_ENUM(EReportBoss, Unreach = 0, Reach = 1, Finish = 2);
+
+/// A wave's boss in the battle report: its icon, and the mark once it is finished.
+class ReportBossItem final : public Component {
+public:
+    static void Describe(Class<ReportBossItem>& c);
+
+    void SetBossState(EReportBoss state);
+
+    Ref<Node> finish;
+    Ref<Image> bossIcon;
 };
 
 } // namespace game::dungeon

@@ -1,0 +1,111 @@
+#include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+
+#include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/profile/api/PlayerWidgets.h"
+#include "engine/canvas/graphics/Image.h"
+#include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "ui/core/Setters.h"
+
+namespace game::dungeon {
+
+void PlayerHeadImgSlot::Describe(Class<PlayerHeadImgSlot>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&PlayerHeadImgSlot::ConfirmIcon>();
+    c.Field<&PlayerHeadImgSlot::playerHead>();
+    c.Field<&PlayerHeadImgSlot::InviteImg>();
+    c.Field<&PlayerHeadImgSlot::deleteMark>();
+}
+
+void PlayerHeadImgSlot::OnStart() {
+    UIItemWidget::OnStart();
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton()) {
+        logic->ConfirmOrApplyEvent.Add<&PlayerHeadImgSlot::Confirm>(this);
+        logic->CancelConfirmEvent.Add<&PlayerHeadImgSlot::CancelConfirm>(this);
+        logic->SomeOneExitRoom.Add<&PlayerHeadImgSlot::SomeOneExitRoom>(this);
+    }
+}
+
+void PlayerHeadImgSlot::DestroyImp() {
+    UIItemWidget::DestroyImp();
+    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton()) {
+        logic->ConfirmOrApplyEvent.Remove<&PlayerHeadImgSlot::Confirm>(this);
+        logic->CancelConfirmEvent.Remove<&PlayerHeadImgSlot::CancelConfirm>(this);
+        logic->SomeOneExitRoom.Remove<&PlayerHeadImgSlot::SomeOneExitRoom>(this);
+    }
+}
+
+void PlayerHeadImgSlot::Init(Guid player) {
+    plyGuid = player;
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    if (!logic) {
+        MyLog::LogError("PlayerHeadImgSlot Init player={0} DiXiaChengLogic.singleton==null", player);
+        return;
+    }
+    if (!logic->allRoomsSet) {
+        MyLog::LogError("PlayerHeadImgSlot Init player={0} DiXiaChengLogic.singleton.allRoomsSet==null", player);
+        return;
+    }
+    const Ref<PlayerRoomData> record = logic->allRoomsSet->GetPlayer(logic->EditRoomID, player);
+    const Ref<RoomData> room = logic->allRoomsSet->GetRoomByID(logic->EditRoomID);
+    if (!room) {
+        MyLog::LogError("PlayerHeadImgSlot Init player={0} roomid={1} room==null", player, logic->EditRoomID);
+        return;
+    }
+    const bool owner = room->owner == logic->ownGuid();
+    if (!record) {
+        SetActive(playerHead, false);
+        SetActive(InviteImg, owner);
+        SetActive(ConfirmIcon, false);
+        SetActive(deleteMark, false);
+        return;
+    }
+    SetActive(ConfirmIcon, record->state == eState::Apply || record->state == eState::Confirm);
+    SetActive(deleteMark, owner && player != logic->ownGuid());
+    SetActive(InviteImg, false);
+    if (!playerHead)
+        return;
+    playerHead->SetActive(true);
+    ClearChildren(playerHead);
+    playerUserUI = profile::PlayerUserClientPlugin::CreatePlayerUserUI(
+        playerHead, record->plyInfo, profile::PlayerUIStyle::Dixiacheng,
+        static_cast<profile::PlayerUserUIFlag>(profile::PlayerUserUIFlag_Icon | profile::PlayerUserUIFlag_Name));
+    if (!playerUserUI)
+        return;
+    if (!record->isRealPlayer())
+        playerUserUI->SetRobot(true, RobotTip);
+    playerUserUI->SetIconWH(playerHead->size());
+    if (const Ref<TimeMgr> time = TimeMgr::singleton())
+        time->NextFrame(Bind(this, [this] {
+            if (playerUserUI)
+                playerUserUI->SetIconScaleWithParent();
+        }));
+}
+
+void PlayerHeadImgSlot::Confirm(Guid room, Guid ply) {
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    if (logic && room == logic->EditRoomID && ply == plyGuid)
+        SetActive(ConfirmIcon, true);
+}
+
+void PlayerHeadImgSlot::CancelConfirm(Guid room, Guid ply) {
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    if (logic && room == logic->EditRoomID && ply == plyGuid)
+        SetActive(ConfirmIcon, false);
+}
+
+void PlayerHeadImgSlot::SomeOneExitRoom(Guid room, int, Guid ply) {
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    if (!logic || room != logic->EditRoomID || ply != plyGuid)
+        return;
+    plyGuid = Guid();
+    SetActive(playerHead, false);
+    SetActive(deleteMark, false);
+    SetActive(ConfirmIcon, false);
+    const Ref<RoomData> edited = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
+    if (edited && edited->owner == logic->ownGuid())
+        SetActive(InviteImg, true);
+}
+
+} // namespace game::dungeon

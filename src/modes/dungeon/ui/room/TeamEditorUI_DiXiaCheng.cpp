@@ -1,0 +1,796 @@
+#include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+
+#include "battle/rules/BattlePublic.h"
+#include "battle/team/Tables.h"
+#include "battle/team/Team.h"
+#include "battle/team/api/EditorWidgets.h"
+#include "battle/team/api/FetterMarks.h"
+#include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "battle/team/api/SlotBoxes.h"
+#include "economy/money/api/ITopMoneyTitle.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/scene/Routine.h"
+#include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/Tables.h"
+#include "modes/dungeon/Values.h"
+#include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+#include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
+#include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
+#include "records/hero/DBHero.h"
+#include "social/friends/api/FriendInvite.h"
+#include "social/friends/api/IFriendLogic.h"
+#include "social/guide/api/GuideManager.h"
+#include "tables/rows/heroes/HeroTable.h"
+#include "ui/core/Setters.h"
+#include "ui/effects/UIEffectMgr.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/text/ClientString.h"
+#include "ui/widgets/buttons/AButton.h"
+#include "ui/windows/UIMgr.h"
+
+namespace game::dungeon {
+namespace {
+
+constexpr const char* PickerPath = "UI/Team/OwnHerosForTeamUI";
+constexpr const char* TeamMsgPath = "UI/Team/TeamMsgUI";
+constexpr const char* FetterTipPath = "UI/Team/Team_ConnectionTip";
+constexpr const char* FetterMarksPath = "UI/Team/Team_Connection";
+
+using team::BoxUI_2;
+using team::TeamPosition;
+using team::TeamRegularManager::GetPositionByPos;
+using team::TeamRegularManager::GetRelationSkillPos;
+using team::TeamRegularManager::GetTeamRowByPos;
+
+Ref<DiXiaChengLogic> Logic() {
+    return DiXiaChengLogic::singleton();
+}
+
+std::string TwoPart(int value) {
+    return value < Values::TimeAddZeroLimit ? ClientText(TeamEditorUI_DiXiaCheng::ZeroText) + std::to_string(value)
+                                            : std::to_string(value);
+}
+
+} // namespace
+
+void TeamEditorUI_DiXiaCheng::Describe(Class<TeamEditorUI_DiXiaCheng>& c) {
+    c.Base<View>();
+    c.Field<&TeamEditorUI_DiXiaCheng::teamOrganizeUI>();
+    c.Field<&TeamEditorUI_DiXiaCheng::EditTeamTimeOutParent>();
+    c.Field<&TeamEditorUI_DiXiaCheng::EditTeamTimeOutTxt>();
+    c.Field<&TeamEditorUI_DiXiaCheng::playerHeads>();
+    c.Field<&TeamEditorUI_DiXiaCheng::MsgShowBtn>();
+    c.Field<&TeamEditorUI_DiXiaCheng::teamMsgRoot>();
+    c.Field<&TeamEditorUI_DiXiaCheng::goToBattleBtn>();
+    c.Field<&TeamEditorUI_DiXiaCheng::prepareBattleBtn>();
+    c.Field<&TeamEditorUI_DiXiaCheng::cancelBattleBtn>();
+    c.Field<&TeamEditorUI_DiXiaCheng::teamMsgShow>();
+    c.Field<&TeamEditorUI_DiXiaCheng::CardsMgrRoot>();
+    c.Field<&TeamEditorUI_DiXiaCheng::JiBanShowUIRoot>();
+    c.Field<&TeamEditorUI_DiXiaCheng::jiBanMsgRoot>();
+    c.Field<&TeamEditorUI_DiXiaCheng::inviteCutOffTime>();
+    c.Field<&TeamEditorUI_DiXiaCheng::teamPlayerNameUI>();
+    c.Method<&TeamEditorUI_DiXiaCheng::Leave>();
+    c.Method<&TeamEditorUI_DiXiaCheng::Apply>();
+    c.Method<&TeamEditorUI_DiXiaCheng::CancelApply>();
+    c.Method<&TeamEditorUI_DiXiaCheng::StartInvite>();
+    c.Method<&TeamEditorUI_DiXiaCheng::OnClickKickPlayerByPos1>();
+    c.Method<&TeamEditorUI_DiXiaCheng::OnClickKickPlayerByPos2>();
+    c.Method<&TeamEditorUI_DiXiaCheng::ShowSkillMsg>();
+}
+
+// Creation, before the window's data.
+
+void TeamEditorUI_DiXiaCheng::OnCreate() {
+    View::OnCreate();
+    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
+        guides->DoGuideEvent.Add<&TeamEditorUI_DiXiaCheng::DoGuideEvent>(this);
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic || logic->EditRoomID.IsEmpty()) {
+        MyLog::Log("RoomMainUI-DiXiaChengLogic.EditRoomID is Guid.Empty");
+        return;
+    }
+    if (jiBanMsgRoot) {
+        AddGameInstance(FetterTipPath, jiBanMsgRoot);
+        jiBanMsgRoot->SetActive(false);
+    }
+    if (MsgShowBtn) {
+        MsgShowBtn->OnPointDownAct = Bind(this, [this] { MsgShowBtnDown(); });
+        MsgShowBtn->OnPointUpAct = Bind(this, [this] { MsgShowBtnUp(); });
+    }
+    if (CardsMgrRoot) {
+        const Ref<Node> made = AddGameInstance(PickerPath, CardsMgrRoot);
+        if (!made) {
+            MyLog::LogError("UI/Team/OwnHerosForTeamUI is None");
+            return;
+        }
+        heroBackPack = made->Get<team::OwnHerosForTeamUI>();
+        if (!heroBackPack) {
+            MyLog::LogError("UI/Team/OwnHerosForTeamUI not have OwnHerosForTeamUI");
+            return;
+        }
+    }
+    if (teamMsgRoot) {
+        const Ref<Node> made = AddGameInstance(TeamMsgPath, teamMsgRoot);
+        msgUI = made ? made->Get<team::TeamMessageUI>() : nullptr;
+        if (!msgUI)
+            MyLog::LogError("TeamMessageUI is null");
+        else
+            msgUI->Hide();
+    }
+    roomGuid = logic->EditRoomID;
+    for (int p = 0; p < playerHeads.Count(); ++p)
+        if (playerHeads[p])
+            playerHeads[p]->Init(logic->allRoomsSet ? logic->allRoomsSet->GetPlayerAtPosInRoom(roomGuid, p) : Guid());
+    if (heroBackPack) {
+        heroBackPack->CardHighLightAction.Add<&TeamEditorUI_DiXiaCheng::HighLightCardAct>(this);
+        heroBackPack->GetFrontHero =
+            [self = Weak<TeamEditorUI_DiXiaCheng>(Ref<TeamEditorUI_DiXiaCheng>(this))](int index) {
+                const Ref<TeamEditorUI_DiXiaCheng> editor = self.Lock();
+                return editor ? editor->GetFrontHero(index) : -1;
+            };
+    }
+    if (teamOrganizeUI) {
+        teamOrganizeUI->teamEditUI = Ref<TeamEditorUI_DiXiaCheng>(this);
+        teamOrganizeUI->OnBoxClick.Add(this, [this](const Ref<BoxUI_2>& box) { BoxClick(box); });
+        teamOrganizeUI->OnDragScussess.Add(this, [this](int from, int to) { ModelDragScussess(from, to); });
+        teamOrganizeUI->RegisterBoxDragEvent(
+            [self = Weak<TeamEditorUI_DiXiaCheng>(Ref<TeamEditorUI_DiXiaCheng>(this))](int from, int to) {
+                const Ref<TeamEditorUI_DiXiaCheng> editor = self.Lock();
+                return editor && editor->CanDragDown(from, to);
+            });
+    }
+    logic->SomeOneExitRoom.Add<&TeamEditorUI_DiXiaCheng::Clear>(this);
+    logic->AddCardEvent.Add<&TeamEditorUI_DiXiaCheng::OnAddCard>(this);
+    logic->RemoveCardEvent.Add<&TeamEditorUI_DiXiaCheng::OnRemoveCard>(this);
+    logic->ChangeCardPosEvent.Add<&TeamEditorUI_DiXiaCheng::OnChangeCardPos>(this);
+    logic->SomeOneEnterRoom.Add<&TeamEditorUI_DiXiaCheng::OnEnterRoom>(this);
+    logic->AcceptInvite.Add<&TeamEditorUI_DiXiaCheng::EnterInvitedRoom>(this);
+    logic->ConfirmOrApplyEvent.Add<&TeamEditorUI_DiXiaCheng::OnConfirm>(this);
+    logic->CancelConfirmEvent.Add<&TeamEditorUI_DiXiaCheng::OnCancelConfirm>(this);
+    logic->onUpdateBattleHeroEvent.Add<&TeamEditorUI_DiXiaCheng::OnUpdateBattleHero>(this);
+    leaveRoomMessageBoxHandle = nullptr;
+    if (JiBanShowUIRoot) {
+        const Ref<Node> made = AddGameInstance(FetterMarksPath, JiBanShowUIRoot);
+        if (!made) {
+            MyLog::LogError("UI/Team/Team_Connection is null");
+        } else {
+            made->SetAsFirstSibling();
+            JiBanShowUI = made->Get<team::TeamJiBanShowUI>();
+            if (!JiBanShowUI)
+                MyLog::LogError("UI/Team/Team_Connection not have TeamJiBanShowUI");
+        }
+    }
+}
+
+// Opening.
+
+void TeamEditorUI_DiXiaCheng::CreateImp() {
+    data = Data<team::TeamEditorWindowData>();
+    if (const Ref<money::ITopMoneyTitle> title = money::AddTitleBar(*this, ClientText(TitleText), [this] { Leave(); }))
+        title->HideGoldAndDemond();
+    if (!data || !data->specialTeamData)
+        return;
+    specialTeamData = data->specialTeamData;
+    if (teamOrganizeUI)
+        teamOrganizeUI->SetLockList(data->LockPosList);
+    PlaceTeam();
+    UpdateJiBanEffect(nullptr);
+    ShowNames();
+
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<RoomData> room = logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
+    if (room) {
+        SetActive(goToBattleBtn, false);
+        SetActive(prepareBattleBtn, false);
+        SetActive(cancelBattleBtn, false);
+        if (room->isGuideMode) {
+            SetActive(EditTeamTimeOutParent, false);
+            currentBattleBtn = goToBattleBtn;
+        } else if (!room->isCreateRoom()) {
+            SetActive(EditTeamTimeOutParent, true);
+            SetActive(inviteCutOffTime, false);
+            StartEditTeamTimeOut();
+            ShowTimeOut();
+            currentBattleBtn = goToBattleBtn;
+        } else {
+            SetActive(EditTeamTimeOutParent, false);
+            SetActive(inviteCutOffTime, true);
+            currentBattleBtn = room->owner == logic->ownGuid() ? goToBattleBtn : prepareBattleBtn;
+        }
+        SetActive(currentBattleBtn, true);
+    }
+
+    if (heroBackPack) {
+        List<int> lockLanes{0, 1, 2};
+        lockLanes.Remove(specialTeamData->myPos);
+        heroBackPack->SetLockPos(lockLanes);
+        if (lockLanes.Count() == 2)
+            heroBackPack->SetSimpleLianXie(specialTeamData->myPos);
+        const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
+        if (guides && guides->GetGuideStatus(Values::Get().GuideID) == guide::GuideEnum::Status::Doing)
+            heroBackPack->ShowAllMyHeroCard(GuideOrderedHeroes(), {}, {}, false);
+        else
+            heroBackPack->ShowAllMyHeroCard(specialTeamData->canToBattleHeros, specialTeamData->chuzhengList, {}, true);
+        List<Guid> placed;
+        if (logic && logic->allRoomsSet)
+            if (const List<RoomData::Slot>* slots = logic->allRoomsSet->GetHerosInRoom(roomGuid, logic->ownNetID()))
+                for (const RoomData::Slot& slot : *slots)
+                    if (slot.hero && slot.hero->dbHero && !slot.hero->guid().IsEmpty() &&
+                        slot.plyGuid.guid == logic->ownGuid())
+                        placed.Add(slot.hero->guid());
+        heroBackPack->InitFightState(placed);
+    }
+    RefreshBattleBtnState();
+}
+
+List<Ref<hero::IHero>> TeamEditorUI_DiXiaCheng::GuideOrderedHeroes() const {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    List<Ref<hero::IHero>> all = heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{};
+    List<Ref<hero::IHero>> ordered;
+    const Values& values = Values::Get();
+    for (const int id : {values.Guide_frontHero, values.Guide_MidHero, values.Guide_BackHero}) {
+        const int index = all.FindIndex([&](const Ref<hero::IHero>& hero) { return hero && hero->resID() == id; });
+        if (index >= 0)
+            ordered.Add(all.RemoveAt(index));
+    }
+    ordered.AddRange(all);
+    return ordered;
+}
+
+void TeamEditorUI_DiXiaCheng::DestroyImp() {
+    View::DestroyImp();
+    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
+        guides->DoGuideEvent.Remove<&TeamEditorUI_DiXiaCheng::DoGuideEvent>(this);
+    if (heroBackPack)
+        heroBackPack->CardHighLightAction.Remove<&TeamEditorUI_DiXiaCheng::HighLightCardAct>(this);
+    if (teamOrganizeUI) {
+        teamOrganizeUI->OnBoxClick.RemoveAll(this);
+        teamOrganizeUI->OnDragScussess.RemoveAll(this);
+    }
+    if (MsgShowBtn) {
+        MsgShowBtn->OnPointDownAct = {};
+        MsgShowBtn->OnPointUpAct = {};
+    }
+    if (const Ref<DiXiaChengLogic> logic = Logic()) {
+        logic->SomeOneExitRoom.Remove<&TeamEditorUI_DiXiaCheng::Clear>(this);
+        logic->AddCardEvent.Remove<&TeamEditorUI_DiXiaCheng::OnAddCard>(this);
+        logic->RemoveCardEvent.Remove<&TeamEditorUI_DiXiaCheng::OnRemoveCard>(this);
+        logic->ChangeCardPosEvent.Remove<&TeamEditorUI_DiXiaCheng::OnChangeCardPos>(this);
+        logic->SomeOneEnterRoom.Remove<&TeamEditorUI_DiXiaCheng::OnEnterRoom>(this);
+        logic->AcceptInvite.Remove<&TeamEditorUI_DiXiaCheng::EnterInvitedRoom>(this);
+        logic->ConfirmOrApplyEvent.Remove<&TeamEditorUI_DiXiaCheng::OnConfirm>(this);
+        logic->CancelConfirmEvent.Remove<&TeamEditorUI_DiXiaCheng::OnCancelConfirm>(this);
+        logic->onUpdateBattleHeroEvent.Remove<&TeamEditorUI_DiXiaCheng::OnUpdateBattleHero>(this);
+    }
+}
+
+// The count-down.
+
+void TeamEditorUI_DiXiaCheng::StartEditTeamTimeOut() {
+    isEditTeam = true;
+    EndEditTeamTime = DiXiaChengLogic::Now() + Values::Get().PlayerEditerTeamTimeout;
+}
+
+void TeamEditorUI_DiXiaCheng::UpdateView(const FrameTimer& ft) {
+    if (!isEditTeam)
+        return;
+    handleTime += ft.deltaTime;
+    if (handleTime < 1)
+        return;
+    handleTime -= 1;
+    ShowTimeOut();
+}
+
+std::string TeamEditorUI_DiXiaCheng::TimeText(int remaining) {
+    return ClientText(CountdownText, TwoPart(remaining / Values::SecondOfMinute),
+                      TwoPart(remaining % Values::SecondOfMinute));
+}
+
+void TeamEditorUI_DiXiaCheng::ShowTimeOut() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (EndEditTeamTime == 0 || !logic || !logic->allRoomsSet || !logic->allRoomsSet->GetRoomByID(roomGuid))
+        return;
+    const int remaining = EndEditTeamTime - DiXiaChengLogic::Now();
+    if (remaining < 0) {
+        LeaveCausedByTimeOut();
+        return;
+    }
+    SetText(EditTeamTimeOutTxt, TimeText(remaining));
+}
+
+void TeamEditorUI_DiXiaCheng::LeaveCausedByTimeOut() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (logic && !logic->EditRoomID.IsEmpty() && leaveRoomMessageBoxHandle) {
+        leaveRoomMessageBoxHandle->Close();
+        leaveRoomMessageBoxHandle = nullptr;
+    }
+}
+
+// The buttons.
+
+void TeamEditorUI_DiXiaCheng::RefreshBattleBtnState() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!currentBattleBtn || !cancelBattleBtn || !logic)
+        return;
+    const EGoToBattleState state = logic->GetGoToBattleState(logic->EditRoomID);
+    const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
+    switch (state) {
+    case EGoToBattleState::Battle_OK:
+    case EGoToBattleState::Prepare_OK:
+        SetActive(currentBattleBtn, true);
+        currentBattleBtn->SetShowEnable(true);
+        if (effects)
+            effects->ShowGray(currentBattleBtn->node(), false);
+        SetActive(cancelBattleBtn, false);
+        break;
+    case EGoToBattleState::Cancel_AlreadyPrepare:
+        SetActive(currentBattleBtn, false);
+        SetActive(cancelBattleBtn, true);
+        break;
+    default:
+        SetActive(currentBattleBtn, true);
+        currentBattleBtn->SetShowEnable(false);
+        if (effects)
+            effects->ShowGray(currentBattleBtn->node(), true);
+        SetActive(cancelBattleBtn, false);
+        break;
+    }
+}
+
+void TeamEditorUI_DiXiaCheng::Leave() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic || !logic->allRoomsSet)
+        return;
+    const Ref<RoomData> room = logic->allRoomsSet->GetRoomByID(logic->EditRoomID);
+    if (!room) {
+        // Nothing is left to confirm.
+        logic->C_ExitRoom(logic->EditRoomID, true);
+        return;
+    }
+    if (room->owner == logic->ownGuid()) {
+        const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowSimpleMsgbox(OwnerLeaveBox, true);
+        if (box)
+            box->MessageBoxEvent.Add(this, [](eEvent event) {
+                if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
+                    owner->C_ExitRoom(owner->EditRoomID, true);
+            });
+        return;
+    }
+    const int count = logic->allRoomsSet->GetMyHerosCount(logic->EditRoomID);
+    if (count == 0) {
+        logic->C_ExitRoom(logic->EditRoomID, true);
+        return;
+    }
+    if (count < 0) {
+        MyLog::LogError("herosCount Error:room{0};herosCount:{1}", logic->EditRoomID, count);
+        return;
+    }
+    leaveRoomMessageBoxHandle = MessageBoxMgr::singleton()->ShowReplaceMsgBox(LeaveWithHeroesBox, true);
+    if (leaveRoomMessageBoxHandle)
+        leaveRoomMessageBoxHandle->MessageBoxEvent.Add(this, [this](eEvent event) {
+            leaveRoomMessageBoxHandle = nullptr;
+            if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
+                owner->C_ExitRoom(owner->EditRoomID, true);
+        });
+}
+
+void TeamEditorUI_DiXiaCheng::Apply() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic || !logic->allRoomsSet)
+        return;
+    const int stage = logic->allRoomsSet->GetStageIDByRoom(logic->EditRoomID);
+    if (stage == -1)
+        return;
+    if (OffStageTable::Find(stage))
+        logic->C_Apply(logic->EditRoomID);
+    else
+        MyLog::LogError("DiXiaChengMainUI-ShowStage-offstage 不存在id：{0}", stage);
+}
+
+void TeamEditorUI_DiXiaCheng::CancelApply() {
+    if (const Ref<DiXiaChengLogic> logic = Logic())
+        logic->C_CancelApply(logic->EditRoomID);
+}
+
+Task<> TeamEditorUI_DiXiaCheng::StartInvite() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic)
+        co_return;
+    const std::optional<List<PlayerInfoState>> players = co_await logic->GetInvitePlayer();
+    const auto friendLogic = logic->FindPlayerLogic<friends::IFriendLogic>();
+    if (!players || players->IsEmpty() || !friendLogic) {
+        ShowTip(NobodyToInviteTip);
+        co_return;
+    }
+    const Ref<friends::FriendInviteWindowData> window = New<friends::FriendInviteWindowData>();
+    window->inviteDelegate = Ref<friends::IInviteFriendDelegate>(logic);
+    window->friendList = *players;
+    friendLogic->OpenInviteView(window);
+}
+
+void TeamEditorUI_DiXiaCheng::KickPlayerByPos(int position) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic || !logic->allRoomsSet)
+        return;
+    const Guid player = logic->allRoomsSet->GetPlayerAtPosInRoom(roomGuid, position);
+    if (player.IsEmpty() || player == logic->ownGuid())
+        return;
+    const Ref<PlayerRoomData> record = logic->allRoomsSet->GetPlayer(roomGuid, player);
+    if (!record)
+        return;
+    const Ref<MessgeBoxRequest> box =
+        MessageBoxMgr::singleton()->ShowReplaceMsgBox(KickBox, true, record->plyInfo->name.str());
+    if (box)
+        box->MessageBoxEvent.Add(this, [record](eEvent event) {
+            if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
+                owner->KickOutPeople(record->netID());
+        });
+}
+
+void TeamEditorUI_DiXiaCheng::ShowSkillMsg() {
+    UIMgr::singleton()->OpenAsync(team::TeamJiBanMsgUIName);
+}
+
+void TeamEditorUI_DiXiaCheng::MsgShowBtnDown() {
+    if (msgUI)
+        msgUI->Show(GetHeroExts());
+}
+
+void TeamEditorUI_DiXiaCheng::MsgShowBtnUp() {
+    if (msgUI)
+        msgUI->Hide();
+}
+
+// What the slots hold.
+
+Ref<hero::IHero> TeamEditorUI_DiXiaCheng::GetHero(int BoxID) const {
+    if (!specialTeamData || BoxID < 0 || BoxID >= specialTeamData->team.Count())
+        return nullptr;
+    const Ref<hero::HeroBattleDataExt>& entry = specialTeamData->team[BoxID];
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    return entry && entry->dbHero && heroes ? heroes->GetTempHero(entry->dbHero) : nullptr;
+}
+
+int TeamEditorUI_DiXiaCheng::GetFrontHero(int index) const {
+    const Ref<hero::IHero> hero = GetHero(index);
+    return hero ? hero->resID() : -1;
+}
+
+team::HeroBattleDataExts TeamEditorUI_DiXiaCheng::GetHeroExts() const {
+    team::HeroBattleDataExts exts;
+    for (int i = 0; i < Values::MaxCardInRoom; ++i)
+        exts.Add(nullptr);
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<RoomData> room = logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
+    if (!room)
+        return exts;
+    RefreshHeros(*room, logic->ownNetID(), logic->heroes());
+    for (int i = 0; i < Values::MaxCardInRoom && i < room->heroes.Count(); ++i)
+        exts[i] = room->heroes[i].hero;
+    return exts;
+}
+
+Ref<hero_widgets::HeroHeadData> TeamEditorUI_DiXiaCheng::HighLightCard() const {
+    return heroBackPack ? heroBackPack->HighLightCard : nullptr;
+}
+
+void TeamEditorUI_DiXiaCheng::SetHighLightCard(const Ref<hero_widgets::HeroHeadData>& card) {
+    if (heroBackPack)
+        heroBackPack->HighLightCard = card;
+}
+
+void TeamEditorUI_DiXiaCheng::UpdateJiBanEffect(const List<int>* relationPos) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<team::Fetters_Table> fetters = team::Fetters_Table::singleton();
+    if (!JiBanShowUI || !logic || !fetters)
+        return;
+    // The room's slots decide, so that the other players' later heroes count too.
+    List<battle::TeamHeroData> heroes;
+    for (const Ref<hero::HeroBattleDataExt>& ext : GetHeroExts())
+        heroes.Add(ext && ext->dbHero ? logic->GetTeamHeroData(ext->dbHero->cardId) : battle::TeamHeroData{});
+    const List<Ref<battle::TeamSkillData>> skills =
+        battle::BattlePublic::GetTeamFetterSkillDatas(heroes, fetters->skillIDs);
+    for (int i = 0; i < skills.Count(); ++i) {
+        if (const Ref<battle::TeamSkillData>& entry = skills[i]) {
+            JiBanShowUI->ShowJiBanEffect(i, entry->skillIDs);
+            if (teamOrganizeUI && (!relationPos || relationPos->Contains(i)))
+                teamOrganizeUI->ShowSkillEffect(i, entry->skillIDs);
+        } else {
+            JiBanShowUI->ClearEffectUI(i);
+        }
+    }
+}
+
+void TeamEditorUI_DiXiaCheng::ShowNames() {
+    if (teamPlayerNameUI && specialTeamData)
+        teamPlayerNameUI->Show(specialTeamData->playerNames);
+}
+
+void TeamEditorUI_DiXiaCheng::RefreshStagePanel() {
+    if (teamMsgShow)
+        teamMsgShow->UpdateBattleValue();
+    if (teamOrganizeUI)
+        teamOrganizeUI->UpdateBattleValue();
+}
+
+// Placement.
+
+void TeamEditorUI_DiXiaCheng::PlaceTeam() {
+    if (!teamOrganizeUI)
+        return;
+    if (specialTeamData)
+        teamOrganizeUI->ShowTeam(specialTeamData->team);
+    teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
+}
+
+void TeamEditorUI_DiXiaCheng::HighLightCardAct(bool isShow, int cardID) {
+    if (!teamOrganizeUI || !specialTeamData)
+        return;
+    if (HighLightCard())
+        teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
+    const Ref<hero_ITEM> row = HeroTable::Find(cardID);
+    if (!row) {
+        MyLog::LogError("heroItem is null,id:{0}", cardID);
+        return;
+    }
+    if (data && HighLightCard() && HighLightCard()->hero) {
+        const team::ProValues* values = data->myPros.Find(HighLightCard()->hero->guid());
+        const double* hp = values ? values->Find(battle::ProType::HP_Current) : nullptr;
+        if (hp && *hp <= 0) {
+            ShowTip(NoHealthTip);
+            HighLightCard()->isHighLight = false;
+            if (heroBackPack)
+                heroBackPack->ShowCards(false);
+            SetHighLightCard(nullptr);
+            teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
+            return;
+        }
+    }
+    teamOrganizeUI->PlaceHeroState(isShow, static_cast<TeamPosition>(row->position), specialTeamData->myPos);
+}
+
+bool TeamEditorUI_DiXiaCheng::ShowPlaced(const Ref<BoxUI_2>& box, const Ref<hero::IHero>& hero,
+                                         const Ref<hero::IHero>& previous) {
+    if (!AddHero(box->GetBoxID(), hero->guid())) {
+        MyLog::LogError("specialTeamData addHeroError");
+        return false;
+    }
+    box->Create3DModel(hero->resID(), false);
+    if (heroBackPack) {
+        if (previous) {
+            heroBackPack->HeroBack(previous->guid());
+            heroBackPack->HeroUp(hero->guid());
+            if (teamOrganizeUI)
+                teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
+        } else {
+            heroBackPack->HeroUp(hero->guid());
+        }
+    }
+    return true;
+}
+
+Task<> TeamEditorUI_DiXiaCheng::BoxClick(Ref<BoxUI_2> box) {
+    if (!box || !specialTeamData)
+        co_return;
+    if (GetTeamRowByPos(box->GetBoxID()) != specialTeamData->myPos) {
+        ShowTip(OtherLaneTip);
+        co_return;
+    }
+    const Ref<hero_widgets::HeroHeadData> card = HighLightCard();
+    if (!heroBackPack || heroBackPack->isFilterListOpen || !card || !card->hero)
+        co_return;
+    const Ref<hero::IHero> hero = card->hero;
+    if (hero->BattlePostion() != static_cast<int>(TeamPosition::All) &&
+        hero->BattlePostion() != static_cast<int>(GetPositionByPos(box->GetBoxID())))
+        co_return;
+    const Ref<hero::IHero> previous = GetHero(box->GetBoxID());
+    isSend = true;
+    const bool placed = co_await Logic()->C_AddHero(roomGuid, hero->guid(), box->GetBoxID());
+    // A refused placement lets later guided ones through.
+    isSend = false;
+    if (IsDestroyed())
+        co_return;
+    if (!placed) {
+        MyLog::LogError("C_AddHero error,room:{0},boxid:{1}", roomGuid, box->GetBoxID());
+        co_return;
+    }
+    if (!ShowPlaced(box, hero, previous))
+        co_return;
+    RefreshBattleBtnState();
+    RefreshStagePanel();
+    const List<int> related = GetRelationSkillPos(box->GetBoxID());
+    UpdateJiBanEffect(&related);
+    if (heroBackPack)
+        heroBackPack->OpenCardLianXieShow();
+}
+
+bool TeamEditorUI_DiXiaCheng::AddHero(int pos, Guid heroId) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const auto teams = logic ? logic->FindPlayerLogic<team::ITeamLogic>() : nullptr;
+    if (!teams || !specialTeamData)
+        return false;
+    List<Guid> guids;
+    for (int i = 0; i < Values::MaxCardInRoom; ++i)
+        guids.Add(i == pos ? heroId : Guid());
+    const Ref<team::ITeam> temp = teams->CreateTempTeam(guids);
+    if (!temp || !temp->GetHeroBattleDataExts().HasIndex(pos))
+        return false;
+    return specialTeamData->AddHero(pos, temp->GetHeroBattleDataExts()[pos]);
+}
+
+void TeamEditorUI_DiXiaCheng::ExchangeHero(int from, int to) {
+    if (specialTeamData)
+        specialTeamData->ExchangeHeroPos(from, to);
+}
+
+bool TeamEditorUI_DiXiaCheng::CanDragDown(int fromPos, int toPos) {
+    if (!specialTeamData || GetTeamRowByPos(fromPos) != specialTeamData->myPos ||
+        GetTeamRowByPos(toPos) != specialTeamData->myPos)
+        return false;
+    Ref<hero::IHero> hero;
+    Ref<hero::IHero> heroTo;
+    if (fromPos >= 0 && fromPos < Values::MaxCardInRoom && toPos >= 0 && toPos < Values::MaxCardInRoom) {
+        hero = GetHero(fromPos);
+        heroTo = GetHero(toPos);
+    }
+    return team::CanDragDown_static(fromPos, toPos, hero, heroTo);
+}
+
+Task<> TeamEditorUI_DiXiaCheng::ModelDragScussess(int formPos, int toPos) {
+    if (heroBackPack)
+        heroBackPack->HighLightCard_Off();
+    if (teamOrganizeUI)
+        teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
+    const bool moved = co_await Logic()->C_ChangeCardPos(roomGuid, formPos, toPos);
+    if (IsDestroyed())
+        co_return;
+    if (!moved) {
+        // The models and the slots stay where the drag put them.
+        MyLog::LogError("changeCardPos default,frompos:{0},topos:{1},room:{2}", formPos, toPos, roomGuid);
+        co_return;
+    }
+    RefreshStagePanel();
+    List<int> related = GetRelationSkillPos(formPos);
+    related.AddRange(GetRelationSkillPos(toPos));
+    UpdateJiBanEffect(&related);
+    if (heroBackPack)
+        heroBackPack->OpenCardLianXieShow();
+}
+
+void TeamEditorUI_DiXiaCheng::DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& params) {
+    if (static_cast<int>(type) != PlaceHeroGuideEvent)
+        return;
+    if (params.Count() < 2) {
+        MyLog::LogError("GuideManager DoGuideEvent arg2.lenth:{0}<2", params.Count());
+        return;
+    }
+    const int slot = params[0];
+    if (slot < 0 || slot >= Values::MaxCardInRoom) {
+        MyLog::LogError("GuideManager DoGuideEvent ,arg2 pos:{0}", slot);
+        return;
+    }
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    if (!heroes || !heroes->FindHeroByResID(params[1])) {
+        MyLog::LogError("GuideManager DoGuideEvent,hero:{0} is not own", params[1]);
+        return;
+    }
+    StartRoutine(HeroBattleUp(slot, params[1]));
+}
+
+Routine TeamEditorUI_DiXiaCheng::HeroBattleUp(int pos, int heroID) {
+    co_await NextFrame();
+    if (!isSend)
+        HeroBattleUpAsync(pos, heroID);
+}
+
+Task<> TeamEditorUI_DiXiaCheng::HeroBattleUpAsync(int pos, int heroID) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(heroID) : nullptr;
+    if (!hero)
+        co_return;
+    const Ref<hero::IHero> previous = GetHero(pos);
+    if (previous && previous->resID() == heroID)
+        co_return;
+    const Ref<BoxUI_2> box = teamOrganizeUI ? teamOrganizeUI->GetBox(pos) : nullptr;
+    if (!box) {
+        MyLog::LogError("box is null,pos : {0}", pos);
+        co_return;
+    }
+    if (!co_await logic->C_AddHero(roomGuid, hero->guid(), box->GetBoxID()) || IsDestroyed())
+        co_return;
+    ShowPlaced(box, hero, previous);
+}
+
+// The room's pushes.
+
+void TeamEditorUI_DiXiaCheng::Clear(Guid room, int position, Guid) {
+    if (room != roomGuid)
+        return;
+    if (position != -1) {
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
+            if (GetTeamRowByPos(slot) == position && teamOrganizeUI)
+                teamOrganizeUI->RemoveModel(slot);
+        if (specialTeamData && specialTeamData->playerNames.HasIndex(position)) {
+            specialTeamData->playerNames[position] = "";
+            ShowNames();
+        }
+    }
+    RefreshStagePanel();
+    RefreshBattleBtnState();
+}
+
+void TeamEditorUI_DiXiaCheng::OnAddCard(Guid room, Guid player, const Ref<hero::HeroBattleDataExt>& hero, int slot) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (room != roomGuid || !logic || player == logic->ownGuid() || !hero || !hero->dbHero)
+        return;
+    if (teamOrganizeUI)
+        teamOrganizeUI->AddModel(slot, hero->dbHero->cardId);
+    RefreshStagePanel();
+    const List<int> related = GetRelationSkillPos(slot);
+    UpdateJiBanEffect(&related);
+}
+
+void TeamEditorUI_DiXiaCheng::OnRemoveCard(Guid room, int slot) {
+    if (room != roomGuid)
+        return;
+    if (teamOrganizeUI)
+        teamOrganizeUI->RemoveModel(slot);
+    RefreshStagePanel();
+    const List<int> related = GetRelationSkillPos(slot);
+    UpdateJiBanEffect(&related);
+}
+
+void TeamEditorUI_DiXiaCheng::OnChangeCardPos(Guid room, int from, int to) {
+    if (room != roomGuid)
+        return;
+    if (teamOrganizeUI)
+        teamOrganizeUI->ExchangeModel(from, to);
+    RefreshStagePanel();
+    List<int> related = GetRelationSkillPos(from);
+    related.AddRange(GetRelationSkillPos(to));
+    UpdateJiBanEffect(&related);
+}
+
+void TeamEditorUI_DiXiaCheng::OnEnterRoom(Guid room, Guid player, int position) {
+    if (room != roomGuid)
+        return;
+    if (position >= 0 && position < playerHeads.Count() && playerHeads[position])
+        playerHeads[position]->Init(player);
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<PlayerRoomData> record =
+        logic && logic->allRoomsSet ? logic->allRoomsSet->GetPlayer(roomGuid, player) : nullptr;
+    if (record && record->plyInfo && specialTeamData && specialTeamData->playerNames.HasIndex(position)) {
+        specialTeamData->playerNames[position] = record->plyInfo->name.str();
+        ShowNames();
+    }
+}
+
+void TeamEditorUI_DiXiaCheng::OnConfirm(Guid room, Guid) {
+    if (room == roomGuid)
+        RefreshBattleBtnState();
+}
+
+void TeamEditorUI_DiXiaCheng::OnCancelConfirm(Guid room, Guid) {
+    if (room == roomGuid)
+        RefreshBattleBtnState();
+}
+
+void TeamEditorUI_DiXiaCheng::OnUpdateBattleHero(Guid room, int, const Ref<hero::HeroBattleDataExt>&) {
+    if (room != roomGuid)
+        return;
+    RefreshBattleBtnState();
+    RefreshStagePanel();
+}
+
+} // namespace game::dungeon

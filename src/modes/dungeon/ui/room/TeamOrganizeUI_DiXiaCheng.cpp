@@ -1,0 +1,244 @@
+#include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
+
+#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/team/Team.h"
+#include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/SlotBoxes.h"
+#include "engine/canvas/text/Label.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/Values.h"
+#include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "records/hero/DBHero.h"
+#include "ui/core/Setters.h"
+#include "ui/effects/UIEffectMgr.h"
+#include "ui/widgets/numbers/ANumberImgUI.h"
+
+namespace game::dungeon {
+
+using team::BoxUI_2;
+using team::TeamPosition;
+using team::TeamRegularManager::GetPositionByPos;
+using team::TeamRegularManager::GetTeamRowByPos;
+
+constexpr const char* DigitPictures = "zlcard_";
+
+void TeamOrganizeUI_DiXiaCheng::Describe(Class<TeamOrganizeUI_DiXiaCheng>& c) {
+    c.Base<team::FormationDrag>();
+    c.Field<&TeamOrganizeUI_DiXiaCheng::teamShowObjRoot>();
+    c.Field<&TeamOrganizeUI_DiXiaCheng::SumBattleValue>();
+    c.Field<&TeamOrganizeUI_DiXiaCheng::sumBattleValueScale>();
+    c.Field<&TeamOrganizeUI_DiXiaCheng::teamSumBattleValueScale>();
+}
+
+void TeamOrganizeUI_DiXiaCheng::OnCreate() {
+    FormationDrag::OnCreate();
+    if (!teamShowObjRoot)
+        return;
+    const Ref<Node> made = AddGameInstance(TeamShowObjPath, teamShowObjRoot);
+    const Ref<team::TeamShowObjUI> set = made ? made->Get<team::TeamShowObjUI>() : nullptr;
+    if (!set) {
+        MyLog::LogError("TeamShowObjUI is null");
+        return;
+    }
+    if (set->GetBoxUIs().Count() != Values::MaxCardInRoom) {
+        MyLog::LogError("Boxes Error");
+        return;
+    }
+    Boxes = set->GetBoxUIs();
+    SubscribeBoxes();
+}
+
+void TeamOrganizeUI_DiXiaCheng::OnStart() {
+    FormationDrag::OnStart();
+    if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
+        effects->ShowBlackScreen({});
+    if (!rectTrans)
+        MyLog::LogError("rectTrans is null");
+    UpdateBattleValue();
+}
+
+int TeamOrganizeUI_DiXiaCheng::MyPos() const {
+    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    return editor && editor->specialTeamData ? editor->specialTeamData->myPos : -1;
+}
+
+void TeamOrganizeUI_DiXiaCheng::SetLockList(const List<int>& posList) {
+    for (const int pos : posList)
+        if (pos >= 0 && pos < Boxes.Count() && Boxes[pos])
+            Boxes[pos]->SetLock();
+}
+
+void TeamOrganizeUI_DiXiaCheng::ShowTeam(const team::HeroBattleDataExts& heros) {
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    for (int i = 0; i < heros.Count(); ++i) {
+        const Ref<BoxUI_2> box = i < Boxes.Count() ? Boxes[i] : nullptr;
+        if (!box) {
+            MyLog::LogError("TeamEditorUI-ShowTeamView-box not have BoxUI;id:{0}", i);
+            continue;
+        }
+        const Ref<hero::HeroBattleDataExt>& entry = heros[i];
+        if (!entry || !entry->dbHero || entry->guid().IsEmpty())
+            continue;
+        const Ref<hero::IHero> hero = heroes ? heroes->GetTempHero(entry->dbHero) : nullptr;
+        if (!hero) {
+            MyLog::LogError("TeamEditorUI-ShowTeamView-ihero is null");
+            continue;
+        }
+        box->Create3DModel(hero->resID(), false);
+    }
+    UpdateBattleValue();
+}
+
+void TeamOrganizeUI_DiXiaCheng::AddModel(int pos, int heroID) {
+    if (pos < 0 || pos >= Boxes.Count() || !Boxes[pos])
+        return;
+    Boxes[pos]->Create3DModel(heroID, false);
+    UpdateBattleValue();
+}
+
+void TeamOrganizeUI_DiXiaCheng::RemoveModel(int pos) {
+    if (pos >= 0 && pos < Boxes.Count() && Boxes[pos])
+        Boxes[pos]->Remove3DModel();
+}
+
+void TeamOrganizeUI_DiXiaCheng::ExchangeModel(int fPos, int tPos) {
+    if (fPos < 0 || fPos >= Boxes.Count() || tPos < 0 || tPos >= Boxes.Count() || !Boxes[fPos] || !Boxes[tPos])
+        return;
+    const Ref<stage::RoleSimple> from = Boxes[fPos]->Model();
+    const Ref<stage::RoleSimple> to = Boxes[tPos]->Model();
+    Boxes[fPos]->ResetModel(to);
+    Boxes[tPos]->ResetModel(from);
+}
+
+void TeamOrganizeUI_DiXiaCheng::PlaceHeroState(bool isShow, TeamPosition pos, int limitRow) {
+    if (isShow)
+        LockModelEvent();
+    else
+        UnLockModelEvent();
+    for (int i = 0; i < Boxes.Count(); ++i) {
+        const Ref<BoxUI_2>& box = Boxes[i];
+        if (!box)
+            continue;
+        if (!isShow) {
+            box->ModelBanTou(false);
+            box->CloseEffect();
+            continue;
+        }
+        if (limitRow != -1 && GetTeamRowByPos(box->GetBoxID()) != limitRow)
+            continue;
+        if (pos == TeamPosition::All || GetPositionByPos(i) == pos) {
+            box->ModelBanTou(true);
+            box->OpenEffect();
+        }
+    }
+}
+
+void TeamOrganizeUI_DiXiaCheng::ShowSkillEffect(int pos, const List<int>& skills) {
+    if (pos >= 0 && pos < Boxes.Count() && Boxes[pos])
+        Boxes[pos]->SkillEffect(&skills);
+}
+
+void TeamOrganizeUI_DiXiaCheng::LockModelEvent() {
+    for (const Ref<BoxUI_2>& box : Boxes)
+        if (box)
+            box->LockModelCharacter();
+}
+
+void TeamOrganizeUI_DiXiaCheng::UnLockModelEvent() {
+    for (const Ref<BoxUI_2>& box : Boxes)
+        if (box)
+            box->UnLockModelCharacter();
+}
+
+Ref<BoxUI_2> TeamOrganizeUI_DiXiaCheng::GetBox(int id) const {
+    return Boxes.Find([&](const Ref<BoxUI_2>& box) { return box && box->GetBoxID() == id; });
+}
+
+void TeamOrganizeUI_DiXiaCheng::UpdateBattleValue() {
+    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    int64_t sum = 0;
+    if (editor)
+        for (const Ref<hero::HeroBattleDataExt>& ext : editor->GetHeroExts())
+            if (ext)
+                sum += ext->battleValue;
+    if (!SumBattleValue)
+        return;
+    ClearChildren(SumBattleValue);
+    if (const Ref<ANumberImgUI> digits =
+            ANumberImgUI::Create(SumBattleValue, DigitPictures, sum, Vector2(0, teamSumBattleValueScale)))
+        digits->node()->SetLocalScale(Vector3(sumBattleValueScale, sumBattleValueScale, sumBattleValueScale));
+}
+
+void TeamOrganizeUI_DiXiaCheng::ShowMyTeam(const List<Guid>& heros, float) {
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    for (int i = 0; i < heros.Count() && i < Boxes.Count(); ++i) {
+        const Ref<BoxUI_2>& box = Boxes[i];
+        if (!box) {
+            MyLog::LogError("TeamEditorUI-ShowTeamView-box not have BoxUI;id:{0}", i);
+            continue;
+        }
+        if (heros[i].IsEmpty()) {
+            box->Remove3DModel();
+            continue;
+        }
+        const Ref<hero::IHero> hero = heroes ? heroes->GetHero(heros[i]) : nullptr;
+        if (!hero) {
+            MyLog::LogError("TeamEditorUI-ShowTeamView-ihero is null");
+            continue;
+        }
+        box->Create3DModel(hero->resID(), false);
+    }
+    UpdateBattleValue();
+}
+
+void TeamOrganizeUI_DiXiaCheng::ShowHeroAtPos(int pos, const Ref<hero::HeroBattleDataExt>& hero, bool, float) {
+    if (pos < 0 || pos >= Boxes.Count() || !Boxes[pos] || !hero || !hero->dbHero)
+        return;
+    Boxes[pos]->Create3DModel(hero->dbHero->cardId, false);
+    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    if (!hero->guid().IsEmpty() && (!heroes || !heroes->GetTempHero(hero->dbHero)))
+        MyLog::LogError("TeamEditorUI-ShowTeamView-ihero is null");
+}
+
+bool TeamOrganizeUI_DiXiaCheng::StartsDrag(BoxUI_2& box) {
+    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    if (!editor) {
+        MyLog::LogError("teamEditUI  is null");
+        return false;
+    }
+    if (GetTeamRowByPos(box.GetBoxID()) != MyPos() || !editor->GetHero(box.GetBoxID()))
+        return false;
+    return !editor->HighLightCard();
+}
+
+Ref<hero::IHeroPublic> TeamOrganizeUI_DiXiaCheng::DraggedHero(BoxUI_2& box) {
+    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    return editor ? editor->GetHero(box.GetBoxID()) : nullptr;
+}
+
+void TeamOrganizeUI_DiXiaCheng::Highlight(bool isShow, TeamPosition pos) {
+    PlaceHeroState(isShow, pos, isShow ? MyPos() : -1);
+}
+
+void TeamOrganizeUI_DiXiaCheng::PlaceGhost(BoxUI_2& box, const Ref<Node>& ghost) {
+    // The copy stands where the model stands, in the world.
+    if (const Ref<stage::RoleSimple> model = box.Model())
+        ghost->SetPosition(model->node()->position());
+}
+
+void TeamOrganizeUI_DiXiaCheng::Exchange(int from, int to) {
+    if (const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock())
+        editor->ExchangeHero(from, to);
+}
+
+bool TeamOrganizeUI_DiXiaCheng::FilterOpen() {
+    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    return editor && editor->heroBackPack && editor->heroBackPack->isFilterListOpen;
+}
+
+} // namespace game::dungeon

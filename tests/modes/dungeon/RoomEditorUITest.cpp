@@ -1,0 +1,146 @@
+#include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/SlotBoxes.h"
+#include "engine/canvas/text/Label.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/ui/support/ScreenUser.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/widgets/buttons/AButton.h"
+
+namespace game::dungeon {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The player enters room 102 of the first stage at position 1: slots 1, 4 and 7 are his.
+class RoomEditorUITest : public DungeonTest {
+protected:
+    void SetUp() override {
+        EnterGame();
+        Open(DiXiaChengMainName);
+        StepUntil([] { return IsOpen(DiXiaChengMainName); });
+        Logic()->NowStageID = 1;
+        Await(Logic()->C_StartGetWatchRooms(1));
+        ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
+        StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
+        Settle();
+        editor = UIMgr::singleton()->FindView<TeamEditorUI_DiXiaCheng>();
+        ASSERT_TRUE(editor);
+        formation = editor->teamOrganizeUI;
+    }
+    Ref<hero::IHero> Own(int resID) const { return Logic()->heroes()->FindHeroByResID(resID); }
+    /// Picks the hero's card, as a tap on it in the list does.
+    void Pick(int resID) {
+        const Ref<hero_widgets::HeroHeadData> card = editor->heroBackPack->FindCard(Own(resID)->guid());
+        ASSERT_TRUE(card);
+        editor->SetHighLightCard(card);
+        editor->HighLightCardAct(true, resID);
+    }
+    void ClickBox(int slot) {
+        editor->BoxClick(formation->GetBox(slot));
+        Settle();
+    }
+    bool Locked(int slot) const { return formation->GetBox(slot)->IsLock(); }
+    bool Lit(int slot) const {
+        const Ref<team::BoxUI_2> box = formation->GetBox(slot);
+        return box->effect && box->effect->node()->active();
+    }
+    bool HasModel(int slot) const { return formation->GetBox(slot)->IsHaveHero(); }
+
+    Ref<TeamEditorUI_DiXiaCheng> editor;
+    Ref<TeamOrganizeUI_DiXiaCheng> formation;
+};
+
+TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
+    for (int slot : {0, 2, 3, 5, 6, 8})
+        EXPECT_TRUE(Locked(slot)) << slot;
+    for (int slot : {1, 4, 7})
+        EXPECT_FALSE(Locked(slot)) << slot;
+    for (int slot : {0, 3, 6})
+        EXPECT_TRUE(HasModel(slot)) << slot;
+    EXPECT_EQ(editor->EditTeamTimeOutTxt->text(), "05:00");
+    EXPECT_FALSE(editor->goToBattleBtn->ShowEnable());
+    Screenshot("RoomMainUI");
+    StepSeconds(65);
+    // The text is rewritten once a second.
+    const int left = editor->EndEditTeamTime - DiXiaChengLogic::Now();
+    EXPECT_THAT(editor->EditTeamTimeOutTxt->text(),
+                testing::AnyOf(TeamEditorUI_DiXiaCheng::TimeText(left), TeamEditorUI_DiXiaCheng::TimeText(left + 1)));
+    EXPECT_LE(left, 236);
+    EXPECT_EQ(TeamEditorUI_DiXiaCheng::TimeText(300), "05:00");
+    EXPECT_EQ(TeamEditorUI_DiXiaCheng::TimeText(235), "03:55");
+    EXPECT_EQ(TeamEditorUI_DiXiaCheng::TimeText(65), "01:05");
+    EXPECT_EQ(TeamEditorUI_DiXiaCheng::TimeText(0), "00:00");
+    EXPECT_EQ(TeamEditorUI_DiXiaCheng::TimeText(600), "10:00");
+}
+
+TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
+    Pick(1006);
+    EXPECT_TRUE(Lit(4));
+    EXPECT_TRUE(Lit(7));
+    EXPECT_FALSE(Lit(1));
+    ClickBox(1);
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::AddHero), 0);
+    ClickBox(0);
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("own lane")));
+    ClickBox(4);
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::AddHero),
+                ElementsAre(std::tuple{answers->Room(102)->netGuid, Own(1006)->guid(), 4}));
+    EXPECT_TRUE(HasModel(4));
+    // Tamsin came with the first hero: her three stand in lane 2.
+    for (int slot : {2, 5, 8})
+        EXPECT_TRUE(HasModel(slot)) << slot;
+    Screenshot("RoomMainUIPlaced");
+}
+
+TEST_F(RoomEditorUITest, ADropInTheOwnLaneAsksTheRoomCentreAndAFrontHeroMayNotGoBack) {
+    Pick(1006);
+    ClickBox(4);
+    EXPECT_TRUE(editor->CanDragDown(4, 7));
+    Await(editor->ModelDragScussess(4, 7));
+    ASSERT_EQ(gate.calls.Count() > 0, true);
+    EXPECT_THAT(gate.CallsOf(IRoomCenter::ChangeCardPos), ElementsAre(std::tuple{RoomOf(102), 4, 7}));
+    const auto tunnelled = gate.calls.FindAll(
+        [](const standin::Gate::ReceivedCall& call) { return call.call->Is(IRoomCenter::ChangeCardPos); });
+    ASSERT_EQ(tunnelled.Count(), 1);
+    EXPECT_EQ(tunnelled.First().appId, std::optional<int>(standin::DungeonAnswers::CenterApp));
+    Pick(1001);
+    ClickBox(1);
+    EXPECT_FALSE(editor->CanDragDown(1, 4));
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("cannot stand")));
+}
+
+TEST_F(RoomEditorUITest, ApplyingWithTwoHeroesAsksForThreeAndWithThreeTheRoomGoesOnHook) {
+    Pick(1006);
+    ClickBox(4);
+    Pick(1007);
+    ClickBox(7);
+    editor->Apply();
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("Place 3 heroes")));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 0);
+    Pick(1009);
+    ClickBox(1);
+    editor->Apply();
+    StepUntil([] { return IsOpen(DiXiaChengMainName) && !IsOpen(RoomMainUIName); });
+    Settle();
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 1);
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
+    EXPECT_TRUE(Logic()->isStageOnHook(1));
+    Screenshot("DiXiaChengMainOnHook");
+}
+
+TEST_F(RoomEditorUITest, AKickOutClosesTheEditorWithATip) {
+    gate.Push(IDiXiaChengClient::ExitRoom, RoomOf(102), server.player->baseInfo->guid, ExitRoomType::KickOut);
+    StepUntil([] { return IsOpen(DiXiaChengMainName) && !IsOpen(RoomMainUIName); });
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("removed from the room")));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
+}
+
+} // namespace
+} // namespace game::dungeon
