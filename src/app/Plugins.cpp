@@ -44,6 +44,7 @@
 #include "modes/explore/ExploreClientPlugin.h"
 #include "modes/main_line/MainLinePlugin.h"
 #include "modes/map/MapPlugin.h"
+#include "modes/oracle/OraclePlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
 #include "modes/rift/ShiKongLieXiClientPlugin.h"
 #include "modes/tower/BabelClientPlugin.h"
@@ -167,6 +168,7 @@ List<Entry> GamePlugins() {
         Plugin<rift::PluginTables>(26),
         Plugin<rift::ShiKongLieXiClientPlugin>(27),
         Plugin<explore::ExploreClientPlugin>(69),
+        Plugin<oracle::OracleClientPlugin>(69),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
     };
     // clang-format on

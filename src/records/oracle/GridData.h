@@ -12,6 +12,8 @@ class GridPosData : public Object {
 public:
     static void Describe(Class<GridPosData>& c);
 
+    static Ref<GridPosData> Make(int layer, int pos);
+
     int layer = 0;
     int pos = 0; // the tile on that layer, 1 to 9, row by row
 };
@@ -75,6 +77,18 @@ public:
 class OracleMapGrid : public Object {
 public:
     static void Describe(Class<OracleMapGrid>& c);
+
+    /// A star monster or the boss.
+    bool HasStar() const;
+    /// Revealed and empty, or resolved and no door.
+    bool IsEmptyGrid() const;
+
+    // The payload as the kind that the caller expects; null, after an error line, when it is missing or another.
+    Ref<BoxGridData> BoxData() const;
+    Ref<ItemGridData> ItemData() const;
+    Ref<oracle::MysticalData> MysticalData() const;
+    Ref<oracle::MonsterData> MonsterData() const;
+    Ref<oracle::TransferDoorData> TransferDoorData() const;
 
     int pos = 0;
     OracleEnum::eOracleGridState state = OracleEnum::eOracleGridState::Hidden;

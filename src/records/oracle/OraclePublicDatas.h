@@ -14,6 +14,8 @@ class HeroPercentPros;
 
 namespace game::oracle {
 
+class BaseSceneLogic;
+
 /// One layer of the board.
 class BaseScene : public Object {
 public:
@@ -24,6 +26,8 @@ public:
     int oracle_formworkId = 0;
     int layer = 0;
     List<OracleEnum::eOracleGridType> allGridItemPool;
+    /// The client's queries of this layer; not on the wire. It holds the layer weakly.
+    Ref<BaseSceneLogic> logicScene;
 };
 
 /// The weapons offered and bought during a run.
@@ -36,6 +40,14 @@ public:
     List<int> goddessRandomWeaponList;
     bool isFree = false;
     List<int> alreadyBuyWeaponList;
+
+    /// Offers these weapons; the list is kept, not copied.
+    void GoddessStart(const List<int>& weaponList, bool free);
+    /// Ends the offer. Whether it was free is kept.
+    void ClearGoddessWeapon();
+    void AddWeapon(Guid heroid, int weaponId);
+    /// Removes one of that weapon, and the hero's entry with the last one.
+    bool RemoveWeapon(Guid heroid, int weaponId);
 };
 
 /// A run over the board.
@@ -51,6 +63,17 @@ public:
     Ref<MagicalWeaponData> magicalWeapon = New<MagicalWeaponData>();
     Ref<GridPosData> curPos;
     int maxLayer = 0;
+
+    /// Only an HP share of exactly 0 is dead.
+    bool HeroIsDead(Guid hero) const;
+    /// 0 when the hero or the share is missing.
+    double GetHeroHp(Guid hero) const;
+    double GetHeroMp(Guid hero) const;
+    bool TryGetSceneByLayer(int layer, Ref<BaseScene>& scene) const;
+    bool TryGetOracleMapGrid(int layer, int pos, Ref<OracleMapGrid>& grid) const;
+    int GetItemCount(int itemid) const;
+    /// Takes `minCount` of the item; the new count, never below 0. An item that falls below 1 is removed.
+    int MinusItem(int id, int minCount);
 };
 
 /// A stage that was cleared.
@@ -70,6 +93,9 @@ public:
 
     Ref<FightDataTemp> serverFightData;
     Dict<int, Ref<OracleStage>> throughStages;
+
+    /// Adds the chapter, or raises its stars; they never go down.
+    void SetStageStar(int passStage, int star);
 };
 
 } // namespace game::oracle

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "base/Dict.h"
 #include "base/Event.h"
+#include "base/Guid.h"
 #include "base/Ref.h"
 
 namespace game::oracle {
 
 class OracleStage;
+
+/// The template of the board's logic, under which the server saves its block.
+constexpr Guid OracleLogicId{"590BF838-A1E0-4EDD-B2A1-02C4FFC5FD06"};
 
 class IOraclePublicLogic {
 public:
@@ -15,6 +20,8 @@ public:
     virtual bool IsGetStartReward(int starRewardId) const = 0;
     /// Enters the board mode; as a tutorial with `isGuide`.
     virtual void EnterOraclePublic(bool isGuide) = 0;
+    /// Every chapter cleared at least once, by id.
+    virtual const Dict<int, Ref<OracleStage>>& throughStages() const = 0;
 };
 
 /// What the client asks of the board mode about cleared stages.
@@ -24,6 +31,8 @@ public:
 
     /// Whether that stage has been cleared.
     virtual bool IsThrough(int oracleID) const = 0;
+    /// Resumes the run in progress, or opens the chapters; as a tutorial, the board of the run.
+    virtual void EnterOracle(bool isGuide) = 0;
 
     /// Raised with each stage that is newly cleared, or cleared with more stars.
     Event<Ref<OracleStage>> ThroughStageChange;

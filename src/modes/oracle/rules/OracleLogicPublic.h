@@ -1,0 +1,25 @@
+#pragma once
+
+// What both ends know of a player's board: the run in progress and the cleared chapters with their stars and fetched
+// star rewards, as the server saved them. The client's OracleLogic builds on it.
+
+#include "modes/oracle/api/IOracleLogic.h"
+#include "records/oracle/OraclePublicDatas.h"
+#include "shell/player/PlayerLogicPublic.h"
+
+#include <functional>
+
+namespace game::oracle {
+
+class OracleLogicPublic : public PlayerLogicPublic, public virtual IOraclePublicLogic {
+public:
+    bool IsGetStartReward(int starRewardId) const override;
+    const Dict<int, Ref<OracleStage>>& throughStages() const override { return publicData->throughStages; }
+
+    SavedData<OraclePublicDatas> publicData{this, New<OraclePublicDatas>()};
+    // Filled by the main line when it loads; nothing of the board reads them yet.
+    std::function<bool(int stageId)> CheckMainLineStage;
+    std::function<int(int onHookId)> GetMainLineStageId;
+};
+
+} // namespace game::oracle
