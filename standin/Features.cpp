@@ -30,6 +30,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
+#include "standin/oracle/OracleAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/personality/PersonalityAnswers.h"
@@ -114,6 +115,7 @@ void AddFeatures(GameServer& server) {
     server.Add<WheelWarAnswers>();
     server.Add<RiftAnswers>();
     server.Add<ExploreAnswers>();
+    server.Add<OracleAnswers>();
 }
 
 } // namespace game::standin

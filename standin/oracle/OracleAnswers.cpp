@@ -1,0 +1,499 @@
+#include "standin/oracle/OracleAnswers.h"
+
+#include "modes/oracle/api/IOracleLogic.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/hero/HeroPercentPros.h"
+#include "records/oracle/Remote.h"
+#include "records/team/Enums.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/team/TeamAnswers.h"
+
+namespace game::standin {
+
+using namespace oracle;
+using hero::EPercentType;
+using OracleEnum::eOracleGridState;
+using OracleEnum::eOracleGridType;
+using OracleEnum::eOracleResult;
+using OracleEnum::MysticalPersonType;
+
+namespace {
+
+constexpr int Lightning = 1, FourLeaf = 2, Cross = 3, Medicine = 5, BigMedicine = 6, Energy = 7, Goddess = 8,
+              Rebirth = 9;
+constexpr int BoardTeam = 0;
+
+Ref<MonsterData> Monster(int stage) {
+    const auto data = New<MonsterData>();
+    data->stageID = stage;
+    data->showMonsterID = 0;
+    return data;
+}
+
+Ref<MysticalData> Person(MysticalPersonType type, int stage = 0) {
+    const auto data = New<MysticalData>();
+    data->type = type;
+    data->stageID = stage;
+    return data;
+}
+
+Ref<BoxGridData> Box(int id) {
+    const auto data = New<BoxGridData>();
+    data->boxId = id;
+    return data;
+}
+
+Ref<ItemGridData> Item(int id) {
+    const auto data = New<ItemGridData>();
+    data->itemid = id;
+    return data;
+}
+
+Ref<TransferDoorData> DoorTo(int layer, int pos) {
+    const auto data = New<TransferDoorData>();
+    data->gridPos = GridPosData::Make(layer, pos);
+    return data;
+}
+
+struct Planned {
+    eOracleGridType type;
+    Ref<GridBaseData> data;
+};
+
+Ref<BaseScene> MakeLayer(int chapter, int layer, int formwork, const List<Planned>& tiles) {
+    const auto scene = New<BaseScene>();
+    scene->layer = layer;
+    scene->oracle_itemid = chapter;
+    scene->oracle_formworkId = formwork;
+    for (int pos = 1; pos <= tiles.Count(); ++pos) {
+        const auto grid = New<OracleMapGrid>();
+        grid->pos = pos;
+        grid->type = tiles[pos - 1].type;
+        grid->gridData = tiles[pos - 1].data;
+        grid->state = pos == 1               ? eOracleGridState::Pass
+                      : pos == 2 || pos == 4 ? eOracleGridState::Opened
+                                             : eOracleGridState::Hidden;
+        scene->allGridDic.Add(pos, grid);
+    }
+    return scene;
+}
+
+const List<int>& Near(int pos) {
+    static const Dict<int, List<int>> near{{1, {2, 4}},    {2, {1, 3, 5}},    {3, {2, 6}},
+                                           {4, {1, 5, 7}}, {5, {2, 4, 6, 8}}, {6, {3, 5, 9}},
+                                           {7, {4, 8}},    {8, {5, 7, 9}},    {9, {6, 8}}};
+    static const List<int> none;
+    const List<int>* found = near.Find(pos);
+    return found ? *found : none;
+}
+
+} // namespace
+
+OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<OraclePublicDatas>(OracleLogicId)) {
+    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>())
+        teams->teamMap.Set(static_cast<int>(team::TeamMapType::NewOracle), BoardTeam);
+
+    gate.On(IOracleServer::EnterOracle, [this](int id) {
+        auto answer = New<OracleFightDataResult>();
+        if (!this->server.Table("Oracle").HasRow(id)) {
+            answer->state = eOracleResult::Error;
+            return answer;
+        }
+        if (!run() || run()->currentStage != id)
+            db->serverFightData = NewRun(id);
+        answer->state = eOracleResult::Success;
+        answer->data = run();
+        return answer;
+    });
+    gate.On(IOracleServer::GiveUp, [this] { db->serverFightData = nullptr; });
+    gate.On(IOracleServer::ChallengeGrid, [this](const Ref<GridPosData>& pos) { return ChallengeGrid(pos); });
+    gate.On(IOracleServer::SetGridPos, [this](const Ref<GridPosData>& pos) { return SetGridPos(pos); });
+    gate.On(IOracleServer::UseItem, [this](const Ref<UseItemData>& use) { return UseItem(use); });
+    gate.On(IOracleServer::MysticalChallenge, [this](const Ref<GridPosData>& pos) { return MysticalChallenge(pos); });
+    gate.On(IOracleServer::MysticalLeave, [this](const Ref<GridPosData>& pos) {
+        Resolve(pos->layer, pos->pos);
+        const Ref<BaseScene> scene = Layer(pos->layer);
+        return scene ? scene->allGridDic : Dict<int, Ref<OracleMapGrid>>();
+    });
+    gate.On(IOracleServer::MysticalCurseLeave, [this](const Ref<GridPosData>& pos) {
+        auto answer = New<MysticalCurseLeaveResult>();
+        Resolve(pos->layer, pos->pos);
+        Hurt(0.2);
+        if (const Ref<BaseScene> scene = Layer(pos->layer))
+            answer->grid = scene->allGridDic;
+        answer->heroPros = run() ? run()->heroProsPercent : nullptr;
+        return answer;
+    });
+    gate.On(IOracleServer::MysticalGiveItem, [this](const Ref<GridPosData>& pos) {
+        auto answer = New<GiveItemResult>();
+        if (!run())
+            return answer;
+        for (const auto& [id, count] : run()->getItemDic)
+            if (id != Money) {
+                answer->itemId = id;
+                break;
+            }
+        if (answer->itemId != 0)
+            run()->MinusItem(answer->itemId, 1);
+        AddItem(Money, 3);
+        if (const Ref<BaseScene> scene = Layer(pos->layer))
+            answer->grid = scene->allGridDic;
+        answer->getItemDic = run()->getItemDic;
+        return answer;
+    });
+    gate.On(IOracleServer::MysticalTransaction, [this](const Ref<GridPosData>& pos) {
+        auto answer = New<TransactionResult>();
+        const Ref<OracleMapGrid> tile = Tile(pos);
+        const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
+        if (!person)
+            return answer;
+        int price = this->server.Table("value").Int(2130, "value");
+        for (int i = 0; i < person->transactionCount; ++i)
+            price *= this->server.Table("value").Int(2131, "value");
+        run()->MinusItem(Money, price);
+        const List<int> goods = this->server.Table("Oracle_merchant").ids();
+        answer->itemId = goods[person->transactionCount % goods.Count()];
+        ++person->transactionCount;
+        if (const int item = this->server.Table("Oracle_merchant").Int(answer->itemId, "if_oracle_item"); item > 0)
+            AddItem(item, 1);
+        answer->grid = Layer(pos->layer)->allGridDic;
+        answer->getItemDic = run()->getItemDic;
+        return answer;
+    });
+    gate.On(IOracleServer::MysticalDiv, [this](const Ref<GridPosData>& pos) {
+        auto answer = New<DivResult>();
+        const Ref<OracleMapGrid> tile = Tile(pos);
+        const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
+        if (!person)
+            return answer;
+        ++person->divCount;
+        for (const auto& [at, grid] : Layer(pos->layer)->allGridDic)
+            if (grid->state == eOracleGridState::Hidden &&
+                (grid->type == eOracleGridType::Monster || grid->type == eOracleGridType::Box)) {
+                grid->state = eOracleGridState::Opened;
+                answer->divGridType = grid->type;
+                break;
+            }
+        answer->getItemDic = Layer(pos->layer)->allGridDic;
+        return answer;
+    });
+    gate.On(IOracleServer::FetchStarReward, [](int, int) { return true; });
+    gate.On(IOracleServer::ChallengeBossChooseWeapon, [this](Guid hero, int id, int oldId) {
+        if (!run())
+            return List<int>();
+        if (oldId >= 1)
+            run()->magicalWeapon->RemoveWeapon(hero, oldId);
+        run()->magicalWeapon->AddWeapon(hero, id);
+        // The paid offer follows the free choice.
+        run()->magicalWeapon->GoddessStart({1, 2, 3}, false);
+        return run()->magicalWeapon->goddessRandomWeaponList;
+    });
+    gate.On(IOracleServer::BuyWeapon, [this](Guid hero, int id, int oldId) {
+        if (!run())
+            return;
+        run()->MinusItem(Money, this->server.Table("Oracle_weapon").Int(id, "price"));
+        if (oldId != -1)
+            run()->magicalWeapon->RemoveWeapon(hero, oldId);
+        run()->magicalWeapon->AddWeapon(hero, id);
+        run()->magicalWeapon->alreadyBuyWeaponList.Add(id);
+    });
+    gate.On(IOracleServer::GiveUpChooseWeapon, [this] {
+        if (!run())
+            return List<int>();
+        const bool wasFree = run()->magicalWeapon->isFree;
+        run()->magicalWeapon->ClearGoddessWeapon();
+        if (wasFree)
+            run()->magicalWeapon->GoddessStart({1, 2, 3}, false);
+        return run()->magicalWeapon->goddessRandomWeaponList;
+    });
+    gate.On(IOracleServer::ShopRandomItem,
+            [](const Ref<GridPosData>&) { return List<int>{Lightning, Medicine, Cross}; });
+    gate.On(IOracleServer::ShopBuyItem, [this](const Ref<GridPosData>&, int id) {
+        if (!run())
+            return Dict<int, int>();
+        run()->MinusItem(Money, this->server.Table("Oracle_item_effect").Int(id, "price"));
+        AddItem(id, 1);
+        return run()->getItemDic;
+    });
+    gate.On(IOracleServer::SetGuideTeam, [] { return true; });
+}
+
+Ref<FightDataTemp> OracleAnswers::NewRun(int chapter) const {
+    const auto fresh = New<FightDataTemp>();
+    fresh->currentStage = chapter;
+    fresh->curPos = GridPosData::Make(1, 1);
+    fresh->maxLayer = 1;
+    fresh->getItemDic.Add(Money, StartingMoney);
+    for (int item : {Lightning, FourLeaf, Cross, Medicine, BigMedicine, Energy, Goddess, Rebirth})
+        fresh->getItemDic.Add(item, 1);
+    fresh->heroProsPercent = New<hero::HeroPercentPros>();
+    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>())
+        if (const Ref<team::DBTeam> team = teams->Find(BoardTeam))
+            for (Guid hero : team->TeamHero)
+                if (hero != Guid{})
+                    fresh->heroProsPercent->allHeroPros.Set(hero, {{EPercentType::HP, 1.0}, {EPercentType::MP, 0.5}});
+    const SampleTable& chapters = server.Table("Oracle");
+    const List<int> layouts = [&] {
+        List<int> ids;
+        std::string text = chapters.Text(chapter, "formwork");
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find('#', start), text.size());
+            ids.Add(std::atoi(text.substr(start, end - start).c_str()));
+            start = end + 1;
+        }
+        return ids;
+    }();
+    const SampleTable& forms = server.Table("Oracle_formwork");
+    const auto boss = [&](int layer) { return forms.Int(layouts[std::min(layer, layouts.Count()) - 1], "boss"); };
+    fresh->allScene.Add(1, MakeLayer(chapter, 1, layouts[0],
+                                     {{eOracleGridType::None, nullptr},
+                                      {eOracleGridType::Monster, Monster(1)},
+                                      {eOracleGridType::Box, Box(1)},
+                                      {eOracleGridType::Item, Item(Lightning)},
+                                      {eOracleGridType::StartMonster, Monster(2)},
+                                      {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Merchant)},
+                                      {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Diviner)},
+                                      {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Cacodemon)},
+                                      {eOracleGridType::Boss, Monster(boss(1))}}));
+    if (layouts.Count() > 1)
+        fresh->allScene.Add(2, MakeLayer(chapter, 2, layouts[1],
+                                         {{eOracleGridType::None, nullptr},
+                                          {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Shop)},
+                                          {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Challenge, 4)},
+                                          {eOracleGridType::Box, Box(2)},
+                                          {eOracleGridType::MysticalPerson, Person(MysticalPersonType::Mystical, 5)},
+                                          {eOracleGridType::StartMonster, Monster(5)},
+                                          {eOracleGridType::Item, Item(Medicine)},
+                                          {eOracleGridType::Monster, Monster(6)},
+                                          {eOracleGridType::Boss, Monster(boss(2))}}));
+    return fresh;
+}
+
+Ref<BaseScene> OracleAnswers::MysticalLayerScene(int chapter) const {
+    const Ref<BaseScene> scene = MakeLayer(chapter, MysticalLayer, server.Table("value").Int(2148, "value"),
+                                           {{eOracleGridType::RedTreasureDoor, DoorTo(2, 5)},
+                                            {eOracleGridType::Box, Box(3)},
+                                            {eOracleGridType::None, nullptr},
+                                            {eOracleGridType::Item, Item(Rebirth)}});
+    for (const auto& [pos, grid] : scene->allGridDic)
+        if (grid->state == eOracleGridState::Hidden)
+            grid->state = eOracleGridState::Opened;
+    return scene;
+}
+
+void OracleAnswers::Place(int layer, int pos, eOracleGridType type, eOracleGridState state, Ref<GridBaseData> data) {
+    const auto grid = New<OracleMapGrid>();
+    grid->pos = pos;
+    grid->type = type;
+    grid->state = state;
+    grid->gridData = std::move(data);
+    Layer(layer)->allGridDic.Set(pos, grid);
+}
+
+Ref<BaseScene> OracleAnswers::Layer(int layer) const {
+    return run() ? run()->allScene.Get(layer) : nullptr;
+}
+
+Ref<OracleMapGrid> OracleAnswers::Tile(const Ref<GridPosData>& pos) const {
+    const Ref<BaseScene> scene = pos ? Layer(pos->layer) : nullptr;
+    return scene ? scene->allGridDic.Get(pos->pos) : nullptr;
+}
+
+void OracleAnswers::Resolve(int layer, int pos) {
+    const Ref<BaseScene> scene = Layer(layer);
+    if (!scene)
+        return;
+    if (const Ref<OracleMapGrid> grid = scene->allGridDic.Get(pos))
+        grid->state = eOracleGridState::Pass;
+    for (int next : Near(pos))
+        if (const Ref<OracleMapGrid> grid = scene->allGridDic.Get(next);
+            grid && grid->state == eOracleGridState::Hidden)
+            grid->state = eOracleGridState::Opened;
+}
+
+Ref<battle::PlaceFightData> OracleAnswers::Fight(int stage) {
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    Ref<battle::PlaceFightData> record = battles ? battles->Record(stage, battle::PlaceSceneType::Oracle) : nullptr;
+    // The board's fights are won.
+    if ((!record || record->winCamp != battle::FightResult::Victory) && battles)
+        record = battles->Record(WinningRecordStage, battle::PlaceSceneType::Oracle);
+    Hurt(0.1);
+    return record;
+}
+
+void OracleAnswers::Hurt(double share) {
+    if (!run() || !run()->heroProsPercent)
+        return;
+    for (auto& [hero, shares] : run()->heroProsPercent->allHeroPros) {
+        const double hp = shares.Get(EPercentType::HP, 1.0);
+        shares.Set(EPercentType::HP, hp <= share ? 0.0 : hp - share);
+    }
+}
+
+bool OracleAnswers::AllDead() const {
+    if (run() && run()->heroProsPercent)
+        for (const auto& [hero, shares] : run()->heroProsPercent->allHeroPros)
+            if (shares.Get(EPercentType::HP, 1.0) > 0)
+                return false;
+    return true;
+}
+
+void OracleAnswers::AddItem(int id, int count) {
+    if (run())
+        run()->getItemDic.Set(id, run()->GetItemCount(id) + count);
+}
+
+Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
+    auto answer = New<ChallengeResult>();
+    const Ref<OracleMapGrid> tile = Tile(pos);
+    if (!tile) {
+        answer->state = eOracleResult::Error;
+        return answer;
+    }
+    run()->curPos = GridPosData::Make(pos->layer, pos->pos);
+    switch (tile->type) {
+    case eOracleGridType::Monster:
+    case eOracleGridType::StartMonster:
+    case eOracleGridType::Boss: {
+        const Ref<MonsterData> monster = As<MonsterData>(tile->gridData);
+        answer->placeFightData = Fight(monster ? monster->stageID : WinningRecordStage);
+        if (monster && answer->placeFightData)
+            monster->battleResult = answer->placeFightData->winCamp;
+        if (tile->HasStar())
+            ++run()->star;
+        Resolve(pos->layer, pos->pos);
+        if (tile->type == eOracleGridType::Boss && run()->allScene.ContainsKey(pos->layer + 1)) {
+            tile->type = eOracleGridType::TreasureDoor;
+            tile->gridData = DoorTo(pos->layer + 1, 1);
+            answer->challengeBossWeaponList = {4, 5, 6};
+        }
+        break;
+    }
+    case eOracleGridType::Box:
+        AddItem(Money, 2);
+        Resolve(pos->layer, pos->pos);
+        break;
+    case eOracleGridType::Item:
+        if (const Ref<ItemGridData> item = As<ItemGridData>(tile->gridData))
+            AddItem(item->itemid, 1);
+        Resolve(pos->layer, pos->pos);
+        break;
+    default:
+        Resolve(pos->layer, pos->pos);
+        break;
+    }
+    answer->state = eOracleResult::Success;
+    answer->allGridDic = Layer(pos->layer)->allGridDic;
+    answer->heroPros = run()->heroProsPercent;
+    answer->getItemDic = run()->getItemDic;
+    answer->statr = run()->star;
+    return answer;
+}
+
+Ref<SetGridPosResult> OracleAnswers::SetGridPos(const Ref<GridPosData>& pos) {
+    auto answer = New<SetGridPosResult>();
+    if (!run() || !Layer(pos->layer))
+        return answer;
+    run()->curPos = GridPosData::Make(pos->layer, pos->pos);
+    run()->maxLayer = std::max(run()->maxLayer, pos->layer);
+    const SampleTable& forms = server.Table("Oracle_formwork");
+    const int effect = forms.Int(Layer(pos->layer)->oracle_formworkId, "specialEffectId");
+    if (effect > 0) {
+        Hurt(server.Table("Oracle_specialEffect").Int(effect, "value1") / 100.0);
+        if (AllDead() && run()->GetItemCount(Rebirth) > 0) {
+            run()->MinusItem(Rebirth, 1);
+            for (auto& [hero, shares] : run()->heroProsPercent->allHeroPros)
+                shares.Set(EPercentType::HP, 0.5);
+            answer->isRevive = true;
+        }
+    }
+    answer->heroPros = run()->heroProsPercent;
+    answer->getItemDic = run()->getItemDic;
+    return answer;
+}
+
+Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
+    auto answer = New<UseItemSkillResult>();
+    if (!run() || !use || run()->GetItemCount(use->efItemId) < 1)
+        return answer;
+    answer->isSucceed = true;
+    answer->isEffect = true;
+    const Ref<BaseScene> scene = Layer(use->posData ? use->posData->layer : 0);
+    const auto shares = [&](Guid hero) -> Dict<EPercentType, double>& {
+        return run()->heroProsPercent->allHeroPros.GetOrAdd(hero);
+    };
+    switch (server.Table("Oracle_item_effect").Int(use->efItemId, "type")) {
+    case 1: // lightning
+        for (int next : Near(use->posData->pos))
+            if (const Ref<OracleMapGrid> grid = scene ? scene->allGridDic.Get(next) : nullptr;
+                grid && grid->state == eOracleGridState::Opened && As<MonsterData>(grid->gridData)) {
+                ++As<MonsterData>(grid->gridData)->lightningCount;
+                answer->posidList.Add(next);
+            }
+        break;
+    case 2: // four-leaf
+        for (int next : Near(use->posData->pos))
+            if (const Ref<OracleMapGrid> grid = scene ? scene->allGridDic.Get(next) : nullptr;
+                grid && grid->state == eOracleGridState::Opened && As<BoxGridData>(grid->gridData)) {
+                const Ref<BoxGridData> box = As<BoxGridData>(grid->gridData);
+                box->boxId = std::max(box->boxId, server.Table("Oracle_box").Int(box->boxId, "upToId"));
+                answer->posidList.Add(next);
+            }
+        break;
+    case 3: // cross
+    case 5: // medicine
+        shares(use->heroId).Set(EPercentType::HP, std::min(1.0, shares(use->heroId).Get(EPercentType::HP) + 0.3));
+        answer->heroList.Add(use->heroId);
+        break;
+    case 6: // big medicine
+    case 9: // rebirth
+        for (auto& [hero, values] : run()->heroProsPercent->allHeroPros) {
+            values.Set(EPercentType::HP, std::min(1.0, values.Get(EPercentType::HP, 1.0) + 0.5));
+            answer->heroList.Add(hero);
+        }
+        break;
+    case 7: // energy
+        for (auto& [hero, values] : run()->heroProsPercent->allHeroPros) {
+            values.Set(EPercentType::MP, 1.0);
+            answer->heroList.Add(hero);
+        }
+        break;
+    case 8: // goddess
+        run()->magicalWeapon->GoddessStart({1, 2, 3}, false);
+        answer->goddessRandomWeaponList = {1, 2, 3};
+        break;
+    default:
+        answer->isEffect = false;
+        break;
+    }
+    answer->count = run()->MinusItem(use->efItemId, 1);
+    if (scene)
+        answer->allGridDic = scene->allGridDic;
+    answer->heroProsPercent = run()->heroProsPercent;
+    return answer;
+}
+
+Ref<ChallengeResult> OracleAnswers::MysticalChallenge(const Ref<GridPosData>& pos) {
+    auto answer = New<ChallengeResult>();
+    const Ref<OracleMapGrid> tile = Tile(pos);
+    const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
+    if (!person) {
+        answer->state = eOracleResult::Error;
+        return answer;
+    }
+    answer->placeFightData = Fight(person->stageID);
+    Resolve(pos->layer, pos->pos);
+    if (person->type == MysticalPersonType::Mystical && !run()->allScene.ContainsKey(MysticalLayer)) {
+        tile->type = eOracleGridType::RedTreasureDoor;
+        tile->gridData = DoorTo(MysticalLayer, 1);
+        answer->newScene = MysticalLayerScene(run()->currentStage);
+        run()->allScene.Add(MysticalLayer, answer->newScene);
+    }
+    answer->state = eOracleResult::Success;
+    answer->allGridDic = Layer(pos->layer)->allGridDic;
+    answer->heroPros = run()->heroProsPercent;
+    answer->getItemDic = run()->getItemDic;
+    return answer;
+}
+
+} // namespace game::standin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "records/oracle/OraclePublicDatas.h"
+#include "records/oracle/Results.h"
+#include "standin/server/Answers.h"
+
+namespace game::standin {
+
+/// The board. Its only state is the run, which it keeps in the saved block. A run starts with ten of the money and one
+/// of each usable item. Layer 1: the start, a monster, a box, a lightning, a star monster, a merchant, a diviner, a
+/// cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical person, a star
+/// monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door. A resolved
+/// tile turns passed and reveals its hidden neighbours; fights are won with a stage's record and cost each hero a tenth
+/// of HP; the first boss leaves a door to the second layer and the goddess's free choice.
+class OracleAnswers final : public Answers {
+public:
+    static constexpr int Money = 4;
+    static constexpr int StartingMoney = 10;
+    /// The stage whose record, a victory, stands in for a stage that has none or a lost one.
+    static constexpr int WinningRecordStage = 4;
+    static constexpr int MysticalLayer = 10000;
+
+    explicit OracleAnswers(GameServer& server);
+
+    /// A run of that chapter as it starts.
+    Ref<oracle::FightDataTemp> NewRun(int chapter) const;
+    /// Replaces the tile of the current run.
+    void Place(int layer, int pos, oracle::OracleEnum::eOracleGridType type, oracle::OracleEnum::eOracleGridState state,
+               Ref<oracle::GridBaseData> data = nullptr);
+
+    const Ref<oracle::OraclePublicDatas> db;
+
+private:
+    Ref<oracle::FightDataTemp> run() const { return db->serverFightData; }
+    Ref<oracle::BaseScene> Layer(int layer) const;
+    Ref<oracle::OracleMapGrid> Tile(const Ref<oracle::GridPosData>& pos) const;
+    /// Passes the tile and reveals its hidden neighbours.
+    void Resolve(int layer, int pos);
+    /// A won fight with that stage's record, which costs every hero a tenth.
+    Ref<battle::PlaceFightData> Fight(int stage);
+    void Hurt(double share);
+    bool AllDead() const;
+    void AddItem(int id, int count);
+
+    Ref<oracle::ChallengeResult> ChallengeGrid(const Ref<oracle::GridPosData>& pos);
+    Ref<oracle::SetGridPosResult> SetGridPos(const Ref<oracle::GridPosData>& pos);
+    Ref<oracle::UseItemSkillResult> UseItem(const Ref<oracle::UseItemData>& use);
+    Ref<oracle::ChallengeResult> MysticalChallenge(const Ref<oracle::GridPosData>& pos);
+    Ref<oracle::BaseScene> MysticalLayerScene(int chapter) const;
+};
+
+} // namespace game::standin
