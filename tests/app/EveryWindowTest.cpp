@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
 #include "economy/activity_stage/api/Windows.h"
 #include "economy/backpack/api/IBackPackLogic.h"
@@ -23,6 +24,9 @@
 #include "modes/challenge/api/Windows.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/Windows.h"
+#include "modes/oracle/ui/board/OracleTeamUI.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "resources/_ResourceMgr.h"
 #include "social/city_walk/CityWalkLogic.h"
@@ -37,6 +41,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/oracle/OracleAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/login/LoginTest.h"
 #include "ui/messages/DescriptionBox.h"
@@ -57,6 +62,12 @@ Opening WithValue(Value value = {}) {
 
 Opening WithData(Ref<WindowData> data = {}) {
     return [data](const std::string& name) { UIMgr::singleton()->OpenAsync(name, data); };
+}
+
+Task<> OpenOverTheBoardTeam(std::string window) {
+    const auto data = New<oracle::OracleTeamUIWindowData>();
+    data->teamView = co_await GetPlayerLogic<team::ITeamLogic>()->OpenTeamEditor(team::TeamMapType::NewOracle);
+    co_await UIMgr::singleton()->OpenAsync(window, data);
 }
 
 /// For a window that its opener fills.
@@ -200,8 +211,18 @@ protected:
             dungeons->OpenRoomEditor(room, 1);
         };
 
+        // The board's team window stands over the team editor, and the end of a run shows the run.
+        const Opening overTheEditor = [](const std::string& name) { OpenOverTheBoardTeam(name); };
+        const Opening endOfRun = [this](const std::string& name) {
+            const Ref<oracle::OracleLogic> board = oracle::OracleLogic::singleton();
+            if (!board->serverFightData())
+                board->publicData->serverFightData = server.Get<standin::OracleAnswers>()->NewRun(1);
+            UIMgr::singleton()->OpenAsync(name);
+        };
         return {
             {dungeon::RoomMainUIName, sitInRoom},
+            {oracle::OracleTeamName, overTheEditor},
+            {oracle::OracleChallengeOverName, endOfRun},
             {city_walk::CityWalkActionMainUIName, WithData(visit)},
             {city_walk::FingerPlayMgrName, playFingers},
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},

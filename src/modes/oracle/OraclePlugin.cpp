@@ -1,10 +1,17 @@
 #include "modes/oracle/OraclePlugin.h"
 
 #include "economy/reward/api/RewardPublicPlugin.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/OracleReward.h"
 #include "modes/oracle/rules/StarConditions.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
+#include "modes/oracle/ui/board/OracleAIUI.h"
+#include "modes/oracle/ui/board/OracleStarRewardItem.h"
+#include "modes/oracle/ui/board/OracleTeamUI.h"
+#include "modes/oracle/ui/chapters/OracleChapterSelectUI.h"
+#include "shell/helpers/autoplay/OracleAIMgr.h"
 
 namespace game::oracle {
 
@@ -14,7 +21,10 @@ Task<> OraclePublicPlugin::ReadyResources() {
     return {};
 }
 
-void OracleClientPlugin::DeclareClasses() {}
+void OracleClientPlugin::DeclareClasses() {
+    RegisterClasses<OracleChapterSelectUI, OracleChapterItem, OracleChapterRewardPreviewUI, OracleChallengeOverUI,
+                    OracleStarRewardItem, OracleTeamUI, OracleAIUI>();
+}
 
 Task<> OracleClientPlugin::ReadyResources() {
     return OraclePublicPlugin::ReadyResources();
@@ -23,6 +33,11 @@ Task<> OracleClientPlugin::ReadyResources() {
 Task<> OracleClientPlugin::Create() {
     Values::Init();
     RegisterStarCondition();
+    RegTemplate<OracleLogic>(OracleLogicId);
+    RegUI(UIConfig(OracleChallengeOverName, "UI/Oracle/OracleChallengeOverUI"));
+    RegUI(UIConfig(OracleTeamName, "UI/Oracle/OracleTeamUI"));
+    RegUI(UIConfig(OracleChapterSelectName, "UI/Oracle/OracleChapterSelectUI").MakeFullScreen());
+    New<OracleAIMgr>();
     return {};
 }
 

@@ -1,0 +1,47 @@
+#include "modes/oracle/ui/board/OracleStarRewardItem.h"
+
+#include "base/Format.h"
+#include "economy/reward/api/IRewardLogic.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/rules/Tables.h"
+#include "ui/widgets/buttons/AButton.h"
+
+namespace game::oracle {
+
+void OracleStarRewardItem::Describe(Class<OracleStarRewardItem>& c) {
+    c.Base<UIItemWidget>();
+    c.Field<&OracleStarRewardItem::starCountTxt>();
+    c.Field<&OracleStarRewardItem::rewardRoot>();
+    c.Field<&OracleStarRewardItem::gotRewardSign>();
+    c.Field<&OracleStarRewardItem::getRewardBtn>();
+    c.Method<&OracleStarRewardItem::OnClickGetRewardBtn>();
+}
+
+void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
+    item = reward;
+    SetText(starCountTxt, Format("x{0}", reward->starCount));
+    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    if (rewardRoot)
+        if (const auto rewards = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr) {
+            rewards->CreateRewardGrids(List<int>{reward->reward_id}, rewardRoot, true);
+            if (reward->personality_reward_id > 0)
+                rewards->CreateRootRewardGrid(reward->personality_reward_id, rewardRoot);
+        }
+    const Ref<OracleStage> stage = logic ? logic->throughStages().Get(reward->OracleId) : nullptr;
+    const int stars = stage ? stage->star : 0;
+    const bool fetched = stage && stage->getRewardList.Contains(reward->id);
+    SetActive(gotRewardSign, fetched);
+    SetActive(getRewardBtn, !fetched);
+    if (getRewardBtn && !fetched)
+        getRewardBtn->SetEnable(stars >= reward->starCount);
+}
+
+Task<> OracleStarRewardItem::OnClickGetRewardBtn() {
+    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    if (!logic || !item || !co_await logic->FetchStarReward(item->OracleId, item->id) || hasDestroy())
+        co_return;
+    SetActive(gotRewardSign, true);
+    SetActive(getRewardBtn, false);
+}
+
+} // namespace game::oracle
