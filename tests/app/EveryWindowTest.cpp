@@ -219,9 +219,18 @@ protected:
                 board->publicData->serverFightData = server.Get<standin::OracleAnswers>()->NewRun(1);
             UIMgr::singleton()->OpenAsync(name);
         };
+        const auto lightning = New<oracle::OracleUseSkillItemWindowData>();
+        lightning->skillID = 1;
+        const Opening talkingOracle = [](const std::string& name) {
+            for (const int talk : {4801, 4802, 4803})
+                ClientText(talk);
+            UIMgr::singleton()->OpenAsync(name);
+        };
         return {
             {dungeon::RoomMainUIName, sitInRoom},
+            {oracle::OracleChapterSelectName, talkingOracle},
             {oracle::OracleTeamName, overTheEditor},
+            {oracle::OracleUseSkillItemTipName, WithData(lightning)},
             {oracle::OracleChallengeOverName, endOfRun},
             {city_walk::CityWalkActionMainUIName, WithData(visit)},
             {city_walk::FingerPlayMgrName, playFingers},

@@ -8,6 +8,7 @@
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
 #include "modes/oracle/ui/board/OracleAIUI.h"
+#include "modes/oracle/ui/board/OracleSkillItem.h"
 #include "modes/oracle/ui/board/OracleStarRewardItem.h"
 #include "modes/oracle/ui/board/OracleTeamUI.h"
 #include "modes/oracle/ui/chapters/OracleChapterSelectUI.h"
@@ -24,6 +25,7 @@ Task<> OraclePublicPlugin::ReadyResources() {
 void OracleClientPlugin::DeclareClasses() {
     RegisterClasses<OracleChapterSelectUI, OracleChapterItem, OracleChapterRewardPreviewUI, OracleChallengeOverUI,
                     OracleStarRewardItem, OracleTeamUI, OracleAIUI>();
+    RegisterClasses<OracleSkillItem, OracleUseSkillItemTip, OracleStarItem>();
 }
 
 Task<> OracleClientPlugin::ReadyResources() {
@@ -37,6 +39,7 @@ Task<> OracleClientPlugin::Create() {
     RegUI(UIConfig(OracleChallengeOverName, "UI/Oracle/OracleChallengeOverUI"));
     RegUI(UIConfig(OracleTeamName, "UI/Oracle/OracleTeamUI"));
     RegUI(UIConfig(OracleChapterSelectName, "UI/Oracle/OracleChapterSelectUI").MakeFullScreen());
+    RegUI<Window, OracleUseSkillItemWindowData>(UIConfig(OracleUseSkillItemTipName, "UI/Oracle/UseSkillItemTip"));
     New<OracleAIMgr>();
     return {};
 }

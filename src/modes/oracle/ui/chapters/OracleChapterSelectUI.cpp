@@ -118,7 +118,7 @@ void OracleChapterItem::LoadBossImg(int stageID) {
             const Ref<model_ITEM> model =
                 monster && monster->IsBoss() ? tables->_Model->GetItemByID(monster->model) : nullptr;
             if (model) {
-                SetPicture(heroImage, "UI/Dynamic/CardIcon/" + model->headimg);
+                LoadImage(heroImage, "UI/Dynamic/CardIcon/" + model->headimg);
                 return;
             }
         }
