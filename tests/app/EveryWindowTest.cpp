@@ -221,14 +221,8 @@ protected:
         };
         const auto lightning = New<oracle::OracleUseSkillItemWindowData>();
         lightning->skillID = 1;
-        const Opening talkingOracle = [](const std::string& name) {
-            for (const int talk : {4801, 4802, 4803})
-                ClientText(talk);
-            UIMgr::singleton()->OpenAsync(name);
-        };
         return {
             {dungeon::RoomMainUIName, sitInRoom},
-            {oracle::OracleChapterSelectName, talkingOracle},
             {oracle::OracleTeamName, overTheEditor},
             {oracle::OracleUseSkillItemTipName, WithData(lightning)},
             {oracle::OracleChallengeOverName, endOfRun},

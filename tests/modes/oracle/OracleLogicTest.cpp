@@ -1,4 +1,5 @@
 #include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/OraclePreviewLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "records/battle/record/PlaceFightData.h"
@@ -249,6 +250,18 @@ TEST_F(OracleLogicTest, WeaponsAndStarRewards) {
                   ->FindKind(statistics::eConditionType::PassOracleIDStarNum)
                   ->GetData(stars, *Player::Me()),
               0);
+}
+
+TEST_F(OracleLogicTest, APreviewOfAMonsterResolvesItsTileAndOneOfAPersonStartsThePersonsFight) {
+    EnterRun(1, 1);
+    const auto monster = New<OraclePreviewLogic>(team::TeamMapType::NewOracle, 1, true, team::HeroProValues{}, false);
+    monster->challengeGridPos = 2;
+    monster->myPros = Logic()->GetTeamProps();
+    EXPECT_DOUBLE_EQ(monster->myPros[Heroes()[0]][battle::ProType::HP_Max], 1);
+    monster->StartFight();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), 1);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalChallenge), 0);
 }
 
 } // namespace

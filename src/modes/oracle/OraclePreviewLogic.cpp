@@ -1,0 +1,21 @@
+#include "modes/oracle/OraclePreviewLogic.h"
+
+#include "modes/oracle/OracleLogic.h"
+
+namespace game::oracle {
+
+void OraclePreviewLogic::StartFight() {
+    Fight();
+}
+
+Task<> OraclePreviewLogic::Fight() {
+    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    if (!logic)
+        co_return;
+    if (isMystical)
+        co_await logic->MysticalChallenge(challengeGridPos);
+    else
+        co_await logic->BeginChallengeGrid(challengeGridPos, false);
+}
+
+} // namespace game::oracle
