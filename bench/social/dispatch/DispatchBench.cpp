@@ -51,6 +51,18 @@ public:
         List()->ReturnAppointMission();
         Step();
     }
+    /// Closes the list window and opens it anew, so that its panel has made no card yet.
+    void Reopen() {
+        UIMgr::singleton()->Close(AppointMissionName);
+        StepSeconds(1);
+        Open(AppointMissionName);
+        StepSeconds(1);
+    }
+    bool PanelHasNoCards() const {
+        const Ref<AppointMissionUI> list = List();
+        const Ref<AppointOptionUI> panel = list && list->appointOption ? Panel() : nullptr;
+        return !panel || panel->DicAllHeroCardObj.IsEmpty();
+    }
     void TapCard(const Ref<hero_widgets::IHeroHeadCard>& card) { TapNode(As<Component>(card)->node()); }
     /// Whether the panel lists every hero but those chosen.
     bool ListsTheRest() const {
@@ -90,6 +102,29 @@ void Open(benchmark::State& state) {
     }
 }
 BENCHMARK(Open)->Name("Dispatch/Choose/Open")->Unit(benchmark::kMillisecond);
+
+/// The same tap in a list window opened anew, whose panel makes the two hundred cards.
+void FirstOpen(benchmark::State& state) {
+    FullRoster game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Reopen();
+        if (!game.PanelHasNoCards()) {
+            state.SkipWithError("the panel kept its cards");
+            break;
+        }
+        game.Rest();
+        state.ResumeTiming();
+        game.OpenPanel();
+        state.PauseTiming();
+        if (!game.ListsTheRest()) {
+            state.SkipWithError("the panel did not list every hero");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstOpen)->Name("Dispatch/Choose/FirstOpen")->Unit(benchmark::kMillisecond);
 
 /// A tap on a chosen hero, which puts it back and lists the free heroes anew.
 void Remove(benchmark::State& state) {
