@@ -10,8 +10,9 @@ namespace {
 
 constexpr const char* RecordsFolder = "standin/battle/records";
 // The record of a test raid's stage, when there is one, is "show-raid-<stage>"; it fills no stage's place, so the
-// modes keep the stage's own record.
+// modes keep the stage's own record. Nor does a mode's own record ("oracle-win"), asked for by its name.
 constexpr std::string_view ShowRaidPrefix = "show-raid-";
+constexpr std::string_view ModeRecordPrefix = "oracle-";
 
 } // namespace
 
@@ -24,7 +25,8 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
         const Ref<battle::PlaceFightData> record = Serializer::FromBuff<battle::PlaceFightData>(bytes);
         const std::string stem = Path::Stem(name);
         scripts.Set(stem, record);
-        if (!stem.starts_with(ShowRaidPrefix) && !records.ContainsKey(record->stageID))
+        if (!stem.starts_with(ShowRaidPrefix) && !stem.starts_with(ModeRecordPrefix) &&
+            !records.ContainsKey(record->stageID))
             records.Add(record->stageID, record);
     }
     if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())

@@ -315,8 +315,11 @@ Ref<battle::PlaceFightData> OracleAnswers::Fight(int stage) {
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     Ref<battle::PlaceFightData> record = battles ? battles->Record(stage, battle::PlaceSceneType::Oracle) : nullptr;
     // The board's fights are won.
-    if ((!record || record->winCamp != battle::FightResult::Victory) && battles)
-        record = battles->Record(WinningRecordStage, battle::PlaceSceneType::Oracle);
+    if ((!record || record->winCamp != battle::FightResult::Victory) && battles) {
+        record = battles->Record(WinningRecord);
+        if (record)
+            record->sceneType = battle::PlaceSceneType::Oracle;
+    }
     Hurt(0.1);
     return record;
 }

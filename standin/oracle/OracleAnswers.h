@@ -18,6 +18,8 @@ public:
     static constexpr int StartingMoney = 10;
     /// The stage whose record, a victory, stands in for a stage that has none or a lost one.
     static constexpr int WinningRecordStage = 4;
+    /// The won record that the board's fights fall back on; it is no stage's own.
+    static constexpr const char* WinningRecord = "oracle-win";
     static constexpr int MysticalLayer = 10000;
 
     explicit OracleAnswers(GameServer& server);
