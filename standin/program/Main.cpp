@@ -51,7 +51,8 @@ private:
     TimeSpan shift;
 };
 
-/// The shift that makes the machine's clock read HH:MM today.
+/// The shift that makes the machine's clock read HH:MM next: today, or tomorrow once that time has passed today. The
+/// client keeps its own clock, and a game clock behind it holds its first requests up.
 TimeSpan ShiftTo(const std::string& hourMinute) {
     const auto colon = hourMinute.find(':');
     if (colon == std::string::npos)
@@ -61,7 +62,10 @@ TimeSpan ShiftTo(const std::string& hourMinute) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
         throw std::invalid_argument("--clock takes HH:MM");
     const DateTime now = Clock::Current().LocalNow();
-    return now.date().AddHours(hour).AddMinutes(minute) - now;
+    DateTime next = now.date().AddHours(hour).AddMinutes(minute);
+    if (next < now)
+        next = next.AddDays(1);
+    return next - now;
 }
 
 std::atomic<bool> stopAsked;
