@@ -18,6 +18,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Currency = standin::MoneyAnswers::Currency;
 
 class ExploreTest : public GameTest {
@@ -107,6 +108,10 @@ TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
     EXPECT_TRUE(IsShown("ExploreMainUI/points/point300/refill"));
     EXPECT_FALSE(IsShown("ExploreMainUI/points/point301/refill"));
     EXPECT_EQ(NodeAt("ExploreMainUI/points")->children()[0]->name(), "point302");
+    // The map names the chapters' places, and none of the main line's.
+    const std::vector<std::string> places = TextsOf("ExploreMainUI/mapSlot");
+    EXPECT_THAT(places, Contains("Glass Marsh"));
+    EXPECT_THAT(places, Not(Contains("Stonewatch Ford")));
     Screenshot("ExploreMain");
 }
 

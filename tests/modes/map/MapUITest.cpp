@@ -22,6 +22,8 @@ protected:
         OpenWith("<Use template='UI/Common/MapWindow'/>");
         map = NodeAt("Screen1/map")->Get<MapUI>();
         player = map->player;
+        // The sample's places are the main line's, which only its own kind of map shows.
+        map->SetData(MapType::MainLine, true, true, true);
         Step(2);
     }
 
@@ -161,9 +163,11 @@ TEST_F(MapUITest, ClicksWalkOnlyWhereAllowedAndNotWhileFollowing) {
     EXPECT_EQ(Figure(), before);
     StepSeconds(1);
 
-    // The dungeon's map asks the dungeon for the place's stage.
+    // The dungeon's map asks the dungeon for the place's stage; its own places would stand where these do.
     map->AdjustPlyPos();
     map->SetData(MapType::DiXiaCheng, true, true, true);
+    EXPECT_FALSE(NodeAt("Screen1/map")->FindBelow("mainLinePlaces", Search::All)->active());
+    NodeAt("Screen1/map")->FindBelow("mainLinePlaces", Search::All)->SetActive(true);
     Tap("Screen1/node1002/point");
     log.ExpectError("stages is null;offstage_s_ITEM");
     EXPECT_FALSE(map->following());

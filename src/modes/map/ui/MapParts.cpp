@@ -91,7 +91,9 @@ void MapTxt::OnCreate() {
     csF = node()->GetOrAdd<SizeFitter>();
     csF->SetFitWidth(true);
     csF->SetFitHeight(true);
-    ReadText();
+    // A label shown only later may have been sized by the map already, from the size it was made with.
+    if (initSize == 0)
+        ReadText();
 }
 
 void MapTxt::ReadText() {
