@@ -66,7 +66,7 @@ public:
     void TapCard(const Ref<hero_widgets::IHeroHeadCard>& card) { TapNode(As<Component>(card)->node()); }
     /// Whether the panel lists every hero but those chosen.
     bool ListsTheRest() const {
-        return Panel()->DicAllHeroCardObj.Count() + Panel()->DicOptionHeroCardObj.Count() == FreeHeroes;
+        return Panel()->ListedFreeCount() + Panel()->DicOptionHeroCardObj.Count() == FreeHeroes;
     }
     /// Out of the timing: the block after the last tap ends.
     void Rest() { WaitOutClickBlock(); }

@@ -1,4 +1,5 @@
 #include "engine/assets/Texture.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
@@ -31,7 +32,10 @@ protected:
     void TapCard(const Ref<hero_widgets::IHeroHeadCard>& card) { TapNode(As<Component>(card)->node()); }
     void TapNode(const Ref<Node>& node) {
         WaitOutClickBlock();
-        TapAt(autopilot::TapPoint(node).value());
+        const std::optional<Vector2> point = autopilot::TapPoint(node);
+        if (!point)
+            throw std::runtime_error("out of reach: " + autopilot::Obstacle(node->Path()));
+        TapAt(*point);
     }
     /// The template ids of the heads listed in the panel, free and away, in order.
     static std::vector<int> Listed() {
@@ -120,6 +124,16 @@ TEST_F(DispatchUITest, ChoosesHeroesAgainstTheBattleValueAndDispatches) {
     const int64_t value = first->BattleValue();
     EXPECT_EQ(TextOf("AppointMissionUI/limit"), Format("0/{0}", mission->battleLimit));
     EXPECT_EQ(TextOf("AppointMissionUI/chance"), "+0%");
+
+    // Two that do not fit: 20 for each, no bonus.
+    const std::vector<int> males = Ranked(Logic()->allHeros, [](hero::IHero& hero) { return !Female(hero); });
+    Choose(males[0]);
+    Choose(males[1]);
+    EXPECT_EQ(TextOf("AppointMissionUI/chance"), "+40%");
+    for (const int id : {males[0], males[1]})
+        TapCard(Panel()->DicOptionHeroCardObj.Get(HeroOf(id)->guid()));
+    EXPECT_EQ(TextOf("AppointMissionUI/chance"), "+0%");
+    EXPECT_THAT(Listed(), ElementsAreArray(expected));
 
     mission->battleLimit = static_cast<int>(value + 200);
     Choose(expected[0]);
@@ -249,6 +263,102 @@ TEST_F(DispatchUITest, AMissionRunsOutWhileTheListAndTipAreOpen) {
     EXPECT_TRUE(Row(lamb)->OverImg1->active() && !Row(lamb)->DoingImg->active());
     EXPECT_EQ(RedPointManager::singleton()->GetRedCount(PointType::WP), 1);
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::GetAllAppointMission), calls);
+}
+
+TEST_F(DispatchUITest, AHighGradeReplacementShowsItsOwnMarkAndNoSwap) {
+    ClearMissions();
+    const Ref<DBAppointMission> lamb = Mission(101, {1004}, 60);
+    const Ref<DBAppointMission> toll = Mission(102, {1001}, 60);
+    EnterGame();
+    Open(AppointMissionName);
+    const auto finish = [&](const Ref<DBAppointMission>& done, int replacement) {
+        const auto finished = New<FinishMissionData>();
+        finished->guid = done->guid;
+        finished->addMission = answers->Offer(replacement);
+        finished->addMission->state = State::NoStarted;
+        finished->leftCount = 5;
+        gate.Push(IAppointMissionClient::NotifyMissionFinished, finished);
+        Settle();
+        StepSeconds(1);
+        return finished->addMission;
+    };
+    const Ref<DBAppointMission> vault = finish(lamb, 106); // of rarity 1
+    const Ref<DBAppointMission> tower = finish(toll, 103);
+    // The rows are made anew on each change.
+    ASSERT_TRUE(Row(vault) && Row(tower));
+    EXPECT_TRUE(Row(vault)->cardData->isNew && Row(tower)->cardData->isNew);
+    EXPECT_TRUE(Row(vault)->jyObj->active());
+    EXPECT_FALSE(Row(vault)->newSign->active());
+    EXPECT_TRUE(Row(tower)->newSign->active() && !Row(tower)->jyObj->active());
+    Screenshot("AppointMission.elite");
+
+    TapNode(Row(vault)->node());
+    EXPECT_TRUE(Panel()->jyObj->active());
+    EXPECT_FALSE(Panel()->hightQuestObj->active());
+    Tap("AppointMissionUI/Back");
+    TapNode(Row(tower)->node());
+    EXPECT_FALSE(Panel()->jyObj->active());
+    EXPECT_TRUE(Panel()->hightQuestObj->active());
+}
+
+TEST_F(DispatchUITest, ALongRosterMakesTheCardsInViewAndTheOthersAsTheyScrollIn) {
+    const Ref<standin::HeroAnswers> roster = server.Get<standin::HeroAnswers>();
+    for (int i = 0; i < 60; ++i)
+        roster->Own(1001 + i % 8, 2 + i, 1 + i % 5, 3);
+    ClearMissions();
+    const Ref<DBAppointMission> tower = Mission(103);
+    Mission(105, {1007, 1009}, 60);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(tower)->node());
+    // The free heroes as the panel ranks them, and the two away at the end.
+    const auto ranked = [](const HeroList& heroes) {
+        std::vector<int> ids;
+        for (const Ref<hero::IHero>& hero : heroes)
+            ids.push_back(hero->resID());
+        return ids;
+    };
+    const auto isPrefix = [](const std::vector<int>& part, const std::vector<int>& whole) {
+        return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+    };
+    std::vector<int> expected = ranked(Logic()->allHeros);
+    const int free = Logic()->allHeros.Count();
+    EXPECT_EQ(Panel()->ListedFreeCount(), free);
+    const int made = Panel()->DicAllHeroCardObj.Count();
+    EXPECT_GT(made, 4);
+    EXPECT_LT(made, free / 2);
+    EXPECT_EQ(static_cast<int>(Listed().size()), made);
+    EXPECT_TRUE(isPrefix(Listed(), expected));
+    EXPECT_EQ(Panel()->allHeroRoot->childCount(), free + 2);
+    Screenshot("AppointMission.roster");
+
+    // A card taken out moves the rest up; the list still holds every hero but the chosen one.
+    TapCard(Panel()->DicAllHeroCardObj.Get(Logic()->allHeros[0]->guid()));
+    expected.erase(expected.begin());
+    EXPECT_EQ(Panel()->ListedFreeCount(), free - 1);
+    EXPECT_GE(Panel()->DicAllHeroCardObj.Count(), made - 1);
+    EXPECT_TRUE(isPrefix(Listed(), expected));
+
+    const Ref<ScrollView> view = At<ScrollView>("AppointMissionUI/heroes");
+    for (int step = 20; step >= 0; --step) {
+        view->SetNormalizedPosition(1, static_cast<float>(step) / 20);
+        Step(2);
+    }
+    expected.push_back(1007); // the away heroine before the away hero
+    expected.push_back(1009);
+    EXPECT_THAT(Listed(), ElementsAreArray(expected));
+    EXPECT_EQ(Panel()->DicAllHeroCardObj.Count(), free - 1);
+    EXPECT_EQ(Panel()->allHeroRoot->childCount(), free + 1);
+    Screenshot("AppointMission.scrolled");
+
+    // The fitting ones only, listed anew from the top.
+    view->SetNormalizedPosition(1, 1);
+    Step(2);
+    Tap("AppointMissionUI/Fitting");
+    const HeroList fitting = Logic()->GetAllSortedHeroList(Logic()->allHeros, QuestTable::Find(103)->request);
+    EXPECT_EQ(Panel()->ListedFreeCount(), fitting.Count());
+    EXPECT_FALSE(Listed().empty());
+    EXPECT_TRUE(isPrefix(Listed(), ranked(fitting)));
 }
 
 } // namespace

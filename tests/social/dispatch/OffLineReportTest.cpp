@@ -1,8 +1,10 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/Windows.h"
 #include "records/offline_report/Remote.h"
+#include "social/guide/api/GuideManager.h"
 #include "social/offline_report/OffLineReportClientLogic.h"
 #include "social/offline_report/api/Windows.h"
+#include "social/offline_report/ui/OffLineReportUI.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
 #include "tests/social/dispatch/DispatchTest.h"
 #include "ui/text/ClientString.h"
@@ -100,6 +102,54 @@ TEST_F(OffLineReportTest, AClaimWithoutItemsKeepsTheHubAndAnEarlyCloseGivesItBac
     StepUntil([] { return !IsOpen(OffLineReportUIName); });
     EXPECT_GE(closed, 1);
     EXPECT_TRUE(IsShown("MainUI/Story") || !IsShown("MainUI/moreRoot"));
+}
+
+TEST_F(OffLineReportTest, TheTimeAwayReadsAsAClockUnderADayAndInDaysAndHoursFromOne) {
+    EnterGame();
+    const struct {
+        double seconds;
+        const char* clock; // empty: days and hours
+        const char* days;
+        const char* hours;
+    } cases[] = {{86399, "23:59:59", "", ""}, {86400, "", "1", "0"}, {90061, "", "1", "1"}, {200000, "", "2", "7"}};
+    for (const auto& away : cases) {
+        SCOPED_TRACE(away.seconds);
+        const auto data = New<OffLineReportUIData>();
+        data->uidata = New<OffLineReportData>();
+        data->uidata->time = away.seconds;
+        Open(OffLineReportUIName, data);
+        EXPECT_EQ(IsShown("OffLineReportUI/time"), *away.clock != 0);
+        EXPECT_EQ(IsShown("OffLineReportUI/days"), *away.clock == 0);
+        if (*away.clock)
+            EXPECT_EQ(TextOf("OffLineReportUI/time"), away.clock);
+        else
+            EXPECT_EQ(TextOf("OffLineReportUI/dayCount") + "," + TextOf("OffLineReportUI/hourCount"),
+                      std::string(away.days) + "," + away.hours);
+        UIMgr::singleton()->Close(OffLineReportUIName);
+        StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    }
+}
+
+TEST_F(OffLineReportTest, AGuideStepClosesTheReportUnclaimedAndItIsNeverOfferedAgain) {
+    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+    EnterGame();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
+    guides->StartGuide(1, 0); // its bubble waits for the hub, but the step is under way
+    ASSERT_EQ(guides->GetGuideNoUIStatus(), guide::GuideEnum::Status::Doing);
+    StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    EXPECT_EQ(gate.CountOf(IOffLineReportServer::FetchOfflineReportRewards), 0);
+
+    // Neither while the guide runs nor once it is over, nor for a report that comes later.
+    CoverTheHub();
+    guides->EndGuide();
+    ASSERT_NE(guides->GetGuideNoUIStatus(), guide::GuideEnum::Status::Doing);
+    CoverTheHub();
+    PushReport(standin::OffLineReportAnswers::Sample());
+    CoverTheHub();
+    Step(5);
+    EXPECT_FALSE(IsOpen(OffLineReportUIName));
+    EXPECT_EQ(gate.CountOf(IOffLineReportServer::FetchOfflineReportRewards), 0);
 }
 
 TEST_F(OffLineReportTest, ClosedMidFlightTheHubGetsItsButtonsBack) {

@@ -2,6 +2,8 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -169,9 +171,12 @@ void AppointOptionUI::RefreshAppointOptionData() {
     for (const auto& [guid, card] : DicOptionHeroCardObj)
         card->Clear();
     DicOptionHeroCardObj.Clear();
-    for (const auto& [guid, card] : CantAppointHeroCardObj)
+    for (const auto& [guid, card] : CantAppointHeroCardObj) {
+        card->node()->SetActive(false); // out of the grid now, not at the end of the frame
         card->Clear();
+    }
     CantAppointHeroCardObj.Clear();
+    ClearPendingCells();
     for (const Ref<IHero>& hero : mission->optionheroLst)
         AddChosenCard(hero);
     UpdatePower();
@@ -206,23 +211,113 @@ Ref<HeroCard> AppointOptionUI::AddChosenCard(const Ref<IHero>& hero) {
     return card;
 }
 
-Ref<HeroCard> AppointOptionUI::AddFreeCard(const Ref<IHero>& hero) {
-    Ref<HeroCard> card = spareFreeCards.Get(hero->guid());
+void AppointOptionUI::ListFreeHero(const Ref<IHero>& hero) {
+    const Ref<HeroCard> card = spareFreeCards.Get(hero->guid());
     if (card && card->hero() == hero) {
         spareFreeCards.Remove(hero->guid());
         As<Component>(card)->node()->SetAsLastSibling();
         card->Show();
-    } else {
-        card = hero->CreateHeadCard(allHeroRoot, resources());
-        if (!card)
-            return nullptr;
-        As<Component>(card)->node()->SetName(Format("hero{0}", hero->resID()));
-        card->onClick.Add<&AppointOptionUI::allHeroImageButnOnClick>(this);
+        ShowFreeCard(card, hero);
+        return;
     }
+    pendingCells.Add({.cell = Node::Create("cell", allHeroRoot), .hero = hero, .away = false});
+}
+
+void AppointOptionUI::ListAwayHero(const Ref<IHero>& hero) {
+    pendingCells.Add({.cell = Node::Create("cell", allHeroRoot), .hero = hero, .away = true});
+}
+
+Ref<HeroCard> AppointOptionUI::MakeFreeCard(const Ref<IHero>& hero) {
+    const Ref<HeroCard> card = hero->CreateHeadCard(allHeroRoot, resources());
+    if (!card)
+        return nullptr;
+    As<Component>(card)->node()->SetName(Format("hero{0}", hero->resID()));
+    card->onClick.Add<&AppointOptionUI::allHeroImageButnOnClick>(this);
+    return ShowFreeCard(card, hero);
+}
+
+Ref<HeroCard> AppointOptionUI::ShowFreeCard(const Ref<HeroCard>& card, const Ref<IHero>& hero) {
     card->ShowBattleValueForMyCard();
     CardShowSpecial(card);
     DicAllHeroCardObj.Set(hero->guid(), card);
     return card;
+}
+
+void AppointOptionUI::MakeAwayCard(const Ref<IHero>& hero) {
+    const Ref<Node> made = AddGameInstance(AwayCardPath, allHeroRoot);
+    const Ref<CantAppointHeroHeadCard> card = made ? made->Get<CantAppointHeroHeadCard>() : nullptr;
+    if (!card)
+        return;
+    card->Init(hero, CantAppointHeroIsSpecial(hero));
+    CantAppointHeroCardObj.Set(hero->guid(), card);
+}
+
+int AppointOptionUI::ListedFreeCount() const {
+    int count = DicAllHeroCardObj.Count();
+    for (const PendingCell& pending : pendingCells)
+        count += pending.away ? 0 : 1;
+    return count;
+}
+
+void AppointOptionUI::ClearPendingCells() {
+    for (const PendingCell& pending : pendingCells)
+        if (pending.cell)
+            pending.cell->DestroyNow();
+    pendingCells.Clear();
+}
+
+namespace {
+
+/// The lowest and the highest point of the node's rectangle on the screen.
+std::pair<Vector2, Vector2> ScreenBox(const Node& node) {
+    const std::array<Vector3, 4> corners = node.WorldCorners();
+    Vector2 low{corners[0].x, corners[0].y}, high = low;
+    for (const Vector3& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low, high};
+}
+
+} // namespace
+
+void AppointOptionUI::MakeCardsInView() {
+    if (pendingCells.IsEmpty() || !allHeroRoot || !allHeroRoot->parent())
+        return;
+    SettleLayout(*allHeroRoot);
+    const Ref<Node> view = allHeroRoot->parent();
+    checkedContent = allHeroRoot->anchoredPosition();
+    checkedView = view->size();
+    auto [low, high] = ScreenBox(*view);
+    // A line beyond each end, so that a card is there before it scrolls in.
+    const auto [cellLow, cellHigh] = ScreenBox(*pendingCells[0].cell);
+    const float line = cellHigh.y - cellLow.y;
+    low.y -= line;
+    high.y += line;
+    List<PendingCell> kept;
+    for (const PendingCell& pending : List<PendingCell>(std::move(pendingCells))) {
+        const auto [from, to] = ScreenBox(*pending.cell);
+        if (to.y < low.y || from.y > high.y || to.x < low.x || from.x > high.x) {
+            kept.Add(pending);
+            continue;
+        }
+        const int at = pending.cell->siblingIndex();
+        const int before = allHeroRoot->childCount();
+        if (pending.away)
+            MakeAwayCard(pending.hero);
+        else
+            MakeFreeCard(pending.hero);
+        if (allHeroRoot->childCount() > before)
+            allHeroRoot->children()[before]->SetSiblingIndex(at);
+        pending.cell->DestroyNow();
+    }
+    pendingCells = std::move(kept);
+}
+
+void AppointOptionUI::OnLateUpdate() {
+    if (!pendingCells.IsEmpty() && allHeroRoot && allHeroRoot->parent() &&
+        (allHeroRoot->anchoredPosition() != checkedContent || allHeroRoot->parent()->size() != checkedView))
+        MakeCardsInView();
 }
 
 void AppointOptionUI::RefreshAllHero() {
@@ -230,6 +325,7 @@ void AppointOptionUI::RefreshAllHero() {
     RefreshAllSortedBattleHeroList();
     DropSpareCards();
     RefreshCantAppointHeros();
+    MakeCardsInView();
     SetText(special, ClientText(AllModeText));
     isAll = true;
 }
@@ -238,7 +334,7 @@ void AppointOptionUI::RefreshAllSortedBattleHeroList() {
     HeroList& free = Logic()->allHeros;
     free.Sort([this](const Ref<IHero>& a, const Ref<IHero>& b) { return CompareHero(a, b); });
     for (const Ref<IHero>& hero : HeroList(free))
-        AddFreeCard(hero);
+        ListFreeHero(hero);
 }
 
 void AppointOptionUI::RefreshCantAppointHeros() {
@@ -247,19 +343,14 @@ void AppointOptionUI::RefreshCantAppointHeros() {
         return hero->BattleValue() + (CantAppointHeroIsSpecial(hero) ? FittingBonus : 0);
     };
     away.Sort([&](const Ref<IHero>& a, const Ref<IHero>& b) { return key(a) > key(b); });
-    for (const Ref<IHero>& hero : HeroList(away)) {
-        const Ref<Node> made = AddGameInstance(AwayCardPath, allHeroRoot);
-        const Ref<CantAppointHeroHeadCard> card = made ? made->Get<CantAppointHeroHeadCard>() : nullptr;
-        if (!card)
-            continue;
-        card->Init(hero, CantAppointHeroIsSpecial(hero));
-        CantAppointHeroCardObj.Set(hero->guid(), card);
-    }
+    for (const Ref<IHero>& hero : HeroList(away))
+        ListAwayHero(hero);
 }
 
 void AppointOptionUI::RefreshSpecialHero() {
     const List<Ref<IHero>> listed = RefreshSpecSortedHeroList();
     DropSpareCards();
+    MakeCardsInView();
     if (listed.IsEmpty())
         SetText(NoSpeHero, ClientText(NoFittingText));
     SetText(special, ClientText(FittingModeText));
@@ -271,7 +362,7 @@ List<Ref<IHero>> AppointOptionUI::RefreshSpecSortedHeroList() {
     const Ref<AppointMissionLogic> logic = Logic();
     const List<Ref<IHero>> listed = quest ? logic->GetAllSortedHeroList(logic->allHeros, quest->request) : HeroList{};
     for (const Ref<IHero>& hero : listed)
-        AddFreeCard(hero);
+        ListFreeHero(hero);
     return listed;
 }
 
@@ -328,6 +419,7 @@ void AppointOptionUI::allHeroImageButnOnClick(const Ref<HeroCard>& card) {
     UpdatePower();
     CheckSpecialGrid(quest);
     RefreshHasSp();
+    MakeCardsInView(); // the cards after it move up a place
 }
 
 void AppointOptionUI::appointHeroImageButnOnClick(const Ref<HeroCard>& card) {

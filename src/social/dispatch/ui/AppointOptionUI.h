@@ -3,6 +3,7 @@
 #include "base/Dict.h"
 #include "base/Guid.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "records/appointment/AppointMissionData.h"
 #include "ui/core/UIItemWidget.h"
 
@@ -47,6 +48,8 @@ public:
     static void Describe(Class<AppointOptionUI>& c);
 
     void InitInfo(const Ref<AppointMissionItemUI>& item);
+    /// The free heroes listed, whether their cards have been made yet or not.
+    int ListedFreeCount() const;
 
     Ref<AppointMissionItemUI> appointMissionIemUI;
     Dict<Guid, Ref<HeroCard>> DicAllHeroCardObj;
@@ -76,8 +79,17 @@ public:
     List<Ref<hero::IHero>> cantAppointSpeciaHeros;
 
 private:
+    /// A place in the list that holds an empty node until it comes into view, when the hero's card takes it over.
+    struct PendingCell {
+        Ref<Node> cell;
+        Ref<hero::IHero> hero;
+        bool away = false;
+    };
+
     /// However the panel is hidden, by going back, a dispatch or the window closing, the chosen heroes go back.
     void OnDisable() override;
+    /// Makes the cards that scrolling has brought into view.
+    void OnLateUpdate() override;
 
     void AppointButnOnClick();
     void SpecialButnOnClick();
@@ -103,9 +115,17 @@ private:
     Ref<appointment::AppointData> CreateAppointData() const;
     List<Guid> GetHeroGuiIdLst() const;
 
-    Ref<HeroCard> AddFreeCard(const Ref<hero::IHero>& hero);
+    /// Lists a free hero: its spare card if it has one, else a place whose card is made once it can be seen.
+    void ListFreeHero(const Ref<hero::IHero>& hero);
+    void ListAwayHero(const Ref<hero::IHero>& hero);
+    Ref<HeroCard> MakeFreeCard(const Ref<hero::IHero>& hero);
+    void MakeAwayCard(const Ref<hero::IHero>& hero);
+    Ref<HeroCard> ShowFreeCard(const Ref<HeroCard>& card, const Ref<hero::IHero>& hero);
+    /// Turns the places inside the scroll view, and a line beyond each of its ends, into cards.
+    void MakeCardsInView();
+    void ClearPendingCells();
     Ref<HeroCard> AddChosenCard(const Ref<hero::IHero>& hero);
-    /// Takes the free heroes' cards off the list, hidden, to be put back by `AddFreeCard` when it lists them again.
+    /// Takes the free heroes' cards off the list, hidden, to be put back by `ListFreeHero` when it lists them again.
     void SpareFreeCards();
     /// Clears the spare cards that the new list did not take back.
     void DropSpareCards();
@@ -117,6 +137,11 @@ private:
     /// Free heroes' cards off the list between a refresh's clearing and its listing: each list of two hundred heroes
     /// would otherwise make every card anew.
     Dict<Guid, Ref<HeroCard>> spareFreeCards;
+    /// In list order. Two hundred heroes are more than a dozen cards in view.
+    List<PendingCell> pendingCells;
+    /// Where the list stood at the last look for places in view.
+    Vector2 checkedContent;
+    Vector2 checkedView;
 };
 
 } // namespace game::dispatch
