@@ -1,3 +1,5 @@
+#include "engine/audio/SoundSource.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
@@ -7,8 +9,11 @@
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
 #include "records/weapon/Remote.h"
+#include "shell/main/GameMain.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UINodeEffects.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -174,17 +179,62 @@ TEST_F(CombinationTest, AStackCombinesTwiceOneCallAfterTheOther) {
     EXPECT_EQ(window->goldCount->text(), "300");
     window->AddCount();
     EXPECT_EQ(window->goldCount->text(), "600");
+    // The result stands faded until it is made.
+    const float faded = window->newCanvasGroup->alpha();
+    EXPECT_LT(faded, 1);
     Screenshot("weapon-combination");
 
-    Tap("RuneCombinationUI/combine");
-    StepSeconds(1);
+    GameMain::singleton()->soundOpen = true;
+    window->OnClickCombintionBtn();
+    Step(2);
     const Guid m = answers()->stack->UUID;
     EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestCombinationRune),
                 ElementsAre(std::tuple(m, m, m), std::tuple(m, m, m)));
+    EXPECT_TRUE(GameMain::singleton()->uiAudioSource()->isPlaying());
+    // The runes that went in burst, the result brightens, and the success panel waits for the effects.
+    EXPECT_EQ(window->effects[0]->m_showUIEffects.Count(), 3);
+    EXPECT_EQ(window->mainRuneItem->refRune(), nullptr);
+    EXPECT_FALSE(window->sucObj->active());
+    Screenshot("weapon-combination-effects"); // some 0.7 seconds in
+    EXPECT_EQ(window->effects[1]->m_showUIEffects.Count(), 1);
+    EXPECT_GT(window->newCanvasGroup->alpha(), faded);
+    EXPECT_FALSE(window->sucObj->active());
+    window->OnClickCombintionBtn();
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 2) << "nothing is sent while one runs";
+    StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(window->newCanvasGroup->alpha(), 1);
+    EXPECT_FALSE(window->sucObj->active());
+
+    StepSeconds(0.3);
     EXPECT_TRUE(window->sucObj->active());
     EXPECT_EQ(window->sucItem->refRune()->templateID, 10403);
     EXPECT_EQ(window->sucItem->refRune()->count, 2);
+    EXPECT_FLOAT_EQ(window->newCanvasGroup->alpha(), faded);
+    EXPECT_EQ(window->_cType, CombinationRune::ItemIsNull);
+    EXPECT_FALSE(window->_showEffect);
     Screenshot("weapon-combination-success");
+}
+
+TEST_F(CombinationTest, ARefusedCombinationLeavesTheWindowAsItWasForAnotherTry) {
+    const Ref<RuneCombinationUI> window = OpenOnStack(10000);
+    ASSERT_TRUE(window);
+    GameMain::singleton()->soundOpen = true;
+    const float faded = window->newCanvasGroup->alpha();
+    gate.On(IWeaponServer::RequestCombinationRune,
+            [](Guid, Guid, Guid) { return CombinationRune::ItemCountNotEnough; });
+    window->OnClickCombintionBtn();
+    StepSeconds(2);
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 1);
+    EXPECT_FALSE(GameMain::singleton()->uiAudioSource()->isPlaying());
+    EXPECT_TRUE(window->effects[0]->m_showUIEffects.IsEmpty());
+    EXPECT_FLOAT_EQ(window->newCanvasGroup->alpha(), faded);
+    EXPECT_FALSE(window->sucObj->active());
+    EXPECT_EQ(window->mainRuneItem->refRune()->UUID, answers()->stack->UUID);
+    EXPECT_EQ(window->_cType, CombinationRune::Success);
+
+    window->OnClickCombintionBtn();
+    Step(2);
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 2);
 }
 
 TEST_F(CombinationTest, TooLittleGoldShowsTheCostRedAndSendsNothing) {

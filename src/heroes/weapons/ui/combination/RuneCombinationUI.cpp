@@ -1,14 +1,18 @@
 #include "heroes/weapons/ui/combination/RuneCombinationUI.h"
 
 #include "economy/money/api/IMoneyLogic.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "framework/time/TimeMgr.h"
 #include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "resources/audio/AudioManager.h"
+#include "ui/effects/UINodeEffects.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
+#include "ui/tweens/UITween.h"
 #include "ui/windows/OpenView.h"
 
 #include <algorithm>
@@ -42,7 +46,9 @@ void RuneCombinationUI::Describe(Class<RuneCombinationUI>& c) {
     c.Field<&RuneCombinationUI::sucObj>();
     c.Field<&RuneCombinationUI::sucItem>();
     c.Field<&RuneCombinationUI::allTipsRoot>();
+    c.Field<&RuneCombinationUI::effects>();
     c.Field<&RuneCombinationUI::showSucDelay>();
+    c.Field<&RuneCombinationUI::newCanvasGroup>();
     c.Field<&RuneCombinationUI::msg>();
     c.Method<&RuneCombinationUI::LessCount>();
     c.Method<&RuneCombinationUI::AddCount>();
@@ -53,6 +59,7 @@ void RuneCombinationUI::Describe(Class<RuneCombinationUI>& c) {
 
 void RuneCombinationUI::OnCreate() {
     View::OnCreate();
+    _startAlpha = newCanvasGroup ? newCanvasGroup->alpha() : 1;
     runes = {mainRuneItem, runeItem1, runeItem2, newRuneItem};
     for (const Ref<RuneItemUI>& cell : {runeItem1, runeItem2}) {
         if (!cell)
@@ -350,15 +357,22 @@ Task<> RuneCombinationUI::SendMsg() {
     }
     if (const Ref<AudioManager> audio = AudioManager::singleton())
         audio->PlayAudio(SuccessSound);
+    for (const Ref<UINodeEffects>& list : effects)
+        if (list)
+            list->DoEffect();
+    if (newCanvasGroup)
+        UITween::FadeInSync(newCanvasGroup->node(), 1);
     Fill(mainRuneItem, nullptr);
     Fill(runeItem1, nullptr);
     Fill(runeItem2, nullptr);
     ClearTime();
-    time = StartRoutine(ShowSuccessLater());
+    time = TimeMgr::singleton()->AddOnceEvent(showSucDelay, Bind<&RuneCombinationUI::ShowSuccess>(this));
 }
 
-Routine RuneCombinationUI::ShowSuccessLater() {
-    co_await Seconds(showSucDelay);
+void RuneCombinationUI::ShowSuccess() {
+    time = nullptr;
+    if (newCanvasGroup)
+        newCanvasGroup->SetAlpha(_startAlpha);
     if (nextRune)
         nextRune->count = static_cast<int>(_cNowCount);
     SetActive(sucObj, true);
@@ -374,7 +388,7 @@ void RuneCombinationUI::CloseSuc() {
 
 void RuneCombinationUI::ClearTime() {
     if (time)
-        time->Stop();
+        time->Cancle();
     time = nullptr;
 }
 

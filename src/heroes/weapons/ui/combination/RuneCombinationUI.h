@@ -8,8 +8,10 @@
 #include "ui/windows/View.h"
 
 namespace game {
+class CanvasGroup;
+class IEventHandle;
 class PassClickTipsRootItem;
-class RoutineHandle;
+class UINodeEffects;
 } // namespace game
 
 namespace game::weapon {
@@ -66,13 +68,18 @@ public:
     Ref<Node> sucObj;
     Ref<RuneItemUI> sucItem;
     Ref<PassClickTipsRootItem> allTipsRoot;
-    float showSucDelay = 0.5f;
+    List<Ref<UINodeEffects>> effects;
+    /// From the start of the effects to the success panel.
+    float showSucDelay = 1;
+    /// Fades the result cell in on a success.
+    Ref<CanvasGroup> newCanvasGroup;
     Ref<Label> msg;
 
     Ref<RuneItem> _runeItem;
     Ref<RuneItem> _runeItem1;
     Ref<RuneItem> _runeItem2;
     List<Ref<RuneItemUI>> runes;
+    float _startAlpha = 1;
     Ref<RuneItemUI> chooseRuneItemUI;
     CombinationRune _cType = CombinationRune::ItemIsNull;
     int64_t _cCount = 1;
@@ -91,9 +98,9 @@ private:
     void ShowBag();
     void Fill(const Ref<RuneItemUI>& cell, const Ref<RuneItem>& rune);
     void PickSingle(const Ref<RuneItem>& rune);
-    Routine ShowSuccessLater();
+    void ShowSuccess();
 
-    Ref<RoutineHandle> time;
+    Ref<IEventHandle> time;
 };
 
 /// Picks one single rune as a material.
