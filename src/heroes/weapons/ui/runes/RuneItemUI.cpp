@@ -8,6 +8,7 @@
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/windows/OpenView.h"
+#include "ui/windows/View.h"
 
 #include <cmath>
 
@@ -333,6 +334,19 @@ void RuneItemGridInfoUI::SetData(const Ref<backpack::IItem>& data) {
         return;
     SetText(levelText, Format("{0}", row->rune_lv));
     SetActive(rarityImg, row->rarity > 1);
+}
+
+Ref<Node> RuneItemUI::rect() {
+    if (!_rect)
+        _rect = node();
+    return _rect.Lock();
+}
+
+Ref<Canvas> RuneItemUI::canvas() {
+    if (!_canvas)
+        if (const Ref<View> view = node()->GetAbove<View>())
+            _canvas = view->RootCanvas();
+    return _canvas.Lock();
 }
 
 } // namespace game::weapon

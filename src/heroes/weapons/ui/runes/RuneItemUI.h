@@ -8,6 +8,10 @@
 #include "ui/core/UIItemWidget.h"
 #include "ui/widgets/lists/ILoopItem.h"
 
+namespace game {
+class Canvas;
+}
+
 namespace game::weapon {
 
 class AttributeItemUI;
@@ -40,6 +44,9 @@ public:
     void SetSelect(bool isSelect);
     bool isSelect() const { return mIsSelect; }
     const Ref<RuneItem>& refRune() const { return mRefRune; }
+    /// Its own rectangle, and the root canvas of the window that holds it; each looked up once.
+    Ref<Node> rect();
+    Ref<Canvas> canvas();
 
     void RefreshCurrent();
     void RefreshEquip();
@@ -112,6 +119,8 @@ private:
     bool mIsSelect = false;
     Ref<RuneItemUIData> mRuneItemUIData;
     Action<Guid> mRefreshRuneItemEvent;
+    Weak<Node> _rect;
+    Weak<Canvas> _canvas;
 };
 
 /// One energy point of a rune.

@@ -79,15 +79,6 @@ Vector2 PlaceBesideCell(Vector2 cellCentre, Vector2 cellSize, Vector2 tipSize, V
     return p;
 }
 
-namespace {
-
-Vector2 CentreOnItsCanvas(const Ref<Node>& cell) {
-    const Ref<View> view = cell->GetAbove<View>();
-    return view && view->RootCanvas() ? CentreOn(view->RootCanvas(), cell) : Vector2{};
-}
-
-} // namespace
-
 void RuneSkillTipsViewUI::Describe(Class<RuneSkillTipsViewUI>& c) {
     c.Base<View>();
     c.Field<&RuneSkillTipsViewUI::runeSkill>();
@@ -99,8 +90,10 @@ void RuneSkillTipsViewUI::SetData(const Ref<SkillSmallItemUI>& grid, bool noChoo
         return;
     runeSkill->Show(grid->refSkillData(), noChoose);
     const Vector2 tipSize = runeSkill->bg1 ? runeSkill->bg1->node()->size() : runeSkill->node()->size();
+    const Ref<Canvas> canvas = grid->canvas();
+    const Vector2 centre = canvas ? CentreOn(canvas, grid->rect()) : Vector2{};
     runeSkill->node()->SetAnchoredPosition(
-        PlaceBesideCell(CentreOnItsCanvas(grid->node()), grid->node()->size(), tipSize, RootCanvas()->node()->size()));
+        PlaceBesideCell(centre, grid->rect()->size(), tipSize, RootCanvas()->node()->size()));
 }
 
 } // namespace game::weapon

@@ -18,12 +18,12 @@ void RuneTipsViewUI::SetData(const Ref<RuneItemUI>& grid) {
     if (!runeSkill || !grid)
         return;
     runeSkill->Show(nullptr, 0, grid->refRune(), nullptr);
-    const Ref<View> view = grid->node()->GetAbove<View>();
-    const Vector2 centre = view && view->RootCanvas() ? CentreOn(view->RootCanvas(), grid->node()) : Vector2{};
+    const Ref<Canvas> canvas = grid->canvas();
+    const Vector2 centre = canvas ? CentreOn(canvas, grid->rect()) : Vector2{};
     const Vector2 tipSize = runeSkill->bg1 ? runeSkill->bg1->node()->size() : runeSkill->node()->size();
     if (moveTrans)
         moveTrans->SetAnchoredPosition(
-            PlaceBesideCell(centre, grid->node()->size(), tipSize, RootCanvas()->node()->size()));
+            PlaceBesideCell(centre, grid->rect()->size(), tipSize, RootCanvas()->node()->size()));
 }
 
 } // namespace game::weapon

@@ -6,6 +6,7 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/text/ImgBindStringID.h"
 #include "ui/windows/OpenView.h"
+#include "ui/windows/View.h"
 
 namespace game::weapon {
 
@@ -42,6 +43,19 @@ void SkillSmallItemUI::OnClick() {
         view->SetData(Ref<SkillSmallItemUI>(this), noChooseTip);
     if (onClickCB)
         onClickCB(Ref<SkillSmallItemUI>(this));
+}
+
+Ref<Node> SkillSmallItemUI::rect() {
+    if (!_rect)
+        _rect = node();
+    return _rect.Lock();
+}
+
+Ref<Canvas> SkillSmallItemUI::canvas() {
+    if (!_canvas)
+        if (const Ref<View> view = node()->GetAbove<View>())
+            _canvas = view->RootCanvas();
+    return _canvas.Lock();
 }
 
 } // namespace game::weapon

@@ -5,8 +5,9 @@
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
+class Canvas;
 class ImgBindStringID;
-}
+} // namespace game
 
 namespace game::weapon {
 
@@ -18,6 +19,9 @@ public:
     void InitOrRefresh(const Ref<WeaponSkillData>& skillData, Action<const Ref<SkillSmallItemUI>&> callback);
     void OnClick();
     const Ref<WeaponSkillData>& refSkillData() const { return mRefSkillData; }
+    /// Its own rectangle, and the root canvas of the window that holds it; each looked up once.
+    Ref<Node> rect();
+    Ref<Canvas> canvas();
 
     Ref<ImgBindStringID> m_bg;
     Ref<Image> skillIcon;
@@ -29,6 +33,8 @@ public:
 
 private:
     Ref<WeaponSkillData> mRefSkillData;
+    Weak<Node> _rect;
+    Weak<Canvas> _canvas;
 };
 
 } // namespace game::weapon
