@@ -1,8 +1,6 @@
 #include "heroes/weapons/WeaponClientPlugin.h"
 
-#include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "heroes/grow_up/api/GrowUpTabs.h"
-#include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
@@ -41,17 +39,8 @@ void WeaponClientPlugin::DeclareClasses() {
     RegisterClasses<RunePlanViewUI, RunePlanSaveUI, RunePlanItemUI, PlanPreviewItemUI>();
 }
 
-Task<> WeaponClientPlugin::ReadyResources() {
-    // Before the tables load, since the rows of rewards ask whether their items stack.
-    backpack::BackPackPublicPlugin::singleton()->RegisterItemTemplates(
-        backpack::ItemType::Item_Rune, &Tables::GetTemplateRune, &Tables::GetSTemplateRune);
-    tables.Load();
-    Values::Init();
-    return {};
-}
-
 Task<> WeaponClientPlugin::Create() {
-    tables.Init();
+    co_await WeaponPublicPlugin::Create();
     RegTemplate<WeaponLogic>(WeaponLogicId);
     RegUI(UIConfig(WeaponChangeRuneUIName, "UI/Weapon/ChangeRuneUI"));
     RegUI(UIConfig(WeaponUpgradeUIName, "UI/Weapon/WeaponUpgradeUI"));
@@ -64,7 +53,6 @@ Task<> WeaponClientPlugin::Create() {
     RegUI(UIConfig(RunePlanSaveUIName, "UI/Weapon/RunePlanSaveUI"));
     RegUI(UIConfig(RuneCombinationHeroRuneUIName, "UI/Weapon/RuneCombinationHeroRuneUI"));
     grow_up::GrowUpTabs::Add(hero::HeroGrowUpMenuType::WuQi);
-    return {};
 }
 
 } // namespace game::weapon

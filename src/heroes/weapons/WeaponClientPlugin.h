@@ -1,19 +1,15 @@
 #pragma once
 
-#include "heroes/weapons/Tables.h"
-#include "shell/plugins/FeaturePlugin.h"
+#include "heroes/weapons/WeaponPublicPlugin.h"
 
 namespace game::weapon {
 
-/// Queues the weapon and rune tables, files runes with the backpack, and adds the weapon logic and windows.
-class WeaponClientPlugin final : public Singleton<WeaponClientPlugin, FeaturePlugin> {
+/// Adds the weapon logic and the weapon and rune windows to the shared steps.
+class WeaponClientPlugin final : public WeaponPublicPlugin {
 public:
     static void DeclareClasses();
 
-    Task<> ReadyResources() override;
     Task<> Create() override;
-
-    Tables tables;
 };
 
 } // namespace game::weapon
