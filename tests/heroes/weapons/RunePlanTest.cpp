@@ -107,7 +107,11 @@ TEST_F(RunePlanTest, UsingAPlanWhoseRuneAnotherHeroWearsAsksFirst) {
     const Ref<RunePlanViewUI> window = OpenPlans(A);
     ASSERT_TRUE(window);
     int changes = 0;
-    logic()->weaponChangeEvent.Add(window.get(), [&] { ++changes; });
+    bool tippedFirst = false;
+    logic()->weaponChangeEvent.Add(window.get(), [&] {
+        ++changes;
+        tippedFirst = !Tips().empty();
+    });
     Rows(*window)[0]->OnClickUseBtn();
     ASSERT_TRUE(IsOpen(RuneBindHeroViewUIName));
     Tap("RuneBindHeroViewUI/Cancel");
@@ -119,6 +123,7 @@ TEST_F(RunePlanTest, UsingAPlanWhoseRuneAnotherHeroWearsAsksFirst) {
     EXPECT_THAT(WeaponOf(A)->runeGuid, ElementsAre(Pair(0, answers()->R3->UUID)));
     EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
     EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(tippedFirst) << "the weapon changes before the tip";
     EXPECT_THAT(Tips(), testing::Contains("The plan is in use."));
     EXPECT_EQ(window->nowRunePlanItemUI->runeItems[0]->refRune()->UUID, answers()->R3->UUID);
 }

@@ -1,3 +1,7 @@
+#include "economy/backpack/api/BackPackPublicPlugin.h"
+#include "economy/backpack/api/Windows.h"
+#include "economy/backpack/ui/cells/ItemGrid.h"
+#include "engine/assets/Texture.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
@@ -7,20 +11,26 @@
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponDetail.h"
+#include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
+#include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
 #include "records/weapon/Remote.h"
 #include "shell/main/GameMain.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/effects/UIEffectMgr.h"
 #include "ui/effects/UINodeEffects.h"
+#include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace game::weapon {
 namespace {
 
+using RedPointEnum::PointType;
 using testing::ElementsAre;
 
 class WeaponTabTest : public WeaponTest {
@@ -31,6 +41,11 @@ protected:
                                                                 hero::HeroGrowUpMenuType::WuQi);
         StepSeconds(1);
         return At<WeaponDetail>("HeroGrowUpUI");
+    }
+    static int HoleDot(int hole) {
+        const Ref<RedPointManager> points = RedPointManager::singion();
+        points->Excute();
+        return points->GetRedChildCount(PointType::WeaponRune, hole);
     }
     static std::vector<std::string> Rows(const WeaponDetail& tab) {
         std::vector<std::string> values;
@@ -75,8 +90,14 @@ TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNext"), "Lv.10");
     Screenshot("weapon-upgrade");
 
+    EXPECT_EQ(HoleDot(2), 0) << "shut until level 10";
     Tap("WeaponUpgradeUI/funcUp");
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUpgradeWeapon), 1);
+    EXPECT_TRUE(IsShown("BattleChangeUI")) << "the tab shows B's power change";
+    // Hole 2 opened empty while a free stack is held.
+    EXPECT_FALSE(tab->holeLocks[2]->active());
+    EXPECT_EQ(HoleDot(2), 1);
+    EXPECT_EQ(HoleDot(1), 0);
     EXPECT_EQ(TextOf("WeaponUpgradeUI/stepNow"), "Bronze step");
     EXPECT_EQ(TextOf("WeaponUpgradeUI/stepNext"), "Silver step");
     EXPECT_EQ(TextOf("WeaponUpgradeUI/capNext"), "20");
@@ -93,6 +114,35 @@ TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
     EXPECT_EQ(WeaponOf(B)->step, 2);
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNow"), "Lv.10");
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNext"), "Lv.11");
+}
+
+TEST_F(WeaponTabTest, ASkillTipCountsItsEnergyAndTheSkillGreysWhenItsRunesFallShort) {
+    const Ref<WeaponDetail> tab = OpenTab(B);
+    ASSERT_TRUE(tab);
+    const Ref<SkillSmallItemUI> icon = tab->skills[0];
+    ASSERT_TRUE(icon->node()->active());
+    EXPECT_EQ(icon->refSkillData()->energyAmount, 7);
+    EXPECT_NE(icon->skillIcon->material(), UIEffectMgr::singleton()->GrayMaterial());
+    icon->OnClick();
+    Step();
+    const Ref<RuneSkillTipsViewUI> view = UIMgr::singleton()->FindView<RuneSkillTipsViewUI>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->runeSkill->lvText->text(), "Lv.1");
+    EXPECT_EQ(view->runeSkill->energyUpText->text(), "3");
+    const List<Ref<EnergyItemUI>> pips = view->runeSkill->energyRoots->GetAllBelow<EnergyItemUI>();
+    ASSERT_EQ(pips.Count(), 15);
+    for (int i = 0; i < pips.Count(); ++i)
+        EXPECT_EQ(pips[i]->normalImage->node()->active(), i < 7) << i;
+    Screenshot("weapon-skill-tip");
+    view->Close();
+
+    // R3 goes to A: B keeps R4's 3 energy, short of level 1.
+    ASSERT_TRUE(Await(logic()->RequestEquipOrChangeRuneAsync(Hero(A), 0, answers()->R3->UUID)));
+    Step();
+    ASSERT_TRUE(tab->skills[0]->node()->active());
+    EXPECT_EQ(tab->skills[0]->refSkillData()->energyAmount, 3);
+    EXPECT_EQ(tab->skills[0]->skillIcon->material(), UIEffectMgr::singleton()->GrayMaterial());
+    EXPECT_TRUE(logic()->GetSkills(*HeroOf(B)).IsEmpty());
 }
 
 } // namespace
@@ -139,6 +189,11 @@ TEST_F(ChangeRuneTest, ARuneOfAnotherHeroMovesAfterTheBindingWindow) {
     Tap("ChangeRuneUI/confirm");
     ASSERT_TRUE(IsOpen(RuneBindHeroViewUIName));
     EXPECT_EQ(TextOf("RuneBindHeroViewUI/question"), "Runes worn by other heroes will move to this weapon: 1. Go on?");
+    const Ref<RuneBindHeroViewUI> bind = UIMgr::singleton()->FindView<RuneBindHeroViewUI>();
+    EXPECT_TRUE(bind->heroGroup[0]->active());
+    EXPECT_EQ(bind->heroGroup[0]->childCount(), 1) << "B's head card";
+    EXPECT_FALSE(bind->heroGroup[1]->active());
+    EXPECT_EQ(bind->usedRuneGroup[0]->refRune()->UUID, answers()->R3->UUID);
     Screenshot("weapon-bind-hero");
     Tap("RuneBindHeroViewUI/Cancel");
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestEquipOrChangeRune), 0);
@@ -152,6 +207,26 @@ TEST_F(ChangeRuneTest, ARuneOfAnotherHeroMovesAfterTheBindingWindow) {
     EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
     EXPECT_EQ(logic()->GetRuneEquipWeapon(answers()->R->UUID), nullptr);
     EXPECT_EQ(logic()->playerUserLogic()->GetPlayerSetting(profile::SettingConnectEnum::String, 3927), 0);
+
+    // Told not to ask again, the next rune that B wears moves without the binding window.
+    Tap("HeroGrowUpUI/hole0");
+    Tap("runeTips/change");
+    const Ref<ChangeRuneViewUI> again = UIMgr::singleton()->FindView<ChangeRuneViewUI>();
+    ASSERT_TRUE(again);
+    again->RefreshLeft(logic()->GetRune(answers()->R4->UUID));
+    Tap("ChangeRuneUI/confirm");
+    EXPECT_FALSE(IsOpen(RuneBindHeroViewUIName));
+    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestEquipOrChangeRune),
+                ElementsAre(std::tuple(Hero(A), 0, answers()->R3->UUID), std::tuple(Hero(A), 0, answers()->R4->UUID)));
+    EXPECT_EQ(GetRuneIDByIndex(*WeaponOf(A), 0), answers()->R4->UUID);
+
+    // The push that empties the hole redraws the tab.
+    const Ref<WeaponDetail> tab = At<WeaponDetail>("HeroGrowUpUI");
+    ASSERT_TRUE(tab->runes[0]->m_conent->active());
+    gate.Push(IWeaponClient::EquipOrChangeRuneSC, Hero(A), 0, Guid::Empty);
+    Settle();
+    Step();
+    EXPECT_FALSE(tab->runes[0]->m_conent->active());
 }
 
 } // namespace
@@ -245,6 +320,53 @@ TEST_F(CombinationTest, TooLittleGoldShowsTheCostRedAndSendsNothing) {
     Tap("RuneCombinationUI/combine");
     EXPECT_THAT(Tips(), testing::Contains("Not enough gold."));
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 0);
+}
+
+} // namespace
+} // namespace game::weapon
+
+namespace game::weapon {
+namespace {
+
+class RunesInTheBackpackTest : public WeaponTest {};
+
+TEST_F(RunesInTheBackpackTest, RunesShowTheirTableNameIconLevelAndBackground) {
+    EnterGame();
+    const Ref<backpack::BackPackWindowData> data = New<backpack::BackPackWindowData>();
+    data->index = 4; // equipment, where runes are
+    Open(backpack::BackPackUIName, data);
+    Step();
+    int runes = 0;
+    for (const Ref<backpack::ItemGrid>& grid :
+         UIMgr::singleton()->FindView<View>(backpack::BackPackUIName)->node()->GetAllBelow<backpack::ItemGrid>()) {
+        if (!grid->node()->active() || !grid->GetData() ||
+            grid->GetData()->I_itemType() != backpack::ItemType::Item_Rune)
+            continue;
+        ++runes;
+        const int id = grid->GetData()->I_templateID();
+        const Ref<rune_attribute_ITEM> row = rune_attribute_Table::Find(id);
+        ASSERT_TRUE(row) << id;
+        const Ref<Sprite> icon = grid->node()->Find("parts/icon")->Get<Image>()->sprite();
+        ASSERT_TRUE(icon) << id;
+        EXPECT_EQ(icon->name, row->iconimg);
+        const Ref<RuneItemGridInfoUI> overlay = grid->node()->GetBelow<RuneItemGridInfoUI>(Search::All);
+        ASSERT_TRUE(overlay) << id;
+        EXPECT_EQ(overlay->levelText->text(), "3");
+        EXPECT_TRUE(grid->node()->Find("parts/runeBgRoot")->childCount() > 0) << "the rune background";
+    }
+    EXPECT_EQ(runes, 6); // R, R3, R4, the stack and the two type-2 runes
+    EXPECT_THAT(TextsOf("BackPackUI/nameText"), testing::Contains("Fury Rune"));
+    StepSeconds(1); // the cells come in one after another
+    Screenshot("weapon-runes-in-backpack");
+
+    std::set<int> drawn;
+    for (int i = 0; i < 50; ++i) {
+        const Ref<backpack::IITemTemplate> rune =
+            backpack::BackPackPublicPlugin::singleton()->GetRandomItem(backpack::ItemType::Item_Rune, 1, 3);
+        ASSERT_TRUE(rune);
+        drawn.insert(rune->I_id());
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(10303, 10304));
 }
 
 } // namespace
