@@ -25,7 +25,8 @@ class ScriptPlayer {
 public:
     enum class State { Running, Quit, Failed };
 
-    static constexpr int PatienceSeconds = 20;
+    /// Long enough for a battle to load in a window with a software renderer on a busy machine.
+    static constexpr int PatienceSeconds = 40;
 
     /// A line that is no command fails the script before any of it is played. `takeShot` reports failure by throwing.
     ScriptPlayer(std::string_view script, std::function<void(const std::string& file)> takeShot);

@@ -176,7 +176,7 @@ TEST_F(PointerTest, AScriptWaitsUntilItsTargetCanBeHit) {
     EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click Panel.down Panel.up Panel.click a b.png");
 }
 
-TEST_F(PointerTest, EachWaitOfAScriptHasTwentySeconds) {
+TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
     backend.frameSeconds = 0.5;
     const auto playFor = [&](double seconds) {
@@ -186,9 +186,9 @@ TEST_F(PointerTest, EachWaitOfAScriptHasTwentySeconds) {
         }
         return player.Step();
     };
-    EXPECT_EQ(playFor(19), ScriptPlayer::State::Running);
+    EXPECT_EQ(playFor(39), ScriptPlayer::State::Running);
     Build("<Node name='Late'/>");
-    EXPECT_EQ(playFor(19), ScriptPlayer::State::Running);
+    EXPECT_EQ(playFor(39), ScriptPlayer::State::Running);
     EXPECT_EQ(playFor(2), ScriptPlayer::State::Failed);
     EXPECT_TRUE(player.error().starts_with("line 2 (wait Never)")) << player.error();
 }
@@ -209,7 +209,7 @@ TEST_F(PointerTest, ASleepOfAScriptOutlastsItsPatience) {
 
 TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
     const char* cases[][2] = {
-        {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 20 s: there is no such active node"},
+        {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 40 s: there is no such active node"},
         {"quit\n\njump", "line 3 (jump): unknown command"},
         {"tap", "line 1 (tap): the argument is missing"},
         {"shot x", "line 1 (shot x): no disk"},
@@ -218,7 +218,7 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
     backend.frameSeconds = 1;
     for (const auto& [script, error] : cases) {
         ScriptPlayer player(script, [](const std::string&) { Throw(ErrorKind::Io, "no disk"); });
-        for (int second = 0; second < 25 && player.Step() == ScriptPlayer::State::Running; ++second)
+        for (int second = 0; second < 45 && player.Step() == ScriptPlayer::State::Running; ++second)
             Step();
         EXPECT_EQ(player.Step(), ScriptPlayer::State::Failed);
         EXPECT_EQ(player.error(), error);
