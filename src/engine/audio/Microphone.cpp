@@ -3,6 +3,7 @@
 #include "engine/scene/GameTime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace game {
@@ -53,7 +54,8 @@ std::vector<int16_t> Microphone::Stop() {
         return {};
     recording = false;
     const double seconds = std::max(0.0, GameTime::real() - startedAt);
-    return std::vector<int16_t>(static_cast<size_t>(seconds * sampleRate), 0);
+    // Rounded: frames of a sixtieth add up to a hair under the whole seconds held.
+    return std::vector<int16_t>(static_cast<size_t>(std::llround(seconds * sampleRate)), 0);
 }
 
 Bytes EncodeWav(const std::vector<int16_t>& samples, int rate) {

@@ -1,13 +1,16 @@
 // The chat window against the stand-in's service: history, sending, private chat and giving up.
 
+#include "social/chat/ChatValues.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImMessageManager.h"
 #include "social/chat/ui/AlertPanel.h"
 #include "social/chat/ui/MessageList.h"
 #include "social/chat/ui/RoomViews.h"
 #include "social/chat/ui/UIChatRoom.h"
+#include "social/friends/FriendLogic.h"
 #include "standin/friends/FriendAnswers.h"
 #include "tests/social/chat/ChatTest.h"
+#include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::chat {
@@ -138,6 +141,108 @@ TEST_F(ChatUITest, WithTheServiceDownTheWindowGivesUpAfterTenSeconds) {
     EXPECT_FALSE(IsOpen(UIChatRoom::UIName));
     EXPECT_EQ(AlertPanel::Instance()->ShownText(), "Timeout");
     log.TakeWarnings();
+}
+
+TEST_F(ChatUITest, ThePanelSlidesInAndOutAndTheWindowClosesWhenItIsOut) {
+    EnterChat();
+    Tap("Chat");
+    StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
+    const Ref<UIChatRoom> room = UIChatRoom::Instance();
+    const Ref<Node> panel = NodeAt("UIChatRoom/chat");
+    const float first = panel->anchoredPosition().x;
+    EXPECT_FALSE(room->isHide);
+    StepSeconds(0.3);
+    const float shown = panel->anchoredPosition().x;
+    EXPECT_LT(first, shown - 100) << "the panel comes in from the left";
+    EXPECT_FLOAT_EQ(shown, 0);
+    EXPECT_TRUE(IsShown("UIChatRoom/Fold"));
+
+    const Ref<Node> frame = NodeAt("UIChatRoom/chatFrame");
+    const float frameAt = frame->anchoredPosition().x;
+    Tap("UIChatRoom/Fold");
+    EXPECT_FALSE(IsShown("UIChatRoom/Fold"));
+    EXPECT_TRUE(IsOpen(UIChatRoom::UIName)) << "open until the panel is out";
+    StepSeconds(0.1);
+    EXPECT_LT(frame->anchoredPosition().x, frameAt);
+    StepSeconds(0.2);
+    EXPECT_FALSE(IsOpen(UIChatRoom::UIName));
+}
+
+TEST_F(ChatUITest, APrivateMessageElsewhereLightsTheChatDotUntilHerConversationIsSelected) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<RedPointManager> points = RedPointManager::singleton();
+    const std::string aster = answers->IdOf("Aster");
+    StepSeconds(1);
+    // Her two messages from before the window opened do not count.
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 0);
+    EXPECT_EQ(points->GetRedCount(PointType::Chat), 0);
+
+    // One sent in the second the window opened does not count either; one after it does.
+    const int64_t opened = room->openTime;
+    room->openTime = ChatUtil::UnixNow();
+    im->Post(ImChatType::Private, aster, answers->Account(), "Still there?");
+    SettleIm();
+    StepSeconds(1);
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 0);
+    room->openTime = opened;
+    im->Post(ImChatType::Private, aster, answers->Account(), "Hello?");
+    SettleIm();
+    StepSeconds(1);
+    EXPECT_EQ(room->currentIndex, 0);
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 1);
+    EXPECT_GE(points->GetRedCount(PointType::Chat), 1);
+    Screenshot("chat_red_point");
+
+    room->OpenPrivateChatWithUserID(server.Get<standin::FriendAnswers>()->NetId("Aster"));
+    SettleIm();
+    StepSeconds(1);
+    EXPECT_EQ(room->currentIndex, 4);
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 0);
+    EXPECT_EQ(points->GetRedCount(PointType::Chat), 0);
+    // While her conversation is open, her messages are read as they come.
+    im->Post(ImChatType::Private, aster, answers->Account(), "There you are.");
+    SettleIm();
+    StepSeconds(1);
+    EXPECT_EQ(Chat()->GetNewPrivateFMessageResv(aster), 0);
+    EXPECT_EQ(points->GetRedCount(PointType::Chat), 0);
+}
+
+TEST_F(ChatUITest, ABlackListedPlayerIsBlockedAtTheServiceAndHerMessagesAreDropped) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const ObjectNetGuid briarNet = server.Get<standin::FriendAnswers>()->NetId("Briar");
+    const std::string briar = answers->IdOf("Briar"), aster = answers->IdOf("Aster");
+    EXPECT_THAT(Bubbles(room, 0), Contains("Anyone up for the tower tonight?"));
+
+    ASSERT_TRUE(Await(friends::FriendLogic::singleton()->AddToBlackListAsync(briarNet)));
+    SettleIm();
+    EXPECT_THAT(im->gate.CallsOf(IImServer::BlockUser), ElementsAre(std::tuple(briar, true)));
+    im->Post(ImChatType::Room, briar, "0_1", "Why so quiet?");
+    im->Post(ImChatType::Room, aster, "0_1", "Morning all.");
+    SettleIm();
+    Step(2);
+    EXPECT_THAT(Bubbles(room, 0), Contains("Morning all."));
+    EXPECT_THAT(Bubbles(room, 0), testing::Not(Contains("Why so quiet?")));
+
+    // Nor does her history come back in a window opened anew.
+    room->CloseIM();
+    StepUntil([] { return !IsOpen(UIChatRoom::UIName); });
+    Tap("Chat");
+    StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
+    SettleIm();
+    Step(3);
+    SettleIm();
+    const Ref<UIChatRoom> again = UIChatRoom::Instance();
+    EXPECT_THAT(Bubbles(again, 0), Contains("Morning all."));
+    EXPECT_THAT(Bubbles(again, 0), testing::Not(Contains("Anyone up for the tower tonight?")));
+    EXPECT_THAT(Bubbles(again, 0), testing::Not(Contains("Why so quiet?")));
+
+    ASSERT_TRUE(Await(friends::FriendLogic::singleton()->RemoveFromBlackListAsync(briarNet)));
+    SettleIm();
+    EXPECT_THAT(im->gate.CallsOf(IImServer::BlockUser), ElementsAre(std::tuple(briar, true), std::tuple(briar, false)));
+    im->Post(ImChatType::Room, briar, "0_1", "Back again.");
+    SettleIm();
+    Step(2);
+    EXPECT_THAT(Bubbles(again, 0), Contains("Back again."));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 namespace game {
 class InputField;
 class SoundSource;
+class UINodeBaseTween;
 } // namespace game
 
 namespace game::chat {
@@ -121,6 +122,9 @@ public:
     Ref<UnionChatView> unionChat;
     Ref<Node> chatWindowRect;
     Ref<Node> recordObj;
+    /// Played by unfolding and by folding; the first close tween's end closes the window.
+    List<Ref<UINodeBaseTween>> openTween;
+    List<Ref<UINodeBaseTween>> closeTween;
 
     // The window's state
     /// One flag per tab, all off.

@@ -22,6 +22,7 @@
 #include "social/chat/ui/MessageList.h"
 #include "social/chat/ui/RoomViews.h"
 #include "ui/core/Setters.h"
+#include "ui/tweens/UINodeBaseTween.h"
 
 namespace game::chat {
 namespace {
@@ -56,6 +57,8 @@ void UIChatRoom::Describe(Class<UIChatRoom>& c) {
     c.Field<&UIChatRoom::unionChat>();
     c.Field<&UIChatRoom::chatWindowRect>();
     c.Field<&UIChatRoom::recordObj>();
+    c.Field<&UIChatRoom::openTween>();
+    c.Field<&UIChatRoom::closeTween>();
     c.Method<&UIChatRoom::ShowIM>();
     c.Method<&UIChatRoom::HideIM>();
     c.Method<&UIChatRoom::CloseIM>();
@@ -326,21 +329,40 @@ void UIChatRoom::AddMessageToView(const Ref<MessageModel>& msg) {
 }
 
 void UIChatRoom::ShowIM() {
+    SetActive(chatPanel, true);
+    if (openTween.IsEmpty() || !rightAreaHideButtonObj)
+        return;
+    for (const Ref<UINodeBaseTween>& tween : openTween)
+        if (tween) {
+            tween->SetEnabled(true);
+            tween->RunTween();
+        }
     isHide = false;
     SetActive(rightAreaHideButtonObj, true);
-    SetActive(chatPanel, true);
 }
 
 void UIChatRoom::HideIM() {
     CloseEmotionWithoutAnimation();
     SetActive(rightAreaHideButtonObj, false);
+    for (const Ref<UINodeBaseTween>& tween : closeTween)
+        if (tween) {
+            tween->SetEnabled(true);
+            tween->RunTween();
+        }
     isHide = true;
 }
 
 void UIChatRoom::CloseIM() {
     HideIM();
     isHide = false;
-    Close();
+    if (closeTween.IsEmpty() || !closeTween[0]) {
+        Close();
+        return;
+    }
+    closeTween[0]->endCallback = [weak = Weak<UIChatRoom>(this)](const Ref<UINodeBaseTween>&) {
+        if (const Ref<UIChatRoom> self = weak.Lock())
+            self->Close();
+    };
 }
 
 } // namespace game::chat

@@ -1,0 +1,154 @@
+// Voices in the chat window: the hold to record, the download of received ones and the play queue.
+
+#include "base/File.h"
+#include "engine/audio/Sound.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/device/Device.h"
+#include "social/chat/manager/ChatImMessageManager.h"
+#include "social/chat/ui/MessageList.h"
+#include "social/chat/ui/RoomViews.h"
+#include "social/chat/ui/UIChatRoom.h"
+#include "social/chat/ui/VoiceMsgBehaviour.h"
+#include "tests/social/chat/ChatTest.h"
+
+#include <regex>
+
+namespace game::chat {
+namespace {
+
+using namespace im;
+
+class ChatVoiceTest : public ChatTest {
+protected:
+    Ref<UIChatRoom> OpenChat() {
+        EnterChat();
+        Tap("Chat");
+        StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
+        Pass(0.5);
+        return UIChatRoom::Instance();
+    }
+    /// Lets time pass while the service answers.
+    void Pass(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.05) {
+            SettleIm();
+            StepSeconds(0.05);
+        }
+        SettleIm();
+    }
+    static List<Ref<IMMessageItemBehaviour>> Voices(const Ref<UIChatRoom>& room) {
+        List<Ref<IMMessageItemBehaviour>> voices;
+        for (const auto& bubble : room->roomInfos[0]->msgView->msgItemList)
+            if (bubble->messageModel && bubble->messageModel->IsVoice())
+                voices.Add(bubble);
+        return voices;
+    }
+    Ref<VoiceMsgBehaviour> HoldToTalk() {
+        Tap("UIChatRoom/Voice");
+        return At<VoiceMsgBehaviour>("UIChatRoom/VoiceMsgModel");
+    }
+    Bytes SampleWav() const { return File::ReadBytes(ContentFolder() + "/Sound/Chat/SampleVoice.wav"); }
+    std::string ContentFolder() const { return server.contentFolder; }
+};
+
+TEST_F(ChatVoiceTest, AHoldOfTwoSecondsSendsTheVoiceToTheRoom) {
+    const Ref<UIChatRoom> room = OpenChat();
+    ASSERT_TRUE(ChatLogic::singleton()->VoiceEnable());
+    const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
+    const int before = Voices(room).Count();
+    hold->OnRecButtonDown();
+    EXPECT_TRUE(hold->recording());
+    EXPECT_TRUE(IsShown("UIChatRoom/recording"));
+    StepSeconds(2);
+    hold->OnRecButtonUp();
+    EXPECT_FALSE(IsShown("UIChatRoom/recording"));
+    // At once a bubble that is on its way.
+    ASSERT_EQ(Voices(room).Count(), before + 1);
+    EXPECT_TRUE(Voices(room).Last()->messageModel->FromSelf);
+    EXPECT_TRUE(Voices(room).Last()->audioPath.empty());
+
+    Pass(0.5);
+    const auto sent = im->gate.CallsOf(IImServer::SendVoice);
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(std::get<0>(sent[0])->receiverId, "0_1");
+    EXPECT_EQ(std::get<0>(sent[0])->chatType, ImChatType::Room);
+    EXPECT_EQ(std::get<0>(sent[0])->duration, 2);
+    EXPECT_EQ(std::get<1>(sent[0]).size(), 44u + 2 * 16000 * 2); // two seconds of 16 kHz mono
+    EXPECT_TRUE(std::get<2>(sent[0]));                           // with speech to text
+
+    const Ref<IMMessageItemBehaviour> mine = Voices(room).Last();
+    EXPECT_TRUE(mine->messageModel->FromSelf);
+    EXPECT_EQ(mine->textVoiceTime->text(), "2秒");
+    EXPECT_EQ(mine->voiceBg->size().x, 66);
+    EXPECT_TRUE(File::Exists(mine->audioPath));
+    Screenshot("chat_voice_sent");
+}
+
+TEST_F(ChatVoiceTest, AHoldUnderASecondShowsTheShortNoticeAndSendsNothing) {
+    const Ref<UIChatRoom> room = OpenChat();
+    const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
+    const int before = Voices(room).Count();
+    hold->OnRecButtonDown();
+    StepSeconds(0.5);
+    hold->OnRecButtonUp();
+    EXPECT_TRUE(IsShown("UIChatRoom/tooShort"));
+    StepSeconds(1.2);
+    EXPECT_TRUE(IsShown("UIChatRoom/tooShort"));
+    StepSeconds(0.2);
+    EXPECT_FALSE(IsShown("UIChatRoom/tooShort"));
+    Pass(0.3);
+    EXPECT_EQ(im->gate.CountOf(IImServer::SendVoice), 0);
+    EXPECT_EQ(Voices(room).Count(), before);
+    EXPECT_FALSE(hold->recording());
+}
+
+TEST_F(ChatVoiceTest, AReceivedVoiceIsSavedInTheCacheFolderAndShown) {
+    const Ref<UIChatRoom> room = OpenChat();
+    // The sample world's voice of one second.
+    const List<Ref<IMMessageItemBehaviour>> voices = Voices(room);
+    ASSERT_EQ(voices.Count(), 1);
+    const std::string folder = Device::Current().temporaryCacheFolder() + "/VantreIMAudioCache/";
+    const std::string& path = voices[0]->audioPath;
+    ASSERT_TRUE(path.starts_with(folder)) << path;
+    EXPECT_TRUE(std::regex_match(path.substr(folder.size()), std::regex("[0-9a-f]{32}\\.wav"))) << path;
+    EXPECT_EQ(File::ReadBytes(path), SampleWav());
+    EXPECT_EQ(voices[0]->textVoiceTime->text(), "1秒");
+    EXPECT_TRUE(voices[0]->isVoiceLoaded);
+    EXPECT_EQ(voices[0]->voiceBg->size().x, 60);
+    EXPECT_EQ(im->gate.CountOf(IImServer::Download), 1);
+    // Auto-play is off on every tab: nothing played.
+    EXPECT_FALSE(room->audioSource->isPlaying());
+}
+
+TEST_F(ChatVoiceTest, WithAutoPlayOnThreeVoicesPlayInTurnAGapApart) {
+    const Ref<UIChatRoom> room = OpenChat();
+    room->SwitchCurrentChannelVoicePlayModel(true);
+    // Three senders: one sender's two voices of one second would be one message twice.
+    for (const char* sender : {"Aster", "Briar", "Cobalt"})
+        im->PostVoice(ImChatType::Room, answers->IdOf(sender), "0_1", SampleWav(), 1);
+    SettleIm();
+    // Which voice plays, frame by frame, over six seconds.
+    List<Ref<Sound>> order;
+    List<double> starts;
+    double now = 0;
+    for (; now < 6; now += 1.0 / 60) {
+        SettleIm();
+        Step();
+        const Ref<Sound> playing = room->audioSource->isPlaying() ? room->audioSource->sound : nullptr;
+        if (playing && (order.IsEmpty() || order.Last() != playing || starts.Last() < now - 1.05)) {
+            order.Add(playing);
+            starts.Add(now);
+        }
+    }
+    const List<Ref<IMMessageItemBehaviour>> voices = Voices(room);
+    ASSERT_EQ(voices.Count(), 4);
+    ASSERT_EQ(order.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(order[i], voices[i + 1]->GetVoiceClip()) << i;
+    // A second's voice, then 0.3 s of quiet.
+    EXPECT_NEAR(starts[1] - starts[0], 1.3, 0.06);
+    EXPECT_NEAR(starts[2] - starts[1], 1.3, 0.06);
+    EXPECT_FALSE(room->audioSource->isPlaying());
+}
+
+} // namespace
+} // namespace game::chat
