@@ -208,12 +208,27 @@ TEST_F(WeaponLogicTest, PlansAreSavedUpdatedAndUsed) {
     EXPECT_THAT(Tips(), ElementsAre("Give the plan a name.", "The plan has been saved.", "The plan is in use."));
 }
 
+/// Answers once the test lets it.
+Task<CombinationRune> Later(Task<> release, CombinationRune answer) {
+    co_await release;
+    co_return answer;
+}
+
 TEST_F(WeaponLogicTest, CombiningSendsOneCallAfterAnotherAndAFailedCallMakesNothing) {
     EnterGame();
     const Guid m = answers()->stack->UUID;
     EXPECT_EQ(Await(logic()->RequestCombinationRune(m, m, m, 2)), CombinationRune::Success);
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 2);
     EXPECT_EQ(logic()->GetRune(m)->count, 1);
+    // The second call goes only once the first is answered.
+    const TaskSource<> release;
+    gate.On(IWeaponServer::RequestCombinationRune, [&] { return Later(release.task(), CombinationRune::Success); });
+    const Task<CombinationRune> both = logic()->RequestCombinationRune(m, m, m, 2);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 3);
+    release.SetResult();
+    EXPECT_EQ(Await(both), CombinationRune::Success);
+    EXPECT_EQ(gate.CountOf(IWeaponServer::RequestCombinationRune), 4);
     // The stack is gone once the third piece is eaten; the server's handler then gives nothing.
     gate.On(IWeaponServer::RequestCombinationRune,
             [](Guid, Guid, Guid) -> CombinationRune { throw Error("no combination"); });
