@@ -6,6 +6,8 @@
 #include "records/dungeon/Remote.h"
 #include "records/hero/DBHero.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/server/SampleTable.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 
 namespace game::standin {
@@ -184,15 +186,81 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
                     slot = {};
         }
     });
+    gate.On(IDiXiaChengService::FetchOfflineRewards, [this](Guid roomGuid) {
+        const Ref<OffLineRewardData> reply = New<OffLineRewardData>();
+        const Ref<ChallengeRoomSimpleData> room =
+            started.Find([&](const Ref<ChallengeRoomSimpleData>& each) { return each->netGuid.guid == roomGuid; });
+        if (!room || !room->wave || room->wave->state != eChallengeState::Offline)
+            return reply;
+        const int index = room->wave->wave_index;
+        if (Now() < room->wave->start_wave_time + WaveTime(*room, index))
+            return reply;
+        const SampleTable& stages = this->server.Table("offstage");
+        const std::string drop = Format("normal_drop{0}", index + 1);
+        const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
+        const Ref<RewardAnswers> grants = this->server.Get<RewardAnswers>();
+        reply->rewards = New<RewardGroupSet>();
+        if (grants)
+            reply->rewards->AddRewardSet(eRewardGroupType::Default, grants->Book(grants->RewardsOf(rewardId)));
+        reply->fetchState = true;
+        room->wave->state = eChallengeState::ChallengeBoss;
+        return reply;
+    });
+    gate.On(IDiXiaChengService::RequestFatchAcievementReward, [this](int stage, int bossIndex) {
+        if (!achievements->IsComplete(stage, bossIndex) || achievements->IsFatchReward(stage, bossIndex))
+            return false;
+        achievements->FatchReward(stage, bossIndex);
+        const SampleTable& stages = this->server.Table("offstage");
+        const std::string column = Format("reward{0}", bossIndex + 1);
+        if (const Ref<RewardAnswers> grants = this->server.Get<RewardAnswers>();
+            grants && stages.HasRow(stage) && stages.HasColumn(column))
+            grants->Grant(stages.Int(stage, column));
+        return true;
+    });
+    achievements->Complete(Mine, 0);
     gate.onPoll.Add(this, [this] { OnClock(); });
+}
+
+Ref<ChallengeRoomSimpleData> DungeonAnswers::AddStartedRoom(int roomId, int stage, const List<std::string>& others,
+                                                            const List<Guid>& myHeros, int waveLeft) {
+    const Ref<RoomData> room = AddRoom(roomId, stage, {});
+    rooms.Remove(room);
+    const Ref<ChallengeRoomSimpleData> simple = New<ChallengeRoomSimpleData>();
+    simple->netGuid = room->netGuid;
+    simple->tid = stage;
+    simple->createTime = Now();
+    int pos = 0;
+    for (const std::string& name : others)
+        simple->players.Set(pos++, Player(name));
+    simple->players.Set(pos, server.player->baseInfo);
+    simple->myHeros = myHeros;
+    const Ref<WaveInfo> wave = New<WaveInfo>();
+    wave->state = eChallengeState::Offline;
+    simple->wave = wave;
+    wave->start_wave_time = Now() - WaveTime(*simple, 0) + waveLeft;
+    simple->firstWaveTime = wave->start_wave_time;
+    simple->startTime = wave->start_wave_time;
+    started.Add(simple);
+    return simple;
+}
+
+int DungeonAnswers::WaveTime(const ChallengeRoomSimpleData& room, int waveIndex) {
+    const SampleTable& stages = server.Table("offstage");
+    const std::string column = Format("Time{0}", waveIndex + 1);
+    if (!stages.HasRow(room.tid) || !stages.HasColumn(column))
+        return 0;
+    const int time = stages.Int(room.tid, column);
+    return room.roomOwnerGuid.IsEmpty() ? time : time / 2;
 }
 
 void DungeonAnswers::PushOnSelection() {
     gate.Push(IDiXiaChengClient::SetCenterServer, CenterApp);
     const Ref<LoginInitData> init = New<LoginInitData>();
-    init->achievementData = New<AchievementData>();
+    init->achievementData = achievements;
+    for (const Ref<ChallengeRoomSimpleData>& room : started)
+        init->myUsedHeros.AddRange(room->myHeros);
     gate.Push(IDiXiaChengClient::LoginInitData, init);
-    gate.Push(IDiXiaChengClient::SetAllChallengeRooms, List<Ref<ChallengeRoomSimpleData>>{});
+    gate.Push(IDiXiaChengClient::SetAllChallengeRooms, started);
 }
 
 int DungeonAnswers::Now() {
@@ -340,6 +408,7 @@ void DungeonAnswers::GoOnHook(RoomData& room) {
     wave->state = eChallengeState::Offline;
     wave->start_wave_time = Now();
     simple->wave = wave;
+    started.Add(simple);
     gate.Push(IDiXiaChengClient::AddChallengeRoom, simple);
     gate.Push(IDiXiaChengClient::SetFirstTime, room.netGuid.guid, Now());
     gate.Push(IDiXiaChengClient::StartOnhook, room.netGuid.guid, wave);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/dungeon/ChallengeRoomData.h"
+#include "records/dungeon/LoginInitData.h"
 #include "records/dungeon/RoomData.h"
 #include "standin/server/Answers.h"
 
@@ -10,7 +12,9 @@ namespace game::standin {
 /// stage 3 is the one she invites to, at the first refresh. Once the stage is watched a clock gives 103 a third
 /// player after 5 s, opens 104 after 10 s and closes 103 after 15 s. In 102 Tamsin joins after the player's first
 /// hero, places hers and applies; when all have applied the room goes on hook. A room the player creates fills with
-/// Mara and Guard Bot, who get ready, after the owner's first hero.
+/// Mara and Guard Bot, who get ready, after the owner's first hero. A room that went on hook is the player's at the
+/// next selection too; its wave's reward is ready once the wave's time in the stage's table has passed, and then its
+/// boss. Achievement (1, 0) is complete and not yet taken.
 class DungeonAnswers final : public Answers {
 public:
     static constexpr int CenterApp = 9;
@@ -23,8 +27,16 @@ public:
     Ref<dungeon::RoomData> Room(int roomId) const;
     Ref<PlayerInfo> Player(const std::string& name) const;
     static int Now();
+    /// A room of that number on hook from the next selection on: the player (with those heroes) beside the others, in
+    /// that order, its first wave started so that `waveLeft` seconds remain.
+    Ref<dungeon::ChallengeRoomSimpleData> AddStartedRoom(int roomId, int stage, const List<std::string>& others,
+                                                         const List<Guid>& myHeros, int waveLeft);
+    /// Seconds that the wave lasts in that room.
+    int WaveTime(const dungeon::ChallengeRoomSimpleData& room, int waveIndex);
 
     List<Ref<dungeon::RoomData>> rooms;
+    List<Ref<dungeon::ChallengeRoomSimpleData>> started;
+    Ref<dungeon::AchievementData> achievements = New<dungeon::AchievementData>();
 
 private:
     Ref<PlayerInfo> AddPlayer(const std::string& name, bool online);

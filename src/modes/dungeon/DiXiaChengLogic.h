@@ -97,6 +97,10 @@ public:
 
     // Waves.
     void ReadyChallengeBoss(Guid roomGuid);
+    /// Adds what the room earned to its rewards; makes the wave's boss ready when the server says so.
+    Task<> C_FetchOffLineReward(Guid roomGuid);
+    /// False without a call for an achievement that is not complete or already taken.
+    Task<bool> C_RequestFatchAchievementReward(int stageID, int bossIndex);
     Task<Ref<EnterOffstageInfo>> RequestGetEnterOffstageInfo();
 
     // Watching, matching and invitations.

@@ -5,9 +5,11 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "modes/dungeon/ui/main/WatchingRoomItem.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/RoomDialogs.h"
@@ -21,7 +23,7 @@ namespace game::dungeon {
 
 void DiXiaChengPlugin::DeclareClasses() {
     RegisterClasses<DiXiaChengMainUI, StageUI, StageEnterConfirmUI, OffstageGuideStateUI, FuBenTeamRootUI,
-                    WatchingRoomItem, ReportBossItem>();
+                    WatchingRoomItem, ReportBossItem, ChallengeRoomIconUI, TeamHeadInfoUI>();
     RegisterClasses<TeamEditorUI_DiXiaCheng, TeamOrganizeUI_DiXiaCheng, PlayerHeadImgSlot, StageMsgInTeam_DiXiaCheng,
                     TeamEditRoomInfoUI>();
     RegisterClasses<DiXiaChengFriendsInviteUI, DiXiaChengInviteFriendItemUI, InviteUI, EnterRoomPunishUI,

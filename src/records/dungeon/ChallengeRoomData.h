@@ -47,6 +47,10 @@ public:
     Ref<RewardGroupSet> rewardGroupSet = New<RewardGroupSet>();
     List<Guid> myHeros;
     int firstWaveTime = 0;
+
+    /// Swaps two lanes (1 to 3) of the formation, slot by slot, and the lanes of the players sitting in them. Rows
+    /// outside 1 to 3 change nothing.
+    void ExchangeTeamRow(int row_1, int row_2);
 };
 
 /// A room whose challenge has begun, as the list shows it.

@@ -10,6 +10,8 @@
 #include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
 
+#include <utility>
+
 namespace game::dungeon {
 
 void PlayerRoomData::Describe(Class<PlayerRoomData>& c) {
@@ -159,6 +161,27 @@ void ChallengeRoomData::Describe(Class<ChallengeRoomData>& c) {
     c.Field<&ChallengeRoomData::rewardGroupSet>(7);
     c.Field<&ChallengeRoomData::myHeros>(8);
     c.Field<&ChallengeRoomData::firstWaveTime>(9);
+}
+
+void ChallengeRoomData::ExchangeTeamRow(int row_1, int row_2) {
+    if (!room || room->heroes.Count() == 0)
+        return;
+    if (row_1 < 1 || row_1 > 3 || row_2 < 1 || row_2 > 3)
+        return;
+    const int a = row_1 - 1;
+    const int b = row_2 - 1;
+    List<RoomData::Slot>& slots = room->heroes;
+    for (int k = 0; k < 3; ++k)
+        if (a + 3 * k < slots.Count() && b + 3 * k < slots.Count())
+            std::swap(slots[a + 3 * k], slots[b + 3 * k]);
+    const Ref<PlayerRoomData> first =
+        room->players.Find([&](const Ref<PlayerRoomData>& p) { return p && p->PosInRoom == a; });
+    const Ref<PlayerRoomData> second =
+        room->players.Find([&](const Ref<PlayerRoomData>& p) { return p && p->PosInRoom == b; });
+    if (first)
+        first->PosInRoom = b;
+    if (second)
+        second->PosInRoom = a;
 }
 
 void ChallengeRoomSimpleData::Describe(Class<ChallengeRoomSimpleData>& c) {

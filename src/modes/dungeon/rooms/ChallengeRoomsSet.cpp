@@ -30,6 +30,27 @@ bool IsRoomReady(const ChallengeRoomData& room, int now) {
            room.wave->start_wave_time + row->Wellens[room.wave->wave_index].GetLastTime(room.room->isCreateRoom());
 }
 
+int GetCurHookTime(const ChallengeRoomData& room, const offstage_ITEM*, int now) {
+    return now - room.firstWaveTime;
+}
+
+int GetWaveIndexByTime(const ChallengeRoomData& room, const offstage_ITEM* offstage, int allTime, float& leavePerson) {
+    leavePerson = 1.0f;
+    if (!offstage)
+        return 0;
+    const bool created = room.room && room.room->isCreateRoom();
+    int acc = 0;
+    for (int i = 0; i < offstage->Wellens.Count(); ++i) {
+        const int len = offstage->Wellens[i].GetLastTime(created);
+        if (acc + len >= allTime) {
+            leavePerson = len > 0 ? static_cast<float>(allTime - acc) / static_cast<float>(len) : 1.0f;
+            return i;
+        }
+        acc += len;
+    }
+    return offstage->Wellens.Count() - 1;
+}
+
 Ref<ChallengeRoomData> ChallengeRoomsSet::GetChallengeRoomByID(Guid guid) const {
     return AllChallengeRooms.Find(
         [&](const Ref<ChallengeRoomData>& room) { return room && room->room && room->room->netGuid.guid == guid; });
@@ -155,6 +176,11 @@ void ChallengeRoomsSet::ReadyChallengeBoss(Guid roomGuid) {
     }
     if (room->wave)
         room->wave->state = eChallengeState::ChallengeBoss;
+}
+
+void ChallengeRoomsSet::ChallengeBoss(Guid roomGuid) {
+    if (!GetChallengeRoomByID(roomGuid))
+        MyLog::LogError("不存在该房间;guid:{0}", roomGuid);
 }
 
 bool ChallengeRoomsSet::IsSomeRoomCanFatchRewardOrChallengeBoss() const {

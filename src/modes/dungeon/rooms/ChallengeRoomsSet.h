@@ -17,6 +17,14 @@ namespace game::dungeon {
 /// a running wave whose stage row is missing.
 bool IsRoomReady(const ChallengeRoomData& room, int now);
 
+struct offstage_ITEM;
+
+/// Seconds since the room's first wave started (the stage's row is not read).
+int GetCurHookTime(const ChallengeRoomData& room, const offstage_ITEM* offstage, int now);
+/// The wave that runs `allTime` seconds after the first wave started, and in `leavePerson` the part of it that has
+/// passed; the last wave, in full, once all are over. 0 without a row.
+int GetWaveIndexByTime(const ChallengeRoomData& room, const offstage_ITEM* offstage, int allTime, float& leavePerson);
+
 class ChallengeRoomsSet : public Object {
 public:
     /// `roomsChanged` runs when a room comes or goes.
@@ -43,6 +51,8 @@ public:
     /// Checks only.
     void FinishOnHook(Guid roomGuid, int waveIndex);
     void ReadyChallengeBoss(Guid roomGuid);
+    /// Checks only.
+    void ChallengeBoss(Guid roomGuid);
     bool IsSomeRoomCanFatchRewardOrChallengeBoss() const;
 
     List<Ref<ChallengeRoomData>> AllChallengeRooms;

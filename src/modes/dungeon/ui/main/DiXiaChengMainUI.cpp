@@ -1,23 +1,34 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 
+#include "battle/replay/api/BattleHooks.h"
+#include "battle/replay/api/ClientBridgeDelegate.h"
+#include "battle/replay/api/IBattleClientLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/privilege/api/IPrivilegeLogic.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
 #include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "modes/map/api/IMapUI.h"
 #include "records/money/MoneyData.h"
 #include "social/guide/api/GuideManager.h"
 #include "ui/core/Setters.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientString.h"
+#include "ui/widgets/layout/UIBind3D.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::dungeon {
@@ -43,11 +54,37 @@ void DiXiaChengMainUI::Describe(Class<DiXiaChengMainUI>& c) {
     c.Field<&DiXiaChengMainUI::StageParent>();
     c.Field<&DiXiaChengMainUI::roomsRootUI>();
     c.Field<&DiXiaChengMainUI::mapWindow>();
+    c.Field<&DiXiaChengMainUI::RewardBox>();
+    c.Field<&DiXiaChengMainUI::FetchRewardQiPao>();
+    c.Field<&DiXiaChengMainUI::FetchRewardQiPao2>();
+    c.Field<&DiXiaChengMainUI::ChallengeBossQiPao>();
+    c.Field<&DiXiaChengMainUI::ChallengeBossQiPao2>();
+    c.Field<&DiXiaChengMainUI::GiveUpbind3D>();
+    c.Field<&DiXiaChengMainUI::bind3D>();
+    c.Field<&DiXiaChengMainUI::EffParent>();
+    c.Field<&DiXiaChengMainUI::teamHeadInfoUI>();
+    c.Field<&DiXiaChengMainUI::playerRiskRoot>();
+    c.Field<&DiXiaChengMainUI::fightRoot>();
+    c.Field<&DiXiaChengMainUI::backdrop>();
     c.Method<&DiXiaChengMainUI::ShowLevelMsg>();
     c.Method<&DiXiaChengMainUI::ReturmAdvanture>();
+    c.Method<&DiXiaChengMainUI::FetchReward>();
+    c.Method<&DiXiaChengMainUI::ChallengeBoss>();
+    c.Method<&DiXiaChengMainUI::GivieUpChallengeBoss>();
+    c.Method<&DiXiaChengMainUI::OnClickBuyChallengeCountBtn>();
 }
 
 void DiXiaChengMainUI::CreateImp() {
+    Init();
+}
+
+void DiXiaChengMainUI::CreateImp(const Value& val) {
+    Init();
+    const Guid room = val.GetOr<Guid>();
+    startChallengeRoomID = room.IsEmpty() ? Guid() : room;
+}
+
+void DiXiaChengMainUI::Init() {
     const Ref<DiXiaChengLogic> logic = Logic();
     if (!logic)
         return;
@@ -61,9 +98,12 @@ void DiXiaChengMainUI::CreateImp() {
         money->ChangeMoneyAction.Add<&DiXiaChengMainUI::OnMoneyChange>(this);
     if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>())
         users->onLevelUpEvent.Add<&DiXiaChengMainUI::OnPlayerLevelUp>(this);
+    if (logic->challengeRoomsSet)
+        logic->challengeRoomsSet->onUpdateWave.Add<&DiXiaChengMainUI::OnUpdateWave>(this);
     SetActive(roomsRootUI, false);
     SetActive(InstanceZonesUIRoot, true);
     ShowStage();
+    ShowChallengeRoomState();
     ShowPrivilegeLabel();
     ShowTeamLabel();
     ShowChallengeLabel();
@@ -75,8 +115,30 @@ void DiXiaChengMainUI::CreateImp() {
         map->LoadDoXiaChengPos();
     }
     ShowTeamCountTips();
+    if (playerRiskRoot && !riskerMade)
+        if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>()) {
+            riskerMade = true;
+            users->CreatePlayerRisker(playerRiskRoot);
+        }
+    if (const Ref<TimeMgr> time = TimeMgr::singleton())
+        time->NextFrame(Bind(this, [this] { OnFirstFrame(); }));
+}
+
+void DiXiaChengMainUI::OnFirstFrame() {
     if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
         effects->ShowBlackScreen([] {});
+    SelectFirstRoom();
+}
+
+void DiXiaChengMainUI::SelectFirstRoom() {
+    if (challenges.Count() == 0)
+        return;
+    Ref<ChallengeRoomIconUI> icon = challenges.Find(
+        [this](const Ref<ChallengeRoomIconUI>& each) { return each && each->roomId() == startChallengeRoomID; });
+    if (!icon)
+        icon = challenges[0];
+    if (icon)
+        UpdateStage(icon->roomId(), icon->State(), true, false);
 }
 
 Task<> DiXiaChengMainUI::ShowTeamCountTips() {
@@ -100,7 +162,11 @@ void DiXiaChengMainUI::DestroyImp() {
             money->ChangeMoneyAction.Remove<&DiXiaChengMainUI::OnMoneyChange>(this);
         if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>())
             users->onLevelUpEvent.Remove<&DiXiaChengMainUI::OnPlayerLevelUp>(this);
+        if (logic->challengeRoomsSet)
+            logic->challengeRoomsSet->onUpdateWave.Remove<&DiXiaChengMainUI::OnUpdateWave>(this);
     }
+    if (hookActionObj && hookActionObj->destoryHook)
+        hookActionObj->destoryHook();
 }
 
 void DiXiaChengMainUI::ShowStage() {
@@ -146,10 +212,14 @@ void DiXiaChengMainUI::ShowStage() {
         stage->ShowBackImg(text->name);
         stage->ShowLevelLimit(row->menuCondition);
         stage->ShowString(text->Stage, order);
-        if (logic->isStageOnHook(row->ID))
-            stage->ShowStageState();
-        else
+        if (logic->isStageOnHook(row->ID)) {
+            if (stage->challengeUI)
+                stage->challengeUI->ShowChallengeIcon();
+        } else {
+            if (stage->challengeUI)
+                stage->challengeUI->CloseChallengeIcon();
             stage->onclick.Add(this, [this, row](const Ref<IInstanceZonesStage>&) { OnStageClick(row); });
+        }
         StageList.Add(stage);
     }
 }
@@ -210,6 +280,7 @@ void DiXiaChengMainUI::EnterStage(int stageid) {
     logic->C_StartGetWatchRooms(stageid);
     if (map)
         map->CloseMapOperate();
+    UpdateStage(Guid(), OnHookState::destroyAllHeros, true, false);
 }
 
 void DiXiaChengMainUI::EnterStageWithoutTips(int stageid) {
@@ -218,12 +289,13 @@ void DiXiaChengMainUI::EnterStageWithoutTips(int stageid) {
         EnterStage(stageid);
 }
 
-void DiXiaChengMainUI::RoomToChater(bool) {
+void DiXiaChengMainUI::RoomToChater(bool isApply) {
     if (title)
         title->RegisterReturnAction([this] { ReturmAdvanture(); });
     SetActive(roomsRootUI, false);
     SetActive(InstanceZonesUIRoot, true);
     ShowStage();
+    ShowChallengeRoomState();
     if (map)
         map->OpenMapOperate();
     ShowPrivilegeLabel();
@@ -232,6 +304,8 @@ void DiXiaChengMainUI::RoomToChater(bool) {
     for (const Ref<StageUI>& stage : StageList)
         if (logic && logic->isStageOnHook(stage->StageID()))
             stage->ShowStageState();
+    if (!isApply)
+        SelectFirstRoom();
 }
 
 void DiXiaChengMainUI::ShowWatchRooms(const List<Ref<RoomData>>& rooms) {
@@ -247,9 +321,237 @@ void DiXiaChengMainUI::ShowLevelMsg() {
 
 Task<> DiXiaChengMainUI::ReturmAdvanture() {
     const Ref<DiXiaChengMainUI> self(this);
+    if (replay::ClientBridgeDelegate::DestoryOnHook)
+        replay::ClientBridgeDelegate::DestoryOnHook();
+    DestroyHook();
     if (co_await UIMgr::singleton()->OpenAsync(MainLineName))
         if (!self->IsDestroyed())
             self->Close();
+}
+
+void DiXiaChengMainUI::DestroyHook() {
+    if (!hookActionObj)
+        return;
+    if (hookActionObj->destoryHook)
+        hookActionObj->destoryHook();
+    hookActionObj = nullptr;
+    SetActive(backdrop, true);
+}
+
+void DiXiaChengMainUI::ShowChallengeRoomState() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic || !logic->challengeRoomsSet)
+        return;
+    challenges.Clear();
+    for (const Ref<StageUI>& stage : StageList) {
+        const Ref<ChallengeRoomIconUI>& icon = stage->challengeUI;
+        if (!icon || !icon->isShow)
+            continue;
+        const Ref<ChallengeRoomData> room = logic->challengeRoomsSet->GetChallengeRoomByResID(stage->StageID());
+        if (!room)
+            return;
+        icon->diXiaChengMainUI = this;
+        icon->Init(room);
+        icon->ShowZonesName();
+        if (room->wave)
+            icon->SetState(room->wave->state);
+        icon->ShowZonesState();
+        challenges.Add(icon);
+    }
+}
+
+void DiXiaChengMainUI::UpdateStage(Guid roomID, OnHookState state, bool isInit, bool isClick) {
+    if (state == OnHookState::destroyAllHeros) {
+        if (teamHeadInfoUI)
+            teamHeadInfoUI->Close();
+        CreateFightMsg(state, nullptr, {}, 0, true, 0);
+        return;
+    }
+    if (roomID.IsEmpty()) {
+        MyLog::LogError("DiXiaChengMainUI UpdateStage roomid is empty");
+        return;
+    }
+    if (isClick && roomID == CurrentChallengeRoom)
+        return;
+    CurrentChallengeRoom = roomID;
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<ChallengeRoomData> room =
+        logic && logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(roomID) : nullptr;
+    if (!room || !room->room) {
+        MyLog::LogError("DiXiaChengMainUI UpdateStage room = null");
+        return;
+    }
+    const int tid = room->room->tid;
+    const Ref<offstage_ITEM> row = OffStageTable::Find(tid);
+    if (!row) {
+        MyLog::LogError("DiXiaChengMainUI UpdateStage offStageItem is null,tid:{0}", tid);
+        return;
+    }
+    if (!room->wave) {
+        MyLog::LogError("DiXiaChengMainUI UpdateStage room.wave == nul,tid:{0}", tid);
+        return;
+    }
+    if (!row->Wellens.HasIndex(room->wave->wave_index))
+        return;
+    const Wellen& wave = row->Wellens[room->wave->wave_index];
+    List<int> heros;
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
+    for (const Guid& guid : room->myHeros) {
+        const Ref<hero::IHero> hero = heroes ? heroes->GetHero(guid) : nullptr;
+        if (!hero) {
+            MyLog::LogError("DIXIACHENG mainUI UpdateStage - hero is null, hero guid:{0}", guid);
+            continue;
+        }
+        heros.Add(hero->resID());
+    }
+    if (heros.Count() != Values::OnePlayerMaxHeroCount) {
+        MyLog::LogError("my heros in room is erros caused to heros count:{0}; room:{1}", heros.Count(), roomID);
+        return;
+    }
+    SetRewardBox(false);
+    SetBossBubbles(false);
+    for (const Ref<ChallengeRoomIconUI>& icon : challenges)
+        icon->UpdateState();
+    SelectChallengeRoom(roomID);
+    if (teamHeadInfoUI)
+        teamHeadInfoUI->Show(room);
+    CreateFightMsg(state, room, heros, wave.MonsterID, isInit, wave.BossID);
+}
+
+void DiXiaChengMainUI::SelectChallengeRoom(Guid guid) {
+    for (const Ref<ChallengeRoomIconUI>& icon : challenges) {
+        if (icon->roomId() == guid)
+            icon->Select();
+        else
+            icon->UnSelect();
+    }
+}
+
+void DiXiaChengMainUI::CreateFightMsg(OnHookState state, const Ref<ChallengeRoomData>& room, const List<int>& heros,
+                                      int monsterID, bool isInit, int bossID) {
+    if (static_cast<int>(state) > static_cast<int>(OnHookState::destroyAllHeros))
+        return;
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const auto battle = logic ? logic->FindPlayerLogic<replay::IBattleClientLogic>() : nullptr;
+    const int stage = room && room->room ? room->room->tid : 0;
+    const auto show = [&](const List<int>& ids, int monster, bool isBoss) {
+        if (!battle)
+            return;
+        if (fightRoot) {
+            // The show is a field in world units with a camera of its own, so its root undoes the canvas's scale.
+            const Vector3 scale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;
+            fightRoot->SetLocalScale(Vector3(1 / scale.x, 1 / scale.y, 1 / scale.z));
+        }
+        hookActionObj = battle->AddDxcHook(ids.Count() == 0 && !room ? 0 : stage, ids, monster, isBoss,
+                                           Bind(this, [this] { LoadScussess(); }),
+                                           Bind(this, [this](int id) { MonsterDie(id); }), fightRoot);
+        SetActive(backdrop, !hookActionObj);
+    };
+    switch (state) {
+    case OnHookState::wait:
+        show(heros, -1, false);
+        break;
+    case OnHookState::offLine:
+        show(heros, monsterID, false);
+        ShowEffect(EffParent, Vector3::Zero);
+        break;
+    case OnHookState::offLineOver:
+        if (isInit) {
+            show(heros, -1, false);
+            SetRewardBox(true);
+            ShowEffect(RewardBox, Vector3(0, -40, 0));
+        } else {
+            show(heros, monsterID, false);
+            if (hookActionObj && hookActionObj->fightOver)
+                hookActionObj->fightOver();
+        }
+        break;
+    case OnHookState::challengeBossReady:
+        show(heros, bossID, true);
+        if (!hookActionObj)
+            break;
+        SetBossBubbles(true);
+        ShowEffect(EffParent, Vector3::Zero);
+        if (const Ref<Node> boss = hookActionObj->GetMonster ? hookActionObj->GetMonster() : nullptr) {
+            const Ref<Camera> camera = fightRoot ? fightRoot->GetBelow<Camera>(Search::All) : nullptr;
+            for (const Ref<UIBind3D>& bind : {bind3D, GiveUpbind3D})
+                if (bind) {
+                    bind->m_camera_3D = camera;
+                    bind->m_trans_3D = boss;
+                }
+        }
+        break;
+    case OnHookState::destroyAllHeros:
+        show({}, 0, false);
+        SetBossBubbles(false);
+        SetRewardBox(false);
+        break;
+    }
+}
+
+void DiXiaChengMainUI::MonsterDie(int id) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<ChallengeRoomData> room = logic && logic->challengeRoomsSet
+                                            ? logic->challengeRoomsSet->GetChallengeRoomByID(CurrentChallengeRoom)
+                                            : nullptr;
+    if (!room || !room->room || id != room->room->tid)
+        return;
+    SetRewardBox(true);
+    ShowEffect(RewardBox, Vector3(0, -40, 0));
+}
+
+void DiXiaChengMainUI::ShowEffect(const Ref<Node>& parent, Vector3 position) {
+    const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
+    const Ref<UIEffect> effect = effects && parent ? effects->CreateEffect(RefreshEffect, parent) : nullptr;
+    if (!effect)
+        return;
+    effect->SetTime(1);
+    const Ref<Node> made = effect->node();
+    made->SetLocalPosition(position);
+    made->SetLocalScale(Vector3(80, 80, 80));
+    for (const Ref<Node>& child : made->children())
+        child->SetLayer(Layer::UI);
+}
+
+void DiXiaChengMainUI::SetRewardBox(bool shown) {
+    SetActive(RewardBox, shown);
+    SetActive(FetchRewardQiPao, shown);
+    SetActive(FetchRewardQiPao2, shown);
+}
+
+void DiXiaChengMainUI::SetBossBubbles(bool shown) {
+    SetActive(ChallengeBossQiPao, shown);
+    SetActive(ChallengeBossQiPao2, shown);
+}
+
+void DiXiaChengMainUI::FetchReward() {
+    if (const Ref<DiXiaChengLogic> logic = Logic())
+        logic->C_FetchOffLineReward(CurrentChallengeRoom);
+    SetRewardBox(false);
+}
+
+void DiXiaChengMainUI::ChallengeBoss() {
+    // The boss's fight screens are not in the game yet.
+    if (const Ref<DiXiaChengLogic> logic = Logic())
+        if (logic->challengeRoomsSet)
+            logic->challengeRoomsSet->ChallengeBoss(CurrentChallengeRoom);
+}
+
+void DiXiaChengMainUI::OnGivieUpChallengeBoss(Guid roomGuid) {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (!logic || !logic->challengeRoomsSet || !logic->challengeRoomsSet->IsContainsRoom(roomGuid)) {
+        MyLog::LogError("Give up challenge boss the challenge room is null, guid:{0}", roomGuid);
+        return;
+    }
+    const Ref<ChallengeRoomIconUI> icon =
+        challenges.Find([&](const Ref<ChallengeRoomIconUI>& each) { return each->roomId() == roomGuid; });
+    if (icon)
+        UpdateStage(roomGuid, icon->State(), true, false);
+}
+
+void DiXiaChengMainUI::OnUpdateWave(const Ref<ChallengeRoomData>&) {
+    for (const Ref<ChallengeRoomIconUI>& icon : challenges)
+        icon->UpdateState();
 }
 
 void DiXiaChengMainUI::ShowTeamLabel() {

@@ -9,6 +9,7 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
@@ -52,6 +53,7 @@ void StageUI::Describe(Class<StageUI>& c) {
     c.Field<&StageUI::redPointParent>();
     c.Field<&StageUI::unlock_RiskerTxt>();
     c.Field<&StageUI::unlock_StageTxt>();
+    c.Field<&StageUI::challengeUI>();
     c.Method<&StageUI::OnClickInfoBtn>();
     c.Method<&StageUI::OnClickSelectStageBtn>();
 }

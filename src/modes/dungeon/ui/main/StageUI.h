@@ -18,6 +18,7 @@ class RedPointParentID;
 
 namespace game::dungeon {
 
+class ChallengeRoomIconUI;
 class DiXiaChengMainUI;
 
 /// The card as its click handlers see it.
@@ -66,6 +67,8 @@ public:
     Ref<RedPointParentID> redPointParent;
     Ref<Label> unlock_RiskerTxt;
     Ref<Label> unlock_StageTxt;
+    /// Shown instead of the card's own action while the stage is on hook.
+    Ref<ChallengeRoomIconUI> challengeUI;
     Event<const Ref<IInstanceZonesStage>&> onclick;
 
     static constexpr Color green{0.45703125f, 0.828125f, 0.6953125f, 1};

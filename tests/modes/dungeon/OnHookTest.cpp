@@ -1,0 +1,230 @@
+#include "battle/replay/api/BattleHooks.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/text/Label.h"
+#include "modes/dungeon/Tables.h"
+#include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
+#include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
+#include "records/reward/RewardGroupSet.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+#include "ui/widgets/text/ImgBindStringID.h"
+
+namespace game::dungeon {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(WaveTimeTest, TheElapsedTimeFindsItsWaveAndThePartOfItThatHasPassed) {
+    offstage_ITEM row;
+    for (int time : {100, 200, 300})
+        row.Wellens.Add(Wellen{.Time = time});
+    ChallengeRoomData room;
+    room.room = New<RoomData>();
+    struct Case {
+        int allTime;
+        int wave;
+        float part;
+    };
+    for (const Case& c :
+         {Case{0, 0, 0}, Case{50, 0, 0.5f}, Case{100, 0, 1}, Case{200, 1, 0.5f}, Case{600, 2, 1}, Case{700, 2, 1}}) {
+        float part = -1;
+        EXPECT_EQ(GetWaveIndexByTime(room, &row, c.allTime, part), c.wave) << c.allTime;
+        EXPECT_FLOAT_EQ(part, c.part) << c.allTime;
+    }
+    float part = -1;
+    EXPECT_EQ(GetWaveIndexByTime(room, nullptr, 50, part), 0);
+    EXPECT_FLOAT_EQ(part, 1);
+    // A room that a player created runs each wave for half its time.
+    room.room->owner = Guid::NewGuid();
+    EXPECT_EQ(GetWaveIndexByTime(room, &row, 60, part), 1);
+    EXPECT_FLOAT_EQ(part, 0.1f);
+    room.firstWaveTime = 1000;
+    EXPECT_EQ(GetCurHookTime(room, &row, 1150), 150);
+}
+
+TEST(WaveTimeTest, SwappingRowsSwapsTheirSlotsAndTheLanesOfTheirPlayers) {
+    ChallengeRoomData room;
+    room.room = New<RoomData>();
+    for (int i = 0; i < Values::MaxCardInRoom; ++i) {
+        const Ref<hero::HeroBattleDataExt> hero = New<hero::HeroBattleDataExt>();
+        hero->battleValue = i;
+        room.room->heroes.Add({{}, hero});
+    }
+    for (int lane : {0, 1, 2}) {
+        const Ref<PlayerRoomData> player = New<PlayerRoomData>();
+        player->PosInRoom = lane;
+        room.room->players.Add(player);
+    }
+    const auto values = [&] {
+        List<int64_t> shown;
+        for (const RoomData::Slot& slot : room.room->heroes)
+            shown.Add(slot.hero->battleValue);
+        return shown;
+    };
+    room.ExchangeTeamRow(0, 2);
+    room.ExchangeTeamRow(1, 4);
+    EXPECT_THAT(values(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    room.ExchangeTeamRow(1, 3);
+    EXPECT_THAT(values(), ElementsAre(2, 1, 0, 5, 4, 3, 8, 7, 6));
+    EXPECT_EQ(room.room->players[0]->PosInRoom, 2);
+    EXPECT_EQ(room.room->players[1]->PosInRoom, 1);
+    EXPECT_EQ(room.room->players[2]->PosInRoom, 0);
+}
+
+/// The player's room 105 on the Old Mine with Oren and Guard Bot, its first wave (30 s) ten seconds from its end.
+class OnHookTest : public DungeonTest {
+protected:
+    static constexpr int WaveLeft = 10;
+
+    void SetUp() override {
+        const List<Guid> heroes = OwnHeroes();
+        room = answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, WaveLeft);
+        EnterGame();
+    }
+    void OpenMain() {
+        Open(DiXiaChengMainName);
+        StepUntil([] { return IsOpen(DiXiaChengMainName); });
+        Settle();
+        main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        ASSERT_TRUE(main);
+        ASSERT_EQ(main->Challenges().Count(), 1);
+        icon = main->Challenges()[0];
+    }
+    Guid RoomGuid() const { return room->netGuid.guid; }
+    Ref<ChallengeRoomData> Held() const { return Logic()->challengeRoomsSet->GetChallengeRoomByID(RoomGuid()); }
+
+    Ref<ChallengeRoomSimpleData> room;
+    Ref<DiXiaChengMainUI> main;
+    Ref<ChallengeRoomIconUI> icon;
+};
+
+TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
+    OpenMain();
+    EXPECT_EQ(main->Stages()[0]->nameTxt->text(), "Old Mine");
+    EXPECT_EQ(main->CurrentChallengeRoom, RoomGuid());
+    EXPECT_TRUE(icon->selectedNow());
+    EXPECT_EQ(icon->State(), OnHookState::offLine);
+    EXPECT_EQ(icon->challengeState->text(), "On hook");
+    EXPECT_EQ(icon->playerCountText->text(), "3/3");
+    ASSERT_TRUE(main->HookAction());
+    EXPECT_GT(main->fightRoot->children().Count(), 0);
+    EXPECT_TRUE(main->teamHeadInfoUI->node()->active());
+    int heads = 0;
+    for (const Ref<Node>& root : main->teamHeadInfoUI->playerHeadRoots)
+        heads += root->children().Count();
+    EXPECT_EQ(heads, 3);
+    EXPECT_FALSE(IsShown("rewardBox"));
+    StepSeconds(1.2);
+    EXPECT_EQ(icon->time->text(), "00:0" + std::to_string(icon->OffLineEndTime - DiXiaChengLogic::Now()));
+    Screenshot("DiXiaChengMainOnHook");
+
+    // The wave runs out: the monster falls and the box waits.
+    StepUntil([this] { return icon->State() == OnHookState::offLineOver; });
+    EXPECT_EQ(icon->challengeState->text(), "Reward ready");
+    StepUntil([] { return IsShown("rewardBox"); });
+    EXPECT_TRUE(IsShown("fetchBubble"));
+    EXPECT_TRUE(Logic()->IsChallengeRoomCanFatchRewardOrChallengeBoss());
+    Screenshot("DiXiaChengMainReward");
+
+    Tap("rewardBox");
+    StepUntil([this] { return icon->State() == OnHookState::challengeBossReady; });
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::FetchOfflineRewards), ElementsAre(std::tuple{RoomGuid()}));
+    EXPECT_EQ(Held()->wave->state, eChallengeState::ChallengeBoss);
+    EXPECT_FALSE(Held()->rewardGroupSet->groups.IsEmpty());
+    EXPECT_EQ(icon->challengeState->text(), "Boss ready");
+    EXPECT_TRUE(icon->backgroundOutLine->node()->active());
+    EXPECT_FALSE(IsShown("rewardBox"));
+    EXPECT_TRUE(IsShown("bossBubble"));
+    EXPECT_TRUE(IsShown("giveUpBubble"));
+    EXPECT_FLOAT_EQ(icon->slider->value(), icon->CalculateSliderValue(1, 0));
+    Screenshot("DiXiaChengMainBoss");
+}
+
+TEST_F(OnHookTest, ANewWaveRestartsTheCountdownAndTheBarsStayWithinTheirRange) {
+    OpenMain();
+    const Ref<WaveInfo> next = New<WaveInfo>();
+    next->wave_index = 1;
+    next->state = eChallengeState::Offline;
+    next->start_wave_time = DiXiaChengLogic::Now();
+    gate.Push(IDiXiaChengClient::StartOnhook, RoomGuid(), next);
+    Settle();
+    EXPECT_EQ(icon->State(), OnHookState::offLine);
+    EXPECT_EQ(icon->OffLineEndTime, next->start_wave_time + 40);
+    EXPECT_EQ(icon->challengeState->text(), "On hook");
+    EXPECT_TRUE(icon->waves[0]->node()->active());
+    EXPECT_FALSE(icon->waves[1]->node()->active());
+    EXPECT_FLOAT_EQ(icon->CalculateSliderValue(5, 0), 1);
+    EXPECT_FLOAT_EQ(icon->CalculateSliderValue(-5, 1), 0);
+    EXPECT_NEAR(icon->CalculateSliderValue(0.5f, 1), 0.5f, 0.01f);
+    // Another room's wave leaves the icon as it is.
+    gate.Push(IDiXiaChengClient::StartOnhook, Guid::NewGuid(), next);
+    Settle();
+    log.ExpectError("challengeRoom not find the onhOokRoom");
+    // A tap on the room already shown does nothing; leaving through the title bar ends the show.
+    const Ref<replay::BattleDxcHookAction> shown = main->HookAction();
+    icon->OnClickSelectTeamBtn();
+    EXPECT_EQ(main->HookAction(), shown);
+    Await(main->ReturmAdvanture());
+    EXPECT_FALSE(main->HookAction());
+}
+
+TEST_F(OnHookTest, RewardsAddUpAndOnlyAReadyReplyOpensTheBoss) {
+    const Ref<OffLineRewardData> early = New<OffLineRewardData>();
+    early->rewards = New<RewardGroupSet>();
+    const Ref<RewardSet> gold = New<RewardSet>();
+    gold->Add(Reward{eRewardType::Money, -1, 1, 300});
+    early->rewards->AddRewardSet(eRewardGroupType::Default, gold);
+    gate.Answer(IDiXiaChengService::FetchOfflineRewards, early);
+    int raised = 0;
+    const EventToken counting = Logic()->FetchOffLineRewardEvent.Add(Logic(), [&](Guid) { ++raised; });
+    Await(Logic()->C_FetchOffLineReward(RoomGuid()));
+    Await(Logic()->C_FetchOffLineReward(RoomGuid()));
+    EXPECT_EQ(Held()->wave->state, eChallengeState::Offline);
+    ASSERT_EQ(Held()->rewardGroupSet->groups.Count(), 1);
+    EXPECT_EQ(Held()->rewardGroupSet->groups[0]->rewards->rewards.First().count, 600);
+    EXPECT_EQ(raised, 0);
+
+    early->fetchState = true;
+    Await(Logic()->C_FetchOffLineReward(RoomGuid()));
+    EXPECT_EQ(Held()->wave->state, eChallengeState::ChallengeBoss);
+    EXPECT_EQ(raised, 1);
+
+    // A room that has left meanwhile gets nothing; a reply without a record is a failed call.
+    Await(Logic()->C_FetchOffLineReward(Guid::NewGuid()));
+    log.ExpectError("房间不存在");
+    gate.Answer(IDiXiaChengService::FetchOfflineRewards, Ref<OffLineRewardData>());
+    Await(Logic()->C_FetchOffLineReward(RoomGuid()));
+    EXPECT_EQ(raised, 1);
+    Logic()->FetchOffLineRewardEvent.Remove(counting);
+}
+
+TEST_F(OnHookTest, AnAchievementIsTakenOnceAndOnlyWhenComplete) {
+    EXPECT_FALSE(Await(Logic()->C_RequestFatchAchievementReward(1, 1)));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestFatchAcievementReward), 0);
+    EXPECT_TRUE(Await(Logic()->C_RequestFatchAchievementReward(1, 0)));
+    EXPECT_TRUE(Logic()->achievementData->IsFatchReward(1, 0));
+    EXPECT_FALSE(Await(Logic()->C_RequestFatchAchievementReward(1, 0)));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestFatchAcievementReward), 1);
+    Settle();
+}
+
+TEST_F(OnHookTest, TheHeadsFollowTheirRoomAndMarkRobots) {
+    OpenMain();
+    const Ref<TeamHeadInfoUI> heads = main->teamHeadInfoUI;
+    heads->Show(nullptr);
+    EXPECT_EQ(heads->refChallengeRoom, Held());
+    Held()->room->players.RemoveAt(0);
+    Logic()->onChallengeRoomPlayerChange.Raise(Guid::NewGuid());
+    EXPECT_EQ(heads->playerHeadRoots[2]->children().Count(), 1);
+    Logic()->onChallengeRoomPlayerChange.Raise(RoomGuid());
+    EXPECT_EQ(heads->playerHeadRoots[2]->children().Count(), 0);
+    EXPECT_EQ(icon->playerCountText->text(), "2/3");
+    heads->Close();
+    EXPECT_FALSE(heads->node()->active());
+    EXPECT_FALSE(heads->refChallengeRoom);
+}
+
+} // namespace
+} // namespace game::dungeon
