@@ -5,14 +5,17 @@
 #include "records/codec/Serializer.h"
 #include "standin/money/MoneyAnswers.h"
 
+#include <algorithm>
+
 namespace game::standin {
 namespace {
 
 constexpr const char* RecordsFolder = "standin/battle/records";
 // The record of a test raid's stage, when there is one, is "show-raid-<stage>"; it fills no stage's place, so the
-// modes keep the stage's own record. Nor does a mode's own record ("oracle-win"), asked for by its name.
+// modes keep the stage's own record. Nor does a mode's own record ("oracle-win", "dungeon-boss-win"), asked for by
+// its name.
 constexpr std::string_view ShowRaidPrefix = "show-raid-";
-constexpr std::string_view ModeRecordPrefix = "oracle-";
+constexpr std::string_view ModeRecordPrefixes[] = {"oracle-", "dungeon-"};
 
 } // namespace
 
@@ -25,8 +28,9 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
         const Ref<battle::PlaceFightData> record = Serializer::FromBuff<battle::PlaceFightData>(bytes);
         const std::string stem = Path::Stem(name);
         scripts.Set(stem, record);
-        if (!stem.starts_with(ShowRaidPrefix) && !stem.starts_with(ModeRecordPrefix) &&
-            !records.ContainsKey(record->stageID))
+        const bool modeRecord =
+            std::ranges::any_of(ModeRecordPrefixes, [&](std::string_view prefix) { return stem.starts_with(prefix); });
+        if (!stem.starts_with(ShowRaidPrefix) && !modeRecord && !records.ContainsKey(record->stageID))
             records.Add(record->stageID, record);
     }
     if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())

@@ -5,6 +5,7 @@
 #include "framework/time/TimeInfo.h"
 #include "records/dungeon/Remote.h"
 #include "records/hero/DBHero.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/SampleTable.h"
@@ -217,14 +218,131 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
             grants->Grant(stages.Int(stage, column));
         return true;
     });
+    gate.On(IDiXiaChengService::EnterChallengeRoom, [this](Guid roomGuid) {
+        const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
+        const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+        if (!simple || !room)
+            return Ref<ChallengeRoomData>();
+        const Ref<ChallengeRoomData> reply = New<ChallengeRoomData>();
+        reply->room = *room;
+        reply->wave = simple->wave;
+        reply->myHeros = simple->myHeros;
+        reply->firstWaveTime = simple->firstWaveTime;
+        return reply;
+    });
+    gate.On(IDiXiaChengService::ExchangeTeamRow, [this](Guid roomGuid, int row1, int row2) {
+        const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+        if (!room || row1 < 1 || row1 > 3 || row2 < 1 || row2 > 3)
+            return false;
+        ChallengeRoomData swapped;
+        swapped.room = *room;
+        swapped.ExchangeTeamRow(row1, row2);
+        return true;
+    });
+    gate.On(IDiXiaChengService::UpdateRoomHeroData,
+            [this](Guid roomGuid, const Dict<int, Ref<hero::HeroBattleDataExt>>& heros) {
+                const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+                if (!room)
+                    return DiXiaChengUpdateRoomHerosState::RoomNotFound;
+                const ObjectNetGuid me = this->server.player->baseInfo->netID();
+                for (const auto& [pos, hero] : heros)
+                    if (!(*room)->heroes.HasIndex(pos) || (*room)->heroes[pos].plyGuid.guid != me.guid)
+                        return DiXiaChengUpdateRoomHerosState::HeroPositionInvalidate;
+                const Ref<ChallengeRoomSimpleData> simple = Started(roomGuid);
+                for (const auto& [pos, hero] : heros)
+                    (*room)->heroes[pos].hero = hero;
+                if (simple) {
+                    simple->myHeros.Clear();
+                    for (const RoomData::Slot& slot : (*room)->heroes)
+                        if (slot.plyGuid.guid == me.guid && slot.hero && slot.hero->dbHero)
+                            simple->myHeros.Add(slot.hero->guid());
+                }
+                return DiXiaChengUpdateRoomHerosState::Success;
+            });
+    gate.On(IDiXiaChengService::StartChallengeBoss, [this](Guid roomGuid) { return FightBoss(roomGuid); });
+    gate.On(IDiXiaChengService::GiveUpChallengeBoss, [this](Guid roomGuid) {
+        if (!Started(roomGuid))
+            return false;
+        EndRoom(roomGuid);
+        return true;
+    });
     achievements->Complete(Mine, 0);
     gate.onPoll.Add(this, [this] { OnClock(); });
+}
+
+Ref<ChallengeRoomSimpleData> DungeonAnswers::Started(Guid roomGuid) const {
+    return started.Find([&](const Ref<ChallengeRoomSimpleData>& each) { return each->netGuid.guid == roomGuid; });
+}
+
+void DungeonAnswers::EndRoom(Guid roomGuid) {
+    started.RemoveAll([&](const Ref<ChallengeRoomSimpleData>& each) { return each->netGuid.guid == roomGuid; });
+    startedRooms.Remove(roomGuid);
+    bossTries.Remove(roomGuid);
+}
+
+Ref<BossFightData> DungeonAnswers::FightBoss(Guid roomGuid) {
+    const Ref<ChallengeRoomSimpleData> room = Started(roomGuid);
+    if (!room || !room->wave)
+        return nullptr;
+    const Ref<BossFightData> reply = New<BossFightData>();
+    if (room->wave->state != eChallengeState::ChallengeBoss) {
+        reply->fightState = DiXiaChengBossBattleState::NotAllow;
+        return reply;
+    }
+    const int tries = ++bossTries.GetOrAdd(roomGuid);
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const bool won = tries % 2 == 0;
+    reply->fightData = battles ? battles->Record(won ? "dungeon-boss-win" : "dungeon-boss-loss") : nullptr;
+    if (!won)
+        return reply;
+    reply->fightState = DiXiaChengBossBattleState::Victory;
+    const SampleTable& stages = server.Table("offstage");
+    const int index = room->wave->wave_index;
+    const std::string drop = Format("boss_drop{0}", index + 1);
+    const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
+    reply->rewards = New<RewardGroupSet>();
+    if (const Ref<RewardAnswers> grants = server.Get<RewardAnswers>())
+        reply->rewards->AddRewardSet(eRewardGroupType::Default, grants->Book(grants->RewardsOf(rewardId)));
+    bossTries.Set(roomGuid, 0);
+    if (!stages.HasColumn(Format("Time{0}", index + 2)) || WaveTime(*room, index + 1) <= 0) {
+        reply->stageOver = New<StageOver>();
+        reply->stageOver->stage = room->tid;
+        reply->stageOver->isVictory = true;
+        EndRoom(roomGuid);
+        return reply;
+    }
+    const Ref<WaveInfo> next = New<WaveInfo>();
+    next->wave_index = index + 1;
+    next->state = eChallengeState::Offline;
+    next->start_wave_time = Now();
+    room->wave = next;
+    gate.Push(IDiXiaChengClient::StartOnhook, roomGuid, next);
+    return reply;
 }
 
 Ref<ChallengeRoomSimpleData> DungeonAnswers::AddStartedRoom(int roomId, int stage, const List<std::string>& others,
                                                             const List<Guid>& myHeros, int waveLeft) {
     const Ref<RoomData> room = AddRoom(roomId, stage, {});
     rooms.Remove(room);
+    startedRooms.Set(room->netGuid.guid, room);
+    int lane = 0;
+    for (const std::string& name : others) {
+        Seat(*room, Player(name), lane, eState::Apply, name == "Guard Bot");
+        for (int slot = lane; slot < Slots; slot += 3)
+            Place(*room, Player(name), slot, 1001 + slot, 400);
+        ++lane;
+    }
+    Seat(*room, server.player->baseInfo, lane, eState::Apply, false);
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    for (int i = 0; i < myHeros.Count() && lane + 3 * i < Slots; ++i) {
+        const Ref<hero::DBHeroData> owned = heroes ? heroes->heroes->allHeroData.Get(myHeros[i]) : nullptr;
+        if (!owned)
+            continue;
+        const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
+        snapshot->dbHero = owned->dbhero;
+        snapshot->battleValue = 400;
+        room->heroes[lane + 3 * i] = {server.player->baseInfo->netID(), snapshot};
+    }
     const Ref<ChallengeRoomSimpleData> simple = New<ChallengeRoomSimpleData>();
     simple->netGuid = room->netGuid;
     simple->tid = stage;
@@ -409,6 +527,7 @@ void DungeonAnswers::GoOnHook(RoomData& room) {
     wave->start_wave_time = Now();
     simple->wave = wave;
     started.Add(simple);
+    startedRooms.Set(room.netGuid.guid, Ref<RoomData>(&room));
     gate.Push(IDiXiaChengClient::AddChallengeRoom, simple);
     gate.Push(IDiXiaChengClient::SetFirstTime, room.netGuid.guid, Now());
     gate.Push(IDiXiaChengClient::StartOnhook, room.netGuid.guid, wave);

@@ -36,6 +36,8 @@ public:
 
     List<Ref<dungeon::RoomData>> rooms;
     List<Ref<dungeon::ChallengeRoomSimpleData>> started;
+    /// The rooms on hook in full, by guid.
+    Dict<Guid, Ref<dungeon::RoomData>> startedRooms;
     Ref<dungeon::AchievementData> achievements = New<dungeon::AchievementData>();
 
 private:
@@ -49,6 +51,9 @@ private:
     void OnClock();
     void AfterFirstHero(dungeon::RoomData& room);
     void GoOnHook(dungeon::RoomData& room);
+    Ref<dungeon::ChallengeRoomSimpleData> Started(Guid roomGuid) const;
+    Ref<dungeon::BossFightData> FightBoss(Guid roomGuid);
+    void EndRoom(Guid roomGuid);
 
     Dict<std::string, Ref<PlayerInfo>> players;
     int watchStart = -1;
@@ -56,6 +61,8 @@ private:
     bool invited = false;
     List<Guid> filled;
     int nextRoomId = 301;
+    /// The challenges of each room's current wave so far.
+    Dict<Guid, int> bossTries;
 };
 
 } // namespace game::standin

@@ -15,6 +15,7 @@
 #include "modes/dungeon/rooms/ChallengeRoomsSet.h"
 #include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/rooms/WatchRoomsSet.h"
+#include "records/battle/Enums.h"
 #include "records/dungeon/LoginInitData.h"
 #include "records/dungeon/RoomResults.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -22,9 +23,11 @@
 #include "social/friends/api/FriendInvite.h"
 
 #include <functional>
+#include <optional>
 
 namespace game {
 class IEventHandle;
+class Node;
 class SceneBase;
 } // namespace game
 
@@ -33,11 +36,20 @@ class IHeroLogic;
 }
 
 namespace game::battle {
+class PlaceFightData;
 struct TeamHeroData;
-}
+} // namespace game::battle
+
+namespace game::team {
+class ITeam;
+class ITeamEditView;
+} // namespace game::team
 
 namespace game::dungeon {
 
+class BossPreviewLogic;
+class TeamEditRoomInfoUI;
+struct Wellen;
 struct offstage_ITEM;
 
 class DiXiaChengLogic final : public PlayerLogicPublicSingleton<DiXiaChengLogic>,
@@ -101,6 +113,23 @@ public:
     Task<> C_FetchOffLineReward(Guid roomGuid);
     /// False without a call for an achievement that is not complete or already taken.
     Task<bool> C_RequestFatchAchievementReward(int stageID, int bossIndex);
+
+    // Boss fights.
+    /// Opens the boss's pre-battle window for a room on hook; `OnReturnCB` runs when the player leaves it.
+    Task<> EnterChallengeRoom(Guid roomGuid, Action<Guid> OnReturnCB, bool hidenRetrun, bool isFirstChallenge);
+    void StartFight(bool isFirstChallenge);
+    /// Nothing before the wave's boss is due.
+    Task<> C_StartChallengeBoss(bool isFirstClick);
+    Task<bool> GiveUpChallengeBoss();
+    /// The first monsters of the stage of the room's current wave; null after an error line.
+    std::optional<List<int>> GetMonsters(Guid roomGuid) const;
+    /// Sends the player's own heroes of the room, by slot; true once the server took them.
+    Task<bool> RequestGetEnterOffstageInfo(Guid roomGuid, Dict<int, Ref<hero::HeroBattleDataExt>> heros);
+    /// Whether a won fight meets the wave's achievement: type 1 by rounds, type 2 by fighters left standing.
+    static bool IsAchievementMet(const Wellen& wave, const battle::PlaceFightData& record);
+    void AddEventForBattleOver();
+    void FightOver(battle::PlaceSceneType sceneType);
+    void HandleScene(const Ref<SceneBase>& scene);
     Task<Ref<EnterOffstageInfo>> RequestGetEnterOffstageInfo();
 
     // Watching, matching and invitations.
@@ -163,6 +192,15 @@ public:
     Event<Guid, int, const Ref<hero::HeroBattleDataExt>&> onUpdateBattleHeroEvent;
     Event<> AcceptInvite;
 
+    // The boss visit.
+    Ref<ChallengeRoomData> challengeRooms;
+    Ref<TeamEditRoomInfoUI> curRoomInfo;
+    Ref<team::ITeamEditView> teamEditViewUI;
+    Ref<BossFightData> currentFightData;
+    Ref<RewardGroupSet> rewardsTemp;
+    bool isBossBattleVictory = false;
+    Ref<BossPreviewLogic> bossPreview;
+
 private:
     void BindPushes(PushTable& pushes) override;
     void OnStart() override;
@@ -207,8 +245,29 @@ private:
     Task<> SendKickout(Guid room, ObjectNetGuid member);
     Task<> SendInvitation(Guid room, ObjectNetGuid mate);
 
+    void OpenBattlePreview();
+    void FillPositions(bool fillAttacker);
+    Task<> OnEditTeamOver(Ref<team::ITeam> team);
+    void ChangeScene(const Ref<SceneBase>& scene);
+    Task<> ShowReportAfterReturn();
+
     std::string beginTarget;
     Weak<hero::IHeroLogic> heroLogic;
+
+    // The boss visit's preview.
+    struct BossVisit {
+        Guid roomGuid;
+        Action<Guid> OnReturnCB;
+        bool hidenRetrun = false;
+        bool isFirstChallenge = false;
+        Ref<ChallengeRoomData> ret;
+        Ref<offstage_ITEM> stageItem;
+        List<int> selfPosList;
+        List<int> otherPosList;
+        List<int> chuzhengList;
+        List<Ref<hero::HeroBattleDataExt>> attcker;
+        Ref<Node> teamInfo;
+    } boss;
 };
 
 } // namespace game::dungeon

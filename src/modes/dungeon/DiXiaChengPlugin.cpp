@@ -5,6 +5,7 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/boss/BossWindows.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
@@ -28,6 +29,7 @@ void DiXiaChengPlugin::DeclareClasses() {
                     TeamEditRoomInfoUI>();
     RegisterClasses<DiXiaChengFriendsInviteUI, DiXiaChengInviteFriendItemUI, InviteUI, EnterRoomPunishUI,
                     LeaveRoomConfirmUI>();
+    RegisterClasses<BossBattleConfirmUI, DiXiaChengChallengeFail, DiXiaChengReport>();
 }
 
 Task<> DiXiaChengPlugin::ReadyResources() {
@@ -46,6 +48,10 @@ Task<> DiXiaChengPlugin::Create() {
     RegUI(UIConfig(EnterRoomPunishName, "UI/DiXiaCheng/EnterRoomPunishUI"));
     RegUI(UIConfig(InvitedUIName, "UI/DiXiaCheng/InvitedUI"));
     RegUI(UIConfig(DiXiaChengFriendsInviteName, "UI/DiXiaCheng/DiXiaChengFriendsInviteUI"));
+    RegUI(UIConfig(ChallengeBossConfirmName, "UI/DiXiaCheng/BossFightConfirm"));
+    RegUI(UIConfig(DiXiaChengChallengeFailName, "UI/DiXiaCheng/DiXiaChengChallengeFail"));
+    RegUI<DiXiaChengReportController, DiXiaChengReportController::CreateData>(
+        UIConfig(DiXiaChengReportName, "UI/DiXiaCheng/Report"));
     return {};
 }
 

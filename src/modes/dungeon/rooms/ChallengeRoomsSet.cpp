@@ -4,7 +4,10 @@
 #include "framework/time/TimeMgr.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/boss/BossWindows.h"
 #include "records/hero/DBHero.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::dungeon {
 namespace {
@@ -181,6 +184,12 @@ void ChallengeRoomsSet::ReadyChallengeBoss(Guid roomGuid) {
 void ChallengeRoomsSet::ChallengeBoss(Guid roomGuid) {
     if (!GetChallengeRoomByID(roomGuid))
         MyLog::LogError("不存在该房间;guid:{0}", roomGuid);
+}
+
+Task<> ChallengeRoomsSet::ShowReport(Ref<ChallengeRoomData> report) {
+    const Ref<DiXiaChengReportController::CreateData> data = New<DiXiaChengReportController::CreateData>();
+    data->roomData = std::move(report);
+    co_await UIMgr::singleton()->OpenAsync(DiXiaChengReportName, data);
 }
 
 bool ChallengeRoomsSet::IsSomeRoomCanFatchRewardOrChallengeBoss() const {

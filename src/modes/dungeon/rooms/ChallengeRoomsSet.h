@@ -9,6 +9,7 @@
 #include "base/Guid.h"
 #include "base/List.h"
 #include "base/Ref.h"
+#include "base/Task.h"
 #include "records/dungeon/ChallengeRoomData.h"
 
 namespace game::dungeon {
@@ -54,6 +55,8 @@ public:
     /// Checks only.
     void ChallengeBoss(Guid roomGuid);
     bool IsSomeRoomCanFatchRewardOrChallengeBoss() const;
+    /// Opens the room's report; ends once it is open.
+    Task<> ShowReport(Ref<ChallengeRoomData> report);
 
     List<Ref<ChallengeRoomData>> AllChallengeRooms;
     List<Ref<ChallengeRoomData>> ShowRoomReports;

@@ -1,0 +1,173 @@
+#include "battle/replay/api/Windows.h"
+#include "battle/team/api/Windows.h"
+#include "modes/dungeon/BossPreviewLogic.h"
+#include "modes/dungeon/Tables.h"
+#include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/battle/record/PlaceRoleData.h"
+#include "records/reward/RewardGroupSet.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+
+namespace game::dungeon {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(BossAchievementTest, RoundsCountInPairsOfHalvesAndFightersLeftStandingCountMonstersToo) {
+    struct Case {
+        int type;
+        int value;
+        int halfRounds;
+        int dead;
+        bool met;
+    };
+    for (const Case& c : {Case{1, 3, 5, 0, true}, Case{1, 3, 4, 0, true}, Case{1, 3, 7, 0, false},
+                          Case{2, 7, 1, 2, true}, Case{2, 7, 1, 3, false}, Case{3, 1, 1, 0, false}}) {
+        Wellen wave;
+        wave.achievementType = c.type;
+        wave.achievementValue = c.value;
+        battle::PlaceFightData record;
+        for (int i = 0; i < c.halfRounds; ++i)
+            record.roundDatas.Set(i, nullptr);
+        for (int i = 0; i < 12; ++i) {
+            const Ref<battle::PlaceRoleData> role = New<battle::PlaceRoleData>();
+            role->endNowHp = i < c.dead ? 0 : 50;
+            record.roles.Add(role);
+        }
+        EXPECT_EQ(DiXiaChengLogic::IsAchievementMet(wave, record), c.met)
+            << c.type << " " << c.value << " " << c.halfRounds << " " << c.dead;
+    }
+}
+
+/// Room 105 on the Old Mine (Oren, Guard Bot and the player in lane 2), its first wave over and its boss ready.
+class BossFightTest : public DungeonTest {
+protected:
+    void SetUp() override {
+        const List<Guid> heroes = OwnHeroes();
+        room = answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, -1);
+        EnterGame();
+        Await(Logic()->C_FetchOffLineReward(RoomGuid()));
+        ASSERT_EQ(Held()->wave->state, eChallengeState::ChallengeBoss);
+    }
+    Guid RoomGuid() const { return room->netGuid.guid; }
+    Ref<ChallengeRoomData> Held() const { return Logic()->challengeRoomsSet->GetChallengeRoomByID(RoomGuid()); }
+    void EnterBoss(bool first = true) {
+        Await(Logic()->EnterChallengeRoom(RoomGuid(), [this](Guid guid) { returned.Add(guid); }, !first, first));
+        StepUntil([] { return IsOpen(team::BattlePreviewName); });
+        Settle();
+    }
+
+    Ref<ChallengeRoomSimpleData> room;
+    List<Guid> returned;
+};
+
+TEST_F(BossFightTest, ThePreviewShowsTheRoomsNineWithTheOthersLockedAndARowSwapAsksTheServer) {
+    EnterBoss();
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::EnterChallengeRoom), ElementsAre(std::tuple{RoomGuid()}));
+    EXPECT_EQ(Logic()->EditRoomID, RoomGuid());
+    EXPECT_EQ(Logic()->TeamRoomType, RoomForTeamType::BossRoom);
+    const Ref<BossPreviewLogic> preview = Logic()->bossPreview;
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->attackerTeamData.Count(), 9);
+    EXPECT_THAT(preview->lockPosList, ElementsAre(0, 1, 3, 4, 6, 7));
+    EXPECT_EQ(preview->battleType, team::BattlePreviewType::Special_PVE);
+    EXPECT_EQ(preview->stageID, OffStageTable::Find(1)->Wellens[0].stage_id);
+    Screenshot("DiXiaChengBossPreview");
+
+    EXPECT_TRUE(Await(preview->CanExchangeTeamRow(1, 3)));
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::ExchangeTeamRow), ElementsAre(std::tuple{RoomGuid(), 1, 3}));
+    EXPECT_THAT(preview->lockPosList, ElementsAre(1, 2, 4, 5, 7, 8));
+    const Ref<PlayerRoomData> oren =
+        Held()->room->players.Find([&](const Ref<PlayerRoomData>& p) { return p->plyInfo->name == "Oren"; });
+    EXPECT_EQ(oren->PosInRoom, 2);
+    gate.Answer(IDiXiaChengService::ExchangeTeamRow, false);
+    EXPECT_FALSE(Await(preview->CanExchangeTeamRow(1, 2)));
+    EXPECT_EQ(oren->PosInRoom, 2);
+
+    preview->Return();
+    EXPECT_THAT(returned, ElementsAre(RoomGuid()));
+}
+
+TEST_F(BossFightTest, AnEditBelowTheStagesValueIsRefusedAndAnAcceptedOneRebuildsThePreview) {
+    EnterBoss();
+    const Ref<BossPreviewLogic> preview = Logic()->bossPreview;
+    const auto teams = Logic()->FindPlayerLogic<team::ITeamLogic>();
+    const Ref<team::ITeam> team = teams->CreateEditTeam(preview->attackerTeamData);
+    team::HeroBattleDataExts& heros = team->GetHeroBattleDataExts();
+    for (int pos : {2, 5, 8}) {
+        const Ref<hero::HeroBattleDataExt> weak = New<hero::HeroBattleDataExt>();
+        weak->dbHero = heros[pos]->dbHero;
+        weak->battleValue = 10;
+        heros[pos] = weak;
+    }
+    preview->OnEditTeamOver(team);
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains(testing::HasSubstr("below what this boss asks for")));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::UpdateRoomHeroData), 0);
+
+    for (int pos : {2, 5, 8})
+        heros[pos]->battleValue = 500;
+    preview->OnEditTeamOver(team);
+    StepUntil([preview] { return Logic()->bossPreview != preview; });
+    ASSERT_EQ(gate.CountOf(IDiXiaChengService::UpdateRoomHeroData), 1);
+    const auto [sentRoom, sent] = gate.CallsOf(IDiXiaChengService::UpdateRoomHeroData).First();
+    EXPECT_EQ(sentRoom, RoomGuid());
+    EXPECT_THAT(sent.Keys(), ElementsAre(2, 5, 8));
+}
+
+TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWave) {
+    EnterBoss();
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::StartChallengeBoss), ElementsAre(std::tuple{RoomGuid()}));
+    EXPECT_FALSE(Logic()->isBossBattleVictory);
+    Screenshot("DiXiaChengChallengeFail");
+
+    Tap("Again");
+    StepUntil([this] { return gate.CountOf(IDiXiaChengService::EnterChallengeRoom) == 2; });
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    EXPECT_FALSE(Logic()->bossPreview->isFirstChallenge);
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(replay::BattleVictoryUIName); });
+    EXPECT_TRUE(Logic()->isBossBattleVictory);
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::StartChallengeBoss), 2);
+    ASSERT_TRUE(Held());
+    EXPECT_EQ(Held()->wave->wave_index, 1);
+    EXPECT_FALSE(Held()->rewardGroupSet->groups.IsEmpty());
+    EXPECT_TRUE(Logic()->achievementData->IsComplete(1, 0));
+    Screenshot("DiXiaChengBossWon");
+}
+
+TEST_F(BossFightTest, GivingUpRemovesTheRoomAndItsReportWaitsForTheHub) {
+    EnterBoss();
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    Tap("GiveUp");
+    StepUntil([] { return IsOpen("DiXiaChengReport"); });
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::GiveUpChallengeBoss), ElementsAre(std::tuple{RoomGuid()}));
+    EXPECT_FALSE(Held());
+    EXPECT_TRUE(IsOpen(DiXiaChengMainName));
+    EXPECT_TRUE(Logic()->challengeRoomsSet->ShowRoomReports.IsEmpty());
+    Screenshot("DiXiaChengReport");
+}
+
+TEST_F(BossFightTest, ABossBeforeItsTimeAndAMissingWaveSendNothing) {
+    Held()->wave->start_wave_time = DiXiaChengLogic::Now();
+    Logic()->EditRoomID = RoomGuid();
+    Await(Logic()->C_StartChallengeBoss(true));
+    Logic()->EditRoomID = Guid::NewGuid();
+    Logic()->StartFight(true);
+    log.ExpectError("WaveInfo is null");
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::StartChallengeBoss), 0);
+
+    Held()->wave->wave_index = 3;
+    EXPECT_FALSE(Logic()->GetMonsters(RoomGuid()));
+    log.ExpectError("arr length out of border");
+    Held()->wave->wave_index = 0;
+    EXPECT_TRUE(Logic()->GetMonsters(RoomGuid()));
+}
+
+} // namespace
+} // namespace game::dungeon
