@@ -11,7 +11,7 @@ TEST(BattleRecordsTest, TheStandInsRecordsAreThoseOfTheirScripts) {
     const std::string folder = SourceDir() + "/standin/battle/records";
     const Dict<std::string, Bytes> computed =
         tool::ComputeBattles(SourceDir() + "/tools/battles/samples", ContentDir());
-    EXPECT_EQ(computed.Count(), 7);
+    EXPECT_EQ(computed.Count(), 9);
     for (const auto& [name, bytes] : computed)
         EXPECT_EQ(File::ReadBytes(folder + "/" + name), bytes)
             << name << ": run `doziv-tool battles tools/battles/samples`";
