@@ -22,6 +22,7 @@ namespace {
 constexpr int Lightning = 1, FourLeaf = 2, Cross = 3, Medicine = 5, BigMedicine = 6, Energy = 7, Goddess = 8,
               Rebirth = 9;
 constexpr int BoardTeam = 0;
+constexpr int Divinations = 2; // what a diviner foretells before it leaves
 
 Ref<MonsterData> Monster(int stage) {
     const auto data = New<MonsterData>();
@@ -34,6 +35,8 @@ Ref<MysticalData> Person(MysticalPersonType type, int stage = 0) {
     const auto data = New<MysticalData>();
     data->type = type;
     data->stageID = stage;
+    if (type == MysticalPersonType::Diviner)
+        data->divCount = Divinations;
     return data;
 }
 
@@ -164,9 +167,9 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         auto answer = New<DivResult>();
         const Ref<OracleMapGrid> tile = Tile(pos);
         const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
-        if (!person)
+        if (!person || person->divCount <= 0)
             return answer;
-        ++person->divCount;
+        --person->divCount;
         for (const auto& [at, grid] : Layer(pos->layer)->allGridDic)
             if (grid->state == eOracleGridState::Hidden &&
                 (grid->type == eOracleGridType::Monster || grid->type == eOracleGridType::Box)) {

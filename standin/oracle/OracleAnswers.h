@@ -7,11 +7,11 @@
 namespace game::standin {
 
 /// The board. Its only state is the run, which it keeps in the saved block. A run starts with ten of the money and one
-/// of each usable item. Layer 1: the start, a monster, a box, a lightning, a star monster, a merchant, a diviner, a
-/// cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical person, a star
-/// monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door. A resolved
-/// tile turns passed and reveals its hidden neighbours; fights are won with a stage's record and cost each hero a tenth
-/// of HP; the first boss leaves a door to the second layer and the goddess's free choice.
+/// of each usable item. Layer 1: the start, a monster, a box, a lightning, a star monster, a merchant, a diviner with
+/// two divinations, a cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical
+/// person, a star monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door.
+/// A resolved tile turns passed and reveals its hidden neighbours; fights are won with a stage's record and cost each
+/// hero a tenth of HP; the first boss leaves a door to the second layer and the goddess's free choice.
 class OracleAnswers final : public Answers {
 public:
     static constexpr int Money = 4;

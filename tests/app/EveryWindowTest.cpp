@@ -221,11 +221,21 @@ protected:
         };
         const auto lightning = New<oracle::OracleUseSkillItemWindowData>();
         lightning->skillID = 1;
+        // A mystical person stands on a tile of the run: the shop of the second layer.
+        const Opening boardShop = [this](const std::string& name) {
+            const Ref<oracle::OracleLogic> board = oracle::OracleLogic::singleton();
+            if (!board->serverFightData())
+                board->publicData->serverFightData = server.Get<standin::OracleAnswers>()->NewRun(1);
+            const auto data = New<oracle::OracleMysticalPersonWindowData>();
+            board->serverFightData()->TryGetOracleMapGrid(2, 2, data->oracleMapGrid);
+            UIMgr::singleton()->OpenAsync(name, data);
+        };
         return {
             {dungeon::RoomMainUIName, sitInRoom},
             {oracle::OracleTeamName, overTheEditor},
             {oracle::OracleUseSkillItemTipName, WithData(lightning)},
             {oracle::OracleChallengeOverName, endOfRun},
+            {oracle::MysticalPersonName, boardShop},
             {city_walk::CityWalkActionMainUIName, WithData(visit)},
             {city_walk::FingerPlayMgrName, playFingers},
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},

@@ -12,6 +12,7 @@
 #include "modes/oracle/ui/board/OracleStarRewardItem.h"
 #include "modes/oracle/ui/board/OracleTeamUI.h"
 #include "modes/oracle/ui/chapters/OracleChapterSelectUI.h"
+#include "modes/oracle/ui/persons/MysticalPersonUI.h"
 #include "shell/helpers/autoplay/OracleAIMgr.h"
 
 namespace game::oracle {
@@ -26,6 +27,7 @@ void OracleClientPlugin::DeclareClasses() {
     RegisterClasses<OracleChapterSelectUI, OracleChapterItem, OracleChapterRewardPreviewUI, OracleChallengeOverUI,
                     OracleStarRewardItem, OracleTeamUI, OracleAIUI>();
     RegisterClasses<OracleSkillItem, OracleUseSkillItemTip, OracleStarItem>();
+    RegisterClasses<MysticalPersonUI, MysticalPersonShopSkillItem>();
 }
 
 Task<> OracleClientPlugin::ReadyResources() {
@@ -40,6 +42,8 @@ Task<> OracleClientPlugin::Create() {
     RegUI(UIConfig(OracleTeamName, "UI/Oracle/OracleTeamUI"));
     RegUI(UIConfig(OracleChapterSelectName, "UI/Oracle/OracleChapterSelectUI").MakeFullScreen());
     RegUI<Window, OracleUseSkillItemWindowData>(UIConfig(OracleUseSkillItemTipName, "UI/Oracle/UseSkillItemTip"));
+    RegUI<Window, OracleMysticalPersonWindowData>(
+        UIConfig(MysticalPersonName, "UI/Oracle/MysticalPersonUI").MakeFullScreen());
     New<OracleAIMgr>();
     return {};
 }

@@ -1,0 +1,264 @@
+#include "modes/oracle/ui/persons/MysticalPersonUI.h"
+#include "battle/team/api/Windows.h"
+#include "engine/input/Autopilot.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/Windows.h"
+#include "records/oracle/Remote.h"
+#include "social/talk/api/Windows.h"
+#include "social/talk/ui/TalkOptionUI.h"
+#include "social/talk/ui/TalkSelectCommonUI.h"
+#include "standin/oracle/OracleAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::oracle {
+namespace {
+
+using OracleEnum::MysticalPersonType;
+using standin::OracleAnswers;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MysticalPersonUITest : public GameTest {
+protected:
+    static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
+    Ref<OracleAnswers> Board() { return server.Get<OracleAnswers>(); }
+    Ref<FightDataTemp> Run() { return Logic()->serverFightData(); }
+    Ref<OracleMapGrid> Tile(int layer, int pos) {
+        Ref<OracleMapGrid> grid;
+        Run()->TryGetOracleMapGrid(layer, pos, grid);
+        return grid;
+    }
+    Ref<MysticalData> Person(int layer, int pos) { return As<MysticalData>(Tile(layer, pos)->gridData); }
+
+    /// Enters a run of chapter 1 beside that person, then meets it: the window opens and its opening talk plays.
+    void Meet(int layer, int pos) {
+        Board()->db->serverFightData = Board()->NewRun(1);
+        Board()->db->serverFightData->curPos = GridPosData::Make(layer, pos == 1 ? 2 : pos - 1);
+        EnterGame();
+        const auto data = New<OracleMysticalPersonWindowData>();
+        data->oracleMapGrid = Tile(layer, pos);
+        Open(MysticalPersonName, data);
+        Step(5);
+    }
+    /// Closes the person's window, its talk and menu, and meets the person again.
+    void MeetAgain(int layer, int pos) {
+        for (const char* name : {MysticalPersonName, talk::TalkUIName, talk::TalkSelectCommonUIName})
+            UIMgr::singleton()->Close(name);
+        Step(5);
+        const auto data = New<OracleMysticalPersonWindowData>();
+        data->oracleMapGrid = Tile(layer, pos);
+        Open(MysticalPersonName, data);
+        Step(5);
+    }
+    /// Lets the talk that is playing end.
+    void EndTalk() {
+        StepUntil([] { return IsShown("TalkUI/Skip"); });
+        Tap("TalkUI/Skip");
+        Step(5);
+    }
+    static std::vector<std::string> Options() { return TextsOf("TalkSelectCommonUI/Option/txt"); }
+    static Ref<talk::TalkSelectCommonUI> Menu() {
+        const Ref<UIMgr> ui = UIMgr::singleton();
+        return ui->FindView<talk::TalkSelectCommonUI>(talk::TalkSelectCommonUIName);
+    }
+    /// Taps the option at that place of the menu.
+    void Choose(int index) {
+        const auto point = [index] {
+            const Ref<talk::TalkSelectCommonUI> menu = Menu();
+            return menu && menu->buttons().Count() > index ? autopilot::TapPoint(menu->buttons()[index]->node())
+                                                           : std::nullopt;
+        };
+        StepUntil([&] { return point().has_value(); });
+        TapAt(*point());
+        Step(5);
+    }
+};
+
+TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTradeAtTheNextPrice) {
+    Meet(1, 6);
+    Screenshot("MysticalPersonMerchant");
+    ASSERT_EQ(Options().size(), 3u);
+    EXPECT_THAT(Options()[0], HasSubstr("Trade: 1 diamonds"));
+    Choose(0);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 0); // only once the trade's talk has ended
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 1);
+    // Goods row 1 is a plain drop: its icons, and two seconds later the again talk and menu.
+    EXPECT_TRUE(IsShown("MysticalPersonUI/merchant/small"));
+    EXPECT_FALSE(IsShown("MysticalPersonUI/merchant/big"));
+    Screenshot("MysticalPersonMerchantGoods");
+    StepSeconds(2.1);
+    EXPECT_FALSE(IsShown("MysticalPersonUI/merchant/small"));
+    EndTalk();
+    EXPECT_THAT(Options()[0], HasSubstr("Trade again: 2 diamonds"));
+    Choose(1); // farewell
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+TEST_F(MysticalPersonUITest, AMerchantAtItsLimitOffersNoTradeAndABoardItemShowsTheBigPanel) {
+    Board()->db->serverFightData = Board()->NewRun(1);
+    Meet(1, 6);
+    Person(1, 6)->transactionCount = 5;
+    MeetAgain(1, 6);
+    EXPECT_THAT(Options(), ElementsAre("Come back later", "Say farewell"));
+
+    // A board item shows only its panel; a failed trade makes the merchant leave.
+    for (const char* name : {talk::TalkUIName, talk::TalkSelectCommonUIName})
+        UIMgr::singleton()->Close(name);
+    Step(5);
+    const Ref<MysticalPersonUI> window = UIMgr::singleton()->FindView<MysticalPersonUI>(MysticalPersonName);
+    window->mysticalPerson->SelectOptionAResult({.isSuccess = true, .oracleMerchantID = 2});
+    Step(5);
+    EXPECT_TRUE(IsShown("MysticalPersonUI/merchant/big"));
+    EXPECT_EQ(TextOf("MysticalPersonUI/bigName"), "Medicine");
+    Screenshot("MysticalPersonMerchantItem");
+    StepSeconds(3);
+    EXPECT_TRUE(IsShown("MysticalPersonUI/merchant/big")); // it stays
+    window->mysticalPerson->SelectOptionAResult({});
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+}
+
+TEST_F(MysticalPersonUITest, TheDivinerForetellsAfterItsBarAndLeavesOnceNoTileIsLeft) {
+    Meet(1, 7);
+    Choose(0);
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalDiv), 1);
+    EXPECT_TRUE(IsShown("MysticalPersonUI/bar"));
+    EXPECT_EQ(TextOf("MysticalPersonUI/working"), "The diviner reads the signs...");
+    Screenshot("MysticalPersonDivining");
+    StepSeconds(1.1);
+    EXPECT_TRUE(IsShown("MysticalPersonUI/foretold/box")); // the box at 3
+    EXPECT_FALSE(IsShown("MysticalPersonUI/foretold/monster"));
+    Screenshot("MysticalPersonForetold");
+    StepSeconds(1.1);
+    StepUntil([] { return TextOf("TalkUI/msg") == "Treasure rests beneath a hidden tile."; });
+    EndTalk();
+    // One divination is left and the layer has empty tiles: the again talk and menu.
+    EndTalk();
+    EXPECT_EQ(Options()[0], "Ask for another reading");
+
+    Person(1, 7)->divCount = 0;
+    Choose(0); // the again menu's first option does not check the count; the divination does
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalDiv), 1);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+TEST_F(MysticalPersonUITest, ADivinerWithoutDivinationsGreysItsFirstOption) {
+    Board()->db->serverFightData = Board()->NewRun(1);
+    Meet(1, 7);
+    Person(1, 7)->divCount = 0;
+    MeetAgain(1, 7);
+    Choose(0);
+    EXPECT_TRUE(IsOpen(talk::TalkSelectCommonUIName));
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalDiv), 0);
+    Choose(1); // later: the person stays
+    EndTalk();
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 0);
+}
+
+TEST_F(MysticalPersonUITest, TheCacodemonTakesAGiftAndLeavesOrLaysItsCurseOnceConfirmed) {
+    Meet(1, 8);
+    Screenshot("MysticalPersonCacodemon");
+    EXPECT_THAT(Options(), ElementsAre("Give an item", "Take the curse"));
+    Choose(1);
+    Step(5);
+    Screenshot("MysticalPersonCurseBox");
+    Tap("MessageBox/Cancel");
+    Step(5);
+    EXPECT_TRUE(IsOpen(talk::TalkSelectCommonUIName));
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalCurseLeave), 0);
+
+    Choose(0);
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalGiveItem), 1);
+    EXPECT_FALSE(IsOpen(talk::TalkSelectCommonUIName));
+    EXPECT_TRUE(IsShown("MysticalPersonUI/taken"));
+    Screenshot("MysticalPersonCacodemonTakes");
+    StepSeconds(2.1);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+TEST_F(MysticalPersonUITest, TheCursePassesOnceConfirmedAndAnEmptyHandGreysTheGift) {
+    Meet(1, 8);
+    Run()->getItemDic.Clear();
+    MeetAgain(1, 8);
+    Choose(0); // grey
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalGiveItem), 0);
+    Choose(1);
+    Step(5);
+    Tap("MessageBox/OK");
+    EXPECT_FALSE(IsOpen(talk::TalkSelectCommonUIName));
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalCurseLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+TEST_F(MysticalPersonUITest, TheShopSellsForExactlyThePriceAndRefusesLess) {
+    Meet(2, 2);
+    EndTalk();
+    EXPECT_EQ(TextOf("MysticalPersonUI/coins"), "10");
+    EXPECT_EQ(TextsOf("MysticalPersonShopSkillItem/name"),
+              (std::vector<std::string>{"Lightning", "Medicine", "Cross"}));
+    Screenshot("MysticalPersonShop");
+    // The lightning's price, on both ends.
+    Run()->getItemDic.Set(OracleAnswers::Money, 2);
+    Board()->db->serverFightData->getItemDic.Set(OracleAnswers::Money, 2);
+    Tap("MysticalPersonShopSkillItem/Buy");
+    EXPECT_EQ(gate.CountOf(IOracleServer::ShopBuyItem), 1);
+    EXPECT_EQ(TextOf("MysticalPersonUI/coins"), "0");
+    EXPECT_TRUE(IsShown("MysticalPersonShopSkillItem/bought"));
+    Tap("MysticalPersonShopSkillItem/Buy"); // the medicine, at 1
+    EXPECT_EQ(gate.CountOf(IOracleServer::ShopBuyItem), 1);
+    EXPECT_THAT(Tips(), ElementsAre("You do not have enough oracle coins."));
+
+    Tap("shop/Leave");
+    EndTalk();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+TEST_F(MysticalPersonUITest, AChallengerOpensItsFightAndLeavingForNowKeepsIt) {
+    Meet(2, 3);
+    Screenshot("MysticalPersonChallenge");
+    Choose(0);
+    EndTalk();
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Step(10);
+    EXPECT_FALSE(IsShown("BattlePreview/Return"));
+    UIMgr::singleton()->Close(team::BattlePreviewName);
+    Step(5);
+
+    int leftForNow = 0;
+    const auto owner = New<Object>();
+    Logic()->MysticalLeaveTemporarilyEvent.Add(owner, [&leftForNow] { ++leftForNow; });
+    MeetAgain(2, 3);
+    Choose(1);
+    EndTalk();
+    EXPECT_EQ(leftForNow, 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 0);
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalChallenge), 0);
+}
+
+TEST_F(MysticalPersonUITest, APersonWithoutItsRowIsLoggedAndLeftForAnotherVisit) {
+    SetTable("Oracle_mysterious_man",
+             "id|mysterious_man_type|opening_talk|farewell_talk|again_talk|result_talk1|"
+             "result_talk2|first_option_id|ag_option_id\n1|1|30101|30102|30103|30104|30105|1|2\n");
+    Meet(1, 6);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("OracleMysteriousManItem==null, MysticalPersonType:Merchant")));
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+} // namespace
+} // namespace game::oracle
