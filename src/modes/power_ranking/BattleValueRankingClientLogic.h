@@ -38,8 +38,12 @@ public:
 };
 
 class BattleValueRankingClientLogic final
-    : public PlayerLogicPublicSingleton<BattleValueRankingClientLogic, BattleValueRankingPublicLogic> {
+    : public Singleton<BattleValueRankingClientLogic, BattleValueRankingPublicLogic, OnRepeat::Accept> {
 public:
+    /// A second one while one is current complains, then takes over.
+    BattleValueRankingClientLogic();
+    void ClearSingleton() override;
+
     /// True also when there is no such activity.
     bool IsActivityClose() const;
     /// Asks for what is newer than the held list, applies the reply, then runs `shown`.
@@ -53,6 +57,8 @@ public:
 private:
     void Load() override;
     void OnStart() override;
+
+    static inline Weak<BattleValueRankingClientLogic> current;
 };
 
 } // namespace game::power_ranking

@@ -1,3 +1,4 @@
+#include "framework/entity/Entity.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/Values.h"
@@ -62,6 +63,22 @@ TEST_F(PowerRankingTest, UnknownPlayersOtherKindsAndOnlineStateAreSkipped) {
                           Best(player->info->guid, eAsyncPlayerStateType::BattleValue, 77)});
     EXPECT_EQ(player->info->battleValue, 77);
     EXPECT_EQ(mgr.TryGetArenaPlayer(player->info->guid), player);
+}
+
+TEST_F(PowerRankingTest, ASecondLogicComplainsAndTakesOverUntilItIsCleared) {
+    const Ref<BattleValueRankingClientLogic> first = Logic();
+    ASSERT_TRUE(first);
+    const auto second = first->entity()->AddComponent<BattleValueRankingClientLogic>();
+    log.ExpectError("Game.BattleValueRanking.BattleValueRankingClientLogic repeat s_singleton error!");
+    EXPECT_EQ(Logic(), second);
+    second->ClearSingleton();
+    EXPECT_FALSE(Logic());
+    second->DestroyImmediately();
+
+    // Once cleared, the next one takes the place without a word.
+    const auto third = first->entity()->AddComponent<BattleValueRankingClientLogic>();
+    EXPECT_EQ(Logic(), third);
+    third->DestroyImmediately();
 }
 
 TEST_F(PowerRankingTest, WithoutItsActivityTheRankingCountsAsClosed) {
