@@ -82,11 +82,15 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         return entry;
     });
     gate.On(IArenaServer::SetArenaRankingTalk, [this](const std::string& content) {
+        if (!talkAccepted)
+            return false;
         extra->talkContent = content;
         At(OwnPlace).talkContent = content;
         return true;
     });
     gate.On(IArenaServer::ClearChallengeTimeLimit, [this] {
+        if (!clearAccepted)
+            return false;
         challengeLimitSecond = -1;
         return true;
     });

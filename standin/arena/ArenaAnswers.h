@@ -39,6 +39,9 @@ public:
     List<int> robots{3, 9};
     /// Where 11 stands when the changed opponents are sent.
     int fallenPlace = 15;
+    /// What the server answers to a new motto and to clearing the wait.
+    bool talkAccepted = true;
+    bool clearAccepted = true;
 
 private:
     arena::ArenaPlayerData Player(int place, const std::string& name, bool isAI) const;

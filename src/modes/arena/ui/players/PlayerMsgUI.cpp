@@ -112,7 +112,9 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
     }
     talkContent = data.talkContent.str();
     if (qianMing)
-        qianMing->SetTextSilently(talkContent.empty() ? ClientText(NoTalkText) : talkContent);
+        qianMing->SetText(talkContent.empty() ? ClientText(NoTalkText) : talkContent);
+    // The fill above is the card's own change, whether or not the text differed: the player's next one counts.
+    IsInit = false;
     ShowCounts();
 }
 
