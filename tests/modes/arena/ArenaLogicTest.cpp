@@ -1,3 +1,5 @@
+#include "battle/team/api/ITeam.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "modes/arena/Tables.h"
 #include "modes/arena/Values.h"
 #include "tests/modes/arena/ArenaTest.h"
@@ -79,6 +81,22 @@ TEST_F(ArenaLogicTest, AChallengeIsRefusedDuringTheWaitWithoutChallengesWithoutA
     Settle();
     EXPECT_EQ(BoxShown(), 505);
     EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), 0);
+}
+
+TEST_F(ArenaLogicTest, AnArenaTeamWithoutHeroesIsToldToTakeOneAndNothingIsSent) {
+    const Ref<team::ITeam> team = Logic()->FindPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::ArenaMain);
+    ASSERT_TRUE(team);
+    for (Guid& hero : team->HeroIDArr())
+        hero = Guid();
+    Logic()->C_StartBattleLockedPlayer(3, At(3));
+    Settle();
+    EXPECT_EQ(BoxShown(), 506);
+    Tap("MessageBox/OK");
+    Logic()->C_StartBattleConfirm(At(10));
+    Settle();
+    EXPECT_EQ(BoxShown(), 506);
+    EXPECT_EQ(gate.CountOf(IArenaServer::StartBattleLockPlayer), 0);
+    EXPECT_EQ(gate.CountOf(IArenaServer::StartBattlePlayerConfirm), 0);
 }
 
 TEST_F(ArenaLogicTest, AChallengeAtTheLimitSecondProceedsAndALossSetsTheNewLimit) {
@@ -225,6 +243,17 @@ TEST_F(ArenaLogicTest, RecordsAreFetchedAndAReplayIsAskedForOnceUntilTheNextFetc
     ASSERT_EQ(Logic()->recordMgr->recordData.Count(), 1);
     Logic()->recordMgr->AddRecordData(Logic()->recordMgr->recordData[0]);
     EXPECT_EQ(Logic()->recordMgr->recordData.Count(), 1);
+
+    // Watched again from the held copy; a new fetch lets it go.
+    Logic()->C_ViewBattleRecord(replayed);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::ViewBattle), 1);
+    Logic()->C_GetBattleRecordDatas();
+    Settle();
+    EXPECT_TRUE(Logic()->recordMgr->recordData.IsEmpty());
+    Logic()->C_ViewBattleRecord(replayed);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::ViewBattle), 2);
 }
 
 TEST_F(ArenaLogicTest, WithoutTheArenaStateTheBubbleIsLeftAloneAndWithItClosingDismissesIt) {

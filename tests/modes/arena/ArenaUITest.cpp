@@ -1,5 +1,6 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/scene/Camera.h"
 #include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
@@ -7,9 +8,11 @@
 #include "modes/arena/ui/ArenaMainUI.h"
 #include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
 #include "modes/arena/ui/players/ArenaModelStage.h"
+#include "modes/arena/ui/ranking/ArenaRegularChildRootUI.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/modes/arena/ArenaTest.h"
+#include "ui/text/ClientString.h"
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/windows/UIMgr.h"
 
@@ -33,15 +36,41 @@ protected:
     static std::vector<std::string> StagePlaces() {
         return {TextOf("ArenaMainUI/opp0/rank"), TextOf("ArenaMainUI/opp1/rank"), TextOf("ArenaMainUI/opp2/rank")};
     }
-    void FightThrough() {
+    /// Until the face-off shows; the texts of the reward pop-up on the way, if one came.
+    std::vector<std::string> FightThrough() {
         StepUntil([] { return IsOpen("RewardUI") || IsOpen(ArenaFightVictoryName); });
+        std::vector<std::string> rewards;
         if (IsOpen("RewardUI")) {
+            EXPECT_FALSE(IsOpen(ArenaFightVictoryName)) << "the face-off waits for the pop-up";
+            Step(30);
+            rewards = TextsOf("RewardUI");
             Screenshot("ArenaReward");
             Tap("RewardUI/Close");
         }
         StepUntil([] { return IsOpen(ArenaFightVictoryName); });
         Step(30);
+        return rewards;
     }
+    /// The clearing is bought like a currency, after the money's own confirmation.
+    void BuyClearing() {
+        Tap("ArenaMainUI/Clear");
+        StepUntil([] { return IsOpen("MoneyBuyUI"); });
+        Screenshot("ArenaBuyClearing");
+        Tap("MoneyBuyUI/Buy");
+        Settle();
+        Step(2);
+    }
+    void Reopen() {
+        UIMgr::singleton()->Close(ArenaMainName);
+        UIMgr::singleton()->OpenAsync(ArenaMainName);
+        StepUntil([] { return IsOpen(ArenaMainName); });
+        Step(2);
+    }
+    /// Shown or not.
+    static Ref<Node> FaceOff(std::string_view name) {
+        return UIMgr::singleton()->FindView<View>(ArenaFightVictoryName)->node()->FindBelow(name);
+    }
+    static std::string FaceOffText(std::string_view name) { return FaceOff(name)->Get<Label>()->text(); }
 };
 
 TEST_F(ArenaUITest, TheHubAnnouncesTheArenaAndItsStageShowsTheBestThreeOpponents) {
@@ -123,9 +152,17 @@ TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackT
     Tap("PreviewWarUI/FightBtn");
     Settle();
     EXPECT_THAT(gate.CallsOf(IArenaServer::StartBattleLockPlayer), ElementsAre(std::tuple{3, At(3)}));
-    FightThrough();
+    // The win's rewards (30 diamonds, 2000 gold) come first.
+    EXPECT_THAT(FightThrough(), testing::IsSupersetOf({"30", "2000"}));
+    // The player took place 3 from 12: the attacker on the left has risen 9, the defender on the right fallen 9.
     EXPECT_EQ(Shown("ArenaFightVictoryUI/aRank"), "3");
+    EXPECT_EQ(FaceOffText("aChange"), ClientText(444, 9));
+    EXPECT_EQ(FaceOffText("dChange"), ClientText(445, 9));
+    EXPECT_EQ(Shown("ArenaFightVictoryUI/dName"), "Cedar");
     EXPECT_FALSE(IsShown("ArenaFightVictoryUI/dRankRoot"));
+    EXPECT_EQ(FaceOff("win")->parent(), FaceOff("LeftMark"));
+    EXPECT_EQ(FaceOff("aHero")->children().Count(), 1);
+    EXPECT_EQ(FaceOff("dHero")->children().Count(), 1);
     Screenshot("ArenaFightVictory");
     Tap("ArenaFightVictoryUI");
     EXPECT_TRUE(IsOpen(ArenaFightVictoryName));
@@ -134,13 +171,19 @@ TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackT
     EXPECT_FALSE(IsOpen(ArenaFightVictoryName));
 }
 
-TEST_F(ArenaUITest, ALostChallengeCountsDownTheWaitAndClearingItHidesThePanel) {
+TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
     OpenArena();
     Tap("ArenaMainUI/opp1");
     StepUntil([] { return IsOpen("BattlePreview"); });
     Step(10);
     Tap("PreviewWarUI/FightBtn");
     FightThrough();
+    // A loss moves the win mark over to the defender's side, and the loser's text to the attacker.
+    EXPECT_EQ(FaceOff("win")->parent(), FaceOff("RightMark"));
+    EXPECT_EQ(FaceOff("lose")->parent(), FaceOff("LeftMark"));
+    EXPECT_EQ(FaceOffText("aChange"), ClientText(445, 0));
+    EXPECT_EQ(FaceOffText("dChange"), ClientText(444, 0));
+    Screenshot("ArenaFightLost");
     Tap("ArenaFightVictoryUI");
     Tap("ArenaFightVictoryUI");
     StepUntil([] { return IsOpen(ArenaMainName); });
@@ -149,7 +192,85 @@ TEST_F(ArenaUITest, ALostChallengeCountsDownTheWaitAndClearingItHidesThePanel) {
     EXPECT_THAT(Shown("ArenaMainUI/waitText"), testing::HasSubstr("12:"));
     Screenshot("ArenaWaiting");
     Tap("ArenaMainUI/opp0");
-    EXPECT_THAT(Tips(), ElementsAre(testing::HasSubstr("Rest")));
+    EXPECT_THAT(Tips(), ElementsAre("Rest before your next challenge."));
+    EXPECT_EQ(gate.CountOf(IArenaServer::GetRobotHerosData), 0);
+}
+
+TEST_F(ArenaUITest, TheWaitCountsDownToItsSecondAndClearingItIsBoughtThenAskedFor) {
+    OpenArena();
+    SetClock({2024, 3, 10, 13, 0, 0});
+    Logic()->challenegLimitSecond = ArenaLogic::ClockSecond() + 754;
+    Reopen();
+    EXPECT_TRUE(IsShown("ArenaMainUI/wait"));
+    EXPECT_EQ(Shown("ArenaMainUI/waitText"), ClientText(734, "12", "34"));
+    StepSeconds(1);
+    EXPECT_EQ(Shown("ArenaMainUI/waitText"), ClientText(734, "12", "33"));
+    Tap("ArenaMainUI/opp0");
+    EXPECT_THAT(Tips(), ElementsAre("Rest before your next challenge."));
+    EXPECT_FALSE(IsOpen("BattlePreview"));
+
+    // The refused clearing: box 507, and the wait goes on.
+    answers->clearAccepted = false;
+    BuyClearing();
+    EXPECT_EQ(gate.CountOf(IArenaServer::ClearChallengeTimeLimit), 1);
+    EXPECT_EQ(BoxShown(), 507);
+    Tap("MessageBox/OK");
+    EXPECT_TRUE(IsShown("ArenaMainUI/wait"));
+    EXPECT_NE(Logic()->challenegLimitSecond, -1);
+
+    answers->clearAccepted = true;
+    BuyClearing();
+    EXPECT_EQ(gate.CountOf(IArenaServer::ClearChallengeTimeLimit), 2);
+    EXPECT_FALSE(IsShown("ArenaMainUI/wait"));
+    EXPECT_EQ(Logic()->challenegLimitSecond, -1);
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+}
+
+TEST_F(ArenaUITest, AChallengeAtTheWaitsLastSecondGoesAhead) {
+    OpenArena();
+    SetClock({2024, 3, 10, 13, 0, 0});
+    Logic()->challenegLimitSecond = ArenaLogic::ClockSecond() + 2;
+    Reopen();
+    SetClock({2024, 3, 10, 13, 0, 1});
+    Tap("ArenaMainUI/opp0");
+    EXPECT_THAT(Tips(), ElementsAre("Rest before your next challenge."));
+    SetClock({2024, 3, 10, 13, 0, 2});
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    EXPECT_EQ(gate.CountOf(IArenaServer::GetRobotHerosData), 1);
+}
+
+// 11 has fallen to 15 since the list came: the box offers only to go back. 10 has not, and may be fought.
+TEST_F(ArenaUITest, ChangedOpponentsGoBackToTheArenaOrOnToTheFight) {
+    answers->opponents = {10, 11, 15};
+    OpenArena();
+    int shown = 0;
+    const Ref<Object> owner = New<Object>();
+    Logic()->UpdateChallengePlayerEvent.Add(owner, [&](const List<ArenaPlayerData>&) { ++shown; });
+    ASSERT_THAT(StagePlaces(), ElementsAre("10", "11", "15"));
+    Tap("ArenaMainUI/opp1");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    Settle();
+    EXPECT_EQ(BoxShown(), 503);
+    EXPECT_EQ(Logic()->playersSet->Find(At(11))->ranking, 15);
+    Tap("MessageBox/Cancel");
+    Step(5);
+    EXPECT_FALSE(IsOpen("BattlePreview"));
+    EXPECT_EQ(shown, 1) << "the window asks for the opponents again";
+    EXPECT_EQ(gate.CountOf(IArenaServer::StartBattlePlayerConfirm), 0);
+
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    Settle();
+    EXPECT_EQ(BoxShown(), 503);
+    Tap("MessageBox/OK");
+    EXPECT_THAT(gate.CallsOf(IArenaServer::StartBattlePlayerConfirm), ElementsAre(std::tuple{At(10)}));
+    StepUntil([] { return !IsOpen(ArenaMainName); });
 }
 
 TEST_F(ArenaUITest, TheRankingListsByPlaceLikesAndShowsThePlayersCard) {
@@ -183,6 +304,23 @@ TEST_F(ArenaUITest, TheRulesListTheRewardsOfEveryBand) {
     OpenArena();
     Tap("ArenaMainUI/Help");
     Step(20);
+    const List<Ref<ArenaRegularChildRootUI>> tables = UIMgr::singleton()->FindView<View>("DescriptionBox")->node()->GetAllBelow<ArenaRegularChildRootUI>();
+    ASSERT_EQ(tables.Count(), 2);
+    const char* titles[] = {"Ranking rewards", "Popularity rewards"};
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(titles[index]);
+        const Ref<Node> table = tables[index]->node();
+        EXPECT_EQ(table->FindBelow("title")->Get<Label>()->text(), titles[index]);
+        EXPECT_THAT(table->FindBelow("time")->Get<Label>()->text(), testing::StartsWith("Sent by mail every day at "));
+        std::vector<std::string> bands;
+        for (const Ref<ArenaRegularRewardItemUI>& row : table->GetAllBelow<ArenaRegularRewardItemUI>()) {
+            bands.push_back(row->node()->FindBelow("band")->Get<Label>()->text());
+            EXPECT_FALSE(row->node()->FindBelow("rewards")->children().IsEmpty()) << bands.back();
+            for (const Ref<Node>& icon : row->node()->FindBelow("rewards")->children())
+                EXPECT_EQ(icon->size(), Vector2(48, 48));
+        }
+        EXPECT_THAT(bands, ElementsAre("1", "2", "3", "4-10", "11-50", "51-300"));
+    }
     Screenshot("ArenaRules");
 }
 
