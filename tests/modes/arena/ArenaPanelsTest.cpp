@@ -219,16 +219,15 @@ TEST_F(ArenaPanelsTest, RecordsListTheNewestFirstWithTheirMarksArrowsAndReplays)
     Tap("ArenaMainUI/Records");
     Step(20);
     EXPECT_FALSE(IsShown("ArenaMainUI/noRecords"));
-    const List<Ref<BattleRecoordItemUI>> rows =
-        NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>();
+    const List<Ref<BattleRecoordItemUI>> rows = NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>();
     ASSERT_EQ(rows.Count(), 3);
     const struct {
         const char *name, *kind, *result, *arrow, *change;
         bool replay;
     } cases[] = {
-        {"Gale", "gong", "jjc_shibai", nullptr, "0", false},     // a lost attack 10 minutes ago
-        {"Nettle", "shou", "jjc_shnegli", "jjc_up", "5", true},  // a defence won, offset -5
-        {"Iris", "gong", "jjc_shnegli", "jjc_up", "3", true},    // a won attack 2 hours ago
+        {"Gale", "gong", "jjc_shibai", nullptr, "0", false},    // a lost attack 10 minutes ago
+        {"Nettle", "shou", "jjc_shnegli", "jjc_up", "5", true}, // a defence won, offset -5
+        {"Iris", "gong", "jjc_shnegli", "jjc_up", "3", true},   // a won attack 2 hours ago
     };
     for (int index = 0; index < 3; ++index) {
         const auto& expected = cases[index];

@@ -12,8 +12,8 @@
 #include "social/guide/api/GuideManager.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/modes/arena/ArenaTest.h"
-#include "ui/text/ClientString.h"
 #include "ui/effects/stages/UGuiEffect.h"
+#include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::arena {
@@ -304,7 +304,8 @@ TEST_F(ArenaUITest, TheRulesListTheRewardsOfEveryBand) {
     OpenArena();
     Tap("ArenaMainUI/Help");
     Step(20);
-    const List<Ref<ArenaRegularChildRootUI>> tables = UIMgr::singleton()->FindView<View>("DescriptionBox")->node()->GetAllBelow<ArenaRegularChildRootUI>();
+    const List<Ref<ArenaRegularChildRootUI>> tables =
+        UIMgr::singleton()->FindView<View>("DescriptionBox")->node()->GetAllBelow<ArenaRegularChildRootUI>();
     ASSERT_EQ(tables.Count(), 2);
     const char* titles[] = {"Ranking rewards", "Popularity rewards"};
     for (int index = 0; index < 2; ++index) {
