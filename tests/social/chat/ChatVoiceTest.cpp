@@ -5,6 +5,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/device/Device.h"
 #include "social/chat/manager/ChatImMessageManager.h"
+#include "social/chat/ui/AlertPanel.h"
 #include "social/chat/ui/MessageList.h"
 #include "social/chat/ui/RoomViews.h"
 #include "social/chat/ui/UIChatRoom.h"
@@ -148,6 +149,41 @@ TEST_F(ChatVoiceTest, WithAutoPlayOnThreeVoicesPlayInTurnAGapApart) {
     EXPECT_NEAR(starts[1] - starts[0], 1.3, 0.06);
     EXPECT_NEAR(starts[2] - starts[1], 1.3, 0.06);
     EXPECT_FALSE(room->audioSource->isPlaying());
+}
+
+TEST_F(ChatVoiceTest, ARecordingRefusedAsNotLoggedInLogsInAgainWithTheTokenAndEntersTheRooms) {
+    const Ref<UIChatRoom> room = OpenChat();
+    const Ref<VoiceMsgBehaviour> hold = HoldToTalk();
+    // The service puts the link out of its account.
+    im->account.clear();
+    im->gate.Push(IImClient::Kickoff);
+    SettleIm();
+    Step();
+    EXPECT_EQ(Chat()->loginStatus, 0);
+    const int logins = im->gate.CountOf(IImServer::Login);
+    const int joins = im->gate.CountOf(IImServer::JoinRoom);
+    const int subscriptions = im->gate.CountOf(IImServer::SetAutoRecv);
+
+    hold->OnRecButtonDown();
+    EXPECT_FALSE(hold->recording());
+    EXPECT_EQ(AlertPanel::Instance()->ShownText(), "重新登陆中..");
+    Pass(0.5);
+    const auto asked = im->gate.CallsOf(IImServer::Login);
+    ASSERT_EQ(asked.Count(), logins + 1);
+    EXPECT_EQ(asked.Last(), std::tuple(answers->Account(), Chat()->ChatToken()));
+    EXPECT_FALSE(Chat()->ChatToken().empty());
+    EXPECT_EQ(AlertPanel::Instance()->ShownText(), "IM重新登陆成功");
+    EXPECT_EQ(Chat()->loginStatus, 1);
+    EXPECT_EQ(im->gate.CountOf(IImServer::JoinRoom), joins + 3);
+    EXPECT_GT(im->gate.CountOf(IImServer::SetAutoRecv), subscriptions) << "the window entered the rooms again";
+
+    // The manager has its login slot back: a later recording records.
+    hold->OnRecButtonDown();
+    EXPECT_TRUE(hold->recording());
+    StepSeconds(1.5);
+    hold->OnRecButtonUp();
+    Pass(0.5);
+    EXPECT_EQ(im->gate.CountOf(IImServer::SendVoice), 1);
 }
 
 } // namespace

@@ -312,7 +312,11 @@ Ref<MessageModel> ChatImService::GetVoiceMessageObj(const std::string& receiverI
     const auto voice = New<ImMessage>();
     voice->chatType = isPrivate ? ImChatType::Private : ImChatType::Room;
     voice->bodyType = ImBodyType::Voice;
-    voice->content = text.empty() ? std::string() : GetFilterText(text);
+    if (!text.empty()) {
+        MyLog::Log("start GetFilterText");
+        voice->content = GetFilterText(text);
+        MyLog::Log("end GetFilterText");
+    }
     voice->receiverId = receiverId;
     voice->duration = duration;
     voice->requestId = requestId;
