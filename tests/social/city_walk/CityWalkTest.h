@@ -6,8 +6,11 @@
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <stdexcept>
+#include <vector>
 
 namespace game::city_walk {
 
@@ -47,6 +50,37 @@ protected:
             lines += line + "\n";
         }
         SetTable("value", lines);
+    }
+
+    /// Replaces cells of a sample table, row by row and column by column, for every later start of the client.
+    static void SetCells(const std::string& table, const std::map<int, std::map<std::string, std::string>>& rows) {
+        std::ifstream file(ContentDir() + "/Table/" + table + ".txt");
+        std::string lines, line;
+        std::vector<std::string> titles;
+        for (int n = 0; std::getline(file, line); ++n) {
+            std::vector<std::string> cells(1);
+            for (const char c : line)
+                if (c == '\t')
+                    cells.emplace_back();
+                else
+                    cells.back() += c;
+            if (n == 0)
+                continue;
+            if (n == 1)
+                titles = cells;
+            else if (const auto row = rows.find(std::atoi(cells[0].c_str())); row != rows.end())
+                for (const auto& [column, value] : row->second) {
+                    const auto at = std::find(titles.begin(), titles.end(), column);
+                    if (at == titles.end())
+                        throw std::runtime_error(table + " has no column " + column);
+                    cells.resize(std::max(cells.size(), titles.size()));
+                    cells[at - titles.begin()] = value;
+                }
+            for (size_t i = 0; i < cells.size(); ++i)
+                lines += (i ? "|" : "") + cells[i];
+            lines += "\n";
+        }
+        SetTable(table, lines);
     }
 
     const Ref<standin::CityWalkAnswers> answers = server.Get<standin::CityWalkAnswers>();

@@ -1,3 +1,4 @@
+#include "tests/social/city_walk/CityWalkUITest.h"
 #include "economy/backpack/api/IItemGrid.h"
 #include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHero.h"
@@ -21,49 +22,12 @@
 #include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTexts.h"
-#include "tests/social/city_walk/CityWalkTest.h"
 #include "ui/windows/OpenView.h"
 
 namespace game::city_walk {
 namespace {
 
 using testing::ElementsAre;
-
-class CityWalkUITest : public CityWalkTest {
-protected:
-    static constexpr int Isolt = 1002;
-    static constexpr int Odo = 1004;
-
-    Ref<CityWalkMainUI> OpenCity() {
-        Tap("MainUI/CityWalk");
-        StepUntil([] { return IsOpen(CityWalkMainName); });
-        Step(3);
-        return As<CityWalkMainUI>(UIMgr::singleton()->Find(CityWalkMainName)->view());
-    }
-    static Ref<CityWalkPlaceUI> Place(const Ref<CityWalkMainUI>& city, int placeID) {
-        for (const Ref<CityWalkPlaceUI>& place : city->places)
-            if (place->PlaceID == placeID)
-                return place;
-        return nullptr;
-    }
-    static List<int> HeroesAt(const Ref<CityWalkMainUI>& city, int placeID) {
-        List<int> ids;
-        for (const Ref<CityHeroUI>& figure : Place(city, placeID)->CityHeros())
-            ids.Add(figure->heroID);
-        return ids;
-    }
-    static Ref<CityHeroUI> Figure(const Ref<CityWalkMainUI>& city, int heroID) {
-        for (const Ref<CityWalkPlaceUI>& place : city->places)
-            for (const Ref<CityHeroUI>& figure : place->CityHeros())
-                if (figure->heroID == heroID)
-                    return figure;
-        return nullptr;
-    }
-    void TouchHero(const Ref<CityWalkMainUI>& city, int heroID) {
-        Figure(city, heroID)->OnPointerClick({});
-        Settle();
-    }
-};
 
 TEST_F(CityWalkUITest, TheCityShowsItsHeroesWithTheirBubblesTheClockAndTheCountDown) {
     EnterGame();

@@ -1,0 +1,381 @@
+#include "economy/backpack/api/IItemGrid.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/reward/api/Windows.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "social/city_walk/Tables.h"
+#include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
+#include "social/city_walk/ui/gifts/BatchGiftsUI.h"
+#include "social/city_walk/ui/gifts/CityWalkGiftWidgets.h"
+#include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "tests/social/city_walk/CityWalkUITest.h"
+#include "ui/ColorUtils.h"
+
+namespace game::city_walk {
+namespace {
+
+using testing::ElementsAre;
+using Currency = standin::MoneyAnswers::Currency;
+
+class CityWalkVisitTest : public CityWalkUITest {
+protected:
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
+
+    /// Sets what the player holds of a currency, and tells the client.
+    void Hold(Currency type, int64_t count) { purse->Add(type, count - purse->Record(type)->count); }
+
+    static Ref<Label> LabelIn(const Ref<Node>& root, const std::string& name) {
+        for (const Ref<Label>& label : root->GetAllBelow<Label>(Search::All))
+            if (label->node()->name() == name)
+                return label;
+        return nullptr;
+    }
+    static std::vector<std::string> OptionTexts() {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& option : Options())
+            texts.push_back(LabelOf(option, "txt"));
+        return texts;
+    }
+    Ref<CityWalkSendGiftMgrUI> OpenGifts() {
+        Tap("ActionRoot/Gift");
+        StepUntil([] { return IsShown("SendGiftMgr/gifts"); });
+        Tap("TalkUI/Skip");
+        Step(3);
+        return At<CityWalkSendGiftMgrUI>("sendGiftMgrRoot");
+    }
+    static Ref<CityWalkGiftCardUI> Card(const Ref<CityWalkSendGiftMgrUI>& panel, int gift) {
+        for (const Ref<CityWalkGiftCardUI>& card : panel->Cards())
+            if (card->GiftID == gift)
+                return card;
+        return nullptr;
+    }
+    void Touch(const Ref<CityWalkGiftCardUI>& card) {
+        card->OnPointerClick({});
+        Settle();
+    }
+    static Ref<CityWalkFingerPlayMgrUI> FingerGame() {
+        return As<CityWalkFingerPlayMgrUI>(UIMgr::singleton()->Find(FingerPlayMgrName)->view());
+    }
+    /// Until the talk has written the whole line.
+    void AwaitTalk(const std::string& line) {
+        StepUntil([&] { return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == line; });
+    }
+    static int Shown(const List<Ref<Node>>& nodes) {
+        return static_cast<int>(
+            std::count_if(nodes.begin(), nodes.end(), [](const Ref<Node>& n) { return n->active(); }));
+    }
+};
+
+TEST_F(CityWalkVisitTest, TheMenuCountsTheFingerGamesAndRefusesWhatThePlayerCannotPay) {
+    EnterGame();
+    Visit(Isolt);
+    // A game takes a bar of six.
+    EXPECT_EQ(TextOf("Finger/fingerCount"), "x1");
+    EXPECT_FALSE(NodeAt("ActionRoot/Finger")->GetBelow<Image>()->material());
+    UIMgr::singleton()->Close(CityWalkActionMainUIName);
+    Step(3);
+
+    Logic()->GetPublicData()->FigerEnergy = 0;
+    Visit(Isolt);
+    EXPECT_EQ(TextOf("Finger/fingerCount"), "x0");
+    EXPECT_TRUE(NodeAt("ActionRoot/Finger")->GetBelow<Image>()->material());
+    Tap("ActionRoot/Finger");
+    EXPECT_THAT(Tips(), ElementsAre("Not enough energy for the finger game."));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 0);
+
+    Hold(Currency::CityWalkActionPoint, 0);
+    Settle();
+    Tap("ActionRoot/Gossip");
+    EXPECT_EQ(Tips().back(), "Not enough action points.");
+    EXPECT_TRUE(IsShown("ActionRoot/Gossip"));
+    EXPECT_FALSE(IsShown("TalkSelectCommonUI/Option"));
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 0);
+}
+
+TEST_F(CityWalkVisitTest, OfFourAnswersTwoMoveToTheEndAndTheGradeIsTheAnswersPlaceInTheTable) {
+    constexpr int Topic = 2104; // Isolt's, with four answers
+    EnterGame();
+    Visit(Isolt);
+    Tap("ActionRoot/Gossip");
+    Step(3);
+    EXPECT_LE(Options().Count(), 4);
+    TapOption(social_s_Table::Find(Topic)->title);
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                ElementsAre(std::tuple(eCityEvent::Gossip, Isolt, Topic)));
+    Tap("TalkUI/Skip");
+    Step(3);
+
+    const Ref<option_s_ITEM> titles = option_s_Table::Find(social_Table::Find(Topic)->option_id);
+    std::vector<std::string> table;
+    for (int n = 0; n < 4; ++n)
+        table.push_back(*titles->GetTitleByIndex(n));
+    const std::vector<std::string> shown = OptionTexts();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(table));
+    // The two that stayed keep their order in front of the two moved.
+    const auto place = [&](const std::string& title) {
+        return static_cast<int>(std::find(table.begin(), table.end(), title) - table.begin());
+    };
+    EXPECT_LT(place(shown[0]), place(shown[1]));
+
+    const int position = place(shown[0]);
+    TapOption(shown[0]);
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterOption), ElementsAre(std::tuple(position)));
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    static constexpr const char* Grades[] = {"s", "a", "b", "c"};
+    EXPECT_EQ(SpriteOf("relationValueLevelTxt"), Grades[position]);
+    const OptionItemData& answer = option_Table::Find(titles->id)->OptionItems[position];
+    EXPECT_EQ(TextOf("relationAddValueTxt"), Format("+{0}", answer.liking_value));
+    // The window closes itself 0.8 s later.
+    StepSeconds(0.7);
+    EXPECT_TRUE(IsOpen(CityWalkActionRewardUIName));
+    StepSeconds(0.2);
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+}
+
+TEST_F(CityWalkVisitTest, BackInAListReturnsToTheMenuAndFromTheMenuSaysFarewell) {
+    EnterGame();
+    const Ref<CityWalkActionMainUI> visit = Visit(Wren);
+    Tap("ActionRoot/Meal");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return !Options().IsEmpty(); });
+    // The list's shade covers the back button; its handler is called as the button would.
+    visit->Return();
+    Settle();
+    EXPECT_TRUE(IsShown("ActionRoot/Meal"));
+    EXPECT_FALSE(IsShown("TalkSelectCommonUI/Option"));
+    EXPECT_TRUE(IsOpen(CityWalkActionMainUIName));
+
+    Tap("CityWalkActionMainUI/Back");
+    AwaitTalk("Walk softly on your way.");
+    EXPECT_TRUE(IsOpen(CityWalkActionMainUIName));
+    Tap("TalkUI/Skip");
+    StepUntil([] { return !IsOpen(CityWalkActionMainUIName); });
+}
+
+TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrade) {
+    constexpr int DearDish = 106; // 100 gold, of the park
+    // Wren rates the dear dish best, for 30 favour and 5 heart-up; a meal costs 2 action points.
+    SetValues({{2038, "2"}});
+    SetCells("evaluate", {{Wren, {{"foodtype6", "1"}}}});
+    SetCells("evaluate_talk_reward", {{Wren, {{"favour_value_food1", "30"}, {"money_value_food1", "5"}}}});
+    heroes->SetHeart(Wren, 30); // the stand-in's 30 more pass the first heart level
+    EnterGame();
+    Hold(Currency::Gold, 99);
+    const Ref<CityWalkActionMainUI> visit = Visit(Wren);
+    Tap("ActionRoot/Meal");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return Options().Count() == 2; });
+    const auto dish = [&] {
+        for (const Ref<Node>& option : Options())
+            if (LabelIn(option, "costCount")->text() == "100")
+                return option;
+        return Ref<Node>();
+    };
+    ASSERT_TRUE(dish());
+    Screenshot("CityWalkMeal");
+    EXPECT_LT(dish()->Get<CanvasGroup>()->alpha(), 1);
+    EXPECT_EQ(LabelIn(dish(), "costCount")->color(), ColorUtils::RedColor);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(dish()));
+    Settle();
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 0);
+    visit->Return();
+    Settle();
+
+    Hold(Currency::Gold, 100);
+    Tap("ActionRoot/Meal");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return Options().Count() == 2; });
+    EXPECT_EQ(dish()->Get<CanvasGroup>()->alpha(), 1);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(dish()));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                ElementsAre(std::tuple(eCityEvent::Delicious_food, Wren, DearDish)));
+    StepUntil([] { return IsShown("Food_AniRoot"); });
+    Screenshot("CityWalkMealAnimation");
+    AwaitTalk("Delicious! You know my taste.");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    EXPECT_EQ(TextOf("relationAddValueTxt"), "+30");
+    EXPECT_EQ(SpriteOf("relationValueLevelTxt"), "s");
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), "+5");
+    EXPECT_EQ(TextOf("ActionPointChangeCount"), "-2");
+    Screenshot("CityWalkMealReward");
+
+    // The gauge runs full for the level passed, then the level's keepsake pops up.
+    EXPECT_FALSE(IsOpen(reward::RewardUIName));
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    Screenshot("CityWalkHeartLevelKeepsake");
+    EXPECT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
+    EXPECT_FALSE(Hero(Wren)->HasEvent(eCityEvent::Delicious_food));
+}
+
+TEST_F(CityWalkVisitTest, TheGiftPanelPreviewsTheFavourWithTheMoodAndALikedKindCountsDouble) {
+    // Every mood adds a quarter, and a flower and a book bring 10 each; Brann likes flowers.
+    SetCells("mood_bonus", {{1, {{"bonus", "1.25"}}},
+                            {2, {{"bonus", "1.25"}}},
+                            {3, {{"bonus", "1.25"}}},
+                            {4, {{"bonus", "1.25"}}},
+                            {5, {{"bonus", "1.25"}}}});
+    SetCells("item_gift", {{101, {{"love", "10"}}}, {103, {{"love", "10"}}}});
+    EnterGame();
+    Visit(Brann);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    EXPECT_EQ(panel->calculateLikeValue({{101, 3}}), 75);
+    EXPECT_EQ(panel->calculateLikeValue({{103, 3}}), 37);
+    EXPECT_EQ(panel->calculateLikeValue({{101, 1}, {103, 2}}), 50);
+    EXPECT_EQ(TextOf("moodScaleAdd"), "Mood bonus 25%");
+}
+
+TEST_F(CityWalkVisitTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATapBeforeTheKeepsake) {
+    constexpr int Book = 103; // of the kind Isolt likes: 60 favour and her first keepsake
+    heroes->SetRelation(Isolt, 590);
+    EnterGame();
+    Visit(Isolt);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    Touch(Card(panel, Book));
+    Tap("SendGiftMgr/Give");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::SendGiftToHero), ElementsAre(std::tuple(Isolt, Book, 1)));
+    StepSeconds(0.9);
+    EXPECT_TRUE(IsShown("TalkUI/msg"));
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+    StepSeconds(0.2);
+    ASSERT_TRUE(IsOpen(CityWalkActionRewardUIName));
+    Step(2);
+    // The 60 fill her last level.
+    EXPECT_EQ(TextOf("relationAddValueTxt"), "Full");
+    EXPECT_FALSE(IsShown("relationValueLevelTxt"));
+    AwaitTalk("Thank you! Here, take this in return.");
+
+    StepUntil([] { return IsShown("CityWalkActionRewardUI/TipObj"); });
+    const Ref<Node> effects = NodeAt("haoGanDuEffectRoot");
+    ASSERT_EQ(effects->childCount(), 1);
+    EXPECT_EQ(effects->children()[0]->name(), "Ui_HaoGanXinLai_Ty_01");
+    Screenshot("CityWalkStageUp");
+    // Until the tap nothing closes, and the keepsake waits.
+    StepSeconds(3);
+    EXPECT_TRUE(IsOpen(CityWalkActionRewardUIName));
+    EXPECT_FALSE(IsOpen(reward::RewardUIName));
+    Tap("CityWalkActionRewardUI/Tap");
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    Screenshot("CityWalkGiftKeepsake");
+    EXPECT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
+}
+
+TEST_F(CityWalkVisitTest, TheTrayTakesPiecesFromTheCardsAndGivesThemBack) {
+    constexpr int Flower = 101, Ribbon = 102, MusicBox = 104; // 12, 5 and 1 held
+    EnterGame();
+    Visit(Isolt);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    Tap("SendGiftMgr/Batch");
+    StepUntil([] { return IsOpen(BatchGiftsUIName); });
+    Step(3);
+    const Ref<BatchGiftsUI> batch = As<BatchGiftsUI>(UIMgr::singleton()->Find(BatchGiftsUIName)->view());
+    batch->SendGifts();
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Put a gift on the tray first."));
+
+    for (const int gift : {Flower, Flower, Flower, Ribbon, MusicBox})
+        Touch(Card(panel, gift));
+    const auto icon = [&](int gift) { return batch->giftsDic().Get(gift).grid->GetItemGrid()->GetData()->I_count(); };
+    EXPECT_EQ(icon(Flower), 3);
+    EXPECT_EQ(icon(Ribbon), 1);
+    EXPECT_EQ(Card(panel, Flower)->ShowCount, 9);
+    // The last music box is on the tray already.
+    Touch(Card(panel, MusicBox));
+    EXPECT_EQ(Tips().back(), "No more of this gift is left.");
+    EXPECT_EQ(icon(MusicBox), 1);
+    Screenshot("CityWalkBatchGifts");
+
+    // A tap on a piece of the tray puts it back on its card; the last one takes the icon away.
+    const auto takeBack = [&](int gift) {
+        TapAt(*autopilot::TapPoint(batch->giftsDic().Get(gift).grid->GetRoot()));
+        Settle();
+    };
+    takeBack(Flower);
+    EXPECT_EQ(icon(Flower), 2);
+    EXPECT_EQ(Card(panel, Flower)->ShowCount, 10);
+    takeBack(MusicBox);
+    EXPECT_FALSE(batch->giftsDic().ContainsKey(MusicBox));
+    EXPECT_EQ(Card(panel, MusicBox)->ShowCount, 1);
+
+    batch->SendGifts();
+    Tap("MessageBox/OK");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::SendGiftsToHero),
+                ElementsAre(std::tuple(Isolt, Dict<int, int>{{Flower, 2}, {Ribbon, 1}})));
+}
+
+TEST_F(CityWalkVisitTest, FiveWinsEndTheFingerGameWithTheWinnersGains) {
+    EnterGame();
+    Visit(Isolt);
+    Tap("ActionRoot/Finger");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                ElementsAre(std::tuple(eCityEvent::FingerPlay, Isolt, -1)));
+    StepUntil([] { return IsOpen(FingerPlayMgrName); });
+    Tap("TalkUI/Skip");
+    Step(3);
+    const Ref<CityWalkFingerPlayMgrUI> game = FingerGame();
+    EXPECT_EQ(Shown(game->PlayerHearts), 3);
+    EXPECT_EQ(Shown(game->HeroHearts), 5);
+
+    // No tool is held: the button buys one, then uses it, once a round.
+    Hold(Currency::FingerPlayBanOnePose, 0);
+    Settle();
+    Tap("FingerPlayToolObj/Tool");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::UseFingerPlayTools), 0);
+    Tap("MoneyBuyUI/Buy");
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::UseFingerPlayTools),
+                ElementsAre(std::tuple(Isolt, FingerPlayTools::LockOneFinger)));
+    EXPECT_FALSE(IsShown("FingerPlayToolObj"));
+    Hold(Currency::FingerPlayBanOnePose, 1);
+    Settle();
+    game->UseBanOnePoseTool();
+    Settle();
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::UseFingerPlayTools), 1);
+    Screenshot("CityWalkFingerTool");
+
+    // The hero plays rock, paper, scissors in turn; each pose here beats the hand of its round.
+    const char* wins[] = {"Paper", "Scissors", "Rock", "Paper", "Scissors"};
+    for (int round = 0; round < 5; ++round) {
+        Tap(Format("PlayerPoseRoot/{0}", wins[round]));
+        StepSeconds(3);
+        ASSERT_TRUE(IsShown("playResultRoot/vicObj")) << round;
+        EXPECT_EQ(IsShown("LianXuVicRoot"), round >= 1) << round;
+        if (round == 1) {
+            EXPECT_EQ(SpriteOf("lianXuImg"), "citywalk_x2");
+            Screenshot("CityWalkFingerTwoWins");
+        }
+        if (round == 4)
+            break;
+        game->Click();
+        // A heart of the hero goes 0.3 s after the tap.
+        StepSeconds(0.25);
+        EXPECT_EQ(Shown(game->HeroHearts), 5 - round) << round;
+        StepSeconds(0.1);
+        EXPECT_EQ(Shown(game->HeroHearts), 4 - round) << round;
+    }
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::FingerPlayWithHero), 5);
+    game->Click();
+    AwaitTalk("You win this time!");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::OverRunEvent), 0);
+    Tap("TalkUI/Skip");
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::OverRunEvent), 1);
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    EXPECT_EQ(TextOf("relationAddValueTxt"), "+100");
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), "+100");
+    EXPECT_FALSE(IsShown("relationValueLevelTxt"));
+    EXPECT_TRUE(IsShown("ResultWinObj"));
+    EXPECT_EQ(TextOf("ResultWinScoreTxt"), "5:0");
+    Screenshot("CityWalkFingerWon");
+}
+
+} // namespace
+} // namespace game::city_walk
