@@ -81,8 +81,10 @@ void CityWalkPlaceUI::InitHeros(const Ref<Camera>& camera, const List<Ref<CityEv
             tongXunHero = hero;
             continue;
         }
+        // Once the slots are full the pass goes on only for an invited hero, who takes the last slot after it: a hero
+        // called to a full place would otherwise stay out of sight.
         if (i >= heroUIRoots.Count())
-            break;
+            continue;
         if (GuideHeroRoot && hero->heroId == values.GuideHero)
             PutHero(GuideHeroRoot, hero, heroClick, true);
         else
