@@ -116,7 +116,7 @@ public:
 
     // The ranking list, as the screens ask for it: the list's changes since the version held, and a like.
     void RequestRankingList(Action<> shown);
-    Task<bool> DianZan(Guid plyGuid);
+    Task<bool> DianZan(Guid plyGuid, Action<> liked = {});
     void DianZanScussess() { DianZanScussessEvent.Raise(); }
     void ResetQianMing(Guid ply) { OnQianMingReset.Raise(ply); }
     void CheckPlayerTeam(const ArenaPlayerData& player) { CheckPlayerTeamAction.Raise(player); }

@@ -107,7 +107,7 @@ void ArenaLogic::RequestRankingList(Action<> shown) {
         });
 }
 
-Task<bool> ArenaLogic::DianZan(Guid plyGuid) {
+Task<bool> ArenaLogic::DianZan(Guid plyGuid, Action<> liked) {
     const Ref<DianZanResult> result = co_await SendR(IArenaServer::DianZanPlayer, plyGuid);
     if (!result || !result->isSuccess)
         co_return false;
@@ -116,6 +116,9 @@ Task<bool> ArenaLogic::DianZan(Guid plyGuid) {
         DianZanDic.emplace();
     DianZanDic->Set(plyGuid, DianZanDic->Get(plyGuid, 0) + 1);
     --leftDianZanCount;
+    // The liked row counts its own copy up before the list is bound again from the ranking set.
+    if (liked)
+        liked();
     const Ref<RankingTable> table = RankingTable::singleton();
     if (const Ref<ranking_ITEM> band = table ? table->FindRewardByPlace(ranking) : nullptr)
         ShowTip(LikedMsg, band->like_goldnum);

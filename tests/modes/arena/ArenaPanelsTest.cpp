@@ -124,7 +124,12 @@ TEST_F(ArenaPanelsTest, LikesCountUpToThreeForOnePlayerAndStopWhenNoneAreLeft) {
     Settle();
     EXPECT_THAT(gate.CallsOf(IArenaServer::DianZanPlayer), ElementsAre(std::tuple{At(4)}));
     EXPECT_EQ(TextIn(RowOf(4), "given"), "(1)");
-    EXPECT_EQ(TextIn(RowOf(4), "today"), "9") << "8 before";
+    // Counted once: the row and the held list both go from 7 to 8.
+    EXPECT_EQ(TextIn(RowOf(4), "today"), "8");
+    EXPECT_EQ(RowOf(4)->PlayerMsg.likeCount_today, 8);
+    ArenaPlayerData held;
+    ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(At(4), held));
+    EXPECT_EQ(held.likeCount_today, 8);
     EXPECT_EQ(TextOf("ArenaMainUI/likesLeft"), "(19");
     EXPECT_THAT(Tips(), Contains(Format("Liked! You earned {0} gold.", gold)));
     EXPECT_FALSE(IsGrey(RowOf(4)));

@@ -135,12 +135,20 @@ Task<> ArenaRankingItemUI::DianZan() {
         ShowTip(TooManyLikesMsg, most);
         co_return;
     }
-    if (!co_await arena->DianZan(GuidOf(PlayerMsg)) || IsDestroyed())
+    const Guid liked = GuidOf(PlayerMsg);
+    const Ref<ArenaRankingItemUI> self(this);
+    // Counted before the success event rebinds the list, and only while the row still shows the liked player (rows
+    // are recycled while the call is out).
+    const bool done = co_await arena->DianZan(liked, [self, liked] {
+        if (self->IsDestroyed() || GuidOf(self->PlayerMsg) != liked)
+            return;
+        ++self->PlayerMsg.likeCount_today;
+        ++self->PlayerMsg.likeCount_Sum;
+        ++self->tempCount;
+        SetText(self->dianZanCount_Sum, self->tempCount);
+    });
+    if (!done || IsDestroyed())
         co_return;
-    ++PlayerMsg.likeCount_today;
-    ++PlayerMsg.likeCount_Sum;
-    ++tempCount;
-    SetText(dianZanCount_Sum, tempCount);
     UpdateDianZanCount();
 }
 
