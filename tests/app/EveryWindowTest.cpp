@@ -236,6 +236,7 @@ protected:
             {oracle::OracleUseSkillItemTipName, WithData(lightning)},
             {oracle::OracleChallengeOverName, endOfRun},
             {oracle::MysticalPersonName, boardShop},
+            {oracle::OracleMainName, endOfRun},
             {city_walk::CityWalkActionMainUIName, WithData(visit)},
             {city_walk::FingerPlayMgrName, playFingers},
             {"MessageBox", WithValue(MessageBox::Param{.mMsgID = QuitMessage})},

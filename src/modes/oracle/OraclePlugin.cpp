@@ -13,6 +13,9 @@
 #include "modes/oracle/ui/board/OracleTeamUI.h"
 #include "modes/oracle/ui/chapters/OracleChapterSelectUI.h"
 #include "modes/oracle/ui/persons/MysticalPersonUI.h"
+#include "modes/oracle/ui/main/OracleBoard3D.h"
+#include "modes/oracle/ui/main/OracleHeroHeadItem.h"
+#include "modes/oracle/ui/main/OracleMainUI.h"
 #include "shell/helpers/autoplay/OracleAIMgr.h"
 
 namespace game::oracle {
@@ -28,6 +31,8 @@ void OracleClientPlugin::DeclareClasses() {
                     OracleStarRewardItem, OracleTeamUI, OracleAIUI>();
     RegisterClasses<OracleSkillItem, OracleUseSkillItemTip, OracleStarItem>();
     RegisterClasses<MysticalPersonUI, MysticalPersonShopSkillItem>();
+    RegisterClasses<OracleMainUI, OracleLayer3D, OracleGrid3D, OracleGridItemUI, OracleFloatTip, OracleHeroHeadItem,
+                    OracleHeroHeadWeaponItem>();
 }
 
 Task<> OracleClientPlugin::ReadyResources() {
@@ -38,6 +43,7 @@ Task<> OracleClientPlugin::Create() {
     Values::Init();
     RegisterStarCondition();
     RegTemplate<OracleLogic>(OracleLogicId);
+    RegUI<Window, OracleMainWindowData>(UIConfig(OracleMainName, "UI/Oracle/OracleMainUI").MakeFullScreen());
     RegUI(UIConfig(OracleChallengeOverName, "UI/Oracle/OracleChallengeOverUI"));
     RegUI(UIConfig(OracleTeamName, "UI/Oracle/OracleTeamUI"));
     RegUI(UIConfig(OracleChapterSelectName, "UI/Oracle/OracleChapterSelectUI").MakeFullScreen());

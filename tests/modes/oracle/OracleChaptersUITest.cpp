@@ -79,8 +79,7 @@ TEST_F(OracleChaptersUITest, APreviewShowsTheStarsAndRewardsAndItsChallengeStart
     EXPECT_EQ(gate.CallsOf(IOracleServer::EnterOracle), (List<std::tuple<int>>{{1}}));
     EXPECT_FALSE(IsOpen(OracleChapterSelectName));
     EXPECT_FALSE(IsOpen(OracleTeamName));
-    // The board itself is not built yet.
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Open not find name[OracleMainUI]")));
+    EXPECT_TRUE(IsOpen(OracleMainName));
 }
 
 TEST_F(OracleChaptersUITest, AFullRunOverShowsVictoryAndItsCloseLeavesForTheChapters) {

@@ -54,8 +54,7 @@ TEST_F(OracleLogicTest, EnteringResumesTheRunOrOpensTheChaptersAndAnErrorOnlyTip
     EXPECT_FALSE(IsOpen(OracleChapterSelectName));
     Settle();
     EXPECT_EQ(gate.CallsOf(IOracleServer::EnterOracle), (List<std::tuple<int>>{{1}}));
-    // The board's window is not built yet.
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("[OracleMainUI]")));
+    EXPECT_TRUE(IsOpen(OracleMainName));
 
     Board()->db->serverFightData = nullptr;
     gate.On(IOracleServer::EnterOracle, [this](int) {

@@ -4,6 +4,8 @@
 
 #include "base/Callback.h"
 #include "base/Enum.h"
+#include "base/Guid.h"
+#include "base/List.h"
 #include "records/oracle/GridData.h"
 #include "ui/windows/WindowData.h"
 
@@ -54,5 +56,24 @@ struct OracleUseSkillItemWindowData final : WindowData {
     int skillID = 0;
     Action<> OnClickAction;
 };
+
+/// The weapon offer of "OracleWeaponChoose", as the goddess fills it once the window is open.
+class IOracleWeaponChoose {
+public:
+    virtual ~IOracleWeaponChoose() = default;
+
+    virtual void Init(const List<int>& weaponList, bool isFree) = 0;
+};
+
+/// The weapons of one hero in "OracleHeroWeaponDetail".
+class IOracleHeroWeaponDetail {
+public:
+    virtual ~IOracleHeroWeaponDetail() = default;
+
+    virtual void Init(Guid heroGuid) = 0;
+};
+
+/// Broadcast with a hero's GUID as text when that hero's weapons changed; the board refreshes its head.
+constexpr const char* OracleRefreshHeadEvent = "OracleRefreshHead";
 
 } // namespace game::oracle

@@ -1,0 +1,147 @@
+#include "modes/oracle/ui/main/OracleMainUI.h"
+#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/Windows.h"
+#include "modes/oracle/rules/Tables.h"
+#include "modes/oracle/ui/board/OracleSkillItem.h"
+#include "modes/oracle/ui/main/OracleBoard3D.h"
+#include "modes/oracle/ui/main/OracleHeroHeadItem.h"
+#include "records/hero/HeroPercentPros.h"
+#include "records/oracle/Remote.h"
+#include "standin/oracle/OracleAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+
+#include <gmock/gmock.h>
+
+namespace game::oracle {
+namespace {
+
+using OracleEnum::eOracleGridState;
+using OracleEnum::eOracleGridType;
+using standin::OracleAnswers;
+using testing::ElementsAre;
+
+class OracleMainUITest : public GameTest {
+protected:
+    static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
+    Ref<OracleAnswers> Board() { return server.Get<OracleAnswers>(); }
+    Ref<FightDataTemp> Run() { return Logic()->serverFightData(); }
+
+    /// Enters the game in a run of chapter 1 that stands on that tile of layer 1, and opens the board.
+    Ref<OracleMainUI> OpenBoard(int layer = 1, int pos = 1) {
+        Board()->db->serverFightData = Board()->NewRun(1);
+        Board()->db->serverFightData->curPos = GridPosData::Make(layer, pos);
+        EnterGame();
+        Logic()->EnterOracle(true);
+        StepUntil([] { return IsOpen(OracleMainName); });
+        Step(40);
+        const Ref<Node> root = Node::FindInScene(OracleMainName);
+        board = root ? root->GetBelow<OracleMainUI>(Search::All) : nullptr;
+        return board;
+    }
+    Ref<OracleGrid3D> Grid(int pos) {
+        Ref<OracleGrid3D> grid;
+        if (board && board->curLayer3D)
+            board->curLayer3D->TryGetOracleGrid3D(pos, grid);
+        return grid;
+    }
+    Ref<OracleMapGrid> Tile(int layer, int pos) {
+        Ref<OracleMapGrid> grid;
+        Run()->TryGetOracleMapGrid(layer, pos, grid);
+        return grid;
+    }
+    Ref<Node> Avatar() { return board->roleSimple->node(); }
+
+    Ref<OracleMainUI> board;
+};
+
+TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndTheItems) {
+    ASSERT_TRUE(OpenBoard());
+    Screenshot("OracleMainUI");
+    EXPECT_EQ(board->curLayer, 1);
+    EXPECT_EQ(board->showLayer, 1);
+    EXPECT_EQ(TextOf("OracleMainUI/stage"), "The Sunken Steps");
+    EXPECT_EQ(TextOf("OracleMainUI/layer"), "1/2");
+    EXPECT_LT(Distance(Avatar()->position(), Grid(1)->gridPosition()), 0.001f);
+    EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
+
+    // The start and the two tiles beside it are revealed, with the bridges between them.
+    for (int pos = 1; pos <= 9; ++pos)
+        EXPECT_EQ(Grid(pos)->rootTrans->activeInTree(), pos == 1 || pos == 2 || pos == 4) << pos;
+    EXPECT_TRUE(board->curLayer3D->qiaoDic.Get("1-2")->active());
+    EXPECT_TRUE(board->curLayer3D->qiaoDic.Get("1-4")->active());
+    EXPECT_FALSE(board->curLayer3D->qiaoDic.Get("2-3")->active());
+    const Color hidden = Grid(3)->dikuaiRenderer->material()->GetColor("_Color");
+    EXPECT_NEAR(hidden.b, 251 / 255.0, 0.001);
+    EXPECT_NEAR(Grid(2)->dikuaiRenderer->material()->GetColor("_Color").b, 1, 0.001);
+    EXPECT_TRUE(Grid(2)->roleSimple);                  // the monster
+    EXPECT_TRUE(Grid(9)->uiGrid->bossAllow->active()); // the boss, known though hidden
+
+    // Heads in rows of three, later heroes in front; stars unlit; a widget per held item.
+    int heads = 0;
+    for (const Ref<Node>& row : board->heroHeadRoot)
+        heads += row->childCount();
+    EXPECT_EQ(heads,
+              Logic()->FindPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::NewOracle)->Heros().Count());
+    EXPECT_EQ(board->allHeroHeads.Count(), Run()->heroProsPercent->allHeroPros.Count());
+    EXPECT_EQ(board->oracleStarItems.Count(), oracle_Table::Find(1)->AllStartCount());
+    for (const Ref<OracleStarItem>& star : board->oracleStarItems)
+        EXPECT_FALSE(star->starObj->active());
+    EXPECT_EQ(board->oracleSkillItems.Count(), Run()->getItemDic.Count());
+    EXPECT_EQ(board->oracleSkillItems.Get(4)->itemCount, 10);
+
+    // The first layer looks down only, and only once the next has been reached.
+    EXPECT_FALSE(IsShown("OracleMainUI/PreLayer"));
+    Tap("OracleMainUI/NextLayer");
+    EXPECT_THAT(Tips(), ElementsAre("Go deeper to reach that layer first."));
+    EXPECT_EQ(board->showLayer, 1);
+    Run()->maxLayer = 2;
+    Tap("OracleMainUI/NextLayer");
+    StepSeconds(1);
+    EXPECT_EQ(board->showLayer, 2);
+    EXPECT_EQ(board->curLayer, 1);
+    EXPECT_EQ(TextOf("OracleMainUI/layer"), "2/2");
+    EXPECT_TRUE(IsShown("OracleMainUI/PreLayer"));
+    EXPECT_FALSE(IsShown("OracleMainUI/NextLayer"));
+    EXPECT_TRUE(IsShown("OracleMainUI/Effect")); // the second layer burns
+    Screenshot("OracleMainUILayer2");
+    Tap("OracleMainUI/PreLayer");
+    StepSeconds(1);
+    EXPECT_EQ(board->showLayer, 1);
+}
+
+TEST_F(OracleMainUITest, GivingUpAsksFirstAndGoesBackToTheChapters) {
+    ASSERT_TRUE(OpenBoard());
+    Tap("OracleMainUI/GiveUp");
+    Tap("MessageBox/Cancel");
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::GiveUp), 0);
+    Tap("OracleMainUI/GiveUp");
+    Tap("MessageBox/OK");
+    Settle();
+    Step(10);
+    EXPECT_EQ(gate.CountOf(IOracleServer::GiveUp), 1);
+    EXPECT_FALSE(IsOpen(OracleMainName));
+    EXPECT_TRUE(IsOpen(OracleChapterSelectName));
+}
+
+TEST_F(OracleMainUITest, AHeadRefreshNamesAHeroOfTheTeam) {
+    ASSERT_TRUE(OpenBoard());
+    const Guid hero = board->allHeroHeads.Keys()[0];
+    Run()->magicalWeapon->AddWeapon(hero, 1);
+    Run()->magicalWeapon->AddWeapon(hero, 2);
+    UIMgr::singleton()->BoradCast(OracleMainUI::RefreshHead, Value(hero.ToString()));
+    Step(5);
+    EXPECT_EQ(board->allHeroHeads.Get(hero)->weaponRoot->childCount(), 2);
+    UIMgr::singleton()->BoradCast(OracleMainUI::RefreshHead, Value(Guid::NewGuid().ToString()));
+    UIMgr::singleton()->BoradCast(OracleMainUI::RefreshHead, Value(std::string("not a hero")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Oracle OracleMainUI OnEvent sevent=OracleRefreshHead not find HeroHeads",
+                                              "Oracle OracleMainUI OnEvent sevent=OracleRefreshHead"));
+}
+
+} // namespace
+} // namespace game::oracle
