@@ -88,7 +88,7 @@ TEST_F(OracleMainUIMovesTest, ATappedItemIsWalkedToTakenAndFlownToTheItems) {
     EXPECT_EQ(board->oracleSkillItems.Get(1)->itemCount, 2); // the lightning found
     EXPECT_EQ(board->oracleSkillItems.Get(1)->node()->localScale().x, 1);
     EXPECT_EQ(Grid(4)->itemRoot->childCount(), 0);
-    // The box behind it is revealed.
+    // The tiles beside it are revealed.
     EXPECT_TRUE(Grid(7)->rootTrans->activeInTree());
 }
 
