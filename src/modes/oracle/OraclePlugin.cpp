@@ -12,10 +12,10 @@
 #include "modes/oracle/ui/board/OracleStarRewardItem.h"
 #include "modes/oracle/ui/board/OracleTeamUI.h"
 #include "modes/oracle/ui/chapters/OracleChapterSelectUI.h"
-#include "modes/oracle/ui/persons/MysticalPersonUI.h"
 #include "modes/oracle/ui/main/OracleBoard3D.h"
 #include "modes/oracle/ui/main/OracleHeroHeadItem.h"
 #include "modes/oracle/ui/main/OracleMainUI.h"
+#include "modes/oracle/ui/persons/MysticalPersonUI.h"
 #include "shell/helpers/autoplay/OracleAIMgr.h"
 
 namespace game::oracle {

@@ -65,6 +65,22 @@ protected:
         return calls;
     }
 
+    /// Opens the board as it comes back from a fight on tile 5 of layer 1, the star monster, from tile 4.
+    void ComeBack(EnterOracleMainType type, const std::function<void()>& arrange = {}) {
+        const Ref<FightDataTemp> run = Board()->NewRun(1);
+        run->curPos = GridPosData::Make(1, 5);
+        run->allScene[1]->allGridDic[5]->state = eOracleGridState::Opened;
+        Board()->db->serverFightData = run;
+        EnterGame();
+        if (arrange)
+            arrange();
+        const auto data = New<OracleMainWindowData>();
+        data->type = type;
+        UIMgr::singleton()->OpenAsync(OracleMainName, data);
+        StepUntil([] { return IsOpen(OracleMainName); });
+        board = Node::FindInScene(OracleMainName)->GetBelow<OracleMainUI>(Search::All);
+    }
+
     Ref<OracleMainUI> board;
 };
 
@@ -177,6 +193,65 @@ TEST_F(OracleMainUIMovesTest, ARebirthAfterABurnStandsTheTeamUpWhereItFell) {
         EXPECT_EQ(head->hpPrcent(), 0.5);
     EXPECT_FALSE(Logic()->isRevive);
     EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
+}
+
+TEST_F(OracleMainUIMovesTest, AfterAWonFightTheMonsterFallsBeforeItsTileChangesAndItsStarFlies) {
+    ComeBack(EnterOracleMainType::BattleVectory, [this] {
+        Run()->star = 1;
+        Dict<int, Ref<OracleMapGrid>> after;
+        for (const auto& [pos, grid] : Run()->allScene[1]->allGridDic) {
+            const auto copy = New<OracleMapGrid>();
+            copy->pos = pos;
+            copy->type = grid->type;
+            copy->gridData = grid->gridData;
+            copy->state = pos == 5 ? eOracleGridState::Pass : grid->state;
+            after.Add(pos, copy);
+        }
+        Logic()->allGridDataAfterBattle = after;
+    });
+    EXPECT_TRUE(IsShown("OracleMainUI/MoveBlock"));
+    const Ref<OracleMapGrid> before = Run()->allScene[1]->allGridDic[5];
+    StepSeconds(0.3);
+    EXPECT_EQ(Run()->allScene[1]->allGridDic[5], before); // the monster is still falling
+    EXPECT_EQ(Grid(5)->uiGrid->StarRoot()->childCount(), 0);
+    StepSeconds(5);
+    EXPECT_EQ(Run()->allScene[1]->allGridDic[5]->state, eOracleGridState::Pass);
+    EXPECT_TRUE(Logic()->allGridDataAfterBattle.IsEmpty());
+    EXPECT_TRUE(board->oracleStarItems[0]->starObj->active());
+    EXPECT_EQ(Grid(5)->uiGrid->StarRoot()->childCount(), 1); // the star that flew, hidden
+    EXPECT_FALSE(Grid(5)->roleSimple);
+    EXPECT_LT(Distance(Avatar(), Grid(5)->gridPosition()), 0.001f);
+    EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
+}
+
+TEST_F(OracleMainUIMovesTest, AfterALostFightTheAvatarFallsAndTheRunEnds) {
+    ComeBack(EnterOracleMainType::BattleFailed);
+    EXPECT_TRUE(IsShown("OracleMainUI/MoveBlock"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsOpen(OracleChallengeOverName));
+    StepUntil([] { return IsOpen(OracleChallengeOverName); });
+}
+
+TEST_F(OracleMainUIMovesTest, ARevivalAfterALostFightShowsTheRevivedHealthAfterAMoment) {
+    const auto revived = New<hero::HeroPercentPros>();
+    ComeBack(EnterOracleMainType::BattleFailed, [&] {
+        for (const Guid hero : Run()->heroProsPercent->allHeroPros.Keys()) {
+            revived->allHeroPros.Set(hero, {{hero::EPercentType::HP, 0.5}, {hero::EPercentType::MP, 0}});
+            Run()->heroProsPercent->UpdatePercent(hero, hero::EPercentType::HP, 0);
+        }
+        Logic()->isRevive = true;
+        Logic()->heroProsPercentTemp = revived;
+    });
+    StepSeconds(1);
+    EXPECT_EQ(board->allHeroHeads.Values()[0]->hpPrcent(), 0);
+    EXPECT_EQ(board->playerBottomEffectRoot->childCount(), 0);
+    StepSeconds(1);
+    EXPECT_EQ(board->allHeroHeads.Values()[0]->hpPrcent(), 0.5);
+    EXPECT_EQ(board->playerBottomEffectRoot->childCount(), 1); // the revival
+    EXPECT_FALSE(Logic()->isRevive);
+    EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
+    StepSeconds(2);
+    EXPECT_FALSE(IsOpen(OracleChallengeOverName));
 }
 
 } // namespace
