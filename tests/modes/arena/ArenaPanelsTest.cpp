@@ -219,6 +219,22 @@ TEST_F(ArenaPanelsTest, ARobotsCardShowsItsEntrysValueAndItsIconSaysItIsARobot) 
     Screenshot("ArenaRobotCard");
 }
 
+TEST_F(ArenaPanelsTest, APlayerWithoutATeamAnswerShowsTheEntrysValueAndTheRest) {
+    OpenRanking();
+    gate.On(IArenaServer::GetPlayerArenaTeam, [](Guid) { return List<Ref<hero::HeroBattleDataExt>>(); });
+    const Ref<ArenaRankingItemUI> player = RowOf(4);
+    ASSERT_TRUE(player && !player->PlayerMsg.isAI);
+    ASSERT_GT(player->PlayerMsg.battleValue, 0);
+    player->LookTeam();
+    Step(10);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::GetPlayerArenaTeam), 1);
+    EXPECT_EQ(TextOf("ArenaMainUI/cardValue"), std::to_string(player->PlayerMsg.battleValue)) << "not the empty sum 0";
+    EXPECT_EQ(TextOf("ArenaMainUI/cardRank"), "4");
+    EXPECT_EQ(TextOf("ArenaMainUI/cardToday"), std::to_string(player->PlayerMsg.likeCount_today));
+    EXPECT_EQ(TextOf("ArenaMainUI/cardSum"), std::to_string(player->PlayerMsg.likeCount_Sum));
+}
+
 TEST_F(ArenaPanelsTest, RecordsListTheNewestFirstWithTheirMarksArrowsAndReplays) {
     OpenArena();
     Tap("ArenaMainUI/Records");

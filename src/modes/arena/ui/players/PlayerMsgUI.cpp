@@ -107,7 +107,8 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
                 co_return;
             if (!heroes.IsEmpty())
                 team->UpdateTeam(heroes, false, isNormalOrder);
-            SetText(battleValue, data.isAI ? data.battleValue : Sum(heroes));
+            // Without a team answer the entry's own value stands in for the empty sum.
+            SetText(battleValue, data.isAI || heroes.IsEmpty() ? data.battleValue : Sum(heroes));
         }
     }
     talkContent = data.talkContent.str();
