@@ -204,6 +204,27 @@ TEST_F(ArenaPanelsTest, TheOwnCardShowsTheTeamAndSavesANewMottoOrKeepsTheOldOne)
     EXPECT_EQ(TextIn(Pinned(), "talk"), "Stand your ");
 }
 
+TEST_F(ArenaPanelsTest, WithoutAMottoTheOwnCardHintsAtItAndLeavingTheFieldSendsNothing) {
+    answers->extra->talkContent = "";
+    answers->At(12).talkContent = "";
+    OpenRanking();
+    Tap("ArenaMainUI/mine/Look");
+    Step(10);
+    ASSERT_TRUE(IsShown("ArenaMainUI/cardTalk"));
+    const Ref<InputField> field = Motto();
+    EXPECT_EQ(field->text(), "");
+    ASSERT_TRUE(field->placeholder);
+    EXPECT_TRUE(field->placeholder->activeInTree());
+    EXPECT_EQ(field->placeholder->Get<Label>()->text(), ClientText(758));
+    field->BeginEditing();
+    field->EndEditing();
+    Step(2);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IArenaServer::SetArenaRankingTalk), 0);
+    EXPECT_EQ(field->text(), "");
+    Screenshot("ArenaOwnCardNoMotto");
+}
+
 TEST_F(ArenaPanelsTest, ARobotsCardShowsItsEntrysValueAndItsIconSaysItIsARobot) {
     OpenRanking();
     const Ref<ArenaRankingItemUI> robot = RowOf(3);

@@ -5,6 +5,7 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Values.h"
@@ -112,8 +113,13 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
         }
     }
     talkContent = data.talkContent.str();
-    if (qianMing)
-        qianMing->SetText(talkContent.empty() ? ClientText(NoTalkText) : talkContent);
+    if (qianMing) {
+        // With no line yet the field stays empty and says so as its hint, so that leaving it untouched sends nothing.
+        if (talkContent.empty() && qianMing->placeholder)
+            if (const Ref<Label> hint = qianMing->placeholder->Get<Label>())
+                hint->SetText(ClientText(NoTalkText));
+        qianMing->SetText(talkContent);
+    }
     // The fill above is the card's own change, whether or not the text differed: the player's next one counts.
     IsInit = false;
     ShowCounts();
