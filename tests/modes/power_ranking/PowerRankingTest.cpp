@@ -1,8 +1,10 @@
 #include "framework/entity/Entity.h"
+#include "framework/time/Clock.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/Values.h"
 #include "records/power_ranking/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -15,7 +17,12 @@ using testing::ElementsAre;
 
 class PowerRankingTest : public GameTest {
 protected:
-    void SetUp() override { EnterGame(); }
+    void SetUp() override {
+        Arrange();
+        EnterGame();
+    }
+    /// What the server runs before the player enters.
+    virtual void Arrange() {}
     static Ref<BattleValueRankingClientLogic> Logic() { return BattleValueRankingClientLogic::singleton(); }
 
     const Ref<standin::PowerRankingAnswers> answers = server.Get<standin::PowerRankingAnswers>();
@@ -81,12 +88,50 @@ TEST_F(PowerRankingTest, ASecondLogicComplainsAndTakesOverUntilItIsCleared) {
     third->DestroyImmediately();
 }
 
-TEST_F(PowerRankingTest, WithoutItsActivityTheRankingCountsAsClosed) {
+class WithoutTheActivityTest : public PowerRankingTest {
+protected:
+    void Arrange() override { server.Get<standin::ActivityAnswers>()->activities.Clear(); }
+};
+
+TEST_F(WithoutTheActivityTest, TheRankingCountsAsClosed) {
     EXPECT_TRUE(Logic()->IsActivityClose());
     EXPECT_TRUE(log.Saw("ActivityEnum.BattleValueRanking activity is null"));
     EXPECT_EQ(Values::Get().mailID, 100);
     EXPECT_EQ(Values::Get().ranking_show_top_count, 300);
 }
+
+/// The week's ranking activity, its end and its closing moved by the days given (from now).
+struct ActivityCase {
+    const char* state;
+    double endDays, closeDays;
+    bool closed;
+};
+
+class TheActivityTest : public PowerRankingTest, public testing::WithParamInterface<ActivityCase> {
+protected:
+    void Arrange() override {
+        const DateTime now = Clock::Current().LocalNow();
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(now);
+        all.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
+            return activity->type != activity::ActivityEnum::BattleValueRanking;
+        });
+        ASSERT_EQ(all.Count(), 1);
+        all[0]->endTime = now.AddDays(GetParam().endDays);
+        all[0]->closeTime = now.AddDays(GetParam().closeDays);
+        server.Get<standin::ActivityAnswers>()->activities = all;
+    }
+};
+
+TEST_P(TheActivityTest, CountsAsClosedOnlyOnceItCloses) {
+    EXPECT_EQ(Logic()->IsActivityClose(), GetParam().closed);
+    if (!GetParam().closed)
+        EXPECT_FALSE(log.Saw("ActivityEnum.BattleValueRanking activity is null"));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TheActivityTest,
+                         testing::Values(ActivityCase{"Processing", 7, 8, false}, ActivityCase{"End", -1, 1, false},
+                                         ActivityCase{"Close", -2, -1, true}),
+                         [](const testing::TestParamInfo<ActivityCase>& info) { return info.param.state; });
 
 TEST_F(PowerRankingTest, BandsOfTheSampleTableHoldTheirPlaces) {
     const Ref<shiverranking_Table> table = shiverranking_Table::singleton();
