@@ -362,6 +362,15 @@ Ref<ChallengeRoomSimpleData> DungeonAnswers::AddStartedRoom(int roomId, int stag
     return simple;
 }
 
+void DungeonAnswers::AddSampleStartedRoom(int waveLeft) {
+    List<Guid> heroes;
+    if (const Ref<HeroAnswers> owned = server.Get<HeroAnswers>())
+        for (const auto& [guid, hero] : owned->heroes->allHeroData)
+            if (heroes.Count() < 3)
+                heroes.Add(guid);
+    AddStartedRoom(105, Mine, {"Oren", "Guard Bot"}, heroes, waveLeft);
+}
+
 int DungeonAnswers::WaveTime(const ChallengeRoomSimpleData& room, int waveIndex) {
     const SampleTable& stages = server.Table("offstage");
     const std::string column = Format("Time{0}", waveIndex + 1);

@@ -31,6 +31,9 @@ public:
     /// that order, its first wave started so that `waveLeft` seconds remain.
     Ref<dungeon::ChallengeRoomSimpleData> AddStartedRoom(int roomId, int stage, const List<std::string>& others,
                                                          const List<Guid>& myHeros, int waveLeft);
+    /// Room 105 on the Old Mine with Oren, Guard Bot and the player's first three heroes, its first wave ending in
+    /// `waveLeft` seconds.
+    void AddSampleStartedRoom(int waveLeft);
     /// Seconds that the wave lasts in that room.
     int WaveTime(const dungeon::ChallengeRoomSimpleData& room, int waveIndex);
 

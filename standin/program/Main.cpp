@@ -4,6 +4,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/chat/ChatAnswers.h"
+#include "standin/dungeon/DungeonAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
@@ -38,6 +39,7 @@ struct Options {
     bool gifts = false;
     bool fullRoster = false;
     bool offlineReport = false;
+    bool dungeonOnHook = false;
     std::string clock; // "HH:MM", or the machine's time
 };
 
@@ -69,6 +71,9 @@ TimeSpan ShiftTo(const std::string& hourMinute) {
 }
 
 std::atomic<bool> stopAsked;
+
+/// Seconds left of the first wave of the dungeon's room on hook, long enough to log in.
+constexpr int DungeonWaveLeft = 20;
 
 /// The address the messaging service listens on. Without its port the stand-in goes on with none, and the client's
 /// chat gives up after its time limit.
@@ -103,6 +108,8 @@ void Serve(const Options& options) {
     server.Get<standin::ArenaAnswers>()->db->IsBubbleOver = false;
     if (options.fullRoster)
         server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
+    if (options.dungeonOnHook)
+        server.Get<standin::DungeonAnswers>()->AddSampleStartedRoom(DungeonWaveLeft);
     server.gate.recordCalls = false;
     const std::string messaging = StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);
@@ -138,6 +145,8 @@ int main(int argc, char** argv) {
     app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
     app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
     app.add_flag("--full-roster", options.fullRoster, "Gives the player every hero, enough for a wheel war pool");
+    app.add_flag("--dungeon-on-hook", options.dungeonOnHook,
+                 "Puts a dungeon room of the player's on hook, its first wave ending a few seconds after the start");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     app.add_option("--clock", options.clock, "Starts the game's clock at this time of day, HH:MM");

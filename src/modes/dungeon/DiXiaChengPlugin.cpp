@@ -6,6 +6,7 @@
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/ui/boss/BossWindows.h"
+#include "modes/dungeon/ui/info/StageInfoUI.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
@@ -30,6 +31,8 @@ void DiXiaChengPlugin::DeclareClasses() {
     RegisterClasses<DiXiaChengFriendsInviteUI, DiXiaChengInviteFriendItemUI, InviteUI, EnterRoomPunishUI,
                     LeaveRoomConfirmUI>();
     RegisterClasses<BossBattleConfirmUI, DiXiaChengChallengeFail, DiXiaChengReport>();
+    RegisterClasses<DiXiaChengLevelMsgUI, DiXiaChengAchievementUI, AchievementItemUI, DiaXiaChengBossInfoUI,
+                    BossPageButton, EnemiesInfoUI, EnemyGroupUI>();
 }
 
 Task<> DiXiaChengPlugin::ReadyResources() {
@@ -50,6 +53,8 @@ Task<> DiXiaChengPlugin::Create() {
     RegUI(UIConfig(DiXiaChengFriendsInviteName, "UI/DiXiaCheng/DiXiaChengFriendsInviteUI"));
     RegUI(UIConfig(ChallengeBossConfirmName, "UI/DiXiaCheng/BossFightConfirm"));
     RegUI(UIConfig(DiXiaChengChallengeFailName, "UI/DiXiaCheng/DiXiaChengChallengeFail"));
+    RegUI(UIConfig(DiXiaChengLevelMsgName, "UI/DiXiaCheng/DiXiaChengLevelMsgUI"));
+    RegUI(UIConfig(DiXiaChengBossInfoUIName, "UI/DiXiaCheng/DiXiaChengBossInfoUI"));
     RegUI<DiXiaChengReportController, DiXiaChengReportController::CreateData>(
         UIConfig(DiXiaChengReportName, "UI/DiXiaCheng/Report"));
     return {};

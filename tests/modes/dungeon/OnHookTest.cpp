@@ -142,6 +142,17 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     Screenshot("DiXiaChengMainBoss");
 }
 
+TEST_F(OnHookTest, FromTheMainLineTheRoomsWaveEndsInItsBox) {
+    Open("MainLine");
+    StepUntil([] { return IsOpen("MainLine"); });
+    Settle();
+    Tap("actions/Dungeon");
+    StepUntil([] { return IsOpen(DiXiaChengMainName); });
+    Settle();
+    StepUntil([] { return IsShown("rewardBox"); });
+    EXPECT_FALSE(IsOpen("MainLine"));
+}
+
 TEST_F(OnHookTest, ANewWaveRestartsTheCountdownAndTheBarsStayWithinTheirRange) {
     OpenMain();
     const Ref<WaveInfo> next = New<WaveInfo>();

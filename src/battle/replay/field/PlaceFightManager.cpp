@@ -455,16 +455,21 @@ Ref<PlaceRoleAIData> PlaceFightManager::FindNearTarget(const PlaceRoleAIData& r,
 void PlaceFightManager::ClearData() {
     if (waveEndTime)
         std::exchange(waveEndTime, nullptr)->Cancle();
-    if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
-        rounds->ClearSingleton();
-    if (const Ref<stage::RoleManager> models = stage::RoleManager::singleton())
-        models->ClearSingleton();
-    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
-        effects->ClearSingleton();
-    if (const Ref<stage::HurtManager> numbers = stage::HurtManager::singleton()) {
-        numbers->ClearSingleton();
-        if (IHurtDisplay::singleton().get() == numbers.get())
-            IHurtDisplay::Register(nullptr);
+    // A field that another has replaced (an idle show removed while the next screen's show starts) leaves the
+    // managers to that one.
+    const Ref<IBattleField> current = IBattleField::singleton();
+    if (!current || current.get() == this) {
+        if (const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton())
+            rounds->ClearSingleton();
+        if (const Ref<stage::RoleManager> models = stage::RoleManager::singleton())
+            models->ClearSingleton();
+        if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
+            effects->ClearSingleton();
+        if (const Ref<stage::HurtManager> numbers = stage::HurtManager::singleton()) {
+            numbers->ClearSingleton();
+            if (IHurtDisplay::singleton().get() == numbers.get())
+                IHurtDisplay::Register(nullptr);
+        }
     }
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion()) {
         guides->DoGuideEvent.Remove<&PlaceFightManager::DoGuideEvent>(this);

@@ -314,9 +314,9 @@ void DiXiaChengMainUI::ShowWatchRooms(const List<Ref<RoomData>>& rooms) {
 }
 
 void DiXiaChengMainUI::ShowLevelMsg() {
-    // The stage's message window is not in the game yet.
-    if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && ui->IsRegistered(DiXiaChengLevelMsgName))
-        ui->OpenAsync(DiXiaChengLevelMsgName);
+    const Ref<DiXiaChengLogic> logic = Logic();
+    if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && logic)
+        ui->Open(DiXiaChengLevelMsgName, Value(logic->NowStageID));
 }
 
 Task<> DiXiaChengMainUI::ReturmAdvanture() {
@@ -531,10 +531,9 @@ void DiXiaChengMainUI::FetchReward() {
 }
 
 void DiXiaChengMainUI::ChallengeBoss() {
-    // The boss's fight screens are not in the game yet.
     if (const Ref<DiXiaChengLogic> logic = Logic())
-        if (logic->challengeRoomsSet)
-            logic->challengeRoomsSet->ChallengeBoss(CurrentChallengeRoom);
+        logic->EnterChallengeRoom(CurrentChallengeRoom, Bind(this, [this](Guid room) { OnGivieUpChallengeBoss(room); }),
+                                  false, true);
 }
 
 void DiXiaChengMainUI::OnGivieUpChallengeBoss(Guid roomGuid) {

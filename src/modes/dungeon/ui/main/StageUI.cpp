@@ -139,8 +139,8 @@ std::string StageUI::GetRiskName(int) const {
 }
 
 void StageUI::OnClickInfoBtn() {
-    if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && ui->IsRegistered(DiXiaChengLevelMsgName))
-        ui->OpenAsync(DiXiaChengLevelMsgName);
+    if (const Ref<UIMgr> ui = UIMgr::singleton())
+        ui->Open(DiXiaChengLevelMsgName, Value(_stageID));
 }
 
 void StageUI::OnClickSelectStageBtn() {

@@ -85,8 +85,7 @@ void StageMsgInTeam_DiXiaCheng::UpdateBattleValue() {
 }
 
 void StageMsgInTeam_DiXiaCheng::CheckStageMsg() {
-    // The stage's message window is not in the game yet.
-    if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && ui->IsRegistered(DiXiaChengLevelMsgName))
+    if (const Ref<UIMgr> ui = UIMgr::singleton())
         ui->OpenAsync(DiXiaChengLevelMsgName);
 }
 

@@ -1,0 +1,106 @@
+#include "engine/canvas/layout/GridLayout.h"
+#include "engine/canvas/text/Label.h"
+#include "modes/dungeon/Tables.h"
+#include "modes/dungeon/ui/info/StageInfoUI.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+#include "ui/widgets/buttons/AButton.h"
+
+namespace game::dungeon {
+namespace {
+
+using testing::ElementsAre;
+
+class StageInfoTest : public DungeonTest {
+protected:
+    void SetUp() override { EnterGame(); }
+    template <class T>
+    Ref<T> OpenWith(const std::string& name, int id) {
+        UIMgr::singleton()->Open(name, Value(id));
+        StepUntil([&] { return IsOpen(name); });
+        Settle();
+        return UIMgr::singleton()->FindView<T>();
+    }
+    static List<Ref<AchievementItemUI>> Items(const DiXiaChengLevelMsgUI& window) {
+        List<Ref<AchievementItemUI>> items;
+        for (const Ref<Node>& child : window.achievementUI->achievementsRoot->children())
+            if (const Ref<AchievementItemUI> item = child->Get<AchievementItemUI>())
+                items.Add(item);
+        return items;
+    }
+};
+
+TEST_F(StageInfoTest, TheStageShowsItsValuesRewardsAndAchievementsOfWhichOnlyTheCompleteOneIsTaken) {
+    const Ref<DiXiaChengLevelMsgUI> window = OpenWith<DiXiaChengLevelMsgUI>(DiXiaChengLevelMsgName, 1);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->LevelName->text(), "Old Mine");
+    EXPECT_EQ(window->RequireBattleValueTxt->text(), "1000");
+    EXPECT_EQ(window->AdviceBattleValueTxt->text(), "3000");
+    EXPECT_GT(window->OffLineRewardRoot->children().Count(), 0);
+    EXPECT_GE(window->BossRewardRoot->children().Count(), 2);
+    const List<Ref<AchievementItemUI>> items = Items(*window);
+    ASSERT_EQ(items.Count(), 3);
+    EXPECT_EQ(items[0]->bossIndex, 0);
+    EXPECT_EQ(items[2]->bossIndex, 2);
+    EXPECT_EQ(items[0]->descText->text(), "Beat the wave's boss within 3 rounds");
+    EXPECT_EQ(items[1]->descText->text(), "Beat the wave's boss with 5 heroes standing");
+    EXPECT_TRUE(items[0]->fatchBtnItem->Enable());
+    EXPECT_FALSE(items[1]->fatchBtnItem->Enable());
+    EXPECT_TRUE(items[1]->fatchBtnItem->node()->active());
+    // Only the third wave's battle stage holds the boss.
+    EXPECT_TRUE(items[0]->headRoot->children().IsEmpty());
+    EXPECT_EQ(items[2]->headRoot->children().Count(), 1);
+    StepSeconds(1.2);
+    Screenshot("DiXiaChengLevelMsg");
+
+    Await(items[1]->OnClickFatchReward());
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestFatchAcievementReward), 0);
+    Await(items[0]->OnClickFatchReward());
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::RequestFatchAcievementReward), ElementsAre(std::tuple{1, 0}));
+    EXPECT_TRUE(items[0]->alreadyFatchItem->active());
+    EXPECT_FALSE(items[0]->fatchBtnItem->node()->active());
+    Settle();
+}
+
+TEST_F(StageInfoTest, ABossOfThreeFormationsPagesThemWithButtonsThatCountDown) {
+    const Ref<DiaXiaChengBossInfoUI> window = OpenWith<DiaXiaChengBossInfoUI>(DiXiaChengBossInfoUIName, 703);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->monsters.Count(), 3);
+    std::vector<std::string> numbers;
+    for (const Ref<Node>& child : window->pageButtonRoot->children())
+        numbers.push_back(child->Get<BossPageButton>()->numberTxt->text());
+    EXPECT_THAT(numbers, ElementsAre("3", "2", "1"));
+    const auto total = [&](int page) {
+        int sum = 0;
+        for (const Ref<replay::BattleMsgData>& monster : window->monsters[page - 1])
+            if (monster)
+                sum += monster->m_combatPower;
+        return std::to_string(sum);
+    };
+    EXPECT_EQ(window->totalBattleValueText->text(), total(1));
+    EXPECT_TRUE(window->Buttons().Get(1)->select());
+    Screenshot("DiXiaChengBossInfo");
+    window->Buttons().Get(2)->OnClick();
+    StepSeconds(0.6);
+    EXPECT_EQ(window->totalBattleValueText->text(), total(2));
+    EXPECT_TRUE(window->Buttons().Get(2)->select());
+    EXPECT_FALSE(window->Buttons().Get(1)->select());
+    EXPECT_FALSE(window->Buttons().Get(3)->select());
+}
+
+TEST_F(StageInfoTest, AOneFormationBossHasNoButtonsAndAnEmptyFrontHidesTheDefence) {
+    const Ref<DiaXiaChengBossInfoUI> window = OpenWith<DiaXiaChengBossInfoUI>(DiXiaChengBossInfoUIName, 1);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->monsters.Count(), 1);
+    EXPECT_TRUE(window->pageButtonRoot->children().IsEmpty());
+    // Stage 1's formation has a monster in front of lanes 0 and 2 only.
+    const Ref<Node> page = window->layout->node()->children().First();
+    const List<Ref<Node>>& lanes = page->Get<EnemiesInfoUI>()->monstersTeamItemRoot->children();
+    ASSERT_EQ(lanes.Count(), 3);
+    const Ref<EnemyGroupUI> middle = lanes[1]->Get<EnemyGroupUI>();
+    EXPECT_FALSE(middle->DefenserType->node()->parent()->active());
+    EXPECT_TRUE(middle->weiShangZhentxt[0]->active());
+    EXPECT_TRUE(lanes[0]->Get<EnemyGroupUI>()->DefenserType->node()->parent()->active());
+}
+
+} // namespace
+} // namespace game::dungeon
