@@ -232,6 +232,8 @@ protected:
         };
         return {
             {dungeon::RoomMainUIName, sitInRoom},
+            // A stage's window shows the stage it is opened with.
+            {dungeon::DiXiaChengLevelMsgName, WithValue(Value(1))},
             {oracle::OracleTeamName, overTheEditor},
             {oracle::OracleUseSkillItemTipName, WithData(lightning)},
             {oracle::OracleChallengeOverName, endOfRun},
