@@ -96,6 +96,7 @@ void SKLXFightManager::OnCreate() {
             node()->Destroy();
     });
     SKLXClientBridgeDelegate::InitData = Bind<&SKLXFightManager::InitData>(this);
+    SetupCamera(); // nothing else frames the template's camera
 }
 
 void SKLXFightManager::OnDestroy() {
@@ -111,6 +112,9 @@ bool SKLXFightManager::SetupCamera() {
     fightCamera->Init(nullptr, -550, 90, 9, 5, 15, {0, 0.6f, -2.5f});
     fightCamera->obliqueness = {0, 0};
     fightCamera->ApplyFovY(30);
+    // The camera follows the show wherever its window stands.
+    if (fightCamera->lookTarget)
+        fightCamera->lookMode = stage::FightCamera::LookMode::LookTarget;
     return true;
 }
 

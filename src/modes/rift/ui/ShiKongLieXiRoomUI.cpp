@@ -448,6 +448,12 @@ void ShiKongLieXiRoomUI::CallShow() {
 
 Task<> ShiKongLieXiRoomUI::LoadShiKongLieXiFight() {
     fightLoading = true;
+    // The show is a field in world units under the window, so its root, which also holds the stands, undoes the
+    // canvas's scale.
+    if (fightRoot && fightRoot->parent()) {
+        const Vector3 canvasScale = fightRoot->parent()->worldScale();
+        fightRoot->SetLocalScale({1 / canvasScale.x, 1 / canvasScale.y, 1 / canvasScale.z});
+    }
     const Ref<Node> fight = fightRoot ? AddGameInstance(FightPath, fightRoot) : nullptr;
     fightLoading = false;
     if (fight) {

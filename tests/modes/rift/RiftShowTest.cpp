@@ -1,0 +1,55 @@
+#include "battle/replay/api/IBattleField.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/stage/fighters/Role.h"
+#include "engine/scene/Camera.h"
+#include "modes/rift/idle/SKLXFightManager.h"
+#include "tests/modes/rift/RiftTest.h"
+
+namespace game::rift {
+namespace {
+
+class RiftShowTest : public RiftTest {
+protected:
+    static Ref<SKLXFightManager> Show() { return As<SKLXFightManager>(replay::IBattleField::singleton()); }
+    static Ref<stage::Role> RoleOf(int id) {
+        const Ref<replay::PlaceRoleAIData> fighter = Show()->FindFighter(id);
+        return fighter ? fighter->role() : nullptr;
+    }
+};
+
+TEST_F(RiftShowTest, TheShowStandsOnTheRoomsAnchorsInFrontOfItsOwnCamera) {
+    EnterRoomAt(3);
+    StepSeconds(2);
+    ASSERT_TRUE(Show());
+    const Ref<stage::Role> hero = RoleOf(1), monster = RoleOf(sklx::MonsterRoleID);
+    ASSERT_TRUE(hero);
+    ASSERT_TRUE(monster);
+    // The middle room's first stand and the monster's, in the field's frame.
+    EXPECT_TRUE(IsNear(Show()->GetIdToPos(1), {-2.4f, 0, 1.2f}));
+    EXPECT_TRUE(IsNear(Show()->GetIdToPos(sklx::MonsterRoleID), {0, 0, 1.5f}));
+    EXPECT_TRUE(IsNear(Show()->GetIdToPos(12), {2.4f, 0, -1.2f}));
+    EXPECT_FLOAT_EQ(hero->node()->worldScale().x, 1.4f) << "the field is in world units, whatever the canvas";
+    // The show's camera sees both, wherever the window stands.
+    const Ref<Camera> camera = NodeAt("ShiKongLieXiRoomUI")->FindBelow("SKLXCamera")->Get<Camera>();
+    for (const Ref<stage::Role>& role : {hero, monster}) {
+        const Vector3 seen = camera->WorldToViewport(role->node()->position());
+        EXPECT_GT(seen.x, 0.1f);
+        EXPECT_LT(seen.x, 0.9f);
+        EXPECT_GT(seen.y, 0.1f);
+        EXPECT_LT(seen.y, 0.9f);
+        EXPECT_GT(seen.z, 0);
+    }
+    Screenshot("RiftShow");
+
+    // Another hero on seat 2 makes that slot's fighter only.
+    List<int> seated = Show()->heroIDs();
+    seated[1] = seated[0];
+    SKLXClientBridgeDelegate::InitData(seated, {}, {}, nullptr, nullptr, {}, nullptr);
+    StepSeconds(1);
+    EXPECT_EQ(RoleOf(1), hero);
+    ASSERT_TRUE(RoleOf(2));
+    EXPECT_NE(RoleOf(2), hero);
+}
+
+} // namespace
+} // namespace game::rift
