@@ -42,6 +42,7 @@
 #include "standin/push/PushAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/rift/RiftAnswers.h"
+#include "standin/risk_mission/RiskMissionAnswers.h"
 #include "standin/server/Answers.h"
 #include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
@@ -107,6 +108,7 @@ void AddFeatures(GameServer& server) {
     server.Add<SevenDateDiscountAnswers>();
     server.Add<GrowFundAnswers>();
     server.Add<ConsumeRebateAnswers>();
+    server.Add<RiskMissionAnswers>();
     server.Add<EjectGiftAnswers>();
     server.Add<ActivityStageAnswers>();
     server.Add<TrialFieldAnswers>();

@@ -47,6 +47,7 @@
 #include "modes/oracle/OraclePlugin.h"
 #include "modes/power_ranking/BattleValueRankingClientPlugin.h"
 #include "modes/rift/ShiKongLieXiClientPlugin.h"
+#include "modes/risk_mission/RiskMissionClientPlugin.h"
 #include "modes/tower/BabelClientPlugin.h"
 #include "modes/trial_field/TrialFieldClientPlugin.h"
 #include "modes/wheel_war/Plugins.h"
@@ -170,6 +171,7 @@ List<Entry> GamePlugins() {
         Plugin<explore::ExploreClientPlugin>(69),
         Plugin<oracle::OracleClientPlugin>(69),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
+        Plugin<risk_mission::RiskMissionClientPlugin>(69),
     };
     // clang-format on
     plugins.Sort([](const Entry& a, const Entry& b) { return a.position < b.position; });

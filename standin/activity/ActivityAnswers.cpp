@@ -139,8 +139,12 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     // The ranking by battle value, for a week.
     const auto powerRanking = Make(16, ActivityEnum::BattleValueRanking, "", yesterday, inAWeek, closing);
 
-    return {harvest,     market,      tide,          lanterns, pictures,   signIn,   levelGifts, sevenDays,
-            sevenLogins, eventLogins, eventMissions, rebate,   growthFund, discount, moon,       powerRanking};
+    // A week of the risk missions of group 23.
+    const auto risks = Make(17, ActivityEnum::RiskMission, "", yesterday, inAWeek, closing);
+    risks->data = "23";
+
+    return {harvest,     market,        tide,   lanterns,   pictures, signIn, levelGifts,   sevenDays, sevenLogins,
+            eventLogins, eventMissions, rebate, growthFund, discount, moon,   powerRanking, risks};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

@@ -1,0 +1,70 @@
+#include "modes/risk_mission/ui/RiskMissionUI.h"
+
+#include "modes/risk_mission/RiskMissionClientLogic.h"
+#include "modes/risk_mission/Tables.h"
+#include "modes/risk_mission/ui/RiskMissionItem.h"
+
+namespace game::risk_mission {
+namespace {
+
+constexpr int PeriodText = 300314;
+
+} // namespace
+
+void RiskMissionUI::Describe(Class<RiskMissionUI>& c) {
+    c.Base<activity::ActivityComplexChildWidget>();
+    c.Field<&RiskMissionUI::itemRoot>();
+    c.Field<&RiskMissionUI::actOverTime>();
+    c.Field<&RiskMissionUI::actTime>();
+    c.Field<&RiskMissionUI::headRoot>();
+}
+
+void RiskMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
+    ActivityComplexChildWidget::CreateImpl(data);
+    if (const Ref<activity::UIActivityData> shown = As<activity::UIActivityData>(data))
+        mAct = shown->activity;
+    Build();
+    if (const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton())
+        logic->OnRiskMissionRefreshEvent.Add<&RiskMissionUI::RefreshStatus>(this);
+}
+
+void RiskMissionUI::Build() {
+    if (!mAct)
+        return;
+    SetActive(actOverTime, !mAct->isForver);
+    SetText(actTime, ClientText(PeriodText, mAct->startTime.month(), mAct->startTime.day(), mAct->endTime.month(),
+                                mAct->endTime.day()));
+    const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton();
+    if (!logic)
+        return;
+    if (const Ref<activity::IActivityClientLogic> activities = logic->activityClient.Lock(); activities && headRoot)
+        if (const Ref<activity::IActivityTemplate> row = activities->GetActivityTemplate(mAct->type);
+            row && !row->I_prefabImg().empty())
+            AddGameInstanceAsync(row->I_prefabImg(), headRoot, {});
+    for (const Ref<RiskMission_ITEM>& mission : logic->GetRiskMissionItems(mAct)) {
+        const Ref<RiskMissionItem> entry = AddWidget<RiskMissionItem>(ItemPath, itemRoot);
+        entry->SetData(mAct, mission);
+        mItems.Add(entry);
+    }
+}
+
+void RiskMissionUI::RefreshStatus() {
+    if (!mAct)
+        return;
+    SetActive(actOverTime, mAct->IsState(activity::ActivityState::End));
+    for (const Ref<RiskMissionItem>& entry : mItems)
+        entry->RefreshStatus();
+}
+
+void RiskMissionUI::RefreshActivity() {
+    ActivityComplexChildWidget::RefreshActivity();
+    RefreshStatus();
+}
+
+void RiskMissionUI::OnDestroy() {
+    ActivityComplexChildWidget::OnDestroy();
+    if (const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton())
+        logic->OnRiskMissionRefreshEvent.Remove<&RiskMissionUI::RefreshStatus>(this);
+}
+
+} // namespace game::risk_mission
