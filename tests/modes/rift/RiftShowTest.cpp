@@ -3,6 +3,7 @@
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/Camera.h"
 #include "modes/rift/idle/SKLXFightManager.h"
+#include "tables/rows/battle/MonsterTable.h"
 #include "tests/modes/rift/RiftTest.h"
 
 namespace game::rift {
@@ -49,6 +50,26 @@ TEST_F(RiftShowTest, TheShowStandsOnTheRoomsAnchorsInFrontOfItsOwnCamera) {
     EXPECT_EQ(RoleOf(1), hero);
     ASSERT_TRUE(RoleOf(2));
     EXPECT_NE(RoleOf(2), hero);
+}
+
+TEST_F(RiftShowTest, AMonsterThatTakesNoHitsFallsAfterTheFirstAttackAndComesBackFiveSecondsAfterItWent) {
+    EnterGame();
+    for (const int id : {2001, 2002, 2003})
+        MonsterTable::singleton()->GetItemByID(id)->dieround = 0;
+    EnterRoomAt(1);
+    ASSERT_TRUE(Show());
+    StepUntil([] { return Show()->FindFighter(sklx::MonsterRoleID) && !Show()->monsterDead(); });
+    const Ref<replay::PlaceRoleAIData> first = Show()->FindFighter(sklx::MonsterRoleID);
+    StepUntil([] { return Show()->monsterDead(); });
+    EXPECT_EQ(Show()->monsterHitNum(), -1) << "it fell with the one hit of the first attack";
+    StepUntil([] { return !Show()->FindFighter(sklx::MonsterRoleID); });
+    StepSeconds(4.8);
+    EXPECT_FALSE(Show()->FindFighter(sklx::MonsterRoleID));
+    StepSeconds(0.4);
+    const Ref<replay::PlaceRoleAIData> next = Show()->FindFighter(sklx::MonsterRoleID);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, first);
+    EXPECT_FALSE(Show()->monsterDead());
 }
 
 } // namespace
