@@ -242,6 +242,44 @@ bool WeaponLogic::GetRuneCombintion(const Ref<RuneItem>& main) const {
     return counts.count + counts.sCount >= (main->single ? 2 : 3);
 }
 
+int64_t WeaponLogic::CombinationTotals::Key(const RuneItem& rune) {
+    return static_cast<int64_t>(RuneType(rune)) << 32 | static_cast<uint32_t>(RuneLevel(rune));
+}
+
+void WeaponLogic::CombinationTotals::Add(const RuneItem& rune) {
+    CombinationCount& counts = byKind.GetOrAdd(Key(rune));
+    (rune.single ? counts.sCount : counts.count) += rune.count;
+}
+
+WeaponLogic::CombinationCount WeaponLogic::CombinationTotals::Of(const RuneItem& main, const RuneItem* inBag) const {
+    const int64_t key = Key(main);
+    const CombinationCount* found = byKind.Find(key);
+    CombinationCount counts = found ? *found : CombinationCount{};
+    // The main rune is no material of itself: a single one not at all, a stack but for its first piece.
+    if (inBag && Key(*inBag) == key) {
+        if (inBag->single)
+            counts.sCount -= inBag->count;
+        else
+            counts.count -= 1;
+    }
+    return counts;
+}
+
+WeaponLogic::CombinationTotals WeaponLogic::GetRuneCombinationTotals() const {
+    CombinationTotals totals;
+    for (const Ref<RuneItem>& rune : GetAllRuneItems())
+        totals.Add(*rune);
+    return totals;
+}
+
+bool WeaponLogic::GetRuneCombintion(const Ref<RuneItem>& main, const CombinationTotals& totals) const {
+    if (!main || GetRuneLvIsMax(*main))
+        return false;
+    const Ref<RuneItem> inBag = GetRune(main->UUID);
+    const CombinationCount counts = totals.Of(*main, inBag.get());
+    return counts.count + counts.sCount >= (main->single ? 2 : 3);
+}
+
 CombinationRune WeaponLogic::CheckAndTipCombination(const Ref<RuneItem>& rune) const {
     if (rune && !GetRuneLvIsMax(*rune))
         return CombinationRune::Success;

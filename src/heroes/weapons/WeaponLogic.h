@@ -92,6 +92,20 @@ public:
     CombinationCount GetRuneCombintionMaterials(const RuneItem& main, List<Ref<RuneItem>>* mArr,
                                                 List<Ref<RuneItem>>* sArr) const;
     bool GetRuneCombintion(const Ref<RuneItem>& main) const;
+    /// The bag's combination materials of every rune type and level, counted in one walk.
+    class CombinationTotals {
+    public:
+        void Add(const RuneItem& rune);
+        /// As `GetRuneCombintionMaterials` counts them for that main rune, given its record in the bag.
+        CombinationCount Of(const RuneItem& main, const RuneItem* inBag) const;
+
+    private:
+        static int64_t Key(const RuneItem& rune);
+        Dict<int64_t, CombinationCount> byKind;
+    };
+    CombinationTotals GetRuneCombinationTotals() const;
+    /// `GetRuneCombintion` against totals counted before; a bag filter asks it of every rune.
+    bool GetRuneCombintion(const Ref<RuneItem>& main, const CombinationTotals& totals) const;
     CombinationRune CheckAndTipCombination(const Ref<RuneItem>& rune) const;
     /// By rune type: the old skills first, then those only the new map has. Null when either is null.
     static std::optional<List<Ref<WeaponSkillCompareData>>> CreateCompareData(const SkillDic* oldSkillDic,

@@ -247,6 +247,33 @@ TEST_F(WeaponLogicTest, CombinationMaterialsCountAStackedMainLessOne) {
     EXPECT_THAT(Tips(), ElementsAre("Choose a rune first."));
 }
 
+TEST_F(WeaponLogicTest, TheBagFilterCountsCombinationsAsTheWalkPerRuneDoes) {
+    // Beside the sample: a lone stack of three, a single with two equal singles, a stack of one beside two singles.
+    const Ref<RuneItem> loneStack = answers()->StockRune(30303, 3, false);
+    const Ref<RuneItem> pairedSingle = answers()->StockRune(40202, 1, true);
+    answers()->StockRune(40202, 1, true);
+    answers()->StockRune(40202, 1, true);
+    answers()->StockRune(30101, 1, false);
+    answers()->StockRune(30101, 1, true);
+    answers()->StockRune(30101, 1, true);
+    answers()->StockRune(31005, 4, false); // at the highest level
+    EnterGame();
+    const WeaponLogic::CombinationTotals totals = logic()->GetRuneCombinationTotals();
+    List<Ref<RuneItem>> runes = logic()->GetAllRuneItems();
+    const Ref<RuneItem> outside = New<RuneItem>(); // a stack like the sample's that the bag does not hold
+    outside->UUID = Guid::NewGuid();
+    outside->itemType = backpack::BackPackEnum::ItemType::Item_Rune;
+    outside->templateID = 10303;
+    outside->count = 7;
+    runes.Add(outside);
+    for (const Ref<RuneItem>& rune : runes)
+        EXPECT_EQ(logic()->GetRuneCombintion(rune, totals), logic()->GetRuneCombintion(rune))
+            << rune->templateID << " x" << rune->count;
+    EXPECT_FALSE(logic()->GetRuneCombintion(logic()->GetRune(loneStack->UUID), totals));
+    EXPECT_TRUE(logic()->GetRuneCombintion(logic()->GetRune(pairedSingle->UUID), totals));
+    EXPECT_FALSE(logic()->GetRuneCombintion(nullptr, totals));
+}
+
 TEST_F(WeaponLogicTest, SkillComparisonsListTheOldKeysFirst) {
     EnterGame();
     SkillDic before{{1, GetWeaponSkillData(answers()->R)}, {2, GetWeaponSkillData(answers()->typeTwo1)}};

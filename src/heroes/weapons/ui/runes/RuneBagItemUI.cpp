@@ -1,7 +1,6 @@
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 
 #include "engine/canvas/controls/Dropdown.h"
-#include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTypeItemUI.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
@@ -120,17 +119,17 @@ int RuneBagItemUI::GetRuneUIType(const RuneItem& rune, bool flag) {
     return flag ? WornWeight : FreeWeight;
 }
 
-bool RuneBagItemUI::Keeps(const RuneItem& rune) const {
+bool RuneBagItemUI::Keeps(const Ref<RuneItem>& rune, const WeaponLogic::CombinationTotals* totals) const {
     switch (_filterType) {
     case 1:
-        return IsWorn(rune);
+        return IsWorn(*rune);
     case 2:
-        return !IsWorn(rune) && !IsPlanned(rune);
+        return !IsWorn(*rune) && !IsPlanned(*rune);
     case 3:
-        return IsPlanned(rune);
+        return IsPlanned(*rune);
     case 4: {
         const Ref<WeaponLogic> logic = Logic();
-        return logic && logic->GetRuneCombintion(Ref<RuneItem>(const_cast<RuneItem*>(&rune)));
+        return logic && totals && logic->GetRuneCombintion(rune, *totals);
     }
     default:
         return true;
@@ -161,10 +160,14 @@ void RuneBagItemUI::RefreshOrderRunes() {
     }
     mRuneItemUIDataList.Clear();
     const int chosenType = currentRuneType ? currentRuneType->type() : -1;
+    // The combinable filter weighs every rune against the whole bag: count the bag once.
+    std::optional<WeaponLogic::CombinationTotals> totals;
+    if (const Ref<WeaponLogic> logic = Logic(); logic && _filterType == 4)
+        totals = logic->GetRuneCombinationTotals();
     for (const Ref<RuneItem>& rune : mRuneList) {
         if (currentRuneType && RuneType(*rune) != chosenType)
             continue;
-        if (!Keeps(*rune))
+        if (!Keeps(rune, totals ? &*totals : nullptr))
             continue;
         const Ref<RuneItemUIData> data = mRuneItemUIDataList.Add(New<RuneItemUIData>());
         data->runeItem = rune;

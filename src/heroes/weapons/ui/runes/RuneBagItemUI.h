@@ -5,6 +5,7 @@
 
 #include "base/Callback.h"
 #include "base/Enum.h"
+#include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/WeaponRecords.h"
 #include "ui/core/UIItemWidget.h"
 
@@ -90,7 +91,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    bool Keeps(const RuneItem& rune) const;
+    bool Keeps(const Ref<RuneItem>& rune, const WeaponLogic::CombinationTotals* totals) const;
 };
 
 } // namespace game::weapon
