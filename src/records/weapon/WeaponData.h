@@ -40,8 +40,7 @@ public:
     Dict<int, Guid> runeGuid; // by slot
 
     // Not on the wire.
-    bool isSkillDirty = true; // skillDic is out of date
-    Dict<int, int> skillDic;
+    bool isSkillDirty = true; // the weapon's skills are out of date
 };
 
 /// A named choice of runes.

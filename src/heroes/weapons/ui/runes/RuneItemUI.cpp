@@ -7,6 +7,7 @@
 #include "heroes/weapons/ui/tips/RuneTipsViewUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "ui/effects/UIEffectMgr.h"
+#include "ui/pictures/UIResourceMgr.h"
 #include "ui/windows/OpenView.h"
 #include "ui/windows/View.h"
 
@@ -213,7 +214,8 @@ void RuneItemUI::RefreshEnergy() {
         return;
     SetPicture(runeIcon, IconPath(row->iconset, row->iconimg));
     SetPicture(energyIcon, IconPath(row->iconset, row->iconimg + Values::Get().energrySuffix));
-    SetPicture(qualityFrameimg, Format("UI/Skin/Art/Frame{0}", ToNumber(row->I_qlty())));
+    SetPicture(qualityFrameimg,
+               Format("{0}item_quality_bg_{1}", UIResourceMgr::QUALITY_ITEM_PATH, ToNumber(row->I_qlty())));
     SetActive(rarityImg, row->rarity > 1);
     SetText(energyText, row->rune_energy_lv);
     if (energyImgItemsRoot)

@@ -11,7 +11,9 @@
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
+#include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
+#include "tables/rows/heroes/HeroTexts.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -113,7 +115,8 @@ void WeaponDetail::OnDisable() {
 void WeaponDetail::Refresh(int heroTemplateId, bool change) {
     MenuDetail::Refresh(heroTemplateId, change);
     heroV = hero ? hero->BattleValue() : 0;
-    if (!HeroTable::Find(heroTemplateId))
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    if (!HeroTable::Find(heroTemplateId) || !tables || !tables->_Heros || !tables->_Heros->GetItemByID(heroTemplateId))
         return;
     RefreshWeapon();
     if (const Ref<UIMgr> windows = UIMgr::singleton())
