@@ -1,14 +1,18 @@
+#include "economy/activity/ActivityClientLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "framework/time/Clock.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/api/Windows.h"
 #include "modes/power_ranking/ui/BattleValueRankingUI.h"
 #include "records/power_ranking/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +128,68 @@ TEST_F(PowerRankingUITest, TheRewardModeLabelsEveryBand) {
     EXPECT_THAT(TextsOf("BattleValueRankingUI/bands/BattleValueRankingRewardUI/band"),
                 testing::ElementsAre("Place 1", "Place 2", "Place 3-5", "Place 6-10", "Place 11-300"));
     Screenshot("BattleValueRankingRewards");
+}
+
+// The ranking's page among the events: what it is, when it runs, whether it is over, and its two views.
+class BattleValueRankingPageTest : public GameTest {
+protected:
+    /// The week's ranking activity, ending and closing that many days from now.
+    void OpenPage(double endDays, double closeDays) {
+        const DateTime now = Clock::Current().LocalNow();
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(now);
+        all.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
+            return activity->type != activity::ActivityEnum::BattleValueRanking;
+        });
+        ASSERT_EQ(all.Count(), 1);
+        ranking = all[0];
+        ranking->endTime = now.AddDays(endDays);
+        ranking->closeTime = now.AddDays(closeDays);
+        // A chapter of its own, as events without one stay off the event window.
+        ranking->chapterName = "Rankings";
+        ranking->isShowInActivity = true;
+        server.Get<standin::ActivityAnswers>()->activities = all;
+        EnterGame();
+        activity::ActivityClientLogic::singleton()->OpenGMActivityUI();
+        StepUntil([] { return IsShown(Page); });
+        Step(3);
+    }
+    static std::string Clock2(DateTime time) { return Format("{0:D2}:{1:D2}", time.hour(), time.minute()); }
+
+    static constexpr const char* Page = "UIActivityEx/BattleValueRankingActivityUI";
+    Ref<activity::BaseActivity> ranking;
+};
+
+TEST_F(BattleValueRankingPageTest, ARunningEventShowsItsTextAndTimesAndOpensBothViews) {
+    OpenPage(7, 8);
+    EXPECT_EQ(TextOf("UIActivityEx/BattleValueRankingActivityUI/desc"), ClientText(200004));
+    const DateTime start = ranking->startTime, end = ranking->endTime;
+    EXPECT_EQ(TextOf("UIActivityEx/BattleValueRankingActivityUI/when"),
+              Format("From {0}/{1} {2}", start.month(), start.day(), Clock2(start)));
+    EXPECT_EQ(TextOf("UIActivityEx/BattleValueRankingActivityUI/until"),
+              Format("until {0}/{1} {2}", end.month(), end.day(), Clock2(end)));
+    EXPECT_FALSE(IsShown("UIActivityEx/BattleValueRankingActivityUI/over"));
+    Screenshot("BattleValueRankingPage");
+
+    Tap("UIActivityEx/BattleValueRankingActivityUI/Ranking");
+    StepUntil([] { return IsOpen(BattleValueRankingUIName); });
+    Step(10);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IBattleValueRankingServer::RequestRankingList), 1) << "the list view asks for the list";
+    UIMgr::singleton()->Close(BattleValueRankingUIName);
+    Step(10);
+
+    Tap("UIActivityEx/BattleValueRankingActivityUI/Rewards");
+    StepUntil([] { return IsOpen(BattleValueRankingUIName); });
+    Step(10);
+    Settle();
+    EXPECT_EQ(gate.CountOf(IBattleValueRankingServer::RequestRankingList), 1) << "the reward view asks nothing";
+    EXPECT_THAT(TextsOf("BattleValueRankingUI/bands/BattleValueRankingRewardUI/band"), testing::Contains("Place 1"));
+}
+
+TEST_F(BattleValueRankingPageTest, AnEndedEventIsMarkedOver) {
+    OpenPage(-1, 1);
+    EXPECT_TRUE(IsShown("UIActivityEx/BattleValueRankingActivityUI/over"));
+    EXPECT_EQ(TextOf("UIActivityEx/BattleValueRankingActivityUI/over"), "This event has ended.");
 }
 
 } // namespace
