@@ -1,5 +1,6 @@
 #include "economy/goods_source/api/GoodsSource.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "engine/canvas/layout/GridLayout.h"
 #include "modes/explore/ExploreClientLogic.h"
 #include "modes/explore/Tables.h"
 #include "modes/explore/ui/ExploreMainUI.h"
@@ -102,6 +103,11 @@ TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
     EXPECT_FALSE(IsShown("ExploreMainUI/chapters/chapter5"));
     EXPECT_TRUE(IsShown("ExploreMainUI/chapters/chapter3/chosen"));
     EXPECT_EQ(UIMgr::singleton()->FindView<ExploreMainUI>()->curChapter, 3);
+    // Scrolled by two rows, so that the chosen one comes first.
+    const Ref<Node> rows = NodeAt("ExploreMainUI/chapters");
+    const Ref<GridLayout> grid = rows->Get<GridLayout>();
+    ASSERT_TRUE(grid);
+    EXPECT_FLOAT_EQ(rows->localPosition().y, 2 * (grid->cellSize().y + grid->spacing().y));
     EXPECT_THAT(TextOf("ExploreMainUI/chapters/chapter4/level"), "<color=#F57C57>Player level 45</color>");
     // Currencies from the highest type down; only the first counts down, below its limit.
     const std::vector<std::string> points = TextsOf("ExploreMainUI/points");
