@@ -16,6 +16,8 @@
 #include "modes/oracle/ui/main/OracleHeroHeadItem.h"
 #include "modes/oracle/ui/main/OracleMainUI.h"
 #include "modes/oracle/ui/persons/MysticalPersonUI.h"
+#include "modes/oracle/ui/weapons/OracleHeroWeaponDetail.h"
+#include "modes/oracle/ui/weapons/OracleWeaponChoose.h"
 #include "shell/helpers/autoplay/OracleAIMgr.h"
 
 namespace game::oracle {
@@ -31,6 +33,8 @@ void OracleClientPlugin::DeclareClasses() {
                     OracleStarRewardItem, OracleTeamUI, OracleAIUI>();
     RegisterClasses<OracleSkillItem, OracleUseSkillItemTip, OracleStarItem>();
     RegisterClasses<MysticalPersonUI, MysticalPersonShopSkillItem>();
+    RegisterClasses<OracleWeaponChoose, OracleWeaponChooseItem, OracleWeaponUse, OracleWeaponReplace,
+                    OracleHeroWeaponDetail, OracleHeroWeaponItem>();
     RegisterClasses<OracleMainUI, OracleLayer3D, OracleGrid3D, OracleGridItemUI, OracleFloatTip, OracleHeroHeadItem,
                     OracleHeroHeadWeaponItem>();
 }
@@ -50,6 +54,10 @@ Task<> OracleClientPlugin::Create() {
     RegUI<Window, OracleUseSkillItemWindowData>(UIConfig(OracleUseSkillItemTipName, "UI/Oracle/UseSkillItemTip"));
     RegUI<Window, OracleMysticalPersonWindowData>(
         UIConfig(MysticalPersonName, "UI/Oracle/MysticalPersonUI").MakeFullScreen());
+    RegUI(UIConfig(OracleWeaponChooseName, "UI/Oracle/OracleWeaponChoose").MakeFullScreen());
+    RegUI(UIConfig(OracleWeaponUseName, "UI/Oracle/OracleWeaponUse").MakeFullScreen());
+    RegUI(UIConfig(OracleWeaponReplaceName, "UI/Oracle/OracleWeaponReplace"));
+    RegUI(UIConfig(OracleHeroWeaponDetailName, "UI/Oracle/OracleHeroWeaponDetail"));
     New<OracleAIMgr>();
     return {};
 }
