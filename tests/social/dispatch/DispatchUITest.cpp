@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/main_line/api/Windows.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/api/Windows.h"
@@ -244,6 +245,27 @@ TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {
     EXPECT_FALSE(IsOpen(AppointTipUIName));
     EXPECT_EQ(Logic()->data.Get(lamb->guid)->state(), State::NoStarted);
     EXPECT_TRUE(Logic()->allHeros.Contains(HeroOf(1004)));
+}
+
+TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {
+    ClearMissions();
+    // 2376 seconds at level 2, of which 2370 have passed.
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 2370);
+    EnterGame();
+    Open(main_line::MainLineName);
+    Step(2);
+    EXPECT_FALSE(IsShown("MainLineUI/WeiPaiEff"));
+
+    const int left = AppointMissionLogic::LeftSeconds(*Logic()->data.Get(toll->guid));
+    ASSERT_GT(left, 0);
+    StepSeconds(left + 1.1);
+    ASSERT_TRUE(Logic()->HasCanGetFetchReward());
+    EXPECT_TRUE(IsShown("MainLineUI/WeiPaiEff"));
+
+    ClearMissions();
+    PushState();
+    StepSeconds(1.1);
+    EXPECT_FALSE(IsShown("MainLineUI/WeiPaiEff"));
 }
 
 TEST_F(DispatchUITest, AMissionRunsOutWhileTheListAndTipAreOpen) {

@@ -22,6 +22,7 @@
 #include "modes/map/api/IMapUI.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "shell/player/Player.h"
+#include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/stages/stage_ITEM.h"
@@ -458,8 +459,9 @@ Routine MainLineUI::PerSecond() {
 }
 
 void MainLineUI::RefreshWeiPaiEffShow() {
-    // Dispatch missions are not in the game, so no reward of theirs waits.
-    SetActive(WeiPaiEff, false);
+    // The dispatch mark glows while a finished mission waits to be fetched.
+    const auto missions = FindPlayerLogic<dispatch::IAppointMissionClientLogic>();
+    SetActive(WeiPaiEff, missions && missions->HasCanGetFetchReward());
 }
 
 void MainLineUI::CloseTeamEdit() {
