@@ -36,9 +36,8 @@ void OffLineReportClientLogic::Load() {
     playerUserLogic = user;
     shiKongLieXiLogic = FindPlayerLogic<rift::IShiKongLieXiLogic>();
 
-    // The dungeon and the rift are not in every build yet; without them their sections show their empty hints.
     if (!diXiaChengLogic.Lock())
-        MyLog::LogWarning("OffLineReportClientLogic-Start-diXiaChengLogic is null");
+        MyLog::LogError("OffLineReportClientLogic-Start-diXiaChengLogic is null");
     if (!appointMissionClientLogic.Lock())
         MyLog::LogError("OffLineReportClientLogic-Start-appointMissionClientLogic is null");
     if (!rewardLogic.Lock())
@@ -48,7 +47,7 @@ void OffLineReportClientLogic::Load() {
     else
         user->onLevelUpEvent.Add<&OffLineReportClientLogic::PlayerLevelUp>(this);
     if (!shiKongLieXiLogic.Lock())
-        MyLog::LogWarning("OffLineReportClientLogic-Start-shiKongLieXiLogic is null");
+        MyLog::LogError("OffLineReportClientLogic-Start-shiKongLieXiLogic is null");
 
     UIMgr::singleton()->AddViewTopEvent<&OffLineReportClientLogic::BecomeTop>(UIMgr::MainSceneName, this);
 }
