@@ -16,6 +16,8 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
+#include <algorithm>
+
 namespace game::dispatch {
 namespace {
 
@@ -189,6 +191,25 @@ TEST_F(DispatchUITest, HidingThePanelGivesTheChosenHeroesBackAndTheToggleKeepsIt
     Tap("AppointMissionUI/Back");
     EXPECT_EQ(Logic()->allHeros.Count(), free);
     EXPECT_TRUE(Row(toll)->cardData->optionheroLst.IsEmpty());
+}
+
+TEST_F(DispatchUITest, ChangingTheLevelWithThePanelOpenListsTheChosenHeroOnce) {
+    answers->db->questLvID = answers->db->questUseLvID = 3;
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(toll)->node());
+    const int chosen = Listed()[0];
+    Choose(chosen);
+    ASSERT_FALSE(Logic()->allHeros.Contains(HeroOf(chosen)));
+
+    Await(Logic()->SendChangeLvMsg(false));
+    Settle();
+    EXPECT_TRUE(IsShown("AppointMissionUI/missions") && !IsShown("AppointMissionUI/option"));
+    EXPECT_EQ(std::ranges::count(Logic()->allHeros, HeroOf(chosen)), 1);
+    TapNode(List()->DicMissionItemObj.Values()[0]->node());
+    EXPECT_EQ(std::ranges::count(Listed(), chosen), 1);
 }
 
 TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {

@@ -248,8 +248,10 @@ void AppointMissionItemUI::ClearChooseData() {
     if (!cardData)
         return;
     const Ref<AppointMissionLogic> logic = AppointMissionLogic::singleton();
+    // A fresh answer may already have put the chosen heroes back among the free ones.
     for (const Ref<hero::IHero>& hero : cardData->optionheroLst)
-        logic->allHeros.Add(hero);
+        if (!logic->allHeros.Contains(hero))
+            logic->allHeros.Add(hero);
     cardData->optionheroLst.Clear();
 }
 

@@ -155,7 +155,9 @@ void AppointOptionUI::OnDisable() {
         appointMissionIemUI->ClearChooseData();
     } else if (mission) {
         if (const Ref<AppointMissionLogic> logic = Logic())
-            logic->allHeros.AddRange(mission->optionheroLst);
+            for (const Ref<hero::IHero>& hero : mission->optionheroLst)
+                if (!logic->allHeros.Contains(hero))
+                    logic->allHeros.Add(hero);
         mission->optionheroLst.Clear();
     }
 }
