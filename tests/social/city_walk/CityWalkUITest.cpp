@@ -336,7 +336,10 @@ TEST_F(CityWalkUITest, TheFingerGamePlaysRoundsAndEndsWithItsGains) {
     game->Click();
     StepSeconds(0.5);
     EXPECT_FALSE(game->HeroHearts[0]->active());
+    // Giving up plays the hero's line for a lost game first; only its end tells the server.
     game->RenShu();
+    StepUntil([] { return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == "Ha! Better luck next time."; });
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::RenShu), 0);
     Tap("TalkUI/Skip");
     EXPECT_EQ(gate.CountOf(ICityWalkServer::RenShu), 1);
     StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
