@@ -106,9 +106,12 @@ TEST_F(CityWalkCityTest, TheNightPictureLoadsOnceAtSixInTheEvening) {
     EXPECT_EQ(SpriteOf("CityWalkMainUI/BG"), "chengshimanbuzhucheng");
     StepSeconds(3);
     EXPECT_EQ(SpriteOf("CityWalkMainUI/BG"), "chengshimanbuzhuchengnight");
-    const auto night = city->BG->sprite();
     StepSeconds(3);
-    EXPECT_EQ(city->BG->sprite(), night);
+    EXPECT_EQ(SpriteOf("CityWalkMainUI/BG"), "chengshimanbuzhuchengnight");
+    // The window's record of the picture counts each load; the look-up here adds one more.
+    const auto record = city->resources()->AddResourceEx("Texture/Bg/chengshimanbuzhuchengnight");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->refCount(), 2);
 }
 
 TEST_F(CityWalkCityTest, APlaceShowsItsFirstThreeHeroesAndAnInvitedOneOnItsThirdSlot) {
