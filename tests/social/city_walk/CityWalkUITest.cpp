@@ -126,6 +126,7 @@ TEST_F(CityWalkUITest, TouchingAHeroSelectsItAloneAndEnteringGreetsAndOpensTheVi
 }
 
 TEST_F(CityWalkUITest, GossipSendsTheTopicAndTheAnswerAndShowsTheGainsGradedByTheTable) {
+    SetValues({{2064, "6"}}); // the kind's own limit lets all five of Isolt's topics through
     EnterGame();
     const auto visit = New<CitywalkActionData>();
     visit->heroID = Isolt; // whose favour is not yet full
@@ -133,9 +134,10 @@ TEST_F(CityWalkUITest, GossipSendsTheTopicAndTheAnswerAndShowsTheGainsGradedByTh
     Step(3);
     Tap("ActionRoot/Gossip");
     Step(3);
-    // At most four topics, and no more than the kind's limit.
-    EXPECT_EQ(static_cast<int>(TextsOf("TalkSelectCommonUI/Option/txt").size()),
-              std::min(4, Hero(Isolt)->GetEventByType(eCityEvent::Gossip).Count()));
+    // Of her five topics the first four are offered.
+    ASSERT_EQ(Hero(Isolt)->GetEventByType(eCityEvent::Gossip).Count(), 5);
+    EXPECT_THAT(TextsOf("TalkSelectCommonUI/Option/txt"),
+                ElementsAre("Harp strings", "The north wind", "A letter unsent", "The silver lake"));
     Tap("TalkSelectCommonUI/Option");
     const auto topics = gate.CallsOf(ICityWalkServer::EnterHeroEvent);
     ASSERT_EQ(topics.Count(), 1);
