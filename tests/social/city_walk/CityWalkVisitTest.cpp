@@ -96,11 +96,21 @@ TEST_F(CityWalkVisitTest, TheMenuCountsTheFingerGamesAndRefusesWhatThePlayerCann
 
 TEST_F(CityWalkVisitTest, OfFourAnswersTwoMoveToTheEndAndTheGradeIsTheAnswersPlaceInTheTable) {
     constexpr int Topic = 2104; // Isolt's, with four answers
+    // The draw takes the first answer away, then the second of what is left.
+    const auto draw = CityWalkActionMainUI::DrawMovedAnswers;
+    CityWalkActionMainUI::DrawMovedAnswers = [](int count, int, int) {
+        EXPECT_EQ(count, 2);
+        return List<int>{0, 1};
+    };
+    struct Restore {
+        decltype(draw) saved;
+        ~Restore() { CityWalkActionMainUI::DrawMovedAnswers = saved; }
+    } restore{draw};
+    SetValues({{2064, "6"}}); // every topic of Isolt's is offered
     EnterGame();
     Visit(Isolt);
     Tap("ActionRoot/Gossip");
     Step(3);
-    EXPECT_LE(Options().Count(), 4);
     TapOption(social_s_Table::Find(Topic)->title);
     EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
                 ElementsAre(std::tuple(eCityEvent::Gossip, Isolt, Topic)));
@@ -111,14 +121,12 @@ TEST_F(CityWalkVisitTest, OfFourAnswersTwoMoveToTheEndAndTheGradeIsTheAnswersPla
     std::vector<std::string> table;
     for (int n = 0; n < 4; ++n)
         table.push_back(*titles->GetTitleByIndex(n));
+    // a, b, c, d: a goes to the end, then c (the second of b, c, d, a).
+    EXPECT_THAT(OptionTexts(), ElementsAre(table[1], table[3], table[0], table[2]));
     const std::vector<std::string> shown = OptionTexts();
-    ASSERT_EQ(shown.size(), 4u);
-    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(table));
-    // The two that stayed keep their order in front of the two moved.
     const auto place = [&](const std::string& title) {
         return static_cast<int>(std::find(table.begin(), table.end(), title) - table.begin());
     };
-    EXPECT_LT(place(shown[0]), place(shown[1]));
 
     const int position = place(shown[0]);
     TapOption(shown[0]);

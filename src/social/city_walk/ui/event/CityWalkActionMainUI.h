@@ -42,6 +42,9 @@ public:
     static void Describe(Class<CityWalkActionMainUI>& c);
 
     static constexpr int MaxTopics = 4;
+    /// Draws `count` rising positions in [min, max) of the answers that go to the end of the list, each taken from
+    /// the list as the earlier ones left it. Random; a test may fix it.
+    static List<int> (*DrawMovedAnswers)(int count, int min, int max);
 
     // Opening, the menu and leaving.
     /// The greeting has ended: the opening tweens play again.

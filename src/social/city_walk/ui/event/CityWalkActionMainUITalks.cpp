@@ -42,6 +42,9 @@ bool CityWalkActionMainUI::PlayFlowTalk(int talkID, Action<> onEnd) {
 
 // Gossip and heart-to-heart
 
+List<int> (*CityWalkActionMainUI::DrawMovedAnswers)(int, int, int) =
+    static_cast<List<int> (*)(int, int, int)>(&BaseRandom::RandomNoRepeatInts);
+
 void CityWalkActionMainUI::EnterXianLiao() {
     ShowXIanLiaoOrTanXinAsync(eCityEvent::Gossip);
 }
@@ -114,7 +117,7 @@ Task<> CityWalkActionMainUI::ShowAnswersAsync(eCityEvent kind, Ref<social_ITEM> 
     const Values& values = Values::Get();
     const bool guideTopic = HeroID() == values.GuideHero && kind == eCityEvent::Gossip && !GuideOver();
     if (const int c = entries.Count(); !guideTopic && c > 1)
-        for (const int position : BaseRandom::RandomNoRepeatInts(c / 2, 0, c))
+        for (const int position : DrawMovedAnswers(c / 2, 0, c))
             entries.Add(entries.RemoveAt(position));
     const auto talks = FindPlayerLogic<talk::ITalkLogic>();
     if (!talks)
