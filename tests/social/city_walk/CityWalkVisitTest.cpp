@@ -2,6 +2,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/Windows.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/controls/Slider.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/city_walk/ui/gifts/BatchGiftsUI.h"
@@ -215,12 +216,21 @@ TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrad
     EXPECT_EQ(TextOf("ActionPointChangeCount"), "-2");
     Screenshot("CityWalkMealReward");
 
-    // The gauge runs full for the level passed, then the level's keepsake pops up.
+    // The gauge runs full for the level passed, then the level's keepsake pops up: Wren's first, the pressed flower.
+    constexpr int FirstKeepsake = 2045;
     EXPECT_FALSE(IsOpen(reward::RewardUIName));
-    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    float highest = 0;
+    StepUntil([&] {
+        highest = std::max(highest, visit->HeartUpVSlider->value());
+        return IsOpen(reward::RewardUIName);
+    });
+    EXPECT_EQ(highest, visit->HeartUpVSlider->maxValue());
     Step(10);
     Screenshot("CityWalkHeartLevelKeepsake");
-    EXPECT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
+    ASSERT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
+    EXPECT_EQ(At<backpack::IItemGrid>("RewardUI/GridTarget")->GetData()->I_templateID(), FirstKeepsake);
+    // The gauge then shows what is past the level.
+    EXPECT_LT(visit->HeartUpVSlider->value(), visit->HeartUpVSlider->maxValue());
     EXPECT_FALSE(Hero(Wren)->HasEvent(eCityEvent::Delicious_food));
 }
 
