@@ -251,9 +251,18 @@ TEST_F(CityWalkVisitTest, TheGiftPanelPreviewsTheFavourWithTheMoodAndALikedKindC
     EXPECT_EQ(TextOf("moodScaleAdd"), "Mood bonus 25%");
 }
 
-TEST_F(CityWalkVisitTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATapBeforeTheKeepsake) {
+/// Isolt's relation before a gift of a book, and what the gift's gains read and which stage effect plays.
+struct StageUp {
+    int relation;
+    const char* gain;
+    const char* effect;
+};
+
+class CityWalkStageUpTest : public CityWalkVisitTest, public testing::WithParamInterface<StageUp> {};
+
+TEST_P(CityWalkStageUpTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATapBeforeTheKeepsake) {
     constexpr int Book = 103; // of the kind Isolt likes: 60 favour and her first keepsake
-    heroes->SetRelation(Isolt, 590);
+    heroes->SetRelation(Isolt, GetParam().relation);
     EnterGame();
     Visit(Isolt);
     const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
@@ -266,16 +275,15 @@ TEST_F(CityWalkVisitTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATapBe
     StepSeconds(0.2);
     ASSERT_TRUE(IsOpen(CityWalkActionRewardUIName));
     Step(2);
-    // The 60 fill her last level.
-    EXPECT_EQ(TextOf("relationAddValueTxt"), "Full");
+    EXPECT_EQ(TextOf("relationAddValueTxt"), GetParam().gain);
     EXPECT_FALSE(IsShown("relationValueLevelTxt"));
     AwaitTalk("Thank you! Here, take this in return.");
 
     StepUntil([] { return IsShown("CityWalkActionRewardUI/TipObj"); });
     const Ref<Node> effects = NodeAt("haoGanDuEffectRoot");
     ASSERT_EQ(effects->childCount(), 1);
-    EXPECT_EQ(effects->children()[0]->name(), "Ui_HaoGanXinLai_Ty_01");
-    Screenshot("CityWalkStageUp");
+    EXPECT_EQ(effects->children()[0]->name(), GetParam().effect);
+    Screenshot(Format("CityWalkStageUp{0}", GetParam().relation));
     // Until the tap nothing closes, and the keepsake waits.
     StepSeconds(3);
     EXPECT_TRUE(IsOpen(CityWalkActionRewardUIName));
@@ -283,9 +291,14 @@ TEST_F(CityWalkVisitTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATapBe
     Tap("CityWalkActionRewardUI/Tap");
     StepUntil([] { return IsOpen(reward::RewardUIName); });
     Step(10);
-    Screenshot("CityWalkGiftKeepsake");
+    Screenshot(Format("CityWalkGiftKeepsake{0}", GetParam().relation));
     EXPECT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
 }
+
+// Her levels need 100, 200, 300 and 400: stage 3 begins at 600, and stage 4, her last level, at 1000.
+INSTANTIATE_TEST_SUITE_P(Stages, CityWalkStageUpTest,
+                         testing::Values(StageUp{590, "+60", "Ui_HaoGanXinLai_Ty_01"},
+                                         StageUp{990, "Full", "Ui_HaoGanQinMi_Ty_01"}));
 
 TEST_F(CityWalkVisitTest, TheTrayTakesPiecesFromTheCardsAndGivesThemBack) {
     constexpr int Flower = 101, Ribbon = 102, MusicBox = 104; // 12, 5 and 1 held
