@@ -1,11 +1,11 @@
 #include "modes/power_ranking/ui/BattleValueRankingUI.h"
 
 #include "economy/activity/api/IActivityClientLogic.h"
-#include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/time/TimeMgr.h"
+#include "modes/arena/api/PlayerHead.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/api/Windows.h"
@@ -98,9 +98,7 @@ void RankingPlayerHeadImgUI::Describe(Class<RankingPlayerHeadImgUI>& c) {
 
 void RankingPlayerHeadImgUI::Init(const Ref<RankingPlayer>& data) {
     playMsg = data;
-    ClearChildren(node());
-    if (data && data->info)
-        profile::PlayerUserClientPlugin::CreatePlayerUserUI(node(), data->info, profile::PlayerUserUIFlag_Icon);
+    arena::FillPlayerHead(node(), data ? data->info : nullptr, false);
 }
 
 void BattleValueRankingItemUI::Describe(Class<BattleValueRankingItemUI>& c) {

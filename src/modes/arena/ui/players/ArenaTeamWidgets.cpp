@@ -1,9 +1,9 @@
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
 
-#include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/arena/ArenaLogic.h"
+#include "modes/arena/api/PlayerHead.h"
 #include "modes/arena/ui/players/PlayerMsgUI.h"
 #include "records/hero/DBHero.h"
 #include "ui/windows/UIMgr.h"
@@ -11,7 +11,6 @@
 namespace game::arena {
 namespace {
 
-constexpr int RobotMsg = 519;
 constexpr const char* ModelChoiceName = "PlayerChangeModelUI";
 
 } // namespace
@@ -81,13 +80,7 @@ void ArenaPlayerHeadImgUI::Describe(Class<ArenaPlayerHeadImgUI>& c) {
 void ArenaPlayerHeadImgUI::Init(const ArenaPlayerData& data, bool isNormalOrder) {
     playMsg = data;
     isAttacker = isNormalOrder;
-    for (const Ref<Node>& child : List<Ref<Node>>(node()->children()))
-        DeleteInstance(child, true);
-    if (!data.info)
-        return;
-    if (const auto icon =
-            profile::PlayerUserClientPlugin::CreatePlayerUserUI(node(), data.info, profile::PlayerUserUIFlag_Icon))
-        icon->SetRobot(data.isAI, RobotMsg);
+    FillPlayerHead(node(), data.info, data.isAI);
 }
 
 void ArenaMyPlayerItem::Describe(Class<ArenaMyPlayerItem>& c) {

@@ -3,12 +3,12 @@
 #include "base/Text.h"
 #include "battle/team/api/ITeam.h"
 #include "battle/team/api/ITeamLogic.h"
-#include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/PlayerHead.h"
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
 #include "records/arena/Remote.h"
 #include "records/hero/DBHero.h"
@@ -22,7 +22,6 @@ constexpr int NoTalkText = 758;
 constexpr int TooLongMsg = 515;
 constexpr int SavedMsg = 516;
 constexpr int RefusedMsg = 517;
-constexpr int RobotMsg = 519;
 constexpr int AtLimitMsg = 523;
 
 std::string OrDash(int value) {
@@ -77,16 +76,7 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
         qianMing->node()->SetActive(mine);
         SetInteractable(qianMing, mine);
     }
-    if (headImgRoot && data.info) {
-        if (!headImgRoot->children().IsEmpty())
-            DeleteInstance(headImgRoot->children()[0], true);
-        if (const auto icon = profile::PlayerUserClientPlugin::CreatePlayerUserUI(headImgRoot, data.info,
-                                                                                  profile::PlayerUserUIFlag_Icon)) {
-            icon->SetIconWH({headWH, headWH});
-            if (data.isAI)
-                icon->SetRobot(true, RobotMsg);
-        }
-    }
+    FillPlayerHead(headImgRoot, data.info, data.isAI, headWH);
     SetText(name, data.info ? data.info->name.str() : std::string());
     SetText(levelText, data.info ? data.info->level : 0);
     if (team) {
