@@ -137,15 +137,19 @@ void ArenaLogic::OnChallengeOver(battle::PlaceSceneType sceneType) {
         return;
     const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
     const int rewardId = challengeWon ? Values::Get().ChallengeScussessRewardID : Values::Get().ChallengeFailRewardID;
-    const Ref<RewardSet> set = rewards ? rewards->GetRewardSet({rewardId}) : nullptr;
-    // Without rewards the queue shows only a tip and never reports its end: the result window opens at once.
-    if (!set || set->Count() == 0) {
+    if (!rewards) {
         UIMgr::singleton()->OpenAsync(ArenaFightVictoryName);
         return;
     }
     const auto data = New<RewardData>();
     data->rewardEnum = eRewardDisplayType::Common;
-    data->rewards = set;
+    data->rewards = rewards->GetRewardSet({rewardId});
+    // An empty set only tips and queues nothing, so no end of the pop-ups will come: the result window opens at once.
+    if (!data->rewards || data->rewards->Count() == 0) {
+        rewards->ShowRewardList(data);
+        UIMgr::singleton()->OpenAsync(ArenaFightVictoryName);
+        return;
+    }
     rewards->onAllRewardShowCloseEvent.Add<&ArenaLogic::OnRewardsClosed>(this);
     rewards->ShowRewardList(data);
 }

@@ -12,9 +12,12 @@
 #include "social/guide/api/GuideManager.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/modes/arena/ArenaTest.h"
+#include "tests/paths/Paths.h"
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
+
+#include <fstream>
 
 namespace game::arena {
 namespace {
@@ -32,6 +35,31 @@ protected:
         Step(10);
     }
     static std::string Shown(std::string_view path) { return TextOf(path); }
+    /// The sample reward table as SetTable takes it, the row `id` granting nothing.
+    static std::string RewardsWithEmpty(int id) {
+        std::ifstream file(ContentDir() + "/Table/reward.txt");
+        std::string lines, line, titles;
+        for (int n = 0; std::getline(file, line); ++n) {
+            if (n == 0)
+                continue; // the kinds of the columns
+            if (line.starts_with(std::to_string(id) + "\t")) {
+                // r1 to r5 are each five cells from the ninth on; -1 is none.
+                std::vector<std::string> cells;
+                for (size_t start = 0, tab = 0; tab != std::string::npos; start = tab + 1)
+                    cells.push_back(line.substr(start, (tab = line.find('\t', start)) - start));
+                for (size_t kind = 8; kind < cells.size(); kind += 5)
+                    cells[kind] = "-1";
+                line.clear();
+                for (size_t i = 0; i < cells.size(); ++i)
+                    line += (i ? "\t" : "") + cells[i];
+            }
+            for (char& c : line)
+                if (c == '\t')
+                    c = '|';
+            lines += line + "\n";
+        }
+        return lines;
+    }
     /// The opponents on the stage, from High down.
     static std::vector<std::string> StagePlaces() {
         return {TextOf("ArenaMainUI/opp0/rank"), TextOf("ArenaMainUI/opp1/rank"), TextOf("ArenaMainUI/opp2/rank")};
@@ -169,6 +197,40 @@ TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackT
     Tap("ArenaFightVictoryUI");
     StepUntil([] { return IsOpen(ArenaMainName); });
     EXPECT_FALSE(IsOpen(ArenaFightVictoryName));
+}
+
+// With no rewards the pop-up queue only tips and never reports an end, so the face-off may not wait for one.
+TEST_F(ArenaUITest, AWinWithoutRewardsTipsAndShowsTheFaceOffAtOnce) {
+    SetTable("reward", RewardsWithEmpty(101001));
+    OpenArena();
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    StepUntil([] { return IsOpen(ArenaFightVictoryName); });
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    EXPECT_THAT(Tips(), testing::Contains("Rewards"));
+    Step(30);
+    Tap("ArenaFightVictoryUI");
+    Tap("ArenaFightVictoryUI");
+    StepUntil([] { return IsOpen(ArenaMainName); });
+}
+
+// Nothing is asked of the server, for a robot or a player, while no challenge is left; the buy button shows instead.
+TEST_F(ArenaUITest, WithoutChallengesLeftATapOnAnOpponentOnlyTips) {
+    SetChallenges(0);
+    OpenArena();
+    EXPECT_EQ(Shown("ArenaMainUI/count"), "0/5");
+    EXPECT_TRUE(IsShown("ArenaMainUI/Bar/Buy"));
+    for (const char* opponent : {"ArenaMainUI/opp0", "ArenaMainUI/opp1"}) {
+        SCOPED_TRACE(opponent);
+        const int sent = gate.calls.Count();
+        Tap(opponent);
+        Settle();
+        EXPECT_THAT(Tips(), testing::Contains("No challenges are left today."));
+        EXPECT_EQ(gate.calls.Count(), sent);
+        EXPECT_FALSE(IsOpen("BattlePreview"));
+    }
 }
 
 TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
