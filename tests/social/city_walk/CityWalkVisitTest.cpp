@@ -145,24 +145,32 @@ TEST_F(CityWalkVisitTest, OfFourAnswersTwoMoveToTheEndAndTheGradeIsTheAnswersPla
     EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
 }
 
-TEST_F(CityWalkVisitTest, BackInAListReturnsToTheMenuAndFromTheMenuSaysFarewell) {
+TEST_F(CityWalkVisitTest, BackOverAListReturnsToTheMenuOrLeavesWithAFarewell) {
     EnterGame();
+    Hold(Currency::Gold, 0); // no dish can be paid for: the back button is the one way on
     const Ref<CityWalkActionMainUI> visit = Visit(Wren);
     Tap("ActionRoot/Meal");
     Tap("TalkUI/Skip");
     StepUntil([] { return !Options().IsEmpty(); });
-    // The list's shade covers the back button; its handler is called as the button would.
-    visit->Return();
+    for (const Ref<Node>& dish : Options())
+        EXPECT_LT(dish->Get<CanvasGroup>()->alpha(), 1);
+    Screenshot("CityWalkMealTooDear");
+    Tap("CityWalkActionMainUI/Back");
     Settle();
     EXPECT_TRUE(IsShown("ActionRoot/Meal"));
     EXPECT_FALSE(IsShown("TalkSelectCommonUI/Option"));
     EXPECT_TRUE(IsOpen(CityWalkActionMainUIName));
 
+    // Over the list of topics it closes the list and leaves.
+    Tap("ActionRoot/Gossip");
+    StepUntil([] { return !Options().IsEmpty(); });
     Tap("CityWalkActionMainUI/Back");
     AwaitTalk("Walk softly on your way.");
+    EXPECT_FALSE(IsShown("TalkSelectCommonUI/Option"));
     EXPECT_TRUE(IsOpen(CityWalkActionMainUIName));
     Tap("TalkUI/Skip");
     StepUntil([] { return !IsOpen(CityWalkActionMainUIName); });
+    EXPECT_EQ(gate.CountOf(ICityWalkServer::EnterHeroEvent), 0);
 }
 
 TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrade) {

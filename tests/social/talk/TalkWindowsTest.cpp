@@ -2,7 +2,9 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/input/HitTest.h"
 #include "engine/render/VideoSurface.h"
+#include "engine/scene/Engine.h"
 #include "shell/main/GameMain.h"
 #include "social/talk/ui/TalkOptionUI.h"
 #include "social/talk/ui/TalkSceneUI.h"
@@ -75,6 +77,25 @@ TEST_F(TalkWindowsTest, OptionsThatStayAnswerEveryClickButAGreyOneIgnoresThem) {
     window->Close();
     Step();
     EXPECT_FALSE(IsOpen(TalkSelectCommonUIName));
+}
+
+TEST_F(TalkWindowsTest, TheShadeCatchesTouchesUnlessTheOwnerLetsThemThrough) {
+    EnterGame();
+    const Ref<TalkSelectCommonUI> window = OpenOptions();
+    window->ShowOptions({Option(1, "Wade across")}, false);
+    Step();
+    const Vector2 corner = Engine::Current().screenSize() * 0.05f;
+    const auto inOptions = [&] {
+        const Ref<Node> hit = TopHitAt(corner).node;
+        return hit && hit->IsAtOrBelow(*window->node());
+    };
+    EXPECT_TRUE(inOptions()) << "what lies below is out of reach";
+    window->SetTouchesThrough(true);
+    EXPECT_FALSE(inOptions());
+    Tap("TalkSelectCommonUI/Option");
+    EXPECT_THAT(selected, ElementsAre(1));
+    window->SetTouchesThrough(false);
+    EXPECT_TRUE(inOptions());
 }
 
 TEST_F(TalkWindowsTest, AnOptionShowsItsMarksAndItsPrice) {

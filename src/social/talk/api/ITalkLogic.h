@@ -58,6 +58,9 @@ public:
     /// OnSelect has run.
     virtual void ShowOptions(const List<Ref<TalkOptionUIData>>& options, bool isAutoClose) = 0;
     virtual void Close() = 0;
+    /// Whether a touch beside the options reaches the window below, whose own controls (such as its back button)
+    /// then stay in reach. By default the dimmed screen around the options catches it.
+    virtual void SetTouchesThrough(bool through) = 0;
 
     /// The chosen option's id.
     Event<int> OnSelect;

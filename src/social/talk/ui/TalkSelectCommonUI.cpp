@@ -11,6 +11,7 @@ void TalkSelectCommonUI::Describe(Class<TalkSelectCommonUI>& c) {
     c.Base<View>();
     c.Implements<ITalkSelectCommonUI>();
     c.Field<&TalkSelectCommonUI::optionRoot>();
+    c.Field<&TalkSelectCommonUI::shade>();
     c.Method<&TalkSelectCommonUI::ClickLastOption>();
 }
 
@@ -45,6 +46,11 @@ void TalkSelectCommonUI::ShowOptions(const List<Ref<TalkOptionUIData>>& list, bo
         button->onClick.Add(this, select);
         allOptionUIList.Add(button);
     }
+}
+
+void TalkSelectCommonUI::SetTouchesThrough(bool through) {
+    if (shade)
+        shade->hittable = !through;
 }
 
 void TalkSelectCommonUI::ClickLastOption() {

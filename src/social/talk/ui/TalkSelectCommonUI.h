@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/graphics/Graphic.h"
 #include "social/talk/api/ITalkLogic.h"
 #include "ui/windows/View.h"
 
@@ -17,6 +18,7 @@ public:
 
     void ShowOptions(const List<Ref<TalkOptionUIData>>& options, bool isAutoClose) override;
     void Close() override { View::Close(); }
+    void SetTouchesThrough(bool through) override;
     /// Clicks the last button as the player would.
     void ClickLastOption();
     bool OnBack() override { return false; }
@@ -28,6 +30,8 @@ private:
     void CreateImp() override {}
 
     Ref<Node> optionRoot;
+    /// The dimmed screen behind the options.
+    Ref<Graphic> shade;
     List<Ref<TalkOptionUIData>> options;
     List<Ref<TalkOptionUI>> allOptionUIList;
 };

@@ -149,6 +149,8 @@ private:
     /// The same for a step of an event: a script that cannot play logs and brings the menu back.
     bool PlayFlowTalk(int talkID, Action<> onEnd);
     void OpenTopHeroMsgShow();
+    /// A choice list over the window that leaves the window's own controls in reach; null when none opens.
+    Task<Ref<talk::ITalkSelectCommonUI>> OpenChoiceList();
 
     // Results.
     void OnGaugeArrived();

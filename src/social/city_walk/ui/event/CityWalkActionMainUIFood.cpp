@@ -94,10 +94,7 @@ Task<> CityWalkActionMainUI::ShowChoicesAsync(eCityEvent kind) {
             entry->costTxtColor = ColorUtils::RedColor;
         }
     }
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    if (!talks)
-        co_return;
-    commonUI = co_await talks->CreateTalkSelectCommonUIAsync();
+    commonUI = co_await OpenChoiceList();
     if (!commonUI)
         co_return;
     commonUI->OnSelect.Add(this, [this, kind](int contentID) { OnChoiceMade(kind, contentID); });

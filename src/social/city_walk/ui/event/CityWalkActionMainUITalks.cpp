@@ -31,6 +31,17 @@ void CityWalkActionMainUI::OpenTopHeroMsgShow() {
         button->OnClick.Add<&CityWalkActionMainUI::EnterHeroMsgShow>(this);
 }
 
+Task<Ref<talk::ITalkSelectCommonUI>> CityWalkActionMainUI::OpenChoiceList() {
+    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
+    if (!talks)
+        co_return nullptr;
+    const Ref<talk::ITalkSelectCommonUI> list = co_await talks->CreateTalkSelectCommonUIAsync();
+    // The back button stays in reach over the list: with nothing on it that can be paid for, it is the way out.
+    if (list)
+        list->SetTouchesThrough(true);
+    co_return list;
+}
+
 bool CityWalkActionMainUI::PlayFlowTalk(int talkID, Action<> onEnd) {
     if (PlayTalk(talkID, std::move(onEnd)))
         return true;
@@ -72,10 +83,7 @@ Task<> CityWalkActionMainUI::ShowXIanLiaoOrTanXinAsync(eCityEvent kind) {
         entry->isRare = social->rare == 1;
         entry->content = text->title;
     }
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    if (!talks)
-        co_return;
-    talkList = co_await talks->CreateTalkSelectCommonUIAsync();
+    talkList = co_await OpenChoiceList();
     if (!talkList)
         co_return;
     talkList->OnSelect.Add(this, [this, kind](int socialID) { OnTopicChosen(kind, socialID); });
@@ -119,10 +127,7 @@ Task<> CityWalkActionMainUI::ShowAnswersAsync(eCityEvent kind, Ref<social_ITEM> 
     if (const int c = entries.Count(); !guideTopic && c > 1)
         for (const int position : DrawMovedAnswers(c / 2, 0, c))
             entries.Add(entries.RemoveAt(position));
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    if (!talks)
-        co_return;
-    talkList = co_await talks->CreateTalkSelectCommonUIAsync();
+    talkList = co_await OpenChoiceList();
     if (!talkList)
         co_return;
     talkList->OnSelect.Add(this, [this, kind, options](int position) { OnAnswerChosen(kind, options, position); });
