@@ -136,8 +136,8 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     moon->JumpType = ActivityJumpEnum::JumpToFunc;
     moon->systemSwitchID = MoonTrialSwitch;
 
-    // The ranking by battle value, for a week.
-    const auto powerRanking = Make(16, ActivityEnum::BattleValueRanking, "", yesterday, inAWeek, closing);
+    // The ranking by battle value, for a week, in a chapter of its own (the last tab of the event window).
+    const auto powerRanking = Make(16, ActivityEnum::BattleValueRanking, "Rankings", yesterday, inAWeek, closing);
 
     // A week of the risk missions of group 23.
     const auto risks = Make(17, ActivityEnum::RiskMission, "", yesterday, inAWeek, closing);

@@ -43,7 +43,7 @@ TEST_F(ActivityEventsTest, TheSamplesShowOnTheBoardAndInTheEventWindow) {
     Screenshot("MainUI");
     EXPECT_EQ(Board()->Grids().Count(), 2);
     Tap("MainUI/Events");
-    EXPECT_THAT(Tabs(), ElementsAre("Harvest Festival", "Tide Week", "Moon Trial"));
+    EXPECT_THAT(Tabs(), ElementsAre("Harvest Festival", "Tide Week", "Moon Trial", "Rankings"));
     EXPECT_EQ(Items().Count(), 2);
     Screenshot("GMActivityUI");
 }

@@ -229,10 +229,14 @@ TEST_F(ArenaPanelsTest, ARobotsCardShowsItsEntrysValueAndItsIconSaysItIsARobot) 
     OpenRanking();
     const Ref<ArenaRankingItemUI> robot = RowOf(3);
     ASSERT_TRUE(robot && robot->PlayerMsg.isAI);
+    RowOf(4)->LookTeam();
+    Step(10);
+    Settle();
     robot->LookTeam();
     Step(10);
     Settle();
-    EXPECT_EQ(gate.CountOf(IArenaServer::GetPlayerArenaTeam), 1);
+    EXPECT_EQ(gate.CountOf(IArenaServer::GetPlayerArenaTeam), 2);
+    EXPECT_EQ(NodeAt("ArenaMainUI/cardHead")->children().Count(), 1) << "the robot's head in place of the player's";
     EXPECT_EQ(TextOf("ArenaMainUI/cardValue"), std::to_string(robot->PlayerMsg.battleValue));
     EXPECT_FALSE(IsShown("ArenaMainUI/cardTalk")) << "only the own motto is shown";
     Tap("ArenaMainUI/cardHead");

@@ -144,9 +144,6 @@ protected:
         ranking = all[0];
         ranking->endTime = now.AddDays(endDays);
         ranking->closeTime = now.AddDays(closeDays);
-        // A chapter of its own, as events without one stay off the event window.
-        ranking->chapterName = "Rankings";
-        ranking->isShowInActivity = true;
         server.Get<standin::ActivityAnswers>()->activities = all;
         EnterGame();
         activity::ActivityClientLogic::singleton()->OpenGMActivityUI();
