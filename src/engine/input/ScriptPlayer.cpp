@@ -52,6 +52,8 @@ ScriptPlayer::State ScriptPlayer::Step() {
         if (Try(command)) {
             ++next;
             waitingSince.reset();
+            lastTapPoint.reset();
+            movingSince.reset();
         } else if (!waitingSince) {
             waitingSince = GameTime::real();
         } else if (GameTime::real() - *waitingSince >= PatienceSeconds) {
@@ -69,9 +71,21 @@ bool ScriptPlayer::Try(const Command& command) {
         return !autopilot::FindAll(command.argument).IsEmpty();
     if (command.verb == "tap") {
         const std::optional<Vector2> point = autopilot::TapPoint(command.argument);
-        if (point)
-            autopilot::Tap(*point);
-        return point.has_value();
+        if (!point) {
+            lastTapPoint.reset();
+            return false;
+        }
+        // A page still sliding in would take the tap where it no longer is, or give it to the page it passes.
+        const bool still = lastTapPoint && Distance(*lastTapPoint, *point) < 0.5f;
+        lastTapPoint = point;
+        if (!still) {
+            if (!movingSince)
+                movingSince = GameTime::real();
+            if (GameTime::real() - *movingSince < MotionSeconds)
+                return false;
+        }
+        autopilot::Tap(*point);
+        return true;
     }
     if (command.verb == "type")
         autopilot::Type(command.argument);

@@ -3,7 +3,7 @@
 // Plays a script of input against the running game, one command to a line:
 //
 //   wait NODE    until a node of that name or path is active (see Autopilot.h)
-//   tap NODE     waits until it can be hit, then taps it
+//   tap NODE     waits until it can be hit and holds still, then taps it
 //   type TEXT    into the selected field
 //   back         the back key
 //   shot FILE    a screenshot
@@ -13,6 +13,7 @@
 // Blank lines and lines that start with '#' are skipped. After the last line the game is left running.
 
 #include "base/List.h"
+#include "engine/math/Vector.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,8 @@ public:
 
     /// Long enough for a battle to load in a window with a software renderer on a busy machine.
     static constexpr int PatienceSeconds = 40;
+    /// A target that keeps moving (a bobbing bubble) is tapped where it is once this long has passed.
+    static constexpr double MotionSeconds = 1;
 
     /// A line that is no command fails the script before any of it is played. `takeShot` reports failure by throwing.
     ScriptPlayer(std::string_view script, std::function<void(const std::string& file)> takeShot);
@@ -53,6 +56,9 @@ private:
     int next = 0;
     std::optional<double> waitingSince;
     std::optional<double> sleepingUntil;
+    /// Where the tap's target was seen on the frame before, and since when it has been moving.
+    std::optional<Vector2> lastTapPoint;
+    std::optional<double> movingSince;
     State state = State::Running;
     std::string failure;
 };

@@ -176,6 +176,34 @@ TEST_F(PointerTest, AScriptWaitsUntilItsTargetCanBeHit) {
     EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click Panel.down Panel.up Panel.click a b.png");
 }
 
+TEST_F(PointerTest, AScriptTapsATargetOnceItHoldsStillOrAfterASecondOfMotion) {
+    Open(Panel);
+    Record<Clickable>("Button");
+    Record<Clickable>("Panel");
+    backend.frameSeconds = 0.1;
+    const auto play = [&](ScriptPlayer& player, int frames, bool moving) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (moving)
+                At("Button")->SetLocalPosition(At("Button")->localPosition() + Vector3(15, 0, 0));
+            player.Step();
+            Step();
+        }
+    };
+    ScriptPlayer sliding("tap Button\nquit", [](const std::string&) {});
+    play(sliding, 5, true);
+    EXPECT_EQ(TakeNotes(), "") << "not tapped while sliding in";
+    play(sliding, 3, false);
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click");
+    EXPECT_EQ(sliding.Step(), ScriptPlayer::State::Quit);
+
+    At("Button")->SetLocalPosition({-150, 0, 0});
+    ScriptPlayer bobbing("tap Button\nquit", [](const std::string&) {});
+    play(bobbing, 8, true);
+    EXPECT_EQ(TakeNotes(), "");
+    play(bobbing, 4, true);
+    EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click");
+}
+
 TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
     backend.frameSeconds = 0.5;
