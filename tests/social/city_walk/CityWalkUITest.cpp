@@ -177,16 +177,65 @@ TEST_F(CityWalkUITest, TheHeroListIsOrderedByFavourAndSelectsTheFirst) {
     EXPECT_EQ(list->Cards()[0]->hero()->resID(), Brann);
 }
 
-TEST_F(CityWalkUITest, TheMapIsHeldInsideItsFrameAfterADrag) {
+TEST_F(CityWalkUITest, TheMapFollowsDragsInsideItsFrameWhileItsOperationIsOpen) {
     EnterGame();
     const Ref<CityWalkMainUI> city = OpenCity();
-    const Ref<Node> map = city->mapUI->node();
-    const float frame = city->mapUI->mapWindow->size().x;
-    map->SetLocalPosition({2000, 0, 0});
-    Step();
-    EXPECT_FLOAT_EQ(map->localPosition().x, (2400 - frame) / 2);
+    const Ref<CityWalkMapUI> mapUI = city->mapUI;
+    const Ref<Node> map = mapUI->node();
+    const float bound = (2400 - mapUI->mapWindow->size().x) / 2;
+    int touches = 0, drags = 0;
+    const Ref<Object> owner = New<Object>();
+    mapUI->OnClick.Add(owner, [&] { ++touches; });
+    mapUI->OnBeginDragEvent.Add(owner, [&] { ++drags; });
+    // A drag on the ground, where no figure or place covers it, moved by `by` once it has begun.
+    const auto drag = [&](Vector2 by) {
+        WaitOutClickBlock();
+        const Vector2 begun = *autopilot::TapPoint("map/BG") + Vector2(20, 0);
+        const std::pair<TouchPhase, Vector2> steps[] = {{TouchPhase::Began, begun - Vector2(20, 0)},
+                                                        {TouchPhase::Moved, begun},
+                                                        {TouchPhase::Moved, begun + by},
+                                                        {TouchPhase::Ended, begun + by}};
+        for (const auto& [phase, point] : steps) {
+            Input::Current().FeedPointer(Input::MouseId, phase, point);
+            StepUntil([] { return !Input::Current().HasPendingEvents(); });
+        }
+        Settle();
+    };
+    const auto touch = [&] {
+        Tap("map/BG");
+        Settle();
+    };
+    drag({30, 10});
+    EXPECT_EQ(map->localPosition(), Vector3(30, 10, 0)) << "one unit a screen pixel";
+    EXPECT_EQ(drags, 1);
+    drag({bound, 0});
+    EXPECT_FLOAT_EQ(map->localPosition().x, bound) << "held at the edge in the frame of the drag";
+    int before = touches;
+    touch();
+    EXPECT_EQ(touches, before + 1);
+
+    mapUI->CloseMapOperate();
+    before = touches;
+    drag({-100, 0});
+    touch();
+    EXPECT_FLOAT_EQ(map->localPosition().x, bound);
+    EXPECT_EQ(touches, before);
+    EXPECT_EQ(drags, 2);
+    mapUI->OpenMapOperate();
+    drag({-100, 0});
+    EXPECT_FLOAT_EQ(map->localPosition().x, bound - 100);
+    before = touches;
+    touch();
+    EXPECT_EQ(touches, before + 1);
+
+    // Following, a drag still begins but moves nothing, for good.
+    mapUI->FollowPlayer();
+    drag({-100, 0});
+    EXPECT_EQ(drags, 4);
+    EXPECT_FLOAT_EQ(map->localPosition().x, bound - 100);
+
+    // Zoomed out below the frame's width, the map is held in the middle.
     map->SetLocalScale({0.4f, 0.4f, 1});
-    map->SetLocalPosition({300, 0, 0});
     Step();
     EXPECT_FLOAT_EQ(map->localPosition().x, 0);
 }

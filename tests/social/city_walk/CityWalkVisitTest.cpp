@@ -1,7 +1,9 @@
 #include "economy/backpack/api/IItemGrid.h"
+#include "economy/backpack/api/Windows.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/Windows.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
@@ -333,15 +335,22 @@ TEST_F(CityWalkVisitTest, TheTrayTakesPiecesFromTheCardsAndGivesThemBack) {
     EXPECT_EQ(icon(MusicBox), 1);
     Screenshot("CityWalkBatchGifts");
 
-    // A tap on a piece of the tray puts it back on its card; the last one takes the icon away.
-    const auto takeBack = [&](int gift) {
-        TapAt(*autopilot::TapPoint(batch->giftsDic().Get(gift).grid->GetRoot()));
+    // A tap on a piece of the tray, on its item or beside it, puts one back on its card; the last one takes the icon
+    // away. The item's own tip does not open.
+    const auto takeBack = [&](const Ref<Node>& where) {
+        TapAt(ScreenRectOf(*where).center());
         Settle();
     };
-    takeBack(Flower);
+    const auto piece = [&](int gift) { return batch->giftsDic().Get(gift).grid; };
+    takeBack(piece(Flower)->GetItemGrid()->GetTransform());
     EXPECT_EQ(icon(Flower), 2);
     EXPECT_EQ(Card(panel, Flower)->ShowCount, 10);
-    takeBack(MusicBox);
+    takeBack(piece(Flower)->GetRoot()->Find("nameText"));
+    EXPECT_EQ(icon(Flower), 1);
+    EXPECT_EQ(Card(panel, Flower)->ShowCount, 11);
+    EXPECT_FALSE(IsOpen(backpack::ItemGridTipName));
+    Touch(Card(panel, Flower));
+    takeBack(piece(MusicBox)->GetRoot());
     EXPECT_FALSE(batch->giftsDic().ContainsKey(MusicBox));
     EXPECT_EQ(Card(panel, MusicBox)->ShowCount, 1);
 

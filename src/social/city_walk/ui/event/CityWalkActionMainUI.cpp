@@ -541,14 +541,17 @@ void CityWalkActionMainUI::Return() {
 }
 
 void CityWalkActionMainUI::Exit() {
-    const auto leave = [this] {
-        if (actionData && actionData->GuideContinue != -1)
-            UIMgr::singleton()->OpenAsync(CityWalkMainName);
-        Close();
-    };
+    const auto leave = [this] { LeaveAsync(); };
     // Without a farewell the window closes at once.
     if (!csItem || !PlayTalk(csItem->say_bye_id, leave))
         leave();
+}
+
+Task<> CityWalkActionMainUI::LeaveAsync() {
+    // A visit of the tutorial hands over to the city: it goes once the city is there, so nothing shows between.
+    if (actionData && actionData->GuideContinue != -1)
+        co_await UIMgr::singleton()->OpenAsync(CityWalkMainName);
+    Close();
 }
 
 void CityWalkActionMainUI::EnterHeroMsgShow() {

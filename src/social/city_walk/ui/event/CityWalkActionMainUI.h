@@ -140,6 +140,8 @@ private:
     void OnMoneyChange(const Ref<money::SC_Money_Item>& item);
     void OnRelationStageUp(int heroID, int stage) { ReLevel = stage; }
     void OnHeartUpLevelUp(int heroID, int level);
+    /// Closes the window, after opening the city when the visit asks for it.
+    Task<> LeaveAsync();
     Task<> EnterSendGift();
     Task<> EnterFingerPlay();
     bool IsSendGift() const;

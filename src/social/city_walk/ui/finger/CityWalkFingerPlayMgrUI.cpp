@@ -556,22 +556,22 @@ Task<> CityWalkFingerPlayMgrUI::OverAsync(bool isRenShu) {
 }
 
 void CityWalkFingerPlayMgrUI::HandleOver() {
-    // The gains are handed to the event player before it refreshes, since that may close it.
+    // The event player is held until the gains are handed over: a hero with no event left would close it.
     const Ref<CityWalkActionMainUI> main = data ? data->actionMain.Lock() : nullptr;
-    isOver = true;
-    SetActive(vicObj, false);
-    SetActive(pinObj, false);
-    SetActive(defeatObj, false);
-    state = Ended;
-    ShowOverRewards();
     if (data)
         if (const Ref<Node> root = data->actionRoot.Lock())
             root->SetActive(true);
     if (main)
         main->UpdateActionMsg(true);
+    isOver = true;
+    SetActive(vicObj, false);
+    SetActive(pinObj, false);
+    SetActive(defeatObj, false);
+    state = Ended;
+    ShowOverRewards(main);
 }
 
-void CityWalkFingerPlayMgrUI::ShowOverRewards() {
+void CityWalkFingerPlayMgrUI::ShowOverRewards(const Ref<CityWalkActionMainUI>& main) {
     for (const Ref<Node>& hand : CaiQuanAniHideObjs)
         SetActive(hand, false);
     if (FingerPlayAction)
@@ -580,7 +580,7 @@ void CityWalkFingerPlayMgrUI::ShowOverRewards() {
     SetActive(ResultLoseObj, !IsVictroy);
     SetText(IsVictroy ? ResultWinScoreTxt : ResultLoseScoreTxt, Format("{0}:{1}", myScore, heroScore));
     const Values& values = Values::Get();
-    if (const Ref<CityWalkActionMainUI> main = data ? data->actionMain.Lock() : nullptr)
+    if (main)
         main->AddHeartUpValueAndRelationValueAsync(
             IsVictroy ? values.FingerResultWin_HeartUpValue : values.FingerResultLose_HeartUpValue,
             IsVictroy ? values.FingerResultWin_RelationValue : values.FingerResultLose_RelationValue, 0,

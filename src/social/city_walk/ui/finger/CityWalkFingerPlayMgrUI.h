@@ -148,7 +148,8 @@ private:
     void Over(bool isRenShu);
     Task<> OverAsync(bool isRenShu);
     void HandleOver();
-    void ShowOverRewards();
+    /// The end panel, and the match's gains handed to the event player.
+    void ShowOverRewards(const Ref<CityWalkActionMainUI>& main);
 
     Ref<CityWalkFingerPlayUIData> data;
     int state = 0;
