@@ -13,6 +13,10 @@
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "modes/dungeon/ui/main/WatchingRoomItem.h"
+#include "modes/dungeon/ui/panels/AllHerosSurportUI.h"
+#include "modes/dungeon/ui/panels/DiXiaChengTeamEditorUI.h"
+#include "modes/dungeon/ui/panels/MatchRoomSlotUI.h"
+#include "modes/dungeon/ui/panels/TeamItemUI.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/RoomDialogs.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
@@ -33,6 +37,7 @@ void DiXiaChengPlugin::DeclareClasses() {
     RegisterClasses<BossBattleConfirmUI, DiXiaChengChallengeFail, DiXiaChengReport>();
     RegisterClasses<DiXiaChengLevelMsgUI, DiXiaChengAchievementUI, AchievementItemUI, DiaXiaChengBossInfoUI,
                     BossPageButton, EnemiesInfoUI, EnemyGroupUI>();
+    RegisterClasses<DiXiaChengTeamEditorUI, TeamItemUI, MatchRoomSlotUI, AllHerosSurportUI>();
 }
 
 Task<> DiXiaChengPlugin::ReadyResources() {
