@@ -5,9 +5,11 @@
 #include "modes/explore/Tables.h"
 #include "modes/explore/ui/ExploreMainUI.h"
 #include "modes/explore/ui/ExploreStoreHouseMainUI.h"
+#include "modes/map/api/IMapUI.h"
 #include "records/explore/Remote.h"
 #include "standin/explore/ExploreAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -136,6 +138,52 @@ TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
     StepUntil([&] { return !window->exploreIng; });
     EXPECT_TRUE(IsShown("ExploreMainUI/resultList/result5"));
     Screenshot("ExploreResults");
+}
+
+TEST_F(ExploreTest, ATrackedItemRisesByWhatAStopFindsOnceItsBoxHasOpened) {
+    EnterGame();
+    // The item looked for: 3 of it among a result's normal rewards, 2 more among its special ones.
+    const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
+    const Reward sought = rewards->MakeReward(2, 2001, 3);
+    const auto result = New<RewardSetInfo>();
+    result->normalReward->AddRewardList({sought});
+    result->normalReward->AddRewardList(rewards->RewardsOf(3701));
+    result->specialRewards->AddRewardList({rewards->MakeReward(2, 2001, 2)});
+    const auto answer = New<ExploreResultData>();
+    answer->isScucess = true;
+    answer->Rewards.Add(result);
+    gate.Answer(IExploreServer::Explore, answer);
+    SetPoints(Currency::ExplorePoint2, 5);
+
+    const auto source = New<goods_source::SourceTemplate>();
+    source->sourceType = goods_source::SourceType::Explore;
+    source->sourceID = 3;
+    source->itemData = New<goods_source::GoodSourceItemData>();
+    source->itemData->item_Type = sought.subType;
+    source->itemData->item_Id = sought.id;
+    source->itemData->itemAmount = 4;
+    source->itemData->needAmount = 20;
+    Logic()->GoToGetGoodsTemplate(source);
+    StepUntil([] { return IsShown("ExploreMainUI/chapters/chapter3/chosen"); });
+    Step(10);
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    ASSERT_TRUE(window->dropFrom);
+    EXPECT_EQ(window->dropFrom->count, 4);
+    EXPECT_THAT(TextsOf("ExploreMainUI/tracked"), ElementsAre("<color=#ff7a6b>4</color>/20"));
+
+    window->ExploreOnce();
+    StepUntil([&] { return window->showingStop; });
+    EXPECT_EQ(window->dropFrom->count, 4) << "not before the box has opened";
+    // Another exploration while that box opens walks to the same stop again, and the avatar's arrival there does not
+    // show it, nor count it, a second time.
+    window->ExploreOnce();
+    Settle();
+    window->mapUI->CameraArriveOk.Raise();
+    StepUntil([&] { return !window->exploreIng; });
+    EXPECT_EQ(window->dropFrom->count, 4 + 5 + 5);
+    EXPECT_THAT(TextsOf("ExploreMainUI/tracked"), ElementsAre("<color=#ff7a6b>14</color>/20"));
+    EXPECT_EQ(NodeAt("ExploreMainUI/resultList")->childCount(), 2);
+    EXPECT_TRUE(IsShown("ExploreMainUI/resultList/result2"));
 }
 
 TEST_F(ExploreTest, TheStorehouseOpensOnTheNewestGroup) {

@@ -1,9 +1,13 @@
+#include "base/Text.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/Camera.h"
+#include "modes/rift/Values.h"
 #include "modes/rift/idle/SKLXFightManager.h"
+#include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
+#include "tables/values/Value_Table.h"
 #include "tests/modes/rift/RiftTest.h"
 
 namespace game::rift {
@@ -70,6 +74,62 @@ TEST_F(RiftShowTest, AMonsterThatTakesNoHitsFallsAfterTheFirstAttackAndComesBack
     ASSERT_TRUE(next);
     EXPECT_NE(next, first);
     EXPECT_FALSE(Show()->monsterDead());
+}
+
+TEST_F(RiftShowTest, ACertainJointAttackMakesEveryGroupJointAndTheMonsterStrikesOnceARoundAfterThem) {
+    EnterGame();
+    for (const int id : {2001, 2002, 2003})
+        MonsterTable::singleton()->GetItemByID(id)->dieround = 100000; // it stays up
+    TableMgr::singleton()->values->GetItemByID(1516)->value = "1";
+    Values::Init();
+    ASSERT_FLOAT_EQ(Values::Get().AttackHelpProbability, 1);
+    EnterRoomAt(3);
+    ASSERT_TRUE(Show());
+    SKLXClientBridgeDelegate::InitData({1001, 1006, 1001, 1006, 1001, 1006}, {}, {}, nullptr, nullptr, {}, nullptr);
+
+    // What the show does, frame by frame: each new group, and the monster's attacks.
+    struct Act {
+        List<int> group; // empty for the monster's attack
+        std::string Shown() const {
+            List<std::string> slots;
+            for (const int slot : group)
+                slots.Add(std::to_string(slot));
+            return group.IsEmpty() ? "monster" : Join(",", slots);
+        }
+    };
+    List<Act> seen;
+    List<int> group;
+    bool monster = false;
+    int monsterAttacks = 0;
+    for (int frame = 0; frame < 60 * 240 && monsterAttacks < 3; ++frame) {
+        Step();
+        if (Show()->attackGroup() != group) {
+            group = Show()->attackGroup();
+            seen.Add({group});
+        }
+        if (Show()->monsterAttacking() && !monster) {
+            seen.Add({});
+            ++monsterAttacks;
+        }
+        monster = Show()->monsterAttacking();
+    }
+    List<std::string> shown;
+    for (const Act& act : seen)
+        shown.Add(act.Shown());
+    // The first round may have begun before the seats were filled; the next two are whole.
+    const int first = shown.IndexOf("monster");
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(seen.Count(), first + 1 + 2 * 7) << Join(" | ", shown);
+    for (int round = 0; round < 2; ++round) {
+        for (int slot = 0; slot < 6; ++slot) {
+            const List<int>& members = seen[first + 1 + round * 7 + slot].group;
+            ASSERT_FALSE(members.IsEmpty()) << Join(" | ", shown);
+            EXPECT_EQ(members[0], slot) << "a group leads with its own seat: " << Join(" | ", shown);
+            EXPECT_GE(members.Count(), 2) << "every group is joint: " << Join(" | ", shown);
+        }
+        EXPECT_TRUE(seen[first + 1 + round * 7 + 6].group.IsEmpty())
+            << "once, after the groups: " << Join(" | ", shown);
+    }
 }
 
 } // namespace

@@ -68,6 +68,9 @@ public:
     bool monsterDead() const { return mMonsterDead; }
     int monsterHitNum() const { return mMonsterHitNum; }
     int heroRoles() const { return mAllHeroRole.Count(); }
+    /// The slots of the group attacking now, or of the last one.
+    const List<int>& attackGroup() const { return mAttackHeroIndexList; }
+    bool monsterAttacking() const { return mMonsterAttacking; }
 
     Ref<stage::MirrorCamera> mirrorCamera;
 
