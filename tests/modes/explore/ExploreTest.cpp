@@ -1,5 +1,8 @@
 #include "economy/goods_source/api/GoodsSource.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "modes/explore/ExploreClientLogic.h"
 #include "modes/explore/Tables.h"
@@ -11,6 +14,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +142,28 @@ TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
     StepUntil([&] { return !window->exploreIng; });
     EXPECT_TRUE(IsShown("ExploreMainUI/resultList/result5"));
     Screenshot("ExploreResults");
+
+    // Five more: the list comes to rest on its newest entry. The third found a treasure, whose shine the list hides
+    // while it is scrolled out of view.
+    SetPoints(Currency::ExplorePoint2, 5);
+    Tap("ExploreMainUI/More");
+    StepUntil([&] { return window->exploreIng; });
+    StepUntil([&] { return !window->exploreIng; });
+    ASSERT_TRUE(window->scrollRect);
+    StepSeconds(1);
+    EXPECT_NEAR(window->scrollRect->normalizedPosition().y, 0, 0.01);
+    const Ref<Node> third = NodeAt("ExploreMainUI/resultList/result3");
+    const Ref<UIEffect> shine = third->GetBelow<UIEffect>(Search::All);
+    ASSERT_TRUE(shine);
+    const Ref<Camera> camera = window->RootCanvas()->camera();
+    for (const float at : {0.0f, 1.0f}) {
+        window->scrollRect->SetNormalizedPosition(1, at);
+        Step(2);
+        const bool inView =
+            ContainsScreenPoint(*NodeAt("ExploreMainUI/resultClip"), WorldToScreen(third->position(), camera), camera);
+        EXPECT_EQ(inView, at == 1) << at;
+        EXPECT_EQ(shine->node()->active(), inView) << at;
+    }
 }
 
 TEST_F(ExploreTest, ATrackedItemRisesByWhatAStopFindsOnceItsBoxHasOpened) {

@@ -7,6 +7,8 @@
 #include "economy/money/api/MoneyPublicPlugin.h"
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "framework/BaseRandom.h"
 #include "framework/calendar/RefreshMgr.h"
@@ -26,6 +28,7 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
+#include "ui/widgets/layout/EffectInRect.h"
 #include "ui/widgets/layout/RectBinds.h"
 #include "ui/windows/UIMgr.h"
 
@@ -105,6 +108,7 @@ void ExploreMainUI::OnCreate() {
     mapUI->SetMapScale(3, 3);
     mapUI->CloseMapOperate();
     mapUI->CameraArriveOk.Add<&ExploreMainUI::OnPlayerArrive>(this);
+    scrollRect = exploreResultScroll ? exploreResultScroll->Get<ScrollView>() : nullptr;
 }
 
 void ExploreMainUI::CreateImp() {
@@ -473,16 +477,21 @@ Task<> ExploreMainUI::Arrive() {
 }
 
 void ExploreMainUI::SetResultPos() {
-    if (exploreResultScroll)
+    if (scrollRect)
         StartRoutine(SetContentPos());
 }
 
 Routine ExploreMainUI::SetContentPos() {
+    // Held at the ends, the list comes to rest on its newest entry rather than springing past it.
+    const Ref<ScrollView> view = scrollRect;
+    view->movement = ScrollMovement::Clamped;
     co_await NextFrame();
     co_await NextFrame();
     if (exploreResultRoot)
         exploreResultRoot->SetLocalPosition({exploreResultRoot->localPosition().x, exploreResultRoot->size().y, 0});
     co_await Seconds(0.1f);
+    if (view)
+        view->movement = ScrollMovement::Elastic;
 }
 
 void ExploreChapterItem::Describe(Class<ExploreChapterItem>& c) {
@@ -670,8 +679,9 @@ void ExploreResultItem::Init(const Ref<ExploreResultShowItemData>& data) {
 void ExploreResultItem::Active() {
     if (!tweenRoot)
         return;
-    tweenRoot->AddOneEndCallBack(Bind(this, [this](const Ref<Node>& tr) { ItemTweenEnd(tr); }));
+    // The run gives each child its tweens afresh, so the end calls go on after it has begun.
     tweenRoot->RunTween();
+    tweenRoot->AddOneEndCallBack(Bind(this, [this](const Ref<Node>& tr) { ItemTweenEnd(tr); }));
 }
 
 void ExploreResultItem::ItemTweenEnd(const Ref<Node>& tr) {
@@ -683,10 +693,22 @@ void MyItem::Describe(Class<MyItem>& c) {
     c.Base<UIItemWidget>();
     c.Field<&MyItem::isBaoZang>();
     c.Field<&MyItem::itemRoot>();
+    c.Field<&MyItem::effectInRect>();
     c.Method<&MyItem::OnClickBtn>();
 }
 
+void MyItem::SetEffectInRect() {
+    if (!effectInRect)
+        return;
+    const Ref<View> window = node()->GetAbove<View>();
+    const Ref<Canvas>& canvas = window ? window->RootCanvas() : nullptr;
+    effectInRect->rootCamera = canvas ? canvas->camera() : nullptr;
+    const Ref<ScrollView> list = node()->GetAbove<ScrollView>();
+    effectInRect->rect = list ? (list->viewport ? list->viewport : list->node()) : nullptr;
+}
+
 void MyItem::Init(const Reward& reward, bool isbao, bool istequan) {
+    SetEffectInRect();
     SetActive(isBaoZang, isbao);
     const Ref<reward::IRewardLogic> rewards = Logic()->rewardLogic.Lock();
     if (!rewards || !itemRoot)
@@ -712,6 +734,8 @@ void MyItem::ShowRewardEffect() {
     if (const Ref<UIEffect> shine = UIEffectMgr::singleton()->CreateEffect("Ui_Shine_Ty_Better01", grid)) {
         const Vector2 size = grid->size();
         shine->node()->SetLocalScale({size.x / 100, size.y / 100, 1});
+        if (effectInRect)
+            effectInRect->AddUIEffect(shine);
     }
 }
 

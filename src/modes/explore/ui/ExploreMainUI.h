@@ -17,6 +17,8 @@
 namespace game {
 class ARectSizeBind;
 class ARectBind;
+class EffectInRect;
+class ScrollView;
 class IEventHandle;
 class Image;
 struct Reward;
@@ -100,6 +102,8 @@ public:
     std::string beginTarget;
     Ref<DropFromItemData> dropFrom;
     Ref<map::IMapUI> mapUI;
+    /// The scroll view of the result list, when it has one.
+    Ref<ScrollView> scrollRect;
 
 private:
     void OnCreate() override;
@@ -218,8 +222,12 @@ public:
     bool bBao = false;
 
 private:
+    /// Hides the shine while the reward lies outside the result list's viewport.
+    void SetEffectInRect();
+
     Ref<Node> isBaoZang;
     Ref<Node> itemRoot;
+    Ref<EffectInRect> effectInRect;
     Ref<ICountableGrid> mGrid;
 };
 
