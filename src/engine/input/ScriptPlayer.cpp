@@ -7,6 +7,17 @@
 #include "engine/scene/GameTime.h"
 
 namespace game {
+namespace {
+
+/// The two paths of a drag, or nothing when there are not two.
+std::optional<std::pair<std::string, std::string>> DragEnds(const std::string& argument) {
+    const List<std::string> paths = Split(argument, ' ', SplitOptions::RemoveEmpty);
+    if (paths.Count() != 2)
+        return std::nullopt;
+    return std::pair(paths[0], paths[1]);
+}
+
+} // namespace
 
 ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std::string&)> takeShot)
     : takeShot(std::move(takeShot)) {
@@ -21,7 +32,7 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
 
         const std::string& verb = command.verb;
         const bool takesArgument =
-            verb == "wait" || verb == "tap" || verb == "type" || verb == "shot" || verb == "sleep";
+            verb == "wait" || verb == "tap" || verb == "drag" || verb == "type" || verb == "shot" || verb == "sleep";
         double seconds = 0;
         if (!takesArgument && verb != "back" && verb != "quit")
             Fail(command, "unknown command");
@@ -29,6 +40,8 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
             Fail(command, takesArgument ? "the argument is missing" : "it takes no argument");
         else if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || seconds < 0))
             Fail(command, "not a number of seconds");
+        else if (verb == "drag" && !DragEnds(command.argument))
+            Fail(command, "it takes two nodes");
         if (state == State::Failed)
             break;
     }
@@ -57,8 +70,12 @@ ScriptPlayer::State ScriptPlayer::Step() {
         } else if (!waitingSince) {
             waitingSince = GameTime::real();
         } else if (GameTime::real() - *waitingSince >= PatienceSeconds) {
-            Fail(command,
-                 "gave up after " + std::to_string(PatienceSeconds) + " s: " + autopilot::Obstacle(command.argument));
+            std::string path = command.argument;
+            if (command.verb == "drag") {
+                const auto [from, to] = *DragEnds(command.argument);
+                path = autopilot::TapPoint(from) ? to : from;
+            }
+            Fail(command, "gave up after " + std::to_string(PatienceSeconds) + " s: " + autopilot::Obstacle(path));
         }
     } catch (const std::exception& error) {
         Fail(command, error.what());
@@ -71,20 +88,17 @@ bool ScriptPlayer::Try(const Command& command) {
         return !autopilot::FindAll(command.argument).IsEmpty();
     if (command.verb == "tap") {
         const std::optional<Vector2> point = autopilot::TapPoint(command.argument);
-        if (!point) {
-            lastTapPoint.reset();
+        if (!HoldsStill(point))
             return false;
-        }
-        // A page still sliding in would take the tap where it no longer is, or give it to the page it passes.
-        const bool still = lastTapPoint && Distance(*lastTapPoint, *point) < 0.5f;
-        lastTapPoint = point;
-        if (!still) {
-            if (!movingSince)
-                movingSince = GameTime::real();
-            if (GameTime::real() - *movingSince < MotionSeconds)
-                return false;
-        }
         autopilot::Tap(*point);
+        return true;
+    }
+    if (command.verb == "drag") {
+        const auto [from, to] = *DragEnds(command.argument);
+        const std::optional<Vector2> start = autopilot::TapPoint(from), end = autopilot::TapPoint(to);
+        if (!HoldsStill(end ? start : std::nullopt))
+            return false;
+        autopilot::Drag(*start, *end);
         return true;
     }
     if (command.verb == "type")
@@ -95,6 +109,23 @@ bool ScriptPlayer::Try(const Command& command) {
         takeShot(command.argument);
     else
         state = State::Quit;
+    return true;
+}
+
+bool ScriptPlayer::HoldsStill(const std::optional<Vector2>& point) {
+    if (!point) {
+        lastTapPoint.reset();
+        return false;
+    }
+    // A page still sliding in would take the tap where it no longer is, or give it to the page it passes.
+    const bool still = lastTapPoint && Distance(*lastTapPoint, *point) < 0.5f;
+    lastTapPoint = point;
+    if (!still) {
+        if (!movingSince)
+            movingSince = GameTime::real();
+        if (GameTime::real() - *movingSince < MotionSeconds)
+            return false;
+    }
     return true;
 }
 

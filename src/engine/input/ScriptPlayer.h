@@ -4,6 +4,8 @@
 //
 //   wait NODE    until a node of that name or path is active (see Autopilot.h)
 //   tap NODE     waits until it can be hit and holds still, then taps it
+//   drag NODE TO  waits until both can be hit and the first holds still, then drags from the first to the second, as
+//                a finger scrolls a list
 //   type TEXT    into the selected field
 //   back         the back key
 //   shot FILE    a screenshot
@@ -49,6 +51,8 @@ private:
 
     /// False when the command has to be tried again.
     bool Try(const Command& command);
+    /// Whether a target at that point may be worked: it holds still, or has moved for `MotionSeconds`.
+    bool HoldsStill(const std::optional<Vector2>& point);
     void Fail(const Command& command, const std::string& reason);
 
     std::function<void(const std::string&)> takeShot;

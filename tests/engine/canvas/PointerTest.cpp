@@ -30,6 +30,17 @@ struct Draggable : Recorder, IDragHandler, IPointerCrossingHandler {
     void OnEndDrag(const PointerEvent&) override { Note("end"); }
 };
 
+/// Where a drag began and ended.
+struct DragRecorder : Recorder, IDragHandler {
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnDrag(const PointerEvent&) override {}
+    void OnEndDrag(const PointerEvent& event) override {
+        Note("end");
+        travel = event.position - event.pressPosition;
+    }
+    Vector2 travel;
+};
+
 class PointerTest : public CanvasFixture {
 protected:
     template <class T>
@@ -204,6 +215,30 @@ TEST_F(PointerTest, AScriptTapsATargetOnceItHoldsStillOrAfterASecondOfMotion) {
     EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click");
 }
 
+TEST_F(PointerTest, AScriptDragsFromOneNodeToAnotherOnceBothCanBeHit) {
+    Open(R"(
+        <Node name="Panel" size="400 400"><Image/>
+          <Node name="Low" pos="0 -150" size="50 50"><Image/></Node>
+          <Node name="High" pos="0 150" size="50 50" active="false"><Image/></Node>
+        </Node>)");
+    const Ref<DragRecorder> drags = Record<DragRecorder>("Panel");
+    ScriptPlayer player("drag Panel/Low High\nquit", [](const std::string&) {});
+    const auto play = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            player.Step();
+        }
+        return player.Step();
+    };
+    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_EQ(TakeNotes(), "");
+    At("High")->SetActive(true);
+    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(TakeNotes(), "Panel.begin Panel.end");
+    EXPECT_EQ(drags->travel, ScreenPoint("High") - ScreenPoint("Low"));
+    EXPECT_NE(drags->travel, Vector2{});
+}
+
 TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
     backend.frameSeconds = 0.5;
@@ -240,6 +275,8 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
         {"back\nwait Nothing", "line 2 (wait Nothing): gave up after 40 s: there is no such active node"},
         {"quit\n\njump", "line 3 (jump): unknown command"},
         {"tap", "line 1 (tap): the argument is missing"},
+        {"drag List", "line 1 (drag List): it takes two nodes"},
+        {"drag Nothing Neither", "line 1 (drag Nothing Neither): gave up after 40 s: there is no such active node"},
         {"shot x", "line 1 (shot x): no disk"},
         {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
     };
