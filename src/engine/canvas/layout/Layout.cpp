@@ -56,7 +56,11 @@ LayoutSize MeasureNode(const Node& node, int axis) {
 }
 
 void SettleLayout(Node& node) {
-    List<Ref<LayoutController>> controllers;
+    // A canvas whose 3D models or tweens move settles every frame: the list keeps its room from one settling to the
+    // next (a settling within another takes a list of its own).
+    static thread_local List<Ref<LayoutController>> spare;
+    List<Ref<LayoutController>> controllers = std::move(spare);
+    controllers.Clear();
     CollectControllers(node, controllers);
     for (int round = 0; round < MostRounds; ++round) {
         const uint64_t before = node.revision();
@@ -66,6 +70,8 @@ void SettleLayout(Node& node) {
         if (node.revision() == before)
             break;
     }
+    controllers.Clear();
+    spare = std::move(controllers);
 }
 
 void LayoutController::ArrangeIfChanged(int axis) {
