@@ -8,6 +8,7 @@
 #include "records/oracle/Remote.h"
 #include "social/statistics/api/ConditionKind.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -262,6 +263,52 @@ TEST_F(OracleLogicTest, APreviewOfAMonsterResolvesItsTileAndOneOfAPersonStartsTh
     EXPECT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), 1);
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalChallenge), 0);
 }
+
+/// A person's fight answered as won, lost, lost with a rebirth, or refused.
+struct PersonFight {
+    eOracleResult state;
+    bool fights;
+    bool revives;
+    double hpDuringFight; // of every hero, while the replay plays
+};
+
+class OraclePersonFightTest : public OracleLogicTest, public testing::WithParamInterface<PersonFight> {};
+
+TEST_P(OraclePersonFightTest, TheAnswerDecidesTheFightAndTheHealthTheBoardComesBackTo) {
+    const PersonFight& c = GetParam();
+    EnterRun(2, 2); // beside the challenger on 3
+    const Ref<battle::PlaceFightData> record =
+        server.Get<standin::BattleAnswers>()->Record(OracleAnswers::WinningRecord);
+    const auto answered = New<hero::HeroPercentPros>();
+    for (const Guid hero : Heroes())
+        answered->allHeroPros.Set(hero, {{hero::EPercentType::HP, 0.5}, {hero::EPercentType::MP, 0.2}});
+    gate.On(IOracleServer::MysticalChallenge, [&](const Ref<GridPosData>&) {
+        auto answer = New<ChallengeResult>();
+        answer->state = c.state;
+        answer->placeFightData = record;
+        answer->heroPros = answered;
+        answer->allGridDic = Run()->allScene[2]->allGridDic;
+        answer->getItemDic = Run()->getItemDic;
+        return answer;
+    });
+    Wait(Logic()->MysticalChallenge(3));
+    log.TakeWarnings();
+    EXPECT_EQ(static_cast<bool>(Logic()->placeFightData), c.fights);
+    EXPECT_EQ(Logic()->isRevive, c.revives);
+    for (const Guid hero : Heroes()) {
+        EXPECT_DOUBLE_EQ(Run()->GetHeroHp(hero), c.hpDuringFight);
+        if (c.revives) // what the board shows once the team has fallen
+            EXPECT_DOUBLE_EQ(Logic()->heroProsPercentTemp->allHeroPros[hero][hero::EPercentType::HP], 0.5);
+    }
+    if (!c.revives)
+        EXPECT_FALSE(Logic()->heroProsPercentTemp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OraclePersonFightTest,
+                         testing::Values(PersonFight{eOracleResult::Success, true, false, 0.5},
+                                         PersonFight{eOracleResult::Failed, true, false, 0.5},
+                                         PersonFight{eOracleResult::Revive, true, true, 0},
+                                         PersonFight{eOracleResult::Tips, false, false, 1}));
 
 } // namespace
 } // namespace game::oracle

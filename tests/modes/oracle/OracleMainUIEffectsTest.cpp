@@ -9,6 +9,8 @@
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "standin/oracle/OracleAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/media/Effects.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -119,6 +121,41 @@ TEST_F(OracleMainUIEffectsTest, LightningStrikesTheListedMonstersAfterTheTilesAr
     EXPECT_EQ(monster->uiGrid->floatTipRoot->childCount(), 1);
     EXPECT_EQ(TextOf("OracleMainUI/grid2/Tips/OracleFloatTip/text"), "Burning -20%");
     Screenshot("OracleMainUILightning");
+}
+
+TEST_F(OracleMainUIEffectsTest, LightningFromTheItemsAsksForAMonsterBesideAndItsLastUseRemovesTheButton) {
+    // No monster beside the start at first: the one on 2 is already beaten.
+    OpenBoard([](FightDataTemp& run) { run.allScene[1]->allGridDic[2]->state = eOracleGridState::Pass; });
+    Tap("OracleMainUI/item1");
+    EXPECT_TRUE(Tips().empty());
+    Tap("UseSkillItemTip/Use");
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Lightning needs a monster beside you."));
+    EXPECT_EQ(gate.CountOf(IOracleServer::UseItem), 0);
+    EXPECT_TRUE(IsShown("OracleMainUI/item1"));
+
+    for (const Ref<FightDataTemp>& run : {Run(), Board()->db->serverFightData})
+        run->allScene[1]->allGridDic[2]->state = eOracleGridState::Opened;
+    Ref<OracleGrid3D> monster;
+    board->curLayer3D->TryGetOracleGrid3D(2, monster);
+    Tap("OracleMainUI/item1");
+    Tap("UseSkillItemTip/Use");
+    Settle();
+    Step(3);
+    const auto sent = gate.CallsOf(IOracleServer::UseItem);
+    ASSERT_EQ(sent.Count(), 1);
+    const Ref<UseItemData> use = std::get<0>(sent[0]);
+    EXPECT_EQ(use->posData->layer * 10 + use->posData->pos, 11);
+    EXPECT_EQ(use->efItemId, Lightning);
+    EXPECT_EQ(use->heroId, Guid{});
+    EXPECT_EQ(use->oldId, -1);
+    EXPECT_FALSE(IsShown("OracleMainUI/item1")); // the only one is used
+    EXPECT_FALSE(board->oracleSkillItems.Get(Lightning));
+    bool struck = false;
+    for (const Ref<Node>& child : monster->rootTrans->children())
+        struck |= child->name() == TableMgr::singleton()->_UIEffect->GetItemByID(900010)->m_prefabName;
+    EXPECT_TRUE(struck);
+    EXPECT_EQ(TextOf("OracleMainUI/grid2/Tips/OracleFloatTip/text"), "Burning -20%");
 }
 
 TEST_F(OracleMainUIEffectsTest, TheGoddessItemStartsThePaidOfferWithItsWeapons) {

@@ -1,5 +1,7 @@
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/Windows.h"
+#include "engine/canvas/controls/Slider.h"
+#include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/ui/board/OracleSkillItem.h"
@@ -9,6 +11,8 @@
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "standin/oracle/OracleAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/media/Effects.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -81,7 +85,41 @@ protected:
         board = Node::FindInScene(OracleMainName)->GetBelow<OracleMainUI>(Search::All);
     }
 
+    /// The prefab that an effect of the UIEffect table makes, which names its node.
+    static std::string EffectName(int id) { return TableMgr::singleton()->_UIEffect->GetItemByID(id)->m_prefabName; }
+    static List<std::string> Names(const Ref<Node>& root) {
+        List<std::string> names;
+        for (const Ref<Node>& child : root->children())
+            names.Add(child->name());
+        return names;
+    }
+    /// The first head's health bar as drawn.
+    float Bar() {
+        return As<hero_widgets::HeroHeadImgUI>(board->allHeroHeads.Values()[0]->heroHeadCard)->HpSlider->value();
+    }
+    /// Steps until `done`, noting each action the avatar starts, each effect that appears below it and each value
+    /// that the first head's health bar takes.
+    void Watch(const std::function<bool()>& done) {
+        const auto note = [this] {
+            const std::string& action = board->roleSimple->actionName;
+            if (actions.IsEmpty() || actions.Last() != action)
+                actions.Add(action);
+            for (const std::string& name : Names(board->playerBottomEffectRoot))
+                if (!effects.Contains(name))
+                    effects.Add(name);
+            const float bar = Bar();
+            if (bars.IsEmpty() || bars.Last() != bar)
+                bars.Add(bar);
+        };
+        StepUntil([&] {
+            note();
+            return done();
+        });
+    }
+
     Ref<OracleMainUI> board;
+    List<std::string> actions, effects;
+    List<float> bars;
 };
 
 TEST_F(OracleMainUIMovesTest, ATappedItemIsWalkedToTakenAndFlownToTheItems) {
@@ -142,6 +180,29 @@ TEST_F(OracleMainUIMovesTest, AMonsterIsMetShortOfItsTileAndItsPreviewOpensWitho
     EXPECT_NEAR(saved.z, local.z, 0.001f);
 }
 
+TEST_F(OracleMainUIMovesTest, ABossOnTheFarCornerIsReachedByTheLastShortestRouteAndFoundWithItsEffect) {
+    OpenBoard(1, 1, [](FightDataTemp& run) {
+        for (int pos = 2; pos <= 8; ++pos) {
+            SetState(run, 1, pos, eOracleGridState::Pass);
+            run.allScene[1]->allGridDic[pos]->type = eOracleGridType::None;
+            run.allScene[1]->allGridDic[pos]->gridData = nullptr;
+        }
+        SetState(run, 1, 9, eOracleGridState::Opened);
+    });
+    const Vector3 boss = Grid(9)->gridPosition();
+    TapTile(9);
+    StepUntil([&] { return board->playerHead3DEffectRoot->childCount() > 0; });
+    EXPECT_THAT(Stepped(), ElementsAre(std::pair{1, 4}, std::pair{1, 7}, std::pair{1, 8}));
+    EXPECT_NEAR(Distance(Avatar(), boss), board->playerDisMonster, 0.01f);
+    EXPECT_THAT(Names(board->playerHead3DEffectRoot), ElementsAre(EffectName(900008)));
+    StepSeconds(1.4);
+    EXPECT_FALSE(IsOpen(team::BattlePreviewName));
+    StepSeconds(0.2);
+    EXPECT_TRUE(IsOpen(team::BattlePreviewName));
+    EXPECT_FALSE(IsShown("PreviewWarUI/Back"));
+    EXPECT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), 0);
+}
+
 TEST_F(OracleMainUIMovesTest, FireBurnsAtEachStepAndAFallenTeamEndsTheWalk) {
     // Layer 2 burns: the start, then tiles 4 and 7 already passed.
     const auto passed = [](FightDataTemp& run) {
@@ -155,6 +216,13 @@ TEST_F(OracleMainUIMovesTest, FireBurnsAtEachStepAndAFallenTeamEndsTheWalk) {
     Step(3);
     EXPECT_EQ(board->playerFloatTipRoot->childCount(), 1);
     EXPECT_EQ(TextOf("OracleMainUI/FloatTips/OracleFloatTip/text"), "Burning -10%");
+    EXPECT_THAT(Names(board->playerBottomEffectRoot), ElementsAre(EffectName(900017)));
+    Watch([&] { return gate.CountOf(IOracleServer::SetGridPos) == 2; });
+    // The first head's bar runs down from full to what the burn left, through values between.
+    ASSERT_GE(bars.Count(), 3);
+    EXPECT_FLOAT_EQ(bars.Last(), 0.9f);
+    EXPECT_GT(bars[1], 0.9f);
+    EXPECT_LT(bars[1], 1.0f);
     StepSeconds(4);
     EXPECT_THAT(Stepped(), ElementsAre(std::pair{2, 4}, std::pair{2, 7}));
     EXPECT_LT(Distance(Avatar(), Grid(7)->gridPosition()), 0.001f);
@@ -170,8 +238,11 @@ TEST_F(OracleMainUIMovesTest, AFallenTeamWithoutARebirthEndsTheWalkAtTheFirstBur
             shares.Set(hero::EPercentType::HP, 0.05);
     });
     TapTile(7);
-    StepUntil([] { return IsOpen(OracleChallengeOverName); });
+    Watch([] { return IsOpen(OracleChallengeOverName); });
     EXPECT_THAT(Stepped(), ElementsAre(std::pair{2, 4}));
+    EXPECT_EQ(actions.Last(), "dead");
+    EXPECT_THAT(effects, ElementsAre(EffectName(900017)));
+    EXPECT_FLOAT_EQ(bars.Last(), 0);
     StepSeconds(2);
     EXPECT_THAT(Stepped(), ElementsAre(std::pair{2, 4}));
 }
@@ -185,8 +256,17 @@ TEST_F(OracleMainUIMovesTest, ARebirthAfterABurnStandsTheTeamUpWhereItFell) {
     });
     TapTile(7);
     StepUntil([&] { return gate.CountOf(IOracleServer::SetGridPos) == 1; });
+    Watch([&] { return effects.Contains(EffectName(900018)); });
+    // The team fell, and stands up again with the revival.
+    ASSERT_GE(actions.Count(), 2);
+    EXPECT_EQ(actions[actions.Count() - 2], "dead");
+    EXPECT_EQ(actions.Last(), "stand");
+    EXPECT_THAT(effects, ElementsAre(EffectName(900017), EffectName(900018)));
     StepSeconds(6);
     EXPECT_THAT(Stepped(), ElementsAre(std::pair{2, 4}));
+    // The bar fell empty with the team, and rose to the revived health only after the fall.
+    EXPECT_TRUE(bars.Contains(0.0f));
+    EXPECT_FLOAT_EQ(Bar(), 0.5f);
     EXPECT_FALSE(IsOpen(OracleChallengeOverName));
     EXPECT_LT(Distance(Avatar(), Grid(4)->gridPosition()), 0.001f);
     for (const auto& [guid, head] : board->allHeroHeads)

@@ -61,6 +61,7 @@ protected:
 
 TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndTheItems) {
     ASSERT_TRUE(OpenBoard());
+    EXPECT_EQ(gate.CountOf(IOracleServer::EnterOracle), 0); // the run came with the player's data
     Screenshot("OracleMainUI");
     EXPECT_EQ(board->curLayer, 1);
     EXPECT_EQ(board->showLayer, 1);
