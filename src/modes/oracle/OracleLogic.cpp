@@ -5,8 +5,17 @@
 
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/team/api/ITeamLogic.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "economy/goods_source/api/IGoodsSourceLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/privilege/api/IPrivilegeLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/personality/api/IGodGridLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -15,6 +24,8 @@
 #include "records/oracle/Remote.h"
 #include "records/reward/RewardSet.h"
 #include "social/guide/api/GuideManager.h"
+#include "social/guide/api/IGuideLogic.h"
+#include "social/talk/api/ITalkLogic.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/scenes/SceneBase.h"
@@ -38,6 +49,23 @@ void OracleLogic::OnStart() {
         LogError("OracleLogic-Start-teamLogic is null");
     if (!Battles())
         LogError("OracleLogic-Start-battleClientLogic is null");
+    // The services that the board's steps find again when they need them; a missing one shows at the start.
+    const auto need = [this](bool found, const char* missing) {
+        if (!found)
+            LogError(missing);
+    };
+    need(FindPlayerLogic<reward::IRewardLogic>() != nullptr, "OracleLogic-Start-rewardLogic is null");
+    need(FindPlayerLogic<backpack::IBackPackLogic>() != nullptr, "OracleLogic-Start-backPackLogic is null");
+    need(FindPlayerLogic<money::IMoneyLogic>() != nullptr, "OracleLogic-Start-moneyLogic is null");
+    need(FindPlayerLogic<goods_source::IGoodsSourceLogic>() != nullptr, "OracleLogic-Start-goodsSourceLogic is null");
+    need(FindPlayerLogic<hero::IHeroLogic>() != nullptr, "OracleLogic-Start-heroLogic is null");
+    need(FindPlayerLogic<talk::ITalkLogic>() != nullptr, "OracleLogic-Start-talkLogic is null");
+    need(FindPlayerLogic<profile::IPlayerUserLogic>() != nullptr, "OracleLogic-Start-playerUserLogic is null");
+    need(FindPlayerLogic<main_line::IMainLineLogic>() != nullptr, "OracleLogic-Start-mainLineLogic is null");
+    need(FindPlayerLogic<privilege::IPrivilegeClientLogic>() != nullptr,
+         "OracleLogic-Start-privilegePublicLogic is null");
+    need(FindPlayerLogic<guide::IGuideClientLogic>() != nullptr, "OracleLogic-Start-guideClientLogic is null");
+    need(FindPlayerLogic<personality::IGodGridLogic>() != nullptr, "OracleLogic-Start-godGridLogic is null");
     if (publicData->serverFightData)
         InitLogicScene(publicData->serverFightData);
 }

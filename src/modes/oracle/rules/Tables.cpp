@@ -55,6 +55,8 @@ void oracle_ITEM::CheckImp(AssertContont& check) {
         check.CheckTable(
             "Oracle", unlock_id,
             Format("神谕战场:{0}字段: unlock_id数据:{1}在oracle_ITEM表不存在！", TableMgr::DataError(), unlock_id));
+    check.CheckModel(earth_path, "神谕战场地块资源不存在");
+    check.CheckModel(bridge_path, "神谕战场桥资源不存在");
 }
 
 void oracle_ITEM_s_item::CollectCustomFields(Columns& c) {
