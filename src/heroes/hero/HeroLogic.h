@@ -62,7 +62,7 @@ public:
     // HeroLogicRedPoints.cpp.
     bool HaveRelationReward(int heroID) const override;
     void RegisterRedPointFuncs(HeroGrowUpMenuType type, RedPointFunc func) override;
-    int GetHeroRedDataByType(HeroGrowUpMenuType type, IHero* hero) const;
+    int GetHeroRedDataByType(HeroGrowUpMenuType type, IHero* hero) const override;
     int GetHeroShuXingRedDataByType(IHero& hero);
     int GetHeroTuPoRedDataByType(IHero& hero);
     int GetHeroJueXingRedDataByType(IHero& hero);

@@ -9,7 +9,10 @@ namespace game::weapon {
 namespace {
 
 using battle::ProType;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Key;
+using testing::Not;
 using testing::Pair;
 
 class WeaponLogicTest : public WeaponTest {};
@@ -110,6 +113,43 @@ TEST_F(WeaponLogicTest, ARuneWornElsewhereMovesAndBothHeroesRecompute) {
     Settle();
     EXPECT_TRUE(WeaponOf(A)->runeGuid.IsEmpty());
     EXPECT_EQ(changes, 1);
+}
+
+// R3 leaves B for A's hole 0: both heroes rebuild their skills, and B, without the energy for its rune skill, loses
+// the skill and its share of the battle value in the next frame.
+class RuneMoveTest : public WeaponTest {
+protected:
+    void MoveR3ToA(const std::function<Task<bool>()>& move) {
+        EnterGame();
+        const Ref<hero::IHero> a = HeroOf(A);
+        const Ref<hero::IHero> b = HeroOf(B);
+        EXPECT_THAT(b->GetSkills(), Contains(Pair(2801, 1))); // beside its card's and its personality's
+        const int64_t before = b->BattleValue();
+        const int64_t bare = b->OriginalBattleValue();
+        List<Guid> rebuilt;
+        FindPlayerLogicOfMe<hero::IHeroLogic>()->onHeroChanged.Add(
+            logic(),
+            [&](hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero, const Ref<hero::HeroSynBaseData>&) {
+                if (flag == hero::eHeroChangeType::skill)
+                    rebuilt.Add(hero->guid());
+            });
+
+        EXPECT_TRUE(Await(move()));
+        EXPECT_THAT(rebuilt, testing::UnorderedElementsAre(a->guid(), b->guid()));
+        EXPECT_THAT(b->GetSkills(), Not(Contains(Key(2801))));
+        EXPECT_THAT(a->GetSkills(), Not(Contains(Key(2801)))); // R3 alone has 4 of the 5 energy that level 1 needs
+        Settle();
+        EXPECT_LT(b->OriginalBattleValue(), bare);
+        EXPECT_LT(b->BattleValue(), before);
+    }
+};
+
+TEST_F(RuneMoveTest, AnEquipRebuildsTheHeroThatGivesTheRuneAndTheOneThatTakesIt) {
+    MoveR3ToA([this] { return logic()->RequestEquipOrChangeRuneAsync(Hero(A), 0, answers()->R3->UUID); });
+}
+
+TEST_F(RuneMoveTest, APlanRebuildsTheHeroThatGivesTheRuneAndTheOneThatTakesIt) {
+    MoveR3ToA([this] { return logic()->RequestUseRunePlan(Hero(A), "P"); });
 }
 
 TEST_F(WeaponLogicTest, EquipChecksTheHoleBeforeTheRune) {
@@ -292,7 +332,14 @@ TEST_F(WeaponLogicTest, SkillComparisonsListTheOldKeysFirst) {
 }
 
 TEST_F(WeaponLogicTest, AHeroTabCountsWhileTheWeaponIsReadyToLevel) {
+    LowerA();
     EnterGame();
+    // As the grow-up window asks it: through the counter registered with the hero logic.
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogicOfMe<hero::IHeroLogic>();
+    EXPECT_EQ(heroes->GetHeroRedDataByType(hero::HeroGrowUpMenuType::WuQi, HeroOf(B).get()), 1);
+    // A's weapon may not pass its hero's level 1, and its only open hole is worn.
+    EXPECT_EQ(heroes->GetHeroRedDataByType(hero::HeroGrowUpMenuType::WuQi, HeroOf(A).get()), 0);
+    EXPECT_EQ(heroes->GetHeroRedDataByType(hero::HeroGrowUpMenuType::WuQi, nullptr), 0);
     EXPECT_EQ(logic()->GetHeroNoEquipRune(*HeroOf(B)), 1);
     EXPECT_TRUE(logic()->lvOrEnvolveDics[Hero(B)]);
     EXPECT_TRUE(logic()->haveNoEquipRune);
@@ -301,6 +348,20 @@ TEST_F(WeaponLogicTest, AHeroTabCountsWhileTheWeaponIsReadyToLevel) {
     EXPECT_EQ(logic()->GetNowHeroNoEquipRune(1), 0); // worn
     EXPECT_EQ(logic()->GetNowHeroNoEquipRune(2), 0); // shut until level 10
     logic()->nowUIWeapon = nullptr;
+
+    // B levels to 10: the weapon is ready to evolve, and hole 2 opens empty while a stack lies in the bag.
+    EXPECT_TRUE(Await(logic()->RequestUpgradeWeapon(Hero(B))));
+    EXPECT_EQ(heroes->GetHeroRedDataByType(hero::HeroGrowUpMenuType::WuQi, HeroOf(B).get()), 1);
+    logic()->nowUIWeapon = WeaponOf(B);
+    EXPECT_EQ(logic()->GetNowHeroNoEquipRune(2), 1);
+    logic()->nowUIWeapon = nullptr;
+}
+
+TEST_F(WeaponLogicTest, WhileTheSystemIsClosedTheHeroTabCountsNothing) {
+    server.Get<standin::SystemOpenAnswers>()->Lock(Values::Get().systemOpenID);
+    EnterGame();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogicOfMe<hero::IHeroLogic>();
+    EXPECT_EQ(heroes->GetHeroRedDataByType(hero::HeroGrowUpMenuType::WuQi, HeroOf(B).get()), 0);
 }
 
 } // namespace

@@ -157,6 +157,8 @@ public:
 
     /// A later counter of the tab replaces the earlier one. A tab without a counter counts 0.
     virtual void RegisterRedPointFuncs(HeroGrowUpMenuType type, RedPointFunc func) = 0;
+    /// The tab's counter applied to the hero; 0 when the tab has none, or for no hero.
+    virtual int GetHeroRedDataByType(HeroGrowUpMenuType type, IHero* hero) const = 0;
     /// The hero that the grow-up window shows, or null; set and cleared by that window.
     virtual Ref<IHero> currentRedPointHero() const = 0;
     virtual void currentRedPointHero(const Ref<IHero>& hero) = 0;
