@@ -3,7 +3,9 @@
 #include "base/File.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "social/chat/manager/ChatImMessageManager.h"
 #include "social/chat/ui/AlertPanel.h"
 #include "social/chat/ui/MessageList.h"
@@ -46,6 +48,18 @@ protected:
     Ref<VoiceMsgBehaviour> HoldToTalk() {
         Tap("UIChatRoom/Voice");
         return At<VoiceMsgBehaviour>("UIChatRoom/VoiceMsgModel");
+    }
+    /// Puts a finger down on the hold-to-talk area and keeps it there.
+    Vector2 PressToTalk() {
+        HoldToTalk();
+        WaitOutClickBlock();
+        const Vector2 point = ScreenRectOf(*NodeAt("UIChatRoom/VoiceMsgModel")).center();
+        Finger(TouchPhase::Began, point);
+        return point;
+    }
+    void Finger(TouchPhase phase, Vector2 at) {
+        Input::Current().FeedPointer(Input::MouseId, phase, at);
+        Step(2);
     }
     Bytes SampleWav() const { return File::ReadBytes(ContentFolder() + "/Sound/Chat/SampleVoice.wav"); }
     std::string ContentFolder() const { return server.contentFolder; }
@@ -184,6 +198,57 @@ TEST_F(ChatVoiceTest, ARecordingRefusedAsNotLoggedInLogsInAgainWithTheTokenAndEn
     hold->OnRecButtonUp();
     Pass(0.5);
     EXPECT_EQ(im->gate.CountOf(IImServer::SendVoice), 1);
+}
+
+// The window's camera shows a hundred pixels to a world unit: the cancel lies 110 pixels from where the finger went
+// down.
+TEST_F(ChatVoiceTest, SlidingTheFingerAwayCancelsTheRecording) {
+    const Ref<UIChatRoom> room = OpenChat();
+    const int before = Voices(room).Count();
+    const Vector2 down = PressToTalk();
+    const Ref<VoiceMsgBehaviour> hold = At<VoiceMsgBehaviour>("UIChatRoom/VoiceMsgModel");
+    ASSERT_TRUE(hold->recording());
+    StepSeconds(2);
+    Finger(TouchPhase::Moved, down + Vector2{0, 60});
+    EXPECT_FALSE(hold->isCancel);
+    EXPECT_TRUE(IsShown("UIChatRoom/recording"));
+    Finger(TouchPhase::Moved, down + Vector2{0, 120});
+    EXPECT_TRUE(hold->isCancel);
+    EXPECT_TRUE(IsShown("UIChatRoom/cancelling"));
+    EXPECT_FALSE(IsShown("UIChatRoom/recording"));
+    Finger(TouchPhase::Ended, down + Vector2{0, 120});
+    EXPECT_FALSE(hold->recording());
+    EXPECT_FALSE(hold->isCancel);
+    EXPECT_FALSE(IsShown("UIChatRoom/cancelling"));
+    Pass(0.5);
+    EXPECT_EQ(im->gate.CountOf(IImServer::SendVoice), 0);
+    EXPECT_EQ(Voices(room).Count(), before);
+    // The service has let the recording go: the next one records and sends.
+    hold->OnRecButtonDown();
+    ASSERT_TRUE(hold->recording());
+    StepSeconds(1.5);
+    hold->OnRecButtonUp();
+    Pass(0.5);
+    EXPECT_EQ(im->gate.CountOf(IImServer::SendVoice), 1);
+}
+
+TEST_F(ChatVoiceTest, AFingerThatComesBackBeforeItLiftsSends) {
+    const Ref<UIChatRoom> room = OpenChat();
+    const Vector2 down = PressToTalk();
+    const Ref<VoiceMsgBehaviour> hold = At<VoiceMsgBehaviour>("UIChatRoom/VoiceMsgModel");
+    ASSERT_TRUE(hold->recording());
+    StepSeconds(2);
+    Finger(TouchPhase::Moved, down + Vector2{-200, 150});
+    EXPECT_TRUE(IsShown("UIChatRoom/cancelling"));
+    Finger(TouchPhase::Moved, down + Vector2{30, 20});
+    EXPECT_FALSE(hold->isCancel);
+    EXPECT_TRUE(IsShown("UIChatRoom/recording"));
+    EXPECT_FALSE(IsShown("UIChatRoom/cancelling"));
+    Finger(TouchPhase::Ended, down + Vector2{30, 20});
+    Pass(0.5);
+    const auto sent = im->gate.CallsOf(IImServer::SendVoice);
+    ASSERT_EQ(sent.Count(), 1);
+    EXPECT_EQ(std::get<0>(sent[0])->duration, 2);
 }
 
 } // namespace
