@@ -133,6 +133,10 @@ TEST_F(WeaponTabTest, ASkillTipCountsItsEnergyAndTheSkillGreysWhenItsRunesFallSh
     ASSERT_EQ(pips.Count(), 15);
     for (int i = 0; i < pips.Count(); ++i)
         EXPECT_EQ(pips[i]->normalImage->node()->active(), i < 7) << i;
+    // The skill's values by level fill its text.
+    EXPECT_EQ(view->runeSkill->skillLevel1Text->text(), "Attack rises by 20%.");
+    EXPECT_EQ(view->runeSkill->skillLevel3Text->text(), "Attack rises by 40%.");
+    EXPECT_EQ(view->runeSkill->skillDesText->text(), "Attack rises by 20/30/40%.");
     Screenshot("weapon-skill-tip");
     view->Close();
 
