@@ -21,12 +21,12 @@ void RunePlanItemUI::Describe(Class<RunePlanItemUI>& c) {
     c.Method<&RunePlanItemUI::OnClickDeleteBtn>();
 }
 
-void RunePlanItemUI::InitOrRefresh(const Ref<RunePlan>& runePlan, IClickRunePlanItemDelegate* clickDelegate,
+void RunePlanItemUI::InitOrRefresh(const Ref<RunePlan>& runePlan, IClickRunePlanItemDelegate* delegate,
                                    const Ref<Object>& owner) {
     if (!runePlan)
         return;
     mRefPlan = runePlan;
-    onClickEventDelegate = clickDelegate;
+    onClickEventDelegate = delegate;
     delegateOwner = owner;
     SetText(nameText, mRefPlan->name.str());
     const Ref<WeaponLogic> logic = WeaponLogic::singleton();

@@ -31,7 +31,7 @@ public:
     static constexpr const char* Path = "UI/Weapon/RunePlanItem";
 
     /// Without a delegate the buttons do nothing; `owner` keeps it from outliving its object.
-    void InitOrRefresh(const Ref<RunePlan>& runePlan, IClickRunePlanItemDelegate* clickDelegate,
+    void InitOrRefresh(const Ref<RunePlan>& runePlan, IClickRunePlanItemDelegate* delegate,
                        const Ref<Object>& owner = {});
     void UpdateLookStatus();
     void SetSelect(bool value);
