@@ -1,5 +1,6 @@
 // The chat window against the stand-in's service: history, sending, private chat and giving up.
 
+#include "engine/canvas/ScreenSpace.h"
 #include "social/chat/ChatValues.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImMessageManager.h"
@@ -11,6 +12,7 @@
 #include "standin/friends/FriendAnswers.h"
 #include "tests/social/chat/ChatTest.h"
 #include "ui/red_points/RedPointManager.h"
+#include "ui/widgets/text/EmojiText.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::chat {
@@ -61,6 +63,33 @@ TEST_F(ChatUITest, ShowsTheWorldsHistoryOldestFirst) {
     EXPECT_EQ(bubbles[0]->textName->text(), "Aster");
     EXPECT_TRUE(IsShown("UIChatRoom/bottom")) << "world has the input bar";
     Screenshot("chat_world");
+}
+
+TEST_F(ChatUITest, ATappedLinkInATipGivesItsParametersOnceTheBubbleListens) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    StepSeconds(0.5); // the panel has slid in
+    Ref<TipMessageItemBehaviour> tip;
+    for (const auto& bubble : room->roomInfos[0]->msgView->msgItemList)
+        if (!tip)
+            tip = As<TipMessageItemBehaviour>(bubble);
+    ASSERT_TRUE(tip);
+    ASSERT_TRUE(tip->emojText);
+    List<std::string> given;
+    tip->hrefEvent.Add(tip.get(), [&](const Ref<TipChatModel>& model) { given.AddRange(model->param); });
+    // The link "Join in" closes the text, in the link colour.
+    const std::string text = tip->emojText->text();
+    const int begin = static_cast<int>(text.find("<a href=") + std::string("<color='#7fc4ff'>").size());
+    const Rect box = tip->emojText->BoxesOf(begin, begin + 7).First();
+    const Vector2 link =
+        WorldToScreen(tip->emojText->node()->TransformPoint(box.center()), CanvasCameraOf(*tip->emojText->node()));
+    TapAt(link);
+    EXPECT_TRUE(given.IsEmpty()) << "nothing listens to the links yet";
+    tip->SetHrefClick();
+    TapAt(link);
+    EXPECT_THAT(given, ElementsAre("wheel_war"));
+    TapAt(WorldToScreen(tip->emojText->node()->TransformPoint(tip->emojText->CaretAt(2).center()),
+                        CanvasCameraOf(*tip->emojText->node())));
+    EXPECT_THAT(given, ElementsAre("wheel_war")) << "the notice's own words are no link";
 }
 
 TEST_F(ChatUITest, SendsATextAndShowsItWhenTheServiceTookIt) {

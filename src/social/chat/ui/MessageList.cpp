@@ -20,6 +20,7 @@
 #include "ui/core/Setters.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/text/ClientString.h"
+#include "ui/widgets/text/EmojiText.h"
 #include "ui/windows/UIMgr.h"
 
 #include <algorithm>
@@ -301,16 +302,28 @@ void UnionMessageItemBehaviour::SetMessage(const Ref<MessageModel>& msg) {
 
 void TipMessageItemBehaviour::Describe(Class<TipMessageItemBehaviour>& c) {
     c.Base<IMMessageItemBehaviour>();
+    c.Field<&TipMessageItemBehaviour::emojText>();
+    c.Field<&TipMessageItemBehaviour::color>();
 }
 
 void TipMessageItemBehaviour::SetMessage(const Ref<MessageModel>& msg) {
     messageModel = msg;
+    if (emojText)
+        emojText->SetLinkColor(color);
     SetText(textMsg, ClientString::GetClientString(TipText) + ChatImService::GetFilterText(msg->Message->content));
     SetActive(textMsg ? textMsg->node() : nullptr, true);
     TryUpdateTextSize();
 }
 
-void TipMessageItemBehaviour::SetHrefClick() {}
+void TipMessageItemBehaviour::SetHrefClick() {
+    if (emojText)
+        emojText->onHrefClick.Add<&TipMessageItemBehaviour::OnHrefClick>(this);
+}
+
+void TipMessageItemBehaviour::OnHrefClick(const std::string& link) {
+    if (const Ref<TipChatModel> tip = ChatUtil::GetTipModel(link))
+        hrefEvent.Raise(tip);
+}
 
 void IMChatMessageViewBehaviour::Describe(Class<IMChatMessageViewBehaviour>& c) {
     c.Base<UIItemWidget>();

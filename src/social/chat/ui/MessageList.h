@@ -4,11 +4,14 @@
 // texts, emotions, voices, tips and guild members.
 
 #include "base/Dict.h"
+#include "base/Event.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "records/chat/Enums.h"
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
+class EmojiText;
 class Image;
 class Label;
 class LayoutElement;
@@ -24,6 +27,10 @@ namespace game::chat {
 class ChatUserData;
 class IMChatMessageViewBehaviour;
 class MessageModel;
+class TipChatModel;
+
+/// Raised with the parameters of a link that was tapped in a tip message.
+using EmojClickEvent = Event<const Ref<TipChatModel>&>;
 
 /// What the voice queue plays.
 class MsgItemInterface {
@@ -101,7 +108,16 @@ public:
     void SetMessage(const Ref<MessageModel>& msg) override;
     /// A tip keeps the size of its template.
     void UpdateTextSize() override {}
+    /// From now on a tapped link raises hrefEvent with its parameters.
     void SetHrefClick();
+
+    Ref<EmojiText> emojText;
+    /// The colour of the links.
+    Color color = Color::FromBytes(0x7f, 0xc4, 0xff);
+    EmojClickEvent hrefEvent{this};
+
+private:
+    void OnHrefClick(const std::string& link);
 };
 
 class IMChatMessageViewBehaviour final : public UIItemWidget {
