@@ -98,6 +98,19 @@ TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
     Screenshot("RoomMainUIPlaced");
 }
 
+TEST_F(RoomEditorUITest, AFallenHerosCardIsPutDownAgain) {
+    editor->data->myPros.Set(Own(1006)->guid(), team::ProValues{{battle::ProType::HP_Current, 0}});
+    Pick(1006);
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("has fallen")));
+    EXPECT_FALSE(editor->HighLightCard());
+    for (int slot : {1, 4, 7})
+        EXPECT_FALSE(Lit(slot)) << slot;
+    // A hero with HP left is picked as before.
+    Pick(1007);
+    EXPECT_TRUE(editor->HighLightCard());
+    EXPECT_TRUE(Lit(1) || Lit(4) || Lit(7));
+}
+
 TEST_F(RoomEditorUITest, ADropInTheOwnLaneAsksTheRoomCentreAndAFrontHeroMayNotGoBack) {
     Pick(1006);
     ClickBox(4);

@@ -5,12 +5,14 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/panels/AllHerosSurportUI.h"
 #include "modes/dungeon/ui/panels/DiXiaChengTeamEditorUI.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "modes/dungeon/ui/panels/MatchRoomSlotUI.h"
 #include "modes/dungeon/ui/panels/TeamItemUI.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "records/dungeon/ChallengeRoomData.h"
 #include "records/hero/DBHero.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 
@@ -36,6 +38,9 @@ protected:
         ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
         StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
         Settle();
+        Host();
+    }
+    void Host() {
         const Ref<TeamEditorUI_DiXiaCheng> room = UIMgr::singleton()->FindView<TeamEditorUI_DiXiaCheng>();
         ASSERT_TRUE(room);
         const Ref<Node> made = room->AddGameInstance(ListEditorPath, room->node());
@@ -113,6 +118,17 @@ TEST_F(RoomTeamListTest, GroupsFollowTheLanesAndTheListShowsTheOwnHeroesStronges
         EXPECT_TRUE(child->activeInTree());
     }
     Screenshot("DiXiaChengTeamEditorUI");
+}
+
+TEST_F(RoomTeamListTest, TheListLeavesOutTheHeroesOfRoomsOnHook) {
+    const Ref<ChallengeRoomData> onHook = New<ChallengeRoomData>();
+    onHook->myHeros.Add(Own(1002)->guid());
+    Logic()->challengeRoomsSet->AllChallengeRooms.Add(onHook);
+    editor->node()->Destroy();
+    Host();
+    EXPECT_FALSE(ListCard(1002));
+    EXPECT_TRUE(ListCard(1007));
+    EXPECT_EQ(editor->surportUI->myHeros.Count(), Logic()->heroes()->GetMyHeros().Count() - 1);
 }
 
 TEST_F(RoomTeamListTest, OnlyTheOwnLaneTakesDrops) {
@@ -268,26 +284,37 @@ TEST_F(RoomTeamListTest, PushesOfOtherPlayersFillTheirGroupsOnly) {
     EXPECT_TRUE(editor->teams[2]->plyGuid.IsEmpty());
 }
 
-TEST_F(RoomTeamListTest, ApplyNeedsTheStageMinimumAndLeavingAsksOnlyWithHeroesPlaced) {
+TEST_F(RoomTeamListTest, ApplyNeedsTheStageMinimum) {
     editor->surportUI->Apply();
     Settle();
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("battle value is too low")));
     Place(1006, 4);
+    const int64_t own = Logic()->allRoomsSet->GetBattleValueForPlayerInRoom(RoomOf(102), Logic()->ownGuid(),
+                                                                            Logic()->ownNetID(), Logic()->heroes());
+    const Ref<offstage_ITEM> stage = OffStageTable::Find(1);
+    const int minimum = stage->MinBattleValue;
+    // One short of the minimum: the tip, and nothing asked.
+    stage->MinBattleValue = static_cast<int>(own) + 1;
     editor->surportUI->Apply();
     Settle();
     EXPECT_THAT(Tips(), testing::Contains(HasSubstr("battle value is too low")));
-    EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 0);
+    EXPECT_THAT(Tips(), testing::Not(testing::Contains(HasSubstr("Place 3 heroes"))));
+    // Exactly the minimum: the dungeon logic takes the application (and asks for the missing heroes).
+    stage->MinBattleValue = static_cast<int>(own);
+    StepSeconds(5);
+    editor->surportUI->Apply();
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains(HasSubstr("Place 3 heroes")));
+    stage->MinBattleValue = minimum;
+
     Place(1007, 7);
     Place(1002, 1);
-    ASSERT_GE(Logic()->allRoomsSet->GetBattleValueForPlayerInRoom(RoomOf(102), Logic()->ownGuid(), Logic()->ownNetID(),
-                                                                  Logic()->heroes()),
-              1000);
     editor->surportUI->Apply();
     Settle();
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 1);
 }
 
-TEST_F(RoomTeamListTest, LeavingWithoutHeroesExitsAtOnceAndWithHeroesAsksFirst) {
+TEST_F(RoomTeamListTest, LeavingWithoutHeroesExitsAtOnce) {
     editor->surportUI->Leave();
     Settle();
     EXPECT_EQ(BoxShown(), 0);

@@ -11,6 +11,10 @@
 // While dragging, the model follows the pointer on `rectTrans` inside `teamShowArea`, a copy at `dragModelAlpha`
 // stays on the source box, and a release less than 5 units from the start is a tap, not a drop. `canTrop` may refuse
 // a drop; the colliders switched off by a box's drag come back one frame after the release.
+//
+// It also keeps what the organisers do alike with their boxes: it takes them from the box set made from
+// `TeamShowObjPath` (`TakeBoxes`), locks slots, shows a slot's fetter glows, locks and unlocks the models' touches and
+// finds a box by its slot. On start it puts up the black screen.
 
 #include "base/Callback.h"
 #include "base/Event.h"
@@ -25,6 +29,7 @@
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "ui/core/UIItemWidget.h"
+#include "ui/effects/UIEffectMgr.h"
 #include "ui/touch/RayEventMgr.h"
 
 #include <functional>
@@ -49,6 +54,48 @@ public:
     }
 
     static constexpr float TapDistance = 5;
+    /// The box set's template.
+    static constexpr const char* TeamShowObjPath = "UI/Team/TeamShowObj";
+
+    // The boxes.
+
+    /// Takes the `count` boxes of a box set made from `TeamShowObjPath` and subscribes to them. A set that is missing,
+    /// lacks its widget or holds another number of boxes is logged and leaves `Boxes` as it was.
+    void TakeBoxes(const Ref<Node>& made, int count) {
+        const Ref<TeamShowObjUI> set = made ? made->Get<TeamShowObjUI>() : nullptr;
+        if (!set) {
+            MyLog::LogError("TeamShowObjUI is null");
+            return;
+        }
+        if (set->GetBoxUIs().Count() != count) {
+            MyLog::LogError("Boxes Error");
+            return;
+        }
+        Boxes = set->GetBoxUIs();
+        SubscribeBoxes();
+    }
+    void SetLockList(const List<int>& slots) {
+        for (const int slot : slots)
+            if (slot >= 0 && slot < Boxes.Count() && Boxes[slot])
+                Boxes[slot]->SetLock();
+    }
+    void ShowSkillEffect(int slot, const List<int>& ids) {
+        if (slot >= 0 && slot < Boxes.Count() && Boxes[slot])
+            Boxes[slot]->SkillEffect(&ids);
+    }
+    void LockModelEvent() {
+        for (const Ref<BoxUI_2>& box : Boxes)
+            if (box)
+                box->LockModelCharacter();
+    }
+    void UnLockModelEvent() {
+        for (const Ref<BoxUI_2>& box : Boxes)
+            if (box)
+                box->UnLockModelCharacter();
+    }
+    Ref<BoxUI_2> GetBox(int id) const {
+        return Boxes.Find([&](const Ref<BoxUI_2>& box) { return box && box->GetBoxID() == id; });
+    }
 
     bool isItemInDrag() const { return itemInDrag; }
     /// The drop test; none allows every drop.
@@ -264,6 +311,14 @@ protected:
 
     /// Whether the picker's filter list is open, which stops a drag from starting.
     virtual bool FilterOpen() { return false; }
+
+    void OnStart() override {
+        UIItemWidget::OnStart();
+        if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
+            effects->ShowBlackScreen({});
+        if (!rectTrans)
+            MyLog::LogError("rectTrans is null");
+    }
 
     void OnDestroy() override {
         ClearCloneModel();

@@ -6,6 +6,7 @@
 #include "battle/team/Team.h"
 #include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
+#include "battle/team/api/EditorParts.h"
 #include "battle/team/api/EditorWidgets.h"
 #include "battle/team/api/FetterMarks.h"
 #include "battle/team/api/HeroPicker.h"
@@ -26,11 +27,6 @@
 namespace game::team {
 
 namespace {
-
-constexpr const char* PickerPath = "UI/Team/OwnHerosForTeamUI";
-constexpr const char* TeamMsgPath = "UI/Team/TeamMsgUI";
-constexpr const char* FetterTipPath = "UI/Team/Team_ConnectionTip";
-constexpr const char* FetterMarksPath = "UI/Team/Team_Connection";
 
 // Texts.
 constexpr int BattleCountText = 418; // at most {0} heroes fight
@@ -94,16 +90,9 @@ void TeamEditorUI::OnCreate() {
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.Add<&TeamEditorUI::DoGuideEvent>(this);
     if (CardsMgrRoot) {
-        const Ref<Node> made = AddGameInstance(PickerPath, CardsMgrRoot);
-        if (!made) {
-            MyLog::LogError("UI/Team/OwnHerosForTeamUI is None");
+        heroBackPack = AddHeroPicker(*this, CardsMgrRoot);
+        if (!heroBackPack)
             return;
-        }
-        heroBackPack = made->Get<OwnHerosForTeamUI>();
-        if (!heroBackPack) {
-            MyLog::LogError("UI/Team/OwnHerosForTeamUI not have OwnHerosForTeamUI");
-            return;
-        }
         heroBackPack->GetFrontHero = [self = Weak<TeamEditorUI>(Ref<TeamEditorUI>(this))](int index) {
             const Ref<TeamEditorUI> editor = self.Lock();
             return editor ? editor->GetFrontHero(index) : -1;
@@ -135,29 +124,12 @@ void TeamEditorUI::OnCreate() {
         MsgShowBtn->OnPointDownAct = Bind(this, [this] { MsgShowBtnDown(); });
         MsgShowBtn->OnPointUpAct = Bind(this, [this] { MsgShowBtnUp(); });
     }
-    if (teamMsgRoot) {
-        const Ref<Node> made = AddGameInstance(TeamMsgPath, teamMsgRoot);
-        msgUI = made ? made->Get<TeamMessageUI>() : nullptr;
-        if (!msgUI)
-            MyLog::LogError("TeamMessageUI is null");
-        else
-            msgUI->Hide();
-    }
-    if (jiBanMsgRoot) {
-        AddGameInstance(FetterTipPath, jiBanMsgRoot);
-        jiBanMsgRoot->SetActive(false);
-    }
-    if (JiBanShowUIRoot) {
-        const Ref<Node> made = AddGameInstance(FetterMarksPath, JiBanShowUIRoot);
-        if (!made) {
-            MyLog::LogError("UI/Team/Team_Connection is null");
-        } else {
-            made->SetAsFirstSibling();
-            JiBanShowUI = made->Get<TeamJiBanShowUI>();
-            if (!JiBanShowUI)
-                MyLog::LogError("UI/Team/Team_Connection not have TeamJiBanShowUI");
-        }
-    }
+    if (teamMsgRoot)
+        msgUI = AddTeamMessage(*this, teamMsgRoot);
+    if (jiBanMsgRoot)
+        AddFetterTip(*this, jiBanMsgRoot);
+    if (JiBanShowUIRoot)
+        JiBanShowUI = AddFetterMarks(*this, JiBanShowUIRoot);
     if (const Ref<TeamLogic> logic = Logic())
         logic->ForceCloseTeamEdit.Add<&TeamEditorUI::ReturnMainUI>(this);
 }
@@ -571,20 +543,10 @@ void TeamEditorUI::HighLightCardAct(bool isShow, int cardID) {
         MyLog::LogError("heroItem is null,id:{0}", cardID);
         return;
     }
-    const Ref<hero_widgets::HeroHeadData> card = HighLightCard();
-    if (!_myPros.IsEmpty() && card && card->hero) {
-        const ProValues* pros = _myPros.Find(card->hero->guid());
-        const double* hp = pros ? pros->Find(battle::ProType::HP_Current) : nullptr;
-        if (hp && *hp <= 0) {
-            ShowTip(DeadHeroTip);
-            card->isHighLight = false;
-            if (heroBackPack)
-                heroBackPack->ShowCards(false);
-            HighLightCard(nullptr);
-            if (teamOrganizeUI)
-                teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-            return;
-        }
+    if (heroBackPack && PutDownDeadCard(*heroBackPack, _myPros, DeadHeroTip)) {
+        if (teamOrganizeUI)
+            teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
+        return;
     }
     if (teamOrganizeUI)
         teamOrganizeUI->PlaceHeroState(isShow, static_cast<TeamPosition>(row->position));
@@ -720,23 +682,11 @@ void TeamEditorUI::UpdateJiBanEffect(const List<int>* relationPos) {
         return;
     const Ref<ITeam> team = EditTeam();
     const Ref<TeamLogic> logic = Logic();
-    const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
-    if (!team || !logic || !fetters)
+    if (!team || !logic)
         return;
-    List<battle::TeamHeroData> heroes;
-    for (const Ref<hero::HeroBattleDataExt>& ext : team->GetHeroBattleDataExts())
-        heroes.Add(ext && ext->dbHero ? logic->GetTeamHeroData(ext->dbHero->cardId) : battle::TeamHeroData{});
-    const List<Ref<battle::TeamSkillData>> skills =
-        battle::BattlePublic::GetTeamFetterSkillDatas(heroes, fetters->skillIDs);
-    for (int p = 0; p < skills.Count(); ++p) {
-        if (const Ref<battle::TeamSkillData>& entry = skills[p]) {
-            JiBanShowUI->ShowJiBanEffect(p, entry->skillIDs);
-            if (teamOrganizeUI && (!relationPos || relationPos->Contains(p)))
-                teamOrganizeUI->ShowSkillEffect(p, entry->skillIDs);
-        } else {
-            JiBanShowUI->ClearEffectUI(p);
-        }
-    }
+    ShowFetters(
+        *JiBanShowUI, teamOrganizeUI.get(), team->GetHeroBattleDataExts(),
+        [&](int id) { return logic->GetTeamHeroData(id); }, relationPos);
 }
 
 void TeamEditorUI::RefreshBattleValue() {

@@ -6,13 +6,10 @@
 #include "battle/team/Values.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
 #include "engine/canvas/text/Label.h"
-#include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/text/MillionText.h"
 
 namespace game::team {
-
-constexpr const char* TeamShowObjPath = "UI/Team/TeamShowObj";
 
 void TeamOrganizeUI_2::Describe(Class<TeamOrganizeUI_2>& c) {
     c.Base<FormationDrag>();
@@ -24,29 +21,8 @@ void TeamOrganizeUI_2::OnCreate() {
     FormationDrag::OnCreate();
     if (!teamShowObjRoot)
         return;
-    const Ref<Node> made = AddGameInstance(TeamShowObjPath, teamShowObjRoot);
-    if (!made)
-        return;
-    const Ref<TeamShowObjUI> set = made->Get<TeamShowObjUI>();
-    if (!set) {
-        MyLog::LogError("TeamShowObjUI is null");
-        return;
-    }
-    const List<Ref<BoxUI_2>>& boxes = set->GetBoxUIs();
-    if (boxes.Count() != Values::HerosCountInTeam) {
-        MyLog::LogError("Boxes Error");
-        return;
-    }
-    Boxes = boxes;
-    SubscribeBoxes();
-}
-
-void TeamOrganizeUI_2::OnStart() {
-    FormationDrag::OnStart();
-    if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
-        effects->ShowBlackScreen({});
-    if (!rectTrans)
-        MyLog::LogError("rectTrans is null");
+    if (const Ref<Node> made = AddGameInstance(TeamShowObjPath, teamShowObjRoot))
+        TakeBoxes(made, Values::HerosCountInTeam);
 }
 
 void TeamOrganizeUI_2::ShowTeam(const HeroBattleDataExts& heros, const HeroProValues& pros) {
@@ -100,17 +76,6 @@ void TeamOrganizeUI_2::PlaceHeroState(bool isShow, TeamPosition pos) {
         UnLockModelEvent();
 }
 
-void TeamOrganizeUI_2::ShowSkillEffect(int slot, const List<int>& ids) {
-    if (slot >= 0 && slot < Boxes.Count() && Boxes[slot])
-        Boxes[slot]->SkillEffect(&ids);
-}
-
-void TeamOrganizeUI_2::SetLockList(const List<int>& slots) {
-    for (const int slot : slots)
-        if (slot >= 0 && slot < Boxes.Count() && Boxes[slot])
-            Boxes[slot]->SetLock();
-}
-
 void TeamOrganizeUI_2::RegisterEvent() {
     for (const Ref<BoxUI_2>& box : Boxes)
         if (box) {
@@ -123,25 +88,6 @@ void TeamOrganizeUI_2::UnRegisterEvent() {
     for (const Ref<BoxUI_2>& box : Boxes)
         if (box)
             box->UnRegisterEvent();
-}
-
-void TeamOrganizeUI_2::LockModelEvent() {
-    for (const Ref<BoxUI_2>& box : Boxes)
-        if (box)
-            box->LockModelCharacter();
-}
-
-void TeamOrganizeUI_2::UnLockModelEvent() {
-    for (const Ref<BoxUI_2>& box : Boxes)
-        if (box)
-            box->UnLockModelCharacter();
-}
-
-Ref<BoxUI_2> TeamOrganizeUI_2::GetBox(int id) const {
-    for (const Ref<BoxUI_2>& box : Boxes)
-        if (box && box->GetBoxID() == id)
-            return box;
-    return nullptr;
 }
 
 void TeamOrganizeUI_2::ClearAllModel() {

@@ -22,14 +22,9 @@ public:
     void UpdateBattleValue(const HeroBattleDataExts& exts);
     /// Lights the boxes that a hero of that position may go to; false turns every box off.
     void PlaceHeroState(bool isShow, TeamPosition pos);
-    void ShowSkillEffect(int slot, const List<int>& ids);
-    void SetLockList(const List<int>& slots);
     /// Box input on and off, while a panel covers the formation.
     void RegisterEvent();
     void UnRegisterEvent();
-    void LockModelEvent();
-    void UnLockModelEvent();
-    Ref<BoxUI_2> GetBox(int id) const;
     void ClearAllModel();
 
     Weak<TeamEditorUI> teamEditUI;
@@ -46,7 +41,6 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 };
 
 } // namespace game::team

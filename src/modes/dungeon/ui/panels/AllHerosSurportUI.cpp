@@ -75,8 +75,9 @@ void AllHerosSurportUI::ShowMyHeros() {
         return;
     }
     // Cards already listed stay: a second call lists the heroes again.
+    const Guid excepted; // no room is left out of the look-up
     for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
-        if (!hero || (logic->challengeRoomsSet && logic->challengeRoomsSet->IsHeroInChallenge(hero->guid(), Guid())))
+        if (!hero || (logic->challengeRoomsSet && logic->challengeRoomsSet->IsHeroInChallenge(hero->guid(), excepted)))
             continue;
         const Ref<IHeroHeadCard> card = hero->CreateHeadCard(node(), resources(), true);
         if (!card)

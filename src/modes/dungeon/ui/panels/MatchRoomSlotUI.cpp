@@ -252,7 +252,13 @@ Task<> MatchRoomSlotUI::DropAsync(Ref<Drag> drag, Ref<IDragItem> item) {
         origin->heroGuid = Guid();
         origin->BattleValue = 0;
     }
-    SettleCard(card, node());
+    // The card that the drag carries now, which settles here.
+    const Ref<IHeroHeadCard> carried = drag ? DraggedCard(drag->item) : card;
+    if (!carried) {
+        MyLog::LogError("drag.item not a headImg");
+        co_return;
+    }
+    SettleCard(carried, node());
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/team/Tables.h"
 #include "battle/team/Team.h"
+#include "battle/team/api/EditorParts.h"
 #include "battle/team/api/EditorWidgets.h"
 #include "battle/team/api/FetterMarks.h"
 #include "battle/team/api/HeroPicker.h"
@@ -36,11 +37,6 @@
 
 namespace game::dungeon {
 namespace {
-
-constexpr const char* PickerPath = "UI/Team/OwnHerosForTeamUI";
-constexpr const char* TeamMsgPath = "UI/Team/TeamMsgUI";
-constexpr const char* FetterTipPath = "UI/Team/Team_ConnectionTip";
-constexpr const char* FetterMarksPath = "UI/Team/Team_Connection";
 
 using team::BoxUI_2;
 using team::TeamPosition;
@@ -96,34 +92,19 @@ void TeamEditorUI_DiXiaCheng::OnCreate() {
         MyLog::Log("RoomMainUI-DiXiaChengLogic.EditRoomID is Guid.Empty");
         return;
     }
-    if (jiBanMsgRoot) {
-        AddGameInstance(FetterTipPath, jiBanMsgRoot);
-        jiBanMsgRoot->SetActive(false);
-    }
+    if (jiBanMsgRoot)
+        team::AddFetterTip(*this, jiBanMsgRoot);
     if (MsgShowBtn) {
         MsgShowBtn->OnPointDownAct = Bind(this, [this] { MsgShowBtnDown(); });
         MsgShowBtn->OnPointUpAct = Bind(this, [this] { MsgShowBtnUp(); });
     }
     if (CardsMgrRoot) {
-        const Ref<Node> made = AddGameInstance(PickerPath, CardsMgrRoot);
-        if (!made) {
-            MyLog::LogError("UI/Team/OwnHerosForTeamUI is None");
+        heroBackPack = team::AddHeroPicker(*this, CardsMgrRoot);
+        if (!heroBackPack)
             return;
-        }
-        heroBackPack = made->Get<team::OwnHerosForTeamUI>();
-        if (!heroBackPack) {
-            MyLog::LogError("UI/Team/OwnHerosForTeamUI not have OwnHerosForTeamUI");
-            return;
-        }
     }
-    if (teamMsgRoot) {
-        const Ref<Node> made = AddGameInstance(TeamMsgPath, teamMsgRoot);
-        msgUI = made ? made->Get<team::TeamMessageUI>() : nullptr;
-        if (!msgUI)
-            MyLog::LogError("TeamMessageUI is null");
-        else
-            msgUI->Hide();
-    }
+    if (teamMsgRoot)
+        msgUI = team::AddTeamMessage(*this, teamMsgRoot);
     roomGuid = logic->EditRoomID;
     for (int p = 0; p < playerHeads.Count(); ++p)
         if (playerHeads[p])
@@ -156,17 +137,8 @@ void TeamEditorUI_DiXiaCheng::OnCreate() {
     logic->CancelConfirmEvent.Add<&TeamEditorUI_DiXiaCheng::OnCancelConfirm>(this);
     logic->onUpdateBattleHeroEvent.Add<&TeamEditorUI_DiXiaCheng::OnUpdateBattleHero>(this);
     leaveRoomMessageBoxHandle = nullptr;
-    if (JiBanShowUIRoot) {
-        const Ref<Node> made = AddGameInstance(FetterMarksPath, JiBanShowUIRoot);
-        if (!made) {
-            MyLog::LogError("UI/Team/Team_Connection is null");
-        } else {
-            made->SetAsFirstSibling();
-            JiBanShowUI = made->Get<team::TeamJiBanShowUI>();
-            if (!JiBanShowUI)
-                MyLog::LogError("UI/Team/Team_Connection not have TeamJiBanShowUI");
-        }
-    }
+    if (JiBanShowUIRoot)
+        JiBanShowUI = team::AddFetterMarks(*this, JiBanShowUIRoot);
 }
 
 // Opening.
@@ -490,24 +462,12 @@ void TeamEditorUI_DiXiaCheng::SetHighLightCard(const Ref<hero_widgets::HeroHeadD
 
 void TeamEditorUI_DiXiaCheng::UpdateJiBanEffect(const List<int>* relationPos) {
     const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<team::Fetters_Table> fetters = team::Fetters_Table::singleton();
-    if (!JiBanShowUI || !logic || !fetters)
+    if (!JiBanShowUI || !logic)
         return;
     // The room's slots decide, so that the other players' later heroes count too.
-    List<battle::TeamHeroData> heroes;
-    for (const Ref<hero::HeroBattleDataExt>& ext : GetHeroExts())
-        heroes.Add(ext && ext->dbHero ? logic->GetTeamHeroData(ext->dbHero->cardId) : battle::TeamHeroData{});
-    const List<Ref<battle::TeamSkillData>> skills =
-        battle::BattlePublic::GetTeamFetterSkillDatas(heroes, fetters->skillIDs);
-    for (int i = 0; i < skills.Count(); ++i) {
-        if (const Ref<battle::TeamSkillData>& entry = skills[i]) {
-            JiBanShowUI->ShowJiBanEffect(i, entry->skillIDs);
-            if (teamOrganizeUI && (!relationPos || relationPos->Contains(i)))
-                teamOrganizeUI->ShowSkillEffect(i, entry->skillIDs);
-        } else {
-            JiBanShowUI->ClearEffectUI(i);
-        }
-    }
+    team::ShowFetters(
+        *JiBanShowUI, teamOrganizeUI.get(), GetHeroExts(), [&](int id) { return logic->GetTeamHeroData(id); },
+        relationPos);
 }
 
 void TeamEditorUI_DiXiaCheng::ShowNames() {
@@ -542,18 +502,9 @@ void TeamEditorUI_DiXiaCheng::HighLightCardAct(bool isShow, int cardID) {
         MyLog::LogError("heroItem is null,id:{0}", cardID);
         return;
     }
-    if (data && HighLightCard() && HighLightCard()->hero) {
-        const team::ProValues* values = data->myPros.Find(HighLightCard()->hero->guid());
-        const double* hp = values ? values->Find(battle::ProType::HP_Current) : nullptr;
-        if (hp && *hp <= 0) {
-            ShowTip(NoHealthTip);
-            HighLightCard()->isHighLight = false;
-            if (heroBackPack)
-                heroBackPack->ShowCards(false);
-            SetHighLightCard(nullptr);
-            teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
-            return;
-        }
+    if (data && heroBackPack && team::PutDownDeadCard(*heroBackPack, data->myPros, NoHealthTip)) {
+        teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
+        return;
     }
     teamOrganizeUI->PlaceHeroState(isShow, static_cast<TeamPosition>(row->position), specialTeamData->myPos);
 }

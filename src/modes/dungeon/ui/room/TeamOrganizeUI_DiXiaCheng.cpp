@@ -12,7 +12,6 @@
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "records/hero/DBHero.h"
 #include "ui/core/Setters.h"
-#include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
 namespace game::dungeon {
@@ -34,40 +33,18 @@ void TeamOrganizeUI_DiXiaCheng::Describe(Class<TeamOrganizeUI_DiXiaCheng>& c) {
 
 void TeamOrganizeUI_DiXiaCheng::OnCreate() {
     FormationDrag::OnCreate();
-    if (!teamShowObjRoot)
-        return;
-    const Ref<Node> made = AddGameInstance(TeamShowObjPath, teamShowObjRoot);
-    const Ref<team::TeamShowObjUI> set = made ? made->Get<team::TeamShowObjUI>() : nullptr;
-    if (!set) {
-        MyLog::LogError("TeamShowObjUI is null");
-        return;
-    }
-    if (set->GetBoxUIs().Count() != Values::MaxCardInRoom) {
-        MyLog::LogError("Boxes Error");
-        return;
-    }
-    Boxes = set->GetBoxUIs();
-    SubscribeBoxes();
+    if (teamShowObjRoot)
+        TakeBoxes(AddGameInstance(TeamShowObjPath, teamShowObjRoot), Values::MaxCardInRoom);
 }
 
 void TeamOrganizeUI_DiXiaCheng::OnStart() {
     FormationDrag::OnStart();
-    if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
-        effects->ShowBlackScreen({});
-    if (!rectTrans)
-        MyLog::LogError("rectTrans is null");
     UpdateBattleValue();
 }
 
 int TeamOrganizeUI_DiXiaCheng::MyPos() const {
     const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
     return editor && editor->specialTeamData ? editor->specialTeamData->myPos : -1;
-}
-
-void TeamOrganizeUI_DiXiaCheng::SetLockList(const List<int>& posList) {
-    for (const int pos : posList)
-        if (pos >= 0 && pos < Boxes.Count() && Boxes[pos])
-            Boxes[pos]->SetLock();
 }
 
 void TeamOrganizeUI_DiXiaCheng::ShowTeam(const team::HeroBattleDataExts& heros) {
@@ -134,27 +111,6 @@ void TeamOrganizeUI_DiXiaCheng::PlaceHeroState(bool isShow, TeamPosition pos, in
             box->OpenEffect();
         }
     }
-}
-
-void TeamOrganizeUI_DiXiaCheng::ShowSkillEffect(int pos, const List<int>& skills) {
-    if (pos >= 0 && pos < Boxes.Count() && Boxes[pos])
-        Boxes[pos]->SkillEffect(&skills);
-}
-
-void TeamOrganizeUI_DiXiaCheng::LockModelEvent() {
-    for (const Ref<BoxUI_2>& box : Boxes)
-        if (box)
-            box->LockModelCharacter();
-}
-
-void TeamOrganizeUI_DiXiaCheng::UnLockModelEvent() {
-    for (const Ref<BoxUI_2>& box : Boxes)
-        if (box)
-            box->UnLockModelCharacter();
-}
-
-Ref<BoxUI_2> TeamOrganizeUI_DiXiaCheng::GetBox(int id) const {
-    return Boxes.Find([&](const Ref<BoxUI_2>& box) { return box && box->GetBoxID() == id; });
 }
 
 void TeamOrganizeUI_DiXiaCheng::UpdateBattleValue() {

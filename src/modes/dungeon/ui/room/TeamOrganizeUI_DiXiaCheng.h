@@ -12,9 +12,6 @@ class TeamOrganizeUI_DiXiaCheng final : public team::FormationDrag {
 public:
     static void Describe(Class<TeamOrganizeUI_DiXiaCheng>& c);
 
-    static constexpr const char* TeamShowObjPath = "UI/Team/TeamShowObj";
-
-    void SetLockList(const List<int>& posList);
     void ShowTeam(const team::HeroBattleDataExts& heros);
     /// A team given by the player's heroes, one per box; an empty one empties its box.
     void ShowMyTeam(const List<Guid>& heros, float modelScale);
@@ -24,10 +21,6 @@ public:
     void ExchangeModel(int fPos, int tPos);
     /// Lights the boxes that a hero of that row may use in that lane (-1: every lane); false clears them all.
     void PlaceHeroState(bool isShow, team::TeamPosition pos, int limitRow);
-    void ShowSkillEffect(int pos, const List<int>& skills);
-    void LockModelEvent();
-    void UnLockModelEvent();
-    Ref<team::BoxUI_2> GetBox(int id) const;
     void UpdateBattleValue();
 
     Weak<TeamEditorUI_DiXiaCheng> teamEditUI;
