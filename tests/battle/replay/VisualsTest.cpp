@@ -1,6 +1,7 @@
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
+#include "battle/stage/fighters/RoleManager.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "records/battle/impact/ShowImpacts.h"
 #include "records/battle/impact/StatusImpacts.h"
@@ -67,6 +68,17 @@ TEST_F(VisualsTest, TheFieldPlaysTheModelsClipsAndAPausedFieldHoldsThem) {
     field()->SetPause(false);
     Step();
     EXPECT_GT(hero->model->ActionTime(), held);
+}
+
+TEST_F(VisualsTest, AFighterWhoseModelIsMissingGoesOnWithoutItAndSaysSo) {
+    log.TakeErrors();
+    const Ref<stage::MonsterRole> lost = stage::RoleManager::singleton()->PopMonster(
+        "NoSuchModel", {3, 0, 0}, Quaternion::Identity, List<std::string>());
+    lost->SetAction("attack", false); // no model to play it on: remembered, nothing breaks
+    Step(3);
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "model Error!NoSuchModelnot convert!"), 1);
+    EXPECT_TRUE(lost->roleShaders.IsNull());
 }
 
 TEST_F(VisualsTest, ScaleImpactsAddUpAndTransparencyImpactsMultiply) {

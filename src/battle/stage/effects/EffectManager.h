@@ -47,6 +47,8 @@ public:
     void ClearSingleton() override;
 
     static Ref<FightEffect_TableItem> Row(int id);
+    /// The running controllers under the root, in scene order.
+    List<Ref<EffectController>> Running() const;
 
     Ref<ResourceSet> res;
     Ref<Node> effectRoot;
@@ -55,9 +57,6 @@ public:
     bool IsReady = false;
 
 private:
-    /// The running controllers under the root, in scene order.
-    List<Ref<EffectController>> Running() const;
-
     bool _pause = false;
 };
 

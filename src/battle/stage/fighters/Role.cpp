@@ -120,13 +120,14 @@ void Role::LoadAsync(const std::string& id) {
     const std::string path = PrefabFolder + id;
     if (Engine::Current().sceneName() == "BattleScene") {
         const Ref<Node> model = resources()->AddGameInstanceAsSubObject(path, myTransform());
-        // Loaded before it is attached, so that attaching finishes the model as an awaited load does.
-        _loadOver = static_cast<bool>(model);
+        // Loaded before it is attached, so that attaching finishes the model as an awaited load does. A model that
+        // is missing still counts as loaded: the fighter goes on without it and reports it in `SetDataOver`.
+        _loadOver = true;
         Attach(model);
         return;
     }
     resources()->AddGameInstanceAsSubObjectAsync(path, myTransform(), [self = Ref<Role>(this)](const Ref<Node>& model) {
-        if (!self->node() || !model)
+        if (!self->node())
             return;
         self->_loadOver = true;
         self->Attach(model);
