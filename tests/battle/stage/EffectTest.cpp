@@ -3,12 +3,15 @@
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/effects/EffectParts.h"
+#include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/RoleManager.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
 #include "records/battle/action/BulletActionData.h"
 #include "records/battle/action/BulletFlyData.h"
+#include "tables/rows/media/Effects.h"
 #include "tests/battle/stage/FakeField.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/ui/support/ScreenTest.h"
@@ -97,6 +100,47 @@ TEST_F(EffectTest, ABoundEffectFollowsItsNodeAndEndsWithIt) {
     hero->node()->DestroyNow();
     StepSeconds(0.2); // it fades out for a tenth of a second
     EXPECT_FALSE(effects->SearchEffect(glow->Id()));
+}
+
+TEST_F(EffectTest, AFighterFacingLeftWearsItsMirroredEffectsMirroredAboutTheMirrorCamera) {
+    const Ref<Node> lens = Node::Create("mirror");
+    lens->Add<Camera>();
+    lens->Add<MirrorCamera>(); // at x 0: a mirrored x is the negative
+    const Ref<Role> hero = Fighter(1, {-4, 0, 0}, Vector3::Right);
+    const Ref<Role> enemy = Fighter(2, {4, 0, 0}, Vector3::Left);
+    Step();
+
+    // Row 1 asks for mirroring and stays where it was put.
+    const Ref<EffectController> heroSlash = effects->CreatEffect(1, hero->node(), hero);
+    const Ref<EffectController> slash = effects->CreatEffect(1, enemy->node(), enemy);
+    ASSERT_TRUE(heroSlash && slash);
+    EXPECT_FALSE(heroSlash->node()->Get<MirrorEffect>());
+    const Ref<MirrorEffect> unbound = slash->node()->Get<MirrorEffect>();
+    ASSERT_TRUE(unbound);
+    EXPECT_FALSE(unbound->bindTransform);
+    EXPECT_NEAR(slash->node()->position().x, -4, 1e-4f);
+
+    // Row 2 follows its fighter; asked to mirror, it follows the mirrored place, whichever of the two runs first.
+    const Ref<FightEffect_TableItem> row = EffectManager::Row(2);
+    const int authored = row->m_isMirror;
+    row->m_isMirror = 1;
+    const Ref<EffectController> mend = effects->CreatEffect(2, enemy->node(), enemy);
+    EXPECT_FALSE(effects->CreatEffect(2, hero->node(), hero)->node()->Get<MirrorEffect>());
+    row->m_isMirror = authored;
+    ASSERT_TRUE(mend);
+    const Ref<MirrorEffect> bound = mend->node()->Get<MirrorEffect>();
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->bindTransform, enemy->node());
+    Step(2);
+    EXPECT_NEAR(mend->node()->position().x, -4, 1e-4f);
+    mend->SetEnabled(false); // back on: it now runs after the mirror
+    mend->SetEnabled(true);
+    enemy->SetPos({6, 0, 0});
+    Step(2);
+    EXPECT_NEAR(mend->node()->position().x, -6, 1e-4f);
+    EXPECT_NEAR(slash->node()->position().x, -4, 1e-4f);
+
+    lens->DestroyNow();
 }
 
 TEST_F(EffectTest, ABulletFromTheCasterArrivesInTheStepsItsSpeedTakesAndActsOnce) {

@@ -56,7 +56,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { SetBindPos(bindTransform); }
-    void OnUpdate() override { SetBindPos(bindTransform); }
+    /// After every per-frame update, so that whatever placed the effect this frame has done so before it is mirrored.
+    void OnLateUpdate() override { SetBindPos(bindTransform); }
 };
 
 /// Scrolls its renderer's material by "_OffsetX" and "_OffsetY".
