@@ -170,13 +170,24 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         if (!person || person->divCount <= 0)
             return answer;
         --person->divCount;
-        for (const auto& [at, grid] : Layer(pos->layer)->allGridDic)
-            if (grid->state == eOracleGridState::Hidden &&
-                (grid->type == eOracleGridType::Monster || grid->type == eOracleGridType::Box)) {
-                grid->state = eOracleGridState::Opened;
-                answer->divGridType = grid->type;
-                break;
-            }
+        // A hidden monster or box first; else a hidden star monster or boss, foretold as a monster.
+        const auto foretell = [&](auto matches, eOracleGridType told) {
+            for (const auto& [at, grid] : Layer(pos->layer)->allGridDic)
+                if (grid->state == eOracleGridState::Hidden && matches(grid->type)) {
+                    grid->state = eOracleGridState::Opened;
+                    answer->divGridType = told == eOracleGridType::None ? grid->type : told;
+                    return true;
+                }
+            return false;
+        };
+        if (!foretell(
+                [](eOracleGridType type) { return type == eOracleGridType::Monster || type == eOracleGridType::Box; },
+                eOracleGridType::None))
+            foretell(
+                [](eOracleGridType type) {
+                    return type == eOracleGridType::StartMonster || type == eOracleGridType::Boss;
+                },
+                eOracleGridType::Monster);
         answer->getItemDic = Layer(pos->layer)->allGridDic;
         return answer;
     });
