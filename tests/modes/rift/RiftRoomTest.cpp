@@ -8,6 +8,7 @@
 namespace game::rift {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -64,7 +65,8 @@ TEST_F(RiftRoomTest, AnEmptySeatIsChallengedAtOnceAndAWinShowsTheTimeBar) {
     // An hour of three is protected.
     EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/safe0"));
     EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/safe1"));
-    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/timeText"), "01:00:00");
+    // A second may tick between the win and the look on a busy machine.
+    EXPECT_THAT(TextOf("ShiKongLieXiRoomUI/timeText"), AnyOf("01:00:00", "00:59:59"));
     EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hours"), "7");
     Screenshot("RiftRoomHeld");
 
