@@ -73,6 +73,29 @@ TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
 }
 
+TEST_F(DiXiaChengMainUITest, TheTeamCountBubbleComesWithTheEntryInfoAndTheBoxAsksBeforeAStage) {
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Contains(HasSubstr("Teams on hook: each team")));
+    const Ref<StageEnterConfirmUI> box = main->node()->GetBelow<StageEnterConfirmUI>(Search::All);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->node()->activeInTree());
+    box->Init("Old Mine", 1);
+    box->node()->SetActive(true);
+    Settle();
+    EXPECT_THAT(TextsOf("enterConfirm"),
+                testing::AllOf(testing::Contains("Old Mine"), testing::Contains(HasSubstr("uses a challenge"))));
+    Screenshot("StageEnterConfirm");
+    Tap("enterConfirm/Cancel");
+    Settle();
+    EXPECT_FALSE(box->node()->activeInTree());
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
+    box->node()->SetActive(true);
+    Settle();
+    Tap("enterConfirm/Confirm");
+    StepUntil([this] { return gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::WatchRooms), ElementsAre(std::tuple{1}));
+    EXPECT_FALSE(box->node()->activeInTree());
+}
+
 } // namespace
 } // namespace game::dungeon
 
@@ -80,6 +103,22 @@ namespace game::dungeon {
 namespace {
 
 class DungeonEntryTest : public DungeonTest {};
+
+/// The tutorial room stands for the first stage; once its wave is over the first-steps place on the map points at it.
+TEST_F(DungeonEntryTest, AReadyTutorialRoomPutsUpItsBubbleOnTheMapWithinASecond) {
+    const List<Guid> heroes = OwnHeroes();
+    answers->AddStartedRoom(106, Values::Get().guideRoomResID, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]},
+                            1); // its first wave ends in a second
+    EnterGame();
+    Open(DiXiaChengMainName);
+    StepUntil([] { return IsOpen(DiXiaChengMainName); });
+    Settle();
+    const auto bubbles = [] { return IsOpen("GuideUI1") ? TextsOf("GuideUI1") : std::vector<std::string>{}; };
+    EXPECT_THAT(bubbles(), testing::Not(testing::Contains("Your first-steps room is ready")));
+    StepSeconds(2.5);
+    EXPECT_THAT(bubbles(), testing::Contains("Your first-steps room is ready"));
+    Screenshot("DiXiaChengTutorialBubble");
+}
 
 TEST_F(DungeonEntryTest, TheMainLinesEntryOpensTheDungeonOnItsOwnPlace) {
     EnterGame();
