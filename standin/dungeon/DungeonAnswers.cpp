@@ -19,8 +19,9 @@ using namespace dungeon;
 constexpr int Slots = 9;
 constexpr int Mine = 1;
 constexpr int AshGate = 3;
-/// The entries counted so far, as a server that counts them for a while would answer.
-constexpr int EntriesCounted = 5;
+/// The entries a player may make before the next one is punished, and the punishment's seconds.
+constexpr int EntryLimit = 5;
+constexpr int PunishSeconds = 300;
 /// The system that opens the second stage, at a level the sample player has not reached.
 constexpr int VaultSystem = 42;
 
@@ -67,6 +68,8 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
             watchStart = Now();
         return StageRooms(stage);
     });
+    // The clock's changes are pushed to watchers only.
+    gate.On(IRoomCenter::ExitAllWatchRooms, [this] { watchStart = -1; });
     gate.On(IDiXiaChengService::GetGuideWatchRooms, [this](int stage) { return StageRooms(stage); });
     gate.On(IDiXiaChengService::RefreshWatchRooms, [this](int stage) {
         const Ref<RefreshRoomData> reply = New<RefreshRoomData>();
@@ -90,6 +93,16 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
             reply->state = EnterWatchRoomAlert::RoomFill;
             return reply;
         }
+        if (!room->isCreateRoom() && punishUntil >= 0 && Now() < punishUntil) {
+            reply->state = EnterWatchRoomAlert::Punish;
+            reply->punishSecond = punishUntil;
+            reply->EnterRoomCount = entries;
+            return reply;
+        }
+        if (punishUntil >= 0 && Now() >= punishUntil) {
+            punishUntil = -1;
+            entries = 0;
+        }
         int pos = 0;
         while (room->players.Exists([&](const Ref<PlayerRoomData>& p) { return p->PosInRoom == pos; }))
             ++pos;
@@ -97,7 +110,9 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         reply->heros = room->heroes;
         reply->PosInRoom = pos;
         reply->punishSecond = -1;
-        reply->EnterRoomCount = room->isCreateRoom() ? 0 : EntriesCounted;
+        reply->EnterRoomCount = room->isCreateRoom() ? 0 : entries;
+        if (!room->isCreateRoom() && ++entries > EntryLimit)
+            punishUntil = Now() + PunishSeconds;
         return reply;
     });
     gate.On(IDiXiaChengService::CreateRoom, [this](int stage) {
