@@ -55,9 +55,10 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
     Settle();
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::WatchRooms), ElementsAre(std::tuple{1}));
     EXPECT_EQ(Logic()->NowStageID, 1);
-    // Nia's own room is not listed; the rest go by their players.
-    EXPECT_THAT(TextsOf("rooms/roomList"), testing::IsSupersetOf({"Room 101", "Room 103", "Room 102"}));
-    EXPECT_THAT(TextsOf("rooms/roomList"), testing::Not(testing::Contains("Room 201")));
+    // Nia's own room is not listed; the rest go by their players, most first.
+    std::vector<std::string> numbers = TextsOf("rooms/roomList");
+    std::erase_if(numbers, [](const std::string& text) { return !text.starts_with("Room "); });
+    EXPECT_THAT(numbers, ElementsAre("Room 101", "Room 103", "Room 102"));
     Screenshot("DiXiaChengRooms");
     StepSeconds(10.5);
     EXPECT_THAT(TextsOf("rooms/roomList"), testing::Contains("Room 104"));
