@@ -8,6 +8,8 @@
 //     void PlaceGhost(BoxUI_2& box, const Ref<Node>& ghost) override; // where the copy left behind stands
 //     void Exchange(int from, int to) override;                      // what a drop swaps in the team
 //
+// An organiser may also refuse a press outright (`TakesPress`): the box's model then does not take touches again.
+//
 // While dragging, the model follows the pointer on `rectTrans` inside `teamShowArea`, a copy at `dragModelAlpha`
 // stays on the source box, and a release less than 5 units from the start is a tap, not a drop. `canTrop` may refuse
 // a drop; the colliders switched off by a box's drag come back one frame after the release.
@@ -175,6 +177,8 @@ public:
 protected:
     /// Whether a press that moved on a box starts dragging its model. False stops there.
     virtual bool StartsDrag(BoxUI_2& box) = 0;
+    /// Whether a press on the box concerns the organiser at all; false stops before the box's model takes touches.
+    virtual bool TakesPress(BoxUI_2&) { return true; }
     /// The hero of the box's slot, which the drag moves; null for an empty slot.
     virtual Ref<hero::IHeroPublic> DraggedHero(BoxUI_2& box) = 0;
     virtual void Highlight(bool isShow, TeamPosition pos) = 0;
@@ -203,7 +207,7 @@ protected:
     }
 
     void BoxPressDown(const Ref<BoxUI_2>& box) {
-        if (!box)
+        if (!box || !TakesPress(*box))
             return;
         if (!StartsDrag(*box)) {
             // A card waits to be placed: the model only takes touches again.

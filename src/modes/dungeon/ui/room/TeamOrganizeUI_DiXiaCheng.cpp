@@ -161,15 +161,19 @@ void TeamOrganizeUI_DiXiaCheng::ShowHeroAtPos(int pos, const Ref<hero::HeroBattl
         MyLog::LogError("TeamEditorUI-ShowTeamView-ihero is null");
 }
 
-bool TeamOrganizeUI_DiXiaCheng::StartsDrag(BoxUI_2& box) {
+bool TeamOrganizeUI_DiXiaCheng::TakesPress(BoxUI_2& box) {
     const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
     if (!editor) {
         MyLog::LogError("teamEditUI  is null");
         return false;
     }
-    if (GetTeamRowByPos(box.GetBoxID()) != MyPos() || !editor->GetHero(box.GetBoxID()))
-        return false;
-    return !editor->HighLightCard();
+    return GetTeamRowByPos(box.GetBoxID()) == MyPos() && editor->GetHero(box.GetBoxID());
+}
+
+bool TeamOrganizeUI_DiXiaCheng::StartsDrag(BoxUI_2&) {
+    // A card chosen for placing keeps the press from dragging; the card list's filter does not.
+    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
+    return editor && !editor->HighLightCard();
 }
 
 Ref<hero::IHeroPublic> TeamOrganizeUI_DiXiaCheng::DraggedHero(BoxUI_2& box) {
@@ -190,11 +194,6 @@ void TeamOrganizeUI_DiXiaCheng::PlaceGhost(BoxUI_2& box, const Ref<Node>& ghost)
 void TeamOrganizeUI_DiXiaCheng::Exchange(int from, int to) {
     if (const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock())
         editor->ExchangeHero(from, to);
-}
-
-bool TeamOrganizeUI_DiXiaCheng::FilterOpen() {
-    const Ref<TeamEditorUI_DiXiaCheng> editor = teamEditUI.Lock();
-    return editor && editor->heroBackPack && editor->heroBackPack->isFilterListOpen;
 }
 
 } // namespace game::dungeon

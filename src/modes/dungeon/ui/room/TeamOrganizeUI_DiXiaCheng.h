@@ -31,12 +31,13 @@ public:
     float teamSumBattleValueScale = 0.5f;
 
 protected:
+    /// Only a box of the own lane that holds a hero.
+    bool TakesPress(team::BoxUI_2& box) override;
     bool StartsDrag(team::BoxUI_2& box) override;
     Ref<hero::IHeroPublic> DraggedHero(team::BoxUI_2& box) override;
     void Highlight(bool isShow, team::TeamPosition pos) override;
     void PlaceGhost(team::BoxUI_2& box, const Ref<Node>& ghost) override;
     void Exchange(int from, int to) override;
-    bool FilterOpen() override;
 
 private:
     void OnCreate() override;
