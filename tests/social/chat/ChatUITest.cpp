@@ -123,6 +123,28 @@ TEST_F(ChatUITest, AMutedPlayerSeesTheEndOfTheMuteAndNoBubble) {
     EXPECT_EQ(room->roomInfos[0]->msgView->msgItemList.Count(), before);
 }
 
+TEST_F(ChatUITest, AServiceThatRefusesATextShowsItsCodeInTheAlertLine) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const struct {
+        std::function<void(standin::ImService&)> refuse;
+        const char* shown;
+    } cases[] = {
+        {[](standin::ImService& service) { service.joined.Remove("0_1"); }, "Failed"},
+        {[](standin::ImService& service) { service.account.clear(); }, "NotLoggedIn"},
+    };
+    for (const auto& each : cases) {
+        AlertPanel::Instance()->ForceHideAlert();
+        each.refuse(*im);
+        room->chatInterval = 0;
+        room->SendMessageNow("anyone?");
+        SettleIm();
+        Step(2);
+        EXPECT_EQ(AlertPanel::Instance()->ShownText(), each.shown);
+    }
+    EXPECT_EQ(im->gate.CountOf(IImServer::Send), 2);
+    EXPECT_THAT(Bubbles(room, 0), testing::Not(Contains("anyone?")));
+}
+
 TEST_F(ChatUITest, TeamHasNoInputBarAndTheGuildTabSaysThereIsNoGuild) {
     const Ref<UIChatRoom> room = OpenFromHub();
     room->AutoSwitchTab(2);

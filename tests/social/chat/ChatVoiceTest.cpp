@@ -21,6 +21,12 @@ namespace {
 
 using namespace im;
 
+/// Answers once the test lets it.
+Task<ImCode> AnswerWhen(Task<> release, ImCode code) {
+    co_await release;
+    co_return code;
+}
+
 class ChatVoiceTest : public ChatTest {
 protected:
     Ref<UIChatRoom> OpenChat() {
@@ -174,14 +180,30 @@ TEST_F(ChatVoiceTest, ARecordingRefusedAsNotLoggedInLogsInAgainWithTheTokenAndEn
     SettleIm();
     Step();
     EXPECT_EQ(Chat()->loginStatus, 0);
+    // The rooms wait to be joined again, and the service is slow to say so: the manager's join watcher, which turns
+    // automatic receiving off at its end, takes a frame for each room.
+    for (const Ref<ChatRoom>& each : Chat()->chatRooms)
+        each->status = false;
+    const TaskSource<> joinsAnswered;
+    im->gate.On(IImServer::JoinRoom, [&](const std::string& roomId) {
+        im->joined.Add(roomId);
+        return AnswerWhen(joinsAnswered.task(), ImCode::Success);
+    });
     const int logins = im->gate.CountOf(IImServer::Login);
     const int joins = im->gate.CountOf(IImServer::JoinRoom);
-    const int subscriptions = im->gate.CountOf(IImServer::SetAutoRecv);
 
     hold->OnRecButtonDown();
     EXPECT_FALSE(hold->recording());
     EXPECT_EQ(AlertPanel::Instance()->ShownText(), "重新登陆中..");
-    Pass(0.5);
+    // The login is answered; the joins are not, for some frames.
+    for (int round = 0; round < 2000 && im->gate.CountOf(IImServer::JoinRoom) < joins + 3; ++round) {
+        Settle();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        Settle();
+        Step();
+    }
     const auto asked = im->gate.CallsOf(IImServer::Login);
     ASSERT_EQ(asked.Count(), logins + 1);
     EXPECT_EQ(asked.Last(), std::tuple(answers->Account(), Chat()->ChatToken()));
@@ -189,7 +211,17 @@ TEST_F(ChatVoiceTest, ARecordingRefusedAsNotLoggedInLogsInAgainWithTheTokenAndEn
     EXPECT_EQ(AlertPanel::Instance()->ShownText(), "IM重新登陆成功");
     EXPECT_EQ(Chat()->loginStatus, 1);
     EXPECT_EQ(im->gate.CountOf(IImServer::JoinRoom), joins + 3);
-    EXPECT_GT(im->gate.CountOf(IImServer::SetAutoRecv), subscriptions) << "the window entered the rooms again";
+    // In its rooms again: world's next message shows as it comes, not only in a later history.
+    joinsAnswered.SetResult();
+    Pass(0.1);
+    EXPECT_TRUE(Chat()->AllRoomReady());
+    im->Post(ImChatType::Room, answers->IdOf("Aster"), "0_1", "Welcome back.");
+    Pass(0.2);
+    EXPECT_TRUE(im->autoRecv.Contains("0_1"));
+    const auto& bubbles = room->roomInfos[0]->msgView->msgItemList;
+    ASSERT_FALSE(bubbles.IsEmpty());
+    ASSERT_TRUE(bubbles.Last()->textMsg);
+    EXPECT_EQ(bubbles.Last()->textMsg->text(), "Welcome back.");
 
     // The manager has its login slot back: a later recording records.
     hold->OnRecButtonDown();

@@ -233,6 +233,10 @@ Task<> ChatImService::SendText(Ref<ImMessage> message) {
     const ImCode code = result ? result->code : ImCode::Timeout;
     if (result && code == ImCode::Success && message->createTime == 0)
         message->createTime = static_cast<int>(result->sendTime);
+    // A refusal shows its code; a muted player gets the end of the mute instead.
+    if (code != ImCode::Success && code != ImCode::ForbidSpeak)
+        if (const Ref<AlertPanel> alert = AlertPanel::Instance())
+            alert->ForceShowAlert(NameOf(code));
     if (SendMessageStatusCallback)
         SendMessageStatusCallback(message->requestId, code, result ? result->sendTime : 0,
                                   result && result->isForbidRoom, result ? result->reason : 0,

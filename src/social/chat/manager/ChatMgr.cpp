@@ -250,11 +250,13 @@ void ChatMgr::JoinRoomCallback(ImCode code, const std::string& roomId) {
 
 Task<> ChatMgr::ProcessJoinResult() {
     const Ref<ChatMgr> keep = this;
+    ++joinWatchers;
     // Each room is looked at once; one that is not joined yet costs a frame.
     for (int i = 0; i < chatRooms.Count(); ++i)
         if (!chatRooms[i]->status)
             co_await TimeMgr::singleton()->NextFrameAsync();
     MyLog::Log("all room joined");
+    --joinWatchers;
     SetChatRoomAutoRecv(false);
     InitChatRoom();
 }

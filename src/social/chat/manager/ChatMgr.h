@@ -47,6 +47,8 @@ public:
     Ref<ChatRoom> GetChatRoom(ChannelType type) const;
     int GetRoomCount() const { return chatRooms.Count(); }
     bool AllRoomReady() const;
+    /// Whether the join watcher is still waiting for rooms; it turns automatic receiving off when done.
+    bool JoinWatching() const { return joinWatchers > 0; }
     List<std::string> GetRoomStrList() const;
     void SetChatRoomAutoRecv(bool bAutoRecv);
     void LeaveRoom(const std::string& roomId);
@@ -121,6 +123,7 @@ private:
     std::string chatAccount;
     std::string chatToken;
     TaskSource<bool> taskS;
+    int joinWatchers = 0;
 };
 
 } // namespace game::chat

@@ -130,7 +130,10 @@ void UIChatRoom::OnStart() {
 }
 
 void UIChatRoom::OnUpdate() {
-    if (relogined) {
+    // The rooms are entered again once the chat manager's join watcher, which turns automatic receiving off at its
+    // end, is done; entering earlier would leave the rooms silent.
+    const Ref<ChatMgr> chat = ChatMgr::singleton();
+    if (relogined && !(chat && chat->JoinWatching())) {
         relogined = false;
         StartEnterRooms();
     }
