@@ -1,6 +1,10 @@
 // The chat window against the stand-in's service: history, sending, private chat and giving up.
 
 #include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/InputField.h"
+#include "records/statistics/Remote.h"
+#include "shell/helpers/words/WordChecks.h"
+#include "shell/player/Player.h"
 #include "social/chat/ChatValues.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImMessageManager.h"
@@ -9,9 +13,11 @@
 #include "social/chat/ui/RoomViews.h"
 #include "social/chat/ui/UIChatRoom.h"
 #include "social/friends/FriendLogic.h"
+#include "social/friends/api/Windows.h"
 #include "standin/friends/FriendAnswers.h"
 #include "tests/social/chat/ChatTest.h"
 #include "ui/red_points/RedPointManager.h"
+#include "ui/text/ClientString.h"
 #include "ui/widgets/text/EmojiText.h"
 #include "ui/windows/UIMgr.h"
 
@@ -105,6 +111,9 @@ TEST_F(ChatUITest, SendsATextAndShowsItWhenTheServiceTookIt) {
     EXPECT_EQ(std::get<0>(sends[0])->receiverId, "0_1");
     EXPECT_EQ(Bubbles(room, 0).Last(), "hello");
     EXPECT_TRUE(room->roomInfos[0]->msgView->msgItemList.Last()->messageModel->FromSelf);
+    // Counted by the sample's counters of chat messages (kind 2034) and of world messages (kind 2060).
+    EXPECT_THAT(gate.CallsOf(statistics::IStatisticsServer::AddStatisticsData),
+                testing::UnorderedElementsAre(std::tuple(4, int64_t{1}), std::tuple(5, int64_t{1})));
 
     Type("UIChatRoom/input", "again");
     Tap("UIChatRoom/Send");
@@ -121,6 +130,108 @@ TEST_F(ChatUITest, AMutedPlayerSeesTheEndOfTheMuteAndNoBubble) {
     Step(2);
     EXPECT_THAT(AlertPanel::Instance()->ShownText(), HasSubstr("You may not speak until 2100/01/01/"));
     EXPECT_EQ(room->roomInfos[0]->msgView->msgItemList.Count(), before);
+}
+
+TEST_F(ChatUITest, TheInputBarRefusesBlanksAndLowLevelsAndAnEmotionKeepsTheTypedText) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    // Blank text in send mode: the notice, and the field empties.
+    Type("UIChatRoom/input", "   ");
+    ASSERT_TRUE(room->IsSendMode());
+    room->SendMessageNow("");
+    EXPECT_EQ(AlertPanel::Instance()->ShownText(), ClientString::GetClientString(7223));
+    EXPECT_EQ(room->inputText->text(), "");
+    EXPECT_FALSE(room->IsSendMode());
+
+    // An emotion goes as "#5"; what was typed stays for later.
+    room->chatInterval = 0;
+    Type("UIChatRoom/input", "typed");
+    room->SendEmotionNow(5);
+    SettleIm();
+    Step(2);
+    const auto sends = im->gate.CallsOf(IImServer::Send);
+    ASSERT_EQ(sends.Count(), 1);
+    EXPECT_EQ(std::get<0>(sends[0])->content, "#5");
+    EXPECT_EQ(room->inputText->text(), "typed");
+    EXPECT_EQ(Bubbles(room, 0).Last(), "#5");
+
+    // Below the chat level nothing goes.
+    room->chatInterval = 0;
+    Player::Me()->baseInfo()->level = 11;
+    Tap("UIChatRoom/Send");
+    EXPECT_EQ(AlertPanel::Instance()->ShownText(), ClientString::GetClientString(7221, 12));
+    SettleIm();
+    EXPECT_EQ(im->gate.CountOf(IImServer::Send), 1);
+}
+
+TEST_F(ChatUITest, BubblesShowTextsEmotionsTipsAndTheKeysMessages) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    // The sample tip, from the key.
+    const auto& bubbles = room->roomInfos[0]->msgView->msgItemList;
+    ASSERT_GE(bubbles.Count(), 4);
+    EXPECT_EQ(bubbles[3]->textMsg->text().rfind(ClientString::GetClientString(7224), 0), 0u);
+
+    ChatCheckMgr::singleton()->addBlackStr("curse");
+    const std::string aster = answers->IdOf("Aster");
+    const struct {
+        std::string content;
+        std::string shown; // empty: the bubble is hidden
+    } cases[] = {
+        {"#5a", "#5a"},
+        {"Error", ""},
+        {"<a href=x>you curse</a>", ClientString::GetClientString(7224) + "<a href=x>you *****</a>"},
+        {"no curse here", "no ***** here"},
+    };
+    for (const auto& each : cases) {
+        const auto message = New<ImMessage>();
+        message->chatType = ImChatType::Room;
+        message->receiverId = "0_1";
+        message->senderId = aster;
+        message->content = each.content;
+        room->roomInfos[0]->msgView->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
+        const Ref<IMMessageItemBehaviour> bubble = bubbles.Last();
+        EXPECT_EQ(bubble->node()->active(), !each.shown.empty()) << each.content;
+        if (!each.shown.empty()) {
+            EXPECT_EQ(bubble->textMsg->text(), each.shown) << each.content;
+            EXPECT_EQ(bubble->emotionID, 0) << each.content;
+        }
+    }
+    // A sender that is no player, such as the key, shows as the system.
+    const auto message = New<ImMessage>();
+    message->chatType = ImChatType::Room;
+    message->receiverId = "0_1";
+    message->senderId = "1_nobody";
+    message->content = "Maintenance at noon.";
+    room->roomInfos[0]->msgView->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
+    ASSERT_TRUE(bubbles.Last()->textName);
+    EXPECT_EQ(bubbles.Last()->textName->text(), "System");
+}
+
+TEST_F(ChatUITest, TheEleventhBubbleTakesThePlaceOfTheFirst) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<IMChatMessageViewBehaviour> view = room->roomInfos[0]->msgView;
+    const std::string aster = answers->IdOf("Aster");
+    for (int i = 0; i < 11; ++i) {
+        const auto message = New<ImMessage>();
+        message->chatType = ImChatType::Room;
+        message->receiverId = "0_1";
+        message->senderId = aster;
+        message->content = "line " + std::to_string(i);
+        view->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
+    }
+    Step();
+    const List<std::string> shown = Bubbles(room, 0);
+    ASSERT_EQ(shown.Count(), 10);
+    EXPECT_EQ(shown.First(), "line 1");
+    EXPECT_EQ(shown.Last(), "line 10");
+    EXPECT_EQ(view->msgsPanel->children().Count(), 10);
+}
+
+TEST_F(ChatUITest, OnesOwnNetIdOpensNoConversation) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    room->OpenPrivateChatWithUserID(Player::Me()->netID());
+    Step();
+    EXPECT_EQ(room->currentIndex, 0);
+    EXPECT_FALSE(room->privateChat->currentPrivate);
 }
 
 TEST_F(ChatUITest, AServiceThatRefusesATextShowsItsCodeInTheAlertLine) {
@@ -192,6 +303,9 @@ TEST_F(ChatUITest, WithTheServiceDownTheWindowGivesUpAfterTenSeconds) {
     EXPECT_FALSE(IsOpen(UIChatRoom::UIName));
     EXPECT_EQ(AlertPanel::Instance()->ShownText(), "Timeout");
     log.TakeWarnings();
+    // The overlay let go: the hub takes taps again.
+    Tap("MainUI/Friends");
+    StepUntil([] { return IsOpen(friends::FriendMainName); });
 }
 
 TEST_F(ChatUITest, ThePanelSlidesInAndOutAndTheWindowClosesWhenItIsOut) {
