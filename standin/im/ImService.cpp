@@ -161,7 +161,9 @@ Ref<ImSendResult> ImService::Accept(const Ref<ImMessage>& message) {
         result->code = ImCode::Failed;
         return result;
     }
-    // The service, not the client, says who sent it and when.
+    // The service, not the client, says who sent it, when, and under which id it is kept: clients count their
+    // requests afresh each run, so their ids name no message for good. The answer keeps the client's id.
+    message->requestId = nextRequest++;
     message->senderId = account;
     message->createTime = NowSeconds();
     result->sendTime = static_cast<uint32_t>(message->createTime);

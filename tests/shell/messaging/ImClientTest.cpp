@@ -117,6 +117,33 @@ TEST_F(ImClientTest, JoinsSendsAndReadsTheHistory) {
     EXPECT_EQ(conversation->messages.Count(), 2);
 }
 
+TEST_F(ImClientTest, TwoVoicesSentUnderOneRequestIdKeepTheirOwnAudio) {
+    OpenService();
+    Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0));
+    ASSERT_EQ(LogIn(), ImCode::Success);
+    Finish(client->Call(IImServer::JoinRoom, ImCode::Timeout, std::string("0_1")));
+    // A client that starts again counts its requests from 1 again.
+    const Bytes first(100, 1), second(200, 2);
+    for (const Bytes* wav : {&first, &second}) {
+        const Ref<ImSendResult> sent = Finish(
+            client->Call(IImServer::SendVoice, Ref<ImSendResult>(), Text(ImChatType::Room, "0_1", "", 1), *wav, false));
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->code, ImCode::Success);
+        EXPECT_EQ(sent->requestId, 1u) << "the answer names the client's request";
+    }
+    const Ref<ImHistory> history =
+        Finish(client->Call(IImServer::RoomHistory, Ref<ImHistory>(), std::string("0_1"), 2));
+    ASSERT_TRUE(history);
+    ASSERT_EQ(history->messages.Count(), 2);
+    EXPECT_NE(history->messages[0]->requestId, history->messages[1]->requestId);
+    for (int i = 0; i < 2; ++i) {
+        const Ref<ImVoice> voice =
+            Finish(client->Call(IImServer::Download, Ref<ImVoice>(), history->messages[i]->requestId));
+        ASSERT_TRUE(voice);
+        EXPECT_EQ(voice->wav, i == 0 ? first : second) << i;
+    }
+}
+
 TEST_F(ImClientTest, PushesWhatComesAndLetsBlocksThrough) {
     OpenService();
     Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0));
