@@ -1,5 +1,7 @@
 // Logging the chat in at the messaging service, and what the service's answers make of it.
 
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "shell/player/Player.h"
 #include "social/chat/ChatValues.h"
 #include "tests/social/chat/ChatTest.h"
 
@@ -47,6 +49,37 @@ TEST_F(ChatLoginTest, ARefusedTokenGetsAFreshOneOnce) {
     EXPECT_EQ(Chat()->loginStatus, 1);
 }
 
+/// Answers once the test lets it.
+Task<ImCode> AnswerWhen(Task<> release, ImCode code) {
+    co_await release;
+    co_return code;
+}
+
+TEST_F(ChatLoginTest, ALoginThatComesBeforeTheServiceHasStartedLogsInOnceItHas) {
+    const TaskSource<> started;
+    im->gate.On(IImServer::Init, [&](const std::string&, int) {
+        im->initialised = true;
+        return AnswerWhen(started.task(), ImCode::Success);
+    });
+    EnterGame();
+    for (int round = 0; round < 2000 && gate.CountOf(IChatServer::TryLoginChat) == 0; ++round) {
+        Settle();
+        Step();
+    }
+    Settle();
+    Step(3);
+    ASSERT_EQ(gate.CountOf(IChatServer::TryLoginChat), 1);
+    EXPECT_EQ(Chat()->initStatus, 0);
+    EXPECT_FALSE(Chat()->ChatToken().empty());
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 0);
+
+    started.SetResult();
+    StepUntilIm([] { return Chat()->AllRoomReady(); });
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 1);
+    EXPECT_EQ(Chat()->loginStatus, 1);
+    EXPECT_EQ(gate.CountOf(IChatServer::TryLoginChat), 1);
+}
+
 TEST_F(ChatLoginTest, AnAccountLoggedInElsewhereLogsOutFirst) {
     im->account = answers->Account(); // a session that the service still holds
     EnterChat();
@@ -74,6 +107,12 @@ TEST_F(ChatLoginTest, BelowTheLevelNothingStarts) {
     EnterGame();
     SettleIm();
     EXPECT_EQ(gate.CountOf(IChatServer::TryLoginChat), 0);
+    // Level 20 reached: the chat logs in.
+    Player::Me()->baseInfo()->level = 20;
+    FindPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Raise(20, 19);
+    StepUntilIm([] { return Chat()->HasLogined(); });
+    EXPECT_THAT(gate.CallsOf(IChatServer::TryLoginChat), testing::ElementsAre(std::tuple(false)));
+    EXPECT_EQ(im->gate.CountOf(IImServer::Login), 1);
 }
 
 TEST_F(ChatLoginTest, DropsARepeatedMessageButKeepsTwoSendersOfOneSecond) {

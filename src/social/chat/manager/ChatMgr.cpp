@@ -87,6 +87,9 @@ Task<> ChatMgr::InitSDK() {
         initStatus = code == ImCode::Success ? 10 : 2;
         if (code != ImCode::Success)
             MyLog::LogWarning("ChatMgr-InitSDK: the messaging service did not start: {0}", EnumName(code));
+        const bool waiting = std::exchange(loginAfterInit, false);
+        if (waiting && initStatus == 10 && loginStatus == 0 && !chatToken.empty())
+            TryLogin();
     } catch (const Error& error) {
         ChatOpen = false;
         MyLog::LogWarning("ChatMgr-InitSDK exception {0}", error);
@@ -128,10 +131,13 @@ void ChatMgr::SetChatToken(const Ref<ChatLoginData>& data) {
 }
 
 void ChatMgr::Login() {
-    if (initStatus == 10)
+    if (initStatus == 10) {
         TryLogin();
-    else
-        MyLog::Log("初始化失败，无法登陆");
+        return;
+    }
+    MyLog::Log("初始化失败，无法登陆");
+    // A service that is still starting takes the kept account and token once it has started.
+    loginAfterInit = initStatus == 0;
 }
 
 void ChatMgr::TryLogin() {

@@ -124,6 +124,8 @@ private:
     std::string chatToken;
     TaskSource<bool> taskS;
     int joinWatchers = 0;
+    /// A login came while the service was still starting.
+    bool loginAfterInit = false;
 };
 
 } // namespace game::chat
