@@ -14,10 +14,17 @@ void ChatUserData::Update(const Ref<ChatUserData>& other) {
     player = other->player;
     if (!other->title.empty())
         title = other->title;
+    UpdateTitle();
 }
 
 void ChatUserData::Update(const Ref<PlayerUserDetail>& detail) {
     player = detail;
+    UpdateTitle();
+}
+
+void ChatUserData::UpdateTitle() {
+    if (const Ref<ChatLogic> logic = ChatLogic::singleton())
+        logic->UpdateChatTitle(this);
 }
 
 ChatDataManager::ChatDataManager() {

@@ -20,6 +20,8 @@ class ChatUserData final : public Object {
 public:
     void Update(const Ref<ChatUserData>& other);
     void Update(const Ref<PlayerUserDetail>& detail);
+    /// The guild position, from the guild's member list; a user without a player record keeps its title.
+    void UpdateTitle();
     std::string Name() const { return player ? player->name() : std::string(); }
 
     std::string uid;
