@@ -1,8 +1,10 @@
 #include "economy/goods_source/api/GoodsSource.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "modes/explore/ExploreClientLogic.h"
 #include "modes/explore/Tables.h"
@@ -124,6 +126,13 @@ TEST_F(ExploreTest, TheMapListsTheOpenChaptersAndTheFirstClosedOne) {
     const std::vector<std::string> places = TextsOf("ExploreMainUI/mapSlot");
     EXPECT_THAT(places, Contains("Glass Marsh"));
     EXPECT_THAT(places, Not(Contains("Stonewatch Ford")));
+    // Each chapter's background is its scene-map picture.
+    for (const auto& [chapter, picture] : {std::pair("chapter1", "RiftScene1"), std::pair("chapter2", "RiftScene2")}) {
+        const Ref<Image> bg = NodeAt(Format("ExploreMainUI/chapters/{0}/bg", chapter))->Get<Image>();
+        ASSERT_TRUE(bg);
+        StepUntil([&] { return bg->sprite() != nullptr; });
+        EXPECT_EQ(bg->sprite()->name, picture);
+    }
     Screenshot("ExploreMain");
 }
 

@@ -192,5 +192,22 @@ TEST_F(RiftRoomTest, TheEndOfAHoldShowsItsRewardsAndThenTheSettlement) {
     EXPECT_EQ(Logic()->playerRoomData->pos, -1);
 }
 
+TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLoading) {
+    EnterRoomAt(1);
+    const Ref<UIMgr> ui = UIMgr::singleton();
+    ui->OpenAsync(ShiKongLieXiRewardPanelName);
+    StepUntil([] { return IsOpen(ShiKongLieXiRewardPanelName); });
+    // The shade tapped and the room closed in the same frame: the panel stays listed until the next one.
+    ui->Close(ShiKongLieXiRewardPanelName);
+    ui->OpenAsync(ShiKongLieXiRewardPanelName);
+    ASSERT_EQ(ui->Finds(ShiKongLieXiRewardPanelName).size(), 2U);
+    ui->FindView<ShiKongLieXiRoomUI>()->Close();
+    for (const Ref<Window>& panel : ui->Finds(ShiKongLieXiRewardPanelName))
+        EXPECT_TRUE(panel->isClosing());
+    Step(10);
+    EXPECT_FALSE(IsOpen(ShiKongLieXiRewardPanelName));
+    EXPECT_FALSE(IsOpen(ShiKongLieXiRoomName));
+}
+
 } // namespace
 } // namespace game::rift

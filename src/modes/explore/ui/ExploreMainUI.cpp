@@ -27,6 +27,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
+#include "ui/pictures/UIResourceMgr.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/widgets/layout/EffectInRect.h"
 #include "ui/widgets/layout/RectBinds.h"
@@ -516,7 +517,7 @@ void ExploreChapterItem::Init(const Ref<ExploreChapterItemData>& data) {
         return;
     SetText(costTxt, row->count);
     if (bgMap && !row->mapimg.empty())
-        LoadImage(bgMap, row->mapimg);
+        UIResourceMgr::singleton()->LoadSceneMapImg(bgMap, row->mapimg);
     if (const Ref<explore_s_ITEM> texts = explore_s_Table::Find(row->ID))
         SetText(guankaText, texts->name);
     const Ref<ExploreClientLogic> logic = Logic();

@@ -734,8 +734,9 @@ void ShiKongLieXiRoomUI::Close() {
         ui->OpenAsync(main_line::MainLineName);
         View::Close();
     }
-    while (ui->Find(ShiKongLieXiRewardPanelName))
-        ui->Close(ShiKongLieXiRewardPanelName);
+    // Once each: a panel already closing stays listed until the next frame.
+    for (const Ref<Window>& panel : ui->Finds(ShiKongLieXiRewardPanelName))
+        ui->Close(panel);
 }
 
 void ShiKongLieXiRoomUI::DestroyImp() {
