@@ -27,6 +27,13 @@ Guid RoomGuid(int map, int index) {
     return Guid::Parse(Format("5C1A0000-0000-4000-8000-{0:D6}{1:D6}", map, index));
 }
 
+/// The heroes in the first places of a whole team of nine, the empty places none, as a stored team is sent.
+List<Ref<hero::HeroBattleDataExt>> AsTeam(List<Ref<hero::HeroBattleDataExt>> heroes) {
+    while (heroes.Count() < 9)
+        heroes.Add(nullptr);
+    return heroes;
+}
+
 Ref<hero::HeroBattleDataExt> Hero(int card, int level) {
     const auto shown = New<hero::HeroBattleDataExt>();
     shown->dbHero = New<hero::DBHero>();
@@ -73,7 +80,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         }
         result->state = eShiKongLieXiResult::Success;
         if (Alive(found->seats[pos]))
-            result->enemys = found->seats[pos]->heroes;
+            result->enemys = AsTeam(found->seats[pos]->heroes);
         return result;
     });
     gate.On(IShiKongLieXiServer::Challenge,
@@ -136,8 +143,7 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
     });
     gate.On(IShiKongLieXiGameService::GetHelpHerosData, [](Guid) {
         const auto team = New<SlotBattleHeroData>();
-        for (const int card : {1002, 1004, 1005})
-            team->battleHeroDatas.Add(Hero(card, 30));
+        team->battleHeroDatas = AsTeam({Hero(1002, 30), Hero(1004, 30), Hero(1005, 30)});
         return team;
     });
     gate.onPoll.Add(this, [this] { Tick(); });

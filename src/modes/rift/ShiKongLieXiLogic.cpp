@@ -220,10 +220,11 @@ Task<> ShiKongLieXiLogic::RunEnter(bool bFirst, int mapid, bool bAutoEnterRoom, 
     const Ref<AllRoomDataResult> answer =
         co_await ToApp(dbData->ShiKongLieXiCenterServer_ID)
             .SendAsync(IShiKongLieXiCenterPlayer::EnterGroup, mapid, preRoomGuid, dbData->IsFirstEnterShiKongLieXi);
-    if (!answer || !answer->roomData) {
+    if (!answer) {
         MyLog::LogError("进入mapid:{0}时空裂隙失败", curMapID);
         co_return;
     }
+    // An answer without the group still moves the held seat's room and lowers the first-entry flag.
     if (answer->isFirstEnterShiKongLieXi)
         TriggerGuide();
     if (!IsEmpty(dbData->rewardItem)) {
@@ -232,6 +233,10 @@ Task<> ShiKongLieXiLogic::RunEnter(bool bFirst, int mapid, bool bAutoEnterRoom, 
     }
     if (dbData->IsFirstEnterShiKongLieXi)
         dbData->IsFirstEnterShiKongLieXi = answer->isFirstEnterShiKongLieXi;
+    if (!answer->roomData) {
+        MyLog::LogError("进入mapid:{0}时空裂隙失败", curMapID);
+        co_return;
+    }
     const Ref<AllRoomData> roomData = answer->roomData;
     switch (roomData->state) {
     case eShiKongLieXiResult::Success: {

@@ -224,6 +224,27 @@ TEST_F(RiftLogicTest, AnInvitationAsksOnceAndTheSecondFindsNoHelpsLeft) {
     EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::AgreeInvite), 1);
 }
 
+TEST_F(RiftLogicTest, ARefusedEntryStillMovesTheHeldSeatsRoomAndLowersTheFirstEntry) {
+    EnterGame();
+    StepSeconds(2);
+    Hold(Now());
+    Logic()->dbData->IsFirstEnterShiKongLieXi = true;
+    const Guid moved = Guid::NewGuid();
+    gate.On(IShiKongLieXiCenterPlayer::EnterGroup, [moved](int, Guid, bool) {
+        const auto answer = New<AllRoomDataResult>();
+        answer->roomData->state = eShiKongLieXiResult::Fighting;
+        answer->newRoomId = moved;
+        return answer;
+    });
+    Await(Logic()->Enter(false, 1, true, false));
+    EXPECT_THAT(Tips(), ElementsAre("The map could not be entered."));
+    EXPECT_EQ(Logic()->dbData->rewardItem->roomGuid, moved);
+    EXPECT_EQ(Logic()->preRoomGuid, moved);
+    EXPECT_FALSE(Logic()->dbData->IsFirstEnterShiKongLieXi);
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterRoom), 0);
+    EXPECT_FALSE(IsOpen(ShiKongLieXiName));
+}
+
 TEST_F(RiftLogicTest, TheIdleShowsSlotsSplitIntoTwoCamps) {
     struct Case {
         int slots;

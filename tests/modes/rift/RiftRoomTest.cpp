@@ -1,8 +1,16 @@
+#include "battle/team/api/Windows.h"
+#include "battle/team/ui/preview/PreviewWarUI.h"
+#include "engine/input/Autopilot.h"
+#include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeMgr.h"
+#include "modes/rift/Values.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::rift {
@@ -28,6 +36,26 @@ protected:
         Tap("ShiKongLieXiRoomUI/heads/seat3");
         StepUntil([] { return Logic()->IsOnHook(); });
         Step(10);
+    }
+    /// Takes the empty seat 3 of the first small room through the stand-in's battle, up to its victory window.
+    /// `duringTheBattle` runs once the battle scene is in.
+    void WinSeatThroughTheBattle(const std::function<void()>& duringTheBattle = {}) {
+        EnterRoomAt(1);
+        Tap("ShiKongLieXiRoomUI/heads/seat3");
+        StepUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+        if (duringTheBattle)
+            duringTheBattle();
+        for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+            StepSeconds(20);
+        ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+        // Until the window lets itself be tapped away.
+        StepSeconds(2);
+    }
+    /// Back from the victory window to the room.
+    void LeaveTheBattle() {
+        Tap("BattleVictoryUI/shade");
+        StepUntil([] { return IsOpen(ShiKongLieXiRoomName) && !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+        Settle();
     }
     Ref<ChallengeResult> Won(int map, int kind, Guid room, int pos) {
         const int now = Now();
@@ -106,6 +134,34 @@ TEST_F(RiftRoomTest, AHeldSeatAsksForItsHeroesAndOpensTheirPreviewWithoutTheRoom
     Settle();
     EXPECT_FALSE(IsOpen(ShiKongLieXiRoomName));
     Screenshot("RiftPreview");
+
+    // Backing out shows the room again as it was.
+    Tap("PreviewWarUI/Back");
+    StepUntil([] { return IsOpen(ShiKongLieXiRoomName) && !IsOpen(team::BattlePreviewName); });
+    Settle();
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/heads/seat1/otherName"), "Corvin");
+
+    // The seat changed hands while the preview was open: the tip, and the room anew.
+    gate.On(IShiKongLieXiServer::Challenge, [](int, int, Guid, ObjectNetGuid, int, Guid, bool) {
+        const auto changed = New<ChallengeResult>();
+        changed->state = eShiKongLieXiResult::Change;
+        return changed;
+    });
+    const int rooms = gate.CountOf(IShiKongLieXiCenterPlayer::EnterRoom);
+    Tap("ShiKongLieXiRoomUI/heads/seat1");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    Tap("PreviewWarUI/FightBtn");
+    // The rift team is not full: fight as it is.
+    StepUntil([] { return BoxShown() != 0 || !Tips().empty(); });
+    if (BoxShown() != 0)
+        Tap("MessageBox/Cancel");
+    StepUntil([] { return !Tips().empty(); });
+    EXPECT_THAT(Tips(), ElementsAre("The seat changed hands: the room is shown anew."));
+    const Guid holder = answers->rooms.Find(Room(1))->seats[1]->player->guid;
+    EXPECT_THAT(gate.CallsOf(IShiKongLieXiServer::Challenge),
+                ElementsAre(std::tuple(1, 1, Room(1), ObjectNetGuid::empty(), 1, holder, true)));
+    StepUntil([&] { return gate.CountOf(IShiKongLieXiCenterPlayer::EnterRoom) == rooms + 1; });
 }
 
 TEST_F(RiftRoomTest, NoHoursLeftRefusesEveryChallenge) {
@@ -113,6 +169,19 @@ TEST_F(RiftRoomTest, NoHoursLeftRefusesEveryChallenge) {
     Logic()->dbData->alreadyUseTime = 8 * 3600;
     Tap("ShiKongLieXiRoomUI/heads/seat3");
     EXPECT_THAT(Tips(), ElementsAre("No on-hook time is left today."));
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::Challenge), 0);
+}
+
+TEST_F(RiftRoomTest, OutsideTheRiftsPeriodEveryChallengeIsRefused) {
+    EnterRoomAt(1);
+    ResTimerMgr::singleton()->Remove(Values::Get().ShiKongLieXiPeriodID);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    EXPECT_THAT(Tips(), ElementsAre("The rift is closed now."));
+    StepSeconds(5);
+    ASSERT_TRUE(Tips().empty());
+    Logic()->Challenge(1, Room(1), 3, Guid(), false);
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("The rift is closed now."));
     EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::Challenge), 0);
 }
 
@@ -207,6 +276,106 @@ TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLo
     Step(10);
     EXPECT_FALSE(IsOpen(ShiKongLieXiRewardPanelName));
     EXPECT_FALSE(IsOpen(ShiKongLieXiRoomName));
+}
+
+TEST_F(RiftRoomTest, AnAgreedHelperIsAnnouncedOnceAndFightsAHeldSeatWithHisOwnHeroes) {
+    const Ref<PlayerInfo> aster = server.Get<standin::FriendAnswers>()->Player("Aster");
+    const ObjectNetGuid helper = ObjectNetGuid::make(aster->app_id, aster->guid);
+    EnterRoomAt(1);
+    answers->PushAgreed(helper);
+    StepUntil([] { return !Tips().empty(); });
+    Settle();
+    EXPECT_THAT(Tips(), ElementsAre("Aster agreed to help you."));
+    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/helper"));
+    EXPECT_FALSE(Logic()->isNeedHelpTip);
+    // A later refresh of the room shows the helper again without a second tip.
+    Logic()->OnBeAgreeHelpEvent.Raise();
+    Settle();
+    EXPECT_EQ(Tips().size(), 1U);
+
+    const Guid holder = answers->rooms.Find(Room(1))->seats[1]->player->guid;
+    Tap("ShiKongLieXiRoomUI/heads/seat1");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IShiKongLieXiGameService::GetHelpHerosData), ElementsAre(std::tuple(aster->guid)));
+    for (const standin::Gate::ReceivedCall& call : gate.calls)
+        if (call.call->Is(IShiKongLieXiGameService::GetHelpHerosData))
+            EXPECT_EQ(call.appId, aster->app_id) << "the helper's own server";
+    const Ref<team::BattlePreviewLogic> preview =
+        UIMgr::singleton()->FindView<team::PreviewWarUI>(team::BattlePreviewName)->previewLogic();
+    EXPECT_EQ(preview->battleType, team::BattlePreviewType::Special_PVP);
+    EXPECT_FALSE(preview->CanEditTeam());
+    EXPECT_TRUE(IsShown("PreviewWarUI/FightBtn"));
+    EXPECT_FALSE(IsShown("PreviewWarUI/EditTeamBtn"));
+    EXPECT_EQ(TextOf("PreviewWarUI/FightEdditionTxt"), "Aster helps you in this fight");
+    Screenshot("RiftHelpedPreview");
+    Tap("PreviewWarUI/FightBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::Challenge) == 1; });
+    EXPECT_THAT(gate.CallsOf(IShiKongLieXiServer::Challenge),
+                ElementsAre(std::tuple(1, 1, Room(1), helper, 1, holder, true)));
+}
+
+TEST_F(RiftRoomTest, TheHelpersMenuDismissesHimAfterTheBox) {
+    const Ref<PlayerInfo> aster = server.Get<standin::FriendAnswers>()->Player("Aster");
+    EnterRoomAt(1);
+    answers->PushAgreed(ObjectNetGuid::make(aster->app_id, aster->guid));
+    StepUntil([] { return IsShown("ShiKongLieXiRoomUI/helper"); });
+    Settle();
+    for (const bool ok : {false, true}) {
+        Tap("ShiKongLieXiRoomUI/helperHead/imgPhoto");
+        Step(2);
+        EXPECT_THAT(TextsOf("actionRoot"), Contains("Dismiss helper"));
+        TapAt(*autopilot::TapPoint(autopilot::FindAll("actionRoot/Danger").Last()));
+        StepUntil([] { return BoxShown() == 442; });
+        Tap(ok ? "MessageBox/OK" : "MessageBox/Cancel");
+        Settle();
+        EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::CancelHelp), ok ? 1 : 0);
+        EXPECT_EQ(Logic()->dbData->helpData->helpMePly.guid.IsEmpty(), ok);
+        EXPECT_EQ(IsShown("ShiKongLieXiRoomUI/helper"), !ok);
+    }
+}
+
+TEST_F(RiftRoomTest, AWonBattleShowsItsDropsAndComesBackToTheRoomWithTheSeatTaken) {
+    WinSeatThroughTheBattle();
+    EXPECT_EQ(NodeAt("BattleVictoryUI/items")->childCount(),
+              server.Get<standin::RewardAnswers>()->RewardsOf(3703).Count());
+    Screenshot("RiftBattleWon");
+    const int groups = gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup);
+    const int rooms = gate.CountOf(IShiKongLieXiCenterPlayer::EnterRoom);
+    LeaveTheBattle();
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterGroup), groups + 1);
+    EXPECT_EQ(std::get<1>(gate.CallsOf(IShiKongLieXiCenterPlayer::EnterGroup).Last()), Room(1));
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiCenterPlayer::EnterRoom), rooms + 1);
+    EXPECT_TRUE(IsShown("ShiKongLieXiRoomUI/heads/seat3/own"));
+    std::vector<std::string> effects;
+    for (const Ref<UIEffect>& effect : NodeAt("ShiKongLieXiRoomUI")->GetAllBelow<UIEffect>(Search::All))
+        effects.push_back(effect->node()->name());
+    EXPECT_THAT(effects, Contains(HasSubstr("Ui_JiBanGuang_Ty_02")));
+    EXPECT_THAT(effects, Contains(HasSubstr("Ui_tihuan_01")));
+    Screenshot("RiftSeatTaken");
+}
+
+TEST_F(RiftRoomTest, AnInvitationDuringABattleIsAskedOnlyIfTheNextSceneLoadsWithinSixSeconds) {
+    // One that arrives as the battle starts has lapsed by the time it is over.
+    int arrived = 0;
+    WinSeatThroughTheBattle([&] {
+        arrived = Now();
+        answers->PushInvitation("Briar");
+        Settle();
+    });
+    EXPECT_TRUE(log.Saw("ShiKongliexi BeInviteHelp scene SceneMgr.SceneType.BattleScene"));
+    EXPECT_GT(Now() - arrived, 6);
+    // One that arrives at the victory window waits for the room's scene.
+    answers->PushInvitation("Clove");
+    Settle();
+    EXPECT_EQ(BoxShown(), 0) << "not inside the battle";
+    LeaveTheBattle();
+    StepUntil([] { return BoxShown() == 443; });
+    EXPECT_THAT(TextOf("MessageBox/mMsg"), HasSubstr("Clove asks for your help"));
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_EQ(BoxShown(), 0) << "the lapsed one is never asked";
+    EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::AgreeInvite), 1);
 }
 
 } // namespace
