@@ -154,6 +154,8 @@ TEST_F(RiftLogicTest, ThePrivilegeTimeOnlyShrinksTheSeatsShare) {
 
 TEST_F(RiftLogicTest, UsedTimeForAnotherRoomKeepsTheSeatButForgetsItsRoom) {
     EnterGame();
+    // The calendar starts its periods with its first tick.
+    StepSeconds(2);
     Hold(Now());
     Logic()->preRoomGuid = Room(1);
     Logic()->RefreshUseTime(Room(2), 7200);
@@ -164,6 +166,12 @@ TEST_F(RiftLogicTest, UsedTimeForAnotherRoomKeepsTheSeatButForgetsItsRoom) {
     Logic()->RefreshUseTime(Room(1), 28800);
     EXPECT_FALSE(Logic()->IsOnHook());
     EXPECT_EQ(Logic()->GetLeftTime(), 0);
+    EXPECT_FALSE(Logic()->curShowGuideBubbleState);
+    // Hours left without a seat bring the bubble; none left take it away.
+    Logic()->RefreshUseTime(Guid(), 3600);
+    EXPECT_TRUE(Logic()->curShowGuideBubbleState);
+    Logic()->RefreshUseTime(Guid(), 28800);
+    EXPECT_FALSE(Logic()->curShowGuideBubbleState);
 }
 
 TEST_F(RiftLogicTest, TheOfflineTextSaysWhyASeatEnded) {
