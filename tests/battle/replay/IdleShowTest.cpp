@@ -1,9 +1,14 @@
+#include "base/Text.h"
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/replay/idle/OnHookFightManager.h"
 #include "battle/replay/idle/SKLXFightManager.h"
+#include "battle/rules/definitions/FightSkillData.h"
 #include "battle/stage/fighters/Role.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
+#include "resources/_ResourceMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/monster_ITEM.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -174,6 +179,48 @@ TEST_F(IdleShowTest, TheMainLineShowsThreeOfFourHeroesAndEveryKillCuesEachHerosR
     EXPECT_FALSE(ClientBridgeDelegate::DestoryOnHook);
     EXPECT_FALSE(again->allFight);
     EXPECT_FALSE(fightRoot->GetBelow<OnHookFightManager>(Search::All));
+}
+
+TEST_F(IdleShowTest, AShowThatGoesWhileAHeroIsStunnedLeavesNothingBehind) {
+    // Stage 2's wolf bites with the stunning skill for this test.
+    const Ref<monster_ITEM> wolf = MonsterTable::singleton()->GetItemByID(2003);
+    ASSERT_TRUE(wolf);
+    const int ownSkill = std::exchange(wolf->norskill, 11);
+    const auto restore = std::shared_ptr<void>(nullptr, [&](void*) { wolf->norskill = ownSkill; });
+
+    const auto stunned = [] {
+        for (const int slot : {1, 2})
+            if (const Ref<PlaceRoleAIData> hero = field() ? field()->FindFighter(slot) : nullptr;
+                hero && hero->GetStatus(static_cast<int>(battle::StateType::Stun)) &&
+                !hero->RoleSkill()->GetBuffs().IsEmpty())
+                return true;
+        return false;
+    };
+    const auto showUntilAStun = [&] {
+        ASSERT_TRUE(battle()->AddMainLineHook(2, {Brann, Isolt}, {}, fightRoot));
+        StepUntil(stunned);
+        ClientBridgeDelegate::DestoryOnHook();
+        Step(2);
+        ASSERT_FALSE(field());
+        _ResourceMgr::singleton()->UnLoadAllDelayResource();
+        Assets::Get().UnloadUnused();
+        Step(2);
+    };
+    showUntilAStun();
+    // What the store reads stays there: a later show may read a skill that the first did not reach.
+    for (int skill = 1; skill <= 11; ++skill) {
+        battle::FightSkillData::singleton()->GetSkill(skill);
+        battle::FightSkillData::singleton()->GetSkillAction(skill);
+    }
+    const LeakCheck leaks;
+    showUntilAStun();
+    // Rows, sounds and resources are cached once read, and timers wait out their time: what counts is the fight.
+    std::string left;
+    for (const std::string& line : SplitLines(leaks.Report()))
+        if (line.starts_with("game::battle::") || line.starts_with("game::replay::") ||
+            line.starts_with("game::stage::"))
+            left += line + " ";
+    EXPECT_EQ(left, "");
 }
 
 } // namespace
