@@ -16,7 +16,8 @@ public:
 
     List<int> GetStageFirstMonsters(int stageID) override;
     List<List<Ref<BattleMsgData>>> GetStageMonsters(int stageID, int raidStageLv) override;
-    List<List<Ref<BattleMsgData>>> GetStageMonsters(int stageID, const Ref<battle::BattleMonsterProChangeData>& pro,
+    List<List<Ref<BattleMsgData>>> GetStageMonsters(int stageID,
+                                                    const Ref<battle::BattleMonsterProChangeData>& battleMonsterPro,
                                                     int raidStageLv) override;
     List<Ref<BattleMonsterShowData>> GetStageBossMonsters(int stageID) override;
     int GetStageMonsterWave(int stageID) override;

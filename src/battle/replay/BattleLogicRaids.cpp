@@ -107,15 +107,17 @@ List<List<Ref<BattleMsgData>>> BattleLogic::GetStageMonsters(int stageID, int ra
 }
 
 List<List<Ref<BattleMsgData>>>
-BattleLogic::GetStageMonsters(int stageID, const Ref<battle::BattleMonsterProChangeData>& pro, int raidStageLv) {
+BattleLogic::GetStageMonsters(int stageID, const Ref<battle::BattleMonsterProChangeData>& battleMonsterPro,
+                              int raidStageLv) {
     List<List<Ref<BattleMsgData>>> waves = GetStageMonsters(stageID, raidStageLv);
-    if (!pro)
+    if (!battleMonsterPro)
         return waves;
     for (const auto& wave : waves)
         for (const Ref<BattleMsgData>& entry : wave) {
             if (!entry)
                 continue;
-            const auto& bonus = entry->m_isBoss ? pro->bossMonsterScalePros : pro->normalMonsterScalePros;
+            const auto& bonus =
+                entry->m_isBoss ? battleMonsterPro->bossMonsterScalePros : battleMonsterPro->normalMonsterScalePros;
             for (const auto& [type, percent] : bonus)
                 if (double* value = entry->m_pros.Find(type))
                     *value += *value * percent / 100;

@@ -63,5 +63,18 @@ TEST_F(PlaybackTest, ADodgeShowsOnlyItsImage) {
     EXPECT_EQ(At(TargetKey)->GetProValue(ProType::HP_Current), 1000);
 }
 
+TEST_F(PlaybackTest, AMarkedTipSwallowsTheNextStatusTipOfItsFrame) {
+    PlayTheStrike(Strikes(battle::PlaceRoleHurtType::Nomal, -10, 0));
+    numbers->shown.clear();
+    const Ref<PlaceRoleAIData> hero = At(2);
+    hero->ShowRoleTipImg("null", false);
+    hero->ShowRoleTipImg("s_fj", true);
+    hero->AddProValue(ProType::Damage_Less, -2); // its tip is swallowed in this frame
+    EXPECT_THAT(numbers->shown, ElementsAre("2 tip s_fj"));
+    hero->Excute(0); // the end of the frame
+    hero->AddProValue(ProType::Damage_Less, -1);
+    EXPECT_THAT(numbers->shown, ElementsAre("2 tip s_fj", "2 tip s_ys"));
+}
+
 } // namespace
 } // namespace game::replay

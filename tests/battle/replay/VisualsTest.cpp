@@ -83,26 +83,26 @@ TEST_F(VisualsTest, AFighterWhoseModelIsMissingGoesOnWithoutItAndSaysSo) {
 
 TEST_F(VisualsTest, ScaleImpactsAddUpAndTransparencyImpactsMultiply) {
     const auto big = Scale(20), bigger = Scale(30);
-    hero->showScale(big, true);
-    hero->showScale(bigger, true);
+    hero->ShowScale(big, true);
+    hero->ShowScale(bigger, true);
     EXPECT_FLOAT_EQ(hero->model->fScale(), 1.5f);
-    hero->showScale(big, false);
+    hero->ShowScale(big, false);
     EXPECT_FLOAT_EQ(hero->model->fScale(), 1.3f);
 
     const auto half = Alpha(50), again = Alpha(50);
-    hero->showAlpha(half, true);
-    hero->showAlpha(again, true);
+    hero->ShowAlpha(half, true);
+    hero->ShowAlpha(again, true);
     EXPECT_FLOAT_EQ(ImpactAlphaOfModel(), 0.25f);
-    hero->showAlpha(half, false);
-    hero->showAlpha(again, false);
+    hero->ShowAlpha(half, false);
+    hero->ShowAlpha(again, false);
     EXPECT_FLOAT_EQ(ImpactAlphaOfModel(), 1);
 }
 
 TEST_F(VisualsTest, AStatusShowsItsEffectAndPoseUntilItEndsOrASnapshotClearsIt) {
-    hero->setStatus(static_cast<int>(StateType::Stun), true);
+    hero->SetStatus(static_cast<int>(StateType::Stun), true);
     EXPECT_EQ(ShownEffect(StateType::Stun), DefaultEffect(StateType::Stun));
     EXPECT_EQ(hero->model->baseActions.Get("stand"), "dizziness");
-    hero->setStatus(static_cast<int>(StateType::Stun), false);
+    hero->SetStatus(static_cast<int>(StateType::Stun), false);
     EXPECT_EQ(ShownEffect(StateType::Stun), 0);
     EXPECT_EQ(hero->model->baseActions.Get("stand"), "stand");
 
@@ -111,19 +111,28 @@ TEST_F(VisualsTest, AStatusShowsItsEffectAndPoseUntilItEndsOrASnapshotClearsIt) 
     own->m_State = StateType::Stun;
     own->m_effectID = FreezeEffect;
     hero->ShowStatus(own, true);
-    hero->setStatus(static_cast<int>(StateType::Stun), true);
+    hero->SetStatus(static_cast<int>(StateType::Stun), true);
     EXPECT_EQ(ShownEffect(StateType::Stun), FreezeEffect);
-    hero->setStatus(static_cast<int>(StateType::Stun), false);
+    hero->SetStatus(static_cast<int>(StateType::Stun), false);
     hero->ShowStatus(own, false);
-    hero->setStatus(static_cast<int>(StateType::Stun), true);
+    hero->SetStatus(static_cast<int>(StateType::Stun), true);
     EXPECT_EQ(ShownEffect(StateType::Stun), DefaultEffect(StateType::Stun));
 
     // A snapshot that clears the bits silently takes their effects away.
-    hero->setStatus(static_cast<int>(StateType::Stone), true);
+    hero->SetStatus(static_cast<int>(StateType::Stone), true);
     EXPECT_EQ(ShownEffect(StateType::Stone), DefaultEffect(StateType::Stone));
-    hero->statusWord().baseValue = 0;
+    hero->GetBaseStatus().baseValue = 0;
     hero->CheckStatusEffects();
     EXPECT_TRUE(hero->shownStatusEffects().IsEmpty());
+}
+
+TEST_F(VisualsTest, BeHurtShowsTheValueWithItsPrefixAndTakesItOffTheHitPoints) {
+    numbers->Install();
+    hero->BeHurt("y1_", 250.4f);
+    EXPECT_THAT(numbers->shown, testing::Contains("1 y1_ 250"));
+    EXPECT_FLOAT_EQ(hero->GetProValue(ProType::HP_Current), 749.6f);
+    hero->BeHurt("y1_", 2000);
+    EXPECT_EQ(hero->GetProValue(ProType::HP_Current), 0);
 }
 
 } // namespace

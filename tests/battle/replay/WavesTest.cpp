@@ -1,6 +1,9 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/StageObject.h"
 #include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/fighters/Role.h"
 #include "engine/scene/Node.h"
 #include "records/battle/impact/InstantImpacts.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -74,6 +77,8 @@ namespace {
 
 using SummonTest = ReplayTest;
 
+constexpr int SummonEffect = 1020;
+
 TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFrame) {
     const auto record = Record(FightResult::Victory);
     record->roles.Add(Fighter(1, 1, Brann));
@@ -83,9 +88,16 @@ TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFra
     impact->m_SType = 1;
     impact->m_NpcID = MossWolf;
     impact->m_HpScale = 50;
+    impact->m_EffectID = SummonEffect;
     EXPECT_EQ(field()->SummonRole(At(10), impact, 2), 11);
     const Ref<PlaceRoleAIData> summon = At(11);
     ASSERT_TRUE(summon);
+    // The summon's own effect plays on it.
+    EXPECT_TRUE(stage::EffectManager::singleton()
+                    ->effectRoot->GetAllBelow<stage::EffectController>(Search::All)
+                    .Exists([&](const Ref<stage::EffectController>& effect) {
+                        return effect->tmpID == SummonEffect && effect->owner.Lock() == summon->model;
+                    }));
     EXPECT_EQ(summon->motion().position, (Vector3{2.5f, 0, 0.5f}));
     EXPECT_EQ(summon->motion().direction, (Vector3{-1, 0, 0}));
     EXPECT_FALSE(field()->roles().ContainsKey(11));

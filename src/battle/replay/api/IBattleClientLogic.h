@@ -76,7 +76,7 @@ public:
     virtual List<int> GetStageFirstMonsters(int stageID) = 0;
     virtual List<List<Ref<BattleMsgData>>> GetStageMonsters(int stageID, int raidStageLv) = 0;
     virtual List<List<Ref<BattleMsgData>>>
-    GetStageMonsters(int stageID, const Ref<battle::BattleMonsterProChangeData>& pro, int raidStageLv) = 0;
+    GetStageMonsters(int stageID, const Ref<battle::BattleMonsterProChangeData>& battleMonsterPro, int raidStageLv) = 0;
     virtual List<Ref<BattleMonsterShowData>> GetStageBossMonsters(int stageID) = 0;
     virtual int GetStageMonsterWave(int stageID) = 0;
 

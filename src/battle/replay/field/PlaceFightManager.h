@@ -133,7 +133,7 @@ public:
     void OneFrameForTests(float t) { Excute(t); }
 
     // Summons, copies, cut-ins and the end.
-    int SummonRole(const Ref<PlaceRoleAIData>& summoner, const Ref<battle::ImpactSummon>& impact, int id);
+    int SummonRole(const Ref<PlaceRoleAIData>& roleFight, const Ref<battle::ImpactSummon>& impact, int id);
     void CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool b, int copyID, const Ref<battle::RoleSkill>& fighter);
     void ShowTexie(const std::string& hurl, const Ref<PlaceRoleAIData>& hero, Action<> over);
     void SetAllRoleActive(const Ref<PlaceRoleAIData>& except, bool b);

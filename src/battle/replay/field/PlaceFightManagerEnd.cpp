@@ -70,9 +70,9 @@ double Choose(int way, double ownNow, double ownMax, double otherNow, double oth
 
 } // namespace
 
-int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& summoner, const Ref<battle::ImpactSummon>& impact,
+int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& roleFight, const Ref<battle::ImpactSummon>& impact,
                                   int id) {
-    const int c = summoner->camp();
+    const int c = roleFight->GetCamp();
     const int k = KeyOf(id, c);
     if (id < 1 || id > 9 || (c != 1 && c != 2)) {
         MyLog::LogError("SummonRole outside the field, id:{0} camp:{1}", id, c);
@@ -81,7 +81,7 @@ int PlaceFightManager::SummonRole(const Ref<PlaceRoleAIData>& summoner, const Re
     if (const Ref<PlaceRoleAIData> standing = FindFighter(k))
         ReadyRemove(k);
     Ref<PlaceRoleAIData> made;
-    const Ref<battle::PlaceRoleData> entry = summoner->roleData()->Clone();
+    const Ref<battle::PlaceRoleData> entry = roleFight->roleData()->Clone();
     entry->id = id;
     entry->camp = c;
     if (impact->m_SType != 0) {
@@ -157,7 +157,7 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
         });
         copy->life = rounds->nowRound() + impact->m_Round - 1;
         if (impact->m_EffectID > 0)
-            source->addEffect(impact->m_EffectID, false);
+            source->AddEffect(impact->m_EffectID, false);
         if (impact->m_BuffId > 0 &&
             copy->RoleSkill()->CheckConformToCondition(impact->m_CopyConditions, copy->RoleSkill()) > 0)
             if (const auto buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffId))
@@ -185,7 +185,7 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
         ReadyRemoveObj(copy->model->node());
     copier->AddShader(stage::RoleShaders::ClipShader(), 1, {});
     if (impact->m_EffectID > 0)
-        copier->addEffect(impact->m_EffectID, false);
+        copier->AddEffect(impact->m_EffectID, false);
     copier->RoleSkill()->AddBuffsRound(rounds->nowRound() - copier->RoleSkill()->nowRound);
     if (rounds->rundOffsetTimeing > 0)
         rounds->rundOffsetTimeing += 1;

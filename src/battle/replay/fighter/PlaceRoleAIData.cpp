@@ -67,10 +67,10 @@ PlaceRoleAIData::PlaceRoleAIData(const Ref<PlaceFightManager>& field, int object
     _motion.position = position;
     _motion.direction = direction;
     _motion.onMoveEnd = Bind(this, [this] {
-        OnMoveEnd();
+        MoveEnd();
         moveEndBack.Raise(this);
     });
-    _motion.onActionEnd = Bind<&PlaceRoleAIData::OnActionEnd>(this);
+    _motion.onActionEnd = Bind<&PlaceRoleAIData::ActionEnd>(this);
     startPos = position;
     SetRoleData(rData);
     _camp = rData ? rData->camp : 0;
@@ -132,34 +132,37 @@ void PlaceRoleAIData::AddSkills(const List<std::pair<int, SkillLocate>>& skills,
     }
 }
 
-void PlaceRoleAIData::SetHeroSkill(const hero_ITEM& row, bool isOwn) {
-    _heroItem = const_cast<hero_ITEM*>(&row);
-    _nomalSkillID = row.norskill;
-    UltSkillID = row.speskill;
-    SetAttackDenfense(row.askill);
-    List<std::pair<int, SkillLocate>> skills{{row.norskill, SkillLocate::Normal},    {row.speskill, SkillLocate::ULT},
-                                             {askill(), SkillLocate::Help},          {dskill(), SkillLocate::Help},
-                                             {row.comboskill, SkillLocate::Combo},   {row.norskill, SkillLocate::Back},
-                                             {row.norskill, SkillLocate::HelpNormal}};
+void PlaceRoleAIData::SetHeroSkill(const hero_ITEM& hItem, bool isOwn) {
+    _heroItem = const_cast<hero_ITEM*>(&hItem);
+    _nomalSkillID = hItem.norskill;
+    UltSkillID = hItem.speskill;
+    SetAttackDenfense(hItem.askill);
+    List<std::pair<int, SkillLocate>> skills{{hItem.norskill, SkillLocate::Normal},
+                                             {hItem.speskill, SkillLocate::ULT},
+                                             {askill(), SkillLocate::Help},
+                                             {dskill(), SkillLocate::Help},
+                                             {hItem.comboskill, SkillLocate::Combo},
+                                             {hItem.norskill, SkillLocate::Back},
+                                             {hItem.norskill, SkillLocate::HelpNormal}};
     if (isOwn && _roleData)
         for (const auto& [skillId, level] : _roleData->passiveSkills)
             skills.Add({skillId, SkillLocate::Passive});
     AddSkills(skills, true);
 }
 
-void PlaceRoleAIData::SetMonsterSkill(const monster_ITEM& row) {
-    _monsterItem = const_cast<monster_ITEM*>(&row);
-    _nomalSkillID = row.norskill;
-    UltSkillID = row.speskill;
-    SetAttackDenfense(row.askill);
-    AddSkills({{row.norskill, SkillLocate::Normal},
-               {row.speskill, SkillLocate::ULT},
-               {row.ps1, SkillLocate::Passive},
-               {row.ps2, SkillLocate::Passive},
+void PlaceRoleAIData::SetMonsterSkill(const monster_ITEM& hItem) {
+    _monsterItem = const_cast<monster_ITEM*>(&hItem);
+    _nomalSkillID = hItem.norskill;
+    UltSkillID = hItem.speskill;
+    SetAttackDenfense(hItem.askill);
+    AddSkills({{hItem.norskill, SkillLocate::Normal},
+               {hItem.speskill, SkillLocate::ULT},
+               {hItem.ps1, SkillLocate::Passive},
+               {hItem.ps2, SkillLocate::Passive},
                {askill(), SkillLocate::Help},
                {dskill(), SkillLocate::Help},
-               {row.norskill, SkillLocate::Back},
-               {row.norskill, SkillLocate::HelpNormal}},
+               {hItem.norskill, SkillLocate::Back},
+               {hItem.norskill, SkillLocate::HelpNormal}},
               false);
     const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
     if (_roleData && store)
@@ -170,9 +173,9 @@ void PlaceRoleAIData::SetMonsterSkill(const monster_ITEM& row) {
         }
     // The skills that the monster's AI may choose, which the record then names.
     const Ref<MonsterAITable> scripts = MonsterAITable::singleton();
-    if (row.ai_id < 1 || !scripts || !scripts->GetItemByID(row.ai_id) || !store)
+    if (hItem.ai_id < 1 || !scripts || !scripts->GetItemByID(hItem.ai_id) || !store)
         return;
-    ai = New<PlaceMonsterAI>(row.ai_id, row.norskill, roleSkill->nowRound);
+    ai = New<PlaceMonsterAI>(hItem.ai_id, hItem.norskill, roleSkill->nowRound);
     for (const int skillId : ai->skillIDs())
         if (const Ref<battle::SkillData> skill = store->GetSkill(skillId))
             roleSkill->AddSkill(skill, false, SkillLocate::ULT);
@@ -361,9 +364,9 @@ int PlaceRoleAIData::GetSceneRound() {
     return rounds ? rounds->nowRound() : 0;
 }
 
-int PlaceRoleAIData::summonRole(const Ref<battle::ImpactSummon>& impact, int slot) {
+int PlaceRoleAIData::SummonRole(const Ref<battle::ImpactSummon>& impact, int id) {
     const Ref<PlaceFightManager> battlefield = battlefield_();
-    return battlefield ? battlefield->SummonRole(this, impact, slot) : 0;
+    return battlefield ? battlefield->SummonRole(this, impact, id) : 0;
 }
 
 void PlaceRoleAIData::addBullet(const battle::BulletClientData& bullet, int nodeID) {
@@ -382,9 +385,9 @@ void PlaceRoleAIData::copyRole(const Ref<battle::ImpactCopyRole>& impact, bool o
         battlefield->CopyRole(impact, on, copyID, fighter);
 }
 
-void PlaceRoleAIData::usePassiveStart(int skillID) {
+void PlaceRoleAIData::UsePassiveStart(int skillID) {
     if (const Ref<PlaceAIManager> rounds = sequencer())
-        roleSkill->SetRoundSkillData(rounds->FindRoundSkillData(id, _camp, skillID));
+        roleSkill->SetRoundSkillData(rounds->FindRoundSkillData(GetID(), GetCamp(), skillID));
 }
 
 List<Ref<battle::PlaceFightRoundSkillData>>

@@ -115,7 +115,7 @@ public:
     bool CheckLife();
     /// A fighter just made for a summon: its share of health and attack, its life, effect and buff, and entrance.
     void SetSummon(const Ref<battle::ImpactSummon>& impact);
-    bool ReadyRemove() const { return checkRemove; }
+    bool ReadyRemove() const { return CheckRemove; }
     bool GetShowLock() const { return showLockStatus != 0; }
     /// A passing shader on the model. The clip shader with a removal callback locks the fighter's show until it goes.
     int AddShader(const Ref<Shader>& shader, float t, Action<int> removeCallBack);
@@ -132,7 +132,43 @@ public:
     /// A status tip, unless a marked tip image was shown in this frame.
     void ShowMarkTipImg(const std::string& image);
     const Dict<int, Ref<stage::EffectController>>& shownStatusEffects() const { return statusEffects; }
-    battle::BaseStatus& statusWord() { return status; }
+
+    // What the fighter's rules ask and tell it.
+    void SetStatus(int key, bool b) { status.SetKeyStatus(key, b); }
+    int GetCamp() const { return _camp; }
+    /// Its key on the field.
+    int GetStartID() const { return _objectId; }
+    battle::BaseStatus& GetBaseStatus() { return status; }
+    /// A property amendment changes nothing in a replay: the record holds the amended values.
+    void AmendProperty(const Ref<battle::ImpactAmendProperty>& impact, bool b) {}
+    int SummonRole(const Ref<battle::ImpactSummon>& impact, int id);
+    /// Sets the recorded outcome of the passive skill about to be used.
+    void UsePassiveStart(int skillID);
+
+    // How the rules' show looks: PlaceRoleAIDataVisuals.cpp.
+    /// A hurt action flashes the body first.
+    void SetAction(const std::string& name, bool loop);
+    void SetActionTime(const std::string& name, float seconds) { _motion.SetAction(name, false, seconds); }
+    void SetLoopActionTime(const std::string& name, float seconds) { _motion.SetAction(name, true, seconds); }
+    std::string GetActionName() const { return _motion.action; }
+    float GetActionTime() const { return _motion.actionTime; }
+    /// The effect's id, or -1 when none was made; `forceLoop` keeps it until it is removed.
+    int AddEffect(int id, bool forceLoop);
+    void RemoveEffect(int id);
+    void ShowShake(const Ref<battle::ImpactShake>& data);
+    void ShowBlur(const Ref<battle::ImpactBlur>& data);
+    void ShowPolar(const Ref<battle::ImpactPolar>& v);
+    void ShowFeature(const Ref<battle::ImpactFeature>& v);
+    void ShowScale(const Ref<battle::ImpactScale>& data, bool b);
+    void ShowAlpha(const Ref<battle::ImpactAlpha>& data, bool b);
+    void ShowForm(const Ref<battle::ImpactChangeForm>& v, bool b);
+    /// "null" shows nothing; a marked tip swallows the next status tip of this frame.
+    void ShowRoleTipImg(const std::string& v, bool isMark);
+    /// One change as its numbers: `prht` is the hit's recorded kind, `aNum` and `lNum` what was absorbed and reduced.
+    void ShowProChange(battle::ProType pt, int v, battle::PlaceRoleHurtType prht,
+                       const Ref<battle::RoleSkill>& attacker, int aNum, int lNum);
+    /// Shows `hValue` with the number prefix `url` and takes it off the hit points.
+    void BeHurt(const std::string& url, float hValue);
 
     // For the idle show fights, which watch a fighter's turns.
     using Watch = Event<const Ref<PlaceRoleAIData>&>;
@@ -151,7 +187,8 @@ public:
     int onlyID = 0; // the slot it was added under
     bool isSummon = false;
     bool isDeadRemove = false;
-    bool IsCover = true;
+    bool IsCover() const { return isCover; }
+    void IsCover(bool cover) { isCover = cover; }
     int life = -1;
     Ref<stage::Role> model; // null until the presentation gives it one
     Weak<PlaceRoleAIData> targetAIData;
@@ -164,12 +201,12 @@ public:
     double getBaseProValue(battle::ProType t) override { return GetBaseProValue(t); }
     double getProValue(battle::ProType t) override { return GetProValue(t); }
     void setProValue(battle::ProType t, double change) override { AddProValue(t, change); }
-    bool getStatus(int key) override { return status.GetKeyStatus(key); }
-    void setStatus(int key, bool state) override { status.SetKeyStatus(key, state); }
-    battle::BaseStatus& getBaseStatus() override { return status; }
-    int getID() override { return id; }
-    int getCamp() override { return _camp; }
-    int getStartID() override { return _objectId; }
+    bool getStatus(int key) override { return GetStatus(key); }
+    void setStatus(int key, bool state) override { SetStatus(key, state); }
+    battle::BaseStatus& getBaseStatus() override { return GetBaseStatus(); }
+    int getID() override { return GetID(); }
+    int getCamp() override { return GetCamp(); }
+    int getStartID() override { return GetStartID(); }
     battle::RoleType GetRoleType() override { return _roleType; }
     bool GetIsBoss() override;
     int GetFrom() override;
@@ -183,47 +220,50 @@ public:
     Ref<battle::RoleSkill> getRoleSkill(int id, int camp) override;
     battle::Fighters getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
                                      const Ref<battle::ActionData>& data,
-                                     const Ref<battle::RoleSkill>& ignore) override;
+                                     const Ref<battle::RoleSkill>& ignoreRole) override;
     int GetMyRoleNum() override;
     int GetEnemyRoleNum() override;
     int GetSceneRound() override;
     void changeHero(const Ref<battle::ImpactChangeHero>& impact, bool on) override { ChangeHero(impact, on); }
     void changeModel(const Ref<battle::ImpactChangeModel>& impact, bool on) override { ChangeModel(impact, on); }
-    int summonRole(const Ref<battle::ImpactSummon>& impact, int slot) override;
+    int summonRole(const Ref<battle::ImpactSummon>& impact, int slot) override { return SummonRole(impact, slot); }
+    void amendProperty(const Ref<battle::ImpactAmendProperty>& impact, bool on) override { AmendProperty(impact, on); }
     Ref<battle::RoleSkill> copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on) override { return nullptr; }
 
     // RoleSkillClientDelegate
-    void setAction(const std::string& name, bool loop) override;
-    void setActionTime(const std::string& name, float seconds) override { _motion.SetAction(name, false, seconds); }
-    void setLoopActionTime(const std::string& name, float seconds) override { _motion.SetAction(name, true, seconds); }
-    float getActionTime() override { return _motion.actionTime; }
-    std::string getActionName() override { return _motion.action; }
+    void setAction(const std::string& name, bool loop) override { SetAction(name, loop); }
+    void setActionTime(const std::string& name, float seconds) override { SetActionTime(name, seconds); }
+    void setLoopActionTime(const std::string& name, float seconds) override { SetLoopActionTime(name, seconds); }
+    float getActionTime() override { return GetActionTime(); }
+    std::string getActionName() override { return GetActionName(); }
     void syncOrigin() override {}
     void addBullet(const battle::BulletClientData& bullet, int nodeID) override;
-    int addEffect(int id, bool forceLoop) override;
-    void removeEffect(int handle) override;
+    int addEffect(int id, bool forceLoop) override { return AddEffect(id, forceLoop); }
+    void removeEffect(int handle) override { RemoveEffect(handle); }
     void playAudio(int id) override;
-    void showProChange(battle::ProType pt, int v, battle::PlaceRoleHurtType t, const Ref<battle::RoleSkill>& attacker,
-                       int aNum, int lNum) override;
-    void showRoleTipImg(const std::string& image, bool mark) override;
+    void showProChange(battle::ProType pt, int v, battle::PlaceRoleHurtType prht,
+                       const Ref<battle::RoleSkill>& attacker, int aNum, int lNum) override {
+        ShowProChange(pt, v, prht, attacker, aNum, lNum);
+    }
+    void showRoleTipImg(const std::string& image, bool mark) override { ShowRoleTipImg(image, mark); }
     void ShowStatus(const Ref<battle::ImpactState>& impact, bool on) override;
-    void showShake(const Ref<battle::ImpactShake>& impact) override;
-    void showBlur(const Ref<battle::ImpactBlur>& impact) override;
-    void showPolar(const Ref<battle::ImpactPolar>& impact) override;
-    void showFeature(const Ref<battle::ImpactFeature>& impact) override;
-    void showScale(const Ref<battle::ImpactScale>& impact, bool on) override;
-    void showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) override;
-    void showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) override;
+    void showShake(const Ref<battle::ImpactShake>& impact) override { ShowShake(impact); }
+    void showBlur(const Ref<battle::ImpactBlur>& impact) override { ShowBlur(impact); }
+    void showPolar(const Ref<battle::ImpactPolar>& impact) override { ShowPolar(impact); }
+    void showFeature(const Ref<battle::ImpactFeature>& impact) override { ShowFeature(impact); }
+    void showScale(const Ref<battle::ImpactScale>& impact, bool on) override { ShowScale(impact, on); }
+    void showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) override { ShowAlpha(impact, on); }
+    void showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) override { ShowForm(impact, on); }
     void copyRole(const Ref<battle::ImpactCopyRole>& impact, bool on, int copyID,
                   const Ref<battle::RoleSkill>& fighter) override;
-    void usePassiveStart(int skillID) override;
+    void usePassiveStart(int skillID) override { UsePassiveStart(skillID); }
     List<Ref<battle::PlaceFightRoundSkillData>> GetRoleRoundSkillDatas(const Ref<battle::RoleSkill>& fighter) override;
 
 private:
     Ref<PlaceAIManager> sequencer() const;
     Ref<PlaceFightManager> battlefield_() const { return field.Lock(); }
-    void SetHeroSkill(const hero_ITEM& row, bool isOwn);
-    void SetMonsterSkill(const monster_ITEM& row);
+    void SetHeroSkill(const hero_ITEM& hItem, bool isOwn);
+    void SetMonsterSkill(const monster_ITEM& hItem);
     void SetAttackDenfense(int skillId);
     void AddSkills(const List<std::pair<int, battle::SkillLocate>>& skills, bool byLevel);
     void KeyStatusChangeCallBack(int key, bool on);
@@ -239,8 +279,10 @@ private:
     void ApplyImpactAlpha();
 
     // Playback: PlaceRoleAIDataPlay.cpp.
-    void OnActionEnd();
-    void OnMoveEnd();
+    /// A timed action of the fighter ended: the dying fighter's removal, or the next step of the record.
+    void ActionEnd();
+    /// A move of the fighter ended: arrival at the target, or back home.
+    void MoveEnd();
     void StartUseSkill(int skillID);
     battle::SkillLocate LocateOf(int skillID) const;
     void FireSkillTrigger(bool ult);
@@ -283,7 +325,8 @@ private:
     bool _isDefense = false;
     bool _mayUseUlt = false;
     bool _addMp = false;
-    bool checkRemove = false;
+    bool CheckRemove = false; // dying, and removed at the end of the fall
+    bool isCover = true;      // the sequencer fills the front slot it leaves from behind
     bool tipMark = false;
     float nowAttackTime = 0;
     Ref<IEventHandle> clearEvent;

@@ -102,7 +102,7 @@ void PlaceRoleAIData::AddProValue(ProType t, double v) {
     }
     pros.Set(t, v + pros.Get(t));
     if (t == ProType::Damage_Less && pros.Get(t) < -1)
-        showRoleTipImg("s_ys", true);
+        ShowMarkTipImg("s_ys");
 }
 
 void PlaceRoleAIData::SetProValue(ProType t, double v) {
@@ -148,7 +148,7 @@ void PlaceRoleAIData::SetProValue(ProType t, double v) {
     }
 }
 
-void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, const Ref<battle::RoleSkill>& attacker,
+void PlaceRoleAIData::ShowProChange(ProType pt, int v, PlaceRoleHurtType prht, const Ref<battle::RoleSkill>& attacker,
                                     int aNum, int lNum) {
     const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton();
     const auto show = [&](const std::string& prefix, int value, const std::string& image) {
@@ -168,7 +168,7 @@ void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, cons
         show("g1_", v, "");
     } else {
         const bool normal = attacker && attacker->GetSkillIsNomal();
-        switch (t) {
+        switch (prht) {
         case PlaceRoleHurtType::Nomal:
             show(normal ? "w2_" : "y2_", -v, "");
             break;
@@ -187,7 +187,7 @@ void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, cons
         default:
             break;
         }
-        if (t == PlaceRoleHurtType::Nomal || t == PlaceRoleHurtType::Crit) {
+        if (prht == PlaceRoleHurtType::Nomal || prht == PlaceRoleHurtType::Crit) {
             if (aNum >= 1)
                 show("y2_", aNum, "xs_y");
             if (lNum >= 1)
@@ -206,6 +206,12 @@ void PlaceRoleAIData::showProChange(ProType pt, int v, PlaceRoleHurtType t, cons
             speech->BeMoreAttackSpeak();
     }
     beHitCallBack.Raise(this);
+}
+
+void PlaceRoleAIData::BeHurt(const std::string& url, float hValue) {
+    if (const Ref<IHurtDisplay> numbers = IHurtDisplay::singleton())
+        numbers->ShowHurtNum(model, _objectId, url, static_cast<int>(std::lround(hValue)), "");
+    SetProValue(ProType::HP_Current, GetProValue(ProType::HP_Current) - hValue);
 }
 
 void PlaceRoleAIData::OnDeadBit() {
@@ -235,11 +241,11 @@ void PlaceRoleAIData::StartDying() {
         pros.Set(ProType::HP_Current, 0);
     if (isSummon) {
         if (_motion.action != "dead") {
-            checkRemove = true;
+            CheckRemove = true;
             _motion.SetAction("dead", false);
         }
     } else if (_motion.action != "dead" && _motion.action != "injury" && _motion.action != "injury_stand") {
-        checkRemove = true;
+        CheckRemove = true;
         _motion.SetAction("injury", false);
     }
 }
@@ -254,8 +260,8 @@ void PlaceRoleAIData::SetDead() {
         StartDying();
         return;
     }
-    if (!checkRemove) {
-        checkRemove = true;
+    if (!CheckRemove) {
+        CheckRemove = true;
         OnDeathActionEnd();
     }
 }
@@ -297,6 +303,8 @@ void PlaceRoleAIData::SetSummon(const Ref<battle::ImpactSummon>& impact) {
         pros.Set(t, entry.Get(t));
     }
     life = impact->m_Round;
+    if (impact->m_EffectID > 0)
+        AddEffect(impact->m_EffectID, false);
     if (impact->m_BuffID > 0)
         if (const Ref<battle::BuffActionData> buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffID))
             roleSkill->AddBuff(buff, roleSkill, true, false);

@@ -147,7 +147,7 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
         ClearMoveWays();
         runEnd.clear();
         _motion.Place(way ? GetFrontPos(id < 4 ? 0 : 1.5f) : _motion.position);
-        OnMoveEnd();
+        MoveEnd();
         return;
     }
     if (record->targetType == Type::DefenseHelp) {
@@ -181,7 +181,7 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
     case battle::TargetPointWay::Teleport:
         runEnd.clear();
         _motion.Place(q);
-        OnMoveEnd();
+        MoveEnd();
         return;
     case battle::TargetPointWay::Run:
         if (!skillMoveRun) {
@@ -213,8 +213,8 @@ void PlaceRoleAIData::Start(const Ref<battle::PlaceFightRoundData>& record) {
     }
 }
 
-void PlaceRoleAIData::OnActionEnd() {
-    if (checkRemove)
+void PlaceRoleAIData::ActionEnd() {
+    if (CheckRemove)
         return OnDeathActionEnd();
     if (skillMoveRun) {
         skillMoveRun = nullptr;
@@ -259,7 +259,7 @@ void PlaceRoleAIData::OnActionEnd() {
             _motion.Place(startPos);
             roleSkill->ActionEnd();
             skillActionOverCallBack.Raise(this);
-            OnMoveEnd();
+            MoveEnd();
         }
         return;
     case 3: {
@@ -288,7 +288,7 @@ void PlaceRoleAIData::RunHome(const std::string& action) {
     _motion.MoveTo(startPos, Gap(startPos, _motion.position) / backSpeed, action);
 }
 
-void PlaceRoleAIData::OnMoveEnd() {
+void PlaceRoleAIData::MoveEnd() {
     if (isDeadRemove) {
         _motion.SetAction("injury_stand", true);
         _motion.Place(startPos);
@@ -304,7 +304,7 @@ void PlaceRoleAIData::OnMoveEnd() {
         }
         if (!runEnd.empty())
             return _motion.SetAction(runEnd, false);
-        return OnActionEnd();
+        return ActionEnd();
     }
     if (_motion.action != "stand") {
         if (_motion.action == "run_back")
@@ -352,7 +352,7 @@ void PlaceRoleAIData::StartUseSkill(int skillID) {
     step = 4;
     const battle::SkillLocate locate = LocateOf(skillID);
     if (!roleSkill->UseSkill(skillID, locate)) {
-        OnActionEnd();
+        ActionEnd();
         CheckOtherAttack();
         return;
     }
@@ -494,7 +494,7 @@ void PlaceRoleAIData::Excute(float t) {
 }
 
 bool PlaceRoleAIData::GetActiveAction() const {
-    return !IsIdleAction(_motion.action) && !checkRemove && !GetShowLock();
+    return !IsIdleAction(_motion.action) && !CheckRemove && !GetShowLock();
 }
 
 bool PlaceRoleAIData::GetNotBackActiveAction() const {
@@ -509,7 +509,7 @@ bool PlaceRoleAIData::GetAttackSameCamp() const {
 
 battle::Fighters PlaceRoleAIData::getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
                                                   const Ref<battle::ActionData>& data,
-                                                  const Ref<battle::RoleSkill>& ignore) {
+                                                  const Ref<battle::RoleSkill>& ignoreRole) {
     if (data && data->m_Type == battle::ActionType::Passive)
         return {};
     battle::Fighters found = FindRoleSkillActionTarget(*s->RoundSkillData(), data);
@@ -523,7 +523,7 @@ battle::Fighters PlaceRoleAIData::getActionTarget(const Ref<battle::RoleSkill>& 
                 break;
         }
     if (found.IsEmpty() && !InBattleScene() && rounds)
-        found = rounds->GetActionTarget(s, t);
+        found = rounds->GetActionTarget(s, t, ignoreRole);
     return found;
 }
 

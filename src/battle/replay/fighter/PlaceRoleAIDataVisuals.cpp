@@ -119,11 +119,11 @@ void PlaceRoleAIData::ShowStatus(const Ref<battle::ImpactState>& impact, bool on
         stateEffectIds.Remove(Bit(impact->m_State));
 }
 
-int PlaceRoleAIData::addEffect(int effectId, bool forceLoop) {
+int PlaceRoleAIData::AddEffect(int id, bool forceLoop) {
     const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
     if (!model || !effects)
         return -1;
-    const Ref<stage::EffectController> effect = effects->CreatEffect(effectId, model->node(), model);
+    const Ref<stage::EffectController> effect = effects->CreatEffect(id, model->node(), model);
     if (!effect)
         return -1;
     if (forceLoop)
@@ -131,39 +131,38 @@ int PlaceRoleAIData::addEffect(int effectId, bool forceLoop) {
     return effect->Id();
 }
 
-void PlaceRoleAIData::removeEffect(int handle) {
+void PlaceRoleAIData::RemoveEffect(int id) {
     if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton())
-        if (const Ref<stage::EffectController> effect = effects->SearchEffect(handle))
+        if (const Ref<stage::EffectController> effect = effects->SearchEffect(id))
             effects->Destroy(effect);
 }
 
-void PlaceRoleAIData::setAction(const std::string& name, bool loop) {
+void PlaceRoleAIData::SetAction(const std::string& name, bool loop) {
     if ((name == "hurt1" || name == "hurt2") && model)
         model->DoHitFlash(Color::White, HitFlashSeconds);
     _motion.SetAction(name, loop);
 }
 
-void PlaceRoleAIData::showShake(const Ref<battle::ImpactShake>& impact) {
+void PlaceRoleAIData::ShowShake(const Ref<battle::ImpactShake>& data) {
     if (const Ref<stage::FightCamera> camera = battlefield_() ? battlefield_()->mainCamera() : nullptr)
-        camera->Shake({impact->m_OffsetX, impact->m_OffsetY, impact->m_OffsetZ}, impact->m_Time, impact->m_Attenuation);
+        camera->Shake({data->m_OffsetX, data->m_OffsetY, data->m_OffsetZ}, data->m_Time, data->m_Attenuation);
 }
 
-void PlaceRoleAIData::showBlur(const Ref<battle::ImpactBlur>& impact) {
+void PlaceRoleAIData::ShowBlur(const Ref<battle::ImpactBlur>& data) {
     if (const Ref<stage::FightCamera> camera = battlefield_() ? battlefield_()->mainCamera() : nullptr)
-        camera->AddCameraEffect(impact->m_Time);
+        camera->AddCameraEffect(data->m_Time);
 }
 
-void PlaceRoleAIData::showPolar(const Ref<battle::ImpactPolar>& impact) {
+void PlaceRoleAIData::ShowPolar(const Ref<battle::ImpactPolar>& v) {
     const Ref<stage::FightCamera> camera = ActiveCamera(battlefield_());
     if (!camera)
         return;
     const bool right = model ? model->moveDirection() == Vector3::Right : _motion.direction.x > 0;
-    camera->StartRoutine(camera->ForceAndReturnPolar(New<stage::Polar>(impact->m_D, -90, 90), impact->m_ChangeTime,
-                                                     impact->m_StopTime, impact->m_ReturnTime,
-                                                     right ? -impact->m_XOffset : impact->m_XOffset));
+    camera->StartRoutine(camera->ForceAndReturnPolar(New<stage::Polar>(v->m_D, -90, 90), v->m_ChangeTime, v->m_StopTime,
+                                                     v->m_ReturnTime, right ? -v->m_XOffset : v->m_XOffset));
 }
 
-void PlaceRoleAIData::showFeature(const Ref<battle::ImpactFeature>& impact) {
+void PlaceRoleAIData::ShowFeature(const Ref<battle::ImpactFeature>& v) {
     const Ref<PlaceFightManager> battlefield = battlefield_();
     const Ref<stage::FightCamera> camera = ActiveCamera(battlefield);
     if (!camera)
@@ -172,7 +171,7 @@ void PlaceRoleAIData::showFeature(const Ref<battle::ImpactFeature>& impact) {
     const Weak<PlaceFightManager> field = battlefield;
     const Ref<PlaceRoleAIData> self = this;
     camera->StartRoutine(camera->SetFeatureEffect(
-        direction, model, impact->m_ChangeTime, impact->m_StopTime, impact->m_ReturnTime,
+        direction, model, v->m_ChangeTime, v->m_StopTime, v->m_ReturnTime,
         [field, self] {
             if (const Ref<PlaceFightManager> owner = field.Lock())
                 owner->SetAllRoleFade(self, true);
@@ -184,12 +183,12 @@ void PlaceRoleAIData::showFeature(const Ref<battle::ImpactFeature>& impact) {
         true));
 }
 
-void PlaceRoleAIData::showScale(const Ref<battle::ImpactScale>& impact, bool on) {
-    if (on)
-        impactScales.Add(impact);
+void PlaceRoleAIData::ShowScale(const Ref<battle::ImpactScale>& data, bool b) {
+    if (b)
+        impactScales.Add(data);
     else
-        impactScales.Remove(impact);
-    ApplyImpactScale(impact->m_Time);
+        impactScales.Remove(data);
+    ApplyImpactScale(data->m_Time);
 }
 
 void PlaceRoleAIData::ApplyImpactScale(float seconds) {
@@ -200,11 +199,11 @@ void PlaceRoleAIData::ApplyImpactScale(float seconds) {
         model->ScaleModle(scale, seconds);
 }
 
-void PlaceRoleAIData::showAlpha(const Ref<battle::ImpactAlpha>& impact, bool on) {
-    if (on)
-        impactAlphas.Add(impact);
+void PlaceRoleAIData::ShowAlpha(const Ref<battle::ImpactAlpha>& data, bool b) {
+    if (b)
+        impactAlphas.Add(data);
     else
-        impactAlphas.Remove(impact);
+        impactAlphas.Remove(data);
     ApplyImpactAlpha();
 }
 
@@ -216,26 +215,26 @@ void PlaceRoleAIData::ApplyImpactAlpha() {
         model->CreateColor(Color::White.WithAlpha(alpha), stage::RoleColorType::ImpactColor);
 }
 
-void PlaceRoleAIData::showForm(const Ref<battle::ImpactChangeForm>& impact, bool on) {
-    const std::string base = impact->m_BaseName.str();
-    if (on) {
+void PlaceRoleAIData::ShowForm(const Ref<battle::ImpactChangeForm>& v, bool b) {
+    const std::string base = v->m_BaseName.str();
+    if (b) {
         if (model)
-            model->SetBaseActionName(base, impact->m_ChangeName.str());
-        _motion.SetOneceLoopAction(impact->m_ChangeStartName.str(), base);
-        fromeEffectID = addEffect(impact->m_EffectID, false);
+            model->SetBaseActionName(base, v->m_ChangeName.str());
+        _motion.SetOneceLoopAction(v->m_ChangeStartName.str(), base);
+        fromeEffectID = AddEffect(v->m_EffectID, false);
         return;
     }
     if (model)
         model->RecoverBaseActionName(base);
-    _motion.SetOneceLoopAction(impact->m_ReturnStartName.str(), base);
+    _motion.SetOneceLoopAction(v->m_ReturnStartName.str(), base);
     if (fromeEffectID > 0)
-        removeEffect(std::exchange(fromeEffectID, 0));
+        RemoveEffect(std::exchange(fromeEffectID, 0));
 }
 
-void PlaceRoleAIData::showRoleTipImg(const std::string& image, bool mark) {
-    if (image != "null")
-        ShowTip(image);
-    if (mark)
+void PlaceRoleAIData::ShowRoleTipImg(const std::string& v, bool isMark) {
+    if (v != "null")
+        ShowTip(v);
+    if (isMark)
         tipMark = true;
 }
 

@@ -129,7 +129,7 @@ void SKLXFightManager::Loaded() {
 }
 
 void SKLXFightManager::Watch(const Ref<PlaceRoleAIData>& fighter) {
-    fighter->IsCover = false;
+    fighter->IsCover(false);
     fighter->destoryCallBack.Add<&SKLXFightManager::ObjectDestory>(this);
     fighter->doOverCallBack.Add<&SKLXFightManager::DoOver>(this);
     leisureDic.Set(fighter->objectId(), true);

@@ -76,7 +76,9 @@ public:
     Ref<battle::PlaceFightRoundSkillData> FindRoundSkillData(int id, int camp, int skillid) const;
     bool GetRoleIsBeAttack(const PlaceRoleAIData& rData);
     void DoPlaceFightRoundData(const Ref<battle::PlaceFightRoundData>& rData);
-    battle::Fighters GetActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t) const;
+    /// The fallback choice where no record names the targets; `ignoreRole` is not used.
+    battle::Fighters GetActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
+                                     const Ref<battle::RoleSkill>& ignoreRole = nullptr) const;
     Ref<PlaceRoleAIData> FindAITarget(const PlaceRoleAIData& own) const;
 
     const Controllers& Camp(int camp) const { return camp == 1 ? oneCamps : twoCamps; }
@@ -114,7 +116,7 @@ private:
 
     bool DoDeads(int camp);
     bool DoServerRoleRemove();
-    void DoAllFightOverTrigger(battle::FightResult result);
+    void DoAllFightOverTrigger(battle::FightResult fightResult);
     float GetNowCampDeadTime() const;
     Ref<battle::PlaceRoundData> LastRoundData() const;
 

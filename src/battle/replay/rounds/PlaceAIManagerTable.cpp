@@ -76,7 +76,7 @@ Ref<PlaceRoleAIData> PlaceAIManager::RemoveRoleAIData(const Ref<PlaceRoleAIData>
     const Ref<PlaceFightManager> battlefield = field.Lock();
     const int slot = removed->id;
     int bodySlot = slot;
-    if (removed->IsCover && slot >= 1 && slot <= 3 && !table.ContainsKey(slot) &&
+    if (removed->IsCover() && slot >= 1 && slot <= 3 && !table.ContainsKey(slot) &&
         !(battlefield && battlefield->GetReadyAddRole(slot, camp)))
         for (const int behind : {slot + 3, slot + 6})
             if (const Ref<PlaceRoleAIData> back = Living(behind, camp); back && !back->IsDead()) {
@@ -203,8 +203,8 @@ void PlaceAIManager::CheckServerRoleRoundData() {
         }
         for (const Ref<battle::NewBuffData>& buff : gone)
             controller->RoleSkill()->RemoveBuff(buff);
-        if (entry->statusValue != controller->statusWord().baseValue) {
-            controller->statusWord().baseValue = entry->statusValue;
+        if (entry->statusValue != controller->GetBaseStatus().baseValue) {
+            controller->GetBaseStatus().baseValue = entry->statusValue;
             controller->CheckStatusEffects();
         }
     }
@@ -238,12 +238,12 @@ double PlaceAIManager::GetServerRoleMinHp(const PlaceRoleAIData& aiData) const {
     return -1;
 }
 
-void PlaceAIManager::DoAllFightOverTrigger(battle::FightResult result) {
+void PlaceAIManager::DoAllFightOverTrigger(battle::FightResult fightResult) {
     for (const int camp : {1, 2})
         for (int slot = 1; slot <= 9; ++slot)
             if (const Ref<PlaceRoleAIData> controller = Living(slot, camp)) {
-                const bool won =
-                    camp == 1 ? result == battle::FightResult::Victory : result != battle::FightResult::Victory;
+                const bool won = camp == 1 ? fightResult == battle::FightResult::Victory
+                                           : fightResult != battle::FightResult::Victory;
                 controller->RoleSkill()->DoTriggers(won ? battle::TriggerConditionType::FightVictor
                                                         : battle::TriggerConditionType::FightDefeated);
             }
@@ -351,7 +351,8 @@ void PlaceAIManager::DoPlaceFightRoundData(const Ref<battle::PlaceFightRoundData
     rData->doing = true;
 }
 
-battle::Fighters PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s, ActionTargetType t) const {
+battle::Fighters PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s, ActionTargetType t,
+                                                 const Ref<battle::RoleSkill>& ignoreRole) const {
     if (t == ActionTargetType::Self)
         return {s};
     const Ref<PlaceRoleAIData> own = Living(s->slot(), s->camp());

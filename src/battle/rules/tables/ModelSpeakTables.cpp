@@ -76,12 +76,12 @@ void modelFaceTable::AddFaceData(const std::string& id, const Ref<modelFace_ITEM
 }
 
 std::optional<FaceFrames> modelFaceTable::GetFaceData(const std::string& pn, const std::string& an,
-                                                      float& randomTime) const {
-    randomTime = 0;
+                                                      float& rTime) const {
+    rTime = 0;
     const Ref<modelFace_ITEM>* row = items.Find(pn + "-" + an);
     if (!row || (*row)->frameEvents.IsEmpty())
         return std::nullopt;
-    randomTime = (*row)->randomTime;
+    rTime = (*row)->randomTime;
     return (*row)->frameEvents[BaseRandom::Next((*row)->frameEvents.Count())];
 }
 

@@ -60,7 +60,7 @@ public:
     /// A later row under the same key replaces the earlier.
     void AddFaceData(const std::string& id, const Ref<modelFace_ITEM>& item);
     /// One of the maps of that model's action, chosen at random, with the row's random time; none without one.
-    std::optional<FaceFrames> GetFaceData(const std::string& pn, const std::string& an, float& randomTime) const;
+    std::optional<FaceFrames> GetFaceData(const std::string& pn, const std::string& an, float& rTime) const;
 
     Dict<std::string, Ref<modelFace_ITEM>> items;
 

@@ -195,7 +195,7 @@ void SKLXFightManager::LoadHero(int slot) {
         // A hero the field cannot make leaves its seat empty.
         if (!hero)
             return;
-        hero->IsCover = false;
+        hero->IsCover(false);
         hero->doOverCallBack.Add<&SKLXFightManager::HeroOver>(this);
         hero->destoryCallBack.Add<&SKLXFightManager::HeroDestroyed>(this);
         if (mPlayerName3Ds.HasIndex(slot) && mPlayerName3Ds[slot])
@@ -236,7 +236,7 @@ void SKLXFightManager::LoadMonster() {
         monster->beHitCallBack.Add<&SKLXFightManager::MonsterHit>(this);
         monster->destoryCallBack.Add<&SKLXFightManager::MonsterDestroyed>(this);
         monster->doOverCallBack.Add<&SKLXFightManager::MonsterOver>(this);
-        monster->IsCover = false;
+        monster->IsCover(false);
         MyLog::LogDebug("怪物加载完成");
         mMonsterDead = false;
         mLoadMonsterOver = true;
