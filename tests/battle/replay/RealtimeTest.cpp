@@ -67,6 +67,26 @@ TEST_F(RealtimeTest, TheLoopStepsThirtyTimesASecondOfRealTime) {
     EXPECT_NEAR(fight->frame(), 30, 1);
 }
 
+TEST_F(RealtimeTest, AFullSyncSetsTheStepAndCountsTimeAfreshWhileTheHeroKeepsToItsKeys) {
+    fight->StartFrame(0);
+    StepSeconds(0.5);
+    const auto sync = New<battle::SceneSync>();
+    sync->frame = 40;
+    for (const Guid id : {player, Guid::NewGuid()}) {
+        const auto one = New<battle::PlayerSync>();
+        one->id = id;
+        one->speedRate = 2;
+        sync->players.Add(one);
+    }
+    sync->players.Add(nullptr);
+    fight->SceneSyncAll(sync);
+    EXPECT_EQ(fight->frame(), 40);
+    fight->SyncPlayer(sync->players[0]);
+    EXPECT_FLOAT_EQ(hero->speedRate, 1);
+    StepSeconds(1);
+    EXPECT_NEAR(fight->frame(), 70, 1);
+}
+
 TEST_F(RealtimeTest, ObjectIdsCountUpAndWrapToZero) {
     EXPECT_EQ(fight->GetNextUseID(), 0);
     EXPECT_EQ(fight->GetNextUseID(), 1);

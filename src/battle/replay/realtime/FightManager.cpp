@@ -247,15 +247,20 @@ void FightManager::OtherPlayerOpreationKey(const Guid& player, OperationKey key,
     AddPlayerKey(player, key, direct);
 }
 
-void FightManager::SceneSyncAll(const SceneSync& sync) {
-    _frame = sync.frame;
+void FightManager::SceneSyncAll(const Ref<battle::SceneSync>& sync) {
+    if (!sync)
+        return;
+    _frame = sync->frame;
     startTime = GameTime::unscaledNow();
     allOffsetTime = 0;
-    // The heroes take nothing of a full sync yet: their own sync does nothing.
+    for (const Ref<battle::PlayerSync>& player : sync->players)
+        if (const Ref<stage::PlayerRole>* role = player ? players.Find(player->id) : nullptr)
+            (*role)->DoSyncPlayer(player, true);
 }
 
-void FightManager::SyncPlayer(const PlayerSync& sync) {
-    // As for a full sync, a known player's hero takes nothing of it.
+void FightManager::SyncPlayer(const Ref<battle::PlayerSync>& sync) {
+    if (const Ref<stage::PlayerRole>* role = sync ? players.Find(sync->id) : nullptr)
+        (*role)->DoSyncPlayer(sync, false);
 }
 
 void FightManager::CreatBullet(const Ref<battle::BulletActionData>& data, int ownerId, int targetId) {

@@ -13,6 +13,7 @@
 #include "battle/stage/StageObject.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "engine/scene/Component.h"
+#include "records/battle/record/SceneSync.h"
 
 #include <typeindex>
 
@@ -72,16 +73,6 @@ public:
     static inline const Ref<ObjectPool> pool = New<ObjectPool>();
 };
 
-struct PlayerSync {
-    Guid id;
-    float speedRate = 1;
-};
-
-struct SceneSync {
-    List<PlayerSync> players;
-    int frame = 0;
-};
-
 /// Where a hero would stand after some steps, found by moving a collider body of its own.
 class PXERole final : public stage::StageObject {
 public:
@@ -128,8 +119,8 @@ public:
     void AddPlayerKey(const Guid& player, OperationKey key, Vector3 direct);
     void OtherPlayerOpreationKey(const Guid& player, OperationKey key, int frame, Vector3 pos, Vector3 direct,
                                  float speedRate);
-    void SceneSyncAll(const SceneSync& sync);
-    void SyncPlayer(const PlayerSync& sync);
+    void SceneSyncAll(const Ref<battle::SceneSync>& sync);
+    void SyncPlayer(const Ref<battle::PlayerSync>& sync);
     void CreatBullet(const Ref<battle::BulletActionData>& data, int ownerId, int targetId);
     void ReadyRemove(int id) { removeIds.Add(id); }
     Ref<stage::StageObject> FindObject(int id) const;

@@ -32,6 +32,10 @@ class Renderer;
 class Shader;
 } // namespace game
 
+namespace game::battle {
+class PlayerSync;
+}
+
 namespace game::replay {
 class IFighterAI;
 }
@@ -267,6 +271,9 @@ public:
     void Create() override;
     Ref<hero_ITEM> HeroItem() const { return heroItem; }
     void SetHeroItem(const Ref<hero_ITEM>& item);
+    /// A sync of the real-time fight for this player's hero, `all` for one of the whole scene. The hero keeps to its
+    /// own keys: the sync changes nothing on it.
+    void DoSyncPlayer(const Ref<battle::PlayerSync>& data, bool all) {}
 
     Ref<hero_ITEM> heroItem;
     std::string guid;
