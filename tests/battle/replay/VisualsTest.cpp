@@ -2,9 +2,11 @@
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
+#include "battle/stage/fighters/RoleShaders.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "records/battle/impact/ShowImpacts.h"
 #include "records/battle/impact/StatusImpacts.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -124,6 +126,30 @@ TEST_F(VisualsTest, AStatusShowsItsEffectAndPoseUntilItEndsOrASnapshotClearsIt) 
     hero->GetBaseStatus().baseValue = 0;
     hero->CheckStatusEffects();
     EXPECT_TRUE(hero->shownStatusEffects().IsEmpty());
+}
+
+using EntranceTest = ReplayTest;
+
+TEST_F(EntranceTest, ADarkMonsterStaysDarkAndEveryMonsterStandsAtFullSizeAfterTheOpening) {
+    constexpr int CairnGuard = 2003; // a monster of the dark kind
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    const auto wave = New<battle::FightMonsterData>();
+    wave->monsters.Add(Fighter(1, 2, CairnGuard));
+    wave->monsters.Add(Fighter(2, 2, MossWolf));
+    record->monsters = {wave};
+    Enter(record);
+    StepUntil([] { return !rounds()->isWater() && At(10)->motion().action == "stand"; });
+    const auto dark = [](int key) {
+        return At(key)->model->roleShaders->m_shaders.Exists(
+            [](const Ref<stage::ShaderData>& shader) { return shader->m_type == stage::ShaderType::Dark; });
+    };
+    EXPECT_TRUE(dark(10));
+    EXPECT_FALSE(dark(11));
+    for (const int key : {10, 11}) {
+        const Ref<model_ITEM>& row = At(key)->model->modelItem;
+        EXPECT_FLOAT_EQ(At(key)->model->fScale(), row && row->modelScale > 0 ? row->modelScale : 1) << key;
+    }
 }
 
 TEST_F(VisualsTest, BeHurtShowsTheValueWithItsPrefixAndTakesItOffTheHitPoints) {

@@ -6,6 +6,7 @@
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/Node.h"
 #include "records/battle/impact/InstantImpacts.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -92,7 +93,9 @@ TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFra
     EXPECT_EQ(field()->SummonRole(At(10), impact, 2), 11);
     const Ref<PlaceRoleAIData> summon = At(11);
     ASSERT_TRUE(summon);
-    // The summon's own effect plays on it.
+    // It comes in at full size, and its own effect plays on it.
+    const Ref<model_ITEM>& row = summon->model->modelItem;
+    EXPECT_FLOAT_EQ(summon->model->fScale(), row && row->modelScale > 0 ? row->modelScale : 1);
     EXPECT_TRUE(stage::EffectManager::singleton()
                     ->effectRoot->GetAllBelow<stage::EffectController>(Search::All)
                     .Exists([&](const Ref<stage::EffectController>& effect) {

@@ -259,7 +259,11 @@ Ref<PlaceRoleAIData> PlaceFightManager::CreatMonster(int id, const Ref<monster_I
     const auto fighter = New<PlaceRoleAIData>(this, id, battle::RoleType::Monster, rData, nullptr, item, pos, direct,
                                               PlaceAIManager::singleton()->nowRound());
     fighter->SetModel(PopModel(*fighter, item->model, "CreatMonster "));
-    return Enter(fighter, rData, isAdd);
+    const Ref<PlaceRoleAIData> entered = Enter(fighter, rData, isAdd);
+    // Dark monsters darken, and outside the idle fields the monster waits as a speck for its entrance.
+    if (const auto monster = As<stage::MonsterRole>(fighter->model))
+        monster->InitShowTime();
+    return entered;
 }
 
 Ref<stage::Role> PlaceFightManager::PopModel(const PlaceRoleAIData& fighter, int modelId, const char* kind) {

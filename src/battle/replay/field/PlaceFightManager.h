@@ -117,6 +117,8 @@ public:
     bool CreateMonsters(bool first);
     void FightStart();
     void AllRoleShowTime(Action<> end);
+    /// A monster's model, shrunk since its creation outside the idle fields, stands at full size for its entrance.
+    static void ShowMonster(const PlaceRoleAIData& fighter);
     void CreatBullet(const battle::BulletClientData& data, int nodeID);
     int GetNextUseID();
     /// Requests, in the background, what an ultimate of the hero with that painting shows: the cut-in with the first

@@ -134,6 +134,7 @@ void PlaceFightManager::CopyRole(const Ref<battle::ImpactCopyRole>& impact, bool
                 : CreatMonster(key, source->monsterItem(), GetIdToPos(key), FacingOf(camp), entry, true);
         if (!copy)
             return;
+        ShowMonster(*copy);
         copy->isSummon = true;
         copy->RoleSkill()->copySummon = true;
         copy->SetProValue(ProType::HP_Current,

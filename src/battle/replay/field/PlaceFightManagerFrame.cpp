@@ -271,6 +271,7 @@ void PlaceFightManager::AllMonsterShowTime(bool first) {
     bool boss = false;
     for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles))
         if (fighter->roleType() == battle::RoleType::Monster) {
+            ShowMonster(*fighter);
             fighter->motion().SetOneceLoopAction("born_up", "stand");
             boss = boss || fighter->GetIsBoss();
         }
@@ -290,6 +291,11 @@ void PlaceFightManager::CheckAllMonsterShowTime() {
     PlaceAIManager::singleton()->OneRoundEffectOver();
 }
 
+void PlaceFightManager::ShowMonster(const PlaceRoleAIData& fighter) {
+    if (const auto monster = As<stage::MonsterRole>(fighter.model))
+        monster->ScaleModle(1, 0);
+}
+
 void PlaceFightManager::DoBossAudio() {
     const Ref<stage_ITEM> stage =
         placeFightData ? TableMgr::singleton()->_Stage->GetItemByID(placeFightData->stageID) : nullptr;
@@ -301,6 +307,7 @@ void PlaceFightManager::DoBossAudio() {
 void PlaceFightManager::AllRoleShowTime(Action<> end) {
     float longest = 0;
     for (const Ref<PlaceRoleAIData>& fighter : Copy(_roles)) {
+        ShowMonster(*fighter);
         fighter->motion().SetOneceLoopAction("born_up", "stand");
         if (fighter->roleType() != battle::RoleType::Monster)
             longest = std::max(longest, fighter->motion().ActionLength("born_up"));

@@ -308,6 +308,7 @@ void PlaceRoleAIData::SetSummon(const Ref<battle::ImpactSummon>& impact) {
     if (impact->m_BuffID > 0)
         if (const Ref<battle::BuffActionData> buff = battle::FightSkillData::singleton()->GetBuff(impact->m_BuffID))
             roleSkill->AddBuff(buff, roleSkill, true, false);
+    PlaceFightManager::ShowMonster(*this);
     _motion.SetOneceLoopAction("born_up", "stand");
 }
 
