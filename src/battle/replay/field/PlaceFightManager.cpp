@@ -12,6 +12,7 @@
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
+#include "battle/stage/fighters/RoleShaders.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Camera.h"
@@ -78,6 +79,8 @@ void PlaceFightManager::OnCreate() {
         fieldRoot = node();
     New<PlaceAIManager>(this);
     New<stage::RoleManager>();
+    // The dark look that monsters of the dark kind share, read before any of them comes in.
+    stage::RoleShaders::DarkMaterial();
     New<stage::EffectManager>();
     // The stage's numbers show what the fighters report, unless another display was put in their place.
     const Ref<stage::HurtManager> numbers = New<stage::HurtManager>();

@@ -186,6 +186,8 @@ void Role::SetDataOver() {
     }
     roleShaders = New<RoleShaders>();
     roleShaders->SetRender(m_renderers, Ref<Role>(this));
+    if (const auto monster = As<MonsterRole>(Ref<Role>(this)); monster && monster->darkPending)
+        monster->Darken();
 }
 
 void Role::Create() {
@@ -229,15 +231,21 @@ void MonsterRole::SetMonsterItem(const Ref<monster_ITEM>& item) {
 }
 
 void MonsterRole::InitShowTime() {
-    if (monsterItem && monsterItem->showStatus == 1 && roleShaders) {
-        roleShaders->SetDark();
-        CreateBaseColor(roleShaders->GetDarkColor());
-    }
+    // A model still loading darkens once it has its shader stack.
+    darkPending = monsterItem && monsterItem->showStatus == 1 && !roleShaders;
+    if (monsterItem && monsterItem->showStatus == 1 && roleShaders)
+        Darken();
     using Scene = battle::PlaceSceneType;
     const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
     const Scene scene = field ? field->sceneType() : Scene::Main;
     if (scene != Scene::OnHook && scene != Scene::OnSKLXHook && scene != Scene::DxcHook)
         ScaleModle(0.001f, 0);
+}
+
+void MonsterRole::Darken() {
+    darkPending = false;
+    roleShaders->SetDark();
+    CreateBaseColor(roleShaders->GetDarkColor());
 }
 
 Routine MonsterRole::DoShowTime(float t, Action<> end) {

@@ -287,10 +287,13 @@ public:
     void SetMonsterItem(const Ref<monster_ITEM>& item);
     void InitShowTime();
     Routine DoShowTime(float t, Action<> end);
+    /// Puts on the dark look of the monsters whose row asks for it.
+    void Darken();
     bool showTime() const { return _isShowTime; }
 
     std::string guid;
     Ref<monster_ITEM> monsterItem;
+    bool darkPending = false; // asked to darken before its shader stack was made
 
 protected:
     void Creation() override;
