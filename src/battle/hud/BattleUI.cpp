@@ -128,6 +128,7 @@ void BattleUI::Describe(Class<BattleUI>& c) {
     c.Method<&BattleUI::OracleAutoJump>();
     c.Method<&BattleUI::ShowHelpMsg>();
     c.Method<&BattleUI::ShowGMUI>();
+    c.Method<&BattleUI::ShowTestData>();
 }
 
 BattleUI::BattleUI()

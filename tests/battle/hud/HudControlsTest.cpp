@@ -1,3 +1,4 @@
+#include "battle/stage/overlay/PlaceFightUI.h"
 #include "economy/money/api/MoneyTemplates.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/GameTime.h"
@@ -60,6 +61,20 @@ TEST_F(HudControlsTest, TheStartShowsEveryHeadAndTheLockedButtons) {
     EXPECT_EQ(Preferences::Current().GetInt(BattleUI::SpeedKey), 1);
     EXPECT_EQ(GameTime::scale(), 1);
     EXPECT_FALSE(hud()->jumpFight());
+}
+
+TEST_F(HudControlsTest, TheNamePlateToggleShowsTheStageOfTheBattleWithThePlates) {
+    EnterBattle();
+    EXPECT_FALSE(IsShown("BattleUI/testMsg"));
+    const Ref<stage::PlaceFightUI> field = stage::PlaceFightUI::singleton();
+    ASSERT_TRUE(field);
+    field->SetUpVisible();
+    Step();
+    EXPECT_TRUE(IsShown("BattleUI/testMsg"));
+    EXPECT_EQ(TextOf("BattleUI/testMsg"), "StageID:3");
+    field->SetUpVisible();
+    Step();
+    EXPECT_FALSE(IsShown("BattleUI/testMsg"));
 }
 
 TEST_F(HudControlsTest, UnlockedSpeedCyclesUpToTheHighest) {

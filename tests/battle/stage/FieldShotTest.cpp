@@ -75,7 +75,7 @@ TEST_F(FieldShotTest, TheFieldShowsFightersEffectsAndNumbers) {
     fighters[7]->roleShaders->SetDark(); // the darkened cairn guard
     fighters[0]->SetAction("attack", false);
     fighters[5]->SetAction("hurt1", false);
-    effects->CreatEffect(1020, fighters[6]->node(), fighters[6]);
+    effects->CreatEffect(1028, fighters[6]->node(), fighters[6]); // the stun look
     effects->CreatEffect(2, fighters[2]->node(), fighters[2]);
     const Ref<ConnectEffect> beam = effects->CreateConnect(4);
     const Ref<battle::BulletActionData> action = New<battle::BulletActionData>();

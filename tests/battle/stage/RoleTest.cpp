@@ -170,6 +170,15 @@ TEST_F(RoleTest, ColourRequestsCombineOnceAFrameAndAlphaSwapsToTheTransparentSha
     EXPECT_EQ(ended, 1);
     role->Excute(0.1f);
     EXPECT_FALSE(role->myTransform()->Find("Brann")->active()); // invisible: the children are off
+
+    // Steps that add up to the length exactly end the fade in too.
+    int shown = 0;
+    role->AlphaFade(0.1f, false, [&] { ++shown; });
+    role->Excute(0.05f);
+    role->Excute(0.05f);
+    EXPECT_EQ(role->GetAlpha(), 1);
+    role->Excute(0.05f);
+    EXPECT_EQ(shown, 1);
     role->node()->DestroyNow();
 }
 

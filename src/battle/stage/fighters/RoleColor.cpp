@@ -76,7 +76,7 @@ void Role::FadeStep(float t) {
         CreateAlpha(_aalphaMax > 0 ? _aalpha / _aalphaMax : 0, false);
     } else if (!_fadeOut && _aalpha < _aalphaMax) {
         _aalpha += t;
-        if (_aalpha > _aalphaMax) {
+        if (_aalpha >= _aalphaMax) {
             _aalpha = _aalphaMax;
             if (const Action<> end = _alphaEnd)
                 end();

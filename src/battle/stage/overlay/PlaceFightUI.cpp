@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/replay/api/IFighterAI.h"
+#include "battle/replay/api/Windows.h"
 #include "battle/rules/fighter/NewSkillData.h"
 #include "battle/rules/fighter/RoleSkill.h"
 #include "battle/stage/camera/FightCamera.h"
@@ -19,6 +20,7 @@
 #include "engine/tween/Sequence.h"
 #include "records/battle/skill/SkillData.h"
 #include "resources/sets/ResourceMgr.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::stage {
 
@@ -124,6 +126,10 @@ void PlaceFightUI::SetUpVisible() {
     upVisible = !upVisible;
     for (const Ref<RoleUpUI>& plate : tagLayer->GetAllBelow<RoleUpUI>(Search::All))
         plate->node()->SetActive(upVisible);
+    // The HUD lies above the field, so it is told by name: it shows the battle's own data with the plates.
+    if (const Ref<UIMgr> windows = UIMgr::singleton())
+        if (const Ref<View> hud = windows->FindView<View>(replay::BattleUIName))
+            hud->node()->CallMethod("ShowTestData", Value(upVisible));
 }
 
 void PlaceFightUI::GameOver() {
