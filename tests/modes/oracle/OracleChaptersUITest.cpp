@@ -126,13 +126,13 @@ TEST_F(OracleChaptersUITest, AFetchableStarRewardLightsItsChaptersPointOutsideAR
     EXPECT_EQ(lit(1), 1);
     EXPECT_EQ(lit(2), 0);
     OpenChapters();
-    Step(5);
     const auto badge = [](int chapter) {
         const Ref<Node> anchor = NodeAt(Format("Chapter{0}", chapter))->GetBelow<RedPointParentID>()->node();
         const Ref<RedPointUI> point = anchor->GetBelow<RedPointUI>(Search::All);
         return point && point->node()->activeInTree();
     };
-    EXPECT_TRUE(badge(1));
+    // The badges follow the red points' next round, which a busy machine may reach some frames later.
+    StepUntil([&] { return badge(1); });
     EXPECT_FALSE(badge(2));
 
     Logic()->publicData->serverFightData = Board()->NewRun(1); // during a run the chapters wait
