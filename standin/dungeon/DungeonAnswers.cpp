@@ -254,6 +254,18 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         swapped.ExchangeTeamRow(row1, row2);
         return true;
     });
+    // A swap in a room on hook moves one of the player's own heroes; two others' stay where they are.
+    gate.On(IDiXiaChengService::ChangeHeroPos, [this](Guid roomGuid, int from, int to) {
+        const Ref<RoomData>* room = startedRooms.Find(roomGuid);
+        if (!room || !(*room)->heroes.HasIndex(from) || !(*room)->heroes.HasIndex(to))
+            return false;
+        List<RoomData::Slot>& slots = (*room)->heroes;
+        const Guid me = this->server.player->baseInfo->guid;
+        if (!slots[from].hero || !slots[to].hero || (slots[from].plyGuid.guid != me && slots[to].plyGuid.guid != me))
+            return false;
+        std::swap(slots[from], slots[to]);
+        return true;
+    });
     gate.On(IDiXiaChengService::UpdateRoomHeroData,
             [this](Guid roomGuid, const Dict<int, Ref<hero::HeroBattleDataExt>>& heros) {
                 const Ref<RoomData>* room = startedRooms.Find(roomGuid);

@@ -14,8 +14,9 @@ namespace game::standin {
 /// hero, places hers and applies; when all have applied the room goes on hook. A room the player creates fills with
 /// Mara and Guard Bot, who get ready, after the owner's first hero. A room that went on hook is the player's at the
 /// next selection too; its wave's reward is ready once the wave's time in the stage's table has passed, and then its
-/// boss. Achievement (1, 0) is complete and not yet taken. Five system rooms count as entered lately: the next entry
-/// is let in, and any further one within 300 s of it is refused with the punishment.
+/// boss; before the boss two of its slots may swap when one holds the player's hero. Achievement (1, 0) is complete
+/// and not yet taken. Five system rooms count as entered lately: the next entry is let in, and any further one within
+/// 300 s of it is refused with the punishment.
 class DungeonAnswers final : public Answers {
 public:
     static constexpr int CenterApp = 9;

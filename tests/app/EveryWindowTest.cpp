@@ -211,6 +211,30 @@ protected:
             dungeons->OpenRoomEditor(room, 1);
         };
 
+        // The boss room shows the boss of a room on hook that is being edited; the room goes with the window.
+        const Ref<dungeon::ChallengeRoomData> bossRoom = New<dungeon::ChallengeRoomData>();
+        bossRoom->room = New<dungeon::RoomData>();
+        bossRoom->room->netGuid = ObjectNetGuid::make(9, Guid::NewGuid());
+        bossRoom->room->tid = 1;
+        for (int slot = 0; slot < dungeon::Values::MaxCardInRoom; ++slot)
+            bossRoom->room->heroes.Add({});
+        bossRoom->wave = New<dungeon::WaveInfo>();
+        const Opening atTheBoss = [this, bossRoom](const std::string& name) {
+            const Ref<dungeon::DiXiaChengLogic> dungeons = dungeon::DiXiaChengLogic::singleton();
+            const Guid id = bossRoom->room->netGuid.guid;
+            dungeons->allRoomsSet->AddRoom(bossRoom->room);
+            dungeons->challengeRoomsSet->AddChallengeRoom(bossRoom);
+            dungeons->EditRoomID = id;
+            UIMgr::singleton()->OnUIClose.Add(service, [name, id](const Ref<Window>& window) {
+                const Ref<dungeon::DiXiaChengLogic> logic = dungeon::DiXiaChengLogic::singleton();
+                if (window->name() != name || !logic)
+                    return;
+                logic->challengeRoomsSet->RemoveChallengeRoomByID(id, false);
+                logic->allRoomsSet->RemoveRoomByID(id);
+            });
+            UIMgr::singleton()->OpenAsync(name);
+        };
+
         // The board's team window stands over the team editor, and the end of a run shows the run.
         const Opening overTheEditor = [](const std::string& name) { OpenOverTheBoardTeam(name); };
         const Opening endOfRun = [this](const std::string& name) {
@@ -232,6 +256,7 @@ protected:
         };
         return {
             {dungeon::RoomMainUIName, sitInRoom},
+            {dungeon::BossRoomMainName, atTheBoss},
             // A stage's window shows the stage it is opened with.
             {dungeon::DiXiaChengLevelMsgName, WithValue(Value(1))},
             {oracle::OracleTeamName, overTheEditor},

@@ -5,6 +5,7 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/boss/BossRoomUI.h"
 #include "modes/dungeon/ui/boss/BossWindows.h"
 #include "modes/dungeon/ui/info/StageInfoUI.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
@@ -14,8 +15,10 @@
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "modes/dungeon/ui/main/WatchingRoomItem.h"
 #include "modes/dungeon/ui/panels/AllHerosSurportUI.h"
+#include "modes/dungeon/ui/panels/BossChallengeRoomSlotUI.h"
 #include "modes/dungeon/ui/panels/DiXiaChengTeamEditorUI.h"
 #include "modes/dungeon/ui/panels/MatchRoomSlotUI.h"
+#include "modes/dungeon/ui/panels/TeamEditorForBossChallengeUI.h"
 #include "modes/dungeon/ui/panels/TeamItemUI.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/RoomDialogs.h"
@@ -35,6 +38,8 @@ void DiXiaChengPlugin::DeclareClasses() {
     RegisterClasses<DiXiaChengFriendsInviteUI, DiXiaChengInviteFriendItemUI, InviteUI, EnterRoomPunishUI,
                     LeaveRoomConfirmUI>();
     RegisterClasses<BossBattleConfirmUI, DiXiaChengChallengeFail, DiXiaChengReport>();
+    RegisterClasses<BossRoomMainUI, BossTeamUI, BossBattleAdviceUI, TeamEditorForBossChallengeUI,
+                    BossChallengeRoomSlotUI>();
     RegisterClasses<DiXiaChengLevelMsgUI, DiXiaChengAchievementUI, AchievementItemUI, DiaXiaChengBossInfoUI,
                     BossPageButton, EnemiesInfoUI, EnemyGroupUI>();
     RegisterClasses<DiXiaChengTeamEditorUI, TeamItemUI, MatchRoomSlotUI, AllHerosSurportUI>();
@@ -56,6 +61,7 @@ Task<> DiXiaChengPlugin::Create() {
     RegUI(UIConfig(EnterRoomPunishName, "UI/DiXiaCheng/EnterRoomPunishUI"));
     RegUI(UIConfig(InvitedUIName, "UI/DiXiaCheng/InvitedUI"));
     RegUI(UIConfig(DiXiaChengFriendsInviteName, "UI/DiXiaCheng/DiXiaChengFriendsInviteUI"));
+    RegUI(UIConfig(BossRoomMainName, "UI/DiXiaCheng/BossRoomMain").MakeFullScreen());
     RegUI(UIConfig(ChallengeBossConfirmName, "UI/DiXiaCheng/BossFightConfirm"));
     RegUI(UIConfig(DiXiaChengChallengeFailName, "UI/DiXiaCheng/DiXiaChengChallengeFail"));
     RegUI(UIConfig(DiXiaChengLevelMsgName, "UI/DiXiaCheng/DiXiaChengLevelMsgUI"));
