@@ -6,6 +6,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/ui/panels/BossChallengeRoomSlotUI.h"
+#include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "records/hero/DBHero.h"
 
 namespace game::dungeon {
@@ -16,18 +17,6 @@ constexpr int BattleValueText = 502;
 Ref<Node> NodeOf(const Ref<IDragItem>& item) {
     const Ref<Component> component = As<Component>(item);
     return component ? component->node() : nullptr;
-}
-
-/// Back home at its origin, taking taps again.
-void SendHome(const Ref<IDragItem>& item) {
-    const Ref<hero_widgets::IHeroHeadCard> card = As<hero_widgets::IHeroHeadCard>(item);
-    if (!card)
-        return;
-    if (const Ref<Node> home = card->OriParent()) {
-        card->SetParentObj(home);
-        card->SetLocalPostion(Vector3::Zero);
-    }
-    card->OpenRaycast();
 }
 
 } // namespace
@@ -138,32 +127,29 @@ void TeamEditorForBossChallengeUI::OnEndDrag(const PointerEvent& event) {
     if (target)
         ended->DrogDown(target, ended->item);
     else
-        SendHome(ended->item);
+        ReturnCard(DraggedCard(ended->item));
 }
 
 bool TeamEditorForBossChallengeUI::CanDragUP(const Ref<IDragItem>& item) {
-    if (As<hero_widgets::IHeroHeadCard>(item))
+    if (DraggedCard(item))
         return true;
     drag = nullptr;
     return false;
 }
 
 void TeamEditorForBossChallengeUI::OnBeginDrag(const Ref<IDragItem>& item) {
-    if (const Ref<hero_widgets::IHeroHeadCard> card = As<hero_widgets::IHeroHeadCard>(item)) {
-        card->CloseRaycast();
-        card->ScaleSelf(1);
-    }
+    LiftCard(item);
 }
 
 void TeamEditorForBossChallengeUI::OnDrogSuccess(const Ref<Drag>&, const Ref<IDragTarget>&,
                                                  const Ref<IDragItem>& item) {
-    if (const Ref<hero_widgets::IHeroHeadCard> card = As<hero_widgets::IHeroHeadCard>(item))
+    if (const Ref<hero_widgets::IHeroHeadCard> card = DraggedCard(item))
         card->OpenRaycast();
 }
 
 void TeamEditorForBossChallengeUI::OnCancle(const Ref<Drag>& drag) {
     if (drag)
-        SendHome(drag->item);
+        ReturnCard(DraggedCard(drag->item));
 }
 
 } // namespace game::dungeon
