@@ -161,7 +161,11 @@ bool DiXiaChengLogic::isStageOnHook(int stageID) const {
 
 bool DiXiaChengLogic::IsPerfectPassStage(int resID) const {
     const Ref<offstage_ITEM> row = OffStageTable::Find(resID);
-    if (!row || !achievementData || row->Wellens.IsEmpty())
+    if (!row)
+        return false;
+    if (row->Wellens.IsEmpty())
+        return true;
+    if (!achievementData)
         return false;
     for (int i = 0; i < row->Wellens.Count(); ++i)
         if (!achievementData->IsComplete(resID, i))
