@@ -128,6 +128,8 @@ TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWa
     StepUntil([] { return IsOpen(team::BattlePreviewName); });
     Settle();
     EXPECT_FALSE(Logic()->bossPreview->isFirstChallenge);
+    // The win marks the achievement of the wave that was fought, not of the wave the stand-in moves the room on to.
+    Logic()->achievementData->achievementDic[1].Clear();
     Logic()->bossPreview->StartFight();
     StepUntil([] { return IsOpen(replay::BattleVictoryUIName); });
     EXPECT_TRUE(Logic()->isBossBattleVictory);
@@ -136,6 +138,7 @@ TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWa
     EXPECT_EQ(Held()->wave->wave_index, 1);
     EXPECT_FALSE(Held()->rewardGroupSet->groups.IsEmpty());
     EXPECT_TRUE(Logic()->achievementData->IsComplete(1, 0));
+    EXPECT_FALSE(Logic()->achievementData->IsComplete(1, 1));
     Screenshot("DiXiaChengBossWon");
 }
 
