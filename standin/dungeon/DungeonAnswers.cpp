@@ -312,12 +312,14 @@ Ref<BossFightData> DungeonAnswers::FightBoss(Guid roomGuid) {
     if (!room || !room->wave)
         return nullptr;
     const Ref<BossFightData> reply = New<BossFightData>();
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     if (room->wave->state != eChallengeState::ChallengeBoss) {
+        // Refused, with the lost fight still to be watched.
         reply->fightState = DiXiaChengBossBattleState::NotAllow;
+        reply->fightData = battles ? battles->Record("dungeon-boss-loss") : nullptr;
         return reply;
     }
     const int tries = ++bossTries.GetOrAdd(roomGuid);
-    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     const bool won = tries % 2 == 0;
     reply->fightData = battles ? battles->Record(won ? "dungeon-boss-win" : "dungeon-boss-loss") : nullptr;
     if (!won)
