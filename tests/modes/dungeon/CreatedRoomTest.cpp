@@ -17,10 +17,7 @@ class CreatedRoomTest : public DungeonTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Open(DiXiaChengMainName);
-        StepUntil([] { return IsOpen(DiXiaChengMainName); });
-        Settle();
-        main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        main = OpenHub();
         ASSERT_TRUE(main);
     }
     void ShowRooms(int stage) {

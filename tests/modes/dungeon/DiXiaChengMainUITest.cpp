@@ -15,10 +15,7 @@ class DiXiaChengMainUITest : public DungeonTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Open(DiXiaChengMainName);
-        StepUntil([] { return IsOpen(DiXiaChengMainName); });
-        Settle();
-        main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        main = OpenHub();
         ASSERT_TRUE(main);
     }
     std::vector<std::string> StageNames() const {

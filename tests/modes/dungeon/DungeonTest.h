@@ -2,6 +2,8 @@
 
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "records/dungeon/Remote.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -23,6 +25,24 @@ protected:
         return box ? box->GetResID() : 0;
     }
     Guid RoomOf(int roomId) const { return answers->Room(roomId)->netGuid.guid; }
+    /// Opens the hub and lets it settle on its stages.
+    Ref<DiXiaChengMainUI> OpenHub() {
+        Open(DiXiaChengMainName);
+        StepUntil([] { return IsOpen(DiXiaChengMainName); });
+        Settle();
+        return UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+    }
+    /// From the open hub, watches the first stage's rooms and enters room 102 at position 1 (slots 1, 4 and 7): its
+    /// editor, or null when the entry is refused.
+    Ref<TeamEditorUI_DiXiaCheng> EnterRoom102() {
+        Logic()->NowStageID = 1;
+        Await(Logic()->C_StartGetWatchRooms(1));
+        if (!Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)))
+            return nullptr;
+        StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
+        Settle();
+        return UIMgr::singleton()->FindView<TeamEditorUI_DiXiaCheng>();
+    }
     /// The player's heroes, in the stand-in's order.
     List<Guid> OwnHeroes() const {
         List<Guid> heroes;

@@ -83,10 +83,7 @@ protected:
         EnterGame();
     }
     void OpenMain() {
-        Open(DiXiaChengMainName);
-        StepUntil([] { return IsOpen(DiXiaChengMainName); });
-        Settle();
-        main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        main = OpenHub();
         ASSERT_TRUE(main);
         ASSERT_EQ(main->Challenges().Count(), 1);
         icon = main->Challenges()[0];

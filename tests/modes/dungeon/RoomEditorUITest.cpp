@@ -22,14 +22,8 @@ class RoomEditorUITest : public DungeonTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Open(DiXiaChengMainName);
-        StepUntil([] { return IsOpen(DiXiaChengMainName); });
-        Logic()->NowStageID = 1;
-        Await(Logic()->C_StartGetWatchRooms(1));
-        ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
-        StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
-        Settle();
-        editor = UIMgr::singleton()->FindView<TeamEditorUI_DiXiaCheng>();
+        OpenHub();
+        editor = EnterRoom102();
         ASSERT_TRUE(editor);
         formation = editor->teamOrganizeUI;
     }

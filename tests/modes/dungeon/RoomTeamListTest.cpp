@@ -31,13 +31,8 @@ class RoomTeamListTest : public DungeonTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Open(DiXiaChengMainName);
-        StepUntil([] { return IsOpen(DiXiaChengMainName); });
-        Logic()->NowStageID = 1;
-        Await(Logic()->C_StartGetWatchRooms(1));
-        ASSERT_TRUE(Await(Logic()->C_EnterWatchRoom(RoomOf(102), RoomForTeamType::MatchRoom)));
-        StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
-        Settle();
+        OpenHub();
+        ASSERT_TRUE(EnterRoom102());
         Host();
     }
     void Host() {

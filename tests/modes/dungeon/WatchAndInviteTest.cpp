@@ -21,9 +21,7 @@ class WatchAndInviteTest : public DungeonTest {
 protected:
     void SetUp() override {
         EnterGame();
-        Open(DiXiaChengMainName);
-        StepUntil([] { return IsOpen(DiXiaChengMainName); });
-        Settle();
+        OpenHub();
         Logic()->NowStageID = 1;
         Await(Logic()->C_StartGetWatchRooms(1));
     }
