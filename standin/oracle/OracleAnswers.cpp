@@ -6,6 +6,8 @@
 #include "records/oracle/Remote.h"
 #include "records/team/Enums.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
@@ -95,6 +97,8 @@ const List<int>& Near(int pos) {
 OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<OraclePublicDatas>(OracleLogicId)) {
     if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>())
         teams->teamMap.Set(static_cast<int>(team::TeamMapType::NewOracle), BoardTeam);
+    server.Get<RewardAnswers>()->OnGrant(eRewardType::OracleItem,
+                                         [this](const Reward& reward) { AddItem(reward.id, reward.count); });
 
     gate.On(IOracleServer::EnterOracle, [this](int id) {
         auto answer = New<OracleFightDataResult>();
@@ -150,15 +154,20 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         const Ref<MysticalData> person = tile ? As<MysticalData>(tile->gridData) : nullptr;
         if (!person)
             return answer;
-        int price = this->server.Table("value").Int(2130, "value");
+        // Priced in diamonds, as the menu says; a player short of them is refused.
+        int64_t price = this->server.Table("value").Int(2130, "value");
         for (int i = 0; i < person->transactionCount; ++i)
             price *= this->server.Table("value").Int(2131, "value");
-        run()->MinusItem(Money, price);
-        const List<int> goods = this->server.Table("Oracle_merchant").ids();
-        answer->itemId = goods[person->transactionCount % goods.Count()];
+        if (!this->server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::SystemYB, price))
+            return Ref<TransactionResult>();
+        const SampleTable& goods = this->server.Table("Oracle_merchant");
+        answer->itemId = goods.ids()[person->transactionCount % goods.ids().Count()];
         ++person->transactionCount;
-        if (const int item = this->server.Table("Oracle_merchant").Int(answer->itemId, "if_oracle_item"); item > 0)
+        if (const int item = goods.Int(answer->itemId, "if_oracle_item"); item > 0)
             AddItem(item, 1);
+        else // the window shows the reward's icons itself
+            this->server.Get<RewardAnswers>()->Book(
+                this->server.Get<RewardAnswers>()->RewardsOf(goods.Int(answer->itemId, "item_reward")));
         answer->grid = Layer(pos->layer)->allGridDic;
         answer->getItemDic = run()->getItemDic;
         return answer;
@@ -191,7 +200,8 @@ OracleAnswers::OracleAnswers(GameServer& server) : Answers(server), db(Save<Orac
         answer->getItemDic = Layer(pos->layer)->allGridDic;
         return answer;
     });
-    gate.On(IOracleServer::FetchStarReward, [](int, int) { return true; });
+    gate.On(IOracleServer::FetchStarReward,
+            [this](int oracleId, int rewardId) { return FetchStarReward(oracleId, rewardId); });
     gate.On(IOracleServer::ChallengeBossChooseWeapon, [this](Guid hero, int id, int oldId) {
         if (!run())
             return List<int>();
@@ -376,8 +386,10 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
         answer->placeFightData = Fight(monster ? monster->stageID : WinningRecordStage);
         if (monster && answer->placeFightData)
             monster->battleResult = answer->placeFightData->winCamp;
-        if (tile->HasStar())
+        if (tile->HasStar()) {
             ++run()->star;
+            db->SetStageStar(run()->currentStage, run()->star);
+        }
         Resolve(pos->layer, pos->pos);
         if (tile->type == eOracleGridType::Boss && run()->allScene.ContainsKey(pos->layer + 1)) {
             tile->type = eOracleGridType::TreasureDoor;
@@ -488,6 +500,21 @@ Ref<UseItemSkillResult> OracleAnswers::UseItem(const Ref<UseItemData>& use) {
         answer->allGridDic = scene->allGridDic;
     answer->heroProsPercent = run()->heroProsPercent;
     return answer;
+}
+
+bool OracleAnswers::FetchStarReward(int oracleId, int rewardId) {
+    const SampleTable& rewards = server.Table("Oracle_star_reward");
+    const Ref<OracleStage> stage = db->throughStages.Get(oracleId);
+    if (!stage || !rewards.HasRow(rewardId) || rewards.Int(rewardId, "OracleId") != oracleId ||
+        stage->star < rewards.Int(rewardId, "starCount") || stage->getRewardList.Contains(rewardId))
+        return false;
+    const Ref<RewardAnswers> granted = server.Get<RewardAnswers>();
+    List<Reward> given = granted->RewardsOf(rewards.Int(rewardId, "reward_id"));
+    if (const int more = rewards.Int(rewardId, "personality_reward_id"); more > 0)
+        given.AddRange(granted->RewardsOf(more));
+    granted->Grant(given);
+    stage->getRewardList.Add(rewardId);
+    return true;
 }
 
 Ref<ChallengeResult> OracleAnswers::MysticalChallenge(const Ref<GridPosData>& pos) {

@@ -11,7 +11,8 @@ namespace game::standin {
 /// two divinations, a cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical
 /// person, a star monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door.
 /// A resolved tile turns passed and reveals its hidden neighbours; fights are won with a stage's record and cost each
-/// hero a tenth of HP; the first boss leaves a door to the second layer and the goddess's free choice.
+/// hero a tenth of HP; the first boss leaves a door to the second layer and the goddess's free choice. A won star is
+/// kept with the chapter's best; the merchant trades for diamonds; board items granted elsewhere go to the run.
 class OracleAnswers final : public Answers {
 public:
     static constexpr int Money = 4;
@@ -29,6 +30,10 @@ public:
     /// Replaces the tile of the current run.
     void Place(int layer, int pos, oracle::OracleEnum::eOracleGridType type, oracle::OracleEnum::eOracleGridState state,
                Ref<oracle::GridBaseData> data = nullptr);
+
+    /// Grants a star reward once the chapter's stars reach it, and records it as fetched. False, with nothing given,
+    /// for one fetched already or not reached.
+    bool FetchStarReward(int oracleId, int rewardId);
 
     const Ref<oracle::OraclePublicDatas> db;
 

@@ -9,7 +9,9 @@
 #include "social/statistics/api/ConditionKind.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -262,6 +264,68 @@ TEST_F(OracleLogicTest, APreviewOfAMonsterResolvesItsTileAndOneOfAPersonStartsTh
     Settle();
     EXPECT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), 1);
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalChallenge), 0);
+}
+
+TEST_F(OracleLogicTest, TheStandInKeepsAWonStarForTheNextLoginAndGrantsAStarRewardOnce) {
+    EnterRun(1, 4);
+    Tile(1, 5)->state = eOracleGridState::Opened;
+    EXPECT_TRUE(Wait(Logic()->BeginChallengeGrid(5, false)));
+    Relogin();
+    EnterGame();
+    ASSERT_TRUE(Logic()->throughStages().ContainsKey(1));
+    EXPECT_EQ(Logic()->throughStages()[1]->star, 1);
+
+    // Reward 1 of chapter 1 (2 stars) is 500 gold and three of item 2001.
+    Board()->db->SetStageStar(1, 2);
+    Relogin();
+    EnterGame();
+    const auto gold = [this] {
+        return server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count;
+    };
+    const int64_t before = gold();
+    EXPECT_TRUE(Wait(Logic()->FetchStarReward(1, 1)));
+    EXPECT_EQ(gold(), before + 500);
+    Relogin();
+    EnterGame();
+    EXPECT_THAT(Logic()->throughStages()[1]->getRewardList, ElementsAre(1));
+    Board()->db->serverFightData = nullptr;
+    EXPECT_EQ(Logic()->OracleRewardRed(1), 0);
+    // Asked again, or before the stars are there, it gives nothing.
+    EXPECT_FALSE(Board()->FetchStarReward(1, 1));
+    EXPECT_FALSE(Board()->FetchStarReward(1, 2));
+    EXPECT_EQ(gold(), before + 500);
+}
+
+TEST_F(OracleLogicTest, TheStandInsMerchantTakesDiamondsAndGrantedBoardItemsGoToTheRun) {
+    EnterRun(1, 5);
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const auto diamonds = [&] { return purse->Record(standin::MoneyAnswers::Currency::SystemYB)->count; };
+    const int64_t before = diamonds();
+    List<MysticalPersonInteractResult> results;
+    const auto owner = New<Object>();
+    Logic()->MysticalPersonInteractResultEvent.Add(owner,
+                                                   [&](const MysticalPersonInteractResult& r) { results.Add(r); });
+    Logic()->MysticalTransaction(6);
+    Settle();
+    Logic()->MysticalTransaction(6);
+    Settle();
+    EXPECT_EQ(diamonds(), before - 3); // 1, then 2
+    EXPECT_EQ(Run()->GetItemCount(OracleAnswers::Money), OracleAnswers::StartingMoney);
+
+    purse->Add(standin::MoneyAnswers::Currency::SystemYB, -diamonds());
+    purse->Add(standin::MoneyAnswers::Currency::RechargeYB,
+               -purse->Record(standin::MoneyAnswers::Currency::RechargeYB)->count);
+    Logic()->MysticalTransaction(6); // 4 asked, none held
+    Settle();
+    ASSERT_EQ(results.Count(), 3);
+    EXPECT_TRUE(results[1].isSuccess);
+    EXPECT_FALSE(results[2].isSuccess);
+    EXPECT_EQ(As<MysticalData>(Board()->db->serverFightData->allScene[1]->allGridDic[6]->gridData)->transactionCount,
+              2);
+
+    const int held = Board()->db->serverFightData->GetItemCount(2);
+    server.Get<standin::RewardAnswers>()->Grant({Reward{eRewardType::OracleItem, 0, 2, 3}});
+    EXPECT_EQ(Board()->db->serverFightData->GetItemCount(2), held + 3);
 }
 
 /// A person's fight answered as won, lost, lost with a rebirth, or refused.
