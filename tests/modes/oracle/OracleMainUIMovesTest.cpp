@@ -1,6 +1,8 @@
+#include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/Windows.h"
 #include "engine/canvas/controls/Slider.h"
+#include "framework/time/TimeMgr.h"
 #include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
@@ -14,6 +16,7 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/media/Effects.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -304,12 +307,50 @@ TEST_F(OracleMainUIMovesTest, AfterAWonFightTheMonsterFallsBeforeItsTileChangesA
     EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
 }
 
-TEST_F(OracleMainUIMovesTest, AfterALostFightTheAvatarFallsAndTheRunEnds) {
+TEST_F(OracleMainUIMovesTest, AWonFightIsReplayedWithoutRewardsAndTheBoardComesBackWhereTheAvatarStood) {
+    OpenBoard(1, 4, [](FightDataTemp& run) { SetState(run, 1, 5, eOracleGridState::Opened); });
+    TapTile(5);
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    const glm::vec3 place = Logic()->playerPosBeforeBattle, facing = Logic()->playerDirBeforeBattle;
+    Tap("PreviewWarUI/FightBtn");
+    StepUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+    EXPECT_THAT(Challenged(), ElementsAre(std::pair{1, 5}));
+    // The end of another mode's battle shows nothing here.
+    GetPlayerLogic<replay::IBattleClientLogic>()->BattleOverEvent.Raise(battle::PlaceSceneType::TTT);
+    Step(5);
+    EXPECT_FALSE(IsOpen("BattleVictoryUI"));
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    EXPECT_EQ(NodeAt("BattleVictoryUI/items")->childCount(), 0);
+    StepSeconds(2);
+    Logic()->addSkillItemDic = {{2, 1}}; // as if the monster had left a four-leaf
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(OracleMainName) && !SceneMgr::IsIn(SceneMgr::SceneType::BattleScene); });
+    board = Node::FindInScene(OracleMainName)->GetBelow<OracleMainUI>(Search::All);
+    const Vector3 local = board->roleSimple->node()->localPosition();
+    EXPECT_NEAR(local.x, place.x, 0.001f);
+    EXPECT_NEAR(local.z, place.z, 0.001f);
+    EXPECT_NEAR(board->roleSimple->node()->localAngles().y, facing.y, 0.001f);
+    EXPECT_GT(Distance(Avatar(), Grid(5)->gridPosition()), 0.1f);
+    StepUntil([] { return !IsShown("OracleMainUI/MoveBlock"); });
+    EXPECT_EQ(Grid(5)->uiGrid->SkillItemRoot()->childCount(), 1); // the four-leaf flew from the tile
+    EXPECT_EQ(board->oracleSkillItems.Get(2)->node()->localScale().x, 1);
+    EXPECT_TRUE(board->oracleStarItems[0]->starObj->active());
+    EXPECT_LT(Distance(Avatar(), Grid(5)->gridPosition()), 0.001f);
+}
+
+TEST_F(OracleMainUIMovesTest, AfterALostFightTheAvatarFallsAndASecondLaterTheRunEnds) {
     ComeBack(EnterOracleMainType::BattleFailed);
     EXPECT_TRUE(IsShown("OracleMainUI/MoveBlock"));
-    StepSeconds(0.5);
-    EXPECT_FALSE(IsOpen(OracleChallengeOverName));
-    StepUntil([] { return IsOpen(OracleChallengeOverName); });
+    double fell = -1;
+    StepUntil([&] {
+        if (fell < 0 && board->roleSimple->actionName == "dead")
+            fell = TimeMgr::singleton()->totalSecondD();
+        return IsOpen(OracleChallengeOverName);
+    });
+    ASSERT_GE(fell, 0) << "the avatar never fell";
+    EXPECT_GE(TimeMgr::singleton()->totalSecondD() - fell, board->roleSimple->GetActionTime("dead") + 0.99);
 }
 
 TEST_F(OracleMainUIMovesTest, ARevivalAfterALostFightShowsTheRevivedHealthAfterAMoment) {
