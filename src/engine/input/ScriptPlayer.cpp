@@ -2,9 +2,11 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 namespace {
@@ -15,6 +17,38 @@ std::optional<std::pair<std::string, std::string>> DragEnds(const std::string& a
     if (paths.Count() != 2)
         return std::nullopt;
     return std::pair(paths[0], paths[1]);
+}
+
+/// The path and the text of a pick, or nothing when the text is missing.
+std::optional<std::pair<std::string, std::string>> PickParts(const std::string& argument) {
+    const size_t gap = argument.find_first_of(" \t");
+    if (gap == std::string::npos)
+        return std::nullopt;
+    return std::pair(argument.substr(0, gap), Trim(argument.substr(gap)));
+}
+
+void CollectLabels(const Ref<Node>& node, const std::string& text, List<Ref<Node>>& found) {
+    if (!node->active())
+        return;
+    if (const Ref<Label> label = node->Get<Label>(); label && label->text() == text)
+        found.Add(node);
+    for (const Ref<Node>& child : node->children())
+        CollectLabels(child, text, found);
+}
+
+/// The active labels at or below the nodes at the path that show the text, in tree order.
+List<Ref<Node>> LabelsShowing(const std::string& path, const std::string& text) {
+    List<Ref<Node>> found;
+    for (const Ref<Node>& node : autopilot::FindAll(path))
+        CollectLabels(node, text, found);
+    return found;
+}
+
+std::optional<Vector2> PickPoint(const std::string& path, const std::string& text) {
+    for (const Ref<Node>& label : LabelsShowing(path, text))
+        if (const std::optional<Vector2> point = autopilot::TapPoint(label))
+            return point;
+    return std::nullopt;
 }
 
 } // namespace
@@ -31,8 +65,8 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
         const Command& command = commands.Add({number, line.substr(0, gap), Trim(line.substr(gap))});
 
         const std::string& verb = command.verb;
-        const bool takesArgument =
-            verb == "wait" || verb == "tap" || verb == "drag" || verb == "type" || verb == "shot" || verb == "sleep";
+        const bool takesArgument = verb == "wait" || verb == "tap" || verb == "pick" || verb == "drag" ||
+                                   verb == "type" || verb == "shot" || verb == "sleep";
         double seconds = 0;
         if (!takesArgument && verb != "back" && verb != "quit")
             Fail(command, "unknown command");
@@ -42,6 +76,8 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
             Fail(command, "not a number of seconds");
         else if (verb == "drag" && !DragEnds(command.argument))
             Fail(command, "it takes two nodes");
+        else if (verb == "pick" && !PickParts(command.argument))
+            Fail(command, "it takes a node and a text");
         if (state == State::Failed)
             break;
     }
@@ -70,12 +106,19 @@ ScriptPlayer::State ScriptPlayer::Step() {
         } else if (!waitingSince) {
             waitingSince = GameTime::real();
         } else if (GameTime::real() - *waitingSince >= PatienceSeconds) {
-            std::string path = command.argument;
+            std::string path = command.argument, obstacle;
             if (command.verb == "drag") {
                 const auto [from, to] = *DragEnds(command.argument);
                 path = autopilot::TapPoint(from) ? to : from;
+            } else if (command.verb == "pick") {
+                const auto [root, text] = *PickParts(command.argument);
+                path = root;
+                if (autopilot::Find(root) && LabelsShowing(root, text).IsEmpty())
+                    obstacle = "no label there shows \"" + text + "\"";
             }
-            Fail(command, "gave up after " + std::to_string(PatienceSeconds) + " s: " + autopilot::Obstacle(path));
+            if (obstacle.empty())
+                obstacle = autopilot::Obstacle(path);
+            Fail(command, "gave up after " + std::to_string(PatienceSeconds) + " s: " + obstacle);
         }
     } catch (const std::exception& error) {
         Fail(command, error.what());
@@ -86,8 +129,14 @@ ScriptPlayer::State ScriptPlayer::Step() {
 bool ScriptPlayer::Try(const Command& command) {
     if (command.verb == "wait")
         return !autopilot::FindAll(command.argument).IsEmpty();
-    if (command.verb == "tap") {
-        const std::optional<Vector2> point = autopilot::TapPoint(command.argument);
+    if (command.verb == "tap" || command.verb == "pick") {
+        std::optional<Vector2> point;
+        if (command.verb == "tap") {
+            point = autopilot::TapPoint(command.argument);
+        } else {
+            const auto [path, text] = *PickParts(command.argument);
+            point = PickPoint(path, text);
+        }
         if (!HoldsStill(point))
             return false;
         autopilot::Tap(*point);

@@ -4,6 +4,8 @@
 //
 //   wait NODE    until a node of that name or path is active (see Autopilot.h)
 //   tap NODE     waits until it can be hit and holds still, then taps it
+//   pick NODE TEXT  taps, as tap does, a label that shows the text at or below a node of that path: a tab by its
+//                name, where the tabs before it come and go
 //   drag NODE TO  waits until both can be hit and the first holds still, then drags from the first to the second, as
 //                a finger scrolls a list
 //   type TEXT    into the selected field

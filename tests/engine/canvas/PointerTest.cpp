@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/input/ScriptPlayer.h"
@@ -239,6 +240,48 @@ TEST_F(PointerTest, AScriptDragsFromOneNodeToAnotherOnceBothCanBeHit) {
     EXPECT_NE(drags->travel, Vector2{});
 }
 
+TEST_F(PointerTest, AScriptPicksTheTabThatShowsAText) {
+    // Tabs named by their place: the one that shows "Rankings" is the second until a tab comes before it.
+    Open(R"(
+        <Node name="Tabs" size="600 100">
+          <Node name="Tab0" pos="-200 0" size="180 80"><Image/><Button/>
+            <Node name="Name0" anchors="fill"><Label text="Harvest"/></Node>
+          </Node>
+          <Node name="Tab1" size="180 80"><Image/><Button/>
+            <Node name="Name1" anchors="fill"><Label text="Rankings"/></Node>
+          </Node>
+          <Node name="Tab2" pos="200 0" size="180 80"><Image/><Button/>
+            <Node name="Name2" anchors="fill" active="false"><Label text="Rankings"/></Node>
+          </Node>
+        </Node>)");
+    for (const char* tab : {"Tab0", "Tab1", "Tab2"})
+        Record<Clickable>(tab);
+    const auto play = [&](ScriptPlayer& player) {
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            player.Step();
+        }
+        return player.Step();
+    };
+    ScriptPlayer picks("pick Tabs Rankings\nquit", [](const std::string&) {});
+    EXPECT_EQ(play(picks), ScriptPlayer::State::Quit);
+    EXPECT_EQ(TakeNotes(), "Tab1.down Tab1.up Tab1.click");
+
+    The<Label>("Name1")->SetText("Lantern Night");
+    At("Name2")->SetActive(true);
+    ScriptPlayer shifted("pick Tabs Rankings\nquit", [](const std::string&) {});
+    EXPECT_EQ(play(shifted), ScriptPlayer::State::Quit);
+    EXPECT_EQ(TakeNotes(), "Tab2.down Tab2.up Tab2.click");
+
+    backend.frameSeconds = 1;
+    ScriptPlayer missing("pick Tabs Moon Trial", [](const std::string&) {});
+    for (int second = 0; second < 45 && missing.Step() == ScriptPlayer::State::Running; ++second)
+        Step();
+    EXPECT_EQ(missing.error(),
+              "line 1 (pick Tabs Moon Trial): gave up after 40 s: no label there shows \"Moon Trial\"");
+    EXPECT_EQ(TakeNotes(), "");
+}
+
 TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
     backend.frameSeconds = 0.5;
@@ -276,6 +319,7 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
         {"quit\n\njump", "line 3 (jump): unknown command"},
         {"tap", "line 1 (tap): the argument is missing"},
         {"drag List", "line 1 (drag List): it takes two nodes"},
+        {"pick Tabs", "line 1 (pick Tabs): it takes a node and a text"},
         {"drag Nothing Neither", "line 1 (drag Nothing Neither): gave up after 40 s: there is no such active node"},
         {"shot x", "line 1 (shot x): no disk"},
         {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
