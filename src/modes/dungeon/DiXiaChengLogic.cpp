@@ -258,8 +258,8 @@ bool DiXiaChengLogic::IsGuideStageComplete() const {
     });
 }
 
-List<IDiXiaChengLogic::OffLineRoom> DiXiaChengLogic::GetOfflineReport() const {
-    List<OffLineRoom> report;
+List<IDiXiaChengLogic::ReportData> DiXiaChengLogic::GetOfflineReport() const {
+    List<ReportData> report;
     if (!challengeRoomsSet)
         return report;
     const int now = Now();

@@ -64,7 +64,7 @@ public:
     std::optional<StagePlace> FindStagePlace(const std::string& placeName) const override;
     std::optional<StagePlace> FindStage(int stageID) const override;
     bool isStageOnHook(int stageID) const override;
-    List<OffLineRoom> GetOfflineReport() const override;
+    List<ReportData> GetOfflineReport() const override;
     bool IsPerfectPassStage(int resID) const override;
     void SetIsMainlineStageOver(std::function<bool(int)> hook) override { IsMainlineStageOver = std::move(hook); }
     void SetGetMainLineChapter(std::function<int(int)> hook) override { GetMainLineChapter = std::move(hook); }

@@ -159,9 +159,9 @@ TEST_F(DiXiaChengLogicTest, ChallengeRoomsCountForTheOfflineReportAndTheGuideSta
     gate.Push(IDiXiaChengClient::AddChallengeRoom, simple);
     Settle();
     ASSERT_EQ(Logic()->GetOfflineReport().Count(), 1);
-    EXPECT_FALSE(Logic()->GetOfflineReport().First().isFinished);
+    EXPECT_FALSE(Logic()->GetOfflineReport().First().isComplete);
     StepSeconds(1.5);
-    EXPECT_TRUE(Logic()->GetOfflineReport().First().isFinished);
+    EXPECT_TRUE(Logic()->GetOfflineReport().First().isComplete);
     EXPECT_TRUE(Logic()->IsChallengeRoomCanFatchRewardOrChallengeBoss());
     // A finish for another wave changes nothing.
     gate.Push(IDiXiaChengClient::FinishOnhook, simple->netGuid.guid, 2);

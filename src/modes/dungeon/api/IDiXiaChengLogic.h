@@ -50,13 +50,13 @@ public:
     /// Whether one of the player's challenge rooms holds the stage on hook (ChallengeRoomsSet.isStageOnHook).
     virtual bool isStageOnHook(int stageID) const = 0;
 
-    /// A room on hook, for the offline report.
-    struct OffLineRoom {
-        int stageID = 0;
-        bool isFinished = false;
+    /// One line of the offline report: a room on hook, by its stage, and whether its current wave is over.
+    struct ReportData {
+        int resID = 0;
+        bool isComplete = false;
     };
     /// The rooms on hook, in the dungeon's order.
-    virtual List<OffLineRoom> GetOfflineReport() const = 0;
+    virtual List<ReportData> GetOfflineReport() const = 0;
     /// The row of the offstage_s table with that id.
     virtual std::optional<StagePlace> FindStage(int stageID) const = 0;
 

@@ -172,12 +172,12 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
     SetActive(noHaveReward, shown->Count() == 0);
 
     const Ref<dungeon::IDiXiaChengLogic> dungeon = logic->diXiaChengLogic.Lock();
-    const List<dungeon::IDiXiaChengLogic::OffLineRoom> rooms =
-        dungeon ? dungeon->GetOfflineReport() : List<dungeon::IDiXiaChengLogic::OffLineRoom>{};
+    const List<dungeon::IDiXiaChengLogic::ReportData> rooms =
+        dungeon ? dungeon->GetOfflineReport() : List<dungeon::IDiXiaChengLogic::ReportData>{};
     for (const auto& room : rooms)
         if (const Ref<Node> made = AddGameInstance(RoomItemPath, offLineFuBenRoot))
             if (const Ref<OffLineFubenItem> item = made->Get<OffLineFubenItem>())
-                item->SetData(room.stageID, room.isFinished);
+                item->SetData(room.resID, room.isComplete);
     SetActive(fuBenNoHaveGo, rooms.IsEmpty());
     if (data->AllRewards.ContainsKey(System::DiXiaCheng) && rewards)
         rewards->CreateRewardGrids(Merged(EntriesOf(*data, System::DiXiaCheng)), diXiaChengRewardRoot, true);
