@@ -1,8 +1,14 @@
+#include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/replay/api/Windows.h"
 #include "battle/team/api/Windows.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Image.h"
 #include "modes/dungeon/BossPreviewLogic.h"
 #include "modes/dungeon/Tables.h"
+#include "modes/dungeon/ui/boss/BossWindows.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "modes/dungeon/ui/main/StageUI.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/battle/record/PlaceRoleData.h"
 #include "records/reward/RewardGroupSet.h"
@@ -45,6 +51,10 @@ protected:
     void SetUp() override {
         const List<Guid> heroes = OwnHeroes();
         room = answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, -1);
+        if (startWave > 0) {
+            room->wave->wave_index = startWave;
+            room->wave->start_wave_time = standin::DungeonAnswers::Now() - answers->WaveTime(*room, startWave);
+        }
         EnterGame();
         Await(Logic()->C_FetchOffLineReward(RoomGuid()));
         ASSERT_EQ(Held()->wave->state, eChallengeState::ChallengeBoss);
@@ -57,8 +67,32 @@ protected:
         Settle();
     }
 
+    /// The report on screen, once it shows.
+    Ref<DiXiaChengReport> Report() {
+        StepUntil([] { return IsOpen(DiXiaChengReportName); });
+        Settle();
+        return UIMgr::singleton()->FindView<DiXiaChengReport>();
+    }
+    /// The boss marks of an open report: "1" where the boss was reached, "2" where not.
+    static std::vector<std::string> Marks(const DiXiaChengReport& report) {
+        std::vector<std::string> marks;
+        for (const Ref<ReportBossItem>& boss : report.bosss) {
+            const Ref<Image>& icon = boss->bossIcon;
+            const std::string picture = icon && icon->sprite() ? icon->sprite()->name : "";
+            marks.push_back(picture.substr(picture.size() - 1));
+        }
+        return marks;
+    }
+
+    int startWave = 0;
     Ref<ChallengeRoomSimpleData> room;
     List<Guid> returned;
+};
+
+/// Room 105 on the Old Mine's last wave, whose boss ends the stage.
+class LastBossTest : public BossFightTest {
+protected:
+    LastBossTest() { startWave = 2; }
 };
 
 TEST_F(BossFightTest, ThePreviewShowsTheRoomsNineWithTheOthersLockedAndARowSwapAsksTheServer) {
@@ -170,6 +204,117 @@ TEST_F(BossFightTest, ABossBeforeItsTimeAndAMissingWaveSendNothing) {
     log.ExpectError("arr length out of border");
     Held()->wave->wave_index = 0;
     EXPECT_TRUE(Logic()->GetMonsters(RoomGuid()));
+}
+
+TEST_F(LastBossTest, AgainFightsInTheSameFieldAndAWinThatEndsTheStageReportsTheRoomOnceTheHubIsOpen) {
+    EnterBoss();
+    EXPECT_TRUE(IsShown("PreviewWarUI/Back"));
+    const auto battle = Logic()->FindPlayerLogic<replay::IBattleClientLogic>();
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    int handedOver = 0;
+    const EventToken leaving =
+        battle->OnBattleOverSceneHandle.Add(Logic(), [&](const Ref<SceneBase>&) { ++handedOver; });
+    const int overHooks = battle->BattleOverEvent.Count();
+    const int sceneHooks = battle->OnBattleOverSceneHandle.Count();
+    Tap("Again");
+    StepUntil([this] { return gate.CountOf(IDiXiaChengService::EnterChallengeRoom) == 2; });
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    EXPECT_FALSE(IsShown("PreviewWarUI/Back"));
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(replay::BattleVictoryUIName); });
+    // The fight was played again without a way home in between, and the hooks of the first fight still hold.
+    EXPECT_EQ(handedOver, 0);
+    EXPECT_FALSE(IsOpen(DiXiaChengMainName));
+    EXPECT_EQ(battle->BattleOverEvent.Count(), overHooks);
+    EXPECT_EQ(battle->OnBattleOverSceneHandle.Count(), sceneHooks);
+    battle->OnBattleOverSceneHandle.Remove(leaving);
+
+    // The stage is over: the room has left both sets, and its report waits for the way home.
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(Logic()->allRoomsSet->GetRoomByID(RoomGuid()));
+    ASSERT_EQ(Logic()->challengeRoomsSet->ShowRoomReports.Count(), 1);
+    const Ref<ChallengeRoomData> report = Logic()->challengeRoomsSet->ShowRoomReports.First();
+    EXPECT_TRUE(report->isAllVictory);
+    EXPECT_FALSE(IsOpen(DiXiaChengReportName));
+    StepSeconds(2);
+    Tap("BattleVictoryUI/shade");
+    const Ref<DiXiaChengReport> shown = Report();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(IsOpen(DiXiaChengMainName));
+    EXPECT_TRUE(Logic()->challengeRoomsSet->ShowRoomReports.IsEmpty());
+    EXPECT_EQ(shown->controller->data->roomData, report);
+
+    // A full bar, the earlier bosses reached, and what the room collected (the last wave's drop and its boss's) with
+    // the counts.
+    EXPECT_FLOAT_EQ(shown->process->value(), 1);
+    EXPECT_THAT(Marks(*shown), ElementsAre("1", "1", "2"));
+    std::vector<std::string> counts;
+    for (const Ref<RewardGroup>& group : *report->rewardGroupSet)
+        for (const Reward& reward : *group->rewards)
+            counts.push_back(std::to_string(reward.count));
+    EXPECT_GE(counts.size(), 2u);
+    EXPECT_EQ(shown->rewardRoot->children().Count(), static_cast<int>(counts.size()));
+    EXPECT_THAT(TextsOf("Report/rewards"), testing::IsSupersetOf(counts));
+    Screenshot("DiXiaChengReportStageOver");
+}
+
+/// Beside room 105, room 106 on the Sunken Vault with its first wave running, and room 107 on the Ash Gate with its
+/// first wave over.
+class ThreeRoomsTest : public BossFightTest {
+protected:
+    void SetUp() override {
+        const List<Guid> heroes = OwnHeroes();
+        ended = answers->AddStartedRoom(106, 2, {"Mara", "Lio"}, {heroes[3], heroes[4], heroes[5]}, 20)->netGuid.guid;
+        other = answers->AddStartedRoom(107, 3, {"Mara", "Lio"}, {heroes[3], heroes[4], heroes[5]}, -1)->netGuid.guid;
+        BossFightTest::SetUp();
+    }
+
+    Guid ended;
+    Guid other;
+};
+
+TEST_F(ThreeRoomsTest, TwoWaitingReportsTakeTwoWaysHomeAndARefusedGiveUpKeepsTheRoomButLeavesTheFight) {
+    // The server ends room 106.
+    gate.Push(IDiXiaChengClient::RemoveChallengeRoom, ended);
+    Settle();
+    ASSERT_EQ(Logic()->challengeRoomsSet->ShowRoomReports.Count(), 1);
+
+    // The first way home, after giving up 105, shows the report that waited longest; 105's waits.
+    EnterBoss();
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    Tap("GiveUp");
+    Ref<DiXiaChengReport> shown = Report();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->controller->data->roomData->room->netGuid.guid, ended);
+    ASSERT_EQ(Logic()->challengeRoomsSet->ShowRoomReports.Count(), 1);
+    EXPECT_EQ(Logic()->challengeRoomsSet->ShowRoomReports.First()->room->netGuid.guid, RoomGuid());
+    // Stopped on its first wave, unfinished: no boss reached, the bar ending at the first boss.
+    EXPECT_THAT(Marks(*shown), ElementsAre("2", "2", "2"));
+    const float w = shown->process->node()->sizeDelta().x;
+    EXPECT_FLOAT_EQ(shown->process->value(), (w / 2 + shown->bosss[0]->node()->anchoredPosition().x) / w);
+    EXPECT_LT(shown->process->value(), 0.5f);
+    Screenshot("DiXiaChengReportFirstWave");
+    Tap("Report/OK");
+    StepUntil([] { return !IsOpen(DiXiaChengReportName); });
+
+    // The second, after a give-up that the server refuses: the fight is left all the same, 107 stays, 105's report.
+    Await(Logic()->C_FetchOffLineReward(other));
+    Await(Logic()->EnterChallengeRoom(other, {}, false, true));
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    Logic()->bossPreview->StartFight();
+    StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    gate.Answer(IDiXiaChengService::GiveUpChallengeBoss, false);
+    Tap("GiveUp");
+    shown = Report();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->controller->data->roomData->room->netGuid.guid, RoomGuid());
+    EXPECT_TRUE(Logic()->challengeRoomsSet->ShowRoomReports.IsEmpty());
+    EXPECT_TRUE(Logic()->challengeRoomsSet->GetChallengeRoomByID(other));
+    EXPECT_FALSE(IsOpen(DiXiaChengChallengeFailName));
 }
 
 } // namespace
