@@ -1,13 +1,23 @@
 #include "battle/replay/api/BattleHooks.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/idle/DxcHookFightManager.h"
+#include "battle/team/api/Windows.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
+#include "framework/time/TimeMgr.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "records/reward/RewardGroupSet.h"
+#include "tables/rows/battle/monster_ITEM.h"
+#include "tables/rows/heroes/hero_ITEM.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "ui/red_points/RedPointManager.h"
+#include "ui/widgets/layout/UIBind3D.h"
 #include "ui/widgets/text/ImgBindStringID.h"
 
 namespace game::dungeon {
@@ -91,6 +101,12 @@ protected:
     Guid RoomGuid() const { return room->netGuid.guid; }
     Ref<ChallengeRoomData> Held() const { return Logic()->challengeRoomsSet->GetChallengeRoomByID(RoomGuid()); }
 
+    /// The template of the monster that the hub's show puts up; 0 without one.
+    static int ShownMonster(const replay::DxcHookFightManager& show) {
+        const Ref<replay::PlaceRoleAIData> monster = show.FindFighter(replay::DxcHookFightManager::MonsterKey);
+        return monster && monster->monsterItem() ? monster->monsterItem()->id : 0;
+    }
+
     Ref<ChallengeRoomSimpleData> room;
     Ref<DiXiaChengMainUI> main;
     Ref<ChallengeRoomIconUI> icon;
@@ -114,6 +130,27 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_FALSE(IsShown("rewardBox"));
     StepSeconds(1.2);
     EXPECT_EQ(icon->time->text(), "00:0" + std::to_string(icon->OffLineEndTime - DiXiaChengLogic::Now()));
+    // The show: the player's three heroes of the room against the wave's monster.
+    const Wellen& wave = OffStageTable::Find(1)->Wellens[0];
+    const Ref<replay::DxcHookFightManager> show = main->fightRoot->GetBelow<replay::DxcHookFightManager>();
+    ASSERT_TRUE(show);
+    List<int> templates, shown;
+    for (const Guid& hero : room->myHeros)
+        templates.Add(Logic()->heroes()->GetHero(hero)->resID());
+    for (int slot : show->heroIDs_())
+        shown.Add(show->FindFighter(slot)->heroItem()->id);
+    EXPECT_EQ(shown, templates);
+    EXPECT_EQ(templates.Count(), 3);
+    EXPECT_EQ(ShownMonster(*show), wave.MonsterID);
+    // Nothing to take from the room yet, but the stage's achievement (1, 0) waits, and the button counts it; and the
+    // notice of the room's end.
+    const Ref<RedPointManager> points = RedPointManager::singleton();
+    EXPECT_EQ(Logic()->GetFubenRedCount(), 0);
+    EXPECT_EQ(points->GetRedChildCount(PointType::Fuben_Btn, 1), 1);
+    EXPECT_EQ(points->GetRedCount(PointType::Fuben_Btn), 1);
+    Logic()->RegisterPushMessage();
+    const DateTime due = TimeMgr::makeTimeInfoBySecond(room->startTime + 30 + 40 + 60).Now;
+    EXPECT_TRUE(log.Saw(Format("推送日志 : ：{0}时候 推送地下城", due)));
     Screenshot("DiXiaChengMainOnHook");
 
     // The wave runs out: the monster falls and the box waits.
@@ -122,6 +159,8 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     StepUntil([] { return IsShown("rewardBox"); });
     EXPECT_TRUE(IsShown("fetchBubble"));
     EXPECT_TRUE(Logic()->IsChallengeRoomCanFatchRewardOrChallengeBoss());
+    EXPECT_EQ(Logic()->GetFubenRedCount(), 1);
+    StepUntil([points] { return points->GetRedCount(PointType::Fuben_Btn) == 2; });
     Screenshot("DiXiaChengMainReward");
 
     Tap("rewardBox");
@@ -136,7 +175,25 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_TRUE(IsShown("bossBubble"));
     EXPECT_TRUE(IsShown("giveUpBubble"));
     EXPECT_FLOAT_EQ(icon->slider->value(), icon->CalculateSliderValue(1, 0));
+    // The boss stands in the show, and both bubbles follow its model.
+    EXPECT_EQ(ShownMonster(*main->fightRoot->GetBelow<replay::DxcHookFightManager>()), wave.BossID);
+    const Ref<Node> boss = main->HookAction()->GetMonster();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(main->bind3D->m_trans_3D, boss);
+    EXPECT_EQ(main->GiveUpbind3D->m_trans_3D, boss);
+    EXPECT_TRUE(main->bind3D->m_camera_3D);
     Screenshot("DiXiaChengMainBoss");
+
+    // The boss's room, left again: the room's record from the server marks Guard Bot as a robot.
+    Tap("bossBubble");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    Tap("PreviewWarUI/Back");
+    StepUntil([] { return !IsOpen(team::BattlePreviewName); });
+    Settle();
+    EXPECT_TRUE(IsShown("bossBubble"));
+    Tap("heads/head1/imgPhoto");
+    EXPECT_THAT(Tips(), testing::Contains("This is a robot. It cannot be liked or visited."));
 }
 
 TEST_F(OnHookTest, FromTheMainLineTheRoomsWaveEndsInItsBox) {
