@@ -59,6 +59,29 @@ TEST_F(StageInfoTest, TheStageShowsItsValuesRewardsAndAchievementsOfWhichOnlyThe
     EXPECT_TRUE(items[0]->alreadyFatchItem->active());
     EXPECT_FALSE(items[0]->fatchBtnItem->node()->active());
     Settle();
+
+    // A take that the server refuses leaves the button as it was.
+    Logic()->achievementData->Complete(1, 2);
+    items[2]->RefreshRewardState();
+    Await(items[2]->OnClickFatchReward());
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestFatchAcievementReward), 2);
+    EXPECT_TRUE(items[2]->fatchBtnItem->Enable());
+    EXPECT_FALSE(items[2]->alreadyFatchItem->active());
+
+    // Once the granted reward is put away, the boss's head opens the formations of the wave's battle stage.
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+    WaitOutClickBlock();
+    const std::optional<Vector2> head = autopilot::TapPoint(items[2]->headRoot->children().First());
+    ASSERT_TRUE(head);
+    TapAt(*head);
+    StepUntil([] { return IsOpen(DiXiaChengBossInfoUIName); });
+    Settle();
+    const Ref<DiaXiaChengBossInfoUI> boss = UIMgr::singleton()->FindView<DiaXiaChengBossInfoUI>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->stageID, OffStageTable::Find(1)->Wellens[2].stage_id);
+    EXPECT_EQ(boss->monsters.Count(), 3);
 }
 
 TEST_F(StageInfoTest, ABossOfThreeFormationsPagesThemWithButtonsThatCountDown) {
