@@ -149,6 +149,28 @@ TEST_F(BossFightTest, AnEditBelowTheStagesValueIsRefusedAndAnAcceptedOneRebuilds
     EXPECT_THAT(sent.Keys(), ElementsAre(2, 5, 8));
 }
 
+TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesOne) {
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<BossPreviewLogic> preview = Logic()->bossPreview;
+    ASSERT_TRUE(Logic()->teamEditViewUI);
+    gate.Answer(IDiXiaChengService::UpdateRoomHeroData, DiXiaChengUpdateRoomHerosState::HeroPositionInvalidate);
+    Tap("TeamEditorUI/Back");
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::UpdateRoomHeroData), 1);
+    EXPECT_TRUE(IsOpen(team::TeamEditorName));
+    EXPECT_EQ(Logic()->bossPreview, preview);
+
+    gate.Answer(IDiXiaChengService::UpdateRoomHeroData, DiXiaChengUpdateRoomHerosState::Success);
+    Tap("TeamEditorUI/Back");
+    StepUntil([preview] { return Logic()->bossPreview != preview; });
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::UpdateRoomHeroData), 2);
+    EXPECT_FALSE(IsOpen(team::TeamEditorName));
+    EXPECT_FALSE(Logic()->teamEditViewUI);
+    EXPECT_TRUE(IsOpen(team::BattlePreviewName));
+}
+
 TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWave) {
     EnterBoss();
     Logic()->bossPreview->StartFight();
@@ -315,6 +337,41 @@ TEST_F(ThreeRoomsTest, TwoWaitingReportsTakeTwoWaysHomeAndARefusedGiveUpKeepsThe
     EXPECT_TRUE(Logic()->challengeRoomsSet->ShowRoomReports.IsEmpty());
     EXPECT_TRUE(Logic()->challengeRoomsSet->GetChallengeRoomByID(other));
     EXPECT_FALSE(IsOpen(DiXiaChengChallengeFailName));
+}
+
+/// A room that the player created on the Ash Gate, whose first wave lasts 301 s in the table.
+class CreatedRoomBossTest : public DungeonTest {
+protected:
+    void SetUp() override {
+        const List<Guid> heroes = OwnHeroes();
+        room = answers->AddStartedRoom(108, 3, {"Mara", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, 0);
+        room->roomOwnerGuid = server.player->baseInfo->guid;
+        EnterGame();
+    }
+    Guid RoomGuid() const { return room->netGuid.guid; }
+
+    Ref<ChallengeRoomSimpleData> room;
+};
+
+TEST_F(CreatedRoomBossTest, HalfTheWavesTimeReadiesTheBossAndAPressBeforeSendsNothing) {
+    ASSERT_EQ(OffStageTable::Find(3)->Wellens[0].Time, 301);
+    const Ref<ChallengeRoomData> held = Logic()->challengeRoomsSet->GetChallengeRoomByID(RoomGuid());
+    ASSERT_TRUE(held && held->room->isCreateRoom());
+    // 149 s into the wave on both ends.
+    for (const Ref<WaveInfo>& wave : {held->wave, room->wave})
+        wave->start_wave_time = DiXiaChengLogic::Now() - 149;
+    EXPECT_FALSE(Logic()->IsChallengeRoomCanFatchRewardOrChallengeBoss());
+    Logic()->EditRoomID = RoomGuid();
+    Await(Logic()->C_StartChallengeBoss(true));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::StartChallengeBoss), 0);
+
+    StepUntil([&] { return DiXiaChengLogic::Now() == held->wave->start_wave_time + 150; });
+    EXPECT_TRUE(Logic()->IsChallengeRoomCanFatchRewardOrChallengeBoss());
+    Await(Logic()->C_FetchOffLineReward(RoomGuid()));
+    EXPECT_EQ(held->wave->state, eChallengeState::ChallengeBoss);
+    Await(Logic()->C_StartChallengeBoss(true));
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::StartChallengeBoss), ElementsAre(std::tuple{RoomGuid()}));
+    EXPECT_TRUE(Logic()->currentFightData);
 }
 
 } // namespace
