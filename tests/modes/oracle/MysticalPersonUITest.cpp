@@ -17,6 +17,8 @@
 namespace game::oracle {
 namespace {
 
+using OracleEnum::eOracleGridState;
+using OracleEnum::eOracleGridType;
 using OracleEnum::MysticalPersonType;
 using standin::OracleAnswers;
 using testing::ElementsAre;
@@ -152,6 +154,27 @@ TEST_F(MysticalPersonUITest, TheDivinerForetellsAfterItsBarAndLeavesOnceNoTileIs
     EXPECT_FALSE(IsOpen(MysticalPersonName));
 }
 
+TEST_F(MysticalPersonUITest, AForetoldMonsterHasItsOwnTalkAndWithoutAnEmptyTileTheDivinerLeaves) {
+    Meet(1, 7);
+    // The hidden box at 3 is a monster, and the start is a door: no empty tile is left once the answer comes.
+    Board()->Place(1, 3, eOracleGridType::Monster, eOracleGridState::Hidden);
+    Board()->Place(1, 1, eOracleGridType::TreasureDoor, eOracleGridState::Pass);
+    Choose(0);
+    EndTalk();
+    StepSeconds(1.1);
+    EXPECT_TRUE(IsShown("MysticalPersonUI/foretold/monster"));
+    EXPECT_FALSE(IsShown("MysticalPersonUI/foretold/box"));
+    StepUntil([] {
+        return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == "Beware: a monster waits beneath a hidden tile.";
+    });
+    EXPECT_EQ(Person(1, 7)->divCount, 1); // one is left, yet there is nothing more to read
+    EndTalk();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+    EXPECT_FALSE(IsOpen(talk::TalkSelectCommonUIName));
+}
+
 TEST_F(MysticalPersonUITest, ADivinerWithoutDivinationsGreysItsFirstOption) {
     Board()->db->serverFightData = Board()->NewRun(1);
     Meet(1, 7);
@@ -235,7 +258,7 @@ TEST_F(MysticalPersonUITest, AChallengerOpensItsFightAndLeavingForNowKeepsIt) {
     EndTalk();
     StepUntil([] { return IsOpen(team::BattlePreviewName); });
     Step(10);
-    EXPECT_FALSE(IsShown("BattlePreview/Return"));
+    EXPECT_FALSE(IsShown("PreviewWarUI/Back"));
     UIMgr::singleton()->Close(team::BattlePreviewName);
     Step(5);
 

@@ -9,6 +9,7 @@
 #include "modes/oracle/ui/weapons/OracleWeaponChoose.h"
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
+#include "social/talk/api/Windows.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
@@ -76,6 +77,8 @@ protected:
         ASSERT_GT(cards.Count(), index);
         const Ref<Node> button = cards[index]->node()->FindBelow(control);
         ASSERT_TRUE(button);
+        // Taps wait while a call is under way.
+        StepUntil([&] { return autopilot::TapPoint(button).has_value(); });
         const auto point = autopilot::TapPoint(button);
         ASSERT_TRUE(point);
         TapAt(*point);
@@ -106,6 +109,34 @@ TEST_F(OracleWeaponUITest, AFreeWeaponGoesToAHeroWithoutWeaponsAndEndsTheGoddess
     EXPECT_FALSE(IsOpen(OracleWeaponChooseName)); // the goddess closes a free offer
     EXPECT_THAT(Weapons()->magicalWeaponDic[hero], ElementsAre(4));
     EXPECT_FALSE(Weapons()->isFree); // the paid offer follows
+}
+
+TEST_F(OracleWeaponUITest, TheBoardOpensAFreeOfferWithItsTalkAndThePaidOfferFollowsWithTheAnswersWeapons) {
+    Board()->db->serverFightData = Board()->NewRun(1);
+    Board()->db->serverFightData->magicalWeapon->GoddessStart({4, 5, 6}, true);
+    gate.On(IOracleServer::ChallengeBossChooseWeapon, [](Guid, int, int) { return List<int>{2, 3}; });
+    EnterGame();
+    Logic()->EnterOracle(true);
+    const auto talkSays = [this](const char* text) {
+        StepUntil([&] { return IsShown("TalkUI/msg") && TextOf("TalkUI/msg") == text; });
+        EXPECT_FALSE(IsOpen(OracleWeaponChooseName)); // only once the talk has ended
+        Tap("TalkUI/Skip");
+        StepUntil([] { return IsOpen(OracleWeaponChooseName) && !IsOpen(talk::TalkUIName); });
+        Step(10);
+    };
+    talkSays("The boss has fallen. Take one of my weapons, freely given.");
+    EXPECT_TRUE(IsShown("OracleWeaponChoose/free"));
+    EXPECT_EQ(TextsOf("OracleWeaponChooseItem/name"),
+              (std::vector<std::string>{"Stone Axe", "Oak Shield", "Moon Orb"}));
+    const Guid hero = Heroes()[0];
+    TapCard(OracleWeaponChooseName, 0, "Choose");
+    StepUntil([] { return IsOpen(OracleWeaponUseName); });
+    Step(10);
+    TapHero(OracleWeaponUseName, hero);
+    talkSays("My weapons, for the coins of the steps.");
+    EXPECT_TRUE(IsShown("OracleWeaponChoose/paid"));
+    EXPECT_EQ(TextsOf("OracleWeaponChooseItem/name"), (std::vector<std::string>{"Reed Bow", "Star Staff"}));
+    EXPECT_THAT(Weapons()->goddessRandomWeaponList, ElementsAre(2, 3));
 }
 
 TEST_F(OracleWeaponUITest, AFullHeroGivesUpTheChosenWeaponAndAHeldOneIsRefused) {
