@@ -246,6 +246,8 @@ private:
     Task<> SendInvitation(Guid room, ObjectNetGuid mate);
 
     void OpenBattlePreview();
+    /// Deletes the boss visit's room panel, which the team editor shows.
+    void ReleaseRoomPanel();
     void FillPositions(bool fillAttacker);
     Task<> OnEditTeamOver(Ref<team::ITeam> team);
     void ChangeScene(const Ref<SceneBase>& scene);

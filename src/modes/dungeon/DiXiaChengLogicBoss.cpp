@@ -19,6 +19,8 @@
 #include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
+#include <utility>
+
 namespace game::dungeon {
 namespace {
 
@@ -137,13 +139,17 @@ void DiXiaChengLogic::FillPositions(bool fillAttacker) {
     }
 }
 
+void DiXiaChengLogic::ReleaseRoomPanel() {
+    if (const Ref<Node> panel = std::exchange(boss.teamInfo, nullptr))
+        panel->Destroy();
+    curRoomInfo = nullptr;
+}
+
 void DiXiaChengLogic::OpenBattlePreview() {
     FillPositions(true);
-    // One room panel per preview: the last one goes with its rebuild.
-    if (boss.teamInfo)
-        boss.teamInfo->Destroy();
+    // One room panel per preview: the last one goes with its rebuild, and the visit's with its end.
+    ReleaseRoomPanel();
     boss.teamInfo = CreateInstance(RoomInfoPath, nullptr);
-    curRoomInfo = nullptr;
     if (boss.teamInfo) {
         curRoomInfo = boss.teamInfo->Get<TeamEditRoomInfoUI>();
         if (!curRoomInfo)
@@ -184,7 +190,12 @@ void DiXiaChengLogic::OpenBattlePreview() {
     };
     preview->onReturnEvent = [weak] {
         const Ref<DiXiaChengLogic> self = weak.Lock();
-        if (self && self->boss.OnReturnCB)
+        if (!self)
+            return;
+        // The preview also returns when it hands over to the team editor, which shows the panel.
+        if (!self->teamEditViewUI)
+            self->ReleaseRoomPanel();
+        if (self->boss.OnReturnCB)
             self->boss.OnReturnCB(self->boss.roomGuid);
     };
     preview->OnExchangeTeamRow = [weak](int, int) {
@@ -332,6 +343,7 @@ Task<> DiXiaChengLogic::C_StartChallengeBoss(bool isFirstClick) {
     }
     if (const Ref<UIMgr> ui = UIMgr::singleton())
         ui->Close(BossRoomMainName);
+    self->ReleaseRoomPanel();
     const auto battle = self->FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle)
         co_return;

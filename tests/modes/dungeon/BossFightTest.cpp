@@ -9,6 +9,7 @@
 #include "modes/dungeon/ui/boss/BossWindows.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/battle/record/PlaceRoleData.h"
 #include "records/reward/RewardGroupSet.h"
@@ -118,8 +119,14 @@ TEST_F(BossFightTest, ThePreviewShowsTheRoomsNineWithTheOthersLockedAndARowSwapA
     EXPECT_FALSE(Await(preview->CanExchangeTeamRow(1, 2)));
     EXPECT_EQ(oren->PosInRoom, 2);
 
-    preview->Return();
+    // Leaving the preview ends the visit, and with it the room's panel for the editor.
+    const Ref<Node> panel = Logic()->curRoomInfo ? Logic()->curRoomInfo->node() : nullptr;
+    ASSERT_TRUE(panel);
+    Tap("PreviewWarUI/Back");
+    StepUntil([] { return !IsOpen(team::BattlePreviewName); });
     EXPECT_THAT(returned, ElementsAre(RoomGuid()));
+    EXPECT_FALSE(Logic()->curRoomInfo);
+    EXPECT_TRUE(panel->IsDestroyed());
 }
 
 TEST_F(BossFightTest, AnEditBelowTheStagesValueIsRefusedAndAnAcceptedOneRebuildsThePreview) {
@@ -156,6 +163,8 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
     Settle();
     const Ref<BossPreviewLogic> preview = Logic()->bossPreview;
     ASSERT_TRUE(Logic()->teamEditViewUI);
+    const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
+    ASSERT_TRUE(panel);
     gate.Answer(IDiXiaChengService::UpdateRoomHeroData, DiXiaChengUpdateRoomHerosState::HeroPositionInvalidate);
     Tap("TeamEditorUI/Back");
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::UpdateRoomHeroData), 1);
@@ -169,6 +178,8 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
     EXPECT_FALSE(IsOpen(team::TeamEditorName));
     EXPECT_FALSE(Logic()->teamEditViewUI);
     EXPECT_TRUE(IsOpen(team::BattlePreviewName));
+    EXPECT_TRUE(panel->node()->IsDestroyed());
+    EXPECT_TRUE(Logic()->curRoomInfo);
 }
 
 TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWave) {
@@ -234,6 +245,7 @@ TEST_F(LastBossTest, AgainFightsInTheSameFieldAndAWinThatEndsTheStageReportsTheR
     const auto battle = Logic()->FindPlayerLogic<replay::IBattleClientLogic>();
     Logic()->bossPreview->StartFight();
     StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    EXPECT_FALSE(Logic()->curRoomInfo) << "the room's panel goes with the fight";
     int handedOver = 0;
     const EventToken leaving =
         battle->OnBattleOverSceneHandle.Add(Logic(), [&](const Ref<SceneBase>&) { ++handedOver; });
