@@ -1,13 +1,19 @@
 #pragma once
 
+#include "base/File.h"
+#include "base/Text.h"
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/api/IHurtDisplay.h"
 #include "battle/replay/api/Windows.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "engine/audio/Voices.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameTime.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "shell/main/GameMain.h"
+#include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneMgr.h"
@@ -85,12 +91,47 @@ protected:
         Step();
     }
 
+    /// Gives one column of a sample table other values for every later start, by row id.
+    static void SetColumn(const std::string& table, const std::string& column, const std::map<int, std::string>& rows) {
+        List<std::string> lines = SplitLines(File::ReadText(ContentDir() + "/Table/" + table + ".txt"));
+        lines.RemoveAt(0); // the types
+        const int at = Split(lines[0], '\t').IndexOf(column);
+        ASSERT_GE(at, 0) << table << " has no column " << column;
+        for (std::string& line : lines) {
+            List<std::string> cells = Split(line, '\t');
+            if (const auto changed = rows.find(std::atoi(cells[0].c_str()));
+                changed != rows.end() && at < cells.Count())
+                cells[at] = changed->second;
+            line = Join("|", cells);
+        }
+        SetTable(table, Join("\n", lines));
+    }
+
+    /// The file names of the sounds that the effects' source plays now.
+    static List<std::string> EffectSounds() { return Sounds(false); }
+    /// The file name of the music that loops now, or empty.
+    static std::string Music() {
+        const List<std::string> music = Sounds(true);
+        return music.IsEmpty() ? "" : music[0];
+    }
+
     static std::string SceneName() {
         const Ref<SceneBase> scene = SceneMgr::singleton()->curScene();
         return scene ? scene->name() : "";
     }
 
     const Ref<ShownNumbers> numbers = New<ShownNumbers>();
+
+private:
+    static List<std::string> Sounds(bool music) {
+        const Ref<GameMain> main = GameMain::singleton();
+        const Ref<SoundSource> source = music ? main->backgroundAudioSource() : main->uiAudioSource();
+        List<std::string> names;
+        for (const Ref<Voice>& voice : Engine::Service<Voices>().playing())
+            if (voice->source == source)
+                names.Add(voice->sound->name);
+        return names;
+    }
 };
 
 } // namespace game::replay
