@@ -1,7 +1,9 @@
+#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "standin/battle/BattleAnswers.h"
 #include "tests/battle/replay/ReplayTest.h"
 #include "tests/engine/shots/Shot.h"
 
@@ -19,9 +21,11 @@ protected:
         StepUntil([] { return !rounds()->isWater(); }); // the opening hides everybody for a while
         Step();
     }
-
-    static Ref<Node> Painting() { return field()->root()->FindBelow("Painting"); }
 };
+
+Ref<Node> Painting() {
+    return PlaceFightManager::singleton()->root()->FindBelow("Painting");
+}
 
 TEST_F(CutInTest, AnUltimatesCutInHoldsTheFieldWithTheOthersShrunkAndGoesOnWhenTheCloseUpEnds) {
     int over = 0;
@@ -51,6 +55,47 @@ TEST_F(CutInTest, AnUltimatesCutInHoldsTheFieldWithTheOthersShrunkAndGoesOnWhenT
     StepSeconds(1);
     EXPECT_EQ(over, 1);
 }
+
+TEST_F(CutInTest, TheCloseUpFollowsTheLoadedMap) {
+    EXPECT_EQ(field()->mainCamera()->mapObj, field()->maps()[0]);
+}
+
+/// Stage 3's record, whose first half-round opens with Isolt's ultimate, on a field that lacks one of the objects
+/// that the camera's close-up needs.
+class CutInWithoutCloseUpTest : public ReplayTest, public testing::WithParamInterface<bool> {
+protected:
+    static bool MapMissing() { return GetParam(); }
+};
+
+TEST_P(CutInWithoutCloseUpTest, TheUltimateGoesOnAtOnceAndTheReplayEnds) {
+    if (MapMissing())
+        SetColumn("stage", "ScenePrefab", {{3, "Nowhere"}});
+    const Ref<battle::PlaceFightData> record = server.Get<standin::BattleAnswers>()->Record("stage3");
+    int overs = 0;
+    EnterGame();
+    battle()->BattleOverEvent.Add(battle(), [&](battle::PlaceSceneType) { ++overs; });
+    battle()->InBattleScene(record);
+    StepUntil([] { return field() && field()->record() && field()->doing(); });
+    const Ref<stage::FightCamera> camera = field()->mainCamera();
+    if (MapMissing())
+        log.ExpectError("Nowherenot find!");
+    else
+        camera->mapBlackObj = nullptr;
+    ASSERT_FALSE(camera->mapObj && camera->mapBlackObj);
+
+    // Without the close-up the ultimate strikes at once, on a field that runs with its effects in sight.
+    const double hp = At(11)->GetProValue(ProType::HP_Current);
+    StepUntil([&] { return At(11)->GetProValue(ProType::HP_Current) < hp; });
+    EXPECT_TRUE(field()->doing());
+    EXPECT_EQ(stage::EffectManager::singleton()->effectRoot->position().y, 0);
+    EXPECT_FALSE(Painting());
+    GameTime::SetScale(3);
+    StepUntil([&] { return overs == 1; });
+    GameTime::SetScale(1);
+    log.TakeWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(MapOrBackdrop, CutInWithoutCloseUpTest, testing::Bool());
 
 } // namespace
 } // namespace game::replay

@@ -224,6 +224,9 @@ void PlaceFightManager::LoadMap(int stageID) {
         MyLog::LogError(name + "not find!");
         return;
     }
+    // The close-up of an ultimate needs it; without a map the cut-in ends at once.
+    if (fightCamera)
+        fightCamera->mapObj = map;
     _maps.Add(map);
 }
 
