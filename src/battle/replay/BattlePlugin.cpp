@@ -4,6 +4,7 @@
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/BattleScene.h"
 #include "battle/replay/SceneParts.h"
+#include "battle/replay/Values.h"
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
@@ -37,6 +38,7 @@ void BattlePlugin::DeclareClasses() {
 }
 
 Task<> BattlePlugin::Create() {
+    Values::Init();
     RegTemplate<BattleLogic>(BattleLogicId);
     SceneMgr::singleton()->RegCreator(New<BattleSceneCreater>());
     results::RegisterResultWindows();
