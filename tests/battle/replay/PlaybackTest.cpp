@@ -76,5 +76,76 @@ TEST_F(PlaybackTest, AMarkedTipSwallowsTheNextStatusTipOfItsFrame) {
     EXPECT_THAT(numbers->shown, ElementsAre("2 tip s_fj", "2 tip s_ys"));
 }
 
+/// One side's front fighters strike in turn, slot 1 at slot 1 and slot 2 at slot 8: heroes in camp 1's half-round 0,
+/// moss wolves in camp 2's half-round 1. The pause before each attack step is 3 s for the striking camp and 0.5 s for
+/// the other.
+class RunUpTest : public ReplayTest, public testing::WithParamInterface<int> {
+protected:
+    static int Camp() { return GetParam(); }
+    static int Key(int slot, int camp) { return slot + 9 * (camp - 1); }
+
+    static Ref<battle::PlaceFightRoundData> Strike(int slot, int target) {
+        const int other = 3 - Camp();
+        const auto attack = New<battle::PlaceFightRoundData>();
+        attack->attackId = slot;
+        attack->attackCamp = Camp();
+        attack->targetId = target;
+        attack->targetCamp = other;
+        attack->attackType = battle::PlaceRoleFightType::Attack;
+        attack->skillData->skillID = replay::Strike;
+        const auto hit = New<battle::ImpactHurtData>();
+        hit->hurtType = battle::PlaceRoleHurtType::Nomal;
+        hit->hurtValue = -10;
+        hit->targetStartID = Key(target, other);
+        attack->skillData->impactHurt.Add(StrikeDamage, {hit});
+        const auto targets = New<battle::SkillActionTargets>();
+        targets->skillActionDataID = StrikeAction;
+        targets->roleIDs.Add(Key(target, other));
+        attack->skillData->targets.Add(targets);
+        return attack;
+    }
+
+    void SetUp() override {
+        SetColumn("value", "value", {{1001, Camp() == 1 ? "3" : "0.5"}, {1002, Camp() == 2 ? "3" : "0.5"}});
+        const auto record = Record(FightResult::Victory);
+        for (const auto& [slot, card] : {std::pair{1, Brann}, {2, Isolt}, {8, Wren}})
+            record->roles.Add(Fighter(slot, 1, card));
+        const auto wave = New<battle::FightMonsterData>();
+        for (const int slot : {1, 2, 8})
+            wave->monsters.Add(Fighter(slot, 2, MossWolf));
+        record->monsters.Add(wave);
+        record->fightDatas.Add(0, {});
+        record->fightDatas.Add(1, {});
+        record->fightDatas[Camp() - 1] = {Strike(1, 1), Strike(2, 8)};
+        Enter(record);
+    }
+};
+
+TEST_P(RunUpTest, EachAttackStepWaitsItsCampsPauseAndTheSlotTwoStrikerRunsToTheFrontOfItsTargetsLane) {
+    const Ref<PlaceRoleAIData> first = At(Key(1, Camp())), second = At(Key(2, Camp()));
+    StepUntil([&] { return first->Step() != 0; });
+    int frames = 0;
+    bool firstHome = false;
+    while (second->Step() == 0) {
+        Step();
+        ++frames;
+        firstHome = firstHome || first->Step() == 0;
+        ASSERT_LT(frames, 600);
+    }
+    EXPECT_TRUE(firstHome);
+    EXPECT_NEAR(frames / 60.0, 3, 0.05);
+
+    StepUntil([&] { return second->Step() >= 3; });
+    // The target's lane starts at slot 2 of its camp, 2.5 from the middle; the striker stops 1.5 short of it.
+    const float side = Camp() == 1 ? 1 : -1;
+    EXPECT_NEAR(second->motion().position.x, side * 1.0f, 1e-4);
+    EXPECT_NEAR(second->motion().position.z, 0.5f, 1e-4);
+    StepUntil([&] { return second->Step() == 0; });
+    EXPECT_EQ(second->motion().position, field()->GetIdToPos(Key(2, Camp())));
+    EXPECT_EQ(At(Key(8, 3 - Camp()))->GetProValue(ProType::HP_Current), 990);
+}
+
+INSTANTIATE_TEST_SUITE_P(Camps, RunUpTest, testing::Values(1, 2));
+
 } // namespace
 } // namespace game::replay

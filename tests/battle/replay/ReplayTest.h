@@ -104,7 +104,7 @@ protected:
                 cells[at] = changed->second;
             line = Join("|", cells);
         }
-        SetTable(table, Join("\n", lines));
+        SetTable(table, Join("\n", lines) + "\n");
     }
 
     /// The file names of the sounds that the effects' source plays now.
