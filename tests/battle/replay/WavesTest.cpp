@@ -13,10 +13,11 @@ namespace game::replay {
 namespace {
 
 /// Three heroes against two monsters that the record removes at the end of camp 1's half-round 4, before a boss
-/// wave that the field advances to meet.
+/// wave that the field advances to meet. The stage's boss music is the hub's.
 class WavesTest : public ReplayTest {
 protected:
     WavesTest() {
+        SetColumn("stage", "BossAudio", {{3, "1"}});
         record->stageID = 3;
         for (const int slot : {1, 2, 3})
             record->roles.Add(Fighter(slot, 1, Brann + slot - 1));
@@ -41,6 +42,7 @@ protected:
 
 TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBossWave) {
     Enter(record);
+    EXPECT_EQ(Music(), "battle");
     EXPECT_EQ(field()->GetBulletTargetPos(5, 2), (Vector3{8, 0, 0.5f}));
     GameTime::SetScale(3);
     StepUntil([] { return rounds()->waveAddRound() == 1; });
@@ -57,6 +59,7 @@ TEST_F(WavesTest, ClearingAWaveInCampOnesHalfRoundFourAdvancesTheFieldIntoTheBos
     ASSERT_EQ(field()->maps().Count(), 2);
     EXPECT_EQ(field()->maps()[1]->localPosition(), (Vector3{66, 0, 0}));
     EXPECT_EQ(rounds()->waveStartFlage, 2);
+    EXPECT_EQ(Music(), "home");
 
     // The look offset dips by 2 over the first third of the second and comes back over the last.
     StepSeconds(1.0f / 3 / 3);
