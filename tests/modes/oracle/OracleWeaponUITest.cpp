@@ -23,6 +23,11 @@ using standin::OracleAnswers;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Answers once the test lets it.
+Task<> Later(Task<> release) {
+    co_await release;
+}
+
 class OracleWeaponUITest : public GameTest {
 protected:
     static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
@@ -170,6 +175,50 @@ TEST_F(OracleWeaponUITest, AFullHeroGivesUpTheChosenWeaponAndAHeldOneIsRefused) 
     EXPECT_THAT(Tips(), testing::Contains("That hero holds this weapon already."));
     EXPECT_EQ(gate.CountOf(IOracleServer::BuyWeapon), 1);
     EXPECT_TRUE(IsOpen(OracleWeaponUseName));
+}
+
+TEST_F(OracleWeaponUITest, WhileAWeaponIsOnItsWayNeitherTheHeroesNorTheReplacementCardsSendAnother) {
+    // The screen is covered while a call is under way, so these are the clicks that automatic play makes.
+    const Ref<GoddessUI> goddess = Offer({1, 2, 3}, false);
+    const Guid hero = Heroes()[0], other = Heroes()[1];
+    Hold(hero, {5, 6});
+    const TaskSource<> answered;
+    gate.On(IOracleServer::BuyWeapon, [&](Guid, int, int) { return Later(answered.task()); });
+    TapCard(OracleWeaponChooseName, 0, "Choose");
+    StepUntil([] { return IsOpen(OracleWeaponUseName); });
+    Step(10);
+    const Ref<OracleWeaponUse> use = View<OracleWeaponUse>(OracleWeaponUseName);
+    const List<Ref<OracleHeroHeadItem>> heads = use->node()->GetAllBelow<OracleHeroHeadItem>();
+    const auto headOf = [&](Guid guid) {
+        for (const Ref<OracleHeroHeadItem>& head : heads)
+            if (head->hasHero() && head->hero->guid() == guid)
+                return head->heroHeadCard;
+        return Ref<hero_widgets::IHeroHeadCard>();
+    };
+    use->ClickHero(headOf(other));
+    use->ClickHero(headOf(other));
+    answered.SetResult();
+    Settle();
+    EXPECT_EQ(gate.CallsOf(IOracleServer::BuyWeapon), (List<std::tuple<Guid, int, int>>{{other, 1, -1}}));
+
+    const int bought = gate.CountOf(IOracleServer::BuyWeapon);
+    const TaskSource<> replaced;
+    gate.On(IOracleServer::BuyWeapon, [&](Guid, int, int) { return Later(replaced.task()); });
+    TapCard(OracleWeaponChooseName, 1, "Choose");
+    StepUntil([] { return IsOpen(OracleWeaponUseName); });
+    Step(10);
+    TapHero(OracleWeaponUseName, hero);
+    StepUntil([] { return IsOpen(OracleWeaponReplaceName); });
+    Step(10);
+    const List<Ref<OracleWeaponChooseItem>> cards =
+        View<OracleWeaponReplace>(OracleWeaponReplaceName)->node()->GetAllBelow<OracleWeaponChooseItem>();
+    ASSERT_EQ(cards.Count(), 2);
+    cards[0]->ReplaceWeapon();
+    cards[1]->ReplaceWeapon();
+    replaced.SetResult();
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::BuyWeapon), bought + 1);
+    EXPECT_THAT(Weapons()->magicalWeaponDic[hero], ElementsAre(6, 2));
 }
 
 TEST_F(OracleWeaponUITest, ADearWeaponIsRefusedAndGivingUpTheOfferTakesTheAnswer) {

@@ -122,9 +122,10 @@ void OracleWeaponChooseItem::ShowChoose() {
     SetActive(chooseBtnObj, true);
 }
 
-void OracleWeaponChooseItem::ShowReplace(Guid heroid, int incoming) {
+void OracleWeaponChooseItem::ShowReplace(Guid heroid, int incoming, Ref<PendingRequest> shared) {
     heroId = heroid;
     newId = incoming;
+    pending = std::move(shared);
     SetActive(replaceObj, true);
 }
 
@@ -154,9 +155,10 @@ Task<> OracleWeaponChooseItem::ChooseWeapon() {
 
 Task<> OracleWeaponChooseItem::ReplaceWeapon() {
     const Ref<OracleLogic> logic = OracleLogic::singleton();
-    if (!weaponItem || !logic || pending)
+    const Ref<PendingRequest> request = pending;
+    if (!weaponItem || !logic || request->on)
         co_return;
-    pending = true;
+    request->on = true;
     const int outgoing = weaponItem->id;
     if (IsFree()) {
         co_await logic->ChallengeBossChooseWeapon(heroId, newId, outgoing);
@@ -165,7 +167,7 @@ Task<> OracleWeaponChooseItem::ReplaceWeapon() {
         co_await logic->BuyWeapon(heroId, newId, outgoing);
         UIMgr::singleton()->BoradCast(OracleWeaponChoose::REFRESH_ALL_ITEM);
     }
-    pending = false;
+    request->on = false;
     MessageBoxMgr::singleton()->ShowTipMsg(Given);
     RefreshHead(heroId);
     UIMgr::singleton()->Close(OracleWeaponUseName);
@@ -369,11 +371,11 @@ void OracleWeaponReplace::Describe(Class<OracleWeaponReplace>& c) {
 void OracleWeaponReplace::Init(Guid heroid, int newid, int oldId1, int oldId2, bool isFree) {
     if (oldWeapon1) {
         oldWeapon1->Init(oldId1, isFree);
-        oldWeapon1->ShowReplace(heroid, newid);
+        oldWeapon1->ShowReplace(heroid, newid, replacing);
     }
     if (oldWeapon2) {
         oldWeapon2->Init(oldId2, isFree);
-        oldWeapon2->ShowReplace(heroid, newid);
+        oldWeapon2->ShowReplace(heroid, newid, replacing);
     }
 }
 

@@ -21,6 +21,12 @@ class OracleHeroHeadItem;
 struct Oracle_weapon_item;
 struct Oracle_weapon_s_item;
 
+/// A request on its way, shared by the controls that must not send another meanwhile.
+class PendingRequest final : public Object {
+public:
+    bool on = false;
+};
+
 /// One weapon: its picture, name and effect, and what may be done with it where it is shown.
 class OracleWeaponChooseItem final : public UIItemWidget {
 public:
@@ -28,8 +34,9 @@ public:
 
     void Init(int id, bool isFree);
     void ShowChoose();
-    /// In the replacement window: the hero's weapon that would make room for `newId`.
-    void ShowReplace(Guid heroid, int newId);
+    /// In the replacement window: the hero's weapon that would make room for `newId`. The window's cards share
+    /// `pending`: while one card's replacement is on its way, the other sends nothing.
+    void ShowReplace(Guid heroid, int newId, Ref<PendingRequest> pending);
     void RefreshMoneyState();
     Task<> ChooseWeapon();
     Task<> ReplaceWeapon();
@@ -55,7 +62,7 @@ public:
     bool misFree = true;
 
 private:
-    bool pending = false;
+    Ref<PendingRequest> pending = New<PendingRequest>();
 };
 
 /// The goddess's offer.
@@ -125,6 +132,9 @@ public:
 
     Ref<OracleWeaponChooseItem> oldWeapon1;
     Ref<OracleWeaponChooseItem> oldWeapon2;
+
+private:
+    const Ref<PendingRequest> replacing = New<PendingRequest>();
 };
 
 /// Lays the board team's heads out over the rows, each row in reverse slot order; gives them by slot.
