@@ -237,7 +237,13 @@ TEST_F(MysticalPersonUITest, TheShopSellsForExactlyThePriceAndRefusesLess) {
     // The lightning's price, on both ends.
     Run()->getItemDic.Set(OracleAnswers::Money, 2);
     Board()->db->serverFightData->getItemDic.Set(OracleAnswers::Money, 2);
-    Tap("MysticalPersonShopSkillItem/Buy");
+    // A second click while the purchase is on its way buys nothing more.
+    const Ref<MysticalPersonShopSkillItem> lightning =
+        NodeAt("MysticalPersonShopSkillItem")->Get<MysticalPersonShopSkillItem>();
+    lightning->OnClickBuyBtn();
+    lightning->OnClickBuyBtn();
+    Settle();
+    Step(2);
     EXPECT_EQ(gate.CountOf(IOracleServer::ShopBuyItem), 1);
     EXPECT_EQ(TextOf("MysticalPersonUI/coins"), "0");
     EXPECT_TRUE(IsShown("MysticalPersonShopSkillItem/bought"));
@@ -272,6 +278,16 @@ TEST_F(MysticalPersonUITest, AChallengerOpensItsFightAndLeavingForNowKeepsIt) {
     EXPECT_FALSE(IsOpen(MysticalPersonName));
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 0);
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalChallenge), 0);
+}
+
+TEST_F(MysticalPersonUITest, AnOptionWhoseTalkIsMissingGoesOnAtOnce) {
+    SetTable("Oracle_option", "id|jump_talk_id1|jump_talk_id2|jump_talk_id3\n4|30306|99999|-1\n");
+    Meet(1, 6);
+    Choose(2); // farewell, without its talk
+    Settle();
+    EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
+    EXPECT_FALSE(IsOpen(MysticalPersonName));
+    log.TakeErrors();
 }
 
 TEST_F(MysticalPersonUITest, APersonWithoutItsRowIsLoggedAndLeftForAnotherVisit) {

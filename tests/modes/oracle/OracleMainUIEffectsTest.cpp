@@ -77,6 +77,8 @@ TEST_F(OracleMainUIEffectsTest, AHealingItemOffersOnlyTheHeroesItCanHelp) {
     Screenshot("OracleMainUIChooseHero");
 
     // The fallen hero's cure goes to the server; its answer closes the choice and heals the head.
+    // A second click while the first is on its way uses nothing more.
+    NodeAt("OracleMainUI/head1")->GetBelow<OracleHeroHeadItem>()->OnClickReplyHeroHpBtn();
     NodeAt("OracleMainUI/head1")->GetBelow<OracleHeroHeadItem>()->OnClickReplyHeroHpBtn();
     Settle();
     Step(10);
@@ -214,6 +216,17 @@ TEST_F(OracleMainUIEffectsTest, GoddessWithoutTalksOffersAtOnceAndEndsAtOnce) {
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Logic()->goddessUI.Lock());
     log.TakeErrors(); // the weapon offer's window belongs to the weapon screens
+
+    // Talks that do not exist are passed over: the offer opens, and the end comes.
+    UIMgr::singleton()->Close(OracleWeaponChooseName);
+    Settle();
+    const auto unknown = New<GoddessUI>();
+    unknown->End.Add(unknown, [&] { ++ended; });
+    unknown->Start(99999, 99998, false);
+    StepUntil([] { return IsOpen(OracleWeaponChooseName); });
+    unknown->InvokeEnd();
+    EXPECT_EQ(ended, 2);
+    log.TakeErrors();
 }
 
 } // namespace

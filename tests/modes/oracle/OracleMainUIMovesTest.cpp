@@ -149,6 +149,21 @@ TEST_F(OracleMainUIMovesTest, ATappedItemIsWalkedToTakenAndFlownToTheItems) {
     EXPECT_TRUE(Grid(7)->rootTrans->activeInTree());
 }
 
+TEST_F(OracleMainUIMovesTest, ABoardShownAgainHandlesEachStepOnce) {
+    OpenBoard(1, 1);
+    View& window = *board;
+    window.Hide();
+    window.Show();
+    window.Show();
+    Step(5);
+    TapTile(4);
+    StepUntil([&] { return gate.CountOf(IOracleServer::ChallengeGrid) >= 1; });
+    StepSeconds(4);
+    EXPECT_THAT(Challenged(), ElementsAre(std::pair{1, 4}));
+    EXPECT_EQ(board->oracleSkillItems.Get(1)->itemCount, 2);
+    EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
+}
+
 TEST_F(OracleMainUIMovesTest, AHiddenTileHasNoWayAndATileOfAnotherLayerIsNotWalked) {
     OpenBoard(1, 1);
     TapTile(3);
