@@ -123,8 +123,12 @@ Task<bool> OracleLogic::BeginChallengeGrid(int pos, bool isEnterTreasureDoor) {
             if (oldGrid->type == eOracleGridType::Boss && !lastLayer)
                 run->magicalWeapon->GoddessStart(ret->challengeBossWeaponList, true);
             if (oldGrid->HasStar()) {
+                // Only a new chapter or a better best is news for the missions.
+                const Ref<OracleStage> held = publicData->throughStages.Get(run->currentStage);
+                const int best = held ? held->star : -1;
                 publicData->SetStageStar(run->currentStage, ret->statr);
-                RaiseThroughStageChange(run->currentStage);
+                if (ret->statr > best)
+                    RaiseThroughStageChange(run->currentStage);
             }
         }
         const Ref<BaseScene> current = SceneOf(run->curPos->layer);

@@ -113,11 +113,18 @@ TEST_F(OracleLogicTest, AStarMonsterWonCountsItsStarButNeverLowersTheBest) {
     EXPECT_EQ(Run()->star, 1);
     EXPECT_EQ(Logic()->throughStages()[1]->star, 3);
 
-    EXPECT_THAT(raised, ElementsAre(3));
+    EXPECT_TRUE(raised.IsEmpty()); // the best stays
     EXPECT_TRUE(Logic()->placeFightData);
     // The board takes the new tiles over once the monster has fallen.
     EXPECT_EQ(Logic()->allGridDataAfterBattle[5]->state, eOracleGridState::Pass);
     EXPECT_EQ(Tile(1, 5)->state, eOracleGridState::Opened);
+
+    // A chapter not yet in the list is added, and that is raised.
+    Logic()->publicData->throughStages.Clear();
+    Tile(1, 9)->state = eOracleGridState::Opened;
+    EXPECT_TRUE(Wait(Logic()->BeginChallengeGrid(9, false)));
+    EXPECT_EQ(Logic()->throughStages()[1]->star, 2);
+    EXPECT_THAT(raised, ElementsAre(2));
 }
 
 TEST_F(OracleLogicTest, TheFirstBossCallsTheGoddessForFree) {
