@@ -1,10 +1,12 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/Windows.h"
+#include "battle/team/ui/preview/PreviewWarUI.h"
 #include "engine/canvas/controls/Slider.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero_widgets/ui/HeroHeadImgUI.h"
 #include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/OraclePreviewLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/ui/board/OracleSkillItem.h"
 #include "modes/oracle/ui/main/OracleBoard3D.h"
@@ -165,12 +167,16 @@ TEST_F(OracleMainUIMovesTest, ABoardShownAgainHandlesEachStepOnce) {
 }
 
 TEST_F(OracleMainUIMovesTest, AHiddenTileHasNoWayAndATileOfAnotherLayerIsNotWalked) {
-    OpenBoard(1, 1);
-    TapTile(3);
+    OpenBoard(1, 1, [](FightDataTemp& run) { SetState(run, 1, 2, eOracleGridState::Hidden); });
+    TapTile(2); // beside the avatar, but hidden
     Settle();
     EXPECT_THAT(Tips(), ElementsAre("There is no way to that tile yet."));
+    StepSeconds(3);
+    TapTile(3);
+    Settle();
     EXPECT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), 0);
     EXPECT_EQ(gate.CountOf(IOracleServer::SetGridPos), 0);
+    EXPECT_LT(Distance(Avatar(), Grid(1)->gridPosition()), 0.001f);
 
     Run()->maxLayer = 2;
     Tap("OracleMainUI/NextLayer");
@@ -206,6 +212,7 @@ TEST_F(OracleMainUIMovesTest, ABossOnTheFarCornerIsReachedByTheLastShortestRoute
             run.allScene[1]->allGridDic[pos]->gridData = nullptr;
         }
         SetState(run, 1, 9, eOracleGridState::Opened);
+        run.heroProsPercent->UpdatePercent(run.heroProsPercent->allHeroPros.Keys()[0], hero::EPercentType::HP, 0.4);
     });
     const Vector3 boss = Grid(9)->gridPosition();
     TapTile(9);
@@ -219,6 +226,18 @@ TEST_F(OracleMainUIMovesTest, ABossOnTheFarCornerIsReachedByTheLastShortestRoute
     EXPECT_TRUE(IsOpen(team::BattlePreviewName));
     EXPECT_FALSE(IsShown("PreviewWarUI/Back"));
     EXPECT_EQ(gate.CountOf(IOracleServer::ChallengeGrid), 0);
+    // The team as the run left it, each at full of one.
+    const Ref<team::PreviewWarUI> window = NodeAt("PreviewWarUI")->GetBelow<team::PreviewWarUI>(Search::All);
+    ASSERT_TRUE(window);
+    const auto preview = As<OraclePreviewLogic>(window->previewLogic());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->challengeGridPos, 9);
+    ASSERT_EQ(preview->myPros.Count(), Run()->heroProsPercent->allHeroPros.Count());
+    for (const auto& [hero, shares] : Run()->heroProsPercent->allHeroPros) {
+        EXPECT_DOUBLE_EQ(preview->myPros[hero][battle::ProType::HP_Current], shares.Get(hero::EPercentType::HP));
+        EXPECT_DOUBLE_EQ(preview->myPros[hero][battle::ProType::HP_Max], 1);
+    }
+    EXPECT_DOUBLE_EQ(preview->myPros[Run()->heroProsPercent->allHeroPros.Keys()[0]][battle::ProType::HP_Current], 0.4);
 }
 
 TEST_F(OracleMainUIMovesTest, FireBurnsAtEachStepAndAFallenTeamEndsTheWalk) {
@@ -235,12 +254,23 @@ TEST_F(OracleMainUIMovesTest, FireBurnsAtEachStepAndAFallenTeamEndsTheWalk) {
     EXPECT_EQ(board->playerFloatTipRoot->childCount(), 1);
     EXPECT_EQ(TextOf("OracleMainUI/FloatTips/OracleFloatTip/text"), "Burning -10%");
     EXPECT_THAT(Names(board->playerBottomEffectRoot), ElementsAre(EffectName(900017)));
+    const Ref<Node> firstTip = board->playerFloatTipRoot->children().Last();
+    const Ref<Node> firstBurn = board->playerBottomEffectRoot->children().Last();
     Watch([&] { return gate.CountOf(IOracleServer::SetGridPos) == 2; });
     // The first head's bar runs down from full to what the burn left, through values between.
     ASSERT_GE(bars.Count(), 3);
     EXPECT_FLOAT_EQ(bars.Last(), 0.9f);
     EXPECT_GT(bars[1], 0.9f);
     EXPECT_LT(bars[1], 1.0f);
+    // The second step burns and floats its own tip.
+    Step(3);
+    ASSERT_GE(board->playerFloatTipRoot->childCount(), 1);
+    const Ref<Node> secondTip = board->playerFloatTipRoot->children().Last();
+    EXPECT_NE(secondTip, firstTip);
+    EXPECT_EQ(secondTip->FindBelow("text")->Get<Label>()->text(), "Burning -10%");
+    ASSERT_GE(board->playerBottomEffectRoot->childCount(), 1);
+    EXPECT_NE(board->playerBottomEffectRoot->children().Last(), firstBurn);
+    EXPECT_EQ(board->playerBottomEffectRoot->children().Last()->name(), EffectName(900017));
     StepSeconds(4);
     EXPECT_THAT(Stepped(), ElementsAre(std::pair{2, 4}, std::pair{2, 7}));
     EXPECT_LT(Distance(Avatar(), Grid(7)->gridPosition()), 0.001f);
