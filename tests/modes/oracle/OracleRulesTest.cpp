@@ -230,6 +230,20 @@ TEST_F(OracleRulesTest, ChaptersCountTheirLayersAndStarsAndTheTablesTheirIndexes
     EXPECT_EQ(Oracle_merchant_Table::singleton()->sumItemWeight, 15);
 }
 
+TEST_F(OracleRulesTest, AGridEffectRowHoldsOneEffectPerGroupOfColumns) {
+    SetTable("Oracle_effect",
+             "id|chooseType1|targetType1|effectId1|chooseType2|targetType2|effectId2\n5|2|3|900001|0|1|7\n");
+    StartClient();
+    const Ref<Oracle_effect_item> row = Oracle_effect_item_Table::Find(5);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->effectInfoArr.Count(), 2);
+    EXPECT_EQ(row->effectInfoArr[0].chooseType, ChooseType{2});
+    EXPECT_EQ(row->effectInfoArr[0].targetType, TarGetType{3});
+    EXPECT_EQ(row->effectInfoArr[0].effectId, 900001);
+    EXPECT_EQ(row->effectInfoArr[1].targetType, TarGetType{1});
+    EXPECT_EQ(row->effectInfoArr[1].effectId, 7);
+}
+
 TEST_F(OracleRulesTest, AChaptersStarsAreTheSumOfItsLayoutsAndKeptOnceCounted) {
     SetTable("Oracle", "id|unlock_id|formwork|openStarCount\n7|-1|201#202#203|0\n8|-1||0\n");
     SetTable("Oracle_formwork",

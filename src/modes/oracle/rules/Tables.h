@@ -218,10 +218,14 @@ struct Oracle_weapon_s_item : TableItem {
     std::string res;
 };
 
+/// How an effect of a grid effect row picks, and what it aims at: kinds the rows number, with no names here.
+GAME_ENUM(ChooseType);
+GAME_ENUM(TarGetType);
+
 /// One effect of a grid effect row.
 struct OracleEffectInfo {
-    int chooseType = 0;
-    int targetType = 0;
+    ChooseType chooseType{};
+    TarGetType targetType{};
     int effectId = 0;
 };
 
