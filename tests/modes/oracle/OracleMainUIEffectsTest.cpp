@@ -121,7 +121,7 @@ TEST_F(OracleMainUIEffectsTest, LightningStrikesTheListedMonstersAfterTheTilesAr
     Step(3);
     EXPECT_EQ(Logic()->CurrentMap()->allGridDic.Get(2), struck->allGridDic.Get(2));
     EXPECT_EQ(monster->uiGrid->floatTipRoot->childCount(), 1);
-    EXPECT_EQ(TextOf("OracleMainUI/grid2/Tips/OracleFloatTip/text"), "Burning -20%");
+    EXPECT_EQ(TextOf("OracleMainUI/grid2/Tips/OracleFloatTip/text"), "-20% HP");
     Screenshot("OracleMainUILightning");
 }
 
@@ -157,7 +157,7 @@ TEST_F(OracleMainUIEffectsTest, LightningFromTheItemsAsksForAMonsterBesideAndIts
     for (const Ref<Node>& child : monster->rootTrans->children())
         struck |= child->name() == TableMgr::singleton()->_UIEffect->GetItemByID(900010)->m_prefabName;
     EXPECT_TRUE(struck);
-    EXPECT_EQ(TextOf("OracleMainUI/grid2/Tips/OracleFloatTip/text"), "Burning -20%");
+    EXPECT_EQ(TextOf("OracleMainUI/grid2/Tips/OracleFloatTip/text"), "-20% HP");
 }
 
 TEST_F(OracleMainUIEffectsTest, TheGoddessItemStartsThePaidOfferWithItsWeapons) {

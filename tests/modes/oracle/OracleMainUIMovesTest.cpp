@@ -252,7 +252,7 @@ TEST_F(OracleMainUIMovesTest, FireBurnsAtEachStepAndAFallenTeamEndsTheWalk) {
     StepUntil([&] { return gate.CountOf(IOracleServer::SetGridPos) == 1; });
     Step(3);
     EXPECT_EQ(board->playerFloatTipRoot->childCount(), 1);
-    EXPECT_EQ(TextOf("OracleMainUI/FloatTips/OracleFloatTip/text"), "Burning -10%");
+    EXPECT_EQ(TextOf("OracleMainUI/FloatTips/OracleFloatTip/text"), "-10% HP");
     EXPECT_THAT(Names(board->playerBottomEffectRoot), ElementsAre(EffectName(900017)));
     const Ref<Node> firstTip = board->playerFloatTipRoot->children().Last();
     const Ref<Node> firstBurn = board->playerBottomEffectRoot->children().Last();
@@ -267,7 +267,7 @@ TEST_F(OracleMainUIMovesTest, FireBurnsAtEachStepAndAFallenTeamEndsTheWalk) {
     ASSERT_GE(board->playerFloatTipRoot->childCount(), 1);
     const Ref<Node> secondTip = board->playerFloatTipRoot->children().Last();
     EXPECT_NE(secondTip, firstTip);
-    EXPECT_EQ(secondTip->FindBelow("text")->Get<Label>()->text(), "Burning -10%");
+    EXPECT_EQ(secondTip->FindBelow("text")->Get<Label>()->text(), "-10% HP");
     ASSERT_GE(board->playerBottomEffectRoot->childCount(), 1);
     EXPECT_NE(board->playerBottomEffectRoot->children().Last(), firstBurn);
     EXPECT_EQ(board->playerBottomEffectRoot->children().Last()->name(), EffectName(900017));
