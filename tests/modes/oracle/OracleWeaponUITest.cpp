@@ -144,6 +144,31 @@ TEST_F(OracleWeaponUITest, TheBoardOpensAFreeOfferWithItsTalkAndThePaidOfferFoll
     EXPECT_THAT(Weapons()->goddessRandomWeaponList, ElementsAre(2, 3));
 }
 
+TEST_F(OracleWeaponUITest, BackFromABeatenBossThatLeftADoorTheBoardOpensTheFreeOffer) {
+    const Ref<FightDataTemp> run = Board()->NewRun(1);
+    run->curPos = GridPosData::Make(1, 9);
+    run->magicalWeapon->GoddessStart({4, 5, 6}, true);
+    const Ref<OracleMapGrid> door = run->allScene[1]->allGridDic[9];
+    door->type = OracleEnum::eOracleGridType::TreasureDoor;
+    door->state = OracleEnum::eOracleGridState::Pass;
+    const auto to = New<TransferDoorData>();
+    to->gridPos = GridPosData::Make(2, 1);
+    door->gridData = to;
+    Board()->db->serverFightData = run;
+    EnterGame();
+    const auto data = New<OracleMainWindowData>();
+    data->type = EnterOracleMainType::BattleVectory;
+    UIMgr::singleton()->OpenAsync(OracleMainName, data);
+    StepUntil([] {
+        return IsShown("TalkUI/msg") &&
+               TextOf("TalkUI/msg") == "The boss has fallen. Take one of my weapons, freely given.";
+    });
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(OracleWeaponChooseName); });
+    Step(10);
+    EXPECT_TRUE(IsShown("OracleWeaponChoose/free"));
+}
+
 TEST_F(OracleWeaponUITest, AFullHeroGivesUpTheChosenWeaponAndAHeldOneIsRefused) {
     const Ref<GoddessUI> goddess = Offer({1, 2, 3}, false);
     const Guid hero = Heroes()[0];
