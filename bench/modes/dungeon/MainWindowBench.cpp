@@ -1,3 +1,5 @@
+#include "battle/replay/api/BattleHooks.h"
+#include "battle/replay/field/PlaceFightManager.h"
 #include "bench/Allocations.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
@@ -10,18 +12,35 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 
 namespace game::dungeon {
 namespace {
 
 constexpr int FramesASecond = 60;
-/// Frames counted in each second, from the frame after its tick to the frame before the next.
-constexpr int QuietFrames = FramesASecond - 4;
-constexpr int CountedSeconds = 4;
+/// Frames from a second's tick on that still carry its work (a text laid out again, a bar redrawn).
+constexpr int TickFrames = 3;
+/// Long enough for the hub's own timers, which allocate more in some seconds than in others, to come round alike.
+constexpr int CountedSeconds = 8;
+/// The fight's first seconds, in which each fighter plays its clips and effects for the first time, which loads them.
+constexpr int FirstSeconds = 4;
+/// Until the fight has gone through its first rounds of attacks and plays only what it has played before.
+constexpr int SettleSeconds = 8;
 constexpr int TimedFrames = 240;
+/// Seconds left of both rooms' first waves: enough for every step below.
+constexpr int WaveLeft = 110;
 
-/// Two of the player's rooms on hook, on the Old Mine and the Vault, each first wave with most of its time to go.
+/// Allocations in the frames of a stretch in which no second's tick ran.
+struct QuietFrames {
+    std::int64_t allocations = 0;
+    int frames = 0;
+    double mean() const { return frames ? static_cast<double>(allocations) / frames : 0; }
+};
+
+/// Two of the player's rooms on hook, on the Vault and the Gate, whose first waves are long enough for the measures
+/// below, each with most of its time to go.
 class TwoRoomsOnHook final : public GameTest {
 public:
     TwoRoomsOnHook() {
@@ -30,8 +49,8 @@ public:
         List<Guid> heroes;
         for (const auto& [guid, hero] : server.Get<standin::HeroAnswers>()->heroes->allHeroData)
             heroes.Add(guid);
-        answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, 29);
-        answers->AddStartedRoom(205, 2, {"Oren", "Guard Bot"}, {heroes[3], heroes[4], heroes[5]}, 29);
+        answers->AddStartedRoom(205, 2, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, WaveLeft);
+        answers->AddStartedRoom(305, 3, {"Oren", "Guard Bot"}, {heroes[3], heroes[4], heroes[5]}, WaveLeft);
         EnterGame();
         StepSeconds(1);
     }
@@ -41,20 +60,30 @@ public:
         Settle();
         StepSeconds(1);
         const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
-        return main && main->Challenges().Count() == 2;
+        return main && main->Challenges().Count() == 2 && replay::PlaceFightManager::singleton();
     }
-    /// Operator new calls of a frame in which no second ends.
-    double AllocationsAQuietFrame() {
-        int64_t allocations = 0;
-        for (int second = 0; second < CountedSeconds; ++second) {
-            const int tick = DiXiaChengLogic::Now();
-            StepUntil([tick] { return DiXiaChengLogic::Now() != tick; });
-            Step(2);
-            const int64_t before = AllocationCount();
-            Step(QuietFrames);
-            allocations += AllocationCount() - before;
+    void LetTheFightSettle() { StepSeconds(SettleSeconds); }
+    /// Operator new calls of the frames in which no second ends: neither the clock's second nor an icon's own
+    /// countdown second, which runs on the frames' time from the moment the icon was bound and so falls anywhere in
+    /// the clock's second. The tick's frame and the few after it are left out.
+    QuietFrames AllocationsAQuietFrame(int seconds = CountedSeconds) {
+        QuietFrames quiet;
+        int sinceTick = 0;
+        for (int frame = 0; frame < seconds * FramesASecond; ++frame) {
+            const int second = DiXiaChengLogic::Now();
+            const std::array<float, 2> countdowns = Countdowns();
+            const std::int64_t before = AllocationCount();
+            Step();
+            const std::int64_t made = AllocationCount() - before;
+            const std::array<float, 2> after = Countdowns();
+            const bool tick = DiXiaChengLogic::Now() != second || after[0] < countdowns[0] || after[1] < countdowns[1];
+            sinceTick = tick ? 0 : sinceTick + 1;
+            if (sinceTick < TickFrames)
+                continue;
+            quiet.allocations += made;
+            ++quiet.frames;
         }
-        return static_cast<double>(allocations) / (CountedSeconds * QuietFrames);
+        return quiet;
     }
     /// The mean time of a frame, ticks included, in microseconds.
     double MeanFrameMicros() {
@@ -72,22 +101,43 @@ public:
                 return false;
         return true;
     }
+    /// Ends the selected room's fight, leaving the window and its icons.
+    bool EndFight() {
+        const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        if (!main || !main->HookAction() || !main->HookAction()->destoryHook)
+            return false;
+        main->HookAction()->destoryHook();
+        Step(2);
+        return !replay::PlaceFightManager::singleton();
+    }
 
 private:
+    /// The icons' own countdown clocks, which wrap when their second ends.
+    static std::array<float, 2> Countdowns() {
+        std::array<float, 2> clocks{};
+        const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+        for (int i = 0; main && i < main->Challenges().Count() && i < 2; ++i)
+            clocks[i] = main->Challenges()[i]->handleTime;
+        return clocks;
+    }
     void TestBody() override {}
 };
 
-/// "DiXiaChengMain" with two rooms counting down. "dungeon" is what the window adds to a frame at the hub, where the
-/// game's other features run as well.
+/// "DiXiaChengMain" with two rooms counting down and the selected room's fight. "dungeon" is what the window adds to
+/// a frame at the hub, where the game's other features run as well; "fight" is the part of it that goes when the
+/// fight is ended, and "icons" the rest: the window, its stage cards and the two room icons. The fight is measured once
+/// it has settled; "first seconds" are its allocations before that.
 void Idle(benchmark::State& state) {
     TwoRoomsOnHook game;
-    const double hubAllocations = game.AllocationsAQuietFrame();
+    const QuietFrames hub = game.AllocationsAQuietFrame();
     const double hubFrame = game.MeanFrameMicros();
     if (!game.OpenMain()) {
-        state.SkipWithError("the window did not show both rooms");
+        state.SkipWithError("the window did not show both rooms and a fight");
         return;
     }
-    const double allocations = game.AllocationsAQuietFrame();
+    const QuietFrames firstSeconds = game.AllocationsAQuietFrame(FirstSeconds);
+    game.LetTheFightSettle();
+    const QuietFrames withFight = game.AllocationsAQuietFrame();
     double frame = 0;
     for (auto _ : state)
         frame = game.MeanFrameMicros();
@@ -95,10 +145,22 @@ void Idle(benchmark::State& state) {
         state.SkipWithError("a wave ended while measuring");
         return;
     }
-    state.counters["allocations/quiet frame"] = allocations;
-    state.counters["dungeon allocations/quiet frame"] = allocations - hubAllocations;
+    if (!game.EndFight()) {
+        state.SkipWithError("the fight did not end");
+        return;
+    }
+    const QuietFrames withoutFight = game.AllocationsAQuietFrame();
+    const double frameWithoutFight = game.MeanFrameMicros();
+    state.counters["quiet frames"] = withFight.frames;
+    state.counters["allocations/quiet frame"] = withFight.mean();
+    state.counters["dungeon allocations/quiet frame"] = withFight.mean() - hub.mean();
+    state.counters["dungeon allocations/quiet frame, first seconds"] = firstSeconds.mean() - hub.mean();
+    state.counters["fight allocations/quiet frame"] = withFight.mean() - withoutFight.mean();
+    state.counters["icons allocations/quiet frame"] = withoutFight.mean() - hub.mean();
     state.counters["frame_us"] = frame;
     state.counters["dungeon frame_us"] = frame - hubFrame;
+    state.counters["fight frame_us"] = frame - frameWithoutFight;
+    state.counters["icons frame_us"] = frameWithoutFight - hubFrame;
 }
 BENCHMARK(Idle)->Name("Dungeon/MainWindow/Idle")->Unit(benchmark::kMillisecond)->Iterations(1);
 
