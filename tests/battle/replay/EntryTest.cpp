@@ -6,6 +6,7 @@
 #include "records/codec/Serializer.h"
 #include "records/reward/RewardSet.h"
 #include "tests/battle/replay/ReplayTest.h"
+#include "ui/effects/screen/WaterWaveEffect.h"
 
 namespace game::replay {
 namespace {
@@ -61,6 +62,33 @@ TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
     EXPECT_TRUE(stage::PlaceFightUI::singleton());
     // Without another display the stage's numbers show what the fighters report.
     EXPECT_EQ(IHurtDisplay::singleton().get(), static_cast<IHurtDisplay*>(stage::HurtManager::singleton().get()));
+    StepUntil([] { return !field()->aiDoing(); });
+    log.TakeWarnings();
+}
+
+TEST_F(EntryTest, TheOpeningRipplesThePictureForASecondWhileTheFightersAreHidden) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    EnterGame();
+    battle()->InBattleScene(record);
+    const auto rippling = [] {
+        const Ref<stage::FightCamera> camera = field() ? field()->mainCamera() : nullptr;
+        const Ref<WaterWaveEffect> ripple = camera ? camera->node()->Get<WaterWaveEffect>() : nullptr;
+        return ripple && ripple->enabled();
+    };
+    StepUntil(rippling);
+    const double began = GameTime::now();
+    while (rippling()) {
+        EXPECT_TRUE(rounds()->isWater());
+        EXPECT_LT(At(1)->motion().scale, 0.01f);
+        EXPECT_LT(At(10)->motion().scale, 0.01f);
+        Step();
+    }
+    EXPECT_NEAR(GameTime::now() - began, 1, 0.1);
+    EXPECT_EQ(At(1)->motion().scale, 1);
+    EXPECT_EQ(At(10)->motion().scale, 1);
+    EXPECT_EQ(At(1)->motion().action, "born_up");
     StepUntil([] { return !field()->aiDoing(); });
     log.TakeWarnings();
 }

@@ -7,6 +7,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/rules/BattlePublic.h"
+#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/GameTime.h"
 #include "framework/log/MyLog.h"
@@ -133,14 +134,20 @@ void PlaceAIManager::ShowWater(float t) {
     const Ref<PlaceFightManager> battlefield = field.Lock();
     if (battlefield)
         battlefield->SetAllRoleActive(nullptr, false);
-    const Ref<PlaceAIManager> self = this;
-    TimeMgr::singleton()->AddOnceEvent(t, Bind(this, [this] {
-                                           const Ref<PlaceFightManager> battlefield = field.Lock();
-                                           if (!battlefield)
-                                               return;
-                                           battlefield->SetAllRoleActive(nullptr, true);
-                                           battlefield->AllRoleShowTime(Bind<&PlaceAIManager::ShowStartUIEffect>(this));
-                                       }));
+    Action<> rippled = Bind(this, [this] {
+        const Ref<PlaceFightManager> battlefield = field.Lock();
+        if (!battlefield)
+            return;
+        battlefield->SetAllRoleActive(nullptr, true);
+        battlefield->AllRoleShowTime(Bind<&PlaceAIManager::ShowStartUIEffect>(this));
+    });
+    const Ref<stage::FightCamera> camera = battlefield ? battlefield->mainCamera() : nullptr;
+    if (camera && camera->node()->activeInTree()) {
+        camera->StartRoutine(camera->AddWaterEffect(t, std::move(rippled)));
+        return;
+    }
+    // Without a camera to ripple, the fighters still stay hidden for the effect's time.
+    TimeMgr::singleton()->AddOnceEvent(t, std::move(rippled));
 }
 
 void PlaceAIManager::ShowStartUIEffect() {
