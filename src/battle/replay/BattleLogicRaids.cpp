@@ -6,6 +6,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/tables/ShowRaidTables.h"
+#include "framework/log/MyLog.h"
 #include "records/battle/Remote.h"
 #include "records/battle/skill/SkillActionData.h"
 #include "records/battle/skill/SkillData.h"
@@ -155,19 +156,18 @@ std::string BattleLogic::GetSkillActionName(int skillID) {
 
 Task<> BattleLogic::InTestRaid(Ref<battle::BattleRaidData> data, bool noDie) {
     _isTest = true;
-    Ref<PlaceFightData> record;
     try {
-        record = co_await SendAsync(battle::IBattleServerNet::InTestRaid, data, noDie);
+        const Ref<PlaceFightData> record = co_await SendAsync(battle::IBattleServerNet::InTestRaid, data, noDie);
+        if (!record) {
+            _isTest = false;
+            co_return;
+        }
+        InBattleScene(record);
     } catch (...) {
         // Nothing would clear it, and the next battle of any mode would end without its event.
         _isTest = false;
         throw;
     }
-    if (!record) {
-        _isTest = false;
-        co_return;
-    }
-    InBattleScene(record);
 }
 
 void BattleLogic::InShowRaid(int id, bool noDie) {
@@ -182,7 +182,12 @@ void BattleLogic::InShowRaid(int id, bool noDie) {
     raid->stageLv = -1;
     for (int i = 0; i < battle::ShowRaid_ITEM::SlotCount; ++i)
         raid->heros.Add(i < row->showRaidPosDatas.Count() ? ShowRaidHero(*row->showRaidPosDatas[i]) : nullptr);
-    InTestRaid(raid, noDie);
+    // Nobody waits for a show raid: a request that failed is reported here, and no battle starts.
+    const Task<> request = InTestRaid(raid, noDie);
+    request.Then([request, id] {
+        if (const std::exception_ptr error = request.error())
+            MyLog::LogWarning("InShowRaid {0} failed: {1}", id, error);
+    });
 }
 
 } // namespace game::replay

@@ -1,4 +1,6 @@
+#include "battle/results/BattleVictoryUI.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 #include "records/battle/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -37,6 +39,11 @@ TEST_F(RaidTest, AShowRaidAsksForTheRowsHeroesAndItsEndOpensTheResultItself) {
     EXPECT_EQ(field()->record()->winCamp, FightResult::Victory);
     StepSeconds(2.1);
     EXPECT_EQ(overs, 0);
+    // The window shows the raid's record with an empty drop: no goods.
+    StepUntil([] { return !UIMgr::singleton()->FindView<results::BattleVictoryUI>(BattleVictoryUIName).IsNull(); });
+    const auto victory = UIMgr::singleton()->FindView<results::BattleVictoryUI>(BattleVictoryUIName);
+    EXPECT_EQ(victory->placeFightData(), field()->record());
+    EXPECT_EQ(victory->itemParent()->childCount(), 0);
     CloseResultWindow(BattleVictoryUIName);
     EXPECT_FALSE(battle()->isTest());
     EXPECT_EQ(SceneName(), SceneMgr::MainSceneName);
@@ -52,6 +59,44 @@ TEST_F(RaidTest, ARaidWithoutARecordClearsTheTestFlag) {
     battle()->InShowRaid(1, false);
     Settle();
     EXPECT_FALSE(battle()->isTest());
+}
+
+TEST_F(RaidTest, ARefusedOrEmptyReplyStartsNoBattleAndTheNextBattleStillEndsWithItsEvent) {
+    EnterGame();
+    int overs = 0;
+    battle()->BattleOverEvent.Add(battle(), [&] { ++overs; });
+    const struct {
+        const char* reply;
+        std::function<Ref<battle::PlaceFightData>(const Ref<battle::BattleRaidData>&, bool)> answer;
+    } cases[] = {
+        {"refused",
+         [](const Ref<battle::BattleRaidData>&, bool) -> Ref<battle::PlaceFightData> { throw Error("down"); }},
+        {"empty", [](const Ref<battle::BattleRaidData>&, bool) { return Ref<battle::PlaceFightData>(); }},
+    };
+    for (const auto& [reply, answer] : cases) {
+        SCOPED_TRACE(reply);
+        gate.On(battle::IBattleServerNet::InTestRaid, answer);
+        battle()->InShowRaid(1, false);
+        Settle();
+        EXPECT_FALSE(battle()->isTest());
+        EXPECT_FALSE(SceneMgr::IsIn(SceneMgr::SceneType::BattleScene));
+        // A call does not fail: the server's refusal comes as a reply without a record.
+        if (std::string(reply) == "refused")
+            log.ExpectError("down");
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+        const auto record = Record(FightResult::Victory);
+        record->roles.Add(Fighter(1, 1, Brann));
+        record->roles.Add(Fighter(1, 2, Isolt));
+        overs = 0;
+        battle()->InBattleScene(record);
+        StepUntil([] { return field() && field()->record() && !field()->aiDoing(); });
+        StepSeconds(2.1);
+        EXPECT_EQ(overs, 1);
+        battle()->OverBattleScene();
+        StepUntil([] { return SceneName() == SceneMgr::MainSceneName; });
+    }
+    log.TakeWarnings();
 }
 
 } // namespace
