@@ -30,8 +30,8 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 
 void BattlePlugin::DeclareClasses() {
     RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, SKLXFightManager, ShowRaidEntry,
-                    BattleSceneRoot, BlackSceneObj, FightManager, PXERole, MainTest, TestBezier, JoystickUI,
-                    ScrollCircle, FightUI>();
+                    BattleSceneRoot, BlackSceneObj, BattleMainView, FightManager, PXERole, MainTest, TestBezier,
+                    JoystickUI, ScrollCircle, FightUI>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
     hud::DeclareHudClasses();
@@ -58,6 +58,8 @@ void BattlePlugin::FixUpdate() {
 }
 
 Task<> BattlePlugin::Destroy() {
+    if (const Ref<SceneMgr> scenes = SceneMgr::singleton())
+        scenes->ClearSingleton();
     ClientBridgeDelegate::Clear();
     SKLXClientBridgeDelegate::Clear();
     // The fighters' shared shaders would otherwise outlive the engine.

@@ -11,8 +11,8 @@ namespace game::replay {
 void BattleSceneBase::CollectResource(const Ref<ResourceCacheSet>& catchSet) {
     SceneBase::CollectResource(catchSet);
     SceneMgr::singleton()->Cache(catchSet);
-    for (const char* banner : {"battlebegan_ui", "battleshoulingzhan_ui"})
-        catchSet->Cache(std::string("Effect/") + banner, true);
+    catchSet->Cache("Effect/battlebegan_ui", true);
+    catchSet->Cache("Effect/battleshoulingzhan_ui", true);
 }
 
 Task<> BattleSceneBase::LoadSceneEndImp() {

@@ -18,7 +18,10 @@ protected:
     Task<> LoadSceneEndImp() override;
 };
 
-class BattleScene final : public BattleSceneBase {};
+class BattleScene final : public BattleSceneBase {
+public:
+    int enterSceneTime = 0; // not read
+};
 
 struct BattleSceneCreater final : Object, ICreater {
     std::string typeName() const override { return SceneMgr::BattleSceneName; }

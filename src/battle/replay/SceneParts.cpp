@@ -13,6 +13,10 @@ void BattleSceneRoot::Describe(Class<BattleSceneRoot>& c) {
     c.Field<&BattleSceneRoot::ObjRoot>();
 }
 
+void BattleMainView::Describe(Class<BattleMainView>& c) {
+    c.Base<View>();
+}
+
 void BlackSceneObj::Describe(Class<BlackSceneObj>& c) {
     c.Base<Component>();
     c.Field<&BlackSceneObj::bgRender>();

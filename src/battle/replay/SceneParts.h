@@ -3,6 +3,7 @@
 // Scene components of the battle that carry data only.
 
 #include "engine/scene/Component.h"
+#include "ui/windows/View.h"
 
 namespace game {
 class Camera;
@@ -40,6 +41,20 @@ private:
     void OnDestroy() override;
 
     static inline Weak<BlackSceneObj> current;
+};
+
+/// A view of the battle scene that shows nothing of its own; it is not a window of the window manager.
+class BattleMainView final : public View {
+public:
+    static void Describe(Class<BattleMainView>& c);
+
+    struct CreateParam {
+        Ref<Camera> camera;
+    };
+
+protected:
+    void CreateImp() override {}
+    void CreateImp(const Value&) override {}
 };
 
 } // namespace game::replay

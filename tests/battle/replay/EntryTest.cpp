@@ -1,8 +1,10 @@
+#include "battle/replay/BattlePlugin.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "engine/scene/Node.h"
+#include "framework/plugin/PluginMgr.h"
 #include "records/codec/Serializer.h"
 #include "records/reward/RewardSet.h"
 #include "tests/battle/replay/ReplayTest.h"
@@ -128,6 +130,23 @@ TEST_F(EntryTest, SuppliedAnswersCountTheLastOneAdded) {
     EXPECT_TRUE(battle()->GetMainLineOver(3));
     EXPECT_EQ(battle()->GetMainLineStageID(3), 30);
     log.ExpectError("onhookItem,id:3 is not in table");
+}
+
+TEST_F(EntryTest, ThePluginsTeardownEndsTheSceneManagerAndItsScene) {
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    Enter(record);
+    const Ref<SceneBase> scene = SceneMgr::singleton()->curScene();
+    ASSERT_EQ(scene->name(), "BattleScene");
+    const Ref<BattlePlugin> plugin = PluginMgr::singleton()->GetPlugin<BattlePlugin>();
+    ASSERT_TRUE(plugin);
+    EXPECT_TRUE(plugin->Destroy().IsCompleted());
+    EXPECT_FALSE(SceneMgr::singleton());
+    EXPECT_TRUE(scene->hasEnd());
+    // Without a scene manager the frame step has nothing to drive but what is left of the field.
+    Step();
+    log.TakeWarnings();
 }
 
 } // namespace
