@@ -16,6 +16,8 @@
 #include "battle/results/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/StageClasses.h"
+#include "battle/stage/camera/GlobalDataManager.h"
+#include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "engine/scene/GameTime.h"
@@ -38,11 +40,13 @@ void BattlePlugin::DeclareClasses() {
 }
 
 Task<> BattlePlugin::Create() {
+    battle::FightConst::InitData();
     Values::Init();
     RegTemplate<BattleLogic>(BattleLogicId);
-    SceneMgr::singleton()->RegCreator(New<BattleSceneCreater>());
-    results::RegisterResultWindows();
     hud::RegisterHudWindows();
+    results::RegisterResultWindows();
+    New<stage::GlobalDataManager>();
+    SceneMgr::singleton()->RegCreator(New<BattleSceneCreater>());
     return {};
 }
 

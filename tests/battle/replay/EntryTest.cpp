@@ -1,6 +1,8 @@
 #include "battle/replay/BattlePlugin.h"
 #include "battle/stage/camera/FightCamera.h"
+#include "battle/stage/camera/GlobalDataManager.h"
 #include "battle/stage/effects/MirrorCamera.h"
+#include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/overlay/HurtManager.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "engine/scene/Node.h"
@@ -130,6 +132,16 @@ TEST_F(EntryTest, SuppliedAnswersCountTheLastOneAdded) {
     EXPECT_TRUE(battle()->GetMainLineOver(3));
     EXPECT_EQ(battle()->GetMainLineStageID(3), 30);
     log.ExpectError("onhookItem,id:3 is not in table");
+}
+
+TEST_F(EntryTest, ThePluginGivesTheCameraItsSettingsAndTheFightersTheirActionGate) {
+    EnterGame();
+    ASSERT_TRUE(stage::GlobalDataManager::singleton());
+    EXPECT_EQ(stage::GlobalDataManager::singleton()->m_Config.cameraShake, 1);
+    const Set<std::string>* afterInjury = battle::FightConst::actionMayDoAction().Find("injury");
+    ASSERT_TRUE(afterInjury);
+    EXPECT_TRUE(afterInjury->Contains("injury_stand"));
+    EXPECT_FALSE(afterInjury->Contains("stand"));
 }
 
 TEST_F(EntryTest, ThePluginsTeardownEndsTheSceneManagerAndItsScene) {
