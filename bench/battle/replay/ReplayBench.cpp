@@ -58,22 +58,32 @@ void Long(benchmark::State& state) {
 }
 BENCHMARK(Long)->Name("Battle/Replay/Long")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// 18 fighters standing in the pause between two half-rounds.
+/// 18 fighters standing in the pause between two half-rounds, in frames of 1/30 s. The pause is topped up before it
+/// runs out, so that every frame is one of standing.
 void Idle(benchmark::State& state) {
+    constexpr float PauseLeft = 0.5f;
     LongBattle game;
     const Ref<PlaceFightManager> field = game.field();
     const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
     int guard = 0;
-    while (rounds->rundOffsetTimeing <= 0.5f && ++guard < 100000)
+    while (rounds->rundOffsetTimeing <= PauseLeft && ++guard < 100000)
         field->_Update(FrameSeconds);
-    for (int i = 0; i < 3; ++i)
-        field->_Update(0); // warm-up
+    const auto frame = [&] {
+        field->_Update(FrameSeconds);
+        if (rounds->rundOffsetTimeing < PauseLeft)
+            rounds->rundOffsetTimeing += 1;
+    };
+    for (int i = 0; i < 30; ++i)
+        frame(); // warm-up: a second of standing
+    const int round = rounds->roundId();
     const std::int64_t before = AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
-        field->_Update(0);
+        frame();
         ++frames;
     }
+    if (rounds->roundId() != round || !field->aiDoing())
+        state.SkipWithError("the pause did not hold");
     state.counters["fighters"] = field->roles().Count();
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / std::max<std::int64_t>(frames, 1);
