@@ -87,7 +87,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
                                                         start.AddDays(30), start.AddDays(31));
     const auto fund = pictures->menus.Add(New<WelfareSetImageUnit>());
     fund->welfareType = ActivityEnum::GrowFund;
-    fund->webImage = Packaged("Activity/EventCard");
+    fund->webImage = Packaged("Activity/FundTab");
 
     // The welfare pages that run all year.
     const auto signIn = Make(6, ActivityEnum::SignMonth, "", yesterday, start.AddDays(365), start.AddDays(366));
