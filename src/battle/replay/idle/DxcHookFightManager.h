@@ -33,6 +33,9 @@ public:
     void Clear() override;
 
     const List<int>& heroIDs_() const { return heroIDs; }
+    /// The stage that the monster's death names, and whether the field shows a boss.
+    int dxcId() const { return m_dxcId; }
+    bool isBoss() const { return m_isBoss; }
     bool fightOverPending() const { return m_isFightOver; }
 
     /// Real seconds between an attack's end and the next attacker; the template gives it.
