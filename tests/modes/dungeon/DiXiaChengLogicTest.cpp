@@ -159,6 +159,7 @@ TEST_F(DiXiaChengLogicTest, ChallengeRoomsCountForTheOfflineReportAndTheGuideSta
     gate.Push(IDiXiaChengClient::AddChallengeRoom, simple);
     Settle();
     ASSERT_EQ(Logic()->GetOfflineReport().Count(), 1);
+    EXPECT_EQ(Logic()->GetOfflineReport().First().resID, 1);
     EXPECT_FALSE(Logic()->GetOfflineReport().First().isComplete);
     StepSeconds(1.5);
     EXPECT_TRUE(Logic()->GetOfflineReport().First().isComplete);

@@ -3,6 +3,7 @@
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/team/api/Windows.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
@@ -12,10 +13,12 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
+#include "records/login/LoginData.h"
 #include "records/reward/RewardGroupSet.h"
 #include "tables/rows/battle/monster_ITEM.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/shell/platform/ChannelTest.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/layout/UIBind3D.h"
 #include "ui/widgets/text/ImgBindStringID.h"
@@ -107,6 +110,15 @@ protected:
         return monster && monster->monsterItem() ? monster->monsterItem()->id : 0;
     }
 
+    /// The outline's id that the icon's background shows; -1 when none of them is.
+    static int Outline(const ChallengeRoomIconUI& icon) {
+        const Ref<Image> image = icon.backgroundOutLine->node()->Get<Image>();
+        for (const ImgBindStringID::IDImg& entry : icon.backgroundOutLine->m_list)
+            if (image && image->sprite() == entry.m_sprite)
+                return entry.m_id;
+        return -1;
+    }
+
     Ref<ChallengeRoomSimpleData> room;
     Ref<DiXiaChengMainUI> main;
     Ref<ChallengeRoomIconUI> icon;
@@ -119,6 +131,7 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_TRUE(icon->selectedNow());
     EXPECT_EQ(icon->State(), OnHookState::offLine);
     EXPECT_EQ(icon->challengeState->text(), "On hook");
+    EXPECT_EQ(Outline(*icon), 0);
     EXPECT_EQ(icon->playerCountText->text(), "3/3");
     ASSERT_TRUE(main->HookAction());
     EXPECT_GT(main->fightRoot->children().Count(), 0);
@@ -142,6 +155,8 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_EQ(shown, templates);
     EXPECT_EQ(templates.Count(), 3);
     EXPECT_EQ(ShownMonster(*show), wave.MonsterID);
+    EXPECT_EQ(show->dxcId(), 1);
+    EXPECT_FALSE(show->isBoss());
     // Nothing to take from the room yet, but the stage's achievement (1, 0) waits, and the button counts it; and the
     // notice of the room's end.
     const Ref<RedPointManager> points = RedPointManager::singleton();
@@ -171,12 +186,15 @@ TEST_F(OnHookTest, TheHubShowsTheRoomsWaveThenItsRewardThenItsBoss) {
     EXPECT_FALSE(Held()->rewardGroupSet->groups.IsEmpty());
     EXPECT_EQ(icon->challengeState->text(), "Boss ready");
     EXPECT_TRUE(icon->backgroundOutLine->node()->active());
+    EXPECT_EQ(Outline(*icon), 2);
     EXPECT_FALSE(IsShown("rewardBox"));
     EXPECT_TRUE(IsShown("bossBubble"));
     EXPECT_TRUE(IsShown("giveUpBubble"));
     EXPECT_FLOAT_EQ(icon->slider->value(), icon->CalculateSliderValue(1, 0));
     // The boss stands in the show, and both bubbles follow its model.
-    EXPECT_EQ(ShownMonster(*main->fightRoot->GetBelow<replay::DxcHookFightManager>()), wave.BossID);
+    const Ref<replay::DxcHookFightManager> bossShow = main->fightRoot->GetBelow<replay::DxcHookFightManager>();
+    EXPECT_EQ(ShownMonster(*bossShow), wave.BossID);
+    EXPECT_TRUE(bossShow->isBoss());
     const Ref<Node> boss = main->HookAction()->GetMonster();
     ASSERT_TRUE(boss);
     EXPECT_EQ(main->bind3D->m_trans_3D, boss);
@@ -289,6 +307,33 @@ TEST_F(OnHookTest, TheHeadsFollowTheirRoomAndMarkRobots) {
     heads->Close();
     EXPECT_FALSE(heads->node()->active());
     EXPECT_FALSE(heads->refChallengeRoom);
+}
+
+/// Room 105 again, on a channel whose native side writes down the reminders it is given.
+using OnHookNoticeTest = ChannelTest;
+
+TEST_F(OnHookNoticeTest, TheRoomsEndIsAReminderWithTheDungeonsText) {
+    List<Guid> heroes;
+    for (const auto& [guid, hero] : server.Get<standin::HeroAnswers>()->heroes->allHeroData)
+        heroes.Add(guid);
+    const Ref<ChallengeRoomSimpleData> room = server.Get<standin::DungeonAnswers>()->AddStartedRoom(
+        105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, 10);
+    StartOn(Sorvel);
+    const auto answer = New<LoginData_V1>();
+    answer->servers.Add(New<LoginServerInfo>())->app_id = 1;
+    LoginModel()->OnGameLogin(answer);
+    EnterGame();
+    Settle();
+    host->TakeCalls();
+
+    DiXiaChengLogic::singleton()->RegisterPushMessage();
+    // Push text 2, due when the room's three waves (30, 40 and 60 s) have run.
+    const DateTime due = TimeMgr::makeTimeInfoBySecond(room->startTime + 30 + 40 + 60).Now;
+    const int64_t delay = (due - TimeMgr::singleton()->Now()).ticks() / TimeSpan::TicksPerSecond;
+    EXPECT_GT(delay, 100);
+    EXPECT_THAT(
+        host->TakeCalls(),
+        ElementsAre(Format("GetSdk.AddLocalPushMessage(The dungeon waits,A room has been cleared.,{0},0)", delay)));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "economy/reward/api/IRewardLogic.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/text/Label.h"
 #include "modes/dungeon/Tables.h"
@@ -36,7 +37,19 @@ TEST_F(StageInfoTest, TheStageShowsItsValuesRewardsAndAchievementsOfWhichOnlyThe
     EXPECT_EQ(window->RequireBattleValueTxt->text(), "1000");
     EXPECT_EQ(window->AdviceBattleValueTxt->text(), "3000");
     EXPECT_GT(window->OffLineRewardRoot->children().Count(), 0);
-    EXPECT_GE(window->BossRewardRoot->children().Count(), 2);
+    // The boss's rewards: the cells of rows 101 and 102, in that order.
+    const auto texts = [](const Ref<Node>& root) {
+        std::vector<std::string> shown;
+        for (const Ref<Label>& label : root->GetAllBelow<Label>())
+            shown.push_back(label->text());
+        return shown;
+    };
+    const Ref<Node> expected = Node::Create("expected", window->node());
+    for (int id : {101, 102})
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRootRewardGrid(id, expected);
+    EXPECT_EQ(window->BossRewardRoot->children().Count(), expected->children().Count());
+    EXPECT_EQ(texts(window->BossRewardRoot), texts(expected));
+    EXPECT_FALSE(texts(expected).empty());
     const List<Ref<AchievementItemUI>> items = Items(*window);
     ASSERT_EQ(items.Count(), 3);
     EXPECT_EQ(items[0]->bossIndex, 0);
