@@ -2,9 +2,12 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
+#include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -51,6 +54,36 @@ std::optional<Vector2> PickPoint(const std::string& path, const std::string& tex
     return std::nullopt;
 }
 
+/// A path, and which of the nodes at it is meant: from 1, or 0 for any.
+struct Target {
+    std::string path;
+    int number = 0;
+};
+
+/// Takes a "[N]" off the end of the path; nothing when N is no number from 1.
+std::optional<Target> ParseTarget(const std::string& text) {
+    if (!text.ends_with(']'))
+        return Target{text};
+    const size_t open = text.rfind('[');
+    int number = 0;
+    if (open == std::string::npos || open == 0 ||
+        !TryParseInt(std::string_view(text).substr(open + 1, text.size() - open - 2), number) || number < 1)
+        return std::nullopt;
+    return Target{text.substr(0, open), number};
+}
+
+/// The meant node (the first for any), or null while there is none.
+Ref<Node> NodeAt(const Target& target) {
+    const List<Ref<Node>> found = autopilot::FindAll(target.path);
+    const int index = std::max(target.number, 1) - 1;
+    return found.HasIndex(index) ? found[index] : nullptr;
+}
+
+std::optional<Vector2> TapPoint(const std::string& path) {
+    const Target target = *ParseTarget(path);
+    return target.number == 0 ? autopilot::TapPoint(path) : autopilot::TapPoint(NodeAt(target));
+}
+
 } // namespace
 
 ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std::string&)> takeShot)
@@ -78,6 +111,8 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
             Fail(command, "it takes two nodes");
         else if (verb == "pick" && !PickParts(command.argument))
             Fail(command, "it takes a node and a text");
+        else if (!PathsAreValid(command))
+            Fail(command, "not a node's number in the brackets");
         if (state == State::Failed)
             break;
     }
@@ -109,7 +144,7 @@ ScriptPlayer::State ScriptPlayer::Step() {
             std::string path = command.argument, obstacle;
             if (command.verb == "drag") {
                 const auto [from, to] = *DragEnds(command.argument);
-                path = autopilot::TapPoint(from) ? to : from;
+                path = TapPoint(from) ? to : from;
             } else if (command.verb == "pick") {
                 const auto [root, text] = *PickParts(command.argument);
                 path = root;
@@ -117,7 +152,7 @@ ScriptPlayer::State ScriptPlayer::Step() {
                     obstacle = "no label there shows \"" + text + "\"";
             }
             if (obstacle.empty())
-                obstacle = autopilot::Obstacle(path);
+                obstacle = Obstacle(path);
             Fail(command, "gave up after " + std::to_string(PatienceSeconds) + " s: " + obstacle);
         }
     } catch (const std::exception& error) {
@@ -128,11 +163,11 @@ ScriptPlayer::State ScriptPlayer::Step() {
 
 bool ScriptPlayer::Try(const Command& command) {
     if (command.verb == "wait")
-        return !autopilot::FindAll(command.argument).IsEmpty();
+        return static_cast<bool>(NodeAt(*ParseTarget(command.argument)));
     if (command.verb == "tap" || command.verb == "pick") {
         std::optional<Vector2> point;
         if (command.verb == "tap") {
-            point = autopilot::TapPoint(command.argument);
+            point = TapPoint(command.argument);
         } else {
             const auto [path, text] = *PickParts(command.argument);
             point = PickPoint(path, text);
@@ -144,7 +179,7 @@ bool ScriptPlayer::Try(const Command& command) {
     }
     if (command.verb == "drag") {
         const auto [from, to] = *DragEnds(command.argument);
-        const std::optional<Vector2> start = autopilot::TapPoint(from), end = autopilot::TapPoint(to);
+        const std::optional<Vector2> start = TapPoint(from), end = TapPoint(to);
         if (!HoldsStill(end ? start : std::nullopt))
             return false;
         autopilot::Drag(*start, *end);
@@ -159,6 +194,29 @@ bool ScriptPlayer::Try(const Command& command) {
     else
         state = State::Quit;
     return true;
+}
+
+bool ScriptPlayer::PathsAreValid(const Command& command) {
+    if (command.verb == "wait" || command.verb == "tap")
+        return ParseTarget(command.argument).has_value();
+    if (command.verb == "drag") {
+        const auto [from, to] = *DragEnds(command.argument);
+        return ParseTarget(from) && ParseTarget(to);
+    }
+    return true;
+}
+
+std::string ScriptPlayer::Obstacle(const std::string& path) {
+    const Target target = *ParseTarget(path);
+    if (target.number == 0)
+        return autopilot::Obstacle(path);
+    const int count = autopilot::FindAll(target.path).Count();
+    if (count < target.number)
+        return "there are " + std::to_string(count) + " active nodes at " + target.path;
+    if (!PointerDispatcher::Current().enabled)
+        return "input is switched off";
+    const Ref<Node> hit = TopHitAt(ScreenRectOf(*NodeAt(target)).center()).node;
+    return hit ? "a tap there hits " + hit->Path() : "a tap there hits nothing";
 }
 
 bool ScriptPlayer::HoldsStill(const std::optional<Vector2>& point) {

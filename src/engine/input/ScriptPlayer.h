@@ -14,6 +14,9 @@
 //   sleep SECS   lets that many seconds pass, for what the servers time
 //   quit
 //
+// A node's path may end in "[N]": the N-th, counted from 1 in tree order, of the active nodes at the rest of the
+// path, as the second of a menu's options is "TalkSelectCommonUI/Option[2]".
+//
 // Blank lines and lines that start with '#' are skipped. After the last line the game is left running.
 
 #include "base/List.h"
@@ -53,6 +56,10 @@ private:
 
     /// False when the command has to be tried again.
     bool Try(const Command& command);
+    /// Whether each "[N]" at the end of a node's path holds a number from 1.
+    static bool PathsAreValid(const Command& command);
+    /// Why the path's node has no tap point, for a failure message.
+    static std::string Obstacle(const std::string& path);
     /// Whether a target at that point may be worked: it holds still, or has moved for `MotionSeconds`.
     bool HoldsStill(const std::optional<Vector2>& point);
     void Fail(const Command& command, const std::string& reason);

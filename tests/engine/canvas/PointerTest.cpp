@@ -282,6 +282,33 @@ TEST_F(PointerTest, AScriptPicksTheTabThatShowsAText) {
     EXPECT_EQ(TakeNotes(), "");
 }
 
+TEST_F(PointerTest, AScriptWaitsForAndTapsTheNthNodeAtAPath) {
+    Open(R"(
+        <Node name="List" size="400 400">
+          <Node name="Row" pos="0 120" size="300 80"><Image/><Button/></Node>
+          <Node name="Row" pos="0 0" size="300 80"><Image/><Button/></Node>
+          <Node name="Row" pos="0 -120" size="300 80" active="false"><Image/><Button/></Node>
+        </Node>)");
+    List<int> tapped;
+    for (int row = 0; row < 3; ++row) {
+        const Ref<Node> node = At("List")->children()[row];
+        node->Get<Button>()->onClick.Add(node, [&tapped, row] { tapped.Add(row + 1); });
+    }
+    ScriptPlayer player("tap Row[2]\nwait List/Row[3]\ntap Row[3]\nquit", [](const std::string&) {});
+    const auto play = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            player.Step();
+        }
+        return player.Step();
+    };
+    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_EQ(tapped, List<int>{2});
+    At("List")->children()[2]->SetActive(true);
+    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(tapped, (List<int>{2, 3}));
+}
+
 TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
     backend.frameSeconds = 0.5;
@@ -323,6 +350,9 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
         {"drag Nothing Neither", "line 1 (drag Nothing Neither): gave up after 40 s: there is no such active node"},
         {"shot x", "line 1 (shot x): no disk"},
         {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
+        {"tap Row[0]", "line 1 (tap Row[0]): not a node's number in the brackets"},
+        {"drag Row[1] Row[x]", "line 1 (drag Row[1] Row[x]): not a node's number in the brackets"},
+        {"wait Nothing[2]", "line 1 (wait Nothing[2]): gave up after 40 s: there are 0 active nodes at Nothing"},
     };
     backend.frameSeconds = 1;
     for (const auto& [script, error] : cases) {
