@@ -151,6 +151,27 @@ TEST_F(OracleMainUIMovesTest, ATappedItemIsWalkedToTakenAndFlownToTheItems) {
     EXPECT_TRUE(Grid(7)->rootTrans->activeInTree());
 }
 
+TEST_F(OracleMainUIMovesTest, APersonWhoLeavesWhileItsWindowCoversTheBoardIsTakenOffIt) {
+    OpenBoard(1, 4, [](FightDataTemp& run) {
+        SetState(run, 1, 4, eOracleGridState::Pass);
+        SetState(run, 1, 7, eOracleGridState::Opened);
+    });
+    const Vector3 diviner = Grid(7)->gridPosition();
+    TapTile(7);
+    StepUntil([] { return IsOpen(MysticalPersonName); });
+    Step(5); // the person's window hides the board
+    EXPECT_FALSE(board->IsVisible());
+    ASSERT_TRUE(Grid(7)->roleSimple);
+    Logic()->MysticalLeave(7, OracleEnum::MysticalPersonType::Diviner,
+                           [] { UIMgr::singleton()->Close(MysticalPersonName); });
+    StepUntil([] { return !IsOpen(MysticalPersonName); });
+    StepSeconds(1);
+    EXPECT_FALSE(Grid(7)->roleSimple);
+    EXPECT_LT(Distance(Avatar(), diviner), 0.001f);
+    EXPECT_TRUE(Grid(8)->rootTrans->activeInTree()) << "revealed by the leave";
+    EXPECT_FALSE(IsShown("OracleMainUI/MoveBlock"));
+}
+
 TEST_F(OracleMainUIMovesTest, ABoardShownAgainHandlesEachStepOnce) {
     OpenBoard(1, 1);
     View& window = *board;

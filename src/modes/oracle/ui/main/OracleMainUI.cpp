@@ -130,18 +130,17 @@ void OracleMainUI::CreateImp(const Value& val) {
 }
 
 void OracleMainUI::DestroyImp() {
+    Subscribe(false);
     View::DestroyImp();
     SetLightOfScene(true);
 }
 
+// Once shown, the board listens until it is destroyed, also while it is covered: a person's window and the weapon
+// windows are full screen and hide the board below them, and a person's leave and a bought weapon's price are told
+// while they are open.
 void OracleMainUI::Show() {
     View::Show();
     Subscribe(true);
-}
-
-void OracleMainUI::Hide() {
-    View::Hide();
-    Subscribe(false);
 }
 
 void OracleMainUI::Subscribe(bool on) {

@@ -171,7 +171,6 @@ private:
     void CreateImp(const Value& val) override;
     void DestroyImp() override;
     void Show() override;
-    void Hide() override;
     void UpdateView(const FrameTimer& ft) override;
 
     void Subscribe(bool on);
