@@ -175,6 +175,16 @@ TEST_F(MysticalPersonUITest, AForetoldMonsterHasItsOwnTalkAndWithoutAnEmptyTileT
     EXPECT_FALSE(IsOpen(talk::TalkSelectCommonUIName));
 }
 
+TEST_F(MysticalPersonUITest, AnAnswerThatComesWhileATalkCoversTheWindowIsShown) {
+    Meet(1, 7);
+    const Ref<MysticalPersonUI> window = UIMgr::singleton()->FindView<MysticalPersonUI>(MysticalPersonName);
+    ASSERT_TRUE(IsOpen(talk::TalkUIName));
+    EXPECT_FALSE(window->IsVisible()); // the opening talk's window covers it
+    Logic()->MysticalPersonInteractResultEvent.Raise({.isSuccess = true, .oracleGridType = eOracleGridType::Box});
+    Step(2);
+    EXPECT_TRUE(IsShown("MysticalPersonUI/bar"));
+}
+
 TEST_F(MysticalPersonUITest, ADivinerWithoutDivinationsGreysItsFirstOption) {
     Board()->db->serverFightData = Board()->NewRun(1);
     Meet(1, 7);

@@ -140,6 +140,8 @@ void MysticalPersonUI::CreateImp() {
     }
 }
 
+// Once shown, the window listens until it is destroyed, also while a talk covers it: the talk windows are full screen
+// and hide it, and a choice's answer may come before the talk that sent it is gone.
 void MysticalPersonUI::Show() {
     View::Show();
     const Ref<OracleLogic> logic = OracleLogic::singleton();
@@ -149,12 +151,12 @@ void MysticalPersonUI::Show() {
     }
 }
 
-void MysticalPersonUI::Hide() {
-    View::Hide();
+void MysticalPersonUI::DestroyImp() {
     const Ref<OracleLogic> logic = OracleLogic::singleton();
     if (logic && listening)
         logic->MysticalPersonInteractResultEvent.Remove<&MysticalPersonUI::MysticalPersonInteractResult>(this);
     listening = false;
+    View::DestroyImp();
 }
 
 MysticalOptionArgs MysticalPersonUI::MerchantArgs(bool shortened) const {

@@ -24,7 +24,6 @@ public:
     static void Describe(Class<MysticalPersonUI>& c);
 
     void Show() override;
-    void Hide() override;
 
     void MysticalPersonInteractResult(const oracle::MysticalPersonInteractResult& result);
     void ShowInteracting(const std::string& interactName, Action<int> fullCallBack);
@@ -64,6 +63,7 @@ public:
 
 private:
     void CreateImp() override;
+    void DestroyImp() override;
 
     /// The price of the next trade and the player's diamonds.
     MysticalOptionArgs MerchantArgs(bool shortened) const;
