@@ -1,6 +1,8 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/map/api/IMapUI.h"
+#include "modes/map/ui/MapUI.h"
+#include "modes/map/ui/PlayerInMap.h"
 #include "records/money/Enums.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/ui/support/ScreenUser.h"
@@ -46,10 +48,23 @@ TEST_F(DiXiaChengMainUITest, TheStagesComeBySortWithTheVaultLockedAndItsLevelLin
 }
 
 TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRooms) {
+    const Ref<map::MapUI> map = As<map::MapUI>(main->Map());
+    ASSERT_TRUE(map && map->player);
+    const Vector3 mine = map->GetPostByName("Mine");
+    const float walk = Distance(map->player->node()->localPosition(), mine) / 200;
+    ASSERT_GT(walk, 0.5f);
     main->Stages()[0]->OnClickSelectStageBtn();
     EXPECT_EQ(Logic()->BeginTarget(), "Mine");
+    // The figure runs at 200 map units a second; the map locks once it is there, and unlocks back on the stages.
+    StepSeconds(walk * 0.85f);
+    EXPECT_NE(map->player->node()->localPosition(), mine);
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::WatchRooms), 0);
+    EXPECT_TRUE(map->DragEnable);
+    StepSeconds(walk * 0.15f + 0.1f);
+    EXPECT_EQ(map->player->node()->localPosition(), mine);
     StepUntil([this] { return IsShown("rooms") && gate.CountOf(IDiXiaChengService::WatchRooms) > 0; });
     Settle();
+    EXPECT_FALSE(map->DragEnable || map->ClickEnable);
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::WatchRooms), ElementsAre(std::tuple{1}));
     EXPECT_EQ(Logic()->NowStageID, 1);
     // Nia's own room is not listed; the rest go by their players, most first.
@@ -59,6 +74,8 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
     Screenshot("DiXiaChengRooms");
     StepSeconds(10.5);
     EXPECT_THAT(TextsOf("rooms/roomList"), testing::Contains("Room 104"));
+    main->RoomToChaterWithoutApply();
+    EXPECT_TRUE(map->DragEnable && map->ClickEnable);
 }
 
 TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
