@@ -103,6 +103,8 @@ void DiXiaChengMainUI::Init() {
     SetActive(roomsRootUI, false);
     SetActive(InstanceZonesUIRoot, true);
     ShowStage();
+    // A room that went on hook while the window was closed (its apply ends in the room editor) is marked as well.
+    ShowStagesOnHook();
     ShowChallengeRoomState();
     ShowPrivilegeLabel();
     ShowTeamLabel();
@@ -283,6 +285,13 @@ void DiXiaChengMainUI::EnterStage(int stageid) {
     UpdateStage(Guid(), OnHookState::destroyAllHeros, true, false);
 }
 
+void DiXiaChengMainUI::ShowStagesOnHook() {
+    const Ref<DiXiaChengLogic> logic = Logic();
+    for (const Ref<StageUI>& stage : StageList)
+        if (logic && logic->isStageOnHook(stage->StageID()))
+            stage->ShowStageState();
+}
+
 void DiXiaChengMainUI::EnterStageWithoutTips(int stageid) {
     const Ref<DiXiaChengLogic> logic = Logic();
     if (logic && logic->challengeRoomsSet && CanEnter(stageid, false))
@@ -300,10 +309,7 @@ void DiXiaChengMainUI::RoomToChater(bool isApply) {
         map->OpenMapOperate();
     ShowPrivilegeLabel();
     ShowTeamLabel();
-    const Ref<DiXiaChengLogic> logic = Logic();
-    for (const Ref<StageUI>& stage : StageList)
-        if (logic && logic->isStageOnHook(stage->StageID()))
-            stage->ShowStageState();
+    ShowStagesOnHook();
     if (!isApply)
         SelectFirstRoom();
 }

@@ -125,6 +125,8 @@ private:
     Task<> ShowTeamCountTips();
     void OnStageClick(const Ref<offstage_ITEM>& row);
     void ShowTeamLabel();
+    /// Marks the cards of the stages on hook.
+    void ShowStagesOnHook();
     void ShowChallengeLabel();
     void ShowPrivilegeLabel();
     void OnPlayerLevelUp(int userLevel, int oldLevel);
