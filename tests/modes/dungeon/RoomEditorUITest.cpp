@@ -4,12 +4,15 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/ui/support/ScreenUser.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
+#include "ui/widgets/numbers/ANumberImgUI.h"
 
 namespace game::dungeon {
 namespace {
@@ -74,6 +77,20 @@ TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
 }
 
 TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
+    const auto digits = [this] {
+        const Ref<ANumberImgUI> shown = formation->SumBattleValue->GetBelow<ANumberImgUI>(Search::All);
+        return shown ? shown->NowNum() : -1;
+    };
+    const auto roomSum = [this] {
+        int64_t sum = 0;
+        for (const RoomData::Slot& slot : Logic()->allRoomsSet->GetRoomByID(RoomOf(102))->heroes)
+            if (slot.hero)
+                sum += slot.hero->battleValue;
+        return sum;
+    };
+    const int64_t before = roomSum(); // Oren's three
+    EXPECT_EQ(digits(), before);
+    EXPECT_EQ(editor->teamMsgShow->nowBattleValue->text(), "0");
     Pick(1006);
     EXPECT_TRUE(Lit(4));
     EXPECT_TRUE(Lit(7));
@@ -86,6 +103,11 @@ TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::AddHero),
                 ElementsAre(std::tuple{answers->Room(102)->netGuid, Own(1006)->guid(), 4}));
     EXPECT_TRUE(HasModel(4));
+    // The formation's digits and the stage panel follow: the room's sum, and the player's own share.
+    EXPECT_GT(roomSum(), before);
+    EXPECT_EQ(digits(), roomSum());
+    EXPECT_EQ(editor->teamMsgShow->sumBattleValue->text(), Format("{0}", static_cast<double>(roomSum())));
+    EXPECT_EQ(editor->teamMsgShow->nowBattleValue->text(), ToText(Own(1006)->BattleValue()));
     // Tamsin came with the first hero: her three stand in lane 2.
     for (int slot : {2, 5, 8})
         EXPECT_TRUE(HasModel(slot)) << slot;
@@ -123,6 +145,7 @@ TEST_F(RoomEditorUITest, ADropInTheOwnLaneAsksTheRoomCentreAndAFrontHeroMayNotGo
 }
 
 TEST_F(RoomEditorUITest, ApplyingWithTwoHeroesAsksForThreeAndWithThreeTheRoomGoesOnHook) {
+    const ObjectNetGuid room = answers->Room(102)->netGuid;
     Pick(1006);
     ClickBox(4);
     Pick(1007);
@@ -136,9 +159,15 @@ TEST_F(RoomEditorUITest, ApplyingWithTwoHeroesAsksForThreeAndWithThreeTheRoomGoe
     editor->Apply();
     StepUntil([] { return IsOpen(DiXiaChengMainName) && !IsOpen(RoomMainUIName); });
     Settle();
-    EXPECT_EQ(gate.CountOf(IDiXiaChengService::Applay), 1);
+    EXPECT_THAT(gate.CallsOf(IDiXiaChengService::Applay), ElementsAre(std::tuple{room}));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::ExitRoom), 0);
     EXPECT_TRUE(Logic()->isStageOnHook(1));
+    // Back on the stages: the Old Mine's card is marked, and one of two teams is on hook.
+    const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+    ASSERT_TRUE(main);
+    for (const Ref<StageUI>& stage : main->Stages())
+        EXPECT_EQ(stage->StageState->active(), stage->StageID() == 1) << stage->StageID();
+    EXPECT_EQ(main->CanChallengeTeamCount->text(), "1/2");
     Screenshot("DiXiaChengMainOnHook");
 }
 
