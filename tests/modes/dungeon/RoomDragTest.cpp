@@ -1,5 +1,7 @@
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Collider.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -38,6 +40,22 @@ protected:
         const Ref<team::BoxUI_2> box = formation->GetBox(slot);
         box->OnBoxPressDown.Raise(box);
     }
+    static Vector2 ScreenOf(const Ref<Node>& node) { return WorldToScreen(node->position(), CanvasCameraOf(*node)); }
+    /// A finger put down on the slot's model, moved by the steps given, and lifted.
+    void Drag(int slot, std::initializer_list<Vector2> moves) {
+        Input& input = Input::Current();
+        Vector2 at = ScreenOf(formation->GetBox(slot)->node());
+        input.FeedPointer(0, TouchPhase::Began, at);
+        Step(2);
+        for (const Vector2 by : moves) {
+            at = at + by;
+            input.FeedPointer(0, TouchPhase::Moved, at);
+            Step(2);
+        }
+        input.FeedPointer(0, TouchPhase::Ended, at);
+        Step(3);
+        Settle();
+    }
     bool ColliderOn(int slot) const {
         const Ref<Collider> collider = formation->GetBox(slot)->ModelCollider();
         return collider && collider->enabled();
@@ -46,6 +64,24 @@ protected:
     Ref<TeamEditorUI_DiXiaCheng> editor;
     Ref<TeamOrganizeUI_DiXiaCheng> formation;
 };
+
+TEST_F(RoomDragTest, ADragInTheOwnLaneAsksTheRoomCentreUnlessItEndsWhereItBegan) {
+    const Vector2 way = ScreenOf(formation->GetBox(7)->node()) - ScreenOf(formation->GetBox(4)->node());
+    // The drag begins over slot 7, at the first step; lifted 4 units further on, it is cancelled.
+    Drag(4, {way, {4, 0}});
+    EXPECT_FALSE(formation->isItemInDrag());
+    EXPECT_FALSE(formation->cloneModel);
+    EXPECT_EQ(gate.CountOf(IRoomCenter::ChangeCardPos), 0);
+    EXPECT_TRUE(formation->GetBox(4)->IsHaveHero());
+    EXPECT_FALSE(formation->GetBox(7)->IsHaveHero());
+    // Lifted 6 units on, the move is the room centre's to allow.
+    Drag(4, {way, {6, 0}});
+    EXPECT_THAT(gate.CallsOf(IRoomCenter::ChangeCardPos), testing::ElementsAre(std::tuple{RoomOf(102), 4, 7}));
+    EXPECT_FALSE(formation->isItemInDrag());
+    EXPECT_FALSE(formation->cloneModel);
+    EXPECT_TRUE(formation->GetBox(7)->IsHaveHero());
+    EXPECT_FALSE(formation->GetBox(4)->IsHaveHero());
+}
 
 TEST_F(RoomDragTest, AnOwnHeroIsDraggedWhileTheCardListsFilterIsOpen) {
     editor->heroBackPack->isFilterListOpen = true;
