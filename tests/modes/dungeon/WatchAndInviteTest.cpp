@@ -49,6 +49,9 @@ protected:
 };
 
 TEST_F(WatchAndInviteTest, AnEntryPastTheLimitIsPunishedAndTheWindowCountsDownUntilItCloses) {
+    // From the start of a second, so that the refused entry below comes within the punishment's first second.
+    const int before = DiXiaChengLogic::Now();
+    StepUntil([before] { return DiXiaChengLogic::Now() != before; });
     const int start = DiXiaChengLogic::Now();
     Enter(102);
     // The server counted five entries: this sixth one starts the punishment here.
@@ -69,8 +72,8 @@ TEST_F(WatchAndInviteTest, AnEntryPastTheLimitIsPunishedAndTheWindowCountsDownUn
     const int opened = DiXiaChengLogic::Now();
     StepSeconds(1.05);
     EXPECT_THAT(window->punishLeftTimeTxt->text(), HasSubstr(TeamEditorUI_DiXiaCheng::TimeText(until - opened - 1)));
-    if (opened == start)
-        EXPECT_THAT(window->punishLeftTimeTxt->text(), HasSubstr("04:59"));
+    EXPECT_EQ(opened, start);
+    EXPECT_THAT(window->punishLeftTimeTxt->text(), HasSubstr("04:59"));
     Screenshot("EnterRoomPunish");
     // It stays up to the last second and closes once that has passed.
     int lastOpen = until - DiXiaChengLogic::Now();
