@@ -1,4 +1,5 @@
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/IBattleField.h"
 #include "battle/replay/api/Windows.h"
 #include "battle/team/api/Windows.h"
 #include "engine/assets/Texture.h"
@@ -7,6 +8,7 @@
 #include "modes/dungeon/BossPreviewLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/boss/BossWindows.h"
+#include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
@@ -206,17 +208,41 @@ TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWa
     EXPECT_FALSE(Held()->rewardGroupSet->groups.IsEmpty());
     EXPECT_TRUE(Logic()->achievementData->IsComplete(1, 0));
     EXPECT_FALSE(Logic()->achievementData->IsComplete(1, 1));
+    // The window shows the boss's rewards with their counts.
+    std::vector<std::string> counts;
+    ASSERT_TRUE(Logic()->rewardsTemp);
+    for (const Ref<RewardGroup>& group : *Logic()->rewardsTemp)
+        for (const Reward& reward : *group->rewards)
+            counts.push_back(std::to_string(reward.count));
+    ASSERT_FALSE(counts.empty());
+    StepSeconds(2);
+    EXPECT_THAT(TextsOf("BattleVictoryUI/items"), testing::IsSupersetOf(counts));
     Screenshot("DiXiaChengBossWon");
+
+    // Back home the hub opens, and the room's icon runs the next wave on hook.
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(DiXiaChengMainName); });
+    Settle();
+    const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
+    ASSERT_TRUE(main);
+    ASSERT_EQ(main->Challenges().Count(), 1);
+    const Ref<ChallengeRoomIconUI> icon = main->Challenges()[0];
+    EXPECT_EQ(icon->State(), OnHookState::offLine);
+    EXPECT_EQ(icon->challengeState->text(), "On hook");
+    EXPECT_EQ(icon->OffLineEndTime, Held()->wave->start_wave_time + OffStageTable::Find(1)->Wellens[1].Time);
 }
 
 TEST_F(BossFightTest, GivingUpRemovesTheRoomAndItsReportWaitsForTheHub) {
     EnterBoss();
     Logic()->bossPreview->StartFight();
     StepUntil([] { return IsOpen(DiXiaChengChallengeFailName); });
+    EXPECT_TRUE(replay::IBattleField::singleton());
     Tap("GiveUp");
     StepUntil([] { return IsOpen("DiXiaChengReport"); });
     Settle();
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::GiveUpChallengeBoss), ElementsAre(std::tuple{RoomGuid()}));
+    // The fight's field is cleared.
+    EXPECT_FALSE(replay::IBattleField::singleton());
     EXPECT_FALSE(Held());
     EXPECT_TRUE(IsOpen(DiXiaChengMainName));
     EXPECT_TRUE(Logic()->challengeRoomsSet->ShowRoomReports.IsEmpty());
