@@ -1,5 +1,6 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 
+#include "base/Format.h"
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/api/IBattleClientLogic.h"
@@ -197,6 +198,7 @@ void DiXiaChengMainUI::ShowStage() {
         const Ref<Node> made = AddGameInstance(StagePath, StageParent);
         if (!made)
             return;
+        made->SetName(Format("Stage{0}", row->ID));
         Ref<StageUI> stage = made->Get<StageUI>();
         if (!stage)
             stage = made->Add<StageUI>();

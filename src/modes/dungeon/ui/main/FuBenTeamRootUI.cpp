@@ -1,5 +1,6 @@
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 
+#include "base/Format.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
@@ -66,6 +67,7 @@ void FuBenTeamRootUI::ShowWatchRooms(const List<Ref<RoomData>>* rooms) {
         const Ref<Node> made = AddGameInstance(ItemPath, roomViewRoot);
         if (!made)
             continue;
+        made->SetName(Format("Room{0}", room->room_id));
         Ref<WatchingRoomItem> item = made->Get<WatchingRoomItem>();
         if (!item)
             item = made->Add<WatchingRoomItem>();
