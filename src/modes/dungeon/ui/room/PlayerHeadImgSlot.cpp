@@ -2,13 +2,50 @@
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "ui/core/Setters.h"
 
+#include <string>
+
 namespace game::dungeon {
+namespace {
+
+/// The smallest size a seated player's name shrinks to.
+constexpr int MinNameSize = 12;
+/// The gap between the name's end and the seat's edge.
+constexpr float NameMargin = 6;
+
+/// Shrinks the seated player's name until it ends inside the seat, and cuts what still does not fit: the player
+/// plate's name line is wider than a seat, and a long name ran into the next seat.
+void FitName(const Node& seat, const Ref<Node>& head) {
+    const Ref<Node> line = head ? head->FindBelow("textName") : nullptr;
+    const Ref<Label> name = line ? line->Get<Label>() : nullptr;
+    if (!name || line->rect().width <= 0)
+        return;
+    const Rect seatRect = ScreenRectOf(seat);
+    const Rect lineRect = ScreenRectOf(*line);
+    const float screenPerUnit = lineRect.width / line->rect().width;
+    if (screenPerUnit <= 0)
+        return;
+    const float room = (seatRect.right() - NameMargin - lineRect.x) / screenPerUnit;
+    while (name->fontSize() > MinNameSize && name->preferredWidth() > room)
+        name->SetFontSize(name->fontSize() - 1);
+    // Still too long at the smallest size: cut it, a whole character at a time.
+    std::string kept = name->text();
+    while (name->preferredWidth() > room && !kept.empty()) {
+        kept.pop_back();
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80)
+            kept.pop_back();
+        name->SetText(kept + "...");
+    }
+}
+
+} // namespace
 
 void PlayerHeadImgSlot::Describe(Class<PlayerHeadImgSlot>& c) {
     c.Base<UIItemWidget>();
@@ -78,8 +115,10 @@ void PlayerHeadImgSlot::Init(Guid player) {
     playerUserUI->SetIconWH(playerHead->size());
     if (const Ref<TimeMgr> time = TimeMgr::singleton())
         time->NextFrame(Bind(this, [this] {
-            if (playerUserUI)
-                playerUserUI->SetIconScaleWithParent();
+            if (!playerUserUI)
+                return;
+            playerUserUI->SetIconScaleWithParent();
+            FitName(*node(), playerHead);
         }));
 }
 

@@ -1,0 +1,34 @@
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/input/Autopilot.h"
+#include "tests/modes/dungeon/DungeonTest.h"
+
+namespace game::dungeon {
+namespace {
+
+using RoomSeatTest = DungeonTest;
+
+// The player plate's name line is wider than a seat of the room editor: a long name shrinks, and is cut, until it ends
+// inside its seat instead of running into the next one.
+TEST_F(RoomSeatTest, ALongNameEndsInsideItsSeat) {
+    answers->Player("Oren")->name = "Oren of the Deep Mine";
+    EnterGame();
+    OpenHub();
+    ASSERT_TRUE(EnterRoom102());
+    Settle();
+    const Ref<Node> seat = autopilot::Find("TeamEditor_DiXiaCheng/Seat0");
+    const Ref<Node> line = autopilot::Find("TeamEditor_DiXiaCheng/Seat0/textName");
+    ASSERT_TRUE(seat && line);
+    const Ref<Label> name = line->Get<Label>();
+    ASSERT_TRUE(name);
+    EXPECT_THAT(name->text(), testing::StartsWith("Oren of"));
+    EXPECT_THAT(name->text(), testing::EndsWith("..."));
+    EXPECT_LT(name->fontSize(), 22);
+    const Rect lineRect = ScreenRectOf(*line);
+    const float textEnd = lineRect.x + name->preferredWidth() * lineRect.width / line->rect().width;
+    EXPECT_LE(textEnd, ScreenRectOf(*seat).right());
+    Screenshot("RoomSeats");
+}
+
+} // namespace
+} // namespace game::dungeon
