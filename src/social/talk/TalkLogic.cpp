@@ -16,14 +16,19 @@ namespace {
 
 constexpr const char* BGCommonTemplate = "UI/Talk/TalkBGCommonUI";
 
-/// Opens the window with `data`, or gives it to the one already open.
-Ref<TalkUI> OpenOrReuse(const Ref<TalkUIData>& data) {
+/// Opens the window with `data` and `end`, or gives them to the one already open; one that is closing is left alone.
+Ref<TalkUI> OpenOrReuse(const Ref<TalkUIData>& data, Action<> end) {
     const Ref<UIMgr> ui = UIMgr::singleton();
-    if (const Ref<TalkUI> open = ui->FindView<TalkUI>()) {
+    const Ref<Window> live = ui->FindLive(TalkUIName);
+    if (const Ref<TalkUI> open = live ? As<TalkUI>(live->view()) : nullptr) {
+        open->endCallBack = std::move(end); // first, as the new talk may end at once
         open->SetData(data);
         return open;
     }
-    return As<TalkUI>(ui->Open(TalkUIName, data));
+    const Ref<TalkUI> view = As<TalkUI>(ui->Open(TalkUIName, data));
+    if (view)
+        view->endCallBack = std::move(end);
+    return view;
 }
 
 /// The same, with the screen behind left drawn.
@@ -61,10 +66,7 @@ Ref<TalkUI> TalkLogic::ShowTalk(bool ScreenShot, int talkID, Action<> endCallBac
     const Ref<talk_ITEM> row = talk_Table::Find(talkID);
     if (!row)
         return nullptr;
-    const Ref<TalkUI> view = OpenOrReuse(DataFor(row, ScreenShot));
-    if (view)
-        view->endCallBack = std::move(endCallBack);
-    return view;
+    return OpenOrReuse(DataFor(row, ScreenShot), std::move(endCallBack));
 }
 
 bool TalkLogic::ShowGameTalk(int talkID, Action<> endCallBack) {

@@ -155,7 +155,7 @@ TEST_F(TalkUITest, ReplacementsReachEveryTextOfAWindowThatLeavesTheScreenDrawn) 
     EXPECT_EQ(dialogue()->shownText(), "the Ford, and then the Ford again.");
 }
 
-TEST_F(TalkUITest, ATalkOverAnOpenWindowKeepsItsChainAndTakesOnlyTheNewCallback) {
+TEST_F(TalkUITest, ATalkOverAnOpenWindowStartsFromItsFirstMessageAndTakesOnlyTheNewCallback) {
     EnterGame();
     int first = 0;
     int second = 0;
@@ -164,11 +164,35 @@ TEST_F(TalkUITest, ATalkOverAnOpenWindowKeepsItsChainAndTakesOnlyTheNewCallback)
     Click();
     ASSERT_EQ(MessageId(), SecondMessage);
     EXPECT_EQ(talks()->ShowTalk(SampleTalk, [&] { ++second; }).get(), static_cast<ITalkUILogic*>(dialogue().get()));
-    Step();
-    EXPECT_EQ(MessageId(), SecondMessage);
+    StepUntil([] { return !dialogue()->inBehaviour(); });
+    EXPECT_EQ(MessageId(), FirstMessage);
+    ClickTo(SecondMessage);
     dialogue()->CloseUI(); // skips to the last message
     dialogue()->CloseUI(); // and ends
+    EXPECT_FALSE(IsOpen(TalkUIName));
     EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(TalkUITest, ATalkStartedAsTheLastOneClosesGetsAWindowOfItsOwn) {
+    EnterGame();
+    int second = 0;
+    bool started = false;
+    talks()->TalkUICloseEvent.Add(owner, [&] {
+        if (!std::exchange(started, true))
+            talks()->ShowTalk(SampleTalk, [&] { ++second; });
+    });
+    OpenSample();
+    ClickTo(SecondMessage);
+    Tap("TalkUI/Skip");
+    Tap("TalkUI/Skip"); // ends; the next talk starts in the same frame
+    Step();
+    StepUntil([] { return dialogue() && dialogue()->currentMessage() && !dialogue()->inBehaviour(); });
+    EXPECT_EQ(MessageId(), FirstMessage);
+    ClickTo(SecondMessage);
+    Tap("TalkUI/Skip");
+    Tap("TalkUI/Skip");
+    EXPECT_FALSE(IsOpen(TalkUIName));
     EXPECT_EQ(second, 1);
 }
 

@@ -103,6 +103,19 @@ void TalkUI::InitScreenShot() {
             hidden->SetActive(false);
 }
 
+void TalkUI::SetData(const Ref<TalkUIData>& data) {
+    CreateImp(Value(data));
+    if (msgStartID < 0)
+        return; // not started yet: the start plays it
+    CancelPendingEvent();
+    if (textTween) {
+        textTween->Kill(false);
+        textTween = nullptr;
+    }
+    msgStartID = item ? item->msgStartID : 0;
+    ShowTalk(msgStartID);
+}
+
 void TalkUI::OnStart() {
     View::OnStart();
     msgStartID = item ? item->msgStartID : 0;

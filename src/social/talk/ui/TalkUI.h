@@ -5,8 +5,7 @@
 // behaviours, and ignores clicks meanwhile. A click advances, the skip control jumps, and at the end the window runs
 // the caller's end callback, closes, and tells the dialogue logic.
 //
-// The messages start once per window object: a talk started over an open window takes its data and callback, but goes
-// on along the chain it was showing.
+// A talk started over an open window takes its data and callback, and the window plays it from its first message.
 
 #include "base/Dict.h"
 #include "base/Task.h"
@@ -40,8 +39,8 @@ class TalkUI final : public View, public ITalkUILogic {
 public:
     static void Describe(Class<TalkUI>& c);
 
-    /// Takes new data as if the window had just been opened with it.
-    void SetData(const Ref<TalkUIData>& data) { CreateImp(Value(data)); }
+    /// Takes new data as if the window had just been opened with it; a window that plays already starts the new talk.
+    void SetData(const Ref<TalkUIData>& data);
 
     // What callers and the layout use
     void SetBgUrl(const std::string& url) override;
