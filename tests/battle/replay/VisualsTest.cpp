@@ -152,6 +152,18 @@ TEST_F(EntranceTest, ADarkMonsterStaysDarkAndEveryMonsterStandsAtFullSizeAfterTh
     }
 }
 
+TEST_F(VisualsTest, AnActionThatSyncsTheOriginLeavesTheFighterWhereItsAnimationCarriedTheModel) {
+    const Ref<Node> origin = hero->model->GetBindNode("B_ORIGIN");
+    ASSERT_TRUE(origin);
+    const Vector3 start = hero->motion().position;
+    const Vector3 carried = start + Vector3{1.5f, 0, -0.5f};
+    origin->SetPosition(hero->model->node()->parent()->TransformPoint(carried));
+    static_cast<battle::RoleSkillClientDelegate&>(*hero).syncOrigin();
+    EXPECT_LT(Distance(hero->motion().position, carried), 1e-4f);
+    Step();
+    EXPECT_LT(Distance(hero->model->node()->localPosition(), carried), 1e-4f);
+}
+
 TEST_F(VisualsTest, BeHurtShowsTheValueWithItsPrefixAndTakesItOffTheHitPoints) {
     numbers->Install();
     hero->BeHurt("y1_", 250.4f);

@@ -251,6 +251,14 @@ void PlaceRoleAIData::SyncModel() {
     model->SetDead(GetStatus(battle::FightConst::S_DEAD));
 }
 
+void PlaceRoleAIData::syncOrigin() {
+    if (!model)
+        return;
+    // The fighter stays where the action's animation carried its model, and the next frame keeps it there.
+    model->SyncOrigin();
+    _motion.position = model->node()->localPosition();
+}
+
 int PlaceRoleAIData::norskill() const {
     return _heroItem ? _heroItem->norskill : _monsterItem ? _monsterItem->norskill : 0;
 }

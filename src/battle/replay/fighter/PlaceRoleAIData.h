@@ -236,7 +236,7 @@ public:
     void setLoopActionTime(const std::string& name, float seconds) override { SetLoopActionTime(name, seconds); }
     float getActionTime() override { return GetActionTime(); }
     std::string getActionName() override { return GetActionName(); }
-    void syncOrigin() override {}
+    void syncOrigin() override;
     void addBullet(const battle::BulletClientData& bullet, int nodeID) override;
     int addEffect(int id, bool forceLoop) override { return AddEffect(id, forceLoop); }
     void removeEffect(int handle) override { RemoveEffect(handle); }
