@@ -1,3 +1,4 @@
+#include "battle/replay/BattleScene.h"
 #include "battle/results/BattleVictoryUI.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -96,6 +97,32 @@ TEST_F(RaidTest, ARefusedOrEmptyReplyStartsNoBattleAndTheNextBattleStillEndsWith
         battle()->OverBattleScene();
         StepUntil([] { return SceneName() == SceneMgr::MainSceneName; });
     }
+    log.TakeWarnings();
+}
+
+TEST_F(RaidTest, AShowRaidWhoseBattleCannotBeEnteredSaysSoAndClearsTheTestFlag) {
+    EnterGame();
+    // A scene manager that cannot make the battle scene.
+    const Ref<Component> host = SceneMgr::singleton()->loadHost();
+    SceneMgr::singleton()->ClearSingleton();
+    const auto scenes = New<SceneMgr>(host);
+    battle()->InShowRaid(1, false);
+    Settle();
+    EXPECT_EQ(gate.CountOf(battle::IBattleServerNet::InTestRaid), 1);
+    EXPECT_FALSE(battle()->isTest());
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                        "InShowRaid 1 failed: MissingKey: no scene creator,name:BattleScene")));
+
+    int overs = 0;
+    battle()->BattleOverEvent.Add(battle(), [&] { ++overs; });
+    scenes->RegCreator(New<BattleSceneCreater>());
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    battle()->InBattleScene(record);
+    StepUntil([] { return field() && field()->record() && !field()->aiDoing(); });
+    StepSeconds(2.1);
+    EXPECT_EQ(overs, 1);
     log.TakeWarnings();
 }
 
