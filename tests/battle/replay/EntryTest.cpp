@@ -84,6 +84,7 @@ TEST_F(EntryTest, TheOpeningRipplesThePictureForASecondWhileTheFightersAreHidden
     StepUntil(rippling);
     const double began = GameTime::now();
     while (rippling()) {
+        ASSERT_LT(GameTime::now() - began, 2) << "the ripple does not end";
         EXPECT_TRUE(rounds()->isWater());
         EXPECT_LT(At(1)->motion().scale, 0.01f);
         EXPECT_LT(At(10)->motion().scale, 0.01f);
