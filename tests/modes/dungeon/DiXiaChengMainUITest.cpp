@@ -89,7 +89,7 @@ TEST_F(DiXiaChengMainUITest, WithoutChallengesAStageIsNotEntered) {
 }
 
 TEST_F(DiXiaChengMainUITest, TheTeamCountBubbleComesWithTheEntryInfoAndTheBoxAsksBeforeAStage) {
-    EXPECT_THAT(TextsOf("GuideUI1"), testing::Contains(HasSubstr("Teams on hook: each team")));
+    EXPECT_THAT(TextsOf("GuideUI1"), testing::Contains(HasSubstr("Teams on hook fight on")));
     const Ref<StageEnterConfirmUI> box = main->node()->GetBelow<StageEnterConfirmUI>(Search::All);
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->node()->activeInTree());
