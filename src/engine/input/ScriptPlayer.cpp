@@ -2,12 +2,15 @@
 
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -84,6 +87,32 @@ std::optional<Vector2> TapPoint(const std::string& path) {
     return target.number == 0 ? autopilot::TapPoint(path) : autopilot::TapPoint(NodeAt(target));
 }
 
+/// The camera that shows the node: that of its canvas, or the front one that sees its layer.
+Ref<Camera> CameraShowing(const Node& node) {
+    if (node.GetAbove<Canvas>())
+        return CanvasCameraOf(node);
+    const List<Ref<Camera>>& cameras = Engine::Current().cameras();
+    for (int i = cameras.Count() - 1; i >= 0; --i)
+        if (cameras[i]->Sees(node.layer()))
+            return cameras[i];
+    return nullptr;
+}
+
+/// Where a carry puts the finger: the tap point, or for a node that has no rectangle (a model of the world) where
+/// its position is seen, while that is on the screen.
+std::optional<Vector2> CarryPoint(const std::string& path) {
+    if (const std::optional<Vector2> point = TapPoint(path))
+        return point;
+    const Ref<Node> node = NodeAt(*ParseTarget(path));
+    if (!node || !node->activeInTree() || node->rect().width * node->rect().height > 0 ||
+        !PointerDispatcher::Current().enabled)
+        return std::nullopt;
+    const Vector2 point = WorldToScreen(node->position(), CameraShowing(*node));
+    if (!Rect::FromCorners({}, Engine::Current().screenSize()).Contains(point))
+        return std::nullopt;
+    return point;
+}
+
 } // namespace
 
 ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std::string&)> takeShot)
@@ -99,7 +128,7 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
 
         const std::string& verb = command.verb;
         const bool takesArgument = verb == "wait" || verb == "tap" || verb == "pick" || verb == "drag" ||
-                                   verb == "type" || verb == "shot" || verb == "sleep";
+                                   verb == "carry" || verb == "type" || verb == "shot" || verb == "sleep";
         double seconds = 0;
         if (!takesArgument && verb != "back" && verb != "quit")
             Fail(command, "unknown command");
@@ -107,7 +136,7 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
             Fail(command, takesArgument ? "the argument is missing" : "it takes no argument");
         else if (verb == "sleep" && (!TryParseDouble(command.argument, seconds) || seconds < 0))
             Fail(command, "not a number of seconds");
-        else if (verb == "drag" && !DragEnds(command.argument))
+        else if ((verb == "drag" || verb == "carry") && !DragEnds(command.argument))
             Fail(command, "it takes two nodes");
         else if (verb == "pick" && !PickParts(command.argument))
             Fail(command, "it takes a node and a text");
@@ -142,9 +171,9 @@ ScriptPlayer::State ScriptPlayer::Step() {
             waitingSince = GameTime::real();
         } else if (GameTime::real() - *waitingSince >= PatienceSeconds) {
             std::string path = command.argument, obstacle;
-            if (command.verb == "drag") {
+            if (command.verb == "drag" || command.verb == "carry") {
                 const auto [from, to] = *DragEnds(command.argument);
-                path = TapPoint(from) ? to : from;
+                path = (command.verb == "drag" ? TapPoint(from) : CarryPoint(from)) ? to : from;
             } else if (command.verb == "pick") {
                 const auto [root, text] = *PickParts(command.argument);
                 path = root;
@@ -185,6 +214,27 @@ bool ScriptPlayer::Try(const Command& command) {
         autopilot::Drag(*start, *end);
         return true;
     }
+    if (command.verb == "carry") {
+        Input& input = Input::Current();
+        if (!carry) {
+            const auto [from, to] = *DragEnds(command.argument);
+            const std::optional<Vector2> start = CarryPoint(from), end = CarryPoint(to);
+            if (!HoldsStill(end ? start : std::nullopt))
+                return false;
+            carry = Carry{*start, *end};
+            waitingSince.reset(); // the patience left does not cut the carry short
+            input.FeedPointer(Input::MouseId, TouchPhase::Began, carry->from);
+            return false;
+        }
+        if (carry->frames < CarryFrames) { // the last step ends on the target, which is lifted from a frame later
+            const float done = static_cast<float>(++carry->frames) / CarryFrames;
+            input.FeedPointer(Input::MouseId, TouchPhase::Moved, carry->from + (carry->to - carry->from) * done);
+            return false;
+        }
+        input.FeedPointer(Input::MouseId, TouchPhase::Ended, carry->to);
+        carry.reset();
+        return true;
+    }
     if (command.verb == "type")
         autopilot::Type(command.argument);
     else if (command.verb == "back")
@@ -199,7 +249,7 @@ bool ScriptPlayer::Try(const Command& command) {
 bool ScriptPlayer::PathsAreValid(const Command& command) {
     if (command.verb == "wait" || command.verb == "tap")
         return ParseTarget(command.argument).has_value();
-    if (command.verb == "drag") {
+    if (command.verb == "drag" || command.verb == "carry") {
         const auto [from, to] = *DragEnds(command.argument);
         return ParseTarget(from) && ParseTarget(to);
     }

@@ -8,6 +8,9 @@
 //                name, where the tabs before it come and go
 //   drag NODE TO  waits until both can be hit and the first holds still, then drags from the first to the second, as
 //                a finger scrolls a list
+//   carry NODE TO  as drag, but holds the press: puts it down on the first, moves it to the second over `CarryFrames`
+//                frames and lifts it there, as a finger carries a hero's model from one box to another. A node that
+//                no tap reaches, such as a model of the world, is aimed at where its position is seen
 //   type TEXT    into the selected field
 //   back         the back key
 //   shot FILE    a screenshot
@@ -37,6 +40,8 @@ public:
     static constexpr int PatienceSeconds = 40;
     /// A target that keeps moving (a bobbing bubble) is tapped where it is once this long has passed.
     static constexpr double MotionSeconds = 1;
+    /// The frames over which a carry moves, each a step of its way: enough for a press to become a drag on the way.
+    static constexpr int CarryFrames = 8;
 
     /// A line that is no command fails the script before any of it is played. `takeShot` reports failure by throwing.
     ScriptPlayer(std::string_view script, std::function<void(const std::string& file)> takeShot);
@@ -72,6 +77,12 @@ private:
     /// Where the tap's target was seen on the frame before, and since when it has been moving.
     std::optional<Vector2> lastTapPoint;
     std::optional<double> movingSince;
+    /// The way of the carry under way, and the frames of it gone.
+    struct Carry {
+        Vector2 from, to;
+        int frames = 0;
+    };
+    std::optional<Carry> carry;
     State state = State::Running;
     std::string failure;
 };

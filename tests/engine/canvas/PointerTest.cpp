@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerDispatcher.h"
@@ -309,6 +310,55 @@ TEST_F(PointerTest, AScriptWaitsForAndTapsTheNthNodeAtAPath) {
     EXPECT_EQ(tapped, (List<int>{2, 3}));
 }
 
+TEST_F(PointerTest, AScriptCarriesAPressOverFramesToANodeThatNoTapReaches) {
+    // "To" draws nothing on the canvas, as a model does: it is aimed at where its position is seen.
+    Open(R"(
+        <Node name="Panel" size="400 400"><Image/>
+          <Node name="From" pos="0 -150" size="50 50"><Image/></Node>
+          <Node name="To" pos="120 150" active="false"/>
+        </Node>)");
+    struct Frame {
+        TouchPhase phase;
+        Vector2 position;
+    };
+    List<Frame> frames;
+    ScriptPlayer player("carry Panel/From To\nquit", [](const std::string&) {});
+    const auto play = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            if (const List<Touch>& touches = Input::Current().touches(); !touches.IsEmpty())
+                frames.Add({touches.First().phase, touches.First().position});
+            player.Step();
+        }
+        return player.Step();
+    };
+    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_TRUE(frames.IsEmpty());
+    At("To")->SetActive(true);
+    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+
+    // Down on the first, a step a frame to the second, and up there a frame after the last step.
+    const Vector2 from = ScreenPoint("From"), to = ScreenPoint("To");
+    ASSERT_EQ(frames.Count(), ScriptPlayer::CarryFrames + 2);
+    EXPECT_EQ(frames.First().phase, Began);
+    EXPECT_LT(Distance(frames.First().position, from), 0.01f);
+    for (int step = 1; step <= ScriptPlayer::CarryFrames; ++step) {
+        EXPECT_EQ(frames[step].phase, Moved) << step;
+        const Vector2 expected = from + (to - from) * (static_cast<float>(step) / ScriptPlayer::CarryFrames);
+        EXPECT_LT(Distance(frames[step].position, expected), 0.01f) << step;
+    }
+    EXPECT_EQ(frames.Last().phase, Ended);
+    EXPECT_LT(Distance(frames.Last().position, to), 0.01f);
+
+    // A canvas node that a tap cannot reach is waited for, not aimed at.
+    At("From")->Get<Image>()->hittable = false;
+    ScriptPlayer covered("carry From To", [](const std::string&) {});
+    backend.frameSeconds = 1;
+    for (int second = 0; second < 45 && covered.Step() == ScriptPlayer::State::Running; ++second)
+        Step();
+    EXPECT_EQ(covered.error(), "line 1 (carry From To): gave up after 40 s: a tap there hits Window/Panel");
+}
+
 TEST_F(PointerTest, EachWaitOfAScriptHasFortySeconds) {
     ScriptPlayer player("wait Late\nwait Never\nquit", [](const std::string&) {});
     backend.frameSeconds = 0.5;
@@ -346,12 +396,14 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
         {"quit\n\njump", "line 3 (jump): unknown command"},
         {"tap", "line 1 (tap): the argument is missing"},
         {"drag List", "line 1 (drag List): it takes two nodes"},
+        {"carry List", "line 1 (carry List): it takes two nodes"},
         {"pick Tabs", "line 1 (pick Tabs): it takes a node and a text"},
         {"drag Nothing Neither", "line 1 (drag Nothing Neither): gave up after 40 s: there is no such active node"},
         {"shot x", "line 1 (shot x): no disk"},
         {"sleep soon", "line 1 (sleep soon): not a number of seconds"},
         {"tap Row[0]", "line 1 (tap Row[0]): not a node's number in the brackets"},
         {"drag Row[1] Row[x]", "line 1 (drag Row[1] Row[x]): not a node's number in the brackets"},
+        {"carry Row[x] Row[1]", "line 1 (carry Row[x] Row[1]): not a node's number in the brackets"},
         {"wait Nothing[2]", "line 1 (wait Nothing[2]): gave up after 40 s: there are 0 active nodes at Nothing"},
     };
     backend.frameSeconds = 1;
