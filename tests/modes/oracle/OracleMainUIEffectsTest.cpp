@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
@@ -200,6 +201,21 @@ TEST_F(OracleMainUIEffectsTest, GainedItemsFlyFromTheTileAndAStarLightsItsPlace)
     Await(board->PlayFlyStarAni(2));
     for (int i = 0; i < board->oracleStarItems.Count(); ++i)
         EXPECT_EQ(board->oracleStarItems[i]->starObj->active(), i == 2) << i;
+}
+
+TEST_F(OracleMainUIEffectsTest, TheCurseSignShowsOverTheAvatarWithAnEffectDrawnOnTheWindow) {
+    OpenBoard();
+    board->ShowMysticalPersonCacodemonStatus();
+    Step();
+    EXPECT_TRUE(board->mysticalPersonCacodemonStatus->active());
+    const Ref<ParticleSystem> effect = board->playerHeadUIEffectRoot->GetBelow<ParticleSystem>();
+    ASSERT_TRUE(effect);
+    // On the window's layer, which the window's camera draws; a look made for the default layer is drawn by no camera
+    // there.
+    EXPECT_EQ(effect->node()->layer(), Layer::UI);
+    EXPECT_LT(Distance(effect->node()->position(), board->playerHeadUIEffectRoot->position()), 0.001f);
+    StepSeconds(1.2);
+    EXPECT_FALSE(board->mysticalPersonCacodemonStatus->active());
 }
 
 TEST_F(OracleMainUIEffectsTest, GoddessWithoutTalksOffersAtOnceAndEndsAtOnce) {
