@@ -1,5 +1,8 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideTestManager.h"
 #include "social/guide/api/IGuideLogic.h"
@@ -8,6 +11,7 @@
 #include "tests/social/guide/GuideTest.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::guide {
 namespace {
@@ -231,6 +235,31 @@ TEST_F(GuideOverlayTest, AFeaturesBubbleComesBackWithItsTargetUntilItIsRemoved) 
     Step(2);
     EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First"));
     EXPECT_EQ(gate.CountOf(IGuideServer::GuideBubblesOver), 0);
+}
+
+// A full-screen window switches off the cameras of those under it, but may leave parts of the screen to cameras of
+// its own that draw below the covered window's depth, as the dungeon's hub does with its idle fight: the bubble of a
+// covered target must not be drawn there.
+TEST_F(GuideOverlayTest, ABubbleIsNotDrawnWhileItsTargetsWindowIsCovered) {
+    EnterGame();
+    OpenStage(Target("A"));
+    manager()->AddGuideBubble(BubbleType::Shop, "A", "First", Direct::Up);
+    Step(2);
+    const Ref<Camera> bubble = UIMgr::singleton()->Find("GuideUI1")->view()->canvas()->camera();
+    const auto drawn = [&] { return Engine::Current().cameras().Contains(bubble); };
+    ASSERT_TRUE(drawn());
+
+    Assets::Get().AddFile("UI/Test/Cover.xml", R"(<Node><Canvas/><View/></Node>)");
+    UIMgr::singleton()->RegUI(UIConfig("Cover", "UI/Test/Cover").MakeFullScreen());
+    const Ref<View> cover = UIMgr::singleton()->Open("Cover");
+    Step(3);
+    EXPECT_TRUE(IsOpen("GuideUI1"));
+    EXPECT_FALSE(drawn());
+
+    cover->Close();
+    Step(3);
+    EXPECT_TRUE(drawn());
+    EXPECT_THAT(TextsOf("GuideUI1"), ElementsAre("First"));
 }
 
 TEST_F(GuideOverlayTest, ATableBubbleEndsWhenItsConditionsHold) {

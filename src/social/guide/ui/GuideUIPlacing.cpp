@@ -133,10 +133,16 @@ void GuideUI::CheckContentPos(float screenWidth) {
     KeepOnScreen(*m_downContent, m_arrowBigOffset, m_arrowSmallOffset, screenWidth);
 }
 
-/// So that whatever covers the target's window covers its bubble too.
+/// So that whatever covers the target's window covers its bubble too. A window under a full-screen one has its camera
+/// switched off, and what the cover leaves clear may be drawn by cameras of its own below the covered window's depth
+/// (the idle fight behind the dungeon's hub), so the bubble is drawn only while its target's window is.
 void GuideUI::DrawWithTarget() {
-    if (const Ref<Camera> own = canvas()->camera())
-        own->SetDepth(MeasuringCanvas()->camera()->depth() + JustAbove);
+    const Ref<Camera> own = canvas()->camera();
+    if (!own)
+        return;
+    const Ref<Camera> target = MeasuringCanvas()->camera();
+    own->SetDepth(target->depth() + JustAbove);
+    own->SetEnabled(target->running());
 }
 
 } // namespace game::guide
