@@ -59,9 +59,9 @@ TEST_F(StageInfoTest, TheStageShowsItsValuesRewardsAndAchievementsOfWhichOnlyThe
     EXPECT_TRUE(items[0]->fatchBtnItem->Enable());
     EXPECT_FALSE(items[1]->fatchBtnItem->Enable());
     EXPECT_TRUE(items[1]->fatchBtnItem->node()->active());
-    // Only the third wave's battle stage holds the boss.
-    EXPECT_TRUE(items[0]->headRoot->children().IsEmpty());
-    EXPECT_EQ(items[2]->headRoot->children().Count(), 1);
+    // Every wave's battle stage holds the wave's boss, so every row shows its head.
+    for (const Ref<AchievementItemUI>& item : items)
+        EXPECT_EQ(item->headRoot->children().Count(), 1) << item->bossIndex;
     StepSeconds(1.2);
     Screenshot("DiXiaChengLevelMsg");
 
