@@ -1,4 +1,6 @@
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
@@ -24,7 +26,7 @@ using OracleEnum::eOracleGridState;
 using standin::OracleAnswers;
 using testing::ElementsAre;
 
-constexpr int Lightning = 1, Cross = 3, Money = 4, Medicine = 5, Goddess = 8;
+constexpr int Lightning = 1, Cross = 3, Money = 4, Medicine = 5, Energy = 7, Goddess = 8;
 
 class OracleMainUIEffectsTest : public GameTest {
 protected:
@@ -216,6 +218,31 @@ TEST_F(OracleMainUIEffectsTest, TheCurseSignShowsOverTheAvatarWithAnEffectDrawnO
     EXPECT_LT(Distance(effect->node()->position(), board->playerHeadUIEffectRoot->position()), 0.001f);
     StepSeconds(1.2);
     EXPECT_FALSE(board->mysticalPersonCacodemonStatus->active());
+}
+
+TEST_F(OracleMainUIEffectsTest, HealAndEnergyShowOnTheHeadsWithEffectsDrawnOnTheWindow) {
+    OpenBoard();
+    const auto energy = New<UseItemSkillResult>();
+    energy->isSucceed = energy->isEffect = true;
+    energy->heroProsPercent = Run()->heroProsPercent;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"heal", [&] { board->PlayReplyHeroHpAni(heroes[0]); }},
+        {"energy", [&] { EXPECT_TRUE(Use(Energy, energy)); }},
+    };
+    for (const auto& [name, play] : cases) {
+        play();
+        Step();
+        const Ref<OracleHeroHeadItem> head = board->allHeroHeads.Get(heroes[0]);
+        const Ref<ParticleSystem> effect = head->effectRoot->GetBelow<ParticleSystem>();
+        ASSERT_TRUE(effect) << name;
+        // A fighter's look made under the head lies on the default layer, which none of the cameras draws.
+        EXPECT_EQ(effect->node()->layer(), Layer::UI) << name;
+        EXPECT_TRUE(Engine::Current().cameras().Find([&](const Ref<Camera>& camera) {
+            return camera->Sees(effect->node()->layer());
+        })) << name;
+        StepSeconds(2);
+        EXPECT_FALSE(head->effectRoot->GetBelow<ParticleSystem>()) << name; // gone once its time is up
+    }
 }
 
 TEST_F(OracleMainUIEffectsTest, GoddessWithoutTalksOffersAtOnceAndEndsAtOnce) {
