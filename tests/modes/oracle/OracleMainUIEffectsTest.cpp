@@ -15,6 +15,7 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/media/Effects.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -242,6 +243,26 @@ TEST_F(OracleMainUIEffectsTest, HealAndEnergyShowOnTheHeadsWithEffectsDrawnOnThe
         })) << name;
         StepSeconds(2);
         EXPECT_FALSE(head->effectRoot->GetBelow<ParticleSystem>()) << name; // gone once its time is up
+    }
+}
+
+TEST_F(OracleMainUIEffectsTest, TheTauntAndTheBurnShowOnTheAvatarWithEffectsDrawnOnTheWindow) {
+    OpenBoard();
+    const std::pair<const char*, std::function<Ref<UIEffect>()>> cases[] = {
+        {"taunt", [&] { return board->CreatePlayerHead3DEffect(900008); }}, // a monster found
+        {"burn", [&] { return board->CreatePlayerBottomEffect(900017); }},  // a step on a burning layer
+    };
+    for (const auto& [name, make] : cases) {
+        const Ref<UIEffect> made = make();
+        ASSERT_TRUE(made) << name;
+        Step();
+        const Ref<ParticleSystem> effect = made->node()->GetBelow<ParticleSystem>();
+        ASSERT_TRUE(effect) << name;
+        // A fighter's look made on the board lies on the default layer, which none of the cameras draws.
+        EXPECT_EQ(effect->node()->layer(), Layer::UI) << name;
+        EXPECT_TRUE(Engine::Current().cameras().Find([&](const Ref<Camera>& camera) {
+            return camera->Sees(effect->node()->layer());
+        })) << name;
     }
 }
 

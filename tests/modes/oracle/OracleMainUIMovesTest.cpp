@@ -91,7 +91,11 @@ protected:
     }
 
     /// The prefab that an effect of the UIEffect table makes, which names its node.
-    static std::string EffectName(int id) { return TableMgr::singleton()->_UIEffect->GetItemByID(id)->m_prefabName; }
+    /// The name of the node a row's effect is made as: its file's name, without the folder.
+    static std::string EffectName(int id) {
+        const std::string& prefab = TableMgr::singleton()->_UIEffect->GetItemByID(id)->m_prefabName;
+        return prefab.substr(prefab.rfind('/') + 1);
+    }
     static List<std::string> Names(const Ref<Node>& root) {
         List<std::string> names;
         for (const Ref<Node>& child : root->children())
