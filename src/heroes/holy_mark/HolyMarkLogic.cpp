@@ -87,6 +87,8 @@ int HolyMarkLogic::HeroHolyCoreLevel(Guid heroGuid) const {
 }
 
 void HolyMarkLogic::HeroAttributeChanged(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero) {
+    if (hero)
+        ForgetStrength(hero->guid()); // any news of the hero may change what its marks are worth
     if (!hero || !hero::HasAny(flag, hero::eHeroChangeType::battleValue))
         return;
     if ((heroClientLogic && heroClientLogic->IsDoingLevelUp()) || isOneKeyEquiping)
@@ -114,6 +116,7 @@ Ref<LocalHolyMarkData> HolyMarkLogic::MakeView(const Ref<DBHolyMarkData>& mark) 
 void HolyMarkLogic::InitOrRefreshHolyMarkCacheData1() {
     allUnEquipLocalHolyMarkData.Clear();
     heroHighestHolyMarkData.Clear();
+    ForgetAllStrength();
     if (!backPackClientLogic)
         return;
     for (const Ref<backpack::IItem>& item :
@@ -141,6 +144,7 @@ void HolyMarkLogic::AddHolyMark(const Ref<backpack::IItem>& item, bool refresh) 
     } else {
         views.Add(mark->UUID, MakeView(mark));
     }
+    ForgetAllStrength(); // a bag mark may beat what a hero wears
     if (refresh)
         RemoveAllHighestHolyMarkData();
 }
@@ -166,11 +170,13 @@ void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, const Dict<int, Gu
 
 void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, int pos, const Ref<LocalHolyMarkData>& view) {
     allHeroEquipedLocalHolyMarkData.GetOrAdd(heroGuid).Set(pos, view);
+    ForgetStrength(heroGuid);
 }
 
 void HolyMarkLogic::RemoveEquipedHolyMark(Guid heroGuid, int pos) {
     if (SlotViews* worn = allHeroEquipedLocalHolyMarkData.Find(heroGuid))
         worn->Remove(pos);
+    ForgetStrength(heroGuid);
 }
 
 void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view) {
@@ -202,6 +208,7 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
         candidate->heroLv = view->heroLv;
         candidate->dBHolyMarkData = view->dBHolyMarkData;
         candidate->pros = view->pros;
+        ForgetStrength(hero.guid());
     }
 }
 
@@ -279,6 +286,27 @@ List<Ref<LocalHolyMarkData>> HolyMarkLogic::GetHolyMarkSortDic(int type) const {
 }
 
 bool HolyMarkLogic::HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos) {
+    // A hero whose sources changed is brought up to date first: its news forgets what was kept for it.
+    hero.BattleValue();
+    // A passing copy of a hero, such as another player's, changes without news.
+    const bool owned = heroClientLogic && heroClientLogic->GetHeroPublic(hero.guid()).get() == &hero;
+    if (!owned || pos < 0 || pos >= KeptSlots)
+        return ComputeStrengthOfSlot(hero, pos);
+    const uint32_t bit = 1u << pos;
+    if (const StrengthOfSlots* kept = strengthOfSlots.Find(hero.guid()); kept && (kept->known & bit))
+        return (kept->stronger & bit) != 0;
+    const uint32_t revision = strengthRevision;
+    const bool stronger = ComputeStrengthOfSlot(hero, pos);
+    if (revision == strengthRevision) {
+        StrengthOfSlots& kept = strengthOfSlots.GetOrAdd(hero.guid());
+        kept.known |= bit;
+        if (stronger)
+            kept.stronger |= bit;
+    }
+    return stronger;
+}
+
+bool HolyMarkLogic::ComputeStrengthOfSlot(hero::IHeroPublic& hero, int pos) {
     if (!heroHighestHolyMarkData.ContainsKey(hero.guid()))
         RefreshRedData(hero);
     const SlotViews* best = heroHighestHolyMarkData.Find(hero.guid());
@@ -288,6 +316,19 @@ bool HolyMarkLogic::HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos) 
     const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), pos);
     return HolyMarkPublic::ComputeHolyMarkBattle(&hero, worn, worn) <
            HolyMarkPublic::ComputeHolyMarkBattle(&hero, candidate, worn);
+}
+
+void HolyMarkLogic::ForgetStrength(Guid heroGuid) {
+    ++strengthRevision;
+    // Kept as an empty entry, so that answering again takes no new room.
+    if (StrengthOfSlots* kept = strengthOfSlots.Find(heroGuid))
+        *kept = {};
+}
+
+void HolyMarkLogic::ForgetAllStrength() {
+    ++strengthRevision;
+    for (auto& [heroGuid, kept] : strengthOfSlots)
+        kept = {};
 }
 
 int HolyMarkLogic::GetHeroCanStrengthCountRed(hero::IHeroPublic* hero, bool) {

@@ -51,8 +51,14 @@ public:
     void RemoveEquipedHolyMark(Guid heroGuid, int pos);
     void AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view);
     void RefreshRedData(hero::IHeroPublic& hero);
-    void RemoveHighestHolyMarkData(Guid heroGuid) { heroHighestHolyMarkData.Remove(heroGuid); }
-    void RemoveAllHighestHolyMarkData() { heroHighestHolyMarkData.Clear(); }
+    void RemoveHighestHolyMarkData(Guid heroGuid) {
+        heroHighestHolyMarkData.Remove(heroGuid);
+        ForgetStrength(heroGuid);
+    }
+    void RemoveAllHighestHolyMarkData() {
+        heroHighestHolyMarkData.Clear();
+        ForgetAllStrength();
+    }
 
     // Queries.
 
@@ -65,6 +71,8 @@ public:
                                             const Ref<DBHolyMarkData>& old) const;
     /// The bag views of a type, or of all for -1, in cache order.
     List<Ref<LocalHolyMarkData>> GetHolyMarkSortDic(int type) const;
+    /// Whether the best bag mark for a slot adds more battle power than the mark worn there. An owned hero's answers
+    /// are kept until a candidate, a worn mark or the hero changes.
     bool HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos);
     int GetHeroCanStrengthCountRed(hero::IHeroPublic* hero, bool containsEmptyBag = false);
     bool OneKeyEquipedCanStrengthen(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view, int pos) const;
@@ -123,6 +131,16 @@ public:
     Event<> CloseRefineBubbleOutEvent;
 
 private:
+    /// The answers of HasHolyMarkStrengthOfSlot kept for one hero, a bit per slot.
+    struct StrengthOfSlots {
+        uint32_t known = 0;
+        uint32_t stronger = 0;
+    };
+    static constexpr int KeptSlots = 32;
+
+    bool ComputeStrengthOfSlot(hero::IHeroPublic& hero, int pos);
+    void ForgetStrength(Guid heroGuid);
+    void ForgetAllStrength();
     void RegisterGoodsSourceTemplate();
     void RegisterRedPoints();
     void HeroAttributeChanged(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero);
@@ -141,6 +159,10 @@ private:
                   const Ref<LocalHolyMarkData>& view);
     void ShowBattleChange(Guid heroGuid, int64_t before) const;
     std::string ReturnText(const List<Ref<backpack::ItemData>>& returns) const;
+
+    Dict<Guid, StrengthOfSlots> strengthOfSlots;
+    /// Raised by every change that forgets answers, so that an answer reckoned across one is not kept.
+    uint32_t strengthRevision = 0;
 };
 
 } // namespace game::holy_mark

@@ -180,6 +180,7 @@ Task<> HolyMarkLogic::OneKeyEquipHolyMark(Guid heroGuid) {
             if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(markGuid))
                 mark->heroGuid = wearer;
         allHeroEquipedLocalHolyMarkData.Set(heroGuid, startWorn);
+        ForgetStrength(heroGuid);
         data->holyMarkSlots = backup;
         data->InvokeChange();
         co_return;

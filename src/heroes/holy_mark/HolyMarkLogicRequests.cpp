@@ -216,6 +216,7 @@ Task<> HolyMarkLogic::SaveRefineHolyMark(Action<> callback) {
                     view->dBHolyMarkData = candidate;
                     view->pros = HolyMarkPublic::ComputeHolyMarkPros(candidate);
                 }
+        ForgetStrength(candidate->heroGuid);
         const Ref<HolyMarkData> data = GetHeroHolyMarkData(candidate->heroGuid);
         if (data && heroLogic && heroLogic->GetHeroPublic(candidate->heroGuid)) {
             WatchRecord(candidate->heroGuid, data);

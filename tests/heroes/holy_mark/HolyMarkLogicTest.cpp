@@ -1,6 +1,7 @@
 #include "heroes/holy_mark/HolyMarkLogic.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "records/hero/Remote.h"
 #include "records/holy_mark/Conditions.h"
 #include "records/holy_mark/Remote.h"
 #include "standin/hero/HeroAnswers.h"
@@ -215,6 +216,27 @@ TEST_F(HolyMarkTest, ASoldMarkLeavesTheBestCandidates) {
     gate.Push(backpack::IBackPackClient::RemoveItem, better->UUID);
     Settle();
     EXPECT_EQ(logic()->GetHeroCanStrengthCountRed(Hero().get()), 0);
+}
+
+TEST_F(HolyMarkTest, AKeptStrengthAnswerFollowsTheSlotsAndTheHero) {
+    EnterGame();
+    const Ref<hero::IHero> hero = Hero();
+    const auto count = [&] { return logic()->GetHeroCanStrengthCountRed(hero.get()); };
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count(), 0);
+    const Guid gold = GoldOfSlot(1)->UUID;
+    Await(logic()->UnEquipHolyMark(hero->guid(), 1));
+    EXPECT_EQ(count(), 1) << "the emptied slot takes the mark back from the bag";
+    Await(logic()->EquipHolyMark(hero->guid(), 1, gold));
+    EXPECT_EQ(count(), 0);
+
+    // Marks that need level 30 come within reach, and go again.
+    gate.Push(hero::IHeroClient::SetHeroLevelExpData, hero->guid(), 30, int64_t{0});
+    Settle();
+    EXPECT_EQ(count(), 1);
+    gate.Push(hero::IHeroClient::SetHeroLevelExpData, hero->guid(), 10, int64_t{0});
+    Settle();
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(HolyMarkTest, EquipMovesTheOldMarkBackToTheBag) {
