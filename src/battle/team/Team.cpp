@@ -152,9 +152,13 @@ int64_t Team::TeamBattleValue() {
 }
 
 bool Team::ContainHero(int heroID) {
-    for (const Ref<hero::IHero>& hero : Heros())
-        if (hero && hero->resID() == heroID)
-            return true;
+    const Ref<hero::IHeroLogic> heroes = Heroes();
+    if (!heroes)
+        return false;
+    for (const Guid& guid : HeroArray)
+        if (!guid.IsEmpty())
+            if (const Ref<hero::IHero> hero = heroes->GetHero(guid); hero && hero->resID() == heroID)
+                return true;
     return false;
 }
 

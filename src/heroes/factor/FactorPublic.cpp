@@ -101,7 +101,7 @@ bool FactorPublic::CheckCanFillOrBuildFactor(bool isFilterLevel_Limit, hero::IHe
                                              const Ref<FactorData>& factorData) {
     if (!hero || !backPackLogic || !factorData || !factorData->factorSlots)
         return false;
-    const List<int> slots = *factorData->factorSlots;
+    const List<int>& slots = *factorData->factorSlots;
     for (int i = 0; i < slots.Count(); ++i)
         if (slots[i] == 0 && CheckCanFillFactor(isFilterLevel_Limit, playerGuid, hero->guid(), hero->dbHero(),
                                                 factorData, i, backPackLogic, true) > 0)

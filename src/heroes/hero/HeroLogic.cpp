@@ -259,6 +259,10 @@ Ref<rising_ITEM> HeroLogic::GetRisingItem(int star) const {
 }
 
 List<Ref<backpack::IItem>> HeroLogic::itemExps() {
+    return ExpItems();
+}
+
+const List<Ref<backpack::IItem>>& HeroLogic::ExpItems() {
     if (!_itemExps) {
         const Ref<backpack::IBackPackPublicLogic> backpack = BackPack();
         _itemExps = backpack ? backpack->GetBackPackTypeItems(backpack::ItemType::Item_Exp) : backpack::Items();

@@ -107,6 +107,8 @@ private:
 
     void HandleHeroData(const Ref<DBHeroData>& dbHeroData, bool isServer, bool isNew);
     Ref<Hero> OwnedHero(Guid guid) const { return heroData.Get(guid); }
+    /// The backpack's exp items, kept until the backpack's items change.
+    const List<Ref<backpack::IItem>>& ExpItems();
     void RegisterRedPoints();
     void RegisterFragmentSources();
     void RegisterHeroRedPoint(int heroID);

@@ -51,7 +51,7 @@ int HeroLogic::GetHeroRedDataByType(HeroGrowUpMenuType type, IHero* hero) const 
 int HeroLogic::GetHeroShuXingRedDataByType(IHero& hero) {
     const Ref<system_open::ISystemOpenPublicLogic> systems = SystemOpen();
     const Ref<DBHero> record = hero.dbHero();
-    return systems && systems->GetOpenState(Values::Get().ShengJiSystemOpenID) && itemExps().Count() > 0 &&
+    return systems && systems->GetOpenState(Values::Get().ShengJiSystemOpenID) && !ExpItems().IsEmpty() &&
                    record->dbLevel() <
                        HeroPublic::GetCardMaxLv(PlayerLevel(), record->dbQuality(), record->dbStarLevel()) &&
                    GetHeroInTeamFormationFunc(hero.resID())
