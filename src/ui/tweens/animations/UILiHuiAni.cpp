@@ -13,7 +13,11 @@ void UILiHuiAni::OnCreate() {
 }
 
 void UILiHuiAni::OnUpdate() {
-    for (const AniLayer layer : actionDatas.Keys()) // a cue may set an action
+    // A cue may set an action, so the layers are listed before any is sampled; the list keeps its room between frames.
+    layers.Clear();
+    for (const auto& entry : actionDatas)
+        layers.Add(entry.first);
+    for (const AniLayer layer : layers)
         AniSample(layer, GameTime::delta());
 }
 

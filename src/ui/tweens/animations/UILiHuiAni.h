@@ -31,6 +31,8 @@ private:
 
     Weak<Animation> m_animation;
     Dict<AniLayer, ActionData> actionDatas;
+    /// The layers of one update.
+    List<AniLayer> layers;
 };
 
 } // namespace game
