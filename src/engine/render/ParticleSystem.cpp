@@ -38,6 +38,11 @@ void ParticleSystem::Play() {
         return;
     emitting = true;
     clock = due = 0;
+    // Room for as many as the emission keeps alive at once, so that the list does not grow while it plays.
+    const float bursts = duration > 0 ? std::ceil(startLifetime / duration) + 1 : 1;
+    const float alive = burst * bursts + std::ceil(rate * startLifetime) + 1;
+    if (alive > 0)
+        particles.Reserve(static_cast<int>(std::min<float>(alive, static_cast<float>(maxParticles))));
 }
 
 void ParticleSystem::OnEnable() {
