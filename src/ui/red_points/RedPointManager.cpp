@@ -141,6 +141,7 @@ Ref<Node> RedPointManager::GetPointParentID(PointType t, int id) const {
 void RedPointManager::Excute() {
     if (!SceneMgr::IsIn(SceneMgr::SceneType::MainScene))
         return;
+    ++passCount;
     pointCount.Clear();
     for (const Ref<RedPointEvent>& event : allEvent) {
         const TimeSpan start = Clock::Current().Elapsed();

@@ -68,6 +68,8 @@ public:
 
     /// One pass.
     void Excute();
+    /// How many passes have run on the hub.
+    int64_t passes() const { return passCount; }
 
     /// For authors: declares every type that has no node of its name below the manager.
     void CreatePointTypeData();
@@ -94,6 +96,7 @@ private:
     Dict<PointType, int> hightCosts; // slow passes in a row
     Dict<PointType, double> hightCostTimes;
     Ref<IEventHandle> passTimer;
+    int64_t passCount = 0;
 };
 
 } // namespace game
