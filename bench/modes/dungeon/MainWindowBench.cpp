@@ -1,19 +1,22 @@
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "bench/Allocations.h"
+#include "economy/growth_target/ui/GrowthTargetMainScene.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "resources/config/GameConfig.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace game::dungeon {
@@ -29,6 +32,10 @@ constexpr int FirstSeconds = 4;
 /// Until the fight has gone through its first rounds of attacks and plays only what it has played before.
 constexpr int SettleSeconds = 8;
 constexpr int TimedFrames = 240;
+/// Until the routines that entering the game starts have ended and the assets that it let go have been unloaded.
+int HubWarmUpSeconds() {
+    return static_cast<int>(std::ceil(GameConfig::Current().res_catch_time)) + 1;
+}
 /// Seconds left of both rooms' first waves: enough for every step below.
 constexpr int WaveLeft = 110;
 
@@ -52,7 +59,11 @@ public:
         answers->AddStartedRoom(205, 2, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, WaveLeft);
         answers->AddStartedRoom(305, 3, {"Oren", "Guard Bot"}, {heroes[3], heroes[4], heroes[5]}, WaveLeft);
         EnterGame();
-        StepSeconds(1);
+        StepSeconds(HubWarmUpSeconds());
+        if (const Ref<View> hub = UIMgr::singleton()->FindView<View>(UIMgr::MainSceneName))
+            for (const Ref<growth_target::GrowthTargetMainSceneItemUI>& target :
+                 hub->node()->GetAllBelow<growth_target::GrowthTargetMainSceneItemUI>(Search::All))
+                hubCountdowns.Add(target);
     }
     bool OpenMain() {
         Open(DiXiaChengMainName);
@@ -63,20 +74,25 @@ public:
         return main && main->Challenges().Count() == 2 && replay::PlaceFightManager::singleton();
     }
     void LetTheFightSettle() { StepSeconds(SettleSeconds); }
-    /// Operator new calls of the frames in which no second ends: neither the clock's second nor an icon's own
+    /// Operator new calls of the frames in which no second ends: neither the clock's second, nor an icon's own
     /// countdown second, which runs on the frames' time from the moment the icon was bound and so falls anywhere in
-    /// the clock's second. The tick's frame and the few after it are left out.
+    /// the clock's second, nor a second of the hub's own: the red points' pass, on a timer of its own, and the
+    /// countdowns of its growth targets, which run on the frames' time as the icons do. The tick's frame and the few
+    /// after it are left out.
     QuietFrames AllocationsAQuietFrame(int seconds = CountedSeconds) {
         QuietFrames quiet;
         int sinceTick = 0;
         for (int frame = 0; frame < seconds * FramesASecond; ++frame) {
             const int second = DiXiaChengLogic::Now();
-            const std::array<float, 2> countdowns = Countdowns();
+            const std::int64_t passes = RedPointPasses();
+            const List<float> countdowns = Countdowns();
             const std::int64_t before = AllocationCount();
             Step();
             const std::int64_t made = AllocationCount() - before;
-            const std::array<float, 2> after = Countdowns();
-            const bool tick = DiXiaChengLogic::Now() != second || after[0] < countdowns[0] || after[1] < countdowns[1];
+            const List<float> after = Countdowns();
+            bool tick = DiXiaChengLogic::Now() != second || RedPointPasses() != passes;
+            for (int i = 0; i < after.Count() && i < countdowns.Count(); ++i)
+                tick = tick || after[i] < countdowns[i];
             sinceTick = tick ? 0 : sinceTick + 1;
             if (sinceTick < TickFrames)
                 continue;
@@ -112,21 +128,31 @@ public:
     }
 
 private:
-    /// The icons' own countdown clocks, which wrap when their second ends.
-    static std::array<float, 2> Countdowns() {
-        std::array<float, 2> clocks{};
+    static std::int64_t RedPointPasses() {
+        const Ref<RedPointManager> points = RedPointManager::singleton();
+        return points ? points->passes() : 0;
+    }
+    /// The countdown clocks that wrap when their second ends: the hub's growth targets' and the two icons'.
+    List<float> Countdowns() const {
+        List<float> clocks;
+        for (const Weak<growth_target::GrowthTargetMainSceneItemUI>& target : hubCountdowns)
+            clocks.Add(target.Lock() ? target.Lock()->timeTickOff : 0);
         const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
-        for (int i = 0; main && i < main->Challenges().Count() && i < 2; ++i)
-            clocks[i] = main->Challenges()[i]->handleTime;
+        for (int i = 0; i < 2; ++i)
+            clocks.Add(main && i < main->Challenges().Count() ? main->Challenges()[i]->handleTime : 0);
         return clocks;
     }
+
+    List<Weak<growth_target::GrowthTargetMainSceneItemUI>> hubCountdowns;
     void TestBody() override {}
 };
 
-/// "DiXiaChengMain" with two rooms counting down and the selected room's fight. "dungeon" is what the window adds to
-/// a frame at the hub, where the game's other features run as well; "fight" is the part of it that goes when the
-/// fight is ended, and "icons" the rest: the window, its stage cards and the two room icons. The fight is measured once
-/// it has settled; "first seconds" are its allocations before that.
+/// "DiXiaChengMain" with two rooms counting down and the selected room's fight. "hub" is a quiet frame of the hub
+/// before the window opens, where the game's other features run; "dungeon" is what the window adds to it; "fight" is
+/// the part of that which goes when the fight is ended, and "icons" the rest: the window, its stage cards and the two
+/// room icons. While the hub's quiet frames allocate nothing, the allocations of "dungeon", "icons" and "fight" are
+/// counted exactly, not told apart from the hub's. The fight is measured once it has settled; "first seconds" are its
+/// allocations before that.
 void Idle(benchmark::State& state) {
     TwoRoomsOnHook game;
     const QuietFrames hub = game.AllocationsAQuietFrame();
@@ -152,6 +178,7 @@ void Idle(benchmark::State& state) {
     const QuietFrames withoutFight = game.AllocationsAQuietFrame();
     const double frameWithoutFight = game.MeanFrameMicros();
     state.counters["quiet frames"] = withFight.frames;
+    state.counters["hub allocations/quiet frame"] = hub.mean();
     state.counters["allocations/quiet frame"] = withFight.mean();
     state.counters["dungeon allocations/quiet frame"] = withFight.mean() - hub.mean();
     state.counters["dungeon allocations/quiet frame, first seconds"] = firstSeconds.mean() - hub.mean();
