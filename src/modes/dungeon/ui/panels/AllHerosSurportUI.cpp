@@ -24,7 +24,7 @@ Ref<DiXiaChengLogic> Logic() {
 } // namespace
 
 void AllHerosSurportUI::Describe(Class<AllHerosSurportUI>& c) {
-    c.Base<UIItemWidget>();
+    c.Base<HeadCardDragSource>();
     c.Implements<IDragSource>();
     c.Field<&AllHerosSurportUI::playerHeads>();
     c.Field<&AllHerosSurportUI::cardTempPlace>();
@@ -34,13 +34,13 @@ void AllHerosSurportUI::Describe(Class<AllHerosSurportUI>& c) {
 }
 
 void AllHerosSurportUI::OnStart() {
-    UIItemWidget::OnStart();
+    HeadCardDragSource::OnStart();
     if (const Ref<DiXiaChengLogic> logic = Logic())
         logic->SomeOneEnterRoom.Add<&AllHerosSurportUI::EnterRoom>(this);
 }
 
 void AllHerosSurportUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
+    HeadCardDragSource::DestroyImp();
     if (const Ref<DiXiaChengLogic> logic = Logic())
         logic->SomeOneEnterRoom.Remove<&AllHerosSurportUI::EnterRoom>(this);
 }
@@ -163,12 +163,6 @@ void AllHerosSurportUI::OnBeginDrag(const PointerEvent& event) {
         drag = Drag::DrogUP(Ref<IDragSource>(this), item);
 }
 
-void AllHerosSurportUI::OnDrag(const PointerEvent& event) {
-    if (drag)
-        if (const Ref<Component> item = As<Component>(drag->item))
-            drag->FollowMouse(event, item->node());
-}
-
 void AllHerosSurportUI::OnEndDrag(const PointerEvent& event) {
     if (!drag)
         return;
@@ -185,12 +179,7 @@ bool AllHerosSurportUI::CanDragUP(const Ref<IDragItem>& item) {
     return static_cast<bool>(item);
 }
 
-void AllHerosSurportUI::OnBeginDrag(const Ref<IDragItem>& item) {
-    LiftCard(item);
-}
-
 void AllHerosSurportUI::OnDrogSuccess(const Ref<Drag>&, const Ref<IDragTarget>&, const Ref<IDragItem>& item) {
-    // The slot makes its own card; this one waits hidden in the list.
     if (const Ref<IHeroHeadCard> card = DraggedCard(item)) {
         ReturnCard(card);
         card->Hide();
@@ -198,8 +187,7 @@ void AllHerosSurportUI::OnDrogSuccess(const Ref<Drag>&, const Ref<IDragTarget>&,
 }
 
 void AllHerosSurportUI::OnCancle(const Ref<Drag>& cancelled) {
-    if (cancelled)
-        ReturnCard(DraggedCard(cancelled->item));
+    HeadCardDragSource::OnCancle(cancelled);
     UpdateMyHeros();
 }
 

@@ -2,9 +2,7 @@
 
 #include "base/Guid.h"
 #include "base/List.h"
-#include "engine/input/PointerEvents.h"
-#include "ui/core/UIItemWidget.h"
-#include "ui/touch/Drag.h"
+#include "modes/dungeon/ui/panels/HeadCardDragSource.h"
 
 namespace game {
 class Label;
@@ -20,7 +18,7 @@ class PlayerHeadImgSlot;
 
 /// The list editor's hero list: a head card for each own hero that no other room on hook holds, the room's players'
 /// heads, and the leave and apply controls. Cards are dragged from it onto the own slots.
-class AllHerosSurportUI final : public UIItemWidget, public IDragSource, public IDragHandler {
+class AllHerosSurportUI final : public HeadCardDragSource {
 public:
     static void Describe(Class<AllHerosSurportUI>& c);
 
@@ -38,19 +36,18 @@ public:
 
     // The pointer.
     void OnBeginDrag(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
     // The drag source.
     bool CanDragUP(const Ref<IDragItem>& item) override;
-    void OnBeginDrag(const Ref<IDragItem>& item) override;
+    /// The slot makes its own card; this one waits hidden in the list.
     void OnDrogSuccess(const Ref<Drag>& drag, const Ref<IDragTarget>& target, const Ref<IDragItem>& item) override;
+    /// The card goes home, and the list shows again what the room does not hold.
     void OnCancle(const Ref<Drag>& drag) override;
 
     List<Ref<PlayerHeadImgSlot>> playerHeads;
     Ref<Node> cardTempPlace;
     Ref<Label> ConfirmBtnTxt;
-    Ref<Drag> drag;
     List<Ref<hero_widgets::IHeroHeadCard>> myHeros;
 
 private:

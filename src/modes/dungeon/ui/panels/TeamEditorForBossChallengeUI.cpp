@@ -14,22 +14,17 @@ namespace {
 
 constexpr int BattleValueText = 502;
 
-Ref<Node> NodeOf(const Ref<IDragItem>& item) {
-    const Ref<Component> component = As<Component>(item);
-    return component ? component->node() : nullptr;
-}
-
 } // namespace
 
 void TeamEditorForBossChallengeUI::Describe(Class<TeamEditorForBossChallengeUI>& c) {
-    c.Base<UIItemWidget>();
+    c.Base<HeadCardDragSource>();
     c.Field<&TeamEditorForBossChallengeUI::AllBattleValueText>();
     c.Field<&TeamEditorForBossChallengeUI::TeamBattleValueTxt>();
     c.Field<&TeamEditorForBossChallengeUI::herosSlot>();
 }
 
 void TeamEditorForBossChallengeUI::OnStart() {
-    UIItemWidget::OnStart();
+    HeadCardDragSource::OnStart();
     UpdateTeam();
     UpdateBattleValues();
 }
@@ -105,13 +100,6 @@ void TeamEditorForBossChallengeUI::OnBeginDrag(const PointerEvent& event) {
         drag = Drag::DrogUP(Ref<IDragSource>(this), item);
 }
 
-void TeamEditorForBossChallengeUI::OnDrag(const PointerEvent& event) {
-    if (!drag)
-        return;
-    if (const Ref<Node> card = NodeOf(drag->item))
-        drag->FollowMouse(event, card);
-}
-
 void TeamEditorForBossChallengeUI::OnEndDrag(const PointerEvent& event) {
     if (!drag)
         return;
@@ -135,21 +123,6 @@ bool TeamEditorForBossChallengeUI::CanDragUP(const Ref<IDragItem>& item) {
         return true;
     drag = nullptr;
     return false;
-}
-
-void TeamEditorForBossChallengeUI::OnBeginDrag(const Ref<IDragItem>& item) {
-    LiftCard(item);
-}
-
-void TeamEditorForBossChallengeUI::OnDrogSuccess(const Ref<Drag>&, const Ref<IDragTarget>&,
-                                                 const Ref<IDragItem>& item) {
-    if (const Ref<hero_widgets::IHeroHeadCard> card = DraggedCard(item))
-        card->OpenRaycast();
-}
-
-void TeamEditorForBossChallengeUI::OnCancle(const Ref<Drag>& drag) {
-    if (drag)
-        ReturnCard(DraggedCard(drag->item));
 }
 
 } // namespace game::dungeon

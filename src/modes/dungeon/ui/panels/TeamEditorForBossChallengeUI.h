@@ -5,9 +5,7 @@
 // The room is the one being edited (DiXiaChengLogic::EditRoomID). Team i holds the slots of lane i: i, i+3 and i+6.
 
 #include "base/List.h"
-#include "engine/input/PointerEvents.h"
-#include "ui/core/UIItemWidget.h"
-#include "ui/touch/Drag.h"
+#include "modes/dungeon/ui/panels/HeadCardDragSource.h"
 
 namespace game {
 class Label;
@@ -17,7 +15,7 @@ namespace game::dungeon {
 
 class BossChallengeRoomSlotUI;
 
-class TeamEditorForBossChallengeUI final : public UIItemWidget, public IDragSource, public IDragHandler {
+class TeamEditorForBossChallengeUI final : public HeadCardDragSource {
 public:
     static void Describe(Class<TeamEditorForBossChallengeUI>& c);
 
@@ -26,19 +24,12 @@ public:
 
     // The pointer's drag over the panel.
     void OnBeginDrag(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
-
-    // The drag's source.
     bool CanDragUP(const Ref<IDragItem>& item) override;
-    void OnBeginDrag(const Ref<IDragItem>& item) override;
-    void OnDrogSuccess(const Ref<Drag>& drag, const Ref<IDragTarget>& target, const Ref<IDragItem>& item) override;
-    void OnCancle(const Ref<Drag>& drag) override;
 
     Ref<Label> AllBattleValueText;
     List<Ref<Label>> TeamBattleValueTxt;
     List<Ref<BossChallengeRoomSlotUI>> herosSlot;
-    Ref<Drag> drag;
 
 private:
     void OnStart() override;

@@ -29,20 +29,20 @@ Ref<DiXiaChengLogic> Logic() {
 } // namespace
 
 void TeamItemUI::Describe(Class<TeamItemUI>& c) {
-    c.Base<UIItemWidget>();
+    c.Base<HeadCardDragSource>();
     c.Implements<IDragSource>();
     c.Field<&TeamItemUI::TeamBattleValueTxt>();
     c.Field<&TeamItemUI::slotsArray>();
 }
 
 void TeamItemUI::OnStart() {
-    UIItemWidget::OnStart();
+    HeadCardDragSource::OnStart();
     if (const Ref<DiXiaChengLogic> logic = Logic())
         logic->SomeOneExitRoom.Add<&TeamItemUI::OnExitRoom>(this);
 }
 
 void TeamItemUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
+    HeadCardDragSource::DestroyImp();
     if (const Ref<DiXiaChengLogic> logic = Logic())
         logic->SomeOneExitRoom.Remove<&TeamItemUI::OnExitRoom>(this);
 }
@@ -123,9 +123,8 @@ void TeamItemUI::OnBeginDrag(const PointerEvent& event) {
 }
 
 void TeamItemUI::OnDrag(const PointerEvent& event) {
-    if (drag && isCanDrag)
-        if (const Ref<Component> item = As<Component>(drag->item))
-            drag->FollowMouse(event, item->node());
+    if (isCanDrag)
+        HeadCardDragSource::OnDrag(event);
 }
 
 void TeamItemUI::OnEndDrag(const PointerEvent& event) {
@@ -174,20 +173,6 @@ bool TeamItemUI::CanDragUP(const Ref<IDragItem>& item) {
     }
     isCanDrag = item && (plyGuid == own || plyGuid.IsEmpty());
     return isCanDrag;
-}
-
-void TeamItemUI::OnBeginDrag(const Ref<IDragItem>& item) {
-    LiftCard(item);
-}
-
-void TeamItemUI::OnDrogSuccess(const Ref<Drag>&, const Ref<IDragTarget>&, const Ref<IDragItem>& item) {
-    if (const Ref<IHeroHeadCard> card = DraggedCard(item))
-        card->OpenRaycast();
-}
-
-void TeamItemUI::OnCancle(const Ref<Drag>& cancelled) {
-    if (cancelled)
-        ReturnCard(DraggedCard(cancelled->item));
 }
 
 } // namespace game::dungeon

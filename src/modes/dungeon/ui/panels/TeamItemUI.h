@@ -2,10 +2,8 @@
 
 #include "base/Guid.h"
 #include "base/List.h"
-#include "engine/input/PointerEvents.h"
+#include "modes/dungeon/ui/panels/HeadCardDragSource.h"
 #include "records/dungeon/RoomData.h"
-#include "ui/core/UIItemWidget.h"
-#include "ui/touch/Drag.h"
 
 namespace game {
 class Label;
@@ -18,7 +16,7 @@ class MatchRoomSlotUI;
 
 /// One player's group of the list editor: the three slots of a lane, the group's owner and battle value against the
 /// stage's minimum. Cards are dragged out of it to another slot, or out of the editor to take the hero out of the room.
-class TeamItemUI final : public UIItemWidget, public IDragSource, public IDragHandler {
+class TeamItemUI final : public HeadCardDragSource {
 public:
     static void Describe(Class<TeamItemUI>& c);
 
@@ -36,21 +34,18 @@ public:
 
     // The pointer.
     void OnBeginDrag(const PointerEvent& event) override;
+    /// Only a card that the group let lift follows the pointer.
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
     // The drag source.
     bool CanDragUP(const Ref<IDragItem>& item) override;
-    void OnBeginDrag(const Ref<IDragItem>& item) override;
-    void OnDrogSuccess(const Ref<Drag>& drag, const Ref<IDragTarget>& target, const Ref<IDragItem>& item) override;
-    void OnCancle(const Ref<Drag>& drag) override;
 
     Ref<Label> TeamBattleValueTxt;
     Weak<DiXiaChengTeamEditorUI> diXia;
     List<Ref<MatchRoomSlotUI>> slotsArray;
     bool IsLocked = false;
     Guid plyGuid;
-    Ref<Drag> drag;
     bool isCanDrag = false;
     int battleValueLimit = 0;
 
