@@ -8,32 +8,23 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
-#include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/ui/support/ScreenUser.h"
 
 namespace game::dungeon {
 namespace {
 
 /// The player in room 102 at position 1 (slots 1, 4 and 7), a back hero placed on slot 4; Oren's models on 0, 3, 6.
-class RoomDragTest : public DungeonTest {
+class RoomDragTest : public RoomEditorTest {
 protected:
     void SetUp() override {
-        EnterGame();
-        OpenHub();
-        editor = EnterRoom102();
-        ASSERT_TRUE(editor);
-        formation = editor->teamOrganizeUI;
+        RoomEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Pick(1006);
         editor->BoxClick(formation->GetBox(4));
         Settle();
         ASSERT_TRUE(formation->GetBox(4)->IsHaveHero());
-    }
-    void Pick(int resID) {
-        const Ref<hero::IHero> hero = Logic()->heroes()->FindHeroByResID(resID);
-        const Ref<hero_widgets::HeroHeadData> card = editor->heroBackPack->FindCard(hero->guid());
-        ASSERT_TRUE(card);
-        editor->SetHighLightCard(card);
-        editor->HighLightCardAct(true, resID);
     }
     /// A press that moved on the box, as its model reports it.
     void Press(int slot) {
@@ -60,9 +51,6 @@ protected:
         const Ref<Collider> collider = formation->GetBox(slot)->ModelCollider();
         return collider && collider->enabled();
     }
-
-    Ref<TeamEditorUI_DiXiaCheng> editor;
-    Ref<TeamOrganizeUI_DiXiaCheng> formation;
 };
 
 TEST_F(RoomDragTest, ADragInTheOwnLaneAsksTheRoomCentreUnlessItEndsWhereItBegan) {

@@ -8,7 +8,7 @@
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
-#include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/ui/support/ScreenUser.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -20,37 +20,14 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The player enters room 102 of the first stage at position 1: slots 1, 4 and 7 are his.
-class RoomEditorUITest : public DungeonTest {
+class RoomEditorUITest : public RoomEditorTest {
 protected:
-    void SetUp() override {
-        EnterGame();
-        OpenHub();
-        editor = EnterRoom102();
-        ASSERT_TRUE(editor);
-        formation = editor->teamOrganizeUI;
-    }
-    Ref<hero::IHero> Own(int resID) const { return Logic()->heroes()->FindHeroByResID(resID); }
-    /// Picks the hero's card, as a tap on it in the list does.
-    void Pick(int resID) {
-        const Ref<hero_widgets::HeroHeadData> card = editor->heroBackPack->FindCard(Own(resID)->guid());
-        ASSERT_TRUE(card);
-        editor->SetHighLightCard(card);
-        editor->HighLightCardAct(true, resID);
-    }
     void ClickBox(int slot) {
         editor->BoxClick(formation->GetBox(slot));
         Settle();
     }
     bool Locked(int slot) const { return formation->GetBox(slot)->IsLock(); }
-    bool Lit(int slot) const {
-        const Ref<team::BoxUI_2> box = formation->GetBox(slot);
-        return box->effect && box->effect->node()->active();
-    }
     bool HasModel(int slot) const { return formation->GetBox(slot)->IsHaveHero(); }
-
-    Ref<TeamEditorUI_DiXiaCheng> editor;
-    Ref<TeamOrganizeUI_DiXiaCheng> formation;
 };
 
 TEST_F(RoomEditorUITest, TheOtherLanesAreLockedAndTheCountdownRuns) {
