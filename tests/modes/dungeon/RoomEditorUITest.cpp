@@ -1,6 +1,9 @@
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -89,6 +92,25 @@ TEST_F(RoomEditorUITest, ABackHeroLightsTheOwnBackSlotsAndGoesIntoOne) {
     for (int slot : {2, 5, 8})
         EXPECT_TRUE(HasModel(slot)) << slot;
     Screenshot("RoomMainUIPlaced");
+}
+
+TEST_F(RoomEditorUITest, AModelOnALitBoxIsDrawnUnderTheWindowAsTheOthersAre) {
+    // A model on a lit box is made see-through, so it is drawn among the window's pictures by its distance: in front
+    // of the window's plane it came out whole over the floors and panels, taller than the solid models beside it.
+    Pick(1006);
+    ClickBox(4);
+    Pick(1007);
+    ASSERT_TRUE(Lit(4));
+    ASSERT_TRUE(HasModel(4));
+    const Ref<Camera> camera = CanvasCameraOf(*formation->node());
+    ASSERT_TRUE(camera);
+    const float plane = editor->RootCanvas()->planeDistance();
+    for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
+        if (HasModel(slot)) {
+            const Vector3 at = formation->GetBox(slot)->Model()->node()->position();
+            EXPECT_GT(-camera->view().TransformPoint(at).z, plane) << slot;
+        }
+    Screenshot("RoomMainUILit");
 }
 
 TEST_F(RoomEditorUITest, AFallenHerosCardIsPutDownAgain) {
