@@ -11,6 +11,8 @@
 #include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/ui/support/ScreenUser.h"
 
+#include <functional>
+
 namespace game::dungeon {
 namespace {
 
@@ -32,8 +34,8 @@ protected:
         box->OnBoxPressDown.Raise(box);
     }
     static Vector2 ScreenOf(const Ref<Node>& node) { return WorldToScreen(node->position(), CanvasCameraOf(*node)); }
-    /// A finger put down on the slot's model, moved by the steps given, and lifted.
-    void Drag(int slot, std::initializer_list<Vector2> moves) {
+    /// A finger put down on the slot's model, moved by the steps given, and lifted; `before_lift` looks on first.
+    void Drag(int slot, std::initializer_list<Vector2> moves, const std::function<void()>& before_lift = {}) {
         Input& input = Input::Current();
         Vector2 at = ScreenOf(formation->GetBox(slot)->node());
         input.FeedPointer(0, TouchPhase::Began, at);
@@ -43,6 +45,8 @@ protected:
             input.FeedPointer(0, TouchPhase::Moved, at);
             Step(2);
         }
+        if (before_lift)
+            before_lift();
         input.FeedPointer(0, TouchPhase::Ended, at);
         Step(3);
         Settle();
@@ -69,6 +73,29 @@ TEST_F(RoomDragTest, ADragInTheOwnLaneAsksTheRoomCentreUnlessItEndsWhereItBegan)
     EXPECT_FALSE(formation->cloneModel);
     EXPECT_TRUE(formation->GetBox(7)->IsHaveHero());
     EXPECT_FALSE(formation->GetBox(4)->IsHaveHero());
+}
+
+TEST_F(RoomDragTest, TheOwnLanesLightsGoOffWhenTheDragEndsWhateverItsOutcome) {
+    const auto way = [this](int to) {
+        return ScreenOf(formation->GetBox(to)->node()) - ScreenOf(formation->GetBox(4)->node());
+    };
+    struct Case {
+        const char* outcome;
+        Vector2 by;
+    };
+    // While the back hero on slot 4 is carried, the back slots of the own lane are lit. Slot 1 is a front slot, where
+    // he may not stand; slot 3 is in Oren's lane; the card list lies far to the right; slot 7 takes him.
+    for (const Case& c : {Case{"refused by the rows", way(1)}, Case{"in another lane", way(3)},
+                          Case{"outside the formation", {900, 0}}, Case{"placed", way(7)}}) {
+        Drag(4, {c.by * 0.5f, c.by * 0.5f + Vector2{6, 0}}, [&] {
+            ASSERT_TRUE(formation->isItemInDrag()) << c.outcome;
+            EXPECT_TRUE(Lit(4) && Lit(7)) << c.outcome;
+        });
+        EXPECT_FALSE(formation->isItemInDrag()) << c.outcome;
+        for (int slot : {1, 4, 7})
+            EXPECT_FALSE(Lit(slot)) << c.outcome << " " << slot;
+    }
+    EXPECT_TRUE(formation->GetBox(7)->IsHaveHero());
 }
 
 TEST_F(RoomDragTest, AnOwnHeroIsDraggedWhileTheCardListsFilterIsOpen) {
