@@ -5,6 +5,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/templates/ValueText.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace game {
@@ -29,14 +30,19 @@ ClipState::~ClipState() = default;
 void ClipState::Bind(Node& root) {
     if (std::exchange(bound, true))
         return;
-    for (const AnimationClip::Track& track : clip->tracks)
-        RunGuarded("clip " + clip->name, [&] {
+    tracks.reserve(clip->tracks.Count());
+    for (const AnimationClip::Track& track : clip->tracks) {
+        // Each track on its own, so that a wrong one leaves the others playing.
+        try {
             if (std::optional<BoundTrack> found = BoundTrack::Bind(track, root))
                 tracks.push_back(std::move(*found));
-        });
+        } catch (...) {
+            console::ReportCurrentException("clip " + clip->name);
+        }
+    }
 }
 
-List<int> ClipState::TakeDueCues() {
+void ClipState::TakeDueCues(std::vector<int>& cues) {
     const bool backward = speed < 0;
     float from = std::exchange(cueTime, time);
     bool withFrom = std::exchange(atStart, false);
@@ -46,7 +52,10 @@ List<int> ClipState::TakeDueCues() {
         withFrom = true;
     }
 
-    List<std::pair<float, int>> due;
+    // Kept between calls, which spares an allocation whenever a cue passes.
+    std::vector<std::pair<float, int>>& due = passing;
+    due.clear();
+    cues.clear();
     const float sign = backward ? -1 : 1;
     const float travelled = (time - from) * sign;
     const float period = wrap == WrapMode::Loop ? length() : wrap == WrapMode::PingPong ? 2 * length() : 0;
@@ -59,14 +68,11 @@ List<int> ClipState::TakeDueCues() {
         if (wrap == WrapMode::PingPong)
             distance = std::min(distance, distanceTo(period - clip->cues[i].time));
         if (distance <= travelled)
-            due.Add({distance, i});
+            due.emplace_back(distance, i);
     }
-    due.Sort();
-
-    List<int> cues;
+    std::sort(due.begin(), due.end());
     for (const auto& [distance, index] : due)
-        cues.Add(index);
-    return cues;
+        cues.push_back(index);
 }
 
 void Animation::Describe(Class<Animation>& c) {
@@ -183,15 +189,24 @@ void Animation::Advance(ClipState& state, float seconds) {
     state.Bind(*node());
     state.time += seconds;
     const float shownTime = state.clip->Wrap(state.time, state.wrap);
-    const List<int> cues = state.TakeDueCues();
+    // The state's own list, lent for the calls: a cue that plays this clip again takes cues into a new one.
+    std::vector<int> cues = std::move(state.dueCues);
+    state.TakeDueCues(cues);
     // Before anything is called, so that a cue at the very end can play the clip again.
     if (state.wrap == WrapMode::Once && (seconds > 0 ? state.time >= state.length() : seconds < 0 && state.time <= 0))
         Rewind(state);
 
     for (const BoundTrack& track : state.tracks)
         track.Apply(shownTime);
-    for (const int cue : cues)
-        RunGuarded("clip " + state.name, [&] { CallCue(state.clip->cues[cue]); });
+    for (const int cue : cues) {
+        try {
+            CallCue(state.clip->cues[cue]);
+        } catch (...) {
+            console::ReportCurrentException("clip " + state.name);
+        }
+    }
+    if (state.dueCues.capacity() < cues.capacity())
+        state.dueCues = std::move(cues);
 }
 
 void Animation::CallCue(const AnimationClip::Cue& cue) {

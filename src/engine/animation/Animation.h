@@ -34,9 +34,11 @@ private:
 
     void Bind(Node& root);
     /// The cues passed since the last call, in the order of passing.
-    List<int> TakeDueCues();
+    void TakeDueCues(std::vector<int>& cues);
 
     std::vector<BoundTrack> tracks;
+    std::vector<std::pair<float, int>> passing;
+    std::vector<int> dueCues;
     float cueTime = 0;
     bool atStart = true; // a cue at `cueTime` itself is still to come
     bool bound = false;

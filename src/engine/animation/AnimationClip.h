@@ -4,7 +4,11 @@
 #include "base/List.h"
 #include "engine/assets/Asset.h"
 
+#include <memory>
+
 namespace game {
+
+struct ReadKeys;
 
 /// What happens past the end: Once stops playing and leaves the last pose, Hold goes on showing it.
 GAME_ENUM(WrapMode, Once, Loop, PingPong, Hold);
@@ -21,6 +25,10 @@ public:
         std::string field; // "pos", "size", "angles", "scale", "active", or "Class.field"
         std::string keys;  // "time: value; time: value"
         KeyBlend blend = KeyBlend::Linear;
+
+        /// The keys as read for the last binding, shared by every model that plays the clip; read again once the
+        /// texts change.
+        mutable std::shared_ptr<const ReadKeys> read;
     };
 
     /// Calls a described method on the components of the Animation's node when playing passes `time`.

@@ -6,6 +6,27 @@
 
 namespace game {
 
+/// A track's keys read from its text, with the member they drive. Each clip reads a track once, whichever models play
+/// it.
+struct ReadKeys {
+    struct Key {
+        float time;
+        Value value;
+    };
+
+    // The texts they were read from.
+    std::string fieldText;
+    std::string keysText;
+    KeyBlend blendSetting{};
+
+    const ClassInfo* table = nullptr; // null for a member of the node itself
+    const FieldInfo* field = nullptr;
+    List<Key> keys;
+    KeyBlend blend{};
+    int floatCount = 0;    // of which the value consists; 0 if it cannot be blended
+    bool rotation = false; // a quaternion, blended along the sphere
+};
+
 /// A clip's track with its target found and its keys read.
 class BoundTrack {
 public:
@@ -15,18 +36,14 @@ public:
 
     void Apply(float time) const;
 
+    /// What this binding shares with every other of the same track.
+    const ReadKeys& read() const { return *keys; }
+
 private:
-    struct Key {
-        float time;
-        Value value;
-    };
+    static std::shared_ptr<const ReadKeys> Read(const AnimationClip::Track& track);
 
     Weak<Object> target;
-    const FieldInfo* field = nullptr;
-    List<Key> keys;
-    KeyBlend blend{};
-    int floatCount = 0;    // of which the value consists; 0 if it cannot be blended
-    bool rotation = false; // a quaternion, blended along the sphere
+    std::shared_ptr<const ReadKeys> keys;
 };
 
 } // namespace game

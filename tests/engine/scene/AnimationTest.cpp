@@ -1,4 +1,5 @@
 #include "engine/animation/Animation.h"
+#include "engine/animation/BoundTrack.h"
 
 #include "tests/engine/support/EngineTest.h"
 
@@ -110,6 +111,43 @@ TEST_F(AnimationTest, ALayerPlaysOneClipAndTheHigherLayerWins) {
     Step();
     EXPECT_TRUE(animation->IsPlaying("swing"));
     EXPECT_EQ(Arm(), Vector2(0, 7));
+}
+
+TEST_F(AnimationTest, ModelsPlayingOneClipShareItsKeysReadOnceAndReadThemAgainWhenTheyChange) {
+    const Ref<AnimationClip> clip = swing->clip;
+    // A second model with a copy of the clip, as one that loaded it on its own has.
+    const Ref<Node> other = Build(R"(<Node><Puppet/><Animation/><Node name="arm"/></Node>)");
+    const Ref<AnimationClip> copy = New<AnimationClip>(*clip);
+    for (AnimationClip::Track& track : copy->tracks)
+        track.read = nullptr;
+    other->Get<Animation>()->AddClip(copy, "swing");
+
+    const AnimationClip::Track& arm = clip->tracks[0];
+    const std::optional<BoundTrack> first = BoundTrack::Bind(arm, *root);
+    const std::optional<BoundTrack> again = BoundTrack::Bind(arm, *root);
+    const std::optional<BoundTrack> copied = BoundTrack::Bind(copy->tracks[0], *other);
+    ASSERT_TRUE(first && again && copied);
+    EXPECT_EQ(&again->read(), &first->read());
+    EXPECT_EQ(&copied->read(), &first->read());
+
+    for (const Ref<Node>& model : {root, other}) {
+        model->Get<Animation>()->Play("swing");
+        model->Get<Animation>()->Play("swing");
+    }
+    Step(2);
+    EXPECT_EQ(other->Find("arm")->anchoredPosition(), Arm());
+    EXPECT_EQ(other->Get<Puppet>()->tint, Color::Grey);
+    EXPECT_EQ(Arm().x, 4);
+
+    // A track whose text changed is read again; the other keeps what it read.
+    copy->tracks[0].keys = "0: 0 0; 1: 0 8";
+    const std::optional<BoundTrack> changed = BoundTrack::Bind(copy->tracks[0], *other);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(&changed->read(), &first->read());
+    changed->Apply(0.5f);
+    EXPECT_EQ(other->Find("arm")->anchoredPosition(), Vector2(0, 4));
+    first->Apply(0.5f);
+    EXPECT_EQ(Arm(), Vector2(4, 0));
 }
 
 } // namespace
