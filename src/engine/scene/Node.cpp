@@ -2,6 +2,9 @@
 
 #include "engine/scene/Engine.h"
 
+#include <memory>
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -67,8 +70,21 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActivity() {
+    // The lists are kept between calls, which then allocate nothing: one for each depth of the changes of activity
+    // that the callbacks below make in their turn.
+    thread_local std::vector<std::unique_ptr<List<Ref<Component>>>> lists;
+    thread_local size_t depth = 0;
+    if (depth == lists.size())
+        lists.push_back(std::make_unique<List<Ref<Component>>>());
+    List<Ref<Component>>& affected = *lists[depth++];
+    struct Nesting {
+        List<Ref<Component>>& affected;
+        ~Nesting() {
+            affected.Clear();
+            --depth;
+        }
+    } nesting{affected};
     // All flags first: the callbacks then see a consistent tree, and may change it as they like.
-    List<Ref<Component>> affected;
     SpreadActivity(parentNode ? parentNode->treeActive : !prototype, affected);
     for (const Ref<Component>& component : affected)
         component->RefreshLifeCycle();
