@@ -311,8 +311,12 @@ void FightCamera::SetObliqueness(Camera& cam, float horizObl, float vertObl) {
 void FightCamera::OnUpdate() {
     const float delta = GameTime::delta();
     ChangeforY();
-    highPolar = New<Polar>(9, polarV, polarH);
-    endPolar = highPolar->Clone();
+    // Fresh values every frame, in place. The late update aims `polar` at the high angle, so that one gets a spare
+    // object to write into, and `polar` keeps last frame's values until then.
+    if (highPolar == polar)
+        std::swap(highPolar, spareHighPolar);
+    *highPolar = Polar(9, polarV, polarH);
+    *endPolar = *highPolar;
     if (maxDistance < minDistance)
         minDistance = maxDistance;
     if (clearFlagsTime > 0 && (clearFlagsTime -= delta) <= 0)

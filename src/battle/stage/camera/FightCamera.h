@@ -89,6 +89,7 @@ public:
     Ref<Polar> endPolar = New<Polar>();
     Ref<Polar> forcedPolar = New<Polar>();
     Ref<Polar> highPolar = New<Polar>();
+    Ref<Polar> spareHighPolar = New<Polar>();
     Ref<Polar> lookPolar = New<Polar>();
     float forcedLerpTime = 0;
     float forcedLerpTimer = 0;
