@@ -6,7 +6,9 @@
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/RoleManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "records/battle/action/BulletActionData.h"
@@ -100,6 +102,101 @@ TEST_F(EffectTest, ABoundEffectFollowsItsNodeAndEndsWithIt) {
     hero->node()->DestroyNow();
     StepSeconds(0.2); // it fades out for a tenth of a second
     EXPECT_FALSE(effects->SearchEffect(glow->Id()));
+}
+
+TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds) {
+    // Row 1020 is bound to its node and fades out; drawn here with a material whose colour the fade takes down.
+    Assets::Get().AddFile("Effect/FadeTest.xml", R"(
+        <Node><Node pos="0 0.9 0"><ParticleSystem material="Materials/ImgBlack" rate="8"/></Node></Node>)");
+    const Ref<FightEffect_TableItem> row = EffectManager::Row(1020);
+    const std::string authored = std::exchange(row->m_prefabName, "FadeTest");
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    const Ref<Role> other = Fighter(2, {3, 0, 1}, Vector3::Right);
+    Step();
+    const auto alpha = [](const Ref<EffectController>& effect) {
+        const Ref<ParticleSystem> system = effect->particles.IsEmpty() ? nullptr : effect->particles[0];
+        return system && system->sharedMaterial() ? system->sharedMaterial()->GetColor("_Color").a : -1.0f;
+    };
+
+    const Ref<EffectController> first = effects->CreatEffect(1020, hero->node(), hero, true);
+    ASSERT_TRUE(first);
+    Step();
+    ASSERT_TRUE(first->loaded());
+    const int firstId = first->Id();
+    int ended = 0;
+    first->destroyCallBack = [&ended](const Ref<EffectController>&) { ++ended; };
+    first->ChangePlaySpeed(2);
+    Step(2);
+    effects->Destroy(first);
+    StepSeconds(0.2);
+    EXPECT_EQ(alpha(first), 1); // given back once it ended
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(first->pooled());
+    EXPECT_FALSE(first->node()->activeInTree());
+    EXPECT_EQ(effects->Pooled("FadeTest", false), 1);
+    EXPECT_FALSE(effects->SearchEffect(firstId));
+    effects->Destroy(first); // a stale handle
+    Step();
+    EXPECT_TRUE(first->pooled() && !first->node()->IsDestroyed());
+    EXPECT_EQ(ended, 1);
+
+    const Ref<EffectController> fresh = effects->CreatEffect(1020, other->node(), other);
+    const Ref<EffectController> second = effects->CreatEffect(1020, other->node(), other, true);
+    EXPECT_EQ(second, first);
+    EXPECT_NE(fresh, first);
+    EXPECT_EQ(effects->Pooled("FadeTest", false), 0);
+    Step(2);
+    EXPECT_FALSE(second->pooled());
+    EXPECT_GT(second->Id(), fresh->Id());
+    EXPECT_FALSE(second->destroyCallBack);
+    EXPECT_EQ(second->owner.Lock(), other);
+    EXPECT_EQ(second->bindPosTrans, other->node());
+    EXPECT_EQ(second->timeCounter, fresh->timeCounter);
+    EXPECT_EQ(second->playSpeed, 1);
+    EXPECT_FALSE(second->paused());
+    EXPECT_TRUE(IsNear(second->node()->position(), fresh->node()->position()));
+    EXPECT_TRUE(IsNear(second->node()->worldScale(), fresh->node()->worldScale()));
+    EXPECT_EQ(second->particles[0]->startSpeedMultiplier, fresh->particles[0]->startSpeedMultiplier);
+    EXPECT_EQ(second->particles[0]->node()->layer(), fresh->particles[0]->node()->layer());
+    EXPECT_TRUE(second->particles[0]->isPlaying());
+    EXPECT_EQ(alpha(second), alpha(fresh));
+
+    // The end of the node it was bound to before leaves it alone; the end of its own node ends it.
+    hero->node()->DestroyNow();
+    StepSeconds(0.2);
+    EXPECT_TRUE(effects->SearchEffect(second->Id()));
+    other->node()->DestroyNow();
+    StepSeconds(0.2);
+    EXPECT_TRUE(second->pooled());
+    EXPECT_TRUE(fresh->node()->IsDestroyed());
+    row->m_prefabName = authored;
+}
+
+TEST_F(EffectTest, ThePoolKeepsAFewEndedEffectsOfAResourceEachSideApartAndDestroysTheRest) {
+    const Ref<Role> hero = Fighter(1, {-4, 0, 0}, Vector3::Right);
+    const Ref<Role> enemy = Fighter(2, {4, 0, 0}, Vector3::Left);
+    Step();
+    // Row 1 lives 0.6 s and is mirrored for a fighter facing left.
+    List<Ref<EffectController>> made;
+    for (int i = 0; i < EffectManager::PoolSize + 2; ++i)
+        made.Add(effects->CreatEffect(1, hero->node(), hero, true));
+    StepSeconds(0.7);
+    EXPECT_EQ(effects->Pooled("Slash", false), EffectManager::PoolSize);
+    int destroyed = 0;
+    for (const Ref<EffectController>& effect : made)
+        destroyed += effect->node()->IsDestroyed();
+    EXPECT_EQ(destroyed, 2);
+
+    const Ref<EffectController> mirrored = effects->CreatEffect(1, enemy->node(), enemy, true);
+    EXPECT_FALSE(made.Contains(mirrored));
+    EXPECT_TRUE(mirrored->node()->Get<MirrorEffect>());
+    const Ref<EffectController> again = effects->CreatEffect(1, hero->node(), hero, true);
+    EXPECT_TRUE(made.Contains(again));
+    EXPECT_FALSE(again->node()->Get<MirrorEffect>());
+    EXPECT_EQ(effects->Pooled("Slash", false), EffectManager::PoolSize - 1);
+    StepSeconds(0.7);
+    EXPECT_EQ(effects->Pooled("Slash", true), 1);
+    EXPECT_EQ(effects->CreatEffect(1, enemy->node(), enemy, true), mirrored);
 }
 
 TEST_F(EffectTest, AFighterFacingLeftWearsItsMirroredEffectsMirroredAboutTheMirrorCamera) {

@@ -10,16 +10,20 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
-#include "engine/tween/Tween.h"
 #include "resources/sets/ResourceSet.h"
 #include "tables/rows/media/Effects.h"
 
 namespace game::stage {
 
 namespace {
+
+constexpr float FadeSeconds = 0.1f;
+/// The colours a fade takes the alpha of.
+constexpr const char* FadedColors[] = {"_MainColor", "_Color", "_Color_01", "_Color_02", "_TintColor"};
 
 Ref<EffectManager> Manager() {
     return EffectManager::singleton();
@@ -63,10 +67,22 @@ void EffectController::Loaded(const Ref<Node>& instance) {
         console::Warning("Effect/" + fightEffectData->m_prefabName + "active false error!!!!!!");
         return;
     }
-    PlayEffectSound(*fightEffectData);
+    content = instance;
     particles = node()->GetAllBelow<ParticleSystem>(Search::All);
     anime = node()->GetBelow<Animation>();
     trail = node()->GetBelow<TrailRenderer>();
+    renderers = node()->GetAllBelow<Renderer>(Search::All);
+    materials.Clear();
+    for (const Ref<Renderer>& renderer : renderers)
+        materials.Add(renderer->sharedMaterial());
+    startSpeeds.Clear();
+    for (const Ref<ParticleSystem>& system : particles)
+        startSpeeds.Add(system->startSpeedMultiplier);
+    Show();
+}
+
+void EffectController::Show() {
+    PlayEffectSound(*fightEffectData);
     if (trail)
         trail->node()->SetActive(false);
     if (const Ref<MirrorEffect> mirror = node()->Get<MirrorEffect>())
@@ -197,38 +213,110 @@ void EffectController::DoDestroyCallBack() {
 }
 
 void EffectController::ShowDestory() {
+    if (inPool)
+        return;
     if (!fightEffectData || fightEffectData->m_destoryFadeOut < 1) {
         NowDestory();
         return;
     }
-    if (tween)
-        return;
-    const List<Ref<Renderer>> renderers = node()->GetAllBelow<Renderer>(Search::All);
-    tween = Tween::Drive(node(), 0.1f, [renderers](float x) {
-                for (const Ref<Renderer>& renderer : renderers) {
-                    if (!renderer || !renderer->sharedMaterial())
-                        continue;
-                    const Ref<Material> material = renderer->material();
-                    for (const char* property : {"_MainColor", "_Color", "_Color_01", "_Color_02", "_TintColor"})
-                        if (material->Has(property))
-                            material->SetColor(property, material->GetColor(property).WithAlpha(1 - x));
-                }
-            })->SetEase(Ease::Linear);
-    tween->OnComplete([self = Weak<EffectController>(Ref<EffectController>(this))] {
-        if (const Ref<EffectController> effect = self.Lock()) {
-            effect->tween = nullptr;
-            effect->NowDestory();
-        }
-    });
+    if (fadeElapsed < 0)
+        fadeElapsed = 0; // runs in OnUpdate, paused or not
+}
+
+void EffectController::Fade(float x) {
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer || !renderer->sharedMaterial())
+            continue;
+        const Ref<Material> material = renderer->material();
+        for (const char* property : FadedColors)
+            if (material->Has(property))
+                material->SetColor(property, material->GetColor(property).WithAlpha(1 - x));
+    }
 }
 
 void EffectController::NowDestory() {
-    if (const Ref<Tween> running = std::exchange(tween, nullptr))
-        running->Kill();
+    fadeElapsed = -1;
+    if (inPool)
+        return;
+    if (const Ref<EffectManager> manager = Manager(); reusable && manager && manager->Keep(Ref(this)))
+        return;
     node()->Destroy();
 }
 
-void EffectController::DestoryConnect(Ref<Node>) {
+bool EffectController::Reusable() const {
+    return _loadOver && content && content->parent() == node() && node() && !node()->IsDestroyed();
+}
+
+void EffectController::Recycle() {
+    inPool = true;
+    node()->SetActive(false); // particles and trails start afresh when shown again
+    Settle();
+    // Give back what playing and fading changed.
+    for (int i = 0; i < renderers.Count() && i < materials.Count(); ++i) {
+        const Ref<Renderer>& renderer = renderers[i];
+        const Ref<Material>& original = materials[i];
+        if (!renderer || !original || renderer->sharedMaterial() == original || !renderer->sharedMaterial())
+            continue;
+        const Ref<Material>& own = renderer->sharedMaterial();
+        for (const char* property : FadedColors)
+            if (original->Has(property) && own->Has(property))
+                own->SetColor(property, original->GetColor(property));
+    }
+    for (int i = 0; i < particles.Count() && i < startSpeeds.Count(); ++i)
+        if (particles[i])
+            particles[i]->startSpeedMultiplier = startSpeeds[i];
+    if (anime) {
+        anime->StopAll();
+        for (const Ref<ClipState>& state : anime->states())
+            state->speed = 1;
+    }
+    if (trail)
+        trail->Resume();
+    if (const Ref<MirrorEffect> mirror = node()->Get<MirrorEffect>()) {
+        mirror->bindTransform = nullptr;
+        mirror->lastPos = Vector3::Zero;
+    }
+
+    tmpID = 0;
+    parentPosture = nullptr;
+    time = timeCounter = INFINITY;
+    destroyCallBack = nullptr;
+    playSpeed = 1;
+    fightEffectData = nullptr;
+    m_BindRoleID = -1;
+    bindPosTrans = nullptr;
+    owner = nullptr;
+    IsAutoDestroy = false;
+    id = -1;
+    localPosition = {};
+    localRotation = Quaternion::Identity;
+    localScale = Vector3::One;
+    isPause = false;
+    reusable = false;
+    fadeElapsed = -1;
+}
+
+void EffectController::Revive(const Ref<FightEffect_TableItem>& row, Vector3 pos, Quaternion rot) {
+    inPool = false;
+    fightEffectData = row;
+    // As a new holder stands: at that place in the world, unscaled.
+    node()->SetPosition(pos);
+    node()->SetRotation(rot);
+    const Ref<Node>& holder = node()->parent();
+    const Vector3 above = holder ? holder->worldScale() : Vector3::One;
+    const auto share = [](float a, float b) { return b != 0 ? a / b : a; };
+    node()->SetLocalScale({share(1, above.x), share(1, above.y), share(1, above.z)});
+    if (const Ref<MirrorEffect> mirror = node()->Get<MirrorEffect>())
+        if (const Ref<Camera> camera = MirrorCamera::current().Lock())
+            mirror->myCameraTransform = camera->node();
+    node()->SetActive(true);
+    Show();
+}
+
+void EffectController::DestoryConnect(Ref<Node> t) {
+    // The watch may be one of a node that this effect was bound to before it came back from the pool.
+    if (inPool || t != bindPosTrans)
+        return;
     if (const Ref<EffectManager> manager = Manager())
         manager->Destroy(Ref<EffectController>(this));
 }
@@ -240,11 +328,19 @@ void EffectController::DestoryConnectRole(Ref<Node> t) {
 
 void EffectController::OnDestroy() {
     UIItemWidget::OnDestroy();
-    if (const Ref<Tween> running = std::exchange(tween, nullptr))
-        running->Kill();
+    fadeElapsed = -1;
 }
 
 void EffectController::OnUpdate() {
+    if (fadeElapsed >= 0) {
+        fadeElapsed += GameTime::delta();
+        const float x = std::min(fadeElapsed / FadeSeconds, 1.0f);
+        Fade(x);
+        if (x >= 1) {
+            NowDestory();
+            return;
+        }
+    }
     if (!_loadOver || isPause)
         return;
     timeCounter -= GameTime::delta();

@@ -16,9 +16,10 @@
 namespace game {
 struct FightEffect_TableItem;
 class Animation;
+class Material;
 class ParticleSystem;
+class Renderer;
 class TrailRenderer;
-class Tween;
 } // namespace game
 
 namespace game::stage {
@@ -58,6 +59,8 @@ public:
     void DestoryConnectRole(Ref<Node> t);
     bool loaded() const { return _loadOver; }
     bool paused() const { return isPause; }
+    /// Whether it waits in the manager's pool: hidden, and deaf to Destroy.
+    bool pooled() const { return inPool; }
 
     int tmpID = 0;
     Ref<Animation> anime;
@@ -70,16 +73,26 @@ public:
     Ref<FightEffect_TableItem> fightEffectData;
     Ref<TrailRenderer> trail;
     int m_BindRoleID = -1;
-    Ref<Tween> tween;
     Ref<Node> bindPosTrans;
     Weak<Role> owner;
     bool IsAutoDestroy = false;
 
 private:
+    friend class EffectManager;
+
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
     void Loaded(const Ref<Node>& instance);
+    /// What a freshly loaded effect does with its content: the layers, the trail, the sound, the pause.
+    void Show();
+    void Fade(float x);
+    /// Whether the content loaded and can serve again.
+    bool Reusable() const;
+    /// Hidden, holding nothing of the battle, every value as a new effect has it.
+    void Recycle();
+    /// Back from the pool as a new effect of `row` at that place in the world.
+    void Revive(const Ref<FightEffect_TableItem>& row, Vector3 pos, Quaternion rot);
     Matrix PostureToWorld() const;
     /// Under the effect root, where the world placement stays.
     void Settle();
@@ -91,6 +104,15 @@ private:
     Vector3 localScale = Vector3::One;
     bool isPause = false;
     bool _loadOver = false;
+    bool reusable = false;
+    bool mirrored = false;
+    bool inPool = false;
+    float fadeElapsed = -1; // seconds into the fade at its end; negative while not fading
+    // Found at loading, for the fade and for giving back what playing changed.
+    List<Ref<Renderer>> renderers;
+    List<Ref<Material>> materials;
+    List<float> startSpeeds;
+    Ref<Node> content;
 };
 
 } // namespace game::stage

@@ -16,6 +16,8 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/media/Effects.h"
 
+#include <optional>
+
 namespace game::stage {
 
 namespace {
@@ -49,32 +51,40 @@ void EffectManager::InitData() {
 
 void EffectManager::ClearSingleton() {
     Singleton::ClearSingleton();
+    for (auto& pool : pools)
+        pool = {};
     res->Dispose();
 }
 
-Ref<EffectController> EffectManager::CreatEffect(int id, const Ref<Node>& parentNode, const Ref<Role>& att) {
+Ref<EffectController> EffectManager::CreatEffect(int id, const Ref<Node>& parentNode, const Ref<Role>& att,
+                                                 bool reusable) {
     const Ref<FightEffect_TableItem> row = id >= 1 && parentNode ? Row(id) : nullptr;
     if (!row)
         return nullptr;
+    const bool mirrored = att && att->moveDirection() == Vector3::Left && row->m_isMirror == 1;
+    const std::optional<bool> reuse = reusable ? std::optional(mirrored) : std::nullopt;
     Ref<Node> parent = parentNode;
     Ref<EffectController> effect;
     if (row->m_isBind != 0) {
         if (IsSelf(row->m_parentNode)) {
-            effect = Create(id, parent->position(), Quaternion::Identity, att);
+            effect = Make(id, parent->position(), Quaternion::Identity, att, reuse);
         } else {
             if (const Ref<Node> found = BindNode(parent, att, row->m_parentNode))
                 parent = found;
-            effect = Create(id, parent, att);
+            effect = MakeAttached(id, parent, att, reuse);
         }
         if (effect) {
-            DestoryConnect::Of(parent)->Connect.Add<&EffectController::DestoryConnect>(effect.get());
+            // Once a watch: a reused effect may have watched this node before.
+            if (const Ref<DestoryConnect> watch = DestoryConnect::Of(parent);
+                !watch->Connect.Contains<&EffectController::DestoryConnect>(effect.get()))
+                watch->Connect.Add<&EffectController::DestoryConnect>(effect.get());
             effect->bindPosTrans = parent;
         }
     } else {
         if (!IsSelf(row->m_parentNode))
             if (const Ref<Node> found = BindNode(parent, att, row->m_parentNode))
                 parent = found;
-        effect = Create(id, parent->position(), Quaternion::Identity, att);
+        effect = Make(id, parent->position(), Quaternion::Identity, att, reuse);
         if (effect) {
             effect->node()->SetParent(effectRoot, Keep::World);
             effect->node()->SetLocalScale(Vector3::One);
@@ -87,18 +97,26 @@ Ref<EffectController> EffectManager::CreatEffect(int id, const Ref<Node>& parent
     if (att && row->m_isCommon > 0)
         effect->BindRole(att->id);
     if (att) {
-        DestoryConnect::Of(att->node())->Connect.Add<&EffectController::DestoryConnectRole>(effect.get());
+        if (const Ref<DestoryConnect> watch = DestoryConnect::Of(att->node());
+            !watch->Connect.Contains<&EffectController::DestoryConnectRole>(effect.get()))
+            watch->Connect.Add<&EffectController::DestoryConnectRole>(effect.get());
         effect->owner = att;
-        if (att->moveDirection() == Vector3::Left && row->m_isMirror == 1) {
-            const Ref<MirrorEffect> mirror = effect->node()->Add<MirrorEffect>();
+        if (mirrored) {
+            // A mirrored effect from the pool has its mirror already.
+            Ref<MirrorEffect> mirror = effect->node()->Get<MirrorEffect>();
+            if (!mirror)
+                mirror = effect->node()->Add<MirrorEffect>();
             if (!parent) {
                 mirror->SetBindPos(effect->node());
             } else {
-                DestoryConnect::Of(parent)->Connect.Add<&MirrorEffect::DestoryConnect>(mirror.get());
+                if (const Ref<DestoryConnect> watch = DestoryConnect::Of(parent);
+                    !watch->Connect.Contains<&MirrorEffect::DestoryConnect>(mirror.get()))
+                    watch->Connect.Add<&MirrorEffect::DestoryConnect>(mirror.get());
                 mirror->bindTransform = parent;
             }
         }
     }
+    effect->mirrored = mirrored;
     return effect;
 }
 
@@ -114,13 +132,33 @@ Ref<Node> EffectManager::GetEffect(int id, Vector3 pos, Quaternion rot, const Re
 }
 
 Ref<EffectController> EffectManager::Create(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att) {
-    const Ref<Node> holder = GetEffect(id, pos, rot, att);
-    if (!holder)
+    return Make(id, pos, rot, att, std::nullopt);
+}
+
+Ref<EffectController> EffectManager::Make(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att,
+                                          std::optional<bool> reuse) {
+    const Ref<FightEffect_TableItem> row = Row(id);
+    if (!row)
         return nullptr;
-    const Ref<EffectController> effect = holder->GetOrAdd<EffectController>();
-    effect->LoadAsync(id);
+    const Ref<Role> role = As<Role>(att);
+    const Vector3 place = role && row->radiusOffsetFlage > 0 ? pos + Vector3(0, 0, -role->GetRadius()) : pos;
+    Ref<EffectController> effect = reuse ? Take(*row, *reuse) : nullptr;
+    if (effect) {
+        effect->Revive(row, place, rot);
+    } else {
+        const Ref<Node> holder = GetEffect(id, pos, rot, att);
+        if (!holder)
+            return nullptr;
+        effect = holder->GetOrAdd<EffectController>();
+        effect->LoadAsync(id);
+    }
+    effect->reusable = reuse.has_value();
     effect->tmpID = id;
     effect->SetParent(effectRoot);
+    // What a holder made at the root gives: its place in the world, unscaled.
+    effect->localPosition = place;
+    effect->localRotation = rot;
+    effect->localScale = Vector3::One;
     effect->IsAutoDestroy = true;
     effect->SetId(effectID++);
     if (const float life = GetLifeTime(id); life >= 0)
@@ -129,10 +167,15 @@ Ref<EffectController> EffectManager::Create(int id, Vector3 pos, Quaternion rot,
 }
 
 Ref<EffectController> EffectManager::Create(int id, const Ref<Node>& parent, const Ref<Object>& att) {
+    return MakeAttached(id, parent, att, std::nullopt);
+}
+
+Ref<EffectController> EffectManager::MakeAttached(int id, const Ref<Node>& parent, const Ref<Object>& att,
+                                                  std::optional<bool> reuse) {
     const Ref<FightEffect_TableItem> row = id > 0 ? Row(id) : nullptr;
     if (!row)
         return nullptr;
-    const Ref<EffectController> effect = Create(id, Vector3(), Quaternion::Identity, att);
+    const Ref<EffectController> effect = Make(id, Vector3(), Quaternion::Identity, att, reuse);
     if (!effect) {
         console::Warning(Format("Effect ID:{0} res not find!", id));
         return nullptr;
@@ -149,6 +192,34 @@ Ref<EffectController> EffectManager::Create(int id, const Ref<Node>& parent, con
         effect->SetLifeTime(life);
     PlayEffectSound(*row);
     return effect;
+}
+
+Ref<EffectController> EffectManager::Take(const FightEffect_TableItem& row, bool mirrored) {
+    List<Ref<EffectController>>* pool = pools[mirrored].Find(row.m_prefabName);
+    while (pool && !pool->IsEmpty()) {
+        const Ref<EffectController> effect = pool->Last();
+        pool->RemoveLast();
+        // Gone with the effect root of an earlier battle, or destroyed by hand while waiting.
+        if (effect && effect->node() && effect->Reusable())
+            return effect;
+    }
+    return nullptr;
+}
+
+bool EffectManager::Keep(const Ref<EffectController>& effect) {
+    if (!effect->Reusable() || !effect->fightEffectData || effect->node()->parent() != effectRoot)
+        return false;
+    List<Ref<EffectController>>& pool = pools[effect->mirrored].GetOrAdd(effect->fightEffectData->m_prefabName);
+    if (pool.Count() >= PoolSize)
+        return false;
+    effect->Recycle();
+    pool.Add(effect);
+    return true;
+}
+
+int EffectManager::Pooled(const std::string& prefab, bool mirrored) const {
+    const List<Ref<EffectController>>* pool = pools[mirrored].Find(prefab);
+    return pool ? pool->Count() : 0;
 }
 
 Ref<ConnectEffect> EffectManager::CreateConnect(int id) {

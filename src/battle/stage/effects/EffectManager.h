@@ -3,7 +3,13 @@
 // The battle scene's one owner of visual effects. It makes them from rows of the FightEffect table, places them at a
 // fighter or binds them to one of its nodes, mirrors them for fighters that face left, and gives each a runtime id
 // (from 1 in every battle), a life time and a sound; it finds, pauses, hides and ends them.
+//
+// An effect made reusable, for a maker that keeps nothing of it but its runtime id, is not destroyed at its end: it
+// waits hidden in a pool of its resource (a few a resource, mirrored ones apart) and comes back as the next such
+// effect, with a new id and every value as a new one has it. That spares loading and building effects that a fight
+// shows at every hit.
 
+#include "base/Dict.h"
 #include "base/List.h"
 #include "engine/math/Quaternion.h"
 #include "framework/Singleton.h"
@@ -25,7 +31,7 @@ public:
     EffectManager();
 
     void InitData();
-    Ref<EffectController> CreatEffect(int id, const Ref<Node>& parent, const Ref<Role>& att);
+    Ref<EffectController> CreatEffect(int id, const Ref<Node>& parent, const Ref<Role>& att, bool reusable = false);
     /// Attached to `parent`.
     Ref<EffectController> Create(int id, const Ref<Node>& parent, const Ref<Object>& att);
     /// Placed once.
@@ -47,6 +53,10 @@ public:
     void ClearSingleton() override;
 
     static Ref<FightEffect_TableItem> Row(int id);
+    /// Ended reusable effects a resource keeps at most, for each side.
+    static constexpr int PoolSize = 6;
+    /// How many ended effects of that resource wait to serve again.
+    int Pooled(const std::string& prefab, bool mirrored) const;
     /// The running controllers under the root, in scene order.
     List<Ref<EffectController>> Running() const;
 
@@ -57,7 +67,18 @@ public:
     bool IsReady = false;
 
 private:
+    friend class EffectController;
+
+    /// A new effect, or one from the pool when `reuse` gives the side it is for.
+    Ref<EffectController> Make(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att, std::optional<bool> reuse);
+    Ref<EffectController> MakeAttached(int id, const Ref<Node>& parent, const Ref<Object>& att,
+                                       std::optional<bool> reuse);
+    Ref<EffectController> Take(const FightEffect_TableItem& row, bool mirrored);
+    /// Takes an ended reusable effect into its pool; false when the pool is full.
+    bool Keep(const Ref<EffectController>& effect);
+
     bool _pause = false;
+    Dict<std::string, List<Ref<EffectController>>> pools[2]; // by resource, [1] the mirrored
 };
 
 } // namespace game::stage
