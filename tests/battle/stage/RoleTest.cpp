@@ -329,6 +329,31 @@ protected:
     Ref<HurtManager> numbers = New<HurtManager>();
 };
 
+TEST_F(FighterShowTest, AnActionsEffectThatEndedAndServesAgainStaysWhenTheActionChanges) {
+    const Ref<PlayerRole> role = Brann();
+    role->SetAction("win", false);
+    Steps(role, 12, 1.0f / 30);
+    ASSERT_EQ(role->editorAction->actionEffects.Count(), 2);
+    const Ref<Node> started = role->editorAction->actionEffects[1].node.Lock();
+    const Ref<EffectController> slash = started ? started->Get<EffectController>() : nullptr;
+    ASSERT_TRUE(slash);
+    const int row = slash->tmpID;
+    Step();
+    ASSERT_TRUE(slash->loaded());
+    effects->Destroy(slash); // as at the end of its time
+    StepSeconds(0.2);
+    ASSERT_TRUE(slash->pooled());
+    // Another maker takes it from the pool while the action still lists it.
+    const Ref<EffectController> reused =
+        effects->CreatEffect(row, Node::Create("spot", effects->effectRoot), nullptr, true);
+    ASSERT_EQ(reused, slash);
+    role->SetAction("stand", true);
+    StepSeconds(0.2);
+    EXPECT_FALSE(reused->pooled());
+    EXPECT_TRUE(effects->SearchEffect(reused->Id()));
+    role->node()->DestroyNow();
+}
+
 TEST_F(FighterShowTest, AModelsOwnEffectStaysButInItsListedActionsAndItsTimelinePlaysItsFrames) {
     const Ref<PlayerRole> role = Brann();
     ASSERT_TRUE(role->editorAction->actionDatas.ContainsKey("win"));

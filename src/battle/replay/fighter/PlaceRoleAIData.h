@@ -341,6 +341,7 @@ private:
     std::optional<Records> fightBacks;
     List<Weak<battle::RoleSkill>> beMoreAttackers;
     Dict<int, Ref<stage::EffectController>> statusEffects; // by status bit
+    Dict<int, int> statusEffectIds;                        // their runtime ids, which a reused effect changes
     Dict<int, int> stateEffectIds;                         // by status bit, as a status impact chose
     List<Ref<battle::ImpactScale>> impactScales;
     List<Ref<battle::ImpactAlpha>> impactAlphas;

@@ -63,17 +63,21 @@ void PlaceRoleAIData::StatusVisuals(int key, bool on) {
             if (const std::string tip = display->GetTipImgName(key); !tip.empty())
                 ShowMarkTipImg(tip);
         if (effectId >= 1 && !statusEffects.ContainsKey(key) && effects && model)
-            if (const Ref<stage::EffectController> effect = effects->CreatEffect(effectId, model->node(), model)) {
+            if (const Ref<stage::EffectController> effect =
+                    effects->CreatEffect(effectId, model->node(), model, true)) {
                 effect->SetLifeTime(INFINITY);
                 statusEffects.Set(key, effect);
+                statusEffectIds.Set(key, effect->Id());
             }
         if (display && model)
             model->AddStatusColor(key, display->GetStatusColor(key));
     } else {
         if (const Ref<stage::EffectController>* shown = statusEffects.Find(key); shown && effectId >= 1) {
-            if (effects)
+            // One that ended on its own, with its node, may serve as another effect by now.
+            if (effects && !(*shown)->pooled() && (*shown)->Id() == statusEffectIds.Get(key, -1))
                 effects->Destroy(*shown);
             statusEffects.Remove(key);
+            statusEffectIds.Remove(key);
         }
         if (display && model)
             model->AddStatusColor(key, Color::Clear);
@@ -123,7 +127,8 @@ int PlaceRoleAIData::AddEffect(int id, bool forceLoop) {
     const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
     if (!model || !effects)
         return -1;
-    const Ref<stage::EffectController> effect = effects->CreatEffect(id, model->node(), model);
+    // Known by its id alone, so that it may serve again once it ends.
+    const Ref<stage::EffectController> effect = effects->CreatEffect(id, model->node(), model, true);
     if (!effect)
         return -1;
     if (forceLoop)

@@ -13,6 +13,8 @@
 #include "resources/audio/AudioManager.h"
 #include "tables/rows/heroes/model_ITEM.h"
 
+#include <charconv>
+
 namespace game::stage {
 
 namespace {
@@ -22,6 +24,13 @@ void Play(int sound) {
         return;
     if (const Ref<AudioManager> audio = AudioManager::singleton())
         audio->PlayAudio(sound);
+}
+
+/// Whether the node is named by that number, without making its text.
+bool IsNamed(const Node& node, int number) {
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    return node.name() == std::string_view(text, end - text);
 }
 
 } // namespace
@@ -71,25 +80,29 @@ void RoleEditorAction::SetAction(const std::string& id) {
         m_model && m_model->bindEffectID > 0 && !m_model->noBindEffectAction.Contains(id) ? m_model->bindEffectID : 0;
     if (!restarted && !actionEffects.IsEmpty()) {
         bool survived = false;
-        List<Weak<Node>> kept;
-        for (const Weak<Node>& tracked : actionEffects) {
-            const Ref<Node> effect = tracked.Lock();
-            if (!effect)
+        int kept = 0; // in place, which allocates nothing
+        for (int i = 0; i < actionEffects.Count(); ++i) {
+            const ActionEffect tracked = actionEffects[i];
+            const Ref<Node> effect = tracked.node.Lock();
+            const Ref<EffectController> controller = effect ? effect->Get<EffectController>() : nullptr;
+            // Ended: gone, or back in the manager's pool and perhaps serving another effect by now.
+            if (!effect || (controller && (controller->pooled() || controller->Id() != tracked.id)))
                 continue;
             // A bind effect that stays is still ours: it stays tracked, so no second one starts.
-            if (bindEffect > 0 && effect->name() == std::to_string(bindEffect)) {
+            if (bindEffect > 0 && IsNamed(*effect, bindEffect)) {
                 survived = true;
-                kept.Add(tracked);
+                actionEffects[kept++] = tracked;
                 continue;
             }
-            if (const Ref<EffectController> controller = effect->Get<EffectController>())
+            if (controller)
                 if (const Ref<EffectManager> manager = EffectManager::singleton()) {
                     manager->Destroy(controller);
                     continue;
                 }
             effect->Destroy();
         }
-        actionEffects = kept;
+        while (actionEffects.Count() > kept)
+            actionEffects.RemoveLast();
         if (survived)
             return;
     }
@@ -131,8 +144,8 @@ void RoleEditorAction::AddEffect(int id) {
         return;
     if (const Ref<Role> fighter = owner->Get<Role>()) {
         const Ref<EffectManager> manager = EffectManager::singleton();
-        if (const Ref<EffectController> effect = manager ? manager->CreatEffect(id, owner, fighter) : nullptr)
-            actionEffects.Add(effect->node());
+        if (const Ref<EffectController> effect = manager ? manager->CreatEffect(id, owner, fighter, true) : nullptr)
+            actionEffects.Add({effect->node(), effect->Id()});
         return;
     }
     const Ref<Node> effect = EffectManager::AddEffect(id, owner, {}, Quaternion::Identity);
@@ -141,7 +154,7 @@ void RoleEditorAction::AddEffect(int id) {
     if (_ui)
         effect->SetLayerOfSubtree(Layer::Role);
     effect->SetName(std::to_string(id));
-    actionEffects.Add(effect);
+    actionEffects.Add({effect});
 }
 
 } // namespace game::stage

@@ -35,7 +35,13 @@ public:
     Ref<battle::NewSkillActionData> nowSkillActionData;
     Dict<std::string, Ref<battle::SkillActionData>> actionDatas;
     Weak<Node> myTransform;
-    List<Weak<Node>> actionEffects;
+    /// An effect the action started; `id` is its runtime id when the effect manager made it, which tells it from a
+    /// later effect that reuses the same node.
+    struct ActionEffect {
+        Weak<Node> node;
+        int id = -1;
+    };
+    List<ActionEffect> actionEffects;
     float actionTime = 0;
 
 private:
