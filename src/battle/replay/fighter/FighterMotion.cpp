@@ -27,7 +27,7 @@ void FighterMotion::MoveTo(Vector3 target, float seconds, const std::string& mov
         position = target;
         moveLeft = 0;
         moveEndDue = false;
-        Invoke(onMoveEnd);
+        onMoveEnd();
         return;
     }
     moveLeft = seconds;
@@ -51,7 +51,7 @@ void FighterMotion::Step(float t) {
             position = moveTo;
             moveLeft = 0;
             moveEndDue = false;
-            Invoke(onMoveEnd);
+            onMoveEnd();
         }
     }
     if (actionEndDue && actionTime >= actionLength)
@@ -67,7 +67,7 @@ void FighterMotion::EndAction() {
         SetAction("stand", true);
     else if (!then.empty())
         SetAction(then, true);
-    Invoke(onActionEnd);
+    onActionEnd();
 }
 
 float FighterMotion::LeftTime(const std::string& name) const {

@@ -7,16 +7,37 @@
 #include "base/Callback.h"
 #include "engine/math/Vector.h"
 
+#include <memory>
 #include <string>
 
 namespace game::replay {
+
+/// An end callback that its calls share instead of copying, so that calling it allocates nothing; it may still
+/// replace or clear itself while it runs.
+class MotionCallback {
+public:
+    MotionCallback() = default;
+    MotionCallback(std::nullptr_t) {}
+    template <class Function>
+        requires std::is_invocable_v<Function&>
+    MotionCallback(Function function) : function(std::make_shared<const Action<>>(std::move(function))) {}
+
+    explicit operator bool() const { return function && *function; }
+    void operator()() const {
+        if (const std::shared_ptr<const Action<>> running = function; running && *running)
+            (*running)();
+    }
+
+private:
+    std::shared_ptr<const Action<>> function;
+};
 
 class FighterMotion {
 public:
     /// Seconds; absent clips count 0.
     std::function<float(const std::string&)> clipLength;
-    Action<> onMoveEnd;
-    Action<> onActionEnd;
+    MotionCallback onMoveEnd;
+    MotionCallback onActionEnd;
 
     /// `seconds` stretches the action to that time; otherwise it lasts its clip.
     void SetAction(const std::string& name, bool loop, float seconds = -1);
