@@ -63,7 +63,7 @@ void CanvasPainter::Visit(const Node& node, Context context) {
         inner.clip = context.clip ? context.clip->Intersection(box) : box;
     }
     for (int i = 0; i < node.childCount(); ++i) {
-        if (const Ref<Node> child = node.Child(i); child->active()) {
+        if (const Ref<Node> child = node.Child(i); child->active() && child->HoldsCanvasParts()) {
             inner.toCanvas = context.toCanvas * child->localMatrix();
             Visit(*child, inner);
         }

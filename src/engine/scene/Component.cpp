@@ -167,6 +167,7 @@ void Component::FinishDestruction() {
         return;
     life.node->ownComponents.Remove(this);
     life.node->MarkChanged();
+    life.node->MarkShapeChanged();
     MarkDestroyed();
     life.wires.Clear();
     if (const ClassInfo* table = GetClass())

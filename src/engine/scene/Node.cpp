@@ -62,6 +62,22 @@ void Node::MarkChanged() {
         ++node->changes;
 }
 
+void Node::MarkShapeChanged() {
+    for (Node* node = this; node; node = node->parentNode.get())
+        ++node->shapeChanges;
+}
+
+bool Node::HoldsCanvasParts() const {
+    if (canvasPartsSeenAt == shapeChanges)
+        return canvasPartsBelow;
+    bool found = ownComponents.Exists([](const Ref<Component>& part) { return part->AsCanvasComponent(); });
+    for (int i = 0; !found && i < childNodes.Count(); ++i)
+        found = childNodes[i]->HoldsCanvasParts();
+    canvasPartsSeenAt = shapeChanges;
+    canvasPartsBelow = found;
+    return found;
+}
+
 void Node::SetActive(bool active) {
     if (std::exchange(ownActive, active) == active)
         return;
@@ -110,6 +126,7 @@ void Node::Attach(const Ref<Component>& component) {
     }
     ownComponents.Add(component);
     MarkChanged();
+    MarkShapeChanged();
     component->RefreshLifeCycle();
 }
 
@@ -155,6 +172,8 @@ void Node::Link(const Ref<Node>& parent) {
         parentNode = parent;
     if (List<Ref<Node>>* siblings = Siblings())
         siblings->Add(this);
+    if (parentNode)
+        parentNode->MarkShapeChanged();
     FitRect();
     ForgetWorldMatrices();
     MarkChanged();
@@ -172,8 +191,10 @@ void Node::Unlink() {
         if (index >= 0)
             siblings->RemoveAt(index);
     }
-    if (parentNode)
+    if (parentNode) {
         parentNode->MarkChanged();
+        parentNode->MarkShapeChanged();
+    }
     parentNode = nullptr;
 }
 

@@ -70,6 +70,10 @@ public:
     /// turning or scaling a node is a change of its parent.
     uint64_t revision() const { return changes; }
     void MarkChanged();
+    /// A canvas component on the node or below it, enabled or not. Kept from one call to the next until a child or a
+    /// component comes or goes here or below, so that the canvas's walks can pass over a model's bones in each frame
+    /// in which the model moves.
+    bool HoldsCanvasParts() const;
 
     // The tree
 
@@ -238,6 +242,8 @@ private:
     void FitRect();
     void MarkMoved();
     void ForgetWorldMatrices() const;
+    /// A child or a component came or went here.
+    void MarkShapeChanged();
 
     std::string nodeName;
     Ref<Node> parentNode;
@@ -247,6 +253,9 @@ private:
     Rect ownRect;
     mutable Matrix worldMatrix;
     uint64_t changes = 1;
+    uint64_t shapeChanges = 1; // rises like `changes`, but only as children and components come and go
+    mutable uint64_t canvasPartsSeenAt = 0;
+    mutable bool canvasPartsBelow = false;
     int instanceId;
     Layer nodeLayer = Layer::Default;
     mutable bool worldMatrixStale = true;

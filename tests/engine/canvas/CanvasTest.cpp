@@ -83,6 +83,30 @@ TEST_F(CanvasTest, DrawsInTreeOrderUnlessANestedCanvasOverridesIt) {
     EXPECT_TRUE(canvas->drawList().batches.empty());
 }
 
+TEST_F(CanvasTest, FindsWhatComesAndGoesBelowBranchesWithoutCanvasParts) {
+    // A model's bones hold nothing of the canvas, and the canvas passes over them; what is put there later is drawn.
+    const Ref<Canvas> canvas = Open(R"(
+        <Node name="Model"><Node name="Bone"><Node name="Tip" size="9 9"/></Node></Node>
+        <Node name="Plate" size="9 9"><Image color="white"/></Node>)");
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::White));
+
+    At("Bone")->SetPosition({5, 0, 0});
+    const Ref<Image> tip = At("Tip")->Add<Image>();
+    tip->SetColor(Color::Red);
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Red, Color::White));
+
+    const Ref<Node> badge = Build("<Node name='Badge' size='9 9'><Image color='blue'/></Node>");
+    Step();
+    badge->SetParent(At("Model"));
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Red, Color::Blue, Color::White));
+
+    tip->DestroyComponentNow();
+    badge->SetParent(nullptr);
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::White));
+    badge->SetParent(At("Tip"));
+    EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Blue, Color::White));
+}
+
 TEST_F(CanvasTest, ClipsIntersectAndMasksNest) {
     const Ref<Canvas> canvas = Open(R"(
         <Node size="100 100"><Clip/>

@@ -35,7 +35,7 @@ void CollectControllers(const Node& node, List<Ref<LayoutController>>& controlle
     if (parts.layout)
         controllers.Add(parts.layout);
     for (const Ref<Node>& child : node.children())
-        if (child->active())
+        if (child->active() && child->HoldsCanvasParts())
             CollectControllers(*child, controllers);
 }
 
