@@ -166,8 +166,11 @@ void Component::FinishDestruction() {
     if (IsDestroyed())
         return;
     life.node->ownComponents.Remove(this);
-    life.node->MarkChanged();
     life.node->MarkShapeChanged();
+    if (AsCanvasComponent())
+        life.node->RaiseRevisions();
+    else
+        life.node->MarkChanged();
     MarkDestroyed();
     life.wires.Clear();
     if (const ClassInfo* table = GetClass())

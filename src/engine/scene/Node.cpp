@@ -58,8 +58,19 @@ void Node::SetLayerOfSubtree(Layer layer) {
 }
 
 void Node::MarkChanged() {
+    if (SeenByCanvas())
+        RaiseRevisions();
+    else
+        ++changes;
+}
+
+void Node::RaiseRevisions() {
     for (Node* node = this; node; node = node->parentNode.get())
         ++node->changes;
+}
+
+bool Node::SeenByCanvas() const {
+    return HoldsCanvasParts() || (parentNode && parentNode->HoldsCanvasParts());
 }
 
 void Node::MarkShapeChanged() {
@@ -125,8 +136,8 @@ void Node::Attach(const Ref<Component>& component) {
         return;
     }
     ownComponents.Add(component);
-    MarkChanged();
     MarkShapeChanged();
+    MarkChanged();
     component->RefreshLifeCycle();
 }
 
@@ -183,6 +194,7 @@ void Node::Link(const Ref<Node>& parent) {
 }
 
 void Node::Unlink() {
+    const bool drawn = HoldsCanvasParts();
     if (List<Ref<Node>>* siblings = Siblings()) {
         // Children are mostly removed from the back.
         int index = siblings->Count() - 1;
@@ -192,8 +204,11 @@ void Node::Unlink() {
             siblings->RemoveAt(index);
     }
     if (parentNode) {
-        parentNode->MarkChanged();
         parentNode->MarkShapeChanged();
+        if (drawn)
+            parentNode->RaiseRevisions();
+        else
+            parentNode->MarkChanged();
     }
     parentNode = nullptr;
 }

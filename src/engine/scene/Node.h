@@ -66,8 +66,10 @@ public:
     /// Part of a template: there to be cloned, never active.
     bool isPrototype() const { return prototype; }
 
-    /// Rises with every change to the node's rectangle, flag or components and with every change below it. Moving,
-    /// turning or scaling a node is a change of its parent.
+    /// Rises with every change to the node's rectangle, flag or components and with every change below it that a
+    /// canvas can see. Moving, turning or scaling a node is a change of its parent. A canvas sees the nodes that hold
+    /// canvas parts and their children, which its layouts arrange; what changes below those, such as a model's bones,
+    /// raises the revision only of the node itself, so that the canvas does not settle again for it.
     uint64_t revision() const { return changes; }
     void MarkChanged();
     /// A canvas component on the node or below it, enabled or not. Kept from one call to the next until a child or a
@@ -244,6 +246,10 @@ private:
     void ForgetWorldMatrices() const;
     /// A child or a component came or went here.
     void MarkShapeChanged();
+    /// Whether a canvas would see a change of the node: it or its parent holds canvas parts.
+    bool SeenByCanvas() const;
+    /// Raises the revision of the node and of every ancestor, for what a canvas saw before it went.
+    void RaiseRevisions();
 
     std::string nodeName;
     Ref<Node> parentNode;

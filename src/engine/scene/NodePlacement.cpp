@@ -91,8 +91,12 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
 
 void Node::MarkMoved() {
     ForgetWorldMatrices();
-    if (parentNode)
+    if (!parentNode)
+        return;
+    if (SeenByCanvas())
         parentNode->MarkChanged();
+    else
+        ++parentNode->changes;
 }
 
 void Node::ForgetWorldMatrices() const {

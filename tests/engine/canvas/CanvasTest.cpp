@@ -3,8 +3,11 @@
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Outline.h"
+#include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/text/Label.h"
 #include "tests/engine/canvas/CanvasFixture.h"
+
+#include <functional>
 
 namespace game {
 namespace {
@@ -27,6 +30,13 @@ std::vector<Color> QuadColors(const DrawList& list) {
     for (size_t i = 0; i < list.vertices.size(); i += 4)
         colors.push_back(list.vertices[i].color);
     return colors;
+}
+
+std::vector<Vector3> Corners(const DrawList& list) {
+    std::vector<Vector3> corners;
+    for (const CanvasVertex& vertex : list.vertices)
+        corners.push_back(vertex.position);
+    return corners;
 }
 
 float AreaOf(const CanvasMesh& mesh) {
@@ -105,6 +115,52 @@ TEST_F(CanvasTest, FindsWhatComesAndGoesBelowBranchesWithoutCanvasParts) {
     EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::White));
     badge->SetParent(At("Tip"));
     EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::Blue, Color::White));
+}
+
+TEST_F(CanvasTest, SettlesForWhatHangsOnBonesAndForTheSlotsOfALayout) {
+    const Ref<Canvas> canvas = Open(R"(
+        <Node name="Model"><Node name="Bone"><Node name="Arm"><Node name="Hand" size="5 5"/></Node>
+          <Node name="Badge" size="9 9"><Image color="red"/></Node></Node></Node>
+        <Node name="Row" size="100 10"><RowLayout/><Node name="Gap" size="20 10"/>
+          <Node name="Plate" size="10 10"><Image color="white"/></Node></Node>)");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a bone that carries a graphic turns", [] { At("Bone")->SetLocalAngles({0, 0, 30}); }},
+        {"the graphic moves on its bone", [] { At("Badge")->SetLocalPosition({4, 0, 0}); }},
+        {"its node goes out", [] { At("Badge")->SetActive(false); }},
+        {"its node comes back", [] { At("Badge")->SetActive(true); }},
+        {"the graphic is disabled", [] { The<Image>("Badge")->SetEnabled(false); }},
+        {"and enabled", [] { The<Image>("Badge")->SetEnabled(true); }},
+        {"the model moves into a layout", [] { At("Model")->SetParent(At("Row")); }},
+        {"an empty slot of the layout goes out", [] { At("Gap")->SetActive(false); }},
+        {"it comes back wider", [] { At("Gap")->SetActive(true), At("Gap")->SetSize({30, 10}); }},
+        {"a bone below bones takes a graphic", [] { At("Hand")->Add<Image>(); }},
+        {"the graphic is destroyed", [] { The<Image>("Hand")->DestroyComponentNow(); }},
+        {"a graphic leaves the model", [] { At("Badge")->SetParent(nullptr); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::vector<Vector3> before = Corners(canvas->drawList());
+        change();
+        Step();
+        EXPECT_NE(Corners(canvas->drawList()), before) << what;
+    }
+}
+
+TEST_F(CanvasTest, BonesThatHoldNothingOfItMoveWithoutSettlingIt) {
+    const Ref<Canvas> canvas = Open(R"(
+        <Node name="Model"><Node name="Hip"><Node name="Leg"><Node name="Foot"/></Node><Node name="Tail"/></Node></Node>
+        <Node size="9 9"><Image/></Node>)");
+    const uint64_t revision = canvas->node()->revision(), version = canvas->drawList().version;
+    At("Leg")->SetLocalAngles({0, 0, 20});
+    At("Foot")->SetLocalPosition({1, 2, 3});
+    At("Hip")->SetLocalScale({2, 2, 2});
+    At("Tail")->SetActive(false);
+    At("Tail")->SetAsFirstSibling();
+    Step();
+    EXPECT_EQ(canvas->node()->revision(), revision);
+    EXPECT_EQ(canvas->drawList().version, version);
+
+    At("Model")->SetLocalPosition({1, 0, 0});
+    EXPECT_GT(canvas->node()->revision(), revision) << "a layout may place the children of the window";
 }
 
 TEST_F(CanvasTest, ClipsIntersectAndMasksNest) {

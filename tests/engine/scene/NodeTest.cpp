@@ -74,18 +74,20 @@ TEST_F(NodeTest, TheRectangleAgreesWithTheLocalPositionAfterEveryWrite) {
 TEST_F(NodeTest, TheRevisionRisesOnlyForRealChanges) {
     const Ref<Node> root = Build("<Node><Node scale='0.3'><Node rect='1 2 3 4'/></Node></Node>");
     const Ref<Node> leaf = root->Child(0)->Child(0);
-    const uint64_t before = root->revision();
+    const uint64_t before = leaf->parent()->revision(), ofLeaf = leaf->revision();
     leaf->SetActive(true);
     leaf->SetSize({3, 4});
     leaf->SetPivot(leaf->pivot());
     leaf->SetPosition(leaf->position());
     leaf->SetAsLastSibling();
-    EXPECT_EQ(root->revision(), before);
-
-    const uint64_t ofLeaf = leaf->revision();
-    leaf->SetLocalScale({2, 2, 2});
-    EXPECT_GT(root->revision(), before);
+    EXPECT_EQ(leaf->parent()->revision(), before);
     EXPECT_EQ(leaf->revision(), ofLeaf);
+
+    leaf->SetLocalScale({2, 2, 2});
+    EXPECT_GT(leaf->parent()->revision(), before);
+    EXPECT_EQ(leaf->revision(), ofLeaf);
+    leaf->SetSize({5, 5});
+    EXPECT_GT(leaf->revision(), ofLeaf);
 }
 
 TEST_F(NodeTest, FindsNodesAndComponents) {
