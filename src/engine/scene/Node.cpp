@@ -78,9 +78,7 @@ void Node::MarkShapeChanged() {
         ++node->shapeChanges;
 }
 
-bool Node::HoldsCanvasParts() const {
-    if (canvasPartsSeenAt == shapeChanges)
-        return canvasPartsBelow;
+bool Node::FindCanvasParts() const {
     bool found = ownComponents.Exists([](const Ref<Component>& part) { return part->AsCanvasComponent(); });
     for (int i = 0; !found && i < childNodes.Count(); ++i)
         found = childNodes[i]->HoldsCanvasParts();

@@ -75,7 +75,7 @@ public:
     /// A canvas component on the node or below it, enabled or not. Kept from one call to the next until a child or a
     /// component comes or goes here or below, so that the canvas's walks can pass over a model's bones in each frame
     /// in which the model moves.
-    bool HoldsCanvasParts() const;
+    bool HoldsCanvasParts() const { return canvasPartsSeenAt == shapeChanges ? canvasPartsBelow : FindCanvasParts(); }
 
     // The tree
 
@@ -246,6 +246,7 @@ private:
     void ForgetWorldMatrices() const;
     /// A child or a component came or went here.
     void MarkShapeChanged();
+    bool FindCanvasParts() const;
     /// Whether a canvas would see a change of the node: it or its parent holds canvas parts.
     bool SeenByCanvas() const;
     /// Raises the revision of the node and of every ancestor, for what a canvas saw before it went.
