@@ -1,10 +1,17 @@
 #include "engine/scene/Camera.h"
 
 #include "engine/assets/Texture.h"
+#include "engine/scene/CameraChanges.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace game {
+
+namespace {
+
+unsigned changes = 0;
+
+} // namespace
 
 void Camera::Describe(Class<Camera>& c) {
     c.Base<Component>();
@@ -28,13 +35,19 @@ Ref<Camera> Camera::Main() {
     return Engine::Current().cameras().Find([](const Ref<Camera>& camera) { return camera->isMain; });
 }
 
+unsigned CameraChanges() {
+    return changes;
+}
+
 void Camera::OnEnable() {
     Engine::Current().runningCameras.Add(this);
     Engine::Current().camerasSorted = false;
+    ++changes;
 }
 
 void Camera::OnDisable() {
     Engine::Current().runningCameras.Remove(this);
+    ++changes;
 }
 
 void Camera::SetDepth(float depth) {
