@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/CameraChanges.h"
 #include "resources/sets/ResourceMgr.h"
 
 namespace game {
@@ -10,6 +11,11 @@ namespace game {
 UIMgr::UIMgr(const Ref<Node>& host, const Ref<Camera>& uiCamera) : mHost(host), mCamera(uiCamera), stack(uiCamera) {}
 
 void UIMgr::Update(const FrameTimer& ft) {
+    // A show under a window can bring cameras after the window opened: they are ordered and switched with its own.
+    if (const unsigned changes = CameraChanges(); changes != std::exchange(seenCameraChanges, changes))
+        for (const Ref<Window>& window : mWindows)
+            if (const Ref<View> view = window->view(); view && view->hasOpened && view->CollectCameras())
+                mNeedRefresh = true;
     // Cleared first: a view that opens or closes a window as it becomes the top needs another pass.
     if (std::exchange(mNeedRefresh, false))
         stack.UpdateRefresh(mWindows);

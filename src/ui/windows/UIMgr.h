@@ -201,6 +201,7 @@ private:
     Ref<Material> glassMaterial;
     int64_t MaxOpenOrder = 0;
     bool mNeedRefresh = false;
+    unsigned seenCameraChanges = 0;
 };
 
 } // namespace game

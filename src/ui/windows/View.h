@@ -87,6 +87,9 @@ public:
     const Ref<Canvas>& canvas() const { return mCanvas; }
     const Ref<Canvas>& RootCanvas() const { return mCanvas; }
     const List<Ref<Camera>>& cameraOrders() const { return CameraOrders; }
+    /// Of `cameraOrders`, one that came after the view opened and drew below its canvas then, as the backdrop of a
+    /// show does; it keeps drawing below.
+    bool DrawsUnderCanvas(const Ref<Camera>& camera) const { return camerasUnderCanvas.Contains(camera); }
     /// The template gave the canvas a camera, which is then left alone.
     bool useCustomCamera() const { return customCamera; }
     virtual void SetLayer(int sortingOrder, float planeDistance);
@@ -103,6 +106,9 @@ public:
     bool Create(const Ref<Window>& win) { return CreateWith(win, nullptr); }
     bool Create(const Ref<Window>& win, const Value& val) { return CreateWith(win, &val); }
     void MakeCamera();
+    /// Gathers the cameras in the view's hierarchy, also those that came or left after it opened; tells whether
+    /// they changed.
+    bool CollectCameras();
     /// A view that is blocked takes no input, whether it is drawn or not.
     void EnableCamera(bool bEnable, bool bBlock);
     void StartDestory() override;
@@ -138,7 +144,6 @@ protected:
 private:
     bool CreateWith(const Ref<Window>& win, const Value* val);
     void _init();
-    void CollectCameras();
     void CollectCanvasAndChildViews();
     void SetUpCanvas();
     void _Close();
@@ -149,6 +154,7 @@ private:
     Ref<Canvas> mCanvas;
     List<Ref<View>> childViews;
     List<Ref<Camera>> CameraOrders;
+    List<Ref<Camera>> camerasUnderCanvas;
     Dict<Weak<Camera>, LayerMask> dicEventMask;
     List<Ref<IUIItemReturnInstance>> UIItemWidgetCloseMgr;
     bool bCreated = false;

@@ -3,19 +3,37 @@
 #include "ui/screen/UICameraSet.h"
 #include "ui/windows/UIMgr.h"
 
+#include <functional>
+
 namespace game {
 
 Ref<Camera> View::CanvasCamera() const {
     return mCanvas ? mCanvas->camera() : nullptr;
 }
 
-void View::CollectCameras() {
-    if (CameraOrders.IsEmpty())
-        CameraOrders = node()->GetAllBelow<Camera>();
-    for (const Ref<Camera>& camera : CameraOrders)
+bool View::CollectCameras() {
+    List<Ref<Camera>> found = node()->GetAllBelow<Camera>();
+    const auto known = [&](const Ref<Camera>& camera) { return CameraOrders.Contains(camera); };
+    if (found.Count() == CameraOrders.Count() && !found.Exists(std::not_fn(known)))
+        return false;
+    for (const Ref<Camera>& gone : CameraOrders)
+        if (!found.Contains(gone)) {
+            dicEventMask.Remove(gone);
+            camerasUnderCanvas.Remove(gone);
+        }
+    const Ref<Camera> canvasCamera = hasOpened ? CanvasCamera() : nullptr;
+    for (const Ref<Camera>& camera : found)
+        if (canvasCamera && !known(camera) && camera->depth() < canvasCamera->depth())
+            camerasUnderCanvas.Add(camera);
+    CameraOrders = std::move(found);
+    for (const Ref<Camera>& camera : CameraOrders) {
         if (camera->viewport.x == 0 && camera->viewport.width == 1)
             camera->node()->GetOrAdd<UICameraSet>();
+        if (mCanvas && !camera->target) // a view that is set up already: from now on it blocks this one too
+            dicEventMask.TryAdd(camera, camera->eventMask);
+    }
     CameraOrders.Sort([](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth() < b->depth(); });
+    return true;
 }
 
 void View::SetUpCanvas() {

@@ -86,18 +86,29 @@ void WindowStack::UpdateRefresh(List<Ref<Window>> windows) {
 
 void WindowStack::AssignCameraDepths(const List<Ref<View>>& views) const {
     float depth = FirstCameraDepth;
+    List<Ref<Camera>> below;
+    List<Ref<Camera>> above;
     for (const Ref<View>& view : views) {
+        Ref<Camera> own;
         if (const Ref<Canvas> canvas = view->canvas(); canvas && !view->useCustomCamera()) {
             if (!canvas->camera()) {
                 view->MakeCamera();
                 PlaceInSlot(*view, cameraPositionStatus.IndexOf(view));
             }
-            if (const Ref<Camera> camera = canvas->camera())
-                camera->SetDepth(depth++);
+            own = canvas->camera();
         }
+        // The canvas's camera, then the view's own; a camera that came later below the canvas stays below it.
+        below.Clear();
+        above.Clear();
         for (const Ref<Camera>& camera : view->cameraOrders())
             if (camera && !camera->target)
-                camera->SetDepth(depth++);
+                (own && view->DrawsUnderCanvas(camera) ? below : above).Add(camera);
+        for (const Ref<Camera>& camera : below)
+            camera->SetDepth(depth++);
+        if (own)
+            own->SetDepth(depth++);
+        for (const Ref<Camera>& camera : above)
+            camera->SetDepth(depth++);
         ++depth; // left free for a camera that the view adds later
     }
 }

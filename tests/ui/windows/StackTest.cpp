@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Camera.h"
 #include "tests/ui/windows/WindowsTest.h"
+#include "ui/screen/UICameraSet.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,43 @@ TEST_F(StackTest, DepthsFollowTheLayerThenTheOrderOfOpening) {
     top->Close();
     Step();
     EXPECT_EQ(Show(Probed("C"))->canvas()->camera()->node()->position(), freed);
+}
+
+TEST_F(StackTest, CamerasThatComeUnderAnOpenWindowAreOrderedAndSwitchedWithItsOwn) {
+    const auto a = Show(Probed("A"));
+    const auto b = Show(Probed("B"));
+    const auto came = [&](const char* name, float depth) {
+        const Ref<Camera> camera = Node::Create(name, a->node())->Add<Camera>();
+        camera->SetDepth(depth);
+        return camera;
+    };
+    // A show's backdrop and its overlay, below the window's camera, and a camera above it.
+    const Ref<Camera> backdrop = came("Backdrop", 0);
+    const Ref<Camera> overlay = came("Overlay", 1);
+    const Ref<Camera> front = came("Front", 100);
+    Step();
+    const float canvas = a->canvas()->camera()->depth();
+    EXPECT_EQ(a->cameraOrders(), (List<Ref<Camera>>{backdrop, overlay, front}));
+    EXPECT_EQ(std::vector({backdrop->depth(), overlay->depth(), front->depth()}),
+              std::vector({canvas - 2, canvas - 1, canvas + 1}));
+    EXPECT_LT(front->depth(), b->canvas()->camera()->depth());
+    EXPECT_TRUE(backdrop->node()->Get<UICameraSet>());
+
+    // They go dark and deaf with the window's own under a cover, and come back with it.
+    const auto cover = Show(Probed("Cover").MakeFullScreen());
+    Step();
+    EXPECT_FALSE(backdrop->running() || front->running());
+    EXPECT_EQ(backdrop->eventMask, LayerMask{0});
+    cover->Close();
+    Step();
+    EXPECT_TRUE(backdrop->running() && front->running());
+    EXPECT_EQ(backdrop->eventMask, AllLayers);
+
+    // One that leaves is let go, and the depths close up.
+    overlay->node()->DestroyNow();
+    Step();
+    EXPECT_EQ(a->cameraOrders(), (List<Ref<Camera>>{backdrop, front}));
+    EXPECT_EQ(front->depth(), a->canvas()->camera()->depth() + 1);
 }
 
 TEST_F(StackTest, AFullScreenWindowHidesAndBlocksThoseBelow) {
