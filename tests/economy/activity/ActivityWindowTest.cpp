@@ -97,6 +97,19 @@ TEST_F(ActivityWindowTest, ATabWithAWelfarePictureHasNoSidePicture) {
     EXPECT_EQ(sale->root->childCount(), 1);
 }
 
+TEST_F(ActivityWindowTest, ASelectedTabsWelfarePictureLiesOverItsHighlight) {
+    OpenWelfare(std::nullopt);
+    const Ref<ActivityGrid> fund = GridOf(logic()->GetActivityByGuid(listed[0]->guid));
+    const Ref<ActivityGrid> sale = GridOf(logic()->GetActivityByGuid(discount->guid));
+    ASSERT_TRUE(fund->tog->isOn());
+    EXPECT_TRUE(fund->selectObj->active());
+    const auto overHighlight = [](const Ref<ActivityGrid>& tab) {
+        return tab->tabBg->node()->siblingIndex() > tab->selectObj->siblingIndex();
+    };
+    EXPECT_TRUE(overHighlight(fund));
+    EXPECT_FALSE(overHighlight(sale)) << "a plain background stays beneath it";
+}
+
 TEST_F(ActivityTest, TheSignInTabCountsDaysByItsProvider) {
     SetRows({Row(10, ActivityEnum::SignMonth, 1)});
     EnterGame();

@@ -88,6 +88,10 @@ bool ActivityGrid::ShowWelfareImage() {
     for (const Ref<WelfareSetImageUnit>& unit : pictures->menus)
         if (unit && unit->welfareType == mActivity->type) {
             UIResourceMgr::singleton()->LoadWebImage(tabBg, unit->webImage);
+            // The picture is the tab's icon too, which the highlight lies behind, as on the other tabs.
+            if (selectObj && selectObj->parent() == tabBg->node()->parent() &&
+                selectObj->siblingIndex() > tabBg->node()->siblingIndex())
+                selectObj->SetSiblingIndex(tabBg->node()->siblingIndex());
             return true;
         }
     return false;
