@@ -4,6 +4,9 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Engine.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 void Geometry::AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect& uv, Color color) {
@@ -19,9 +22,22 @@ void Geometry::BuildOutlineHull(float width, Color color, Geometry& hull) const 
     // The faces that the body leaves out, so that only the rim behind it shows.
     hull.cull = cull == FaceCull::Front ? FaceCull::Back : FaceCull::Front;
     hull.vertices.reserve(vertices.size());
-    for (const Vertex& vertex : vertices)
+    Vector3 least = Vector3::One * std::numeric_limits<float>::max();
+    Vector3 most = -least;
+    for (const Vertex& vertex : vertices) {
+        const Vector3& at = vertex.position;
+        least = {std::min(least.x, at.x), std::min(least.y, at.y), std::min(least.z, at.z)};
+        most = {std::max(most.x, at.x), std::max(most.y, at.y), std::max(most.z, at.z)};
         hull.vertices.push_back(
             {vertex.position + vertex.normal.Normalized() * width, vertex.uv, color, 1, vertex.normal});
+    }
+    // A body narrower than the rim on every side, such as a model shrunk to nothing while it waits to appear, would
+    // show only specks of the hull around its vertices.
+    const Vector3 size = most - least;
+    if (std::max({size.x, size.y, size.z}) < width) {
+        hull.vertices.clear();
+        return;
+    }
     hull.indices = indices;
 }
 

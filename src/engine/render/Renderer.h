@@ -33,7 +33,8 @@ struct Geometry {
     /// From the lower left corner, clockwise.
     void AddQuad(Vector3 lowerLeft, Vector3 right, Vector3 up, const Rect& uv, Color color);
     /// Adds to an empty `hull` the outline of this geometry: a copy pushed `width` out along the normals, in one
-    /// colour, that shows only the faces the body leaves out, so only its rim stands out behind the body.
+    /// colour, that shows only the faces the body leaves out, so only its rim stands out behind the body. A body
+    /// narrower than `width` on every side gets none.
     void BuildOutlineHull(float width, Color color, Geometry& hull) const;
 
     Ref<Texture> texture; // null: the material's main texture

@@ -130,6 +130,20 @@ TEST_F(ModelTest, AnOutlineHullStandsOutAlongTheNormalsAndShowsItsBackFaces) {
     EXPECT_FLOAT_EQ(SunLight({0.36f, -0.8f, 0.48f}), 0);
 }
 
+TEST_F(ModelTest, AModelShrunkToAlmostNothingHasNoOutlineHull) {
+    // A fighter kept at a thousandth of its size before it appears, and one scaled to nothing.
+    for (const float across : {0.002f, 0.0f}) {
+        Geometry body;
+        body.vertices = {{{0, 0, 0}, {}, Color::Red, 1, {-1, 0, 0}},
+                         {{across, across, 0}, {}, Color::Red, 1, {1, 0, 0}},
+                         {{0, across, across}, {}, Color::Red, 1, {0, 1, 0}}};
+        body.indices = {0, 1, 2};
+        Geometry hull;
+        body.BuildOutlineHull(0.018f, Color::Black, hull);
+        EXPECT_TRUE(hull.vertices.empty() && hull.indices.empty()) << across;
+    }
+}
+
 TEST_F(ModelTest, ATrailFollowsItsNodeFadesPausesAndStartsAfreshWhenSwitchedOnAgain) {
     const Ref<TrailRenderer> trail =
         Build("<Node><TrailRenderer time='0.5' minVertexDistance='0.1' startWidth='0.2' endWidth='0'/></Node>")
