@@ -5,6 +5,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
+#include "framework/time/TimeMgr.h"
 #include "modes/dungeon/BossPreviewLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/boss/BossWindows.h"
@@ -16,6 +17,10 @@
 #include "records/battle/record/PlaceRoleData.h"
 #include "records/reward/RewardGroupSet.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace game::dungeon {
 namespace {
@@ -158,7 +163,36 @@ TEST_F(BossFightTest, AnEditBelowTheStagesValueIsRefusedAndAnAcceptedOneRebuilds
     EXPECT_THAT(sent.Keys(), ElementsAre(2, 5, 8));
 }
 
-TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesOne) {
+/// What each of the time manager's frame steps finds as it starts: whether the team editor is still the logic's, and
+/// the logic's boss preview.
+class FrameSteps {
+public:
+    struct Seen {
+        bool editing;
+        Ref<BossPreviewLogic> preview;
+    };
+    FrameSteps() { Watch(state); }
+    ~FrameSteps() { state->stopped = true; }
+    const std::vector<Seen>& seen() const { return state->seen; }
+
+private:
+    struct State {
+        std::vector<Seen> seen;
+        bool stopped = false;
+    };
+    static void Watch(const std::shared_ptr<State>& state) {
+        TimeMgr::singleton()->NextFrame([state] {
+            if (state->stopped)
+                return;
+            state->seen.push_back(
+                {bool(DiXiaChengLogic::singleton()->teamEditViewUI), DiXiaChengLogic::singleton()->bossPreview});
+            Watch(state);
+        });
+    }
+    const std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesOneRebuildingThePreviewAFrameLater) {
     EnterBoss();
     Tap("PreviewWarUI/EditTeamBtn");
     StepUntil([] { return IsOpen(team::TeamEditorName); });
@@ -174,9 +208,17 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
     EXPECT_EQ(Logic()->bossPreview, preview);
 
     gate.Answer(IDiXiaChengService::UpdateRoomHeroData, DiXiaChengUpdateRoomHerosState::Success);
+    const FrameSteps steps;
     Tap("TeamEditorUI/Back");
     StepUntil([preview] { return Logic()->bossPreview != preview; });
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::UpdateRoomHeroData), 2);
+    // The answer closes the editor at once; the preview is rebuilt at the frame step after it, not while it is handled.
+    const auto closed = std::ranges::find_if(steps.seen(), [](const FrameSteps::Seen& s) { return !s.editing; });
+    ASSERT_NE(closed, steps.seen().end());
+    EXPECT_EQ(closed->preview, preview);
+    ASSERT_NE(closed + 1, steps.seen().end());
+    EXPECT_NE((closed + 1)->preview, preview);
+    EXPECT_EQ((closed + 1)->preview, Logic()->bossPreview);
     EXPECT_FALSE(IsOpen(team::TeamEditorName));
     EXPECT_FALSE(Logic()->teamEditViewUI);
     EXPECT_TRUE(IsOpen(team::BattlePreviewName));
