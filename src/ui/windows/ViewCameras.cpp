@@ -18,6 +18,9 @@ bool View::CollectCameras() {
         return false;
     for (const Ref<Camera>& gone : CameraOrders)
         if (!found.Contains(gone)) {
+            // It may be blocked now: it leaves with its own mask, or it would keep the cover's 0 wherever it goes.
+            if (const LayerMask* mask = gone ? dicEventMask.Find(gone) : nullptr)
+                gone->eventMask = *mask;
             dicEventMask.Remove(gone);
             camerasUnderCanvas.Remove(gone);
         }

@@ -73,6 +73,31 @@ TEST_F(StackTest, CamerasThatComeUnderAnOpenWindowAreOrderedAndSwitchedWithItsOw
     EXPECT_EQ(front->depth(), a->canvas()->camera()->depth() + 1);
 }
 
+TEST_F(StackTest, ACameraHiddenWhileCoveredTakesInputAgainAfterTheCoverCloses) {
+    const auto a = Show(Probed("A"));
+    const Ref<Camera> backdrop = Node::Create("Backdrop", a->node())->Add<Camera>();
+    Step();
+    const auto cover = Show(Probed("Cover").MakeFullScreen());
+    Step();
+    ASSERT_EQ(backdrop->eventMask, LayerMask{0});
+
+    // While covered, its show is hidden as some camera elsewhere starts, and then it is shown again.
+    backdrop->node()->SetActive(false);
+    const Ref<Camera> elsewhere = Node::Create("Elsewhere", host)->Add<Camera>();
+    Step();
+    EXPECT_EQ(backdrop->eventMask, AllLayers) << "a camera that leaves a window gets its own mask back";
+    backdrop->node()->SetActive(true);
+    elsewhere->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(backdrop->running());
+    EXPECT_EQ(backdrop->eventMask, LayerMask{0}) << "gathered again under the cover";
+
+    cover->Close();
+    Step(3);
+    EXPECT_TRUE(backdrop->running());
+    EXPECT_EQ(backdrop->eventMask, AllLayers);
+}
+
 TEST_F(StackTest, AFullScreenWindowHidesAndBlocksThoseBelow) {
     const auto page = Show(Probed("Page", AButton).MakeFullScreen());
     const auto popup = Show(Probed("Popup"));
