@@ -188,7 +188,9 @@ Ref<NewSkillData> RoleSkill::GetRoundUseSkillData() const {
 
 bool RoleSkill::UseSkill(int id, SkillLocate locate) {
     skillDamge = 0;
-    skillDamageTargets.Clear();
+    // Back to none for every target, keeping the entries: a share is only ever added to.
+    for (auto& [target, share] : skillDamageTargets)
+        share = 0;
     const Ref<NewSkillData> skill = locate == SkillLocate::Normal ? GetSkill(id) : GetSkill(id, locate);
     if (!skill) {
         if (isServer && !_roundSkillData)

@@ -11,6 +11,7 @@
 // whoever runs the battle keeps every fighter, with its delegates, until the battle is over. Main thread only.
 
 #include "battle/rules/definitions/SkillLookups.h"
+#include "battle/rules/fighter/EventActions.h"
 #include "battle/rules/fighter/NewBuffData.h"
 #include "battle/rules/fighter/NewSkillData.h"
 #include "battle/rules/fighter/RoleSkillDelegate.h"
@@ -219,9 +220,10 @@ public:
 
     List<Ref<NewSkillData>> skills; // in the order of registration
     List<Ref<NewSkillData>> passiveSkills;
-    Ref<NewSkillData> useSkillData;             // the one used last, passive ones included
-    Ref<NewSkillData> nowSkillData;             // the same without those
-    Ref<NewSkillActionData> nowSkillActionData; // null unless a timeline plays
+    Ref<NewSkillData> useSkillData;               // the one used last, passive ones included
+    Ref<NewSkillData> nowSkillData;               // the same without those
+    Ref<NewSkillActionData> nowSkillActionData;   // null unless a timeline plays
+    Ref<NewSkillActionData> endedSkillActionData; // the last one that ended, to serve the next timeline
 
     Weak<RoleSkill> lastAttacker;
     double lessNum = 0;                               // what reductions took off the current hit
@@ -245,7 +247,7 @@ private:
     void TryDoSkillActionID(NewSkillData& skill);
     void UseSkill_C(const NewSkillData& skill);
     /// Without `force`, an action that names a frame event waits for it.
-    void DoActionData_C(Actions datas, bool force);
+    void DoActionData_C(const Actions& datas, bool force);
     void AddEventActionData(const Ref<ActionData>& data);
     void PlayEvent(const Ref<BaseActionData>& event);
 
@@ -267,7 +269,9 @@ private:
     List<Ref<ImpactDamage>> magicResImpactDamages;
     List<Ref<ImpactDamage>> physicsResImpactDamages;
     List<Ref<ImpactDamage>> resImpactDamages;
-    Dict<ActionFrameEvent, Actions> eventActionDatas;
+    EventActions eventActionDatas;
+    EventActions endingEventActions; // what waits while the skill ends, kept for its room
+    bool endingActions = false;
     Ref<PlaceFightRoundSkillData> _roundSkillData;
     List<Weak<RoleSkill>> _specialSkillTargets;
     int _roundDoing = 0;

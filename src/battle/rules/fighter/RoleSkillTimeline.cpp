@@ -78,14 +78,15 @@ void RoleSkill::UseSkill_C(const NewSkillData& skill) {
     if (!timeline)
         return MyLog::LogError("Skill Action ID {0} not find!", skill.skillActionID);
     if (!nowSkillActionData)
-        nowSkillActionData = New<NewSkillActionData>();
+        nowSkillActionData =
+            endedSkillActionData ? std::exchange(endedSkillActionData, nullptr) : New<NewSkillActionData>();
     nowSkillActionData->baseData = timeline;
     nowSkillActionData->checkFrame = 0;
     if (rscDelegate)
         Animate(*rscDelegate.Lock(), timeline->m_ActionId, skill.baseData->m_MoveWay);
 }
 
-void RoleSkill::DoActionData_C(Actions datas, bool force) {
+void RoleSkill::DoActionData_C(const Actions& datas, bool force) {
     for (const auto& action : datas) {
         if (!Is<ImpactActionData>(action) && !Is<BulletActionData>(action) && !Is<BuffActionData>(action))
             continue;
@@ -97,7 +98,7 @@ void RoleSkill::DoActionData_C(Actions datas, bool force) {
 }
 
 void RoleSkill::AddEventActionData(const Ref<ActionData>& data) {
-    eventActionDatas.GetOrAdd(data->m_EventMsg).Add(data);
+    eventActionDatas.Add(data->m_EventMsg, data);
 }
 
 void RoleSkill::Excute(float t) {
@@ -124,9 +125,12 @@ void RoleSkill::DoFrame(int nowFrame) {
 
 void RoleSkill::PlayEvent(const Ref<BaseActionData>& event) {
     if (const auto mark = As<EventActionData>(event)) {
-        const Actions waiting = eventActionDatas.Get(mark->m_EventMsg);
-        eventActionDatas.Remove(mark->m_EventMsg);
+        Actions waiting;
+        const int slot = eventActionDatas.Take(mark->m_EventMsg, waiting);
+        if (slot < 0)
+            return;
         DoActionData_C(waiting, true);
+        eventActionDatas.GiveBack(slot, waiting);
     } else if (rscDelegate) {
         PlaySoundOrEffect(*rscDelegate.Lock(), event);
     }
@@ -135,9 +139,27 @@ void RoleSkill::PlayEvent(const Ref<BaseActionData>& event) {
 void RoleSkill::ActionEnd() {
     if (nowSkillActionData && nowSkillActionData->baseData->m_syncOrigin && rscDelegate)
         rscDelegate->syncOrigin();
-    nowSkillActionData = nullptr;
-    for (const Actions& waiting : std::exchange(eventActionDatas, {}).Values())
-        DoActionData_C(waiting, true);
+    if (nowSkillActionData)
+        endedSkillActionData = std::exchange(nowSkillActionData, nullptr);
+    const auto run = [this](const Actions& waiting) { DoActionData_C(waiting, true); };
+    if (endingActions) {
+        // An action ended this skill again while it ended: what waits now runs on a set of its own.
+        EventActions due;
+        due.Swap(eventActionDatas);
+        return due.ForEach(run);
+    }
+    // What waits leaves the skill before it runs, as an action may start another skill. The kept second set takes
+    // it, so that both keep their room.
+    struct Ending {
+        RoleSkill& skill;
+        explicit Ending(RoleSkill& skill) : skill(skill) { skill.endingActions = true; }
+        ~Ending() {
+            skill.endingEventActions.Clear();
+            skill.endingActions = false;
+        }
+    } ending(*this);
+    endingEventActions.Swap(eventActionDatas);
+    endingEventActions.ForEach(run);
 }
 
 bool RoleSkill::GetSkillIsNomal() const {
