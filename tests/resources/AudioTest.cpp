@@ -1,5 +1,6 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/audio/Voices.h"
 #include "resources/_ResourceMgr.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/audio/BackgroundAudioManager.h"
@@ -68,6 +69,33 @@ TEST_F(Audio, AnEffectLoadsOnceAFrameAndAVoiceIsNotRestarted) {
     EXPECT_TRUE(host->voiceSource()->isPlaying());
     effects->StopVoice(Reward);
     EXPECT_FALSE(host->voiceSource()->isPlaying());
+}
+
+TEST_F(Audio, AKeptEffectClipPlaysAgainAsItselfWithoutALoadUntilTheEffectsStop) {
+    const auto entry = [](int id) { return _ResourceMgr::singleton()->FindResourceInCache(FindSound(id)->sound); };
+    List<Ref<Sound>> heard;
+    const auto play = [&](int id) {
+        effects->PlayAudio(id);
+        Play(1);
+        const List<Ref<Voice>>& voices = Engine::Service<Voices>().playing();
+        heard.Add(voices.IsEmpty() ? nullptr : voices.Last()->sound);
+    };
+    play(Click);
+    play(Open);
+    play(Click);
+    play(Open);
+    ASSERT_TRUE(entry(Click) && entry(Open));
+    const Ref<Sound> click = As<Sound>(entry(Click)->GetResObject());
+    const Ref<Sound> open = As<Sound>(entry(Open)->GetResObject());
+    ASSERT_TRUE(click && open && click != open);
+    EXPECT_THAT(heard, testing::ElementsAre(click, open, click, open));
+    // One count each, however often they played.
+    EXPECT_EQ(entry(Click)->refCount(), 1);
+    EXPECT_EQ(entry(Open)->refCount(), 1);
+
+    effects->StopAudio();
+    EXPECT_TRUE(!entry(Click) || entry(Click)->refCount() == 0);
+    EXPECT_TRUE(!entry(Open) || entry(Open)->refCount() == 0);
 }
 
 TEST_F(Audio, TheTopmostScreenChoosesTheMusic) {

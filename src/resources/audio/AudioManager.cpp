@@ -49,15 +49,63 @@ void AudioManager::PlayAudio(int resid, float bVolume) {
     const Ref<SoundItem> row = FindSound(resid);
     if (!row)
         MyLog::LogDebugError("sound not find id={0}", resid);
-    else if (frameResIDs.Add(resid))
-        _ResourceMgr::singleton()->ResourceLoadAsync(
-            row->sound, Bind(this, [=, this](const auto& entry) { OnEffectLoaded(entry, *row, bVolume); }));
+    else if (!frameResIDs.Contains(resid)) {
+        frameResIDs.Add(resid);
+        if (const Ref<Sound> kept = KeptClip(resid))
+            PlayEffect(kept, *row, bVolume);
+        else
+            _ResourceMgr::singleton()->ResourceLoadAsync(
+                row->sound, Bind(this, [=, this](const auto& entry) { OnEffectLoaded(entry, resid, *row, bVolume); }));
+    }
 }
 
-void AudioManager::OnEffectLoaded(const Ref<BaseLoadInfo>& entry, const SoundItem& row, float bVolume) {
-    const Ref<Sound> sound = resInfo.Replace(entry);
-    if (!sound)
+Ref<Sound> AudioManager::KeptClip(int resid) {
+    for (int i = 0; i < keptClips.Count(); ++i)
+        if (keptClips[i].resid == resid) {
+            // The one played last goes last, the one played longest ago first.
+            KeptClipEntry clip = keptClips.RemoveAt(i);
+            const Ref<Sound> sound = As<Sound>(clip.entry->GetResObject());
+            if (sound)
+                keptClips.Add(std::move(clip));
+            else if (const auto manager = _ResourceMgr::singleton())
+                manager->UnLoadResource(clip.entry);
+            return sound;
+        }
+    return nullptr;
+}
+
+void AudioManager::ReleaseKeptClips() {
+    const auto manager = _ResourceMgr::singleton();
+    for (const KeptClipEntry& clip : keptClips)
+        if (manager)
+            manager->UnLoadResource(clip.entry);
+    keptClips.Clear();
+}
+
+void AudioManager::OnEffectLoaded(const Ref<BaseLoadInfo>& entry, int resid, const SoundItem& row, float bVolume) {
+    const auto manager = _ResourceMgr::singleton();
+    const Ref<Sound> sound = entry ? As<Sound>(entry->GetResObject()) : nullptr;
+    if (!sound) {
+        if (manager)
+            manager->UnLoadResource(entry);
         return ReportNoSound(row);
+    }
+    // The clip keeps the count of its load while it is kept; a second load of it in flight gives its own back.
+    if (KeptClip(resid)) {
+        if (manager)
+            manager->UnLoadResource(entry);
+    } else {
+        if (keptClips.Count() >= KeptClips) {
+            if (manager)
+                manager->UnLoadResource(keptClips.First().entry);
+            keptClips.RemoveAt(0);
+        }
+        keptClips.Add({resid, entry});
+    }
+    PlayEffect(sound, row, bVolume);
+}
+
+void AudioManager::PlayEffect(const Ref<Sound>& sound, const SoundItem& row, float bVolume) {
     const float volume = GetAudioVolume(row);
     if (volume <= 0)
         return;
@@ -92,7 +140,7 @@ void AudioManager::PlayUltAudio(const Ref<Sound>& audio, float fVolume, float bV
 void AudioManager::StopAudio() {
     if (const auto source = EffectSource())
         source->Stop();
-    resInfo.Release();
+    ReleaseKeptClips();
 }
 
 void AudioManager::ActiveAudio(bool bActive) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "base/Set.h"
+#include "base/List.h"
 #include "framework/Singleton.h"
 #include "resources/audio/AudioHost.h"
 #include "resources/audio/HeldSound.h"
@@ -46,17 +46,27 @@ private:
     Ref<SoundSource> EffectSource() const;
     bool IsVoicePlaying() const;
     float GetAudioVolume(const SoundItem& audio) const;
-    void OnEffectLoaded(const Ref<BaseLoadInfo>& entry, const SoundItem& row, float bVolume);
+    void OnEffectLoaded(const Ref<BaseLoadInfo>& entry, int resid, const SoundItem& row, float bVolume);
+    void PlayEffect(const Ref<Sound>& sound, const SoundItem& row, float bVolume);
+    /// The kept clip of the id, now the one played last, or null.
+    Ref<Sound> KeptClip(int resid);
+    void ReleaseKeptClips();
     void OnVoiceLoaded(const Ref<BaseLoadInfo>& entry, const SoundItem& row, float bVolume,
                        const Action<float>& callback);
     void PlayUltAudio(const Ref<Sound>& audio, float fVolume, float bVolume);
 
     const Weak<AudioHost> host;
     const float m_CurVolume = 1;
-    HeldSound resInfo;
+    /// The effects' clips played last, each with one count on its load entry, so that playing one again loads nothing.
+    static constexpr int KeptClips = 8;
+    struct KeptClipEntry {
+        int resid = 0;
+        Ref<BaseLoadInfo> entry;
+    };
+    List<KeptClipEntry> keptClips; // the one played longest ago first
     HeldSound voiceresInfo;
     int lastVoiceResID = 0;
-    Set<int> frameResIDs;
+    List<int> frameResIDs; // the few of this frame; a list keeps its room from frame to frame
 
     List<Ref<SoundSource>> ultAudioPool;
     List<Ref<SoundSource>> ultAudioPlays;
