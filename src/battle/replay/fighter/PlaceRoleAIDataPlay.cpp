@@ -529,7 +529,8 @@ battle::Fighters PlaceRoleAIData::getActionTarget(const Ref<battle::RoleSkill>& 
 
 battle::Fighters PlaceRoleAIData::FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
                                                             const Ref<battle::ActionData>& data) const {
-    const std::string guid = data ? data->GUID.str() : std::string();
+    static const std::string none;
+    const std::string& guid = data ? data->GUID.str() : none;
     const Ref<PlaceFightManager> battlefield = battlefield_();
     battle::Fighters result;
     for (const Ref<battle::SkillActionTargets>& entry : skillData.targets) {
