@@ -15,9 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace game::dungeon {
 namespace {
@@ -31,7 +33,11 @@ constexpr int CountedSeconds = 8;
 constexpr int FirstSeconds = 4;
 /// Until the fight has gone through its first rounds of attacks and plays only what it has played before.
 constexpr int SettleSeconds = 8;
-constexpr int TimedFrames = 240;
+/// A timed stretch is a second of frames, so that each holds one tick of every second's timer.
+constexpr int TimedFrames = FramesASecond;
+/// The frame time is the least mean of these stretches: what the machine's other work adds to a stretch only lengthens
+/// it.
+constexpr int TimedStretches = 8;
 /// Until the routines that entering the game starts have ended and the assets that it let go have been unloaded.
 int HubWarmUpSeconds() {
     return static_cast<int>(std::ceil(GameConfig::Current().res_catch_time)) + 1;
@@ -101,12 +107,18 @@ public:
         }
         return quiet;
     }
-    /// The mean time of a frame, ticks included, in microseconds.
+    /// The mean time of a frame, ticks included, in microseconds: the least of the stretches' means.
     double MeanFrameMicros() {
-        const auto start = std::chrono::steady_clock::now();
-        Step(TimedFrames);
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-               TimedFrames;
+        double least = std::numeric_limits<double>::infinity();
+        for (int stretch = 0; stretch < TimedStretches; ++stretch) {
+            const auto start = std::chrono::steady_clock::now();
+            Step(TimedFrames);
+            const double mean =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                TimedFrames;
+            least = std::min(least, mean);
+        }
+        return least;
     }
     bool BothStillCount() const {
         const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
