@@ -60,18 +60,7 @@ protected:
     }
 
     /// Presses on a point, moves by the steps given, and lets go.
-    void Press(Vector2 at, std::initializer_list<Vector2> moves) {
-        Input& input = Input::Current();
-        input.FeedPointer(0, TouchPhase::Began, at);
-        Step(2);
-        for (const Vector2 by : moves) {
-            at = at + by;
-            input.FeedPointer(0, TouchPhase::Moved, at);
-            Step(2);
-        }
-        input.FeedPointer(0, TouchPhase::Ended, at);
-        Step(3);
-    }
+    void Press(Vector2 at, std::initializer_list<Vector2> moves) { DragThrough(at, moves); }
 
     int Sent(const MethodBase& method) { return gate.CountOf(method); }
 

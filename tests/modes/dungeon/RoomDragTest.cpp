@@ -1,7 +1,6 @@
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "engine/canvas/ScreenSpace.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Collider.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -36,19 +35,7 @@ protected:
     static Vector2 ScreenOf(const Ref<Node>& node) { return WorldToScreen(node->position(), CanvasCameraOf(*node)); }
     /// A finger put down on the slot's model, moved by the steps given, and lifted; `before_lift` looks on first.
     void Drag(int slot, std::initializer_list<Vector2> moves, const std::function<void()>& before_lift = {}) {
-        Input& input = Input::Current();
-        Vector2 at = ScreenOf(formation->GetBox(slot)->node());
-        input.FeedPointer(0, TouchPhase::Began, at);
-        Step(2);
-        for (const Vector2 by : moves) {
-            at = at + by;
-            input.FeedPointer(0, TouchPhase::Moved, at);
-            Step(2);
-        }
-        if (before_lift)
-            before_lift();
-        input.FeedPointer(0, TouchPhase::Ended, at);
-        Step(3);
+        DragThrough(ScreenOf(formation->GetBox(slot)->node()), moves, before_lift);
         Settle();
     }
     bool ColliderOn(int slot) const {

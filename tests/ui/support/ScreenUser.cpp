@@ -53,6 +53,27 @@ void ScreenUser::Drag(std::string_view path, Vector2 by) {
     }
 }
 
+void ScreenUser::DragThrough(Vector2 from, std::initializer_list<Vector2> moves,
+                             const std::function<void()>& beforeLift) {
+    const auto frames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            StepFrame();
+    };
+    Input& input = Input::Current();
+    Vector2 at = from;
+    input.FeedPointer(0, TouchPhase::Began, at);
+    frames(2);
+    for (const Vector2 by : moves) {
+        at = at + by;
+        input.FeedPointer(0, TouchPhase::Moved, at);
+        frames(2);
+    }
+    if (beforeLift)
+        beforeLift();
+    input.FeedPointer(0, TouchPhase::Ended, at);
+    frames(3);
+}
+
 void ScreenUser::Type(std::string_view path, std::string text) {
     Tap(path);
     autopilot::Type(std::move(text));

@@ -4,6 +4,9 @@
 #include "engine/scene/Node.h"
 #include "tests/engine/shots/Shot.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace game {
 
 /// Works the screen as a player does, for any fixture that can step a frame. A path is a node's name, or several of
@@ -17,6 +20,9 @@ public:
     void Tap(std::string_view path);
     void TapAt(Vector2 screenPoint);
     void Drag(std::string_view path, Vector2 by);
+    /// A finger put down on a point, moved by each step in turn with two frames after each, and lifted three frames
+    /// before returning; `beforeLift` looks on while it is still down.
+    void DragThrough(Vector2 from, std::initializer_list<Vector2> moves, const std::function<void()>& beforeLift = {});
     /// Taps the field first.
     void Type(std::string_view path, std::string text);
     void PressBack();
