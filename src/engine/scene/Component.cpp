@@ -138,9 +138,12 @@ void Component::StopRoutine(const Ref<RoutineHandle>& routine) {
 void Component::StopAllRoutines() {
     if (life.routineCount == 0)
         return;
-    const auto isOwn = [this](const Ref<RoutineHandle>& routine) { return routine->owner == this; };
-    for (const Ref<RoutineHandle>& routine : Engine::Current().routines.FindAll(isOwn))
-        routine->Stop();
+    // Those that were there at the start, by index: stopping destroys a routine's locals, which may start others.
+    // The list loses none until the engine's next pass over it.
+    const List<Ref<RoutineHandle>>& routines = Engine::Current().routines;
+    for (int i = 0, count = routines.Count(); i < count; ++i)
+        if (routines[i]->owner == this)
+            Ref(routines[i])->Stop();
 }
 
 void Component::DestroyComponent() {

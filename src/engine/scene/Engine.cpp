@@ -135,9 +135,18 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::ResumeRoutines(bool atEndOfFrame) {
+    // Those started in the pass have run up to their first wait, which lasts until the next pass.
     for (int i = 0, count = routines.Count(); i < count; ++i)
         Ref(routines[i])->ResumeIfDue(atEndOfFrame);
-    routines.RemoveAll([](const Ref<RoutineHandle>& routine) { return !routine->running(); });
+    // The ended ones move to the end, the others keep their order. They go from there one at a time, so that each
+    // handle's destructor finds the list whole, without a list of them being made. One started by such a destructor
+    // stays, and so do the ended ones before it, until the next pass.
+    int kept = 0;
+    for (int i = 0, count = routines.Count(); i < count; ++i)
+        if (routines[i]->running() && kept++ != i)
+            std::swap(routines[kept - 1], routines[i]);
+    while (routines.Count() > kept && !routines.Last()->running())
+        routines.RemoveLast();
 }
 
 void Engine::DestroyDoomed() {

@@ -12,8 +12,11 @@
 // Unlike a task it does nothing until it is started, can be stopped, and ends with its node. A routine that is
 // stopped is not resumed again; its locals are destroyed. A failure travels to the routine that awaits it, and from
 // the outermost one to the log. As with tasks, a member routine keeps its object alive and parameters own their values.
+// Frames and handles take their memory from kept blocks (KeptBlocks.h), so a routine started again and again, such as
+// a pause after each attack, allocates nothing once warm.
 
 #include "base/Task.h"
+#include "engine/scene/KeptBlocks.h"
 
 #include <coroutine>
 #include <exception>
@@ -65,6 +68,9 @@ public:
     RoutineHandle(Ref<Component> owner, Routine routine);
     ~RoutineHandle() override;
 
+    static void* operator new(std::size_t size) { return kept::Take(size); }
+    static void operator delete(void* handle, std::size_t size) noexcept { kept::Give(handle, size); }
+
     bool running() const { return !ended; }
     /// From inside the routine, it takes effect at the next wait.
     void Stop();
@@ -107,6 +113,9 @@ class Routine::promise_type {
 public:
     template <class... Parameters>
     promise_type(Parameters&... parameters) : self(CoroutineObject(parameters...)) {}
+
+    static void* operator new(std::size_t size) { return kept::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { kept::Give(frame, size); }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -48,6 +48,27 @@ Routine DestroyAndGoOn(Ref<Node> node, std::shared_ptr<std::string> trace) {
     *trace += "too far ";
 }
 
+/// Notes where its frame lies, and waits for `go`.
+Routine AwaitGo(std::shared_ptr<std::string> trace, std::shared_ptr<bool> go, std::shared_ptr<const void*> frame) {
+    const std::shared_ptr<void> onExit(nullptr, [trace](void*) { *trace += "exit "; });
+    const std::string said = "go ";
+    *frame = &said;
+    co_await Until([go] { return *go; });
+    *trace += said;
+    co_await NextFrame();
+    *trace += "done ";
+}
+
+/// Notes its name at each of `frames` frames, and runs `first` at the first.
+Routine Tick(std::shared_ptr<std::string> trace, std::string name, int frames, std::function<void()> first) {
+    for (int frame = 1; frame <= frames; ++frame) {
+        co_await NextFrame();
+        *trace += name + std::to_string(frame) + " ";
+        if (frame == 1 && first)
+            first();
+    }
+}
+
 Routine FailWith(Task<int> number) {
     const int result = co_await number;
     throw Error("got " + std::to_string(result));
@@ -168,6 +189,50 @@ TEST_F(LifeCycleTest, ARoutineEndsWithItsNodeButNotWhenDisabled) {
         Step();
         EXPECT_EQ(Take(), expected);
     }
+}
+
+TEST_F(LifeCycleTest, RoutinesStartedOrEndedInAPassKeepTheirTurns) {
+    const Ref<Component> host = Host();
+    Ref<RoutineHandle> stopped;
+    host->StartRoutine(Tick(trace, "a", 3, [&] {
+        Component::StopRoutine(stopped);
+        host->StartRoutine(Tick(trace, "d", 2, {}));
+    }));
+    host->StartRoutine(Tick(trace, "b", 1, {}));
+    stopped = host->StartRoutine(Tick(trace, "c", 3, {}));
+    host->StartRoutine(Tick(trace, "e", 2, {}));
+    Step(4);
+    EXPECT_EQ(Take(), "a1 b1 e1 a2 e2 d1 a3 d2 ");
+}
+
+TEST_F(LifeCycleTest, ARoutinesFrameServesAgainOnlyOnceItsRoutineIsOverAndAnEndedHandleLeavesItAlone) {
+    const Ref<Component> host = Host();
+    const auto go = std::make_shared<bool>(false);
+    const auto frame = std::make_shared<const void*>(nullptr);
+    const Ref<RoutineHandle> first = host->StartRoutine(AwaitGo(trace, go, frame));
+    const void* const firstFrame = *frame;
+    Step();
+    Component::StopRoutine(first);
+    EXPECT_EQ(Take(), "exit ");
+    EXPECT_EQ(go.use_count(), 1) << "the stopped routine's wait still holds its condition";
+
+    const Ref<RoutineHandle> second = host->StartRoutine(AwaitGo(trace, go, frame));
+    EXPECT_EQ(*frame, firstFrame);
+    Step();
+    Component::StopRoutine(first);
+    EXPECT_FALSE(first->running());
+    EXPECT_TRUE(second->running());
+    *go = true;
+    Step(3);
+    EXPECT_EQ(Take(), "go done exit ");
+
+    // One that ended by itself, while its handle is still held.
+    const Ref<RoutineHandle> third = host->StartRoutine(AwaitGo(trace, go, frame));
+    EXPECT_EQ(*frame, firstFrame);
+    Component::StopRoutine(second);
+    Step(2);
+    EXPECT_EQ(Take(), "go done exit ");
+    EXPECT_FALSE(third->running());
 }
 
 TEST_F(LifeCycleTest, ARoutineMayDestroyItsOwnNode) {
