@@ -81,6 +81,36 @@ TEST_F(SoundTest, MusicLoopsAndFollowsTheSwitch) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(SoundTest, AVoiceServesAgainAfreshOnlyOnceNothingHoldsIt) {
+    const auto& voices = Engine::Service<Voices>().playing();
+    const Ref<SoundSource> other = Node::Create()->Add<SoundSource>();
+    source->PlayOneShot(second, 0.5f);
+    other->PlayOneShot(second);
+    source->PlayOneShot(second);
+    StepSeconds(0.5);
+    Ref<Voice> held = voices[0];
+    const Voice* const stopped = held.get();
+    const Ref<Voice> kept = voices[1];
+    source->Stop();
+    ASSERT_EQ(voices.Count(), 1);
+    EXPECT_EQ(voices[0], kept);
+    EXPECT_TRUE(held->stopped);
+
+    // A holder of a stopped voice, as the device is until its sound is cut, keeps it to itself.
+    source->PlayOneShot(second);
+    EXPECT_NE(voices.Last().get(), stopped);
+    source->Stop();
+    held = nullptr;
+    source->PlayOneShot(second, 0.25f);
+    const Voice& again = *voices.Last();
+    EXPECT_EQ(&again, stopped);
+    EXPECT_EQ(again.volumeScale, 0.25f);
+    EXPECT_FALSE(again.stopped);
+    EXPECT_EQ(again.position, 0);
+    StepSeconds(0.75);
+    EXPECT_TRUE(source->isPlaying());
+}
+
 TEST_F(SoundTest, TheDevicePlaysWhatTheEngineDoes) {
     setenv("ALSOFT_DRIVERS", "null", true);
     Speaker speaker;
