@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/animation/BoundTrack.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/ScratchList.h"
 #include "engine/templates/ValueText.h"
 
 #include <algorithm>
@@ -15,6 +16,15 @@ namespace {
 void Rewind(ClipState& state) {
     state.playing = false;
     state.time = 0;
+}
+
+/// The nearest class's first method of that name.
+const MethodInfo* FindCueMethod(const ClassInfo& type, std::string_view name) {
+    for (const ClassInfo* level = &type; level; level = level->base)
+        for (const MethodInfo& method : level->methods)
+            if (method.name == name)
+                return &method;
+    return nullptr;
 }
 
 } // namespace
@@ -210,10 +220,16 @@ void Animation::Advance(ClipState& state, float seconds) {
 }
 
 void Animation::CallCue(const AnimationClip::Cue& cue) {
-    for (const Ref<Component>& component : List(node()->components())) {
+    // The components as they were when the cue came; a method may bring cues of other clips in its turn.
+    const ScratchList<Ref<Component>> scratch;
+    List<Ref<Component>>& components = *scratch;
+    components = node()->components();
+
+    for (int i = 0; i < components.Count(); ++i) {
+        const Ref<Component>& component = components[i];
         if (!component || !component->GetClass())
             continue;
-        for (const MethodInfo* method : component->GetClass()->FindMethods(cue.method)) {
+        if (const MethodInfo* method = FindCueMethod(*component->GetClass(), cue.method)) {
             if (method->parameters.empty()) {
                 method->Invoke(*component);
             } else {
@@ -221,7 +237,6 @@ void Animation::CallCue(const AnimationClip::Cue& cue) {
                 ParseValue(*argument.type(), cue.argument, argument.data());
                 method->Invoke(*component, {&argument, 1});
             }
-            break;
         }
     }
 }

@@ -1,9 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/scene/Engine.h"
-
-#include <memory>
-#include <vector>
+#include "engine/scene/ScratchList.h"
 
 namespace game {
 
@@ -95,20 +93,9 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActivity() {
-    // The lists are kept between calls, which then allocate nothing: one for each depth of the changes of activity
-    // that the callbacks below make in their turn.
-    thread_local std::vector<std::unique_ptr<List<Ref<Component>>>> lists;
-    thread_local size_t depth = 0;
-    if (depth == lists.size())
-        lists.push_back(std::make_unique<List<Ref<Component>>>());
-    List<Ref<Component>>& affected = *lists[depth++];
-    struct Nesting {
-        List<Ref<Component>>& affected;
-        ~Nesting() {
-            affected.Clear();
-            --depth;
-        }
-    } nesting{affected};
+    // The callbacks below may change activity in their turn.
+    const ScratchList<Ref<Component>> scratch;
+    List<Ref<Component>>& affected = *scratch;
     // All flags first: the callbacks then see a consistent tree, and may change it as they like.
     SpreadActivity(parentNode ? parentNode->treeActive : !prototype, affected);
     for (const Ref<Component>& component : affected)

@@ -20,11 +20,22 @@ struct Puppet : Component {
     std::vector<std::string> said;
 };
 
+/// Samples another model's clip from a cue.
+struct Relay : Component {
+    static void Describe(Class<Relay>& c) {
+        c.Base<Component>();
+        c.Method<&Relay::Say>();
+    }
+    void Say(std::string) const { echo->Sample("echo"); }
+
+    Ref<Animation> echo;
+};
+
 class AnimationTest : public EngineTest {
 protected:
     AnimationTest() {
         RegisterAnimation();
-        RegisterClasses<Puppet>();
+        RegisterClasses<Puppet, Relay>();
         backend.frameSeconds = 0.25;
         Assets::Get().AddFile("Clips/lift.xml", R"(
             <AnimationClip><tracks><Track node="arm" field="pos" keys="0: 0 7"/></tracks></AnimationClip>)");
@@ -99,6 +110,20 @@ TEST_F(AnimationTest, SamplingByHandCallsEachCueOncePerRun) {
         EXPECT_EQ(Arm().x, std::min(time, 1.0f) * 8);
     }
     EXPECT_THAT(Said(), ElementsAre("go", "hit", "go", "hit"));
+}
+
+TEST_F(AnimationTest, ACueThatBringsAnotherModelsCueLeavesItsOwnCallsAsTheyWere) {
+    const auto model = [](const char* first, const char* clip) {
+        return Build(std::string("<Node>") + first + "<Puppet/><Animation><clips><AnimationClip name='" + clip +
+                     "' length='1'><cues><Cue time='0' method='Say' argument='" + clip +
+                     "'/></cues></AnimationClip></clips></Animation></Node>");
+    };
+    const Ref<Node> echo = model("", "echo");
+    const Ref<Node> caller = model("<Relay/>", "call");
+    caller->Get<Relay>()->echo = echo->Get<Animation>();
+    caller->Get<Animation>()->Sample("call");
+    EXPECT_THAT(echo->Get<Puppet>()->said, ElementsAre("echo"));
+    EXPECT_THAT(caller->Get<Puppet>()->said, ElementsAre("call"));
 }
 
 TEST_F(AnimationTest, ALayerPlaysOneClipAndTheHigherLayerWins) {
