@@ -90,78 +90,83 @@ TEST(BattleRecordTest, StatisticsAreSummedByLane) {
 }
 
 // The waiting actions of a skill are kept from skill to skill; they must still come out as a dictionary by event
-// would give them, nothing of an earlier skill left in them.
+// would give them, nothing of an earlier skill left in them, whatever room was made for them.
 TEST(EventActionsTest, EnumerateAsADictionaryByEventAndKeepNothingAcrossAClear) {
-    using E = ActionFrameEvent;
-    std::map<int, Ref<ActionData>> made;
-    const auto action = [&](int id) -> const Ref<ActionData>& {
-        Ref<ActionData>& one = made[id];
-        if (!one)
-            one = New<ActionData>();
-        return one;
-    };
-    using Actions = EventActions::Actions;
-    EventActions kept;
-    Dict<E, Actions> dict;
-    const auto ids = [&](const Actions& actions) {
-        List<int> out;
-        for (const auto& one : actions)
-            for (const auto& [id, known] : made)
-                if (known == one)
-                    out.Add(id);
-        return out;
-    };
-    const auto contents = [&] {
-        List<List<int>> lists;
-        kept.ForEach([&](const Actions& actions) { lists.Add(ids(actions)); });
-        return lists;
-    };
-    const auto expected = [&] {
-        List<List<int>> lists;
-        for (const auto& [event, actions] : dict)
-            lists.Add(ids(actions));
-        return lists;
-    };
-    const auto add = [&](E event, int id) {
-        kept.Add(event, action(id));
-        dict.GetOrAdd(event).Add(action(id));
-    };
-    const auto take = [&](E event) {
-        Actions taken;
-        const int slot = kept.Take(event, taken);
-        EXPECT_EQ(slot >= 0, dict.ContainsKey(event));
-        EXPECT_EQ(taken, dict.Get(event));
-        dict.Remove(event);
-        kept.GiveBack(slot, taken);
-    };
+    // Room made beforehand, none, less than is used or more, changes nothing of that.
+    for (const auto& [events, each] : {std::pair{0, 0}, {2, 1}, {6, 4}}) {
+        SCOPED_TRACE(testing::Message() << events << " events of " << each);
+        using E = ActionFrameEvent;
+        std::map<int, Ref<ActionData>> made;
+        const auto action = [&](int id) -> const Ref<ActionData>& {
+            Ref<ActionData>& one = made[id];
+            if (!one)
+                one = New<ActionData>();
+            return one;
+        };
+        using Actions = EventActions::Actions;
+        EventActions kept;
+        kept.Reserve(events, each);
+        Dict<E, Actions> dict;
+        const auto ids = [&](const Actions& actions) {
+            List<int> out;
+            for (const auto& one : actions)
+                for (const auto& [id, known] : made)
+                    if (known == one)
+                        out.Add(id);
+            return out;
+        };
+        const auto contents = [&] {
+            List<List<int>> lists;
+            kept.ForEach([&](const Actions& actions) { lists.Add(ids(actions)); });
+            return lists;
+        };
+        const auto expected = [&] {
+            List<List<int>> lists;
+            for (const auto& [event, actions] : dict)
+                lists.Add(ids(actions));
+            return lists;
+        };
+        const auto add = [&](E event, int id) {
+            kept.Add(event, action(id));
+            dict.GetOrAdd(event).Add(action(id));
+        };
+        const auto take = [&](E event) {
+            Actions taken;
+            const int slot = kept.Take(event, taken);
+            EXPECT_EQ(slot >= 0, dict.ContainsKey(event));
+            EXPECT_EQ(taken, dict.Get(event));
+            dict.Remove(event);
+            kept.GiveBack(slot, taken);
+        };
 
-    add(E::Attack_1, 1);
-    add(E::Attack_2, 2);
-    add(E::Attack_1, 3);
-    add(E::Attack_3, 4);
-    EXPECT_EQ(contents(), expected());
-    take(E::Attack_1);
-    take(E::Attack_4);
-    take(E::Attack_3);
-    // New events take the places freed last first, as in the dictionary.
-    add(E::Attack_5, 5);
-    add(E::Attack_6, 6);
-    add(E::Attack_4, 7);
-    EXPECT_EQ(contents(), expected());
-    EXPECT_EQ(contents().Count(), 4);
+        add(E::Attack_1, 1);
+        add(E::Attack_2, 2);
+        add(E::Attack_1, 3);
+        add(E::Attack_3, 4);
+        EXPECT_EQ(contents(), expected());
+        take(E::Attack_1);
+        take(E::Attack_4);
+        take(E::Attack_3);
+        // New events take the places freed last first, as in the dictionary.
+        add(E::Attack_5, 5);
+        add(E::Attack_6, 6);
+        add(E::Attack_4, 7);
+        EXPECT_EQ(contents(), expected());
+        EXPECT_EQ(contents().Count(), 4);
 
-    kept.Clear();
-    dict.Clear();
-    EXPECT_TRUE(kept.IsEmpty());
-    EXPECT_TRUE(contents().IsEmpty());
-    add(E::Attack_6, 8);
-    add(E::Attack_2, 9);
-    EXPECT_EQ(contents(), expected());
-    EXPECT_THAT(contents(), ElementsAre(List{8}, List{9}));
-    take(E::Attack_6);
-    take(E::Attack_2);
-    EXPECT_TRUE(kept.IsEmpty());
-    EXPECT_TRUE(contents().IsEmpty());
+        kept.Clear();
+        dict.Clear();
+        EXPECT_TRUE(kept.IsEmpty());
+        EXPECT_TRUE(contents().IsEmpty());
+        add(E::Attack_6, 8);
+        add(E::Attack_2, 9);
+        EXPECT_EQ(contents(), expected());
+        EXPECT_THAT(contents(), ElementsAre(List{8}, List{9}));
+        take(E::Attack_6);
+        take(E::Attack_2);
+        EXPECT_TRUE(kept.IsEmpty());
+        EXPECT_TRUE(contents().IsEmpty());
+    }
 }
 
 } // namespace

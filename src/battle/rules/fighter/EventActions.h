@@ -28,6 +28,19 @@ public:
         freed.Clear();
     }
 
+    /// Makes room for `events` events of up to `actions` actions each, so that filling it as far makes no allocation.
+    /// Any slot may take any event, so each gets room for the most actions of one event.
+    void Reserve(int events, int actions) {
+        if (slots.Count() < events) {
+            slots.Reserve(events);
+            while (slots.Count() < events)
+                slots.Add({});
+        }
+        for (Slot& slot : slots)
+            slot.actions.Reserve(actions);
+        freed.Reserve(events);
+    }
+
     void Add(ActionFrameEvent event, const Ref<ActionData>& action) {
         const int found = SlotOf(event);
         if (found >= 0)

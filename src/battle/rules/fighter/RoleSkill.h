@@ -249,6 +249,8 @@ private:
     /// Without `force`, an action that names a frame event waits for it.
     void DoActionData_C(const Actions& datas, bool force);
     void AddEventActionData(const Ref<ActionData>& data);
+    /// Makes room in the waiting sets for what the skill's uses make wait, so that they allocate nothing.
+    void ReserveEventActions(const SkillData& skill);
     void PlayEvent(const Ref<BaseActionData>& event);
 
     Ref<NewBuffData> MakeBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& attack) const;

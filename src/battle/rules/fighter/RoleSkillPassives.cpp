@@ -180,6 +180,7 @@ void RoleSkill::CheckPassiveSkills(int id) {
 }
 
 void RoleSkill::CheckSkillImpactAction(const Ref<NewSkillData>& nData) {
+    ReserveEventActions(*nData->baseData);
     SkillData::ImpactParents parents;
     nData->baseData->SetImpactParents(&parents);
     for (const auto& [impact, action] : parents) {

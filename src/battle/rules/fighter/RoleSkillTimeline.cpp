@@ -7,6 +7,8 @@
 #include "records/battle/impact/InstantImpacts.h"
 #include "records/battle/skill/SkillActionData.h"
 
+#include <algorithm>
+
 namespace game::battle {
 namespace {
 
@@ -44,6 +46,11 @@ void PlaySoundOrEffect(RoleSkillClientDelegate& display, const Ref<BaseActionDat
             if (effect->m_I > 0)
                 display.addEffect(effect->m_I, false);
     }
+}
+
+/// The actions that a skill runs itself; those that name a frame event wait for it.
+bool Runs(const Ref<ActionData>& action) {
+    return Is<ImpactActionData>(action) || Is<BulletActionData>(action) || Is<BuffActionData>(action);
 }
 
 } // namespace
@@ -86,9 +93,35 @@ void RoleSkill::UseSkill_C(const NewSkillData& skill) {
         Animate(*rscDelegate.Lock(), timeline->m_ActionId, skill.baseData->m_MoveWay);
 }
 
+void RoleSkill::ReserveEventActions(const SkillData& skill) {
+    const Actions& actions = skill.m_ActionList;
+    const auto waits = [&](int i, ActionFrameEvent event) {
+        return Runs(actions[i]) && actions[i]->m_EventMsg == event;
+    };
+    int events = 0;
+    int most = 0;
+    for (int i = 0; i < actions.Count(); ++i) {
+        if (!Runs(actions[i]) || actions[i]->m_EventMsg == ActionFrameEvent::NONE)
+            continue;
+        const ActionFrameEvent event = actions[i]->m_EventMsg;
+        bool seen = false;
+        for (int earlier = 0; earlier < i && !seen; ++earlier)
+            seen = waits(earlier, event);
+        if (seen)
+            continue;
+        int count = 0;
+        for (int later = i; later < actions.Count(); ++later)
+            count += waits(later, event);
+        ++events;
+        most = std::max(most, count);
+    }
+    eventActionDatas.Reserve(events, most);
+    endingEventActions.Reserve(events, most);
+}
+
 void RoleSkill::DoActionData_C(const Actions& datas, bool force) {
     for (const auto& action : datas) {
-        if (!Is<ImpactActionData>(action) && !Is<BulletActionData>(action) && !Is<BuffActionData>(action))
+        if (!Runs(action))
             continue;
         if (force || action->m_EventMsg == ActionFrameEvent::NONE)
             RunOnOwnTargets(action);
