@@ -63,8 +63,8 @@ public:
     int GetAPType() override { return hero ? hero->ap_type : 0; }
     int GetRoleTmpID(int kind) override { return kind == 1 ? (hero ? hero->id : 0) : (monster ? monster->id : 0); }
     Ref<RoleSkill> getRoleSkill(int id, int side) override;
-    Fighters getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
-                             const Ref<RoleSkill>& ignore) override;
+    void getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
+                         const Ref<RoleSkill>& ignore, Fighters& found) override;
     int GetMyRoleNum() override;
     int GetEnemyRoleNum() override;
     int GetSceneRound() override { return rules->nowRound; }
@@ -175,9 +175,8 @@ int ServerFighter::GetEnemyRoleNum() {
 
 /// The shared choice table, with the script's main target as the current one. The choice is written into the
 /// record, which is where the replay takes it from.
-Fighters ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
-                                        const Ref<RoleSkill>&) {
-    Fighters found;
+void ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
+                                    const Ref<RoleSkill>&, Fighters& found) {
     const auto add = [&](int at, int side) {
         if (const Ref<ServerFighter> fighter = field.At(at, side); fighter && !fighter->dead())
             found.Add(fighter->rules);
@@ -187,13 +186,12 @@ Fighters ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetTyp
     else
         ChooseTargetPlaces(t, {slot, camp, mainTarget, camp == 1 ? 2 : 1}, add);
     if (data && data->m_Type == ActionType::Passive)
-        return found;
+        return;
     const auto targets = New<SkillActionTargets>();
     targets->skillActionDataID = data ? data->GUID.str() : std::string();
     for (const Ref<RoleSkill>& target : found)
         targets->roleIDs.Add(target->startID());
     s->RoundSkillData()->targets.Add(targets);
-    return found;
 }
 
 /// Computes one battle.

@@ -61,12 +61,13 @@ public:
         return Camp(side).Find([&](const auto& other) { return other->slot() == id; });
     }
     /// Itself, its allies, or else all enemies.
-    Fighters getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>&,
-                             const Ref<RoleSkill>& ignore) override {
+    void getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>&,
+                         const Ref<RoleSkill>& ignore, Fighters& into) override {
         if (t == ActionTargetType::Self)
-            return {s};
-        const Fighters side = Camp(t == ActionTargetType::MyFirstNotMe ? camp : EnemyCampOf(camp));
-        return side.FindAll([&](const auto& other) { return other != s && other != ignore; });
+            return void(into.Add(s));
+        for (const auto& other : Camp(t == ActionTargetType::MyFirstNotMe ? camp : EnemyCampOf(camp)))
+            if (other != s && other != ignore)
+                into.Add(other);
     }
 
     void changeHero(const Ref<ImpactChangeHero>&, bool on) override { Note("hero {0}", on); }

@@ -179,6 +179,21 @@ TEST_F(ReplayTest, BulletsChainAndABeamRepeatsOnlyOnTheServer) {
     EXPECT_EQ(field[0]->hp(), 990);
 }
 
+// An action hits the targets it chose itself, whether it runs inside another's run on its targets or after it.
+TEST_F(ReplayTest, EachActionHitsItsOwnTargetsNestedOrInTurn) {
+    const std::string onSelf = "'m_TargetData': {'m_TargetType': 'Self'}";
+    const std::string back =
+        "{'class': 'BulletActionData', " + onSelf + ", 'm_ActionList': [" + Action(Damage(10)) + "]}";
+    const auto skill = Skill(50, "{'class': 'BulletActionData', 'm_ActionList': [" + back + "]}," + Action(Damage(1)) +
+                                     "," + Action(Damage(5), onSelf));
+    Place(2, 1);
+    Place(2, 2);
+    const auto attacker = Place(1, 1);
+    Use(attacker, skill);
+    // Each foe that the first bullet reaches sends one back to the attacker.
+    EXPECT_THAT((List{field[0]->hp(), field[1]->hp(), attacker->hp()}), ElementsAre(999, 999, 975));
+}
+
 TEST_F(ReplayTest, ShownNumbersRoundHalvesToEvenAndSaturate) {
     StartReplay();
     const auto fighter = Place(1, 1, {{HP_Max, 0}});

@@ -218,9 +218,9 @@ public:
     int GetAPType() override;
     int GetRoleTmpID(int kind) override;
     Ref<battle::RoleSkill> getRoleSkill(int id, int camp) override;
-    battle::Fighters getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
-                                     const Ref<battle::ActionData>& data,
-                                     const Ref<battle::RoleSkill>& ignoreRole) override;
+    void getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
+                         const Ref<battle::ActionData>& data, const Ref<battle::RoleSkill>& ignoreRole,
+                         battle::Fighters& into) override;
     int GetMyRoleNum() override;
     int GetEnemyRoleNum() override;
     int GetSceneRound() override;
@@ -297,8 +297,9 @@ private:
         skillMoveRun = nullptr;
     }
     bool InBattleScene() const;
-    battle::Fighters FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
-                                               const Ref<battle::ActionData>& data) const;
+    /// Into `into` (emptied when the record names the action).
+    void FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
+                                   const Ref<battle::ActionData>& data, battle::Fighters& into) const;
 
     const Weak<PlaceFightManager> field;
     const int _objectId;

@@ -507,45 +507,43 @@ bool PlaceRoleAIData::GetAttackSameCamp() const {
            aim->camp() == _camp;
 }
 
-battle::Fighters PlaceRoleAIData::getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
-                                                  const Ref<battle::ActionData>& data,
-                                                  const Ref<battle::RoleSkill>& ignoreRole) {
+void PlaceRoleAIData::getActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
+                                      const Ref<battle::ActionData>& data, const Ref<battle::RoleSkill>& ignoreRole,
+                                      battle::Fighters& into) {
+    into.Clear();
     if (data && data->m_Type == battle::ActionType::Passive)
-        return {};
-    battle::Fighters found = FindRoleSkillActionTarget(*s->RoundSkillData(), data);
+        return;
+    FindRoleSkillActionTarget(*s->RoundSkillData(), data, into);
     const Ref<PlaceAIManager> rounds = sequencer();
-    if (found.IsEmpty() && rounds)
+    if (into.IsEmpty() && rounds)
         for (const Ref<battle::PlaceFightRoundSkillData>& other : rounds->GetRoleRoundSkillParts(*s)) {
             if (other == s->RoundSkillData())
                 continue;
-            found = FindRoleSkillActionTarget(*other, data);
-            if (!found.IsEmpty())
+            FindRoleSkillActionTarget(*other, data, into);
+            if (!into.IsEmpty())
                 break;
         }
-    if (found.IsEmpty() && !InBattleScene() && rounds)
-        found = rounds->GetActionTarget(s, t, ignoreRole);
-    return found;
+    if (into.IsEmpty() && !InBattleScene() && rounds)
+        rounds->GetActionTarget(s, t, ignoreRole, into);
 }
 
-battle::Fighters PlaceRoleAIData::FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
-                                                            const Ref<battle::ActionData>& data) const {
+void PlaceRoleAIData::FindRoleSkillActionTarget(const battle::PlaceFightRoundSkillData& skillData,
+                                                const Ref<battle::ActionData>& data, battle::Fighters& into) const {
     static const std::string none;
     const std::string& guid = data ? data->GUID.str() : none;
     const Ref<PlaceFightManager> battlefield = battlefield_();
-    battle::Fighters result;
     for (const Ref<battle::SkillActionTargets>& entry : skillData.targets) {
         if (entry->skillActionDataID.str() != guid)
             continue;
-        result.Clear();
+        into.Clear();
         for (const int roleId : entry->roleIDs)
             if (const Ref<PlaceRoleAIData> fighter = battlefield ? battlefield->FindFighter(roleId) : nullptr)
-                result.Add(fighter->RoleSkill());
+                into.Add(fighter->RoleSkill());
         if (!entry->isUse) {
             entry->isUse = true;
             break;
         }
     }
-    return result;
 }
 
 } // namespace game::replay

@@ -76,9 +76,9 @@ public:
     Ref<battle::PlaceFightRoundSkillData> FindRoundSkillData(int id, int camp, int skillid) const;
     bool GetRoleIsBeAttack(const PlaceRoleAIData& rData);
     void DoPlaceFightRoundData(const Ref<battle::PlaceFightRoundData>& rData);
-    /// The fallback choice where no record names the targets; `ignoreRole` is not used.
-    battle::Fighters GetActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
-                                     const Ref<battle::RoleSkill>& ignoreRole = nullptr) const;
+    /// The fallback choice where no record names the targets, added to `into`; `ignoreRole` is not used.
+    void GetActionTarget(const Ref<battle::RoleSkill>& s, battle::ActionTargetType t,
+                         const Ref<battle::RoleSkill>& ignoreRole, battle::Fighters& into) const;
     Ref<PlaceRoleAIData> FindAITarget(const PlaceRoleAIData& own) const;
 
     const Controllers& Camp(int camp) const { return camp == 1 ? oneCamps : twoCamps; }

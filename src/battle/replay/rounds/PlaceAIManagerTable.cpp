@@ -351,22 +351,21 @@ void PlaceAIManager::DoPlaceFightRoundData(const Ref<battle::PlaceFightRoundData
     rData->doing = true;
 }
 
-battle::Fighters PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s, ActionTargetType t,
-                                                 const Ref<battle::RoleSkill>& ignoreRole) const {
+void PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s, ActionTargetType t,
+                                     const Ref<battle::RoleSkill>& ignoreRole, battle::Fighters& found) const {
     if (t == ActionTargetType::Self)
-        return {s};
+        return void(found.Add(s));
     const Ref<PlaceRoleAIData> own = Living(s->slot(), s->camp());
     if (!own)
-        return {};
+        return;
     const Ref<PlaceRoleAIData> target = own->targetAIData.Lock();
     const bool targetStands = target && Camp(target->camp()).ContainsKey(target->GetID());
-    battle::Fighters found;
     const Ref<PlaceFightManager> battlefield = field.Lock();
     // The idle show fights know only the fighter that an attack was aimed at.
     if (battlefield && IsIdleField(battlefield->sceneType())) {
         if (targetStands)
             found.Add(target->RoleSkill());
-        return found;
+        return;
     }
     battle::TargetChooser who{own->GetID(), own->camp()};
     if (target) {
@@ -376,12 +375,11 @@ battle::Fighters PlaceAIManager::GetActionTarget(const Ref<battle::RoleSkill>& s
     const bool current = t == ActionTargetType::EnemyTarget || t == ActionTargetType::EnemyAllFirstRandom ||
                          t == ActionTargetType::MyAllFirstRandom;
     if (current && !targetStands)
-        return found;
+        return;
     battle::ChooseTargetPlaces(t, who, [&](int slot, int side) {
         if (const Ref<battle::RoleSkill> skill = GetRoleSkill(slot, side))
             found.Add(skill);
     });
-    return found;
 }
 
 Ref<PlaceRoleAIData> PlaceAIManager::FindAITarget(const PlaceRoleAIData& own) const {

@@ -118,6 +118,7 @@ public:
     /// The bullet has arrived.
     void DoBullet(const Ref<BulletActionData>& data, const Ref<RoleSkill>& target);
     Fighters TargetsOf(ActionTargetType type, const Ref<ActionData>& action, const Ref<RoleSkill>& ignore = nullptr);
+    void TargetsOf(ActionTargetType type, const Ref<ActionData>& action, const Ref<RoleSkill>& ignore, Fighters& into);
 
     // The timeline of display mode: RoleSkillTimeline.cpp.
 

@@ -11,10 +11,42 @@ void Show(const RoleSkill& fighter, int effectID, int soundID) {
         display->playAudio(soundID);
 }
 
+/// A list of targets that keeps its room between actions. Actions run on targets choose targets again, so each
+/// nesting takes a list of its own from those kept, and gives it back emptied.
+class KeptTargets {
+public:
+    KeptTargets() {
+        if (!Spare().IsEmpty())
+            list = Spare().RemoveLast();
+    }
+    KeptTargets(const KeptTargets&) = delete;
+    KeptTargets& operator=(const KeptTargets&) = delete;
+    ~KeptTargets() {
+        list.Clear();
+        Spare().Add(std::move(list));
+    }
+
+    Fighters list;
+
+private:
+    static List<Fighters>& Spare() {
+        thread_local List<Fighters> lists;
+        return lists;
+    }
+};
+
 } // namespace
 
 Fighters RoleSkill::TargetsOf(ActionTargetType type, const Ref<ActionData>& action, const Ref<RoleSkill>& ignore) {
-    return rsDelegate->getActionTarget(this, type, action, ignore);
+    Fighters targets;
+    TargetsOf(type, action, ignore, targets);
+    return targets;
+}
+
+void RoleSkill::TargetsOf(ActionTargetType type, const Ref<ActionData>& action, const Ref<RoleSkill>& ignore,
+                          Fighters& into) {
+    into.Clear();
+    rsDelegate->getActionTarget(this, type, action, ignore, into);
 }
 
 void RoleSkill::RunAction(const Ref<ActionData>& action, const Fighters& targets, const Ref<RoleSkill>& source,
@@ -28,7 +60,9 @@ void RoleSkill::RunAction(const Ref<ActionData>& action, const Fighters& targets
 }
 
 void RoleSkill::RunOnOwnTargets(const Ref<ActionData>& action) {
-    RunAction(action, TargetsOf(action->m_TargetData->m_TargetType, action));
+    KeptTargets targets;
+    TargetsOf(action->m_TargetData->m_TargetType, action, nullptr, targets.list);
+    RunAction(action, targets.list);
 }
 
 /// An action below a bullet or an impact stays with that one's target. Only a bullet looks for its own.

@@ -59,9 +59,10 @@ public:
 
     /// The fighter in a slot, or null.
     virtual Ref<RoleSkill> getRoleSkill(int id, int camp) = 0;
-    /// Whom an action of `s` hits; in a replay, whom the record says. `data` and `ignore` may be null.
-    virtual Fighters getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
-                                     const Ref<RoleSkill>& ignore) = 0;
+    /// Adds to `into` (empty) whom an action of `s` hits; in a replay, whom the record says. `data` and `ignore` may
+    /// be null.
+    virtual void getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
+                                 const Ref<RoleSkill>& ignore, Fighters& into) = 0;
     virtual int GetMyRoleNum() = 0;
     virtual int GetEnemyRoleNum() = 0;
     virtual int GetSceneRound() = 0;
