@@ -7,6 +7,7 @@
 #include "battle/stage/fighters/Role.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
+#include "records/codec/Serializer.h"
 #include "resources/_ResourceMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/monster_ITEM.h"
@@ -111,6 +112,46 @@ TEST_F(IdleShowTest, TheDungeonShowHitsTheMonsterInSlotOrderAndLetsItFallOnceThe
     action->destoryHook();
     Step();
     EXPECT_FALSE(field());
+}
+
+// The record of a fighter's last attack serves its next one, with nothing left in it of the last.
+TEST_F(IdleShowTest, TheDungeonShowGivesAFighterTheRecordOfItsLastAttackAgainAsNew) {
+    ASSERT_TRUE(battle()->AddDxcHook(7, {Brann, Isolt, Wren}, MossWolf, false, {}, {}, fightRoot));
+    StepAttacks(1);
+    const Ref<battle::PlaceFightRoundData> record = At(1)->placeFightRoundData;
+    ASSERT_TRUE(record);
+    const Ref<battle::PlaceFightRoundSkillData> skill = record->skillData;
+    // Everything that an attack may leave in its record.
+    record->id = 5;
+    record->attackId = 2;
+    record->targetId = 3;
+    record->attackType = battle::PlaceRoleFightType::DefenseHelp;
+    record->targetType = battle::PlaceRoleFightType::BackAttack;
+    record->attackCamp = 2;
+    record->targetCamp = 1;
+    record->connectID = 2;
+    skill->skillID = 99;
+    skill->impactHurt.GetOrAdd(1).Add(New<battle::ImpactHurtData>());
+    const auto chosen = New<battle::SkillActionTargets>();
+    chosen->roleIDs.Add(4);
+    chosen->isUse = true;
+    skill->targets.Add(chosen);
+    skill->conditionDos.Add(3, false);
+
+    StepAttacks(5);
+    ASSERT_THAT(attacks, ElementsAre("1:1", "1:2", "1:3", "2:1", "1:1"));
+    EXPECT_EQ(At(1)->placeFightRoundData, record);
+    EXPECT_EQ(record->skillData, skill);
+    const auto fresh = New<battle::PlaceFightRoundData>();
+    fresh->attackId = 1;
+    fresh->targetId = 1;
+    fresh->attackType = battle::PlaceRoleFightType::Attack;
+    fresh->attackCamp = 1;
+    fresh->targetCamp = 2;
+    fresh->skillData->skillID = At(1)->NomalSkillID();
+    EXPECT_EQ(Serializer::ToBuff(record), Serializer::ToBuff(fresh));
+    EXPECT_TRUE(skill->targets.IsEmpty());
+    EXPECT_TRUE(record->doing);
 }
 
 TEST_F(IdleShowTest, NobodyAttacksInTheDungeonsBossDisplay) {

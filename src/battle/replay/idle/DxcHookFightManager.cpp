@@ -35,6 +35,27 @@ int PlatformRandom(int count) {
     return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(generator);
 }
 
+/// Gives a kept record every value that a new one has; its lists keep their room.
+void Renew(battle::PlaceFightRoundData& record) {
+    record.id = 0;
+    record.attackId = 0;
+    record.targetId = 0;
+    record.attackType = battle::PlaceRoleFightType::Nomal;
+    record.targetType = battle::PlaceRoleFightType::Nomal;
+    record.attackCamp = 0;
+    record.targetCamp = 0;
+    record.connectID = 0;
+    record.doing = false;
+    battle::PlaceFightRoundSkillData& skill = *record.skillData;
+    skill.skillID = 0;
+    skill.targets.Clear();
+    // Cleared dictionaries give their room up, so only those that hold something are cleared.
+    if (!skill.impactHurt.IsEmpty())
+        skill.impactHurt.Clear();
+    if (!skill.conditionDos.IsEmpty())
+        skill.conditionDos.Clear();
+}
+
 } // namespace
 
 void DxcHookFightManager::Describe(Class<DxcHookFightManager>& c) {
@@ -150,7 +171,14 @@ void DxcHookFightManager::CreatHookMonster(int monsterId) {
 void DxcHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
     if (!controller)
         return;
-    const auto record = New<battle::PlaceFightRoundData>();
+    // A fighter's record is read by the show and the rules until its next attack begins, and kept nowhere else; the
+    // one made for its last attack serves again.
+    Ref<battle::PlaceFightRoundData>& kept = attackRecords.GetOrAdd(controller->objectId());
+    if (kept && kept == controller->placeFightRoundData && kept->skillData)
+        Renew(*kept);
+    else
+        kept = New<battle::PlaceFightRoundData>();
+    const Ref<battle::PlaceFightRoundData> record = kept;
     record->attackCamp = controller->camp();
     record->attackId = controller->GetID();
     record->attackType = battle::PlaceRoleFightType::Attack;

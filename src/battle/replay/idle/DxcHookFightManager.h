@@ -9,6 +9,7 @@
 // stand at x -1, -2.5 and -4, the monster (object 10) at x 2. Q on a keyboard ends the wave too.
 
 #include "base/Callback.h"
+#include "base/Dict.h"
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "engine/scene/Routine.h"
@@ -68,6 +69,7 @@ private:
     int lastMonsterID = 0;
     bool m_isBoss = false;
     int m_dxcId = 0;
+    Dict<int, Ref<battle::PlaceFightRoundData>> attackRecords; // by the attacker's key, the one of its last attack
 };
 
 } // namespace game::replay
