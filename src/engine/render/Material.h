@@ -41,6 +41,8 @@ public:
     void SetTextureOffset(std::string_view property, Vector2 offset);
     /// In the shader's order.
     List<std::string> TextureProperties() const;
+    /// Makes room for this many more values to be given, so that giving them allocates nothing.
+    void ReserveValues(int more) { values.Reserve(values.Count() + more); }
 
     Ref<Shader> shader; // null draws like a plain shader without properties
     /// Among renderers of equal sorting order, a lower queue is drawn first.
