@@ -205,6 +205,11 @@ void Role::InitStartHitColor() {
         take("_TintColor", m_renderers_tint_color);
         if (material->Has("_RampThreshold"))
             m_renderers_rampThreshold[i] = material->GetFloat("_RampThreshold");
+        // The hit and highlight tints give it these on the first hit or status; the room is made here, not then.
+        int tints = 0;
+        for (const char* tint : {"_SColor", "_HColor", "_RampThreshold"})
+            tints += material->Has(tint);
+        material->ReserveValues(tints);
     }
 }
 
