@@ -17,6 +17,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
@@ -182,26 +183,42 @@ TEST_F(RoleTest, ColourRequestsCombineOnceAFrameAndAlphaSwapsToTheTransparentSha
     role->node()->DestroyNow();
 }
 
+// On the body and on the weapon, which is not skinned, alike; each gets back its own tones.
 TEST_F(RoleTest, HitsFlashTheShadowToneAndStatusColoursLightTheLitSide) {
     const Ref<PlayerRole> role = Brann();
-    const Ref<Material> body = BodyMaterial(role);
-    const Color shade = body->GetColor("_SColor");
+    const Ref<MeshRenderer> weapon = role->node()->GetBelow<MeshRenderer>(Search::All);
+    ASSERT_TRUE(weapon);
+    const List<Ref<Material>> materials{BodyMaterial(role), weapon->material()};
+    const auto colors = [&](const char* property) {
+        List<Color> found;
+        for (const Ref<Material>& material : materials)
+            found.Add(material->GetColor(property));
+        return found;
+    };
+    const auto ramps = [&] {
+        List<float> found;
+        for (const Ref<Material>& material : materials)
+            found.Add(material->GetFloat("_RampThreshold"));
+        return found;
+    };
+    using testing::Each;
+    const List<Color> shade = colors("_SColor");
     role->DoHitFlash(Color::White, 0.15f);
-    EXPECT_EQ(body->GetColor("_SColor"), Color::White);
+    EXPECT_THAT(colors("_SColor"), Each(Color::White));
     Steps(role, 4, 0.03f);
-    EXPECT_EQ(body->GetColor("_SColor"), Color::White);
+    EXPECT_THAT(colors("_SColor"), Each(Color::White));
     Steps(role, 2, 0.03f);
-    EXPECT_EQ(body->GetColor("_SColor"), shade);
+    EXPECT_EQ(colors("_SColor"), shade);
 
-    const Color light = body->GetColor("_HColor");
+    const List<Color> light = colors("_HColor");
     role->AddStatusColor(1, Color::Red);
     role->AddStatusColor(2, Color::Blue);
     role->AddStatusColor(2, Color());
-    EXPECT_EQ(body->GetColor("_HColor"), Color::Red);
-    EXPECT_FLOAT_EQ(body->GetFloat("_RampThreshold"), 0.2f);
+    EXPECT_THAT(colors("_HColor"), Each(Color::Red));
+    EXPECT_THAT(ramps(), Each(testing::FloatEq(0.2f)));
     role->AddStatusColor(1, Color());
-    EXPECT_EQ(body->GetColor("_HColor"), light);
-    EXPECT_FLOAT_EQ(body->GetFloat("_RampThreshold"), 0.5f);
+    EXPECT_EQ(colors("_HColor"), light);
+    EXPECT_THAT(ramps(), Each(testing::FloatEq(0.5f)));
     role->node()->DestroyNow();
 }
 

@@ -191,7 +191,9 @@ void Role::InitStartHitColor() {
     for (int i = 0; i < count; ++i)
         m_renderers_rampThreshold.Add(0);
     for (int i = 0; i < count; ++i) {
-        const Ref<Material> material = Is<SkinnedMeshRenderer>(m_renderers[i]) ? MaterialOf(m_renderers[i]) : nullptr;
+        // The hit and highlight tints reach every renderer, and give back what they found; the colour requests only
+        // the skinned ones.
+        const Ref<Material> material = MaterialOf(m_renderers[i]);
         if (!material)
             continue;
         const auto take = [&](const char* property, List<Color>& list) {
@@ -200,11 +202,13 @@ void Role::InitStartHitColor() {
         };
         take("_SColor", m_renderers_hit_color);
         take("_HColor", m_renderers_hlight_color);
-        take("_Color", m_renderers_handle_color);
-        take("_MainColor", m_renderers_handleEmissive_color);
-        take("_TintColor", m_renderers_tint_color);
         if (material->Has("_RampThreshold"))
             m_renderers_rampThreshold[i] = material->GetFloat("_RampThreshold");
+        if (Is<SkinnedMeshRenderer>(m_renderers[i])) {
+            take("_Color", m_renderers_handle_color);
+            take("_MainColor", m_renderers_handleEmissive_color);
+            take("_TintColor", m_renderers_tint_color);
+        }
         // The hit and highlight tints give it these on the first hit or status; the room is made here, not then.
         int tints = 0;
         for (const char* tint : {"_SColor", "_HColor", "_RampThreshold"})
