@@ -1,11 +1,19 @@
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/idle/DxcHookFightManager.h"
+#include "battle/stage/effects/EffectController.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "bench/Allocations.h"
 #include "economy/growth_target/ui/GrowthTargetMainScene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/GameTime.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "resources/_ResourceMgr.h"
 #include "resources/config/GameConfig.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/hero/HeroAnswers.h"
@@ -19,7 +27,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace game::dungeon {
 namespace {
@@ -31,8 +41,12 @@ constexpr int TickFrames = 3;
 constexpr int CountedSeconds = 8;
 /// The fight's first seconds, in which each fighter plays its clips and effects for the first time, which loads them.
 constexpr int FirstSeconds = 4;
-/// Until the fight has gone through its first rounds of attacks and plays only what it has played before.
-constexpr int SettleSeconds = 8;
+/// The latest start, in seconds from the window's opening, of a round of the fight that is counted. The monster hits a
+/// random hero, who then plays a hurt clip chosen at random and is stunned, so what is new to a round comes by chance
+/// and may come late; rounds that bring something new are left to the settling until then.
+constexpr int MostSettleSeconds = 80;
+/// Longer than any round: the monster attacks once in each.
+constexpr int MostRoundSeconds = 20;
 /// A timed stretch is a second of frames, so that each holds one tick of every second's timer.
 constexpr int TimedFrames = FramesASecond;
 /// The frame time is the least mean of these stretches: what the machine's other work adds to a stretch only lengthens
@@ -42,14 +56,72 @@ constexpr int TimedStretches = 8;
 int HubWarmUpSeconds() {
     return static_cast<int>(std::ceil(GameConfig::Current().res_catch_time)) + 1;
 }
-/// Seconds left of both rooms' first waves: enough for every step below.
-constexpr int WaveLeft = 110;
+/// Seconds left of both rooms' first waves: enough for every step of either game below with the longest settling (the
+/// Vault's first wave lasts 120 s).
+constexpr int WaveLeft = 118;
 
 /// Allocations in the frames of a stretch in which no second's tick ran.
 struct QuietFrames {
     std::int64_t allocations = 0;
     int frames = 0;
+    bool ended = false; // by the condition it was given
     double mean() const { return frames ? static_cast<double>(allocations) / frames : 0; }
+};
+
+/// What the fight does for the first time, seen between frames: an asset loaded, a clip that a model plays for the
+/// first time (its keys are read then), or more effects held at once, shown or waiting in their pools, than ever
+/// before. An asset that was unloaded and is loaded again counts as well, so that a fight that loads something in
+/// every round never counts as settled.
+class FirstTimes {
+public:
+    FirstTimes() {
+        if (const Ref<_ResourceMgr> resources = _ResourceMgr::singleton())
+            watch = resources->onLoad.Add(resources, [this](const Ref<BaseLoadInfo>&) { ++news; });
+    }
+    FirstTimes(const FirstTimes&) = delete;
+    FirstTimes& operator=(const FirstTimes&) = delete;
+    ~FirstTimes() {
+        if (const Ref<_ResourceMgr> resources = _ResourceMgr::singleton())
+            resources->onLoad.Remove(watch);
+    }
+
+    /// After each frame.
+    void Look() {
+        for (const Weak<ClipState>& state : unread)
+            if (const Ref<ClipState> live = state.Lock(); live && Read(*live))
+                ++news;
+        unread.Clear();
+        const Ref<replay::PlaceFightManager> show = replay::PlaceFightManager::singleton();
+        if (show && show->node())
+            for (const Ref<Animation>& animation : show->node()->GetAllBelow<Animation>(Search::All))
+                for (const Ref<ClipState>& state : animation->states())
+                    if (!Read(*state))
+                        unread.Add(state);
+        const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+        const int held = effects && effects->effectRoot
+                             ? effects->effectRoot->GetAllBelow<stage::EffectController>(Search::All).Count()
+                             : 0;
+        if (held > mostEffects && mostEffects >= 0)
+            ++news;
+        mostEffects = std::max(mostEffects, held);
+    }
+    /// How often the fight has done something for the first time.
+    int count() const { return news; }
+
+private:
+    static bool Read(const ClipState& state) { return state.clip->tracks.IsEmpty() || state.clip->tracks[0].read; }
+
+    EventToken watch;
+    int news = 0;
+    List<Weak<ClipState>> unread;
+    int mostEffects = -1;
+};
+
+/// Allocations of a round of the fight, and when it began.
+struct Round {
+    QuietFrames quiet;
+    double startSeconds = 0; // from the window's opening
+    bool brandNew = false;   // the fight did something in it for the first time
 };
 
 /// Two of the player's rooms on hook, on the Vault and the Gate, whose first waves are long enough for the measures
@@ -74,20 +146,45 @@ public:
     bool OpenMain() {
         Open(DiXiaChengMainName);
         StepUntil([] { return IsOpen(DiXiaChengMainName); });
+        openedAt = GameTime::now();
         Settle();
         StepSeconds(1);
         const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
         return main && main->Challenges().Count() == 2 && replay::PlaceFightManager::singleton();
     }
-    void LetTheFightSettle() { StepSeconds(SettleSeconds); }
+    /// The first round of the fight in which it did nothing for the first time. A round is the frames after one in
+    /// which the monster begins an attack up to the next such frame, so that each fighter attacks once in it whatever
+    /// the phase of the clocks. Rounds that began after `MostSettleSeconds` are not tried; the last one tried is given
+    /// then. Null when no round began. It follows the stretch counted before.
+    std::optional<Round> SettledRound() {
+        FirstTimes firstTimes;
+        MonsterBegan(); // not in a frame of its own: one that began before does not count
+        const auto began = [this] { return MonsterBegan(); };
+        if (!AllocationsAQuietFrame(MostRoundSeconds, began, &firstTimes).ended)
+            return std::nullopt;
+        Round round;
+        do {
+            round.startSeconds = GameTime::now() - openedAt;
+            const int before = firstTimes.count();
+            round.quiet = AllocationsAQuietFrame(MostRoundSeconds, began, &firstTimes);
+            round.brandNew = firstTimes.count() != before;
+        } while (round.brandNew && round.quiet.ended && GameTime::now() - openedAt <= MostSettleSeconds);
+        return round;
+    }
     /// Operator new calls of the frames in which no second ends: neither the clock's second, nor an icon's own
     /// countdown second, which runs on the frames' time from the moment the icon was bound and so falls anywhere in
     /// the clock's second, nor a second of the hub's own: the red points' pass, on a timer of its own, and the
     /// countdowns of its growth targets, which run on the frames' time as the icons do. The tick's frame and the few
     /// after it are left out.
-    QuietFrames AllocationsAQuietFrame(int seconds = CountedSeconds) {
+    ///
+    /// With `until`, it ends with the frame after which that holds, within `seconds`, and it goes on from the stretch
+    /// before, which it follows at once: a tick in that one's last frames leaves out its first ones. `firstTimes` is
+    /// shown each frame.
+    QuietFrames AllocationsAQuietFrame(int seconds = CountedSeconds, const std::function<bool()>& until = {},
+                                       FirstTimes* firstTimes = nullptr) {
         QuietFrames quiet;
-        int sinceTick = 0;
+        if (!until)
+            sinceTick = 0;
         for (int frame = 0; frame < seconds * FramesASecond; ++frame) {
             const int second = DiXiaChengLogic::Now();
             const std::int64_t passes = RedPointPasses();
@@ -95,15 +192,22 @@ public:
             const std::int64_t before = AllocationCount();
             Step();
             const std::int64_t made = AllocationCount() - before;
+            const bool done = until && until();
+            if (firstTimes)
+                firstTimes->Look();
             const List<float> after = Countdowns();
             bool tick = DiXiaChengLogic::Now() != second || RedPointPasses() != passes;
             for (int i = 0; i < after.Count() && i < countdowns.Count(); ++i)
                 tick = tick || after[i] < countdowns[i];
             sinceTick = tick ? 0 : sinceTick + 1;
-            if (sinceTick < TickFrames)
-                continue;
-            quiet.allocations += made;
-            ++quiet.frames;
+            if (sinceTick >= TickFrames) {
+                quiet.allocations += made;
+                ++quiet.frames;
+            }
+            if (done) {
+                quiet.ended = true;
+                break;
+            }
         }
         return quiet;
     }
@@ -140,6 +244,16 @@ public:
     }
 
 private:
+    /// Whether the monster began an attack in the last frame. The attacker's step is 0 between its attacks.
+    bool MonsterBegan() {
+        const Ref<replay::PlaceFightManager> show = replay::PlaceFightManager::singleton();
+        const Ref<replay::PlaceRoleAIData> monster =
+            show ? show->FindFighter(replay::DxcHookFightManager::MonsterKey) : nullptr;
+        const bool attacking = monster && monster->Step() != 0;
+        const bool began = attacking && !monsterAttacking;
+        monsterAttacking = attacking;
+        return began;
+    }
     static std::int64_t RedPointPasses() {
         const Ref<RedPointManager> points = RedPointManager::singleton();
         return points ? points->passes() : 0;
@@ -156,31 +270,56 @@ private:
     }
 
     List<Weak<growth_target::GrowthTargetMainSceneItemUI>> hubCountdowns;
+    double openedAt = 0;
+    bool monsterAttacking = false;
+    int sinceTick = 0; // frames since the last tick, in the stretch counted last
     void TestBody() override {}
+};
+
+/// The fight's part of the measures, in a game of its own, which opens the window once the hub has warmed up: the
+/// fight then has most of the rooms' waves for settling.
+struct Fight {
+    QuietFrames firstSeconds;
+    Round round;
+    double frameMicros = 0;
 };
 
 /// "DiXiaChengMain" with two rooms counting down and the selected room's fight. "hub" is a quiet frame of the hub
 /// before the window opens, where the game's other features run; "dungeon" is what the window adds to it; "fight" is
 /// the part of that which goes when the fight is ended, and "icons" the rest: the window, its stage cards and the two
 /// room icons. While the hub's quiet frames allocate nothing, the allocations of "dungeon", "icons" and "fight" are
-/// counted exactly, not told apart from the hub's. The fight is measured once it has settled; "first seconds" are its
-/// allocations before that.
+/// counted exactly, not told apart from the hub's. The fight is measured over a round in which it did nothing for the
+/// first time ("settled" 1; 0 when no round before the limit was one), which began "settle seconds" after the window
+/// opened; "first seconds" are its allocations in its first seconds. The fight is measured in one game, the hub and
+/// the window without the fight in a second one, made alike.
 void Idle(benchmark::State& state) {
+    Fight fight;
+    {
+        TwoRoomsOnHook game;
+        if (!game.OpenMain()) {
+            state.SkipWithError("the window did not show both rooms and a fight");
+            return;
+        }
+        fight.firstSeconds = game.AllocationsAQuietFrame(FirstSeconds);
+        const std::optional<Round> round = game.SettledRound();
+        if (!round) {
+            state.SkipWithError("the monster did not attack");
+            return;
+        }
+        fight.round = *round;
+        for (auto _ : state)
+            fight.frameMicros = game.MeanFrameMicros();
+        if (!game.BothStillCount()) {
+            state.SkipWithError("a wave ended while measuring");
+            return;
+        }
+    }
+
     TwoRoomsOnHook game;
     const QuietFrames hub = game.AllocationsAQuietFrame();
     const double hubFrame = game.MeanFrameMicros();
     if (!game.OpenMain()) {
         state.SkipWithError("the window did not show both rooms and a fight");
-        return;
-    }
-    const QuietFrames firstSeconds = game.AllocationsAQuietFrame(FirstSeconds);
-    game.LetTheFightSettle();
-    const QuietFrames withFight = game.AllocationsAQuietFrame();
-    double frame = 0;
-    for (auto _ : state)
-        frame = game.MeanFrameMicros();
-    if (!game.BothStillCount()) {
-        state.SkipWithError("a wave ended while measuring");
         return;
     }
     if (!game.EndFight()) {
@@ -189,11 +328,19 @@ void Idle(benchmark::State& state) {
     }
     const QuietFrames withoutFight = game.AllocationsAQuietFrame();
     const double frameWithoutFight = game.MeanFrameMicros();
+    if (!game.BothStillCount()) {
+        state.SkipWithError("a wave ended while measuring");
+        return;
+    }
+    const QuietFrames& withFight = fight.round.quiet;
+    const double frame = fight.frameMicros;
     state.counters["quiet frames"] = withFight.frames;
+    state.counters["settle seconds"] = fight.round.startSeconds;
+    state.counters["settled"] = fight.round.brandNew ? 0 : 1;
     state.counters["hub allocations/quiet frame"] = hub.mean();
     state.counters["allocations/quiet frame"] = withFight.mean();
     state.counters["dungeon allocations/quiet frame"] = withFight.mean() - hub.mean();
-    state.counters["dungeon allocations/quiet frame, first seconds"] = firstSeconds.mean() - hub.mean();
+    state.counters["dungeon allocations/quiet frame, first seconds"] = fight.firstSeconds.mean() - hub.mean();
     state.counters["fight allocations/quiet frame"] = withFight.mean() - withoutFight.mean();
     state.counters["icons allocations/quiet frame"] = withoutFight.mean() - hub.mean();
     state.counters["frame_us"] = frame;
