@@ -122,6 +122,9 @@ TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds
     ASSERT_TRUE(first);
     Step();
     ASSERT_TRUE(first->loaded());
+    // It fades a material of its own from the load on, which no fade replaces.
+    const Ref<Material> drawn = first->particles[0]->sharedMaterial();
+    EXPECT_NE(drawn, Assets::Get().Load<Material>("Materials/ImgBlack"));
     const int firstId = first->Id();
     int ended = 0;
     first->destroyCallBack = [&ended](const Ref<EffectController>&) { ++ended; };
@@ -130,6 +133,7 @@ TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds
     effects->Destroy(first);
     StepSeconds(0.2);
     EXPECT_EQ(alpha(first), 1); // given back once it ended
+    EXPECT_EQ(first->particles[0]->sharedMaterial(), drawn);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(first->pooled());
     EXPECT_FALSE(first->node()->activeInTree());

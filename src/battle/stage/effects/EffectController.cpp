@@ -75,6 +75,8 @@ void EffectController::Loaded(const Ref<Node>& instance) {
     materials.Clear();
     for (const Ref<Renderer>& renderer : renderers)
         materials.Add(renderer->sharedMaterial());
+    if (fightEffectData && fightEffectData->m_destoryFadeOut >= 1)
+        OwnFadedColors();
     startSpeeds.Clear();
     for (const Ref<ParticleSystem>& system : particles)
         startSpeeds.Add(system->startSpeedMultiplier);
@@ -221,6 +223,18 @@ void EffectController::ShowDestory() {
     }
     if (fadeElapsed < 0)
         fadeElapsed = 0; // runs in OnUpdate, paused or not
+}
+
+// At the load, so that no fade makes anything, its first one neither: a reused effect fades at each of its ends.
+void EffectController::OwnFadedColors() {
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer || !renderer->sharedMaterial())
+            continue;
+        const Ref<Material> material = renderer->material();
+        for (const char* property : FadedColors)
+            if (material->Has(property))
+                material->SetColor(property, material->GetColor(property));
+    }
 }
 
 void EffectController::Fade(float x) {

@@ -86,6 +86,8 @@ private:
     void Loaded(const Ref<Node>& instance);
     /// What a freshly loaded effect does with its content: the layers, the trail, the sound, the pause.
     void Show();
+    /// Gives each renderer its own material, which the fade changes, with the colours the fade sets.
+    void OwnFadedColors();
     void Fade(float x);
     /// Whether the content loaded and can serve again.
     bool Reusable() const;
