@@ -53,17 +53,22 @@ struct FreeLists {
 
 thread_local FreeLists lists;
 
+bool OfKeptSize(std::size_t size) {
+    return size > 0 && size <= LargestKeptBlock;
+}
+
 bool Kept(std::size_t size) {
-    return size > 0 && size <= LargestKeptBlock && !listsGone;
+    return OfKeptSize(size) && !listsGone;
 }
 
 } // namespace
 
 void* Take(std::size_t size) {
-    if (!Kept(size))
+    if (!OfKeptSize(size))
         return ::operator new(size);
+    // Of its class's full size even when this thread's lists are gone: another thread may keep it.
     const int sizeClass = ClassOf(size);
-    FreeBlock* const block = lists.heads[sizeClass];
+    FreeBlock* const block = listsGone ? nullptr : lists.heads[sizeClass];
     if (!block)
         return ::operator new(SizeOf(sizeClass));
     GAME_UNPOISON(block, SizeOf(sizeClass));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <thread>
 #include <vector>
 
@@ -37,6 +39,27 @@ TEST(KeptBlocksTest, EachThreadKeepsWhatItGivesBackAndLetsGoOfItAtItsEnd) {
     }).join();
     EXPECT_EQ(keptThere, 1);
     EXPECT_EQ(KeptCount(300), before);
+}
+
+/// Takes a block from its destructor, which runs after the thread's lists are gone when it was made before them.
+struct TakesAtThreadEnd {
+    ~TakesAtThreadEnd() { *taken = Take(900); }
+    void** taken = nullptr;
+};
+
+TEST(KeptBlocksTest, ABlockTakenAfterItsThreadsListsAreGoneStillFillsItsClassWhereverItIsGivenBack) {
+    void* late = nullptr;
+    std::thread([&] {
+        thread_local TakesAtThreadEnd atEnd;
+        atEnd.taken = &late;
+        Give(Take(64), 64); // the lists come after, and so go first
+    }).join();
+    ASSERT_NE(late, nullptr);
+    Give(late, 900);
+    void* const again = Take(960);
+    EXPECT_EQ(again, late);
+    EXPECT_GE(malloc_usable_size(again), 960u) << "a block of this class must hold 960 bytes";
+    Give(again, 960);
 }
 
 } // namespace
