@@ -1,27 +1,12 @@
 #include "engine/audio/Voices.h"
 
+#include "engine/scene/DropWhere.h"
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
-
-namespace {
-
-/// Without making a list of those that go: they move to the end, the others keeping their order, and go from there one
-/// at a time, so that the list is whole whenever a voice goes. One started meanwhile stays, and so do those before it.
-template <class Predicate>
-void DropWhere(List<Ref<Voice>>& voices, Predicate ends) {
-    int kept = 0;
-    for (int i = 0, count = voices.Count(); i < count; ++i)
-        if (!ends(*voices[i]) && kept++ != i)
-            std::swap(voices[kept - 1], voices[i]);
-    while (voices.Count() > kept && ends(*voices.Last()))
-        voices.RemoveLast();
-}
-
-} // namespace
 
 void Voices::OnConstructed() {
     // At the start of a frame, so that a voice is never charged the time before it began.
@@ -41,7 +26,7 @@ void Voices::Start(SoundSource& source, const Ref<Sound>& sound, float volumeSca
 void Voices::Stop(const SoundSource& source, bool oneShotsToo) {
     for (const Ref<Voice>& voice : voices)
         voice->stopped = voice->source == &source && (oneShotsToo || !voice->oneShot);
-    DropWhere(voices, [](const Voice& voice) { return voice.stopped; });
+    DropWhere(voices, [](const Ref<Voice>& voice) { return voice->stopped; });
 }
 
 void Voices::Advance() {
@@ -50,7 +35,7 @@ void Voices::Advance() {
         if (voice->loops() && voice->sound->length > 0)
             voice->position = std::fmod(voice->position, voice->sound->length);
     }
-    DropWhere(voices, [](const Voice& voice) { return voice.position >= voice.sound->length; });
+    DropWhere(voices, [](const Ref<Voice>& voice) { return voice->position >= voice->sound->length; });
 }
 
 } // namespace game

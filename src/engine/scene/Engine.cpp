@@ -5,6 +5,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/DropWhere.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -138,15 +139,8 @@ void Engine::ResumeRoutines(bool atEndOfFrame) {
     // Those started in the pass have run up to their first wait, which lasts until the next pass.
     for (int i = 0, count = routines.Count(); i < count; ++i)
         Ref(routines[i])->ResumeIfDue(atEndOfFrame);
-    // The ended ones move to the end, the others keep their order. They go from there one at a time, so that each
-    // handle's destructor finds the list whole, without a list of them being made. One started by such a destructor
-    // stays, and so do the ended ones before it, until the next pass.
-    int kept = 0;
-    for (int i = 0, count = routines.Count(); i < count; ++i)
-        if (routines[i]->running() && kept++ != i)
-            std::swap(routines[kept - 1], routines[i]);
-    while (routines.Count() > kept && !routines.Last()->running())
-        routines.RemoveLast();
+    // One started by an ended handle's destructor stays, and so do the ended ones before it, until the next pass.
+    DropWhere(routines, [](const Ref<RoutineHandle>& routine) { return !routine->running(); });
 }
 
 void Engine::DestroyDoomed() {
