@@ -143,6 +143,33 @@ TEST_F(ReplayTest, ActionsWaitForTheirFrameOrForTheEnd) {
     EXPECT_TRUE(attacker->rules->GetEventActionIsOver());
 }
 
+// What waits for the end runs even when one of its actions gives the fighter a skill that waits on more events.
+TEST_F(ReplayTest, ASkillGainedAtTheEndLeavesTheRestOfWhatWaitsToRun) {
+    Timeline(9, "");
+    Skill(51,
+          Action(Damage(1), "'m_EventMsg': 'Fire_1'") + "," + Action(Damage(1), "'m_EventMsg': 'Fire_2'") + "," +
+              Action(Damage(1), "'m_EventMsg': 'Fire_3'"),
+          "'m_MoveWay': {'m_SkillActionId': 9}");
+    StartReplay();
+    const auto attacker = Place(1, 1);
+    const auto target = Place(2, 1);
+    const std::string change = Impact("ChangeSkill", "'m_SkillId': 50, 'm_ChangeSkillId': 51");
+    Use(attacker,
+        Skill(50,
+              BuffAction(change, "'m_EventMsg': 'Fire_1', 'm_TargetData': {'m_TargetType': 'Self'}") + "," +
+                  Action(Damage(10), "'m_EventMsg': 'Fire_1'") + "," + Action(Damage(100), "'m_EventMsg': 'Fire_1'"),
+              "'m_MoveWay': {'m_SkillActionId': 9}"));
+    attacker->rules->ActionEnd();
+    EXPECT_TRUE(attacker->rules->GetSkill(51));
+    EXPECT_EQ(target->hp(), 890);
+    EXPECT_TRUE(attacker->rules->GetEventActionIsOver());
+    // The skill gained waits and runs as any other.
+    ASSERT_TRUE(attacker->rules->UseSkill(51, SkillLocate::Normal));
+    EXPECT_EQ(target->hp(), 890);
+    attacker->rules->ActionEnd();
+    EXPECT_EQ(target->hp(), 887);
+}
+
 TEST_F(ReplayTest, WithoutAMoveWayAllRunsAtOnceAndAMissingTimelineIsLogged) {
     StartReplay();
     const auto attacker = Place(1, 1);

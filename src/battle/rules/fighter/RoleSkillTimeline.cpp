@@ -116,7 +116,10 @@ void RoleSkill::ReserveEventActions(const SkillData& skill) {
         most = std::max(most, count);
     }
     eventActionDatas.Reserve(events, most);
-    endingEventActions.Reserve(events, most);
+    // While the skill ends, what waited runs out of the second set, which must not move under it; a skill gained then
+    // grows that set only when it next waits in it.
+    if (!endingActions)
+        endingEventActions.Reserve(events, most);
 }
 
 void RoleSkill::DoActionData_C(const Actions& datas, bool force) {
