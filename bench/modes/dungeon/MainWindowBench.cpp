@@ -65,7 +65,14 @@ struct QuietFrames {
     std::int64_t allocations = 0;
     int frames = 0;
     bool ended = false; // by the condition it was given
+    // Fighters hit in the stretch, by id: on a frame that was counted, and on one that was left out.
+    List<int> hitSeen;
+    List<int> hitLeftOut;
     double mean() const { return frames ? static_cast<double>(allocations) / frames : 0; }
+    /// Whether a fighter was hit only on frames left out: what its hits make was not counted.
+    bool HitUnseen() const {
+        return hitLeftOut.Exists([this](int fighter) { return !hitSeen.Contains(fighter); });
+    }
 };
 
 /// What the fight does for the first time, seen between frames: an asset loaded, a clip that a model plays for the
@@ -122,6 +129,8 @@ struct Round {
     QuietFrames quiet;
     double startSeconds = 0; // from the window's opening
     bool brandNew = false;   // the fight did something in it for the first time
+    /// Whole, with nothing done for the first time, and every fighter hit in it hit on a counted frame.
+    bool Settled() const { return quiet.ended && !brandNew && !quiet.HitUnseen(); }
 };
 
 /// Two of the player's rooms on hook, on the Vault and the Gate, whose first waves are long enough for the measures
@@ -152,13 +161,16 @@ public:
         const Ref<DiXiaChengMainUI> main = UIMgr::singleton()->FindView<DiXiaChengMainUI>();
         return main && main->Challenges().Count() == 2 && replay::PlaceFightManager::singleton();
     }
-    /// The first round of the fight in which it did nothing for the first time. A round is the frames after one in
-    /// which the monster begins an attack up to the next such frame, so that each fighter attacks once in it whatever
-    /// the phase of the clocks. Rounds that began after `MostSettleSeconds` are not tried; the last one tried is given
-    /// then. Null when no round began. It follows the stretch counted before.
+    /// The first round of the fight in which it did nothing for the first time, and whose hits were counted. A round
+    /// is the frames after one in which the monster begins an attack up to the next such frame, so that each fighter
+    /// attacks once in it whatever the phase of the clocks. The monster hits one hero a round, on one frame, which may
+    /// be one that a tick leaves out: a round in which a fighter was hit only on such frames is not taken either.
+    /// Rounds that began after `MostSettleSeconds` are not tried; the last one tried is given then. Null when no round
+    /// began. It follows the stretch counted before.
     std::optional<Round> SettledRound() {
         FirstTimes firstTimes;
         MonsterBegan(); // not in a frame of its own: one that began before does not count
+        HitFighters();  // from the health as it is now
         const auto began = [this] { return MonsterBegan(); };
         if (!AllocationsAQuietFrame(MostRoundSeconds, began, &firstTimes).ended)
             return std::nullopt;
@@ -168,7 +180,7 @@ public:
             const int before = firstTimes.count();
             round.quiet = AllocationsAQuietFrame(MostRoundSeconds, began, &firstTimes);
             round.brandNew = firstTimes.count() != before;
-        } while (round.brandNew && round.quiet.ended && GameTime::now() - openedAt <= MostSettleSeconds);
+        } while (!round.Settled() && round.quiet.ended && GameTime::now() - openedAt <= MostSettleSeconds);
         return round;
     }
     /// Operator new calls of the frames in which no second ends: neither the clock's second, nor an icon's own
@@ -179,7 +191,7 @@ public:
     ///
     /// With `until`, it ends with the frame after which that holds, within `seconds`, and it goes on from the stretch
     /// before, which it follows at once: a tick in that one's last frames leaves out its first ones. `firstTimes` is
-    /// shown each frame.
+    /// shown each frame, and the fighters hit are noted.
     QuietFrames AllocationsAQuietFrame(int seconds = CountedSeconds, const std::function<bool()>& until = {},
                                        FirstTimes* firstTimes = nullptr) {
         QuietFrames quiet;
@@ -200,10 +212,14 @@ public:
             for (int i = 0; i < after.Count() && i < countdowns.Count(); ++i)
                 tick = tick || after[i] < countdowns[i];
             sinceTick = tick ? 0 : sinceTick + 1;
-            if (sinceTick >= TickFrames) {
+            const bool counted = sinceTick >= TickFrames;
+            if (counted) {
                 quiet.allocations += made;
                 ++quiet.frames;
             }
+            if (until)
+                for (const int fighter : HitFighters())
+                    (counted ? quiet.hitSeen : quiet.hitLeftOut).Add(fighter);
             if (done) {
                 quiet.ended = true;
                 break;
@@ -254,6 +270,18 @@ private:
         monsterAttacking = attacking;
         return began;
     }
+    /// The fighters whose health changed since the last call, that is, that were hit.
+    const List<int>& HitFighters() {
+        hit.Clear();
+        if (const Ref<replay::PlaceFightManager> show = replay::PlaceFightManager::singleton())
+            for (const auto& [fighter, role] : show->roles()) {
+                const double now = role->GetProValue(battle::ProType::HP_Current);
+                if (const double* before = health.Find(fighter); before && *before != now)
+                    hit.Add(fighter);
+                health.Set(fighter, now);
+            }
+        return hit;
+    }
     static std::int64_t RedPointPasses() {
         const Ref<RedPointManager> points = RedPointManager::singleton();
         return points ? points->passes() : 0;
@@ -272,6 +300,8 @@ private:
     List<Weak<growth_target::GrowthTargetMainSceneItemUI>> hubCountdowns;
     double openedAt = 0;
     bool monsterAttacking = false;
+    Dict<int, double> health; // each fighter's, as last seen
+    List<int> hit;
     int sinceTick = 0; // frames since the last tick, in the stretch counted last
     void TestBody() override {}
 };
@@ -289,9 +319,10 @@ struct Fight {
 /// the part of that which goes when the fight is ended, and "icons" the rest: the window, its stage cards and the two
 /// room icons. While the hub's quiet frames allocate nothing, the allocations of "dungeon", "icons" and "fight" are
 /// counted exactly, not told apart from the hub's. The fight is measured over a round in which it did nothing for the
-/// first time ("settled" 1; 0 when no round before the limit was one), which began "settle seconds" after the window
-/// opened; "first seconds" are its allocations in its first seconds. The fight is measured in one game, the hub and
-/// the window without the fight in a second one, made alike.
+/// first time and each fighter hit in it was hit on a counted frame ("settled" 1; 0 when no round before the limit was
+/// one, or the monster stopped attacking), which began "settle seconds" after the window opened; "first seconds" are
+/// its allocations in its first seconds. The fight is measured in one game, the hub and the window without the fight
+/// in a second one, made alike.
 void Idle(benchmark::State& state) {
     Fight fight;
     {
@@ -336,7 +367,7 @@ void Idle(benchmark::State& state) {
     const double frame = fight.frameMicros;
     state.counters["quiet frames"] = withFight.frames;
     state.counters["settle seconds"] = fight.round.startSeconds;
-    state.counters["settled"] = fight.round.brandNew ? 0 : 1;
+    state.counters["settled"] = fight.round.Settled() ? 1 : 0;
     state.counters["hub allocations/quiet frame"] = hub.mean();
     state.counters["allocations/quiet frame"] = withFight.mean();
     state.counters["dungeon allocations/quiet frame"] = withFight.mean() - hub.mean();
