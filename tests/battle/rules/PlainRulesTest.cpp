@@ -46,6 +46,25 @@ TEST(StatusTest, ConditionsCallbacksAndChains) {
     EXPECT_THAT(changes, ElementsAre(-8, 1, -2, 16, 4));
 }
 
+TEST(StatusTest, AWatchThatReplacesOrClearsItselfFinishesItsRunAndTheChainSeesTheNewOne) {
+    BaseStatus status;
+    List<std::string> seen;
+    status.SetTrueKeyToTrue(1, {2});
+    status.KeyStatusChangeCallBack = [&, name = std::string(40, 'a')](int key, bool) {
+        status.KeyStatusChangeCallBack = [&](int chained, bool) {
+            seen.Add("new " + std::to_string(chained));
+            status.KeyStatusChangeCallBack = nullptr;
+        };
+        // Its own captures must outlive the replacement.
+        seen.Add(name.substr(0, 3) + " " + std::to_string(key));
+    };
+    status.SetKeyStatus(1, true);
+    status.SetKeyStatus(4, true);
+    EXPECT_THAT(seen, ElementsAre("aaa 1", "new 2"));
+    EXPECT_FALSE(status.KeyStatusChangeCallBack);
+    EXPECT_EQ(status.baseValue, 7);
+}
+
 TEST(StatusTest, TimedBits) {
     CharacterStatus status;
     status.AddStatusTime(1, 1);

@@ -10,7 +10,7 @@ void BaseStatus::SetKeyStatus(int key, bool state) {
     const auto keyCallback = setKeyFuncs.Get(key);
     baseValue = state ? baseValue | key : baseValue ^ key;
 
-    Invoke(KeyStatusChangeCallBack, key, state);
+    KeyStatusChangeCallBack(key, state);
     Invoke(keyCallback, state);
     Follow(state ? keyTrueToFalse : keyFalseToTrue, key, !state);
     Follow(state ? keyTrueToTrue : keyFalseToFalse, key, state);

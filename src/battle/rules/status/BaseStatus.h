@@ -4,8 +4,34 @@
 #include "base/List.h"
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace game::battle {
+
+/// A callback that runs on what it held when the run began, so it may replace or clear itself meanwhile. Running it
+/// copies no function: the function is shared with the run.
+template <class... Args>
+class HeldCallback {
+public:
+    template <class Function>
+        requires(!std::is_same_v<std::remove_cvref_t<Function>, HeldCallback>)
+    HeldCallback& operator=(Function&& function) {
+        std::function<void(Args...)> wrapped(std::forward<Function>(function));
+        held = wrapped ? std::make_shared<const std::function<void(Args...)>>(std::move(wrapped)) : nullptr;
+        return *this;
+    }
+
+    explicit operator bool() const { return held != nullptr; }
+
+    void operator()(Args... args) const {
+        if (const auto running = held)
+            (*running)(args...);
+    }
+
+private:
+    std::shared_ptr<const std::function<void(Args...)>> held;
+};
 
 /// A word of 32 flags, whose owner may guard, watch and chain their changes. A key is an int with one bit set.
 class BaseStatus {
@@ -28,7 +54,7 @@ public:
 
     /// The bits. Writing them bypasses conditions, callbacks and chains.
     int baseValue = 0;
-    std::function<void(int key, bool state)> KeyStatusChangeCallBack;
+    HeldCallback<int, bool> KeyStatusChangeCallBack;
 
 private:
     struct ConditionData {
