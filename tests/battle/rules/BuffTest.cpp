@@ -178,6 +178,16 @@ TEST_F(BuffTest, ACountingTriggerFollowsTheBuffsOfOthersUpToItsLimit) {
     EXPECT_EQ(Bonus(hero), 1);
 }
 
+TEST_F(BuffTest, AGroupTriggerFiresOnlyForANewBuffOfItsGroups) {
+    Cast(Trigger("TargetContainBuffGroupID", PlusOne(), "'m_ContainGroupIDs': [{'m_ID': 2}, {'m_ID': 6}]"), hero, hero);
+    List<int> bonuses;
+    for (const std::string groups : {"", "{'m_ID': 3}", "{'m_ID': 2}", "{'m_ID': 4}, {'m_ID': 6}"}) {
+        Cast(Buff("", "'m_GroupIDs': [" + groups + "]"), foe, hero);
+        bonuses.Add(Bonus(hero));
+    }
+    EXPECT_THAT(bonuses, ElementsAre(0, 0, 1, 2));
+}
+
 TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {
     const auto mourner = [&](int camp, int slot) {
         const auto fighter = Place(camp, slot);

@@ -33,8 +33,8 @@ using Actions = List<Ref<ActionData>>;
 struct TriggerArgs {
     /// For DeadRemove the camp's losses so far; for SkillBeDamageScale a percentage of the maximum HP.
     std::optional<int> number;
-    /// For TargetContainBuffGroupID those of the new buff.
-    BuffGroups groups;
+    /// For TargetContainBuffGroupID those of the new buff, which must outlive the call; else none.
+    const BuffGroups* groups = nullptr;
 };
 
 class RoleSkill : public Object {
@@ -241,6 +241,9 @@ private:
 
     void RunAction(const Ref<ActionData>& action, const Fighters& targets, const Ref<RoleSkill>& source = nullptr,
                    const Ref<NewBuffData>& owner = nullptr);
+    /// On that one target alone, through a kept list.
+    void RunActionOn(const Ref<ActionData>& action, const Ref<RoleSkill>& target,
+                     const Ref<NewBuffData>& owner = nullptr);
     void RunOnOwnTargets(const Ref<ActionData>& action);
     void RunFollowUp(const Ref<ActionData>& action, const Ref<RoleSkill>& target);
     bool MayHit(const ActionData& action, const Ref<RoleSkill>& target);

@@ -53,7 +53,8 @@ void RoleSkill::AddBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& a
         ShowArrival(*shown, *buff);
     buffs.Add(buff);
 
-    DoTriggers(TriggerConditionType::TargetContainBuffGroupID, attack, {.groups = data->m_GroupIDs});
+    const Ref<BuffActionData> kept = data; // the triggers read its groups in place
+    DoTriggers(TriggerConditionType::TargetContainBuffGroupID, attack, {.groups = &kept->m_GroupIDs});
     DoTriggers(TriggerConditionType::MyContainBuffGroupIDNum, attack);
 
     if (data->m_Start == BuffStartType::Now && RoundModeOf(*data) == RoundMode::Periodic) {

@@ -37,7 +37,7 @@ bool PassesOwnTest(RoleSkill& holder, NewBuffData& buff, const BuffTriggerAction
     case HpLessValue:
         return hpLeft() < data.hpScale / 100;
     case TargetContainBuffGroupID:
-        return ShareGroup(data.m_ContainGroupIDs, args.groups);
+        return args.groups && ShareGroup(data.m_ContainGroupIDs, *args.groups);
     case MyContainBuffGroupIDNum:
         return Recount(holder, buff, data);
     case DeadRemove:
