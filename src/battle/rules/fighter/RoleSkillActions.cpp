@@ -59,6 +59,13 @@ void RoleSkill::RunAction(const Ref<ActionData>& action, const Fighters& targets
         DoActions(buff, targets);
 }
 
+void RoleSkill::RunActionOn(const Ref<ActionData>& action, const Ref<RoleSkill>& target,
+                            const Ref<NewBuffData>& owner) {
+    KeptTargets targets;
+    targets.list.Add(target);
+    RunAction(action, targets.list, nullptr, owner);
+}
+
 void RoleSkill::RunOnOwnTargets(const Ref<ActionData>& action) {
     KeptTargets targets;
     TargetsOf(action->m_TargetData->m_TargetType, action, nullptr, targets.list);
@@ -70,7 +77,7 @@ void RoleSkill::RunFollowUp(const Ref<ActionData>& action, const Ref<RoleSkill>&
     if (Is<BulletActionData>(action))
         RunOnOwnTargets(action);
     else
-        RunAction(action, {target});
+        RunActionOn(action, target);
 }
 
 bool RoleSkill::MayHit(const ActionData& action, const Ref<RoleSkill>& target) {

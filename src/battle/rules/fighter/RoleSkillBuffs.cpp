@@ -143,7 +143,7 @@ void RoleSkill::DoActions(const Ref<NewBuffData>& buff) {
     const Ref<RoleSkill> caster = buff->attack;
     if (caster && caster->IsEnable)
         for (const auto& action : buff->baseData->m_ActionList)
-            caster->RunAction(action, {this}, nullptr, buff);
+            caster->RunActionOn(action, this, buff);
 }
 
 void RoleSkill::RemoveActionDatas(const Actions& datas, const Ref<RoleSkill>& attack) {
