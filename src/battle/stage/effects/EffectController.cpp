@@ -29,6 +29,20 @@ Ref<EffectManager> Manager() {
     return EffectManager::singleton();
 }
 
+/// Sets each faded colour of each renderer's own material to what `change` makes of it; the first call gives the
+/// renderer its own material.
+template <class Change>
+void ChangeFadedColors(const List<Ref<Renderer>>& renderers, Change change) {
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer || !renderer->sharedMaterial())
+            continue;
+        const Ref<Material> material = renderer->material();
+        for (const char* property : FadedColors)
+            if (material->Has(property))
+                material->SetColor(property, change(material->GetColor(property)));
+    }
+}
+
 } // namespace
 
 void EffectController::Describe(Class<EffectController>& c) {
@@ -227,25 +241,11 @@ void EffectController::ShowDestory() {
 
 // At the load, so that no fade makes anything, its first one neither: a reused effect fades at each of its ends.
 void EffectController::OwnFadedColors() {
-    for (const Ref<Renderer>& renderer : renderers) {
-        if (!renderer || !renderer->sharedMaterial())
-            continue;
-        const Ref<Material> material = renderer->material();
-        for (const char* property : FadedColors)
-            if (material->Has(property))
-                material->SetColor(property, material->GetColor(property));
-    }
+    ChangeFadedColors(renderers, [](Color colour) { return colour; });
 }
 
 void EffectController::Fade(float x) {
-    for (const Ref<Renderer>& renderer : renderers) {
-        if (!renderer || !renderer->sharedMaterial())
-            continue;
-        const Ref<Material> material = renderer->material();
-        for (const char* property : FadedColors)
-            if (material->Has(property))
-                material->SetColor(property, material->GetColor(property).WithAlpha(1 - x));
-    }
+    ChangeFadedColors(renderers, [x](Color colour) { return colour.WithAlpha(1 - x); });
 }
 
 void EffectController::NowDestory() {
