@@ -1,7 +1,9 @@
 #pragma once
 
-// The untyped machinery under Task.h, and the two things a frame loop needs of it.
+// The untyped machinery under Task.h, and the two things a frame loop needs of it. A task's state and a coroutine's
+// frame take their memory from kept blocks (KeptBlocks.h), so a task made again and again allocates nothing once warm.
 
+#include "base/KeptBlocks.h"
 #include "base/Ref.h"
 
 #include <coroutine>
@@ -31,6 +33,9 @@ namespace detail {
 
 class TaskState : public Object {
 public:
+    static void* operator new(std::size_t size) { return kept::Take(size); }
+    static void operator delete(void* state, std::size_t size) noexcept { kept::Give(state, size); }
+
     ~TaskState() override;
 
     bool IsCompleted() const { return phase.load(std::memory_order_acquire) == Phase::Completed; }
@@ -80,6 +85,10 @@ void RequireFirstCompletion(bool wasFirst);
 
 class TaskPromiseBase {
 public:
+    /// The coroutine's frame.
+    static void* operator new(std::size_t size) { return kept::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { kept::Give(frame, size); }
+
     TaskPromiseBase(Ref<TaskState> state, Ref<Object> self);
     ~TaskPromiseBase();
 

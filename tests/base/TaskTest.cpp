@@ -1,6 +1,7 @@
 #include "base/Task.h"
 #include "tests/support/Expect.h"
 
+#include <set>
 #include <thread>
 
 namespace game {
@@ -113,6 +114,66 @@ TEST(Task, EndedOrAbandonedElsewhereItComesHomeThroughTheContext) {
 }
 
 // Every coroutine is checked against this at compile time.
+/// Where the frame of the coroutine that awaits it lies.
+struct FrameOf {
+    void*& address;
+
+    bool await_ready() const { return false; }
+    bool await_suspend(std::coroutine_handle<> frame) const {
+        address = frame.address();
+        return false;
+    }
+    void await_resume() const {}
+};
+
+void* lastFrame = nullptr;
+
+Task<int> Doubled(Task<int> input) {
+    co_await FrameOf{lastFrame};
+    co_return 2 * co_await input;
+}
+
+/// Where a task's state lies.
+class StateOf : public Task<> {
+public:
+    explicit StateOf(const Task<>& task) : Task<>(task) {}
+    const void* address() const { return state.get(); }
+};
+
+TEST(Task, AnEndedTasksFrameAndStateServeTheNextOneAndAHeldEndedTaskKeepsItsOwn) {
+    // Every source first: their states take kept blocks too.
+    const TaskSource<int> first, second, third;
+    Task<int> ended = Doubled(first.task());
+    void* const endedFrame = lastFrame;
+    const void* const endedState = StateOf(ended).address();
+    first.SetResult(4);
+    ASSERT_EQ(ended.Result(), 8);
+
+    // Its frame is gone with its end; its state stays while the task is held.
+    Task<int> running = Doubled(second.task());
+    EXPECT_EQ(lastFrame, endedFrame);
+    EXPECT_NE(StateOf(running).address(), endedState);
+    EXPECT_FALSE(running.IsCompleted());
+    bool called = false;
+    ended.Then([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_NE(ended, running);
+
+    second.SetResult(5);
+    EXPECT_EQ(running.Result(), 10);
+    EXPECT_EQ(ended.Result(), 8);
+
+    // Once nothing holds it, both serve again.
+    const std::set<const void*> runningBlocks{lastFrame, StateOf(running).address()};
+    running = {};
+    const Task<int> next = Doubled(third.task());
+    EXPECT_EQ((std::set<const void*>{lastFrame, StateOf(next).address()}), runningBlocks);
+    EXPECT_FALSE(next.IsCompleted());
+    third.SetResult(1);
+    EXPECT_EQ(next.Result(), 2);
+    EXPECT_EQ(ended.Result(), 8);
+}
+
 constexpr auto capturingLambda = [captured = 1] { return captured; };
 static_assert(SafeCoroutineParameters<Window&, std::string, Ref<Window>>);
 static_assert(!SafeCoroutineParameters<decltype(capturingLambda)&>);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/KeptBlocks.h"
 #include "base/List.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundSource.h"
-#include "engine/scene/KeptBlocks.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 // Frames and handles take their memory from kept blocks (KeptBlocks.h), so a routine started again and again, such as
 // a pause after each attack, allocates nothing once warm.
 
+#include "base/KeptBlocks.h"
 #include "base/Task.h"
-#include "engine/scene/KeptBlocks.h"
 
 #include <coroutine>
 #include <exception>

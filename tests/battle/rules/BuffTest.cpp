@@ -1,3 +1,4 @@
+#include "base/KeptBlocks.h"
 #include "tests/battle/rules/RulesTest.h"
 
 namespace game::battle {
@@ -186,6 +187,40 @@ TEST_F(BuffTest, AGroupTriggerFiresOnlyForANewBuffOfItsGroups) {
         bonuses.Add(Bonus(hero));
     }
     EXPECT_THAT(bonuses, ElementsAre(0, 0, 1, 2));
+}
+
+TEST_F(BuffTest, AReplacedBuffsMemoryServesTheNextOneOnlyOnceNothingHoldsIt) {
+    const auto buff = Buff(PlusOne());
+    const auto only = [&] {
+        EXPECT_EQ(hero->buffCount(), 1);
+        return hero->rules->GetBuffs()[0];
+    };
+    Cast(buff, hero, hero);
+    Ref<NewBuffData> held = only();
+    held->triggerDoNum = 7;
+    const void* const heldAt = held.get();
+    const Weak<NewBuffData> heldWeak = held;
+
+    Cast(buff, hero, hero);
+    Ref<NewBuffData> second = only();
+    EXPECT_NE(second.get(), heldAt);
+    EXPECT_EQ(heldWeak.Lock(), held);
+    EXPECT_EQ(held->triggerDoNum, 7);
+    const void* const secondAt = second.get();
+    const Weak<NewBuffData> secondWeak = second;
+
+    const int kept = kept::KeptCount(sizeof(NewBuffData));
+    held = nullptr;
+    EXPECT_EQ(kept::KeptCount(sizeof(NewBuffData)), kept + 1);
+    // The second goes as soon as the third replaces it.
+    second = nullptr;
+    Cast(buff, hero, hero);
+    const Ref<NewBuffData> third = only();
+    EXPECT_TRUE(third.get() == heldAt || third.get() == secondAt);
+    EXPECT_TRUE(heldWeak.Lock().IsNull());
+    EXPECT_TRUE(secondWeak.Lock().IsNull());
+    EXPECT_EQ(third->triggerDoNum, 0);
+    EXPECT_EQ(Bonus(hero), 1);
 }
 
 TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {

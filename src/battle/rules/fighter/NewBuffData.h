@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/KeptBlocks.h"
 #include "battle/rules/fighter/BuffGroups.h"
 #include "battle/rules/status/BaseStatus.h"
 #include "records/battle/action/BuffActionData.h"
@@ -14,9 +15,13 @@ class RoleSkill;
 class SkillData;
 struct ImpactProBindProNew;
 
-/// One layer of a buff on a fighter.
+/// One layer of a buff on a fighter. Its memory serves the next buff once nothing holds it any more, so re-applying a
+/// buff allocates nothing once warm; each buff is still an object of its own.
 class NewBuffData : public Object {
 public:
+    static void* operator new(std::size_t size) { return kept::Take(size); }
+    static void operator delete(void* buff, std::size_t size) noexcept { kept::Give(buff, size); }
+
     /// Forgets its groups and all that it has done.
     void Init();
 

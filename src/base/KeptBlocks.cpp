@@ -1,4 +1,4 @@
-#include "engine/scene/KeptBlocks.h"
+#include "base/KeptBlocks.h"
 
 #include <new>
 

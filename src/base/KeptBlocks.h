@@ -1,6 +1,6 @@
 #pragma once
 
-// Memory for small things that are made and dropped again and again, such as routine frames and their handles. A
+// Memory for small things that are made and dropped again and again, such as coroutine frames and task states. A
 // block that is let go is kept on a list of its size class, and the next request of that class takes it back, so once
 // warm nothing reaches the heap. Each thread keeps its own lists, so a block may be taken on one thread and given back
 // on another. Blocks larger than `LargestKeptBlock`, and those beyond `KeptBlocksAClass` of one class, come from and go
