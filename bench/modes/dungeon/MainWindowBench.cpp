@@ -2,6 +2,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
+#include "battle/stage/DestoryConnect.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/effects/EffectManager.h"
 #include "bench/Allocations.h"
@@ -76,9 +77,10 @@ struct QuietFrames {
 };
 
 /// What the fight does for the first time, seen between frames: an asset loaded, a clip that a model plays for the
-/// first time (its keys are read then), or more effects held at once, shown or waiting in their pools, than ever
-/// before. An asset that was unloaded and is loaded again counts as well, so that a fight that loads something in
-/// every round never counts as settled.
+/// first time (its keys are read then), more effects held at once, shown or waiting in their pools, than ever before,
+/// or more watches on the ends of the fight's nodes than ever before (an effect from a pool watches a node it has not
+/// served on before, and keeps that watch). An asset that was unloaded and is loaded again counts as well, so that a
+/// fight that loads something in every round never counts as settled.
 class FirstTimes {
 public:
     FirstTimes() {
@@ -111,6 +113,13 @@ public:
         if (held > mostEffects && mostEffects >= 0)
             ++news;
         mostEffects = std::max(mostEffects, held);
+        int watches = 0;
+        if (show && show->node())
+            for (const Ref<stage::DestoryConnect>& node : show->node()->GetAllBelow<stage::DestoryConnect>(Search::All))
+                watches += node->Connect.Count();
+        if (watches > mostWatches && mostWatches >= 0)
+            ++news;
+        mostWatches = std::max(mostWatches, watches);
     }
     /// How often the fight has done something for the first time.
     int count() const { return news; }
@@ -122,6 +131,7 @@ private:
     int news = 0;
     List<Weak<ClipState>> unread;
     int mostEffects = -1;
+    int mostWatches = -1;
 };
 
 /// Allocations of a round of the fight, and when it began.
