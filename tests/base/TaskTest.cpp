@@ -113,7 +113,6 @@ TEST(Task, EndedOrAbandonedElsewhereItComesHomeThroughTheContext) {
     TaskContext::SetCurrent(nullptr);
 }
 
-// Every coroutine is checked against this at compile time.
 /// Where the frame of the coroutine that awaits it lies.
 struct FrameOf {
     void*& address;
@@ -174,6 +173,7 @@ TEST(Task, AnEndedTasksFrameAndStateServeTheNextOneAndAHeldEndedTaskKeepsItsOwn)
     EXPECT_EQ(ended.Result(), 8);
 }
 
+// Every coroutine is checked against this at compile time.
 constexpr auto capturingLambda = [captured = 1] { return captured; };
 static_assert(SafeCoroutineParameters<Window&, std::string, Ref<Window>>);
 static_assert(!SafeCoroutineParameters<decltype(capturingLambda)&>);
