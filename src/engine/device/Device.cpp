@@ -135,15 +135,6 @@ bool Device::HasNetwork() {
     return found;
 }
 
-bool Device::OpenStoreLink(const std::string& address) {
-    if (const std::string scheme = SchemeOf(address); scheme.empty() || scheme == "file") {
-        console::Warning("not a link: " + address);
-        return false;
-    }
-    onOpenAddress.Raise(address);
-    return true;
-}
-
 bool Device::OpenAddress(const std::string& address) {
     if (const std::string scheme = SchemeOf(address); scheme != "http" && scheme != "https") {
         console::Warning("not a web address: " + address);

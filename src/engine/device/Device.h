@@ -61,10 +61,8 @@ public:
     static bool HasNetwork();
 
     /// Shows a web page in the player's browser. Addresses come from servers, so anything but http and https is
-    /// refused with a warning.
+    /// refused with a warning. A new program's download page is opened this way too.
     bool OpenAddress(const std::string& address);
-    /// The same for a link that may also name an application store: any scheme but "file" will do.
-    bool OpenStoreLink(const std::string& address);
     Event<std::string> onOpenAddress;
 
     /// Raised by a platform that warns before it runs out of memory.

@@ -57,7 +57,7 @@ Task<> LoginNet::PopExe(std::string version, std::string url) {
     const Task<bool> accepted = box->Answer();
     MessageBoxMgr::singleton()->Open(box);
     if (co_await accepted) {
-        Device::Current().OpenStoreLink(url);
+        Device::Current().OpenAddress(url);
         MyLog::LogError("CheckDoowload click ok");
     } else {
         MyLog::LogError("CheckDoowload  click cancel");

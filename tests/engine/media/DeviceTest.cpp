@@ -72,16 +72,12 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     Device& device = Device::Current();
     std::vector<std::string> opened;
     device.onOpenAddress.Add(&device, [&](std::string address) { opened.push_back(address); });
-    for (const char* address : {"HTTPS://a.test/?q=$(x)", "file:///etc/passwd", "--help", "/bin/sh", "http://a\nb", ""})
+    // A new program's download page comes from a server too, so a store's own scheme is refused as well.
+    for (const char* address :
+         {"HTTPS://a.test/?q=$(x)", "file:///etc/passwd", "FILE:///etc/passwd", " file:x", "some-store://app?id=1",
+          "--help", "-x:y", ":x", "/bin/sh", "setup.exe", "http://a\nb", "http://a.test/", ""})
         device.OpenAddress(address);
-    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/?q=$(x)"));
-}
-
-TEST_F(DeviceTest, AStoreLinkMayHaveAnySchemeButFile) {
-    for (const char* link : {"some-store://app?id=1", "https://a.test/"})
-        EXPECT_TRUE(Device::Current().OpenStoreLink(link)) << link;
-    for (const char* link : {"FILE:///etc/passwd", " file:x", "/bin/sh", "-x:y", ":x", "setup.exe", ""})
-        EXPECT_FALSE(Device::Current().OpenStoreLink(link)) << link;
+    EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/?q=$(x)", "http://a.test/"));
 }
 
 } // namespace

@@ -182,14 +182,15 @@ TEST_F(GateLoginTest, NewsOfAVersionBringsItsPrompt) {
 
     std::vector<std::string> opened;
     Device::Current().onOpenAddress.Add(service, [&](std::string address) { opened.push_back(address); });
-    for (const std::string url : {"store://details?id=game", "FILE:///bin/sh", "/bin/sh", "--run=a:b", ""}) {
+    for (const std::string url :
+         {"https://a.test/game", "store://details?id=game", "FILE:///bin/sh", "/bin/sh", "--run=a:b", ""}) {
         EXPECT_EQ(push((R"({"exeData":{"version":"2","url":")" + url + "\"}}").c_str()), 2);
         UIMgr::singleton()->HideOtherUI({}); // as a scene change does
         Step(2);
         Tap("MessageBox/OK");
         log.ExpectError("CheckDoowload click ok");
     }
-    EXPECT_THAT(opened, ElementsAre("store://details?id=game"));
+    EXPECT_THAT(opened, ElementsAre("https://a.test/game"));
 
     gate.Push(IGateClient::GetGameVersionCheckResult,
               FromJson<Ref<GetVersionData>>(R"({"result":2,"downloadData":{"resVersion":"2"}})"));

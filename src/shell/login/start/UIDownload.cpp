@@ -131,7 +131,7 @@ Task<> UIDownload::OfferProgram(std::string version, std::string url) {
     MyLog::LogError("CheckDoowload down");
     const bool accepted = co_await Confirm(NewProgram, version);
     if (accepted)
-        Device::Current().OpenStoreLink(url);
+        Device::Current().OpenAddress(url);
     MyLog::LogError(accepted ? "CheckDoowload click ok" : "CheckDoowload  click cancel");
     Engine::Current().Quit();
 }
