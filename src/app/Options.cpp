@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "engine/input/ScriptPlayer.h"
 #include "engine/render/Picture.h"
 
 #include <CLI/CLI.hpp>
@@ -18,7 +19,7 @@ constexpr const char* PlayHelp = R"(The lines of a --play file:
   back        the back key (Escape)
   shot FILE   saves a screenshot as PNG
   quit        ends with exit code 0
-A wait that lasts 20 seconds ends the program with exit code 1, naming the line.)";
+A wait that lasts {0} seconds ends the program with exit code 1, naming the line.)";
 
 } // namespace
 
@@ -46,7 +47,7 @@ std::optional<Options> Options::Parse(std::vector<std::string> arguments, std::o
     app.add_option("--size", size, "The window's size (default: " + size + ")")->type_name("WxH");
     app.add_flag("--headless", options.headless, "Run without a window and without sound");
     app.add_option("--play", options.playFile, "Feed input from a file")->type_name("FILE");
-    app.footer(PlayHelp);
+    app.footer(Format(PlayHelp, ScriptPlayer::PatienceSeconds));
     try {
         std::ranges::reverse(arguments); // the parser takes them from the back
         app.parse(arguments);

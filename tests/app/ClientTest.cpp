@@ -46,7 +46,8 @@ protected:
 
 TEST_F(ClientTest, ExplainsItselfAndRefusesInOneLine) {
     EXPECT_EQ(Run({"--help"}), 0);
-    EXPECT_THAT(output, testing::AllOf(HasSubstr("--login-url URL"), HasSubstr("tap NODE")));
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("--login-url URL"), HasSubstr("tap NODE"),
+                                       HasSubstr("wait that lasts 40 seconds")));
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--frobnicate"}, "--frobnicate"},
