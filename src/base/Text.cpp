@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "base/Excerpt.h"
 
 namespace game {
 
@@ -106,6 +107,33 @@ std::string RepairUtf8(std::string_view text) {
     for (size_t position = 0; position < text.size();)
         AppendCodePoint(repaired, NextCodePoint(text, position));
     return repaired;
+}
+
+std::string Excerpt(std::string_view text, size_t maxBytes) {
+    constexpr char Digits[] = "0123456789ABCDEF";
+    std::string excerpt;
+    size_t position = 0;
+    while (position < text.size()) {
+        const size_t start = position;
+        const char32_t codePoint = NextCodePoint(text, position);
+        const std::string_view bytes = text.substr(start, position - start);
+        const bool malformed = codePoint == ReplacementCharacter && bytes != "\uFFFD";
+        std::string piece;
+        if (malformed || codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
+            for (const unsigned char byte : bytes)
+                piece += {'\\', 'x', Digits[byte >> 4], Digits[byte & 0xF]};
+        } else {
+            piece = bytes;
+        }
+        if (excerpt.size() + piece.size() > maxBytes) {
+            position = start;
+            break;
+        }
+        excerpt += piece;
+    }
+    if (position < text.size())
+        excerpt += "... (" + std::to_string(text.size()) + " bytes)";
+    return excerpt;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "base/Bytes.h"
+#include "base/Excerpt.h"
 #include "base/Format.h"
 #include "base/NullableString.h"
 #include "base/Parse.h"
@@ -31,6 +32,20 @@ TEST(Text, ReadsMalformedBytesAsTheReplacementCharacter) {
         EXPECT_FALSE(IsValidUtf8(bad)) << ToHex(AsBytes(bad));
     EXPECT_TRUE(IsValidUtf8("\uFFFD中"));
     EXPECT_EQ(RepairUtf8("\xE4\xB8z"), "\uFFFDz");
+}
+
+TEST(Text, AnExcerptIsShortAndPrintable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain \uFFFD中", "plain \uFFFD中"},
+        {std::string("a\0b\r\n\x7F\xC2\x85", 8), R"(a\x00b\x0D\x0A\x7F\xC2\x85)"},
+        {"\xFF\xE4\xB8z", R"(\xFF\xE4\xB8z)"},
+        {std::string(250, 'x'), std::string(200, 'x') + "... (250 bytes)"},
+        {std::string(199, 'x') + "中", std::string(199, 'x') + "... (202 bytes)"},
+        {std::string(198, 'x') + "\x01", std::string(198, 'x') + "... (199 bytes)"},
+    };
+    for (const auto& [text, excerpt] : cases)
+        EXPECT_EQ(Excerpt(text), excerpt) << ToHex(AsBytes(text));
+    EXPECT_EQ(Excerpt("abcdef", 3), "abc... (6 bytes)");
 }
 
 TEST(Text, SplitsTrimsAndReplaces) {

@@ -1,5 +1,6 @@
 // The two requests to the login and version service. HttpTool repeats each until something that parses comes back.
 
+#include "base/Excerpt.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
@@ -119,7 +120,7 @@ void LoginPlugin::OnLoginAnswer(const std::string& url, const Ref<LoginData_V1>&
 }
 
 void LoginPlugin::RetryLogin(const std::string& url, const std::string& reason) {
-    MyLog::Log(reason);
+    MyLog::Log(Excerpt(reason)); // a server's message may be of any length, and comes again at every retry
     TimeMgr::singleton()->AddOnceEvent(RetrySeconds, Bind(this, [this, url] { ConnectLogin(url); }));
 }
 

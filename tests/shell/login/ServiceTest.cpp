@@ -96,6 +96,17 @@ TEST_F(LoginServiceTest, EachLoginAnswerLeadsOnOrToItsRetry) {
     EXPECT_THAT(http.Requests("Login"), Each(http.Requests("Login")[0]));
 }
 
+TEST_F(LoginServiceTest, AServersLongRefusalIsLoggedInPartAtEachRetry) {
+    const std::string message = "busy " + std::string(1 << 20, 'x') + "-its-end";
+    AnswerAlways("api/Login_V1/", R"({"accountCheck":0,"errorMsg":")" + message + "\"}");
+    StepTo(LoginState::SDKLogin);
+    StepSeconds(5.1);
+    EXPECT_EQ(http.Requests("Login").Count(), 2);
+    EXPECT_TRUE(log.Saw("busy xxxx"));
+    EXPECT_FALSE(log.Saw(std::string(1000, 'x')));
+    EXPECT_FALSE(log.Saw("-its-end"));
+}
+
 TEST_F(LoginServiceTest, NonsenseIsAskedAgainOrTakenAsEmpty) {
     for (const char* answer : {"null", "<html>", "", "[1]", R"({"servers":7})"}) {
         AnswerAlways("api/Login_V1/", answer);
