@@ -85,6 +85,7 @@ void Device::SetDataFolder(std::string path) {
 
 void Device::CloseFolder() {
     store.reset();
+    uniqueId.clear();
     if (std::exchange(folderIsTemporary, false))
         Directory::Remove(folder);
 }
@@ -96,10 +97,36 @@ Preferences& Device::preferences() {
 }
 
 std::string Device::UniqueId() {
+    if (!uniqueId.empty())
+        return uniqueId;
     const std::string path = Path::Combine(dataFolder(), "device-id");
-    if (!File::Exists(path))
-        File::WriteText(path, Guid::NewGuid().ToString());
-    return File::ReadText(path);
+    try {
+        const std::string kept = File::Exists(path) ? File::ReadText(path) : "";
+        if (Guid parsed; Guid::TryParse(kept, parsed) && parsed.ToString() == kept)
+            return uniqueId = kept;
+        if (!kept.empty()) // it would go to the servers as it is
+            console::Warning("the device id was damaged and is made again");
+    } catch (const Error& error) {
+        console::Warning("the device id cannot be read and is made again: " + error.message());
+    }
+    uniqueId = Guid::NewGuid().ToString();
+    try {
+        File::WriteText(path, uniqueId);
+    } catch (const Error& error) {
+        console::Warning("the device id is kept only until the game ends: " + error.message());
+    }
+    return uniqueId;
+}
+
+std::string Device::CheckWritable() {
+    const std::string probe = Path::Combine(dataFolder(), "writable");
+    try {
+        File::WriteText(probe, std::string(ProbeBytes, '.'));
+        File::Remove(probe);
+        return {};
+    } catch (const Error& error) {
+        return error.message();
+    }
 }
 
 SystemInfo Device::ReadSystemInfo() {

@@ -51,8 +51,11 @@ public:
     /// For files that may be lost between runs, such as downloads kept for a while. It exists.
     std::string temporaryCacheFolder();
     Preferences& preferences();
-    /// Random, and the same for as long as the data folder lives.
+    /// Random, and the same for as long as the data folder lives. Where it cannot be kept, for as long as the folder is
+    /// in use.
     std::string UniqueId();
+    /// Why nothing can be saved in the data folder, as found by writing a little to it; empty when it can.
+    std::string CheckWritable();
 
     static SystemInfo ReadSystemInfo();
     /// The process's resident memory.
@@ -77,11 +80,15 @@ public:
     int qualityLevel = 2; // 0 is the lowest
 
 private:
+    /// About what a first start writes besides its log.
+    static constexpr size_t ProbeBytes = 4096;
+
     void CloseFolder();
 
     std::string folder;
     bool folderIsTemporary = false;
     std::unique_ptr<Preferences> store;
+    std::string uniqueId;
 };
 
 } // namespace game

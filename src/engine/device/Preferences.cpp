@@ -138,7 +138,15 @@ void Preferences::Save() {
         content += "ifs"[value.index()];
         content += '\t' + Escaped(key) + '\t' + std::visit([](const auto& v) { return EntryText(v); }, value) + '\n';
     }
-    changed = !RunGuarded("Preferences", [&] { ReplacePrivateFile(path, content); });
+    try {
+        ReplacePrivateFile(path, content);
+        changed = false;
+        reportedFailure = false;
+    } catch (const Error& error) {
+        // Every change tries again, and on a full disk each would fail alike.
+        if (!std::exchange(reportedFailure, true))
+            console::Warning("the preferences are kept only until the game ends: " + error.message());
+    }
 }
 
 } // namespace game

@@ -44,6 +44,7 @@ private:
     std::string path;
     std::map<std::string, Entry> values;
     bool changed = false;
+    bool reportedFailure = false;
 };
 
 } // namespace game

@@ -50,7 +50,12 @@ void PersonalFile::CreateNewPersonalDataFile() {
 
 void PersonalFile::SavePersonalFile() {
     personalData.BigVersionName = GameConfig::Current().BigVersionName;
-    File::WriteText(path, ToJson(personalData));
+    // On a full disk the game goes on with the record in memory; start-up has told the player.
+    try {
+        File::WriteText(path, ToJson(personalData));
+    } catch (const Error& error) {
+        MyLog::LogWarning("PersonalData.txt is not saved: {0}", error.message());
+    }
 }
 
 void PersonalFile::ResetPersonalFile() {

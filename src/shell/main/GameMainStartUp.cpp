@@ -39,7 +39,10 @@
 #include "tables/TableMgrClient.h"
 #include "tables/values/Value_Table.h"
 #include "ui/Registration.h"
+#include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
+
+#include <cstdio>
 
 namespace game {
 namespace {
@@ -48,6 +51,7 @@ constexpr int RoutineRunnerCount = 10;
 constexpr int ConnectionsPerHost = 10;
 constexpr const char* OpeningVideo = "OpUI"; // a window of the login
 constexpr const char* VideoPlayedKey = "videoPlay";
+constexpr int CannotSave = 61;
 
 constexpr const char* ManagerTemplates[] = {
     "Prefabs/RedPoint/RedPointManager",
@@ -91,6 +95,17 @@ void StartMessageReports() {
     const Ref<PerformanceReportMgr> reports = PerformanceReportMgr::singleton();
     reports->Start(60);
     reports->AddReport<MessageReport>([](MessageReport& report) { report.Init(10, 10000, 10000); });
+}
+
+/// A full disk or a folder that is not the player's must not keep the game from being played: what it would save is
+/// kept until it ends. The player is told once per start, and whoever started it from a terminal sees why.
+void WarnIfNothingCanBeSaved() {
+    const std::string reason = Device::Current().CheckWritable();
+    if (reason.empty())
+        return;
+    MyLog::LogWarning("nothing can be saved: {0}", reason);
+    std::fprintf(stderr, "nothing can be saved, and settings last only until the game ends: %s\n", reason.c_str());
+    MessageBoxMgr::singleton()->ShowSimpleMsgbox(CannotSave);
 }
 
 void LowerQualityOnSmallDevices() {
@@ -186,6 +201,7 @@ Task<> GameMain::InitEndImp() {
     co_await LoadProtoData();
     LoadLoginTables();
     RegisterCommonWindows();
+    WarnIfNothingCanBeSaved();
     ReadPreferences();
 
     const Ref<IGameLogin> login = FindGameLogin();

@@ -43,11 +43,14 @@ TEST_F(DeviceTest, PreferencesOutliveDamageAndAFailedSave) {
     Preferences store(path);
     EXPECT_EQ(store.GetInt("good"), 1);
     EXPECT_FALSE(store.HasKey("bad") || store.HasKey("cut"));
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("damaged lines")));
 
     Directory::Remove(folder);
     store.SetInt("new", 2);
     store.Save();
-    log.ExpectError("cannot write");
+    store.SetInt("other", 3);
+    store.Save();
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("cannot write"))) << "once, not per change";
     Directory::Create(folder);
     store.Save();
     EXPECT_EQ(Preferences(path).GetInt("new"), 2);

@@ -4,6 +4,8 @@
 #include "shell/login/Channel.h"
 #include "tests/shell/login/LoginTest.h"
 
+#include <sys/mount.h>
+
 namespace game {
 namespace {
 
@@ -105,6 +107,75 @@ TEST_F(LoginServiceTest, AServersLongRefusalIsLoggedInPartAtEachRetry) {
     EXPECT_TRUE(log.Saw("busy xxxx"));
     EXPECT_FALSE(log.Saw(std::string(1000, 'x')));
     EXPECT_FALSE(log.Saw("-its-end"));
+}
+
+/// A folder on a disk that is full: files can be made there, but nothing can be written to them.
+class FullFolder {
+public:
+    FullFolder() {
+        if (mount("tmpfs", path.c_str(), "tmpfs", 0, "size=4k") != 0)
+            return;
+        mounted = true;
+        std::FILE* filler = std::fopen((path + "/filler").c_str(), "wb");
+        for (const char byte = 0; std::fwrite(&byte, 1, 1, filler) == 1 && std::fflush(filler) == 0;)
+            ;
+        std::fclose(filler);
+    }
+    ~FullFolder() {
+        if (mounted)
+            umount2(path.c_str(), MNT_DETACH);
+        Directory::Remove(path);
+    }
+    explicit operator bool() const { return mounted; }
+
+    const std::string path = Directory::CreateTemporary();
+
+private:
+    bool mounted = false;
+};
+
+TEST_F(LoginServiceTest, AFullDiskLetsThePlayerInAndSaysThatNothingIsSaved) {
+    constexpr int CannotSave = 61;
+    const FullFolder full;
+    if (!full)
+        GTEST_SKIP() << "a disk can be mounted only with the right to mount";
+    Device::Current().SetDataFolder(full.path);
+    testing::internal::CaptureStderr();
+    Restart();
+    StepToBox(CannotSave);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("No space left on device"));
+    Screenshot("cannot-save");
+    Tap("MessageBox/OK");
+    StepTo(LoginState::GameLogin);
+    EXPECT_TRUE(IsShown("obj_enter"));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("the device id is kept only until the game ends")));
+
+    const std::string request = Replace(http.Requests("Version").Last(), "api/GetVersion_V1/", "");
+    const std::string id = FromJson<Ref<GameToGetVersion_V1>>(AsText(FromBase64(request)))->device->device;
+    EXPECT_EQ(id, Device::Current().UniqueId());
+}
+
+TEST_F(LoginServiceTest, ADamagedDeviceIdIsMadeAgain) {
+    const auto deviceOfLastVersionCheck = [&] {
+        const std::string request = Replace(http.Requests("Version").Last(), "api/GetVersion_V1/", "");
+        return FromJson<Ref<GameToGetVersion_V1>>(AsText(FromBase64(request)))->device->device;
+    };
+    const std::string folder = Directory::CreateTemporary();
+    const std::string path = folder + "/device-id";
+    for (const std::string& damaged :
+         {std::string(100'000, '%'), std::string("\xFF\xFE"), Guid::NewGuid().ToString() + "\n"}) {
+        File::WriteText(path, damaged);
+        Device::Current().SetDataFolder(folder); // as a new run finds it
+        Restart();
+        StepTo(LoginState::GameLogin);
+        const std::string id = deviceOfLastVersionCheck();
+        EXPECT_NE(id, damaged);
+        EXPECT_EQ(Guid::Parse(id).ToString(), id);
+        EXPECT_EQ(File::ReadText(path), id);
+        EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("the device id was damaged")));
+    }
+    Directory::Remove(folder);
 }
 
 TEST_F(LoginServiceTest, NonsenseIsAskedAgainOrTakenAsEmpty) {
