@@ -27,6 +27,9 @@ class PayRebateActivity : public activity::BaseActivity {
 public:
     static void Describe(Class<PayRebateActivity>& c);
 
+    /// Also takes the source's rebates (the same list, not a copy) when it rewards payments too.
+    void Clone(const activity::BaseActivity& source) override;
+
     List<Ref<DBPayRebateItem>> rebateList;
 };
 
@@ -42,6 +45,9 @@ public:
 class SorvelOfficialPayActivity : public activity::BaseActivity {
 public:
     static void Describe(Class<SorvelOfficialPayActivity>& c);
+
+    /// Also copies the rate when the source lowers the prices too.
+    void Clone(const activity::BaseActivity& source) override;
 
     float reducedRate = 0;
 };

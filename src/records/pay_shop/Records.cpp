@@ -17,6 +17,12 @@ void PayRebateActivity::Describe(Class<PayRebateActivity>& c) {
     c.Field<&PayRebateActivity::rebateList>(1);
 }
 
+void PayRebateActivity::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    if (const auto* rebate = dynamic_cast<const PayRebateActivity*>(&source))
+        rebateList = rebate->rebateList;
+}
+
 void DBPayRebate::Describe(Class<DBPayRebate>& c) {
     c.Base<activity::DBActivity>();
     c.Subtype<activity::DBActivity>(106);
@@ -27,6 +33,12 @@ void SorvelOfficialPayActivity::Describe(Class<SorvelOfficialPayActivity>& c) {
     c.Base<activity::BaseActivity>();
     c.Subtype<activity::BaseActivity>(110);
     c.Field<&SorvelOfficialPayActivity::reducedRate>(1);
+}
+
+void SorvelOfficialPayActivity::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    if (const auto* official = dynamic_cast<const SorvelOfficialPayActivity*>(&source))
+        reducedRate = official->reducedRate;
 }
 
 void DBSorvelOfficialPay::Describe(Class<DBSorvelOfficialPay>& c) {

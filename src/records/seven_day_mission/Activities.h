@@ -11,6 +11,9 @@ class ActivityLogin : public activity::BaseActivity {
 public:
     static void Describe(Class<ActivityLogin>& c);
 
+    /// Also copies the group when the source rewards logging in too.
+    void Clone(const activity::BaseActivity& source) override;
+
     int groupId = 0;
 };
 

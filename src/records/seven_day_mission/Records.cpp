@@ -42,6 +42,12 @@ void ActivityLogin::Describe(Class<ActivityLogin>& c) {
     c.Field<&ActivityLogin::groupId>(1);
 }
 
+void ActivityLogin::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    if (const auto* login = dynamic_cast<const ActivityLogin*>(&source))
+        groupId = login->groupId;
+}
+
 void DBActivityLogin::Describe(Class<DBActivityLogin>& c) {
     c.Base<activity::DBActivity>();
     c.Subtype<activity::DBActivity>(108);

@@ -83,6 +83,12 @@ void TimeLimitShopActivity::Describe(Class<TimeLimitShopActivity>& c) {
     c.Field<&TimeLimitShopActivity::shopGroupID>(1);
 }
 
+void TimeLimitShopActivity::Clone(const activity::BaseActivity& source) {
+    BaseActivity::Clone(source);
+    if (const auto* shop = dynamic_cast<const TimeLimitShopActivity*>(&source))
+        shopGroupID = shop->shopGroupID;
+}
+
 void DBTimeLimitShop::Describe(Class<DBTimeLimitShop>& c) {
     c.Base<activity::DBActivity>();
     c.Subtype<activity::DBActivity>(103);

@@ -11,6 +11,9 @@ class TimeLimitShopActivity : public activity::BaseActivity {
 public:
     static void Describe(Class<TimeLimitShopActivity>& c);
 
+    /// Also copies the shop group when the source opens a shop too.
+    void Clone(const activity::BaseActivity& source) override;
+
     int shopGroupID = 0;
 };
 

@@ -1,4 +1,7 @@
 #include "records/activity/WelfareSetImage.h"
+#include "records/pay_shop/PayShopData.h"
+#include "records/seven_day_mission/Activities.h"
+#include "records/shop/TimeLimitShopActivity.h"
 #include "tests/economy/activity/ActivityTest.h"
 
 namespace game::activity {
@@ -107,6 +110,69 @@ TEST_F(ActivityLogicTest, AnUpdateKeepsTheStoredObjectAndSetsBothStates) {
     gate.Push(IActivityClient::NotifyRemoveActivity, fund->guid);
     Settle();
     EXPECT_FALSE(logic()->GetActivityByGuid(fund->guid));
+}
+
+TEST_F(ActivityLogicTest, AnUpdateOfEachKindCarriesItsOwnFieldsIntoTheStoredOne) {
+    // Each kind: the activity first listed, its update with its own field changed, and what the stored one reads.
+    const auto rebate = New<pay_shop::DBPayRebateItem>();
+    rebate->orderid = 3;
+    const struct {
+        Ref<BaseActivity> listed, update;
+        std::function<std::string(const BaseActivity&)> field;
+        std::string updated;
+    } kinds[] = {
+        {Make<shop::TimeLimitShopActivity>(1, ActivityEnum::TimeLimitShop),
+         Make<shop::TimeLimitShopActivity>(1, ActivityEnum::TimeLimitShop),
+         [](const BaseActivity& a) {
+             return std::to_string(dynamic_cast<const shop::TimeLimitShopActivity&>(a).shopGroupID);
+         },
+         "4"},
+        {Make<pay_shop::PayRebateActivity>(2, ActivityEnum::PayRebate),
+         Make<pay_shop::PayRebateActivity>(2, ActivityEnum::PayRebate),
+         [](const BaseActivity& a) {
+             const auto& list = dynamic_cast<const pay_shop::PayRebateActivity&>(a).rebateList;
+             return list.IsEmpty() ? std::string("none") : std::to_string(list[0]->orderid);
+         },
+         "3"},
+        {Make<pay_shop::SorvelOfficialPayActivity>(3, ActivityEnum::SorvelOfficialPay),
+         Make<pay_shop::SorvelOfficialPayActivity>(3, ActivityEnum::SorvelOfficialPay),
+         [](const BaseActivity& a) {
+             return Format("{0:f2}", dynamic_cast<const pay_shop::SorvelOfficialPayActivity&>(a).reducedRate);
+         },
+         "0.75"},
+        {Make<seven_day_mission::ActivityLogin>(4, ActivityEnum::ActivityLogin),
+         Make<seven_day_mission::ActivityLogin>(4, ActivityEnum::ActivityLogin),
+         [](const BaseActivity& a) {
+             return std::to_string(dynamic_cast<const seven_day_mission::ActivityLogin&>(a).groupId);
+         },
+         "9"},
+    };
+    As<shop::TimeLimitShopActivity>(kinds[0].update)->shopGroupID = 4;
+    As<pay_shop::PayRebateActivity>(kinds[1].update)->rebateList = {rebate};
+    As<pay_shop::SorvelOfficialPayActivity>(kinds[2].update)->reducedRate = 0.75f;
+    As<seven_day_mission::ActivityLogin>(kinds[3].update)->groupId = 9;
+    List<Ref<BaseActivity>> listed;
+    for (const auto& kind : kinds)
+        listed.Add(kind.listed);
+    PushList(listed);
+    for (const auto& kind : kinds) {
+        const Ref<BaseActivity> stored = logic()->GetActivityByGuid(kind.listed->guid);
+        ASSERT_TRUE(stored) << EnumName(kind.listed->type);
+        kind.update->data = "new";
+        gate.Push(IActivityClient::NotifyUpdateActivity, kind.update);
+        Settle();
+        EXPECT_EQ(logic()->GetActivityByGuid(kind.listed->guid), stored);
+        EXPECT_EQ(stored->data.str(), "new") << EnumName(kind.listed->type);
+        EXPECT_EQ(kind.field(*stored), kind.updated) << EnumName(kind.listed->type);
+    }
+
+    // From an update of the base kind only the base fields come.
+    const auto plain = Make(1, ActivityEnum::TimeLimitShop);
+    plain->data = "plain";
+    gate.Push(IActivityClient::NotifyUpdateActivity, plain);
+    Settle();
+    EXPECT_EQ(kinds[0].field(*logic()->GetActivityByGuid(plain->guid)), "4");
+    EXPECT_EQ(logic()->GetActivityByGuid(plain->guid)->data.str(), "plain");
 }
 
 TEST_F(ActivityLogicTest, AKindIsAvailableByItsFirstActivity) {
