@@ -23,6 +23,10 @@ namespace game::statistics {
 class IStatisticsPublicLogic;
 }
 
+namespace game::oracle {
+class OracleStage;
+}
+
 namespace game::mission {
 
 class MissionLogic final : public PlayerLogicPublicSingleton<MissionLogic>, public IMissionLogic, public IUpdate {
@@ -109,6 +113,8 @@ private:
     // Red-point hooks.
     void OnStatisticsChanged(int statisticsID);
     void OnHeroChanged(int flags);
+    void OnOracleStageThrough(const Ref<oracle::OracleStage>& stage);
+    void OnHolyCoreLevelUp(int level);
     static void ClearRedCache();
 
     SavedData<MissionDatas> db{this};

@@ -6,6 +6,8 @@
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "social/statistics/api/Tables.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -37,6 +39,10 @@ void MissionLogic::Load() {
             this, [this](hero::eHeroChangeType flags, const auto&...) { OnHeroChanged(static_cast<int>(flags)); });
     else
         Log(" no hero logic: hero changes clear no badge");
+    if (const auto oracle = FindPlayerLogic<oracle::IOracleLogic>())
+        oracle->ThroughStageChange.Add<&MissionLogic::OnOracleStageThrough>(this);
+    if (const auto marks = FindPlayerLogic<holy_mark::IHolyMarkLogic>())
+        marks->CoreLevelUp.Add<&MissionLogic::OnHolyCoreLevelUp>(this);
     for (int kind = 1; kind < static_cast<int>(eMissionMainType::Max); ++kind) {
         const auto type = static_cast<eMissionMainType>(kind);
         CanGetRewardMissionsState.GetOrAdd(type);
@@ -53,6 +59,10 @@ void MissionLogic::OnDestroy() {
     }
     if (const auto statistics = FindPlayerLogic<statistics::IStatisticsLogic>())
         statistics->EChangeStatistics.Remove<&MissionLogic::OnStatisticsChanged>(this);
+    if (const auto oracle = FindPlayerLogic<oracle::IOracleLogic>())
+        oracle->ThroughStageChange.Remove<&MissionLogic::OnOracleStageThrough>(this);
+    if (const auto marks = FindPlayerLogic<holy_mark::IHolyMarkLogic>())
+        marks->CoreLevelUp.Remove<&MissionLogic::OnHolyCoreLevelUp>(this);
     statisticsLogic = nullptr;
 }
 
@@ -73,6 +83,18 @@ void MissionLogic::OnStatisticsChanged(int statisticsID) {
     const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
     if (row && red)
         red->ChangeEventType(row->type());
+}
+
+void MissionLogic::OnOracleStageThrough(const Ref<oracle::OracleStage>&) {
+    if (const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton())
+        red->ChangeEventType(eConditionType::PassOracleIDStarNum);
+}
+
+void MissionLogic::OnHolyCoreLevelUp(int) {
+    if (const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton()) {
+        red->ChangeEventType(eConditionType::HeroHolyCoreLevel);
+        red->ChangeEventType(eConditionType::HolyCoreLevelHeroNum);
+    }
 }
 
 void MissionLogic::OnHeroChanged(int flags) {

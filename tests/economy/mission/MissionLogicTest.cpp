@@ -5,9 +5,14 @@
 #include "economy/mission/api/MissionPublicPlugin.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
+#include "modes/oracle/OracleLogic.h"
+#include "records/holy_mark/Remote.h"
 #include "records/mission/Remote.h"
 #include "records/statistics/Remote.h"
 #include "standin/mission/MissionAnswers.h"
+#include "standin/oracle/OracleAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -255,6 +260,44 @@ TEST_F(MissionLogicTest, AHeroAchievementKeepsItsCategorysAnswerUntilAHeroKindCh
     }
     heroes->onHeroChanged.Raise(hero::eHeroChangeType::level, nullptr, nullptr);
     EXPECT_FALSE(category->hasData);
+}
+
+TEST_F(MissionLogicTest, AStarRewardOfTheBoardAndAFedHolyCoreClearTheCachedCategories) {
+    // Chapter 1 of the board is cleared with two stars, so its first star reward can be claimed.
+    server.Get<standin::OracleAnswers>()->db->SetStageStar(1, 2);
+    EnterGame();
+    const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
+    const Ref<Achievement_ITEM> heroRow = New<Achievement_ITEM>();
+    heroRow->id = 7001;
+    heroRow->type = 7;
+    heroRow->reach_condition = {22002};
+    red->InitItem(heroRow);
+    const Ref<MissionsRedMgr::MissionTypeData> category = red->achieveMentDataDic.Get(7);
+    ASSERT_TRUE(category);
+    const Ref<MissionData> data = logic()->GetMissionData(eMissionMainType::AchieveMent);
+    const auto cache = [&] {
+        red->HasMissionRedByType(*logic(), 7, data);
+        return category->hasData;
+    };
+
+    ASSERT_TRUE(cache());
+    const Ref<oracle::OracleLogic> board = oracle::OracleLogic::singleton();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(Await(board->FetchStarReward(1, 1)));
+    EXPECT_FALSE(category->hasData) << "a claimed star of the board";
+
+    ASSERT_TRUE(cache());
+    const Ref<holy_mark::HolyMarkLogic> marks = holy_mark::HolyMarkLogic::singleton();
+    ASSERT_TRUE(marks);
+    List<Guid> food;
+    for (const Ref<holy_mark::LocalHolyMarkData>& mark : marks->GetHolyMarkSortDic(-1))
+        if (mark->dBHolyMarkData && food.Count() < 2)
+            food.Add(mark->dBHolyMarkData->UUID);
+    ASSERT_FALSE(food.IsEmpty());
+    marks->HolyCoreStrength(FindPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(1001)->guid(), food);
+    Settle();
+    EXPECT_EQ(gate.CountOf(holy_mark::IHolyMarkServer::HolyCoreStrength), 1);
+    EXPECT_FALSE(category->hasData) << "a fed holy core";
 }
 
 } // namespace
