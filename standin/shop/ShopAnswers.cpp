@@ -69,7 +69,8 @@ void ShopAnswers::FillShelves() {
         NewShop(shopId, rules.Int(shopId, "type"), refresh, refresh > 0 ? 3 * 3600 : 0);
     }
     // What the market shows: a discount, a limit partly used, a free crate, a sold-out shard, an unlimited
-    // diamond price and a crystal that is on sale for an hour.
+    // diamond price and a crystal that is on sale for an hour. Honour buys a moon factor, which Isolt's board wants
+    // at its step, and a star factor, which no board on a team wants yet.
     Stock(1, 101, -1, 0, 80);
     Stock(1, 102, 2, 3);
     Stock(1, 103, 1);
@@ -77,6 +78,8 @@ void ShopAnswers::FillShelves() {
     Stock(1, 105, -1);
     Stock(1, 106, 1, 0, 0, 3600);
     Stock(2, 201, 3);
+    Stock(2, 202, -1);
+    Stock(2, 203, -1);
     Stock(3, 301, -1);
     Stock(3, 302, -1);
     Stock(3, 303, -1);

@@ -1,5 +1,6 @@
 #include "economy/shop/ShopClientLogic.h"
 
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/shop/Tables.h"
@@ -31,6 +32,7 @@ void UIShopModel::RemoveGrid(const Ref<Node>& grid) {
 void ShopClientLogic::Load() {
     payLogic = FindPlayerLogic<pay::IPayClientLogic>();
     moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
+    teamLogic = FindPlayerLogic<team::ITeamLogic>();
     if (const Ref<PlatformSDK> sdk = FindSdk(); sdk && sdk->PayModel())
         sdk->PayModel()->PayCallBack.Add<&ShopClientLogic::PayCallBack>(this);
     RegisterRedPoints();

@@ -31,6 +31,18 @@ namespace game::pay {
 class IPayClientLogic;
 }
 
+namespace game::team {
+class ITeamLogic;
+}
+
+namespace game::hero {
+class IHero;
+}
+
+namespace game::backpack {
+class IITemTemplate;
+}
+
 namespace game::shop {
 
 class ShopGrid;
@@ -106,8 +118,12 @@ public:
     bool CheckShopActivity(UIShopGroup& group) const;
     bool CheckCondition(int condition, int val, int val1 = -1) const;
     bool HeroStarCheck(int resid) const { return CheckCondition(3, resid); }
-    /// Goods that a hero on a team can use.
+    /// Reads the heroes placed on any of the player's teams again, for the marks and the hero lists.
+    void RefreshHeros();
+    /// Goods that are a backpack item which a hero on a team, as last read, can equip.
     bool CheckRecommand(const ShopItem& pic) const;
+    /// The heroes on teams, as last read, that can equip the item, in team order; none for no item.
+    List<Ref<hero::IHero>> GetHeroNeed(const Ref<backpack::IITemTemplate>& itemTemplate) const;
     bool CheckNeedDetail(const Ref<IShopTemplate>& shopTemplate) const;
     Shop_Group_Enum GetShopGroupBelong(int shopId) const { return dicShopBelong.Get(shopId, Shop_Group_Enum::None); }
     static RedPointEnum::PointType GetPointType(Shop_Group_Enum type);
@@ -167,6 +183,8 @@ private:
     Guid curTrade; // the goods of the last trade started; never cleared
     Weak<pay::IPayClientLogic> payLogic;
     Weak<money::IMoneyLogic> moneyLogic;
+    Weak<team::ITeamLogic> teamLogic;
+    List<Ref<hero::IHero>> herosOnTeam;
 };
 
 } // namespace game::shop

@@ -1,9 +1,12 @@
 #include "base/Parse.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/activity/api/IActivityClientLogic.h"
+#include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/shop/Tables.h"
 #include "economy/shop/ui/UIShopTabs.h"
+#include "heroes/hero/api/IHero.h"
 #include "social/game_wrapper/api/IGameWrapperPublicLogic.h"
 
 namespace game::shop {
@@ -55,9 +58,28 @@ bool ShopClientLogic::CheckCondition(int condition, int val, int val1) const {
     return wrapper && wrapper->ConditionMatch(game_wrapper::eGameCondition{condition}, val, val1);
 }
 
-bool ShopClientLogic::CheckRecommand(const ShopItem&) const {
-    // The heroes on teams come from the teams, which cannot be asked yet: no goods are recommended.
-    return false;
+void ShopClientLogic::RefreshHeros() {
+    const Ref<team::ITeamLogic> teams = teamLogic.Lock();
+    herosOnTeam = teams ? teams->GetAllTeamHeros() : List<Ref<hero::IHero>>();
+}
+
+bool ShopClientLogic::CheckRecommand(const ShopItem& pic) const {
+    if (pic.mainItem.mainType != eRewardType::BackPack)
+        return false;
+    const Ref<backpack::BackPackPublicPlugin> backpacks = backpack::BackPackPublicPlugin::singleton();
+    const Ref<backpack::IITemTemplate> item =
+        backpacks ? backpacks->GetItemTemplate(backpack::ItemType{pic.mainItem.subType}, pic.mainItem.id) : nullptr;
+    return item && !GetHeroNeed(item).IsEmpty();
+}
+
+List<Ref<hero::IHero>> ShopClientLogic::GetHeroNeed(const Ref<backpack::IITemTemplate>& itemTemplate) const {
+    List<Ref<hero::IHero>> need;
+    if (!itemTemplate)
+        return need;
+    for (const Ref<hero::IHero>& hero : herosOnTeam)
+        if (hero && hero->CanEquip(itemTemplate))
+            need.Add(hero);
+    return need;
 }
 
 bool ShopClientLogic::CheckNeedDetail(const Ref<IShopTemplate>& shopTemplate) const {

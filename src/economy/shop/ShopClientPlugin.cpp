@@ -6,6 +6,7 @@
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/ShopGrid.h"
 #include "economy/shop/api/Windows.h"
+#include "economy/shop/ui/ShopWindow.h"
 #include "economy/shop/ui/UIShop.h"
 #include "economy/shop/ui/UIShopTabs.h"
 #include "economy/shop/ui/buy/GridBuyTips.h"
@@ -24,7 +25,7 @@ void ShopClientPlugin::DeclareClasses() {
 
 Task<> ShopClientPlugin::ReadyResources() {
     co_await ShopPublicPlugin::ReadyResources();
-    RegUI<Window, ShopWindowData>(UIConfig(ShopUIName, "UI/Shop/ShopUI").MakeFullScreen());
+    RegUI<ShopWindow, ShopWindowData>(UIConfig(ShopUIName, "UI/Shop/ShopUI").MakeFullScreen());
     RegUI<Window, ItemBuyWindowData>(UIConfig(ItemGridBuyTipName, "UI/Shop/ItemGridBuyTip"));
     RegUI<Window, ItemHeroNeedWindowData>(UIConfig(ItemHeroNeedUIName, "UI/Shop/ItemHeroNeedUI"));
     RegUI<Window, ShopChipDesWindowData>(UIConfig(ShopChipDescriptionName, "UI/Shop/ShopChipDescription"));

@@ -1,13 +1,17 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/pay_shop/PayShopClientLogic.h"
+#include "economy/shop/ui/buy/GridBuyTips.h"
 #include "economy/shop/ui/buy/ItemGridBuyTip.h"
 #include "engine/canvas/controls/Slider.h"
+#include "heroes/hero/api/IHero.h"
+#include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/money/Remote.h"
 #include "shell/payment/IPayClientLogic.h"
 #include "shell/services/StatisticBehavior.h"
 #include "shell/services/StatisticsMgr.h"
 #include "standin/payment/PayAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game::shop {
 namespace {
@@ -36,6 +40,41 @@ TEST_F(ShopUITest, TheHubsShopShowsTheMarketWithItsPricesLimitsAndTalk) {
     EXPECT_EQ(TextOf("textNextRefreshTime"), "03:00:00");
     EXPECT_EQ(mgr()->GetFreeItems(Market), 1) << "the free crate lights the market's dot";
     Screenshot("ShopUI");
+}
+
+TEST_F(ShopUITest, GoodsThatAHeroOnATeamCanUseAreMarkedAndTheirTipNamesTheHero) {
+    // Isolt (1002), on the first team, has a board whose step wants a moon factor; no team board wants a star one.
+    EnterMarket();
+    Tap("Honor");
+    Settle();
+    EXPECT_EQ(mgr()->CurrentShopID(), HonourShop);
+    const std::pair<const char*, bool> marks[] = {{"Goods201", false}, {"Goods202", true}, {"Goods203", false}};
+    for (const auto& [goods, marked] : marks)
+        EXPECT_EQ(IsShown(std::string(goods) + "/recommandHint"), marked) << goods;
+    Screenshot("ShopUI.Recommended");
+
+    const auto heroesListed = [this](const char* goods) {
+        Tap(goods);
+        Settle();
+        Tap("ItemGridBuyTip/detailObj");
+        Settle();
+        StepSeconds(1);
+        std::vector<int> heroes;
+        for (const Ref<Node>& child : At<ItemHeroNeedUI>("ItemHeroNeedUI")->itemRoot->children())
+            if (const auto card = child->GetBelow<hero_widgets::IHeroHeadCard>())
+                heroes.push_back(card->hero()->resID());
+        return heroes;
+    };
+    EXPECT_THAT(heroesListed("Goods202"), ElementsAre(1002));
+    EXPECT_TRUE(IsShown("ItemHeroNeedUI/objTitle"));
+    EXPECT_FALSE(IsShown("ItemHeroNeedUI/objEmpty"));
+    Screenshot("ItemHeroNeedUI");
+    UIMgr::singleton()->Close(ItemHeroNeedUIName);
+    UIMgr::singleton()->Close(ItemGridBuyTipName);
+    StepSeconds(1);
+    EXPECT_THAT(heroesListed("Goods203"), IsEmpty());
+    EXPECT_FALSE(IsShown("ItemHeroNeedUI/objTitle"));
+    EXPECT_TRUE(IsShown("ItemHeroNeedUI/objEmpty"));
 }
 
 TEST_F(ShopUITest, TheKeepersTalkIsTypedOutOverASecond) {

@@ -8,6 +8,7 @@
 #include "economy/shop/Tables.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
 #include "economy/shop/api/Windows.h"
+#include "heroes/hero/api/IHero.h"
 #include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
@@ -156,11 +157,15 @@ void ItemHeroNeedUI::Describe(Class<ItemHeroNeedUI>& c) {
 }
 
 void ItemHeroNeedUI::CreateImp() {
-    if (!Data<ItemHeroNeedWindowData>())
+    const Ref<ItemHeroNeedWindowData> data = Data<ItemHeroNeedWindowData>();
+    if (!data)
         return;
-    // The heroes on teams come from the teams, which cannot be asked yet: the list is empty.
-    game::SetActive(objTitle, false);
-    game::SetActive(objEmpty, true);
+    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
+    const List<Ref<hero::IHero>> heroes = logic ? logic->GetHeroNeed(data->item) : List<Ref<hero::IHero>>();
+    game::SetActive(objTitle, !heroes.IsEmpty());
+    game::SetActive(objEmpty, heroes.IsEmpty());
+    for (const Ref<hero::IHero>& hero : heroes)
+        hero->CreateHeadCard(itemRoot, resources(), true);
 }
 
 } // namespace game::shop
