@@ -6,6 +6,7 @@
 #include "records/im/ImData.h"
 #include "records/player/Remote.h"
 #include "standin/friends/FriendAnswers.h"
+#include "standin/guild/GuildAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -38,6 +39,9 @@ ChatAnswers::ChatAnswers(GameServer& server) : Answers(server) {
         data->token = im ? im->IssueToken(Account()) : std::string();
         data->onLine = true;
         data->rooms = rooms;
+        toldGuildRoom = GuildRoom();
+        if (!toldGuildRoom->empty())
+            data->rooms.Add(Channel(ChannelType::Union, *toldGuildRoom));
         return data;
     });
     gate.On(IChatServer::GetChatUserInfoUnsync, [this](const std::string& chatUid) { return UserData(chatUid); });
@@ -54,9 +58,26 @@ ChatAnswers::ChatAnswers(GameServer& server) : Answers(server) {
         return detail;
     });
     gate.onPoll.Add(this, [this] {
+        TellGuildRoom();
         if (im)
             im->Poll();
     });
+}
+
+std::string ChatAnswers::GuildRoom() const {
+    const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>();
+    const Ref<guild::UnionData> own = guilds ? guilds->OwnGuild() : nullptr;
+    return own ? "2_" + std::to_string(own->numID) : std::string();
+}
+
+void ChatAnswers::TellGuildRoom() {
+    if (!toldGuildRoom)
+        return;
+    std::string now = GuildRoom();
+    if (now == *toldGuildRoom)
+        return;
+    toldGuildRoom = now;
+    gate.Push(IChatClient::ChangeRoom, Channel(ChannelType::Union, now));
 }
 
 std::string ChatAnswers::ChatIdOf(const PlayerInfo& player) {
@@ -74,6 +95,9 @@ std::string ChatAnswers::IdOf(const std::string& name) const {
 Ref<PlayerInfo> ChatAnswers::FindPlayer(Guid guid) const {
     if (guid == server.player->baseInfo->guid)
         return server.player->baseInfo;
+    if (const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>())
+        if (const PlayerInfoState state = guilds->StateOf(guid); state.info)
+            return state.info;
     if (const Ref<FriendAnswers> friends = server.Get<FriendAnswers>())
         for (const char* name : SampleNames)
             if (const Ref<PlayerInfo> player = friends->Player(name); player->guid == guid)
@@ -117,6 +141,14 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
     samples.Add(im->Post(ImChatType::Private, aster, me, "Are you joining the guild?"));
     for (int i = 0; i < samples.Count(); ++i)
         samples[i]->createTime -= (samples.Count() - i) * 60;
+    // The guilds that a player is put in or can join at once have a word in their rooms, five minutes old.
+    if (const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>())
+        for (const auto& [guildName, member, text] :
+             {std::tuple{"Silver_Oaks", "Cobalt", "Boss at nine tonight, bring your best team."},
+              std::tuple{"Ember_Watch", "Juno", "Welcome to the Watch! Say hello."}})
+            im->Post(ImChatType::Room, ChatIdOf(*guilds->Player(member)),
+                     "2_" + std::to_string(guilds->Guild(guildName)->numID), text)
+                ->createTime -= 5 * 60;
     im->AnswerFirstText(aster, "Great, see you there!");
     return im;
 }

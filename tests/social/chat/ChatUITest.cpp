@@ -14,7 +14,10 @@
 #include "social/chat/ui/UIChatRoom.h"
 #include "social/friends/FriendLogic.h"
 #include "social/friends/api/Windows.h"
+#include "social/guild/UnionClientLogic.h"
+#include "social/guild/model/ClientUnion.h"
 #include "standin/friends/FriendAnswers.h"
+#include "standin/guild/GuildAnswers.h"
 #include "tests/social/chat/ChatTest.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
@@ -266,6 +269,51 @@ TEST_F(ChatUITest, TeamHasNoInputBarAndTheGuildTabSaysThereIsNoGuild) {
     EXPECT_FALSE(IsShown("UIChatRoom/bottom"));
     EXPECT_TRUE(IsShown("UIChatRoom/noGuild"));
     Screenshot("chat_guild");
+}
+
+TEST_F(ChatUITest, TheGuildTabShowsTheRoomOfThePlayersGuild) {
+    server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Member);
+    const Ref<UIChatRoom> room = OpenFromHub();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(im->joined.Contains("2_1001"));
+    room->AutoSwitchTab(3);
+    Step(2);
+    EXPECT_FALSE(IsShown("UIChatRoom/noGuild"));
+    EXPECT_TRUE(IsShown("UIChatRoom/bottom"));
+    EXPECT_THAT(Bubbles(room, 3), ElementsAre("Boss at nine tonight, bring your best team."));
+    Screenshot("chat_guild_room");
+}
+
+TEST_F(ChatUITest, JoiningAndLeavingAGuildMovesItsRoomIntoAndOutOfTheGuildTab) {
+    EnterChat();
+    EXPECT_FALSE(Chat()->GetChatRoom(ChannelType::Union));
+    const Ref<standin::GuildAnswers> guilds = server.Get<standin::GuildAnswers>();
+    const Ref<guild::UnionClientLogic> union_ = guild::UnionClientLogic::singleton();
+    EXPECT_TRUE(Await(
+        union_->RequestApplyToJoinUnion(New<guild::UnionSimple>(*guilds->Simple(*guilds->Guild("Ember_Watch"))))));
+    SettleIm();
+    StepUntilIm([] { return Chat()->GetChatRoom(ChannelType::Union) && Chat()->AllRoomReady(); });
+    EXPECT_EQ(Chat()->GetChatRoom(ChannelType::Union)->roomInfo->channelName.str(), "2_1002");
+    EXPECT_TRUE(im->joined.Contains("2_1002"));
+
+    Tap("Chat");
+    StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
+    SettleIm();
+    Step(3);
+    const Ref<UIChatRoom> room = UIChatRoom::Instance();
+    room->AutoSwitchTab(3);
+    Step(2);
+    EXPECT_FALSE(IsShown("UIChatRoom/noGuild"));
+    EXPECT_THAT(Bubbles(room, 3), ElementsAre("Welcome to the Watch! Say hello."));
+    room->CloseIM();
+    StepSeconds(1);
+
+    EXPECT_TRUE(Await(union_->RequestExitUnion()));
+    SettleIm();
+    Step(2);
+    SettleIm();
+    EXPECT_FALSE(im->joined.Contains("2_1002"));
+    EXPECT_FALSE(Chat()->GetChatRoom(ChannelType::Union));
 }
 
 TEST_F(ChatUITest, AFriendsChatButtonOpensHerConversation) {
