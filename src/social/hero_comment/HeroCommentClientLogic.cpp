@@ -4,12 +4,12 @@
 
 namespace game::hero_comment {
 
-void HeroCommentClientLogic::Refresh(int heroId) {
+Task<> HeroCommentClientLogic::Refresh(int heroId) {
     if (heroId == currentHero)
-        return;
+        co_return;
     currentHero = heroId;
     GetNewCommentEvent.Raise({}, {});
-    Fetch(heroId);
+    co_await Fetch(heroId);
 }
 
 Task<> HeroCommentClientLogic::Fetch(int heroId) {

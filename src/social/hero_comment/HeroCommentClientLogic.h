@@ -18,7 +18,7 @@ class HeroCommentClientLogic final : public PlayerLogicPublicSingleton<HeroComme
                                      public IHeroCommentClientLogic {
 public:
     /// Another hero first empties the tab, then brings that hero's comments.
-    void Refresh(int heroId) override;
+    Task<> Refresh(int heroId) override;
 
     int CurrentHero() const { return currentHero; }
 

@@ -1,12 +1,13 @@
 #include "social/hero_comment/HeroCommentClientPlugin.h"
 
 #include "social/hero_comment/HeroCommentClientLogic.h"
+#include "social/hero_comment/ui/HeroCommentUI.h"
 #include "social/hero_comment/ui/HeroCommentUIItem.h"
 
 namespace game::hero_comment {
 
 void HeroCommentClientPlugin::DeclareClasses() {
-    RegisterClasses<HeroCommentUIItem>();
+    RegisterClasses<HeroCommentUI, HeroCommentUIItem>();
 }
 
 Task<> HeroCommentClientPlugin::Create() {

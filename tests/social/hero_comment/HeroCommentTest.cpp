@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "records/hero_comment/Remote.h"
 #include "social/hero_comment/HeroCommentClientLogic.h"
+#include "social/hero_comment/ui/HeroCommentUI.h"
 #include "social/hero_comment/ui/HeroCommentUIItem.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -91,6 +93,43 @@ TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
 
     rows[2]->SetData(Value(5), 2);
     EXPECT_FALSE(rows[2]->Comment());
+}
+
+TEST_F(HeroCommentTest, TheOverviewsCommentTabShowsTheHerosCommentsAndThoseOfTheNextHero) {
+    EnterGame();
+    FindPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(1001, grow_up::HeroGrowUpInfoState::GrowUp,
+                                                        hero::HeroGrowUpMenuType::ZongLan, {1001, 1002});
+    StepSeconds(1);
+    EXPECT_EQ(gate.CountOf(IHeroCommentServer::GetComment), 0) << "asked only when the tab opens";
+    Tap("HeroGrowUpUI/CommentTab");
+    Settle();
+    Step(3);
+    EXPECT_THAT(gate.CallsOf(IHeroCommentServer::GetComment), ElementsAre(std::tuple{1001}));
+    EXPECT_THAT(TextsOf("HeroGrowUpUI/comments/name"), ElementsAre("Aster", "Briar", "Cobalt"));
+    EXPECT_THAT(TextsOf("HeroGrowUpUI/comments/likes"), ElementsAre("128", "40", "5"));
+    EXPECT_FALSE(IsShown("HeroGrowUpUI/overview/ovName"));
+    const Ref<HeroCommentUI> tab = At<HeroCommentUI>("HeroGrowUpUI/comments");
+    EXPECT_EQ(tab->hotComments().Count(), 1);
+    Screenshot("HeroCommentUI");
+
+    // Back on the same hero's tab the comments are neither asked again nor doubled.
+    Tap("HeroGrowUpUI/OverviewTab");
+    Tap("HeroGrowUpUI/CommentTab");
+    Settle();
+    Step(3);
+    EXPECT_EQ(gate.CountOf(IHeroCommentServer::GetComment), 1);
+    EXPECT_EQ(tab->comments().Count(), 3);
+
+    // The next hero's comments replace them.
+    Tap("HeroInfoGrowUp/right");
+    Settle();
+    Step(3);
+    const auto calls = gate.CallsOf(IHeroCommentServer::GetComment);
+    ASSERT_EQ(calls.Count(), 2);
+    EXPECT_NE(std::get<0>(calls[1]), 1001);
+    EXPECT_EQ(tab->comments().Count(), 3);
+    EXPECT_EQ(tab->comments()[0]->id, std::get<0>(calls[1]) * 100 + 1);
+    EXPECT_THAT(TextsOf("HeroGrowUpUI/comments/name"), ElementsAre("Aster", "Briar", "Cobalt"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Guid.h"
 #include "base/List.h"
+#include "base/Task.h"
 #include "records/hero_comment/HeroCommentData.h"
 
 namespace game::hero_comment {
@@ -16,8 +17,9 @@ public:
 
 class IHeroCommentClientLogic : public virtual IHeroCommentPublicLogic {
 public:
-    /// Asks the server for the comments of that hero, unless they are those delivered last.
-    virtual void Refresh(int heroId) = 0;
+    /// Asks the server for the comments of that hero, unless they are those delivered last; done once they are
+    /// delivered.
+    virtual Task<> Refresh(int heroId) = 0;
 
     /// Comments of a hero, and the ids of the hot ones among them. An empty list empties what is shown.
     Event<const List<Ref<HeroCommentItemData>>& /*list*/, const List<Guid>& /*hotList*/> GetNewCommentEvent;
