@@ -84,12 +84,24 @@ TEST_F(StartUpTest, ABadConfigurationIsReportedAndKeepsTheDefaults) {
         SCOPED_TRACE(text.value_or("missing"));
         ShipConfig(text);
         Restart();
-        EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Config.txt is not used")));
+        EXPECT_THAT(log.TakeWarnings(), AllOf(Contains(HasSubstr("Config.txt is not used")),
+                                              Contains(HasSubstr(R"(the language "zh_ch" is not installed)"))));
         EXPECT_EQ(GameConfig::Current().resId, 0);
-        EXPECT_EQ(GameConfig::Current().language, "zh_ch");
+        EXPECT_EQ(GameConfig::Current().language, "en"); // the sample content lacks the default language
         EXPECT_FALSE(log.Saw("hush"));
-        log.TakeErrors(); // the sample content lacks the default language
     }
+    EnterGame();
+    StepToHome();
+    EXPECT_TRUE(IsShown("MainUI/More"));
+}
+
+TEST_F(StartUpTest, TheConfiguredLanguageIsKeptWhereItIsInstalled) {
+    ShipConfig("{}");
+    Assets::Get().AddFile("Table/zh_ch/string.txt", File::ReadText(ContentDir() + "/Table/en/string.txt"));
+    Restart();
+    EXPECT_EQ(GameConfig::Current().language, "zh_ch");
+    EXPECT_FALSE(log.Saw("is not installed"));
+    log.TakeErrors(); // of the rest of its tables
 }
 
 TEST_F(StartUpTest, ABadPersonalFileStartsOver) {

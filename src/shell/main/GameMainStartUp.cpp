@@ -1,6 +1,9 @@
 // Start-up, from top to bottom in the order in which it runs. A failure inside InitEndImp is logged, and the login
 // takes over with what has been loaded; one before it ends start-up.
 
+#include "base/File.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/GameTime.h"
@@ -52,6 +55,7 @@ constexpr int ConnectionsPerHost = 10;
 constexpr const char* OpeningVideo = "OpUI"; // a window of the login
 constexpr const char* VideoPlayedKey = "videoPlay";
 constexpr int CannotSave = 61;
+constexpr const char* LanguageTexts = "string"; // the table that every language has
 
 constexpr const char* ManagerTemplates[] = {
     "Prefabs/RedPoint/RedPointManager",
@@ -106,6 +110,29 @@ void WarnIfNothingCanBeSaved() {
     MyLog::LogWarning("nothing can be saved: {0}", reason);
     std::fprintf(stderr, "nothing can be saved, and settings last only until the game ends: %s\n", reason.c_str());
     MessageBoxMgr::singleton()->ShowSimpleMsgbox(CannotSave);
+}
+
+bool HasLanguage(const std::string& language) {
+    return _ResourceMgr::singleton()->Exists(TableMgr::publicTablePath() + language + "/" + LanguageTexts);
+}
+
+/// A damaged configuration leaves the default language, which the installed content may lack; without its texts no
+/// window would open. Then the first language that the program comes with is used.
+void SettleLanguage() {
+    std::string& language = GameConfig::singleton()->config.language;
+    if (HasLanguage(language))
+        return;
+    std::string shipped; // the first by name, so that every start chooses the same
+    for (const std::string& file : Assets::Get().Files())
+        if (const List<std::string> parts = Split(file, '/');
+            parts.Count() == 3 && EqualsIgnoreCase(parts[0] + "/", TableMgr::publicTablePath()) &&
+            EqualsIgnoreCase(Path::Stem(parts[2]), LanguageTexts) && (shipped.empty() || parts[1] < shipped))
+            shipped = parts[1];
+    if (shipped.empty())
+        return MyLog::LogError("no language is installed, not even \"{0}\"", language);
+    MyLog::LogWarning("the language \"{0}\" is not installed, so \"{1}\" is used", language, shipped);
+    language = shipped;
+    TableMgr::singleton()->SetLanguage(language);
 }
 
 void LowerQualityOnSmallDevices() {
@@ -165,6 +192,7 @@ Task<> GameMain::InitEnd() {
     PrepareBundle();
     if (reloginBegun)
         co_return;
+    SettleLanguage();
     LoadPatches();
     New<FontManager>()->LoadFontSetting();
     GameLog::Get().ProcessLogic();
