@@ -1,5 +1,7 @@
 #include "app/Client.h"
+#include "base/Excerpt.h"
 #include "base/File.h"
+#include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
@@ -102,6 +104,41 @@ TEST_F(StartUpTest, TheConfiguredLanguageIsKeptWhereItIsInstalled) {
     EXPECT_EQ(GameConfig::Current().language, "zh_ch");
     EXPECT_FALSE(log.Saw("is not installed"));
     log.TakeErrors(); // of the rest of its tables
+}
+
+TEST_F(StartUpTest, ADamagedFileIsNamedAndItsBytesAreNotCopiedIntoTheLog) {
+    std::string garbage;
+    for (int i = 0; i < 100'000; ++i)
+        garbage += static_cast<char>(i * 7919 % 256 | (i % 64 == 0 ? 0 : 1)); // no tab
+    const std::string hero = File::ReadText(ContentDir() + "/Table/hero.txt");
+    const std::string titles = hero.substr(0, hero.find('\n', hero.find('\n') + 1) + 1);
+    const int columns = static_cast<int>(std::ranges::count(SplitLines(titles).First(), '\t'));
+    const struct {
+        std::string file, text, named;
+    } cases[] = {
+        {"Table/hero.txt", titles + garbage + "\n", "Table/hero"},                              // cells short
+        {"Table/hero.txt", titles + garbage + std::string(columns, '\t') + "\n", "Table/hero"}, // the id
+        {"Table/hero.txt", titles + "1\t" + garbage + std::string(columns - 1, '\t') + "\n", "Table/hero"}, // a number
+        {"Public/NetType.bytes", "{\"" + garbage, "Public/NetType.bytes"},
+        {"Table/ProtoData.txt", std::string("\xFF\xFF\0\0\0\0", 6) + garbage, "Table/ProtoData.txt"}, // none shipped
+    };
+    for (const auto& [file, text, named] : cases) {
+        SCOPED_TRACE(file);
+        Assets::Get().AddFile(file, text);
+        Restart();
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_THAT(errors, Contains(HasSubstr(named)));
+        for (const std::string& line : errors) {
+            EXPECT_LT(line.size(), 1000u);
+            EXPECT_TRUE(IsValidUtf8(line) && std::ranges::none_of(line, [](char c) { return c > 0 && c < ' '; }));
+        }
+        if (File::Exists(ContentDir() + "/" + file))
+            Assets::Get().AddFile(file, File::ReadText(ContentDir() + "/" + file));
+    }
+    File::WriteText(data + "/WebResource/WebResource.json", "{\"resources\":" + garbage);
+    Restart();
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(AllOf(HasSubstr("WebResource.json"), testing::SizeIs(testing::Lt(1000)))));
 }
 
 TEST_F(StartUpTest, ABadPersonalFileStartsOver) {

@@ -56,7 +56,7 @@ void WebRequestResourceLoad::InitConfig() {
         if (!IsBlank(text))
             config = FromJson<Ref<WebResourceConfig>>(text);
     } catch (const Error& error) {
-        MyLog::LogError("config:error:{0}", error);
+        MyLog::LogError("{0} is not used: {1}", confiPath, error);
     }
     if (!config)
         config = New<WebResourceConfig>();

@@ -116,7 +116,11 @@ void GameMain::EditerFile(const std::string& path, const Action<const std::strin
     const std::string text = FileSystem::singleton()->LoadTxt(path);
     opening.Dispose();
     const TestSpeed loading("NetType load ", 0.001);
-    action(text);
+    try {
+        action(text);
+    } catch (const Error& error) {
+        Throw(error.kind(), path + ": " + error.message());
+    }
 }
 
 } // namespace game

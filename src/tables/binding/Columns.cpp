@@ -1,5 +1,6 @@
 #include "tables/binding/Columns.h"
 
+#include "base/Excerpt.h"
 #include "base/Format.h"
 #include "framework/log/MyLog.h"
 #include "tables/AssertContont.h"
@@ -70,7 +71,8 @@ bool Columns::Read(const Title& title, std::string_view typeName, Convert conver
         convert(cells[column]);
         return true;
     } catch (const Error& error) {
-        Throw(error.kind(), Format("{0} [{1}]convert to {2} error:{3}", title, cells[column], typeName, error.what()));
+        Throw(error.kind(), Format("{0} [{1}]convert to {2} error:{3}", title, Excerpt(cells[column]), typeName,
+                                   Excerpt(error.what())));
     }
 }
 

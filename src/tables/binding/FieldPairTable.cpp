@@ -1,5 +1,6 @@
 #include "tables/binding/FieldPairTable.h"
 
+#include "base/Excerpt.h"
 #include "framework/log/MyLog.h"
 #include "tables/AssertContont.h"
 #include "tables/TableItem.h"
@@ -35,7 +36,7 @@ void FieldPairTable::SetValue(Field field, const std::string& name) {
         std::visit(convert, field);
     } catch (const Error& error) {
         MyLog::LogError("{0} table[{1}] id[{2}], column:{3}, content:{4} msg:{5} ", AssertContont::TableError,
-                        text.fileName, id, name, cells[column], error.what());
+                        text.fileName, id, name, Excerpt(cells[column]), Excerpt(error.what()));
     }
 }
 

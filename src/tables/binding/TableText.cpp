@@ -1,5 +1,6 @@
 #include "tables/binding/TableText.h"
 
+#include "base/Excerpt.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "framework/log/MyLog.h"
@@ -76,7 +77,7 @@ bool TableText::ReadData() {
             MyLog::LogError(
                 "{0}table[{1}]load id data colume error !data column:{2} , title colume{3},lase element:{4}",
                 AssertContont::TableError, fileName, line.cellCount, column_count,
-                CellText(AfterLast(line.text, '\t')));
+                Excerpt(CellText(AfterLast(line.text, '\t'))));
             return false;
         } else {
             Store(line.text);
@@ -92,7 +93,8 @@ void TableText::Store(std::string_view line) {
         id = ConvertTool<int>(idCell);
     } catch (const Error& error) {
         MyLog::LogError("{0} table[{1}]load error:index[{2}]colume[{3}],value:{4}error msg:{5}",
-                        AssertContont::TableError, fileName, lines.Count(), names.First(), idCell, error);
+                        AssertContont::TableError, fileName, lines.Count(), names.First(), Excerpt(idCell),
+                        Excerpt(error.what()));
         return;
     }
     if (lineOfId.TryAdd(id, lines.Count()))
