@@ -5,14 +5,31 @@
 
 namespace game::BaseRandom {
 
+struct Seeded::Generator {
+    std::mt19937_64 engine;
+};
+
 namespace {
 
+thread_local Seeded::Generator* seeded = nullptr;
+
 std::mt19937_64& random() {
+    if (seeded)
+        return seeded->engine;
     thread_local std::mt19937_64 generator(std::random_device{}());
     return generator;
 }
 
 } // namespace
+
+Seeded::Seeded(uint64_t seed)
+    : generator(std::make_unique<Generator>(Generator{std::mt19937_64(seed)})), outer(seeded) {
+    seeded = generator.get();
+}
+
+Seeded::~Seeded() {
+    seeded = outer;
+}
 
 int Next() {
     return Next(0, std::numeric_limits<int>::max());

@@ -1,10 +1,33 @@
 #pragma once
 
-// Random numbers for code that needs no reproducible sequence. Every thread has its own generator.
+// Random numbers for code that needs no reproducible sequence. Every thread has its own generator, which a
+// computation that must come out the same when it is repeated (a battle computed from its seed) replaces for a while:
+//
+//     const BaseRandom::Seeded seeded(seed);
+//     ... every number drawn on this thread now follows from seed ...
 
 #include "base/List.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace game::BaseRandom {
+
+/// While it lives, this thread draws from a generator of its own seeded with `seed`; the thread's usual generator,
+/// untouched, takes over again when it ends. Scopes nest.
+class Seeded {
+public:
+    explicit Seeded(uint64_t seed);
+    Seeded(const Seeded&) = delete;
+    Seeded& operator=(const Seeded&) = delete;
+    ~Seeded();
+
+    struct Generator;
+
+private:
+    std::unique_ptr<Generator> generator;
+    Generator* outer;
+};
 
 /// Never negative.
 int Next();

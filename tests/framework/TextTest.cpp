@@ -135,5 +135,29 @@ TEST(BaseRandom, PicksRisingValuesWithinTheRange) {
     EXPECT_ERROR(BaseRandom::Next(-1), Argument);
 }
 
+TEST(BaseRandom, ASeededScopeRepeatsItsDrawsWhateverCameBeforeOrInside) {
+    const auto draws = [](int count) {
+        std::vector<int> values;
+        for (int i = 0; i < count; ++i)
+            values.push_back(BaseRandom::Next(1000000));
+        return values;
+    };
+    std::vector<int> first;
+    {
+        const BaseRandom::Seeded seeded(7);
+        first = draws(20);
+    }
+    draws(5); // the thread's own generator moves on meanwhile
+    const BaseRandom::Seeded seeded(7);
+    std::vector<int> again = draws(10);
+    {
+        const BaseRandom::Seeded inner(8); // leaves the outer scope's generator where it was
+        EXPECT_NE(draws(10), std::vector<int>(first.begin(), first.begin() + 10));
+    }
+    const std::vector<int> rest = draws(10);
+    again.insert(again.end(), rest.begin(), rest.end());
+    EXPECT_EQ(again, first);
+}
+
 } // namespace
 } // namespace game
