@@ -1,10 +1,13 @@
-#include "battle/replay/fighter/PlaceMonsterAI.h"
+#include "battle/rules/fighter/PlaceMonsterAI.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 #include <map>
 
 namespace game::replay {
 namespace {
+
+using battle::DoAIData;
+using battle::PlaceMonsterAI;
 
 constexpr int Normal = 1;
 

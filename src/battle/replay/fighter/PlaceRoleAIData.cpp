@@ -2,8 +2,8 @@
 
 #include "battle/replay/Values.h"
 #include "battle/replay/field/PlaceFightManager.h"
-#include "battle/replay/fighter/PlaceMonsterAI.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "battle/rules/fighter/PlaceMonsterAI.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/animation/AnimationClip.h"
@@ -175,7 +175,7 @@ void PlaceRoleAIData::SetMonsterSkill(const monster_ITEM& hItem) {
     const Ref<MonsterAITable> scripts = MonsterAITable::singleton();
     if (hItem.ai_id < 1 || !scripts || !scripts->GetItemByID(hItem.ai_id) || !store)
         return;
-    ai = New<PlaceMonsterAI>(hItem.ai_id, hItem.norskill, roleSkill->nowRound);
+    ai = New<battle::PlaceMonsterAI>(hItem.ai_id, hItem.norskill, roleSkill->nowRound);
     for (const int skillId : ai->skillIDs())
         if (const Ref<battle::SkillData> skill = store->GetSkill(skillId))
             roleSkill->AddSkill(skill, false, SkillLocate::ULT);

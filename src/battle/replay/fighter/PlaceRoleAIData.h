@@ -29,11 +29,14 @@ namespace game::stage {
 class EffectController;
 }
 
+namespace game::battle {
+class PlaceMonsterAI;
+}
+
 namespace game::replay {
 
 class PlaceAIManager;
 class PlaceFightManager;
-class PlaceMonsterAI;
 
 using battle::TargetPointType;
 
@@ -181,7 +184,7 @@ public:
     int NomalSkillID() const { return _nomalSkillID; }
 
     /// A monster's AI rules, when its row names an AI; null otherwise.
-    Ref<PlaceMonsterAI> ai;
+    Ref<battle::PlaceMonsterAI> ai;
 
     int id = 0;     // the slot now
     int onlyID = 0; // the slot it was added under

@@ -1,23 +1,23 @@
-#include "battle/replay/fighter/PlaceMonsterAI.h"
+#include "battle/rules/fighter/PlaceMonsterAI.h"
 
 #include "battle/rules/tables/AIConditionTable.h"
 #include "tables/rows/battle/MonsterAITable.h"
 
-namespace game::replay {
+namespace game::battle {
 
 PlaceMonsterAI::PlaceMonsterAI(int id, int norskill, int round) : PlaceRoleAI(id) {
     const Ref<MonsterAITable> table = MonsterAITable::singleton();
     aiItem = table ? table->GetAIData(id) : nullptr;
-    const Ref<battle::AIConditionTable> conditions = battle::AIConditionTable::singleton();
+    const Ref<AIConditionTable> conditions = AIConditionTable::singleton();
     if (aiItem)
         for (const Ref<MonsterNewItemAIData>& entry : aiItem->aiDatas) {
-            const Ref<battle::AICondition_ITEM> row =
+            const Ref<AICondition_ITEM> row =
                 conditions ? conditions->GetItemByID(entry->baseData->condition) : nullptr;
             if (row) {
                 if (row->aiType == 1)
                     aiQueueIndexs.Set(entry.get(), 0);
-                List<Ref<battle::AIConditionParam>> params = row->Clone();
-                for (const Ref<battle::AIConditionParam>& param : params)
+                List<Ref<AIConditionParam>> params = row->Clone();
+                for (const Ref<AIConditionParam>& param : params)
                     param->Init({round});
                 ais.Set(entry.get(), std::move(params));
             }
@@ -31,7 +31,7 @@ PlaceMonsterAI::PlaceMonsterAI(int id, int norskill, int round) : PlaceRoleAI(id
 
 void PlaceMonsterAI::ResetAI(int round) {
     for (auto& [entry, params] : ais)
-        for (const Ref<battle::AIConditionParam>& param : params)
+        for (const Ref<AIConditionParam>& param : params)
             param->Init({round});
     for (auto& [entry, index] : aiQueueIndexs)
         index = 0;
@@ -46,8 +46,7 @@ Ref<DoAIData> PlaceMonsterAI::DoAI(const List<int>& vs) {
                 continue;
             bool qualifies = true;
             bool throughConditions = false;
-            List<Ref<battle::AIConditionParam>>* params =
-                entry->baseData->condition > 0 ? ais.Find(entry.get()) : nullptr;
+            List<Ref<AIConditionParam>>* params = entry->baseData->condition > 0 ? ais.Find(entry.get()) : nullptr;
             if (params) {
                 throughConditions = true;
                 int* queue = aiQueueIndexs.Find(entry.get());
@@ -78,4 +77,4 @@ Ref<DoAIData> PlaceMonsterAI::DoAI(const List<int>& vs) {
     return Usable(m_norskill) ? norskillAIData : nullptr;
 }
 
-} // namespace game::replay
+} // namespace game::battle

@@ -15,10 +15,8 @@ struct MonsterNewItemAIData;
 } // namespace game
 
 namespace game::battle {
-class AIConditionParam;
-}
 
-namespace game::replay {
+class AIConditionParam;
 
 /// What the rules chose.
 struct DoAIData : Object {
@@ -56,8 +54,8 @@ private:
     int m_norskill = 0;
     Ref<DoAIData> norskillAIData;
     List<int> aiSkillIDs;
-    Dict<MonsterNewItemAIData*, List<Ref<battle::AIConditionParam>>> ais;
+    Dict<MonsterNewItemAIData*, List<Ref<AIConditionParam>>> ais;
     Dict<MonsterNewItemAIData*, int> aiQueueIndexs;
 };
 
-} // namespace game::replay
+} // namespace game::battle
