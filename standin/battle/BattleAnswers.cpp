@@ -1,14 +1,28 @@
 #include "standin/battle/BattleAnswers.h"
 
 #include "base/File.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "framework/BaseRandom.h"
+#include "heroes/hero/api/BattleProperty.h"
 #include "records/battle/Remote.h"
 #include "records/codec/Serializer.h"
+#include "records/hero/AllHeroDatasInfo.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/team/TeamAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/stages/npcgroup_ITEM.h"
+#include "tables/rows/stages/stage_ITEM.h"
 
 #include <algorithm>
+#include <random>
 
 namespace game::standin {
 namespace {
+
+using battle::ProType;
 
 constexpr const char* RecordsFolder = "standin/battle/records";
 // The record of a test raid's stage, when there is one, is "show-raid-<stage>"; it fills no stage's place, so the
@@ -16,10 +30,14 @@ constexpr const char* RecordsFolder = "standin/battle/records";
 // its name.
 constexpr std::string_view ShowRaidPrefix = "show-raid-";
 constexpr std::string_view ModeRecordPrefixes[] = {"oracle-", "dungeon-"};
+constexpr int Places = 9;
+// The kind of drop whose templates are picked by weight rather than each by its own chance.
+constexpr int WeightedPick = 1;
+constexpr int TemplateLines = 5;
 
 } // namespace
 
-BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
+BattleAnswers::BattleAnswers(GameServer& server) : Answers(server), rules(server.contentFolder) {
     const std::string folder = Path::Combine(Path::Folder(server.contentFolder), RecordsFolder);
     for (const std::string& name : Directory::Files(folder)) {
         if (Path::Extension(name) != ".rec")
@@ -45,6 +63,172 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server) {
         show->sceneType = battle::PlaceSceneType::Main;
         return show;
     });
+}
+
+FighterSetup BattleAnswers::Fighter(const hero::DBHeroData& hero, int slot) const {
+    rules.Ready();
+    const hero::DBHero& record = *hero.dbhero;
+    FighterSetup fighter;
+    fighter.slot = slot;
+    fighter.card = record.cardId;
+    fighter.level = record.level;
+    fighter.rarity = record.quality;
+    for (const auto& [type, value] :
+         hero::BattleProperty::ComputeProsTemplate(record.cardId, record.level, record.quality, record.starLevel))
+        fighter.pros.Set(type, battle::PlaceFightEnum::GetRealProValue(type, value));
+    fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max));
+    return fighter;
+}
+
+PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {
+    PlayerTeam team;
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    for (int place = 0; place < std::min(places.Count(), Places); ++place) {
+        if (places[place] == Guid{})
+            continue;
+        const Ref<hero::DBHeroData>* owned = heroes->heroes->allHeroData.Find(places[place]);
+        if (!owned) {
+            team.refusal = TeamRefusal::NotOwned;
+            team.fighters.Clear();
+            return team;
+        }
+        team.fighters.Add(Fighter(**owned, place + 1));
+    }
+    if (team.fighters.IsEmpty())
+        team.refusal = TeamRefusal::NoHero;
+    return team;
+}
+
+PlayerTeam BattleAnswers::Team(team::TeamMapType mode) const {
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const int* id = teams->teamMap.Find(static_cast<int>(mode));
+    const Ref<team::DBTeam> stored = id ? teams->Find(*id) : nullptr;
+    if (!stored)
+        return {TeamRefusal::NoHero, {}};
+    return Team(stored->TeamHero);
+}
+
+bool BattleAnswers::HasStage(int stageID) const {
+    rules.Ready();
+    return TableMgr::singleton()->_Stage->GetItemByID(stageID) != nullptr;
+}
+
+List<List<FighterSetup>> BattleAnswers::StageWaves(int stageID, int seed) const {
+    rules.Ready();
+    const BaseRandom::Seeded seeded(static_cast<uint32_t>(seed));
+    List<List<FighterSetup>> waves;
+    const Ref<TableMgr> tables = TableMgr::singleton();
+    const Ref<stage_ITEM> stage = tables->_Stage->GetItemByID(stageID);
+    if (!stage)
+        return waves;
+    for (const Ref<StageNpcGroup>& entry : stage->npcGroups) {
+        const Ref<npcgroup_ITEM> group = tables->_NpcGroup->GetItemByID(entry->NpcGroupID);
+        if (!group)
+            continue;
+        for (const Ref<NpcIDData>& line : group->npcIds) {
+            const List<int> ids = stage_ITEM::GetMonsterIDs(stageID, line->ids);
+            List<FighterSetup> wave;
+            for (int i = 0; i < std::min(ids.Count(), Places); ++i)
+                if (ids[i] > 0)
+                    wave.Add({.slot = i + 1, .card = ids[i]});
+            if (!wave.IsEmpty())
+                waves.Add(std::move(wave));
+        }
+    }
+    return waves;
+}
+
+List<Reward> BattleAnswers::RollDrops(int stageID, int seed) const {
+    const SampleTable& stages = server.Table("stage");
+    const SampleTable& drops = server.Table("drop");
+    const SampleTable& templates = server.Table("droptemple");
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    std::mt19937 random(static_cast<uint32_t>(seed));
+    // In [0, below), and 0 for a range that is empty.
+    const auto roll = [&](int below) { return below > 0 ? std::uniform_int_distribution(0, below - 1)(random) : 0; };
+    const auto wins = [&](int chance, int all) { return chance >= roll(all); };
+    List<Reward> won;
+    const auto yield = [&](int row, int line) {
+        const int type = templates.Int(row, Format("itemtype{0}", line));
+        if (type <= 0)
+            return; // none, or random items of a kind, which no sample stage drops
+        const int fewest = templates.Int(row, Format("Min{0}", line));
+        const int most = std::max(fewest, templates.Int(row, Format("Max{0}", line)));
+        won.Add(
+            rewards->MakeReward(type, templates.Int(row, Format("item{0}", line)), fewest + roll(most - fewest + 1)));
+    };
+    const auto rollTemplate = [&](int row) {
+        if (!templates.HasRow(row))
+            return;
+        if (templates.Int(row, "type") == WeightedPick) {
+            int sum = 0;
+            for (int line = 1; line <= TemplateLines; ++line)
+                sum += std::max(0, templates.Int(row, Format("chance{0}", line)));
+            int pick = roll(sum);
+            for (int line = 1; line <= TemplateLines; ++line) {
+                pick -= std::max(0, templates.Int(row, Format("chance{0}", line)));
+                if (pick < 0)
+                    return yield(row, line);
+            }
+            return;
+        }
+        for (int line = 1; line <= TemplateLines; ++line)
+            if (templates.Int(row, Format("itemtype{0}", line)) != 0 &&
+                wins(templates.Int(row, Format("chance{0}", line)), templates.Int(row, "chanceall")))
+                yield(row, line);
+    };
+    if (!stages.HasRow(stageID))
+        return won;
+    for (int column = 1; stages.HasColumn(Format("DropID{0}", column)); ++column) {
+        const int dropID = stages.Int(stageID, Format("DropID{0}", column));
+        if (!drops.HasRow(dropID))
+            continue;
+        // "template|weight#template|weight"
+        List<std::pair<int, int>> entries;
+        for (const std::string& entry : Split(drops.Text(dropID, "dropStr"), '#')) {
+            const List<std::string> parts = Split(entry, '|');
+            if (parts.Count() == 2)
+                entries.Add({std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str())});
+        }
+        if (drops.Int(dropID, "type") == WeightedPick) {
+            int sum = 0;
+            for (const auto& [row, weight] : entries)
+                sum += std::max(0, weight);
+            int pick = roll(sum);
+            for (const auto& [row, weight] : entries)
+                if ((pick -= std::max(0, weight)) < 0) {
+                    rollTemplate(row);
+                    break;
+                }
+        } else {
+            for (const auto& [row, chance] : entries)
+                if (row > 0 && wins(chance, drops.Int(dropID, "chanceall")))
+                    rollTemplate(row);
+        }
+    }
+    return won;
+}
+
+Ref<battle::PlaceFightData> BattleAnswers::Fight(FightSetup setup) {
+    rules.Ready();
+    if (setup.seed == 0)
+        setup.seed = nextSeed++;
+    return ComputeFight(setup);
+}
+
+StageFight BattleAnswers::FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType) {
+    FightSetup setup;
+    setup.stageID = stageID;
+    setup.sceneType = sceneType;
+    setup.seed = nextSeed++;
+    setup.team = team.fighters;
+    setup.waves = StageWaves(stageID, setup.seed);
+    StageFight fight;
+    fight.record = Fight(setup);
+    fight.won = fight.record->winCamp == battle::FightResult::Victory;
+    if (fight.won)
+        fight.drops = server.Get<RewardAnswers>()->Book(RollDrops(stageID, setup.seed));
+    return fight;
 }
 
 Ref<battle::PlaceFightData> BattleAnswers::Record(int stageID, battle::PlaceSceneType sceneType) const {

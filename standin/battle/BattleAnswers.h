@@ -1,26 +1,88 @@
 #pragma once
 
-// The battles. The stand-in holds no rules, so its records are computed ahead from the scripts in tools/battles/
-// (`doziv-tool battles tools/battles/samples`) and read from standin/battle/records/: one for each stage, and for a
-// test raid's stage a fuller one of its own ("show-raid-<stage>").
+// The battles. Every mode that fights asks here for its fight, which is computed at that moment from the team that
+// the request names and the opponents that the mode's tables and state name (ServerFight.h):
+//
+//     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+//     const PlayerTeam team = battles->Team(team::TeamMapType::MainLine);
+//     if (team.refusal != TeamRefusal::None || !battles->HasStage(stageID))
+//         return refused;                                    // the mode's own refusal
+//     const StageFight fight = battles->FightStage(team, stageID, battle::PlaceSceneType::Main);
+//     answer->fightData = fight.record;                      // won or lost, the fight's
+//     answer->dropData = fight.drops;                        // booked already; empty after a defeat
+//
+// A mode against heroes fills a FightSetup itself (Team, and the opponents as FighterSetup) and calls Fight. Every
+// fight takes the next seed, so a test that sets `nextSeed` twice gets the same record twice.
+//
+// The records computed ahead from the scripts in tools/battles/ (`doziv-tool battles tools/battles/samples`) are read
+// from standin/battle/records/ for the tests that replay one exact record, and for the debug console's test raids.
 
+#include "base/Guid.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "records/reward/RewardSet.h"
+#include "records/team/Enums.h"
+#include "standin/battle/FightRules.h"
+#include "standin/battle/ServerFight.h"
 #include "standin/server/Answers.h"
 
+namespace game::hero {
+class DBHeroData;
+}
+
 namespace game::standin {
+
+/// Why a team cannot fight. An empty place is normal; a team with nobody in it is not.
+enum class TeamRefusal { None, NoHero, NotOwned };
+
+struct PlayerTeam {
+    TeamRefusal refusal = TeamRefusal::None;
+    List<FighterSetup> fighters;
+};
+
+struct StageFight {
+    Ref<battle::PlaceFightData> record;
+    bool won = false;
+    /// What the victory gave, already booked and pushed; empty after a defeat.
+    Ref<RewardSet> drops = New<RewardSet>();
+};
 
 class BattleAnswers final : public Answers {
 public:
     static constexpr int StartingSkips = 20;
+    static constexpr int FirstSeed = 20241;
 
     explicit BattleAnswers(GameServer& server);
 
-    /// A fresh copy of the record of that stage, as a battle of that kind; null when there is none.
-    Ref<battle::PlaceFightData> Record(int stageID, battle::PlaceSceneType sceneType) const;
+    /// The places of a stored team, the first place being slot 1. A place with an empty GUID stays empty.
+    PlayerTeam Team(const List<Guid>& places) const;
+    /// The stored team that a mode plays with; NoHero when the mode has none.
+    PlayerTeam Team(team::TeamMapType mode) const;
+    /// A hero of the player as it fights in a slot: its attributes at its level, star and quality.
+    FighterSetup Fighter(const hero::DBHeroData& hero, int slot) const;
+
+    bool HasStage(int stageID) const;
+    /// The stage's monster waves, group by group, each monster in the slot the stage gives it; a random slot is drawn
+    /// with `seed`.
+    List<List<FighterSetup>> StageWaves(int stageID, int seed) const;
+    /// Rolls the stage's drop sets (its dropIDs) with `seed`.
+    List<Reward> RollDrops(int stageID, int seed) const;
+
+    /// Computes a fight; its seed is set to the next one unless it has one.
+    Ref<battle::PlaceFightData> Fight(FightSetup setup);
+    /// The team against the stage's waves, and on victory its drops, booked without a pop-up.
+    StageFight FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType);
+
     /// A fresh copy of the record of the script of that name, as it was written; null when there is none.
     Ref<battle::PlaceFightData> Record(const std::string& script) const;
+    /// A fresh copy of the record written ahead for that stage, as a battle of that kind; null when there is none.
+    /// Only for the modes that do not yet fight what they are asked.
+    Ref<battle::PlaceFightData> Record(int stageID, battle::PlaceSceneType sceneType) const;
+
+    /// The seed of the next fight.
+    int nextSeed = FirstSeed;
 
 private:
+    mutable FightRules rules;                               // made ready on first use
     Dict<int, Ref<battle::PlaceFightData>> records;         // by stage
     Dict<std::string, Ref<battle::PlaceFightData>> scripts; // by the script's name
 };

@@ -25,7 +25,6 @@ using Currency = money::MoneyEnum::TypeEnum;
 
 constexpr int TickSeconds = 5;
 constexpr int FastBattleSeconds = 7200;
-constexpr int FallbackRecordStage = 3;
 constexpr int FastBattlePriceTiers = 8;
 constexpr int FirstStage = 1001;
 
@@ -88,11 +87,15 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             return answer;
         const int stage = rows.Int(levelID, "stageid");
         const auto battles = this->server.Get<BattleAnswers>();
-        answer->fightData = battles->Record(stage, battle::PlaceSceneType::Main);
-        if (!answer->fightData)
-            answer->fightData = battles->Record(FallbackRecordStage, battle::PlaceSceneType::Main);
-        answer->status = MainLineFightStatus::Victory;
-        answer->dropData = New<RewardSet>();
+        const PlayerTeam team = battles->Team(team::TeamMapType::MainLine);
+        if (team.refusal != TeamRefusal::None || !battles->HasStage(stage))
+            return answer;
+        const StageFight fight = battles->FightStage(team, stage, battle::PlaceSceneType::Main);
+        answer->fightData = fight.record;
+        answer->dropData = fight.drops;
+        answer->status = fight.won ? MainLineFightStatus::Victory : MainLineFightStatus::Fail;
+        if (!fight.won)
+            return answer;
         auto next = New<main_line::MainLineLevelData>();
         next->isAllowed = true;
         next->NewLevelID = rows.Int(levelID, "nextOnHook");

@@ -1,0 +1,35 @@
+#pragma once
+
+// The tables and skills over which the stand-in computes fights. Where the client runs in the same process (the
+// tests), they are the client's, loaded at its start, so that a test's replaced table holds for both ends. A stand-in
+// on its own loads them once from the content folder, over a framework root of its own, when the first fight asks.
+
+#include "base/Ref.h"
+
+#include <string>
+
+namespace game {
+class DozivApp;
+class FolderFileSystem;
+class TableMgrClient;
+} // namespace game
+
+namespace game::standin {
+
+class FightRules {
+public:
+    explicit FightRules(std::string contentFolder) : contentFolder(std::move(contentFolder)) {}
+    FightRules(const FightRules&) = delete;
+    ~FightRules();
+
+    /// Makes the tables and skills ready, loading them when nobody has.
+    void Ready();
+
+private:
+    const std::string contentFolder;
+    Ref<DozivApp> app;
+    Ref<FolderFileSystem> files;
+    Ref<TableMgrClient> tables;
+};
+
+} // namespace game::standin

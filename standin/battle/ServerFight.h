@@ -1,0 +1,67 @@
+#pragma once
+
+// A fight computed as the game server computes it, at the moment a mode asks: both camps are placed, and the battle
+// rules run in server mode half-round by half-round, in the order in which the client's replay plays them back. Each
+// front fighter of the attacking camp uses the skill that its rules choose (a monster the one its AI row chooses), the
+// fighters behind it in its lane help with their normal skill, and the rules compute targets, damage, buffs and
+// deaths. The record that comes out is the one the client replays; the same setup with the same seed gives the same
+// bytes.
+//
+//     FightSetup setup;
+//     setup.stageID = 1;
+//     setup.seed = 7;
+//     setup.team = battles->Team(teamPlaces);        // camp 1, the player's
+//     setup.waves = battles->StageWaves(setup.stageID); // or setup.opponents for a team of heroes
+//     const Ref<battle::PlaceFightData> record = ComputeFight(setup);
+//     const bool won = record->winCamp == battle::FightResult::Victory;
+//
+// The tables and skills are those of the client when it runs in this process, else the stand-in's own (FightRules).
+
+#include "base/Dict.h"
+#include "base/List.h"
+#include "base/Ref.h"
+#include "records/battle/Enums.h"
+#include "records/battle/ProType.h"
+
+namespace game::battle {
+class PlaceFightData;
+}
+
+namespace game::standin {
+
+/// One fighter to place.
+struct FighterSetup {
+    int slot = 0; // 1 to 9: three lines of three, the front line first
+    int card = 0; // a row of the hero table, or of the monster table for a monster
+    int level = 1;
+    int rarity = 0;
+    /// A hero's final attributes. A monster takes the stage's, and these only replace some of them.
+    Dict<battle::ProType, double> pros;
+    /// A hero's passive skills by level.
+    Dict<int, int> passiveSkills;
+};
+
+struct FightSetup {
+    int stageID = 0;
+    battle::PlaceSceneType sceneType = battle::PlaceSceneType::Main;
+    /// Every chance of the fight follows from it.
+    int seed = 0;
+    /// Scales the monsters' properties, as the record tells the client; -1 for none.
+    int raidStageLv = -1;
+    /// Camp 1. A fight needs at least one.
+    List<FighterSetup> team;
+    /// Camp 2 as a team of heroes (arena, wheel war, rift). When there are none, the waves fight.
+    List<FighterSetup> opponents;
+    /// Camp 2 as waves of monsters, each entering when the one before has fallen.
+    List<List<FighterSetup>> waves;
+    /// Rounds before the fight is given up (RoundMaxOver); 0 takes the stage's, or DefaultRounds.
+    int maxRounds = 0;
+};
+
+inline constexpr int DefaultRounds = 15;
+
+/// Computes the fight. Throws for a setup that cannot be placed: no fighter in camp 1, nobody to fight, a slot outside
+/// 1 to 9, an unknown hero or monster.
+Ref<battle::PlaceFightData> ComputeFight(const FightSetup& setup);
+
+} // namespace game::standin

@@ -1,0 +1,156 @@
+// The main line's boss fights, as the stand-in computes them for what the client asks.
+
+#include "battle/replay/api/IBattleClientLogic.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "modes/main_line/MainLineLogic.h"
+#include "records/codec/Serializer.h"
+#include "records/main_line/Remote.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/main_line/MainLineAnswers.h"
+#include "standin/team/TeamAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::main_line {
+namespace {
+
+using battle::FightResult;
+using testing::Contains;
+
+constexpr int StartingLevel = 1002; // whose boss is stage 5
+constexpr int BossStage = 5;
+constexpr const char* NotYet = "The boss is not ready to be challenged yet.";
+
+class MainLineFightTest : public GameTest {
+protected:
+    MainLineFightTest() { server.Get<standin::MainLineAnswers>()->bossDelay = 0; }
+
+    Ref<MainLineLogic> Logic() { return Player::Me()->GetPlayerLogic<MainLineLogic>(); }
+    Ref<battle::PlaceFightData> Received() {
+        return Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>()->placeFightData();
+    }
+    Ref<team::DBTeam> MainTeam() {
+        const auto teams = server.Get<standin::TeamAnswers>();
+        return teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine)));
+    }
+    /// The main-line team: these heroes from slot 1 on, the empty GUID for an empty place.
+    void SetTeam(const List<Guid>& places) {
+        List<Guid>& stored = MainTeam()->TeamHero;
+        for (int place = 0; place < stored.Count(); ++place)
+            stored[place] = place < places.Count() ? places[place] : Guid{};
+    }
+    Guid HeroGuid(int heroID) { return server.Get<standin::HeroAnswers>()->Find(heroID)->dbhero->guid; }
+    /// Asks for the boss fight of the current level, as the pre-battle window does.
+    void Fight() {
+        Logic()->EnterFight();
+        Settle();
+    }
+    /// Slot to card of a camp's heroes, or of a wave's monsters.
+    static std::map<int, int> Cards(const List<Ref<battle::PlaceRoleData>>& roles, int camp) {
+        std::map<int, int> cards;
+        for (const auto& role : roles)
+            if (role->camp == camp)
+                cards[role->id] = role->cardId;
+        return cards;
+    }
+};
+
+TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndItsDropsArrive) {
+    EnterGame();
+    const auto bag = Player::Me()->GetPlayerLogic<backpack::IBackPackLogic>();
+    const auto purse = Player::Me()->GetPlayerLogic<money::IMoneyLogic>();
+    const int64_t goldBefore = purse->GetMoneyCount(money::MoneyEnum::TypeEnum::Gold);
+    std::map<int, int> ores;
+    for (const int item : {2001, 2002})
+        ores[item] = bag->GetItemCount(item, backpack::BackPackEnum::ItemType::Item_Normal);
+    Fight();
+
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->stageID, BossStage);
+    std::map<int, int> team;
+    const List<Guid>& places = MainTeam()->TeamHero;
+    for (int place = 0; place < places.Count(); ++place)
+        if (places[place] != Guid{})
+            team[place + 1] =
+                server.Get<standin::HeroAnswers>()->heroes->allHeroData.Get(places[place])->dbhero->cardId;
+    EXPECT_EQ(Cards(record->roles, 1), team);
+    // Wave by wave the monsters of the stage preview, in their slots.
+    const auto waves = Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(BossStage, -1);
+    ASSERT_EQ(record->monsters.Count(), waves.Count());
+    for (int wave = 0; wave < waves.Count(); ++wave) {
+        std::map<int, int> shown;
+        for (int slot = 0; slot < waves[wave].Count(); ++slot)
+            if (waves[wave][slot])
+                shown[slot + 1] = waves[wave][slot]->m_tmpid;
+        EXPECT_EQ(Cards(record->monsters[wave]->monsters, 2), shown) << "wave " << wave;
+    }
+    EXPECT_EQ(record->winCamp, FightResult::Victory);
+    const Ref<RewardSet> drops = Logic()->fightDrops;
+    ASSERT_TRUE(drops);
+    ASSERT_GT(drops->Count(), 0);
+    int64_t gold = 0;
+    std::map<int, int> items;
+    for (const Reward& reward : drops->rewards) {
+        if (reward.mainType == eRewardType::Money)
+            gold += reward.count;
+        else
+            items[reward.id] += reward.count;
+    }
+    EXPECT_EQ(purse->GetMoneyCount(money::MoneyEnum::TypeEnum::Gold), goldBefore + gold);
+    for (const auto& [item, count] : items)
+        EXPECT_EQ(bag->GetItemCount(item, backpack::BackPackEnum::ItemType::Item_Normal), ores[item] + count)
+            << "item " << item;
+    EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel + 1);
+}
+
+TEST_F(MainLineFightTest, ALoneFreshHeroLosesTheBossThatTheStartingTeamBeats) {
+    EnterGame();
+    SetTeam({HeroGuid(1005)}); // level 1
+    Fight();
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
+    EXPECT_EQ(Cards(Received()->roles, 1), (std::map<int, int>{{1, 1005}}));
+    EXPECT_TRUE(!Logic()->fightDrops || Logic()->fightDrops->Count() == 0);
+    EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel);
+    EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 1);
+}
+
+TEST_F(MainLineFightTest, TheSameSeedGivesTheSameRecord) {
+    EnterGame();
+    const auto battles = server.Get<standin::BattleAnswers>();
+    const auto fightAt = [&](int seed) {
+        server.Get<standin::MainLineAnswers>()->levelID = StartingLevel;
+        battles->nextSeed = seed;
+        StepSeconds(11); // past the client's cool-down
+        Fight();
+        return Serializer::ToBuff(Received());
+    };
+    const Bytes first = fightAt(7);
+    EXPECT_EQ(fightAt(7), first);
+}
+
+TEST_F(MainLineFightTest, ATeamThatCannotFightOrAStageThatIsGoneIsRefused) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"no hero", [this] { SetTeam({}); }},
+        {"a hero not owned", [this] { SetTeam({Guid::NewGuid()}); }},
+        {"no level", [this] { server.Get<standin::MainLineAnswers>()->levelID = 1999; }},
+    };
+    EnterGame();
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        arrange();
+        StepSeconds(11);
+        Fight();
+        EXPECT_FALSE(Received());
+        EXPECT_THAT(Tips(), Contains(NotYet));
+        SetTeam({HeroGuid(1001)});
+        server.Get<standin::MainLineAnswers>()->levelID = StartingLevel;
+    }
+}
+
+} // namespace
+} // namespace game::main_line
