@@ -1,0 +1,110 @@
+// Where the hub puts its entries: everything that a player can have at once, the guide bubbles included, on a 16:9 and
+// a 4:3 screen.
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/input/Autopilot.h"
+#include "engine/scene/Camera.h"
+#include "social/guide/api/GuideManager.h"
+#include "standin/notice/NoticeAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
+#include "ui/windows/Window.h"
+
+#include <gmock/gmock.h>
+
+namespace game::home {
+namespace {
+
+using guide::GuideEnum::BubbleType;
+using guide::GuideEnum::Direct;
+using testing::IsEmpty;
+
+/// What the hub shows that is not an entry: its backdrop, the model and what covers the hub when asked to.
+const std::set<std::string> NotEntries = {"Terrace", "playerRoot", "Motes", "MaskImg", "privilegeRoot", "moreRoot"};
+
+/// Places whose contents vary: the whole of each is kept clear.
+const std::set<std::string> Places = {"GrowthTargets", "ActivityBoard"};
+
+/// The entries that show only for some players, or for a while.
+const std::set<std::string> HiddenAtFirst = {
+    "FirstPayBtn", "SevenDateDiscountObj", "GrowFundLeftDayObj", "EjectBtn",  "fanUrlBtn",
+    "Events",      "ActivityBoard",        "btnSwitchModel",     "emotionObj"};
+
+class HubLayoutTest : public GameTest {
+protected:
+    /// The three bubbles that the hub's entries may have.
+    void AddBubbles() {
+        const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
+        guides->AddGuideBubble(BubbleType::TrialField_Open, "Home.Trials", "The trial field is open!", Direct::Right);
+        guides->AddGuideBubble(BubbleType::Arena_Open, "Home.Arena", "The arena is open!", Direct::Right);
+        guides->AddGuideBubble(BubbleType::AppointMission, "Dispatch", "Your heroes are back!", Direct::Right);
+        StepSeconds(1);
+    }
+
+    /// Every entry that the hub can show, as shown when a player has them all, with the longest of their timers. The
+    /// hub hides some again within a frame, so this is the last step before looking.
+    static void ShowEverything() {
+        const Ref<Node> hub = NodeAt("MainUI");
+        for (const Ref<Node>& entry : hub->children())
+            if (HiddenAtFirst.contains(entry->name()))
+                entry->SetActive(true);
+        for (const char* timer : {"GrowFundLeftDayObj/LeftGrowFunDayTxt", "EjectBtn/EjectTime"})
+            At<Label>(timer)->SetText("23:59:59");
+        SettleLayout(*hub);
+    }
+
+    static NamedBoxes Entries() {
+        NamedBoxes boxes;
+        for (const Ref<Node>& child : NodeAt("MainUI")->children())
+            if (child->activeInTree() && !NotEntries.contains(child->name()))
+                if (const std::optional<Rect> box =
+                        Places.contains(child->name()) ? ScreenRectOf(*child) : DrawnRectOf(*child))
+                    boxes.emplace_back(child->name(), *box);
+        for (const Ref<Node>& bubble : autopilot::FindAll("GuideUI1/m_guideBubble"))
+            if (const std::optional<Rect> box = DrawnRectOf(*bubble))
+                boxes.emplace_back("bubble " + bubble->GetBelow<Label>()->text(), *box);
+        return boxes;
+    }
+};
+
+TEST_F(HubLayoutTest, EveryEntryFitsTheScreenClearOfTheOthers) {
+    EnterGame();
+    AddBubbles();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        ShowEverything();
+        const NamedBoxes boxes = Entries();
+        EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return box.first.starts_with("bubble"); }), 3);
+        EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), IsEmpty());
+        SaveShot(Format("HubWithEverything{0}", size.x));
+    }
+}
+
+// A bubble belongs to the hub: a pop-up over the hub dims and covers it as it does the hub's entries.
+TEST_F(HubLayoutTest, TheBubblesLieUnderAPopUp) {
+    server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();
+    EnterGame();
+    Tap("GameNoticeUI/Close");
+    AddBubbles();
+    Tap("MainUI/Notice");
+    ASSERT_TRUE(IsOpen("GameNoticeUI"));
+    const auto depthOf = [](const Ref<Window>& window) { return window->view()->canvas()->camera()->depth(); };
+    const float popUp = depthOf(UIMgr::singleton()->Find("GameNoticeUI"));
+    const List<Ref<Window>> bubbles = UIMgr::singleton()->Finds("GuideUI1");
+    EXPECT_EQ(bubbles.Count(), 3);
+    for (const Ref<Window>& bubble : bubbles) {
+        EXPECT_GT(depthOf(bubble), depthOf(UIMgr::singleton()->Find(UIMgr::MainSceneName)));
+        EXPECT_LT(depthOf(bubble), popUp);
+    }
+}
+
+} // namespace
+} // namespace game::home
