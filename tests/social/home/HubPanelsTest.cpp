@@ -2,6 +2,7 @@
 #include "base/DateTime.h"
 #include "engine/device/Device.h"
 #include "modes/main_line/api/Windows.h"
+#include "modes/oracle/api/Windows.h"
 #include "records/profile/Remote.h"
 #include "records/system_open/Remote.h"
 #include "social/home/ui/MainUI.h"
@@ -26,10 +27,21 @@ TEST_F(HubPanelsTest, TheAdventureEntryLeadsToTheMainLine) {
     Screenshot("Adventure");
     Tap("AdventureUI/MainLine");
     StepUntil([] { return IsOpen(main_line::MainLineName); });
+    // It closes the main line only, and says so: the panel that opened it is there again.
+    EXPECT_EQ(TextOf("MainLineUI/ReturnMain"), "Back");
     Tap("MainLineUI/ReturnMain");
+    EXPECT_TRUE(IsOpen(AdventureUI::UIName));
     Tap("AdventureUI/Back");
     Settle();
     EXPECT_FALSE(IsOpen(AdventureUI::UIName));
+}
+
+TEST_F(HubPanelsTest, TheTrialsPanelLeadsToTheBoardsChapters) {
+    EnterGame();
+    Tap("MainUI/Trials");
+    Tap("MainUI_LiLian/Board");
+    StepUntil([] { return IsOpen(oracle::OracleChapterSelectName); });
+    EXPECT_FALSE(IsOpen(MainUI_LiLian::UIName));
 }
 
 TEST_F(HubPanelsTest, ARunningSystemSaysWhenItEndsAndAClosedOneWhenItOpens) {
