@@ -95,6 +95,12 @@ Ref<Asset> AssetStore::LoadFile(const std::string& file) {
         files[file].loading = true;
         try {
             asset = Assets::Get().Decode({file, Path::Stem(file), ReadFile(file), this});
+        } catch (const Error& error) {
+            files[file].loading = false;
+            // A template names itself with the line; a picture or a sound says only what is wrong with it.
+            if (error.message().starts_with(file))
+                throw;
+            Throw(error.kind(), file + ": " + error.message());
         } catch (...) {
             files[file].loading = false;
             throw;

@@ -1,14 +1,21 @@
 #include "engine/templates/MemberReader.h"
 
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "engine/templates/Template.h"
 #include "engine/templates/ValueText.h"
 
 namespace game {
 
 namespace {
+
+bool IsPicture(const TypeInfo& type) {
+    const ClassInfo& held = type.classInfo();
+    return held.IsA(ClassOf<Sprite>()) || held.IsA(ClassOf<Texture>());
+}
 
 bool IsNodeReference(std::string_view text) {
     return text == "." || text.starts_with('#');
@@ -185,7 +192,19 @@ Ref<Object> MemberReader::Resolve(std::string_view text, const TypeInfo& type) c
     if (IsNodeReference(text))
         return RequirePart(type, FindNode(text));
 
-    const Ref<Asset> asset = file.Require(text, [&](const Ref<Asset>& it) { return bool(PartFor(type, it)); });
+    Ref<Asset> asset;
+    try {
+        asset = file.Require(text, [&](const Ref<Asset>& it) { return bool(PartFor(type, it)); });
+    } catch (const Error& error) {
+        // A picture that is there but cannot be decoded, as a damaged download, leaves its place clear: the window
+        // opens without it. A missing one is a mistake in the template and fails it.
+        if (!IsPicture(type) || error.kind() == ErrorKind::MissingKey)
+            throw;
+        console::Error(Format("the picture \"{0}\" is not shown: {1}", text, error.message()));
+        const Ref<Texture> clear = New<Texture>(1, 1);
+        clear->pixels.resize(4);
+        return PartFor(type, clear);
+    }
     Ref<Object> part = PartFor(type, asset);
     // A reference into a prototype does not hold the template, and the prototype would go with it.
     if (part != asset && Is<Template>(asset))

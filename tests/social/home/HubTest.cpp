@@ -30,7 +30,9 @@ namespace {
 
 using money::Currency;
 using money::IMoneyClient;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class HubTest : public GameTest {
 protected:
@@ -101,6 +103,16 @@ TEST_F(HubAfterLoginTest, APlayerOfWhomNothingIsSentStillGetsHome) {
     EXPECT_EQ(TextOf("goldItem/moneyCount"), "0");
     Tap("backPackBtn");
     EXPECT_TRUE(IsOpen("BackPackUI"));
+}
+
+TEST_F(HubTest, OpensWithoutAPictureThatIsDamaged) {
+    Assets::Get().AddFile("UI/MainScene/Art/Plate.svg", "<svg damaged");
+    EnterGame();
+    StepToHome();
+    EXPECT_TRUE(IsShown("MainUI/More"));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("UI/MainScene/Art/Plate.svg: bad picture")));
+    Screenshot("damaged-picture");
+    Assets::Get().AddFile("UI/MainScene/Art/Plate.svg", File::ReadText(ContentDir() + "/UI/MainScene/Art/Plate.svg"));
 }
 
 TEST_F(HubTest, FollowsDiamondsAndLevel) {
