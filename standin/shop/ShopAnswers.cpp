@@ -1,6 +1,7 @@
 #include "standin/shop/ShopAnswers.h"
 
 #include "framework/time/Clock.h"
+#include "records/player/Remote.h"
 #include "records/shop/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/payment/PayAnswers.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int DailyRefresh = 26;
 constexpr int RealMoney = 33;
+// What the server says when it refuses a purchase.
+constexpr int CountTip = 1500;
+constexpr int SoldOutTip = 2200;
+constexpr int LimitReachedTip = 2201;
 
 } // namespace
 
@@ -146,12 +151,19 @@ bool ShopAnswers::Charge(int templateId, const ShopItem& item, int count) {
 
 Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     const Ref<ShopBuyResult> answer = New<ShopBuyResult>();
-    const auto [shop, item] = Find(guid);
-    if (!item || count < 1 || item->dbItem->canBuyCount == 0 ||
-        (item->dbItem->canBuyCount > 0 && count > item->dbItem->canBuyCount))
+    const auto refuse = [&](int tip) {
+        gate.Push(IPublicClient::ShowTipMsg, tip, {});
         return answer;
+    };
+    const auto [shop, item] = Find(guid);
+    if (!item)
+        return refuse(SoldOutTip);
+    if (count < 1)
+        return refuse(CountTip);
     const int templateId = item->dbItem->templateid;
     const SampleTable& goods = server.Table("shop_item");
+    if (item->dbItem->canBuyCount == 0 || (item->dbItem->canBuyCount > 0 && count > item->dbItem->canBuyCount))
+        return refuse(goods.Int(templateId, "limit_num") > 0 ? LimitReachedTip : SoldOutTip);
     if (goods.Int(templateId, "money_id") == RealMoney || !Charge(templateId, *item, count))
         return answer;
     List<Reward> rewards;

@@ -101,6 +101,28 @@ TEST_F(ShopLogicTest, ARefusedPurchaseChangesNothing) {
     EXPECT_EQ(CanBuyCount(*ore), -1);
 }
 
+TEST_F(ShopLogicTest, APurchaseThatTheServerRefusesSaysWhy) {
+    EnterGame();
+    // What the client was shown has changed on the server since, as when another device of the player bought it.
+    answers->Goods(WeeklyPetals)->dbItem->canBuyCount = 0;
+    answers->Shop(Market)->shopList.Remove(answers->Goods(DiscountedOre));
+    const struct {
+        int goods, count;
+        const char* tip;
+    } cases[] = {
+        {WeeklyPetals, 1, "You have bought as many as you may."},
+        {DiscountedOre, 1, "Sold out."},
+    };
+    for (const auto& [goods, count, tip] : cases) {
+        const Ref<ShopItem> item = Kept(goods);
+        logic()->BuyShopItem(item, count, false);
+        Settle();
+        EXPECT_THAT(Tips(), ElementsAre(tip)) << goods;
+        EXPECT_EQ(BuyCount(*item), goods == WeeklyPetals ? 3 : 0) << "nothing changes";
+        Step(200); // the tip fades
+    }
+}
+
 TEST_F(ShopLogicTest, ShopsThatArriveAgainReplaceTheOldOnes) {
     EnterGame();
     const Ref<ShopData> before = mgr()->GetShopData(Market);
