@@ -209,6 +209,36 @@ TEST_F(ChatUITest, BubblesShowTextsEmotionsTipsAndTheKeysMessages) {
     EXPECT_EQ(bubbles.Last()->textName->text(), "System");
 }
 
+TEST_F(ChatUITest, ALongMessagesBubbleIsAsTallAsItsTextAndPushesTheNextDown) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<IMChatMessageViewBehaviour> view = room->roomInfos[0]->msgView;
+    const std::string aster = answers->IdOf("Aster");
+    std::string longText;
+    for (int i = 0; i < 30; ++i)
+        longText += "<color=red>word</color> " + std::to_string(i) + " ";
+    for (const std::string& content : {longText, std::string("after it")}) {
+        const auto message = New<ImMessage>();
+        message->chatType = ImChatType::Room;
+        message->receiverId = "0_1";
+        message->senderId = aster;
+        message->content = content;
+        view->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
+    }
+    Step(5);
+    const auto& bubbles = view->msgItemList;
+    const Ref<IMMessageItemBehaviour> tall = bubbles[bubbles.Count() - 2];
+    const Ref<IMMessageItemBehaviour> next = bubbles.Last();
+    const Rect text = ScreenRectOf(*tall->textMsg->node());
+    const Rect bubble = ScreenRectOf(*tall->imageBg->node());
+    const Rect row = ScreenRectOf(*tall->node());
+    EXPECT_GT(text.height, 100) << "many lines";
+    EXPECT_TRUE(bubble.y <= text.y && text.top() <= bubble.top()) << "the bubble holds its text";
+    EXPECT_LE(row.y, bubble.y) << "the row holds its bubble";
+    EXPECT_LE(ScreenRectOf(*next->node()).top(), row.y) << "the next row comes below";
+    EXPECT_THAT(tall->textMsg->text(), HasSubstr("<color=red>word</color>"));
+    Screenshot("chat_long");
+}
+
 TEST_F(ChatUITest, TheEleventhBubbleTakesThePlaceOfTheFirst) {
     const Ref<UIChatRoom> room = OpenFromHub();
     const Ref<IMChatMessageViewBehaviour> view = room->roomInfos[0]->msgView;

@@ -274,18 +274,24 @@ void IMMessageItemBehaviour::TryUpdateTextSize() {
 void IMMessageItemBehaviour::UpdateTextSize() {
     if (!imageBg)
         return;
+    const Ref<Node> bubble = imageBg->node();
+    if (templateHeight == 0) // a bubble that is used again keeps the first
+        std::tie(templateHeight, templateBubbleHeight) = std::pair(node()->size().y, bubble->size().y);
     if (emotionID < 1 && textMsg) {
-        const float h = textMsg->preferredHeight();
-        const float w = textMsg->preferredWidth();
-        // The text fills its bubble less a margin, so the bubble is the text's width and that margin.
-        imageBg->node()->SetSize({std::clamp(w + 24, 20.0f, MaxBubbleWidth), h + 15});
-        if (layourE && h > 25)
-            layourE->SetPreferredHeight(layourE->preferredHeight() + h - 25);
+        // The text fills its bubble less a margin, so the bubble is the text's width and that margin, and the
+        // height of the text at that width.
+        bubble->SetSize(0, std::clamp(textMsg->preferredWidth() + 24, 20.0f, MaxBubbleWidth));
+        bubble->SetSize(1, textMsg->preferredHeight() + 15);
     } else if (imageEmotion) {
         // The picture is taller than a line of text, and the bubble holds it whole.
         const float h = std::max(textMsg ? textMsg->preferredHeight() + 30 : 0.0f, imageEmotion->node()->size().y + 10);
-        imageBg->node()->SetSize(Clamped(imageEmotion->node()->size().x, 25, imageEmotion->node()->size().x, h));
+        bubble->SetSize(Clamped(imageEmotion->node()->size().x, 25, imageEmotion->node()->size().x, h));
     }
+    // The row grows with its bubble, so that the list makes room for it.
+    const float height = templateHeight + std::max(bubble->size().y - templateBubbleHeight, 0.0f);
+    node()->SetSize(1, height);
+    if (layourE)
+        layourE->SetPreferredHeight(height);
 }
 
 void UnionMessageItemBehaviour::Describe(Class<UnionMessageItemBehaviour>& c) {

@@ -83,6 +83,10 @@ public:
     bool PlayOnLoaded = false;
 
 protected:
+    /// The row's and the bubble's heights in the template, which a longer text adds to.
+    float templateHeight = 0;
+    float templateBubbleHeight = 0;
+
     void OnEnable() override;
 
 private:
