@@ -48,6 +48,15 @@ TEST(TextLayout, WrapsEnglishAndChinese) {
         EXPECT_EQ(Wrapped(text, width), expected);
 }
 
+TEST(TextLayout, KeepsFlagsWholeAndLaysOutEveryCharacter) {
+    const char* cases[][3] = {
+        {"🇦🇧🇨🇩", "🇦🇧🇨", "🇦🇧|🇨🇩"},  {"🇦🇧🇨🇩🇪🇫🇬", "🇦🇧🇨", "🇦🇧|🇨🇩|🇪🇫🇬"},           {"a🇦🇧", "wide enough", "a🇦🇧"},
+        {"🇦", "wide enough", "🇦"}, {"x\uFFFFy z", "x\uFFFFy ", "x\uFFFFy|z"}, {"\uFFFF", "i", "\uFFFF"},
+    };
+    for (const auto& [text, width, expected] : cases)
+        EXPECT_EQ(Wrapped(text, width), expected) << text;
+}
+
 TEST(RichText, ReadsColourTagsAndLeavesTheRestAsText) {
     const char* cases[][2] = {
         {"a<color=#FF0000>b<color='#0000ff80'>c</color>d</color>e", "a b:FF0000FF c:0000FF80 d:FF0000FF e"},

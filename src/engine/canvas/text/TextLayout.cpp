@@ -21,6 +21,31 @@ bool HangsOver(char32_t code) {
     return code == U' ' || IsLineEnd(code);
 }
 
+bool IsRegionalIndicator(char32_t code) {
+    return code >= 0x1F1E6 && code <= 0x1F1FF;
+}
+
+// The line breaker stops at U+FFFF, which it takes for the end of the text, and has no rules for the letters that
+// make up flags. It is shown a character that breaks alike in their place: a noncharacter that it knows, and an
+// ideograph for a flag's letter, as emoji break like ideographs. The text keeps its own characters.
+utf32_t AsTheBreakerTakesIt(char32_t code) {
+    if (code == 0xFFFF)
+        return 0xFFFE;
+    if (IsRegionalIndicator(code))
+        return U'\u4E00';
+    return code;
+}
+
+// Two letters of a flag stay together, counted from the first of a run.
+void KeepFlagsWhole(const std::vector<TextLayout::Character>& placed, std::vector<char>& breaks) {
+    bool pairOpen = false;
+    for (size_t i = 0; i + 1 < placed.size(); ++i) {
+        pairOpen = IsRegionalIndicator(placed[i].code) && !pairOpen;
+        if (pairOpen && IsRegionalIndicator(placed[i + 1].code))
+            breaks[i] = LINEBREAK_NOBREAK;
+    }
+}
+
 } // namespace
 
 void TextLayout::SetText(std::string_view text, bool richText, FontFace& face, float fontSize) {
@@ -34,11 +59,12 @@ void TextLayout::SetText(std::string_view text, bool richText, FontFace& face, f
     for (const StyledCharacter& character : styled) {
         const FontFace::Glyph glyph = face.GlyphOf(character.code);
         placed.push_back({character, glyph.index, 0, glyph.advance * fontSize});
-        codes.push_back(character.code);
+        codes.push_back(AsTheBreakerTakesIt(character.code));
     }
     breaks.resize(codes.size());
     if (!codes.empty())
         set_linebreaks_utf32(codes.data(), codes.size(), "zh", breaks.data());
+    KeepFlagsWhole(placed, breaks);
 
     widestParagraph = 0;
     float x = 0;
