@@ -12,6 +12,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace game {
@@ -37,17 +38,17 @@ Matrix Mirrored(Matrix m) {
     return m;
 }
 
-/// Reads the elements of one accessor as floats, `width` a piece, checking every byte it touches.
+/// Reads the elements of one accessor as floats, `width` a piece. Every byte that an accessor names is checked against
+/// its buffer view before anything is made for it, so no count in the file makes more than the file holds.
 class Reader {
 public:
     Reader(const tinygltf::Model& model, const AssetFile& file) : model(model), file(file) {}
 
     std::vector<float> Floats(int accessorIndex, int width) const {
         const tinygltf::Accessor& accessor = Accessor(accessorIndex);
-        if (tinygltf::GetNumComponentsInType(accessor.type) != width)
-            Refuse(file, Format("accessor {0} has the wrong shape", accessorIndex));
+        const Span span = SpanOf(accessorIndex, accessor, width);
         std::vector<float> values(accessor.count * width);
-        ForEach(accessor, width, [&](size_t element, int component, const unsigned char* bytes) {
+        ForEach(span, accessor.count, width, [&](size_t element, int component, const unsigned char* bytes) {
             values[element * width + component] = Component(accessor, bytes);
         });
         return values;
@@ -55,10 +56,9 @@ public:
 
     std::vector<int> Integers(int accessorIndex, int width) const {
         const tinygltf::Accessor& accessor = Accessor(accessorIndex);
-        if (tinygltf::GetNumComponentsInType(accessor.type) != width)
-            Refuse(file, Format("accessor {0} has the wrong shape", accessorIndex));
+        const Span span = SpanOf(accessorIndex, accessor, width);
         std::vector<int> values(accessor.count * width);
-        ForEach(accessor, width, [&](size_t element, int component, const unsigned char* bytes) {
+        ForEach(span, accessor.count, width, [&](size_t element, int component, const unsigned char* bytes) {
             values[element * width + component] = Whole(accessor, bytes);
         });
         return values;
@@ -66,37 +66,68 @@ public:
 
     size_t Count(int accessorIndex) const { return Accessor(accessorIndex).count; }
 
+    /// The number of components in each element: 1 to 16, or 0 for an unknown type.
+    int Width(int accessorIndex) const {
+        return std::max(0, tinygltf::GetNumComponentsInType(Accessor(accessorIndex).type));
+    }
+
 private:
+    /// Where an accessor's elements lie; `first` is null when they are all zeros.
+    struct Span {
+        const unsigned char* first = nullptr;
+        size_t stride = 0;
+        size_t componentSize = 0;
+    };
+
     const tinygltf::Accessor& Accessor(int index) const {
         if (index < 0 || static_cast<size_t>(index) >= model.accessors.size())
             Refuse(file, Format("there is no accessor {0}", index));
         return model.accessors[index];
     }
 
-    template <class Visit>
-    void ForEach(const tinygltf::Accessor& accessor, int width, Visit visit) const {
+    Span SpanOf(int index, const tinygltf::Accessor& accessor, int width) const {
+        if (tinygltf::GetNumComponentsInType(accessor.type) != width || width <= 0)
+            Refuse(file, Format("accessor {0} has the wrong shape", index));
         if (accessor.sparse.isSparse)
-            Refuse(file, "sparse accessors are not read");
-        if (accessor.bufferView < 0)
-            return; // all zeros
-        if (static_cast<size_t>(accessor.bufferView) >= model.bufferViews.size())
-            Refuse(file, "an accessor leads to no buffer view");
-        const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
-        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= model.buffers.size())
-            Refuse(file, "a buffer view leads to no buffer");
-        const std::vector<unsigned char>& data = model.buffers[view.buffer].data;
+            Refuse(file, Format("accessor {0} is sparse, which is not read", index));
         const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
         if (size <= 0)
-            Refuse(file, "an accessor has an unknown component type");
+            Refuse(file, Format("accessor {0} has an unknown component type", index));
         const size_t elementSize = static_cast<size_t>(size) * width;
+        if (accessor.bufferView < 0) {
+            // All zeros, and still no more of them than the file has bytes.
+            if (accessor.count > file.bytes.size() / (sizeof(float) * width))
+                Refuse(file, Format("accessor {0} has more elements than the file has bytes", index));
+            return {};
+        }
+        if (static_cast<size_t>(accessor.bufferView) >= model.bufferViews.size())
+            Refuse(file, Format("accessor {0} leads to no buffer view", index));
+        const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= model.buffers.size())
+            Refuse(file, Format("the buffer view of accessor {0} leads to no buffer", index));
+        const std::vector<unsigned char>& data = model.buffers[view.buffer].data;
+        // Subtractions only, each of a smaller size from a larger one, so that nothing wraps.
+        if (view.byteLength > data.size() || view.byteOffset > data.size() - view.byteLength)
+            Refuse(file, Format("the buffer view of accessor {0} reaches past its buffer", index));
         const size_t stride = view.byteStride ? view.byteStride : elementSize;
-        const size_t start = view.byteOffset + accessor.byteOffset;
-        const size_t needed = accessor.count == 0 ? 0 : start + stride * (accessor.count - 1) + elementSize;
-        if (accessor.count > 0 && (needed > data.size() || needed > view.byteOffset + view.byteLength))
-            Refuse(file, "an accessor reaches past its buffer");
-        for (size_t element = 0; element < accessor.count; ++element)
+        if (stride < elementSize)
+            Refuse(file, Format("the elements of accessor {0} overlap", index));
+        const size_t room = view.byteLength;
+        const bool fits =
+            accessor.count == 0 || (accessor.byteOffset <= room && elementSize <= room - accessor.byteOffset &&
+                                    accessor.count - 1 <= (room - accessor.byteOffset - elementSize) / stride);
+        if (!fits)
+            Refuse(file, Format("accessor {0} reaches past its buffer view", index));
+        return {data.data() + view.byteOffset + accessor.byteOffset, stride, static_cast<size_t>(size)};
+    }
+
+    template <class Visit>
+    static void ForEach(const Span& span, size_t count, int width, Visit visit) {
+        if (!span.first)
+            return; // left as zeros
+        for (size_t element = 0; element < count; ++element)
             for (int component = 0; component < width; ++component)
-                visit(element, component, &data[start + element * stride + static_cast<size_t>(component) * size]);
+                visit(element, component, span.first + element * span.stride + component * span.componentSize);
     }
 
     static float Component(const tinygltf::Accessor& accessor, const unsigned char* bytes) {
@@ -260,7 +291,9 @@ private:
                 mesh->uvs.Add({t[2 * i], 1 - t[2 * i + 1]});
         }
         if (const int colors = Attribute(primitive, "COLOR_0"); colors >= 0 && read.Count(colors) == count) {
-            const int width = tinygltf::GetNumComponentsInType(model.accessors[colors].type);
+            const int width = read.Width(colors);
+            if (width != 3 && width != 4)
+                Refuse(file, Format("accessor {0} has the wrong shape", colors));
             const std::vector<float> c = read.Floats(colors, width);
             for (size_t i = 0; i < count; ++i)
                 mesh->colors.Add({c[width * i], c[width * i + 1], c[width * i + 2], width == 4 ? c[width * i + 3] : 1});

@@ -1,8 +1,10 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/Setup.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/templates/Template.h"
@@ -220,6 +222,59 @@ TEST_F(ModelTest, ModelFilesLoadAsTemplatesOfNamedSkinnedNodes) {
     Assets::Get().AddFile("Outside.gltf", outside);
     EXPECT_FALSE(Assets::Get().Load<Template>("Outside"));
     log.ExpectError("Outside.gltf");
+}
+
+/// One mesh of one part whose positions are accessor 0 and whose colours, when there is a second, accessor 1, over a
+/// buffer of 36 zero bytes: three vertices of three floats.
+std::string CraftedModel(std::string_view accessors, std::string_view view = R"({"buffer":0,"byteLength":36})") {
+    const std::string colors = accessors.find("},{") == std::string_view::npos ? "" : R"(,"COLOR_0":1)";
+    return Format(R"({{"asset":{{"version":"2.0"}},"scenes":[{{"nodes":[0]}}],"nodes":[{{"mesh":0}}],
+        "meshes":[{{"primitives":[{{"attributes":{{"POSITION":0{0}}}}}]}}],"accessors":[{1}],"bufferViews":[{2}],
+        "buffers":[{{"byteLength":36,"uri":"data:application/octet-stream;base64,{3}"}}]}})",
+                  colors, accessors, view, std::string(48, 'A'));
+}
+
+TEST_F(ModelTest, AModelWhoseSizesDoNotAddUpIsRefusedBeforeAnythingIsMadeForIt) {
+    const std::string vertices = R"({"bufferView":0,"componentType":5126,"type":"VEC3","count":3})";
+    Assets::Get().AddFile("Sound.gltf", CraftedModel(vertices));
+    const Ref<Template> sound = Assets::Get().Load<Template>("Sound");
+    ASSERT_TRUE(sound);
+    const Ref<Node> model = sound->Instantiate();
+    EXPECT_EQ(model->GetBelow<MeshRenderer>()->mesh->vertices.Count(), 3);
+    model->DestroyNow();
+
+    struct Case {
+        const char* name;
+        std::string model;
+        const char* error;
+    };
+    const auto positions = [](std::string_view count, std::string_view more = "") {
+        return Format(R"({{"bufferView":0,"componentType":5126,"type":"VEC3","count":{0}{1}}})", count, more);
+    };
+    const Case cases[] = {
+        // Three times the count wraps round to two floats.
+        {"Wrapping", CraftedModel(positions("6148914691236517206")), "accessor 0 reaches past its buffer view"},
+        {"Huge", CraftedModel(positions("999999999")), "accessor 0 reaches past its buffer view"},
+        {"Zeros", CraftedModel(R"({"componentType":5126,"type":"VEC3","count":999999999})"),
+         "accessor 0 has more elements than the file has bytes"},
+        {"FarOffset", CraftedModel(positions("3", R"(,"byteOffset":18446744073709551600)")),
+         "accessor 0 reaches past its buffer view"},
+        {"FarView", CraftedModel(positions("1"), R"({"buffer":0,"byteOffset":18446744073709551604,"byteLength":24})"),
+         "the buffer view of accessor 0 reaches past its buffer"},
+        {"Overlapping", CraftedModel(positions("20"), R"({"buffer":0,"byteLength":36,"byteStride":4})"),
+         "the elements of accessor 0 overlap"},
+        {"GreyColours", CraftedModel(vertices + R"(,{"bufferView":0,"componentType":5126,"type":"SCALAR","count":3})"),
+         "accessor 1 has the wrong shape"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string(c.name) + ".gltf";
+        Assets::Get().AddFile(file, c.model);
+        EXPECT_FALSE(Assets::Get().Load<Template>(c.name)) << c.name;
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_FALSE(errors.empty()) << c.name;
+        for (const std::string& error : errors)
+            EXPECT_THAT(error, testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(c.error)));
+    }
 }
 
 } // namespace
