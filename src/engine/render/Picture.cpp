@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/File.h"
+#include "base/Format.h"
 
 #include <SDL_image.h>
 #include <pugixml.hpp>
@@ -54,12 +55,56 @@ PictureInfo MeasureJpeg(ByteView file) {
     }
 }
 
+// What a drawing may hold. Its decoder's work grows faster than the number of points in a shape, and a drawing of a
+// few megabytes held a frame up for most of a minute; the largest of the skin's holds a tenth of a megabyte, 28,000
+// numbers, and 4,230 in one shape.
+constexpr size_t MaxDrawingBytes = 1 << 20;
+constexpr int MaxDrawingNumbers = 1 << 16;
+constexpr int MaxShapeNumbers = 1 << 13;
+
+int CountNumbers(std::string_view text) {
+    int count = 0;
+    bool inNumber = false;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        count += digit && !inNumber;
+        inNumber = digit || (inNumber && c == '.');
+    }
+    return count;
+}
+
+// Walks the tree without recursion, as a file may nest deeply.
+void CheckDrawingWork(const pugi::xml_node& svg) {
+    int total = 0;
+    for (pugi::xml_node node = svg; node;) {
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            const int numbers = CountNumbers(attribute.value());
+            total += numbers;
+            if (numbers > MaxShapeNumbers)
+                ThrowBadPicture(Format("a drawing's <{0}> holds {1} numbers, more than {2}", node.name(), numbers,
+                                       MaxShapeNumbers));
+        }
+        if (total > MaxDrawingNumbers)
+            ThrowBadPicture(Format("a drawing holds more than {0} numbers", MaxDrawingNumbers));
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && node != svg && !node.next_sibling())
+            node = node.parent();
+        node = node == svg ? pugi::xml_node() : node.next_sibling();
+    }
+}
+
 PictureInfo MeasureSvg(ByteView file) {
+    if (file.size() > MaxDrawingBytes)
+        ThrowBadPicture(Format("a drawing of {0} bytes is larger than {1}", file.size(), MaxDrawingBytes));
     pugi::xml_document document;
     const pugi::xml_node svg =
         document.load_buffer(file.data(), file.size()) ? document.child("svg") : pugi::xml_node();
     if (!svg)
         ThrowBadPicture("neither PNG, JPEG nor SVG");
+    CheckDrawingWork(svg);
     const auto fourNumbers = [&](const char* attribute) {
         Vector4 v;
         std::istringstream(svg.attribute(attribute).value()) >> v.x >> v.y >> v.z >> v.w;

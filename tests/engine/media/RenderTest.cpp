@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/device/Device.h"
 #include "engine/render/Material.h"
@@ -38,6 +39,39 @@ TEST_F(RenderTest, PicturesKnowTheirSizeWithoutBeingDrawn) {
     for (const Bytes& bad : {Bytes(), ToBytes("<html/>"), ToBytes("<svg width='99999' height='1'/>"),
                              FromHex("ffd8 ffe0 0000"), Bytes(png.begin(), png.begin() + 18)})
         EXPECT_ERROR(TextureFromFile(bad), Format);
+}
+
+TEST_F(RenderTest, ADrawingTooLargeToDecodeInAFrameIsRefusedByName) {
+    const auto drawing = [](std::string_view inside) {
+        return "<svg width='8' height='8'>" + std::string(inside) + "</svg>";
+    };
+    const auto path = [](int points) {
+        std::string d = "<path d='M0 0";
+        for (int i = 0; i < points; ++i)
+            d += " L1 2";
+        return d + "'/>";
+    };
+    std::string shapes;
+    for (int i = 0; i < 10; ++i)
+        shapes += path(4000);
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"Padded", drawing("<!--" + std::string(1 << 20, ' ') + "-->")},
+        {"OneLongPath", drawing(path(4100))},
+        {"ManyPaths", drawing(shapes)},
+        {"Deep", drawing("<g><g><g>" + path(4100) + "</g></g></g><g/>")},
+    };
+    for (const Case& c : cases) {
+        Assets::Get().AddFile(std::string(c.name) + ".svg", c.file);
+        EXPECT_FALSE(Assets::Get().Load<Texture>(c.name)) << c.name;
+        log.ExpectError(Format("{0}.svg: bad picture: a drawing", c.name));
+    }
+    // The skin's largest drawing, and one shape of a few thousand points.
+    EXPECT_TRUE(Assets::Get().Load<Texture>("UI/MainScene/Art/Terrace"));
+    EXPECT_NO_THROW(TextureFromFile(ToBytes(drawing(path(4000)))));
 }
 
 TEST_F(RenderTest, AMaterialHasItsShadersPropertiesAndKeepsValuesAcrossASwap) {
