@@ -53,6 +53,43 @@ TEST_F(EntryTest, AnEmptyRecordStandsBothCampsAndEndsTwoSecondsAfterTheRecordedV
     log.TakeWarnings();
 }
 
+/// A binary model file of nothing but its description.
+std::string BinaryModel(std::string json) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    std::string file;
+    const auto word = [&](uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            file += static_cast<char>(value >> shift & 0xff);
+    };
+    file += "glTF";
+    word(2);
+    word(static_cast<uint32_t>(20 + json.size()));
+    word(static_cast<uint32_t>(json.size()));
+    file += "JSON";
+    return file + json;
+}
+
+TEST_F(EntryTest, AFighterWhoseBodyIsARefusedModelFightsOnWithoutIt) {
+    // Three times the count wraps round to two floats, which a buffer of 24 bytes would seem to hold.
+    Assets::Get().AddFile("Character/Models/Bodies/Biped.glb",
+                          BinaryModel(R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],
+        "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"accessors":[{"bufferView":0,"componentType":5126,
+        "type":"VEC3","count":6148914691236517206}],"bufferViews":[{"buffer":0,"byteLength":24}],
+        "buffers":[{"byteLength":24,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}]})"));
+    const auto record = Record(FightResult::Victory);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(1, 2, Isolt));
+    int overs = 0;
+    Enter(record);
+    battle()->BattleOverEvent.Add(battle(), [&](battle::PlaceSceneType) { ++overs; });
+    StepUntil([] { return !field()->aiDoing(); });
+    StepSeconds(2.1);
+    EXPECT_EQ(overs, 1);
+    log.ExpectError("Biped.glb: accessor 0 reaches past its buffer view");
+    log.TakeErrors();
+    log.TakeWarnings();
+}
+
 TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
     const auto record = Record(FightResult::Victory);
     record->roles.Add(Fighter(1, 1, Brann));
