@@ -61,6 +61,13 @@ PictureInfo MeasureJpeg(ByteView file) {
 constexpr size_t MaxDrawingBytes = 1 << 20;
 constexpr int MaxDrawingNumbers = 1 << 16;
 constexpr int MaxShapeNumbers = 1 << 13;
+// Shapes times pixels: the skin's largest drawing spends 0.4 of it at its own size, and a second in all at 4096 pixels
+// wide. Shapes drawn to cover the whole picture take about three seconds at the limit.
+constexpr double MaxDrawingWork = 1 << 30;
+
+int ScaledSide(int side, float scale) {
+    return static_cast<int>(std::clamp<float>(std::round(side * scale), 1, Picture::MaxSide));
+}
 
 int CountNumbers(std::string_view text) {
     int count = 0;
@@ -73,10 +80,12 @@ int CountNumbers(std::string_view text) {
     return count;
 }
 
-// Walks the tree without recursion, as a file may nest deeply.
-void CheckDrawingWork(const pugi::xml_node& svg) {
+// Walks the tree without recursion, as a file may nest deeply. Gives the number of elements.
+int CheckDrawingWork(const pugi::xml_node& svg) {
     int total = 0;
+    int shapes = 0;
     for (pugi::xml_node node = svg; node;) {
+        shapes += node.type() == pugi::node_element;
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             const int numbers = CountNumbers(attribute.value());
             total += numbers;
@@ -94,6 +103,7 @@ void CheckDrawingWork(const pugi::xml_node& svg) {
             node = node.parent();
         node = node == svg ? pugi::xml_node() : node.next_sibling();
     }
+    return shapes;
 }
 
 PictureInfo MeasureSvg(ByteView file) {
@@ -104,7 +114,7 @@ PictureInfo MeasureSvg(ByteView file) {
         document.load_buffer(file.data(), file.size()) ? document.child("svg") : pugi::xml_node();
     if (!svg)
         ThrowBadPicture("neither PNG, JPEG nor SVG");
-    CheckDrawingWork(svg);
+    const int shapes = CheckDrawingWork(svg);
     const auto fourNumbers = [&](const char* attribute) {
         Vector4 v;
         std::istringstream(svg.attribute(attribute).value()) >> v.x >> v.y >> v.z >> v.w;
@@ -113,7 +123,8 @@ PictureInfo MeasureSvg(ByteView file) {
     const Vector4 viewBox = fourNumbers("viewBox");
     return {.width = svg.attribute("width").as_int(static_cast<int>(std::clamp(viewBox.z, 0.f, 1e6f))),
             .height = svg.attribute("height").as_int(static_cast<int>(std::clamp(viewBox.w, 0.f, 1e6f))),
-            .border = fourNumbers("data-border")};
+            .border = fourNumbers("data-border"),
+            .shapes = shapes};
 }
 
 // The decoders are set up on first use, and that is not safe on two threads at once.
@@ -149,17 +160,24 @@ bool IsScalablePicture(ByteView file) {
     return !file.empty() && !IsPng(file) && !IsJpeg(file);
 }
 
+bool IsAffordable(const PictureInfo& info, float scale) {
+    return static_cast<double>(info.shapes) * ScaledSide(info.width, scale) * ScaledSide(info.height, scale) <=
+           MaxDrawingWork;
+}
+
 Picture DecodePicture(ByteView file, float scale) {
     const PictureInfo info = MeasurePicture(file);
     StartDecoders();
 
+    const bool scalable = IsScalablePicture(file);
+    if (scalable && !IsAffordable(info, scale))
+        ThrowBadPicture(Format("a drawing of {0} shapes is too much work at {1}x{2}", info.shapes,
+                               ScaledSide(info.width, scale), ScaledSide(info.height, scale)));
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const auto scaled = [scale](int side) {
-        return static_cast<int>(std::clamp<float>(std::round(side * scale), 1, Picture::MaxSide));
-    };
-    const Surface decoded(IsScalablePicture(file) ? IMG_LoadSizedSVG_RW(source, scaled(info.width), scaled(info.height))
-                                                  : IMG_Load_RW(source, SDL_FALSE),
-                          SDL_FreeSurface);
+    const Surface decoded(
+        scalable ? IMG_LoadSizedSVG_RW(source, ScaledSide(info.width, scale), ScaledSide(info.height, scale))
+                 : IMG_Load_RW(source, SDL_FALSE),
+        SDL_FreeSurface);
     SDL_RWclose(source);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);

@@ -25,12 +25,17 @@ struct PictureInfo {
     int height = 0;
     /// The edges that a nine-slice image does not stretch, from `data-border="left bottom right top"` on an <svg>.
     Vector4 border;
+    /// The elements of a drawing. Its decoder's work is about their number times the pixels it fills.
+    int shapes = 0;
 };
 
 /// Reads only the header, so it is cheap.
 PictureInfo MeasurePicture(ByteView file);
 /// A drawing, which can be decoded sharply at any scale.
 bool IsScalablePicture(ByteView file);
+/// Whether a drawing decodes at `scale` within the work that one frame may spend on it. A drawing that does not is
+/// refused by `DecodePicture`; a smaller scale may do.
+bool IsAffordable(const PictureInfo& info, float scale);
 /// `scale` applies to scalable pictures only.
 Picture DecodePicture(ByteView file, float scale = 1);
 void SavePng(const Picture& picture, const std::string& path);

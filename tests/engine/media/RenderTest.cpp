@@ -72,6 +72,18 @@ TEST_F(RenderTest, ADrawingTooLargeToDecodeInAFrameIsRefusedByName) {
     // The skin's largest drawing, and one shape of a few thousand points.
     EXPECT_TRUE(Assets::Get().Load<Texture>("UI/MainScene/Art/Terrace"));
     EXPECT_NO_THROW(TextureFromFile(ToBytes(drawing(path(4000)))));
+
+    // Many shapes are too much work at a large size, and little at a small one.
+    std::string groups;
+    for (int i = 0; i < 1100; ++i)
+        groups += "<g/>";
+    const Bytes crowded =
+        ToBytes("<svg width='1024' height='1024'><rect width='1024' height='1024' fill='red'/>" + groups + "</svg>");
+    EXPECT_FALSE(IsAffordable(MeasurePicture(crowded), 1));
+    EXPECT_ERROR(DecodePicture(crowded), Format);
+    const Picture small = DecodePicture(crowded, 0.25f);
+    EXPECT_EQ(small.width, 256);
+    EXPECT_EQ(small.At(10, 10), Color::Red);
 }
 
 TEST_F(RenderTest, AMaterialHasItsShadersPropertiesAndKeepsValuesAcrossASwap) {

@@ -130,6 +130,17 @@ TEST_F(DrawingTest, DrawingsStaySharpWhenEnlarged) {
     EXPECT_THAT(At(212, 212), Shows("#000"));
 }
 
+TEST_F(DrawingTest, ADrawingOfManyShapesIsShownLessSharpRatherThanRefusedWhenEnlarged) {
+    std::string groups;
+    for (int i = 0; i < 20000; ++i)
+        groups += "<g/>";
+    Assets::Get().AddFile("Crowded.svg", "<svg width='100' height='100'><rect width='100' height='100' fill='red'/>" +
+                                             groups + "</svg>");
+    Open("<Image rect='0 0 600 600' sprite='Crowded'/>");
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#f00"));
+}
+
 TEST_F(DrawingTest, TheWorldIsSortedByDepthAndOrder) {
     Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
     Open("<Image rect='0 -200 900 100' color='#888'/>");

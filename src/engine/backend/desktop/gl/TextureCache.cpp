@@ -12,11 +12,13 @@ constexpr int SparePages = 3;
 constexpr int FramesKeptUnused = 1800;
 constexpr int LargestRaster = 4096;
 
-// Few steps, so that an animated scale rasterises only a few times.
-float RasterScale(const Texture& texture, float zoom) {
+// Few steps, so that an animated scale rasterises only a few times. A drawing with many shapes is shown less sharp
+// rather than holding the frame up.
+float RasterScale(const Texture& texture, const PictureInfo& picture, float zoom) {
     float chosen = 0;
     for (const float scale : {0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f}) {
-        if (chosen > 0 && std::max(texture.width, texture.height) * scale > LargestRaster)
+        if (chosen > 0 &&
+            (std::max(texture.width, texture.height) * scale > LargestRaster || !IsAffordable(picture, scale)))
             break;
         chosen = scale;
         if (scale >= zoom * 0.95f)
@@ -58,7 +60,7 @@ Region TextureCache::Get(Texture* texture, float zoom, bool alone) {
 
     // Pixels in memory may change, and room in the atlas is not given back.
     alone = alone || !texture->pixels.empty();
-    const float scale = common.scalable ? RasterScale(*texture, zoom) : 1;
+    const float scale = common.scalable ? RasterScale(*texture, common.picture, zoom) : 1;
     Entry& entry = EntryOf(*texture, scale, alone);
     if (entry.region.texture == 0 || entry.version != texture->version)
         Upload(entry, *texture, scale, alone);
@@ -78,6 +80,13 @@ TextureCache::Entry& TextureCache::EntryOf(Texture& texture, float scale, bool a
         entry = {};
         entry.source = &texture;
         entry.scalable = IsScalablePicture(texture.encoded);
+        if (entry.scalable && scale == 0) {
+            try {
+                entry.picture = MeasurePicture(texture.encoded);
+            } catch (const Error&) {
+                // Decoding it will say what is wrong.
+            }
+        }
     }
     entry.lastUsed = frame;
     return entry;

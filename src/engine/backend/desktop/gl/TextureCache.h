@@ -30,6 +30,7 @@ private:
         uint32_t version = 0;
         int lastUsed = 0;
         bool scalable = false;
+        PictureInfo picture; // of a drawing, under scale 0
         Region region;
         std::optional<Surface> surface;
         std::optional<Target> target;
