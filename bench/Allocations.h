@@ -4,10 +4,12 @@
 
 namespace game {
 
-/// How often this thread has called operator new. A benchmark reports the difference across its loop.
+/// How often the process has taken memory from the heap, on any thread: operator new in all its forms, malloc, calloc,
+/// a realloc that grows or makes a block, and the aligned forms. A benchmark reports the difference across its loop,
+/// so "0 allocations" means that no thread took any.
 std::int64_t AllocationCount();
 
-/// Follows what this thread takes with operator new and gives back, while it lives. That slows both, so keep it out of
+/// Follows what this thread takes from the heap and gives back, while it lives. That slows both, so keep it out of
 /// timed loops. One at a time.
 class HeapWatch {
 public:
