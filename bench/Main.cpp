@@ -1,3 +1,5 @@
-#include <benchmark/benchmark.h>
+#include "bench/Run.h"
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return game::bench::Run(argc, argv);
+}
