@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -49,6 +50,10 @@ private:
 } // namespace
 
 int Run(int argc, char** argv) {
+    // The software renderer draws with one raster thread, so that a drawing benchmark's figure does not follow the
+    // machine's core count. A caller's own setting wins.
+    setenv("LP_NUM_THREADS", "1", 0);
+
     // A listener takes the console's lines away from standard error, so it writes them there itself.
     const console::Listener counting([](Severity severity, std::string_view text) {
         if (severity == Severity::Error)

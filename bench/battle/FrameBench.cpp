@@ -7,6 +7,7 @@
 #include "battle/stage/overlay/HurtManager.h"
 #include "battle/stage/overlay/PlaceFightUI.h"
 #include "bench/Allocations.h"
+#include "bench/RasterThreads.h"
 #include "engine/Setup.h"
 #include "engine/assets/Assets.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
@@ -184,6 +185,7 @@ void BattleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["drawCalls"] = field.calls;
+    state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
     state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - start) / std::max<int64_t>(frames, 1);
     // Once every number has landed, frames that start nothing.
     for (int i = 0; i < 90; ++i)

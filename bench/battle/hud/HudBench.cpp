@@ -2,6 +2,7 @@
 #include "battle/hud/BattleUI.h"
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/api/Windows.h"
+#include "bench/RasterThreads.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -52,6 +53,7 @@ void HudFrame(benchmark::State& state) {
     state.counters["heads"] = bound;
     state.counters["panel"] = HudBattle::hud()->chosen() >= 1 ? 1 : 0;
     state.counters["drawCalls"] = calls;
+    state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
 }
 BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
 

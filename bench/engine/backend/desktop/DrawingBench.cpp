@@ -1,5 +1,6 @@
 #include "base/File.h"
 #include "base/Format.h"
+#include "bench/RasterThreads.h"
 #include "engine/Setup.h"
 #include "engine/assets/Assets.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
@@ -46,6 +47,7 @@ void CanvasDraw(benchmark::State& state) {
         calls = drawer.Draw();
     }
     state.counters["drawCalls"] = calls;
+    state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
 }
 BENCHMARK(CanvasDraw)->Name("Canvas/Draw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
