@@ -46,15 +46,22 @@ std::string MakeFile(int rows) {
     return file;
 }
 
+/// Reads the file and builds every row, as the first enumeration of a lazy table does.
+void ReadAndEnumerate(const std::shared_ptr<const std::string>& file) {
+    const Ref<Table<WideRow>> table = New<Table<WideRow>>();
+    table->ReadFromString("wide", file, false, false);
+    benchmark::DoNotOptimize(table->items().Count());
+}
+
 void Load(benchmark::State& state) {
     const auto file = std::make_shared<const std::string>(MakeFile(state.range(0)));
     for (auto _ : state)
-        New<Table<WideRow>>()->ReadFromString("wide", file, false, false);
+        ReadAndEnumerate(file);
     state.SetBytesProcessed(state.iterations() * file->size());
 
     rowsMade = 0;
     const HeapWatch heap;
-    New<Table<WideRow>>()->ReadFromString("wide", file, false, false);
+    ReadAndEnumerate(file);
     state.counters["peak_per_file"] = static_cast<double>(file->size() + heap.peakBytes()) / file->size();
     state.counters["rows_built"] = rowsMade - 1; // One blank row finds the columns.
 }

@@ -4,9 +4,11 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero/api/Values.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_list/ui/HeroPersonalUI1.h"
 #include "standin/hero/HeroAnswers.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -19,10 +21,17 @@
 namespace game::hero_list {
 namespace {
 
-constexpr int Owned = 500, NotOwned = 100;
-/// The collection lists one card per template: the player owns 500 added templates and lacks the other added ones
-/// and the sample's ten.
-constexpr int FirstAddedID = 1101, SampleTemplates = 10, AddedTemplates = Owned + NotOwned - SampleTemplates;
+/// The player owns 500 added templates and lacks the other added ones and the sample's own.
+constexpr int Owned = 500, FirstAddedID = 1101, AddedTemplates = 590;
+
+/// The collection lists one card per hero template, owned or not, however many the sample table has.
+int HeroTemplates() {
+    const int heroMaxID = hero::Values::Get().heroMaxID;
+    int templates = 0;
+    for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items())
+        templates += row->id <= heroMaxID ? 1 : 0;
+    return templates;
+}
 
 /// Five hundred owned heroes and a hundred templates that the player lacks.
 class BigCollection final : public GameTest {
@@ -59,11 +68,14 @@ private:
 
 void Open(benchmark::State& state) {
     BigCollection game;
+    const int templates = HeroTemplates();
     for (auto _ : state) {
         const Ref<HeroPersonalUI1> view = game.Open();
         state.PauseTiming();
-        if (!view || view->listed().Count() != Owned + NotOwned) {
-            state.SkipWithError(Format("the collection listed {0} heroes", view ? view->listed().Count() : -1).c_str());
+        if (!view || view->listed().Count() != templates) {
+            state.SkipWithError(
+                Format("the collection listed {0} heroes of {1}", view ? view->listed().Count() : -1, templates)
+                    .c_str());
             break;
         }
         game.Close();

@@ -62,6 +62,8 @@ public:
         Step();
     }
 
+    void Frame() { Step(); }
+
     Ref<RuneFactoryViewUI> window;
     Ref<RuneBagItemUI> bag;
     List<Ref<RuneItem>> all;
@@ -70,7 +72,8 @@ private:
     void TestBody() override {}
 };
 
-/// Sorts the bag in one order and keeps the runes that can be combined.
+/// Sorts the bag in one order and keeps the runes that can be combined, with the frame after it, which rebinds the
+/// list's cells.
 void Refresh(benchmark::State& state) {
     FullRuneBag game(1000);
     if (!game.bag) {
@@ -78,8 +81,10 @@ void Refresh(benchmark::State& state) {
         return;
     }
     const ERuneButtonAllType order{static_cast<int>(state.range(0))};
-    for (auto _ : state)
+    for (auto _ : state) {
         game.bag->SelectRuneType(order);
+        game.Frame();
+    }
     state.counters["shown"] = static_cast<double>(game.bag->mRuneItemUIDataList.Count());
     state.counters["runes"] = static_cast<double>(game.all.Count());
 }

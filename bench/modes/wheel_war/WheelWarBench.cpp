@@ -1,5 +1,6 @@
 #include "bench/heroes/HeroCopies.h"
 #include "engine/assets/Assets.h"
+#include "heroes/hero/api/Values.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarMainUI.h"
 #include "standin/hero/HeroAnswers.h"
@@ -11,17 +12,19 @@
 namespace game::wheel_war {
 namespace {
 
-constexpr int Owned = 5000, FirstAddedID = 1101;
+/// Templates above the largest hero id are not heroes and have no relation data, so the largest stable owns every
+/// template from the first added one up to it.
+constexpr int FirstAddedID = 1101;
 
-/// Five thousand owned heroes, each of its own template.
+/// Every added hero owned, each of its own template, each with its relation data.
 class FullStable final : public GameTest {
 public:
     FullStable() {
-        bench::AddHeroCopies(FirstAddedID, Owned);
+        bench::AddHeroCopies(FirstAddedID, owned);
         const Ref<standin::HeroAnswers> heroes = server.Get<standin::HeroAnswers>();
         heroes->heroes->allHeroData.Clear();
         heroes->newHeros.Clear();
-        for (int i = 0; i < Owned; ++i)
+        for (int i = 0; i < owned; ++i)
             heroes->Own(FirstAddedID + i, 1 + i % 30, 1 + i % 5, 3 + i % 3);
         EnterGame();
         Open(); // loads the templates and pictures
@@ -47,6 +50,8 @@ public:
         Step(3);
     }
 
+    const int owned = hero::Values::Get().heroMaxID - FirstAddedID + 1;
+
 private:
     void TestBody() override {}
 };
@@ -65,6 +70,7 @@ void PoolOpen(benchmark::State& state) {
         game.Close();
         state.ResumeTiming();
     }
+    state.counters["heroes"] = game.owned;
 }
 BENCHMARK(PoolOpen)->Name("WheelWar/PoolOpen")->Unit(benchmark::kMillisecond);
 
