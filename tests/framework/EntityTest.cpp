@@ -170,5 +170,65 @@ TEST_F(EntityTest, ThrottledChildrenTakeTurnsWithTheirOwnTimeSteps) {
     EXPECT_EQ(d->step, 100);
 }
 
+// Each frame walks only the children that have something to update; these cases change which ones do and check that
+// the walk keeps child order and reaches what a walk of every child would reach.
+TEST_F(EntityTest, ChildrenThatGainOrLoseWorkKeepTheirPlaceInTheWalk) {
+    const auto first = AddOnChild("first");
+    const Ref<Entity> idle = top->AddChild("idle"), deep = top->AddChild("deep")->AddChild("below");
+    const auto last = AddOnChild("last");
+    EXPECT_EQ(Step(), "first.start last.start first.update last.update");
+
+    // Work far below an idle child lists every entity on the way up; losing it unlists them again.
+    const auto below = Add(deep, "below");
+    const auto middle = Add(idle, "middle");
+    EXPECT_EQ(Step(), "below.start middle.start first.update middle.update below.update last.update");
+    middle->DestroyImmediately();
+    EXPECT_EQ(trace.Take(), "middle.destroy");
+    EXPECT_EQ(Step(), "first.update below.update last.update");
+
+    // An inactive entity has no work, and regains it when activated.
+    deep->parent()->SetActive(false);
+    EXPECT_EQ(Step(), "first.update last.update");
+    deep->parent()->SetActive(true);
+    EXPECT_EQ(Step(), "first.update below.update last.update");
+
+    // Moved under an idle entity, work follows it.
+    below->entity()->SetParent(idle);
+    EXPECT_EQ(Step(), "first.update below.update last.update");
+    first->entity()->SetParent(idle);
+    EXPECT_EQ(Step(), "below.update first.update last.update");
+}
+
+TEST_F(EntityTest, AChildThatGainsWorkAheadOfTheWalkIsReachedInTheSameFrame) {
+    const auto first = AddOnChild("first");
+    const Ref<Entity> early = top->AddChild("early"), idle = top->AddChild("idle")->AddChild("below");
+    const auto last = AddOnChild("last");
+    Step();
+    first->on.Set("update", [&] {
+        Add(idle, "late");
+        first->on.Clear();
+    });
+    EXPECT_EQ(Step(), "first.update late.awake late.update last.update");
+
+    // Behind the walk, it waits for the next frame.
+    last->on.Set("update", [&] {
+        Add(early, "behind");
+        last->on.Clear();
+    });
+    EXPECT_EQ(Step(), "late.start first.update late.update last.update behind.awake");
+    EXPECT_EQ(Step(), "behind.start first.update behind.update late.update last.update");
+}
+
+TEST_F(EntityTest, IdleChildrenTakingTurnsKeepTheirTurnsTimes) {
+    const Ref<Entity> turns = top->AddChild("turns");
+    const Ref<Entity> a = turns->AddChild("a"), b = turns->AddChild("b");
+    turns->oneFrameUpdateChildMaxNumber = 1;
+    Step(0.1); // a's turn
+    Step(0.1); // b's turn
+    const auto probe = Add(a, "a");
+    EXPECT_EQ(Step(0.1), "a.start a.update");
+    EXPECT_EQ(probe->step, 200); // since a's last turn, two frames ago
+}
+
 } // namespace
 } // namespace game

@@ -146,6 +146,27 @@ public:
         return node;
     }
 
+    /// Adds before `next`, or last when that is null. A walk that stands at `next` visits the new value first.
+    Node* AddBefore(Node* next, T value) {
+        if (!next)
+            return AddLast(std::move(value));
+        if (next->list != this)
+            Throw(ErrorKind::InvalidOperation, "the node does not belong to this list");
+        Node* node = pool.Pop().release();
+        node->Value = std::move(value);
+        node->list = this;
+        node->previous = next->previous;
+        node->next = next;
+        (next->previous ? next->previous->next : first) = node;
+        next->previous = node;
+        ++count;
+        ++version;
+        for (Cursor* cursor = cursors; cursor; cursor = cursor->older)
+            if (cursor->node == next)
+                cursor->node = node;
+        return node;
+    }
+
     void Remove(Node* node) {
         if (!node || node->list != this)
             Throw(ErrorKind::InvalidOperation, "the node does not belong to this list");

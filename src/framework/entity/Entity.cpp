@@ -31,8 +31,8 @@ void Entity::ForgetRoot() {
 Entity::Entity(std::string name) : Entity(root(), std::move(name)) {}
 
 Entity::Entity(const Ref<Entity>& parent, std::string name)
-    : entityName(std::move(name)), _Childs(SharedNodes<Ref<Entity>>()), _Components(SharedNodes<Ref<Componant>>()),
-      updates(SharedNodes<ComUpdate>()) {
+    : entityName(std::move(name)), _Childs(SharedNodes<Ref<Entity>>()), working(SharedNodes<Ref<Entity>>()),
+      _Components(SharedNodes<Ref<Componant>>()), updates(SharedNodes<ComUpdate>()) {
     SetParent(parent);
 }
 
@@ -61,17 +61,74 @@ void Entity::SetParent(const Ref<Entity>& newParent) {
     if (newParent) {
         parentEntity = newParent;
         node_in_parent = newParent->_Childs.AddLast(self);
+        RefreshWork();
+        newParent->RefreshWork();
     }
 }
 
 void Entity::Detach() {
     const Ref<Entity> oldParent = std::exchange(parentEntity, nullptr).Lock();
-    if (!oldParent.IsNull())
-        oldParent->_Childs.Remove(std::exchange(node_in_parent, nullptr));
+    if (oldParent.IsNull())
+        return;
+    if (node_in_working)
+        oldParent->working.Remove(std::exchange(node_in_working, nullptr));
+    oldParent->_Childs.Remove(std::exchange(node_in_parent, nullptr));
+    oldParent->RefreshWork();
+}
+
+bool Entity::HasWork() const {
+    return isActive && _validate &&
+           (updates.Count() > 0 || working.Count() > 0 || (oneFrameUpdateChildMaxNumber > 0 && _Childs.Count() > 0));
+}
+
+void Entity::RefreshWork() {
+    for (Ref<Entity> entity(this);;) {
+        const Ref<Entity> above = entity->parent();
+        const bool busy = entity->HasWork();
+        if (above.IsNull() || busy == (entity->node_in_working != nullptr))
+            return;
+        if (busy)
+            above->ListWorking(*entity);
+        else
+            above->working.Remove(std::exchange(entity->node_in_working, nullptr));
+        entity = above;
+    }
+}
+
+void Entity::ListWorking(Entity& child) {
+    // The nearest listed sibling on either side gives the place, so that a long run of idle children is crossed only
+    // from its nearer end.
+    const Children::Node* back = child.node_in_parent->Previous();
+    const Children::Node* ahead = child.node_in_parent->Next();
+    Children::Node* before = nullptr;
+    if (!back)
+        before = working.First();
+    while (back && ahead) {
+        if (Children::Node* listed = back->Value->node_in_working) {
+            before = listed->Next();
+            break;
+        }
+        if (Children::Node* listed = ahead->Value->node_in_working) {
+            before = listed;
+            break;
+        }
+        back = back->Previous();
+        ahead = ahead->Next();
+    }
+    if (!ahead || !back)
+        before = !ahead ? nullptr : working.First();
+    child.node_in_working = working.AddBefore(before, Ref<Entity>(&child));
+}
+
+Entity::ChildTurns& Entity::ChildTurns::operator=(int turns) {
+    value = turns;
+    owner.RefreshWork();
+    return *this;
 }
 
 void Entity::SetActive(bool act) {
     isActive = act;
+    RefreshWork();
     if (!act)
         return;
     const Ref<Entity> self(this);
@@ -102,7 +159,7 @@ void Entity::Update(const FrameTimer& ft) {
     if (oneFrameUpdateChildMaxNumber > 0)
         UpdateChildSlice(ft);
     else
-        _Childs.ForEach([&](const Ref<Entity>& child) { child->Update(ft); });
+        working.ForEach([&](const Ref<Entity>& child) { child->Update(ft); });
 
     updates.ForEach([&](const ComUpdate& entry) {
         try {
@@ -161,8 +218,10 @@ List<Ref<Componant>> Entity::AddComponents(const List<ComponentCreator>& creator
 void Entity::Attach(const Ref<Componant>& component) {
     component->_entity = this;
     component->node = _Components.AddLast(component);
-    if (auto* update = dynamic_cast<IUpdate*>(component.get()))
+    if (auto* update = dynamic_cast<IUpdate*>(component.get())) {
         component->update_node = updates.AddLast({component, update});
+        RefreshWork();
+    }
 }
 
 void Entity::Initialise(const Ref<Componant>& component) {
@@ -178,8 +237,10 @@ void Entity::Initialise(const Ref<Componant>& component) {
 }
 
 void Entity::Unlink(Componant& component) {
-    if (component.update_node)
+    if (component.update_node) {
         updates.Remove(std::exchange(component.update_node, nullptr));
+        RefreshWork();
+    }
     if (component.node)
         _Components.Remove(std::exchange(component.node, nullptr));
 }

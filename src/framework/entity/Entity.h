@@ -4,6 +4,10 @@
 // and its components, and destroying it destroys both. Every frame the tree is updated from the root, each entity's
 // children before its own components. Any call made by a walk may add, move or destroy any part of the tree.
 //
+// A frame costs only what has something to update: each entity keeps, in child order, the list of its children that
+// are active and have updating components below them, and the walk visits only those. A child that gains its first
+// one during a walk is reached in the same walk when it lies ahead of it, as in a walk of all children.
+//
 // Adding to a destroyed entity throws. Main thread only.
 
 #include "base/Callback.h"
@@ -89,8 +93,21 @@ public:
     Event<const Ref<Componant>&> onAddComponent{this};
     /// Before the component is unlinked and told.
     Event<const Ref<Componant>&> onRemoveComponent{this};
+    /// A number that tells its entity when it changes, since the entity's work depends on it.
+    class ChildTurns {
+    public:
+        explicit ChildTurns(Entity& owner) : owner(owner) {}
+        ChildTurns(const ChildTurns&) = delete;
+        ChildTurns& operator=(int turns);
+        operator int() const { return value; }
+
+    private:
+        Entity& owner;
+        int value = 0;
+    };
+
     /// When positive, only this many children are updated per frame, in turn, each with the time since its last turn.
-    int oneFrameUpdateChildMaxNumber = 0;
+    ChildTurns oneFrameUpdateChildMaxNumber{*this};
 
 private:
     friend Componant;
@@ -99,6 +116,11 @@ private:
 
     void RequireValid() const;
     void Detach();
+    /// Whether a frame has something to do here: an updating component, a child with work, or children taking turns.
+    bool HasWork() const;
+    /// Lists or unlists this entity with its parent after a change of its work, and so on upwards.
+    void RefreshWork();
+    void ListWorking(Entity& child);
     void UpdateChildSlice(const FrameTimer& ft);
 
     void Attach(const Ref<Componant>& component);
@@ -118,6 +140,9 @@ private:
     bool _validate = true;
 
     Children _Childs;
+    /// The children that have work, in child order.
+    Children working;
+    Children::Node* node_in_working = nullptr;
     FreeLinkedList<Ref<Componant>> _Components;
     FreeLinkedList<ComUpdate> updates;
 
