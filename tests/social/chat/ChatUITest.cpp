@@ -74,6 +74,15 @@ TEST_F(ChatUITest, ShowsTheWorldsHistoryOldestFirst) {
     Screenshot("chat_world");
 }
 
+TEST_F(ChatUITest, AnotherPlayersFlagsAndNoncharactersAreShownInTheWorldsHistory) {
+    const std::string text = "Go 🇦🇧🇨🇩🇪 team \uFFFF!";
+    im->Post(ImChatType::Room, answers->IdOf("Aster"), "0_1", text);
+    const Ref<UIChatRoom> room = OpenFromHub();
+    ASSERT_TRUE(room);
+    EXPECT_THAT(Bubbles(room, 0), Contains(text));
+    Screenshot("chat_flags");
+}
+
 TEST_F(ChatUITest, ATappedLinkInATipGivesItsParametersOnceTheBubbleListens) {
     const Ref<UIChatRoom> room = OpenFromHub();
     StepSeconds(0.5); // the panel has slid in
