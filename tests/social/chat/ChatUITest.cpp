@@ -246,6 +246,9 @@ TEST_F(ChatUITest, ALongMessagesBubbleIsAsTallAsItsTextAndPushesTheNextDown) {
     EXPECT_LE(ScreenRectOf(*next->node()).top(), row.y) << "the next row comes below";
     EXPECT_THAT(tall->textMsg->text(), HasSubstr("<color=red>word</color>"));
     Screenshot("chat_long");
+    backend.size = {1024, 768};
+    StepSeconds(0.5);
+    Screenshot("chat_long_4x3");
 }
 
 TEST_F(ChatUITest, TheEleventhBubbleTakesThePlaceOfTheFirst) {
