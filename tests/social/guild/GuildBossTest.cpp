@@ -1,7 +1,10 @@
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/Windows.h"
 #include "economy/reward/api/Windows.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "social/guild/Tables.h"
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
@@ -77,6 +80,24 @@ TEST_F(GuildBossTest, TheBossesShowThePlayersLevelsAndTheDaysStar) {
     Screenshot("UnionStarOfKillTipUI");
     EXPECT_EQ(TextOf("UnionStarOfKillTip/name"), "Briar");
     EXPECT_EQ(TextOf("UnionStarOfKillTip/damage"), "520");
+}
+
+// The window is not a full-screen one, so the guild's home is drawn under it: its backdrop hides that and keeps the
+// pointer from it, and the bosses' models are drawn by the window's own camera, after its canvas.
+TEST_F(GuildBossTest, TheBossWindowHidesTheGuildsHome) {
+    OpenBosses();
+    EXPECT_TRUE(IsShown("UnionUI/Boss"));
+    EXPECT_FALSE(CanTap("UnionUI/Boss"));
+
+    const Ref<Camera> canvasCamera = Window()->canvas()->camera();
+    const Ref<Node> model = NodeAt("bosses/boss1")->GetBelow<stage::RoleSimple>(Search::All)->node();
+    List<Ref<Camera>> drawing;
+    for (const Ref<Camera>& camera : Engine::Current().cameras())
+        if (camera->Sees(model->layer()))
+            drawing.Add(camera);
+    ASSERT_EQ(drawing.Count(), 1);
+    EXPECT_EQ(drawing[0]->node()->parent(), Window()->node());
+    EXPECT_GT(drawing[0]->depth(), canvasCamera->depth());
 }
 
 TEST_F(GuildBossTest, TheRulesListTheRewardsAndTheDailyReset) {
