@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(ModelTest, EveryCharacterDressesABodyAndItsClipsMoveIt) {
-    for (const char* name :
-         {"Brann", "Isolt", "Wren", "Odo", "Sable", "MossWolf", "ThornCrow", "CairnGuard", "CairnWisp", "TheOldBoar"}) {
+    for (const char* name : {"Brann", "Isolt", "Wren", "Odo", "Sable", "Corvin", "Mira", "Tamsin", "Hale", "Ysolde",
+                             "MossWolf", "ThornCrow", "CairnGuard", "CairnWisp", "TheOldBoar"}) {
         SCOPED_TRACE(name);
         const Ref<Node> model = Assets::Get().Load<Template>(std::string("Character/Prefabs/") + name)->Instantiate();
         const Ref<BindRoleNode> bind = model->Get<BindRoleNode>();
@@ -104,7 +104,7 @@ TEST_F(ModelTest, FightersFaceTheirWayInTwoTonesWithAnOutline) {
         return picture.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
     };
     const Color chest = at(hero->TransformPoint({0, 1.36f, 0}));
-    EXPECT_GT(chest.r, chest.b + 0.2f); // Brann's red cloth
+    EXPECT_GT(chest.b, chest.r + 0.2f); // Brann's blue cloth, as his portrait shows it
     EXPECT_NE(at(beast->TransformPoint({0, 0.78f, 0.1f})), camera->background);
     // Just beside the head the outline darkens the rim.
     const Vector3 head = camera->WorldToScreen(hero->TransformPoint({0, 1.72f, 0}));

@@ -151,9 +151,9 @@ TEST_F(RoleTest, ColourRequestsCombineOnceAFrameAndAlphaSwapsToTheTransparentSha
     EXPECT_EQ(role->colorCtrls->Value(), Color(1, 0, 0, 0.5f));
     EXPECT_EQ(body->shader, Role::transparentShader());
     EXPECT_EQ(body->GetColor("_Color"), start * Color(1, 0, 0, 0.5f));
-    EXPECT_EQ(role->changeInfos.Count(), 3);
+    EXPECT_EQ(role->changeInfos.Count(), 4); // the body, the skin, the spear and the shield
     role->Excute(1.0f / 30);
-    EXPECT_EQ(role->changeInfos.Count(), 3); // swapped once
+    EXPECT_EQ(role->changeInfos.Count(), 4); // swapped once
 
     half->SetValue(Color::White);
     role->CreateAlpha(1, true);
