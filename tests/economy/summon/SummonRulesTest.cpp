@@ -185,8 +185,9 @@ TEST_F(SummonRulesTest, AShowcaseSplitsItsPartnersAndTextsWithoutBlanks) {
     const Ref<publicity_s_ITEM> texts = publicity_s_Table::Find(1002);
     ASSERT_TRUE(texts);
     // The sample's words are joined by no-break spaces, which stay.
-    EXPECT_THAT(texts->dess, ElementsAre("A\u00a0sword\u00a0from\u00a0the\u00a0northern\u00a0marches.",
-                                         "Leads\u00a0the\u00a0front\u00a0line.", "Guards\u00a0the\u00a0weak."));
+    EXPECT_THAT(texts->dess, ElementsAre("A\u00a0fire-mage\u00a0from\u00a0the\u00a0high\u00a0cairns.",
+                                         "Burns\u00a0whole\u00a0rows\u00a0from\u00a0the\u00a0back.",
+                                         "Needs\u00a0a\u00a0guard\u00a0in\u00a0front."));
 }
 
 } // namespace
