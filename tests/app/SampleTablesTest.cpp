@@ -3,15 +3,19 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "engine/templates/Template.h"
 #include "records/codec/Serializer.h"
 #include "tables/AssertContont.h"
 #include "tables/TableMgr.h"
 #include "tables/binary/TableProtoData.h"
 #include "tables/binding/Columns.h"
+#include "tables/rows/heroes/model_ITEM.h"
 #include "tables/rows/texts/StringSimple_TableItem.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 #include "tools/tables/TableConverter.h"
+#include "ui/behaviours/BindRoleNode.h"
 
 namespace game {
 namespace {
@@ -25,11 +29,8 @@ struct ContentChecks final : AssertContont {
     void CheckEffect(const std::string& path, const std::string&) override { Require(path); }
 
     void Require(const std::string& written) {
-        // Nothing shows a fighter yet, so the sample has neither their models nor their effects.
-        constexpr const char* BattleArt[] = {"Character/Prefabs/", "Effect/Slash", "Effect/Mend"};
         const std::string path = Replace(written, "\\", "/");
-        if (std::ranges::none_of(BattleArt, [&](const char* start) { return path.starts_with(start); }))
-            True(Assets::Get().Contains(path), "there is no " + path);
+        True(Assets::Get().Contains(path), "there is no " + path);
     }
 };
 
@@ -51,6 +52,23 @@ TEST_F(SampleTablesTest, EveryRowBuildsAndPassesItsChecks) {
 
     tables->assertContont = New<ContentChecks>();
     tables->Check();
+}
+
+// Screens outside a fight play "stand" on any figure, and a fight the clips that its prefab names.
+TEST_F(SampleTablesTest, EveryFigureHasTheClipsItsPrefabNames) {
+    StartClient();
+    const Ref<Node> shelf = Node::Create("Shelf");
+    shelf->SetActive(false);
+    for (const Ref<model_ITEM>& row : TableMgr::singleton()->_Model->items()) {
+        SCOPED_TRACE(row->prefabName);
+        const Ref<Template> prefab = Assets::Get().Load<Template>("Character/Prefabs/" + row->prefabName);
+        ASSERT_TRUE(prefab);
+        const Ref<BindRoleNode> bind = prefab->Instantiate(shelf)->Get<BindRoleNode>();
+        ASSERT_TRUE(bind);
+        EXPECT_TRUE(bind->m_aniNames.Contains("stand"));
+        for (const std::string& clip : bind->m_aniNames)
+            EXPECT_TRUE(Assets::Get().Contains("Character/Models/" + row->prefabName + "/Animations/" + clip)) << clip;
+    }
 }
 
 /// A base, because the converter must have ended before the fixture's engine begins.

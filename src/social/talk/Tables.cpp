@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "framework/log/MyLog.h"
+#include "tables/AssertContont.h"
 #include "tables/TableMgr.h"
 #include "tables/binding/Columns.h"
 
@@ -79,6 +80,12 @@ void talkPerson_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(id, "id");
     c.FieldTitle(img, "img");
     c.FieldTitle(layer, "layer");
+}
+
+void talkPerson_ITEM::CheckImp(AssertContont& check) {
+    // A talk shows the person's illustration, or its painting where the illustration cannot load.
+    check.CheckModel("Lihui\\Prefabs\\" + img, "img");
+    check.CheckTexture("Texture\\RoleImg\\" + img, "img");
 }
 
 void talkPerson_s_ITEM::CollectCustomFields(Columns& c) {

@@ -27,6 +27,7 @@ struct talk_ITEM : TableItem {
 struct talkPerson_ITEM : TableItem {
     int t_id() const override { return id; }
     void CollectCustomFields(Columns& c) override;
+    void CheckImp(AssertContont& check) override;
 
     int id = 0;
     std::string img;

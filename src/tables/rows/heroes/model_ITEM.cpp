@@ -35,8 +35,13 @@ void model_ITEM::Init(TableInitType initType) {
 }
 
 void model_ITEM::CheckImp(AssertContont& check) {
-    if (check.initType() == TableInitType::Client)
-        check.CheckModel("Character\\Prefabs\\" + prefabName, "");
+    if (check.initType() != TableInitType::Client)
+        return;
+    // What the screens that show this figure load: the fighter, its illustration and painting, and its head.
+    check.CheckModel("Character\\Prefabs\\" + prefabName, "prefabName");
+    check.CheckModel("Lihui\\Prefabs\\" + paintingName, "paintingName");
+    check.CheckTexture("Texture\\RoleImg\\" + paintingName, "paintingName");
+    check.CheckTexture("UI\\Dynamic\\HeadIcon\\" + headimg, "headimg");
 }
 
 } // namespace game
