@@ -51,6 +51,8 @@ Ref<BuffActionData> FightSkillData::GetBuff(int id) {
 }
 
 Ref<SkillData> FightSkillData::GetPoolSkill(int id) {
+    if (id < 1) // an empty slot, which has no file to look for
+        return nullptr;
     return _skills.ContainsKey(id) ? _skills[id] : LoadSkill(id, true);
 }
 

@@ -44,8 +44,11 @@ void SkillGrid::SetData(const Ref<hero::ISkill>& data) {
     IData = data;
     if (!data || !icon)
         return;
-    UIResourceMgr::singleton()->LoadSkillImg(icon, Format("{0}", data->I_templateID()));
-    icon->node()->SetActive(HasSkill(data->I_templateID()));
+    // An empty slot has the id 0, which names no skill and no icon.
+    const bool known = HasSkill(data->I_templateID());
+    if (known)
+        UIResourceMgr::singleton()->LoadSkillImg(icon, Format("{0}", data->I_templateID()));
+    icon->node()->SetActive(known);
 }
 
 void SkillGrid::SetLock(bool b) {
