@@ -52,11 +52,16 @@ private:
 /// Throws if the script fails, but only after the game has quit in good order.
 void RunFrames(Engine& engine, const Options& options, const std::function<Picture()>& capture) {
     const QuitSignals signals;
-    ScriptPlayer script(options.playFile.empty() ? "" : File::ReadText(options.playFile),
-                        [&](const std::string& file) { SavePng(capture(), file); });
+    const std::string dataFolder =
+        options.dataFolder.empty() ? Device::UserDataFolder(ProgramName) : options.dataFolder;
+    // A script's shots stay out of the folder it was started in, which is often the game's own checkout.
+    const std::string shotFolder = options.shotFolder.empty() ? Path::Combine(dataFolder, "shots") : options.shotFolder;
+    ScriptPlayer script(options.playFile.empty() ? "" : File::ReadText(options.playFile), [&](const std::string& file) {
+        SavePng(capture(), file.starts_with('/') ? file : Path::Combine(shotFolder, file));
+    });
     Device& device = Device::Current();
     device.saveScreenPng = [&capture](const std::string& file) { SavePng(capture(), file); };
-    device.SetDataFolder(options.dataFolder.empty() ? Device::UserDataFolder(ProgramName) : options.dataFolder);
+    device.SetDataFolder(dataFolder);
     RegisterEngine();
     RegisterGame();
     Assets::Get().AddFolder(options.contentFolder);

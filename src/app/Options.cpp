@@ -17,7 +17,7 @@ constexpr const char* PlayHelp = R"(The lines of a --play file:
   tap NODE    waits until the node can be hit, then taps it
   type TEXT   into the selected field
   back        the back key (Escape)
-  shot FILE   saves a screenshot as PNG
+  shot FILE   saves a screenshot as PNG; a relative FILE goes into the folder of --shots
   quit        ends with exit code 0
 A wait that lasts {0} seconds ends the program with exit code 1, naming the line.)";
 
@@ -47,6 +47,8 @@ std::optional<Options> Options::Parse(std::vector<std::string> arguments, std::o
     app.add_option("--size", size, "The window's size (default: " + size + ")")->type_name("WxH");
     app.add_flag("--headless", options.headless, "Run without a window and without sound");
     app.add_option("--play", options.playFile, "Feed input from a file")->type_name("FILE");
+    app.add_option("--shots", options.shotFolder, "Where the screenshots of --play go (default: shots in --data-dir)")
+        ->type_name("DIR");
     app.footer(Format(PlayHelp, ScriptPlayer::PatienceSeconds));
     try {
         std::ranges::reverse(arguments); // the parser takes them from the back

@@ -18,6 +18,7 @@ struct Options {
     std::string loginUrl;   // empty: the configured one
     std::string imAddress;  // the same
     std::string playFile;
+    std::string shotFolder; // empty: "shots" in the data folder
     int width = 1280;
     int height = 720;
     bool headless = false;

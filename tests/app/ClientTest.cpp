@@ -71,6 +71,25 @@ TEST_F(ClientTest, PlaysAScriptAndTakesItsScreenshot) {
     EXPECT_EQ(shot.At(160, 100), Color::Red);
 }
 
+// A shot named without a folder never lands in the folder the client was started from.
+TEST_F(ClientTest, PutsAShotWithoutAFolderUnderTheDataOrTheGivenFolder) {
+    const std::string script = "shot b.png\nquit";
+    File::WriteText(folder + "/script", script);
+    const std::vector<std::string> common = {"--headless", "--content",       folder, "--size", "320x200",
+                                             "--play",     folder + "/script"};
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data-dir", folder + "/data"}, folder + "/data/shots/b.png"},
+        {{"--data-dir", folder + "/data", "--shots", folder + "/given"}, folder + "/given/b.png"},
+    };
+    for (const auto& [where, expected] : cases) {
+        std::vector<std::string> arguments = common;
+        arguments.insert(arguments.end(), where.begin(), where.end());
+        ASSERT_EQ(Run(arguments), 0) << errors;
+        EXPECT_TRUE(File::Exists(expected)) << expected;
+    }
+    EXPECT_FALSE(File::Exists("b.png"));
+}
+
 TEST_F(ClientTest, AFailedScriptNamesItsLine) {
     EXPECT_EQ(Play("wait switch\nshot /dev/null/a.png\nquit"), 1);
     EXPECT_THAT(errors, HasSubstr("line 2"));
