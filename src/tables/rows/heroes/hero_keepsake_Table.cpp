@@ -1,6 +1,10 @@
 #include "tables/rows/heroes/hero_keepsake_Table.h"
 
+#include "base/Format.h"
+#include "tables/AssertContont.h"
+#include "tables/TableMgr.h"
 #include "tables/binding/Columns.h"
+#include "tables/rows/rewards/reward_ITEM.h"
 
 namespace game {
 
@@ -57,6 +61,20 @@ void hero_keepsake_ITEM::Init(TableInitType initType) {
         itemsList.Add(group.keepsakeID);
     for (const KeepsakeGroup& group : gemeralKeepsakes)
         itemsList.Add(group.keepsakeID);
+}
+
+// A stage's reward can be claimed once the stage is reached, so it must give something to show and to get.
+void hero_keepsake_ITEM::CheckImp(AssertContont& check) {
+    for (const auto& [stage, rewardId] : relationReward) {
+        if (rewardId <= 0) // the stage has no reward
+            continue;
+        const Ref<TableBase> rewards = TableMgr::singleton()->Item("reward");
+        if (!rewards)
+            return;
+        const Ref<reward_ITEM> reward = As<reward_ITEM>(rewards->GetBaseItem(rewardId));
+        check.True(reward && !reward->rewardTemplates.IsEmpty(),
+                   Format("the reward {0} of relation stage {1} gives nothing", rewardId, stage));
+    }
 }
 
 bool hero_keepsake_ITEM::GetRewardByRelation(int relation, int& rewardId) const {

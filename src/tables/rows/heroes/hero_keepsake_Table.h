@@ -15,6 +15,7 @@ struct hero_keepsake_ITEM : TableItem {
     int t_id() const override { return id; }
     void CollectCustomFields(Columns& c) override;
     void Init(TableInitType initType) override;
+    void CheckImp(AssertContont& check) override;
 
     // By relation stage: what it and the earlier ones unlock, what it alone unlocks, and its reward. A stage that
     // unlocks nothing counts as unlocking -1.
