@@ -34,7 +34,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     db->DefenseTeamID = 1;
     extra->talkContent = "Come and try";
     extra->likeCountSum = 20;
-    own = server.player->baseInfo->Clone();
+    // The player's own entry is the player, with the name and the power that the player has now.
+    own = server.player->baseInfo;
     for (int place = 1; place <= Places; ++place) {
         const bool isAI = robots.Contains(place);
         const std::string name = place <= 19 ? Names[place - 1] : Format("Challenger {0}", place);
@@ -42,6 +43,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     }
     ArenaPlayerData& me = At(OwnPlace);
     me.info = own;
+    me.battleValue = own->battleValue;
     me.talkContent = extra->talkContent;
     me.likeCount_Sum = extra->likeCountSum;
     At(4).talkContent = "The tide turns for the patient";
@@ -136,7 +138,7 @@ ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool is
     entry.info->HeadImgID = 26 + place % 10;
     entry.ranking = place;
     entry.historicHighRanking = std::max(1, place - 2);
-    entry.battleValue = 90000 - place * 250;
+    entry.battleValue = own->battleValue * 2 * OwnPlace / (place + OwnPlace); // above and below the player's
     entry.isAI = isAI;
     entry.likeCount_today = place <= 10 ? 11 - place : 0;
     entry.likeCount_Sum = 400 / place;

@@ -14,10 +14,13 @@ constexpr const char* Names[] = {"Ash", "Birch", "Cedar", "Dawn", "Ember"};
 } // namespace
 
 PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
+    // The player's own row is the player, so it has the name and the power that the player has now; the others
+    // stand above and below it in that power.
+    const int64_t power = server.player->baseInfo->battleValue;
     for (int place = 1; place <= Places; ++place) {
         const auto player = ranking.Add(New<RankingPlayer>());
         if (place == OwnPlace) {
-            player->info = server.player->baseInfo->Clone();
+            player->info = server.player->baseInfo;
         } else {
             player->info = New<PlayerInfo>();
             player->info->guid = Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place));
@@ -25,7 +28,7 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
             player->info->level = 60 - place / 6;
             player->info->HeadImgID = 26 + place % 10;
         }
-        player->info->rankingBattleValue.maxBattleValue = 200000 - place * 500;
+        player->info->rankingBattleValue.maxBattleValue = power * 2 * OwnPlace / (place + OwnPlace);
     }
 
     gate.On(IBattleValueRankingServer::RequestRankingList, [this](uint64_t version) { return Since(version); });

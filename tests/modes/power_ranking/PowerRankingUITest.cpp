@@ -104,12 +104,13 @@ TEST_F(PowerRankingUITest, ANewBestValueReachesItsRowInPlaceWhenTheListIsShownAg
 }
 
 TEST_F(PowerRankingUITest, TheRankingAsksForTheListThenTheOwnPlaceAndPinsTheOwnRowFromTheList) {
+    server.player->baseInfo->name = "Renamed"; // as after a rename: the row is the player, as the hub's header is
     OpenRanking(false);
+    EXPECT_EQ(TextOf("BattleValueRankingUI/mine/name"), "Renamed");
     EXPECT_EQ(gate.CountOf(IBattleValueRankingServer::RequestRankingList), 1);
     EXPECT_EQ(gate.CountOf(IBattleValueRankingServer::GetMyPosRanking), 1);
     EXPECT_EQ(TextOf("BattleValueRankingUI/mine/rankText"), "250");
-    EXPECT_EQ(TextOf("BattleValueRankingUI/mine/value"),
-              std::to_string(200000 - 500 * standin::PowerRankingAnswers::OwnPlace));
+    EXPECT_EQ(TextOf("BattleValueRankingUI/mine/value"), std::to_string(server.player->baseInfo->battleValue));
     ExpectOwnRewardsOf(standin::PowerRankingAnswers::OwnPlace);
     Screenshot("BattleValueRanking");
 }
