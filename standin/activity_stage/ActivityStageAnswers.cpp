@@ -91,14 +91,20 @@ std::optional<ActivityStageAnswers::StageColumns> ActivityStageAnswers::Stage(in
     return std::nullopt;
 }
 
-Ref<RewardSet> ActivityStageAnswers::Charge(const StageColumns& stage) {
-    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{stage.moneyType}, 1))
-        return nullptr;
+bool ActivityStageAnswers::Pay(const StageColumns& stage) {
+    return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency{stage.moneyType}, 1);
+}
+
+Ref<RewardSet> ActivityStageAnswers::BookPreviews(const StageColumns& stage) {
     const auto rewards = server.Get<RewardAnswers>();
     List<Reward> drops;
     for (const int id : stage.previews)
         drops.AddRange(rewards->RewardsOf(id));
     return rewards->Book(drops);
+}
+
+Ref<RewardSet> ActivityStageAnswers::Charge(const StageColumns& stage) {
+    return Pay(stage) ? BookPreviews(stage) : nullptr;
 }
 
 Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageIndex) {
@@ -108,17 +114,16 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
     if (!binding || !stage)
         return nullptr;
     const auto battles = server.Get<BattleAnswers>();
+    const PlayerTeam team = battles->Team(team::TeamMapType::ActivityStage);
+    if (team.refusal != TeamRefusal::None || !battles->HasStage(stage->stageId) || !Pay(*stage))
+        return nullptr;
     auto answer = New<ActivityStageFightData>();
-    answer->fightData = battles->Record(stage->stageId, battle::PlaceSceneType::ACTIVITY);
-    if (!answer->fightData)
-        answer->fightData = battles->Record(FallbackRecordStage, battle::PlaceSceneType::ACTIVITY);
-    if (!answer->fightData)
-        return nullptr;
-    answer->stageDrops = Charge(*stage);
-    if (!answer->stageDrops)
-        return nullptr;
+    const StageFight fight = battles->FightStage(team, stage->stageId, battle::PlaceSceneType::ACTIVITY);
+    answer->fightData = fight.record;
     answer->isScucess = true;
-    if (answer->fightData->winCamp != battle::FightResult::Victory)
+    // The event's own rewards, those that the stage previews, rather than the stage's drops.
+    answer->stageDrops = fight.won ? BookPreviews(*stage) : New<RewardSet>();
+    if (!fight.won)
         return answer;
     binding->stageIndex.Set(stageIndex, true);
     List<bool>& stars = binding->stageStars.GetOrAdd(stageIndex);

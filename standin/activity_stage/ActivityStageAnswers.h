@@ -10,12 +10,10 @@ class ActivityStageActivity;
 namespace game::standin {
 
 /// The event chapters of stages: at the selection every stage activity of the list opens its chapter for the player.
-/// Battles and sweeps cost one pass each and give the rewards that the stage previews; a won battle meets every star
-/// condition the stage has. The battles replay the stage's record, or the sample one where a stage has none.
+/// Battles and sweeps cost one pass each. A battle is the events' team against the stage's monsters; its victory, and
+/// every sweep, gives the rewards that the stage previews, and a won battle meets every star condition the stage has.
 class ActivityStageAnswers final : public Answers {
 public:
-    static constexpr int FallbackRecordStage = 3;
-
     explicit ActivityStageAnswers(GameServer& server);
 
     void PushOnSelection() override;
@@ -34,7 +32,10 @@ private:
     Ref<activity_stage::ActivityStageActivity> Activity(Guid guid) const;
     std::optional<StageColumns> Stage(int chapter, int stageIndex) const;
     Ref<activity_stage::ActivityBindData> Binding(Guid guid) const;
-    /// Charges one pass and books the previewed rewards; null when the pass is missing.
+    /// Charges one pass; false when it is missing.
+    bool Pay(const StageColumns& stage);
+    Ref<RewardSet> BookPreviews(const StageColumns& stage);
+    /// Pay and BookPreviews; null when the pass is missing.
     Ref<RewardSet> Charge(const StageColumns& stage);
 
     Ref<activity_stage::ActivityStageFightData> Fight(Guid guid, int stageIndex);

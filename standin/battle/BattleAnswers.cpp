@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "battle/rules/BattlePublic.h"
 #include "framework/BaseRandom.h"
 #include "heroes/hero/api/BattleProperty.h"
 #include "records/battle/Remote.h"
@@ -13,6 +14,7 @@
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tables/TableMgr.h"
+#include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/stages/npcgroup_ITEM.h"
 #include "tables/rows/stages/stage_ITEM.h"
 
@@ -216,13 +218,32 @@ Ref<battle::PlaceFightData> BattleAnswers::Fight(FightSetup setup) {
     return ComputeFight(setup);
 }
 
-StageFight BattleAnswers::FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType) {
+void BattleAnswers::ScaleMonsters(List<List<FighterSetup>>& waves, int stageID,
+                                  const battle::BattleMonsterProChangeData& scale) const {
+    rules.Ready();
+    for (List<FighterSetup>& wave : waves)
+        for (FighterSetup& monster : wave) {
+            const Ref<monster_ITEM> row = MonsterTable::singleton()->GetItemByID(monster.card);
+            const auto& percents = row && row->IsBoss() ? scale.bossMonsterScalePros : scale.normalMonsterScalePros;
+            battle::PropertySet pros = battle::BattlePublic::GetMonsterPro(monster.card, stageID, -1);
+            for (const auto& [type, percent] : percents)
+                if (double* value = pros.Find(type))
+                    *value += *value * percent / 100;
+            for (const auto& [type, value] : pros)
+                monster.pros.Set(type, value);
+        }
+}
+
+StageFight BattleAnswers::FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType,
+                                     const Ref<battle::BattleMonsterProChangeData>& scale) {
     FightSetup setup;
     setup.stageID = stageID;
     setup.sceneType = sceneType;
     setup.seed = nextSeed++;
     setup.team = team.fighters;
     setup.waves = StageWaves(stageID, setup.seed);
+    if (scale)
+        ScaleMonsters(setup.waves, stageID, *scale);
     StageFight fight;
     fight.record = Fight(setup);
     fight.won = fight.record->winCamp == battle::FightResult::Victory;

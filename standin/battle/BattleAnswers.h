@@ -18,6 +18,7 @@
 // from standin/battle/records/ for the tests that replay one exact record, and for the debug console's test raids.
 
 #include "base/Guid.h"
+#include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/reward/RewardSet.h"
 #include "records/team/Enums.h"
@@ -64,13 +65,19 @@ public:
     /// The stage's monster waves, group by group, each monster in the slot the stage gives it; a random slot is drawn
     /// with `seed`.
     List<List<FighterSetup>> StageWaves(int stageID, int seed) const;
+    /// Raises the monsters' properties by the percentages of a mode's preview: normal ones by the first map, bosses by
+    /// the second, as the preview shows them.
+    void ScaleMonsters(List<List<FighterSetup>>& waves, int stageID,
+                       const battle::BattleMonsterProChangeData& scale) const;
     /// Rolls the stage's drop sets (its dropIDs) with `seed`.
     List<Reward> RollDrops(int stageID, int seed) const;
 
     /// Computes a fight; its seed is set to the next one unless it has one.
     Ref<battle::PlaceFightData> Fight(FightSetup setup);
-    /// The team against the stage's waves, and on victory its drops, booked without a pop-up.
-    StageFight FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType);
+    /// The team against the stage's waves, scaled when a scale is given, and on victory its drops, booked without a
+    /// pop-up.
+    StageFight FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType,
+                          const Ref<battle::BattleMonsterProChangeData>& scale = nullptr);
 
     /// A fresh copy of the record of the script of that name, as it was written; null when there is none.
     Ref<battle::PlaceFightData> Record(const std::string& script) const;

@@ -40,6 +40,8 @@ TeamAnswers::TeamAnswers(GameServer& server) : Answers(server) {
     for (int type = static_cast<int>(TeamMapType::ArenaDefense); type <= static_cast<int>(TeamMapType::NewOracle);
          ++type)
         teamMap.Set(type, 1);
+    // The trial field is fought with the first team, which can win its first stages.
+    teamMap.Set(static_cast<int>(TeamMapType::ShiLianZhanChang), 0);
 
     gate.On(ITeamServer::UpdateHeros, [this](int teamID, const List<Guid>& heros) {
         const Ref<DBTeam> record = Find(teamID);

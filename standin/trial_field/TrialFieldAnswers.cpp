@@ -64,6 +64,24 @@ int TrialFieldAnswers::LevelCount() const {
     return count;
 }
 
+Ref<battle::BattleMonsterProChangeData> TrialFieldAnswers::Scale(int chapterID) const {
+    const Ref<TrialFieldChapterData> held = progress.Get(chapterID);
+    const int level = held ? held->level : 0;
+    const SampleTable& rows = server.Table(Chapters);
+    if (level < 1 || !rows.HasColumn(Format("monsterKey1_{0}", level)))
+        return nullptr;
+    const auto cell = [&](const char* column) { return rows.Text(chapterID, Format(column, level)); };
+    const auto scale = New<battle::BattleMonsterProChangeData>();
+    const auto put = [&](Dict<battle::ProType, double>& into, const char* key, const char* value) {
+        into.Set(battle::ProType{std::atoi(cell(key).c_str())}, std::atof(cell(value).c_str()));
+    };
+    put(scale->normalMonsterScalePros, "monsterKey1_{0}", "wildcardValue1_{0}");
+    put(scale->normalMonsterScalePros, "monsterKey2_{0}", "wildcardValue2_{0}");
+    put(scale->bossMonsterScalePros, "BossKey3_{0}", "wildcardValue3_{0}");
+    put(scale->bossMonsterScalePros, "BossKey4_{0}", "wildcardValue4_{0}");
+    return scale;
+}
+
 Ref<TrialFieldFightData> TrialFieldAnswers::Fight(int chapterID) {
     auto answer = New<TrialFieldFightData>();
     const SampleTable& rows = server.Table(Chapters);
@@ -71,15 +89,14 @@ Ref<TrialFieldFightData> TrialFieldAnswers::Fight(int chapterID) {
         return answer;
     const auto battles = server.Get<BattleAnswers>();
     const int stage = rows.Int(chapterID, "stage_ID");
-    answer->fightData = battles->Record(stage, battle::PlaceSceneType::SLZC);
-    if (!answer->fightData)
-        answer->fightData = battles->Record(FallbackRecordStage, battle::PlaceSceneType::SLZC);
-    if (!answer->fightData)
+    const PlayerTeam team = battles->Team(team::TeamMapType::ShiLianZhanChang);
+    if (team.refusal != TeamRefusal::None || !battles->HasStage(stage))
         return answer;
+    const StageFight fight = battles->FightStage(team, stage, battle::PlaceSceneType::SLZC, Scale(chapterID));
+    answer->fightData = fight.record;
     answer->isScucess = true;
-    const auto rewards = server.Get<RewardAnswers>();
-    answer->stageDrops = rewards->Book(rewards->RewardsOf(StageDropReward));
-    if (answer->fightData->winCamp == battle::FightResult::Victory) {
+    answer->stageDrops = fight.drops;
+    if (fight.won) {
         if (const Ref<TrialFieldChapterData> held = progress.Get(chapterID))
             held->isFinished = true;
         else

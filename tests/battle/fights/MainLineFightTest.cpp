@@ -1,16 +1,13 @@
 // The main line's boss fights, as the stand-in computes them for what the client asks.
 
-#include "battle/replay/api/IBattleClientLogic.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "records/codec/Serializer.h"
 #include "records/main_line/Remote.h"
 #include "standin/battle/BattleAnswers.h"
-#include "standin/hero/HeroAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
-#include "standin/team/TeamAnswers.h"
-#include "tests/shell/support/GameTest.h"
+#include "tests/battle/fights/FightTest.h"
 
 #include <gmock/gmock.h>
 
@@ -24,37 +21,18 @@ constexpr int StartingLevel = 1002; // whose boss is stage 5
 constexpr int BossStage = 5;
 constexpr const char* NotYet = "The boss is not ready to be challenged yet.";
 
-class MainLineFightTest : public GameTest {
+class MainLineFightTest : public FightTest {
 protected:
+    static constexpr auto Mode = team::TeamMapType::MainLine;
+
     MainLineFightTest() { server.Get<standin::MainLineAnswers>()->bossDelay = 0; }
 
     Ref<MainLineLogic> Logic() { return Player::Me()->GetPlayerLogic<MainLineLogic>(); }
-    Ref<battle::PlaceFightData> Received() {
-        return Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>()->placeFightData();
-    }
-    Ref<team::DBTeam> MainTeam() {
-        const auto teams = server.Get<standin::TeamAnswers>();
-        return teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine)));
-    }
-    /// The main-line team: these heroes from slot 1 on, the empty GUID for an empty place.
-    void SetTeam(const List<Guid>& places) {
-        List<Guid>& stored = MainTeam()->TeamHero;
-        for (int place = 0; place < stored.Count(); ++place)
-            stored[place] = place < places.Count() ? places[place] : Guid{};
-    }
-    Guid HeroGuid(int heroID) { return server.Get<standin::HeroAnswers>()->Find(heroID)->dbhero->guid; }
+    void SetTeam(const List<Guid>& places) { FightTest::SetTeam(Mode, places); }
     /// Asks for the boss fight of the current level, as the pre-battle window does.
     void Fight() {
         Logic()->EnterFight();
         Settle();
-    }
-    /// Slot to card of a camp's heroes, or of a wave's monsters.
-    static std::map<int, int> Cards(const List<Ref<battle::PlaceRoleData>>& roles, int camp) {
-        std::map<int, int> cards;
-        for (const auto& role : roles)
-            if (role->camp == camp)
-                cards[role->id] = role->cardId;
-        return cards;
     }
 };
 
@@ -70,24 +48,7 @@ TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndIts
 
     const Ref<battle::PlaceFightData> record = Received();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->stageID, BossStage);
-    std::map<int, int> team;
-    const List<Guid>& places = MainTeam()->TeamHero;
-    for (int place = 0; place < places.Count(); ++place)
-        if (places[place] != Guid{})
-            team[place + 1] =
-                server.Get<standin::HeroAnswers>()->heroes->allHeroData.Get(places[place])->dbhero->cardId;
-    EXPECT_EQ(Cards(record->roles, 1), team);
-    // Wave by wave the monsters of the stage preview, in their slots.
-    const auto waves = Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(BossStage, -1);
-    ASSERT_EQ(record->monsters.Count(), waves.Count());
-    for (int wave = 0; wave < waves.Count(); ++wave) {
-        std::map<int, int> shown;
-        for (int slot = 0; slot < waves[wave].Count(); ++slot)
-            if (waves[wave][slot])
-                shown[slot + 1] = waves[wave][slot]->m_tmpid;
-        EXPECT_EQ(Cards(record->monsters[wave]->monsters, 2), shown) << "wave " << wave;
-    }
+    ExpectTeamAgainstStage(*record, Mode, BossStage);
     EXPECT_EQ(record->winCamp, FightResult::Victory);
     const Ref<RewardSet> drops = Logic()->fightDrops;
     ASSERT_TRUE(drops);
@@ -113,7 +74,7 @@ TEST_F(MainLineFightTest, ALoneFreshHeroLosesTheBossThatTheStartingTeamBeats) {
     Fight();
     ASSERT_TRUE(Received());
     EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
-    EXPECT_EQ(Cards(Received()->roles, 1), (std::map<int, int>{{1, 1005}}));
+    EXPECT_EQ(CardsOf(Received()->roles, 1), (Cards{{1, 1005}}));
     EXPECT_TRUE(!Logic()->fightDrops || Logic()->fightDrops->Count() == 0);
     EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel);
     EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 1);

@@ -83,8 +83,8 @@ TEST_F(TeamLogicTest, SavingATeamSendsItsNineSlotsAndAnnouncesEachModeThatUsesIt
     EXPECT_EQ(std::get<0>(calls[0]), 0);
     EXPECT_EQ(std::get<1>(calls[0]), team->HeroIDArr());
     EXPECT_EQ(std::get<1>(calls[0]).Count(), 9);
-    // The main line, the arena and the board play with team 0.
-    EXPECT_EQ(events, (Events{"heros 101", "heros 102", "heros 111", "show", "team 0"}));
+    // The main line, the arena, the trial field and the board play with team 0.
+    EXPECT_EQ(events, (Events{"heros 101", "heros 102", "heros 104", "heros 111", "show", "team 0"}));
     EXPECT_EQ(answers()->Find(0)->TeamHero, team->HeroIDArr());
 
     // A refusal keeps the player's heroes on the client and asks for a redraw.

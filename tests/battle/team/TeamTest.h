@@ -8,7 +8,8 @@
 namespace game::team {
 
 /// The client in the game, with the stand-in's teams: team 0 holds 1001 (front only, slot 0) before 1006 (back only,
-/// slot 3), 1002 in slot 1 and 1007 in slot 7; team 1 holds 1005 and 1009. MainLine and ArenaMain play with team 0.
+/// slot 3), 1002 in slot 1 and 1007 in slot 7; team 1 holds 1005 and 1009. MainLine, ArenaMain and the trial field
+/// play with team 0.
 class TeamTest : public GameTest {
 protected:
     static Ref<TeamLogic> logic() { return TeamLogic::singleton(); }

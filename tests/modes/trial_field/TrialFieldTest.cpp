@@ -174,9 +174,8 @@ TEST_F(TrialFieldTest, AVictoryCreatesProgressLightsTheSectionAndReturnsToTheCha
     OpenChapter(4);
     Stage(4)->EnerBattleView();
     StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    // The trial team is the first one, full for the player's level.
     Tap("PreviewWarUI/FightBtn");
-    // The trial team has room for more heroes: fight as it stands.
-    Tap("MessageBox/Cancel");
     Settle();
     EXPECT_THAT(gate.CallsOf(ITrialFieldServer::StartFight), ElementsAre(std::make_tuple(4)));
     const Ref<TrialFieldChapterData> won = Logic()->GetChapterData(4);

@@ -1,0 +1,87 @@
+// The event stages' fights, as the stand-in computes them for the stage asked for.
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "economy/activity_stage/ActivityStageClientLogic.h"
+#include "records/activity_stage/ActivityStageData.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/activity_stage/ActivityStageAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+#include "tests/battle/fights/FightTest.h"
+
+namespace game::activity_stage {
+namespace {
+
+using battle::FightResult;
+constexpr auto Mode = team::TeamMapType::ActivityStage;
+constexpr int Moon = 1;
+constexpr int SecondStage = 1; // stage 5
+constexpr int SecondStageID = 5;
+
+class ActivityStageFightTest : public FightTest {
+protected:
+    ActivityStageFightTest() {
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+        all.RemoveAll([](const Ref<activity::BaseActivity>& act) { return !As<ActivityStageActivity>(act); });
+        server.Get<standin::ActivityAnswers>()->activities = all;
+        moon = As<ActivityStageActivity>(all[0]);
+        server.player->baseInfo->level = 12;
+    }
+    static Ref<ActivityStageClientLogic> Logic() { return ActivityStageClientLogic::singleton(); }
+    void Fight(int stageIndex) {
+        Logic()->RequestStartBattle(moon, stageIndex);
+        Settle();
+    }
+    /// What the stage previews, which its victory gives.
+    List<Reward> Previews(int stageIndex) {
+        const auto rewards = server.Get<standin::RewardAnswers>();
+        List<Reward> all;
+        const std::string cell = server.Table("activitystage").Text(Moon, Format("rewardshow{0}", stageIndex + 1));
+        for (const std::string& id : Split(cell, '#', SplitOptions::RemoveEmpty))
+            all.AddRange(rewards->RewardsOf(std::stoi(id)));
+        return all;
+    }
+
+    Ref<ActivityStageActivity> moon;
+};
+
+TEST_F(ActivityStageFightTest, TheEventTeamFightsTheStagesMonstersAndAVictoryPaysWhatItPreviews) {
+    EnterGame();
+    SetTeam(Mode, {HeroGuid(1001), HeroGuid(1002), HeroGuid(1007), HeroGuid(1006)});
+    const List<Reward> previews = Previews(SecondStage);
+    ASSERT_FALSE(previews.IsEmpty());
+    const auto before = Holdings(previews);
+    Fight(SecondStage);
+    ASSERT_TRUE(Received());
+    ExpectTeamAgainstStage(*Received(), Mode, SecondStageID);
+    EXPECT_EQ(Received()->sceneType, battle::PlaceSceneType::ACTIVITY);
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+    EXPECT_TRUE(Logic()->IsActivityStageOk(Moon, SecondStage));
+    RewardSet paid;
+    for (const Reward& reward : previews)
+        paid.Add(reward);
+    ExpectArrived(paid, before);
+}
+
+TEST_F(ActivityStageFightTest, ALoneFreshHeroLosesAndNothingIsMarked) {
+    EnterGame();
+    SetTeam(Mode, {HeroGuid(1005)});
+    const List<Reward> previews = Previews(SecondStage);
+    const auto before = Holdings(previews);
+    Fight(SecondStage);
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
+    EXPECT_FALSE(Logic()->IsActivityStageOk(Moon, SecondStage));
+    EXPECT_EQ(Holdings(previews), before);
+}
+
+TEST_F(ActivityStageFightTest, ATeamWithoutAHeroIsRefused) {
+    EnterGame();
+    SetTeam(Mode, {});
+    Fight(SecondStage);
+    EXPECT_FALSE(Received());
+    log.ExpectError("RequestStartBattle, result is null");
+}
+
+} // namespace
+} // namespace game::activity_stage

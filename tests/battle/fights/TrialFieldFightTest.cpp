@@ -1,0 +1,60 @@
+// The trial field's fights, as the stand-in computes them for the chapter asked for.
+
+#include "modes/trial_field/TrialFieldLogic.h"
+#include "records/trial_field/Remote.h"
+#include "standin/trial_field/TrialFieldAnswers.h"
+#include "tests/battle/fights/FightTest.h"
+
+namespace game::trial_field {
+namespace {
+
+using battle::FightResult;
+using battle::ProType;
+constexpr auto Mode = team::TeamMapType::ShiLianZhanChang;
+
+class TrialFieldFightTest : public FightTest {
+protected:
+    void Fight(int chapter) {
+        TrialFieldLogic::singleton()->C_StartFight(chapter);
+        Settle();
+    }
+};
+
+TEST_F(TrialFieldFightTest, TheTrialTeamFightsTheChaptersStageScaledByItsLevel) {
+    EnterGame();
+    SetTeam(Mode, {HeroGuid(1001), HeroGuid(1002), HeroGuid(1007), HeroGuid(1006)});
+    Fight(3); // stage 6, at level 1
+    ASSERT_TRUE(Received());
+    auto scale = New<battle::BattleMonsterProChangeData>();
+    scale->normalMonsterScalePros = {{ProType::Attack, 10}, {ProType::HP_Max, 10}};
+    scale->bossMonsterScalePros = {{ProType::Attack, 15}, {ProType::HP_Max, 15}};
+    ExpectTeamAgainstStage(*Received(), Mode, 6, scale);
+    EXPECT_EQ(Received()->sceneType, battle::PlaceSceneType::SLZC);
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+    EXPECT_TRUE(server.Get<standin::TrialFieldAnswers>()->progress.Get(3)->isFinished);
+    log.TakeWarnings();
+}
+
+TEST_F(TrialFieldFightTest, ALoneFreshHeroLosesAndTheChapterStaysUnwon) {
+    EnterGame();
+    SetTeam(Mode, {HeroGuid(1005)});
+    Fight(4); // stage 3, never won
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
+    EXPECT_FALSE(server.Get<standin::TrialFieldAnswers>()->progress.ContainsKey(4));
+    EXPECT_FALSE(TrialFieldLogic::singleton()->GetChapterData(4));
+    log.TakeWarnings();
+}
+
+TEST_F(TrialFieldFightTest, ATeamThatCannotFightIsRefusedWithoutAFight) {
+    EnterGame();
+    for (const List<Guid>& places : {List<Guid>{}, List<Guid>{Guid::NewGuid()}}) {
+        SetTeam(Mode, places);
+        Fight(4);
+        EXPECT_FALSE(Received());
+    }
+    log.TakeWarnings();
+}
+
+} // namespace
+} // namespace game::trial_field
