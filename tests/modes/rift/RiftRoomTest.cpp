@@ -3,6 +3,7 @@
 #include "engine/input/Autopilot.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/time/TimeMgr.h"
+#include "modes/main_line/api/Windows.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "standin/friends/FriendAnswers.h"
@@ -337,6 +338,9 @@ TEST_F(RiftRoomTest, TheHelpersMenuDismissesHimAfterTheBox) {
 
 TEST_F(RiftRoomTest, AWonBattleShowsItsDropsAndComesBackToTheRoomWithTheSeatTaken) {
     WinSeatThroughTheBattle();
+    // The room went with its scene, which is not leaving it: nothing of the main line lies over the battle.
+    EXPECT_FALSE(IsOpen(main_line::MainLineName));
+    EXPECT_FALSE(IsOpen(ShiKongLieXiName));
     EXPECT_EQ(NodeAt("BattleVictoryUI/items")->childCount(),
               server.Get<standin::RewardAnswers>()->RewardsOf(3703).Count());
     Screenshot("RiftBattleWon");

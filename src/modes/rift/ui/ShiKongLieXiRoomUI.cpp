@@ -725,7 +725,10 @@ void ShiKongLieXiRoomUI::OnEvent(const std::string& sevent, const Value& obj) {
 void ShiKongLieXiRoomUI::Close() {
     const Ref<ShiKongLieXiLogic> logic = Logic();
     const Ref<UIMgr> ui = UIMgr::singleton();
-    if (logic && logic->preRoomGuid.IsEmpty() && logic->CurMapID() > 0) {
+    if (goneWithScene) {
+        // Not a leaving: the map or the main line would open over the battle that replaces the room.
+        View::Close();
+    } else if (logic && logic->preRoomGuid.IsEmpty() && logic->CurMapID() > 0) {
         logic->ExitRoom();
     } else if (logic && logic->preRoomGuid.IsEmpty()) {
         // Opened without a map: there is none to go back to.
@@ -737,6 +740,11 @@ void ShiKongLieXiRoomUI::Close() {
     // Once each: a panel already closing stays listed until the next frame.
     for (const Ref<Window>& panel : ui->Finds(ShiKongLieXiRewardPanelName))
         ui->Close(panel);
+}
+
+void ShiKongLieXiRoomUI::OnDestroy() {
+    goneWithScene = !hasClose();
+    View::OnDestroy();
 }
 
 void ShiKongLieXiRoomUI::DestroyImp() {

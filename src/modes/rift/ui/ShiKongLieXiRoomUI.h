@@ -77,6 +77,7 @@ public:
     List<int> heroIDs;
     bool bPlayOccupyEff = false;
     bool isPlaySafeTimeEffect = false;
+    bool goneWithScene = false; // destroyed unclosed, as a battle's scene comes in
     List<Ref<Node>> HeroPosTemp;
     List<Ref<HeadItem>> HeadList;
     List<Ref<PlayerName3D>> playerName3Ds;
@@ -88,6 +89,7 @@ private:
     void CreateImp(const Value&) override { Init(); }
     void UpdateView(const FrameTimer& ft) override;
     void DestroyImp() override;
+    void OnDestroy() override;
     Task<> Init();
     /// The protection rounded up to whole hours after the seat's start.
     int RoundedSafeTime() const;
