@@ -15,6 +15,18 @@ namespace {
 
 constexpr int SourceText = 923;
 
+/// What a mark's attributes follow from: its template and its lines. A mark whose print is unchanged is worth the same.
+uint64_t Print(const DBHolyMarkData& mark) {
+    uint64_t print = 1469598103934665603ull;
+    const auto mix = [&print](int64_t value) { print = (print ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
+    mix(mark.templateID);
+    for (const Ref<SubAttrData>& line : mark.prosList) {
+        mix(line ? line->subattr_id : -1);
+        mix(line ? line->subattr_color_id : -1);
+    }
+    return print;
+}
+
 } // namespace
 
 void HolyMarkLogic::Awake() {
@@ -87,8 +99,11 @@ int HolyMarkLogic::HeroHolyCoreLevel(Guid heroGuid) const {
 }
 
 void HolyMarkLogic::HeroAttributeChanged(hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero) {
-    if (hero)
-        ForgetStrength(hero->guid()); // any news of the hero may change what its marks are worth
+    if (hero) {
+        // Any news of the hero may change what its marks are worth.
+        ForgetStrength(hero->guid());
+        ForgetPowers(hero->guid());
+    }
     if (!hero || !hero::HasAny(flag, hero::eHeroChangeType::battleValue))
         return;
     if ((heroClientLogic && heroClientLogic->IsDoingLevelUp()) || isOneKeyEquiping)
@@ -117,6 +132,7 @@ void HolyMarkLogic::InitOrRefreshHolyMarkCacheData1() {
     allUnEquipLocalHolyMarkData.Clear();
     heroHighestHolyMarkData.Clear();
     ForgetAllStrength();
+    powers.Clear();
     if (!backPackClientLogic)
         return;
     for (const Ref<backpack::IItem>& item :
@@ -171,12 +187,14 @@ void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, const Dict<int, Gu
 void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, int pos, const Ref<LocalHolyMarkData>& view) {
     allHeroEquipedLocalHolyMarkData.GetOrAdd(heroGuid).Set(pos, view);
     ForgetStrength(heroGuid);
+    ForgetPowers(heroGuid);
 }
 
 void HolyMarkLogic::RemoveEquipedHolyMark(Guid heroGuid, int pos) {
     if (SlotViews* worn = allHeroEquipedLocalHolyMarkData.Find(heroGuid))
         worn->Remove(pos);
     ForgetStrength(heroGuid);
+    ForgetPowers(heroGuid);
 }
 
 void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view) {
@@ -269,11 +287,27 @@ int64_t HolyMarkLogic::GetHolyMarkBattleByPos(hero::IHeroPublic* hero, int pos) 
 }
 
 int64_t HolyMarkLogic::ComputeHolyMarkBattleInBackpack(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
-                                                       const Ref<DBHolyMarkData>& old) const {
+                                                       const Ref<DBHolyMarkData>& old) {
     const Ref<holymark_ITEM> row = mark ? holymark_Table::Find(mark->templateID) : nullptr;
     if (!row || !hero || hero->dbHero()->dbLevel() < row->hero_lv)
         return 0;
-    return HolyMarkPublic::ComputeHolyMarkBattle(hero, mark, old);
+    // A hero whose sources changed is brought up to date first: its news forgets what was kept for it.
+    hero->BattleValue();
+    // A passing copy of a hero, such as another player's, changes without news.
+    if (!heroClientLogic || heroClientLogic->GetHeroPublic(hero->guid()).get() != hero)
+        return HolyMarkPublic::ComputeHolyMarkBattle(hero, mark, old);
+    const Guid heroGuid = hero->guid(), oldGuid = old ? old->UUID : Guid{};
+    const uint32_t revision = heroRevisions.Get(heroGuid);
+    const uint64_t markPrint = Print(*mark), oldPrint = old ? Print(*old) : 0;
+    if (const KeptPower* kept = powers.Find(mark->UUID); kept && kept->hero == heroGuid && kept->old == oldGuid &&
+                                                         kept->heroRevision == revision &&
+                                                         kept->markPrint == markPrint && kept->oldPrint == oldPrint)
+        return kept->power;
+    const int64_t power = HolyMarkPublic::ComputeHolyMarkBattle(hero, mark, old);
+    // An answer reckoned across a change of the hero is not kept.
+    if (revision == heroRevisions.Get(heroGuid))
+        powers.Set(mark->UUID, {heroGuid, oldGuid, revision, markPrint, oldPrint, power});
+    return power;
 }
 
 List<Ref<LocalHolyMarkData>> HolyMarkLogic::GetHolyMarkSortDic(int type) const {
@@ -323,6 +357,10 @@ void HolyMarkLogic::ForgetStrength(Guid heroGuid) {
     // Kept as an empty entry, so that answering again takes no new room.
     if (StrengthOfSlots* kept = strengthOfSlots.Find(heroGuid))
         *kept = {};
+}
+
+void HolyMarkLogic::ForgetPowers(Guid heroGuid) {
+    ++heroRevisions.GetOrAdd(heroGuid);
 }
 
 void HolyMarkLogic::ForgetAllStrength() {

@@ -67,8 +67,10 @@ public:
     bool HasEquipedHolymarkOfHero(Guid heroGuid) const;
     int64_t ComputeAllEquipedHolyMarkBattle(hero::IHeroPublic* hero);
     int64_t GetHolyMarkBattleByPos(hero::IHeroPublic* hero, int pos) const;
+    /// What `mark` would add to the hero in place of `old`; 0 for a mark above the hero's level. For an owned hero the
+    /// answer is kept until the mark, `old` or the hero changes.
     int64_t ComputeHolyMarkBattleInBackpack(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
-                                            const Ref<DBHolyMarkData>& old) const;
+                                            const Ref<DBHolyMarkData>& old);
     /// The bag views of a type, or of all for -1, in cache order.
     List<Ref<LocalHolyMarkData>> GetHolyMarkSortDic(int type) const;
     /// Whether the best bag mark for a slot adds more battle power than the mark worn there. An owned hero's answers
@@ -138,7 +140,19 @@ private:
     };
     static constexpr int KeptSlots = 32;
 
+    /// A mark's battle power for one hero in place of another mark, with what it was reckoned from.
+    struct KeptPower {
+        Guid hero;
+        Guid old;
+        uint32_t heroRevision = 0;
+        uint64_t markPrint = 0;
+        uint64_t oldPrint = 0;
+        int64_t power = 0;
+    };
+
     bool ComputeStrengthOfSlot(hero::IHeroPublic& hero, int pos);
+    /// Drops the kept battle powers of a hero whose attributes or worn marks changed.
+    void ForgetPowers(Guid heroGuid);
     void ForgetStrength(Guid heroGuid);
     void ForgetAllStrength();
     void RegisterGoodsSourceTemplate();
@@ -161,6 +175,10 @@ private:
     std::string ReturnText(const List<Ref<backpack::ItemData>>& returns) const;
 
     Dict<Guid, StrengthOfSlots> strengthOfSlots;
+    /// By mark: the last answer of ComputeHolyMarkBattleInBackpack for it.
+    Dict<Guid, KeptPower> powers;
+    /// Raised for a hero by every change of what its marks are worth to it.
+    Dict<Guid, uint32_t> heroRevisions;
     /// Raised by every change that forgets answers, so that an answer reckoned across one is not kept.
     uint32_t strengthRevision = 0;
 };

@@ -22,6 +22,7 @@ void HolyMarkLogic::ApplyRecord(Guid heroGuid, const Ref<HolyMarkData>& data) {
     allHeroHolyMarkData().Set(heroGuid, data);
     WatchRecord(heroGuid, data);
     data->InvokeChange();
+    ForgetPowers(heroGuid);
 }
 
 void HolyMarkLogic::ShowBattleChange(Guid heroGuid, int64_t before) const {
@@ -181,6 +182,7 @@ Task<> HolyMarkLogic::OneKeyEquipHolyMark(Guid heroGuid) {
                 mark->heroGuid = wearer;
         allHeroEquipedLocalHolyMarkData.Set(heroGuid, startWorn);
         ForgetStrength(heroGuid);
+        ForgetPowers(heroGuid);
         data->holyMarkSlots = backup;
         data->InvokeChange();
         co_return;

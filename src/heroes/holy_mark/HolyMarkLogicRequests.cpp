@@ -217,6 +217,7 @@ Task<> HolyMarkLogic::SaveRefineHolyMark(Action<> callback) {
                     view->pros = HolyMarkPublic::ComputeHolyMarkPros(candidate);
                 }
         ForgetStrength(candidate->heroGuid);
+        ForgetPowers(candidate->heroGuid);
         const Ref<HolyMarkData> data = GetHeroHolyMarkData(candidate->heroGuid);
         if (data && heroLogic && heroLogic->GetHeroPublic(candidate->heroGuid)) {
             WatchRecord(candidate->heroGuid, data);

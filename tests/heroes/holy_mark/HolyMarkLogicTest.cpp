@@ -341,5 +341,44 @@ TEST_F(HolyMarkTest, CoreConditionsReadRecordsAndCountUntilAFeed) {
     EXPECT_EQ(ConditionValue(count, Type::HolyCoreLevelHeroNum), 2);
 }
 
+// The selection keeps each mark's battle power; each change that it follows from must be seen on the next ask.
+TEST_F(HolyMarkTest, AKeptBattlePowerIsReckonedAgainAfterTheMarkTheWornMarkOrTheHeroChanges) {
+    EnterGame();
+    const Ref<hero::IHero> hero = Hero();
+    const Ref<DBHolyMarkData> worn = GoldOfSlot(1);
+    const Ref<LocalHolyMarkData> blue = logic()->GetHolyMarkSortDic(2).Find(
+        [](const Ref<LocalHolyMarkData>& view) { return view->dBHolyMarkData->templateID == 10203; });
+    ASSERT_TRUE(worn && blue);
+    const Ref<DBHolyMarkData> mark = blue->dBHolyMarkData;
+    const auto kept = [&] { return logic()->ComputeHolyMarkBattleInBackpack(hero.get(), mark, worn); };
+    const auto fresh = [&] { return HolyMarkPublic::ComputeHolyMarkBattle(hero.get(), mark, worn); };
+    // New lines, as a saved refine gives; lines may be shared, so new ones replace them.
+    const auto refine = [](DBHolyMarkData& changed, int colour) {
+        changed.prosList.Clear();
+        for (int id = 1; id <= 4; ++id) {
+            const Ref<SubAttrData> line = New<SubAttrData>();
+            line->subattr_id = id;
+            line->subattr_color_id = colour;
+            changed.prosList.Add(line);
+        }
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the mark's lines", [&] { refine(*mark, 5); }},
+        {"the hero's core level", [&] { logic()->GetHeroHolyMarkData(hero->guid())->Level(6); }},
+    };
+    int64_t before = kept();
+    EXPECT_EQ(before, fresh());
+    for (const auto& [change, make] : changes) {
+        make();
+        const int64_t after = kept();
+        EXPECT_EQ(after, fresh()) << change;
+        EXPECT_NE(after, before) << change << " should change the power";
+        before = after;
+    }
+}
+
 } // namespace
 } // namespace game::holy_mark

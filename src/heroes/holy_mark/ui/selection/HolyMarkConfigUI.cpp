@@ -121,24 +121,29 @@ void HolyMarkConfigUI::RefreshConfig() {
             : logic->GetHolyMarkData(state->SelectGuid);
     SetGoodsData(chosen);
     state->FixFilterBattle = logic->GetHolyMarkBattleByPos(state->hero.get(), state->FilterPos);
-    // Each mark is scored once.
-    Dict<Ref<LocalHolyMarkData>, int64_t> scores;
-    for (const Ref<LocalHolyMarkData>& view : list)
-        scores.Set(view, logic->ComputeHolyMarkBattleInBackpack(state->hero.get(), view->dBHolyMarkData,
-                                                                state->FilterHolyMarkData));
+    // Each mark is scored and its level checked once, and the order is found over plain records.
+    struct Ranked {
+        int64_t score = 0;
+        bool wearable = false;
+        Ref<LocalHolyMarkData> view;
+    };
     const int heroLevel = state->hero ? state->hero->dbHero()->dbLevel() : 0;
+    List<Ranked> ranked;
+    ranked.Reserve(list.Count());
+    for (const Ref<LocalHolyMarkData>& view : list)
+        ranked.Add(
+            {logic->ComputeHolyMarkBattleInBackpack(state->hero.get(), view->dBHolyMarkData, state->FilterHolyMarkData),
+             RequiredLevel(view->dBHolyMarkData) <= heroLevel, view});
     const int64_t fixed = state->FixFilterBattle;
-    list.Sort([&](const Ref<LocalHolyMarkData>& a, const Ref<LocalHolyMarkData>& b) {
-        const int64_t sa = scores[a];
-        const int64_t sb = scores[b];
-        if ((sa > fixed) != (sb > fixed))
-            return sa > fixed;
-        const bool wa = RequiredLevel(a->dBHolyMarkData) <= heroLevel;
-        const bool wb = RequiredLevel(b->dBHolyMarkData) <= heroLevel;
-        if (wa != wb)
-            return wa;
-        return sa > sb;
+    ranked.Sort([fixed](const Ranked& a, const Ranked& b) {
+        if ((a.score > fixed) != (b.score > fixed))
+            return a.score > fixed;
+        if (a.wearable != b.wearable)
+            return a.wearable;
+        return a.score > b.score;
     });
+    for (int i = 0; i < ranked.Count(); ++i)
+        list[i] = ranked[i].view;
     if (Content)
         Content->SetData(list, true);
     SetActive(ToMakeObj, list.IsEmpty());
