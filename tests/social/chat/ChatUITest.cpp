@@ -398,6 +398,20 @@ TEST_F(ChatUITest, WithTheServiceDownTheWindowGivesUpAfterTenSeconds) {
     StepUntil([] { return IsOpen(friends::FriendMainName); });
 }
 
+// A player's client without the messaging service: once its start has timed out the link is closed, and no longer
+// tried every two seconds for the rest of the run.
+TEST_F(ChatUITest, WithTheServiceDownItsLinkIsClosedWhenItsStartTimesOut) {
+    config().ImAddress = "127.0.0.1:1";
+    EnterGame();
+    const Ref<ChatImService> service = ChatImService::Current();
+    ASSERT_TRUE(service);
+    EXPECT_TRUE(service->client()->IsOpen());
+    StepSeconds(ImClient::TimeoutSeconds + 1);
+    EXPECT_FALSE(service->client()->IsOpen());
+    EXPECT_EQ(ChatMgr::singleton()->initStatus, 2);
+    log.TakeWarnings();
+}
+
 TEST_F(ChatUITest, ThePanelSlidesInAndOutAndTheWindowClosesWhenItIsOut) {
     EnterChat();
     Tap("Chat");

@@ -82,7 +82,11 @@ Task<ImCode> ChatImService::Init(int zone) {
     if (!imClient->Open(GameConfig::Current().ImAddress))
         co_return ImCode::Failed;
     // Only the key travels; the secret is for this process alone.
-    co_return co_await imClient->Call(IImServer::Init, ImCode::Timeout, ChatValues::appKey(), zone);
+    const ImCode code = co_await imClient->Call(IImServer::Init, ImCode::Timeout, ChatValues::appKey(), zone);
+    // Without its start the service cannot be used in this run, so its link stops trying to come up.
+    if (code != ImCode::Success)
+        imClient->Close();
+    co_return code;
 }
 
 ImCode ChatImService::Login(const std::string& userName, const std::string& token) {
