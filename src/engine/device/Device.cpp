@@ -7,6 +7,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Engine.h"
 
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <strings.h>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <fstream>
 
 namespace game {
@@ -145,10 +148,20 @@ SystemInfo Device::ReadSystemInfo() {
 }
 
 uint64_t Device::UsedMemoryBytes() {
-    uint64_t reservedPages = 0;
+    // Opened once and read again from its start at each call: a frame may ask, and opening costs a file and memory.
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    std::array<char, 128> text{};
+    const ssize_t read = statm < 0 ? -1 : pread(statm, text.data(), text.size() - 1, 0);
+    if (read <= 0)
+        return 0;
+    // The second number is the resident pages.
+    const char* const start = text.data();
+    const char* const end = start + read;
+    const char* const second = std::find(start, end, ' ');
     uint64_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> reservedPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE);
+    if (second == end || std::from_chars(second + 1, end, residentPages).ec != std::errc())
+        return 0;
+    return residentPages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
 bool Device::HasNetwork() {

@@ -83,5 +83,15 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/?q=$(x)", "http://a.test/"));
 }
 
+// The resident size is read afresh at each call, from a file that is opened once.
+TEST_F(DeviceTest, UsedMemoryFollowsWhatTheProcessHolds) {
+    constexpr size_t Touched = 64 << 20;
+    const uint64_t before = Device::UsedMemoryBytes();
+    EXPECT_GT(before, 0u);
+    std::vector<char> held(Touched, 1);
+    const uint64_t after = Device::UsedMemoryBytes();
+    EXPECT_GE(after, before + Touched / 2) << held[Touched / 2];
+}
+
 } // namespace
 } // namespace game
