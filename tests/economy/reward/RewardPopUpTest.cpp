@@ -26,6 +26,8 @@ protected:
 
     /// The title, and then the count of each cell.
     Texts Shown() {
+        // Pushes made just before reach the client together, as they would on a machine at rest.
+        Settle();
         StepSeconds(1);
         if (!IsOpen(RewardUIName))
             return {};

@@ -30,6 +30,11 @@ protected:
 };
 
 TEST_F(Cards, TheNewestRequestWinsWhateverItsForm) {
+    // Every figure of the sample has its animated illustration, so the painting that stands in for a missing one is
+    // this test's own.
+    Assets::Get().AddFile(
+        "Texture/RoleImg/Unanimated.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>");
     struct Request {
         std::string name;
         bool painting;
@@ -42,7 +47,7 @@ TEST_F(Cards, TheNewestRequestWinsWhateverItsForm) {
         {{"Wren", false}, {"Odo", true}, "painting Odo"},
         {{"MossWolf", false}, {"Sable", true}, "painting Sable"},
         {{"ThornCrow", true}, {"Isolt", false}, "model Isolt"},
-        {{"Odo", false}, {"CairnWisp", false}, "painting CairnWisp"},
+        {{"Odo", false}, {"Unanimated", false}, "painting Unanimated"},
     };
     for (const auto& [first, second, form] : cases) {
         card->ChangeModel(first.name, first.painting);
