@@ -21,9 +21,11 @@ namespace {
 constexpr int NotCompleteTip = 4500;
 constexpr int FetchedTip = 4501;
 
-List<Ref<Growthtarget_ITEM>> Rows() {
+/// Held by the table, which lives as long as the logic.
+const List<Ref<Growthtarget_ITEM>>& Rows() {
+    static const List<Ref<Growthtarget_ITEM>> none;
     const Ref<Growthtarget_Table> table = Growthtarget_Table::singleton();
-    return table ? table->items() : List<Ref<Growthtarget_ITEM>>{};
+    return table ? table->items() : none;
 }
 
 DateTime Now() {

@@ -124,8 +124,13 @@ private:
     bool lasHasMissionZongLanRed = false;
     bool calculateCount = true;
     int currentCount = 0;
-    int64_t lastHasMissionRedByTypeFrameid = -1;
-    Dict<int, bool> hasMissionRedByTypeDic;
+    /// An answer of HasMissionRedByTypeImp and the frame that found it; older ones are asked again. Kept in place, so
+    /// that the badge passes take no new memory.
+    struct KnownRed {
+        int64_t frame = -1;
+        bool red = false;
+    };
+    Dict<int, KnownRed> hasMissionRedByTypeDic;
     int asyncUpdateIdx = 0;
 };
 

@@ -200,14 +200,11 @@ bool MissionLogic::HasMissionZongLanRed() {
 
 bool MissionLogic::HasMissionRedByTypeImp(int subType) {
     const int64_t frame = FrameNumber();
-    if (frame != lastHasMissionRedByTypeFrameid)
-        hasMissionRedByTypeDic.Clear();
-    else if (const bool* known = hasMissionRedByTypeDic.Find(subType))
-        return *known;
-    lastHasMissionRedByTypeFrameid = frame;
+    if (const KnownRed* known = hasMissionRedByTypeDic.Find(subType); known && known->frame == frame)
+        return known->red;
     const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
     const bool result = red && red->HasMissionRedByType(*this, subType, GetMissionData(eMissionMainType::AchieveMent));
-    hasMissionRedByTypeDic.Set(subType, result);
+    hasMissionRedByTypeDic.Set(subType, {frame, result});
     return result;
 }
 

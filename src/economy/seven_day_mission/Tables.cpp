@@ -77,7 +77,7 @@ void Grow_CountTable::InitImp(TableInitType initType) {
         });
 }
 
-List<Ref<SevenDays_TableItem>> SevenDaysTable::GetListByGroupId(int groupId) {
+const List<Ref<SevenDays_TableItem>>& SevenDaysTable::GetListByGroupId(int groupId) {
     if (!built) {
         built = true;
         for (const Ref<SevenDays_TableItem>& row : items())
@@ -86,11 +86,13 @@ List<Ref<SevenDays_TableItem>> SevenDaysTable::GetListByGroupId(int groupId) {
             rows.Sort(
                 [](const Ref<SevenDays_TableItem>& a, const Ref<SevenDays_TableItem>& b) { return a->m_Id < b->m_Id; });
     }
-    return allData.Get(groupId);
+    static const List<Ref<SevenDays_TableItem>> none;
+    const List<Ref<SevenDays_TableItem>>* rows = allData.Find(groupId);
+    return rows ? *rows : none;
 }
 
 int SevenDaysTable::GetIndexByGroupAndId(int group, int id) {
-    const List<Ref<SevenDays_TableItem>> rows = GetListByGroupId(group);
+    const List<Ref<SevenDays_TableItem>>& rows = GetListByGroupId(group);
     return rows.FindIndex([id](const Ref<SevenDays_TableItem>& row) { return row->m_Id == id; });
 }
 
@@ -143,9 +145,10 @@ Ref<ActicityTask> FindActicityTask(int id) {
     return table ? table->GetActicityTaskById(id) : nullptr;
 }
 
-List<Ref<SevenDays_TableItem>> LoginRows(int groupId) {
+const List<Ref<SevenDays_TableItem>>& LoginRows(int groupId) {
+    static const List<Ref<SevenDays_TableItem>> none;
     const Ref<SevenDaysTable> table = SevenDaysTable::singleton();
-    return table ? table->GetListByGroupId(groupId) : List<Ref<SevenDays_TableItem>>{};
+    return table ? table->GetListByGroupId(groupId) : none;
 }
 
 int LoginIndex(int groupId, int id) {

@@ -109,7 +109,8 @@ protected:
 
 struct SevenDaysTable : SingletonTable<SevenDaysTable, SevenDays_TableItem> {
     /// Ascending by id; an unknown group gives an empty list.
-    List<Ref<SevenDays_TableItem>> GetListByGroupId(int groupId);
+    /// The group's rows by id, held by the table; empty for an unknown group.
+    const List<Ref<SevenDays_TableItem>>& GetListByGroupId(int groupId);
     /// The row's place in its group from 0, or -1.
     int GetIndexByGroupAndId(int group, int id);
     List<Ref<SevenDays_TableItem>> sevenList();
@@ -150,7 +151,7 @@ struct Value : TuningValues<Value> {
 /// The track view of `id`; null while there is no table.
 Ref<ActicityTask> FindActicityTask(int id);
 /// The rows of a login group; empty while there is no table.
-List<Ref<SevenDays_TableItem>> LoginRows(int groupId);
+const List<Ref<SevenDays_TableItem>>& LoginRows(int groupId);
 int LoginIndex(int groupId, int id);
 
 } // namespace game::seven_day_mission

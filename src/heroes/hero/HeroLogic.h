@@ -69,7 +69,10 @@ public:
     /// The own count of the hero badges; theirs come from their children.
     int GetHerosRedData() const { return 0; }
     int GetHeroRedData(const List<int>& arguments) const;
+    /// The same for one hero or tab, as the badges ask each pass without making a list.
+    int HeroRedDataOf(int heroID) const;
     int GetHeroPersonRedDataByType(const List<int>& arguments) const;
+    int PersonRedDataOfTab(int tab) const;
     /// One step of the rotation on every third call.
     void UpdateHeroAsync();
 

@@ -27,7 +27,7 @@ void HeroLogic::RegisterRedPoints() {
     if (const Ref<RedPointManager> badges = RedPointManager::singleton())
         for (int tab = FirstTab; tab <= LastTab; ++tab)
             badges->AddRedChildData(PointType::Hero_Person_BTN, tab, false, this,
-                                    [this, tab] { return GetHeroPersonRedDataByType({tab}); });
+                                    [this, tab] { return PersonRedDataOfTab(tab); });
     RedPointManager::RegisterRedData(PointType::HaveRelationReward, this, [this] {
         return _currentRedPointHero && HaveRelationReward(_currentRedPointHero->resID()) ? 1 : 0;
     });
@@ -36,7 +36,7 @@ void HeroLogic::RegisterRedPoints() {
 void HeroLogic::RegisterHeroRedPoint(int heroID) {
     if (const Ref<RedPointManager> badges = RedPointManager::singleton())
         badges->AddRedChildData(PointType::Hero_BTN, heroID, false, this,
-                                [this, heroID] { return GetHeroRedData({heroID}); });
+                                [this, heroID] { return HeroRedDataOf(heroID); });
 }
 
 void HeroLogic::RegisterRedPointFuncs(HeroGrowUpMenuType type, RedPointFunc func) {
@@ -93,9 +93,10 @@ bool HeroLogic::HaveRelationReward(int heroID) const {
 }
 
 int HeroLogic::GetHeroRedData(const List<int>& arguments) const {
-    if (arguments.Count() == 0)
-        return 0;
-    const int heroID = arguments[0];
+    return arguments.Count() == 0 ? 0 : HeroRedDataOf(arguments[0]);
+}
+
+int HeroLogic::HeroRedDataOf(int heroID) const {
     // A template that is no longer owned counts nothing.
     if (!GetHeroInTeamFormationFunc(heroID) || !heroResIdDic.Find(heroID))
         return 0;
@@ -105,10 +106,14 @@ int HeroLogic::GetHeroRedData(const List<int>& arguments) const {
 }
 
 int HeroLogic::GetHeroPersonRedDataByType(const List<int>& arguments) const {
-    if (arguments.Count() == 0 || !_currentRedPointHero)
+    return arguments.Count() == 0 ? 0 : PersonRedDataOfTab(arguments[0]);
+}
+
+int HeroLogic::PersonRedDataOfTab(int tab) const {
+    if (!_currentRedPointHero)
         return 0;
     const Dict<HeroGrowUpMenuType, int>* counts = allHeroPersonCanStrengthCount.Find(_currentRedPointHero->resID());
-    return counts ? counts->Get(HeroGrowUpMenuType{arguments[0]}) : 0;
+    return counts ? counts->Get(HeroGrowUpMenuType{tab}) : 0;
 }
 
 void HeroLogic::UpdateHeroAsync() {

@@ -142,7 +142,9 @@ void RedPointManager::Excute() {
     if (!SceneMgr::IsIn(SceneMgr::SceneType::MainScene))
         return;
     ++passCount;
-    pointCount.Clear();
+    // Zeroed rather than cleared, which reads the same and keeps the memory for the next pass.
+    for (auto& [type, count] : pointCount)
+        count = 0;
     for (const Ref<RedPointEvent>& event : allEvent) {
         const TimeSpan start = Clock::Current().Elapsed();
         const int count = event->DoCheckCondition(*this);
