@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace game::replay {
 namespace {
@@ -32,6 +33,8 @@ public:
     }
 
     static Ref<PlaceFightManager> field() { return PlaceFightManager::singleton(); }
+    void Frame() { Step(); }
+    void FramesUntil(const std::function<bool()>& done) { StepUntil(done); }
 
 private:
     void TestBody() override {}
@@ -89,6 +92,37 @@ void Idle(benchmark::State& state) {
         static_cast<double>(AllocationCount() - before) / std::max<std::int64_t>(frames, 1);
 }
 BENCHMARK(Idle)->Name("Battle/Frame/Idle")->Unit(benchmark::kMicrosecond);
+
+/// The whole client's frame, its HUD and the game's other features too, with the 18 fighters standing in the pause
+/// between two half-rounds, topped up so that every frame is one of standing. Allocations are counted over ten seconds
+/// of frames, so that the once-a-second ones count too.
+void WholeIdle(benchmark::State& state) {
+    constexpr float PauseLeft = 0.5f;
+    constexpr int WarmUpFrames = 12 * 60, CountedFrames = 10 * 60;
+    LongBattle game;
+    const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
+    game.FramesUntil([&] { return rounds->rundOffsetTimeing > PauseLeft; });
+    const auto frame = [&] {
+        game.Frame();
+        if (rounds->rundOffsetTimeing < PauseLeft)
+            rounds->rundOffsetTimeing += 1;
+    };
+    // Past what start-up leaves running for its first seconds, such as the wait for the messaging service.
+    for (int i = 0; i < WarmUpFrames; ++i)
+        frame();
+    const int round = rounds->roundId();
+    const std::int64_t before = AllocationCount();
+    for (int i = 0; i < CountedFrames; ++i)
+        frame();
+    const double allocations = static_cast<double>(AllocationCount() - before) / CountedFrames;
+    for (auto _ : state)
+        frame();
+    if (rounds->roundId() != round || !game.field()->aiDoing())
+        state.SkipWithError("the pause did not hold");
+    state.counters["fighters"] = game.field()->roles().Count();
+    state.counters["allocs_per_frame"] = allocations;
+}
+BENCHMARK(WholeIdle)->Name("Battle/Frame/WholeIdle")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace game::replay
