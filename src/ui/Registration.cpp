@@ -30,11 +30,12 @@
 #include "ui/windows/UIConst.h"
 #include "ui/windows/UIInitBg.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/ViewModelCamera.h"
 
 namespace game {
 
 void RegisterUI() {
-    RegisterClasses<UIItemWidget, View, SimpleView, ComplexView, ComplexChildWidget, UIInitBg>();
+    RegisterClasses<UIItemWidget, View, SimpleView, ComplexView, ComplexChildWidget, UIInitBg, ViewModelCamera>();
     RegisterClasses<MessageBox, MessageBox_2, DescriptionBox, MessageTip, MessageSmallTip, FloatingTipsBox, TipUI,
                     TipItem>();
     RegisterClasses<LoadingUI, SimpleLoading, GameLoadingUI, ConnectingUI, CommMaskUI>();

@@ -7,10 +7,8 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/scene/Camera.h"
 #include "engine/tween/Tween.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
@@ -28,8 +26,6 @@
 #include "ui/widgets/text/MillionText.h"
 #include "ui/windows/UIMgr.h"
 
-#include <limits>
-
 namespace game::guild {
 namespace {
 
@@ -44,9 +40,6 @@ constexpr const char* RulesSection = "UI/Union/UnionBattle/UnionRegularChildRoot
 Ref<UnionClientLogic> Logic() {
     return UnionClientLogic::singleton();
 }
-
-/// The layer of the bosses' models, which only the window's own camera draws.
-constexpr Layer ModelLayer = Layer::Role;
 
 std::string Million(double value) {
     return MillionText::GetMillionValue(static_cast<int64_t>(value));
@@ -111,41 +104,9 @@ void UnionPersonBattleBossUI::CreateImp() {
                     const Ref<UnionPersonBattleBossUI> self = weak.Lock();
                     return self ? self->CreateRegularRoot() : List<Ref<Node>>();
                 });
-    MakeModelCamera();
     LoadScene();
     RefreshTodayStar();
     RefreshSlider();
-}
-
-/// The bosses stand before the window's backdrop, which hides the guild's home. A canvas draws its pictures over what
-/// its camera drew first, so a camera of the window's own, a copy of the canvas's, draws the models after it; the
-/// window stack orders and switches it with the window.
-void UnionPersonBattleBossUI::MakeModelCamera() {
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    const Ref<Camera> pattern = windows ? windows->camera() : nullptr;
-    if (!pattern)
-        return;
-    const Ref<Camera> camera = Node::Create("BossCamera", node())->Add<Camera>();
-    camera->orthographic = pattern->orthographic;
-    camera->orthographicSize = pattern->orthographicSize;
-    camera->fieldOfView = pattern->fieldOfView;
-    camera->nearPlane = pattern->nearPlane;
-    camera->farPlane = pattern->farPlane;
-    camera->eventMask = MaskOf(ModelLayer);
-    camera->cullingMask = MaskOf(ModelLayer);
-    camera->clearMode = ClearMode::Depth;
-    // Above any depth that the canvas's camera can have, so that the stack keeps it above that one.
-    camera->SetDepth(std::numeric_limits<float>::max());
-    modelCamera = camera;
-}
-
-/// Where the canvas's camera is: the stack places that one, and moves it with the window's slot.
-void UnionPersonBattleBossUI::OnLateUpdate() {
-    const Ref<Camera> eye = canvas() ? canvas()->camera() : nullptr;
-    if (!modelCamera || !eye)
-        return;
-    modelCamera->node()->SetPosition(eye->node()->position());
-    modelCamera->node()->SetRotation(eye->node()->rotation());
 }
 
 void UnionPersonBattleBossUI::LoadScene() {
@@ -223,7 +184,8 @@ Task<> UnionPersonBattleBossUI::ListenToClicks(int type, Task<Ref<stage::RoleSim
     const Ref<stage::RoleSimple> model = co_await load;
     if (!model || IsDestroyed())
         co_return;
-    model->node()->SetLayerOfSubtree(ModelLayer);
+    if (const Ref<Node> slot = TypeModelRootDic.Get(type))
+        model->node()->SetLayerOfSubtree(slot->layer());
     model->AddController();
     if (const Ref<RayEventMgr> rays = RayEventMgr::singleton())
         rays->AddEventListener(model->node(), RayEventType::Click, Bind(this, [this, type] { ClickModel(type); }),

@@ -4,7 +4,6 @@
 #include "ui/windows/View.h"
 
 namespace game {
-class Camera;
 class AButton;
 class Label;
 class Slider;
@@ -44,8 +43,6 @@ private:
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
     void LoadScene();
-    void MakeModelCamera();
-    void OnLateUpdate() override;
     void LoadMonsters();
     Task<> RefreshTodayStar();
     void RefreshSlider();
@@ -75,7 +72,6 @@ private:
     Ref<UnionPersonBattleUIData> uiData;
     Ref<UnionPersonBattleData> bossData;
     int nowShowLevel = -1;
-    Ref<Camera> modelCamera; // on a child node: it goes with the window
     Dict<int, Ref<Node>> TypeModelRootDic;
     Dict<int, Task<Ref<stage::RoleSimple>>> TypeModelDic;
 };
