@@ -18,6 +18,7 @@
 #include "standin/team/TeamAnswers.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
 #include "tests/paths/Paths.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::wheel_war {
@@ -25,6 +26,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class WheelWarUITest : public WheelWarTest {
 protected:
@@ -133,6 +135,24 @@ TEST_F(WheelWarUITest, StartingARunShowsAnOpponentForEachDifficulty) {
     EXPECT_EQ(TextOf("WheelWarChallengeUI/opponents/opponent3/worth"), "20");
     Screenshot("WheelWarChallenge");
 }
+// Each opponent's panels stand over and under its model: on a 16:9 and a 4:3 screen they stay on it, clear of each
+// other and of the run's panels and buttons.
+TEST_F(WheelWarUITest, TheOpponentsPanelsStayClearOfTheRunsButtons) {
+    StartRun();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        NamedBoxes boxes;
+        for (const std::string& part :
+             {"opponent1/over", "opponent1/under", "opponent2/over", "opponent2/under", "opponent3/over",
+              "opponent3/under", "Run", "Today", "Scores", "WeekRewards", "GiveUp"})
+            boxes.emplace_back(part, *DrawnRectOf(*NodeAt("WheelWarChallengeUI/" + part)));
+        EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), IsEmpty());
+    }
+}
+
 TEST_F(WheelWarUITest, AnOpponentWithNoPlaceOrNoMarkIsLoggedAndLeftOut) {
     // The hall has places for three difficulties; this item has marks for the first two only.
     const std::string item = File::ReadText(ContentDir() + "/UI/WheelWar/WheelWarMatchPlayerInfoItem.xml");
