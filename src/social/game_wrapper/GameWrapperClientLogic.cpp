@@ -11,6 +11,7 @@
 #include "economy/shop/api/IShopClientLogic.h"
 #include "economy/summon/api/IGetCardClientLogic.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "records/money/Remote.h"
 #include "records/profile/Remote.h"
@@ -46,6 +47,7 @@ void GameWrapperClientLogic::Load() {
     HookMoney();
     HookBattle();
     HookModes();
+    HookDungeon();
     HookRewards();
     HookAnalytics();
     HookShell();
@@ -143,6 +145,38 @@ void GameWrapperClientLogic::HookModes() {
 bool GameWrapperClientLogic::GetMainLineOver(int id) const {
     const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
     return mainLine && mainLine->isMainLineStageOver(id);
+}
+
+void GameWrapperClientLogic::HookDungeon() {
+    const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
+    if (!dungeon || !FindPlayerLogic<main_line::IMainLineLogic>())
+        return;
+    // The dungeon's logic belongs to the same player, but it keeps the functions: they hold the wrapper weakly.
+    const Weak<GameWrapperClientLogic> self(this);
+    dungeon->SetIsMainlineStageOver([self](int id) {
+        const Ref<GameWrapperClientLogic> wrapper = self.Lock();
+        return wrapper && wrapper->GetMainLineOver(id);
+    });
+    dungeon->SetGetMainLineChapter([self](int id) {
+        const Ref<GameWrapperClientLogic> wrapper = self.Lock();
+        return wrapper ? wrapper->GetMainLineChapter(id) : 0;
+    });
+    dungeon->SetGetMainLineStageNmuber([self](int id) {
+        const Ref<GameWrapperClientLogic> wrapper = self.Lock();
+        return wrapper ? wrapper->GetMainLineStageNmuber(id) : 0;
+    });
+}
+
+int GameWrapperClientLogic::GetMainLineChapter(int onhookID) const {
+    const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
+    const Ref<main_line::OnhhokLevelData> data = mainLine ? mainLine->GetOnhookLevelData(onhookID) : nullptr;
+    return data ? data->section : 0;
+}
+
+int GameWrapperClientLogic::GetMainLineStageNmuber(int onhookID) const {
+    const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
+    const Ref<main_line::OnhhokLevelData> data = mainLine ? mainLine->GetOnhookLevelData(onhookID) : nullptr;
+    return data ? data->level : 0;
 }
 
 void GameWrapperClientLogic::OnOverOnhookLevel(int onhookID) {

@@ -2,8 +2,9 @@
 
 // The client's part of the player's wrapper. At Load it plugs answers into other features that must not know each
 // other (the shop's buy window for the currencies, the GM permission, the reward cells of heroes and experience, the
-// sources of reward sets, the analytics of purchases and the tutorial); it schedules the offline reminders, uploads
-// the log files when the server asks for them, opens the GM console for a GM, and serves the profile windows.
+// sources of reward sets, the analytics of purchases and the tutorial, the main line's stages on the dungeon's stage
+// cards); it schedules the offline reminders, uploads the log files when the server asks for them, opens the GM console
+// for a GM, and serves the profile windows.
 //
 //     GameWrapperClientLogic.cpp            the lifetime and the hooks
 //     GameWrapperClientLogicRewards.cpp     reward cells and reward sources
@@ -79,6 +80,8 @@ private:
     void HookBattle();
     /// The main line, the teams and the draws answer or hear the features that must not know them.
     void HookModes();
+    /// The dungeon's stage cards ask the main line about its stages.
+    void HookDungeon();
     void HookRewards();
     void HookAnalytics();
     void HookShell();
@@ -89,6 +92,9 @@ private:
     void OpenDiamondShop();
     bool GetIsJump() const;
     bool GetMainLineOver(int id) const;
+    /// The chapter and the number in it of a main-line on-hook stage; 0 for a stage that is no row.
+    int GetMainLineChapter(int onhookID) const;
+    int GetMainLineStageNmuber(int onhookID) const;
     void OnOverOnhookLevel(int onhookID);
     void OnGetCard(const Ref<summon::GetCardDataItem>& data, int position);
 

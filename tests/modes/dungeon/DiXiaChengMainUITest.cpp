@@ -1,4 +1,5 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "engine/canvas/text/Label.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/map/api/IMapUI.h"
 #include "modes/map/ui/MapUI.h"
@@ -45,6 +46,25 @@ TEST_F(DiXiaChengMainUITest, TheStagesComeBySortWithTheVaultLockedAndItsLevelLin
     Settle();
     EXPECT_TRUE(Logic()->BeginTarget().empty() || Logic()->BeginTarget() != "Vault");
     Screenshot("DiXiaChengMain");
+}
+
+// The vault also asks for campaign stage 1001 (chapter 1, stage 1), which lies behind the player's 1002, and for the
+// rank Scout (level 10), which the player of level 30 holds. The mine asks for nothing.
+TEST_F(DiXiaChengMainUITest, TheUnlockLinesNameTheCampaignStageAndTheRankAndAreGreenWhenMet) {
+    const Ref<StageUI> mine = main->Stages()[0];
+    const Ref<StageUI> vault = main->Stages()[1];
+    EXPECT_EQ(vault->unlock_StageTxt->text(), "<color=#75D3B1>Clear campaign stage 1-1</color>");
+    EXPECT_EQ(vault->unlock_RiskerTxt->text(), "<color=#75D3B1>Reach rank Scout</color>");
+    EXPECT_TRUE(vault->unlock_StageTxt->node()->activeInTree() && vault->unlock_RiskerTxt->node()->activeInTree());
+    for (const Ref<Label>& line : {mine->LevelTxt, mine->unlock_StageTxt, mine->unlock_RiskerTxt})
+        EXPECT_FALSE(line->node()->activeInTree());
+    EXPECT_TRUE(vault->StageIsOk(1001));
+    EXPECT_FALSE(vault->StageIsOk(1002)) << "the stage the player stands on is not passed";
+    for (const auto& [stage, name] : {std::pair{1003, "1-3"}, std::pair{1005, "2-2"}})
+        EXPECT_EQ(vault->GetStageName(stage), name);
+    EXPECT_EQ(vault->GetRiskName(5), "Champion");
+    EXPECT_EQ(vault->GetRiskName(77), "");
+    Screenshot("DiXiaChengMain_UnlockLines");
 }
 
 TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRooms) {

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
+#include "economy/profile/api/PlayerUserPublicPlugin.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/GameTime.h"
@@ -133,9 +134,9 @@ std::string StageUI::GetStageName(int stage) const {
     return Format("{0}-{1}", chapter, number);
 }
 
-std::string StageUI::GetRiskName(int) const {
-    // The rank templates are not open to other features; the line shows without a name.
-    return {};
+std::string StageUI::GetRiskName(int riskLevel) const {
+    const Ref<profile::IRiskerTemplate> row = profile::PlayerUserPublicPlugin::GetRiskerTemplate(riskLevel);
+    return row ? ClientText(row->I_name()) : std::string();
 }
 
 void StageUI::OnClickInfoBtn() {
