@@ -4,6 +4,9 @@
 #include "economy/activity/api/IActivityClientLogic.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
+#include "modes/main_line/api/Tables.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/shop/TimeLimitShopActivity.h"
 #include "social/game_wrapper/Values.h"
@@ -14,10 +17,30 @@ namespace game::game_wrapper {
 
 void GameWrapperLogicPublic::Load() {
     PlayerLogicPublic::Load();
-    // The oracle's two main-line questions wait for the oracle's logic; the board keeps its defaults until then.
+    if (const auto oracle = FindPlayerLogic<oracle::IOraclePublicLogic>()) {
+        oracle->CheckMainLineStage.Add<&GameWrapperLogicPublic::IsMainLineStageOver>(this);
+        oracle->GetMainLineStageId.Add<&GameWrapperLogicPublic::MainLineStageId>(this);
+    }
     const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
     if (heroes && FindPlayerLogic<team::ITeamPublicLogic>())
         heroes->GetHeroInTeamFormation.Add<&GameWrapperLogicPublic::IsHeroInNormalTeam>(this);
+}
+
+void GameWrapperLogicPublic::OnDestroy() {
+    PlayerLogicPublic::OnDestroy();
+    if (const auto oracle = FindPlayerLogic<oracle::IOraclePublicLogic>()) {
+        oracle->CheckMainLineStage.Remove<&GameWrapperLogicPublic::IsMainLineStageOver>(this);
+        oracle->GetMainLineStageId.Remove<&GameWrapperLogicPublic::MainLineStageId>(this);
+    }
+}
+
+bool GameWrapperLogicPublic::IsMainLineStageOver(int onhookID) const {
+    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
+    return mainLine && mainLine->isMainLineStageOver(onhookID);
+}
+
+int GameWrapperLogicPublic::MainLineStageId(int onhookID) const {
+    return main_line::GetStageIDByOnhookID(onhookID);
 }
 
 bool GameWrapperLogicPublic::IsHeroInNormalTeam(int heroID) const {

@@ -16,10 +16,17 @@ public:
     SetDisplayResult CanbeSetAsDisplay(int heroid) const override;
 
 protected:
-    /// Answers the heroes' question whether a hero stands in a team, when the teams are there to say.
+    /// Answers the heroes' question whether a hero stands in a team, when the teams are there to say, and the board
+    /// mode's two questions about the main line.
     void Load() override;
+    /// Takes the board mode's questions back; the heroes' question ends with the player.
+    void OnDestroy() override;
     /// Whether the hero stands in one of the normal teams; no without the teams.
     bool IsHeroInNormalTeam(int heroID) const;
+    /// Whether a main-line on-hook stage lies behind the player; no without the main line.
+    bool IsMainLineStageOver(int onhookID) const;
+    /// The battle stage of a main-line on-hook stage, or -1; the main line's tables answer without a player.
+    int MainLineStageId(int onhookID) const;
 
 private:
     bool IsHeroCollected(int heroId) const;

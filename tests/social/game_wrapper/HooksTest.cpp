@@ -4,6 +4,7 @@
 #include "economy/shop/ui/buy/ItemGridBuyTip.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "records/money/Remote.h"
 #include "records/privilege/PrivilegeData.h"
 #include "records/privilege/Remote.h"
@@ -71,6 +72,18 @@ TEST_F(HooksTest, HeroesAndBattlesAskTheTeamsAndTheMainLineThroughTheWrapper) {
     const Ref<replay::IBattleClientLogic> battle = GetPlayerLogic<replay::IBattleClientLogic>();
     EXPECT_TRUE(battle->GetMainLineOverEvent.Raise(1001));
     EXPECT_FALSE(battle->GetMainLineOverEvent.Raise(1002)) << "the current stage is not over";
+}
+
+// On-hook stage 1002 is fought on battle stage 5.
+TEST_F(HooksTest, TheBoardModeAsksTheMainLineThroughTheWrapper) {
+    EnterGame();
+    const Ref<oracle::IOraclePublicLogic> board = GetPlayerLogic<oracle::IOraclePublicLogic>();
+    for (const auto& [stage, over, battleStage] :
+         {std::tuple{1001, true, 4}, std::tuple{1002, false, 5}, std::tuple{1006, false, 6}}) {
+        EXPECT_EQ(board->CheckMainLineStage.Raise(stage), over) << stage;
+        EXPECT_EQ(board->GetMainLineStageId.Raise(stage), battleStage) << stage;
+    }
+    EXPECT_EQ(board->GetMainLineStageId.Raise(77), -1);
 }
 
 } // namespace

@@ -22,6 +22,11 @@ public:
     virtual void EnterOraclePublic(bool isGuide) = 0;
     /// Every chapter cleared at least once, by id.
     virtual const Dict<int, Ref<OracleStage>>& throughStages() const = 0;
+
+    // Answered by the player's wrapper, from the main line: whether an on-hook stage is passed, and the battle stage of
+    // an on-hook stage. Nothing of the board reads them, so nothing is gated by them.
+    Event<bool(int stageId)> CheckMainLineStage;
+    Event<int(int onHookId)> GetMainLineStageId;
 };
 
 /// What the client asks of the board mode about cleared stages.

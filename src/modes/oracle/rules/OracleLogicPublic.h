@@ -7,8 +7,6 @@
 #include "records/oracle/OraclePublicDatas.h"
 #include "shell/player/PlayerLogicPublic.h"
 
-#include <functional>
-
 namespace game::oracle {
 
 class OracleLogicPublic : public PlayerLogicPublic, public virtual IOraclePublicLogic {
@@ -17,9 +15,6 @@ public:
     const Dict<int, Ref<OracleStage>>& throughStages() const override { return publicData->throughStages; }
 
     SavedData<OraclePublicDatas> publicData{this, New<OraclePublicDatas>()};
-    // Filled by the main line when it loads; nothing of the board reads them yet.
-    std::function<bool(int stageId)> CheckMainLineStage;
-    std::function<int(int onHookId)> GetMainLineStageId;
 };
 
 } // namespace game::oracle
