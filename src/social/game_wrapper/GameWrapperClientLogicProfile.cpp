@@ -6,9 +6,11 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserInfo.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/keepsake/api/IKeepsakeLogic.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "tables/rows/heroes/HeroTable.h"
 
 namespace game::game_wrapper {
@@ -19,7 +21,6 @@ Task<Ref<profile::PlayerUserDefaultData>> GameWrapperClientLogic::GetPlayerUserD
 
 Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     const auto data = New<PlayerUserData>();
-    // The keepsakes' figures read 0 until that feature can be asked.
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         data->heroCount = heroes->GetMyHeros().Count();
         const Ref<HeroTable> table = HeroTable::singleton();
@@ -31,6 +32,10 @@ Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
         data->missionCount = missions->GetAchievementPoint();
         data->missionCollectRatio = missions->GetAchievementComplete();
     }
+    if (const auto keepsakes = FindPlayerLogic<keepsake::IKeepsakePublicLogic>()) {
+        data->keepSakeCount = keepsakes->CollectedCount();
+        data->keepSakeCollectRatio = keepsakes->GetCollectRate() * 100;
+    }
     if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>()) {
         data->popular = arena->historicHighRenQi();
         data->arenaRank = arena->Ranking();
@@ -39,8 +44,12 @@ Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
 }
 
 Ref<profile::PlayerUnionInfo> GameWrapperClientLogic::GetPlayerUnionInfo() const {
-    // The guild's name stays unset until the guild's logic can be asked.
-    return New<profile::PlayerUnionInfo>();
+    // The title and the id are not the profile's to show; they stay unset.
+    const auto info = New<profile::PlayerUnionInfo>();
+    const auto guilds = FindPlayerLogic<guild::IUnionClientLogic>();
+    if (const Ref<guild::IUnionPublic> own = guilds ? guilds->GetUnion() : nullptr)
+        info->unionName = own->name();
+    return info;
 }
 
 void GameWrapperClientLogic::ChangePlayerModel(int resID) {

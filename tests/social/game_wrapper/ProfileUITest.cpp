@@ -1,4 +1,5 @@
 #include "economy/profile/PlayerUserLogic.h"
+#include "economy/profile/api/PlayerUserInfo.h"
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
@@ -8,6 +9,7 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
+#include "standin/guild/GuildAnswers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -65,7 +67,7 @@ protected:
     }
 };
 
-// The stand-in's arena has the player at 12 with 20 likes.
+// The stand-in's arena has the player at 12 with 20 likes; two of the 19 keepsake parts are collected.
 TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EnterGame();
     Tap("MainUI/transInfoRoot");
@@ -76,8 +78,8 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
                 testing::ElementsAre("Heroes=8", "Heroes collected=50%", "Achievement points=30",
-                                     "Achievements done=25%", "Keepsakes=0", "Keepsakes collected=0%", "Popularity=20",
-                                     "Arena rank=12"));
+                                     "Achievements done=25%", "Keepsakes=2", "Keepsakes collected=10.53%",
+                                     "Popularity=20", "Arena rank=12"));
     // The PC channel has account settings and a centre, and no customer service.
     EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
     EXPECT_TRUE(IsShown("PlayerPersonalUI/personCenterObj"));
@@ -92,6 +94,17 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     Tap("GameSettingUI/Close");
     Tap("PlayerPersonalUI/Back");
     EXPECT_FALSE(IsOpen(PlayerPersonalUIName));
+}
+
+TEST_F(ProfileUITest, AGuildMembersProfileNamesTheGuild) {
+    server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Member);
+    EnterGame();
+    Tap("MainUI/transInfoRoot");
+    ASSERT_TRUE(IsOpen(PlayerPersonalUIName));
+    EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "Silver_Oaks");
+    const Ref<profile::PlayerUnionInfo> info = wrapper()->GetPlayerUnionInfo();
+    EXPECT_EQ(info->unionTitle, "");
+    EXPECT_EQ(info->unionID, "");
 }
 
 // The stand-in's model is 1003, listed and not owned; 1008 is owned, of quality 5, at level 8; 1004 of quality 3 at
