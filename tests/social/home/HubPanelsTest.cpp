@@ -1,15 +1,20 @@
 #include "social/home/ui/HubPanels.h"
 #include "base/DateTime.h"
+#include "battle/team/api/ITeamLogic.h"
+#include "battle/team/api/Windows.h"
 #include "engine/device/Device.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/oracle/api/Windows.h"
 #include "records/profile/Remote.h"
 #include "records/system_open/Remote.h"
+#include "records/team/Remote.h"
 #include "social/home/ui/MainUI.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/widgets/cards/ICardModel.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
 
 #include <gmock/gmock.h>
 
@@ -42,6 +47,21 @@ TEST_F(HubPanelsTest, TheTrialsPanelLeadsToTheBoardsChapters) {
     Tap("MainUI_LiLian/Board");
     StepUntil([] { return IsOpen(oracle::OracleChapterSelectName); });
     EXPECT_FALSE(IsOpen(MainUI_LiLian::UIName));
+}
+
+TEST_F(HubPanelsTest, TheTeamButtonEditsTheMainLineTeamAndSavesItOnReturn) {
+    EnterGame();
+    Tap("MainUI/Team");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    const auto data = UIMgr::singleton()->FindView<View>(team::TeamEditorName)->Data<team::TeamEditorWindowData>();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->teamType, team::TeamMapType::MainLine);
+    EXPECT_EQ(data->EditTeam, FindPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::MainLine));
+    EXPECT_TRUE(data->IsNormalTeam);
+    Tap("TeamEditorUI/Back");
+    StepUntil([] { return !IsOpen(team::TeamEditorName); });
+    EXPECT_GE(gate.CountOf(team::ITeamServer::UpdateHeros), 1);
+    EXPECT_TRUE(IsShown("MainUI/Team"));
 }
 
 TEST_F(HubPanelsTest, ARunningSystemSaysWhenItEndsAndAClosedOneWhenItOpens) {
