@@ -1,3 +1,4 @@
+#include "battle/rules/tables/ModelSpeakTables.h"
 #include "battle/stage/effects/EffectController.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
@@ -196,6 +197,27 @@ TEST_F(SpeechTest, TheBoarOfStageThreeSpeaksInItsSecondRoundAndOnlyOnce) {
     At(10)->RoundStart(2);
     EXPECT_TRUE(display->haveSpeak.ContainsKey(At(10)->model->id));
     EXPECT_FALSE(display->haveSpeak.ContainsKey(At(1)->model->id)); // heroes have no lines
+}
+
+} // namespace
+} // namespace game::replay
+
+namespace game::replay {
+namespace {
+
+using FaceTest = ReplayTest;
+
+// Faces are found by model and action, which is no row id: no look-up may come first.
+TEST_F(FaceTest, AModelsFacesAreFoundRightAfterStartUp) {
+    StartClient();
+    float randomTime = -1;
+    const std::optional<battle::FaceFrames> faces =
+        battle::modelFaceTable::singleton()->GetFaceData("Brann", "stand", randomTime);
+    ASSERT_TRUE(faces);
+    EXPECT_EQ(*faces, (battle::FaceFrames{{0, 0}, {30, 1}, {36, 0}}));
+    EXPECT_EQ(randomTime, 3);
+    EXPECT_FALSE(battle::modelFaceTable::singleton()->GetFaceData("Brann", "run", randomTime));
+    EXPECT_EQ(randomTime, 0);
 }
 
 } // namespace

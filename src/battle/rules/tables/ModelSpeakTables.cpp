@@ -71,6 +71,11 @@ void modelFaceTable::InitItem(modelFace_ITEM& row, TableInitType initType) {
     AddFaceData(row.pName + "-" + row.aName, &row);
 }
 
+void modelFaceTable::InitImp(TableInitType) {
+    // A row is otherwise built by the first look-up of its id, and the faces are looked up by name.
+    ProcessAllDatas();
+}
+
 void modelFaceTable::AddFaceData(const std::string& id, const Ref<modelFace_ITEM>& item) {
     items.Set(id, item);
 }

@@ -66,6 +66,8 @@ public:
 
 private:
     void InitItem(modelFace_ITEM& row, TableInitType initType) override;
+    /// Builds every row, so that the index by model and action is whole before the first look-up.
+    void InitImp(TableInitType initType) override;
 };
 
 } // namespace game::battle
