@@ -16,6 +16,7 @@
 #include "social/talk/api/ITalkLogic.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/stages/stage_ITEM.h"
+#include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/scenes/SceneBase.h"
@@ -323,7 +324,11 @@ void MainLineLogic::OpenPreview() {
     logic = New<MainLineBattlePreviewLogic>(team::TeamMapType::MainLine, currentStageID(), false, team::HeroProValues{},
                                             true);
     logic->starFightAction = [this] { PreviewFight(); };
-    logic->ReturnAction = [] { UIMgr::singleton()->OpenAsync(MainLineName); };
+    logic->ReturnAction = [] {
+        if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
+            effects->ShowBlackScreen({});
+        UIMgr::singleton()->OpenAsync(MainLineName);
+    };
     if (_onhook)
         logic->showBattleValue = _onhook->battleshow;
     if (const auto teams = FindPlayerLogic<team::ITeamLogic>())

@@ -7,6 +7,8 @@
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "ui/effects/screen/BlackScreenEffect.h"
+#include "ui/effects/screen/ColorEffects.h"
 
 #include <gmock/gmock.h>
 
@@ -205,8 +207,7 @@ TEST_F(MainLineTest, TheBossChallengeHandsItsFightToThePreBattleWindowWhichSends
     Tap("TalkUI/Skip");
     Step(3);
     EXPECT_FALSE(IsOpen("TalkUI"));
-    // The window itself may not be in the game yet.
-    log.TakeErrors();
+    ASSERT_TRUE(IsOpen("BattlePreview"));
     const Ref<MainLineBattlePreviewLogic> preview = logic->previewLogic();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->stageID, 5);
@@ -224,6 +225,28 @@ TEST_F(MainLineTest, TheBossChallengeHandsItsFightToThePreBattleWindowWhichSends
 
 namespace game::main_line {
 namespace {
+
+// Leaving the pre-battle window without a fight fades in from black, and the main line opens behind the fade.
+TEST_F(MainLineTest, LeavingThePreBattleWindowFadesFromBlackIntoTheMainLine) {
+    server.Get<standin::MainLineAnswers>()->bossDelay = 0;
+    EnterGame();
+    StepSeconds(1);
+    Logic()->StartMainLineFight();
+    Settle();
+    Step(3);
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(60);
+    const Ref<Node> fade = BlackScreenEffect::singleton()->node();
+    ASSERT_FALSE(fade->Get<ColorAdjustEffect>()) << "the fade of the dialogue is over";
+    Tap("PreviewWarUI/page/Back");
+    const Ref<ColorAdjustEffect> black = fade->Get<ColorAdjustEffect>();
+    ASSERT_TRUE(black);
+    EXPECT_LT(black->brightness, 0.5f);
+    StepUntil([] { return IsOpen("MainLine"); });
+    EXPECT_FALSE(IsOpen("BattlePreview"));
+    EXPECT_EQ(gate.CountOf(IMainLineServer::StartFight), 0);
+}
 
 TEST_F(MainLineTest, APassedStageConditionHoldsOnlyBehindThePlayer) {
     EnterGame();
