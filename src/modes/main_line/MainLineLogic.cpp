@@ -11,6 +11,7 @@
 #include "records/common/PointType.h"
 #include "records/main_line/Remote.h"
 #include "records/money/MoneyData.h"
+#include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/talk/api/ITalkLogic.h"
@@ -82,12 +83,20 @@ void MainLineLogic::OnStart() {
         LogError("MainLinePlugin(Client)-Start-battleClientLogic is null");
         return;
     }
+    // Whether a main-line stage is over is the wrapper's answer to the battle; the stage's id is this one's.
     battle->GetMainLineStageIDEvent.Add(this, [this](int id) { return GetMainLineStageIDEvent(id); });
-    battle->GetMainLineOverEvent.Add(this, [this](int id) { return isMainLineStageOver(id); });
-    // Dispatch missions are not in the game: the start goes on without them.
+    _appointMissionClientLogic = FindPlayerLogic<dispatch::IAppointMissionClientLogic>();
+    if (!_appointMissionClientLogic.Lock()) {
+        LogError("MainLinePlugin(Client)-Start-appointMissionClientLogic is null");
+        return;
+    }
     _isAlreadyStart = true;
     MainlineSceneExitSecond = Now();
     RewardLeftIcon = 0;
+}
+
+Ref<dispatch::IAppointMissionClientLogic> MainLineLogic::appointMissionClientLogic() const {
+    return _appointMissionClientLogic.Lock();
 }
 
 void MainLineLogic::OnMoneyChange(money::Currency changed) {

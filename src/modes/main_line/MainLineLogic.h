@@ -15,6 +15,10 @@ namespace game {
 class SceneBase;
 }
 
+namespace game::dispatch {
+class IAppointMissionClientLogic;
+}
+
 namespace game::main_line {
 
 /// The stage on which the player sits and the time from which its boss may be challenged, as the server pushes
@@ -70,6 +74,8 @@ public:
     const money::BuyMoneyNowData& buyMoneyData() const { return _buyMoneyData; }
     /// The pre-battle window's logic of the current challenge.
     const Ref<MainLineBattlePreviewLogic>& previewLogic() const { return logic; }
+    /// The dispatch missions, whose finished ones the main-line screen marks; null until the start found them.
+    Ref<dispatch::IAppointMissionClientLogic> appointMissionClientLogic() const;
 
     Event<> OnUpdateFinalFetchExpSecond;
     Event<int> OnEnterNewOnHook;
@@ -118,6 +124,7 @@ private:
     bool _isHaveChangeSceneTalk = false;
     bool FightCD = false;
     Ref<MainLineBattlePreviewLogic> logic;
+    Weak<dispatch::IAppointMissionClientLogic> _appointMissionClientLogic;
 };
 
 } // namespace game::main_line

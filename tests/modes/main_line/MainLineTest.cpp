@@ -106,6 +106,7 @@ TEST_F(MainLineTest, TheLoginPushSetsTheStageAndTheBattleAsksItsHooks) {
     EXPECT_EQ(here->section, 1);
     EXPECT_EQ(here->level, 2);
 
+    // The stage's id is the main line's answer, whether it is over the wrapper's.
     const auto battle = Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>();
     EXPECT_EQ(battle->GetMainLineStageID(1004), 4);
     EXPECT_TRUE(battle->GetMainLineOver(1001));

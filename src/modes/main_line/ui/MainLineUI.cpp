@@ -460,7 +460,7 @@ Routine MainLineUI::PerSecond() {
 
 void MainLineUI::RefreshWeiPaiEffShow() {
     // The dispatch mark glows while a finished mission waits to be fetched.
-    const auto missions = FindPlayerLogic<dispatch::IAppointMissionClientLogic>();
+    const Ref<dispatch::IAppointMissionClientLogic> missions = Logic()->appointMissionClientLogic();
     SetActive(WeiPaiEff, missions && missions->HasCanGetFetchReward());
 }
 
