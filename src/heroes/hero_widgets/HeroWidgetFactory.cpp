@@ -233,10 +233,7 @@ void HeroWidgetFactory::ShowHeroMessage(const Ref<hero::IHero>& hero) {
 }
 
 Task<> HeroWidgetFactory::ShowHeroMessageAsync(Ref<hero::IHero> hero) {
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    if (!windows || windows->GetUIurl(HeroMessageUIName).empty())
-        co_return;
-    const Ref<View> view = co_await windows->OpenAsync(HeroMessageUIName);
+    const Ref<View> view = co_await UIMgr::singleton()->OpenAsync(HeroMessageUIName);
     if (const Ref<HeroMessageUI> message = As<HeroMessageUI>(view))
         message->Init(hero);
 }
@@ -256,18 +253,14 @@ Task<Ref<ICardModel>> HeroWidgetFactory::CreateCardModel2DByName(Ref<Node> paren
 }
 
 void HeroWidgetFactory::ShowHeroRelationUI(int heroID) {
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    // Until the relation window is in the game its name is not registered.
-    if (!windows || windows->GetUIurl(grow_up::RelationUIName).empty())
-        return;
     const Ref<grow_up::RelationUIWindowData> data = New<grow_up::RelationUIWindowData>();
     data->heroID = heroID;
-    windows->OpenAsync(grow_up::RelationUIName, data);
+    UIMgr::singleton()->OpenAsync(grow_up::RelationUIName, data);
 }
 
 Task<> HeroWidgetFactory::OpenAttributeUpUIAsync(Ref<hero::AttributeUpData> attributeUpData) {
     const Ref<UIMgr> windows = UIMgr::singleton();
-    if (!windows || !attributeUpData || windows->GetUIurl(grow_up::AttributeUpUIName).empty())
+    if (!windows || !attributeUpData)
         co_return;
     if (!windows->Finds(grow_up::AttributeUpUIName).IsEmpty())
         co_return;
@@ -312,11 +305,7 @@ Task<> HeroWidgetFactory::OpenHeroGrowUpAsync(int heroID, grow_up::HeroGrowUpInf
         } else
             MyLog::LogError("the card not in newHeros,id:{0}", heroID);
     }
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    // Until the grow-up window is in the game its name is not registered.
-    if (!windows || windows->GetUIurl(grow_up::HeroGrowUpName).empty())
-        co_return;
-    const Ref<View> view = co_await windows->OpenAsync(grow_up::HeroGrowUpName);
+    const Ref<View> view = co_await UIMgr::singleton()->OpenAsync(grow_up::HeroGrowUpName);
     if (const Ref<grow_up::IHeroGrowUp> growUp = As<grow_up::IHeroGrowUp>(view))
         growUp->Init(heroID, state, menuType, heroList);
 }

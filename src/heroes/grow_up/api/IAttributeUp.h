@@ -1,8 +1,7 @@
 #pragma once
 
 // The pop-ups of the grow-up screens that others open through the hero logic: "AttributeUpUI" shows attributes before
-// and after a change, "RelationUI" a template's relation. Until they are in the game their names are not registered,
-// and those who open them skip that step.
+// and after a change, "RelationUI" a template's relation.
 
 #include "base/Class.h"
 #include "battle/rules/properties/PlaceFightEnum.h"

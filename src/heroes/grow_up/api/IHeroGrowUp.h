@@ -1,7 +1,6 @@
 #pragma once
 
 // The grow-up window of one hero, "HeroGrowUp": its tabs grow the hero, and its arrows page through a list of heroes.
-// Until the window is in the game its name is not registered, and those who open it skip that step.
 // `HeroGrowUpInfoState`: `GrowUp` grows an owned hero, `Look` shows one for viewing, `NotOwn` shows a template that
 // the player lacks, with the overview and attribute tabs only.
 

@@ -317,8 +317,7 @@ void HeroGrowUpUI::RightHero() {
 }
 
 void HeroGrowUpUI::LiHuiHero(int resID) {
-    if (const Ref<UIMgr> windows = UIMgr::singleton(); windows && !windows->GetUIurl(CardShowUIName).empty())
-        windows->Open(CardShowUIName, Value(resID));
+    UIMgr::singleton()->Open(CardShowUIName, Value(resID));
 }
 
 void HeroGrowUpUI::Return() {

@@ -86,13 +86,13 @@ public:
                                                         std::string modelName, CardModelLoaded onModelLoadEnd) = 0;
     virtual Task<Ref<ICardModel>> CreateCardModel2DByName(Ref<Node> parent, Ref<ResourceSet> resource,
                                                           std::string modelName, CardModelLoaded onModelLoadEnd) = 0;
-    /// "RelationUI" of a template; skipped while it is not in the game.
+    /// "RelationUI" of a template.
     virtual void ShowHeroRelationUI(int heroID) = 0;
     /// Shows an attribute pop-up, unless one is open already.
     virtual Task<> OpenAttributeUpUIAsync(Ref<AttributeUpData> attributeUpData) = 0;
     /// Shows the relation pop-up that waits, if any, and drops it.
     virtual Task<> OpenRelationUpUIAsync() = 0;
-    /// Looks at a new hero first, which drops its new mark. Skipped while the grow-up window is not in the game.
+    /// Looks at a new hero first, which drops its new mark, then opens the grow-up window.
     virtual void OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState state, HeroGrowUpMenuType menuType,
                                 const List<int>& heroList) = 0;
 };

@@ -138,11 +138,7 @@ void HeroCardUI_NotOwn::HeroCardClick() {
 }
 
 void HeroCardUI_NotOwn::ShowHeroGrowUp(hero::HeroGrowUpMenuType menuType, const List<int>& heroList) {
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    // Until the grow-up window is in the game its name is not registered.
-    if (!windows || windows->GetUIurl(grow_up::HeroGrowUpName).empty())
-        return;
-    const Ref<View> view = windows->Open(grow_up::HeroGrowUpName);
+    const Ref<View> view = UIMgr::singleton()->Open(grow_up::HeroGrowUpName);
     if (const Ref<grow_up::IHeroGrowUp> growUp = As<grow_up::IHeroGrowUp>(view))
         growUp->Init(heroID, grow_up::HeroGrowUpInfoState::NotOwn, menuType, heroList);
 }

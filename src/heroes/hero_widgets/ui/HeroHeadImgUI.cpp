@@ -745,11 +745,7 @@ Routine HeroHeadImgUI::StartTime() {
 }
 
 Task<> HeroHeadImgUI::OpenGrowUp(int heroID, grow_up::HeroGrowUpInfoState state, bool byPress) {
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    // Until the grow-up window is in the game its name is not registered.
-    if (!windows || windows->GetUIurl(grow_up::HeroGrowUpName).empty())
-        co_return;
-    const Ref<View> view = co_await windows->OpenAsync(grow_up::HeroGrowUpName);
+    const Ref<View> view = co_await UIMgr::singleton()->OpenAsync(grow_up::HeroGrowUpName);
     if (!view)
         co_return;
     if (const Ref<grow_up::IHeroGrowUp> growUp = As<grow_up::IHeroGrowUp>(view))
