@@ -222,24 +222,14 @@ Ref<TeamEditorWindowData> TeamLogic::EditorData(TeamMapType teamT) {
     return data;
 }
 
-bool TeamLogic::HasEditor() const {
-    const Ref<UIMgr> ui = UIMgr::singleton();
-    if (ui && ui->IsRegistered(TeamEditorName))
-        return true;
-    Log("the team editor is not in the game");
-    return false;
-}
-
 Task<Ref<ITeamEditView>> TeamLogic::OpenEditor(Ref<TeamEditorWindowData> data) {
-    if (!HasEditor())
-        co_return nullptr;
     const Ref<View> view = co_await UIMgr::singleton()->OpenAsync(TeamEditorName, data);
     co_return As<ITeamEditView>(view);
 }
 
 bool TeamLogic::OpenTeamEdit(TeamMapType teamT) {
     const Ref<TeamEditorWindowData> data = EditorData(teamT);
-    if (!data || !HasEditor())
+    if (!data)
         return false;
     UIMgr::singleton()->OpenAsync(TeamEditorName, data);
     return true;
@@ -250,8 +240,6 @@ bool TeamLogic::OpenTeamEdit(TeamMapType teamT, HeroProValues pros) {
     if (!data)
         return false;
     data->myPros = std::move(pros);
-    if (!HasEditor())
-        return false;
     UIMgr::singleton()->OpenAsync(TeamEditorName, data);
     return true;
 }
@@ -327,7 +315,7 @@ Ref<IBattlePreviewView> TeamLogic::OpenBattlePreview(const Ref<BattlePreviewLogi
         return nullptr;
     }
     const Ref<UIMgr> ui = UIMgr::singleton();
-    const Ref<View> view = ui && ui->IsRegistered(BattlePreviewName) ? ui->Open(BattlePreviewName) : nullptr;
+    const Ref<View> view = ui ? ui->Open(BattlePreviewName) : nullptr;
     if (!view) {
         LogError("BattlePreview not find");
         return nullptr;

@@ -74,8 +74,6 @@ private:
     void BindPushes(PushTable& pushes) override;
     Ref<struct TeamEditorWindowData> EditorData(TeamMapType teamT);
     Task<Ref<ITeamEditView>> OpenEditor(Ref<TeamEditorWindowData> data);
-    /// Whether the editor window is registered.
-    bool HasEditor() const;
 
     Dict<int, Ref<Team>> allTeamDic;
     /// In the order received.

@@ -514,11 +514,7 @@ void OwnHerosForTeamUI::HideLianXie() {
 }
 
 void OwnHerosForTeamUI::OpenLianXieForm() {
-    const Ref<UIMgr> ui = UIMgr::singleton();
-    if (ui && ui->IsRegistered(Team_ConnectionformUIName))
-        ui->OpenAsync(Team_ConnectionformUIName);
-    else
-        MyLog::Log("the fetter table is not in the game");
+    UIMgr::singleton()->OpenAsync(Team_ConnectionformUIName);
 }
 
 void OwnHerosForTeamUI::SetSimpleLianXie(int nowTeam) {

@@ -362,8 +362,7 @@ void TeamEditorUI::ShowTempName(const std::string& name) {
 }
 
 void TeamEditorUI::ShowSkillMsg() {
-    if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && ui->IsRegistered(TeamJiBanMsgUIName))
-        ui->OpenAsync(TeamJiBanMsgUIName);
+    UIMgr::singleton()->OpenAsync(TeamJiBanMsgUIName);
 }
 
 void TeamEditorUI::ShowBattleTip() {
