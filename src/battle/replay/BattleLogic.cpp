@@ -16,19 +16,6 @@ namespace {
 
 constexpr const char* BattleSceneName = "BattleScene";
 
-/// Null while the window is not registered: the windows come from another feature.
-bool Registered(const char* name) {
-    const Ref<UIMgr> ui = UIMgr::singleton();
-    return ui && !ui->GetUIurl(name).empty();
-}
-
-/// Without a result window nobody would leave the field, so it is cleared at once.
-void ClearWithoutWindow(const char* name) {
-    MyLog::LogWarning("{0} is not registered: the battle ends without its result window", name);
-    if (const Ref<PlaceFightManager> field = PlaceFightManager::singleton())
-        field->Clear();
-}
-
 } // namespace
 
 BattleLogic::BattleLogic() = default;
@@ -84,14 +71,10 @@ void BattleLogic::ShowResult(const Ref<PlaceFightData>& data, bool defeatWithRec
         return;
     const Ref<UIMgr> ui = UIMgr::singleton();
     if (data->winCamp == battle::FightResult::Victory) {
-        if (!Registered(BattleVictoryUIName))
-            return ClearWithoutWindow(BattleVictoryUIName);
         if (const Ref<IBattleVictoryUI> victory = As<IBattleVictoryUI>(ui->Open(BattleVictoryUIName)))
             fill(*victory);
         return;
     }
-    if (!Registered(BattleDefeatUIName))
-        return ClearWithoutWindow(BattleDefeatUIName);
     if (defeatWithRecord)
         ui->Open(BattleDefeatUIName, Value(Ref<Object>(data)));
     else
@@ -120,8 +103,6 @@ void BattleLogic::ShowBattleOverUI(const Ref<PlaceFightData>& data, const Ref<dr
 }
 
 void BattleLogic::ShowBattleStaticsUI(const Ref<PlaceFightData>& data) {
-    if (!Registered(BattleStaticsUIName))
-        return;
     UIMgr::singleton()->OpenAsync(BattleStaticsUIName, {}, [data](const Ref<View>& view) {
         if (const Ref<IBattleStaticsUI> statics = As<IBattleStaticsUI>(view))
             statics->SetData(data);

@@ -17,9 +17,7 @@ void BattleSceneBase::CollectResource(const Ref<ResourceCacheSet>& catchSet) {
 
 Task<> BattleSceneBase::LoadSceneEndImp() {
     co_await SceneBase::LoadSceneEndImp();
-    const Ref<UIMgr> ui = UIMgr::singleton();
-    if (!ui->GetUIurl(BattleUIName).empty())
-        ui->Open(BattleUIName);
+    UIMgr::singleton()->Open(BattleUIName);
     const Ref<PlaceFightManager> field = PlaceFightManager::singleton();
     if (!field)
         throw Error("BattleScene has no field");
