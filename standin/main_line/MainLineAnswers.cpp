@@ -77,6 +77,9 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
         back->status = true;
         back->goldCount = ticks * rows.Int(levelID, "gold");
         back->expCount = ticks * rows.Int(levelID, "exp");
+        // Two hours of the stage's earnings: its gold and experience, and the items that idling there finds.
+        back->rewards = TwoItems();
+        this->server.Get<RewardAnswers>()->Book(back->rewards->rewards);
         Credit(back->goldCount, back->expCount);
         return back;
     });

@@ -222,6 +222,7 @@ TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel
     EXPECT_THAT(Tips(), Contains("Fast battle won: 21600 experience gained."));
     EXPECT_TRUE(IsShown("MainLineUI/fastReward"));
     EXPECT_EQ(TextOf("MainLineUI/fastGold"), "28800");
+    EXPECT_EQ(NodeAt("MainLineUI/fastReward")->FindBelow("content")->childCount(), 2) << "the two items it found";
     EXPECT_FALSE(IsShown("MainLineUI/fastBattle"));
     EXPECT_EQ(gate.CountOf(IMainLineServer::CheckFastBattle), 1);
     Screenshot("FastBattleWon");
