@@ -162,6 +162,10 @@ TEST_F(MissionUITest, TheAchievementOverviewShowsPointsRecentClaimsAndTheWaiting
     EXPECT_EQ(page->achieveMentSlideText->text(), "<color=#7fe58a>30</color>/120");
     // 9999 has no row, but takes the first of the three places.
     EXPECT_THAT(Rows("MissionUI/achievePage/zonglanContent"), ElementsAre(3001, 2001));
+    // 2001 was claimed on an earlier day, and its share counter has started again at 0 since.
+    const Ref<MissionUIItem> shared = Cell("MissionUI/achievePage/zonglanContent", 2001);
+    EXPECT_EQ(shared->slideCountText->text(), "<color=#7fe58a>1</color>/1");
+    EXPECT_TRUE(shared->gotObj->active());
     EXPECT_FALSE(page->zonglanTipTxt->active());
     Step(12);
     EXPECT_EQ(Badge(PointType::MissionZongLan), 1);

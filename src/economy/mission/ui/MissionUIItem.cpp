@@ -156,7 +156,8 @@ void MissionUIItem::ShowState() {
         gotoBtn->SetEnable(menu >= 1 && switches && switches->HasSwitchID(menu));
     }
     std::tie(cur_count, reach_count) = Progress();
-    const int64_t shown = std::min(cur_count, reach_count);
+    // A claimed mission was reached, though a counter that starts again each day may have fallen back since.
+    const int64_t shown = m_bGot ? reach_count : std::min(cur_count, reach_count);
     SetText(slideCountText,
             ClientText(CountText, MillionText::GetMillionValue(shown), MillionText::GetMillionValue(reach_count)));
     if (slideObj)
