@@ -22,6 +22,7 @@
 #include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTexts.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/OpenView.h"
 
 namespace game::city_walk {
@@ -175,6 +176,16 @@ TEST_F(CityWalkUITest, TheHeroListIsOrderedByFavourAndSelectsTheFirst) {
         EXPECT_GE(list->Cards()[n - 1]->relationValue(), list->Cards()[n]->relationValue());
     EXPECT_EQ(list->HighLightCard(), list->Cards()[0]);
     EXPECT_EQ(list->Cards()[0]->hero()->resID(), Brann);
+
+    // Each card's favour above it and its name and bar below stay clear of the next card.
+    NamedBoxes cards;
+    for (const Ref<hero_widgets::IHeroHeadCard>& card : list->Cards())
+        if (const std::optional<Rect> drawn = DrawnRectOf(*card->GetTransform()))
+            cards.emplace_back(std::to_string(card->hero()->resID()), *drawn);
+    EXPECT_GT(cards.size(), 3u);
+    EXPECT_THAT(OverlapsAmong(cards), testing::IsEmpty());
+    // Brann is at the top level: no "Next:" without a next level.
+    EXPECT_FALSE(IsShown("CityHerosMsgViewUI/profile/unLockRoot"));
 }
 
 TEST_F(CityWalkUITest, TheMapFollowsDragsInsideItsFrameWhileItsOperationIsOpen) {

@@ -56,6 +56,7 @@ void CityWalkHeroMsgUI::Describe(Class<CityWalkHeroMsgUI>& c) {
     c.Field<&CityWalkHeroMsgUI::unLockLevel>();
     c.Field<&CityWalkHeroMsgUI::unLockName>();
     c.Field<&CityWalkHeroMsgUI::unLockItem>();
+    c.Field<&CityWalkHeroMsgUI::unLockRoot>();
     c.Method<&CityWalkHeroMsgUI::FanZhuan>();
 }
 
@@ -106,7 +107,10 @@ void CityWalkHeroMsgUI::UpdateHeroMsg(int heroID) {
         MyLog::LogError("heroRelavData is null,id:{0}", heroID);
         return;
     }
-    if (!relation->nextLevelRelationLevelStr.empty()) {
+    // At the top level there is no next one; the row says nothing rather than "Next:" alone or another hero's.
+    const bool hasNext = !relation->nextLevelRelationLevelStr.empty();
+    SetActive(unLockRoot, hasNext);
+    if (hasNext) {
         SetText(unLockLevel, relation->nextLevelRelationLevelStr);
         SetText(unLockName, heroTexts->real_name);
         SetText(unLockItem, ClientText(Values::Get().UnLockItemStringID_Level_1 + relation->stage));

@@ -58,6 +58,7 @@ public:
     Ref<Label> unLockLevel;
     Ref<Label> unLockName;
     Ref<Label> unLockItem;
+    Ref<Node> unLockRoot; // the "Next:" row, hidden at the top level
 
 private:
     void ShowMsgRelyOnRelationLevel(const hero::HeroRelationData& reData, const hero_keepsake_ITEM& keepsake,
