@@ -18,6 +18,7 @@
 #include "shell/main/GameMain.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/effects/UINodeEffects.h"
@@ -32,6 +33,7 @@ namespace {
 
 using RedPointEnum::PointType;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class WeaponTabTest : public WeaponTest {
 protected:
@@ -77,6 +79,26 @@ TEST_F(WeaponTabTest, ShowsTheWeaponWithItsRuneAndLockedHoles) {
     Tap("runeTips/takeOff");
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestUnEquipRune), 1);
     EXPECT_FALSE(tab->runes[0]->m_conent->active());
+}
+
+// The tab's buttons keep to its own panel, clear of the hero's, and the arrows to the other heroes, which this tab
+// stacks on the left, stay on the screen: on a 16:9 and a 4:3 screen.
+TEST_F(WeaponTabTest, ItsButtonsAndTheHeroArrowsFitTheScreen) {
+    EnterGame();
+    Tap("MainUI/Heroes");
+    Tap("HeroPersonalUI1/item0/own/HeroCard");
+    Tap("HeroGrowUpUI/tabList/Tab6");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(1);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        NamedBoxes boxes;
+        for (const std::string& part :
+             {"arrows/left", "arrows/right", "relation", "takeOffAll", "plans", "combine", "factory", "upgrade"})
+            boxes.emplace_back(part, *DrawnRectOf(*NodeAt("HeroGrowUpUI/" + part)));
+        EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), IsEmpty());
+    }
 }
 
 TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
