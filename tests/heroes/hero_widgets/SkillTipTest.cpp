@@ -10,6 +10,7 @@
 #include "heroes/hero_widgets/ui/SkillGrid.h"
 #include "records/battle/skill/SkillData.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/widgets/text/TextImage.h"
 
 namespace game::hero_widgets {
@@ -75,6 +76,26 @@ TEST_F(SkillTipTest, ASkillWithoutBattleDataShowsNoIconAndANote) {
     EXPECT_FLOAT_EQ(strike->node()->localScale().y, 2) << "both axes by the width";
     strike->SetLock(true);
     EXPECT_TRUE(strike->lockObj->active());
+}
+
+// A tip grows to the right of and below its skill: near an edge it moves just enough to stay on the screen.
+TEST_F(SkillTipTest, TheTipStaysOnTheScreen) {
+    EnterGame();
+    const Ref<SkillGrid> grid = GridOf(EmberWave, SkillType::ComboSkill, 6);
+    grid->SetLocateTarget(grid->node());
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        const Vector2 half = NodeAt("MainUI")->size() / 2;
+        for (const Vector2 at : {Vector2{0, 0}, Vector2{half.x - 40, 40 - half.y}, Vector2{40 - half.x, 40 - half.y},
+                                 Vector2{half.x - 40, half.y - 40}}) {
+            grid->node()->SetAnchoredPosition(at);
+            const Ref<HeroSkillGridTip> tip = TipOf(*grid);
+            const std::string where = Format("{0}x{1} at {2} {3}", size.x, size.y, at.x, at.y);
+            EXPECT_THAT(OffTheScreen({{where, *DrawnRectOf(*tip->descObj)}}), testing::IsEmpty());
+            PressBack();
+        }
+    }
 }
 
 TEST_F(SkillTipTest, TheTipShowsCostCoolDownAndKeywords) {

@@ -5,6 +5,8 @@
 #include "ui/core/UIItemWidget.h"
 #include "ui/windows/View.h"
 
+#include <optional>
+
 namespace game {
 class Canvas;
 class TextImage;
@@ -32,7 +34,7 @@ public:
     static void Describe(Class<HeroSkillGridTip>& c);
 
     void SetData(const Ref<SkillGrid>& grid, const Ref<hero::ISkill>& data);
-    /// Puts the tip at the target, as the canvas sees it; nothing without either.
+    /// Puts the tip at the target, as the canvas sees it, and within the screen; nothing without either.
     void SetLocateTarget(const Ref<Canvas>& targetCanvas, const Ref<Node>& target);
 
     void OnPointerClick(const PointerEvent& event) override;
@@ -64,6 +66,10 @@ private:
     void ShowContent(const std::string& text);
     Routine ShowEnergyIcons(std::string text);
     void Resize();
+    /// At the target's point, moved no more than it takes to keep the whole tip on the screen.
+    void Place();
+
+    std::optional<Vector2> targetPoint; // on the tip's canvas, from its middle
 };
 
 } // namespace game::hero_widgets
