@@ -9,6 +9,7 @@
 #include "records/battle/Remote.h"
 #include "records/codec/Serializer.h"
 #include "records/hero/AllHeroDatasInfo.h"
+#include "records/hero/DBHero.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -79,6 +80,26 @@ FighterSetup BattleAnswers::Fighter(const hero::DBHeroData& hero, int slot) cons
          hero::BattleProperty::ComputeProsTemplate(record.cardId, record.level, record.quality, record.starLevel))
         fighter.pros.Set(type, battle::PlaceFightEnum::GetRealProValue(type, value));
     fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max));
+    return fighter;
+}
+
+FighterSetup BattleAnswers::Fighter(const hero::HeroBattleDataExt& hero, int slot) const {
+    rules.Ready();
+    const hero::DBHero& record = *hero.dbHero;
+    FighterSetup fighter;
+    fighter.slot = slot;
+    fighter.card = record.cardId;
+    fighter.level = record.level;
+    fighter.rarity = record.quality;
+    fighter.passiveSkills = hero.skills;
+    const battle::PropertySet pros =
+        !hero.pros.IsEmpty()
+            ? hero.pros
+            : hero::BattleProperty::ComputeProsTemplate(record.cardId, record.level, record.quality, record.starLevel);
+    for (const auto& [type, value] : pros)
+        fighter.pros.Set(type, battle::PlaceFightEnum::GetRealProValue(type, value));
+    if (!hero.pros.ContainsKey(ProType::HP_Current))
+        fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max));
     return fighter;
 }
 

@@ -28,7 +28,8 @@
 
 namespace game::hero {
 class DBHeroData;
-}
+class HeroBattleDataExt;
+} // namespace game::hero
 
 namespace game::standin {
 
@@ -60,6 +61,9 @@ public:
     PlayerTeam Team(team::TeamMapType mode) const;
     /// A hero of the player as it fights in a slot: its attributes at its level, star and quality.
     FighterSetup Fighter(const hero::DBHeroData& hero, int slot) const;
+    /// Another player's hero as the stand-in lists it (an opponent, a room's other seats): its attributes, or without
+    /// any those of its level, star and quality, and its passive skills.
+    FighterSetup Fighter(const hero::HeroBattleDataExt& hero, int slot) const;
 
     bool HasStage(int stageID) const;
     /// The stage's monster waves, group by group, each monster in the slot the stage gives it; a random slot is drawn

@@ -506,6 +506,8 @@ void Simulation::Statistics() {
         for (const auto& fighter : field.keep) {
             if (fighter->camp != camp)
                 continue;
+            fighter->entry->endNowHp = fighter->pros.Get(ProType::HP_Current);
+            fighter->entry->endMaxHp = fighter->pros.Get(ProType::HP_Max);
             const auto own = New<RoleStatsData>();
             own->datas = fighter->stats;
             stats->roleStatsDatas.Set(fighter->onlySlot, own);

@@ -60,8 +60,8 @@ struct FightSetup {
 
 inline constexpr int DefaultRounds = 15;
 
-/// Computes the fight. Throws for a setup that cannot be placed: no fighter in camp 1, nobody to fight, a slot outside
-/// 1 to 9, an unknown hero or monster.
+/// Computes the fight; each fighter's entry in the record ends with the HP it was left with. Throws for a setup that
+/// cannot be placed: no fighter in camp 1, nobody to fight, a slot outside 1 to 9, an unknown hero or monster.
 Ref<battle::PlaceFightData> ComputeFight(const FightSetup& setup);
 
 } // namespace game::standin

@@ -314,19 +314,26 @@ Ref<BossFightData> DungeonAnswers::FightBoss(Guid roomGuid) {
     const Ref<BossFightData> reply = New<BossFightData>();
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     if (room->wave->state != eChallengeState::ChallengeBoss) {
-        // Refused, with the lost fight still to be watched.
         reply->fightState = DiXiaChengBossBattleState::NotAllow;
-        reply->fightData = battles ? battles->Record("dungeon-boss-loss") : nullptr;
         return reply;
     }
-    const int tries = ++bossTries.GetOrAdd(roomGuid);
-    const bool won = tries % 2 == 0;
-    reply->fightData = battles ? battles->Record(won ? "dungeon-boss-win" : "dungeon-boss-loss") : nullptr;
-    if (!won)
-        return reply;
-    reply->fightState = DiXiaChengBossBattleState::Victory;
     const SampleTable& stages = server.Table("offstage");
     const int index = room->wave->wave_index;
+    const std::string stageColumn = Format("stage{0}", index + 1);
+    const int stageID =
+        stages.HasRow(room->tid) && stages.HasColumn(stageColumn) ? stages.Int(room->tid, stageColumn) : 0;
+    const Ref<RoomData>* seated = startedRooms.Find(roomGuid);
+    const PlayerTeam team = seated && battles ? RoomTeam(**seated) : PlayerTeam{TeamRefusal::NoHero, {}};
+    if (team.refusal != TeamRefusal::None || !battles->HasStage(stageID)) {
+        reply->fightState = DiXiaChengBossBattleState::DataError;
+        return reply;
+    }
+    ++bossTries.GetOrAdd(roomGuid);
+    const StageFight fight = battles->FightStage(team, stageID, battle::PlaceSceneType::Main);
+    reply->fightData = fight.record;
+    if (!fight.won)
+        return reply;
+    reply->fightState = DiXiaChengBossBattleState::Victory;
     const std::string drop = Format("boss_drop{0}", index + 1);
     const int rewardId = stages.HasRow(room->tid) && stages.HasColumn(drop) ? stages.Int(room->tid, drop) : 0;
     reply->rewards = New<RewardGroupSet>();
@@ -478,6 +485,26 @@ Ref<hero::HeroBattleDataExt> DungeonAnswers::Snapshot(int cardId, int64_t value)
 
 void DungeonAnswers::Place(RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId, int64_t value) {
     room.heroes[pos] = {player->netID(), Snapshot(cardId, value)};
+}
+
+PlayerTeam DungeonAnswers::RoomTeam(const RoomData& room) const {
+    const auto battles = server.Get<BattleAnswers>();
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    PlayerTeam team;
+    for (int pos = 0; pos < std::min(room.heroes.Count(), Slots); ++pos) {
+        const Ref<hero::HeroBattleDataExt>& hero = room.heroes[pos].hero;
+        if (!hero || !hero->dbHero)
+            continue;
+        // The player's own heroes fight as the player has them; the others' as their players placed them.
+        const bool mine = room.heroes[pos].plyGuid.guid == server.player->baseInfo->guid;
+        const Ref<hero::DBHeroData>* owned = heroes ? heroes->heroes->allHeroData.Find(hero->guid()) : nullptr;
+        if (mine && !owned)
+            return {TeamRefusal::NotOwned, {}};
+        team.fighters.Add(owned ? battles->Fighter(**owned, pos + 1) : battles->Fighter(*hero, pos + 1));
+    }
+    if (team.fighters.IsEmpty())
+        team.refusal = TeamRefusal::NoHero;
+    return team;
 }
 
 Ref<RoomData> DungeonAnswers::ByGuid(Guid guid) const {

@@ -3,6 +3,7 @@
 #include "records/dungeon/ChallengeRoomData.h"
 #include "records/dungeon/LoginInitData.h"
 #include "records/dungeon/RoomData.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
@@ -14,7 +15,8 @@ namespace game::standin {
 /// hero, places hers and applies; when all have applied the room goes on hook. A room the player creates fills with
 /// Mara and Guard Bot, who get ready, after the owner's first hero. A room that went on hook is the player's at the
 /// next selection too; its wave's reward is ready once the wave's time in the stage's table has passed, and then its
-/// boss; before the boss two of its slots may swap when one holds the player's hero. Achievement (1, 0) is complete
+/// boss, which the room's seated heroes fight against the wave's stage (refused, without a fight, before its time);
+/// before the boss two of its slots may swap when one holds the player's hero. Achievement (1, 0) is complete
 /// and not yet taken. Five system rooms count as entered lately: the next entry is let in, and any further one within
 /// 300 s of it is refused with the punishment.
 class DungeonAnswers final : public Answers {
@@ -38,6 +40,9 @@ public:
     void AddSampleStartedRoom(int waveLeft);
     /// Seconds that the wave lasts in that room.
     int WaveTime(const dungeon::ChallengeRoomSimpleData& room, int waveIndex);
+    /// The answer to a boss challenge: refused before the boss's time, else the fight of the room's seated heroes
+    /// against the wave's stage, and on victory the boss's drop and the next wave.
+    Ref<dungeon::BossFightData> FightBoss(Guid roomGuid);
 
     List<Ref<dungeon::RoomData>> rooms;
     List<Ref<dungeon::ChallengeRoomSimpleData>> started;
@@ -52,12 +57,13 @@ private:
     void Place(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId, int64_t value);
     Ref<hero::HeroBattleDataExt> Snapshot(int cardId, int64_t value) const;
     Ref<dungeon::RoomData> ByGuid(Guid guid) const;
+    /// The heroes seated in a room, as they fight its boss.
+    PlayerTeam RoomTeam(const dungeon::RoomData& room) const;
     List<Ref<dungeon::RoomData>> StageRooms(int stage) const;
     void OnClock();
     void AfterFirstHero(dungeon::RoomData& room);
     void GoOnHook(dungeon::RoomData& room);
     Ref<dungeon::ChallengeRoomSimpleData> Started(Guid roomGuid) const;
-    Ref<dungeon::BossFightData> FightBoss(Guid roomGuid);
     void EndRoom(Guid roomGuid);
 
     Dict<std::string, Ref<PlayerInfo>> players;

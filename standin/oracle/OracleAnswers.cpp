@@ -337,15 +337,33 @@ void OracleAnswers::Resolve(int layer, int pos) {
 
 Ref<battle::PlaceFightData> OracleAnswers::Fight(int stage) {
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
-    Ref<battle::PlaceFightData> record = battles ? battles->Record(stage, battle::PlaceSceneType::Oracle) : nullptr;
-    // The board's fights are won.
-    if ((!record || record->winCamp != battle::FightResult::Victory) && battles) {
-        record = battles->Record(WinningRecord);
-        if (record)
-            record->sceneType = battle::PlaceSceneType::Oracle;
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const Ref<team::DBTeam> team = teams ? teams->Find(BoardTeam) : nullptr;
+    if (!battles || !team || !run() || !run()->heroProsPercent || !battles->HasStage(stage))
+        return nullptr;
+    const Ref<hero::HeroPercentPros>& left = run()->heroProsPercent;
+    // The run's heroes enter with what the earlier fights and steps left them; a fallen one stays out.
+    List<Guid> places = team->TeamHero;
+    for (Guid& hero : places)
+        if (hero != Guid{} && left->IsHeroDead(hero))
+            hero = Guid{};
+    PlayerTeam side = battles->Team(places);
+    if (side.refusal != TeamRefusal::None)
+        return nullptr;
+    for (FighterSetup& fighter : side.fighters) {
+        const Guid hero = places[fighter.slot - 1];
+        const Dict<EPercentType, double>* shares = left->allHeroPros.Find(hero);
+        const auto share = [&](EPercentType type) { return shares ? shares->Get(type, 1.0) : 1.0; };
+        fighter.pros.Set(battle::ProType::HP_Current,
+                         fighter.pros.Get(battle::ProType::HP_Max) * share(EPercentType::HP));
+        fighter.pros.Set(battle::ProType::MP_Current,
+                         fighter.pros.Get(battle::ProType::MP_Max) * share(EPercentType::MP));
     }
-    Hurt(0.1);
-    return record;
+    const StageFight fight = battles->FightStage(side, stage, battle::PlaceSceneType::Oracle);
+    for (const Ref<battle::PlaceRoleData>& role : fight.record->roles)
+        if (role->camp == 1 && role->endMaxHp > 0)
+            left->UpdatePercent(places[role->id - 1], EPercentType::HP, role->endNowHp / role->endMaxHp);
+    return fight.record;
 }
 
 void OracleAnswers::Hurt(double share) {

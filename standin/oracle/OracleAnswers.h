@@ -10,16 +10,17 @@ namespace game::standin {
 /// of each usable item. Layer 1: the start, a monster, a box, a lightning, a star monster, a merchant, a diviner with
 /// two divinations, a cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical
 /// person, a star monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door.
-/// A resolved tile turns passed and reveals its hidden neighbours; fights are won with a stage's record and cost each
-/// hero a tenth of HP; the first boss leaves a door to the second layer and the goddess's free choice. A won star is
-/// kept with the chapter's best; the merchant trades for diamonds; board items granted elsewhere go to the run.
+/// A resolved tile turns passed and reveals its hidden neighbours; a fight is the board team, each hero with the HP the
+/// run has left it, against the monsters of the tile's stage, and leaves each hero what it ends with; the first boss
+/// leaves a door to the second layer and the goddess's free choice. A won star is kept with the chapter's best; the
+/// merchant trades for diamonds; board items granted elsewhere go to the run.
 class OracleAnswers final : public Answers {
 public:
     static constexpr int Money = 4;
     static constexpr int StartingMoney = 10;
-    /// The stage whose record, a victory, stands in for a stage that has none or a lost one.
+    /// The stage fought on a monster tile that names none.
     static constexpr int WinningRecordStage = 4;
-    /// The won record that the board's fights fall back on; it is no stage's own.
+    /// A won record of a board fight written ahead, for the tests that need one exact record; it is no stage's own.
     static constexpr const char* WinningRecord = "oracle-win";
     static constexpr int MysticalLayer = 10000;
 
@@ -43,7 +44,7 @@ private:
     Ref<oracle::OracleMapGrid> Tile(const Ref<oracle::GridPosData>& pos) const;
     /// Passes the tile and reveals its hidden neighbours.
     void Resolve(int layer, int pos);
-    /// A won fight with that stage's record, which costs every hero a tenth.
+    /// The board team against the stage's monsters; null when the stage or the team cannot fight.
     Ref<battle::PlaceFightData> Fight(int stage);
     void Hurt(double share);
     bool AllDead() const;

@@ -305,7 +305,12 @@ Task<> DiXiaChengLogic::C_StartChallengeBoss(bool isFirstClick) {
         co_return;
     }
     if (!ret->fightData) {
-        self->LogError("DiXiaChengPlugin,StartChallengeBoss,fightData is null;roomID:{0}", roomGuid);
+        // A refusal without a fight is still the player's to see.
+        if (ret->fightState == DiXiaChengBossBattleState::NotAllow ||
+            ret->fightState == DiXiaChengBossBattleState::DataError)
+            ShowTip(NotAllowTip);
+        else
+            self->LogError("DiXiaChengPlugin,StartChallengeBoss,fightData is null;roomID:{0}", roomGuid);
         co_return;
     }
     self->currentFightData = ret;

@@ -90,8 +90,13 @@ protected:
     /// preview shows with that scaling.
     void ExpectTeamAgainstStage(const battle::PlaceFightData& record, team::TeamMapType mode, int stageID,
                                 const Ref<battle::BattleMonsterProChangeData>& scale = nullptr) {
-        EXPECT_EQ(record.stageID, stageID);
         EXPECT_EQ(CardsOf(record.roles, 1), TeamCards(mode));
+        ExpectTeamAgainstStageMonsters(record, stageID, scale);
+    }
+    /// The record is of the stage, and its waves those of the stage's preview.
+    static void ExpectTeamAgainstStageMonsters(const battle::PlaceFightData& record, int stageID,
+                                               const Ref<battle::BattleMonsterProChangeData>& scale = nullptr) {
+        EXPECT_EQ(record.stageID, stageID);
         const auto waves = Battles()->GetStageMonsters(stageID, scale, -1);
         ASSERT_EQ(record.monsters.Count(), waves.Count());
         for (int wave = 0; wave < waves.Count(); ++wave) {

@@ -59,6 +59,7 @@ protected:
     void SetUp() override {
         const List<Guid> heroes = OwnHeroes();
         room = answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, -1);
+        LoseFirstBossOfEachRoom();
         if (startWave > 0) {
             room->wave->wave_index = startWave;
             room->wave->start_wave_time = standin::DungeonAnswers::Now() - answers->WaveTime(*room, startWave);
@@ -325,7 +326,10 @@ TEST_F(LastBossTest, AgainFightsInTheSameFieldAndAWinThatEndsTheStageReportsTheR
     Settle();
     EXPECT_FALSE(IsShown("PreviewWarUI/Back"));
     Logic()->bossPreview->StartFight();
-    StepUntil([] { return IsOpen(replay::BattleVictoryUIName); });
+    // The last boss's three waves outlast one wait.
+    for (int i = 0; i < 6 && !IsOpen(replay::BattleVictoryUIName); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen(replay::BattleVictoryUIName));
     // The fight was played again without a way home in between, and the hooks of the first fight still hold.
     EXPECT_EQ(handedOver, 0);
     EXPECT_FALSE(IsOpen(DiXiaChengMainName));

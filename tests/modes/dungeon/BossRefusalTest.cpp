@@ -1,5 +1,6 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "standin/battle/BattleAnswers.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 
 namespace game::dungeon {
@@ -22,6 +23,11 @@ TEST_F(BossRefusalTest, ARefusedBossSaysSoAndStillPlaysTheFightItSent) {
     const auto battle = Logic()->FindPlayerLogic<replay::IBattleClientLogic>();
     ASSERT_TRUE(battle);
     EXPECT_FALSE(battle->placeFightData());
+    // A server may send a fight with its refusal.
+    const auto refused = New<BossFightData>();
+    refused->fightState = DiXiaChengBossBattleState::NotAllow;
+    refused->fightData = server.Get<standin::BattleAnswers>()->Record("dungeon-boss-loss");
+    gate.Answer(IDiXiaChengService::StartChallengeBoss, refused);
     Logic()->EditRoomID = RoomGuid();
     Await(Logic()->C_StartChallengeBoss(true));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::StartChallengeBoss), 1);
@@ -32,6 +38,16 @@ TEST_F(BossRefusalTest, ARefusedBossSaysSoAndStillPlaysTheFightItSent) {
     const Ref<ChallengeRoomData> held = Logic()->challengeRoomsSet->GetChallengeRoomByID(RoomGuid());
     ASSERT_TRUE(held);
     EXPECT_EQ(held->wave->wave_index, 0);
+}
+
+TEST_F(BossRefusalTest, ARefusalWithoutAFightSaysSoAndPlaysNothing) {
+    const auto battle = Logic()->FindPlayerLogic<replay::IBattleClientLogic>();
+    Logic()->EditRoomID = RoomGuid();
+    Await(Logic()->C_StartChallengeBoss(true));
+    EXPECT_EQ(gate.CountOf(IDiXiaChengService::StartChallengeBoss), 1);
+    EXPECT_THAT(Tips(), testing::Contains("The boss cannot be fought now."));
+    EXPECT_FALSE(battle->placeFightData());
+    EXPECT_FALSE(Logic()->isBossBattleVictory);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/Set.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "records/dungeon/Remote.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -42,6 +44,18 @@ protected:
         StepUntil([] { return IsOpen(RoomMainUIName) && !IsOpen(DiXiaChengMainName); });
         Settle();
         return UIMgr::singleton()->FindView<TeamEditorUI_DiXiaCheng>();
+    }
+    /// The first boss challenge of each room is lost, with the sample record of a lost boss fight; the stand-in
+    /// fights those after it.
+    void LoseFirstBossOfEachRoom() {
+        gate.On(IDiXiaChengService::StartChallengeBoss, [this, lost = Set<Guid>()](Guid room) mutable {
+            if (lost.Contains(room))
+                return answers->FightBoss(room);
+            lost.Add(room);
+            const auto reply = New<BossFightData>();
+            reply->fightData = server.Get<standin::BattleAnswers>()->Record("dungeon-boss-loss");
+            return reply;
+        });
     }
     /// The player's heroes, in the stand-in's order.
     List<Guid> OwnHeroes() const {

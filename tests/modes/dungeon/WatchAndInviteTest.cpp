@@ -167,6 +167,7 @@ protected:
     void SetUp() override {
         const List<Guid> heroes = OwnHeroes();
         room = answers->AddStartedRoom(105, 1, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, -1);
+        LoseFirstBossOfEachRoom();
         EnterGame();
         Await(Logic()->C_FetchOffLineReward(room->netGuid.guid));
     }

@@ -1,0 +1,73 @@
+// The dungeon's boss fights, as the stand-in computes them for the room's seats.
+
+#include "modes/dungeon/DiXiaChengLogic.h"
+#include "records/dungeon/Remote.h"
+#include "standin/dungeon/DungeonAnswers.h"
+#include "tests/battle/fights/FightTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game::dungeon {
+namespace {
+
+using battle::FightResult;
+constexpr int FirstBossStage = 704; // of the Old Mine
+
+class DungeonFightTest : public FightTest {
+protected:
+    static Ref<DiXiaChengLogic> Logic() { return DiXiaChengLogic::singleton(); }
+    /// Room 105 on the Old Mine at its first boss, with those others and the player's heroes.
+    void EnterRoom(const List<std::string>& others, const List<int>& mine) {
+        List<Guid> heroes;
+        for (const int hero : mine)
+            heroes.Add(HeroGuid(hero));
+        room = server.Get<standin::DungeonAnswers>()->AddStartedRoom(105, 1, others, heroes, -1);
+        EnterGame();
+        Await(Logic()->C_FetchOffLineReward(room->netGuid.guid));
+    }
+    void FightBoss() {
+        Logic()->EditRoomID = room->netGuid.guid;
+        Await(Logic()->C_StartChallengeBoss(true));
+    }
+    /// The seats of the room by slot.
+    Cards Seats() {
+        Cards cards;
+        const auto& seats = server.Get<standin::DungeonAnswers>()->startedRooms.Get(room->netGuid.guid)->heroes;
+        for (int pos = 0; pos < seats.Count(); ++pos)
+            if (seats[pos].hero)
+                cards[pos + 1] = seats[pos].hero->dbHero->cardId;
+        return cards;
+    }
+
+    Ref<ChallengeRoomSimpleData> room;
+};
+
+TEST_F(DungeonFightTest, TheRoomsSeatsFightTheWavesBossAndAVictoryMovesOn) {
+    EnterRoom({"Oren", "Guard Bot"}, {1001, 1002, 1007});
+    FightBoss();
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(CardsOf(Received()->roles, 1), Seats());
+    ExpectTeamAgainstStageMonsters(*Received(), FirstBossStage);
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+    EXPECT_TRUE(Logic()->isBossBattleVictory);
+    EXPECT_TRUE(Logic()->rewardsTemp);
+}
+
+TEST_F(DungeonFightTest, APlayerAloneWithAFreshHeroLosesTheBoss) {
+    EnterRoom({}, {1005});
+    FightBoss();
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(CardsOf(Received()->roles, 1), Seats());
+    EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
+    EXPECT_FALSE(Logic()->isBossBattleVictory);
+}
+
+TEST_F(DungeonFightTest, ARoomWithoutAHeroIsRefusedWithoutAFight) {
+    EnterRoom({}, {});
+    FightBoss();
+    EXPECT_FALSE(Received());
+    EXPECT_THAT(Tips(), testing::Contains("The boss cannot be fought now."));
+}
+
+} // namespace
+} // namespace game::dungeon

@@ -1,0 +1,87 @@
+// The board's fights, as the stand-in computes them for the tile fought.
+
+#include "modes/oracle/OracleLogic.h"
+#include "records/hero/HeroPercentPros.h"
+#include "records/oracle/GridData.h"
+#include "standin/oracle/OracleAnswers.h"
+#include "tests/battle/fights/FightTest.h"
+
+namespace game::oracle {
+namespace {
+
+using battle::FightResult;
+using battle::ProType;
+using OracleEnum::eOracleGridState;
+constexpr auto Mode = team::TeamMapType::NewOracle;
+constexpr int MonsterTile = 2; // of layer 1
+
+class OracleFightTest : public FightTest {
+protected:
+    static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
+    Ref<FightDataTemp> Run() { return Logic()->serverFightData(); }
+    /// Fights the monster tile and gives its stage.
+    int FightMonster() {
+        Ref<OracleMapGrid> tile;
+        Run()->TryGetOracleMapGrid(1, MonsterTile, tile);
+        tile->state = eOracleGridState::Opened;
+        const int stage = As<MonsterData>(tile->gridData)->stageID;
+        Await(Logic()->BeginChallengeGrid(MonsterTile, false));
+        return stage;
+    }
+    /// In the stand-in's run, before the game is entered.
+    void SetHp(Guid hero, double hp) {
+        server.Get<standin::OracleAnswers>()->db->serverFightData->heroProsPercent->UpdatePercent(
+            hero, hero::EPercentType::HP, hp);
+    }
+    void NewRun() {
+        const auto board = server.Get<standin::OracleAnswers>();
+        board->db->serverFightData = board->NewRun(1);
+        board->db->serverFightData->curPos = GridPosData::Make(1, 1);
+    }
+    static const battle::PlaceRoleData* Role(const battle::PlaceFightData& record, int card) {
+        for (const auto& role : record.roles)
+            if (role->camp == 1 && role->cardId == card)
+                return role.get();
+        return nullptr;
+    }
+};
+
+TEST_F(OracleFightTest, TheBoardTeamEntersWithWhatTheRunLeftItAndKeepsWhatTheFightLeaves) {
+    // A run of chapter 1 on its start, beside a monster; Isolt comes in half spent, and Mira, fallen, stays out.
+    NewRun();
+    SetHp(HeroGuid(1002), 0.5);
+    SetHp(HeroGuid(1007), 0);
+    EnterGame();
+    const int stage = FightMonster();
+    const Ref<battle::PlaceFightData> record = Logic()->placeFightData;
+    ASSERT_TRUE(record);
+    Cards team = TeamCards(Mode);
+    std::erase_if(team, [](const auto& entry) { return entry.second == 1007; });
+    EXPECT_EQ(CardsOf(record->roles, 1), team);
+    ExpectTeamAgainstStageMonsters(*record, stage);
+    EXPECT_EQ(record->sceneType, battle::PlaceSceneType::Oracle);
+    EXPECT_EQ(record->winCamp, FightResult::Victory);
+    const battle::PlaceRoleData* isolt = Role(*record, 1002);
+    ASSERT_TRUE(isolt);
+    EXPECT_DOUBLE_EQ(isolt->pros.Get(ProType::HP_Current), isolt->pros.Get(ProType::HP_Max) * 0.5);
+    for (const int card : {1001, 1002, 1006}) {
+        const battle::PlaceRoleData* role = Role(*record, card);
+        ASSERT_TRUE(role) << card;
+        EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(card)), role->endNowHp / role->endMaxHp) << card;
+    }
+    EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(1007)), 0);
+}
+
+TEST_F(OracleFightTest, AHeroThatTheRunHasWornDownLosesTheMonsterThatAFreshTeamBeats) {
+    SetTeam(Mode, {HeroGuid(1005)});
+    NewRun();
+    SetHp(HeroGuid(1005), 0.05);
+    EnterGame();
+    FightMonster();
+    ASSERT_TRUE(Logic()->placeFightData);
+    EXPECT_EQ(Logic()->placeFightData->winCamp, FightResult::Defeat);
+    EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(1005)), 0);
+}
+
+} // namespace
+} // namespace game::oracle
