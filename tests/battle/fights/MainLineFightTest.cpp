@@ -29,6 +29,30 @@ protected:
 
     Ref<MainLineLogic> Logic() { return Player::Me()->GetPlayerLogic<MainLineLogic>(); }
     void SetTeam(const List<Guid>& places) { FightTest::SetTeam(Mode, places); }
+    /// Every hero of camp 1 attacks only with a skill of its own row, the Ultimate among them.
+    void ExpectOwnSkills(const battle::PlaceFightData& record) {
+        const standin::SampleTable& rows = server.Table("hero");
+        Cards placed = CardsOf(record.roles, 1);
+        bool ultimate = false;
+        for (const auto& [half, attacks] : record.fightDatas) {
+            if (const auto* before = record.roleDatas.Find(half - 1)) {
+                placed.clear();
+                for (const auto& entry : *before)
+                    if (entry->camp == 1)
+                        placed[entry->id] = entry->startCardId;
+            }
+            for (const auto& attack : attacks) {
+                if (attack->attackCamp != 1)
+                    continue;
+                const int card = placed.at(attack->attackId);
+                const int skill = attack->skillData->skillID;
+                EXPECT_TRUE(skill == rows.Int(card, "norskill") || skill == rows.Int(card, "speskill"))
+                    << "hero " << card << " used skill " << skill << " in half-round " << half;
+                ultimate = ultimate || skill == rows.Int(card, "speskill");
+            }
+        }
+        EXPECT_TRUE(ultimate) << "nobody used an ultimate";
+    }
     /// Asks for the boss fight of the current level, as the pre-battle window does.
     void Fight() {
         Logic()->EnterFight();
@@ -50,6 +74,7 @@ TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndIts
     ASSERT_TRUE(record);
     ExpectTeamAgainstStage(*record, Mode, BossStage);
     EXPECT_EQ(record->winCamp, FightResult::Victory);
+    ExpectOwnSkills(*record);
     const Ref<RewardSet> drops = Logic()->fightDrops;
     ASSERT_TRUE(drops);
     ASSERT_GT(drops->Count(), 0);

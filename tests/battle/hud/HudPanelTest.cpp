@@ -111,7 +111,7 @@ TEST_F(HudPanelTest, AHeldHeadShowsThePanelInTenThousandsAndItsSkillTip) {
     EXPECT_TRUE(IsShown("BattleUI/panel"));
     EXPECT_EQ(hud()->chosen(), 1); // its key on the field
     EXPECT_EQ(TextOf("BattleUI/proValue1"), ClientText(TenThousands, 15) + "/" + ClientText(TenThousands, 28));
-    EXPECT_EQ(TextOf("BattleUI/ultName"), "Ember Wave");
+    EXPECT_EQ(TextOf("BattleUI/ultName"), "Bulwark");
     Screenshot("panel");
 
     Tap("BattleUI/ultIcon");
@@ -119,7 +119,7 @@ TEST_F(HudPanelTest, AHeldHeadShowsThePanelInTenThousandsAndItsSkillTip) {
     const Ref<SkillGridTip> tip = UIMgr::singleton()->FindView<SkillGridTip>(replay::SkillGridTipName);
     ASSERT_TRUE(tip);
     StepSeconds(1.1);
-    EXPECT_EQ(tip->title()->text(), "Ember Wave");
+    EXPECT_EQ(tip->title()->text(), "Bulwark");
     EXPECT_FALSE(tip->description()->text().empty());
     Screenshot("skill-tip");
 }
