@@ -6,6 +6,7 @@
 #include "records/codec/Serializer.h"
 #include "records/main_line/Remote.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "tests/battle/fights/FightTest.h"
 
@@ -19,6 +20,8 @@ using testing::Contains;
 
 constexpr int StartingLevel = 1002; // whose boss is stage 5
 constexpr int BossStage = 5;
+constexpr int FirstLevel = 1001; // a new player's, whose boss is stage 4
+constexpr int FirstBossStage = 4;
 constexpr const char* NotYet = "The boss is not ready to be challenged yet.";
 
 class MainLineFightTest : public FightTest {
@@ -91,6 +94,16 @@ TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndIts
         EXPECT_EQ(bag->GetItemCount(item, backpack::BackPackEnum::ItemType::Item_Normal), ores[item] + count)
             << "item " << item;
     EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel + 1);
+}
+
+TEST_F(MainLineFightTest, ANewPlayersFirstFightIsTheFirstStagesBossAgainstTheTeam) {
+    server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
+    EnterGame();
+    Fight();
+    ASSERT_TRUE(Received());
+    ExpectTeamAgainstStage(*Received(), Mode, FirstBossStage);
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+    EXPECT_EQ(Logic()->OnHookStageID(), FirstLevel + 1);
 }
 
 TEST_F(MainLineFightTest, ALoneFreshHeroLosesTheBossThatTheStartingTeamBeats) {
