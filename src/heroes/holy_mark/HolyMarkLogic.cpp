@@ -10,6 +10,8 @@
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
 
+#include <algorithm>
+
 namespace game::holy_mark {
 namespace {
 
@@ -154,26 +156,69 @@ void HolyMarkLogic::AddHolyMark(const Ref<backpack::IItem>& item, bool refresh) 
     if (!mark || !mark->heroGuid.IsEmpty())
         return;
     Views& views = allUnEquipLocalHolyMarkData.GetOrAdd(row->type);
+    Ref<LocalHolyMarkData> view;
     if (const Ref<LocalHolyMarkData>* existing = views.Find(mark->UUID)) {
-        (*existing)->dBHolyMarkData = mark;
-        (*existing)->pros = HolyMarkPublic::ComputeHolyMarkPros(mark);
+        view = *existing;
+        view->dBHolyMarkData = mark;
+        view->pros = HolyMarkPublic::ComputeHolyMarkPros(mark);
     } else {
-        views.Add(mark->UUID, MakeView(mark));
+        view = views.Add(mark->UUID, MakeView(mark));
     }
     ForgetAllStrength(); // a bag mark may beat what a hero wears
-    if (refresh)
-        RemoveAllHighestHolyMarkData();
+    if (!refresh)
+        return;
+    // Only this mark is weighed again: a hero whose candidate it was looks again, the others compare it.
+    ForgetCandidate(mark->UUID);
+    OfferCandidate(view);
+}
+
+void HolyMarkLogic::ForgetCandidate(Guid holyMarkGuid) {
+    for (const Guid heroGuid : heroHighestHolyMarkData.Keys()) {
+        const SlotViews* best = heroHighestHolyMarkData.Find(heroGuid);
+        if (best && std::ranges::any_of(*best, [&](const auto& entry) {
+                const Ref<LocalHolyMarkData>& candidate = entry.second;
+                return candidate->dBHolyMarkData && candidate->dBHolyMarkData->UUID == holyMarkGuid;
+            }))
+            RemoveHighestHolyMarkData(heroGuid);
+    }
+}
+
+void HolyMarkLogic::OfferCandidate(const Ref<LocalHolyMarkData>& view) {
+    if (!view || !view->dBHolyMarkData || !holymark_Table::Find(view->dBHolyMarkData->templateID))
+        return;
+    for (const Guid heroGuid : heroHighestHolyMarkData.Keys()) {
+        const Ref<hero::IHeroPublic> hero = heroClientLogic ? heroClientLogic->GetHeroPublic(heroGuid) : nullptr;
+        if (!hero)
+            RemoveHighestHolyMarkData(heroGuid);
+        else if (heroHighestHolyMarkData.ContainsKey(heroGuid))
+            AddOrUpdateHolyMarkToHero(*hero, view);
+    }
 }
 
 Ref<LocalHolyMarkData> HolyMarkLogic::RemoveHolyMark(Guid holyMarkGuid) {
+    const Ref<LocalHolyMarkData> view = TakeFromBag(holyMarkGuid);
+    // A best candidate that was this mark would outlive its sale.
+    if (view)
+        ForgetCandidate(holyMarkGuid);
+    return view;
+}
+
+Ref<LocalHolyMarkData> HolyMarkLogic::TakeFromBag(Guid holyMarkGuid) {
     for (auto& [type, views] : allUnEquipLocalHolyMarkData)
         if (const Ref<LocalHolyMarkData> view = views.Get(holyMarkGuid)) {
             views.Remove(holyMarkGuid);
-            // A best candidate that was this mark would outlive its sale.
-            RemoveAllHighestHolyMarkData();
             return view;
         }
     return nullptr;
+}
+
+void HolyMarkLogic::CandidatesAfterMove(Guid wearer, const Set<Guid>& taken,
+                                        const List<Ref<LocalHolyMarkData>>& returned) {
+    RemoveHighestHolyMarkData(wearer);
+    for (const Guid markGuid : taken)
+        ForgetCandidate(markGuid);
+    for (const Ref<LocalHolyMarkData>& view : returned)
+        OfferCandidate(view);
 }
 
 void HolyMarkLogic::AddOrUpdateEquipedHolyMark(Guid heroGuid, const Dict<int, Guid>& holyMarkGuidByPos) {
@@ -197,7 +242,8 @@ void HolyMarkLogic::RemoveEquipedHolyMark(Guid heroGuid, int pos) {
     ForgetPowers(heroGuid);
 }
 
-void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view) {
+void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view,
+                                              SlotScores* scores) {
     if (!view || !view->dBHolyMarkData || hero.dbHero()->dbLevel() < view->heroLv)
         return;
     SlotViews* best = heroHighestHolyMarkData.Find(hero.guid());
@@ -213,6 +259,11 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
         }
         best = &heroHighestHolyMarkData.GetOrAdd(hero.guid());
         *best = std::move(slots);
+        // New candidates: powers kept for the former ones do not hold for them.
+        if (scores)
+            for (std::optional<SlotScore>& score : *scores)
+                if (score)
+                    score->candidatePower.reset();
     }
     // Scoring brings the hero up to date, and the news of its new battle value may drop this very map.
     const SlotViews candidates = *best;
@@ -220,9 +271,22 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
         if (candidate->type != view->type)
             continue;
         const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), slot);
-        if (candidate->dBHolyMarkData && HolyMarkPublic::ComputeHolyMarkBattle(&hero, candidate, worn) >=
-                                             HolyMarkPublic::ComputeHolyMarkBattle(&hero, view, worn))
+        if (scores && slot >= 0) {
+            if (static_cast<size_t>(slot) >= scores->size())
+                scores->resize(slot + 1);
+            std::optional<SlotScore>& score = (*scores)[slot];
+            if (!score)
+                score.emplace(SlotScore{SlotScorer(hero, worn), std::nullopt});
+            if (candidate->dBHolyMarkData && !score->candidatePower)
+                score->candidatePower = score->scorer.Power(candidate);
+            const int64_t power = score->scorer.Power(view);
+            if (candidate->dBHolyMarkData && *score->candidatePower >= power)
+                continue;
+            score->candidatePower = power;
+        } else if (candidate->dBHolyMarkData && HolyMarkPublic::ComputeHolyMarkBattle(&hero, candidate, worn) >=
+                                                    HolyMarkPublic::ComputeHolyMarkBattle(&hero, view, worn)) {
             continue;
+        }
         candidate->heroLv = view->heroLv;
         candidate->dBHolyMarkData = view->dBHolyMarkData;
         candidate->pros = view->pros;
@@ -234,13 +298,17 @@ void HolyMarkLogic::RefreshRedData(hero::IHeroPublic& hero) {
     const Ref<hero_ITEM> row = HeroTable::Find(hero.dbHero()->cardId);
     if (!row)
         return;
+    // The whole bag is scored from one reading of the hero, so a stale hero is brought up to date, and its news
+    // heard, first; nothing below changes the hero or what it wears.
+    hero.BattleValue();
+    SlotScores scores;
     for (const int type : row->notch_type) {
         const Views* views = allUnEquipLocalHolyMarkData.Find(type);
         if (!views)
             continue;
         for (const auto& [guid, view] : *views)
             if (view->dBHolyMarkData && holymark_Table::Find(view->dBHolyMarkData->templateID))
-                AddOrUpdateHolyMarkToHero(hero, view);
+                AddOrUpdateHolyMarkToHero(hero, view, &scores);
     }
 }
 

@@ -5,12 +5,15 @@
 // It sends the requests of making, refining, feeding a core and equipping, applies the answers and raises the events
 // below; it knows no window that listens.
 
+#include "base/Set.h"
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
 #include "heroes/holy_mark/HolyMarkPublicLogic.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "ui/windows/View.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace game::money {
 class IMoneyLogic;
@@ -49,7 +52,17 @@ public:
     void AddOrUpdateEquipedHolyMark(Guid heroGuid, const Dict<int, Guid>& holyMarkGuidByPos);
     void AddOrUpdateEquipedHolyMark(Guid heroGuid, int pos, const Ref<LocalHolyMarkData>& view);
     void RemoveEquipedHolyMark(Guid heroGuid, int pos);
-    void AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view);
+    /// Per slot of one hero: the scorer of its worn view and the power of its best candidate, while neither changes.
+    struct SlotScore {
+        SlotScorer scorer;
+        std::optional<int64_t> candidatePower;
+    };
+    using SlotScores = std::vector<std::optional<SlotScore>>;
+
+    /// Makes the view the hero's best candidate of every slot of its type where it adds more. With `scores`, the
+    /// slots are scored from them, which holds while the hero and its worn marks stay as they are.
+    void AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view,
+                                   SlotScores* scores = nullptr);
     void RefreshRedData(hero::IHeroPublic& hero);
     void RemoveHighestHolyMarkData(Guid heroGuid) {
         heroHighestHolyMarkData.Remove(heroGuid);
@@ -164,13 +177,28 @@ private:
     void ApplyRecord(Guid heroGuid, const Ref<HolyMarkData>& data);
     void EquipHolyMarkHandle(Guid heroGuid, int pos, Guid newGuid, Guid oldGuid);
     void UnEquipHolyMarkHandle(Guid heroGuid, int pos, Guid holyMarkGuid);
-    void OneKeyEquipHolyMarkHandle(const Dict<int, Guid>& newDic, const Dict<int, Guid>& backupOldDic);
+    void OneKeyEquipHolyMarkHandle(Guid heroGuid, const Dict<int, Guid>& newDic, const Dict<int, Guid>& backupOldDic);
+    /// Drops the best candidates of every hero that has this mark among them.
+    void ForgetCandidate(Guid holyMarkGuid);
+    /// Weighs a new or changed bag view against every hero's kept candidates.
+    void OfferCandidate(const Ref<LocalHolyMarkData>& view);
+    /// Takes a mark's view out of the bag cache, leaving the candidates as they are.
+    Ref<LocalHolyMarkData> TakeFromBag(Guid holyMarkGuid);
+    /// After `wearer` took the marks `taken` from the bag and gave back `returned`: its own candidates are found again,
+    /// as are those of a hero that lost one, and every other hero only weighs what came back.
+    void CandidatesAfterMove(Guid wearer, const Set<Guid>& taken, const List<Ref<LocalHolyMarkData>>& returned);
     void OneKeyUnEquipHolyMarkHandle(Guid heroGuid);
     /// One pass of the one-key planning over every slot; true when it placed a mark.
     bool PlanPass(hero::IHero& hero, const hero_ITEM& row, HolyMarkData& data, Dict<int, Guid>& plan,
                   const SlotViews& worn);
+    /// The worn view of a slot during planning, with its scorer and its own power.
+    struct WornScore {
+        Ref<LocalHolyMarkData> worn;
+        SlotScorer scorer;
+        int64_t power = 0;
+    };
     bool TryPlace(hero::IHero& hero, HolyMarkData& data, Dict<int, Guid>& plan, int pos,
-                  const Ref<LocalHolyMarkData>& view);
+                  const Ref<LocalHolyMarkData>& view, std::optional<WornScore>& scored);
     void ShowBattleChange(Guid heroGuid, int64_t before) const;
     std::string ReturnText(const List<Ref<backpack::ItemData>>& returns) const;
 

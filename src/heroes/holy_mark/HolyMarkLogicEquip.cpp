@@ -97,11 +97,16 @@ void HolyMarkLogic::UnEquipHolyMarkHandle(Guid heroGuid, int pos, Guid holyMarkG
 }
 
 bool HolyMarkLogic::TryPlace(hero::IHero& hero, HolyMarkData& data, Dict<int, Guid>& plan, int pos,
-                             const Ref<LocalHolyMarkData>& view) {
+                             const Ref<LocalHolyMarkData>& view, std::optional<WornScore>& scored) {
     const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), pos);
     if (worn && worn->dBHolyMarkData) {
-        if (HolyMarkPublic::ComputeHolyMarkBattle(&hero, view, worn) <=
-            HolyMarkPublic::ComputeHolyMarkBattle(&hero, worn, worn))
+        // Until a mark is placed, neither the hero nor the worn mark changes, so the slot is scored from one reading.
+        if (!scored || scored->worn != worn) {
+            SlotScorer scorer(hero, worn);
+            const int64_t power = scorer.Power(worn);
+            scored.emplace(WornScore{worn, std::move(scorer), power});
+        }
+        if (scored->scorer.Power(view) <= scored->power)
             return false;
         if (worn->dBHolyMarkData->heroGuid == hero.guid())
             worn->dBHolyMarkData->heroGuid = Guid{};
@@ -111,6 +116,7 @@ bool HolyMarkLogic::TryPlace(hero::IHero& hero, HolyMarkData& data, Dict<int, Gu
     data.InvokeChange();
     plan.Set(pos, view->dBHolyMarkData->UUID);
     AddOrUpdateEquipedHolyMark(hero.guid(), pos, view);
+    scored.reset();
     return true;
 }
 
@@ -126,13 +132,14 @@ bool HolyMarkLogic::PlanPass(hero::IHero& hero, const hero_ITEM& row, HolyMarkDa
     };
     for (int pos = 0; pos < row.notch_type.Count(); ++pos) {
         const int type = row.notch_type[pos];
+        std::optional<WornScore> scored;
         if (const Views* bag = allUnEquipLocalHolyMarkData.Find(type))
             for (const auto& [guid, view] : *bag)
-                if (wearable(view) && TryPlace(hero, data, plan, pos, view))
+                if (wearable(view) && TryPlace(hero, data, plan, pos, view, scored))
                     changed = true;
         for (const auto& [slot, view] : worn) {
             const Ref<holymark_ITEM> mark = wearable(view);
-            if (mark && mark->type == type && TryPlace(hero, data, plan, pos, view))
+            if (mark && mark->type == type && TryPlace(hero, data, plan, pos, view, scored))
                 changed = true;
         }
     }
@@ -188,26 +195,36 @@ Task<> HolyMarkLogic::OneKeyEquipHolyMark(Guid heroGuid) {
         co_return;
     }
     ApplyRecord(heroGuid, answer->holyMarkData);
-    OneKeyEquipHolyMarkHandle(plan, backup);
+    OneKeyEquipHolyMarkHandle(heroGuid, plan, backup);
     ShowBattleChange(heroGuid, before);
     EquipRefreshEvent.Raise();
 }
 
-void HolyMarkLogic::OneKeyEquipHolyMarkHandle(const Dict<int, Guid>& newDic, const Dict<int, Guid>& backupOldDic) {
+void HolyMarkLogic::OneKeyEquipHolyMarkHandle(Guid heroGuid, const Dict<int, Guid>& newDic,
+                                              const Dict<int, Guid>& backupOldDic) {
     const auto holds = [](const Dict<int, Guid>& dic, Guid guid) {
         for (const auto& [slot, value] : dic)
             if (value == guid)
                 return true;
         return false;
     };
+    // Only what moved is weighed again: the badge pass after a one-key equip would otherwise score the whole bag for
+    // every hero.
+    List<Ref<LocalHolyMarkData>> returned;
     for (const auto& [slot, guid] : backupOldDic)
         if (!holds(newDic, guid))
-            if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(guid))
+            if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(guid)) {
                 AddHolyMark(mark, false);
+                const Ref<holymark_ITEM> row = holymark_Table::Find(mark->templateID);
+                const Views* views = row ? allUnEquipLocalHolyMarkData.Find(row->type) : nullptr;
+                if (const Ref<LocalHolyMarkData> view = views ? views->Get(guid) : nullptr)
+                    returned.Add(view);
+            }
+    Set<Guid> taken;
     for (const auto& [slot, guid] : newDic)
-        if (!holds(backupOldDic, guid))
-            RemoveHolyMark(guid);
-    RemoveAllHighestHolyMarkData();
+        if (!holds(backupOldDic, guid) && TakeFromBag(guid))
+            taken.Add(guid);
+    CandidatesAfterMove(heroGuid, taken, returned);
 }
 
 Task<> HolyMarkLogic::OneKeyUnEquipHolyMark(Guid heroGuid) {

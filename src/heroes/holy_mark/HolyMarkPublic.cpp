@@ -126,6 +126,22 @@ int64_t HolyMarkPublic::ComputeHolyMarkBattle(hero::IHeroPublic* hero, const Ref
     return PowerOfChange(*hero, base, ComputeHolyMarkPros(mark), true);
 }
 
+SlotScorer::SlotScorer(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& worn)
+    : base(CurrentSums(hero)), skills(hero.GetSkills(hero::SkillFrom_Type{3})), card(hero.GetCardPro()) {
+    if (worn)
+        base = BattlePower::ComputeTypePros(base, worn->pros, false);
+    basePower = BattlePower::SkillWeightedPower(base, skills, card);
+}
+
+int64_t SlotScorer::Power(const Ref<LocalHolyMarkData>& view) const {
+    if (!view || !view->dBHolyMarkData || !holymark_Table::Find(view->dBHolyMarkData->templateID) ||
+        view->pros.IsEmpty())
+        return 0;
+    // As CalculateBattlePowerByChangeProperty, with the power of the base reckoned once.
+    return BattlePower::SkillWeightedPower(BattlePower::ComputeTypePros(base, view->pros, true), skills, card) -
+           basePower;
+}
+
 int HolyMarkPublic::GetNumOfQualityPros(int needQuality, const Ref<DBHolyMarkData>& mark) {
     if (!mark || !holymark_Table::Find(mark->templateID))
         return 0;

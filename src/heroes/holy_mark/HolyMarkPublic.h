@@ -32,6 +32,21 @@ public:
     PropertySet pros;
 };
 
+/// What views add to one hero's combat power in place of one worn view, all reckoned from one reading of the hero. Each
+/// answer is that of HolyMarkPublic::ComputeHolyMarkBattle(hero, view, worn) as long as neither the hero nor the worn
+/// view changes, so that scoring a whole bag reads the hero once.
+class SlotScorer {
+public:
+    SlotScorer(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& worn);
+    int64_t Power(const Ref<LocalHolyMarkData>& view) const;
+
+private:
+    PropertySet base;
+    hero::SkillLevels skills;
+    PropertySet card;
+    int basePower = 0;
+};
+
 struct HolyMarkPublic {
     static constexpr int SYSTEMID = 9;      // the holy marks
     static constexpr int SYSTEMIDCORE = 23; // the holy core

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace game::holy_mark {
 namespace {
 
@@ -194,6 +196,41 @@ TEST_F(HolyMarkTest, OneKeyEquipMovesTheReleasedMarkToTheOtherSlotOfItsType) {
     EXPECT_TRUE(logic()->GetHolyMarkSortDic(1).Find(
         [&](const Ref<LocalHolyMarkData>& view) { return view->dBHolyMarkData->UUID == poor->UUID; }));
     EXPECT_EQ(logic()->GetHeroCanStrengthCountRed(Hero().get()), 0);
+}
+
+// After a one-key equip only what moved is weighed again; every hero's best candidates must still be those that a
+// full scan of the bag finds.
+TEST_F(HolyMarkTest, AfterAOneKeyEquipEveryHerosBestCandidatesAreThoseOfAFullScan) {
+    // The best mark for the empty slot 2 of hero 1001 is the best of its type for the other heroes too.
+    server.Get<standin::HolyMarkAnswers>()->Stock(10305, {5, 5, 5, 5});
+    EnterGame();
+    const auto candidates = [](hero::IHero& hero) {
+        std::map<int, Guid> found;
+        if (const SlotViews* best = logic()->heroHighestHolyMarkData.Find(hero.guid()))
+            for (const auto& [slot, view] : *best)
+                found[slot] = view->dBHolyMarkData ? view->dBHolyMarkData->UUID : Guid{};
+        return found;
+    };
+    for (const Ref<hero::IHero>& hero : heroes()->GetMyHeros())
+        logic()->RefreshRedData(*hero);
+    Await(logic()->OneKeyEquipHolyMark(Hero()->guid()));
+    Settle();
+    // A new mark of that type reaches the bag while the other heroes keep their candidates.
+    for (const Ref<hero::IHero>& hero : heroes()->GetMyHeros())
+        logic()->GetHeroCanStrengthCountRed(hero.get());
+    Await(logic()->MakeHolyMark(1, 3, true));
+    Settle();
+    int kept = 0;
+    for (const Ref<hero::IHero>& hero : heroes()->GetMyHeros()) {
+        const std::map<int, Guid> after = candidates(*hero);
+        if (after.empty())
+            continue; // found again when next asked
+        ++kept;
+        logic()->RemoveHighestHolyMarkData(hero->guid());
+        logic()->RefreshRedData(*hero);
+        EXPECT_EQ(after, candidates(*hero)) << "hero " << hero->resID();
+    }
+    EXPECT_GT(kept, 0) << "no hero kept its candidates";
 }
 
 TEST_F(HolyMarkTest, ARefusedOneKeyEquipPutsEveryMarkBack) {

@@ -38,6 +38,9 @@ struct BattlePower {
     /// empty change.
     static int CalculateBattlePowerByChangeProperty(const PropertySet& sums, const PropertySet& change,
                                                     const SkillLevels& skills, const PropertySet& card, bool isAdd);
+    /// The skill-weighted combat power of sums, whose differences the above gives; for reckoning many changes
+    /// against the same sums.
+    static int SkillWeightedPower(const PropertySet& sums, const SkillLevels& skills, const PropertySet& card);
     /// The battle value of final attributes with those skills, truncated.
     static int64_t HeroBattleValue(const PropertySet& pros, const SkillLevels& skills);
 };

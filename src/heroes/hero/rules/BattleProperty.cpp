@@ -116,11 +116,13 @@ int BattlePower::CalculateBattlePowerByChangeProperty(const PropertySet& sums, c
                                                       const SkillLevels& skills, const PropertySet& card, bool isAdd) {
     if (change.Count() == 0)
         return 0;
-    const auto power = [&](const PropertySet& pros) {
-        return ToInt(battle::PlaceFightEnum::CalculatePowerBySkills(
-            GetCombatPower(BattleProperty::ComputePros(card, pros)), skills));
-    };
-    return power(ComputeTypePros(sums, change, isAdd)) - power(sums);
+    return SkillWeightedPower(ComputeTypePros(sums, change, isAdd), skills, card) -
+           SkillWeightedPower(sums, skills, card);
+}
+
+int BattlePower::SkillWeightedPower(const PropertySet& sums, const SkillLevels& skills, const PropertySet& card) {
+    return ToInt(battle::PlaceFightEnum::CalculatePowerBySkills(GetCombatPower(BattleProperty::ComputePros(card, sums)),
+                                                                skills));
 }
 
 int64_t BattlePower::HeroBattleValue(const PropertySet& pros, const SkillLevels& skills) {
