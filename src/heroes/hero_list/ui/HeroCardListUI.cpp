@@ -5,8 +5,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
-#include "heroes/hero_widgets/ui/HeroCardUI.h"
-#include "heroes/hero_widgets/ui/HeroCardUI_NotOwn.h"
+#include "heroes/hero_widgets/api/HeroCardKinds.h"
 #include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/windows/UIMgr.h"
@@ -15,8 +14,8 @@ namespace game::hero_list {
 
 namespace {
 
-using hero_widgets::HeroCardUI;
-using hero_widgets::HeroCardUI_NotOwn;
+using hero_widgets::INotOwnedHeroCard;
+using hero_widgets::IOwnedHeroCard;
 
 constexpr int ByBattleText = 315;
 constexpr int ByLevelText = 317;
@@ -128,7 +127,7 @@ void HeroCardListUI::Prepare(const Ref<IHeroCard>& card) {
         card->ShowRedPoint();
     else
         card->HideRedPoint();
-    if (const Ref<HeroCardUI> owned = As<HeroCardUI>(card)) {
+    if (const Ref<IOwnedHeroCard> owned = As<IOwnedHeroCard>(card)) {
         if (!checkNew)
             owned->HideNew();
         if (!showShangzhen)
@@ -154,13 +153,13 @@ void HeroCardListUI::PlayAppear() {
     const auto appear = [&](float& wait) { wait = cardShowWaitUnitTime * static_cast<float>(i++ % AppearWave + 1); };
     if (heroCardTarget)
         for (const Ref<Node>& child : heroCardTarget->children())
-            if (const Ref<HeroCardUI> card = child->Get<HeroCardUI>(); card && child->activeInTree()) {
+            if (const Ref<IOwnedHeroCard> card = child->Get<IOwnedHeroCard>(); card && child->activeInTree()) {
                 float wait = 0;
                 appear(wait);
                 card->PlayAni(wait, cardAniScale, cardAniScaleTime);
             }
     for (const Ref<IHeroCard>& card : NotOwnHeroCardList)
-        if (const Ref<HeroCardUI_NotOwn> notOwned = As<HeroCardUI_NotOwn>(card)) {
+        if (const Ref<INotOwnedHeroCard> notOwned = As<INotOwnedHeroCard>(card)) {
             float wait = 0;
             appear(wait);
             notOwned->PlayAni(wait, cardAniScale, cardAniScaleTime);
@@ -320,7 +319,7 @@ void HeroCardListUI::ShowAll() {
     }
     for (const Ref<IHeroCard>& card : NotOwnHeroCardList) {
         card->Show();
-        if (const Ref<HeroCardUI_NotOwn> notOwned = As<HeroCardUI_NotOwn>(card))
+        if (const Ref<INotOwnedHeroCard> notOwned = As<INotOwnedHeroCard>(card))
             notOwned->ShowZhaohuanBtn(NotOwnShowZhaohuan);
         card->SetClickToGrow(!NotOwnGotoGrow);
     }
@@ -340,9 +339,9 @@ void HeroCardListUI::AddHero(const Ref<hero::IHero>& newHero) {
     Prepare(card);
     cardList.Add(card);
     for (int i = 0; i < NotOwnHeroCardList.Count(); ++i)
-        if (const Ref<HeroCardUI_NotOwn> notOwned = As<HeroCardUI_NotOwn>(NotOwnHeroCardList[i]);
+        if (const Ref<INotOwnedHeroCard> notOwned = As<INotOwnedHeroCard>(NotOwnHeroCardList[i]);
             notOwned && notOwned->HeroID() == newHero->resID()) {
-            notOwned->node()->Destroy();
+            NotOwnHeroCardList[i]->MyTransform()->Destroy();
             NotOwnHeroCardList.RemoveAt(i);
             break;
         }
@@ -354,7 +353,7 @@ Ref<IHeroCard> HeroCardListUI::GetHeroCard(int resID) const {
         if (const Ref<hero::IHero> hero = card->Hero(); hero && hero->resID() == resID)
             return card;
     for (const Ref<IHeroCard>& card : NotOwnHeroCardList)
-        if (const Ref<HeroCardUI_NotOwn> notOwned = As<HeroCardUI_NotOwn>(card);
+        if (const Ref<INotOwnedHeroCard> notOwned = As<INotOwnedHeroCard>(card);
             notOwned && notOwned->HeroID() == resID)
             return card;
     return nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Routine.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
-#include "heroes/hero_widgets/ui/HeroCardData.h"
+#include "heroes/hero_widgets/api/HeroCardData.h"
 #include "ui/windows/View.h"
 #include "ui/windows/Window.h"
 

@@ -4,6 +4,7 @@
 // these three members; the hero screens also fill it from quality and star rows.
 
 #include "battle/rules/properties/ProTypeItem.h"
+#include "heroes/hero/api/HeroTables.h"
 
 #include <string>
 
@@ -12,6 +13,13 @@ namespace game::hero_widgets {
 class IShuXingUpItem {
 public:
     virtual ~IShuXingUpItem() = default;
+
+    /// Quality rows, for awakening.
+    virtual void Init(battle::ProType proType, int heroID, const hero::rarity_a_ITEM& cur,
+                      const hero::rarity_a_ITEM& next, bool isMax, bool isPercentage) = 0;
+    /// Star rows, for the breakthrough.
+    virtual void Init(battle::ProType proType, int heroID, const hero::star_a_ITEM& cur, const hero::star_a_ITEM& next,
+                      bool isMax) = 0;
 
     /// `proName` is a client string, or 0 to keep the label; the change shows only when it rises.
     virtual void SpecialInit(int proName, int cur, int next, bool isMax) = 0;

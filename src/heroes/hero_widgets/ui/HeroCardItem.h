@@ -1,6 +1,6 @@
 #pragma once
 
-#include "heroes/hero_widgets/ui/HeroCardData.h"
+#include "heroes/hero_widgets/api/HeroCardData.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/widgets/lists/ILoopItem.h"
 

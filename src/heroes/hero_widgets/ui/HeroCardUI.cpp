@@ -37,6 +37,7 @@ void LoadQuality(const Ref<Image>& image, const char* prefix, int quality) {
 void HeroCardUI::Describe(Class<HeroCardUI>& c) {
     c.Base<UIItemWidget>();
     c.Implements<IHeroCard>();
+    c.Implements<IOwnedHeroCard>();
     c.Implements<IDragItem>();
     c.Field<&HeroCardUI::qualityCardBg>();
     c.Field<&HeroCardUI::qualityCardDi>();

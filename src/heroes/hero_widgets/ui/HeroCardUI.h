@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/hero/api/IHero.h"
+#include "heroes/hero_widgets/api/HeroCardKinds.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/touch/Drag.h"
@@ -20,7 +21,7 @@ class HeroStarGroup;
 /// The card of an owned hero; drag-and-drop screens may pick it up. While the hero is new the card shows the mark and
 /// its shine, and listens for the mark's removal; it holds at most one such handler, however often a recycled cell
 /// fills it.
-class HeroCardUI final : public UIItemWidget, public IHeroCard, public IDragItem {
+class HeroCardUI final : public UIItemWidget, public IHeroCard, public IOwnedHeroCard, public IDragItem {
 public:
     static void Describe(Class<HeroCardUI>& c);
 
@@ -29,9 +30,9 @@ public:
     Guid GetGuid() const { return guid; }
 
     void HideNewSign(int resID);
-    void HideNew();
-    void HideBattleSign();
-    void PlayAni(float waitTime, float scale, float scaleTime);
+    void HideNew() override;
+    void HideBattleSign() override;
+    void PlayAni(float waitTime, float scale, float scaleTime) override;
     void SetEffectInRect(const Ref<Camera>& camera, const Ref<Node>& rect, const Ref<UIEffect>& effect);
 
     // IHeroCard

@@ -39,6 +39,7 @@ void LoadQuality(const Ref<Image>& image, const std::string& name) {
 void HeroCardUI_NotOwn::Describe(Class<HeroCardUI_NotOwn>& c) {
     c.Base<UIItemWidget>();
     c.Implements<IHeroCard>();
+    c.Implements<INotOwnedHeroCard>();
     c.Field<&HeroCardUI_NotOwn::zhaoHuanBtn>();
     c.Field<&HeroCardUI_NotOwn::zhaoHuanImg>();
     c.Field<&HeroCardUI_NotOwn::zhaoHuanEffect>();

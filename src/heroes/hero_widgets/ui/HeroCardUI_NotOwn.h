@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/hero/api/IHero.h"
+#include "heroes/hero_widgets/api/HeroCardKinds.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "ui/core/UIItemWidget.h"
@@ -14,16 +15,16 @@ namespace game::hero_widgets {
 
 /// The card of a template that the player lacks: its fragments against those needed, and the summon once they are
 /// enough. It reads the bag when it is filled and when the decompose display ends, not on every change.
-class HeroCardUI_NotOwn final : public UIItemWidget, public IHeroCard {
+class HeroCardUI_NotOwn final : public UIItemWidget, public IHeroCard, public INotOwnedHeroCard {
 public:
     static void Describe(Class<HeroCardUI_NotOwn>& c);
 
     void SetData(int heroID);
     void SetData(const Ref<hero_ITEM>& heroITEM);
-    int HeroID() const { return heroID; }
+    int HeroID() const override { return heroID; }
     int Job() const;
-    void ShowZhaohuanBtn(bool show);
-    void PlayAni(float waitTime, float scale, float scaleTime);
+    void ShowZhaohuanBtn(bool show) override;
+    void PlayAni(float waitTime, float scale, float scaleTime) override;
 
     // IHeroCard
     void ShowPiece() override;

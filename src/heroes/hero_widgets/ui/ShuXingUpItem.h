@@ -10,12 +10,10 @@ class ShuXingUpItem final : public UIItemWidget, public IShuXingUpItem {
 public:
     static void Describe(Class<ShuXingUpItem>& c);
 
-    /// Quality rows, for awakening.
     void Init(battle::ProType proType, int heroID, const hero::rarity_a_ITEM& cur, const hero::rarity_a_ITEM& next,
-              bool isMax, bool isPercentage);
-    /// Star rows, for the breakthrough.
+              bool isMax, bool isPercentage) override;
     void Init(battle::ProType proType, int heroID, const hero::star_a_ITEM& cur, const hero::star_a_ITEM& next,
-              bool isMax);
+              bool isMax) override;
     void SpecialInit(int proName, int cur, int next, bool isMax) override;
     void SpecialInitShowDown(int proName, int cur, int next, bool isMax) override;
     void SetProName(battle::ProType proType) override;

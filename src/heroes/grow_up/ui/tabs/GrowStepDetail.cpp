@@ -4,7 +4,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
+#include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 
@@ -77,8 +77,8 @@ void GrowStepDetail::ClearRows() {
     ClearChildren(AttrTrans);
 }
 
-Ref<hero_widgets::ShuXingUpItem> GrowStepDetail::AddRow() {
-    return AddWidget<hero_widgets::ShuXingUpItem>(RowPath, AttrTrans);
+Ref<hero_widgets::IShuXingUpItem> GrowStepDetail::AddRow() {
+    return AddWidget<hero_widgets::IShuXingUpItem>(RowPath, AttrTrans);
 }
 
 void GrowStepDetail::MoveX(const Ref<Node>& node, float x) {

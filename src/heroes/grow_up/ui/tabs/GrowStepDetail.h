@@ -18,7 +18,7 @@ struct hero_lv_ITEM;
 } // namespace game::hero
 
 namespace game::hero_widgets {
-class ShuXingUpItem;
+class IShuXingUpItem;
 }
 
 namespace game::grow_up {
@@ -51,7 +51,7 @@ protected:
     /// Empties the bonus rows.
     void ClearRows();
     /// One more bonus row.
-    Ref<hero_widgets::ShuXingUpItem> AddRow();
+    Ref<hero_widgets::IShuXingUpItem> AddRow();
     static void MoveX(const Ref<Node>& node, float x);
 
 private:

@@ -3,7 +3,7 @@
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
-#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
+#include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -55,11 +55,11 @@ void GrowSuccessUI::ClearRows() {
     ClearChildren(AttrTrans);
 }
 
-Task<Ref<hero_widgets::ShuXingUpItem>> GrowSuccessUI::AddRowAsync() {
+Task<Ref<hero_widgets::IShuXingUpItem>> GrowSuccessUI::AddRowAsync() {
     const Ref<Node> made = co_await resources()->AddGameInstanceAsSubObjectAsync(RowPath, AttrTrans);
     if (IsDestroyed() || !made)
         co_return nullptr;
-    co_return made->Get<hero_widgets::ShuXingUpItem>();
+    co_return made->Get<hero_widgets::IShuXingUpItem>();
 }
 
 void GrowSuccessUI::ShowTalk(const Ref<Node>&) {

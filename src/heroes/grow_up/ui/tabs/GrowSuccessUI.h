@@ -17,7 +17,7 @@ class IHero;
 }
 
 namespace game::hero_widgets {
-class ShuXingUpItem;
+class IShuXingUpItem;
 }
 
 namespace game::grow_up {
@@ -46,7 +46,7 @@ protected:
     /// Empties the rows.
     void ClearRows();
     /// One more row, once loaded; null when there is none or the window has gone meanwhile.
-    Task<Ref<hero_widgets::ShuXingUpItem>> AddRowAsync();
+    Task<Ref<hero_widgets::IShuXingUpItem>> AddRowAsync();
     void DestroyImp() override;
 
 private:

@@ -8,7 +8,7 @@
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero/api/Values.h"
-#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
+#include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
 #include "shell/player/Player.h"
@@ -164,7 +164,7 @@ void JueXingDetail::RefreshAttr() {
         return;
     ClearRows();
     for (const ProType type : QualityRows)
-        if (const Ref<hero_widgets::ShuXingUpItem> item = AddRow())
+        if (const Ref<hero_widgets::IShuXingUpItem> item = AddRow())
             item->Init(type, mHeroID, *cur, *next, top, true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "heroes/grow_up/ui/tabs/awakening/JueXingDetail.h"
 #include "heroes/hero/api/HeroTables.h"
-#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
+#include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/effects/UIEffect.h"
@@ -53,7 +53,7 @@ Task<> JueXingSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preQuality) {
         co_return;
     ClearRows();
     for (const ProType type : QualityRows) {
-        const Ref<hero_widgets::ShuXingUpItem> item = co_await AddRowAsync();
+        const Ref<hero_widgets::IShuXingUpItem> item = co_await AddRowAsync();
         if (IsDestroyed())
             co_return;
         if (item)

@@ -12,8 +12,8 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero/api/Values.h"
 #include "heroes/hero_widgets/api/IHeroStarGroup.h"
+#include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "heroes/hero_widgets/api/ISkillGrid.h"
-#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
 #include "tables/TableMgr.h"
@@ -189,10 +189,10 @@ void TuPoDetail::RefreshAttr() {
     if (!cur || !after || !curRising || !nextRising || !AttrTrans)
         return;
     ClearRows();
-    if (const Ref<hero_widgets::ShuXingUpItem> limit = AddRow())
+    if (const Ref<hero_widgets::IShuXingUpItem> limit = AddRow())
         limit->SpecialInit(LevelLimitName, curRising->level_limit, nextRising->level_limit, top);
     for (const ProType type : StarRows)
-        if (const Ref<hero_widgets::ShuXingUpItem> item = AddRow())
+        if (const Ref<hero_widgets::IShuXingUpItem> item = AddRow())
             item->Init(type, heroID, *cur, *after, top);
 }
 

@@ -6,8 +6,8 @@
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroStarGroup.h"
+#include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "heroes/hero_widgets/api/ISkillGrid.h"
-#include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -70,12 +70,12 @@ Task<> TuPoSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preStarLevel) {
     if (!row || !cur || !after || !curRising || !nextRising || !AttrTrans)
         co_return;
     ClearRows();
-    if (const Ref<hero_widgets::ShuXingUpItem> limit = co_await AddRowAsync())
+    if (const Ref<hero_widgets::IShuXingUpItem> limit = co_await AddRowAsync())
         limit->SpecialInit(LevelLimitName, curRising->level_limit, nextRising->level_limit, false);
     for (const ProType type : StarRows) {
         if (IsDestroyed())
             co_return;
-        if (const Ref<hero_widgets::ShuXingUpItem> item = co_await AddRowAsync())
+        if (const Ref<hero_widgets::IShuXingUpItem> item = co_await AddRowAsync())
             item->Init(type, heroID, *cur, *after, false);
     }
     if (IsDestroyed())
