@@ -9,7 +9,12 @@
 namespace game::stage {
 
 /// The display model of model row `id` under `parent`, at `position` in the parent's space and facing `direction`
-/// (zero mirrors it); null without a row or template, or when the parent changed meanwhile.
+/// (zero mirrors it); null without a row or template.
+inline Ref<RoleSimple> LoadDisplayModel(int id, const Ref<Node>& parent, Vector3 position, Vector3 direction) {
+    return RoleManager::LoadRoleSimple(id, parent, position, direction);
+}
+
+/// The same, loaded in the background; null also when the parent changed meanwhile.
 inline Task<Ref<RoleSimple>> LoadDisplayModelAsync(int id, Ref<Node> parent, Vector3 position, Vector3 direction) {
     return RoleManager::LoadRoleSimpleAsync(id, std::move(parent), position, direction);
 }

@@ -1,4 +1,4 @@
-#include "battle/stage/fighters/RoleEditorAction.h"
+#include "battle/stage/api/RoleEditorAction.h"
 
 #include "base/Format.h"
 #include "base/Log.h"

@@ -1,8 +1,8 @@
 #include "battle/stage/fighters/RoleSimple.h"
 
 #include "base/Class.h"
+#include "battle/stage/api/RoleEditorAction.h"
 #include "battle/stage/fighters/FightConst.h"
-#include "battle/stage/fighters/RoleEditorAction.h"
 #include "battle/stage/fighters/RoleShaders.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/ParticleSystem.h"

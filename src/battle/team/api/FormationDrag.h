@@ -20,7 +20,7 @@
 
 #include "base/Callback.h"
 #include "base/Event.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/api/ITeam.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "engine/canvas/ScreenSpace.h"

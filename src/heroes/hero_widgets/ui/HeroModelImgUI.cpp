@@ -1,7 +1,7 @@
 #include "heroes/hero_widgets/ui/HeroModelImgUI.h"
 
 #include "battle/replay/api/IBattleClientLogic.h"
-#include "battle/stage/fighters/RoleEditorAction.h"
+#include "battle/stage/api/RoleEditorAction.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/scene/GameTime.h"
 #include "framework/log/MyLog.h"

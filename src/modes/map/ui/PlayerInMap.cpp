@@ -1,8 +1,7 @@
 #include "modes/map/ui/PlayerInMap.h"
 
 #include "base/Class.h"
-#include "battle/stage/fighters/RoleManager.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Routine.h"
 #include "framework/log/MyLog.h"
@@ -54,7 +53,7 @@ void PlayerInMap::OnCreate() {
         AddGameInstanceAsync(SonPath, node(), Bind(this, [this](const Ref<Node>& made) { SonLoaded(made); }));
         return;
     }
-    roleSimple = stage::RoleManager::LoadRoleSimple(ModelId, node(), Vector3::Zero, Vector3::Zero);
+    roleSimple = stage::LoadDisplayModel(ModelId, node(), Vector3::Zero, Vector3::Zero);
     if (roleSimple)
         SetModelAction(IsRun ? "run_F" : "idle_F", IsRun ? "run_J" : "idle_J", true);
 }

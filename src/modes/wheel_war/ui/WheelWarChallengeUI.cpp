@@ -1,7 +1,6 @@
 #include "modes/wheel_war/ui/WheelWarChallengeUI.h"
 
-#include "battle/stage/fighters/RoleManager.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
@@ -102,7 +101,7 @@ Task<> WheelWarMatchPlayerInfoItem::SetData(int difficultyId, Ref<MatchPlayerInf
     node()->SetActive(false);
     const Ref<WheelWarMatchPlayerInfoItem> self(this);
     const Ref<stage::RoleSimple> model =
-        co_await stage::RoleManager::LoadRoleSimpleAsync(hero->model, modelTrans, Vector3::Zero, Vector3::Forward);
+        co_await stage::LoadDisplayModelAsync(hero->model, modelTrans, Vector3::Zero, Vector3::Forward);
     if (self->IsDestroyed() || !model)
         co_return;
     model->node()->SetLayerOfSubtree(modelTrans->layer());

@@ -1,6 +1,5 @@
 #include "base/Text.h"
-#include "battle/stage/fighters/RoleManager.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/Tables.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "engine/input/Input.h"
@@ -221,7 +220,7 @@ void BoxUI_2::Create3DModel(int heroID, bool isDead) {
 Task<> BoxUI_2::LoadModel(bool isDead, int modelID) {
     const int load = ++loads;
     const Ref<stage::RoleSimple> loaded =
-        co_await stage::RoleManager::LoadRoleSimpleAsync(modelID, HeroModel_3D_Root, Vector3{}, Vector3{});
+        co_await stage::LoadDisplayModelAsync(modelID, HeroModel_3D_Root, Vector3{}, Vector3{});
     if (hasDestroy() || IsDestroyed()) {
         if (loaded)
             loaded->node()->Destroy();

@@ -1,7 +1,7 @@
 #include "battle/team/ui/editor/TeamEditorUI.h"
 
 #include "battle/rules/BattlePublic.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/Tables.h"
 #include "battle/team/Team.h"
 #include "battle/team/TeamLogic.h"

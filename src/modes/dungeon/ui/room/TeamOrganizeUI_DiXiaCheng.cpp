@@ -1,6 +1,6 @@
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/Team.h"
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"

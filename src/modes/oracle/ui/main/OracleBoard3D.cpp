@@ -1,8 +1,7 @@
 #include "modes/oracle/ui/main/OracleBoard3D.h"
 
 #include "base/Format.h"
-#include "battle/stage/fighters/RoleManager.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "engine/animation/Animation.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
@@ -342,7 +341,7 @@ void OracleGrid3D::LoadMonster(const Ref<OracleMapGrid>& tile) {
     const Ref<monster_ITEM> row = monster ? tables->_Monster->GetItemByID(monster->showMonsterID) : nullptr;
     if (row && tables->_Model->GetItemByID(row->model))
         modelId = row->model;
-    roleSimple = stage::RoleManager::LoadRoleSimple(modelId, monsterRoot, Vector3::Zero, Vector3::Zero);
+    roleSimple = stage::LoadDisplayModel(modelId, monsterRoot, Vector3::Zero, Vector3::Zero);
     if (roleSimple) {
         roleSimple->node()->SetLayerOfSubtree(monsterRoot->layer());
         roleSimple->BindMonsterItem(row);
@@ -368,8 +367,8 @@ void OracleGrid3D::LoadItem(const std::string& effectName) {
 
 void OracleGrid3D::LoadMysticalPerson() {
     DestoryMonster();
-    roleSimple = stage::RoleManager::LoadRoleSimple(Values::Get().MysticalPerson, mysticalPersonRoot, Vector3::Zero,
-                                                    Vector3::Zero);
+    roleSimple =
+        stage::LoadDisplayModel(Values::Get().MysticalPerson, mysticalPersonRoot, Vector3::Zero, Vector3::Zero);
     if (roleSimple) {
         roleSimple->node()->SetLayerOfSubtree(mysticalPersonRoot->layer());
         roleSimple->node()->SetLocalAngles({0, 90, 0});

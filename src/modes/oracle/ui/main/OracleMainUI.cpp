@@ -2,8 +2,7 @@
 
 #include "modes/oracle/ui/main/OracleMainUI.h"
 
-#include "battle/stage/fighters/RoleManager.h"
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
@@ -365,7 +364,7 @@ void OracleMainUI::LoadPlayer() {
     const Ref<hero_ITEM> row = logic ? HeroTable::Find(logic->mNPCHeroID) : nullptr;
     if (!row)
         return;
-    roleSimple = stage::RoleManager::LoadRoleSimple(row->model, playerRoot, Vector3::Zero, Vector3::Zero);
+    roleSimple = stage::LoadDisplayModel(row->model, playerRoot, Vector3::Zero, Vector3::Zero);
     if (roleSimple) {
         roleSimple->node()->SetName("Avatar");
         roleSimple->node()->SetLayerOfSubtree(playerRoot->layer());

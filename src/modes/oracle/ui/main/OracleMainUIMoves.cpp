@@ -1,6 +1,6 @@
 // The board's window: the avatar's walk from tile to tile, and what each kind of tile does when the avatar arrives.
 
-#include "battle/stage/fighters/RoleSimple.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
