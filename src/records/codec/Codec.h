@@ -41,6 +41,16 @@ public:
     /// Null, zero, or without characters or elements.
     virtual bool IsEmpty(const void* value) const { return IsNull(value); }
 
+    /// What a number's codec does without a virtual call, for the inner loops of records and dictionaries: its field
+    /// into bytes from RecordWriter::Raw (at most MaxNumberFieldSize), the same but nothing for zero, and a read.
+    struct NumberForm {
+        uint8_t* (*encodeField)(uint8_t* out, int number, const void* value) = nullptr;
+        uint8_t* (*encodeMember)(uint8_t* out, int number, const void* value) = nullptr;
+        void (*read)(RecordReader& reader, void* value) = nullptr;
+    };
+    /// Null for every type but a number.
+    const NumberForm* numberForm() const { return asNumber.read ? &asNumber : nullptr; }
+
     bool isNumber() const { return packedType != WireType::None; }
     bool isReference() const { return shape == Shape::Reference; }
     bool isRepeated() const { return shape == Shape::Repeated; }
@@ -48,6 +58,9 @@ public:
     const Shape shape;
     /// The wire type of a number inside a packed block; None for every other type.
     const WireType packedType;
+
+protected:
+    NumberForm asNumber;
 };
 
 } // namespace game

@@ -37,16 +37,42 @@ public:
     /// Header and value in one step, for the inner loop of the codecs.
     template <class T>
     void WriteNumberField(int number, T value) {
-        constexpr WireType Type = WireTypeOf<T>;
         if (pending != WireType::None || number <= 0 || packedField != 0) [[unlikely]]
             Throw(RecordFailure::InvalidOperation, "no field can be written here");
-        Reserve(2 * MaxVarintSize);
-        uint8_t* out = EncodeVarint(cursor, HeaderOf(number, Type));
+        Reserve(MaxNumberFieldSize);
+        cursor = EncodeNumberField(cursor, number, value);
+    }
+
+    /// Room for `count` bytes that a codec composes itself, where a field may begin; Commit ends them. Numbers and
+    /// small sub-messages of numbers are written this way, without a check per header.
+    uint8_t* Raw(size_t count) {
+        if (pending != WireType::None || packedField != 0) [[unlikely]]
+            Throw(RecordFailure::InvalidOperation, "no field can be written here");
+        Reserve(count);
+        return cursor;
+    }
+    void Commit(uint8_t* end) { cursor = end; }
+
+    /// The longest varint, and with it the longest number field: a header and a value.
+    static constexpr size_t MaxVarintSize = 10;
+    static constexpr size_t MaxNumberFieldSize = 5 + MaxVarintSize;
+
+    static uint8_t* EncodeVarint(uint8_t* out, uint64_t value) {
+        for (; value >= 0x80; value >>= 7)
+            *out++ = static_cast<uint8_t>(value | 0x80);
+        *out++ = static_cast<uint8_t>(value);
+        return out;
+    }
+    /// Header and value, as WriteNumberField writes them.
+    template <class T>
+    static uint8_t* EncodeNumberField(uint8_t* out, int number, T value) {
+        constexpr WireType Type = WireTypeOf<T>;
+        out = EncodeVarint(out, HeaderOf(number, Type));
         if constexpr (Type == WireType::Varint) {
-            cursor = EncodeVarint(out, static_cast<uint64_t>(value));
+            return EncodeVarint(out, static_cast<uint64_t>(value));
         } else {
             std::memcpy(out, &value, sizeof value);
-            cursor = out + sizeof value;
+            return out + sizeof value;
         }
     }
 
@@ -119,16 +145,9 @@ private:
 
     // No honest record nests this deeply, so the levels above pay nothing for the recursion check.
     static constexpr int FirstCheckedDepth = 26;
-    static constexpr size_t MaxVarintSize = 10;
 
     static uint64_t HeaderOf(int number, WireType type) {
         return static_cast<uint64_t>(number) << 3 | (static_cast<unsigned>(type) & 7);
-    }
-    static uint8_t* EncodeVarint(uint8_t* out, uint64_t value) {
-        for (; value >= 0x80; value >>= 7)
-            *out++ = static_cast<uint8_t>(value | 0x80);
-        *out++ = static_cast<uint8_t>(value);
-        return out;
     }
 
     void Consume(WireType expected) {

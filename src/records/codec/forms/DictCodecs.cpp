@@ -12,9 +12,30 @@ void ReplaceNullText(const TypeInfo& type, void* value) {
         *static_cast<NullableString*>(value) = "";
 }
 
+/// As EntryForm::Read, without a virtual call.
+bool ReadNumbers(RecordReader& reader, const Codec::NumberForm& key, void* keyAt, const Codec::NumberForm& value,
+                 void* valueAt) {
+    bool hasKey = false;
+    while (const int number = reader.ReadHeader()) {
+        if (number == 1) {
+            key.read(reader, keyAt);
+            hasKey = true;
+        } else if (number == 2) {
+            value.read(reader, valueAt);
+        } else {
+            reader.Skip();
+        }
+    }
+    return hasKey;
+}
+
 } // namespace
 
 bool EntryForm::Read(RecordReader& reader, void* keyAt, void* valueAt) const {
+    const Codec::NumberForm* keyNumber = key.numberForm();
+    const Codec::NumberForm* valueNumber = value.numberForm();
+    if (keyNumber && valueNumber)
+        return ReadNumbers(reader, *keyNumber, keyAt, *valueNumber, valueAt);
     bool hasKey = false;
     while (const int number = reader.ReadHeader()) {
         if (number == 1) {
@@ -51,6 +72,13 @@ void PairCodec::ReadRecord(RecordReader& reader, void* value) const {
     entry.Read(reader, ops.first(value), ops.second(value));
 }
 
+DictCodec::DictCodec(const TypeInfo& type, EntryForm entry, Form form)
+    : Codec(Shape::Repeated), type(type), entry(entry), form(form), keyNumber(entry.key.numberForm()),
+      valueNumber(entry.value.numberForm()) {
+    if (!keyNumber || !valueNumber)
+        keyNumber = valueNumber = nullptr;
+}
+
 void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
     auto write = [&](const void* key, const void* item) { WriteEntry(writer, number, key, item); };
     type.dict->forEach(value, &write, [](void* context, const void* key, void* item) {
@@ -59,6 +87,8 @@ void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 }
 
 void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
+    if (keyNumber)
+        return WriteNumberEntry(writer, number, key, value);
     writer.Header(number, WireType::LengthDelimited);
     const RecordWriter::Token token = writer.Open();
     if (form == Form::Pairs || !entry.key.IsEmpty(key))
@@ -66,6 +96,23 @@ void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, co
     if (form == Form::Pairs || !entry.value.IsEmpty(value))
         entry.value.WriteField(writer, 2, value);
     writer.Close(token);
+}
+
+/// The same bytes as the general form. Two number fields take at most 22 bytes, so the length is one byte.
+void DictCodec::WriteNumberEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
+    constexpr size_t MostBytes = 5 + 1 + 2 * RecordWriter::MaxNumberFieldSize;
+    uint8_t* out = writer.Raw(MostBytes);
+    out = RecordWriter::EncodeVarint(out, static_cast<uint64_t>(number) << 3 | static_cast<uint64_t>(WireType::LengthDelimited));
+    uint8_t* const length = out++;
+    if (form == Form::Pairs) {
+        out = keyNumber->encodeField(out, 1, key);
+        out = valueNumber->encodeField(out, 2, value);
+    } else {
+        out = keyNumber->encodeMember(out, 1, key);
+        out = valueNumber->encodeMember(out, 2, value);
+    }
+    *length = static_cast<uint8_t>(out - length - 1);
+    writer.Commit(out);
 }
 
 void DictCodec::ReadField(RecordReader& reader, void* value) const {

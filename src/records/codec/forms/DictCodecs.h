@@ -36,8 +36,7 @@ public:
         Pairs, // only nulls are left out; a repeated or missing key fails
     };
 
-    DictCodec(const TypeInfo& type, EntryForm entry, Form form)
-        : Codec(Shape::Repeated), type(type), entry(entry), form(form) {}
+    DictCodec(const TypeInfo& type, EntryForm entry, Form form);
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
@@ -45,12 +44,16 @@ public:
 
 private:
     void WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const;
+    void WriteNumberEntry(RecordWriter& writer, int number, const void* key, const void* value) const;
     void ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const;
     void AddPair(void* dict, void* key, void* value) const;
 
     const TypeInfo& type;
     EntryForm entry;
     Form form;
+    // Both null unless key and value are numbers, whose entries are small enough to be composed in place.
+    const NumberForm* keyNumber;
+    const NumberForm* valueNumber;
 };
 
 } // namespace game::codec

@@ -5,9 +5,10 @@
 namespace game::codec {
 
 void RecordPlan::AddField(const FieldInfo& field, const Codec& codec) {
-    Claim(field.number) = {.codec = &codec, .offset = field.offset};
+    const Codec::NumberForm* asNumber = codec.numberForm();
+    Claim(field.number) = {.codec = &codec, .readNumber = asNumber ? asNumber->read : nullptr, .offset = field.offset};
     fields.insert(std::ranges::upper_bound(fields, field.number, {}, &Field::number),
-                  {&codec, field.offset, field.number});
+                  {&codec, asNumber, field.offset, field.number});
 }
 
 void RecordPlan::AddSubtype(const RecordPlan& subtype) {
@@ -26,8 +27,14 @@ const RecordPlan::Slot& RecordPlan::SlotOf(int number) const {
 }
 
 void RecordPlan::WriteFields(RecordWriter& writer, const void* instance) const {
-    for (const Field& field : fields)
-        field.codec->WriteMember(writer, field.number, static_cast<const std::byte*>(instance) + field.offset);
+    for (const Field& field : fields) {
+        const std::byte* value = static_cast<const std::byte*>(instance) + field.offset;
+        if (field.asNumber)
+            writer.Commit(
+                field.asNumber->encodeMember(writer.Raw(RecordWriter::MaxNumberFieldSize), field.number, value));
+        else
+            field.codec->WriteMember(writer, field.number, value);
+    }
 }
 
 void RecordPlan::ReadFields(RecordReader& reader, void* instance) const {
@@ -36,7 +43,9 @@ void RecordPlan::ReadFields(RecordReader& reader, void* instance) const {
 }
 
 void RecordPlan::ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const {
-    if (slot.codec)
+    if (slot.readNumber)
+        slot.readNumber(reader, static_cast<std::byte*>(instance) + slot.offset);
+    else if (slot.codec)
         slot.codec->ReadField(reader, static_cast<std::byte*>(instance) + slot.offset);
     else
         reader.Skip();

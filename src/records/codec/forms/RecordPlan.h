@@ -27,14 +27,17 @@ public:
     const RecordPlan* parent = nullptr;
 
 private:
+    // A number's field goes through its NumberForm, the others through their codec.
     struct Field {
         const Codec* codec;
+        const Codec::NumberForm* asNumber;
         ptrdiff_t offset;
         int number;
     };
     /// What a field number stands for: a field, a subtype, or nothing.
     struct Slot {
         const Codec* codec = nullptr;
+        void (*readNumber)(RecordReader& reader, void* value) = nullptr;
         ptrdiff_t offset = 0;
         const RecordPlan* subtype = nullptr;
     };

@@ -12,7 +12,18 @@ namespace {
 template <class T, auto Read>
 class NumberCodec final : public Codec {
 public:
-    NumberCodec() : Codec(Shape::Value, WireTypeOf<T>) {}
+    NumberCodec() : Codec(Shape::Value, WireTypeOf<T>) {
+        asNumber = {
+            .encodeField = [](uint8_t* out, int field,
+                              const void* value) { return RecordWriter::EncodeNumberField(out, field, Load(value)); },
+            .encodeMember =
+                [](uint8_t* out, int field, const void* value) {
+                    const T held = Load(value);
+                    return held == T() ? out : RecordWriter::EncodeNumberField(out, field, held);
+                },
+            .read = [](RecordReader& reader, void* value) { Store(value, (reader.*Read)()); },
+        };
+    }
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override {
         writer.WriteNumberField(number, Load(value));
