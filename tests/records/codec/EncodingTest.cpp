@@ -82,6 +82,7 @@ TEST_F(Encoding, ValuesGiveTheBytesThatTheServersExpect) {
     Expect(With(&Collections::names, Dict<std::string, NullableString>{{"a", ""}}), "da 01 03 0a 01 61");
     Expect(List<Ref<Link>>{link, nullptr}, "0b 0a 02 10 05 0c 0b 0c");
     Expect(counts, "0a 04 08 05 10 00 0a 04 08 00 10 07");
+    Expect(Dict<int64_t, int64_t>{{-1, -2}}, "0a 16 08 ff ff ff ff ff ff ff ff ff 01 10 fe ff ff ff ff ff ff ff ff 01");
     Expect(Dict<int, List<int>>{{1, {2, 3}}}, "0a 06 08 01 10 02 10 03");
     Expect(Dict<int, Dict<int, int>>{{1, {{2, 3}}}}, "0a 08 08 01 12 04 08 02 10 03");
     Expect(Dict<int, List<Ref<Link>>>{{1, {link, link}}}, "0a 0a 08 01 12 02 10 05 12 02 10 05");

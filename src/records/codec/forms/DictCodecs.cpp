@@ -119,18 +119,27 @@ void DictCodec::ReadField(RecordReader& reader, void* value) const {
     if (IsEmpty(value))
         type.dict->reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
-    if (entry.key.isNumber() && entry.value.isNumber()) {
-        // Most of a battle record is such entries, and zeroed memory is all the construction that they need.
-        do {
-            uint64_t key = 0;
-            uint64_t item = 0;
-            ReadEntry(reader, value, &key, &item);
-        } while (reader.TryReadHeader(number));
-        return;
-    }
+    if (keyNumber)
+        return ReadNumberEntries(reader, value, number);
     do
         ReadEntry(reader, value, Scratch(*type.key).get(), Scratch(*type.element).get());
     while (reader.TryReadHeader(number));
+}
+
+/// As ReadEntry for each entry of the run.
+void DictCodec::ReadNumberEntries(RecordReader& reader, void* dict, int number) const {
+    // Most of a battle record is such entries, and zeroed memory is all the construction that they need.
+    do {
+        uint64_t key = 0;
+        uint64_t item = 0;
+        const RecordReader::Token token = reader.Open();
+        ReadNumbers(reader, *keyNumber, &key, *valueNumber, &item);
+        reader.Close(token);
+        if (form == Form::Map)
+            type.dict->set(dict, &key, &item);
+        else
+            AddPair(dict, &key, &item);
+    } while (reader.TryReadHeader(number));
 }
 
 void DictCodec::ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const {

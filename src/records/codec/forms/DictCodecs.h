@@ -46,6 +46,7 @@ private:
     void WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const;
     void WriteNumberEntry(RecordWriter& writer, int number, const void* key, const void* value) const;
     void ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const;
+    void ReadNumberEntries(RecordReader& reader, void* dict, int number) const;
     void AddPair(void* dict, void* key, void* value) const;
 
     const TypeInfo& type;
