@@ -1,6 +1,7 @@
 #include "records/codec/forms/DictCodecs.h"
 
 #include "base/NullableString.h"
+#include "records/codec/forms/NumberEntries.h"
 #include "records/codec/forms/Scratch.h"
 
 namespace game::codec {
@@ -74,12 +75,14 @@ void PairCodec::ReadRecord(RecordReader& reader, void* value) const {
 
 DictCodec::DictCodec(const TypeInfo& type, EntryForm entry, Form form)
     : Codec(Shape::Repeated), type(type), entry(entry), form(form), keyNumber(entry.key.numberForm()),
-      valueNumber(entry.value.numberForm()) {
-    if (!keyNumber || !valueNumber)
-        keyNumber = valueNumber = nullptr;
+      valueNumber(entry.value.numberForm()), encodeNumbers(NumberEntryEncoderOf(*type.key, *type.element)) {
+    if (!keyNumber || !valueNumber || !encodeNumbers)
+        keyNumber = valueNumber = nullptr, encodeNumbers = nullptr;
 }
 
 void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    if (encodeNumbers)
+        return WriteNumberEntries(writer, number, value);
     auto write = [&](const void* key, const void* item) { WriteEntry(writer, number, key, item); };
     type.dict->forEach(value, &write, [](void* context, const void* key, void* item) {
         (*static_cast<decltype(write)*>(context))(key, item);
@@ -87,8 +90,6 @@ void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 }
 
 void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
-    if (keyNumber)
-        return WriteNumberEntry(writer, number, key, value);
     writer.Header(number, WireType::LengthDelimited);
     const RecordWriter::Token token = writer.Open();
     if (form == Form::Pairs || !entry.key.IsEmpty(key))
@@ -98,21 +99,23 @@ void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, co
     writer.Close(token);
 }
 
-/// The same bytes as the general form. Two number fields take at most 22 bytes, so the length is one byte.
-void DictCodec::WriteNumberEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
-    constexpr size_t MostBytes = 5 + 1 + 2 * RecordWriter::MaxNumberFieldSize;
-    uint8_t* out = writer.Raw(MostBytes);
-    out = RecordWriter::EncodeVarint(out, static_cast<uint64_t>(number) << 3 | static_cast<uint64_t>(WireType::LengthDelimited));
-    uint8_t* const length = out++;
-    if (form == Form::Pairs) {
-        out = keyNumber->encodeField(out, 1, key);
-        out = valueNumber->encodeField(out, 2, value);
-    } else {
-        out = keyNumber->encodeMember(out, 1, key);
-        out = valueNumber->encodeMember(out, 2, value);
-    }
-    *length = static_cast<uint8_t>(out - length - 1);
-    writer.Commit(out);
+/// The same bytes as WriteEntry gives. The content of an entry takes at most 22 bytes, so its length is one byte.
+void DictCodec::WriteNumberEntries(RecordWriter& writer, int number, const void* value) const {
+    struct Run {
+        RecordWriter& writer;
+        uint64_t header;
+        EncodeNumberEntry encode;
+        bool withZeros;
+    } run{writer, static_cast<uint64_t>(number) << 3 | static_cast<uint64_t>(WireType::LengthDelimited), encodeNumbers,
+          form == Form::Pairs};
+    type.dict->forEach(value, &run, [](void* context, const void* key, void* item) {
+        constexpr size_t MostBytes = 5 + 1 + 2 * RecordWriter::MaxNumberFieldSize;
+        const Run& run = *static_cast<const Run*>(context);
+        uint8_t* const length = RecordWriter::EncodeVarint(run.writer.Raw(MostBytes), run.header);
+        uint8_t* const end = run.encode(length + 1, key, item, run.withZeros);
+        *length = static_cast<uint8_t>(end - length - 1);
+        run.writer.Commit(end);
+    });
 }
 
 void DictCodec::ReadField(RecordReader& reader, void* value) const {
