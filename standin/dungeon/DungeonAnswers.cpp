@@ -398,13 +398,27 @@ Ref<ChallengeRoomSimpleData> DungeonAnswers::AddStartedRoom(int roomId, int stag
     return simple;
 }
 
-void DungeonAnswers::AddSampleStartedRoom(int waveLeft) {
+void DungeonAnswers::AddSampleStartedRoom(int waveLeft, bool alone) {
+    // Alone: the player's three least grown heroes, at the last wave.
+    constexpr int Weakest[] = {1005, 1008, 1004};
+    constexpr int LastWave = 2;
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
     List<Guid> heroes;
-    if (const Ref<HeroAnswers> owned = server.Get<HeroAnswers>())
+    if (alone && owned) {
+        for (const int id : Weakest)
+            if (const Ref<hero::DBHeroData> hero = owned->Find(id))
+                heroes.Add(hero->dbhero->guid);
+    } else if (owned) {
         for (const auto& [guid, hero] : owned->heroes->allHeroData)
             if (heroes.Count() < 3)
                 heroes.Add(guid);
-    AddStartedRoom(105, Mine, {"Oren", "Guard Bot"}, heroes, waveLeft);
+    }
+    const Ref<ChallengeRoomSimpleData> room = AddStartedRoom(
+        105, Mine, alone ? List<std::string>{} : List<std::string>{"Oren", "Guard Bot"}, heroes, waveLeft);
+    if (alone) {
+        room->wave->wave_index = LastWave;
+        room->wave->start_wave_time = Now() - WaveTime(*room, LastWave) + waveLeft;
+    }
 }
 
 int DungeonAnswers::WaveTime(const ChallengeRoomSimpleData& room, int waveIndex) {

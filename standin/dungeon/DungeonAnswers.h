@@ -36,8 +36,9 @@ public:
     Ref<dungeon::ChallengeRoomSimpleData> AddStartedRoom(int roomId, int stage, const List<std::string>& others,
                                                          const List<Guid>& myHeros, int waveLeft);
     /// Room 105 on the Old Mine with Oren, Guard Bot and the player's first three heroes, its first wave ending in
-    /// `waveLeft` seconds.
-    void AddSampleStartedRoom(int waveLeft);
+    /// `waveLeft` seconds; or, `alone`, with only the player's three least grown heroes at its last wave, whose boss
+    /// beats them.
+    void AddSampleStartedRoom(int waveLeft, bool alone = false);
     /// Seconds that the wave lasts in that room.
     int WaveTime(const dungeon::ChallengeRoomSimpleData& room, int waveIndex);
     /// The answer to a boss challenge: refused before the boss's time, else the fight of the room's seated heroes

@@ -40,6 +40,7 @@ struct Options {
     bool fullRoster = false;
     bool offlineReport = false;
     bool dungeonOnHook = false;
+    bool dungeonAlone = false;
     std::string clock; // "HH:MM", or the machine's time
 };
 
@@ -109,7 +110,7 @@ void Serve(const Options& options) {
     if (options.fullRoster)
         server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
     if (options.dungeonOnHook)
-        server.Get<standin::DungeonAnswers>()->AddSampleStartedRoom(DungeonWaveLeft);
+        server.Get<standin::DungeonAnswers>()->AddSampleStartedRoom(DungeonWaveLeft, options.dungeonAlone);
     server.gate.recordCalls = false;
     const std::string messaging = StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
     app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
     app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
     app.add_flag("--full-roster", options.fullRoster, "Gives the player every hero, enough for a wheel war pool");
+    app.add_flag("--dungeon-alone", options.dungeonAlone,
+                 "Seats only the player's three least grown heroes in the room of --dungeon-on-hook, at its last wave");
     app.add_flag("--dungeon-on-hook", options.dungeonOnHook,
                  "Puts a dungeon room of the player's on hook, its first wave ending a few seconds after the start");
     resources->check(CLI::ExistingDirectory)->needs(version);
