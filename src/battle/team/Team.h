@@ -2,20 +2,13 @@
 
 #include "battle/rules/fetters/TeamHeroData.h"
 #include "battle/team/api/ITeam.h"
+#include "battle/team/api/TeamSlots.h"
 
 namespace game::team {
 
-/// The rules of the nine slots.
+/// The rules of the nine slots (api/TeamSlots.h), and the battle data of a team's heroes.
 namespace TeamRegularManager {
 
-/// The row index; -1, after an error line, for a negative slot.
-int GetTeamRowByPos(int pos);
-/// All, after an error line, for a slot outside 0-8.
-TeamPosition GetPositionByPos(int pos);
-/// The slots whose fetter marks depend on this one, itself first.
-List<int> GetRelationSkillPos(int boxID);
-/// Whether a hero of that battle position may stand in the slot.
-bool CanStand(int battlePostion, int pos);
 /// Fills `heroBattleDataExts` with copies of the heroes' own battle data, by slot.
 HeroBattleDataExts& GetTeamHerosBattleDataExts(ITeam& team, HeroBattleDataExts& heroBattleDataExts);
 /// The copy of one hero's battle data that a team may change.

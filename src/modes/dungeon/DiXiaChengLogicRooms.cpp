@@ -1,4 +1,4 @@
-#include "battle/team/Team.h"
+#include "battle/team/api/TeamSlots.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"

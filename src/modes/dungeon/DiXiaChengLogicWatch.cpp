@@ -1,5 +1,5 @@
 #include "battle/replay/api/IBattleClientLogic.h"
-#include "battle/team/Team.h"
+#include "battle/team/api/TeamSlots.h"
 #include "battle/team/api/Windows.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"

@@ -1,9 +1,9 @@
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 
 #include "battle/stage/api/DisplayModels.h"
-#include "battle/team/Team.h"
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/SlotBoxes.h"
+#include "battle/team/api/TeamSlots.h"
 #include "engine/canvas/text/Label.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
