@@ -196,6 +196,33 @@ TEST_F(DrawingTest, TheToonLookCutsTheLightIntoTwoTones) {
     EXPECT_THAT(At(200, 200), Shows("#f00")); // and clears a lower one
 }
 
+TEST_F(DrawingTest, WhatWritesDepthLeavesOutOnlyItsClearPixels) {
+    // A square seen from both sides whose normals point out of its corners, so that its outline is a rim around it.
+    Assets::Get().AddFile("Tile.xml", "<Mesh vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' "
+                                      "normals='-1 -1 0; -1 1 0; 1 1 0; 1 -1 0' triangles='0 1 2 0 2 3 2 1 0 3 2 0'/>");
+    Assets::Get().AddFile("Blue.mat", "<Material shader='Plain' _Color='#00f'/>");
+    Assets::Get().AddFile("Rimmed.mat", "<Material shader='ToonOutline' _Outline='30' _OutlineColor='#0f0'/>");
+    Assets::Get().AddFile("ClearRim.mat", "<Material shader='ToonOutline' _Outline='30' _OutlineColor='#0f00'/>");
+    Assets::Get().AddFile("Disc.mat", "<Material shader='Opaque' _Color='#f00' _MainTex='UI/Skin/Art/Round'/>");
+    Open("");
+    // Drawn after all that is opaque, behind it.
+    Build("<Node pos='0 0 -5' scale='1200 700 1'><MeshRenderer mesh='Mesh/Quad' material='Blue'/></Node>");
+    Build(R"(<Node>
+        <Node pos='-200 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Tile' material='Rimmed'/></Node>
+        <Node pos='0 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Tile' material='ClearRim'/></Node>
+        <Node pos='200 0 -10' scale='150 150 1'><MeshRenderer mesh='Mesh/Quad' material='Disc'/></Node>
+    </Node>)");
+    Draw();
+    struct Case {
+        const char* what;
+        Vector2 at;
+        const char* shows;
+    };
+    for (const Case& c : {Case{"a solid rim", {-200, 85}, "#0f0"}, Case{"a clear rim", {0, 85}, "#00f"},
+                          Case{"a picture's clear corner", {270, 70}, "#00f"}, Case{"its middle", {200, 0}, "#f00"}})
+        EXPECT_THAT(At(c.at.x, c.at.y), Shows(c.shows)) << c.what;
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
     const Ref<RenderTexture> texture = New<RenderTexture>(128, 72);
     const Ref<Camera> inner = Open("<Image anchors='0 0.5 1 1' color='#f00'/>", 1);

@@ -24,6 +24,12 @@ Rect AreaOf(std::span<const Vertex> vertices) {
     return Rect::FromCorners(low, high);
 }
 
+/// The looks whose alpha is that of picture times vertex: with a white picture and solid vertices they cut nothing out,
+/// and a program that cannot cut out lets the device test depth before it shades.
+bool KeepsAlpha(Look look) {
+    return look == Look::Plain || look == Look::Toon || look == Look::Dark || look == Look::ColorAdjust;
+}
+
 void SetEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
@@ -66,8 +72,13 @@ void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std:
 Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Rect& area) {
     for (size_t back = 1; back <= std::min(batchCount, BatchesLookedBack); ++back) {
         Batch& batch = batches[batchCount - back];
-        if (batch.state == state)
+        // Solid or not, pieces share a batch, which is solid only if all of them are.
+        DrawState joined = state;
+        joined.solid = batch.state.solid;
+        if (batch.state == joined) {
+            batch.state.solid = batch.state.solid && state.solid;
             return batch;
+        }
         if (std::ranges::any_of(batch.areas, [&](const Rect& other) { return other.Overlaps(area); }))
             break;
     }
@@ -107,8 +118,10 @@ int Batcher::Flush() {
 
 void Batcher::Apply(const DrawState& state) {
     const bool draws = state.step == DrawStep::Draw;
-    const bool cutOut = !draws || state.depth == Depth::Write;
-    programs.try_emplace({state.look, cutOut}, state.look, cutOut).first->second.Use(state.material);
+    const bool cutsNothing = draws && state.white && state.solid && KeepsAlpha(state.look);
+    const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
+    programs.try_emplace({state.look, cutOut, state.white}, state.look, cutOut, state.white)
+        .first->second.Use(state.material);
 
     if (state.maskTexture != 0) {
         glActiveTexture(GL_TEXTURE1);

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace game::gl {
 
@@ -34,6 +35,10 @@ struct DrawState {
     /// Feeds the look's uniforms, and must live until the flush.
     const Material* material = nullptr;
     GLuint texture = 0;
+    /// `texture` is plain white, so the look need not read it.
+    bool white = false;
+    /// No vertex is clearer than the cut-out limit, so a look whose alpha is the vertices' never cuts a pixel out.
+    bool solid = false;
     GLuint maskTexture = 0;
     bool repeat = false;
     Depth depth = Depth::Ignore;
@@ -70,7 +75,7 @@ private:
     std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory
     size_t batchCount = 0;
 
-    std::map<std::pair<Look, bool>, Program> programs;
+    std::map<std::tuple<Look, bool, bool>, Program> programs;
     VertexArray layout;
     Buffer vertexBuffer;
     Buffer indexBuffer;

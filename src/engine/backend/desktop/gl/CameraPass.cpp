@@ -17,6 +17,9 @@ namespace {
 /// An effect that lies in the plane of a canvas belongs on top of it, whichever way rounding goes.
 constexpr float CanvasSetback = 0.05f;
 
+/// The least alpha byte of a packed colour that stays above the cut-out limit, also anywhere between such vertices.
+constexpr uint32_t SolidAlpha = static_cast<uint32_t>(CutOutAlpha * 255) + 1;
+
 /// What a material does to vertices.
 struct Finish {
     explicit Finish(const Material* material) {
@@ -200,6 +203,13 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
         state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_FireTex")), 1, true).texture;
     if (finish.blend == Blend::Opaque && state.depth == Depth::Test)
         state.depth = Depth::Write;
+    // What writes depth would cut out its clear pixels, unless it has none: then the device may test depth before it
+    // shades. Elsewhere white stays a region of the atlas, which lets it join the pictures there. The ripple measures
+    // its picture, which white would not stand for.
+    if (state.depth == Depth::Write) {
+        state.white = !texture && finish.look != Look::Ripple;
+        state.solid = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 >= SolidAlpha; });
+    }
     batcher.Add(state, vertices, indices, firstIndexed);
 }
 

@@ -34,6 +34,10 @@ in float light;
 out vec4 result;
 )";
 
+// A draw without a picture of its own has plain white, which every texel of it is exactly.
+constexpr const char* ReadPicture = "vec4 Picture(vec2 at) { return texture(picture, at); }\n";
+constexpr const char* WhitePicture = "vec4 Picture(vec2 at) { return vec4(1.0); }\n";
+
 // Each look defines Shade(), in premultiplied colours. Every property is a vec4; a number is its x.
 const char* LookSource(Look look) {
     switch (look) {
@@ -43,7 +47,7 @@ const char* LookSource(Look look) {
         return R"(
             uniform vec4 _Brightness, _Saturation, _Contrast;
             vec4 Shade() {
-                vec4 c = texture(picture, uv) * color;
+                vec4 c = Picture(uv) * color;
                 vec3 rgb = c.rgb * _Brightness.x;
                 rgb = mix(vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), rgb, _Saturation.x);
                 return vec4(mix(vec3(0.5 * c.a), rgb, _Contrast.x), c.a);
@@ -52,7 +56,7 @@ const char* LookSource(Look look) {
         return R"(
             uniform vec4 _MainColor;
             vec4 Shade() {
-                vec4 c = texture(picture, uv);
+                vec4 c = Picture(uv);
                 return c * smoothstep(0.01, 0.04, distance(c.rgb, _MainColor.rgb * _MainColor.a));
             })";
     case Look::Blur: // taps on a golden-angle spiral cover a disc evenly
@@ -61,7 +65,7 @@ const char* LookSource(Look look) {
             vec4 Shade() {
                 vec4 sum = vec4(0.0);
                 for (float i = 0.5; i < 12.0; ++i)
-                    sum += texture(picture, uv + vec2(cos(i * 2.4), sin(i * 2.4)) * sqrt(i / 12.0) * _Distance.x);
+                    sum += Picture(uv + vec2(cos(i * 2.4), sin(i * 2.4)) * sqrt(i / 12.0) * _Distance.x);
                 return sum / 12.0 * color;
             })";
     case Look::EdgeFade: // the four limits are in half pictures: left and bottom from 0, right and top from the middle
@@ -71,22 +75,22 @@ const char* LookSource(Look look) {
                 vec4 inside = vec4(uv, 1.0 - uv) * 2.0;
                 vec4 width = vec4(_AlphaLX.x, _AlphaBY.x, 1.0 - _AlphaRX.x, 1.0 - _AlphaTY.x);
                 vec4 ramp = clamp(inside / max(width, 1e-5), 1e-5, 1.0);
-                return texture(picture, uv) * color * pow(ramp.x * ramp.y * ramp.z * ramp.w, _AlphaPower.x);
+                return Picture(uv) * color * pow(ramp.x * ramp.y * ramp.z * ramp.w, _AlphaPower.x);
             })";
     case Look::Masked:
         return R"(
             uniform sampler2D mask;
             uniform vec4 _MaskTex;
-            vec4 Shade() { return texture(picture, uv) * color * texture(mask, uv * _MaskTex.xy + _MaskTex.zw).r; })";
+            vec4 Shade() { return Picture(uv) * color * texture(mask, uv * _MaskTex.xy + _MaskTex.zw).r; })";
     case Look::Sweep:
         return R"(
             uniform vec4 _ShowHeight;
-            vec4 Shade() { return texture(picture, uv) * color * step(_ShowHeight.x, height); })";
+            vec4 Shade() { return Picture(uv) * color * step(_ShowHeight.x, height); })";
     case Look::Toon: // the light is cut into two tones, softened over _RampSmooth
         return R"(
             uniform vec4 _RampThreshold, _RampSmooth, _SColor, _HColor;
             vec4 Shade() {
-                vec4 c = texture(picture, uv) * color;
+                vec4 c = Picture(uv) * color;
                 float edge = max(_RampSmooth.x, 0.01) * 0.5;
                 float lit = smoothstep(_RampThreshold.x - edge, _RampThreshold.x + edge, light);
                 return vec4(c.rgb * mix(_SColor.rgb, _HColor.rgb, lit), c.a);
@@ -96,7 +100,7 @@ const char* LookSource(Look look) {
             uniform sampler2D mask;
             uniform vec4 _Specular, _FireTexST;
             vec4 Shade() {
-                vec4 c = texture(picture, uv) * color;
+                vec4 c = Picture(uv) * color;
                 float fire = texture(mask, uv * _FireTexST.xy + _FireTexST.zw).r * (1.0 - light);
                 return vec4(c.rgb + _Specular.rgb * fire * c.a, c.a);
             })";
@@ -109,10 +113,10 @@ const char* LookSource(Look look) {
                 float radius = max(length(away), 1e-5);
                 float wave = sin(radius * _distanceFactor.x + _curWaveDis.x * _timeFactor.x);
                 float ring = clamp(_waveWidth.x - abs(_curWaveDis.x - radius), 0.0, 1.0);
-                return texture(picture, uv + away / radius * wave * ring * _totalFactor.x * 0.01);
+                return Picture(uv + away / radius * wave * ring * _totalFactor.x * 0.01);
             })";
     }
-    return "vec4 Shade() { return texture(picture, uv) * color; }";
+    return "vec4 Shade() { return Picture(uv) * color; }";
 }
 
 void Attach(GLuint program, GLenum kind, const std::string& source) {
@@ -126,11 +130,12 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 } // namespace
 
-Program::Program(Look look, bool cutOut) : program(glCreateProgram()) {
+Program::Program(Look look, bool cutOut, bool white) : program(glCreateProgram()) {
     Attach(program, GL_VERTEX_SHADER, VertexSource);
     Attach(program, GL_FRAGMENT_SHADER,
-           std::string(FragmentHead) + LookSource(look) + "\nvoid main() { result = Shade(); " +
-               (cutOut ? "if (result.a < 0.1) discard; }" : "}"));
+           std::string(FragmentHead) + (white ? WhitePicture : ReadPicture) + LookSource(look) +
+               "\nvoid main() { result = Shade(); " +
+               (cutOut ? "if (result.a < " + std::to_string(CutOutAlpha) + ") discard; }" : "}"));
     glLinkProgram(program);
 
     char text[512] = "";

@@ -12,11 +12,15 @@ class Material;
 
 namespace game::gl {
 
+/// A cut-out program drops the pixels whose alpha is below this.
+constexpr float CutOutAlpha = 0.1f;
+
 /// The device's program for one look. Its uniforms are named after the material properties that feed them.
 class Program {
 public:
-    /// A cut-out program leaves transparent pixels alone, for the sake of the depth and stencil buffers.
-    Program(Look look, bool cutOut);
+    /// A cut-out program leaves transparent pixels alone, for the sake of the depth and stencil buffers. A `white` one
+    /// takes the picture to be plain white and reads none.
+    Program(Look look, bool cutOut, bool white);
     ~Program();
     Program(const Program&) = delete;
 
