@@ -73,7 +73,6 @@ void AddFeatures(GameServer& server) {
     server.Add<TeamAnswers>();
     server.Add<PayAnswers>();
     server.Add<PrivilegeAnswers>();
-    server.Add<SummonAnswers>();
     server.Add<ShopAnswers>();
     server.Add<PayShopAnswers>();
     server.Add<PushAnswers>();
@@ -100,6 +99,7 @@ void AddFeatures(GameServer& server) {
     server.Add<KeepsakeAnswers>();
     server.Add<MissionAnswers>();
     server.Add<ActivityAnswers>();
+    server.Add<SummonAnswers>();
     server.Add<PlotPlayBackAnswers>();
     server.Add<SignInAnswers>();
     server.Add<LevelRewardAnswers>();

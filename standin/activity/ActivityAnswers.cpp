@@ -7,6 +7,7 @@
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "records/consume_rebate/ConumeRewardData.h"
 #include "records/seven_day_mission/Activities.h"
+#include "records/summon/GetCardTenActivity.h"
 
 namespace game::standin {
 namespace {
@@ -143,8 +144,21 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     const auto risks = Make(17, ActivityEnum::RiskMission, "", yesterday, inAWeek, closing);
     risks->data = "23";
 
+    // A week of eight rounds on the ten-draw banner ("getCard" row 2): the first at the full price with a crate of
+    // gold, then cheaper by the round, each but the last with its bonus.
+    const auto tenDraws =
+        Make<summon::GetCardTenActivity>(18, ActivityEnum::GetCardTen, "", yesterday, inAWeek, closing);
+    tenDraws->templateID = 2;
+    for (const auto& [cutOff, rewardID] : {std::pair{-1, 1}, std::pair{90, 2}, std::pair{90, 3}, std::pair{80, 4},
+                                           std::pair{80, 1}, std::pair{70, 2}, std::pair{60, 3}, std::pair{50, -1}}) {
+        const auto round = tenDraws->roundUnitList.Add(New<summon::GetCardTenRoundUnit>());
+        round->roundIndex = tenDraws->roundUnitList.Count();
+        round->cutOff = cutOff;
+        round->rewardID = rewardID;
+    }
+
     return {harvest,     market,        tide,   lanterns,   pictures, signIn, levelGifts,   sevenDays, sevenLogins,
-            eventLogins, eventMissions, rebate, growthFund, discount, moon,   powerRanking, risks};
+            eventLogins, eventMissions, rebate, growthFund, discount, moon,   powerRanking, risks,     tenDraws};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

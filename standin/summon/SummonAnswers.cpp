@@ -1,9 +1,11 @@
 #include "standin/summon/SummonAnswers.h"
 
+#include "base/Numeric.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/hero/Remote.h"
 #include "records/summon/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -108,10 +110,10 @@ void SummonAnswers::Give(ChipData& card, List<Reward>& rewards) {
     rewards.Add(hero);
 }
 
-void SummonAnswers::Finish(const Ref<GetCardDataItem>& banner, List<Reward>& rewards, int draws) {
+void SummonAnswers::Finish(const Ref<GetCardDataItem>& banner, List<Reward>& rewards, int draws, int counted) {
     // New heroes are owned before the result arrives.
     const Ref<RewardSet> given = server.Get<RewardAnswers>()->Book(rewards);
-    banner->getCardNum += draws;
+    banner->getCardNum += counted;
     db->dayLeftNum = std::max(0, db->dayLeftNum - draws);
     if (given)
         gate.Push(IGetCardClient::AddReward, given);
@@ -122,12 +124,17 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     const bool ten = pos == 0;
     const Currency ticket = ten ? Currency::TenGetCard : Currency::OneGetCard;
+    const Ref<GetCardTenRoundUnit> round = ten ? Round(*banner) : nullptr;
+    int price = ten ? rows.Int(banner->tmpID, "moneyValue") : rows.Int(banner->tmpID, "chipCost1");
+    if (round && round->cutOff >= 0)
+        price = static_cast<int>(RoundToEven(price * (round->cutOff / 100.0)));
     if (purse->Record(ticket)->count > 0)
         purse->Add(ticket, -1);
-    else if (!purse->Spend(Currency::SystemYB,
-                           ten ? rows.Int(banner->tmpID, "moneyValue") : rows.Int(banner->tmpID, "chipCost1")))
+    else if (!purse->Spend(Currency::SystemYB, price))
         return;
     List<Reward> rewards;
+    if (round && round->rewardID > 0)
+        rewards.AddRange(server.Get<RewardAnswers>()->RewardsOf(round->rewardID));
     banner->chipHeroIDs.Clear();
     for (int i = 1; i <= (ten ? 10 : 1); ++i) {
         const Ref<ChipData> card = Deal(i, true, rewards);
@@ -135,9 +142,27 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
         banner->chipHeroIDs.Add(card);
         banner->orangeNoGetNum = card->rarity == 5 ? 0 : banner->orangeNoGetNum + 1;
     }
-    Finish(banner, rewards, ten ? 10 : 1);
+    // Ten cards at once count as one draw, a round of a ten-draw activity; a single card does not.
+    Finish(banner, rewards, ten ? 10 : 1, ten ? 1 : 0);
     gate.Push(IGetCardClient::UpdateData, banner);
     gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
+}
+
+Ref<GetCardTenRoundUnit> SummonAnswers::Round(const GetCardDataItem& banner) const {
+    const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
+    if (!activities)
+        return nullptr;
+    const DateTime now = Clock::Current().LocalNow();
+    for (const Ref<activity::BaseActivity>& running : activities->activities) {
+        const Ref<GetCardTenActivity> rounds = As<GetCardTenActivity>(running);
+        if (!rounds || rounds->templateID != banner.tmpID ||
+            ActivityAnswers::StateAt(*rounds, now) != activity::ActivityState::Processing)
+            continue;
+        for (const Ref<GetCardTenRoundUnit>& unit : rounds->roundUnitList)
+            if (unit && unit->roundIndex == banner.getCardNum + 1)
+                return unit;
+    }
+    return nullptr;
 }
 
 void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
@@ -165,7 +190,7 @@ void SummonAnswers::DrawNormal(const Ref<GetCardDataItem>& banner, int pos) {
         return;
     Give(*card, rewards);
     card->isGet = true;
-    Finish(banner, rewards, 1);
+    Finish(banner, rewards, 1, 1);
     gate.Push(IGetCardClient::GetClipData, banner->id, pos, card->heroID, card->itemCount);
     gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
 }
@@ -206,7 +231,7 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
         Give(*card, rewards);
         banner->chipHeroIDs.Add(card);
     }
-    Finish(banner, rewards, 10);
+    Finish(banner, rewards, 10, 10);
     gate.Push(IGetCardClient::UpdateData, banner);
     gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
 }

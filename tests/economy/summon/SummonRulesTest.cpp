@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAre;
 
 /// Gives the listed numbers in turn, and then 0.
 RandomSource Rolls(std::vector<int> values) {
@@ -67,11 +68,19 @@ TEST_F(SummonRulesTest, TheRarityBandsFollowTheWeightsAndThePityWidensTheTopOne)
 
 TEST_F(SummonRulesTest, TheSourceRollFallsBackToSourceOneAndIgnoredHeroesArePickedAHundredTimes) {
     const Ref<getCard_ITEM> row = Row(100, 0, 0);
-    row->chipFromChances = {4, 0, 0, 0, 0}; // the sample row 4 weighs only source 4, which has no heroes
+    row->chipFromChances = {4, 0, 0, 0, 0}; // the sample row 4 weighs only source 4, emptied here
+    List<Ref<hero_ITEM>> moved;
+    for (const Ref<hero_ITEM>& each : HeroTable::singleton()->items())
+        if (each->from == 4)
+            moved.Add(each);
+    for (const Ref<hero_ITEM>& each : moved)
+        each->from = 3;
     ChipData card;
     const int hero = row->GetRandomHeroID(card, 1, 0, 0, false, 0, Rolls({0, 0, 0}));
     EXPECT_EQ(card.from, 1);
     EXPECT_EQ(HeroTable::Find(hero)->from, 1);
+    for (const Ref<hero_ITEM>& each : moved)
+        each->from = 4;
 
     const Ref<getCard_ITEM> only = Row(0, 0, 100); // the sample heroes of rarity 5 are 1002 and 1008
     getCardHeroChance_Table::Find(1008)->chances[0] = 0;
@@ -108,7 +117,7 @@ TEST_F(SummonRulesTest, APositionListsTheHeroesOfItsSource) {
     const Ref<hero_ITEM> moved = HeroTable::Find(1006);
     moved->from = 7;
     const Ref<Banner> banner = BannerOf(1, {Card(5, 5), Card(1, 0)});
-    EXPECT_THAT(banner->GetPosRandomHeroID(5), ElementsAre(1006)) << "source 5 admits 5 to 8";
+    EXPECT_THAT(banner->GetPosRandomHeroID(5), UnorderedElementsAre(1005, 1006, 1010)) << "source 5 admits 5 to 8";
     EXPECT_THAT(banner->GetPosRandomHeroID(2), ElementsAre()) << "no card there";
     const List<int> all = banner->GetPosRandomHeroID(1);
     EXPECT_EQ(all.Count(), 10) << "a card without a source is not filtered";

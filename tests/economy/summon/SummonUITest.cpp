@@ -9,13 +9,18 @@
 #include "economy/summon/ui/GetCardUI.h"
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "economy/summon/ui/PublicityUI.h"
+#include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/graphics/Image.h"
+#include "framework/time/Clock.h"
 #include "records/battle/skill/SkillData.h"
 #include "records/summon/GetCardTenActivity.h"
 #include "records/summon/Remote.h"
 #include "social/guide/api/GuideManager.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/summon/SummonAnswers.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/effects/UIEffect.h"
@@ -453,6 +458,63 @@ TEST_F(SummonUITest, ARoundDiscountShowsOnTheTenDrawAndInTheRounds) {
         << "no first price without a discount, nor for a cut of 100";
     EXPECT_THAT(TextsOf("GetCardActivityItem/m_textYouhuiObj"), ElementsAre("80"));
     Screenshot("GetCardActivityUI");
+}
+
+TEST_F(SummonUITest, TheStandInsTenDrawActivityPricesEachRoundAndGivesItsBonus) {
+    // The ten-draw activity that the stand-in runs as a program: eight rounds on the ten-draw banner.
+    for (const Ref<activity::BaseActivity>& sample : standin::ActivityAnswers::Samples(Clock::Current().LocalNow()))
+        if (sample->type == activity::ActivityEnum::GetCardTen)
+            server.Get<standin::ActivityAnswers>()->activities.Add(sample);
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    EnterSummon();
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    EXPECT_EQ(Text(ten->m_activityLunName), "Round 1");
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "2800");
+    ten->ShowActivityLun();
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsOpen(GetCardActivityUIName));
+    EXPECT_THAT(TextsOf("GetCardActivityItem/m_textNow"), ElementsAre("Now 2800", "Now 2520", "Now 2520", "Now 2240",
+                                                                      "Now 2240", "Now 1960", "Now 1680", "Now 1400"));
+    Screenshot("GetCardActivityUI.Rounds");
+    UIMgr::singleton()->Close(GetCardActivityUIName);
+    StepSeconds(0.5);
+
+    const int64_t diamonds = purse()->Record(Currency::SystemYB)->count;
+    const int64_t gold = purse()->Record(Currency::Gold)->count;
+    Tap("DrawMain");
+    Settle();
+    Tap("MessageBox/OK");
+    Settle();
+    EXPECT_EQ(purse()->Record(Currency::SystemYB)->count, diamonds - 2800);
+    EXPECT_EQ(purse()->Record(Currency::Gold)->count, gold + 500) << "the first round's crate";
+    StepSeconds(1.1);
+    ten->Step2OnClick(ten->m_step2);
+    StepSeconds(1.5);
+    FinishReveal(ten);
+    ten->RewardBack();
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(Text(ten->m_activityLunName), "Round 2");
+    EXPECT_EQ(Text(ten->m_step2MoneyNum), "2520");
+    EXPECT_EQ(Text(ten->m_textYouhui), "90");
+}
+
+TEST_F(SummonUITest, ThePositionsShowTheSourceOfEachDealtHero) {
+    EnterSummon();
+    Tap("GetCardTab_Normal");
+    StepSeconds(1);
+    const Ref<GetCardUIItem> normal = PanelOf(NormalRow);
+    normal->InStep2();
+    Settle();
+    StepSeconds(2.5);
+    std::set<std::string> sources;
+    for (const Ref<ChipData>& card : normal->getCardDataItem->record()->chipHeroIDs) {
+        const std::string shown = normal->m_chipHeroFromImgs[card->position - 1]->sprite()->name;
+        EXPECT_EQ(shown, "call_" + std::to_string(HeroTable::Find(card->heroID)->from)) << card->heroID;
+        sources.insert(shown);
+    }
+    EXPECT_GE(sources.size(), 3u) << "the sample heroes come from several sources";
 }
 
 TEST_F(SummonUITest, TheRatesShowThePityAndTheRateUpHeroFirst) {
