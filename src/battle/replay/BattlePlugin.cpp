@@ -12,7 +12,6 @@
 #include "battle/replay/idle/SKLXFightManager.h"
 #include "battle/replay/realtime/FightManager.h"
 #include "battle/replay/realtime/FightUI.h"
-#include "battle/replay/ui/ShowRaidEntry.h"
 #include "battle/results/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/StageClasses.h"
@@ -31,9 +30,9 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 }
 
 void BattlePlugin::DeclareClasses() {
-    RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, SKLXFightManager, ShowRaidEntry,
-                    BattleSceneRoot, BlackSceneObj, BattleMainView, FightManager, PXERole, MainTest, TestBezier,
-                    JoystickUI, ScrollCircle, FightUI>();
+    RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, SKLXFightManager, BattleSceneRoot,
+                    BlackSceneObj, BattleMainView, FightManager, PXERole, MainTest, TestBezier, JoystickUI,
+                    ScrollCircle, FightUI>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
     hud::DeclareHudClasses();
