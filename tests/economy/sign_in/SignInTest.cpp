@@ -11,6 +11,7 @@
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +93,17 @@ TEST_F(SignInTest, TheMonthShowsItsDaysAndTodaySignsInOnTheNextItem) {
     EXPECT_EQ(TabDays(), "5");
     EXPECT_EQ(Badge(), 1);
     Screenshot("SignInActivityUI");
+    // A day's button leaves its reward's count readable.
+    for (const Ref<SignInItemUI>& item : Items()) {
+        NamedBoxes parts;
+        for (const Ref<Node>& button : {item->signInBtn, item->fillSignInBtn})
+            if (const std::optional<Rect> drawn = button->activeInTree() ? DrawnRectOf(*button) : std::nullopt)
+                parts.emplace_back(button->name(), *drawn);
+        for (const Ref<Label>& count : item->rewardRoot->GetAllBelow<Label>())
+            if (const std::optional<Rect> drawn = DrawnRectOf(*count->node()))
+                parts.emplace_back(count->text(), *drawn);
+        EXPECT_THAT(OverlapsAmong(parts), testing::IsEmpty()) << item->dayText->text();
+    }
 
     Tap("UIActivity/SignInActivityUI/signInBtn");
     EXPECT_EQ(gate.CountOf(ISignInServer::RequestSignIn), 1);
