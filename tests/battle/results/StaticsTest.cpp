@@ -4,6 +4,7 @@
 #include "battle/results/BattleStaticsUI.h"
 #include "battle/results/StaticsShares.h"
 #include "battle/rules/tables/GuideBattleTables.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
 #include "records/battle/record/FightStatsData.h"
 #include "records/battle/record/PlaceFightData.h"
@@ -99,6 +100,20 @@ TEST_F(StaticsTest, TheLastHeroWithDamageMakesItsLaneAddUp) {
     statics->ChangePage();
     StepSeconds(2);
     Screenshot("table");
+    // The nine columns stay inside the frame, each under its hero's head.
+    const Rect frame = ScreenRectOf(*NodeAt("BattleStaticsUI/dialog/frame"));
+    const List<Ref<Node>> heads = NodeAt("BattleStaticsUI/heads")->children();
+    for (const Ref<Node>& row : NodeAt("BattleStaticsUI/rows")->children()) {
+        const auto& values = row->Get<BattleDataItem>()->numTxts();
+        ASSERT_EQ(values.Count(), 9);
+        for (int k = 0; k < values.Count(); ++k) {
+            const Rect value = ScreenRectOf(*values[k]->node());
+            EXPECT_GE(value.min().x, frame.min().x) << k;
+            EXPECT_LE(value.max().x, frame.max().x) << k;
+            if (heads.HasIndex(k))
+                EXPECT_NEAR(value.center().x, ScreenRectOf(*heads[k]).center().x, 2) << k;
+        }
+    }
 }
 
 TEST_F(StaticsTest, RowsMarkEveryLargestValueAndRoundsCountWaves) {
