@@ -132,6 +132,17 @@ TEST_F(MainLineFightTest, TheSameSeedGivesTheSameRecord) {
     EXPECT_EQ(fightAt(7), first);
 }
 
+TEST_F(MainLineFightTest, ALevelWhoseStageIsGoneIsRefused) {
+    SetTable("stage", "ID|lv\n4|1\n"); // stage 5, the boss of the player's level, is missing
+    EnterGame();
+    Fight();
+    EXPECT_FALSE(Received());
+    EXPECT_THAT(Tips(), Contains(NotYet));
+    EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel);
+    log.TakeErrors();
+    log.TakeWarnings();
+}
+
 TEST_F(MainLineFightTest, ATeamThatCannotFightOrAStageThatIsGoneIsRefused) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases{
         {"no hero", [this] { SetTeam({}); }},
