@@ -9,7 +9,9 @@
 #include "records/hero/DBHero.h"
 #include "records/team/Remote.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/TeamFights.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -17,12 +19,22 @@ namespace {
 using namespace arena;
 
 constexpr int StartingLikes = 20;
+// Keys of the value table: the arena's stage, and the rewards of a won and of a lost challenge.
+constexpr int StageKey = 1416;
+constexpr int WinRewardKey = 1437;
+constexpr int LossRewardKey = 1436;
+constexpr int DefenceHeroes = 3;
+constexpr int StrongDefenceHeroes = 9;
 constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Ember",  "Fern", "Gale",
                                  "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss", "Nettle",
                                  "Oriel", "Pine",  "Quill",   "Rowan",   "Sorrel"};
 
 Guid PlaceGuid(int place) {
     return Guid::Parse(Format("A7E0A000-0000-4000-8000-{0:D12}", place));
+}
+
+Guid DefenderGuid(int place, int slot) {
+    return Guid::Parse(Format("A7E0D000-0000-4000-8000-{0:D9}{1:D3}", place, slot));
 }
 
 } // namespace
@@ -62,12 +74,12 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 
     gate.On(IArenaServer::RefreshChallengePlayers, [this] { return Opponents(); });
     gate.On(IArenaServer::StartBattleLockPlayer, [this](int pos, Guid plyGuid) { return Lock(pos, plyGuid); });
-    gate.On(IArenaServer::StartBattlePlayerConfirm, [this](Guid plyGuid) { return Fight(plyGuid, false); });
-    gate.On(IArenaServer::GetRobotHerosData, [this](Guid) { return Team(1004); });
+    gate.On(IArenaServer::StartBattlePlayerConfirm, [this](Guid plyGuid) { return Fight(plyGuid); });
+    gate.On(IArenaServer::GetRobotHerosData, [this](Guid plyGuid) { return Defence(PlaceOf(plyGuid)); });
     gate.On(IArenaServer::GetPlayerArenaTeam,
-            [this](Guid plyGuid) { return plyGuid == own->guid ? Team(1001) : Team(1004); });
+            [this](Guid plyGuid) { return plyGuid == own->guid ? Team(1001) : Defence(PlaceOf(plyGuid)); });
     gate.On(team::ITeamServiceSurportToClient::GetHeroBattleDataExt,
-            [this](Guid, team::TeamMapType) { return Team(1004); });
+            [this](Guid plyGuid, team::TeamMapType) { return Defence(PlaceOf(plyGuid)); });
     gate.On(IArenaServer::RequestRankingList, [this](uint64_t version) { return RankingSince(version); });
     gate.On(IArenaServer::DianZanPlayer, [this](Guid plyGuid) {
         const auto result = New<DianZanResult>();
@@ -103,7 +115,17 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         const auto record = New<DBBattleRecordData>();
         record->guid = guid;
         const Ref<BattleAnswers> battles = this->server.Get<BattleAnswers>();
-        record->fightData = battles ? battles->Record("arena-win") : nullptr;
+        // The replay of a record of the list: the player's arena team against the defence of its other side.
+        const auto found = std::find_if(summaries.begin(), summaries.end(),
+                                        [&](const auto& summary) { return summary->guid == guid; });
+        const PlayerTeam team = battles->Team(team::TeamMapType::ArenaMain);
+        if (found != summaries.end() && team.refusal == TeamRefusal::None) {
+            const ArenaPlayerData& other =
+                (*found)->Attacker.info->guid == own->guid ? (*found)->Defenser : (*found)->Attacker;
+            record->fightData =
+                FightTeams(*battles, team, ShownTeam(*battles, Defence(PlaceOf(other.info->guid))),
+                           battle::PlaceSceneType::JJC, this->server.Table("value").Int(StageKey, "value"));
+        }
         video->buffer = Serializer::ToBuff(record);
         return video;
     });
@@ -169,7 +191,13 @@ StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
         result.changePlayerDatas = {At(10)};
         return result;
     }
-    const StartBattleByPosResult fight = Fight(plyGuid, plyGuid == GuidAt(7));
+    if (PlaceOf(plyGuid) == 0) {
+        // Gone from the ranking since the list was fetched: the opponents as they stand now.
+        result.isChange = true;
+        result.changePlayerDatas = Opponents();
+        return result;
+    }
+    const StartBattleByPosResult fight = Fight(plyGuid);
     result.error = fight.error;
     result.fightData = fight.fightData;
     result.challengeLimitSecond = fight.challengeLimitSecond;
@@ -177,16 +205,50 @@ StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
     return result;
 }
 
-StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid, bool loses) {
-    StartBattleByPosResult result;
-    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
-    result.fightData = battles ? battles->Record(loses ? "arena-loss" : "arena-win") : nullptr;
-    if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
-        money->Spend(money::MoneyEnum::TypeEnum::ArenaChallengeCount, 1);
-    int defender = 0;
+int ArenaAnswers::PlaceOf(Guid plyGuid) const {
     for (int place = 1; place <= ranking.Count(); ++place)
         if (ranking[place - 1].info->guid == plyGuid)
-            defender = place;
+            return place;
+    return 0;
+}
+
+List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
+    List<Ref<hero::HeroBattleDataExt>> heroes;
+    if (place <= 0)
+        return heroes;
+    const bool strong = strongDefences.Contains(place);
+    for (int slot = 0; slot < (strong ? StrongDefenceHeroes : DefenceHeroes); ++slot) {
+        const auto hero = New<hero::HeroBattleDataExt>();
+        hero->isRobot = robots.Contains(place);
+        hero->dbHero = New<hero::DBHero>();
+        hero->dbHero->guid = DefenderGuid(place, slot + 1);
+        hero->dbHero->cardId = 1003 + (place + slot) % 6;
+        hero->dbHero->level = strong ? 90 : 1;
+        hero->dbHero->starLevel = strong ? 6 : 1;
+        hero->dbHero->quality = strong ? 5 : 1;
+        hero->battleValue = strong ? 30000 + 1000 * slot : 1500 + 100 * slot;
+        heroes.Add(hero);
+    }
+    return heroes;
+}
+
+StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
+    StartBattleByPosResult result;
+    const int defender = PlaceOf(plyGuid);
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const PlayerTeam team = battles->Team(team::TeamMapType::ArenaMain);
+    if (defender == 0 || defender == OwnPlace || team.refusal != TeamRefusal::None) {
+        result.error = true;
+        return result;
+    }
+    result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(defender)), battle::PlaceSceneType::JJC,
+                                  server.Table("value").Int(StageKey, "value"));
+    const bool loses = !Won(*result.fightData);
+    if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
+        money->Spend(money::MoneyEnum::TypeEnum::ArenaChallengeCount, 1);
+    // The client shows this reward itself once the fight is over.
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    rewards->Book(rewards->RewardsOf(server.Table("value").Int(loses ? LossRewardKey : WinRewardKey, "value")));
     const auto summary = New<DBBattleRecordSimpleData>();
     summary->guid = Guid::NewGuid();
     summary->Attacker = At(OwnPlace);

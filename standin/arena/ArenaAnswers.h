@@ -8,9 +8,12 @@
 namespace game::standin {
 
 /// The arena: the player at 12 of 300, with five challenges and twenty likes to give. Opponents at 3, 9, 7, 10 and
-/// 11, of whom 3 and 9 are robots; challenging 7 loses, 10 and 11 find the opponents changed (11 has fallen to 15,
-/// 10 has not), anyone else is beaten. The records hold an attack, a defence and a lost attack without a replay. The
-/// first ranking request gets the whole list, the next one a batch of changes, later ones none.
+/// 11, of whom 3 and 9 are robots; every place defends with three weak heroes but 7, whose nine strong ones beat the
+/// player's arena team. A challenge is fought, the player's arena team against the defence that
+/// the pre-battle window showed; challenging 10 and 11 finds the opponents changed (11 has fallen to 15, 10 has
+/// not), and one who has left the ranking finds the opponents as they are now. The records hold an attack, a defence
+/// and a lost attack without a replay. The first ranking request gets the whole list, the next one a batch of changes,
+/// later ones none.
 class ArenaAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 12;
@@ -37,6 +40,8 @@ public:
     List<arena::ArenaPlayerData> ranking;
     List<int> opponents{3, 9, 7, 10, 11};
     List<int> robots{3, 9};
+    /// The places whose defence beats the player's arena team.
+    List<int> strongDefences{7};
     /// Where 11 stands when the changed opponents are sent.
     int fallenPlace = 15;
     /// What the server answers to a new motto and to clearing the wait.
@@ -47,7 +52,11 @@ private:
     arena::ArenaPlayerData Player(int place, const std::string& name, bool isAI) const;
     List<arena::ArenaPlayerData> Opponents();
     arena::StartBattleResult Lock(int pos, Guid plyGuid);
-    arena::StartBattleByPosResult Fight(Guid plyGuid, bool loses);
+    arena::StartBattleByPosResult Fight(Guid plyGuid);
+    /// Where a player stands; 0 for one who is not in the ranking.
+    int PlaceOf(Guid plyGuid) const;
+    /// The heroes that defend that place, as the pre-battle window shows them and as they fight.
+    List<Ref<hero::HeroBattleDataExt>> Defence(int place) const;
     Ref<arena::RequestRankingListResult> RankingSince(uint64_t version);
     List<Ref<hero::HeroBattleDataExt>> Team(int firstCard) const;
     Ref<arena::DBBattleRecordSimpleData> Summary(Guid guid, int otherPlace, bool attacked, bool won, int offset,

@@ -251,7 +251,11 @@ TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
     StepUntil([] { return IsOpen(ArenaMainName); });
     Step(10);
     EXPECT_TRUE(IsShown("ArenaMainUI/wait"));
-    EXPECT_THAT(Shown("ArenaMainUI/waitText"), testing::HasSubstr("12:"));
+    // The wait counts from the fight's request, which the fight's replay has taken some of.
+    const int left = Logic()->challenegLimitSecond - ArenaLogic::ClockSecond();
+    ASSERT_GT(left, 0);
+    ASSERT_LE(left, standin::ArenaAnswers::LossPenaltySeconds);
+    EXPECT_THAT(Shown("ArenaMainUI/waitText"), testing::HasSubstr(std::to_string(left / 60) + ":"));
     Screenshot("ArenaWaiting");
     Tap("ArenaMainUI/opp0");
     EXPECT_THAT(Tips(), ElementsAre("Rest before your next challenge."));
