@@ -9,6 +9,7 @@
 #include "records/team/Remote.h"
 #include "records/tower/Remote.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -33,7 +34,6 @@ constexpr int ZonePlayers = 40;
 constexpr int OwnPlace = 12;
 constexpr int OwnZonePlace = 5;
 constexpr int MonsterCamp = 2;
-constexpr int ScoutedMonster = 2701;
 constexpr double ScoutedHp = 500;
 /// What the levels skipped on the first entry gave.
 constexpr int SkippedReward = 3604;
@@ -64,6 +64,8 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     state->notReceiveRewardLevels = {WaitingReward};
     state->roundMaxLevel = RoundLimit;
     state->babelData->heroPros = Pros();
+    // The current level's first monster was hurt in an earlier climb.
+    monsterHp.Set(StartLevel, {{1, ScoutedHp}});
     for (int place = 1; place <= ServerPlayers; ++place)
         serverRanking.Add(Ranked(place, "Climber", 60 - place / 3, 9000 - place * 40));
     for (int place = 1; place <= ZonePlayers; ++place)
@@ -190,38 +192,74 @@ Ref<ScoutData> TowerAnswers::Scout(int levelID) const {
     if (!rows.HasRow(levelID))
         return scout;
     const int stage = rows.Int(levelID, "tower_stage");
-    Dict<ProType, double> hp;
-    hp.Set(ProType::HP_Current, ScoutedHp);
-    scout->monsterProps.Set(MonsterGuid(stage, 0, 0, ScoutedMonster, MonsterCamp, 1), hp);
+    const Dict<int, double>* hurt = monsterHp.Find(levelID);
+    if (!hurt)
+        return scout;
+    const List<List<FighterSetup>> waves = server.Get<BattleAnswers>()->StageWaves(stage, 0);
+    for (const FighterSetup& monster : waves.IsEmpty() ? List<FighterSetup>{} : waves[0])
+        if (const double* hp = hurt->Find(monster.slot)) {
+            Dict<ProType, double> pros;
+            pros.Set(ProType::HP_Current, *hp);
+            scout->monsterProps.Set(MonsterGuid(stage, 0, 0, monster.card, MonsterCamp, monster.slot), pros);
+        }
     return scout;
 }
 
 Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
-    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
-    const bool lost = levelID == LostLevel && !lostOnce;
-    lostOnce = lostOnce || lost;
-    const auto result = New<BabelBattleResult>();
-    result->fightData = battles ? battles->Record(lost ? "arena-loss" : "stage3") : nullptr;
-    if (!result->fightData)
+    const SampleTable& rows = server.Table(Levels);
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const Ref<team::DBTeam> stored = teams ? teams->Find(TeamID) : nullptr;
+    if (!rows.HasRow(levelID) || !stored)
         return nullptr;
-    result->fightData->sceneType = battle::PlaceSceneType::TTT;
-    result->fightData->winCamp = lost ? battle::FightResult::Defeat : battle::FightResult::Victory;
-    result->dropData = New<drop::DropNetData>();
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     const Ref<hero::HeroPercentPros> pros = state->babelData->heroPros;
-    if (!lost) {
-        // Every hero of the team loses a tenth; those without a share were whole.
-        for (const char name : {'A', 'B', 'C'}) {
-            const bool stored = pros->allHeroPros.ContainsKey(Hero(name));
-            const double share = stored ? pros->allHeroPros[Hero(name)].Get(EPercentType::HP, 1) : 1;
-            if (share > 0)
-                pros->UpdatePercent(Hero(name), EPercentType::HP, share - 0.1);
-        }
+    const auto shareOf = [&](Guid hero) {
+        const auto* entry = pros->allHeroPros.Find(hero);
+        return entry ? entry->Get(EPercentType::HP, 1) : 1.0;
+    };
+    // The tower team, each hero with the hit points it kept; a fallen hero stays out of the fight.
+    PlayerTeam team = battles->Team(stored->TeamHero);
+    if (team.refusal != TeamRefusal::None)
+        return nullptr;
+    team.fighters.RemoveAll([&](FighterSetup& fighter) {
+        const double share = shareOf(stored->TeamHero[fighter.slot - 1]);
+        fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max) * share);
+        return share <= 0;
+    });
+    if (team.fighters.IsEmpty())
+        return nullptr;
+
+    FightSetup setup;
+    setup.stageID = rows.Int(levelID, "tower_stage");
+    setup.sceneType = battle::PlaceSceneType::TTT;
+    setup.team = team.fighters;
+    setup.seed = battles->nextSeed++;
+    setup.waves = battles->StageWaves(setup.stageID, setup.seed);
+    // The monsters keep the wounds of an earlier defeat on this level.
+    if (const Dict<int, double>* hurt = monsterHp.Find(levelID); hurt && !setup.waves.IsEmpty())
+        for (FighterSetup& monster : setup.waves[0])
+            if (const double* hp = hurt->Find(monster.slot))
+                monster.pros.Set(ProType::HP_Current, *hp);
+    const auto result = New<BabelBattleResult>();
+    result->fightData = battles->Fight(setup);
+    result->dropData = New<drop::DropNetData>();
+    const bool won = Won(*result->fightData);
+    for (int slot = 1; slot <= stored->TeamHero.Count(); ++slot)
+        if (result->fightData->GetPlaceRoleData(slot, 1))
+            pros->UpdatePercent(stored->TeamHero[slot - 1], EPercentType::HP, EndShare(*result->fightData, 1, slot));
+    if (won) {
+        monsterHp.Remove(levelID);
         result->currentBattleScore = BattleScore;
         state->notReceiveRewardLevels.Add(levelID);
-        if (levelID < server.Table(Levels).ids().Count())
+        if (levelID < rows.ids().Count())
             state->levelID = {levelID + 1};
         ++state->myRanking->levelCount;
         state->myRanking->Score += BattleScore;
+    } else if (!result->fightData->monsters.IsEmpty()) {
+        Dict<int, double> hurt;
+        for (const Ref<battle::PlaceRoleData>& monster : result->fightData->monsters[0]->monsters)
+            hurt.Set(monster->id, monster->endNowHp);
+        monsterHp.Set(levelID, hurt);
     }
     result->heroPros = Serializer::DeepCopy(pros);
     return result;

@@ -8,7 +8,9 @@ namespace game::standin {
 
 /// The tower: the player on level 7 of 12 with a round limit of 10 and a best climb of 21, level 5's reward waiting,
 /// and a tower team of A (1001) at half its hit points, B (1002) fallen and C (1004) whole, made on the first team
-/// check. Won fights take a tenth off every stored share and score 120; level 9 is lost the first time. The server
+/// check; level 7's first monster is down to 500 hit points. A fight is the tower team, each hero with the hit points
+/// it kept and the fallen left out, against the level's monsters, with those of an earlier defeat as it left them;
+/// the heroes keep what they have left, and a victory scores 120. The server
 /// ranking holds 150 players (version 7, then one batch of changes), the zone's 40; the ranking centre is
 /// application 5.
 class TowerAnswers final : public Answers {
@@ -16,7 +18,6 @@ public:
     static constexpr int CenterServerID = 5;
     static constexpr int TeamID = 5;
     static constexpr int BattleScore = 120;
-    static constexpr int LostLevel = 9;
     static constexpr uint64_t ServerVersion = 7;
 
     explicit TowerAnswers(GameServer& server);
@@ -33,8 +34,8 @@ public:
     bool tipToday = true;
     /// Whether the first team check makes the team.
     bool makesTeam = true;
-    /// Level 9 is lost the first time only.
-    bool lostOnce = false;
+    /// By level, the hit points that the first wave's monsters kept from a lost fight, by slot.
+    Dict<int, Dict<int, double>> monsterHp;
     List<Ref<tower::RankingPlayer>> serverRanking;
     List<Ref<tower::RankingPlayer>> zoneRanking;
 

@@ -26,7 +26,7 @@ TEST_F(TowerScreensTest, TheScoutShowsTheShareStillStandingAndEachMonstersHitPoi
     StepUntil([] { return IsOpen(TowerScoutName); });
     Step(5);
     EXPECT_THAT(gate.CallsOf(IBabelServer::GetScoutData), ElementsAre(std::tuple{7}));
-    EXPECT_EQ(TextOf("TowerScoutUI/shareText"), "87%");
+    EXPECT_EQ(TextOf("TowerScoutUI/shareText"), "75%"); // of the two monsters' 2000 hit points
     EXPECT_EQ(TextOf("TowerScoutUI/m0/hp"), "500/1000");
     EXPECT_EQ(TextOf("TowerScoutUI/m1/hp"), "1000/1000");
     EXPECT_EQ(TextOf("TowerScoutUI/m4/hp"), "");
@@ -179,11 +179,11 @@ TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
     EXPECT_TRUE(AutoClimb()->OpenAuto());
     EXPECT_TRUE(IsOpen(BabelAIMaskName));
     EXPECT_FALSE(IsShown("BabelUI/Auto"));
-    // Levels 7 and 8 are won, 9 is lost once and then won, and 10 ends the round.
+    // Levels 7 to 10 are won, and 10 ends the round.
     for (int i = 0; i < 40 && AutoClimb()->OpenAuto(); ++i)
         StepSeconds(10);
     EXPECT_THAT(gate.CallsOf(IBabelServer::StartBattle),
-                ElementsAre(std::tuple{7}, std::tuple{8}, std::tuple{9}, std::tuple{9}, std::tuple{10}));
+                ElementsAre(std::tuple{7}, std::tuple{8}, std::tuple{9}, std::tuple{10}));
     EXPECT_FALSE(AutoClimb()->OpenAuto());
     StepUntil([] { return IsOpen(BabelName) && TowerSceneManager::singleton(); });
     Step(5);

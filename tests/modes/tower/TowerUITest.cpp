@@ -1,6 +1,8 @@
+#include "battle/replay/api/IBattleClientLogic.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerMap.h"
 #include "modes/tower/scene/TowerSceneManager.h"
+#include "records/battle/record/PlaceFightData.h"
 #include "tests/modes/tower/TowerTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -81,8 +83,15 @@ TEST_F(TowerUITest, AFightWithAFallenHeroAsksFirstAndAVictoryClimbsToTheNextFloo
     EXPECT_THAT(Logic()->towerData->notReceiveRewardLevels, ElementsAre(5, 7));
     EXPECT_EQ(Logic()->towerData->myRankingMsg->levelCount, 7);
     EXPECT_EQ(Logic()->towerData->myRankingMsg->Score, 960);
-    EXPECT_DOUBLE_EQ(Share(Hero('A')), 0.4);
-    EXPECT_DOUBLE_EQ(Share(Hero('C')), 0.9);
+    // The heroes keep what the fight left them.
+    const Ref<battle::PlaceFightData> record =
+        Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>()->placeFightData();
+    ASSERT_TRUE(record);
+    for (const auto& [name, slot] : {std::pair{'A', 1}, std::pair{'C', 3}}) {
+        const Ref<battle::PlaceRoleData> hero = record->GetPlaceRoleData(slot, 1);
+        ASSERT_TRUE(hero);
+        EXPECT_DOUBLE_EQ(Share(Hero(name)), hero->endNowHp / hero->endMaxHp) << name;
+    }
 
     WatchTheReplay();
     ASSERT_TRUE(IsOpen("BattleVictoryUI"));
