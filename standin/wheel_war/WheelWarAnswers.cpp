@@ -6,10 +6,14 @@
 #include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/DBHero.h"
+#include "records/team/DBTeam.h"
 #include "records/wheel_war/Remote.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/team/TeamAnswers.h"
 
+#include <cmath>
 #include <utility>
 
 namespace game::standin {
@@ -19,10 +23,17 @@ using namespace wheel_war;
 
 constexpr const char* Names[] = {"Bramble", "Cinder", "Dusk", "Ember", "Flint", "Grove", "Heron"};
 constexpr int Difficulties = 3;
-constexpr int WonStage = 3;
 constexpr int StarRewards[] = {3, 6, 9, 12};
-// The least battle term of the base score, as the client's sample values have it.
-constexpr float LeastBattleTerm = 10;
+constexpr int Places = 9;
+// Keys of the value table: the stage of its fights, and the two terms of the base score.
+constexpr int StageKey = 5333;
+constexpr int BaseScoreParamKey = 5352;
+constexpr int MinBaseScoreKey = 5360;
+
+// To the nearest integer, a half to the even one.
+int Rounded(float value) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(value)));
+}
 
 Guid RankedGuid(int place) {
     return Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place));
@@ -34,6 +45,19 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
     db->centerServerID = CentreId;
     db->weekScore = 2600;
     db->toDayMaxScore = 200;
+
+    // The wheel war plays with a team of its own, at first the main line's heroes.
+    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
+        const auto record = New<team::DBTeam>();
+        record->TeamID = TeamID;
+        const Ref<team::DBTeam> main = teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine)));
+        if (main)
+            record->TeamHero = main->TeamHero;
+        while (record->TeamHero.Count() < Places)
+            record->TeamHero.Add(Guid{});
+        teams->teams.Add(record);
+        teams->teamMap.Set(static_cast<int>(team::TeamMapType::WheelWar), TeamID);
+    }
 
     gate.On(IWheelWarServer::OpenWheelWar, [this](const List<int>& heroes) {
         if (refusePool || heroes.IsEmpty())
@@ -84,7 +108,7 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
     for (int difficulty = 1; difficulty <= Difficulties; ++difficulty) {
         const auto opponent = New<MatchPlayerInfo>();
         opponent->name = Names[(at * Difficulties + difficulty - 1) % std::size(Names)];
-        opponent->level = 20 + 5 * difficulty;
+        opponent->level = 5 * difficulty * difficulty; // 5, 20 and 45
         opponent->battle = 9000 + 3000 * difficulty + 250 * at;
         opponent->showHeroId = 1006 + difficulty;
         for (int slot = 0; slot < 3; ++slot) {
@@ -100,7 +124,7 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
             shown->dbHero->cardId = card;
             shown->dbHero->level = opponent->level;
             shown->dbHero->starLevel = difficulty;
-            shown->dbHero->quality = 3;
+            shown->dbHero->quality = 1 + difficulty;
             shown->battleValue = opponent->battle / 3;
             opponent->battleExts.Add(shown);
         }
@@ -109,25 +133,63 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
     return opponents;
 }
 
+int WheelWarAnswers::Score(int difficulty, int special, int first, int standing) const {
+    const SampleTable& difficulties = server.Table("wheelDifficulty");
+    const SampleTable& values = server.Table("value");
+    const auto factor = [&](const char* column) { return std::stof(difficulties.Text(difficulty, column)); };
+    const float param = values.HasRow(BaseScoreParamKey) ? std::stof(values.Text(BaseScoreParamKey, "value")) : 10000;
+    const float least = values.HasRow(MinBaseScoreKey) ? std::stof(values.Text(MinBaseScoreKey, "value")) : 10;
+    const auto term =
+        static_cast<int>(std::max(static_cast<float>(server.player->baseInfo->battleValue) / param, least));
+    const int base = Rounded((factor("integralFac") + 1) * static_cast<float>(term));
+    return base + Rounded(factor("spFac") * static_cast<float>(special * base)) +
+           Rounded(factor("firstFac") * static_cast<float>(first * base)) +
+           Rounded(factor("personFac") * static_cast<float>(standing * base));
+}
+
 Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     const Ref<WheelWarInfo> run = db->curWheelWar;
     const SampleTable& difficulties = server.Table("wheelDifficulty");
     if (!run || !difficulties.HasRow(difficulty))
         return nullptr;
-    const bool won = !std::exchange(losesNext, false);
-    const auto result = New<BattleResult>();
+    const Ref<MatchPlayerInfo>* opponent = run->matchPlayer.Find(difficulty);
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
-    // The main line's third stage is won; the arena's lost battle is lost anywhere.
-    result->fightData = !battles ? nullptr
-                        : won    ? battles->Record(WonStage, battle::PlaceSceneType::WheelWar)
-                                 : battles->Record("arena-loss");
-    if (result->fightData)
-        result->fightData->sceneType = battle::PlaceSceneType::WheelWar;
+    PlayerTeam team = battles->Team(team::TeamMapType::WheelWar);
+    // Only the pool's heroes fight.
+    team.fighters.RemoveAll([&](const FighterSetup& fighter) { return !run->equipHeroList.Contains(fighter.card); });
+    if (!opponent || !*opponent || team.refusal != TeamRefusal::None || team.fighters.IsEmpty())
+        return nullptr;
+    const auto result = New<BattleResult>();
+    result->fightData = FightTeams(*battles, team, ShownTeam(*battles, (*opponent)->battleExts),
+                                   battle::PlaceSceneType::WheelWar, server.Table("value").Int(StageKey, "value"));
+    const bool won = Won(*result->fightData);
     ++run->battleCount;
     ++run->challengeCount;
+    for (const FighterSetup& fighter : team.fighters) {
+        const auto hero = New<battle::BattleHeroData>();
+        hero->cardId = fighter.card;
+        hero->level = fighter.level;
+        result->teamHeros.Add(hero);
+    }
     if (won) {
-        const float factor = std::stof(difficulties.Text(difficulty, "integralFac"));
-        run->getScroe += RoundToInt((factor + 1) * LeastBattleTerm);
+        // The score as the victory window breaks it down: bonuses for the special heroes not used yet in the run,
+        // for the heroes in their first won fight of the run, and for every fighter still standing.
+        int special = 0;
+        int first = 0;
+        for (const FighterSetup& fighter : team.fighters) {
+            if (specialHeroes.Contains(fighter.card) && !run->usedSpHeroList.Contains(fighter.card)) {
+                run->usedSpHeroList.Add(fighter.card);
+                ++special;
+            }
+            if (!run->joinBattleHeroList.Contains(fighter.card)) {
+                run->joinBattleHeroList.Add(fighter.card);
+                ++first;
+            }
+        }
+        const int standing = Standing(*result->fightData, 1) + Standing(*result->fightData, 2);
+        const int score = Score(difficulty, special, first, standing);
+        run->getScroe += score;
+        result->score = score;
         run->starCount += difficulties.Int(difficulty, "star");
         result->rewardId = {WinReward};
     }
@@ -135,11 +197,6 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     for (const int stars : StarRewards)
         granted += run->starCount >= stars ? 1 : 0;
     db->toDayGerRewardCount = std::max(db->toDayGerRewardCount, granted);
-    for (int slot = 0; slot < run->equipHeroList.Count() && slot < 5; ++slot) {
-        const auto hero = New<battle::BattleHeroData>();
-        hero->cardId = run->equipHeroList[slot];
-        result->teamHeros.Add(hero);
-    }
     result->allScore = run->getScroe;
     result->battleCount = run->battleCount;
     result->challengeCount = run->challengeCount;

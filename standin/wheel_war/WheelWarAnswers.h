@@ -7,15 +7,17 @@
 namespace game::standin {
 
 /// The wheel war: 2600 points earlier this week, a best of 200 today, two special heroes (Isolt and Sable), and a
-/// centre at application 6. A pool meets an opponent for each of the three difficulties; a battle is won unless
-/// `losesNext` is set, and a win adds the difficulty's base score, its stars and one reward to the run. The ranking
-/// is of the first league, twelve players with the player fifth.
+/// centre at application 6. A pool meets an opponent for each of the three difficulties. A battle is fought, the
+/// heroes of the wheel war's team (at first the main line's) that are in the pool against the chosen opponent's
+/// heroes, and a win adds to the run the score that the victory window breaks down, the difficulty's stars and one
+/// reward. The ranking is of the first league, twelve players with the player fifth.
 class WheelWarAnswers final : public Answers {
 public:
     static constexpr int CentreId = 6;
     static constexpr int OwnPlace = 5;
     static constexpr int Ranked = 12;
     static constexpr int WinReward = 101105;
+    static constexpr int TeamID = 6;
 
     explicit WheelWarAnswers(GameServer& server);
 
@@ -27,7 +29,6 @@ public:
 
     const Ref<wheel_war::WheelWarPublicDatas> db;
     List<int> specialHeroes{1002, 1005};
-    bool losesNext = false;
     /// Where the player stands; 0 is not ranked.
     int ownPlace = OwnPlace;
     /// Answers a pool with no opponents.
@@ -38,6 +39,9 @@ public:
 private:
     Dict<int, Ref<wheel_war::MatchPlayerInfo>> Opponents(int round);
     Ref<wheel_war::BattleResult> Fight(int difficulty);
+    /// What a won fight of that difficulty scores: its base for the player's battle value, and the bonuses for
+    /// special heroes, heroes in their first won fight of the run and fighters still standing.
+    int Score(int difficulty, int special, int first, int standing) const;
     Ref<wheel_war::ScoreRankingResult> Ranking() const;
 
     int round = 0;

@@ -5,6 +5,8 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/battle/record/PlaceRoleData.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/team/TeamAnswers.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
 
 namespace game::wheel_war {
@@ -174,22 +176,32 @@ TEST_F(WheelWarLogicTest, AResultUpdatesTheRunAndTheFifthEndsIt) {
     const Ref<WheelWarInfo> run = Logic()->publicData->curWheelWar;
     ASSERT_TRUE(Logic()->placeFightData);
     EXPECT_EQ(Logic()->placeFightData->winCamp, battle::FightResult::Victory);
-    EXPECT_EQ(std::tuple(run->getScroe, run->battleCount, run->challengeCount, run->starCount),
-              std::tuple(12, 1, 1, 1));
+    EXPECT_EQ(std::tuple(run->battleCount, run->challengeCount, run->starCount), std::tuple(1, 1, 1));
     EXPECT_EQ(Logic()->battleScoreInfo.baseScore, 12);
+    // The server's score of the fight is the one the victory window breaks down.
+    EXPECT_GT(Logic()->battleScoreInfo.allScore, 12);
+    EXPECT_EQ(run->getScroe, Logic()->battleScoreInfo.allScore);
     EXPECT_THAT(Logic()->curRewardId, ElementsAre(standin::WheelWarAnswers::WinReward));
     EXPECT_EQ(run->matchPlayer[1]->name.str(), "Ember");
     EXPECT_FALSE(Logic()->isOver);
 
-    // A loss keeps the breakdown and adds no reward.
+    // A loss, a lone hero of level 1 against the second opponent, keeps the breakdown and adds no reward.
     const int formerAll = Logic()->battleScoreInfo.allScore;
-    answers->losesNext = true;
+    List<Guid>& places = server.Get<standin::TeamAnswers>()->Find(standin::WheelWarAnswers::TeamID)->TeamHero;
+    const List<Guid> whole = places;
+    for (Guid& place : places)
+        place = Guid{};
+    places[0] = server.Get<standin::HeroAnswers>()->Find(1005)->dbhero->guid;
     Await(Logic()->StartBattle(2));
+    ASSERT_TRUE(Logic()->placeFightData);
+    EXPECT_EQ(Logic()->placeFightData->winCamp, battle::FightResult::Defeat);
+    EXPECT_EQ(run->getScroe, formerAll);
+    places = whole;
     EXPECT_EQ(Logic()->battleScoreInfo.allScore, formerAll);
     EXPECT_TRUE(Logic()->curRewardId.IsEmpty());
     EXPECT_EQ(Logic()->curRewards.Count(), 1);
 
-    // The run's 12 does not beat the day's best of 200.
+    // The run's score does not beat the day's best of 200.
     run->battleCount = 3;
     answers->db->curWheelWar->battleCount = 3;
     Await(Logic()->StartBattle(1));
@@ -197,7 +209,7 @@ TEST_F(WheelWarLogicTest, AResultUpdatesTheRunAndTheFifthEndsIt) {
     answers->db->curWheelWar->getScroe = 199;
     Await(Logic()->StartBattle(1));
     EXPECT_TRUE(Logic()->isOver);
-    EXPECT_EQ(Logic()->publicData->toDayMaxScore, 211);
+    EXPECT_EQ(Logic()->publicData->toDayMaxScore, 199 + Logic()->battleScoreInfo.allScore);
     EXPECT_TRUE(Logic()->isTodayMaxScore);
 }
 

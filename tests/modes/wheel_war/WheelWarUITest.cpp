@@ -196,7 +196,8 @@ TEST_F(WheelWarUITest, AWonBattleShowsItsScoreInTheVictoryWindowAndReturnsToTheR
     StepUntil([] { return IsOpen(WheelWarChallengeName); });
     Step(30);
     EXPECT_THAT(TextOf("WheelWarChallengeUI/match"), HasSubstr("match 2"));
-    EXPECT_EQ(TextOf("WheelWarChallengeUI/score"), "12");
+    // The run's score is the victory's, as its window broke it down.
+    EXPECT_EQ(TextOf("WheelWarChallengeUI/score"), std::to_string(Logic()->battleScoreInfo.allScore));
 }
 
 TEST_F(WheelWarUITest, TheLineUpEditorShowsTheBonusesOfTheDifficultyAndOffersOnlyThePool) {
@@ -305,13 +306,14 @@ TEST_F(WheelWarUITest, TheFifthBattleEndsTheRunWithItsResultAndTheDaysBestMark) 
     Step(10);
     EXPECT_TRUE(IsOpen(WheelWarMainName));
     EXPECT_EQ(TextOf("WheelWarRewardUI/battles"), "5/5");
-    EXPECT_EQ(TextOf("WheelWarRewardUI/score"), "52");
+    const std::string runScore = std::to_string(40 + Logic()->battleScoreInfo.allScore);
+    EXPECT_EQ(TextOf("WheelWarRewardUI/score"), runScore);
     EXPECT_TRUE(IsShown("WheelWarRewardUI/best"));
     EXPECT_TRUE(IsShown("WheelWarRewardUI/won"));
     Screenshot("WheelWarRunOver");
     Tap("WheelWarRewardUI/Close");
     EXPECT_FALSE(Logic()->publicData->curWheelWar);
-    EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), "52");
+    EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), runScore);
 }
 
 TEST_F(WheelWarUITest, ADailyClearDuringTheLastBattleShowsTheBattleThenTheMainWindowWithoutAResult) {
