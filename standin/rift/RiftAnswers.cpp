@@ -8,16 +8,22 @@
 #include "records/hero/DBHero.h"
 #include "records/money/Enums.h"
 #include "records/rift/Remote.h"
+#include "records/team/DBTeam.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/TeamFights.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
 
 using namespace rift;
 
-constexpr int WonStage = 3;
+// Keys of the value table: the stage of the seat fights.
+constexpr int StageKey = 1512;
+constexpr int Places = 9;
+constexpr int MonsterColumns = 5;
 constexpr int DropReward = 3703;
 constexpr int HourlyGold = 3701;
 constexpr int ProtectionSeconds = 3600;
@@ -54,6 +60,18 @@ int RiftAnswers::Now() {
 
 RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongLieXiData>(ShiKongLieXiLogicId)) {
     db->ShiKongLieXiCenterServer_ID = CentreId;
+    // The rift plays with a team of its own, at first the main line's heroes.
+    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
+        const auto record = New<team::DBTeam>();
+        record->TeamID = TeamID;
+        if (const Ref<team::DBTeam> main =
+                teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine))))
+            record->TeamHero = main->TeamHero;
+        while (record->TeamHero.Count() < Places)
+            record->TeamHero.Add(Guid{});
+        teams->teams.Add(record);
+        teams->teamMap.Set(static_cast<int>(team::TeamMapType::ShiKongLieXi), TeamID);
+    }
     for (int map = 1; map <= 2; ++map) {
         MakeRoom(map, 3, false);
         MakeRoom(map, 1, true);
@@ -257,6 +275,39 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, in
         result->state = eShiKongLieXiResult::Change;
         return result;
     }
+    // The fight: the rift team against the seat's holder, or against the room's monsters for an empty seat.
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const PlayerTeam team = battles->Team(team::TeamMapType::ShiKongLieXi);
+    if (team.refusal != TeamRefusal::None) {
+        result->state = eShiKongLieXiResult::NoTeam;
+        return result;
+    }
+    FightSetup setup;
+    setup.stageID = server.Table("value").Int(StageKey, "value");
+    setup.sceneType = battle::PlaceSceneType::SKLX;
+    setup.team = team.fighters;
+    if (Alive(seat)) {
+        setup.opponents = ShownTeam(*battles, seat->heroes);
+    } else {
+        const SampleTable& kinds = server.Table("fracture");
+        List<FighterSetup> monsters;
+        for (int column = 1; column <= MonsterColumns && kinds.HasRow(kind); ++column)
+            if (const int card = kinds.Int(kind, Format("Monster{0:D2}", column)); card > 0)
+                monsters.Add({.slot = monsters.Count() + 1, .card = card});
+        if (!monsters.IsEmpty())
+            setup.waves.Add(monsters);
+    }
+    if (setup.opponents.IsEmpty() && setup.waves.IsEmpty()) {
+        result->state = eShiKongLieXiResult::FightError;
+        return result;
+    }
+    const Ref<battle::PlaceFightData> record = battles->Fight(setup);
+    lastFight = record;
+    if (!Won(*record)) {
+        result->state = eShiKongLieXiResult::FightDefeat;
+        return result;
+    }
+
     const int now = Now();
     const SampleTable& maps = server.Table("rift");
     const int total = (maps.HasRow(map) ? maps.Int(map, "Total_time") : 180) * 60;
@@ -296,9 +347,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, in
     result->shiKongLieXiReward = item;
     result->isFirstChallenge = false;
     result->dropData = server.Get<RewardAnswers>()->Book(server.Get<RewardAnswers>()->RewardsOf(DropReward));
-    if (const Ref<BattleAnswers> battles = server.Get<BattleAnswers>())
-        if ((result->placeFightData = battles->Record(WonStage, battle::PlaceSceneType::SKLX)))
-            result->placeFightData->sceneType = battle::PlaceSceneType::SKLX;
+    result->placeFightData = record;
     return result;
 }
 

@@ -8,6 +8,10 @@
 #include "standin/server/Answers.h"
 #include <optional>
 
+namespace game::battle {
+class PlaceFightData;
+}
+
 namespace game::hero {
 class HeroBattleDataExt;
 }
@@ -17,14 +21,16 @@ namespace game::standin {
 /// The rift: a centre at application 9, map 1 with a low room of five seats and a group of two small rooms of four
 /// and a middle one of six, map 2 behind its closed system. Two players hold seats, in the first small room (for 90
 /// seconds) and in the middle room (for ten minutes); a seat reads empty once its holder's end has passed on the clock.
-/// A challenge meets a changed seat when the holder is not the one challenged, and otherwise wins with a canned record
-/// and a drop: the seat is then the player's for the map's whole time, protected for an hour. Time cards spend the
+/// A challenge meets a changed seat when the holder is not the one challenged, and is otherwise fought: the rift's
+/// team (at first the main line's heroes) against the holder's heroes, or against the room's monsters for an empty
+/// seat. A won fight takes the seat, with a drop, for the map's whole time, protected for an hour. Time cards spend the
 /// rift's currency; a hold's end pushes its end and, once its rewards are fetched, the used time.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
     static constexpr int FirstHolderSeconds = 90;
     static constexpr int SecondHolderSeconds = 600;
+    static constexpr int TeamID = 7;
 
     struct Holder {
         Ref<PlayerInfo> player;
@@ -54,6 +60,8 @@ public:
     Dict<Guid, Room> rooms;
     /// What the held seat has earned and not yet collected.
     Ref<RewardSet> waiting = New<RewardSet>();
+    /// The last seat fight, won or lost.
+    Ref<battle::PlaceFightData> lastFight;
 
 private:
     static int Now();

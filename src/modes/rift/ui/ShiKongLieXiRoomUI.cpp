@@ -51,6 +51,7 @@ constexpr int HoldingMsg = 438;
 constexpr int HelperAgreedMsg = 441;
 constexpr int HelperMenuSet = 5;
 constexpr int EndReasonText = 9207;
+constexpr int LostFightText = 9208;
 constexpr const char* HeadPath = "UI/ShiKongLieXi/HeadItem";
 constexpr const char* NamePath = "UI/ShiKongLieXi/PlayerName3D";
 constexpr const char* FightPath = "Prefabs/Battles/ShiKongLieXiFight";
@@ -304,6 +305,11 @@ void ShiKongLieXiRoomUI::ChallengeResult(const Ref<rift::ChallengeResult>& resul
 }
 
 void ShiKongLieXiRoomUI::MessageShiKongLieXiResult(int state) {
+    if (state == static_cast<int>(eShiKongLieXiResult::FightDefeat)) {
+        // The tip of a lost fight shares its message with the period's end, whose words it takes as an argument.
+        ShowTip(StateMsgBase + state, ClientText(LostFightText));
+        return;
+    }
     if (state != static_cast<int>(eShiKongLieXiResult::EndingActivity)) {
         ShowTip(StateMsgBase + state);
         return;

@@ -1,0 +1,101 @@
+// The rift's seat challenges, fought by the stand-in from the rift team and the seat's holder or the room's monsters.
+
+#include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/api/Windows.h"
+#include "records/rift/Remote.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/rift/RiftAnswers.h"
+#include "tests/battle/fights/teams/FightTest.h"
+
+namespace game::rift {
+namespace {
+
+using battle::FightResult;
+using testing::Contains;
+
+constexpr int SmallRoom = 1; // of kind 1, Corvin on seat 1
+constexpr int HeldSeat = 1;
+constexpr int EmptySeat = 3;
+constexpr int DropReward = 3703;
+
+class RiftFightTest : public FightTest {
+protected:
+    static Ref<ShiKongLieXiLogic> Logic() { return ShiKongLieXiLogic::singleton(); }
+    Guid Room(int index) const { return answers->maps.Get(1)[index]; }
+    void EnterRoom() {
+        EnterGame();
+        StepSeconds(2); // the calendar starts its periods with its first tick
+        Logic()->EnterShiKongLieXi([] {});
+        StepUntil([] { return IsOpen(ShiKongLieXiName); });
+        Step(10);
+        Tap(Format("ShiKongLieXiUI/room{0}", SmallRoom));
+        StepUntil([] { return IsOpen(ShiKongLieXiRoomName); });
+        Step(10);
+    }
+    const standin::RiftAnswers::Holder& Holder() const {
+        return *answers->rooms.Find(Room(SmallRoom))->seats[HeldSeat];
+    }
+    void ChallengeHeld() {
+        Logic()->Challenge(1, Room(SmallRoom), HeldSeat, Holder().player->guid, true);
+        Settle();
+    }
+
+    const Ref<standin::RiftAnswers> answers = server.Get<standin::RiftAnswers>();
+};
+
+TEST_F(RiftFightTest, AHeldSeatIsFoughtByTheRiftTeamAgainstItsHoldersHeroesAndItsDropArrives) {
+    EnterRoom();
+    std::map<int, int> holder;
+    for (int place = 0; place < Holder().heroes.Count(); ++place)
+        holder[place + 1] = Holder().heroes[place]->dbHero->cardId;
+    const List<Reward> drop = server.Get<standin::RewardAnswers>()->RewardsOf(DropReward);
+    ASSERT_FALSE(drop.IsEmpty());
+    const Holding before = Holdings(drop);
+    ChallengeHeld();
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->sceneType, battle::PlaceSceneType::SKLX);
+    EXPECT_EQ(Cards(*record, 1), TeamCards(team::TeamMapType::ShiKongLieXi));
+    EXPECT_EQ(Cards(*record, 2), holder);
+    EXPECT_EQ(record->winCamp, FightResult::Victory);
+    EXPECT_EQ(Holdings(drop), Added(before, drop));
+    StepIntoFight();
+    StepSeconds(4.5);
+    Screenshot("RiftFight");
+}
+
+TEST_F(RiftFightTest, AnEmptySeatIsFoughtAgainstTheRoomsMonsters) {
+    EnterRoom();
+    Logic()->Challenge(1, Room(SmallRoom), EmptySeat, Guid(), false);
+    Settle();
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(Cards(*Received(), 1), TeamCards(team::TeamMapType::ShiKongLieXi));
+    std::map<int, int> monsters;
+    const standin::SampleTable& kinds = server.Table("fracture");
+    for (int column = 1; column <= 5; ++column)
+        if (const int card = kinds.Int(1, Format("Monster{0:D2}", column)); card > 0)
+            monsters[static_cast<int>(monsters.size()) + 1] = card;
+    ASSERT_FALSE(monsters.empty());
+    EXPECT_EQ(WaveCards(*Received(), 0), monsters);
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+}
+
+TEST_F(RiftFightTest, ALoneFreshHeroLosesTheSeatAndATeamWithAHeroNotOwnedIsRefused) {
+    const std::vector<std::tuple<std::string, std::function<List<Guid>()>, std::string>> cases{
+        {"a lone hero of level 1", [this] { return List<Guid>{HeroGuid(1005)}; }, "You lost the fight for the seat."},
+        {"a hero not owned", [] { return List<Guid>{Guid::NewGuid()}; }, "Set up your rift team first."},
+    };
+    EnterRoom();
+    for (const auto& [name, team, tip] : cases) {
+        SCOPED_TRACE(name);
+        SetTeam(team::TeamMapType::ShiKongLieXi, team());
+        ChallengeHeld();
+        EXPECT_FALSE(Received()) << "no fight is replayed";
+        EXPECT_THAT(Tips(), Contains(tip));
+        EXPECT_EQ(Logic()->dbData->rewardItem->roomGuid, Guid()) << "the seat is not taken";
+        StepSeconds(5);
+    }
+}
+
+} // namespace
+} // namespace game::rift
