@@ -2,12 +2,17 @@
 
 #include "base/Format.h"
 #include "framework/time/Clock.h"
+#include "records/battle/record/PlaceFightData.h"
 #include "records/guild/Remote.h"
 #include "records/player/Remote.h"
+#include "records/team/DBTeam.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/TeamFights.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -24,7 +29,7 @@ constexpr int RenamePriceValue = 4303;
 // amount and the fund added follow one another.
 constexpr int FirstContributionValue = 4316;
 constexpr int ContributionValues = 6;
-constexpr int BossDamagePerLevel = 400;
+constexpr int Places = 9;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -39,6 +44,18 @@ Guid GuildGuid(int numID) {
 GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionPublicDatas>(UnionLogicId)) {
     db->Create();
     db->centerServer = CenterApp;
+    // The guild boss is fought with a team of its own, at first the main line's heroes.
+    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
+        const auto record = New<team::DBTeam>();
+        record->TeamID = BossTeamID;
+        if (const Ref<team::DBTeam> main =
+                teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine))))
+            record->TeamHero = main->TeamHero;
+        while (record->TeamHero.Count() < Places)
+            record->TeamHero.Add(Guid{});
+        teams->teams.Add(record);
+        teams->teamMap.Set(static_cast<int>(team::TeamMapType::UnionPersonBattle), BossTeamID);
+    }
     const DateTime now = Now();
 
     const Ref<UnionData> oaks = AddGuild("Silver_Oaks", 1001, 2, EApproveType::NeedApprove, 10);
@@ -450,41 +467,60 @@ Ref<PersonBattleResult> GuildAnswers::FightBoss(int type) {
         return nullptr;
     const Ref<UnionPersonBattleData> records = self->PersonBattleBossData;
     Ref<UnionPersonBattleBossData> record = records->GetBossDataByBossType(type);
-    if (!record) {
-        record = New<UnionPersonBattleBossData>();
-        record->type = type;
-        records->AllBossBattleData.Add(type, record);
-    }
+    const int level = record ? record->BossLevel : 1;
     const SampleTable& monsters = server.Table("UnionMonster");
     int stage = 0;
     bool higher = false;
     for (const int id : monsters.ids()) {
         if (monsters.Int(id, "monster_type") != type)
             continue;
-        if (monsters.Int(id, "monster_level") == record->BossLevel)
+        if (monsters.Int(id, "monster_level") == level)
             stage = monsters.Int(id, "stage_id");
-        higher = higher || monsters.Int(id, "monster_level") > record->BossLevel;
+        higher = higher || monsters.Int(id, "monster_level") > level;
+    }
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const PlayerTeam team = battles->Team(team::TeamMapType::UnionPersonBattle);
+    if (stage == 0 || !battles->HasStage(stage) || team.refusal != TeamRefusal::None)
+        return nullptr;
+    FightSetup setup;
+    setup.stageID = stage;
+    setup.sceneType = battle::PlaceSceneType::UnionPerson;
+    setup.team = team.fighters;
+    setup.seed = battles->nextSeed++;
+    setup.waves = battles->StageWaves(stage, setup.seed);
+    const auto result = New<PersonBattleResult>();
+    result->fightData = battles->Fight(setup);
+
+    if (!record) {
+        record = New<UnionPersonBattleBossData>();
+        record->type = type;
+        record->BossLevel = level;
+        records->AllBossBattleData.Add(type, record);
     }
     const SampleTable& levels = server.Table("UnionDamageReward");
     const auto levelOf = [&](double damage) {
-        int level = 1;
+        int reached = 1;
         double total = 0;
         for (const int id : levels.ids())
-            if (damage >= (total += levels.Int(id, "need_damage")) && level < levels.ids().Count())
-                ++level;
-        return level;
+            if (damage >= (total += levels.Int(id, "need_damage")) && reached < levels.ids().Count())
+                ++reached;
+        return reached;
     };
     const int before = levelOf(records->GetSumDamage());
-    record->MaxDamage = std::max<double>(record->MaxDamage, BossDamagePerLevel * record->BossLevel);
+    // The best damage of the day counts; beating the boss meets it at its next level.
+    record->MaxDamage = std::max(record->MaxDamage, result->fightData->GetCampAllDamage(1));
     record->isChallenge = true;
-    if (higher)
+    if (higher && Won(*result->fightData))
         ++record->BossLevel;
-    const auto result = New<PersonBattleResult>();
     result->bossData = record;
-    for (int level = before; level < levelOf(records->GetSumDamage()); ++level)
-        result->RewradLevels.Add(level);
-    if (const auto battles = server.Get<BattleAnswers>())
-        result->fightData = battles->Record(stage, battle::PlaceSceneType::UnionPerson);
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    for (int reached = before; reached < levelOf(records->GetSumDamage()); ++reached) {
+        result->RewradLevels.Add(reached);
+        // The client shows these itself when it is back on the boss window.
+        for (const int id : levels.ids())
+            if (levels.Int(id, "damage_level") == reached)
+                rewards->Book(rewards->RewardsOf(levels.Int(id, "personal_reward_id")));
+    }
     return result;
 }
 

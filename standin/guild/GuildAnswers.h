@@ -16,7 +16,9 @@ namespace game::standin {
 /// twelve more guilds fill the ranking. A guild the player founds has Fern and Gale applying. The centre refuses by
 /// the position rows it reads, and acts only on members below the actor; it answers first and pushes nothing to the
 /// actor about the actor's own changes. Briar's boss damages add up to 520; the player's first boss is at level 1 with
-/// no damage, the second has taken 50. A boss fight does 400 damage a level and raises the boss a level.
+/// no damage, the second has taken 50. A boss fight is the guild boss team (at first the main line's heroes) against
+/// the waves of the boss's stage at the player's level of it: its damage is the best of the day when higher, a
+/// victory raises the boss a level, and the damage levels it passes pay their personal rewards.
 class GuildAnswers final : public Answers {
 public:
     explicit GuildAnswers(GameServer& server);
@@ -24,6 +26,7 @@ public:
     void PushOnSelection() override;
 
     static constexpr int CenterApp = 7;
+    static constexpr int BossTeamID = 8;
 
     /// The player is in that guild at the next selection, in that position.
     void JoinAtStart(const std::string& guildName, guild::EMemberPosition position);
