@@ -25,6 +25,7 @@ constexpr int WinRewardKey = 1437;
 constexpr int LossRewardKey = 1436;
 constexpr int DefenceHeroes = 3;
 constexpr int StrongDefenceHeroes = 9;
+constexpr int TeamPlaces = 9;
 constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Ember",  "Fern", "Gale",
                                  "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss", "Nettle",
                                  "Oriel", "Pine",  "Quill",   "Rowan",   "Sorrel"};
@@ -223,12 +224,15 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
         hero->dbHero = New<hero::DBHero>();
         hero->dbHero->guid = DefenderGuid(place, slot + 1);
         hero->dbHero->cardId = 1003 + (place + slot) % 6;
-        hero->dbHero->level = strong ? 90 : 1;
+        hero->dbHero->level = strong ? 200 : 1;
         hero->dbHero->starLevel = strong ? 6 : 1;
         hero->dbHero->quality = strong ? 5 : 1;
         hero->battleValue = strong ? 30000 + 1000 * slot : 1500 + 100 * slot;
         heroes.Add(hero);
     }
+    // A whole team of nine places, as a stored team is sent; the pre-battle window lays out nothing less.
+    while (heroes.Count() < TeamPlaces)
+        heroes.Add(nullptr);
     return heroes;
 }
 

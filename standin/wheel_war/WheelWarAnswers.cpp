@@ -128,6 +128,9 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
             shown->battleValue = opponent->battle / 3;
             opponent->battleExts.Add(shown);
         }
+        // A whole team of nine places, as a stored team is sent; the pre-battle window lays out nothing less.
+        while (opponent->battleExts.Count() < Places)
+            opponent->battleExts.Add(nullptr);
         opponents.Add(difficulty, opponent);
     }
     return opponents;

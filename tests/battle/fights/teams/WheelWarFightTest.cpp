@@ -23,7 +23,8 @@ protected:
         std::map<int, int> cards;
         const auto& heroes = Logic()->publicData->curWheelWar->matchPlayer[difficulty]->battleExts;
         for (int place = 0; place < heroes.Count(); ++place)
-            cards[place + 1] = heroes[place]->dbHero->cardId;
+            if (heroes[place])
+                cards[place + 1] = heroes[place]->dbHero->cardId;
         return cards;
     }
 
@@ -33,6 +34,7 @@ protected:
 TEST_F(WheelWarFightTest, ABattleIsTheTeamAgainstTheChosenOpponentAndScoresWhatItsVictoryWindowShows) {
     OpenRun();
     const std::map<int, int> opponent = OpponentCards(1);
+    ASSERT_EQ(opponent.size(), 3u);
     Await(Logic()->StartBattle(1));
     const Ref<battle::PlaceFightData> record = Received();
     ASSERT_TRUE(record);
