@@ -19,7 +19,7 @@ using testing::Contains;
 
 constexpr int WinReward = 101001;
 constexpr int LossReward = 101015;
-constexpr int ArenaStage = 100;
+constexpr int StageKey = 1416; // of the value table: the arena's stage
 
 class ArenaFightTest : public FightTest {
 protected:
@@ -77,7 +77,7 @@ TEST_F(ArenaFightTest, AChallengeIsTheArenaTeamAgainstTheShownDefenceOnTheArenaS
     EXPECT_EQ(Cards(*record, 2), shown);
     EXPECT_EQ(record->winCamp, FightResult::Victory);
     // The arena's stage gives the fight its ground.
-    EXPECT_EQ(record->stageID, ArenaStage);
+    EXPECT_EQ(record->stageID, server.Table("value").Int(StageKey, "value"));
     ASSERT_TRUE(replay::PlaceFightManager::singleton());
     EXPECT_EQ(replay::PlaceFightManager::singleton()->maps().Count(), 1) << "no ground under the fight";
     for (const auto& [type, count] : pays)
