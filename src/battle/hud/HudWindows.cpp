@@ -1,4 +1,4 @@
-#include "battle/hud/HudWindows.h"
+#include "battle/hud/api/HudWindows.h"
 
 #include "base/Class.h"
 #include "battle/hud/BattleHead.h"

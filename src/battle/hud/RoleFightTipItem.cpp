@@ -3,7 +3,7 @@
 #include "base/Class.h"
 #include "battle/hud/FighterRows.h"
 #include "battle/replay/api/Windows.h"
-#include "battle/results/BattleRuleUI.h"
+#include "battle/results/api/IBattleRuleUI.h"
 #include "battle/rules/tables/GuideBattleTables.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -61,8 +61,8 @@ void XinshouQiPaoItem::Click() {
     const int page = m_id;
     Destroy();
     // Opened without a value, so that its creation builds the pages.
-    const Ref<results::BattleRuleUI> rules =
-        As<results::BattleRuleUI>(UIMgr::singleton()->Open(replay::BattleRuleUIName));
+    const Ref<results::IBattleRuleUI> rules =
+        As<results::IBattleRuleUI>(UIMgr::singleton()->Open(replay::BattleRuleUIName));
     if (rules)
         rules->JumpItem(battle::GuideBattle_Table::Find(page));
 }

@@ -1,6 +1,6 @@
 #include "battle/replay/BattlePlugin.h"
 
-#include "battle/hud/HudWindows.h"
+#include "battle/hud/api/HudWindows.h"
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/BattleScene.h"
 #include "battle/replay/SceneParts.h"
@@ -12,7 +12,7 @@
 #include "battle/replay/idle/SKLXFightManager.h"
 #include "battle/replay/realtime/FightManager.h"
 #include "battle/replay/realtime/FightUI.h"
-#include "battle/results/ResultWindows.h"
+#include "battle/results/api/ResultWindows.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/stage/StageClasses.h"
 #include "battle/stage/camera/GlobalDataManager.h"

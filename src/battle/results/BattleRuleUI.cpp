@@ -42,6 +42,7 @@ void BattleRuleItem::OnStart() {
 
 void BattleRuleUI::Describe(Class<BattleRuleUI>& c) {
     c.Base<View>();
+    c.Implements<IBattleRuleUI>();
     c.Field<&BattleRuleUI::m_pageList>();
     c.Field<&BattleRuleUI::m_allText>();
     c.Field<&BattleRuleUI::m_btnRoot>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/results/api/IBattleRuleUI.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/windows/View.h"
 
@@ -35,13 +36,13 @@ private:
 
 /// The battle rules, page by page: an overview, then one page for each battle tip. Opened on a tip's page, it stays
 /// on that page alone.
-class BattleRuleUI final : public View {
+class BattleRuleUI final : public View, public IBattleRuleUI {
 public:
     static constexpr const char* ItemTemplate = "UI/Battles/BattleRuleItem";
 
     static void Describe(Class<BattleRuleUI>& c);
 
-    void JumpItem(const Ref<battle::GuideBattle_ITEM>& row);
+    void JumpItem(const Ref<battle::GuideBattle_ITEM>& row) override;
     /// Shows the page and locks the way to the others.
     void SetPage(int index);
 

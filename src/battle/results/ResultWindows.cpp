@@ -1,4 +1,4 @@
-#include "battle/results/ResultWindows.h"
+#include "battle/results/api/ResultWindows.h"
 
 #include "base/Class.h"
 #include "battle/replay/api/Windows.h"
