@@ -61,7 +61,8 @@ void RunFrames(Engine& engine, const Options& options, const std::function<Pictu
     });
     Device& device = Device::Current();
     device.saveScreenPng = [&capture](const std::string& file) { SavePng(capture(), file); };
-    device.SetDataFolder(dataFolder);
+    // A data folder that was asked for must be usable; the player's own may sit on a disk that is full.
+    device.SetDataFolder(dataFolder, !options.dataFolder.empty());
     RegisterEngine();
     RegisterGame();
     Assets::Get().AddFolder(options.contentFolder);

@@ -77,10 +77,16 @@ std::string Device::temporaryCacheFolder() {
     return cache;
 }
 
-void Device::SetDataFolder(std::string path) {
+void Device::SetDataFolder(std::string path, bool required) {
     if (!Directory::Exists(path)) {
-        Directory::Create(path);
-        chmod(path.c_str(), S_IRWXU);
+        try {
+            Directory::Create(path);
+            chmod(path.c_str(), S_IRWXU);
+        } catch (const Error& error) {
+            if (required)
+                throw;
+            console::Warning("the data folder cannot be made, so nothing is saved: " + error.message());
+        }
     }
     CloseFolder();
     folder = std::move(path);

@@ -42,10 +42,11 @@ public:
 
     /// `appName` under $XDG_DATA_HOME, or under ~/.local/share.
     static std::string UserDataFolder(const std::string& appName);
-    /// Where what the game writes survives. It exists.
+    /// Where what the game writes survives. It exists, unless it could not be made (see `SetDataFolder`).
     const std::string& dataFolder();
-    /// A missing folder is made, for its owner only.
-    void SetDataFolder(std::string path);
+    /// A missing folder is made, for its owner only. Where it cannot be made and is not `required`, it is used all the
+    /// same: nothing is saved, as on a full disk, and `CheckWritable` says why.
+    void SetDataFolder(std::string path, bool required = true);
     /// The plain files that come with the program, such as its configuration and videos.
     std::string shippedFolder() const { return contentFolder + "/StreamingAssets"; }
     /// For files that may be lost between runs, such as downloads kept for a while. It exists.

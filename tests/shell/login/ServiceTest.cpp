@@ -109,17 +109,19 @@ TEST_F(LoginServiceTest, AServersLongRefusalIsLoggedInPartAtEachRetry) {
     EXPECT_FALSE(log.Saw("-its-end"));
 }
 
-/// A folder on a disk that is full: files can be made there, but nothing can be written to them.
+/// A folder on a disk that is full: files can be made there, but nothing can be written to them. With no inodes left,
+/// nothing can be made there at all.
 class FullFolder {
 public:
-    FullFolder() {
-        if (mount("tmpfs", path.c_str(), "tmpfs", 0, "size=4k") != 0)
+    explicit FullFolder(const char* options = "size=4k") {
+        if (mount("tmpfs", path.c_str(), "tmpfs", 0, options) != 0)
             return;
         mounted = true;
-        std::FILE* filler = std::fopen((path + "/filler").c_str(), "wb");
-        for (const char byte = 0; std::fwrite(&byte, 1, 1, filler) == 1 && std::fflush(filler) == 0;)
-            ;
-        std::fclose(filler);
+        if (std::FILE* filler = std::fopen((path + "/filler").c_str(), "wb")) {
+            for (const char byte = 0; std::fwrite(&byte, 1, 1, filler) == 1 && std::fflush(filler) == 0;)
+                ;
+            std::fclose(filler);
+        }
     }
     ~FullFolder() {
         if (mounted)
@@ -154,6 +156,25 @@ TEST_F(LoginServiceTest, AFullDiskLetsThePlayerInAndSaysThatNothingIsSaved) {
     const std::string request = Replace(http.Requests("Version").Last(), "api/GetVersion_V1/", "");
     const std::string id = FromJson<Ref<GameToGetVersion_V1>>(AsText(FromBase64(request)))->device->device;
     EXPECT_EQ(id, Device::Current().UniqueId());
+}
+
+// At a first start the data folder is yet to be made, and a full disk refuses even that.
+TEST_F(LoginServiceTest, AFullDiskWithoutRoomForTheDataFolderLetsThePlayerInAndSaysSo) {
+    constexpr int CannotSave = 61;
+    const FullFolder full("size=4k,nr_inodes=1");
+    if (!full)
+        GTEST_SKIP() << "a disk can be mounted only with the right to mount";
+    Device::Current().SetDataFolder(full.path + "/game", false);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("the data folder cannot be made")));
+    testing::internal::CaptureStderr();
+    Restart();
+    StepToBox(CannotSave);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("No space left on device"));
+    Tap("MessageBox/OK");
+    StepTo(LoginState::GameLogin);
+    EXPECT_TRUE(IsShown("obj_enter"));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("cannot open the log file"))) << "once, not per frame";
+    EXPECT_THROW(Device::Current().SetDataFolder(full.path + "/asked-for"), Error) << "a folder asked for must be made";
 }
 
 TEST_F(LoginServiceTest, ADamagedDeviceIdIsMadeAgain) {
