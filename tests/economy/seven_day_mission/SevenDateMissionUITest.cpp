@@ -105,6 +105,16 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     EXPECT_TRUE(milestones[1]->noGetRewardIcon->active());
     EXPECT_FLOAT_EQ(page->slider->normalizedValue(), 0.5f);
     Screenshot("SevenDateMission");
+    // A line that can be claimed, or was, shows its count reached and its bar full.
+    int done = 0;
+    for (const Ref<SevenDateMissionItem>& line : All<SevenDateMissionItem>()) {
+        if (!line->getRewardBtn->activeInTree() && !line->gotRewardSign->activeInTree())
+            continue;
+        ++done;
+        EXPECT_FALSE(line->slideCountText->text().empty());
+        EXPECT_FLOAT_EQ(line->slider->normalizedValue(), 1);
+    }
+    EXPECT_GT(done, 0);
 
     milestones[1]->OnClickGetRewardBtn();
     EXPECT_THAT(Tips(), ElementsAre("Collect more points first."));

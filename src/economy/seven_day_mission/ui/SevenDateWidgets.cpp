@@ -205,21 +205,21 @@ void SevenDateMissionItem::RefreshState() {
 void SevenDateMissionItem::ShowState(bool claimed) {
     const Ref<SevenDateMissionClientLogic> logic = Logic();
     const bool finished = logic->CheckFinish(data->m_taskId);
-    if (!finished) {
-        int64_t current = 0, target = 1;
-        const auto statistics = statistics::StatisticsPublicPlugin::singleton();
-        const Ref<statistics::ConditionActionData> running =
-            statistics ? statistics->GetRunningConditionActionData(data->m_countr_condition) : nullptr;
-        if (running && running->data) {
-            target = running->data->value;
-            const auto counters = logic->FindPlayerLogic<statistics::IStatisticsPublicLogic>();
-            current = statistics->HasStatisticsData(data->m_taskId) && counters
-                          ? counters->GetStatisticsData(data->m_taskId)
-                          : 0;
-        }
-        SetText(slideCountText, ClientText(ProgressText, current, target));
-        SetBar(slider, static_cast<double>(current), static_cast<double>(target));
+    int64_t current = 0, target = 1;
+    const auto statistics = statistics::StatisticsPublicPlugin::singleton();
+    const Ref<statistics::ConditionActionData> running =
+        statistics ? statistics->GetRunningConditionActionData(data->m_countr_condition) : nullptr;
+    if (running && running->data) {
+        target = running->data->value;
+        const auto counters = logic->FindPlayerLogic<statistics::IStatisticsPublicLogic>();
+        current =
+            statistics->HasStatisticsData(data->m_taskId) && counters ? counters->GetStatisticsData(data->m_taskId) : 0;
     }
+    // A finished mission shows its bar full and its count reached beside Claim, whatever its counter says now.
+    if (finished)
+        current = target;
+    SetText(slideCountText, ClientText(ProgressText, current, target));
+    SetBar(slider, static_cast<double>(current), static_cast<double>(target));
     SetActive(gotoObj, !finished);
     SetActive(getRewardBtn, finished && !claimed);
     SetActive(gotRewardSign, finished && claimed);
