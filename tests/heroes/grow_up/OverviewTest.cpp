@@ -63,7 +63,7 @@ TEST_F(OverviewTest, TheOverviewShowsTheHeroAndItsSkillsLockedAboveItsStar) {
     EXPECT_EQ(PictureOf(overview->GenderNameImg), "xingbie1");
     EXPECT_THAT(Locks(*overview), ElementsAre(false, false, true))
         << "the special skill, then the unlocks of stars 3 and 5";
-    EXPECT_THAT(overview->playSkillActions(), ElementsAre(1, 2));
+    EXPECT_THAT(overview->playSkillActions(), ElementsAre(1, 4)) << "his normal skill and his own ultimate, Bulwark";
     Screenshot("HeroGrowUp_Overview");
 }
 
