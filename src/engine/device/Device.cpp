@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "base/Excerpt.h"
 #include "base/File.h"
 #include "base/Guid.h"
 #include "base/Log.h"
@@ -183,7 +184,7 @@ bool Device::HasNetwork() {
 
 bool Device::OpenAddress(const std::string& address) {
     if (const std::string scheme = SchemeOf(address); scheme != "http" && scheme != "https") {
-        console::Warning("not a web address: " + address);
+        console::Warning("not a web address: " + Excerpt(address)); // it may come from a server
         return false;
     }
     onOpenAddress.Raise(address);

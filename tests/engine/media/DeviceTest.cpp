@@ -81,6 +81,14 @@ TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {
           "--help", "-x:y", ":x", "/bin/sh", "setup.exe", "http://a\nb", "http://a.test/", ""})
         device.OpenAddress(address);
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.test/?q=$(x)", "http://a.test/"));
+
+    // A refused address from a server is logged in part, on one line.
+    log.TakeWarnings();
+    device.OpenAddress("x://\n" + std::string(100'000, 'a'));
+    const std::vector<std::string> warnings = log.TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_LT(warnings[0].size(), 1000u);
+    EXPECT_EQ(warnings[0].find('\n'), std::string::npos);
 }
 
 // The resident size is read afresh at each call, from a file that is opened once.
