@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/rules/definitions/FightSkillData.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
 #include "economy/activity_stage/api/Windows.h"
@@ -43,6 +44,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
+#include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/MessageBox.h"
@@ -50,6 +52,8 @@
 #include "ui/messages/MessageTip.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
+
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -86,6 +90,19 @@ std::string LeftBehind(const LeakCheck& leaks) {
         if (std::ranges::none_of(Unowned, [&](const char* name) { return line.find(name) != std::string::npos; }))
             left += line + " ";
     return Trim(left);
+}
+
+/// Reads every skill, timeline and buff file into the skill store, which keeps what it has read. A window's idle show
+/// draws its heroes and their skills at random, so a first opening need not reach all that a second one does.
+void ReadEverySkill() {
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    const auto eachId = [](const char* folder, const auto& read) {
+        for (const auto& file : std::filesystem::directory_iterator(ContentDir() + "/Table/" + folder))
+            read(std::stoi(file.path().stem().string()));
+    };
+    eachId("skill", [&](int id) { EXPECT_TRUE(store->GetSkill(id)) << "skill " << id; });
+    eachId("action", [&](int id) { EXPECT_TRUE(store->GetSkillAction(id)) << "action " << id; });
+    eachId("buff", [&](int id) { EXPECT_TRUE(store->GetBuff(id)) << "buff " << id; });
 }
 
 class EveryWindowTest : public LoginTest {
@@ -334,6 +351,8 @@ TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
     gate.recordCalls = false;
     UIMgr::singleton()->onViewOpenEvent.Add(service,
                                             [this](const Ref<View>& view) { opened.Add(view->window()->name()); });
+
+    ReadEverySkill();
 
     const Dict<std::string, Opening> openings = Openings();
     for (const std::string& name : openings.Keys())
