@@ -140,6 +140,20 @@ TEST_F(ChatVoiceTest, AReceivedVoiceIsSavedInTheCacheFolderAndShown) {
     EXPECT_FALSE(room->audioSource->isPlaying());
 }
 
+TEST_F(ChatVoiceTest, WithoutADataFolderTheWindowOpensAndAVoiceIsNotSent) {
+    Device::Current().SetDataFolder("/dev/null/game", false); // nothing can be made there, as on a full disk
+    const Ref<UIChatRoom> room = OpenChat();
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->roomInfos[0]->msgView->msgItemList.IsEmpty());
+    const Vector2 point = PressToTalk();
+    Pass(2.2);
+    Finger(TouchPhase::Ended, point);
+    Pass(0.5);
+    EXPECT_EQ(im->gate.CountOf(IImServer::SendVoice), 0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("/dev/null/game")));
+}
+
 TEST_F(ChatVoiceTest, WithAutoPlayOnThreeVoicesPlayInTurnAGapApart) {
     const Ref<UIChatRoom> room = OpenChat();
     room->SwitchCurrentChannelVoicePlayModel(true);

@@ -269,11 +269,12 @@ ImCode ChatImService::StopRecordAudioMessageAndSend() {
     recording.reset();
     const std::vector<int16_t> samples = Microphone::Current().Stop();
     const int duration = static_cast<int>(samples.size() / VoiceRate);
-    const std::string folder = Device::Current().temporaryCacheFolder() + "/" + VoiceFolder;
-    Directory::Create(folder);
-    const std::string path = folder + "/" + Guid::NewGuid().ToString("N") + ".wav";
     const Bytes wav = EncodeWav(samples, VoiceRate);
+    std::string path;
     try {
+        const std::string folder = Device::Current().temporaryCacheFolder() + "/" + VoiceFolder;
+        Directory::Create(folder);
+        path = folder + "/" + Guid::NewGuid().ToString("N") + ".wav";
         File::WriteBytes(path, wav);
     } catch (const Error& error) {
         MyLog::LogWarning("ChatImService-StopRecordAudioMessageAndSend: {0}", error);

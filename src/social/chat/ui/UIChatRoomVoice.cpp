@@ -31,8 +31,13 @@ bool first = true;
 } // namespace
 
 void UIChatRoom::SetUpAudioFolder() {
-    audioDownloadPath = Device::Current().temporaryCacheFolder() + "/" + AudioFolder;
-    Directory::Create(audioDownloadPath);
+    // A full disk leaves the voices unsaved, not the window unopened.
+    try {
+        audioDownloadPath = Device::Current().temporaryCacheFolder() + "/" + AudioFolder;
+        Directory::Create(audioDownloadPath);
+    } catch (const Error& error) {
+        MyLog::LogWarning("UIChatRoom-SetUpAudioFolder: {0}", error);
+    }
 }
 
 ImCode UIChatRoom::StartRecordVoiceMessage() {
