@@ -1,7 +1,7 @@
 #pragma once
 
 // The player's teams, and the way into the team editor and the pre-battle window. Look the logic up where it is
-// needed; until the team feature is in the game the lookup gives null, and the caller skips the step:
+// needed; in a client built without the team feature the lookup gives null, and the caller skips the step:
 //
 //     if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
 //         teams->OpenTeamEdit(team::TeamMapType::MainLine);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The activity stages: events whose stages the player fights one unit after another. Other features ask the rule
-// side for the stages' rows and learn of each won fight, and get null until the activity stages are in the game:
+// side for the stages' rows and learn of each won fight, and get null in a client built without them:
 //
 //     if (const auto stages = FindPlayerLogic<activity_stage::IActivityStagePublicLogic>())
 //         stages->OnActivityStagePass.Add<&PlotLogic::OnStagePass>(this);

@@ -6,7 +6,7 @@
 //     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
 //         heroes->onHeroChanged.Add<&TeamUI::OnHeroChanged>(this);
 //
-// Until the hero feature is in the game the lookup gives null, and the caller skips the step.
+// In a client built without the hero feature the lookup gives null, and the caller skips the step.
 //
 // A hero has two identities: its GUID (one owned hero) and its template id (the row of the hero table). Relation and
 // heart values, badges and new marks belong to the template.

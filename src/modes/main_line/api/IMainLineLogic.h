@@ -1,7 +1,7 @@
 #pragma once
 
 // The main line: the one chain of idle stages on which the player sits, and its boss fights. Other features ask it
-// about progress through the public logic, and get null until the main line is in the game:
+// about progress through the public logic, and get null in a client built without it:
 //
 //     if (const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>())
 //         passed = mainLine->isMainLineStageOver(onhookID);

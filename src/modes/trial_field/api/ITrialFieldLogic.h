@@ -2,7 +2,7 @@
 
 // The trial field: chapters fought again and again at rising levels, shown through the challenge browser. The server
 // decides every fight and keeps the progress; the logic holds what it pushed. Other features ask through these, and get
-// null until the trial field is in the game:
+// null in a client built without the trial field:
 //
 //     if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldPublicLogic>())
 //         passed = trials->IsStageLevelFinish(chapter, level);
