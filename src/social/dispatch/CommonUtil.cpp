@@ -5,6 +5,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "social/dispatch/Tables.h"
+#include "ui/core/Countdown.h"
 
 namespace game::dispatch {
 
@@ -42,7 +43,7 @@ int CommonUtil::CompareBattle(hero::IHeroPublic& iHero1, hero::IHeroPublic& iHer
 std::string CommonUtil::DayClock(int seconds) {
     constexpr int Day = 86400;
     const int inDay = (seconds % Day + Day) % Day;
-    return Format("{0:D2}:{1:D2}:{2:D2}", inDay / 3600, inDay / 60 % 60, inDay % 60);
+    return Countdown::ClockText(inDay);
 }
 
 } // namespace game::dispatch

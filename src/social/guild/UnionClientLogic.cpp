@@ -8,6 +8,7 @@
 #include "framework/time/TimeMgr.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "social/guild/Values.h"
+#include "ui/core/Countdown.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
@@ -147,7 +148,7 @@ std::array<std::string, 3> UnionClientLogic::RemainTexts(int64_t seconds) {
     int minutes = 0;
     int rest = 0;
     TimeTool::SwitchLeftSecondToHMS(static_cast<int>(seconds), hours, minutes, rest);
-    return {Format("{0:D2}", hours), Format("{0:D2}", minutes), Format("{0:D2}", rest)};
+    return {Countdown::TwoDigits(hours), Countdown::TwoDigits(minutes), Countdown::TwoDigits(rest)};
 }
 
 int UnionClientLogic::GetUnionContributeRedPoint() const {

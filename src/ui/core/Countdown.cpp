@@ -29,6 +29,10 @@ std::string Countdown::ClockText(int seconds) {
     return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+std::string Countdown::TwoDigits(int64_t value) {
+    return Format("{0:D2}", value);
+}
+
 void Countdown::OnUpdate() {
     if (format) // a clone has none
         Show();

@@ -23,6 +23,8 @@ public:
 
     /// "01:02:03"; the hours go on past 24.
     static std::string ClockText(int seconds);
+    /// At least two digits: "07", "12", "123". Every timer on screen writes its parts with it.
+    static std::string TwoDigits(int64_t value);
 
 private:
     void OnUpdate() override;

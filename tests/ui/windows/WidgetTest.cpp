@@ -131,6 +131,15 @@ TEST_F(WidgetTest, TimersEndWithTheirTimeOrTheirWindow) {
     EXPECT_EQ(trace.Take(), "tick tick end tick");
 }
 
+TEST(ClockTexts, PadToTwoDigitsAndRunHoursPastADay) {
+    const std::pair<int64_t, const char*> digits[] = {{0, "00"}, {7, "07"}, {10, "10"}, {123, "123"}};
+    for (const auto& [value, text] : digits)
+        EXPECT_EQ(Countdown::TwoDigits(value), text) << value;
+    EXPECT_EQ(Countdown::ClockText(0), "00:00:00");
+    EXPECT_EQ(Countdown::ClockText(3599), "00:59:59");
+    EXPECT_EQ(Countdown::ClockText(90061), "25:01:01");
+}
+
 TEST_F(WidgetTest, ALabelKeepsItsTextWhenTheTableHasNone) {
     OpenWith(R"(<Label name="Text" rect="0 0 9 9" text="own"><ClientStringByID mStringID="900001"/></Label>)");
     EXPECT_EQ(TextOf("Text"), "All");

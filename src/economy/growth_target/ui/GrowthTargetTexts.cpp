@@ -7,6 +7,7 @@
 #include "framework/text/StringUtil.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/api/IMainLineLogic.h"
+#include "ui/core/Countdown.h"
 #include "ui/text/ClientString.h"
 
 namespace game::growth_target {
@@ -46,7 +47,8 @@ std::optional<std::string> PeriodText(const Growthtarget_ITEM& config, const std
     }
     const int64_t now = TimeMgr::singleton()->curTime().totalSecondL;
     const TimeLeft left = Split(std::max<int64_t>(timer->startTime().totalSecondL - now, 0), false);
-    return StringUtil::SafeFormat(format, TwoDigits(left.hours), TwoDigits(left.minutes), TwoDigits(left.seconds));
+    return StringUtil::SafeFormat(format, Countdown::TwoDigits(left.hours), Countdown::TwoDigits(left.minutes),
+                                  Countdown::TwoDigits(left.seconds));
 }
 
 std::string DayCountText(const Growthtarget_ITEM& config, const std::string& format, ConditionPlace place) {
@@ -57,10 +59,10 @@ std::string DayCountText(const Growthtarget_ITEM& config, const std::string& for
     const std::string days = left.days > 0 ? std::to_string(left.days) : std::string();
     const std::string unit = left.days > 0 ? ClientText(DayUnitText) : std::string();
     if (place == ConditionPlace::Window)
-        return StringUtil::SafeFormat(format, days, unit, TwoDigits(left.hours), TwoDigits(left.minutes),
-                                      TwoDigits(left.seconds));
-    return StringUtil::SafeFormat(format, days + unit + TwoDigits(left.hours), TwoDigits(left.minutes),
-                                  TwoDigits(left.seconds));
+        return StringUtil::SafeFormat(format, days, unit, Countdown::TwoDigits(left.hours),
+                                      Countdown::TwoDigits(left.minutes), Countdown::TwoDigits(left.seconds));
+    return StringUtil::SafeFormat(format, days + unit + Countdown::TwoDigits(left.hours),
+                                  Countdown::TwoDigits(left.minutes), Countdown::TwoDigits(left.seconds));
 }
 
 std::optional<std::string> MainLineText(const Growthtarget_ITEM& config, const std::string& format) {
@@ -73,10 +75,6 @@ std::optional<std::string> MainLineText(const Growthtarget_ITEM& config, const s
 }
 
 } // namespace
-
-std::string TwoDigits(int64_t n) {
-    return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-}
 
 std::optional<std::string> ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS,
                                          ConditionPlace place) {

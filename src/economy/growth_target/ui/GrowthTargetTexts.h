@@ -17,7 +17,4 @@ enum class ConditionPlace { Window, Hub };
 std::optional<std::string> ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS,
                                          ConditionPlace place);
 
-/// At least two digits.
-std::string TwoDigits(int64_t n);
-
 } // namespace game::growth_target

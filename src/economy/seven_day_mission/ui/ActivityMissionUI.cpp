@@ -13,6 +13,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "records/shop/ShopData.h"
+#include "ui/core/Countdown.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
@@ -25,10 +26,6 @@ constexpr int DatesText = 300315;
 constexpr const char* PaidFrame = "UI/SevenDateMission/yhzf_kuang";
 constexpr const char* BoughtTip = "已经购买过了";
 
-std::string TwoDigits(int n) {
-    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-}
-
 Ref<SevenDateMissionClientLogic> Logic() {
     return SevenDateMissionClientLogic::singleton();
 }
@@ -36,9 +33,9 @@ Ref<SevenDateMissionClientLogic> Logic() {
 } // namespace
 
 List<std::string> EventDates(DateTime start, DateTime end) {
-    return {std::to_string(start.month()), std::to_string(start.day()), TwoDigits(start.hour()),
-            TwoDigits(start.minute()),     std::to_string(end.month()), std::to_string(end.day()),
-            TwoDigits(end.hour()),         TwoDigits(end.minute())};
+    return {std::to_string(start.month()),        std::to_string(start.day()),       Countdown::TwoDigits(start.hour()),
+            Countdown::TwoDigits(start.minute()), std::to_string(end.month()),       std::to_string(end.day()),
+            Countdown::TwoDigits(end.hour()),     Countdown::TwoDigits(end.minute())};
 }
 
 void ActivityMissionHead::Describe(Class<ActivityMissionHead>& c) {

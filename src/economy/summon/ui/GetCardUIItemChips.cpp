@@ -14,6 +14,7 @@
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tables/rows/heroes/model_ITEM.h"
+#include "ui/core/Countdown.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/text/ClientStringByID.h"
@@ -37,10 +38,6 @@ constexpr int SecondsPerDay = 86400;
 
 int Nearest(double value) {
     return static_cast<int>(RoundToEven(value));
-}
-
-std::string Clock(int seconds) {
-    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 /// "UI/Dynamic/CardIcon/" + the painting of the hero's model; empty without the rows.
@@ -314,7 +311,7 @@ void GetCardUIItem::SetPeriodInfo() {
     if (secs > SecondsPerDay)
         SetText(timeLimitTxt, ClientText(DaysLeft, secs / SecondsPerDay));
     else
-        SetText(timeLimitTxt, ClientText(TimeLeft, Clock(static_cast<int>(secs % SecondsPerDay))));
+        SetText(timeLimitTxt, ClientText(TimeLeft, Countdown::ClockText(static_cast<int>(secs % SecondsPerDay))));
 }
 
 void GetCardUIItem::UpdatePeriod(float seconds) {
@@ -335,7 +332,8 @@ void GetCardUIItem::UpdateReset() {
         shown = left > 0;
         if (left != lastSecond) {
             lastSecond = left;
-            const std::string text = ClientText(IsKind(GetType::Normal) ? NormalReset : ChooseReset, Clock(left));
+            const std::string text =
+                ClientText(IsKind(GetType::Normal) ? NormalReset : ChooseReset, Countdown::ClockText(left));
             SetText(m_resetTimeText1, text);
             SetText(m_resetTimeText2, text);
         }

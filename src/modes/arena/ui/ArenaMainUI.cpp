@@ -20,6 +20,7 @@
 #include "records/arena/Remote.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
+#include "ui/core/Countdown.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientString.h"
@@ -47,10 +48,6 @@ constexpr std::pair<const char*, const char*> StandPoints[] = {
     {"EnemyHeroPos_Low", "EnemyHeroPos_Low is null in scene"}};
 
 using money::Currency;
-
-std::string TwoDigits(int value) {
-    return value > 9 ? std::to_string(value) : "0" + std::to_string(value);
-}
 
 } // namespace
 
@@ -165,7 +162,8 @@ void ArenaMainUI::ShowTimeOut() {
     }
     // The minutes count within the hour; an hour or more shows the total minutes instead.
     const int minutes = remaining >= 3600 ? remaining / 60 : remaining % 3600 / 60;
-    SetText(timeLimitTxt, ClientText(CountdownText, TwoDigits(minutes), TwoDigits(remaining % 60)));
+    SetText(timeLimitTxt,
+            ClientText(CountdownText, Countdown::TwoDigits(minutes), Countdown::TwoDigits(remaining % 60)));
 }
 
 void ArenaMainUI::ClearLimit() {
@@ -344,7 +342,7 @@ List<Ref<Node>> ArenaMainUI::CreateRegularRoot() {
     if (const Ref<Refresh_TableItem> row = tables && tables->_Refresh_Table
                                                ? tables->_Refresh_Table->GetItemByID(Values::Get().arendRewardSend_id)
                                                : nullptr)
-        intro = Format("{0}:{1}:{2}", TwoDigits(row->hour), TwoDigits(row->minute), TwoDigits(row->second));
+        intro = Format("{0:D2}:{1:D2}:{2:D2}", row->hour, row->minute, row->second);
     List<Ref<Node>> panels;
     for (const auto& [type, title] : {std::pair{RewardsType::RankingReward, RankingRewardTitle},
                                       std::pair{RewardsType::PopularityReward, PopularityRewardTitle}}) {

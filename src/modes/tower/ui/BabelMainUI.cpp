@@ -19,6 +19,7 @@
 #include "shell/helpers/text/TimeTexts.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
+#include "ui/core/Countdown.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientString.h"
@@ -189,9 +190,8 @@ void BabelMainUI::Countdown() {
         ClearCurLevelMonsterCallBack();
         return;
     }
-    const auto two = [](int64_t n) { return TimeTool::CreateTimeStr(static_cast<int>(n)); };
     SetText(overTimeDay, left / 86400);
-    SetText(overTime, Format("{0}:{1}:{2}", two(left % 86400 / 3600), two(left % 3600 / 60), two(left % 60)));
+    SetText(overTime, Countdown::ClockText(static_cast<int>(left % 86400)));
 }
 
 void BabelMainUI::DestroyImp() {

@@ -2,6 +2,7 @@
 
 #include "base/Numeric.h"
 #include "framework/time/TimeMgr.h"
+#include "ui/core/Countdown.h"
 #include "ui/text/ClientString.h"
 
 namespace game {
@@ -140,7 +141,7 @@ void TimeTool::SwitchLeftSecondToDHMS(int leftSecond, int& day, int& hour, int& 
 }
 
 std::string TimeTool::CreateTimeStr(int number) {
-    return number > 9 ? ToString(number) : "0" + ToString(number);
+    return Countdown::TwoDigits(number);
 }
 
 } // namespace game

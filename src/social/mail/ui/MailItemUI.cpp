@@ -5,6 +5,7 @@
 #include "social/mail/MailLogic.h"
 #include "social/mail/ui/MailContentUI.h"
 #include "social/mail/ui/MailUI.h"
+#include "ui/core/Countdown.h"
 
 namespace game::mail {
 namespace {
@@ -23,10 +24,6 @@ bool AnyLeft(TimeSpan left) {
 
 bool RewardsPending(const SendClientMail& mail) {
     return mail.data && mail.data->mRewards && mail.data->mRewards->Count() > 0 && !mail.isFatch;
-}
-
-std::string TwoDigits(int value) {
-    return Format("{0:D2}", value);
 }
 
 } // namespace
@@ -121,8 +118,8 @@ void MailItemUI::RefreshLeftTime() {
         SetActive(leftValidMore1Day, false);
         SetActive(leftValidPassed, false);
     }
-    SetText(leftValidTime,
-            ClientText(TimeLeftText, TwoDigits(left.hours()), TwoDigits(left.minutes()), TwoDigits(left.seconds())));
+    SetText(leftValidTime, ClientText(TimeLeftText, Countdown::TwoDigits(left.hours()),
+                                      Countdown::TwoDigits(left.minutes()), Countdown::TwoDigits(left.seconds())));
 }
 
 void MailItemUI::Refresh() {

@@ -12,6 +12,7 @@
 #include "social/guide/api/GuideManager.h"
 #include "social/offline_report/OffLineReportClientLogic.h"
 #include "social/offline_report/api/Windows.h"
+#include "ui/core/Countdown.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 #include "ui/tweens/UITween.h"
@@ -53,10 +54,6 @@ Ref<RewardSet> Merged(const List<Ref<StateReward>>* entries) {
             if (entry && entry->reward)
                 merged->AddRewardSet(entry->reward);
     return merged;
-}
-
-std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
 } // namespace
@@ -144,11 +141,11 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
         };
 
     const int seconds = ToInt(data->time);
-    const int days = seconds / Day, hours = seconds % Day / 3600, minutes = seconds % 3600 / 60;
+    const int days = seconds / Day, hours = seconds % Day / 3600;
     SetActive(validTimeMore1DayGo, days >= 1);
     SetActive(time, days < 1);
     if (days < 1)
-        SetText(time, Format("{0}:{1}:{2}", TwoDigits(hours), TwoDigits(minutes), TwoDigits(seconds % 60)));
+        SetText(time, Countdown::ClockText(seconds));
     else {
         SetText(timeDay, days);
         SetText(timeHour, hours);

@@ -8,6 +8,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
@@ -25,14 +26,6 @@ Ref<DiXiaChengLogic> Logic() {
 
 int Now() {
     return DiXiaChengLogic::Now();
-}
-
-/// Minutes or seconds, with the leading zero below ten.
-std::string TwoDigits(int value) {
-    std::string text = std::to_string(value);
-    if (value < Values::TimeAddZeroLimit)
-        text = ClientText(ChallengeRoomIconUI::ZeroText) + text;
-    return text;
 }
 
 } // namespace
@@ -280,10 +273,8 @@ void ChallengeRoomIconUI::ShowTimeOut() {
     if (remaining < 0) {
         FinishOnHook();
     } else {
-        const int minutes = remaining / Values::SecondOfMinute;
-        const int seconds = remaining % Values::SecondOfMinute;
         if (time)
-            SetText(time, ClientText(TimeText, TwoDigits(minutes), TwoDigits(seconds)));
+            SetText(time, MinutesSecondsText(TimeText, remaining));
         percent = waittingTime > 0 ? 1.0f - static_cast<float>(remaining) / waittingTime : 1.0f;
     }
     UpdateSlider(percent);

@@ -46,7 +46,6 @@ public:
     static constexpr int FetchRewardText = 517;
     static constexpr int OfflineText = 518;
     static constexpr int BossText = 520;
-    static constexpr int ZeroText = 552;
     static constexpr int TimeText = 557;
 
     Guid roomId() const override;

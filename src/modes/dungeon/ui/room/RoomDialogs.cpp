@@ -9,6 +9,7 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
@@ -169,12 +170,7 @@ void EnterRoomPunishUI::ShowTimeOut() {
         UIMgr::singleton()->Close(EnterRoomPunishName);
         return;
     }
-    const auto part = [](int value) {
-        return value < Values::TimeAddZeroLimit ? ClientText(TeamEditorUI_DiXiaCheng::ZeroText) + std::to_string(value)
-                                                : std::to_string(value);
-    };
-    SetText(punishLeftTimeTxt, ClientText(CountdownText, part(remaining / Values::SecondOfMinute),
-                                          part(remaining % Values::SecondOfMinute)));
+    SetText(punishLeftTimeTxt, MinutesSecondsText(CountdownText, remaining));
 }
 
 void LeaveRoomConfirmUI::Describe(Class<LeaveRoomConfirmUI>& c) {

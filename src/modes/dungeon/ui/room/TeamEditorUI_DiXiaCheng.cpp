@@ -19,6 +19,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
@@ -45,11 +46,6 @@ using team::TeamRegularManager::GetTeamRowByPos;
 
 Ref<DiXiaChengLogic> Logic() {
     return DiXiaChengLogic::singleton();
-}
-
-std::string TwoPart(int value) {
-    return value < Values::TimeAddZeroLimit ? ClientText(TeamEditorUI_DiXiaCheng::ZeroText) + std::to_string(value)
-                                            : std::to_string(value);
 }
 
 } // namespace
@@ -261,8 +257,7 @@ void TeamEditorUI_DiXiaCheng::UpdateView(const FrameTimer& ft) {
 }
 
 std::string TeamEditorUI_DiXiaCheng::TimeText(int remaining) {
-    return ClientText(CountdownText, TwoPart(remaining / Values::SecondOfMinute),
-                      TwoPart(remaining % Values::SecondOfMinute));
+    return MinutesSecondsText(CountdownText, remaining);
 }
 
 void TeamEditorUI_DiXiaCheng::ShowTimeOut() {

@@ -46,7 +46,6 @@ public:
     static void Describe(Class<TeamEditorUI_DiXiaCheng>& c);
 
     static constexpr int TitleText = 431;
-    static constexpr int ZeroText = 552;
     static constexpr int CountdownText = 557;
     static constexpr int OwnerLeaveBox = 347;
     static constexpr int LeaveWithHeroesBox = 330;

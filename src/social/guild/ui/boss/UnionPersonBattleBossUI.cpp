@@ -20,6 +20,7 @@
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
+#include "ui/core/Countdown.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/touch/RayEventMgr.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -264,7 +265,7 @@ void UnionPersonBattleBossUI::HideNowLevelReward() {
 }
 
 std::string UnionPersonBattleBossUI::CreateTimeStr(int value) {
-    return value > 9 ? std::to_string(value) : "0" + std::to_string(value);
+    return Countdown::TwoDigits(value);
 }
 
 List<Ref<Node>> UnionPersonBattleBossUI::CreateRegularRoot() {
