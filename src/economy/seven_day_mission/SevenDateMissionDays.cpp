@@ -3,6 +3,7 @@
 #include "economy/seven_day_mission/SevenDateRecords.h"
 #include "framework/time/CalendarDays.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 
 namespace game::seven_day_mission {
 
@@ -22,7 +23,7 @@ DateTime SevenDateMissionClientLogic::Today() {
 }
 
 double SevenDateMissionClientLogic::GetCreatePlyDays() const {
-    return DayNumber(baseInfo()->createTime, TimeMgr::singleton()->Now());
+    return ply()->CreateDayNumber();
 }
 
 double SevenDateMissionClientLogic::GetActivityMissionOpenDays(Guid actGuid) const {
