@@ -259,26 +259,20 @@ Ref<RankingPlayer> BabelLogic::OwnRankingRow() const {
 void BabelLogic::RequestRanking(bool zone, Action<> shown) {
     const Ref<TowerRankingListMgr> lists =
         rankingListMgr ? rankingListMgr : (rankingListMgr = New<TowerRankingListMgr>());
-    auto apply = [lists, zone, shown = std::move(shown)](bool ok, const Ref<RankingDataResult>& reply) {
-        if (!ok)
-            return;
-        if (!reply) {
-            MyLog::LogError("BaabelClient Send GetRankingList result is null");
-            return;
-        }
+    auto take = [lists, zone, shown = std::move(shown)](const Ref<RankingDataResult>& reply) {
         lists->Take(*reply, zone);
         if (shown)
             shown();
     };
+    constexpr std::string_view NullReply = "BaabelClient Send GetRankingList result is null";
     if (!zone) {
-        SendR(IBabelServer::GetRegionRankingList, lists->Version()).SetCallback(std::move(apply));
+        lists->Held(false).Fetch(*this, IBabelServer::GetRegionRankingList, std::move(take), NullReply);
         return;
     }
     if (centerServerID == -1)
         return;
-    ToApp(centerServerID)
-        .SendR(IBabelCenterRanking::GetRegionRankingList, lists->Version_Zone())
-        .SetCallback(std::move(apply));
+    lists->Held(true).Fetch(ToApp(centerServerID), IBabelCenterRanking::GetRegionRankingList, std::move(take),
+                            NullReply);
 }
 
 } // namespace game::tower

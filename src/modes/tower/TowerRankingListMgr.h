@@ -49,6 +49,8 @@ public:
 
     uint64_t Version() const { return server.Version; }
     uint64_t Version_Zone() const { return zoneHeld.Version; }
+    /// What the next request of the server's or the zone's list asks from.
+    const VersionedRanking& Held(bool zone) const { return zone ? zoneHeld : server; }
 
     /// Null until the first whole list.
     Ref<TowerRanking> ranking;

@@ -37,6 +37,8 @@ public:
     void Take(const RankingDataResult& reply);
 
     uint64_t Version() const { return held.Version; }
+    /// What the next request of the list asks from.
+    const VersionedRanking& Held() const { return held; }
 
     /// Null until a whole list has arrived.
     Ref<Ranking> ranking;

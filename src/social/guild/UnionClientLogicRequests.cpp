@@ -298,7 +298,7 @@ Task<> UnionClientLogic::LookUnionDetail(Guid guid) {
 
 Task<Ref<UnionRankingData>> UnionClientLogic::GetUnionRankingList() {
     const Ref<RankingDataResult> reply =
-        co_await ToApp(centerServer()).SendR(IUnionCenter::GetUnionRankingList, ranking->Version());
+        co_await ranking->Held().Request(ToApp(centerServer()), IUnionCenter::GetUnionRankingList);
     const auto page = New<UnionRankingData>();
     if (!reply)
         co_return page;

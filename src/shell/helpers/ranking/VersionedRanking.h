@@ -18,6 +18,7 @@
 #include "records/remote/Method.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -45,14 +46,27 @@ public:
         }
     }
 
-    /// Asks `method` for what is newer than the held version; `onReply` runs only when the server gave a reply.
+    /// Asks `method` for what is newer than the held version; `onReply` runs only when the server gave a reply. The
+    /// sender is the player's logic, or `ToApp(id)` for a call tunnelled to another server. A call that succeeds
+    /// without a reply logs `nullReplyError`, when there is one.
     template <class Sender, class Result>
-    void Fetch(Sender& sender, const Method<Ref<Result>(uint64_t)>& method,
-               std::type_identity_t<Action<const Ref<Result>&>> onReply) const {
-        sender.SendR(method, Version).SetCallback([onReply = std::move(onReply)](bool ok, const Ref<Result>& reply) {
-            if (ok && reply)
-                onReply(reply);
-        });
+    void Fetch(Sender&& sender, const Method<Ref<Result>(uint64_t)>& method,
+               std::type_identity_t<Action<const Ref<Result>&>> onReply, std::string_view nullReplyError = {}) const {
+        sender.SendR(method, Version)
+            .SetCallback([onReply = std::move(onReply),
+                          nullReplyError = std::string(nullReplyError)](bool ok, const Ref<Result>& reply) {
+                if (ok && reply)
+                    onReply(reply);
+                else if (ok && !nullReplyError.empty())
+                    MyLog::LogError(nullReplyError);
+            });
+    }
+
+    /// The awaited form of `Fetch`: `co_await held.Request(ToApp(id), method)` gives the reply, null when the call
+    /// failed or the server gave none.
+    template <class Sender, class Result>
+    auto Request(Sender&& sender, const Method<Ref<Result>(uint64_t)>& method) const {
+        return sender.SendR(method, Version);
     }
 
 private:
