@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace game {
 
@@ -33,30 +32,27 @@ void EllipseCarousel::Build(const List<Ref<Node>>& nodes) {
 }
 
 void EllipseCarousel::UpdatePos(float seconds, bool dragging, float dragOffsetX) {
-    for (MoveNodeData& data : moveDatas) {
+    PlaceAndTurn(moveDatas, centerPos, xWidth, yHeight, dragging ? dragOffsetX * dragScale : addAngle * seconds);
+    const float span = rangeY.x - rangeY.y;
+    for (const MoveNodeData& data : moveDatas) {
         if (!data.moveTransform)
             continue;
-        const double a = data.angle / 180.0 * std::numbers::pi;
-        const float y = yHeight * static_cast<float>(std::sin(a)) + centerPos.y;
-        data.moveTransform->SetLocalPosition({xWidth * static_cast<float>(std::cos(a)) + centerPos.x, y, 0});
-        data.angle += dragging ? dragOffsetX * dragScale : addAngle * seconds;
-        if (data.angle > 360)
-            data.angle -= 360;
-        else if (data.angle < 0)
-            data.angle += 360;
-        const float span = rangeY.x - rangeY.y;
+        const float y = data.moveTransform->localPosition().y;
         const float scale = span == 0 ? rangeW.x : rangeW.x + (rangeW.y - rangeW.x) * (rangeY.x - y) / span;
         data.moveTransform->SetLocalScale({scale, scale, 1});
     }
     List<MoveNodeData> order = moveDatas;
-    order.Sort([](const MoveNodeData& a, const MoveNodeData& b) {
-        const float ay = a.moveTransform ? a.moveTransform->localPosition().y : 0;
-        const float by = b.moveTransform ? b.moveTransform->localPosition().y : 0;
-        return ay > by;
-    });
-    for (const MoveNodeData& data : order)
-        if (data.moveTransform)
-            data.moveTransform->SetAsLastSibling();
+    Restack(order);
+}
+
+void EllipseCarousel::PlaceAndTurn(List<MoveNodeData>& nodes, Vector2 centre, float a, float b, float degrees) {
+    for (MoveNodeData& data : nodes) {
+        if (!data.moveTransform)
+            continue;
+        const Vector2 place = Place(centre, a, b, data.angle);
+        data.moveTransform->SetLocalPosition({place.x, place.y, 0});
+        data.angle = Wrap(data.angle + degrees);
+    }
 }
 
 Vector2 EllipseCarousel::Place(Vector2 centre, float a, float b, float degrees) {
@@ -77,7 +73,10 @@ float EllipseCarousel::DragDelta(Vector3 movement, float seconds, float speed) {
 }
 
 int EllipseCarousel::CompareHeight(const MoveNodeData& first, const MoveNodeData& second) {
-    return first.moveTransform->localPosition().y > second.moveTransform->localPosition().y ? -1 : 1;
+    const auto height = [](const MoveNodeData& data) {
+        return data.moveTransform ? data.moveTransform->localPosition().y : 0.0f;
+    };
+    return height(first) > height(second) ? -1 : 1;
 }
 
 void EllipseCarousel::Restack(List<MoveNodeData>& nodes) {

@@ -34,7 +34,11 @@ public:
     static float Wrap(float degrees);
     /// How far a frame's drag turns the nodes: the horizontal movement × the frame's seconds × the speed.
     static float DragDelta(Vector3 movement, float seconds, float speed);
-    /// −1 when the first node stands higher than the second, else 1; equal heights give 1 both ways.
+    /// Places each node at its angle, then turns the angle by `degrees` and wraps it. Nodes without a transform keep
+    /// their angle.
+    static void PlaceAndTurn(List<MoveNodeData>& nodes, Vector2 centre, float a, float b, float degrees);
+    /// −1 when the first node stands higher than the second, else 1; equal heights give 1 both ways. A node without a
+    /// transform stands at height 0.
     static int CompareHeight(const MoveNodeData& first, const MoveNodeData& second);
     /// Sorts the nodes by height, higher first, and moves each to the end of its siblings in that order.
     static void Restack(List<MoveNodeData>& nodes);

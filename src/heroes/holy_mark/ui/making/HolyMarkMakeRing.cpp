@@ -153,13 +153,8 @@ void HolyMarkMakeUI::CalculRange() {
 }
 
 void HolyMarkMakeUI::UpdatePos(float seconds) {
-    for (EllipseCarousel::MoveNodeData& data : m_moveDatas) {
-        const Vector2 place = EllipseCarousel::Place(m_centerPos, m_xWidth, m_yHeight, data.angle);
-        data.moveTransform->SetLocalPosition({place.x, place.y, 0});
-        if (_mouseMoveing)
-            data.angle += EllipseCarousel::DragDelta(_moveOffsetPos, seconds, moveSpeed);
-        data.angle = EllipseCarousel::Wrap(data.angle);
-    }
+    EllipseCarousel::PlaceAndTurn(m_moveDatas, m_centerPos, m_xWidth, m_yHeight,
+                                  _mouseMoveing ? EllipseCarousel::DragDelta(_moveOffsetPos, seconds, moveSpeed) : 0);
     for (const EllipseCarousel::MoveNodeData& data : m_moveDatas) {
         CalculRange();
         if (m_rangeX.isZero() || m_rangeY.isZero())
