@@ -2,6 +2,7 @@
 
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/OracleAIMgr.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/OracleReward.h"
 #include "modes/oracle/rules/StarConditions.h"
@@ -18,7 +19,6 @@
 #include "modes/oracle/ui/persons/MysticalPersonUI.h"
 #include "modes/oracle/ui/weapons/OracleHeroWeaponDetail.h"
 #include "modes/oracle/ui/weapons/OracleWeaponChoose.h"
-#include "shell/helpers/autoplay/OracleAIMgr.h"
 
 namespace game::oracle {
 

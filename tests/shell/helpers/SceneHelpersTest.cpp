@@ -2,7 +2,6 @@
 #include "engine/scene/Camera.h"
 #include "framework/DozivApp.h"
 #include "shell/helpers/HelperClasses.h"
-#include "shell/helpers/autoplay/OracleAIMgr.h"
 #include "shell/helpers/autoplay/SystemAIUI.h"
 #include "shell/helpers/autoplay/SystemUIMask.h"
 #include "shell/helpers/scene/GameObjectUtils.h"
@@ -96,8 +95,6 @@ TEST_F(AutoPlayTest, HidingTheWindowCancelsItsPresses) {
     const Ref<Node> window = Node::Create("bare");
     switchboard->InvokeOperation(window);
     log.ExpectError("not find systemUi trans=bare");
-    New<OracleAIMgr>()->InvokeOperation(window);
-    log.ExpectError("not find OracleAIUI trans=bare");
 
     SystemAIInfoEvent press{.aiType = SystemAIEnum::Babel};
     press.clickEvent.Add(trace.owner, trace.Adds("pressed"));

@@ -3,7 +3,7 @@
 #include "base/Class.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
-#include "framework/time/TimeMgr.h"
+#include "shell/helpers/autoplay/TimedPresses.h"
 
 namespace game {
 
@@ -24,8 +24,7 @@ void SystemAIScript::Describe(Class<SystemAIScript>& c) {
 }
 
 void SystemAIUI::InvokeOperation() {
-    for (const SystemAIInfoEvent& info : clickList)
-        taskList.Add(TimeMgr::singleton()->AddOnceEvent(info.operationTime, Bind(this, [this, info] { Press(info); })));
+    SchedulePresses(this, clickList, taskList, [this](const SystemAIInfoEvent& info) { Press(info); });
 }
 
 void SystemAIUI::Press(const SystemAIInfoEvent& info) {
@@ -37,8 +36,7 @@ void SystemAIUI::Press(const SystemAIInfoEvent& info) {
 }
 
 void SystemAIUI::Clear() {
-    for (const Ref<IEventHandle>& task : std::exchange(taskList, {}))
-        task->Cancle();
+    CancelPresses(std::exchange(taskList, {}));
 }
 
 } // namespace game

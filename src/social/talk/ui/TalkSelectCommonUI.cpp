@@ -2,7 +2,7 @@
 
 #include "base/Class.h"
 #include "framework/log/MyLog.h"
-#include "shell/helpers/autoplay/OracleAIMgr.h"
+#include "modes/oracle/api/OracleAIMgr.h"
 #include "social/talk/ui/TalkOptionUI.h"
 
 namespace game::talk {
@@ -61,7 +61,7 @@ void TalkSelectCommonUI::ClickLastOption() {
 void TalkSelectCommonUI::BecomeTopView() {
     View::BecomeTopView();
     // Automatic play of the board mode may choose, once that mode has made its manager.
-    if (const Ref<OracleAIMgr> autoPlay = OracleAIMgr::singleton())
+    if (const Ref<oracle::OracleAIMgr> autoPlay = oracle::OracleAIMgr::singleton())
         autoPlay->InvokeOperation(node());
 }
 

@@ -1,9 +1,14 @@
 #include "modes/oracle/ui/board/OracleAIUI.h"
 
 #include "base/Class.h"
-#include "framework/time/TimeMgr.h"
+#include "shell/helpers/autoplay/TimedPresses.h"
 
 namespace game::oracle {
+
+void OracleAIInfoEvent::Describe(Class<OracleAIInfoEvent>& c) {
+    c.Field<&OracleAIInfoEvent::clickEvent>();
+    c.Field<&OracleAIInfoEvent::operationTime>();
+}
 
 void OracleAIUI::Describe(Class<OracleAIUI>& c) {
     c.Base<Component>();
@@ -19,16 +24,14 @@ bool OracleAIUI::IsOpen() {
 void OracleAIUI::InvokeOperation() {
     if (!IsOpen())
         return;
-    for (int i = 0; i < clickList.Count(); ++i)
-        taskList.Add(TimeMgr::singleton()->AddOnceEvent(clickList[i].operationTime, Bind(this, [this, i] {
-                                                            if (i < clickList.Count() && IsOpen())
-                                                                clickList[i].clickEvent.Raise();
-                                                        })));
+    SchedulePresses(this, clickList, taskList, [](const OracleAIInfoEvent& info) {
+        if (IsOpen())
+            info.clickEvent.Raise();
+    });
 }
 
 void OracleAIUI::Clear() {
-    for (const Ref<IEventHandle>& task : taskList)
-        task->Cancle();
+    CancelPresses(taskList);
 }
 
 } // namespace game::oracle

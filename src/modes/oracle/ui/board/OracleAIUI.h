@@ -5,7 +5,7 @@
 
 #include "base/List.h"
 #include "engine/scene/Component.h"
-#include "shell/helpers/autoplay/OracleAIMgr.h"
+#include "modes/oracle/api/OracleAIMgr.h"
 
 namespace game {
 class IEventHandle;
