@@ -6,8 +6,8 @@
 #include "records/divination/Remote.h"
 #include "standin/divination/DivineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
-#include "tests/heroes/divination/DivineTestSupport.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 

@@ -10,8 +10,8 @@
 #include "heroes/divination/ui/DivineShowUI.h"
 #include "records/divination/Remote.h"
 #include "standin/divination/DivineAnswers.h"
-#include "tests/heroes/divination/DivineTestSupport.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/lists/ALoops3DAngleList.h"
 

@@ -1,14 +1,20 @@
 #pragma once
 
+// Sample tables with a few cells changed, in the form that GameTest::SetTable takes:
+//
+//     SetTable("piece", SampleWith("piece", {{1004, {{"zb_currency_count", "99"}}}}));
+
 #include "tests/paths/Paths.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
-namespace game::divination {
+namespace game {
 
-/// A sample table as SetTable takes it, with some cells replaced: row id to (column, value).
+/// The sample table of that name with some cells replaced, row id to (column, value), and `extraRows` after its rows.
 inline std::string SampleWith(const std::string& table, const std::map<int, std::map<std::string, std::string>>& cells,
                               const std::string& extraRows = {}) {
     std::ifstream file(ContentDir() + "/Table/" + table + ".txt");
@@ -35,4 +41,4 @@ inline std::string SampleWith(const std::string& table, const std::map<int, std:
     return lines + extraRows;
 }
 
-} // namespace game::divination
+} // namespace game
