@@ -38,7 +38,7 @@ TEST_F(TeamLogicTest, TheSelectionBringsTheTeamsAndTheModeMap) {
     EXPECT_EQ(main->HeroIDArr(), answers()->Find(0)->TeamHero);
     EXPECT_EQ(main->RealHerosCount(), 4);
     EXPECT_EQ(main->HerosCount(), 9);
-    EXPECT_EQ(logic()->GetTeam(TeamMapType::WheelWar)->teamID(), 1);
+    EXPECT_EQ(logic()->GetTeam(TeamMapType::WheelWar)->teamID(), 6); // the wheel war has a team of its own
     EXPECT_EQ(logic()->NormalTeams().Count(), 5);
     EXPECT_TRUE(logic()->IsHeroInBattle(1006, true));
     EXPECT_FALSE(logic()->IsHeroInBattle(1004, false));
