@@ -2,7 +2,6 @@
 
 #include "base/Numeric.h"
 #include "framework/time/TimeMgr.h"
-#include "ui/core/Countdown.h"
 #include "ui/text/ClientString.h"
 
 namespace game {
@@ -141,7 +140,8 @@ void TimeTool::SwitchLeftSecondToDHMS(int leftSecond, int& day, int& hour, int& 
 }
 
 std::string TimeTool::CreateTimeStr(int number) {
-    return Countdown::TwoDigits(number);
+    // A zero put before a single digit, as this helper has always done; a negative number keeps its sign after it.
+    return number > 9 ? ToString(number) : "0" + ToString(number);
 }
 
 } // namespace game
