@@ -50,10 +50,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_COLOR_DIAGNOSTICS OFF)
 
-# Paths are made relative to the checkout, so all checkouts on a machine share their objects.
+# Paths are made relative to the checkout, so all checkouts on a machine share their objects. The cache lies on the
+# disk that the trees need: 10 GB holds the four flavours several times over.
 find_program(GAME_CCACHE ccache)
 if(GAME_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env
-      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_MAXSIZE=30G
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_MAXSIZE=10G
       CCACHE_SLOPPINESS=pch_defines,time_macros ${GAME_CCACHE})
 endif()
