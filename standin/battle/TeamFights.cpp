@@ -3,6 +3,9 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "records/hero/DBHero.h"
+#include "records/team/DBTeam.h"
+#include "standin/server/GameServer.h"
+#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -10,6 +13,20 @@ namespace {
 constexpr int Places = 9;
 
 } // namespace
+
+void AddModeTeam(GameServer& server, int teamID, team::TeamMapType mode) {
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    if (!teams)
+        return;
+    const auto record = New<team::DBTeam>();
+    record->TeamID = teamID;
+    if (const Ref<team::DBTeam> main = teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine))))
+        record->TeamHero = main->TeamHero;
+    while (record->TeamHero.Count() < Places)
+        record->TeamHero.Add(Guid{});
+    teams->teams.Add(record);
+    teams->teamMap.Set(static_cast<int>(mode), teamID);
+}
 
 List<FighterSetup> ShownTeam(const BattleAnswers& battles, const List<Ref<hero::HeroBattleDataExt>>& heroes) {
     List<FighterSetup> fighters;

@@ -3,6 +3,7 @@
 // What the modes that fight a team of heroes share (the arena, the wheel war, the rift's held seats), and what the
 // modes read back from a fight they asked for:
 //
+//     AddModeTeam(server, TeamID, team::TeamMapType::WheelWar); // in the mode's constructor
 //     const PlayerTeam team = battles->Team(team::TeamMapType::ArenaMain);
 //     const List<FighterSetup> opponents = ShownTeam(*battles, defenders); // as the pre-battle window showed them
 //     const Ref<battle::PlaceFightData> record = FightTeams(*battles, team, opponents, sceneType, stageID);
@@ -11,6 +12,7 @@
 #include "base/List.h"
 #include "base/Ref.h"
 #include "records/battle/Enums.h"
+#include "records/team/Enums.h"
 #include "standin/battle/BattleAnswers.h"
 
 namespace game::hero {
@@ -18,6 +20,12 @@ class HeroBattleDataExt;
 }
 
 namespace game::standin {
+
+class GameServer;
+
+/// Gives a mode a stored team of its own under that id, at first the main line's heroes in their places, and makes
+/// it the team the mode plays with. Nothing when the stand-in has no teams.
+void AddModeTeam(GameServer& server, int teamID, team::TeamMapType mode);
 
 /// The heroes of a team as the client is shown it, place by place from slot 1 (an empty place is null), each with
 /// the attributes that its level, stars and quality give it.

@@ -5,14 +5,12 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/guild/Remote.h"
 #include "records/player/Remote.h"
-#include "records/team/DBTeam.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
-#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -29,7 +27,6 @@ constexpr int RenamePriceValue = 4303;
 // amount and the fund added follow one another.
 constexpr int FirstContributionValue = 4316;
 constexpr int ContributionValues = 6;
-constexpr int Places = 9;
 
 DateTime Now() {
     return Clock::Current().LocalNow();
@@ -45,17 +42,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     db->Create();
     db->centerServer = CenterApp;
     // The guild boss is fought with a team of its own, at first the main line's heroes.
-    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
-        const auto record = New<team::DBTeam>();
-        record->TeamID = BossTeamID;
-        if (const Ref<team::DBTeam> main =
-                teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine))))
-            record->TeamHero = main->TeamHero;
-        while (record->TeamHero.Count() < Places)
-            record->TeamHero.Add(Guid{});
-        teams->teams.Add(record);
-        teams->teamMap.Set(static_cast<int>(team::TeamMapType::UnionPersonBattle), BossTeamID);
-    }
+    AddModeTeam(server, BossTeamID, team::TeamMapType::UnionPersonBattle);
     const DateTime now = Now();
 
     const Ref<UnionData> oaks = AddGuild("Silver_Oaks", 1001, 2, EApproveType::NeedApprove, 10);

@@ -6,12 +6,10 @@
 #include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/DBHero.h"
-#include "records/team/DBTeam.h"
 #include "records/wheel_war/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
-#include "standin/team/TeamAnswers.h"
 
 #include <cmath>
 #include <utility>
@@ -47,17 +45,7 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
     db->toDayMaxScore = 200;
 
     // The wheel war plays with a team of its own, at first the main line's heroes.
-    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
-        const auto record = New<team::DBTeam>();
-        record->TeamID = TeamID;
-        const Ref<team::DBTeam> main = teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine)));
-        if (main)
-            record->TeamHero = main->TeamHero;
-        while (record->TeamHero.Count() < Places)
-            record->TeamHero.Add(Guid{});
-        teams->teams.Add(record);
-        teams->teamMap.Set(static_cast<int>(team::TeamMapType::WheelWar), TeamID);
-    }
+    AddModeTeam(server, TeamID, team::TeamMapType::WheelWar);
 
     gate.On(IWheelWarServer::OpenWheelWar, [this](const List<int>& heroes) {
         if (refusePool || heroes.IsEmpty())
