@@ -8,12 +8,10 @@
 #include "records/hero/DBHero.h"
 #include "records/money/Enums.h"
 #include "records/rift/Remote.h"
-#include "records/team/DBTeam.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
-#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -35,7 +33,7 @@ Guid RoomGuid(int map, int index) {
 
 /// The heroes in the first places of a whole team of nine, the empty places none, as a stored team is sent.
 List<Ref<hero::HeroBattleDataExt>> AsTeam(List<Ref<hero::HeroBattleDataExt>> heroes) {
-    while (heroes.Count() < 9)
+    while (heroes.Count() < Places)
         heroes.Add(nullptr);
     return heroes;
 }
@@ -61,17 +59,7 @@ int RiftAnswers::Now() {
 RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongLieXiData>(ShiKongLieXiLogicId)) {
     db->ShiKongLieXiCenterServer_ID = CentreId;
     // The rift plays with a team of its own, at first the main line's heroes.
-    if (const Ref<TeamAnswers> teams = server.Get<TeamAnswers>()) {
-        const auto record = New<team::DBTeam>();
-        record->TeamID = TeamID;
-        if (const Ref<team::DBTeam> main =
-                teams->Find(teams->teamMap.Get(static_cast<int>(team::TeamMapType::MainLine))))
-            record->TeamHero = main->TeamHero;
-        while (record->TeamHero.Count() < Places)
-            record->TeamHero.Add(Guid{});
-        teams->teams.Add(record);
-        teams->teamMap.Set(static_cast<int>(team::TeamMapType::ShiKongLieXi), TeamID);
-    }
+    AddModeTeam(server, TeamID, team::TeamMapType::ShiKongLieXi);
     for (int map = 1; map <= 2; ++map) {
         MakeRoom(map, 3, false);
         MakeRoom(map, 1, true);
@@ -102,8 +90,8 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         return result;
     });
     gate.On(IShiKongLieXiServer::Challenge,
-            [this](int map, int kind, Guid room, ObjectNetGuid, int pos, Guid enemy, bool hasPlayer) {
-                return Challenge(map, kind, room, pos, enemy, hasPlayer);
+            [this](int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy, bool hasPlayer) {
+                return Challenge(map, kind, room, helper, pos, enemy, hasPlayer);
             });
     gate.On(IShiKongLieXiServer::UseTimeCard, [this](Guid room) {
         const auto result = New<UseTimeCardResult>();
@@ -159,9 +147,9 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         state->helpNum = 1;
         return state;
     });
-    gate.On(IShiKongLieXiGameService::GetHelpHerosData, [](Guid) {
+    gate.On(IShiKongLieXiGameService::GetHelpHerosData, [this](Guid helper) {
         const auto team = New<SlotBattleHeroData>();
-        team->battleHeroDatas = AsTeam({Hero(1002, 30), Hero(1004, 30), Hero(1005, 30)});
+        team->battleHeroDatas = AsTeam(HelperHeroes(helper));
         return team;
     });
     gate.onPoll.Add(this, [this] { Tick(); });
@@ -262,8 +250,25 @@ Ref<PlayerRoomData> RiftAnswers::RoomOf(Guid guid) {
     return result;
 }
 
-Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, int pos, Guid enemy, bool) {
+const List<Ref<hero::HeroBattleDataExt>>& RiftAnswers::HelperHeroes(Guid helper) {
+    if (const List<Ref<hero::HeroBattleDataExt>>* heroes = helpers.Find(helper))
+        return *heroes;
+    return helpers.GetOrAdd(helper) = {Hero(1008, 50), Hero(1010, 50), Hero(1011, 50), Hero(1001, 50), Hero(1002, 50)};
+}
+
+Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, ObjectNetGuid helper, int pos, Guid enemy,
+                                            bool) {
     const auto result = New<ChallengeResult>();
+    const bool helped = !helper.guid.IsEmpty();
+    if (helped && helper.guid == enemy) {
+        result->state = eShiKongLieXiResult::HelpSameEnemy;
+        return result;
+    }
+    // Only the friend who agreed to help fights for the player.
+    if (helped && helper.guid != db->helpData->helpMePly.guid) {
+        result->state = eShiKongLieXiResult::Failed;
+        return result;
+    }
     Room* room = rooms.Find(roomGuid);
     if (!room || !room->seats.HasIndex(pos)) {
         result->state = eShiKongLieXiResult::NoRoom;
@@ -275,10 +280,12 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, in
         result->state = eShiKongLieXiResult::Change;
         return result;
     }
-    // The fight: the rift team against the seat's holder, or against the room's monsters for an empty seat.
+    // The fight: the rift team, or the helper's heroes as the pre-battle window showed them, against the seat's
+    // holder, or against the room's monsters for an empty seat.
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
-    const PlayerTeam team = battles->Team(team::TeamMapType::ShiKongLieXi);
-    if (team.refusal != TeamRefusal::None) {
+    const PlayerTeam team = helped ? PlayerTeam{.fighters = ShownTeam(*battles, HelperHeroes(helper.guid))}
+                                   : battles->Team(team::TeamMapType::ShiKongLieXi);
+    if (team.refusal != TeamRefusal::None || team.fighters.IsEmpty()) {
         result->state = eShiKongLieXiResult::NoTeam;
         return result;
     }

@@ -23,8 +23,9 @@ namespace game::standin {
 /// seconds) and in the middle room (for ten minutes); a seat reads empty once its holder's end has passed on the clock.
 /// A challenge meets a changed seat when the holder is not the one challenged, and is otherwise fought: the rift's
 /// team (at first the main line's heroes) against the holder's heroes, or against the room's monsters for an empty
-/// seat. A won fight takes the seat, with a drop, for the map's whole time, protected for an hour. Time cards spend the
-/// rift's currency; a hold's end pushes its end and, once its rewards are fetched, the used time.
+/// seat; a friend who agreed to help fights with his own heroes in the rift team's place. A won fight takes the seat,
+/// with a drop, for the map's whole time, protected for an hour. Time cards spend the rift's currency; a hold's end
+/// pushes its end and, once its rewards are fetched, the used time.
 class RiftAnswers final : public Answers {
 public:
     static constexpr int CentreId = 9;
@@ -62,12 +63,17 @@ public:
     Ref<RewardSet> waiting = New<RewardSet>();
     /// The last seat fight, won or lost.
     Ref<battle::PlaceFightData> lastFight;
+    /// By helper: the heroes that helper lends to a challenge.
+    Dict<Guid, List<Ref<hero::HeroBattleDataExt>>> helpers;
 
 private:
     static int Now();
     Ref<rift::AllRoomDataResult> Group(int map, Guid held);
     Ref<rift::PlayerRoomData> RoomOf(Guid guid);
-    Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, int pos, Guid enemy, bool hasPlayer);
+    Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy,
+                                         bool hasPlayer);
+    /// The heroes that a helper lends, the same at every ask.
+    const List<Ref<hero::HeroBattleDataExt>>& HelperHeroes(Guid helper);
     Ref<rift::RoomSlotData> SlotOf(const std::optional<Holder>& holder) const;
     bool Alive(const std::optional<Holder>& holder) const { return holder && holder->endTime > Now(); }
     void MakeRoom(int map, int kind, bool pvp);

@@ -202,7 +202,8 @@ TEST_F(RiftLogicTest, AHelperCannotBeChallengedAndAWinUsesHimUp) {
     EnterGame();
     StepSeconds(2);
     const Guid helper = Guid::NewGuid();
-    Logic()->dbData->helpData->helpMePly = ObjectNetGuid::make(2, helper);
+    answers->PushAgreed(ObjectNetGuid::make(2, helper)); // the server fights only with a helper who agreed
+    Settle();
     Logic()->Challenge(1, Room(1), 1, helper, true);
     Settle();
     EXPECT_THAT(Tips(), ElementsAre(HasSubstr("helper holds")));

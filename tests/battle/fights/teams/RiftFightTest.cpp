@@ -1,10 +1,14 @@
 // The rift's seat challenges, fought by the stand-in from the rift team and the seat's holder or the room's monsters.
 
+#include "battle/team/api/Windows.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/api/Windows.h"
 #include "records/rift/Remote.h"
+#include "standin/friends/FriendAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/rift/RiftAnswers.h"
+#include "tables/TableMgr.h"
+#include "tables/rows/stages/stage_ITEM.h"
 #include "tests/battle/fights/teams/FightTest.h"
 
 namespace game::rift {
@@ -59,6 +63,7 @@ TEST_F(RiftFightTest, AHeldSeatIsFoughtByTheRiftTeamAgainstItsHoldersHeroesAndIt
     EXPECT_EQ(Cards(*record, 2), holder);
     EXPECT_EQ(record->winCamp, FightResult::Victory);
     EXPECT_EQ(Holdings(drop), Added(before, drop));
+    EXPECT_TRUE(TableMgr::singleton()->_Stage->GetItemByID(record->stageID)) << "the fight has its own ground";
     StepIntoFight();
     StepSeconds(4.5);
     Screenshot("RiftFight");
@@ -78,6 +83,44 @@ TEST_F(RiftFightTest, AnEmptySeatIsFoughtAgainstTheRoomsMonsters) {
     ASSERT_FALSE(monsters.empty());
     EXPECT_EQ(WaveCards(*Received(), 0), monsters);
     EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+}
+
+TEST_F(RiftFightTest, AnAgreedHelperFightsTheHeldSeatWithTheHeroesThePreviewShows) {
+    const ObjectNetGuid helper = server.Get<standin::FriendAnswers>()->NetId("Aster");
+    EnterRoom();
+    answers->PushAgreed(helper);
+    StepUntil([] { return !Tips().empty(); }); // the helper announced
+    Settle();
+    Tap(Format("ShiKongLieXiRoomUI/heads/seat{0}", HeldSeat));
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    std::map<int, int> attackers;
+    const auto preview = UIMgr::singleton()->FindView<team::PreviewWarUI>(team::BattlePreviewName)->previewLogic();
+    for (int place = 0; place < preview->attackerTeamData.Count(); ++place)
+        if (const auto& hero = preview->attackerTeamData[place])
+            attackers[place + 1] = hero->dbHero->cardId;
+    ASSERT_FALSE(attackers.empty());
+    ASSERT_NE(attackers, TeamCards(team::TeamMapType::ShiKongLieXi)) << "a fixture where the two teams differ";
+    const std::map<int, int> defenders = PreviewEnemies();
+    Tap("PreviewWarUI/FightBtn");
+    StepUntil([] { return Received() != nullptr; });
+    EXPECT_EQ(Cards(*Received(), 1), attackers);
+    EXPECT_EQ(Cards(*Received(), 2), defenders);
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+    EXPECT_TRUE(Logic()->dbData->helpData->helpMePly.guid.IsEmpty()) << "a won challenge uses the help up";
+    EXPECT_TRUE(answers->db->helpData->helpMePly.guid.IsEmpty());
+    StepIntoFight();
+    StepSeconds(4.5);
+    Screenshot("RiftHelpedFight");
+}
+
+TEST_F(RiftFightTest, AHelperWhoNeverAgreedIsRefusedWithoutAFight) {
+    EnterRoom();
+    Logic()->dbData->helpData->helpMePly = ObjectNetGuid::make(2, Guid::NewGuid());
+    ChallengeHeld();
+    EXPECT_FALSE(Received()) << "no fight is replayed";
+    EXPECT_THAT(Tips(), Contains("The challenge failed."));
+    EXPECT_EQ(Logic()->dbData->rewardItem->roomGuid, Guid()) << "the seat is not taken";
 }
 
 TEST_F(RiftFightTest, ALoneFreshHeroLosesTheSeatAndATeamWithAHeroNotOwnedIsRefused) {
