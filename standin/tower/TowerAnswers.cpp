@@ -47,6 +47,26 @@ Guid MonsterGuid(int stage, int group, int wave, int id, int camp, int pos) {
     return Guid::FromBytes(bytes);
 }
 
+/// The rounds a fight took, from its last half-round.
+int RoundsOf(const battle::PlaceFightData& record) {
+    int last = 0;
+    for (const auto& [halfRound, attacks] : record.fightDatas)
+        last = std::max(last, halfRound);
+    return (last + 1) / 2;
+}
+
+/// What a won level scores, from its row: the floor's points, and more for every round that the fight took fewer
+/// than the row's rounds and for every hero fallen fewer than the row's fallen.
+int LevelScore(const SampleTable& rows, int levelID, const battle::PlaceFightData& record) {
+    int heroes = 0;
+    for (const Ref<battle::PlaceRoleData>& role : record.roles)
+        heroes += role->camp == 1 ? 1 : 0;
+    const int fallen = heroes - Standing(record, 1);
+    return rows.Int(levelID, "integral_floor") +
+           rows.Int(levelID, "integral_round") * std::max(0, rows.Int(levelID, "floor_round") - RoundsOf(record)) +
+           rows.Int(levelID, "integral_die") * std::max(0, rows.Int(levelID, "floor_die") - fallen);
+}
+
 Guid PlaceGuid(int place, int zone) {
     return Guid::Parse(Format("70E70000-0000-4000-8000-{0:D12}", zone * 1000 + place));
 }
@@ -249,12 +269,12 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
             pros->UpdatePercent(stored->TeamHero[slot - 1], EPercentType::HP, EndShare(*result->fightData, 1, slot));
     if (won) {
         monsterHp.Remove(levelID);
-        result->currentBattleScore = BattleScore;
+        result->currentBattleScore = LevelScore(rows, levelID, *result->fightData);
         state->notReceiveRewardLevels.Add(levelID);
         if (levelID < rows.ids().Count())
             state->levelID = {levelID + 1};
         ++state->myRanking->levelCount;
-        state->myRanking->Score += BattleScore;
+        state->myRanking->Score += result->currentBattleScore;
     } else if (!result->fightData->monsters.IsEmpty()) {
         Dict<int, double> hurt;
         for (const Ref<battle::PlaceRoleData>& monster : result->fightData->monsters[0]->monsters)

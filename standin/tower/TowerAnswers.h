@@ -10,14 +10,14 @@ namespace game::standin {
 /// and a tower team of A (1001) at half its hit points, B (1002) fallen and C (1004) whole, made on the first team
 /// check; level 7's first monster is down to 500 hit points. A fight is the tower team, each hero with the hit points
 /// it kept and the fallen left out, against the level's monsters, with those of an earlier defeat as it left them;
-/// the heroes keep what they have left, and a victory scores 120. The server
+/// the heroes keep what they have left. A victory scores the level's points, more the fewer rounds it took and the
+/// fewer heroes fell (the level's row). The server
 /// ranking holds 150 players (version 7, then one batch of changes), the zone's 40; the ranking centre is
 /// application 5.
 class TowerAnswers final : public Answers {
 public:
     static constexpr int CenterServerID = 5;
     static constexpr int TeamID = 5;
-    static constexpr int BattleScore = 120;
     static constexpr uint64_t ServerVersion = 7;
 
     explicit TowerAnswers(GameServer& server);

@@ -105,6 +105,27 @@ TEST_F(TowerFightTest, ALoneFreshHeroLosesAndTheMonstersKeepTheirWoundsForTheNex
     log.TakeWarnings();
 }
 
+TEST_F(TowerFightTest, AVictoryScoresTheLevelsPointsAndMoreForFewerRoundsAndFewerFallen) {
+    // Level 7's row: 10 for the floor, 5 for each round under 10, 2 for each fallen hero under 3.
+    const auto expected = [](const battle::PlaceFightData& record) {
+        int lastHalfRound = 0;
+        for (const auto& [halfRound, attacks] : record.fightDatas)
+            lastHalfRound = std::max(lastHalfRound, halfRound);
+        int fallen = 0;
+        for (const auto& role : record.roles)
+            fallen += role->camp == 1 && role->endNowHp <= 0 ? 1 : 0;
+        return 10 + 5 * std::max(0, 10 - (lastHalfRound + 1) / 2) + 2 * std::max(0, 3 - fallen);
+    };
+    Enter();
+    const int before = Logic()->towerData->myRankingMsg->Score;
+    Fight();
+    ASSERT_TRUE(Received() && Received()->winCamp == FightResult::Victory);
+    const int score = Logic()->towerData->myRankingMsg->Score - before;
+    EXPECT_EQ(score, expected(*Received()));
+    EXPECT_GT(score, 10) << "a quick victory scores above the floor's points";
+    EXPECT_EQ(answers->state->myRanking->Score, Logic()->towerData->myRankingMsg->Score) << "the ranking agrees";
+}
+
 TEST_F(TowerFightTest, AWonLevelsRewardArrivesInTheBackpackWhenCollected) {
     Enter();
     Fight();
