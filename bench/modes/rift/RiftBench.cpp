@@ -1,4 +1,5 @@
 #include "battle/replay/api/IBattleField.h"
+#include "battle/replay/idle/SeatShowFight.h"
 #include "engine/scene/Engine.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/api/Windows.h"
@@ -46,8 +47,9 @@ public:
         StepUntil([] { return IsOpen(ShiKongLieXiName); });
         Step(10);
         Tap("ShiKongLieXiUI/room3");
-        StepUntil(
-            [] { return IsOpen(ShiKongLieXiRoomName) && As<SKLXFightManager>(replay::IBattleField::singleton()); });
+        StepUntil([] {
+            return IsOpen(ShiKongLieXiRoomName) && As<replay::SeatShowFight>(replay::IBattleField::singleton());
+        });
         Step(10);
         for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items())
             if (TableMgr::singleton()->_Model->GetItemByID(row->model) && cards.Count() < 12)
@@ -63,7 +65,7 @@ public:
             SKLXClientBridgeDelegate::InitData(ids, {}, {}, nullptr, nullptr, {}, nullptr);
     }
     void Frame() { Step(); }
-    bool ShowRuns() const { return static_cast<bool>(As<SKLXFightManager>(replay::IBattleField::singleton())); }
+    bool ShowRuns() const { return static_cast<bool>(As<replay::SeatShowFight>(replay::IBattleField::singleton())); }
 
 private:
     void TestBody() override {}

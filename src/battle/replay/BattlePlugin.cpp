@@ -8,8 +8,10 @@
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
+#include "battle/replay/idle/IdleShowFight.h"
 #include "battle/replay/idle/OnHookFightManager.h"
 #include "battle/replay/idle/SKLXFightManager.h"
+#include "battle/replay/idle/SeatShowFight.h"
 #include "battle/replay/realtime/FightManager.h"
 #include "battle/replay/realtime/FightUI.h"
 #include "battle/results/api/ResultWindows.h"
@@ -30,9 +32,9 @@ void BattlePlugin::RequestPlugin(PluginRequests& requests) {
 }
 
 void BattlePlugin::DeclareClasses() {
-    RegisterClasses<PlaceFightManager, OnHookFightManager, DxcHookFightManager, SKLXFightManager, BattleSceneRoot,
-                    BlackSceneObj, BattleMainView, FightManager, PXERole, MainTest, TestBezier, JoystickUI,
-                    ScrollCircle, FightUI>();
+    RegisterClasses<PlaceFightManager, IdleShowFight, OnHookFightManager, DxcHookFightManager, SKLXFightManager,
+                    SeatShowFight, BattleSceneRoot, BlackSceneObj, BattleMainView, FightManager, PXERole, MainTest,
+                    TestBezier, JoystickUI, ScrollCircle, FightUI>();
     stage::RegisterStageClasses();
     results::DeclareResultClasses();
     hud::DeclareHudClasses();

@@ -1,3 +1,4 @@
+#include "battle/replay/idle/SeatShowFight.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/rift/Tables.h"
 #include "modes/rift/Values.h"
@@ -263,20 +264,20 @@ TEST_F(RiftLogicTest, TheIdleShowsSlotsSplitIntoTwoCamps) {
          {Case{6, {1, 2, 3, 10, 11, 12}, {1, 1, 1, 2, 2, 2}}, Case{5, {1, 2, 10, 11, 12}, {1, 1, 1, 2, 2}}}) {
         std::vector<int> roles, camps;
         for (int i = 0; i < c.slots; ++i) {
-            roles.push_back(sklx::RoleIdOf(i, c.slots));
-            camps.push_back(sklx::CampOf(i, c.slots));
+            roles.push_back(replay::seat::RoleIdOf(i, c.slots));
+            camps.push_back(replay::seat::CampOf(i, c.slots));
         }
         EXPECT_EQ(roles, c.roles);
         EXPECT_EQ(camps, c.camps);
     }
     // Slot 2 of 5 stands facing right and turns left after its attacks.
-    EXPECT_FALSE(sklx::FacesLeftAtStart(2, 5));
-    EXPECT_TRUE(sklx::FacesLeftAfterAttack(sklx::RoleIdOf(2, 5), 5));
+    EXPECT_FALSE(replay::seat::FacesLeftAtStart(2, 5));
+    EXPECT_TRUE(replay::seat::FacesLeftAfterAttack(replay::seat::RoleIdOf(2, 5), 5));
 
     const List<int> heroes{1001, 0, 1003, 1004};
-    EXPECT_THAT(sklx::AttackGroup(0, heroes, 0.9, 1, {1, 3, 2, 0}), ElementsAre(0, 3, 2));
-    EXPECT_THAT(sklx::AttackGroup(0, heroes, 0, -0.5f, {3, 2}), ElementsAre(0));
-    EXPECT_TRUE(sklx::AttackGroup(1, heroes, 0, 1, {3}).IsEmpty());
+    EXPECT_THAT(replay::seat::AttackGroup(0, heroes, 0.9, 1, {1, 3, 2, 0}), ElementsAre(0, 3, 2));
+    EXPECT_THAT(replay::seat::AttackGroup(0, heroes, 0, -0.5f, {3, 2}), ElementsAre(0));
+    EXPECT_TRUE(replay::seat::AttackGroup(1, heroes, 0, 1, {3}).IsEmpty());
 }
 
 } // namespace

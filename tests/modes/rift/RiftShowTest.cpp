@@ -1,21 +1,24 @@
 #include "base/Text.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/replay/idle/SeatShowFight.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/scene/Camera.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/idle/SKLXFightManager.h"
+#include "modes/rift/ui/SeatWidgets.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/values/Value_Table.h"
 #include "tests/modes/rift/RiftTest.h"
+#include "ui/widgets/layout/UIBind3D.h"
 
 namespace game::rift {
 namespace {
 
 class RiftShowTest : public RiftTest {
 protected:
-    static Ref<SKLXFightManager> Show() { return As<SKLXFightManager>(replay::IBattleField::singleton()); }
+    static Ref<replay::SeatShowFight> Show() { return As<replay::SeatShowFight>(replay::IBattleField::singleton()); }
     static Ref<stage::Role> RoleOf(int id) {
         const Ref<replay::PlaceRoleAIData> fighter = Show()->FindFighter(id);
         return fighter ? fighter->role() : nullptr;
@@ -26,12 +29,12 @@ TEST_F(RiftShowTest, TheShowStandsOnTheRoomsAnchorsInFrontOfItsOwnCamera) {
     EnterRoomAt(3);
     StepSeconds(2);
     ASSERT_TRUE(Show());
-    const Ref<stage::Role> hero = RoleOf(1), monster = RoleOf(sklx::MonsterRoleID);
+    const Ref<stage::Role> hero = RoleOf(1), monster = RoleOf(replay::seat::MonsterRoleID);
     ASSERT_TRUE(hero);
     ASSERT_TRUE(monster);
     // The middle room's first stand and the monster's, in the field's frame.
     EXPECT_TRUE(IsNear(Show()->GetIdToPos(1), {-2.4f, 0, 1.2f}));
-    EXPECT_TRUE(IsNear(Show()->GetIdToPos(sklx::MonsterRoleID), {0, 0, 1.5f}));
+    EXPECT_TRUE(IsNear(Show()->GetIdToPos(replay::seat::MonsterRoleID), {0, 0, 1.5f}));
     EXPECT_TRUE(IsNear(Show()->GetIdToPos(12), {2.4f, 0, -1.2f}));
     EXPECT_FLOAT_EQ(hero->node()->worldScale().x, 1.4f) << "the field is in world units, whatever the canvas";
     // The show's camera sees both, wherever the window stands.
@@ -56,21 +59,45 @@ TEST_F(RiftShowTest, TheShowStandsOnTheRoomsAnchorsInFrontOfItsOwnCamera) {
     EXPECT_NE(RoleOf(2), hero);
 }
 
+TEST_F(RiftShowTest, EachSeatsNamePlateFloatsOverItsHeroAboveTheModelsHeight) {
+    EnterRoomAt(3);
+    StepSeconds(2);
+    ASSERT_TRUE(Show());
+    int bound = 0;
+    for (int slot = 0; slot < Show()->heroIDs().Count(); ++slot) {
+        const Ref<stage::Role> hero = RoleOf(replay::seat::RoleIdOf(slot, Show()->heroIDs().Count()));
+        const Ref<Node> plate = NodeAt("ShiKongLieXiRoomUI")->FindBelow(Format("plate{0}", slot), Search::All);
+        ASSERT_TRUE(plate);
+        const Ref<UIBind3D> bind = plate->GetBelow<UIBind3D>(Search::All);
+        ASSERT_TRUE(bind);
+        if (!hero) {
+            EXPECT_FALSE(bind->m_trans_3D) << "an empty seat's plate floats over nobody, slot " << slot;
+            continue;
+        }
+        ++bound;
+        EXPECT_EQ(bind->m_trans_3D, hero->node()) << "slot " << slot;
+        EXPECT_FLOAT_EQ(bind->m_offset_3D.y,
+                        hero->GetHeight() * hero->fScale() + plate->Get<PlayerName3D>()->heightOffset)
+            << "slot " << slot;
+    }
+    EXPECT_GT(bound, 0);
+}
+
 TEST_F(RiftShowTest, AMonsterThatTakesNoHitsFallsAfterTheFirstAttackAndComesBackFiveSecondsAfterItWent) {
     EnterGame();
     for (const int id : {2001, 2002, 2003})
         MonsterTable::singleton()->GetItemByID(id)->dieround = 0;
     EnterRoomAt(1);
     ASSERT_TRUE(Show());
-    StepUntil([] { return Show()->FindFighter(sklx::MonsterRoleID) && !Show()->monsterDead(); });
-    const Ref<replay::PlaceRoleAIData> first = Show()->FindFighter(sklx::MonsterRoleID);
+    StepUntil([] { return Show()->FindFighter(replay::seat::MonsterRoleID) && !Show()->monsterDead(); });
+    const Ref<replay::PlaceRoleAIData> first = Show()->FindFighter(replay::seat::MonsterRoleID);
     StepUntil([] { return Show()->monsterDead(); });
     EXPECT_EQ(Show()->monsterHitNum(), -1) << "it fell with the one hit of the first attack";
-    StepUntil([] { return !Show()->FindFighter(sklx::MonsterRoleID); });
+    StepUntil([] { return !Show()->FindFighter(replay::seat::MonsterRoleID); });
     StepSeconds(4.8);
-    EXPECT_FALSE(Show()->FindFighter(sklx::MonsterRoleID));
+    EXPECT_FALSE(Show()->FindFighter(replay::seat::MonsterRoleID));
     StepSeconds(0.4);
-    const Ref<replay::PlaceRoleAIData> next = Show()->FindFighter(sklx::MonsterRoleID);
+    const Ref<replay::PlaceRoleAIData> next = Show()->FindFighter(replay::seat::MonsterRoleID);
     ASSERT_TRUE(next);
     EXPECT_NE(next, first);
     EXPECT_FALSE(Show()->monsterDead());

@@ -3,22 +3,16 @@
 #include "base/Class.h"
 #include "battle/replay/Values.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
-#include "battle/replay/idle/IdleShow.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
-#include "battle/rules/definitions/FightSkillData.h"
-#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
-#include "records/battle/skill/SkillData.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
-
-#include <random>
 
 namespace game::replay {
 namespace {
@@ -28,12 +22,7 @@ using battle::ProType;
 constexpr Vector3 HeroPlaces[] = {{-1, 0, 0.5f}, {-2.5f, 0, 0.5f}, {-4, 0, 0.5f}};
 constexpr float MonsterX = 2;
 constexpr int MaxShown = 3;
-
-/// The dungeon's show draws with the platform's generator, not with the game's shared one.
-int PlatformRandom(int count) {
-    static std::minstd_rand generator{std::random_device{}()};
-    return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(generator);
-}
+constexpr Vector3 ShowLook{-0.6f, 0.35f, -0.76f}; // the fighters from the front, somewhat to the right
 
 /// Gives a kept record every value that a new one has; its lists keep their room.
 void Renew(battle::PlaceFightRoundData& record) {
@@ -59,13 +48,13 @@ void Renew(battle::PlaceFightRoundData& record) {
 } // namespace
 
 void DxcHookFightManager::Describe(Class<DxcHookFightManager>& c) {
-    c.Base<PlaceFightManager>();
+    c.Base<IdleShowFight>();
     c.Field<&DxcHookFightManager::attackOverOffsetTime>();
 }
 
 void DxcHookFightManager::OnStart() {
     PlaceFightManager::OnStart();
-    idle::BindToView(*this, fightCamera ? fightCamera->node()->Get<Camera>() : nullptr);
+    BindToView();
     SetupCamera(); // nothing else frames the template's camera
 }
 
@@ -75,9 +64,8 @@ void DxcHookFightManager::OnDestroy() {
 }
 
 bool DxcHookFightManager::SetupCamera() {
-    if (!Camera::Main() || !fightCamera)
+    if (!Camera::Main() || !FrameCamera(ShowLook, true))
         return false;
-    idle::FrameShow(*fightCamera);
     ResetAdvance();
     return true;
 }
@@ -128,7 +116,7 @@ void DxcHookFightManager::InitData(const List<int>& heroTmpIDs) {
         const int slot = i + 1;
         const Ref<PlaceRoleAIData> hero =
             CreatPlayer(slot, HeroTable::singleton()->GetItemByID(heroTmpIDs[i]), GetIdToPos(slot), {1, 0, 0},
-                        idle::ShowEntry(1, slot, heroTmpIDs[i], 1), true);
+                        ShowEntry(1, slot, heroTmpIDs[i], 1), true);
         if (!hero)
             continue;
         hero->doOverCallBack.Add<&DxcHookFightManager::DoOver>(this);
@@ -153,7 +141,7 @@ void DxcHookFightManager::CreatHookMonster(int monsterId) {
     const Vector3 place{Values::Get().runMapLength * static_cast<float>(moveIndex() - 1) + MonsterX, 0, 0.5f};
     SetIdToPos(MonsterKey, place);
     const Ref<PlaceRoleAIData> monster =
-        CreatMonster(MonsterKey, row, place, {-1, 0, 0}, idle::ShowEntry(2, MonsterKey, monsterId, 1), true);
+        CreatMonster(MonsterKey, row, place, {-1, 0, 0}, ShowEntry(2, MonsterKey, monsterId, 1), true);
     if (!monster)
         return;
     if (monster->model)
@@ -184,10 +172,8 @@ void DxcHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
     record->attackType = battle::PlaceRoleFightType::Attack;
     record->skillData->skillID = controller->NomalSkillID();
     const bool hero = controller->roleType() == battle::RoleType::Player;
-    const Ref<battle::FightSkillData> skills = battle::FightSkillData::singleton();
-    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->NomalSkillID()) : nullptr;
     const auto randomHero = [&] { return heroIDs.IsEmpty() ? 0 : heroIDs[PlatformRandom(heroIDs.Count())]; };
-    if (normal && normal->IsFriendSkill()) {
+    if (NormalSkillAimsAtFriends(*controller)) {
         record->targetCamp = controller->camp();
         record->targetId = hero ? randomHero() : 1;
     } else {
@@ -245,11 +231,6 @@ void DxcHookFightManager::_Update(float t) {
     PlaceFightManager::_Update(t);
     if (Input::Current().WasKeyPressed(Key::Q))
         FightOver();
-}
-
-void DxcHookFightManager::RemoveOnHook() {
-    if (!isCleared())
-        node()->Destroy();
 }
 
 void DxcHookFightManager::Clear() {

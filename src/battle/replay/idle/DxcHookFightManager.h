@@ -11,12 +11,12 @@
 #include "base/Callback.h"
 #include "base/Dict.h"
 #include "battle/replay/api/BattleHooks.h"
-#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/idle/IdleShowFight.h"
 #include "engine/scene/Routine.h"
 
 namespace game::replay {
 
-class DxcHookFightManager final : public PlaceFightManager {
+class DxcHookFightManager final : public IdleShowFight {
 public:
     static void Describe(Class<DxcHookFightManager>& c);
 
@@ -27,8 +27,6 @@ public:
     /// Rebuilds the field. Monster 0, -1 or an id without a row gives a field without a monster.
     void InitMsg(int dxcid, const List<int>& heroTmpIDs, int monsterId, bool isBoss);
     void FightOver() { m_isFightOver = true; }
-    /// Destroys the show, unless the field has been cleared already.
-    void RemoveOnHook();
 
     void _Update(float t) override;
     void Clear() override;

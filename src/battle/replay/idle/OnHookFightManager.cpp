@@ -4,11 +4,8 @@
 #include "battle/replay/Values.h"
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
-#include "battle/replay/idle/IdleShow.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/rules/Values.h"
-#include "battle/rules/definitions/FightSkillData.h"
-#include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
@@ -18,8 +15,7 @@
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "records/battle/record/PlaceRoleData.h"
-#include "records/battle/skill/SkillData.h"
+#include "records/battle/record/PlaceFightRoundData.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -37,6 +33,7 @@ constexpr float MonsterWalkIn = 10;
 constexpr float OffFieldX = -6;
 constexpr float StallCheckSeconds = 0.3f;
 constexpr int MaxShown = 3;
+constexpr Vector3 ShowLook{-0.6f, 0.35f, -0.76f}; // the fighters from the front, somewhat to the right
 
 void Cancel(Ref<IEventHandle>& handle) {
     if (handle)
@@ -46,7 +43,7 @@ void Cancel(Ref<IEventHandle>& handle) {
 } // namespace
 
 void OnHookFightManager::Describe(Class<OnHookFightManager>& c) {
-    c.Base<PlaceFightManager>();
+    c.Base<IdleShowFight>();
     c.Field<&OnHookFightManager::bgObj>();
     c.Field<&OnHookFightManager::roundMap>();
     c.Field<&OnHookFightManager::roundFrontMap>();
@@ -68,7 +65,7 @@ void OnHookFightManager::OnCreate() {
 
 void OnHookFightManager::OnStart() {
     PlaceFightManager::OnStart();
-    idle::BindToView(*this, fightCamera ? fightCamera->node()->Get<Camera>() : nullptr);
+    BindToView();
     SetupCamera(); // nothing else frames the template's camera
 }
 
@@ -78,9 +75,8 @@ void OnHookFightManager::OnDestroy() {
 }
 
 bool OnHookFightManager::SetupCamera() {
-    if (!Camera::Main() || !fightCamera)
+    if (!Camera::Main() || !FrameCamera(ShowLook, true))
         return false;
-    idle::FrameShow(*fightCamera);
     ResetAdvance();
     return true;
 }
@@ -211,14 +207,9 @@ void OnHookFightManager::StopAll() {
     Cancel(timeHandle1);
 }
 
-Ref<battle::PlaceRoleData> OnHookFightManager::Entry(int camp, int id, int cardId) {
-    return idle::ShowEntry(camp, id, cardId, 1);
-}
-
 std::string OnHookFightManager::PrefabOfHero(int heroID) {
     const Ref<hero_ITEM> hero = HeroTable::singleton()->GetItemByID(heroID);
-    const Ref<model_ITEM> model = hero ? TableMgr::singleton()->_Model->GetItemByID(hero->model) : nullptr;
-    return model ? model->prefabName : std::string();
+    return hero ? PrefabOfModel(hero->model) : std::string();
 }
 
 Ref<PlaceRoleAIData> OnHookFightManager::Monster() const {
@@ -228,10 +219,10 @@ Ref<PlaceRoleAIData> OnHookFightManager::Monster() const {
 
 void OnHookFightManager::LoadHero(int slot, int heroID, bool addID) {
     const Ref<PlaceRoleAIData> hero = CreatPlayer(slot, HeroTable::singleton()->GetItemByID(heroID), GetIdToPos(slot),
-                                                  {1, 0, 0}, Entry(1, slot, heroID), true);
+                                                  {1, 0, 0}, ShowEntry(1, slot, heroID, 1), true);
     if (!hero)
         return;
-    idle::LoadClips(*hero, {"walk", "ult"});
+    LoadClips(*hero, {"walk", "ult"});
     hero->doOverCallBack.Add<&OnHookFightManager::DoOver>(this);
     if (addID)
         heroIDs.Add(heroID);
@@ -276,9 +267,9 @@ void OnHookFightManager::CreatHookMonster() {
         const Vector3 place{Values::Get().runMapLength * static_cast<float>(moveIndex() - 1) + MonsterX, 0, 0.5f};
         SetIdToPos(MonsterKey, place);
         if (const Ref<PlaceRoleAIData> monster =
-                CreatMonster(MonsterKey, row, place, {-1, 0, 0}, Entry(2, MonsterKey, showMonsterID), true)) {
+                CreatMonster(MonsterKey, row, place, {-1, 0, 0}, ShowEntry(2, MonsterKey, showMonsterID, 1), true)) {
             MyLog::Log("CreatHookMonster:" + showMonsterName);
-            idle::LoadClips(*monster, {"walk"});
+            LoadClips(*monster, {"walk"});
             monsterHitNum = row->dieround;
             monster->beHitCallBack.Add<&OnHookFightManager::MonsterBeHit>(this);
             monster->destoryCallBack.Add<&OnHookFightManager::MonsterDestory>(this);
@@ -315,24 +306,15 @@ int OnHookFightManager::GetHeroRandomIndex() {
 void OnHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
     if (!controller)
         return;
-    const auto record = New<battle::PlaceFightRoundData>();
-    record->attackCamp = controller->camp();
-    record->attackId = controller->GetID();
-    record->attackType = battle::PlaceRoleFightType::Attack;
     const bool hero = controller->roleType() == battle::RoleType::Player;
-    const Ref<battle::FightSkillData> skills = battle::FightSkillData::singleton();
-    const Ref<battle::SkillData> normal = skills ? skills->GetSkill(controller->NomalSkillID()) : nullptr;
     const int randomHero = BaseRandom::Next(0, heroIDs.Count()) + 1;
-    if (normal && normal->IsFriendSkill()) {
-        record->targetCamp = controller->camp();
-        record->targetId = hero ? randomHero : 1;
-    } else {
-        record->targetCamp = hero ? 2 : 1;
-        record->targetId = hero ? 1 : randomHero;
-    }
+    const bool friendly = NormalSkillAimsAtFriends(*controller);
+    const int targetCamp = friendly ? controller->camp() : hero ? 2 : 1;
+    const int targetId = friendly ? (hero ? randomHero : 1) : (hero ? 1 : randomHero);
     const bool ult =
         hero && controller->ultSkillID() > 0 && BaseRandom::Next(0, 100) < battle::Place::Value::Get().useUltRate;
-    record->skillData->skillID = ult ? controller->ultSkillID() : controller->NomalSkillID();
+    const Ref<battle::PlaceFightRoundData> record =
+        AttackRecord(*controller, targetCamp, targetId, ult ? controller->ultSkillID() : controller->NomalSkillID());
     if (hero)
         controller->skillActionOverCallBack.Add<&OnHookFightManager::SkillActionOver>(this);
     if (ult && (!controller->heroItem() || controller->heroItem()->speskillMainEffect))
@@ -569,11 +551,6 @@ void OnHookFightManager::AllFight() {
 void OnHookFightManager::SetBgVisible(bool b) {
     if (bgObj)
         bgObj->SetActive(b);
-}
-
-void OnHookFightManager::RemoveOnHook() {
-    if (!isCleared())
-        node()->Destroy();
 }
 
 void OnHookFightManager::Clear() {

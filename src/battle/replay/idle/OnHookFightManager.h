@@ -13,7 +13,7 @@
 
 #include "base/Callback.h"
 #include "battle/replay/api/BattleHooks.h"
-#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/idle/IdleShowFight.h"
 #include "engine/scene/Routine.h"
 
 #include <vector>
@@ -28,7 +28,7 @@ class UVGameObject;
 
 namespace game::replay {
 
-class OnHookFightManager final : public PlaceFightManager {
+class OnHookFightManager final : public IdleShowFight {
 public:
     static void Describe(Class<OnHookFightManager>& c);
 
@@ -51,8 +51,6 @@ public:
     /// The next monster of the stage walks in.
     void AllFight();
     void SetBgVisible(bool b);
-    /// Destroys the show, unless the field has been cleared already.
-    void RemoveOnHook();
 
     void _Update(float t) override;
     void Clear() override;
@@ -111,7 +109,6 @@ private:
     void ChangeNewRoleMoveEnd(const Ref<PlaceRoleAIData>& hero);
     Routine NextLoadMonster();
     Ref<PlaceRoleAIData> Monster() const;
-    static Ref<battle::PlaceRoleData> Entry(int camp, int id, int cardId);
     static std::string PrefabOfHero(int heroID);
 
     List<int> monsterIDs;

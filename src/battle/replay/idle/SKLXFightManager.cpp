@@ -3,12 +3,10 @@
 #include "base/Class.h"
 #include "battle/replay/api/ClientBridgeDelegate.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
-#include "battle/replay/idle/IdleShow.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "battle/stage/StageObject.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/fighters/FightConst.h"
-#include "battle/stage/fighters/RoleManager.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
@@ -17,29 +15,18 @@
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
 
-#include <random>
-
 namespace game::replay {
 namespace {
 
 constexpr int MonsterHits = 3;
 constexpr float RefillSeconds = 3;
 constexpr float PairingSeconds = 1;
-
-int PlatformRandom(int below) {
-    static std::minstd_rand generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, below - 1)(generator);
-}
-
-std::string PrefabOfModel(int modelId) {
-    const Ref<model_ITEM> row = TableMgr::singleton()->_Model->GetItemByID(modelId);
-    return row ? row->prefabName : std::string();
-}
+constexpr Vector3 ShowLook{0, 0.6f, -2.5f};
 
 } // namespace
 
 void SKLXFightManager::Describe(Class<SKLXFightManager>& c) {
-    c.Base<PlaceFightManager>();
+    c.Base<IdleShowFight>();
 }
 
 void SKLXFightManager::OnCreate() {
@@ -61,18 +48,8 @@ void SKLXFightManager::OnDestroy() {
     SKLXClientBridgeDelegate::DestoryOnHook = nullptr;
 }
 
-void SKLXFightManager::RemoveOnHook() {
-    if (!isCleared())
-        node()->Destroy();
-}
-
 bool SKLXFightManager::SetupCamera() {
-    if (!fightCamera)
-        return false;
-    fightCamera->Init(nullptr, -550, 90, 9, 5, 15, {0, 0.6f, -2.5f});
-    fightCamera->obliqueness = {0, 0};
-    fightCamera->ApplyFovY(30);
-    return true;
+    return FrameCamera(ShowLook, false);
 }
 
 int SKLXFightManager::SeatCard(int seat) const {
@@ -111,10 +88,7 @@ void SKLXFightManager::InitData(int stageID, const List<int>& stageMonsterIDs, c
         SetupCamera();
         LoadMap(stageID);
     }
-    const Ref<stage::RoleManager> models = stage::RoleManager::singleton();
-    if (!models)
-        return;
-    models->LoadRoleAsync(names, battle::FightConst::LoadAniList(), Bind<&SKLXFightManager::Loaded>(this));
+    LoadModels(names, Bind<&SKLXFightManager::Loaded>(this), false);
 }
 
 void SKLXFightManager::Loaded() {
@@ -150,7 +124,7 @@ void SKLXFightManager::LoadMonster(int id) {
         return;
     }
     const Ref<PlaceRoleAIData> monster =
-        CreatMonster(id, row, MonsterPos[id - 1], Facing(id % 2 == 1), idle::ShowEntry(2, id, row->id, 0), true);
+        CreatMonster(id, row, MonsterPos[id - 1], Facing(id % 2 == 1), ShowEntry(2, id, row->id, 0), true);
     if (!monster)
         return;
     monsterHitNumDic.Set(id, MonsterHits);
@@ -178,8 +152,8 @@ void SKLXFightManager::LoadHero(int id) {
     }
     const Vector3 facing = Facing(seat % 2 == 1);
     const Ref<PlaceRoleAIData> made =
-        heroRow      ? CreatPlayer(id, heroRow, HeroPos[seat], facing, idle::ShowEntry(1, id, card, 0), true)
-        : monsterRow ? CreatMonster(id, monsterRow, HeroPos[seat], facing, idle::ShowEntry(1, id, card, 0), true)
+        heroRow      ? CreatPlayer(id, heroRow, HeroPos[seat], facing, ShowEntry(1, id, card, 0), true)
+        : monsterRow ? CreatMonster(id, monsterRow, HeroPos[seat], facing, ShowEntry(1, id, card, 0), true)
                      : nullptr;
     if (made)
         Watch(made);
@@ -221,14 +195,7 @@ Routine SKLXFightManager::Pairing() {
 void SKLXFightManager::StartRole(const Ref<PlaceRoleAIData>& controller, int targetId) {
     if (!controller)
         return;
-    const auto record = New<battle::PlaceFightRoundData>();
-    record->attackCamp = controller->camp();
-    record->attackId = controller->GetID();
-    record->attackType = battle::PlaceRoleFightType::Attack;
-    record->targetCamp = controller->camp() == 1 ? 2 : 1;
-    record->targetId = targetId;
-    record->skillData->skillID = controller->NomalSkillID();
-    controller->Start(record);
+    controller->Start(AttackRecord(*controller, controller->camp() == 1 ? 2 : 1, targetId, controller->NomalSkillID()));
 }
 
 void SKLXFightManager::DoOver(const Ref<PlaceRoleAIData>& controller) {

@@ -8,19 +8,17 @@
 // Fighter ids: monsters 1 to M, seats M + 1 to M + H; the round sequencer keys both camps by these plain ids.
 
 #include "base/Dict.h"
-#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/idle/IdleShowFight.h"
 #include "engine/scene/Routine.h"
 
 namespace game::replay {
 
-class SKLXFightManager final : public PlaceFightManager {
+class SKLXFightManager final : public IdleShowFight {
 public:
     static void Describe(Class<SKLXFightManager>& c);
 
     void InitData(int stageID, const List<int>& stageMonsterIDs, const List<int>& heroIDs, const List<Vector3>& heroPos,
                   const List<int>& monsterIDs, const List<Vector3>& monsterPos);
-    /// Destroys the show, unless the field has been cleared already.
-    void RemoveOnHook();
     /// The controller attacks fighter `targetId` of the other camp with its normal skill.
     void StartRole(const Ref<PlaceRoleAIData>& controller, int targetId);
 

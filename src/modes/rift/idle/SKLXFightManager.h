@@ -1,27 +1,20 @@
 #pragma once
 
-// The endless mock fight behind a rift room's seats: the seats' heroes attack a monster of the room kind in turns,
-// some of them together, the monster strikes back once a round, falls after its number of hits and comes back five
-// seconds after it was removed. Nothing of it comes from the server, and nobody wins.
-//
-// Slot i of n is role i + 1 below n / 2 and i - n / 2 + 10 above, in camp 1 (facing right) below n x 0.5 and camp 2
-// (facing left) from there; the monster is role 19 of camp 2. The room screen reaches the show only through
-// SKLXClientBridgeDelegate, which the show fills while it exists.
+// The rift's part of the idle show behind a room's seats. The show itself (the seat show of the battle replay, beside
+// this component on "Prefabs/Battles/ShiKongLieXiFight") lets the seats' heroes attack a monster of the room kind in
+// turns; this part gives it what is the rift's own: how often heroes join an attack (the rift's values), what a
+// monster's strike shows on each hero (the rift's effect rows), and the seats' name plates over their heroes. The room
+// screen reaches the show only through SKLXClientBridgeDelegate, which this part fills while it exists.
 
 #include "base/Callback.h"
-#include "base/Dict.h"
 #include "base/List.h"
-#include "battle/replay/field/PlaceFightManager.h"
-#include "engine/scene/Routine.h"
+#include "battle/replay/api/ISeatShow.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 class Camera;
-class MirrorCamera;
+class Node;
 } // namespace game
-
-namespace game::stage {
-class MirrorCamera;
-}
 
 namespace game::rift {
 
@@ -35,84 +28,29 @@ struct SKLXClientBridgeDelegate {
     static inline Action<> DestoryOnHook;
 };
 
-/// The pure rules of the show's slots.
-namespace sklx {
-constexpr int MonsterRoleID = 19;
-constexpr int LeftHeroCamp = 1;
-constexpr int RightHeroCamp = 2;
-constexpr int MonsterCamp = 2;
-
-int RoleIdOf(int slot, int slots);
-int CampOf(int slot, int slots);
-/// Whether slot faces left when it is made.
-bool FacesLeftAtStart(int slot, int slots);
-/// Whether a hero of that role faces left after each of its attacks.
-bool FacesLeftAfterAttack(int roleId, int slots);
-/// The attack group of `slot`: itself and, when `draw` is at most `probability`, up to `size` - 1 more from `extra`,
-/// in that order, keeping only seats with heroes and none twice.
-List<int> AttackGroup(int slot, const List<int>& heroIDs, double draw, float probability, const List<int>& extra);
-} // namespace sklx
-
-class SKLXFightManager final : public replay::PlaceFightManager {
+class SKLXFightManager final : public Component, public replay::ISeatShowPart {
 public:
     static void Describe(Class<SKLXFightManager>& c);
 
-    static constexpr float AnAttackInterval = 2.0f;
-    static constexpr float HeroAttackInterval = 0.5f;
-
+    /// Hands the room's seats to the show; the name plates of the first call stay the show's.
     void InitData(const List<int>& heroIDs, const List<Ref<Node>>& heroPos, const List<int>& monsterIDs,
                   const Ref<Node>& monsterPos, Action<> playRewardAniEvent,
                   const List<Ref<PlayerName3D>>& playerName3Ds, const Ref<Camera>& fightCamera);
 
-    const List<int>& heroIDs() const { return mHeroIDs; }
-    bool monsterDead() const { return mMonsterDead; }
-    int monsterHitNum() const { return mMonsterHitNum; }
-    int heroRoles() const { return mAllHeroRole.Count(); }
-    /// The slots of the group attacking now, or of the last one.
-    const List<int>& attackGroup() const { return mAttackHeroIndexList; }
-    bool monsterAttacking() const { return mMonsterAttacking; }
-
-    Ref<stage::MirrorCamera> mirrorCamera;
+    // replay::ISeatShowPart
+    Help AttackHelp() const override;
+    int StrikeEffect(int monsterId) const override;
+    void HeroPlaced(int slot, const Ref<Node>& model, float height) override;
 
 protected:
     void OnCreate() override;
     void OnDestroy() override;
-    bool SetupCamera() override;
 
 private:
-    void LoadHero(int slot);
-    void LoadMonster();
-    Routine MainLoop();
-    Routine Round();
-    List<int> FormGroup(int slot);
-    void StartAttack(int slot);
-    void StartMonsterAttack();
-    void HeroOver(const Ref<replay::PlaceRoleAIData>& hero);
-    void HeroDestroyed(const Ref<replay::PlaceRoleAIData>& hero);
-    void MonsterHit(const Ref<replay::PlaceRoleAIData>& monster);
-    void MonsterOver(const Ref<replay::PlaceRoleAIData>& monster);
-    void MonsterDestroyed(const Ref<replay::PlaceRoleAIData>& monster);
-    Routine Respawn();
-    void FinishAttack();
+    Ref<replay::ISeatShow> Show() const;
 
-    List<int> mHeroIDs;
-    List<int> mMonsterIDs;
-    List<Vector3> mHeroPos;
-    Vector3 mMonsterPos;
-    Action<> mPlayRewardAniEvent;
     List<Ref<PlayerName3D>> mPlayerName3Ds;
-    List<int> mAttackHeroIndexList;
-    int mCurAttackCount = 0;
-    int mAttackTotalCount = 0;
-    bool mDoingAttack = false;
-    bool mAttackOver = true;
-    bool mMonsterAttacking = false;
-    bool mMonsterDead = true;
-    bool mLoadMonsterOver = false;
-    int mMonsterHitNum = 0;
-    int mCurMonsterID = 0;
     bool mFirstInit = true;
-    Dict<int, Ref<replay::PlaceRoleAIData>> mAllHeroRole;
 };
 
 } // namespace game::rift

@@ -1,6 +1,5 @@
 #include "modes/rift/ui/SeatWidgets.h"
 
-#include "battle/stage/fighters/Role.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
@@ -170,11 +169,11 @@ void PlayerName3D::Describe(Class<PlayerName3D>& c) {
     c.Field<&PlayerName3D::heightOffset>();
 }
 
-void PlayerName3D::SetTrans3D(const Ref<stage::Role>& role) {
-    if (!bind3D || !role)
+void PlayerName3D::SetTrans3D(const Ref<Node>& trans, float height) {
+    if (!bind3D || !trans)
         return;
-    bind3D->m_trans_3D = role->node();
-    bind3D->m_offset_3D = {0, role->GetHeight() * role->fScale() + heightOffset, 0};
+    bind3D->m_trans_3D = trans;
+    bind3D->m_offset_3D = {0, height + heightOffset, 0};
 }
 
 void PlayerName3D::SetCamera3D(const Ref<Camera>& camera3D) {

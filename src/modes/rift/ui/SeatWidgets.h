@@ -16,10 +16,6 @@ namespace game::hero {
 class HeroBattleDataExt;
 }
 
-namespace game::stage {
-class Role;
-}
-
 namespace game::rift {
 
 class PlayerRoomData;
@@ -69,7 +65,8 @@ class PlayerName3D final : public UIItemWidget {
 public:
     static void Describe(Class<PlayerName3D>& c);
 
-    void SetTrans3D(const Ref<stage::Role>& role);
+    /// The plate floats over `trans`, `height` (the model's height as drawn) plus `heightOffset` above it.
+    void SetTrans3D(const Ref<Node>& trans, float height);
     void SetCamera3D(const Ref<Camera>& camera3D);
     void SetName(const std::string& name);
     void SetIndex(int index);
