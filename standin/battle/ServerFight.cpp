@@ -3,15 +3,12 @@
 #include "base/Format.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
-#include "battle/rules/fighter/PlaceMonsterAI.h"
-#include "battle/rules/fighter/RoleSkill.h"
-#include "battle/rules/fighter/TargetChoice.h"
 #include "battle/rules/random/RateManager.h"
 #include "framework/BaseRandom.h"
-#include "records/battle/record/PlaceFightData.h"
+#include "records/battle/action/BuffActionData.h"
+#include "records/battle/impact/InstantImpacts.h"
+#include "standin/battle/ServerFighter.h"
 #include "tables/TableMgr.h"
-#include "tables/rows/battle/MonsterTable.h"
-#include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/stages/stage_ITEM.h"
 
 namespace game::standin {
@@ -19,243 +16,34 @@ namespace {
 
 using namespace battle;
 using Type = PlaceRoleFightType;
-
-constexpr int Slots = 9;
-constexpr int Lanes = 3;
-
-int Other(int camp) {
-    return camp == 1 ? 2 : 1;
-}
-
-int LaneOf(int slot) {
-    return (slot - 1) % Lanes + 1;
-}
-
-class Field;
-
-/// A fighter as the server holds it: properties within their bounds, a status word, its skills in server mode and,
-/// for a monster, the AI that chooses among them.
-class ServerFighter final : public Object, public RoleSkillDelegate {
-public:
-    ServerFighter(Field& field, int camp, int slot, Ref<PlaceRoleData> entry, Ref<hero_ITEM> hero,
-                  Ref<monster_ITEM> monster, int round);
-
-    double getBaseProValue(ProType t) override { return basePros.Get(t); }
-    double getProValue(ProType t) override { return pros.Get(t); }
-    void setProValue(ProType t, double change) override;
-    bool getStatus(int key) override { return status.GetKeyStatus(key); }
-    void setStatus(int key, bool state) override {
-        const bool dies = key == FightConst::S_DEAD && state && !getStatus(key);
-        status.SetKeyStatus(key, state);
-        if (dies)
-            rules->DeadEvent();
-    }
-    BaseStatus& getBaseStatus() override { return status; }
-    int getID() override { return slot; }
-    int getCamp() override { return camp; }
-    int getStartID() override { return slot + Slots * (camp - 1); }
-    RoleType GetRoleType() override { return hero ? RoleType::Player : RoleType::Monster; }
-    bool GetIsBoss() override { return monster && monster->IsBoss(); }
-    int GetFrom() override { return std::min(hero ? hero->from : monster->from, 5); }
-    int GetSex() override { return hero ? hero->gender : monster->gender; }
-    int GetJob() override { return hero ? hero->job : monster->job; }
-    int GetSpecies() override { return hero ? hero->species : monster->race; }
-    int GetCountry() override { return hero ? hero->country : monster->country; }
-    int GetIdentity() override { return hero ? hero->identity_type : 0; }
-    int GetAPType() override { return hero ? hero->ap_type : 0; }
-    int GetRoleTmpID(int kind) override { return kind == 1 ? (hero ? hero->id : 0) : (monster ? monster->id : 0); }
-    Ref<RoleSkill> getRoleSkill(int id, int side) override;
-    void getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
-                         const Ref<RoleSkill>& ignore, Fighters& found) override;
-    int GetMyRoleNum() override;
-    int GetEnemyRoleNum() override;
-    int GetSceneRound() override { return rules->nowRound; }
-    void changeHero(const Ref<ImpactChangeHero>&, bool) override {}
-    void changeModel(const Ref<ImpactChangeModel>&, bool) override {}
-    int summonRole(const Ref<ImpactSummon>&, int) override { return 0; }
-    void SetStatsData(Stats which, double value) override { stats.GetOrAdd(which) += value; }
-
-    bool dead() const { return pros.Get(ProType::HP_Current) <= 0; }
-    int startCard() const { return hero ? hero->id : monster->id; }
-    /// The skill for this turn and the slot to use it from, or null when the fighter cannot act.
-    Ref<NewSkillData> ChooseSkill(int round, SkillLocate& locate);
-
-    Field& field;
-    const int camp;
-    int slot;
-    const int onlySlot;
-    Ref<PlaceRoleData> entry;
-    Ref<hero_ITEM> hero;
-    Ref<monster_ITEM> monster;
-    PropertySet pros;
-    PropertySet basePros;
-    BaseStatus status;
-    Dict<Stats, double> stats;
-    int mainTarget = 0; // slot of the main target of the attack being computed
-    Ref<RoleSkill> rules;
-    Ref<PlaceMonsterAI> ai;
-};
-
-/// Both camps by slot, and every fighter until the end: the links between them are weak.
-class Field {
-public:
-    Ref<ServerFighter> At(int slot, int camp) const {
-        const Ref<ServerFighter>* found = (camp == 1 ? one : two).Find(slot);
-        return found && !(*found)->dead() ? *found : nullptr;
-    }
-    Dict<int, Ref<ServerFighter>>& Camp(int camp) { return camp == 1 ? one : two; }
-    List<Ref<ServerFighter>> All(int camp) {
-        List<Ref<ServerFighter>> fighters;
-        for (const auto& [slot, fighter] : Camp(camp))
-            fighters.Add(fighter);
-        return fighters;
-    }
-    bool Living(int camp) {
-        return Camp(camp).Values().Exists([](const Ref<ServerFighter>& fighter) { return !fighter->dead(); });
-    }
-
-    Dict<int, Ref<ServerFighter>> one, two;
-    List<Ref<ServerFighter>> keep;
-};
-
-ServerFighter::ServerFighter(Field& field, int camp, int slot, Ref<PlaceRoleData> entry, Ref<hero_ITEM> hero,
-                             Ref<monster_ITEM> monster, int round)
-    : field(field), camp(camp), slot(slot), onlySlot(slot), entry(std::move(entry)), hero(std::move(hero)),
-      monster(std::move(monster)), pros(this->entry->pros), basePros(this->entry->basePros),
-      rules(New<RoleSkill>(true, this)) {
-    const Ref<FightSkillData> store = FightSkillData::singleton();
-    const auto add = [&](int id, SkillLocate locate, bool isAuto) {
-        if (id <= 0)
-            return;
-        const int level = this->entry->passiveSkills.Get(id);
-        if (const Ref<SkillData> skill = level > 1 ? store->GetSkillLevelData(id, level) : store->GetSkill(id))
-            rules->AddSkill(skill, isAuto, locate);
-    };
-    // In the order in which the client's controller adds them, so that both find the same skills.
-    if (this->hero) {
-        const hero_ITEM& row = *this->hero;
-        add(row.norskill, SkillLocate::Normal, true);
-        add(row.speskill, SkillLocate::ULT, true);
-        add(row.askill, SkillLocate::Help, false);
-        add(row.comboskill, SkillLocate::Combo, false);
-        add(row.norskill, SkillLocate::Back, false);
-        add(row.norskill, SkillLocate::HelpNormal, false);
-        for (const auto& [id, level] : this->entry->passiveSkills)
-            add(id, SkillLocate::Passive, false);
-    } else {
-        const monster_ITEM& row = *this->monster;
-        add(row.norskill, SkillLocate::Normal, true);
-        add(row.speskill, SkillLocate::ULT, true);
-        add(row.ps1, SkillLocate::Passive, false);
-        add(row.ps2, SkillLocate::Passive, false);
-        add(row.askill, SkillLocate::Help, false);
-        add(row.norskill, SkillLocate::Back, false);
-        add(row.norskill, SkillLocate::HelpNormal, false);
-        ai = New<PlaceMonsterAI>(row.ai_id, row.norskill, round);
-        // The AI names skills that the monster may lack; those are not usable.
-        ai->GetSkillIsUse = [this](int id) { return rules->GetSkill(id) && rules->GetSkillIsUse(id); };
-    }
-}
-
-Ref<NewSkillData> ServerFighter::ChooseSkill(int round, SkillLocate& locate) {
-    if (!ai) {
-        const Ref<NewSkillData> skill = rules->GetUseSkill();
-        if (skill)
-            locate = skill->skillLocate == SkillLocate::ULT ? SkillLocate::ULT : SkillLocate::Normal;
-        return skill;
-    }
-    const Ref<DoAIData> choice = ai->DoAI({round});
-    if (!choice)
-        return nullptr;
-    const bool ultimate = choice->skillID == monster->speskill && rules->GetSkill(choice->skillID, SkillLocate::ULT);
-    locate = ultimate ? SkillLocate::ULT : SkillLocate::Normal;
-    return ultimate ? rules->GetSkill(choice->skillID, SkillLocate::ULT) : rules->GetSkill(choice->skillID);
-}
-
-void ServerFighter::setProValue(ProType t, double change) {
-    rules->roleSkillImpact.RemoveShieldBuff(t, change);
-    double& value = pros.GetOrAdd(t);
-    value += change;
-    if (t == ProType::HP_Current) {
-        value = std::clamp(value, 0.0, pros.Get(ProType::HP_Max));
-        if (value <= 0)
-            setStatus(FightConst::S_DEAD, true);
-    } else if (t == ProType::MP_Current) {
-        value = std::clamp(value, 0.0, std::max(pros.Get(ProType::MP_Max), 0.0));
-    } else if (value < 0) {
-        value = 0;
-    }
-}
-
-Ref<RoleSkill> ServerFighter::getRoleSkill(int id, int side) {
-    const Ref<ServerFighter>* fighter = field.Camp(side).Find(id);
-    return fighter ? (*fighter)->rules : nullptr;
-}
-
-int ServerFighter::GetMyRoleNum() {
-    return field.Camp(camp).Count();
-}
-
-int ServerFighter::GetEnemyRoleNum() {
-    return field.Camp(Other(camp)).Count();
-}
-
-/// The most wounded living fighter of a camp, by the share of its HP that is left; the first of equals.
-Ref<ServerFighter> MostWounded(Field& field, int camp) {
-    Ref<ServerFighter> chosen;
-    double lowest = 2;
-    for (const auto& fighter : field.All(camp)) {
-        const double max = fighter->pros.Get(ProType::HP_Max);
-        const double share = max > 0 ? fighter->pros.Get(ProType::HP_Current) / max : 1;
-        if (!fighter->dead() && share < lowest) {
-            lowest = share;
-            chosen = fighter;
-        }
-    }
-    return chosen;
-}
-
-/// The shared choice table, with the attack's main target as the current one; an ally's heal goes to the most
-/// wounded. The choice is written into the record, which is where the replay takes it from.
-void ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
-                                    const Ref<RoleSkill>&, Fighters& found) {
-    const auto add = [&](int at, int side) {
-        if (const Ref<ServerFighter> fighter = field.At(at, side))
-            found.Add(fighter->rules);
-    };
-    if (t == ActionTargetType::Self) {
-        found.Add(s);
-    } else if (t == ActionTargetType::MyAllFirstRandom) {
-        if (const Ref<ServerFighter> ally = MostWounded(field, camp))
-            found.Add(ally->rules);
-    } else {
-        ChooseTargetPlaces(t, {slot, camp, mainTarget, Other(camp)}, add);
-    }
-    if (data && data->m_Type == ActionType::Passive)
-        return;
-    const auto targets = New<SkillActionTargets>();
-    targets->skillActionDataID = data ? data->GUID.str() : std::string();
-    for (const Ref<RoleSkill>& target : found)
-        targets->roleIDs.Add(target->startID());
-    s->RoundSkillData()->targets.Add(targets);
-}
+using Records = List<Ref<PlaceFightRoundData>>;
 
 /// Computes one fight.
-class Simulation {
+class Simulation final : public SummonHost {
 public:
-    explicit Simulation(const FightSetup& setup) : setup(setup) {}
+    explicit Simulation(const FightSetup& setup) : setup(setup) { field.host = this; }
 
     Ref<PlaceFightData> Run();
+    int Summon(ServerFighter& summoner, const ImpactSummon& impact) override;
 
 private:
     Ref<ServerFighter> Place(const FighterSetup& at, int camp, bool monster);
+    Ref<ServerFighter> Enter(int camp, const Ref<PlaceRoleData>& entry, Ref<hero_ITEM> hero, Ref<monster_ITEM> monster);
     bool PlaceWave();
     int MaxHalfRounds() const;
     /// The enemy that an attack from this slot aims at: the front of its own lane, else of the nearest lane, else
     /// whoever is left.
     int MainTarget(const ServerFighter& attacker);
-    void HalfRound(int id, int camp);
-    void Attack(ServerFighter& attacker, Type kind, List<Ref<PlaceFightRoundData>>& records);
+    void HalfRound(int id, int camp, const List<ScriptedAttack>* script);
+    void RegularAttacks(int camp, Records& records);
+    void ScriptedAttacks(int id, int camp, const List<ScriptedAttack>& script, Records& records);
+    void Attack(ServerFighter& attacker, Type kind, Records& records);
+    /// Uses the skill on that target and records the attack; false when the rules refuse it.
+    bool Use(ServerFighter& attacker, Type kind, int skill, SkillLocate locate, int target, int connect,
+             Records& records);
+    void Combos(const ServerFighter& front, Records& records);
+    void FightBacks(int attackingCamp, Records& records);
+    void Expire(int attackingCamp);
     void Remove(int camp, Ref<PlaceRoundData>& removed);
     void Snapshot(int id);
     void Statistics();
@@ -265,6 +53,7 @@ private:
     Field field;
     int wave = 0;
     int nowRound = 1;
+    int halfRound = 0;
 };
 
 Ref<ServerFighter> Simulation::Place(const FighterSetup& at, int camp, bool isMonster) {
@@ -298,10 +87,64 @@ Ref<ServerFighter> Simulation::Place(const FighterSetup& at, int camp, bool isMo
     if (!entry->pros.ContainsKey(ProType::HP_Current))
         entry->pros.Set(ProType::HP_Current, entry->pros.Get(ProType::HP_Max));
     entry->basePros = entry->pros;
-    const auto fighter = New<ServerFighter>(field, camp, at.slot, entry, hero, monster, nowRound);
-    field.Camp(camp).Set(at.slot, fighter);
+    return Enter(camp, entry, hero, monster);
+}
+
+Ref<ServerFighter> Simulation::Enter(int camp, const Ref<PlaceRoleData>& entry, Ref<hero_ITEM> hero,
+                                     Ref<monster_ITEM> monster) {
+    const auto fighter =
+        New<ServerFighter>(field, camp, entry->id, entry, std::move(hero), std::move(monster), nowRound);
+    fighter->undying = setup.noDie && camp == 1;
+    field.Camp(camp).Set(entry->id, fighter);
     field.keep.Add(fighter);
     return fighter;
+}
+
+/// As the replay sets a summon up: a copy of the summoner's entry in the first free place of its camp, as the monster
+/// or the hero that the impact names, with its share of the HP and attack, living for the impact's rounds.
+int Simulation::Summon(ServerFighter& summoner, const ImpactSummon& impact) {
+    const int camp = summoner.camp;
+    int slot = 1;
+    while (slot <= Slots && field.Camp(camp).ContainsKey(slot))
+        ++slot;
+    if (slot > Slots)
+        return 0;
+    const Ref<PlaceRoleData> entry = summoner.entry->Clone();
+    entry->id = slot;
+    entry->camp = camp;
+    Ref<hero_ITEM> hero;
+    Ref<monster_ITEM> monster;
+    if (impact.m_SType != 0) {
+        monster = MonsterTable::singleton()->GetItemByID(impact.m_NpcID);
+        if (!monster)
+            return 0;
+        entry->cardId = impact.m_NpcID;
+        entry->roleType = RoleType::Monster;
+        if (impact.m_SType == 1)
+            entry->pros = BattlePublic::GetMonsterPro(impact.m_NpcID, setup.stageID, setup.raidStageLv);
+    } else {
+        hero = HeroTable::singleton()->GetItemByID(impact.m_NpcID);
+        if (!hero)
+            return 0;
+        entry->roleType = RoleType::Player;
+    }
+    const double hpMax = entry->pros.Get(ProType::HP_Max) * impact.m_HpScale / 100;
+    entry->pros.Set(ProType::HP_Current, hpMax);
+    entry->pros.Set(ProType::HP_Max, hpMax);
+    entry->pros.Set(ProType::Attack, entry->pros.Get(ProType::Attack) * impact.m_AttackScale / 100);
+    for (const ProType t : {ProType::HP_Current, ProType::HP_Max, ProType::Attack})
+        entry->basePros.Set(t, entry->pros.Get(t));
+    const Ref<ServerFighter> made = Enter(camp, entry, hero, monster);
+    made->summoned = true;
+    made->life = impact.m_Round;
+    made->cameIn = halfRound;
+    made->rules->nowRound = nowRound;
+    made->rules->copySummon = true;
+    if (impact.m_BuffID > 0)
+        if (const Ref<BuffActionData> buff = FightSkillData::singleton()->GetBuff(impact.m_BuffID))
+            made->rules->AddBuff(buff, made->rules, true, false);
+    made->rules->SkillInitOver();
+    return slot;
 }
 
 bool Simulation::PlaceWave() {
@@ -348,33 +191,92 @@ int Simulation::MainTarget(const ServerFighter& attacker) {
     return 0;
 }
 
-void Simulation::Attack(ServerFighter& attacker, Type kind, List<Ref<PlaceFightRoundData>>& records) {
-    SkillLocate locate = SkillLocate::HelpNormal;
-    Ref<NewSkillData> skill;
-    if (kind == Type::AttackHelp) {
-        skill = attacker.rules->GetSkillLocate(SkillLocate::HelpNormal);
-        if (skill && !attacker.rules->GetSkillIsUse(skill->baseData->m_ID))
-            skill = nullptr;
-    } else {
-        skill = attacker.ChooseSkill(nowRound, locate);
-    }
-    attacker.mainTarget = MainTarget(attacker);
-    if (!skill || attacker.mainTarget == 0)
-        return;
-    const int id = skill->baseData->m_ID;
+bool Simulation::Use(ServerFighter& attacker, Type kind, int skill, SkillLocate locate, int target, int connect,
+                     Records& records) {
+    attacker.mainTarget = target;
     attacker.rules->SetRoundSkillData(nullptr);
-    if (!attacker.rules->UseSkill(id, locate))
-        return;
+    if (!attacker.rules->UseSkill(skill, locate))
+        return false;
     attacker.rules->ActionEnd();
     const auto entry = New<PlaceFightRoundData>();
     entry->id = records.Count();
     entry->attackId = attacker.slot;
     entry->attackCamp = attacker.camp;
-    entry->targetId = attacker.mainTarget;
+    entry->targetId = target;
     entry->targetCamp = Other(attacker.camp);
     entry->attackType = kind;
+    entry->connectID = connect;
     entry->skillData = attacker.rules->RoundSkillData();
     records.Add(entry);
+    return true;
+}
+
+void Simulation::Attack(ServerFighter& attacker, Type kind, Records& records) {
+    if (attacker.cameIn == halfRound)
+        return; // summoned during this half-round: it acts from the next one
+    SkillLocate locate = SkillLocate::HelpNormal;
+    const Ref<NewSkillData> skill =
+        kind == Type::AttackHelp ? attacker.Usable(SkillLocate::HelpNormal) : attacker.ChooseSkill(nowRound, locate);
+    const int target = MainTarget(attacker);
+    if (!skill || target == 0)
+        return;
+    if (Use(attacker, kind, skill->baseData->m_ID, locate, target, 0, records) && kind == Type::Attack &&
+        attacker.slot <= Lanes)
+        Combos(attacker, records);
+}
+
+/// The other front fighters whose combo skill is ready join the attack, on its target while it stands, in the order
+/// in which the replay starts them: slots 1 to 3. A fighter joins once a half-round.
+void Simulation::Combos(const ServerFighter& front, Records& records) {
+    for (int slot = 1; slot <= Lanes; ++slot) {
+        const Ref<ServerFighter> ally = field.At(slot, front.camp);
+        if (!ally || slot == front.slot || ally->comboHalfRound == halfRound || ally->cameIn == halfRound)
+            continue;
+        const Ref<NewSkillData> combo = ally->Usable(SkillLocate::Combo);
+        const int target = field.At(front.mainTarget, Other(front.camp)) ? front.mainTarget : MainTarget(*ally);
+        if (!combo || target == 0)
+            continue;
+        if (Use(*ally, Type::ComboSkill, combo->baseData->m_ID, SkillLocate::Combo, target, front.slot, records)) {
+            ally->comboHalfRound = halfRound;
+            ally->stats.GetOrAdd(Stats::Combo) += 1;
+        }
+    }
+}
+
+/// Each defender that the rules set to fight back strikes the attackers it noted, with its fight-back skill (its
+/// normal one unless a fight-back impact names another), after the half-round's attacks, as the replay plays them.
+void Simulation::FightBacks(int attackingCamp, Records& records) {
+    for (const auto& defender : field.All(Other(attackingCamp))) {
+        RoleSkillImpact& engine = defender->rules->roleSkillImpact;
+        const List<Weak<RoleSkill>> noted = engine.fightBackTargets;
+        engine.fightBackTargets.Clear();
+        const Ref<NewSkillData> skill =
+            defender->dead() ? nullptr : defender->Usable(SkillLocate::Back, engine.fightBackSkillID);
+        if (!skill)
+            continue;
+        for (const Weak<RoleSkill>& weak : noted) {
+            const Ref<RoleSkill> rules = weak.Lock();
+            const Ref<ServerFighter> attacker = rules ? field.Of(*rules) : nullptr;
+            if (!attacker || attacker->dead() || attacker->camp != attackingCamp || defender->dead())
+                continue;
+            if (Use(*defender, Type::BackAttack, skill->baseData->m_ID, SkillLocate::Back, attacker->slot, 0, records))
+                defender->stats.GetOrAdd(Stats::BackAttack) += 1;
+        }
+    }
+    // A fight-back does not start another one.
+    for (const auto& fighter : field.All(attackingCamp))
+        fighter->rules->roleSkillImpact.fightBackTargets.Clear();
+}
+
+/// A summon of the camp that did not attack leaves at the end of the half-round once its rounds are over, as the
+/// replay lets it go.
+void Simulation::Expire(int attackingCamp) {
+    for (const auto& fighter : field.All(Other(attackingCamp)))
+        if (fighter->summoned && fighter->life >= 0 && nowRound >= fighter->life && !fighter->dead()) {
+            fighter->life = -1;
+            fighter->pros.Set(ProType::HP_Current, 0);
+            fighter->setStatus(FightConst::S_DEAD, true);
+        }
 }
 
 void Simulation::Remove(int camp, Ref<PlaceRoundData>& removed) {
@@ -421,14 +323,7 @@ void Simulation::Snapshot(int id) {
 
 /// Lane by lane from the front: the front fighter attacks, then those behind it in its lane help. A lane without a
 /// front fighter stays idle, as the replay deals out attacks only from the front line.
-void Simulation::HalfRound(int id, int camp) {
-    nowRound = id / 2 + 1;
-    const int other = Other(camp);
-    for (const auto& fighter : field.All(camp))
-        fighter->rules->RoundStart(nowRound);
-    for (const auto& fighter : field.All(other))
-        fighter->rules->RoundDefense(nowRound);
-    List<Ref<PlaceFightRoundData>>& records = record->fightDatas.GetOrAdd(id);
+void Simulation::RegularAttacks(int camp, Records& records) {
     for (int lane = 1; lane <= Lanes; ++lane) {
         const Ref<ServerFighter> front = field.At(lane, camp);
         if (!front)
@@ -438,12 +333,51 @@ void Simulation::HalfRound(int id, int camp) {
             if (const Ref<ServerFighter> helper = field.At(behind, camp))
                 Attack(*helper, Type::AttackHelp, records);
     }
+}
+
+void Simulation::ScriptedAttacks(int id, int camp, const List<ScriptedAttack>& script, Records& records) {
+    for (const ScriptedAttack& attack : script) {
+        const Ref<ServerFighter> attacker = field.At(attack.attacker, camp);
+        if (!attacker)
+            throw Error(Format("half-round {0}: no fighter in slot {1} of camp {2}", id, attack.attacker, camp));
+        SkillLocate locate = SkillLocate::Normal;
+        const int ultimate = attacker->hero ? attacker->hero->speskill : attacker->monster->speskill;
+        if (attack.kind == Type::BackAttack)
+            locate = SkillLocate::Back;
+        else if (attack.kind == Type::Attack && attack.skill == ultimate &&
+                 attacker->rules->GetSkill(attack.skill, SkillLocate::ULT))
+            locate = SkillLocate::ULT;
+        else if (attack.kind == Type::AttackHelp)
+            locate = SkillLocate::HelpNormal;
+        else if (attack.kind == Type::ComboSkill)
+            locate = SkillLocate::Combo;
+        if (!Use(*attacker, attack.kind, attack.skill, locate, attack.target, attack.connect, records))
+            throw Error(
+                Format("half-round {0}: the rules refuse skill {1} of slot {2}", id, attack.skill, attack.attacker));
+    }
+}
+
+void Simulation::HalfRound(int id, int camp, const List<ScriptedAttack>* script) {
+    halfRound = id;
+    nowRound = id / 2 + 1;
+    const int other = Other(camp);
+    for (const auto& fighter : field.All(camp))
+        fighter->rules->RoundStart(nowRound);
+    for (const auto& fighter : field.All(other))
+        fighter->rules->RoundDefense(nowRound);
+    Records& records = record->fightDatas.GetOrAdd(id);
+    if (script)
+        ScriptedAttacks(id, camp, *script, records);
+    else
+        RegularAttacks(camp, records);
     for (const auto& fighter : field.All(camp))
         fighter->rules->RoundAttackOver(RoleSkill::AttackHalf);
     for (const auto& fighter : field.All(other))
         fighter->rules->RoundAttackOver(RoleSkill::DefenseHalf);
+    FightBacks(camp, records);
     for (const auto& fighter : field.All(other))
         fighter->rules->RoundEnd();
+    Expire(camp);
     Ref<PlaceRoundData> removed;
     Remove(1, removed);
     Remove(2, removed);
@@ -470,10 +404,12 @@ Ref<PlaceFightData> Simulation::Run() {
         fighter->rules->SkillInitOver();
     if (setup.opponents.IsEmpty())
         PlaceWave();
-    const int last = MaxHalfRounds();
+    const bool scripted = setup.script.has_value();
+    const int last = scripted ? setup.script->Count() : MaxHalfRounds();
+    int id = 0;
     int camp = 1;
-    for (int id = 0; id < last;) {
-        HalfRound(id, camp);
+    for (int line = 0; scripted ? line < last : id < last; ++line) {
+        HalfRound(id, camp, scripted ? &(*setup.script)[line] : nullptr);
         if (!field.Living(1))
             break;
         if (!field.Living(2)) {
@@ -504,8 +440,8 @@ void Simulation::Statistics() {
     for (const int camp : {1, 2}) {
         const auto stats = New<FightStatsData>();
         for (const auto& fighter : field.keep) {
-            if (fighter->camp != camp)
-                continue;
+            if (fighter->camp != camp || fighter->summoned)
+                continue; // a summon is not among the record's fighters
             fighter->entry->endNowHp = fighter->pros.Get(ProType::HP_Current);
             fighter->entry->endMaxHp = fighter->pros.Get(ProType::HP_Max);
             const auto own = New<RoleStatsData>();

@@ -4,8 +4,9 @@
 // rules run in server mode half-round by half-round, in the order in which the client's replay plays them back. Each
 // front fighter of the attacking camp uses the skill that its rules choose (a monster the one its AI row chooses), the
 // fighters behind it in its lane help with their normal skill, and the rules compute targets, damage, buffs and
-// deaths. The record that comes out is the one the client replays; the same setup with the same seed gives the same
-// bytes.
+// deaths. Front fighters with a combo skill join an ally's attack, fighters that the rules set to fight back strike
+// the attackers at the end of the half-round, and a summon puts a new fighter on a free place of its camp. The record
+// that comes out is the one the client replays; the same setup with the same seed gives the same bytes.
 //
 //     FightSetup setup;
 //     setup.stageID = 1;
@@ -22,6 +23,8 @@
 #include "base/Ref.h"
 #include "records/battle/Enums.h"
 #include "records/battle/ProType.h"
+
+#include <optional>
 
 namespace game::battle {
 class PlaceFightData;
@@ -41,6 +44,15 @@ struct FighterSetup {
     Dict<int, int> passiveSkills;
 };
 
+/// One attack in place of the rules' own choice (see FightSetup::script).
+struct ScriptedAttack {
+    battle::PlaceRoleFightType kind = battle::PlaceRoleFightType::Attack;
+    int attacker = 0; // slot in the camp whose half-round it is
+    int skill = 0;
+    int target = 0;  // slot of the main target in the other camp
+    int connect = 0; // for a combo, the front slot whose attack it joins
+};
+
 struct FightSetup {
     int stageID = 0;
     battle::PlaceSceneType sceneType = battle::PlaceSceneType::Main;
@@ -56,12 +68,19 @@ struct FightSetup {
     List<List<FighterSetup>> waves;
     /// Rounds before the fight is given up (RoundMaxOver); 0 takes the stage's, or DefaultRounds.
     int maxRounds = 0;
+    /// Camp 1's fighters keep at least 1 HP (a test fight that cannot be lost).
+    bool noDie = false;
+    /// When given, half-round n is made of exactly the attacks of line n, and the fight ends with the script (with no
+    /// line, the field is set up and nobody acts): a record for a replay that needs one exact course. The rules still
+    /// compute what the attacks do, fight-backs and summons included.
+    std::optional<List<List<ScriptedAttack>>> script;
 };
 
 inline constexpr int DefaultRounds = 15;
 
 /// Computes the fight; each fighter's entry in the record ends with the HP it was left with. Throws for a setup that
-/// cannot be placed: no fighter in camp 1, nobody to fight, a slot outside 1 to 9, an unknown hero or monster.
+/// cannot be placed: no fighter in camp 1, nobody to fight, a slot outside 1 to 9, an unknown hero or monster; and for
+/// a scripted attack that the field or the rules refuse.
 Ref<battle::PlaceFightData> ComputeFight(const FightSetup& setup);
 
 } // namespace game::standin

@@ -1,0 +1,179 @@
+#include "standin/battle/ServerFighter.h"
+
+#include "battle/rules/definitions/FightSkillData.h"
+#include "battle/rules/fighter/TargetChoice.h"
+
+#include <algorithm>
+
+namespace game::standin {
+
+using namespace battle;
+
+Ref<ServerFighter> Field::At(int slot, int camp) const {
+    const Ref<ServerFighter>* found = (camp == 1 ? one : two).Find(slot);
+    return found && !(*found)->dead() ? *found : nullptr;
+}
+
+List<Ref<ServerFighter>> Field::All(int camp) {
+    List<Ref<ServerFighter>> fighters;
+    for (const auto& [slot, fighter] : Camp(camp))
+        fighters.Add(fighter);
+    return fighters;
+}
+
+bool Field::Living(int camp) {
+    return Camp(camp).Values().Exists([](const Ref<ServerFighter>& fighter) { return !fighter->dead(); });
+}
+
+Ref<ServerFighter> Field::Of(const RoleSkill& rules) const {
+    for (const Ref<ServerFighter>& fighter : keep)
+        if (fighter->rules.get() == &rules)
+            return fighter;
+    return nullptr;
+}
+
+ServerFighter::ServerFighter(Field& field, int camp, int slot, Ref<PlaceRoleData> entry, Ref<hero_ITEM> hero,
+                             Ref<monster_ITEM> monster, int round)
+    : field(field), camp(camp), slot(slot), onlySlot(slot), entry(std::move(entry)), hero(std::move(hero)),
+      monster(std::move(monster)), pros(this->entry->pros), basePros(this->entry->basePros),
+      rules(New<RoleSkill>(true, this)) {
+    const Ref<FightSkillData> store = FightSkillData::singleton();
+    const auto add = [&](int id, SkillLocate locate, bool isAuto) {
+        if (id <= 0)
+            return;
+        const int level = this->entry->passiveSkills.Get(id);
+        if (const Ref<SkillData> skill = level > 1 ? store->GetSkillLevelData(id, level) : store->GetSkill(id))
+            rules->AddSkill(skill, isAuto, locate);
+    };
+    // In the order in which the client's controller adds them, so that both find the same skills.
+    if (this->hero) {
+        const hero_ITEM& row = *this->hero;
+        add(row.norskill, SkillLocate::Normal, true);
+        add(row.speskill, SkillLocate::ULT, true);
+        add(row.askill, SkillLocate::Help, false);
+        add(row.comboskill, SkillLocate::Combo, false);
+        add(row.norskill, SkillLocate::Back, false);
+        add(row.norskill, SkillLocate::HelpNormal, false);
+        for (const auto& [id, level] : this->entry->passiveSkills)
+            add(id, SkillLocate::Passive, false);
+    } else {
+        const monster_ITEM& row = *this->monster;
+        add(row.norskill, SkillLocate::Normal, true);
+        add(row.speskill, SkillLocate::ULT, true);
+        add(row.ps1, SkillLocate::Passive, false);
+        add(row.ps2, SkillLocate::Passive, false);
+        add(row.askill, SkillLocate::Help, false);
+        add(row.norskill, SkillLocate::Back, false);
+        add(row.norskill, SkillLocate::HelpNormal, false);
+        ai = New<PlaceMonsterAI>(row.ai_id, row.norskill, round);
+        // The AI names skills that the monster may lack; those are not usable.
+        ai->GetSkillIsUse = [this](int id) { return rules->GetSkill(id) && rules->GetSkillIsUse(id); };
+    }
+}
+
+void ServerFighter::setStatus(int key, bool state) {
+    if (undying && state && (key & FightConst::S_DEAD) != 0)
+        key &= ~FightConst::S_DEAD;
+    const bool dies = key == FightConst::S_DEAD && state && !getStatus(key);
+    status.SetKeyStatus(key, state);
+    if (dies)
+        rules->DeadEvent();
+}
+
+Ref<NewSkillData> ServerFighter::ChooseSkill(int round, SkillLocate& locate) {
+    if (!ai) {
+        const Ref<NewSkillData> skill = rules->GetUseSkill();
+        if (skill)
+            locate = skill->skillLocate == SkillLocate::ULT ? SkillLocate::ULT : SkillLocate::Normal;
+        return skill;
+    }
+    const Ref<DoAIData> choice = ai->DoAI({round});
+    if (!choice)
+        return nullptr;
+    const bool ultimate = choice->skillID == monster->speskill && rules->GetSkill(choice->skillID, SkillLocate::ULT);
+    locate = ultimate ? SkillLocate::ULT : SkillLocate::Normal;
+    return ultimate ? rules->GetSkill(choice->skillID, SkillLocate::ULT) : rules->GetSkill(choice->skillID);
+}
+
+Ref<NewSkillData> ServerFighter::Usable(SkillLocate locate, int id) {
+    const Ref<NewSkillData> skill = id > 0 ? rules->GetSkill(id, locate) : rules->GetSkillLocate(locate);
+    return skill && skill->isEnable && rules->GetSkillIsUse(skill->baseData->m_ID) ? skill : nullptr;
+}
+
+void ServerFighter::setProValue(ProType t, double change) {
+    rules->roleSkillImpact.RemoveShieldBuff(t, change);
+    double& value = pros.GetOrAdd(t);
+    value += change;
+    if (t == ProType::HP_Current) {
+        value = std::clamp(value, undying ? std::min(1.0, pros.Get(ProType::HP_Max)) : 0.0, pros.Get(ProType::HP_Max));
+        if (value <= 0)
+            setStatus(FightConst::S_DEAD, true);
+    } else if (t == ProType::MP_Current) {
+        value = std::clamp(value, 0.0, std::max(pros.Get(ProType::MP_Max), 0.0));
+    } else if (value < 0) {
+        value = 0;
+    }
+}
+
+Ref<RoleSkill> ServerFighter::getRoleSkill(int id, int side) {
+    const Ref<ServerFighter>* fighter = field.Camp(side).Find(id);
+    return fighter ? (*fighter)->rules : nullptr;
+}
+
+int ServerFighter::GetMyRoleNum() {
+    return field.Camp(camp).Count();
+}
+
+int ServerFighter::GetEnemyRoleNum() {
+    return field.Camp(Other(camp)).Count();
+}
+
+int ServerFighter::summonRole(const Ref<ImpactSummon>& impact, int) {
+    return impact && field.host ? field.host->Summon(*this, *impact) : 0;
+}
+
+namespace {
+
+/// The most wounded living fighter of a camp, by the share of its HP that is left; the first of equals.
+Ref<ServerFighter> MostWounded(Field& field, int camp) {
+    Ref<ServerFighter> chosen;
+    double lowest = 2;
+    for (const auto& fighter : field.All(camp)) {
+        const double max = fighter->pros.Get(ProType::HP_Max);
+        const double share = max > 0 ? fighter->pros.Get(ProType::HP_Current) / max : 1;
+        if (!fighter->dead() && share < lowest) {
+            lowest = share;
+            chosen = fighter;
+        }
+    }
+    return chosen;
+}
+
+} // namespace
+
+/// The shared choice table, with the attack's main target as the current one; an ally's heal goes to the most
+/// wounded. The choice is written into the record, which is where the replay takes it from.
+void ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
+                                    const Ref<RoleSkill>&, Fighters& found) {
+    const auto add = [&](int at, int side) {
+        if (const Ref<ServerFighter> fighter = field.At(at, side))
+            found.Add(fighter->rules);
+    };
+    if (t == ActionTargetType::Self) {
+        found.Add(s);
+    } else if (t == ActionTargetType::MyAllFirstRandom) {
+        if (const Ref<ServerFighter> ally = MostWounded(field, camp))
+            found.Add(ally->rules);
+    } else {
+        ChooseTargetPlaces(t, {slot, camp, mainTarget, Other(camp)}, add);
+    }
+    if (data && data->m_Type == ActionType::Passive)
+        return;
+    const auto targets = New<SkillActionTargets>();
+    targets->skillActionDataID = data ? data->GUID.str() : std::string();
+    for (const Ref<RoleSkill>& target : found)
+        targets->roleIDs.Add(target->startID());
+    s->RoundSkillData()->targets.Add(targets);
+}
+
+} // namespace game::standin

@@ -1,0 +1,140 @@
+// Combos, fight-backs and summons in a computed fight: the rules decide them, the record carries them, and the replay
+// plays them.
+
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "engine/scene/GameTime.h"
+#include "modes/main_line/MainLineLogic.h"
+#include "records/codec/Serializer.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/main_line/MainLineAnswers.h"
+#include "tests/battle/fights/FightTest.h"
+#include "tests/battle/replay/ReplayTest.h"
+#include "tests/shell/support/SampleTables.h"
+
+#include <gmock/gmock.h>
+
+namespace game::replay {
+namespace {
+
+using Kind = battle::PlaceRoleFightType;
+using testing::Contains;
+
+constexpr int BossStage = 5; // of the starting level: a wolf cub in front of a boar cub, then a second wave
+constexpr int FollowThrough = 12, Riposte = 13, CallThePack = 14, Strike = 1;
+constexpr int SummonImpact = 2; // of Call the Pack
+constexpr int WolfCub = 2003, MossWolfCard = 2001;
+constexpr int IsoltSlot = 2, BrannSlot = 1, CubSlot = 2;
+constexpr int CubKey = CubSlot + 9, SummonSlot = 1, SummonKey = SummonSlot + 9;
+
+/// The starting team against the boss of its level, where Isolt has a combo skill, and the wolf cub, tough enough to
+/// outlive a half-round, fights back and calls a wolf once.
+class FightMovesTest : public FightTest {
+protected:
+    FightMovesTest() {
+        server.Get<standin::MainLineAnswers>()->bossDelay = 0;
+        SetTable("hero", SampleWith("hero", {{Isolt, {{"comboskill", std::to_string(FollowThrough)}}}}));
+        SetTable("monster", SampleWith("monster", {{WolfCub,
+                                                    {{"ps1", std::to_string(Riposte)},
+                                                     {"speskill", std::to_string(CallThePack)},
+                                                     {"ai_id", std::to_string(CallingAI)},
+                                                     {"hp_pro", "8"}}}}));
+        // Calls once, then bites.
+        SetTable("MonsterAI", SampleWith("MonsterAI", {}, "3|0|0|0|0|0|1|0|0|0|0|14|0|0|0|0|0|0|0|0|0|1|0|0|0|0\n"));
+    }
+
+    static constexpr int CallingAI = 3;
+
+    static List<Ref<battle::PlaceFightRoundData>> AttacksOf(const battle::PlaceFightData& record, Kind kind) {
+        List<Ref<battle::PlaceFightRoundData>> found;
+        for (const auto& [half, attacks] : record.fightDatas)
+            for (const auto& attack : attacks)
+                if (attack->attackType == kind)
+                    found.Add(attack);
+        return found;
+    }
+};
+
+TEST_F(FightMovesTest, ACombosFightBackAndSummonAreInTheRecordAndTheReplayPlaysThem) {
+    const auto numbers = New<ShownNumbers>();
+    numbers->Install();
+    EnterGame();
+    Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
+    Settle();
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+    ExpectTeamAgainstStage(*record, team::TeamMapType::MainLine, BossStage);
+
+    // Isolt joins Brann's attacks with her combo, on his target.
+    const auto combos = AttacksOf(*record, Kind::ComboSkill);
+    ASSERT_FALSE(combos.IsEmpty());
+    for (const auto& combo : combos) {
+        EXPECT_EQ(combo->attackCamp, 1);
+        EXPECT_EQ(combo->attackId, IsoltSlot);
+        EXPECT_EQ(combo->connectID, BrannSlot);
+        EXPECT_EQ(combo->skillData->skillID, FollowThrough);
+    }
+    // The cub strikes back at the front heroes that hit it, in their half-rounds, with its bite.
+    const auto backs = AttacksOf(*record, Kind::BackAttack);
+    ASSERT_FALSE(backs.IsEmpty());
+    for (const auto& back : backs) {
+        EXPECT_EQ(back->attackCamp, 2);
+        EXPECT_EQ(back->targetCamp, 1);
+        EXPECT_LE(back->targetId, 3);
+        EXPECT_EQ(back->skillData->skillID, Strike);
+    }
+    // Each cub calls a wolf once, into the first free place of its side, which the snapshots then list: the first
+    // into the place in front of the boar cub.
+    List<int> summonedInto;
+    for (const auto& [half, attacks] : record->fightDatas)
+        for (const auto& attack : attacks) {
+            if (attack->attackCamp != 2 || attack->skillData->skillID != CallThePack)
+                continue;
+            const auto* results = attack->skillData->impactHurt.Find(SummonImpact);
+            ASSERT_TRUE(results && results->Count() == 1) << "half-round " << half;
+            const int slot = static_cast<int>((*results)[0]->hurtValue);
+            summonedInto.Add(slot);
+            EXPECT_TRUE(record->roleDatas.Get(half).Exists([&](const Ref<battle::PlaceRoleRoundData>& entry) {
+                return entry->camp == 2 && entry->id == slot && entry->startCardId == MossWolfCard;
+            })) << "half-round "
+                << half;
+        }
+    ASSERT_FALSE(summonedInto.IsEmpty());
+    EXPECT_EQ(summonedInto[0], SummonSlot);
+
+    // The replay plays the first combo and fight-back in the first half-round, and shows the wolf in the second.
+    GameTime::SetScale(3);
+    const std::string combo = std::to_string(IsoltSlot) + " tip lj_r1";
+    const std::string back = std::to_string(CubKey) + " tip s_fj";
+    const auto shown = [&](const std::string& caption) {
+        return std::ranges::find(numbers->shown, caption) != numbers->shown.end();
+    };
+    bool summonShown = false;
+    for (int second = 0; second < 120 && !(summonShown && shown(combo) && shown(back)); ++second) {
+        StepSeconds(1);
+        const Ref<PlaceFightManager> battlefield = PlaceFightManager::singleton();
+        if (const auto summon = battlefield ? battlefield->FindFighter(SummonKey) : nullptr)
+            summonShown = summonShown || (summon->isSummon && summon->roleData()->cardId == MossWolfCard);
+    }
+    EXPECT_TRUE(summonShown);
+    EXPECT_THAT(numbers->shown, Contains(combo));
+    EXPECT_THAT(numbers->shown, Contains(back));
+    log.TakeWarnings();
+}
+
+TEST_F(FightMovesTest, TheSameSeedGivesTheSameFightByteForByte) {
+    EnterGame();
+    const auto battles = server.Get<standin::BattleAnswers>();
+    const standin::PlayerTeam team = battles->Team(team::TeamMapType::MainLine);
+    std::vector<Bytes> fights;
+    for (int i = 0; i < 2; ++i) {
+        battles->nextSeed = standin::BattleAnswers::FirstSeed;
+        const standin::StageFight fight = battles->FightStage(team, BossStage, battle::PlaceSceneType::Main);
+        ASSERT_FALSE(AttacksOf(*fight.record, Kind::ComboSkill).IsEmpty());
+        fights.push_back(Serializer::ToBuff(fight.record));
+    }
+    EXPECT_EQ(fights[0], fights[1]);
+}
+
+} // namespace
+} // namespace game::replay
