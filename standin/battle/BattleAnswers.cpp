@@ -6,6 +6,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "framework/BaseRandom.h"
 #include "heroes/hero/api/BattleProperty.h"
+#include "records/backpack/Enums.h"
 #include "records/battle/Remote.h"
 #include "records/codec/Serializer.h"
 #include "records/hero/AllHeroDatasInfo.h"
@@ -37,6 +38,18 @@ constexpr int Places = 9;
 // The kind of drop whose templates are picked by weight rather than each by its own chance.
 constexpr int WeightedPick = 1;
 constexpr int TemplateLines = 5;
+// A template line of random items, whose item is a row of the special drops.
+constexpr int SpecialLine = -1;
+// The kinds of random item, the table of their templates, and its column of their level.
+struct RandomItemKind {
+    int kind;
+    const char* table;
+    const char* level;
+};
+constexpr RandomItemKind RandomItemKinds[] = {
+    {static_cast<int>(backpack::BackPackEnum::ItemType::Item_HolyMark), "holymark", "level"},
+    {static_cast<int>(backpack::BackPackEnum::ItemType::Item_Rune), "rune_attribute", "rune_lv"},
+};
 
 } // namespace
 
@@ -57,15 +70,45 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server), rules(server
     if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
         money->Record(money::MoneyEnum::TypeEnum::JumpFightNum)->count = StartingSkips;
 
-    gate.On(battle::IBattleServerNet::InTestRaid, [this](const Ref<battle::BattleRaidData>& data, bool) {
-        if (!data)
-            return Ref<battle::PlaceFightData>();
+    gate.On(battle::IBattleServerNet::InTestRaid, std::bind_front(&BattleAnswers::TestRaid, this));
+}
+
+Ref<battle::PlaceFightData> BattleAnswers::TestRaid(const Ref<battle::BattleRaidData>& data, bool noDie) {
+    if (!data)
+        return nullptr;
+    FightSetup setup;
+    setup.stageID = data->stageID;
+    setup.raidStageLv = data->stageLv;
+    setup.noDie = noDie;
+    const auto place = [](const List<Ref<battle::BattleHeroData>>& heroes, List<FighterSetup>& into) {
+        for (int slot = 1; slot <= std::min(heroes.Count(), Places); ++slot)
+            if (const Ref<battle::BattleHeroData>& hero = heroes[slot - 1]; hero && hero->cardId > 0)
+                into.Add({.slot = slot,
+                          .card = hero->cardId,
+                          .level = hero->level,
+                          .rarity = hero->rarity,
+                          .pros = hero->pros,
+                          .passiveSkills = hero->passiveSkills});
+    };
+    place(data->heros, setup.team);
+    place(data->enemyHeros, setup.opponents);
+    if (setup.team.IsEmpty()) {
+        // A raid that names no hero replays the fight recorded for its stage, as the tests of long replays want.
         Ref<battle::PlaceFightData> show = Record(std::string(ShowRaidPrefix) + std::to_string(data->stageID));
         if (!show)
             return Record(data->stageID, battle::PlaceSceneType::Main);
         show->sceneType = battle::PlaceSceneType::Main;
         return show;
-    });
+    }
+    if (setup.opponents.IsEmpty()) {
+        if (!HasStage(setup.stageID))
+            return nullptr;
+        setup.seed = nextSeed++;
+        setup.waves = StageWaves(setup.stageID, setup.seed);
+        if (setup.waves.IsEmpty())
+            return nullptr;
+    }
+    return Fight(setup);
 }
 
 FighterSetup BattleAnswers::Fighter(const hero::DBHeroData& hero, int slot) const {
@@ -171,14 +214,57 @@ List<Reward> BattleAnswers::RollDrops(int stageID, int seed) const {
     const auto roll = [&](int below) { return below > 0 ? std::uniform_int_distribution(0, below - 1)(random) : 0; };
     const auto wins = [&](int chance, int all) { return chance >= roll(all); };
     List<Reward> won;
+    // The first of the weights that holds a roll over their sum, numbered from 1; 0 when they are all empty.
+    const auto pick = [&](const List<int>& weights) {
+        int sum = 0;
+        for (const int weight : weights)
+            sum += std::max(0, weight);
+        int left = roll(sum);
+        for (int n = 0; n < weights.Count(); ++n)
+            if (weights[n] > 0 && (left -= weights[n]) < 0)
+                return n + 1;
+        return 0;
+    };
+    // A special line: that many random items of one kind (runes or holy marks), each of a level and a quality drawn
+    // by the row's weights, among the templates of that level and quality; a draw that meets none adds nothing.
+    const auto randomItems = [&](int special, int count) {
+        const SampleTable& specials = server.Table("dropsepcial");
+        if (!specials.HasRow(special))
+            return;
+        const int kind = specials.Int(special, "itemtype");
+        const auto* source = std::ranges::find_if(RandomItemKinds, [&](const auto& from) { return from.kind == kind; });
+        if (source == std::end(RandomItemKinds))
+            return;
+        const SampleTable& items = server.Table(source->table);
+        List<int> qualities, levels;
+        for (int n = 1; n <= 5; ++n)
+            qualities.Add(specials.Int(special, Format("quality_changce{0}", n)));
+        for (int n = 1; n <= 6; ++n)
+            levels.Add(specials.Int(special, Format("itemlv_changce{0}", n)));
+        const int lowest = specials.Int(special, "itemlv_min");
+        const int highest = std::max(lowest, specials.Int(special, "itemlv_max"));
+        for (int i = 0; i < count; ++i) {
+            int level = lowest + roll(highest - lowest + 1);
+            if (level < 1)
+                level = pick(levels);
+            const int quality = pick(qualities);
+            List<int> matching;
+            for (const int id : items.ids())
+                if (items.Int(id, source->level) == level && items.Int(id, "rarity") == quality)
+                    matching.Add(id);
+            if (quality > 0 && !matching.IsEmpty())
+                won.Add(rewards->MakeReward(kind, matching[roll(matching.Count())], 1));
+        }
+    };
     const auto yield = [&](int row, int line) {
         const int type = templates.Int(row, Format("itemtype{0}", line));
-        if (type <= 0)
-            return; // none, or random items of a kind, which no sample stage drops
         const int fewest = templates.Int(row, Format("Min{0}", line));
         const int most = std::max(fewest, templates.Int(row, Format("Max{0}", line)));
-        won.Add(
-            rewards->MakeReward(type, templates.Int(row, Format("item{0}", line)), fewest + roll(most - fewest + 1)));
+        const int item = templates.Int(row, Format("item{0}", line));
+        if (type == SpecialLine && item > 0)
+            randomItems(item, fewest < 1 || most < 1 ? 1 : fewest + roll(most - fewest + 1));
+        else if (type > 0)
+            won.Add(rewards->MakeReward(type, item, fewest + roll(most - fewest + 1)));
     };
     const auto rollTemplate = [&](int row) {
         if (!templates.HasRow(row))

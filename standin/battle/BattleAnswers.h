@@ -15,7 +15,7 @@
 // fight takes the next seed, so a test that sets `nextSeed` twice gets the same record twice.
 //
 // The records computed ahead from the scripts in tools/battles/ (`doziv-tool battles tools/battles/samples`) are read
-// from standin/battle/records/ for the tests that replay one exact record, and for the debug console's test raids.
+// from standin/battle/records/ for the tests that replay one exact record, and for a test raid that names no hero.
 
 #include "base/Guid.h"
 #include "records/battle/record/BattleSetup.h"
@@ -88,6 +88,10 @@ public:
     /// A fresh copy of the record written ahead for that stage, as a battle of that kind; null when there is none.
     /// Only for the modes that do not yet fight what they are asked.
     Ref<battle::PlaceFightData> Record(int stageID, battle::PlaceSceneType sceneType) const;
+
+    /// The debug console's test fight: the raid's heroes against its enemy heroes, else its stage's waves; with
+    /// `noDie` the player's heroes cannot fall. Null for a stage that does not exist.
+    Ref<battle::PlaceFightData> TestRaid(const Ref<battle::BattleRaidData>& data, bool noDie);
 
     /// The seed of the next fight.
     int nextSeed = FirstSeed;

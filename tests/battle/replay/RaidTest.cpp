@@ -3,8 +3,9 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "records/battle/Remote.h"
-#include "standin/battle/BattleAnswers.h"
 #include "tests/battle/replay/ReplayTest.h"
+
+#include <map>
 
 namespace game::replay {
 namespace {
@@ -31,12 +32,16 @@ TEST_F(RaidTest, AShowRaidAsksForTheRowsHeroesAndItsEndOpensTheResultItself) {
     EXPECT_TRUE(battle()->isTest());
 
     StepUntil([] { return field() && field()->record(); });
-    // The test raid replays its stage's fuller show record; the modes keep the stage's own.
-    EXPECT_EQ(field()->record()->roles.Count(), 5);
+    // The stand-in fights the row's heroes against the stage's two waves.
+    std::map<int, int> heroes;
+    for (const auto& role : field()->record()->roles)
+        heroes[role->id] = role->cardId;
+    EXPECT_EQ(heroes, (std::map<int, int>{{1, Brann}, {2, Isolt}, {3, Wren}}));
     EXPECT_EQ(field()->record()->monsters.Count(), 2);
-    EXPECT_EQ(server.Get<standin::BattleAnswers>()->Record(3, battle::PlaceSceneType::Main)->roles.Count(), 3);
     GameTime::SetScale(3);
-    StepUntil([] { return !field()->aiDoing(); });
+    for (int wait = 0; wait < 6 && field()->aiDoing(); ++wait)
+        StepSeconds(30);
+    ASSERT_FALSE(field()->aiDoing());
     EXPECT_EQ(field()->record()->winCamp, FightResult::Victory);
     StepSeconds(2.1);
     EXPECT_EQ(overs, 0);
