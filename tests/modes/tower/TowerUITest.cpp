@@ -1,4 +1,6 @@
+#include "base/Format.h"
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/stage/api/DisplayModels.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerMap.h"
 #include "modes/tower/scene/TowerSceneManager.h"
@@ -110,6 +112,29 @@ TEST_F(TowerUITest, AFightWithAFallenHeroAsksFirstAndAVictoryClimbsToTheNextFloo
     EXPECT_EQ(Scene()->nowTowerNode, Scene()->towerNodes[8]);
     EXPECT_EQ(Scene()->currentLevelID, 8);
     Screenshot("BabelClimbed");
+}
+
+// The models are drawn after the window's panels: the scene's top edge, under the ranking line and the round's text,
+// is as high as a monster may stand, at 16:9 (floor 10 lies under the ranking line) and at 4:3 (floor 11 under the
+// title bar).
+TEST_F(TowerUITest, TheMonstersAboveTheScenesTopEdgeStayHidden) {
+    OpenPastJump();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(size.x);
+        const float top = NodeAt("BabelUI/scene")->WorldCorners()[1].y;
+        List<int> shown;
+        for (const auto& [level, floor] : Scene()->towerNodes) {
+            const Ref<Node> monster = floor->monsterRole();
+            if (!monster->GetBelow<stage::RoleSimple>())
+                continue;
+            shown.Add(level);
+            EXPECT_LT(monster->position().y, top) << level;
+        }
+        EXPECT_THAT(shown, ElementsAre(7, 8, 9));
+        Screenshot(Format("BabelAt{0}", size.x));
+    }
 }
 
 TEST_F(TowerUITest, AFightWithEveryHeroFallenIsRefusedBeforeAnyWalkOrCall) {

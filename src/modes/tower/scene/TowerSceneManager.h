@@ -70,6 +70,8 @@ public:
     Ref<Node> camera;
     Ref<Node> playerRoot;
     Ref<Node> monsterRoot;
+    /// Where a monster may be seen: below the panels over the top of the scene.
+    Ref<Node> modelArea;
     int playerModelID = 1001;
 
     Ref<TowerMap> baseMap;
@@ -103,6 +105,7 @@ private:
     /// Where a point of a floor lies in the scene.
     static Vector3 PointOf(const Ref<TowerNode>& floor, const Ref<Node>& point);
     void Walk(Vector3 target, float speed, bool walking, Action<> arrived);
+    void ShowMonstersInArea();
     /// The player's holder, which the walks move.
     Ref<Node> playerHolder;
     List<Ref<Node>> built;
