@@ -1,4 +1,5 @@
 #include "economy/profile/ui/HeadIconUI.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/InputField.h"
 #include "framework/time/TimeMgr.h"
 #include "tests/economy/profile/ProfileTest.h"
@@ -28,6 +29,29 @@ protected:
         return !NodeAt(Cell(id) + "/redParent")->GetAllBelow<Image>().IsEmpty();
     }
 };
+
+// Its digits are pictures that load over a few frames: until they are there the banner is not seen, and its time
+// counts from when it is.
+TEST_F(ProfileWindowsTest, TheLevelUpBannerIsSeenOnlyWithItsDigitsAndForItsTimeFromThen) {
+    EnterGame();
+    logic()->ShowPlayerLevelUp(36);
+    bool seen = false;
+    for (int frame = 0; frame < 60 && !seen; ++frame) {
+        Step();
+        const Ref<Window> window = UIMgr::singleton()->Find(PlayerLevelUpName);
+        const Ref<Node> banner = window && window->view() ? window->view()->node()->FindBelow("banner") : nullptr;
+        if (!banner || !banner->activeInTree())
+            continue;
+        seen = banner->Get<CanvasGroup>()->alpha() > 0;
+        const Ref<Node> digits = banner->FindBelow("ANumberImgUI");
+        EXPECT_EQ(seen, digits && digits->activeInTree()) << "frame " << frame;
+    }
+    ASSERT_TRUE(seen);
+    StepSeconds(1.4);
+    EXPECT_TRUE(IsOpen(PlayerLevelUpName));
+    StepSeconds(0.6);
+    EXPECT_FALSE(IsOpen(PlayerLevelUpName));
+}
 
 TEST_F(ProfileWindowsTest, APlayerWithoutANameIsAskedForOne) {
     stored.name = "";

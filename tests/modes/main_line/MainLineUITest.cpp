@@ -1,4 +1,5 @@
 #include "modes/main_line/ui/MainLineUI.h"
+#include "base/Format.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "framework/time/TimeMgr.h"
@@ -15,6 +16,7 @@
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/progress/IProgress.h"
@@ -226,6 +228,30 @@ TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel
     EXPECT_FALSE(IsShown("MainLineUI/fastBattle"));
     EXPECT_EQ(gate.CountOf(IMainLineServer::CheckFastBattle), 1);
     Screenshot("FastBattleWon");
+}
+
+// The fast battle of the sample player brings a level: its banner and the tips come over the top of the reward panel.
+TEST_F(MainLineUITest, TheFastBattlesItemsAndFiguresStayClearOfTheLevelUpBannerAndTheTips) {
+    EnterGame();
+    OpenScreen();
+    SetFastBattles(1, 0);
+    Tap("MainLineUI/FastBattle");
+    Tap("MainLineUI/BuyFastBattle");
+    StepUntil([] { return IsShown("PlayerLevelUp/Medal/ANumberImgUI"); });
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        NamedBoxes boxes;
+        for (const char* path : {"MainLineUI/fastGold", "MainLineUI/fastExp", "MainLineUI/fastGrids/content",
+                                 "PlayerLevelUp/Medal", "PlayerLevelUp/Ribbon", "MessageTip"})
+            if (const std::optional<Rect> box = DrawnRectOf(*NodeAt(path)))
+                boxes.emplace_back(path, *box);
+        EXPECT_EQ(boxes.size(), 6u);
+        // The ribbon lies on the medal's foot.
+        EXPECT_THAT(OverlapsAmong(boxes), ElementsAre("PlayerLevelUp/Medal / PlayerLevelUp/Ribbon"));
+        Screenshot(Format("FastBattleLevelUp{0}", size.x));
+    }
 }
 
 TEST_F(MainLineUITest, AFreeFastBattleBuysAtOnceAPricedOneAsksAndAPoorPlayerIsSentToTheShop) {

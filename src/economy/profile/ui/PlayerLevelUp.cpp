@@ -1,7 +1,10 @@
 #include "economy/profile/ui/PlayerLevelUp.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
 #include "ui/tweens/nodes/FadeTweens.h"
+#include "ui/tweens/nodes/PlaceTweens.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 #include "ui/windows/UIMgr.h"
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr float FadeSeconds = 0.4f;
 constexpr float DigitScale = 0.6f;
+/// Digits that are not there by then are given up for.
+constexpr int MostFramesForDigits = 120;
 
 } // namespace
 
@@ -46,6 +51,18 @@ void PlayerLevelUp::Init(int level) {
 }
 
 Routine PlayerLevelUp::FadeAndClose() {
+    // The digits are pictures that take a few frames to load: the banner waits for them, unseen, so that it never shows
+    // an empty frame, and its time counts from then.
+    const Ref<Node> banner = uINodeFadeTween ? uINodeFadeTween->node() : nullptr;
+    if (banner && aNumberImgUI && !aNumberImgUI->node()->active()) {
+        for (int frame = 0; frame < MostFramesForDigits && aNumberImgUI && !aNumberImgUI->node()->active(); ++frame) {
+            banner->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+            co_await NextFrame();
+        }
+        banner->GetOrAdd<CanvasGroup>()->SetAlpha(1);
+        if (const Ref<UINodeScaleTween> popIn = banner->Get<UINodeScaleTween>())
+            popIn->RunTween();
+    }
     co_await Seconds(time);
     uINodeFadeTween->RunTween();
     co_await Seconds(FadeSeconds);
