@@ -1,6 +1,8 @@
 // Opens and closes every registered window of the whole game. A new one is covered by being registered; it needs a line
-// in Openings() only if it cannot be opened with OpenAsync and the defaults of its data.
+// in Openings() only if it cannot be opened with OpenAsync and the defaults of its data. With DOZIV_SHOTS naming a
+// folder, each window is opened once more and photographed at 1280x720 and 1024x768.
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "battle/replay/api/BattleHooks.h"
 #include "battle/replay/api/IBattleClientLogic.h"
@@ -44,6 +46,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
+#include "tests/engine/shots/Shot.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
 #include "ui/messages/DescriptionBox.h"
@@ -326,11 +329,23 @@ protected:
         StepSeconds(0.5);
     }
 
-    void OpenAndClose(const std::string& name, const Opening& open) {
+    /// A picture of the window at 16:9 and at 4:3, each after a second at that size.
+    void Shoot(const std::string& name) {
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            StepSeconds(1);
+            SaveShot(Format("{0}-{1}", name, size.x));
+        }
+        backend.size = {1280, 720};
+    }
+
+    void OpenAndClose(const std::string& name, const Opening& open, bool shoot = false) {
         opened.Clear();
         open(name);
         StepSeconds(0.5);
         EXPECT_TRUE(opened.Contains(name));
+        if (shoot)
+            Shoot(name);
         CloseAll(name);
         EXPECT_FALSE(UIMgr::singleton()->Find(name));
         _ResourceMgr::singleton()->UnLoadAllDelayResource();
@@ -369,6 +384,10 @@ TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
         OpenAndClose(name, open);
         EXPECT_EQ(LeftBehind(leaks), "");
         EXPECT_EQ(log.TakeErrors(), std::vector<std::string>());
+        if (std::getenv("DOZIV_SHOTS")) {
+            OpenAndClose(name, open, true);
+            EXPECT_EQ(log.TakeErrors(), std::vector<std::string>());
+        }
 
         if (wasOpen)
             open(name);
