@@ -3,6 +3,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/GridLayout.h"
@@ -16,6 +17,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
 
@@ -49,6 +51,36 @@ protected:
 
     const Ref<standin::ExploreAnswers> answers = server.Get<standin::ExploreAnswers>();
 };
+
+// The currencies keep their own part of the screen, at 16:9 and at 4:3, and each one's buy button lies clear of its
+// amounts.
+TEST_F(ExploreTest, TheCurrenciesLieClearOfThePanelsAndTheirAmountsOfTheirButtons) {
+    OpenMain();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(size.x);
+        NamedBoxes boxes;
+        const auto add = [&](const std::string& name, const Ref<Node>& node) {
+            if (const std::optional<Rect> box = DrawnRectOf(*node))
+                boxes.emplace_back(name, *box);
+        };
+        add("chapters", NodeAt("ExploreMainUI/Chapters"));
+        add("results", NodeAt("ExploreMainUI/results"));
+        for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children())
+            add(point->name(), point);
+        EXPECT_EQ(boxes.size(), 5u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+        for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children()) {
+            NamedBoxes parts;
+            for (const char* part : {"count", "limit"})
+                parts.emplace_back(part, *DrawnRectOf(*point->FindBelow(part)));
+            parts.emplace_back("buy", *DrawnRectOf(*point->GetBelow<Button>()->node()));
+            EXPECT_THAT(OverlapsAmong(parts), testing::IsEmpty());
+        }
+    }
+}
 
 TEST_F(ExploreTest, TheTablesParseTheirListsAndCurrencies) {
     EnterGame();
