@@ -105,7 +105,7 @@ TEST_F(ArenaFightTest, TheStrongDefenceBeatsTheArenaTeamAndALoneFreshHeroLosesWh
     log.TakeWarnings();
 }
 
-TEST_F(ArenaFightTest, AChallengeOfAPlayerWhoLeftOrWithAHeroNotOwnedIsRefusedWithoutAFight) {
+TEST_F(ArenaFightTest, AChallengeOfAPlayerWhoLeftOrWithAHeroNotOwnedOrNobodyIsRefusedWithoutAFight) {
     OpenArena();
     // One who has left the ranking: the opponents as they stand now, and the client's box about them.
     Logic()->C_StartBattleLockedPlayer(4, Guid::NewGuid());
@@ -114,13 +114,17 @@ TEST_F(ArenaFightTest, AChallengeOfAPlayerWhoLeftOrWithAHeroNotOwnedIsRefusedWit
     EXPECT_FALSE(Received());
     Tap("MessageBox/Cancel");
 
-    SetTeam(team::TeamMapType::ArenaMain, {Guid::NewGuid()});
     const int64_t challenges = Money(MoneyEnum::TypeEnum::ArenaChallengeCount);
-    Logic()->C_StartBattleLockedPlayer(3, At(3));
-    Settle();
-    log.ExpectError("ArenaServer.StartBattleLockPlayer, ret errror");
-    EXPECT_FALSE(Received());
-    EXPECT_EQ(Money(MoneyEnum::TypeEnum::ArenaChallengeCount), challenges);
+    for (const List<Guid>& team : {List<Guid>{Guid::NewGuid()}, List<Guid>{}}) {
+        SCOPED_TRACE(team.IsEmpty() ? "no hero at all" : "a hero not owned");
+        SetTeam(team::TeamMapType::ArenaMain, team);
+        Logic()->C_StartBattleLockedPlayer(3, At(3));
+        Settle();
+        log.ExpectError("ArenaServer.StartBattleLockPlayer, ret errror");
+        EXPECT_FALSE(Received());
+        EXPECT_EQ(Money(MoneyEnum::TypeEnum::ArenaChallengeCount), challenges);
+        StepSeconds(1);
+    }
 }
 
 } // namespace

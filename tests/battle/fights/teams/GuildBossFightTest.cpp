@@ -57,7 +57,7 @@ TEST_F(GuildBossFightTest, TheTeamFightsTheBossesWavesAndItsDamageIsTheFights) {
     Screenshot("GuildBossFight");
 }
 
-TEST_F(GuildBossFightTest, ALoneFreshHeroLosesTheBossAndATeamWithAHeroNotOwnedGetsNoFight) {
+TEST_F(GuildBossFightTest, ALoneFreshHeroLosesTheBossAndATeamWithAHeroNotOwnedOrNobodyGetsNoFight) {
     Enter();
     SetTeam(team::TeamMapType::UnionPersonBattle, {HeroGuid(1005)});
     Fight(StrongerBoss);
@@ -71,10 +71,12 @@ TEST_F(GuildBossFightTest, ALoneFreshHeroLosesTheBossAndATeamWithAHeroNotOwnedGe
     StepSeconds(1);
 
     const Ref<battle::PlaceFightData> lost = Received();
-    SetTeam(team::TeamMapType::UnionPersonBattle, {Guid::NewGuid()});
-    Fight(StrongerBoss);
-    EXPECT_EQ(Received(), lost) << "no new fight";
-    EXPECT_EQ(gate.CountOf(IUnionServer::StartPersonBattleUnionBoss), 2);
+    for (const List<Guid>& team : {List<Guid>{Guid::NewGuid()}, List<Guid>{}}) {
+        SetTeam(team::TeamMapType::UnionPersonBattle, team);
+        Fight(StrongerBoss);
+        EXPECT_EQ(Received(), lost) << "no new fight for a team of " << team.Count();
+    }
+    EXPECT_EQ(gate.CountOf(IUnionServer::StartPersonBattleUnionBoss), 3);
     log.TakeWarnings();
 }
 

@@ -123,10 +123,11 @@ TEST_F(RiftFightTest, AHelperWhoNeverAgreedIsRefusedWithoutAFight) {
     EXPECT_EQ(Logic()->dbData->rewardItem->roomGuid, Guid()) << "the seat is not taken";
 }
 
-TEST_F(RiftFightTest, ALoneFreshHeroLosesTheSeatAndATeamWithAHeroNotOwnedIsRefused) {
+TEST_F(RiftFightTest, ALoneFreshHeroLosesTheSeatAndATeamWithAHeroNotOwnedOrNobodyIsRefused) {
     const std::vector<std::tuple<std::string, std::function<List<Guid>()>, std::string>> cases{
         {"a lone hero of level 1", [this] { return List<Guid>{HeroGuid(1005)}; }, "You lost the fight for the seat."},
         {"a hero not owned", [] { return List<Guid>{Guid::NewGuid()}; }, "Set up your rift team first."},
+        {"no hero at all", [] { return List<Guid>{}; }, "Set up your rift team first."},
     };
     EnterRoom();
     for (const auto& [name, team, tip] : cases) {

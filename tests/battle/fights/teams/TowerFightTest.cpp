@@ -139,13 +139,24 @@ TEST_F(TowerFightTest, AWonLevelsRewardArrivesInTheBackpackWhenCollected) {
     log.TakeWarnings();
 }
 
-TEST_F(TowerFightTest, ATeamWithAHeroNotOwnedGetsNoFight) {
+TEST_F(TowerFightTest, ATeamWithAHeroNotOwnedOrNobodyOrALevelNotInTheTableGetsNoFight) {
+    const std::vector<std::tuple<std::string, List<Guid>, int>> cases{
+        {"a hero not owned", {Guid::NewGuid()}, Level},
+        {"no hero at all", {}, Level},
+        {"a level not in the table", {answers->Hero('A')}, 99},
+    };
     Enter();
-    SetTeam(team::TeamMapType::BabelMain, {Guid::NewGuid()});
-    Fight();
-    log.ExpectError("StartBattle result is null,levelID:7");
-    EXPECT_FALSE(Received());
-    EXPECT_EQ(Logic()->towerData->LevelID, Level);
+    for (const auto& [name, team, level] : cases) {
+        SCOPED_TRACE(name);
+        answers->state->levelID = {level};
+        answers->PushAll();
+        SetTeam(team::TeamMapType::BabelMain, team);
+        Settle();
+        Fight();
+        log.ExpectError(Format("StartBattle result is null,levelID:{0}", level));
+        EXPECT_FALSE(Received());
+        EXPECT_EQ(Logic()->towerData->LevelID, level);
+    }
 }
 
 } // namespace

@@ -51,13 +51,24 @@ TEST_F(WheelWarFightTest, ABattleIsTheTeamAgainstTheChosenOpponentAndScoresWhatI
     Screenshot("WheelWarFight");
 }
 
-TEST_F(WheelWarFightTest, AHeroNotOwnedGetsNoBattleAndTheRunStaysAsItWas) {
+TEST_F(WheelWarFightTest, AHeroNotOwnedNobodyOrAnOpponentGoneGetsNoBattleAndTheRunStaysAsItWas) {
     OpenRun();
-    SetTeam(team::TeamMapType::WheelWar, {Guid::NewGuid()});
-    Await(Logic()->StartBattle(1));
-    EXPECT_FALSE(Received());
-    EXPECT_EQ(Logic()->publicData->curWheelWar->battleCount, 0);
-    EXPECT_EQ(answers->db->curWheelWar->battleCount, 0);
+    const List<Guid> team = StoredTeam(team::TeamMapType::WheelWar)->TeamHero;
+    const std::vector<std::tuple<std::string, List<Guid>, bool>> cases{
+        {"a hero not owned", {Guid::NewGuid()}, false},
+        {"no hero at all", {}, false},
+        {"an opponent gone", team, true},
+    };
+    for (const auto& [name, places, gone] : cases) {
+        SCOPED_TRACE(name);
+        SetTeam(team::TeamMapType::WheelWar, places);
+        if (gone)
+            answers->db->curWheelWar->matchPlayer.Remove(1);
+        Await(Logic()->StartBattle(1));
+        EXPECT_FALSE(Received());
+        EXPECT_EQ(Logic()->publicData->curWheelWar->battleCount, 0);
+        EXPECT_EQ(answers->db->curWheelWar->battleCount, 0);
+    }
 }
 
 } // namespace
