@@ -1,14 +1,8 @@
 #pragma once
 
-// The one way into a battle, for every mode. The round trip is always the same:
-//
-//     battle->BattleOverEvent.Add<&TowerLogic::OnBattleOver>(this);    // before entering
-//     battle->InBattleScene(co_await SendAsync(ITowerServer::Fight, floor));
-//     ...
-//     void TowerLogic::OnBattleOver(PlaceSceneType) {                  // the replay has ended
-//         battle->BattleOverEvent.Remove<&TowerLogic::OnBattleOver>(this);
-//         battle->ShowBattleOverUI(battle->placeFightData(), rewards); // closing it returns to the main scene
-//     }
+// The one way into a battle, for every mode: its request, then the round trip of `BattleRoundTrip.h`, which listens
+// for the end of the replay (`BattleOverEvent`, where the mode shows its result, usually with `ShowBattleOverUI`) and
+// for the scene that follows (`OnBattleOverSceneHandle`), and brings the mode's window back once that has loaded.
 //
 // The record handed in stays untouched: the replay plays a deep copy of it. Closing the result window clears the
 // field, creates "MainScene" and raises `OnBattleOverSceneHandle` with it. A mode with a result window of its own
