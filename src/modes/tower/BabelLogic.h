@@ -108,9 +108,9 @@ private:
     /// The team's slots that hold a hero, and how many of them are dead.
     std::pair<int, int> CountDead() const;
 
-    void OnBattleOver(battle::PlaceSceneType sceneType);
-    void OnBattleSceneLeft(const Ref<SceneBase>& scene);
-    void OnBattleSceneLoaded(const Ref<SceneBase>& scene);
+    // The way back from a fight: its result, and the tower window once the main scene has loaded.
+    void OnBattleOver();
+    void OnBattleSceneLoaded();
 
     // The battle being replayed.
     int foughtLevel = 0;

@@ -1,4 +1,4 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
@@ -6,7 +6,6 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/drop/DropNetData.h"
 #include "records/tower/Remote.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::tower {
@@ -42,13 +41,14 @@ Task<> BabelLogic::EnterBattle() {
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle)
         co_return;
-    battle->BattleOverEvent.Add<&BabelLogic::OnBattleOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&BabelLogic::OnBattleSceneLeft>(this);
-    battle->InBattleScene(result->fightData);
+    replay::BattleRoundTrip::Enter(
+        battle, this, result->fightData,
+        replay::RoundTripSteps::Of<&BabelLogic::OnBattleOver, &BabelLogic::OnBattleSceneLoaded>(
+            this, battle::PlaceSceneType::TTT));
 }
 
-void BabelLogic::OnBattleOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::TTT || !foughtResult)
+void BabelLogic::OnBattleOver() {
+    if (!foughtResult)
         return;
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle)
@@ -60,19 +60,9 @@ void BabelLogic::OnBattleOver(battle::PlaceSceneType sceneType) {
         battle->ShowBattleOverUI(foughtResult->fightData, foughtResult->dropData);
 }
 
-void BabelLogic::OnBattleSceneLeft(const Ref<SceneBase>& scene) {
-    if (scene)
-        scene->onLoadEnd.Add<&BabelLogic::OnBattleSceneLoaded>(this);
-}
-
-void BabelLogic::OnBattleSceneLoaded(const Ref<SceneBase>& scene) {
-    scene->onLoadEnd.Remove<&BabelLogic::OnBattleSceneLoaded>(this);
+void BabelLogic::OnBattleSceneLoaded() {
     UIMgr::singleton()->Close(MainSceneName);
     UIMgr::singleton()->OpenAsync(BabelName, New<BabelWindowData>(foughtVictory));
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
-        battle->BattleOverEvent.Remove<&BabelLogic::OnBattleOver>(this);
-        battle->OnBattleOverSceneHandle.Remove<&BabelLogic::OnBattleSceneLeft>(this);
-    }
 }
 
 } // namespace game::tower
