@@ -169,16 +169,14 @@ private:
     void HandleBattleResult(const Ref<battle::PlaceFightData>& fightData, int limitSecond,
                             const Ref<DBBattleRecordSimpleData>& recordData);
     void EnterBattle(bool victory, const Ref<battle::PlaceFightData>& fightData);
-    void OnChallengeOver(battle::PlaceSceneType sceneType);
+    void OnChallengeOver();
     void OnRewardsClosed();
-    void OnChallengeSceneLeft(const Ref<SceneBase>& scene);
-    void OnChallengeSceneLoaded(const Ref<SceneBase>& scene);
+    void OnChallengeSceneLoaded();
 
     Task<> HandleRecordDatas();
     Task<> HandleRecord(Guid recordGuid);
-    void OnReplayOver(battle::PlaceSceneType sceneType);
-    void OnReplaySceneLeft(const Ref<SceneBase>& scene);
-    void OnReplaySceneLoaded(const Ref<SceneBase>& scene);
+    void OnReplayOver();
+    void OnReplaySceneLoaded();
 
     bool challengeWon = false;
 };

@@ -1,4 +1,4 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/arena/ArenaLogic.h"
@@ -8,7 +8,6 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/reward/RewardData.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::arena {
@@ -127,14 +126,13 @@ void ArenaLogic::EnterBattle(bool victory, const Ref<battle::PlaceFightData>& fi
         return;
     }
     challengeWon = victory;
-    battle->BattleOverEvent.Add<&ArenaLogic::OnChallengeOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&ArenaLogic::OnChallengeSceneLeft>(this);
-    battle->InBattleScene(fightData);
+    replay::BattleRoundTrip::Enter(
+        battle, this, fightData,
+        replay::RoundTripSteps::Of<&ArenaLogic::OnChallengeOver, &ArenaLogic::OnChallengeSceneLoaded>(
+            this, battle::PlaceSceneType::JJC));
 }
 
-void ArenaLogic::OnChallengeOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::JJC)
-        return;
+void ArenaLogic::OnChallengeOver() {
     const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
     const int rewardId = challengeWon ? Values::Get().ChallengeScussessRewardID : Values::Get().ChallengeFailRewardID;
     if (!rewards) {
@@ -160,19 +158,9 @@ void ArenaLogic::OnRewardsClosed() {
     UIMgr::singleton()->OpenAsync(ArenaFightVictoryName);
 }
 
-void ArenaLogic::OnChallengeSceneLeft(const Ref<SceneBase>& scene) {
-    if (scene)
-        scene->onLoadEnd.Add<&ArenaLogic::OnChallengeSceneLoaded>(this);
-}
-
-void ArenaLogic::OnChallengeSceneLoaded(const Ref<SceneBase>& scene) {
-    scene->onLoadEnd.Remove<&ArenaLogic::OnChallengeSceneLoaded>(this);
+void ArenaLogic::OnChallengeSceneLoaded() {
     UIMgr::singleton()->Close(ArenaFightVictoryName);
     UIMgr::singleton()->OpenAsync(ArenaMainName);
-    if (const auto battle = BattleOf(*this)) {
-        battle->BattleOverEvent.Remove<&ArenaLogic::OnChallengeOver>(this);
-        battle->OnBattleOverSceneHandle.Remove<&ArenaLogic::OnChallengeSceneLeft>(this);
-    }
 }
 
 } // namespace game::arena

@@ -1,9 +1,8 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "records/arena/Remote.h"
 #include "records/codec/Serializer.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::arena {
@@ -82,29 +81,21 @@ void ArenaLogic::ViewBattle(const Ref<battle::PlaceFightData>& fightData) {
         LogError("fightData is null");
         return;
     }
-    battle->BattleOverEvent.Add<&ArenaLogic::OnReplayOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&ArenaLogic::OnReplaySceneLeft>(this);
-    battle->InBattleScene(fightData, true);
+    // A watched fight skips freely, and ends without a result window.
+    auto steps = replay::RoundTripSteps::Of<&ArenaLogic::OnReplayOver, &ArenaLogic::OnReplaySceneLoaded>(
+        this, battle::PlaceSceneType::JJC);
+    steps.jump = replay::JumpFree;
+    replay::BattleRoundTrip::Enter(battle, this, fightData, std::move(steps));
 }
 
-void ArenaLogic::OnReplayOver(battle::PlaceSceneType sceneType) {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    battle->BattleOverEvent.Remove<&ArenaLogic::OnReplayOver>(this);
-    if (sceneType == battle::PlaceSceneType::JJC)
+void ArenaLogic::OnReplayOver() {
+    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->OverBattleScene();
 }
 
-void ArenaLogic::OnReplaySceneLeft(const Ref<SceneBase>& scene) {
-    if (scene)
-        scene->onLoadEnd.Add<&ArenaLogic::OnReplaySceneLoaded>(this);
-}
-
-void ArenaLogic::OnReplaySceneLoaded(const Ref<SceneBase>& scene) {
-    scene->onLoadEnd.Remove<&ArenaLogic::OnReplaySceneLoaded>(this);
+void ArenaLogic::OnReplaySceneLoaded() {
     UIMgr::singleton()->OpenAsync(
         ArenaMainName, {}, [self = Ref<ArenaLogic>(this)](const Ref<View>&) { self->OpenRecordUIEvent.Raise(); });
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->OnBattleOverSceneHandle.Remove<&ArenaLogic::OnReplaySceneLeft>(this);
 }
 
 } // namespace game::arena
