@@ -3,7 +3,7 @@
 
 #include "modes/oracle/OracleLogic.h"
 
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
@@ -171,32 +171,23 @@ void OracleLogic::EnterBattle() {
     const Ref<replay::IBattleClientLogic> battles = Battles();
     if (!battles || !placeFightData)
         return;
-    battles->InBattleScene(placeFightData);
     LeaveBattle();
-    battles->BattleOverEvent.Add<&OracleLogic::FightOver>(this);
-    battles->OnBattleOverSceneHandle.Add<&OracleLogic::HandleScene>(this);
+    battleTrip =
+        replay::BattleRoundTrip::Enter(battles, this, placeFightData,
+                                       replay::RoundTripSteps::Of<&OracleLogic::FightOver, &OracleLogic::ChangeScene>(
+                                           this, battle::PlaceSceneType::Oracle, replay::ReopenAt::LoadEndTask));
 }
 
 void OracleLogic::LeaveBattle() {
-    if (const Ref<replay::IBattleClientLogic> battles = Battles()) {
-        battles->BattleOverEvent.Remove<&OracleLogic::FightOver>(this);
-        battles->OnBattleOverSceneHandle.Remove<&OracleLogic::HandleScene>(this);
-    }
+    if (const Ref<replay::BattleRoundTrip> trip = std::exchange(battleTrip, nullptr))
+        trip->Stop();
 }
 
-void OracleLogic::FightOver(battle::PlaceSceneType obj) {
-    if (obj != battle::PlaceSceneType::Oracle || !placeFightData)
+void OracleLogic::FightOver() {
+    if (!placeFightData)
         return;
     if (const Ref<replay::IBattleClientLogic> battles = Battles())
         battles->ShowBattleOverUI(placeFightData, New<RewardSet>());
-}
-
-void OracleLogic::HandleScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->AddLoadEndTask([self = Ref<OracleLogic>(this)] { return self->ChangeScene(); });
-    if (const Ref<replay::IBattleClientLogic> battles = Battles())
-        battles->BattleOverEvent.Remove<&OracleLogic::FightOver>(this);
 }
 
 Task<> OracleLogic::ChangeScene() {
@@ -207,8 +198,6 @@ Task<> OracleLogic::ChangeScene() {
         co_return;
     }
     co_await OpenBoard(won ? EnterOracleMainType::BattleVectory : EnterOracleMainType::BattleFailed);
-    if (const Ref<replay::IBattleClientLogic> battles = Battles())
-        battles->OnBattleOverSceneHandle.Remove<&OracleLogic::HandleScene>(this);
 }
 
 void OracleLogic::GiveUp() {

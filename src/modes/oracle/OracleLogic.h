@@ -25,8 +25,9 @@ class UIEffect;
 } // namespace game
 
 namespace game::replay {
+class BattleRoundTrip;
 class IBattleClientLogic;
-}
+} // namespace game::replay
 namespace game::team {
 class ITeamLogic;
 }
@@ -138,12 +139,15 @@ private:
     Task<> OpenBoard(EnterOracleMainType type);
     void EnterBattle();
     void LeaveBattle();
-    void FightOver(battle::PlaceSceneType obj);
-    void HandleScene(const Ref<SceneBase>& scene);
+    // The way back from a fight: its result, and the board once the main scene has loaded.
+    void FightOver();
     Task<> ChangeScene();
     Ref<BaseScene> SceneOf(int layer) const;
     void SetAllHeroesFallen();
     void RaiseThroughStageChange(int oracleId);
+
+    /// The fight being replayed, until the board is back.
+    Ref<replay::BattleRoundTrip> battleTrip;
 };
 
 } // namespace game::oracle
