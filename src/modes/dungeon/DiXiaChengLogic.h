@@ -128,8 +128,7 @@ public:
     /// Whether a won fight meets the wave's achievement: type 1 by rounds, type 2 by fighters left standing.
     static bool IsAchievementMet(const Wellen& wave, const battle::PlaceFightData& record);
     void AddEventForBattleOver();
-    void FightOver(battle::PlaceSceneType sceneType);
-    void HandleScene(const Ref<SceneBase>& scene);
+    void FightOver();
     Task<Ref<EnterOffstageInfo>> RequestGetEnterOffstageInfo();
 
     // Watching, matching and invitations.
@@ -250,8 +249,8 @@ private:
     void ReleaseRoomPanel();
     void FillPositions(bool fillAttacker);
     Task<> OnEditTeamOver(Ref<team::ITeam> team);
-    void ChangeScene(const Ref<SceneBase>& scene);
-    Task<> ShowReportAfterReturn();
+    /// The dungeon's window and its first pending report, once the main scene after a boss fight has loaded.
+    Task<> ChangeScene();
 
     std::string beginTarget;
     Weak<hero::IHeroLogic> heroLogic;

@@ -1,4 +1,4 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/team/api/ITeam.h"
 #include "battle/team/api/ITeamLogic.h"
@@ -16,7 +16,6 @@
 #include "records/dungeon/Remote.h"
 #include "ui/core/Instances.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 #include <utility>
@@ -362,13 +361,14 @@ void DiXiaChengLogic::AddEventForBattleOver() {
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle)
         return;
-    battle->BattleOverEvent.Add<&DiXiaChengLogic::FightOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&DiXiaChengLogic::HandleScene>(this);
+    // The main line's scene type: a boss's later fights replay on the same field and are heard too.
+    replay::BattleRoundTrip::Listen(
+        battle, this,
+        replay::RoundTripSteps::Of<&DiXiaChengLogic::FightOver, &DiXiaChengLogic::ChangeScene>(
+            this, battle::PlaceSceneType::Main));
 }
 
-void DiXiaChengLogic::FightOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::Main)
-        return;
+void DiXiaChengLogic::FightOver() {
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (currentFightData && currentFightData->fightData &&
         currentFightData->fightData->winCamp == battle::FightResult::Victory) {
@@ -380,22 +380,7 @@ void DiXiaChengLogic::FightOver(battle::PlaceSceneType sceneType) {
         ui->OpenAsync(DiXiaChengChallengeFailName);
 }
 
-void DiXiaChengLogic::HandleScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->onLoadEnd.Add<&DiXiaChengLogic::ChangeScene>(this);
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->BattleOverEvent.Remove<&DiXiaChengLogic::FightOver>(this);
-}
-
-void DiXiaChengLogic::ChangeScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->onLoadEnd.Remove<&DiXiaChengLogic::ChangeScene>(this);
-    ShowReportAfterReturn();
-}
-
-Task<> DiXiaChengLogic::ShowReportAfterReturn() {
+Task<> DiXiaChengLogic::ChangeScene() {
     const Ref<DiXiaChengLogic> self(this);
     co_await UIMgr::singleton()->OpenAsync(DiXiaChengMainName);
     if (self->challengeRoomsSet && !self->challengeRoomsSet->ShowRoomReports.IsEmpty()) {
@@ -403,8 +388,6 @@ Task<> DiXiaChengLogic::ShowReportAfterReturn() {
         co_await self->challengeRoomsSet->ShowReport(report);
         self->challengeRoomsSet->ShowRoomReports.Remove(report);
     }
-    if (const auto battle = self->FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->OnBattleOverSceneHandle.Remove<&DiXiaChengLogic::HandleScene>(self.get());
 }
 
 Task<bool> DiXiaChengLogic::GiveUpChallengeBoss() {

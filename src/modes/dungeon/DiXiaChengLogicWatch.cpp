@@ -1,4 +1,4 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "battle/team/api/TeamSlots.h"
 #include "battle/team/api/Windows.h"
 #include "framework/time/TimeMgr.h"
@@ -15,7 +15,6 @@
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/UnionMember.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -354,21 +353,10 @@ void DiXiaChengLogic::Invited(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, 
     if (SceneMgr::IsIn(SceneMgr::SceneType::BattleScene) && battle) {
         Log("Invited scene SceneMgr.SceneType.BattleScene");
         // Shown once the next scene has loaded.
-        const Ref<Object> token = New<Object>();
-        battle->OnBattleOverSceneHandle.Add(
-            token, [self = Weak<DiXiaChengLogic>(this), token, battle = Weak<replay::IBattleClientLogic>(battle),
-                    roomNetID, ownerGuid, OwnerName, stageID, second](const Ref<SceneBase>& scene) {
-                if (const auto source = battle.Lock())
-                    source->OnBattleOverSceneHandle.RemoveAll(token.get());
-                if (!scene)
-                    return;
-                scene->onLoadEnd.Add(token, [self, token, roomNetID, ownerGuid, OwnerName, stageID,
-                                             second](const Ref<SceneBase>& loaded) {
-                    loaded->onLoadEnd.RemoveAll(token.get());
-                    if (const Ref<DiXiaChengLogic> logic = self.Lock())
-                        logic->ShowInvitation(roomNetID, ownerGuid, OwnerName, stageID, second);
-                });
-            });
+        replay::BattleRoundTrip::AfterBattle(battle, this,
+                                             Bind(this, [this, roomNetID, ownerGuid, OwnerName, stageID, second] {
+                                                 ShowInvitation(roomNetID, ownerGuid, OwnerName, stageID, second);
+                                             }));
         return;
     }
     Log("Invited scene SceneMgr.SceneType.MainScene");
