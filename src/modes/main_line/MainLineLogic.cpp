@@ -1,6 +1,6 @@
 #include "modes/main_line/MainLineLogic.h"
 
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/backpack/api/BackpackRewards.h"
 #include "economy/money/api/MoneyRewards.h"
@@ -20,7 +20,6 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::main_line {
@@ -412,34 +411,21 @@ Task<> MainLineLogic::EnterFight() {
 }
 
 void MainLineLogic::AddBattleOverHandlers() {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    battle->BattleOverEvent.Add<&MainLineLogic::FightOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&MainLineLogic::HandleScene>(this);
+    replay::BattleRoundTrip::Listen(FindPlayerLogic<replay::IBattleClientLogic>(), this,
+                                    replay::RoundTripSteps::Of<&MainLineLogic::FightOver, &MainLineLogic::ChangeScene>(
+                                        this, battle::PlaceSceneType::Main));
 }
 
-void MainLineLogic::FightOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::Main)
-        return;
+void MainLineLogic::FightOver() {
     FindPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(currentFightData, fightDrops);
     fightDrops = nullptr;
 }
 
-void MainLineLogic::HandleScene(const Ref<SceneBase>& scene) {
-    if (scene)
-        scene->onLoadEnd.Add<&MainLineLogic::ChangeScene>(this);
-}
-
-void MainLineLogic::ChangeScene(const Ref<SceneBase>& scene) {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    battle->BattleOverEvent.Remove<&MainLineLogic::FightOver>(this);
-    if (!scene)
-        return;
-    scene->onLoadEnd.Remove<&MainLineLogic::ChangeScene>(this);
+void MainLineLogic::ChangeScene() {
     const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
     if (!guides || guides->GetGuideNoUIStatus() != guide::GuideEnum::Status::Doing)
         UIMgr::singleton()->OpenAsync(MainLineName);
     HandleTalk();
-    battle->OnBattleOverSceneHandle.Remove<&MainLineLogic::HandleScene>(this);
 }
 
 void MainLineLogic::HandleTalk() {

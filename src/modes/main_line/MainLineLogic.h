@@ -106,9 +106,8 @@ private:
     void OpenPreview();
     void PreviewFight();
     void AddBattleOverHandlers();
-    void FightOver(battle::PlaceSceneType sceneType);
-    void HandleScene(const Ref<SceneBase>& scene);
-    void ChangeScene(const Ref<SceneBase>& scene);
+    void FightOver();
+    void ChangeScene();
     void HandleTalk();
 
     Ref<RewardSet> _awardSet = New<RewardSet>();
