@@ -130,9 +130,8 @@ public:
     // The challenge of a seat and the return from its battle.
     void Challenge(int fractureid, Guid roomGuid, int pos, Guid enemyGuid, bool hasEnemyPlayer);
     void ChallengeMonster(int pos) {}
-    void FightOver(battle::PlaceSceneType sceneType);
-    void HandleScene(const Ref<SceneBase>& scene);
-    void ChangeScene(const Ref<SceneBase>& scene);
+    void FightOver();
+    void ChangeScene();
 
     // The held seat, its time and its rewards.
     bool IsOnHook() const;

@@ -1,10 +1,9 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "shell/platform/device/SingleTouchManger.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/scenes/SceneBase.h"
 
 namespace game::rift {
 namespace {
@@ -71,9 +70,10 @@ Task<> ShiKongLieXiLogic::RunChallenge(int fractureid, Guid roomGuid, int pos, G
         const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
         if (answer->placeFightData && battle) {
             placeFightData = answer->placeFightData;
-            battle->InBattleScene(placeFightData);
-            battle->BattleOverEvent.Add<&ShiKongLieXiLogic::FightOver>(this);
-            battle->OnBattleOverSceneHandle.Add<&ShiKongLieXiLogic::HandleScene>(this);
+            replay::BattleRoundTrip::Enter(
+                battle, this, placeFightData,
+                replay::RoundTripSteps::Of<&ShiKongLieXiLogic::FightOver, &ShiKongLieXiLogic::ChangeScene>(
+                    this, battle::PlaceSceneType::SKLX));
         } else {
             EnterOrRefreshRoomEvent.Raise(true, playerRoomData);
         }
@@ -99,28 +99,13 @@ Task<> ShiKongLieXiLogic::RunChallenge(int fractureid, Guid roomGuid, int pos, G
     }
 }
 
-void ShiKongLieXiLogic::FightOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::SKLX)
-        return;
+void ShiKongLieXiLogic::FightOver() {
     if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
         battle->ShowBattleOverUI(placeFightData, dropNetData ? dropNetData : New<RewardSet>());
 }
 
-void ShiKongLieXiLogic::HandleScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->onLoadEnd.Add<&ShiKongLieXiLogic::ChangeScene>(this);
-    if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
-        battle->BattleOverEvent.Remove<&ShiKongLieXiLogic::FightOver>(this);
-}
-
-void ShiKongLieXiLogic::ChangeScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->onLoadEnd.Remove<&ShiKongLieXiLogic::ChangeScene>(this);
+void ShiKongLieXiLogic::ChangeScene() {
     Enter(false, CurMapID(), true, true);
-    if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
-        battle->OnBattleOverSceneHandle.Remove<&ShiKongLieXiLogic::HandleScene>(this);
 }
 
 } // namespace game::rift

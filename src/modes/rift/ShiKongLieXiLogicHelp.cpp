@@ -1,4 +1,4 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "framework/time/TimeMgr.h"
@@ -11,7 +11,6 @@
 #include "social/guild/api/IUnionClientLogic.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/scenes/SceneMgr.h"
 
 namespace game::rift {
@@ -170,19 +169,11 @@ void ShiKongLieXiLogic::BeInviteHelp(const Ref<PlayerInfo>& plyNet) {
     const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
     if (!battle)
         return;
-    // Each invitation waits with its own handler for the scene after the battle.
-    const auto waiter = New<Object>();
-    battle->OnBattleOverSceneHandle.Add(waiter, [this, waiter, plyNet, arrived](const Ref<SceneBase>& scene) {
-        if (!scene)
-            return;
-        scene->onLoadEnd.Add(waiter, [this, waiter, plyNet, arrived](const Ref<SceneBase>& loaded) {
-            loaded->onLoadEnd.RemoveAll(waiter.get());
-            if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
-                battle->OnBattleOverSceneHandle.RemoveAll(waiter.get());
-            if (arrived + Values::Get().InviteLoseTime >= Now())
-                ShowInviteMsg(plyNet);
-        });
-    });
+    // Each invitation waits on its own for the scene after the battle.
+    replay::BattleRoundTrip::AfterBattle(battle, this, Bind(this, [this, plyNet, arrived] {
+                                             if (arrived + Values::Get().InviteLoseTime >= Now())
+                                                 ShowInviteMsg(plyNet);
+                                         }));
 }
 
 void ShiKongLieXiLogic::ShowInviteMsg(const Ref<PlayerInfo>& info) {
