@@ -1,6 +1,6 @@
 #include "modes/wheel_war/WheelWarClientLogic.h"
 
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "framework/time/TimeMgr.h"
@@ -18,7 +18,6 @@
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "ui/core/Instances.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::wheel_war {
@@ -154,11 +153,11 @@ Task<> WheelWarClientLogic::StartBattle(int difficulty) {
     const bool hasRun = TakeResult(difficulty, *result);
     placeFightData = result->fightData;
     if (placeFightData)
-        if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock()) {
-            battle->InBattleScene(placeFightData);
-            battle->BattleOverEvent.Add<&WheelWarClientLogic::FightOver>(this);
-            battle->OnBattleOverSceneHandle.Add<&WheelWarClientLogic::HandleScene>(this);
-        }
+        if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
+            replay::BattleRoundTrip::Enter(
+                battle, this, placeFightData,
+                replay::RoundTripSteps::Of<&WheelWarClientLogic::FightOver, &WheelWarClientLogic::ChangeScene>(
+                    this, battle::PlaceSceneType::WheelWar));
     isOver = result->battleCount >= Values::Get().Max_Time;
     if (isOver && hasRun)
         UpdateData();
@@ -189,9 +188,7 @@ bool WheelWarClientLogic::TakeResult(int difficulty, const BattleResult& result)
     return true;
 }
 
-void WheelWarClientLogic::FightOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::WheelWar)
-        return;
+void WheelWarClientLogic::FightOver() {
     const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
     if (!battle)
         return;
@@ -204,18 +201,7 @@ void WheelWarClientLogic::FightOver(battle::PlaceSceneType sceneType) {
     battle->ShowBattleOverUI(placeFightData, New<RewardSet>());
 }
 
-void WheelWarClientLogic::HandleScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->onLoadEnd.Add<&WheelWarClientLogic::ChangeScene>(this);
-    if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
-        battle->BattleOverEvent.Remove<&WheelWarClientLogic::FightOver>(this);
-}
-
-void WheelWarClientLogic::ChangeScene(const Ref<SceneBase>& scene) {
-    if (!scene)
-        return;
-    scene->onLoadEnd.Remove<&WheelWarClientLogic::ChangeScene>(this);
+void WheelWarClientLogic::ChangeScene() {
     const Ref<UIMgr> ui = UIMgr::singleton();
     if (publicData->curWheelWar && isOver) {
         ui->OpenAsync(WheelWarMainName);
@@ -226,8 +212,6 @@ void WheelWarClientLogic::ChangeScene(const Ref<SceneBase>& scene) {
         ShowTip(NoRunMsg);
         ui->OpenAsync(WheelWarMainName);
     }
-    if (const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock())
-        battle->OnBattleOverSceneHandle.Remove<&WheelWarClientLogic::HandleScene>(this);
 }
 
 void WheelWarClientLogic::UpdateData() {

@@ -110,9 +110,8 @@ public:
     void UpdateData();
 
     // The replay's and the scene's callbacks of a battle.
-    void FightOver(battle::PlaceSceneType sceneType);
-    void HandleScene(const Ref<SceneBase>& scene);
-    void ChangeScene(const Ref<SceneBase>& scene);
+    void FightOver();
+    void ChangeScene();
 
     Weak<money::IMoneyLogic> moneyLogic;
     Weak<reward::IRewardLogic> rewardLogic;
