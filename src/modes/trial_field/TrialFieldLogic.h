@@ -13,6 +13,10 @@ namespace game {
 class SceneBase;
 }
 
+namespace game::replay {
+class BattleRoundTrip;
+}
+
 namespace game::trial_field {
 
 using ChapterProgress = Dict<int, Ref<TrialFieldChapterData>>;
@@ -89,11 +93,12 @@ private:
 
     void EnterBattle();
     void LeaveBattle();
-    void OnBattleOver(battle::PlaceSceneType sceneType);
-    void OnBattleOverScene(const Ref<SceneBase>& scene);
+    void OnBattleOver();
     Task<> ReopenBrowser();
 
     bool isSystemOpenBubbleOver = false;
+    /// The fight being replayed, until the browser is back.
+    Ref<replay::BattleRoundTrip> battleTrip;
 };
 
 } // namespace game::trial_field

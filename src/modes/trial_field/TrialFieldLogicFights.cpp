@@ -1,12 +1,11 @@
 // The browser's answers, the row lookups, and the fight and reward requests of the trial field.
 
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "modes/challenge/api/ChallengeCommonPublicPlugin.h"
 #include "modes/challenge/api/Windows.h"
 #include "modes/trial_field/TrialFieldLogic.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/trial_field/Remote.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::trial_field {
@@ -145,32 +144,21 @@ void TrialFieldLogic::MarkVictory(int chapterID, const Ref<training_chapter_ITEM
 }
 
 void TrialFieldLogic::EnterBattle() {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     LeaveBattle();
-    battle->BattleOverEvent.Add<&TrialFieldLogic::OnBattleOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&TrialFieldLogic::OnBattleOverScene>(this);
+    battleTrip = replay::BattleRoundTrip::Listen(
+        FindPlayerLogic<replay::IBattleClientLogic>(), this,
+        replay::RoundTripSteps::Of<&TrialFieldLogic::OnBattleOver, &TrialFieldLogic::ReopenBrowser>(
+            this, battle::PlaceSceneType::SLZC, replay::ReopenAt::LoadEndTask));
 }
 
 void TrialFieldLogic::LeaveBattle() {
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
-        battle->BattleOverEvent.Remove<&TrialFieldLogic::OnBattleOver>(this);
-        battle->OnBattleOverSceneHandle.Remove<&TrialFieldLogic::OnBattleOverScene>(this);
-    }
+    if (const Ref<replay::BattleRoundTrip> trip = std::exchange(battleTrip, nullptr))
+        trip->Stop();
 }
 
-void TrialFieldLogic::OnBattleOver(battle::PlaceSceneType sceneType) {
-    if (sceneType != battle::PlaceSceneType::SLZC)
-        return;
+void TrialFieldLogic::OnBattleOver() {
     if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->ShowBattleOverUI(currentFightData, currentDrops);
-}
-
-void TrialFieldLogic::OnBattleOverScene(const Ref<SceneBase>& scene) {
-    if (!scene) {
-        LeaveBattle();
-        return;
-    }
-    scene->AddLoadEndTask([self = Ref<TrialFieldLogic>(this)] { return self->ReopenBrowser(); });
 }
 
 Task<> TrialFieldLogic::ReopenBrowser() {
@@ -178,7 +166,6 @@ Task<> TrialFieldLogic::ReopenBrowser() {
     data->fightType = Training;
     data->chapterID = fightChapterID;
     co_await UIMgr::singleton()->OpenAsync(challenge::ChallengeCommonName, data);
-    LeaveBattle();
 }
 
 void TrialFieldLogic::C_GetReward(int chapterID) {
