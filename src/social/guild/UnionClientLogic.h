@@ -145,9 +145,8 @@ private:
 
     // The way back from a guild-boss battle: the victory window, then the guild and boss windows.
     void AddEventForBattleOver();
-    void FightOver(battle::PlaceSceneType type);
-    void HandleScene(const Ref<SceneBase>& scene);
-    void ChangeScene(const Ref<SceneBase>& scene);
+    void FightOver();
+    void ChangeScene();
     Task<> OpenBossOverMain(Ref<UnionPersonBattleUIData> data);
 
     void EnterUnion(const Ref<UnionData>& unionData);

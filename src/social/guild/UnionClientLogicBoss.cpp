@@ -1,10 +1,9 @@
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "framework/log/MyLog.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "social/guild/Tables.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/api/Windows.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::guild {
@@ -43,30 +42,18 @@ void UnionClientLogic::AddEventForBattleOver() {
     const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
     if (!battle)
         return;
-    battle->BattleOverEvent.Add<&UnionClientLogic::FightOver>(this);
-    battle->OnBattleOverSceneHandle.Add<&UnionClientLogic::HandleScene>(this);
+    replay::BattleRoundTrip::Listen(
+        battle, this,
+        replay::RoundTripSteps::Of<&UnionClientLogic::FightOver, &UnionClientLogic::ChangeScene>(
+            this, battle::PlaceSceneType::UnionPerson));
 }
 
-void UnionClientLogic::FightOver(battle::PlaceSceneType type) {
-    if (type == battle::PlaceSceneType::UnionPerson)
-        UIMgr::singleton()->OpenAsync(UnionBattleVictroyName, uiData);
+void UnionClientLogic::FightOver() {
+    UIMgr::singleton()->OpenAsync(UnionBattleVictroyName, uiData);
 }
 
-void UnionClientLogic::HandleScene(const Ref<SceneBase>& scene) {
-    if (scene)
-        scene->onLoadEnd.Add<&UnionClientLogic::ChangeScene>(this);
-}
-
-void UnionClientLogic::ChangeScene(const Ref<SceneBase>& scene) {
-    const Ref<replay::IBattleClientLogic> battle = battleClientLogic.Lock();
-    if (battle)
-        battle->BattleOverEvent.Remove<&UnionClientLogic::FightOver>(this);
-    if (!scene)
-        return;
-    scene->onLoadEnd.Remove<&UnionClientLogic::ChangeScene>(this);
+void UnionClientLogic::ChangeScene() {
     OpenBossOverMain(uiData);
-    if (battle)
-        battle->OnBattleOverSceneHandle.Remove<&UnionClientLogic::HandleScene>(this);
 }
 
 Task<> UnionClientLogic::OpenBossOverMain(Ref<UnionPersonBattleUIData> data) {
