@@ -1,7 +1,7 @@
 // The pre-battle window of a stage, its team condition, and the round trip of a battle: the request, the marks of a
 // victory, the replay, the result window, and the chapter again once the main scene has loaded.
 
-#include "battle/replay/api/IBattleClientLogic.h"
+#include "battle/replay/api/BattleRoundTrip.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "economy/activity_stage/ActivityStagePreviewLogic.h"
@@ -14,7 +14,6 @@
 #include "social/talk/api/ITalkLogic.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/scenes/SceneBase.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::activity_stage {
@@ -23,63 +22,6 @@ using team::HeroBattleDataExts;
 
 constexpr int EventOverTip = 4602;
 constexpr const char* NoActivity = "ActivityStageLogic Start battle call back: activity is null";
-
-/// The way back from one battle: its listeners live from the reply until the scene after the battle has loaded.
-class StageBattleReturn final : public Object {
-public:
-    StageBattleReturn(Weak<ActivityStageClientLogic> logic, Ref<ActivityStageActivity> activity, int stageIndex,
-                      Ref<battle::PlaceFightData> record, Ref<RewardSet> drops)
-        : logic(std::move(logic)), activity(std::move(activity)), stageIndex(stageIndex), record(std::move(record)),
-          drops(std::move(drops)) {}
-
-    void Listen(replay::IBattleClientLogic& battle) {
-        battle.BattleOverEvent.Add<&StageBattleReturn::OnBattleOver>(this);
-        battle.OnBattleOverSceneHandle.Add<&StageBattleReturn::OnBattleOverScene>(this);
-    }
-    void StopListening() {
-        const Ref<ActivityStageClientLogic> owner = logic.Lock();
-        if (const Ref<replay::IBattleClientLogic> battle = owner ? owner->battleLogic.Lock() : nullptr) {
-            battle->BattleOverEvent.Remove<&StageBattleReturn::OnBattleOver>(this);
-            battle->OnBattleOverSceneHandle.Remove<&StageBattleReturn::OnBattleOverScene>(this);
-        }
-    }
-
-private:
-    void OnBattleOver(battle::PlaceSceneType sceneType) {
-        const Ref<ActivityStageClientLogic> owner = logic.Lock();
-        if (sceneType != battle::PlaceSceneType::ACTIVITY || !owner)
-            return;
-        if (const Ref<replay::IBattleClientLogic> battle = owner->battleLogic.Lock())
-            battle->ShowBattleOverUI(record, drops);
-    }
-    void OnBattleOverScene(const Ref<SceneBase>& scene) {
-        if (!scene || handlerAdded)
-            return;
-        handlerAdded = true;
-        scene->AddLoadEndTask([self = Ref<StageBattleReturn>(this)] { return self->ReopenChapter(); });
-    }
-    Task<> ReopenChapter() {
-        const Ref<ActivityStageClientLogic> owner = logic.Lock();
-        if (!owner)
-            co_return;
-        const int chapter = activity->activityStageID;
-        auto data = New<ActivityStageUIData>();
-        data->activityStageID = chapter;
-        if (const Ref<ActivityStageActivity> open = owner->GetActivityByGuid(chapter);
-            open && open->IsState(activity::ActivityState::Processing))
-            co_await UIMgr::singleton()->OpenAsync(ActivityStageUIName, data);
-        owner->EndBattleReturn(this);
-        // Offered after a defeat too.
-        owner->ShowTalk(activity->guid, chapter, stageIndex, 2);
-    }
-
-    const Weak<ActivityStageClientLogic> logic;
-    const Ref<ActivityStageActivity> activity;
-    const int stageIndex;
-    const Ref<battle::PlaceFightData> record;
-    const Ref<RewardSet> drops;
-    bool handlerAdded = false;
-};
 
 void ActivityStageClientLogic::Load() {
     moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
@@ -243,16 +185,31 @@ Task<> ActivityStageClientLogic::RequestStartBattle(Ref<ActivityStageActivity> a
     const Ref<replay::IBattleClientLogic> battle = battleLogic.Lock();
     if (!battle)
         co_return;
-    const auto way = battleReturns.Add(
-        New<StageBattleReturn>(Weak<ActivityStageClientLogic>(this), activity, stageIndex, result->fightData,
-                               result->stageDrops ? result->stageDrops : New<RewardSet>()));
-    way->Listen(*battle);
-    battle->InBattleScene(result->fightData);
+    const Ref<battle::PlaceFightData> record = result->fightData;
+    const Ref<RewardSet> drops = result->stageDrops ? result->stageDrops : New<RewardSet>();
+    replay::RoundTripSteps steps;
+    steps.sceneType = battle::PlaceSceneType::ACTIVITY;
+    steps.fightOver = Bind(this, [this, record, drops] {
+        if (const Ref<replay::IBattleClientLogic> battle = battleLogic.Lock())
+            battle->ShowBattleOverUI(record, drops);
+    });
+    steps.changeScene = [self = Weak<ActivityStageClientLogic>(this), activity, stageIndex](Ref<SceneBase>) {
+        const Ref<ActivityStageClientLogic> owner = self.Lock();
+        return owner ? owner->ReopenChapter(activity, stageIndex) : Task<>();
+    };
+    steps.reopenAt = replay::ReopenAt::LoadEndTask;
+    replay::BattleRoundTrip::Enter(battle, this, record, std::move(steps));
 }
 
-void ActivityStageClientLogic::EndBattleReturn(const Ref<StageBattleReturn>& battle) {
-    battle->StopListening();
-    battleReturns.Remove(battle);
+Task<> ActivityStageClientLogic::ReopenChapter(Ref<ActivityStageActivity> activity, int stageIndex) {
+    const int chapter = activity->activityStageID;
+    auto data = New<ActivityStageUIData>();
+    data->activityStageID = chapter;
+    if (const Ref<ActivityStageActivity> open = GetActivityByGuid(chapter);
+        open && open->IsState(activity::ActivityState::Processing))
+        co_await UIMgr::singleton()->OpenAsync(ActivityStageUIName, data);
+    // Offered after a defeat too.
+    ShowTalk(activity->guid, chapter, stageIndex, 2);
 }
 
 } // namespace game::activity_stage

@@ -38,7 +38,6 @@ class IGameTalk;
 namespace game::activity_stage {
 
 struct activitystagecondition_ITEM;
-class StageBattleReturn;
 
 class ActivityStageClientLogic final : public PlayerLogicPublicSingleton<ActivityStageClientLogic>,
                                        public IActivityStagePublicLogic {
@@ -107,15 +106,11 @@ public:
     Event<> RefreshChallengeTimesEvent;
 
 private:
-    friend class StageBattleReturn;
-
     void BindPushes(PushTable& pushes) override;
     void Load() override;
     bool HasTicket(int moneyType) const;
-    void EndBattleReturn(const Ref<StageBattleReturn>& battle);
-
-    /// One for each battle between its reply and the scene after it.
-    List<Ref<StageBattleReturn>> battleReturns;
+    /// The chapter's window and the talk after the stage, once the main scene after a battle has loaded.
+    Task<> ReopenChapter(Ref<ActivityStageActivity> activity, int stageIndex);
     ActivityBindData* Binding(int activityStageID) const;
 
     SavedData<ActivityStagePublicDatas> publicData{this, New<ActivityStagePublicDatas>()};
