@@ -66,7 +66,10 @@ ServerFighter::ServerFighter(Field& field, int camp, int slot, Ref<PlaceRoleData
         add(row.norskill, SkillLocate::Back, false);
         add(row.norskill, SkillLocate::HelpNormal, false);
         ai = New<PlaceMonsterAI>(row.ai_id, row.norskill, round);
-        // The AI names skills that the monster may lack; those are not usable.
+        // The skills that the AI may choose, as the replay adds them; one without a definition is not usable.
+        if (row.ai_id >= 1)
+            for (const int id : ai->skillIDs())
+                add(id, SkillLocate::ULT, false);
         ai->GetSkillIsUse = [this](int id) { return rules->GetSkill(id) && rules->GetSkillIsUse(id); };
     }
 }

@@ -20,26 +20,26 @@ namespace {
 using Kind = battle::PlaceRoleFightType;
 using testing::Contains;
 
-constexpr int BossStage = 5; // of the starting level: a wolf cub in front of a boar cub, then a second wave
+constexpr int BossStage = 5; // of the starting level: a Cairn Guard in front of a wisp, then a second wave
 constexpr int FollowThrough = 12, Riposte = 13, CallThePack = 14, Strike = 1;
 constexpr int SummonImpact = 2; // of Call the Pack
-constexpr int WolfCub = 2003, MossWolfCard = 2001;
-constexpr int IsoltSlot = 2, BrannSlot = 1, CubSlot = 2;
-constexpr int CubKey = CubSlot + 9, SummonSlot = 1, SummonKey = SummonSlot + 9;
+constexpr int CairnGuard = 2003, MossWolfCard = 2001;
+constexpr int IsoltSlot = 2, BrannSlot = 1, GuardSlot = 2;
+constexpr int GuardKey = GuardSlot + 9, SummonSlot = 1, SummonKey = SummonSlot + 9;
 
-/// The starting team against the boss of its level, where Isolt has a combo skill, and the wolf cub, tough enough to
+/// The starting team against the boss of its level, where Isolt has a combo skill, and the Cairn Guard, tough enough to
 /// outlive a half-round, fights back and calls a wolf once.
 class FightMovesTest : public FightTest {
 protected:
     FightMovesTest() {
         server.Get<standin::MainLineAnswers>()->bossDelay = 0;
         SetTable("hero", SampleWith("hero", {{Isolt, {{"comboskill", std::to_string(FollowThrough)}}}}));
-        SetTable("monster", SampleWith("monster", {{WolfCub,
-                                                    {{"ps1", std::to_string(Riposte)},
-                                                     {"speskill", std::to_string(CallThePack)},
-                                                     {"ai_id", std::to_string(CallingAI)},
-                                                     {"hp_pro", "8"}}}}));
-        // Calls once, then bites.
+        SetTable(
+            "monster",
+            SampleWith("monster",
+                       {{CairnGuard,
+                         {{"ps1", std::to_string(Riposte)}, {"ai_id", std::to_string(CallingAI)}, {"hp_pro", "8"}}}}));
+        // Calls once, then strikes: the call is a skill of its AI alone.
         SetTable("MonsterAI", SampleWith("MonsterAI", {}, "3|0|0|0|0|0|1|0|0|0|0|14|0|0|0|0|0|0|0|0|0|1|0|0|0|0\n"));
     }
 
@@ -74,7 +74,7 @@ TEST_F(FightMovesTest, ACombosFightBackAndSummonAreInTheRecordAndTheReplayPlaysT
         EXPECT_EQ(combo->connectID, BrannSlot);
         EXPECT_EQ(combo->skillData->skillID, FollowThrough);
     }
-    // The cub strikes back at the front heroes that hit it, in their half-rounds, with its bite.
+    // The guards strike back at the front heroes that hit them, in those heroes' half-rounds, with their normal skill.
     const auto backs = AttacksOf(*record, Kind::BackAttack);
     ASSERT_FALSE(backs.IsEmpty());
     for (const auto& back : backs) {
@@ -83,8 +83,8 @@ TEST_F(FightMovesTest, ACombosFightBackAndSummonAreInTheRecordAndTheReplayPlaysT
         EXPECT_LE(back->targetId, 3);
         EXPECT_EQ(back->skillData->skillID, Strike);
     }
-    // Each cub calls a wolf once, into the first free place of its side, which the snapshots then list: the first
-    // into the place in front of the boar cub.
+    // Each guard calls a wolf once (the second wave's Cairn Warden too), into the first free place of its side, which
+    // the snapshots then list: the first into the place in front of the wisp.
     List<int> summonedInto;
     for (const auto& [half, attacks] : record->fightDatas)
         for (const auto& attack : attacks) {
@@ -105,7 +105,7 @@ TEST_F(FightMovesTest, ACombosFightBackAndSummonAreInTheRecordAndTheReplayPlaysT
     // The replay plays the first combo and fight-back in the first half-round, and shows the wolf in the second.
     GameTime::SetScale(3);
     const std::string combo = std::to_string(IsoltSlot) + " tip lj_r1";
-    const std::string back = std::to_string(CubKey) + " tip s_fj";
+    const std::string back = std::to_string(GuardKey) + " tip s_fj";
     const auto shown = [&](const std::string& caption) {
         return std::ranges::find(numbers->shown, caption) != numbers->shown.end();
     };
