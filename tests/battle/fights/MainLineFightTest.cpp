@@ -32,7 +32,8 @@ protected:
 
     Ref<MainLineLogic> Logic() { return Player::Me()->GetPlayerLogic<MainLineLogic>(); }
     void SetTeam(const List<Guid>& places) { FightTest::SetTeam(Mode, places); }
-    /// Every hero of camp 1 attacks only with a skill of its own row, the Ultimate among them.
+    /// Every hero of camp 1 attacks only with a skill of its own row (its normal one, its ultimate, its combo), the
+    /// ultimate among them.
     void ExpectOwnSkills(const battle::PlaceFightData& record) {
         const standin::SampleTable& rows = server.Table("hero");
         Cards placed = CardsOf(record.roles, 1);
@@ -49,7 +50,8 @@ protected:
                     continue;
                 const int card = placed.at(attack->attackId);
                 const int skill = attack->skillData->skillID;
-                EXPECT_TRUE(skill == rows.Int(card, "norskill") || skill == rows.Int(card, "speskill"))
+                EXPECT_TRUE(skill == rows.Int(card, "norskill") || skill == rows.Int(card, "speskill") ||
+                            skill == rows.Int(card, "comboskill"))
                     << "hero " << card << " used skill " << skill << " in half-round " << half;
                 ultimate = ultimate || skill == rows.Int(card, "speskill");
             }

@@ -249,7 +249,7 @@ TEST_F(IdleShowTest, AShowThatGoesWhileAHeroIsStunnedLeavesNothingBehind) {
     };
     showUntilAStun();
     // What the store reads stays there: a later show may read a skill that the first did not reach.
-    for (int skill = 1; skill <= 11; ++skill) {
+    for (int skill = 1; skill <= 14; ++skill) {
         battle::FightSkillData::singleton()->GetSkill(skill);
         battle::FightSkillData::singleton()->GetSkillAction(skill);
     }
