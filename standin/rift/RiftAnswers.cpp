@@ -5,13 +5,17 @@
 #include "framework/time/TimeInfo.h"
 #include "modes/rift/api/IShiKongLieXiLogic.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "records/hero/AllHeroDatasInfo.h"
 #include "records/hero/DBHero.h"
 #include "records/money/Enums.h"
 #include "records/rift/Remote.h"
+#include "records/team/DBTeam.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/team/TeamAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -250,6 +254,19 @@ Ref<PlayerRoomData> RiftAnswers::RoomOf(Guid guid) {
     return result;
 }
 
+List<Ref<hero::HeroBattleDataExt>> RiftAnswers::OwnTeam() const {
+    List<Ref<hero::HeroBattleDataExt>> heroes;
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const Ref<team::DBTeam> stored = teams ? teams->Find(TeamID) : nullptr;
+    for (const Guid& place : stored ? stored->TeamHero : List<Guid>())
+        if (const Ref<hero::DBHeroData>* owned = server.Get<HeroAnswers>()->heroes->allHeroData.Find(place)) {
+            const auto shown = New<hero::HeroBattleDataExt>();
+            shown->dbHero = (*owned)->dbhero;
+            heroes.Add(shown);
+        }
+    return heroes;
+}
+
 const List<Ref<hero::HeroBattleDataExt>>& RiftAnswers::HelperHeroes(Guid helper) {
     if (const List<Ref<hero::HeroBattleDataExt>>* heroes = helpers.Find(helper))
         return *heroes;
@@ -320,7 +337,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     const int total = (maps.HasRow(map) ? maps.Int(map, "Total_time") : 180) * 60;
     Holder own;
     own.player = server.player->baseInfo->Clone();
-    own.heroes.Add(Hero(1001, 20));
+    own.heroes = OwnTeam();
     own.endTime = now + total;
     own.safeTime = now + ProtectionSeconds;
     seat = own;
@@ -335,7 +352,7 @@ Ref<ChallengeResult> RiftAnswers::Challenge(int map, int kind, Guid roomGuid, Ob
     item->pos = pos;
     item->mapId = map;
     item->offlineType = EOfflineType::None;
-    item->heroBattleData = own.heroes[0];
+    item->heroBattleData = own.heroes.IsEmpty() ? nullptr : own.heroes[0];
     item->lastDropRewardTime->rewardTime = now;
     item->lastDropRewardTime->dropTime = now;
     item->lastDropRewardTime->dropTime2 = now;

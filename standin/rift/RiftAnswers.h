@@ -72,6 +72,8 @@ private:
     Ref<rift::PlayerRoomData> RoomOf(Guid guid);
     Ref<rift::ChallengeResult> Challenge(int map, int kind, Guid room, ObjectNetGuid helper, int pos, Guid enemy,
                                          bool hasPlayer);
+    /// The heroes of the rift team, as the seat they hold shows them.
+    List<Ref<hero::HeroBattleDataExt>> OwnTeam() const;
     /// The heroes that a helper lends, the same at every ask.
     const List<Ref<hero::HeroBattleDataExt>>& HelperHeroes(Guid helper);
     Ref<rift::RoomSlotData> SlotOf(const std::optional<Holder>& holder) const;

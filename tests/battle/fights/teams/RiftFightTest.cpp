@@ -64,6 +64,15 @@ TEST_F(RiftFightTest, AHeldSeatIsFoughtByTheRiftTeamAgainstItsHoldersHeroesAndIt
     EXPECT_EQ(record->winCamp, FightResult::Victory);
     EXPECT_EQ(Holdings(drop), Added(before, drop));
     EXPECT_TRUE(TableMgr::singleton()->_Stage->GetItemByID(record->stageID)) << "the fight has its own ground";
+    // The seat is held by the heroes who took it.
+    std::map<int, int> holding;
+    for (const auto& hero : Holder().heroes)
+        holding[static_cast<int>(holding.size()) + 1] = hero->dbHero->cardId;
+    std::map<int, int> team;
+    for (const auto& [slot, card] : TeamCards(team::TeamMapType::ShiKongLieXi))
+        team[static_cast<int>(team.size()) + 1] = card;
+    EXPECT_EQ(holding, team);
+    EXPECT_EQ(Logic()->dbData->rewardItem->heroBattleData->dbHero->cardId, team[1]);
     StepIntoFight();
     StepSeconds(4.5);
     Screenshot("RiftFight");
