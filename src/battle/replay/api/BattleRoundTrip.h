@@ -1,10 +1,11 @@
 #pragma once
 
-// The way of one fight of a mode, from the replay back to the mode's window. Every mode that fights goes it:
+// The round trip of a mode's fight, from the replay back to the mode's window. Every mode that fights takes it:
 //
-//     replay::BattleRoundTrip::Enter(battle, this, result->fightData,
-//                                    replay::RoundTripSteps::Of<&BabelLogic::FightOver, &BabelLogic::ChangeScene>(
-//                                        this, battle::PlaceSceneType::TTT));
+//     replay::BattleRoundTrip::Enter(
+//         battle, this, result->fightData,
+//         replay::RoundTripSteps::Of<&BabelLogic::OnBattleOver, &BabelLogic::OnBattleSceneLoaded>(
+//             this, battle::PlaceSceneType::TTT));
 //
 //   1. It listens before the replay starts.
 //   2. The end of a replay of the mode's scene type calls the mode's `fightOver`, which shows the result (usually
