@@ -410,6 +410,27 @@ TEST_F(OracleMainUIMovesTest, AWonFightIsReplayedWithoutRewardsAndTheBoardComesB
     EXPECT_LT(Distance(Avatar(), Grid(5)->gridPosition()), 0.001f);
 }
 
+TEST_F(OracleMainUIMovesTest, AWonFightWhoseChapterHasNoRowStaysInTheMainSceneAndLeavesNothingListening) {
+    OpenBoard(1, 4, [](FightDataTemp& run) { SetState(run, 1, 5, eOracleGridState::Opened); });
+    const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
+    const int sceneHandlers = battle->OnBattleOverSceneHandle.Count();
+    TapTile(5);
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Tap("PreviewWarUI/FightBtn");
+    for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+        StepSeconds(20);
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    StepSeconds(2);
+    Run()->currentStage = 999;
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return SceneMgr::IsIn(SceneMgr::SceneType::MainScene); });
+    StepSeconds(3);
+    log.ExpectError("OracleLoginc ChangeScene id=999 oracle_Table==null");
+    EXPECT_FALSE(IsOpen(OracleMainName));
+    // Its way back has ended: the next fight of any mode does not bring the board back.
+    EXPECT_EQ(battle->OnBattleOverSceneHandle.Count(), sceneHandlers);
+}
+
 TEST_F(OracleMainUIMovesTest, AfterALostFightTheAvatarFallsAndASecondLaterTheRunEnds) {
     ComeBack(EnterOracleMainType::BattleFailed);
     EXPECT_TRUE(IsShown("OracleMainUI/MoveBlock"));
