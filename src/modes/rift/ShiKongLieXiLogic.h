@@ -180,6 +180,8 @@ public:
     /// The flag asks for the seat-taken effects.
     Event<bool, const Ref<PlayerRoomData>&> EnterOrRefreshRoomEvent;
     Event<const Ref<ChallengeResult>&> ChallengeResultEvent;
+    /// The tip of a challenge's answer state: message 400 + state, a lost fight's with its own words.
+    static void ShowChallengeState(eShiKongLieXiResult state);
     Event<const Ref<UseTimeCardResult>&> UseTimeCardEvent;
     Event<int> RefreshUseTimeEvent;
     Event<> HookEndEvent;
@@ -233,6 +235,7 @@ private:
     AppSenderHelper Centre() const;
     /// Texts 613 and 614 one after the other.
     static std::string EndingText();
+
     static void BroadcastRefresh();
 };
 

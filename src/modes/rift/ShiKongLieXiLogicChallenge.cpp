@@ -4,6 +4,7 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "shell/platform/device/SingleTouchManger.h"
 #include "ui/messages/MessageBoxMgr.h"
+#include "ui/text/ClientString.h"
 
 namespace game::rift {
 namespace {
@@ -14,8 +15,19 @@ constexpr int FightingMsg = 401;
 constexpr int HeldSeatChangedMsg = 435;
 constexpr int EmptySeatChangedMsg = 437;
 constexpr int NoTimeMsg = 434;
+constexpr int StateMsgBase = 400;
+constexpr int LostFightText = 9208;
 
 } // namespace
+
+void ShiKongLieXiLogic::ShowChallengeState(eShiKongLieXiResult state) {
+    const int message = StateMsgBase + static_cast<int>(state);
+    // The tip of a lost fight shares its message with the period's end, whose words it takes as an argument.
+    if (state == eShiKongLieXiResult::FightDefeat)
+        ShowTip(message, ClientText(LostFightText));
+    else
+        ShowTip(message);
+}
 
 void ShiKongLieXiLogic::Challenge(int fractureid, Guid roomGuid, int pos, Guid enemyGuid, bool hasEnemyPlayer) {
     RunChallenge(fractureid, roomGuid, pos, enemyGuid, hasEnemyPlayer);
@@ -95,6 +107,9 @@ Task<> ShiKongLieXiLogic::RunChallenge(int fractureid, Guid roomGuid, int pos, G
         break;
     default:
         ChallengeResultEvent.Raise(answer);
+        // A held seat is challenged from its pre-battle window, which closed the room that tells the answer.
+        if (!shiKongLieXiRoomUIIsOpen)
+            ShowChallengeState(answer->state);
         break;
     }
 }

@@ -38,7 +38,6 @@
 namespace game::rift {
 namespace {
 
-constexpr int StateMsgBase = 400;
 constexpr int ClosedMsg = 430;
 constexpr int AttackedMsg = 431;
 constexpr int OverCapMsg = 432;
@@ -51,7 +50,6 @@ constexpr int HoldingMsg = 438;
 constexpr int HelperAgreedMsg = 441;
 constexpr int HelperMenuSet = 5;
 constexpr int EndReasonText = 9207;
-constexpr int LostFightText = 9208;
 constexpr const char* HeadPath = "UI/ShiKongLieXi/HeadItem";
 constexpr const char* NamePath = "UI/ShiKongLieXi/PlayerName3D";
 constexpr const char* FightPath = "Prefabs/Battles/ShiKongLieXiFight";
@@ -305,13 +303,8 @@ void ShiKongLieXiRoomUI::ChallengeResult(const Ref<rift::ChallengeResult>& resul
 }
 
 void ShiKongLieXiRoomUI::MessageShiKongLieXiResult(int state) {
-    if (state == static_cast<int>(eShiKongLieXiResult::FightDefeat)) {
-        // The tip of a lost fight shares its message with the period's end, whose words it takes as an argument.
-        ShowTip(StateMsgBase + state, ClientText(LostFightText));
-        return;
-    }
     if (state != static_cast<int>(eShiKongLieXiResult::EndingActivity)) {
-        ShowTip(StateMsgBase + state);
+        ShiKongLieXiLogic::ShowChallengeState(static_cast<eShiKongLieXiResult>(state));
         return;
     }
     ShowTip(EndingText());

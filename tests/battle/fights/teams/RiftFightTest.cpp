@@ -4,12 +4,15 @@
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/api/Windows.h"
 #include "records/rift/Remote.h"
+#include "records/team/Remote.h"
 #include "standin/friends/FriendAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/rift/RiftAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/stages/stage_ITEM.h"
 #include "tests/battle/fights/teams/FightTest.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/messages/MessgeBoxRequest.h"
 
 namespace game::rift {
 namespace {
@@ -148,6 +151,25 @@ TEST_F(RiftFightTest, ALoneFreshHeroLosesTheSeatAndATeamWithAHeroNotOwnedOrNobod
         EXPECT_EQ(Logic()->dbData->rewardItem->roomGuid, Guid()) << "the seat is not taken";
         StepSeconds(5);
     }
+}
+
+TEST_F(RiftFightTest, AHeldSeatLostFromItsPreBattleWindowSaysSoThere) {
+    EnterRoom();
+    SetTeam(team::TeamMapType::ShiKongLieXi, {HeroGuid(1005)});
+    gate.Push(team::ITeamClient::ResetTeam, team::TeamMapType::ShiKongLieXi,
+              StoredTeam(team::TeamMapType::ShiKongLieXi)->TeamHero);
+    Tap(Format("ShiKongLieXiRoomUI/heads/seat{0}", HeldSeat));
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Settle();
+    Tap("PreviewWarUI/FightBtn");
+    Settle();
+    ASSERT_EQ(MessageBoxMgr::singleton()->GetCurMessageBox()->GetResID(), 211) << "room for more heroes";
+    Tap("MessageBox/Cancel"); // fight as the team stands
+    StepUntil([] { return !Tips().empty(); });
+    EXPECT_EQ(answers->lastFight->winCamp, FightResult::Defeat);
+    EXPECT_THAT(Tips(), Contains("You lost the fight for the seat."));
+    EXPECT_FALSE(IsOpen(ShiKongLieXiRoomName));
+    EXPECT_TRUE(IsOpen(team::BattlePreviewName)) << "the player may change the team and try again";
 }
 
 } // namespace
