@@ -99,8 +99,9 @@ public:
     void SetStatsData(battle::Stats which, double value) override { stats.GetOrAdd(which) += value; }
 
     bool dead() const { return pros.Get(ProType::HP_Current) <= 0; }
-    /// The card that the record names it by: a summoned hero keeps its summoner's.
-    int startCard() const { return entry->cardId; }
+    /// The card that the record names it by: its row's, as the replay's fighter takes it (a summoned hero's entry keeps
+    /// its summoner's card, but it fights as the hero it was summoned as).
+    int startCard() const { return hero ? hero->id : monster->id; }
     /// The skill for this turn and the slot to use it from, or null when the fighter cannot act.
     Ref<battle::NewSkillData> ChooseSkill(int round, battle::SkillLocate& locate);
     /// The skill registered in that slot, when the fighter may use it now; null otherwise.

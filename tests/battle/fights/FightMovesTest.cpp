@@ -3,8 +3,12 @@
 
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/rules/definitions/FightSkillData.h"
 #include "engine/scene/GameTime.h"
 #include "modes/main_line/MainLineLogic.h"
+#include "records/battle/action/ActionData.h"
+#include "records/battle/impact/InstantImpacts.h"
+#include "records/battle/skill/SkillData.h"
 #include "records/codec/Serializer.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
@@ -23,6 +27,7 @@ using testing::Contains;
 constexpr int BossStage = 5; // of the starting level: a Cairn Guard in front of a wisp, then a second wave
 constexpr int FollowThrough = 12, Riposte = 13, CallThePack = 14, Strike = 1;
 constexpr int SummonImpact = 2; // of Call the Pack
+constexpr int CallTheHero = 15; // a test's copy of it
 constexpr int CairnGuard = 2003, MossWolfCard = 2001;
 constexpr int IsoltSlot = 2, BrannSlot = 1, GuardSlot = 2;
 constexpr int GuardKey = GuardSlot + 9, SummonSlot = 1, SummonKey = SummonSlot + 9;
@@ -34,16 +39,22 @@ protected:
     FightMovesTest() {
         server.Get<standin::MainLineAnswers>()->bossDelay = 0;
         SetTable("hero", SampleWith("hero", {{Isolt, {{"comboskill", std::to_string(FollowThrough)}}}}));
-        SetTable(
-            "monster",
-            SampleWith("monster",
-                       {{CairnGuard,
-                         {{"ps1", std::to_string(Riposte)}, {"ai_id", std::to_string(CallingAI)}, {"hp_pro", "8"}}}}));
-        // Calls once, then strikes: the call is a skill of its AI alone.
-        SetTable("MonsterAI", SampleWith("MonsterAI", {}, "3|0|0|0|0|0|1|0|0|0|0|14|0|0|0|0|0|0|0|0|0|1|0|0|0|0\n"));
+        GiveTheGuard(CallingAI);
+        // Calls once (a wolf, or with the second row a hero), then strikes: the call is a skill of its AI alone.
+        SetTable("MonsterAI", SampleWith("MonsterAI", {},
+                                         "3|0|0|0|0|0|1|0|0|0|0|14|0|0|0|0|0|0|0|0|0|1|0|0|0|0\n"
+                                         "4|0|0|0|0|0|1|0|0|0|0|15|0|0|0|0|0|0|0|0|0|1|0|0|0|0\n"));
     }
 
-    static constexpr int CallingAI = 3;
+    static constexpr int CallingAI = 3, HeroCallingAI = 4;
+
+    /// The guard fights back, calls with that AI row and has the HP to live through a half-round.
+    static void GiveTheGuard(int ai) {
+        SetTable("monster",
+                 SampleWith("monster",
+                            {{CairnGuard,
+                              {{"ps1", std::to_string(Riposte)}, {"ai_id", std::to_string(ai)}, {"hp_pro", "8"}}}}));
+    }
 
     static List<Ref<battle::PlaceFightRoundData>> AttacksOf(const battle::PlaceFightData& record, Kind kind) {
         List<Ref<battle::PlaceFightRoundData>> found;
@@ -134,6 +145,53 @@ TEST_F(FightMovesTest, TheSameSeedGivesTheSameFightByteForByte) {
         fights.push_back(Serializer::ToBuff(fight.record));
     }
     EXPECT_EQ(fights[0], fights[1]);
+}
+
+TEST_F(FightMovesTest, ASummonedHeroIsNamedByItsOwnCardWhereTheReplayLooksForIt) {
+    GiveTheGuard(HeroCallingAI);
+    EnterGame();
+    // The guard's call brings Wren instead of a wolf.
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    const Ref<battle::SkillData> call = store->GetNewSkill(CallThePack);
+    call->m_ID = CallTheHero;
+    const auto action = As<battle::ImpactActionData>(call->m_ActionList[0]);
+    const auto summon = As<battle::ImpactSummon>(action->m_ImpactList[0]);
+    summon->m_SType = 0;
+    summon->m_NpcID = Wren;
+    battle::SyncSkilldDatas added;
+    added.skills.Add(call);
+    store->SyncData(added);
+    Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
+    Settle();
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+
+    // Its entry keeps the guard's card, but it fights as Wren: the snapshot after the call names it so.
+    int calls = 0;
+    for (const auto& [half, attacks] : record->fightDatas)
+        for (const auto& attack : attacks)
+            if (attack->attackCamp == 2 && attack->skillData->skillID == CallTheHero) {
+                ++calls;
+                const auto* results = attack->skillData->impactHurt.Find(SummonImpact);
+                ASSERT_TRUE(results && results->Count() == 1);
+                const int slot = static_cast<int>((*results)[0]->hurtValue);
+                EXPECT_TRUE(record->roleDatas.Get(half).Exists([&](const Ref<battle::PlaceRoleRoundData>& entry) {
+                    return entry->camp == 2 && entry->id == slot && entry->startCardId == Wren;
+                })) << "half-round "
+                    << half;
+            }
+    ASSERT_GT(calls, 0);
+    GameTime::SetScale(3);
+    Ref<PlaceRoleAIData> wren;
+    for (int second = 0; second < 60 && !wren; ++second) {
+        StepSeconds(1);
+        if (const Ref<PlaceFightManager> battlefield = PlaceFightManager::singleton())
+            wren = battlefield->FindFighter(SummonKey);
+    }
+    ASSERT_TRUE(wren);
+    EXPECT_EQ(wren->startCardId(), Wren);
+    EXPECT_EQ(wren->roleData()->cardId, CairnGuard);
+    log.TakeWarnings();
 }
 
 } // namespace
