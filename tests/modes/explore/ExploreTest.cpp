@@ -52,9 +52,9 @@ protected:
     const Ref<standin::ExploreAnswers> answers = server.Get<standin::ExploreAnswers>();
 };
 
-// The currencies keep their own part of the screen, at 16:9 and at 4:3, and each one's buy button lies clear of its
-// amounts.
-TEST_F(ExploreTest, TheCurrenciesLieClearOfThePanelsAndTheirAmountsOfTheirButtons) {
+// The map, the explore buttons, the chapters, the results and the currencies each keep their own part of the screen,
+// at 16:9 and at 4:3, and each currency's buy button lies clear of its amounts.
+TEST_F(ExploreTest, ThePanelsLieClearOfTheMapAndOfEachOther) {
     OpenMain();
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
@@ -65,11 +65,13 @@ TEST_F(ExploreTest, TheCurrenciesLieClearOfThePanelsAndTheirAmountsOfTheirButton
             if (const std::optional<Rect> box = DrawnRectOf(*node))
                 boxes.emplace_back(name, *box);
         };
+        add("map", NodeAt("ExploreMainUI/mapSlot"));
+        add("buttons", NodeAt("ExploreMainUI/middle"));
         add("chapters", NodeAt("ExploreMainUI/Chapters"));
         add("results", NodeAt("ExploreMainUI/results"));
         for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children())
             add(point->name(), point);
-        EXPECT_EQ(boxes.size(), 5u);
+        EXPECT_EQ(boxes.size(), 7u);
         EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
         EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
         for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children()) {
