@@ -37,10 +37,12 @@ void model_ITEM::Init(TableInitType initType) {
 void model_ITEM::CheckImp(AssertContont& check) {
     if (check.initType() != TableInitType::Client)
         return;
-    // What the screens that show this figure load: the fighter, its illustration and painting, and its head.
+    // What the screens that show this figure load: the fighter, its illustration and painting, and its head; and
+    // what a fight loads for its ultimate: the painting and the effect of the gathering power.
     check.CheckModel("Character\\Prefabs\\" + prefabName, "prefabName");
     check.CheckModel("Lihui\\Prefabs\\" + paintingName, "paintingName");
     check.CheckTexture("Texture\\RoleImg\\" + paintingName, "paintingName");
+    check.CheckEffect("Effect\\" + paintingName + "_ult_ready", "paintingName");
     check.CheckTexture("UI\\Dynamic\\HeadIcon\\" + headimg, "headimg");
 }
 
