@@ -4,6 +4,7 @@
 #include "economy/activity/ui/ActivityLinks.h"
 #include "engine/canvas/graphics/Image.h"
 #include "framework/log/MyLog.h"
+#include "resources/_ResourceMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/text/TextGroup.h"
@@ -62,7 +63,9 @@ void JumpMenuPageItemUI::ShowPicture() {
         const std::string prefabImg = row ? row->prefabImg : std::string();
         bgImage->SetEnabled(false);
         SetActive(bg_kuang, false);
-        if (!prefabImg.empty() && AddGameInstance(prefabImg, bgImage->node()))
+        // The row names a layout or else a picture of the package; only a layout that exists is made.
+        if (!prefabImg.empty() && _ResourceMgr::singleton()->Exists(prefabImg) &&
+            AddGameInstance(prefabImg, bgImage->node()))
             return;
         bgImage->SetEnabled(true);
         SetActive(bg_kuang, true);
