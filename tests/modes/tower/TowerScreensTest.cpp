@@ -175,6 +175,8 @@ TEST_F(TowerAutoClimbTest, AFallenHeroKeepsTheClimbFromStarting) {
 TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
     HealOnServer();
     OpenPastJump();
+    // Stop lies under the start button until the climb starts.
+    EXPECT_FALSE(CanTap("BabelUI/StopAuto"));
     Tap("BabelUI/Auto");
     EXPECT_TRUE(AutoClimb()->OpenAuto());
     EXPECT_TRUE(IsOpen(BabelAIMaskName));
