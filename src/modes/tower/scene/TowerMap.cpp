@@ -67,9 +67,8 @@ void TowerNode::CreateMonster(int modelID, const Ref<Node>& parent, float modelS
     if (!model)
         return;
     model->node()->SetLayerOfSubtree(parent->layer());
+    // Shown from the side, facing the player: the direction turns the model.
     model->SetMoveDirection(IsRight() ? Vector3::Left : Vector3::Right);
-    // Shown from the side.
-    model->node()->SetLocalAngles({0, 90, 0});
     model->ShowShadow();
     model->SetAction("stand", true);
 }

@@ -50,7 +50,6 @@ namespace {
 /// Shown from the side, mirrored to face left.
 void Face(const Ref<stage::RoleSimple>& model, bool right) {
     model->SetMoveDirection(right ? Vector3::Right : Vector3::Left);
-    model->node()->SetLocalAngles({0, 90, 0});
 }
 
 Ref<TowerNode> FloorOf(const Ref<Node>& clone) {
