@@ -1,7 +1,7 @@
 #include "heroes/factor/FactorLogic.h"
 
+#include "heroes/factor/api/FactorShare.h"
 #include "records/factor/Remote.h"
-
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/messages/MessageBoxMgr.h"
 
@@ -84,9 +84,7 @@ hero::PropertySet FactorPublicLogic::GetPros(hero::IHeroPublic& hero) {
     if (!board || !board->factorSlots)
         return {};
     if (board->prosChange) {
-        hero::PropertySet result;
-        FactorPublic::GetHeroFactorPros(hero, board, result);
-        board->tempPros = result;
+        board->tempPros = FactorShare(hero.resID(), board);
         board->prosChange = false;
     }
     return hero::PropertySet(board->tempPros);

@@ -1,6 +1,7 @@
 #include "heroes/factor/FactorPublic.h"
 
 #include "framework/log/MyLog.h"
+#include "heroes/factor/api/FactorShare.h"
 #include "heroes/hero/api/BattleProperty.h"
 #include "tables/rows/heroes/HeroTable.h"
 
@@ -176,10 +177,10 @@ hero::PropertySet FactorPublic::GetFactorPros(int factor_id, hero::PropertySet* 
     return map;
 }
 
-hero::PropertySet& FactorPublic::GetHeroFactorPros(hero::IHeroPublic& hero, const Ref<FactorData>& factorData,
+hero::PropertySet& FactorPublic::GetHeroFactorPros(int heroId, const Ref<FactorData>& factorData,
                                                    hero::PropertySet& factorPros) {
     factorPros.Clear();
-    const Ref<hero_ITEM> heroRow = HeroTable::Find(hero.resID());
+    const Ref<hero_ITEM> heroRow = HeroTable::Find(heroId);
     if (!heroRow)
         return factorPros;
     if (!factorData) {
@@ -221,6 +222,13 @@ hero::PropertySet& FactorPublic::GetHeroFactorPros(hero::IHeroPublic& hero, cons
 int FactorPublic::GetFactorLevel(int factor_id) {
     const Ref<factor_ITEM> row = factor_Table::Find(factor_id);
     return row ? row->rank : 0;
+}
+
+hero::PropertySet FactorShare(int heroId, const Ref<FactorData>& board) {
+    hero::PropertySet pros;
+    if (HeroTable::Find(heroId) && board && board->factorSlots)
+        FactorPublic::GetHeroFactorPros(heroId, board, pros);
+    return pros;
 }
 
 } // namespace game::factor

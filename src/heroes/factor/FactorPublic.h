@@ -32,7 +32,7 @@ struct FactorPublic {
     /// The running total of `item`'s material, `oldCount` what it was before.
     static CombinItem& ComBinItemList(List<CombinItem>& itemList, const CombinItem& item, int& oldCount);
     static hero::PropertySet GetFactorPros(int factor_id, hero::PropertySet* factorPros = nullptr);
-    static hero::PropertySet& GetHeroFactorPros(hero::IHeroPublic& hero, const Ref<FactorData>& factorData,
+    static hero::PropertySet& GetHeroFactorPros(int heroId, const Ref<FactorData>& factorData,
                                                 hero::PropertySet& factorPros);
     /// The factor's rank; 0 for an unknown factor.
     static int GetFactorLevel(int factor_id);

@@ -7,6 +7,7 @@
 #include "heroes/hero/HeroPublicLogic.h"
 #include "heroes/hero/api/BattleProperty.h"
 #include "heroes/hero/api/HeroPublic.h"
+#include "heroes/hero/api/HeroShares.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -15,10 +16,6 @@
 #include "ui/pictures/UIResourceMgr.h"
 
 namespace game::hero {
-
-using battle::PlaceFightEnum::GetConnectKey;
-using battle::PlaceFightEnum::GetRealProValue;
-using battle::PlaceFightEnum::IsAllProType;
 
 Hero::Hero(Ref<DBHeroData> heroData, HeroPublicLogic& logic) : data(std::move(heroData)), mgr(&logic) {
     if (const Ref<hero_ITEM> row = HeroTable::Find(resID())) {
@@ -98,41 +95,23 @@ PropertySet Hero::GetPro(ProFrom_Type mask) {
 }
 
 PropertySet Hero::CalculatePros(ProFrom_Type mask) {
-    PropertySet flat;
-    PropertySet cardPercent;
-    PropertySet totalPercent;
-    PropertySet raw;
-    PropertySet card;
-    const Ref<HeroPublicLogic> logic = mgr.Lock();
-    if (logic)
+    List<SourceShare> shares;
+    if (const Ref<HeroPublicLogic> logic = mgr.Lock())
         for (const auto& [type, weak] : logic->ProsTemplates()) {
             const Ref<ICalculateProsTemplates> contributor = weak.Lock();
             if (!contributor || !SharesBits(type, mask))
                 continue;
-            const PropertySet contribution = contributor->GetPros(*this);
-            for (const auto& [pro, value] : contribution) {
-                const double rounded = GetRealProValue(pro, value);
-                raw.GetOrAdd(pro) += rounded;
-                if (GetConnectKey(pro) == pro)
-                    flat.GetOrAdd(pro) += rounded;
-                else if (IsAllProType(pro))
-                    totalPercent.GetOrAdd(pro) += rounded;
-                else
-                    cardPercent.GetOrAdd(pro) += rounded;
-            }
-            if (type == ProFrom_Type::Card) {
-                cardPros = contribution;
-                card = contribution;
-            }
+            shares.Add({type, contributor->GetPros(*this)});
+            if (type == ProFrom_Type::Card)
+                cardPros = shares.Last().pros;
         }
+    HeroPros sums = CombineShares(shares);
     if (mask != ProFrom_Type::All)
-        return flat;
+        return sums.flat;
 
-    prosOriginal = std::move(raw);
-    const PropertySet withCardPercents =
-        BattleProperty::ComputeConnectPros(card, BattlePower::ComputeTypePros(flat, cardPercent, true));
-    pros = BattleProperty::ComputeConnectPros(card, BattlePower::ComputeTypePros(withCardPercents, totalPercent, true));
-    shwoCardPros = BattleProperty::ComputeConnectPros(card, BattlePower::ComputeTypePros(card, cardPercent, true));
+    prosOriginal = std::move(sums.raw);
+    pros = std::move(sums.final);
+    shwoCardPros = std::move(sums.shownCard);
     Notify(eHeroChangeType::attributeValue, HeroSynAttributeValue::make(pros));
     return pros;
 }

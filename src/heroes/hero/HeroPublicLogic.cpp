@@ -3,6 +3,7 @@
 #include "battle/rules/definitions/FightSkillData.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/hero/api/BattleProperty.h"
+#include "heroes/hero/api/HeroShares.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "records/battle/skill/SkillData.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -16,25 +17,13 @@ HeroRelationPros::HeroRelationPros(HeroPublicLogic& logic) : heroPublicLogic(&lo
 PropertySet HeroRelationPros::GetPros(IHeroPublic& hero) {
     const Ref<HeroPublicLogic> logic = heroPublicLogic.Lock();
     const Ref<HeroRelationData> relation = logic ? logic->GetRelationData(hero.resID()) : nullptr;
-    const Ref<hero_ITEM> row = relation ? HeroTable::Find(hero.resID()) : nullptr;
-    const Ref<favour_Table> favours = favour_Table::singleton();
-    const PropertySet* bonus = row && favours ? favours->GetAttr(row->job, relation->relationLevel) : nullptr;
-    return bonus ? *bonus : PropertySet();
+    return relation ? RelationShare(hero.resID(), relation->relationLevel) : PropertySet();
 }
 
 HeroRarityPros::HeroRarityPros(HeroPublicLogic& logic) : heroPublicLogic(&logic) {}
 
 PropertySet HeroRarityPros::GetPros(IHeroPublic& hero) {
-    PropertySet pros;
-    const Ref<rarity_a_Table> rarities = rarity_a_Table::singleton();
-    const Ref<rarity_a_ITEM> row =
-        rarities ? rarities->GetItemByRarity(hero.dbHero()->dbQuality(), hero.resID()) : nullptr;
-    if (!row)
-        return pros;
-    for (const ProType type :
-         {ProType::All_Base_Attack, ProType::All_Base_Hp, ProType::All_Base_Attack_Assist, ProType::All_Base_HP_Assist})
-        BattleProperty::ComputeTypePros(type, row->GetHeroGrowValueByType(hero.resID(), type), pros);
-    return pros;
+    return RarityShare(hero.resID(), hero.dbHero()->dbQuality());
 }
 
 void HeroPublicLogic::Load() {

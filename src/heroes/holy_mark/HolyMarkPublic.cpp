@@ -284,9 +284,18 @@ std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(HolyMarkPublicLog
                                                                const Ref<HolyMarkData>& data,
                                                                const std::optional<List<int>>& activeList,
                                                                std::optional<PropertySet> pros, bool bConnect) {
-    if (!logic.IsOpen(SYSTEMIDCORE))
+    return ComputeHolyCorePros(logic.IsOpen(SYSTEMIDCORE), hero.resID(), hero.guid(), data, activeList, std::move(pros),
+                               bConnect ? &hero : nullptr);
+}
+
+std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(bool coreOpen, int heroId, Guid heroGuid,
+                                                               const Ref<HolyMarkData>& data,
+                                                               const std::optional<List<int>>& activeList,
+                                                               std::optional<PropertySet> pros,
+                                                               hero::IHeroPublic* connectTo) {
+    if (!coreOpen)
         return pros;
-    if (!HeroTable::Find(hero.resID())) {
+    if (!HeroTable::Find(heroId)) {
         MyLog::Log("HolyMarkPublic ComputeHolyCorePros heroItem is null");
         return pros;
     }
@@ -294,7 +303,7 @@ std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(HolyMarkPublicLog
         return pros;
     const int level = data ? data->Level() : 1;
     if (!holycore_lv_Table::Find(level)) {
-        MyLog::Log("HolyMarkPublic ComputeHolyCorePros holycore_Lv_item heroguid:{0},levle:{1} is null ", hero.guid(),
+        MyLog::Log("HolyMarkPublic ComputeHolyCorePros holycore_Lv_item heroguid:{0},levle:{1} is null ", heroGuid,
                    level);
         return std::nullopt;
     }
@@ -307,8 +316,9 @@ std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(HolyMarkPublicLog
         const Ref<resonance_ITEM> resonance = resonance_Table::Find(id);
         const ProType type = Pro(resonance->attr_type);
         const double value = battle::PlaceFightEnum::GetRealProValue(type, *raw);
-        if (bConnect)
-            BattleProperty::ComputeConnectTypePros(type, value, hero.GetCardPro(), hero.GetPublicPro(), *pros);
+        if (connectTo)
+            BattleProperty::ComputeConnectTypePros(type, value, connectTo->GetCardPro(), connectTo->GetPublicPro(),
+                                                   *pros);
         else
             BattleProperty::ComputeTypePros(type, value, *pros);
     }

@@ -87,6 +87,13 @@ struct HolyMarkPublic {
                                                           const Ref<HolyMarkData>& data,
                                                           const std::optional<List<int>>& activeList,
                                                           std::optional<PropertySet> pros, bool bConnect);
+    /// The same for a hero known by its template and GUID, with the core's opening given; the resonances are linked to
+    /// the attributes of `connectTo` when one is given.
+    static std::optional<PropertySet> ComputeHolyCorePros(bool coreOpen, int heroId, Guid heroGuid,
+                                                          const Ref<HolyMarkData>& data,
+                                                          const std::optional<List<int>>& activeList,
+                                                          std::optional<PropertySet> pros,
+                                                          hero::IHeroPublic* connectTo = nullptr);
     static int64_t ComputeHolyCoreBattle(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
                                          const Ref<HolyMarkData>& data, const std::optional<List<int>>& activeList);
     /// A resonance's value at a core level: entry `attrvalue_type` of the level's bases; none outside them.

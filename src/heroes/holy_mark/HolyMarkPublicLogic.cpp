@@ -3,6 +3,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
+#include "heroes/holy_mark/api/HolyMarkShare.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -13,21 +14,6 @@ namespace game::holy_mark {
 namespace {
 
 constexpr int GoldQuality = 5;
-
-/// Adds every worn mark's and the core's attributes of a hero with that record.
-PropertySet SumOf(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero, const hero_ITEM& row,
-                  const Ref<HolyMarkData>& data) {
-    PropertySet pros;
-    if (data)
-        for (const auto& [slot, guid] : data->holyMarkSlots)
-            if (const Ref<DBHolyMarkData> mark = logic.GetHolyMarkData(guid))
-                HolyMarkPublic::ComputeHolyMarkPros(mark, pros);
-    const std::optional<List<int>> active = HolyMarkPublic::ActiveCoreResonance(row.holycore, data);
-    if (std::optional<PropertySet> withCore =
-            HolyMarkPublic::ComputeHolyCorePros(logic, hero, data, active, pros, false))
-        pros = std::move(*withCore);
-    return pros;
-}
 
 } // namespace
 
@@ -89,6 +75,11 @@ Ref<DBHolyMarkData> HolyMarkPublicLogic::GetHolyMarkData(Guid holyMarkGuid) cons
     return backPackLogic ? As<DBHolyMarkData>(backPackLogic->GetIItem(holyMarkGuid)) : nullptr;
 }
 
+MarkOf HolyMarkPublicLogic::MarkLookup() const {
+    // Asked only during the call that it is passed to.
+    return [this](Guid mark) { return GetHolyMarkData(mark); };
+}
+
 Ref<HolyMarkData> HolyMarkPublicLogic::GetHeroHolyMarkData(Guid heroGuid) const {
     return db ? db->allHeroHolyMarkData.Get(heroGuid) : nullptr;
 }
@@ -100,14 +91,15 @@ PropertySet HolyMarkPublicLogic::GetPros(hero::IHeroPublic& hero) {
         return {};
     if (data->prosChange) {
         data->prosChange = false;
-        data->tempPros = SumOf(*this, hero, *row, data);
+        data->tempPros =
+            HolyMarkShare(hero.resID(), hero.guid(), data, MarkLookup(), IsOpen(HolyMarkPublic::SYSTEMIDCORE));
     }
     return PropertySet(data->tempPros);
 }
 
 PropertySet HolyMarkPublicLogic::GetHeroHolyMarkPros(hero::IHeroPublic& hero) {
-    const Ref<hero_ITEM> row = HeroTable::Find(hero.resID());
-    return row ? SumOf(*this, hero, *row, GetHeroHolyMarkData(hero.guid())) : PropertySet{};
+    return HolyMarkShare(hero.resID(), hero.guid(), GetHeroHolyMarkData(hero.guid()), MarkLookup(),
+                         IsOpen(HolyMarkPublic::SYSTEMIDCORE));
 }
 
 int HolyMarkPublicLogic::GetRefineMoneyReturnChangeCount(const Ref<DBHolyMarkData>& mark) const {

@@ -7,6 +7,7 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/HolyMarkPublic.h"
+#include "heroes/holy_mark/api/HolyMarkShare.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "records/holy_mark/HolyMarkData.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -35,6 +36,8 @@ public:
 
     Ref<DBHolyMarkData> GetHolyMarkData(Guid holyMarkGuid) const override;
     Ref<HolyMarkData> GetHeroHolyMarkData(Guid heroGuid) const override;
+    /// The bag's marks, for the shared rules.
+    MarkOf MarkLookup() const;
 
     /// The hero's marks and core, cached; empty for a hero without a record.
     PropertySet GetPros(hero::IHeroPublic& hero) override;

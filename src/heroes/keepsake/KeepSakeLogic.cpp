@@ -1,5 +1,6 @@
 #include "heroes/keepsake/KeepSakeLogic.h"
 
+#include "heroes/keepsake/api/KeepsakeShare.h"
 #include "records/keepsake/Remote.h"
 #include "social/city_walk/api/ICityWalkPublicLogic.h"
 #include "ui/red_points/RedPointManager.h"
@@ -58,6 +59,13 @@ hero::PropertySet KeepsakePublicTool::GetPros(const List<int>& allRelationSkills
         }
     }
     return sums;
+}
+
+hero::PropertySet KeepsakeShare(const Dict<int, Ref<KeepsakeData>>& collected) {
+    const Ref<Keepsake_Table> table = Keepsake_Table::singleton();
+    if (!table)
+        return {};
+    return KeepsakePublicTool::GetPros(table->GetRelationSkillsList(), nullptr, &collected, nullptr);
 }
 
 void KeepSakeLogic::BindPushes(PushTable& pushes) {
@@ -157,12 +165,9 @@ bool KeepSakeLogic::IsAlreadyCollect(int keepsakeID) const {
     return true;
 }
 
-hero::PropertySet KeepSakeLogic::ComputePros(hero::IHeroPublic* hero) {
+hero::PropertySet KeepSakeLogic::ComputePros(hero::IHeroPublic*) {
     ++prosComputations;
-    const Ref<Keepsake_Table> table = Keepsake_Table::singleton();
-    if (!table)
-        return {};
-    return KeepsakePublicTool::GetPros(table->GetRelationSkillsList(), hero, &data->CollectKeepsakesDic, nullptr);
+    return KeepsakeShare(data->CollectKeepsakesDic);
 }
 
 hero::PropertySet KeepSakeLogic::GetPros(hero::IHeroPublic& hero) {

@@ -1,7 +1,6 @@
 #include "heroes/weapons/WeaponLogicPublic.h"
 
 #include "heroes/weapons/Values.h"
-#include "tables/rows/heroes/HeroTable.h"
 
 namespace game::weapon {
 
@@ -58,10 +57,8 @@ Ref<HeroWeapon> WeaponLogicPublic::GetWeapon(Guid heroGuid) {
     const Ref<hero::IHeroPublic> hero = HeroOf(heroGuid);
     if (!hero)
         return nullptr;
-    const Ref<hero_ITEM> row = HeroTable::Find(hero->resID());
-    if (!row)
-        return nullptr;
-    return data().weapons.Add(heroGuid, NewWeapon(heroGuid, row->weapons_id));
+    const Ref<HeroWeapon> weapon = StartingWeapon(heroGuid, hero->resID());
+    return weapon ? data().weapons.Add(heroGuid, weapon) : nullptr;
 }
 
 ECheckUpgradeWeapon WeaponLogicPublic::CheckUpgradeWeapon(Guid heroGuid) {

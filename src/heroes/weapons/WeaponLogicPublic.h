@@ -9,6 +9,7 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/WeaponShare.h"
 #include "records/weapon/WeaponData.h"
 #include "shell/player/PlayerLogicPublic.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -157,6 +158,8 @@ protected:
 
     UserWeaponData& data() const;
     Ref<hero::IHeroPublic> HeroOf(Guid heroGuid) const;
+    /// The bag's runes, for the shared rules.
+    RuneOf RuneLookup() const;
 
 private:
     PropertySet weaponNullPros;

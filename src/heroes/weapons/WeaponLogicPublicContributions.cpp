@@ -1,12 +1,13 @@
 #include "battle/rules/tables/ISkillMsg.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogicPublic.h"
+#include "heroes/weapons/api/WeaponShare.h"
 
 namespace game::weapon {
 
 PropertySet WeaponLogicPublic::GetPros(hero::IHeroPublic& hero) {
     weaponNullPros.Clear();
-    if (!systemOpenPublicLogic || !systemOpenPublicLogic->GetOpenState(Values::Get().systemOpenID))
+    if (!systemOpenPublicLogic || !systemOpenPublicLogic->GetOpenState(WeaponSystemID()))
         return weaponNullPros;
     const Ref<HeroWeapon> weapon = GetWeapon(hero.guid());
     if (!weapon)
@@ -15,26 +16,16 @@ PropertySet WeaponLogicPublic::GetPros(hero::IHeroPublic& hero) {
 }
 
 PropertySet WeaponLogicPublic::GetHeroWeaponAllBattlePros(const Ref<HeroWeapon>& weapon) {
-    PropertySet pros;
-    if (!weapon)
-        return pros;
-    const Values& values = Values::Get();
-    for (const ProType type : values.attrTypes)
-        pros.Set(type, GetAttributeValue(*weapon, type));
-    for (const ProType type : values.excelAttrTypes)
-        pros.Set(type, GetAllRuneFightProValue(*weapon, type));
-    for (size_t i = values.excelAttrTypes.size(); i < values.specialAttrTypes.size(); ++i)
-        pros.Set(values.specialAttrTypes[i], GetAllRuneFightProValue(*weapon, values.specialAttrTypes[i]));
-    return pros;
+    return weapon ? WeaponShare(*weapon, RuneLookup()) : PropertySet();
 }
 
 double WeaponLogicPublic::GetAllRuneFightProValue(const HeroWeapon& weapon, ProType type) const {
-    double sum = 0;
-    for (const auto& [hole, guid] : weapon.runeGuid)
-        if (const Ref<RuneItem> rune = GetRune(guid))
-            if (const Ref<rune_attribute_ITEM> row = tmpItem(*rune))
-                sum += row->GeFightProType(type);
-    return sum;
+    return RuneFightProValue(weapon, type, RuneLookup());
+}
+
+RuneOf WeaponLogicPublic::RuneLookup() const {
+    // Asked only during the call that it is passed to.
+    return [this](Guid rune) { return GetRune(rune); };
 }
 
 double WeaponLogicPublic::GetWeaponAllAttributeValue(const Ref<HeroWeapon>& weapon, ProType type) {

@@ -1,0 +1,52 @@
+#pragma once
+
+// A hero's attributes are the sum of what its sources give it (IHero.h). The hero object asks the sources that the
+// player's features registered; the game's server asks the same rules of each feature, through that feature's api/,
+// with the state it keeps. Both add the shares up here, so that a hero fights with the attributes that its windows
+// show and its battle value counts:
+//
+//     List<SourceShare> shares;
+//     shares.Add({ProFrom_Type::Card, BattleProperty::ComputeProsTemplate(card, level, quality, star)});
+//     shares.Add({ProFrom_Type::Weapon, weapon::WeaponShare(weapon, runeOf)});
+//     const HeroPros pros = CombineShares(shares);             // pros.final: the hero's attributes
+//
+// The order of the shares is the order in which the sources registered; it only decides the order of the additions.
+
+#include "base/List.h"
+#include "heroes/hero/api/IHero.h"
+
+namespace game::hero {
+
+/// What one source gives a hero: its contributor's answer.
+struct SourceShare {
+    ProFrom_Type source = ProFrom_Type::Card;
+    PropertySet pros;
+};
+
+/// The sums of a hero's shares.
+struct HeroPros {
+    /// Every source with every percent applied: the hero's attributes.
+    PropertySet final;
+    /// The sums of the types that are their own base type, before any percent.
+    PropertySet flat;
+    /// The sums of every type, before any percent.
+    PropertySet raw;
+    /// The Card source's share; empty without one.
+    PropertySet card;
+    /// The card's share with only the card percents applied.
+    PropertySet shownCard;
+};
+
+/// Adds the shares up in their order, each value rounded for its type: flat amounts as they are, card percents on the
+/// card's own attributes, total percents on the sum after the card percents.
+HeroPros CombineShares(const List<SourceShare>& shares);
+
+/// The Relation source's share for a hero of that template at that relation level: its job's bonus up to the level.
+PropertySet RelationShare(int heroId, int relationLevel);
+/// The relation level that a relation value reaches for a template, or -1 when the template has no relation state
+/// (no hero row, past the heroes' ids, or no favour row of that level).
+int RelationLevel(int heroId, int relationValue);
+/// The Rarity source's share: the total percents of the template at that quality; empty without a rarity row.
+PropertySet RarityShare(int heroId, int quality);
+
+} // namespace game::hero
