@@ -6,6 +6,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "framework/BaseRandom.h"
 #include "heroes/hero/api/BattleProperty.h"
+#include "heroes/hero/api/HeroShares.h"
 #include "records/backpack/Enums.h"
 #include "records/battle/Remote.h"
 #include "records/codec/Serializer.h"
@@ -112,15 +113,13 @@ Ref<battle::PlaceFightData> BattleAnswers::TestRaid(const Ref<battle::BattleRaid
 }
 
 FighterSetup BattleAnswers::Fighter(const hero::DBHeroData& hero, int slot) const {
-    rules.Ready();
     const hero::DBHero& record = *hero.dbhero;
     FighterSetup fighter;
     fighter.slot = slot;
     fighter.card = record.cardId;
     fighter.level = record.level;
     fighter.rarity = record.quality;
-    for (const auto& [type, value] :
-         hero::BattleProperty::ComputeProsTemplate(record.cardId, record.level, record.quality, record.starLevel))
+    for (const auto& [type, value] : Attributes(hero).final)
         fighter.pros.Set(type, battle::PlaceFightEnum::GetRealProValue(type, value));
     fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max));
     return fighter;

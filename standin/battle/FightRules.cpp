@@ -2,9 +2,15 @@
 
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/definitions/FightSkillData.h"
+#include "economy/backpack/api/BackPackPublicPlugin.h"
 #include "framework/DozivApp.h"
 #include "framework/files/FolderFileSystem.h"
+#include "heroes/factor/Tables.h"
 #include "heroes/hero/api/HeroTables.h"
+#include "heroes/hero/api/Values.h"
+#include "heroes/holy_mark/HolyMarkClientPlugin.h"
+#include "heroes/keepsake/Tables.h"
+#include "heroes/weapons/WeaponPublicPlugin.h"
 #include "records/Records.h"
 #include "records/codec/Serializer.h"
 #include "tables/TableMgrClient.h"
@@ -28,10 +34,27 @@ void FightRules::Ready() {
     const auto plugin = New<battle::BattlePublic>();
     tables->CollectClientTables();
     plugin->ReadyResources();
-    // What a hero's attributes are computed from.
-    tables->WillLoadPublic<hero::star_a_Table>("qlty_a");
+    // What a hero's attributes are computed from: its card, and the tables and values of every other source.
+    QueueSources();
     tables->LoadTables();
     plugin->Create();
+    ReadSources();
+}
+
+void FightRules::QueueSources() {
+    // As the features' shared plugins queue them; runes and holy marks file their kinds of item with the backpack's.
+    New<backpack::BackPackPublicPlugin>();
+    New<hero::Tables>()->Load();
+    New<weapon::WeaponPublicPlugin>()->ReadyResources();
+    New<holy_mark::HolyMarkPublicPlugin>()->ReadyResources();
+    factor::Tables::Load();
+    tables->WillLoadPublic<keepsake::Keepsake_Table>("Keepsake");
+}
+
+void FightRules::ReadSources() {
+    hero::Values::Init();
+    weapon::WeaponPublicPlugin::singleton()->Create();
+    holy_mark::HolyMarkPublicPlugin::singleton()->Create();
 }
 
 FightRules::~FightRules() {

@@ -26,6 +26,9 @@ public:
     void Ready();
 
 private:
+    void QueueSources();
+    void ReadSources();
+
     const std::string contentFolder;
     Ref<DozivApp> app;
     Ref<FolderFileSystem> files;

@@ -17,6 +17,8 @@ public:
     void Lock(int systemID) { unlocked.Remove(systemID); }
     /// At once.
     void Unlock(int systemID);
+    /// Whether the player has the system now, as the client is told.
+    bool IsUnlocked(int systemID) const { return unlocked.Contains(systemID); }
 
     /// The player's windows.
     const Ref<system_open::SystemOpenPublicDatas> db =

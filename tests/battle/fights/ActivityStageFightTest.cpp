@@ -64,6 +64,7 @@ TEST_F(ActivityStageFightTest, TheEventTeamFightsTheStagesMonstersAndAVictoryPay
 }
 
 TEST_F(ActivityStageFightTest, ALoneFreshHeroLosesAndNothingIsMarked) {
+    CloseWeapons();
     EnterGame();
     SetTeam(Mode, {HeroGuid(1005)});
     const List<Reward> previews = Previews(SecondStage);

@@ -54,6 +54,7 @@ TEST_F(DungeonFightTest, TheRoomsSeatsFightTheWavesBossAndAVictoryMovesOn) {
 }
 
 TEST_F(DungeonFightTest, APlayerAloneWithAFreshHeroLosesTheBoss) {
+    CloseWeapons();
     EnterRoom({}, {1005});
     FightBoss();
     ASSERT_TRUE(Received());

@@ -6,10 +6,12 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "heroes/weapons/api/WeaponShare.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/reward/RewardSet.h"
 #include "records/team/Enums.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -19,6 +21,9 @@ namespace game {
 
 class FightTest : public GameTest {
 protected:
+    /// Keeps the weapons closed from the next entry on, so that a fresh hero fights with no more than its card: even a
+    /// weapon of level 1 outweighs that.
+    void CloseWeapons() { server.Get<standin::SystemOpenAnswers>()->Lock(weapon::WeaponSystemID()); }
     /// Slot to card.
     using Cards = std::map<int, int>;
 

@@ -109,6 +109,7 @@ TEST_F(MainLineFightTest, ANewPlayersFirstFightIsTheFirstStagesBossAgainstTheTea
 }
 
 TEST_F(MainLineFightTest, ALoneFreshHeroLosesTheBossThatTheStartingTeamBeats) {
+    CloseWeapons();
     EnterGame();
     SetTeam({HeroGuid(1005)}); // level 1
     Fight();

@@ -36,6 +36,7 @@ TEST_F(TrialFieldFightTest, TheTrialTeamFightsTheChaptersStageScaledByItsLevel) 
 }
 
 TEST_F(TrialFieldFightTest, ALoneFreshHeroLosesAndTheChapterStaysUnwon) {
+    CloseWeapons();
     EnterGame();
     SetTeam(Mode, {HeroGuid(1005)});
     Fight(4); // stage 3, never won

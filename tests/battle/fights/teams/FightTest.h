@@ -7,11 +7,13 @@
 #include "battle/team/ui/preview/PreviewWarUI.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "heroes/weapons/api/WeaponShare.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/hero/DBHero.h"
 #include "records/reward/RewardSet.h"
 #include "records/team/Enums.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/scenes/SceneMgr.h"
@@ -25,6 +27,9 @@ namespace game {
 
 class FightTest : public GameTest {
 protected:
+    /// Keeps the weapons closed from the next entry on, so that a fresh hero fights with no more than its card: even a
+    /// weapon of level 1 outweighs that.
+    void CloseWeapons() { server.Get<standin::SystemOpenAnswers>()->Lock(weapon::WeaponSystemID()); }
     static Ref<replay::IBattleClientLogic> Battles() {
         return Player::Me()->GetPlayerLogic<replay::IBattleClientLogic>();
     }

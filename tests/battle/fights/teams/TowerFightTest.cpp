@@ -82,6 +82,7 @@ TEST_F(TowerFightTest, TheTowerTeamFightsWithTheHitPointsItKeptAndTheFallenStayO
 
 TEST_F(TowerFightTest, ALoneFreshHeroLosesAndTheMonstersKeepTheirWoundsForTheNextTry) {
     answers->state->levelID = {HarderLevel};
+    CloseWeapons();
     Enter();
     SetTeam(team::TeamMapType::BabelMain, {HeroGuid(1005)});
     Fight();

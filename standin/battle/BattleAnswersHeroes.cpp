@@ -1,0 +1,77 @@
+// The attributes with which the player's heroes fight: every source's share, from the state of the stand-in's other
+// answers, summed by the rules that the client's hero model uses for the same hero.
+
+#include "standin/battle/BattleAnswers.h"
+
+#include "heroes/factor/api/FactorShare.h"
+#include "heroes/hero/api/BattleProperty.h"
+#include "heroes/hero/api/HeroShares.h"
+#include "heroes/holy_mark/api/HolyMarkShare.h"
+#include "heroes/keepsake/api/KeepsakeShare.h"
+#include "heroes/weapons/api/WeaponShare.h"
+#include "records/hero/AllHeroDatasInfo.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/factor/FactorAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/holy_mark/HolyMarkAnswers.h"
+#include "standin/keepsake/KeepsakeAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
+#include "standin/weapon/WeaponAnswers.h"
+
+namespace game::standin {
+namespace {
+
+using hero::ProFrom_Type;
+
+/// The value of the hero's relation record; 0 without one, as the client counts it.
+int RelationValue(const hero::AllHeroDatasInfo& heroes, int heroId) {
+    for (const Ref<hero::CityRelationData>& relation : heroes.HeroRelationMsges)
+        if (relation && relation->heroId == heroId)
+            return relation->relationNum;
+    return 0;
+}
+
+} // namespace
+
+hero::HeroPros BattleAnswers::Attributes(const hero::DBHeroData& hero) const {
+    rules.Ready();
+    const hero::DBHero& record = *hero.dbhero;
+    const int heroId = record.cardId;
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+    const Ref<SystemOpenAnswers> systems = server.Get<SystemOpenAnswers>();
+    const auto isOpen = [&](int system) { return systems && systems->IsUnlocked(system); };
+    const auto item = [&](Guid guid) {
+        const Ref<backpack::ItemData>* found = bag ? bag->bag->items.Find(guid) : nullptr;
+        return found ? *found : nullptr;
+    };
+
+    // In the order in which the client's features register their sources.
+    List<hero::SourceShare> shares;
+    if (const Ref<FactorAnswers> factors = server.Get<FactorAnswers>())
+        shares.Add(
+            {ProFrom_Type::Factor, factor::FactorShare(heroId, factors->db->allHeroFactorData.Get(record.guid))});
+    if (const Ref<HolyMarkAnswers> marks = server.Get<HolyMarkAnswers>())
+        if (const Ref<holy_mark::HolyMarkData> worn = marks->db->allHeroHolyMarkData.Get(record.guid))
+            shares.Add(
+                {ProFrom_Type::HolyMark,
+                 holy_mark::HolyMarkShare(
+                     heroId, record.guid, worn, [&](Guid mark) { return As<holy_mark::DBHolyMarkData>(item(mark)); },
+                     isOpen(holy_mark::HolyCoreSystemID()))});
+    shares.Add({ProFrom_Type::Card,
+                hero::BattleProperty::ComputeProsTemplate(heroId, record.level, record.quality, record.starLevel)});
+    if (const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>())
+        if (const int level = hero::RelationLevel(heroId, RelationValue(*heroes->heroes, heroId)); level >= 0)
+            shares.Add({ProFrom_Type::Relation, hero::RelationShare(heroId, level)});
+    shares.Add({ProFrom_Type::Rarity, hero::RarityShare(heroId, record.quality)});
+    if (const Ref<WeaponAnswers> weapons = server.Get<WeaponAnswers>(); weapons && isOpen(weapon::WeaponSystemID())) {
+        const Ref<weapon::HeroWeapon>* stored = weapons->db->weaponData->weapons.Find(record.guid);
+        if (const Ref<weapon::HeroWeapon> worn = stored ? *stored : weapon::StartingWeapon(record.guid, heroId))
+            shares.Add({ProFrom_Type::Weapon,
+                        weapon::WeaponShare(*worn, [&](Guid rune) { return As<weapon::RuneItem>(item(rune)); })});
+    }
+    if (const Ref<KeepsakeAnswers> keepsakes = server.Get<KeepsakeAnswers>())
+        shares.Add({ProFrom_Type::Keepsake, keepsake::KeepsakeShare(keepsakes->state->CollectKeepsakesDic)});
+    return hero::CombineShares(shares);
+}
+
+} // namespace game::standin
