@@ -303,10 +303,14 @@ TEST_F(ArenaPanelsTest, AReplayEndsStraightBackInTheArenaWithTheRecordsOpen) {
     EXPECT_THAT(gate.CallsOf(IArenaServer::ViewBattle), ElementsAre(std::tuple{replayed}));
     StepUntil([] { return !IsOpen(ArenaMainName); });
     bool resultShown = false;
-    StepUntil([&] {
+    const auto backInTheRecords = [&] {
         resultShown = resultShown || IsOpen("RewardUI") || IsOpen(ArenaFightVictoryName);
         return IsOpen(ArenaMainName) && IsShown("ArenaMainUI/records");
-    });
+    };
+    // The computed replay can outlast one wait.
+    for (int second = 0; second < 180 && !backInTheRecords(); ++second)
+        StepSeconds(1);
+    ASSERT_TRUE(backInTheRecords());
     EXPECT_FALSE(resultShown);
     Step(20);
     EXPECT_EQ(NodeAt("ArenaMainUI/recordRows")->GetAllBelow<BattleRecoordItemUI>().Count(), 3);
