@@ -46,10 +46,6 @@ protected:
     static Ref<Node> Part(const Ref<UIItemWidget>& widget, std::string_view name) {
         return widget->node()->FindBelow(name);
     }
-    static std::string TextIn(const Ref<UIItemWidget>& widget, std::string_view name) {
-        const Ref<Node> part = Part(widget, name);
-        return part ? part->GetBelow<Label>(Search::All)->text() : "(none)";
-    }
     static std::string PictureIn(const Ref<UIItemWidget>& widget, std::string_view name) {
         const Ref<Node> part = Part(widget, name);
         const Ref<Image> image = part ? part->Get<Image>() : nullptr;

@@ -31,11 +31,6 @@ protected:
     }
     /// The names of the member rows, top down.
     static std::vector<std::string> MemberNames() { return TextsOf("info/members/name"); }
-    /// The text of the label of that name in a row.
-    static std::string TextIn(const Ref<Node>& row, std::string_view label) {
-        const Ref<Node> found = row->FindBelow(label);
-        return found ? found->GetBelow<Label>()->text() : std::string();
-    }
     /// The rows shown at the path: the cells of a recycled list there, or else the nodes of that name.
     static List<Ref<Node>> Rows(std::string_view path) {
         List<Ref<Node>> rows;

@@ -106,6 +106,12 @@ std::string ScreenUser::TextOf(std::string_view path) {
     return At<Label>(path)->text();
 }
 
+std::string ScreenUser::TextIn(const Ref<Node>& row, std::string_view part) {
+    const Ref<Node> found = row->FindBelow(part);
+    const Ref<Label> label = found ? found->GetBelow<Label>(Search::All) : nullptr;
+    return label ? label->text() : "(none)";
+}
+
 std::vector<std::string> ScreenUser::TextsOf(std::string_view path) {
     std::vector<std::string> texts;
     for (const Ref<Node>& node : autopilot::FindAll(path))

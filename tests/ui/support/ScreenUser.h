@@ -45,6 +45,10 @@ public:
     static std::string TextOf(std::string_view path);
     /// The texts of all labels that are shown at or below all nodes at the path, empty ones left out.
     static std::vector<std::string> TextsOf(std::string_view path);
+    /// The text of the first label, shown or not, at or below the part of that name inside a row; "(none)" when the
+    /// row has no such part or the part no label.
+    static std::string TextIn(const Ref<Node>& row, std::string_view part);
+    static std::string TextIn(const Ref<Component>& row, std::string_view part) { return TextIn(row->node(), part); }
     /// The tips that are showing, oldest first.
     static std::vector<std::string> Tips() { return TextsOf("MessageTip"); }
 
