@@ -53,7 +53,7 @@ public:
     List<Ref<Team>> NormalTeams() const;
     /// The team id that the mode uses, or -1.
     int MappedTeamID(TeamMapType type) const;
-    battle::TeamHeroData GetTeamHeroData(int id) const;
+    battle::TeamHeroData GetTeamHeroData(int id) const override;
 
     /// The check before heroes are sent: positions, repeats, at least one and at most the level's limit.
     bool CheckHeros(const List<Guid>& heros) const;

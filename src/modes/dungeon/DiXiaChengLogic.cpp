@@ -1,6 +1,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 
 #include "battle/rules/fetters/TeamHeroData.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "economy/goods_source/api/GoodsSource.h"
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
@@ -204,20 +205,8 @@ bool DiXiaChengLogic::CanRefresh(int res_id) const {
 }
 
 battle::TeamHeroData DiXiaChengLogic::GetTeamHeroData(int id) const {
-    battle::TeamHeroData data;
-    const Ref<hero::IHeroLogic> heroes = heroLogic.Lock();
-    if (!heroes)
-        return data;
-    Ref<hero::IHero> hero = heroes->FindHeroByResID(id);
-    if (!hero)
-        hero = heroes->GetTempHero(id);
-    if (!hero)
-        return data;
-    data.heroID = hero->resID();
-    for (const auto& [skill, level] : hero->GetSkills(hero::SkillFrom_Type::Card))
-        if (level > 0)
-            data.passiveSkillIDs.Add(skill);
-    return data;
+    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
+    return teams ? teams->GetTeamHeroData(id) : battle::TeamHeroData{};
 }
 
 List<int> DiXiaChengLogic::GetCanNotBattleHeros(Guid currentBattleRoomID) const {

@@ -11,6 +11,7 @@
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "base/Task.h"
+#include "battle/rules/fetters/TeamHeroData.h"
 #include "battle/team/api/BattlePreviewLogic.h"
 #include "battle/team/api/ITeam.h"
 #include "shell/player/Player.h"
@@ -93,6 +94,9 @@ public:
     virtual int GetCanBattleHeroCount() const = 0;
     /// Every hero of every stored team, once.
     virtual List<Ref<hero::IHero>> GetAllTeamHeros() const = 0;
+    /// What a hero template brings to a fetter: the player's hero of it, else a temporary one, with its passive card
+    /// skills; empty below 1 or without such a hero.
+    virtual battle::TeamHeroData GetTeamHeroData(int id) const = 0;
 
     /// The heroes of a mode's team changed.
     Event<TeamMapType> OnTeamHerosUpdate;

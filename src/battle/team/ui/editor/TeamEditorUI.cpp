@@ -34,32 +34,22 @@ constexpr int TitleText = 431;
 
 // Messages.
 constexpr int HelpMessage = 209;
-constexpr int LastHeroTip = 203;
-constexpr int DeadHeroTip = 205;
-constexpr int WrongPositionTip = 207;
-constexpr int LimitTip = 208; // from level {0}, one hero more
 
 constexpr int FramesBeforeMsgObj = 3;
 
 } // namespace
 
 void TeamEditorUI::Describe(Class<TeamEditorUI>& c) {
-    c.Base<View>();
+    c.Base<TeamEditorBase>();
     c.Field<&TeamEditorUI::teamOrganizeUI>();
     c.Field<&TeamEditorUI::TeamRenameUIObj>();
     c.Field<&TeamEditorUI::BattleTip>();
-    c.Field<&TeamEditorUI::teamPlayerNameUI>();
-    c.Field<&TeamEditorUI::MsgShowBtn>();
     c.Field<&TeamEditorUI::currentTeamName>();
     c.Field<&TeamEditorUI::btnTeamIDGroup>();
     c.Field<&TeamEditorUI::NormalTeamObjs>();
     c.Field<&TeamEditorUI::NotNormalTeamUpMoveItems>();
     c.Field<&TeamEditorUI::UpItemsY>();
     c.Field<&TeamEditorUI::topRoot>();
-    c.Field<&TeamEditorUI::CardsMgrRoot>();
-    c.Field<&TeamEditorUI::teamMsgRoot>();
-    c.Field<&TeamEditorUI::jiBanMsgRoot>();
-    c.Field<&TeamEditorUI::JiBanShowUIRoot>();
     c.Field<&TeamEditorUI::battleHeroCount>();
     c.Field<&TeamEditorUI::ToHeroUITip>();
     c.Field<&TeamEditorUI::objMsgRoot>();
@@ -68,7 +58,6 @@ void TeamEditorUI::Describe(Class<TeamEditorUI>& c) {
     c.Method<&TeamEditorUI::LastTeam>();
     c.Method<&TeamEditorUI::ToEditTeam>();
     c.Method<&TeamEditorUI::RenameUI>();
-    c.Method<&TeamEditorUI::ShowSkillMsg>();
     c.Method<&TeamEditorUI::ShowBattleTip>();
     c.Method<&TeamEditorUI::HideBattleTip>();
     c.Method<&TeamEditorUI::InitOrder>();
@@ -89,15 +78,8 @@ void TeamEditorUI::OnCreate() {
     View::OnCreate();
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.Add<&TeamEditorUI::DoGuideEvent>(this);
-    if (CardsMgrRoot) {
-        heroBackPack = AddHeroPicker(*this, CardsMgrRoot);
-        if (!heroBackPack)
-            return;
-        heroBackPack->GetFrontHero = [self = Weak<TeamEditorUI>(Ref<TeamEditorUI>(this))](int index) {
-            const Ref<TeamEditorUI> editor = self.Lock();
-            return editor ? editor->GetFrontHero(index) : -1;
-        };
-    }
+    if (!AddParts())
+        return;
     if (battleHeroCount) {
         const Ref<Player> player = Player::Me();
         const int level = player ? player->baseInfo()->level : 0;
@@ -105,10 +87,8 @@ void TeamEditorUI::OnCreate() {
         SetText(battleHeroCount,
                 ClientText(BattleCountText, locks ? locks->GetMaxBattleHeroCountByPlayerLevel(level) : 0));
     }
-    if (heroBackPack) {
-        heroBackPack->CardHighLightAction.Add<&TeamEditorUI::HighLightCardAct>(this);
+    if (heroBackPack)
         heroBackPack->OnLianXieShowStateChange.Add(this, [this](bool shown) { OnLianXieShowStateChange.Raise(shown); });
-    }
     if (teamOrganizeUI) {
         teamOrganizeUI->teamEditUI = Ref<TeamEditorUI>(this);
         teamOrganizeUI->OnBoxClick.Add<&TeamEditorUI::BoxClick>(this);
@@ -120,16 +100,6 @@ void TeamEditorUI::OnCreate() {
     }
     if (TeamRenameUIObj)
         TeamRenameUIObj->teamEditorUI = Ref<TeamEditorUI>(this);
-    if (MsgShowBtn) {
-        MsgShowBtn->OnPointDownAct = Bind(this, [this] { MsgShowBtnDown(); });
-        MsgShowBtn->OnPointUpAct = Bind(this, [this] { MsgShowBtnUp(); });
-    }
-    if (teamMsgRoot)
-        msgUI = AddTeamMessage(*this, teamMsgRoot);
-    if (jiBanMsgRoot)
-        AddFetterTip(*this, jiBanMsgRoot);
-    if (JiBanShowUIRoot)
-        JiBanShowUI = AddFetterMarks(*this, JiBanShowUIRoot);
     if (const Ref<TeamLogic> logic = Logic())
         logic->ForceCloseTeamEdit.Add<&TeamEditorUI::ReturnMainUI>(this);
 }
@@ -284,118 +254,6 @@ void TeamEditorUI::UpdateTeamView() {
         heroBackPack->OpenCardLianXieShow();
 }
 
-// Switching teams.
-
-int TeamEditorUI::ChangeTeam(bool isNext) const {
-    const Ref<ITeam> team = EditTeam();
-    const int id = team ? team->TeamID() : 0;
-    const int count = Values::Get().NormalTeamCount;
-    if (isNext)
-        return id + 1 >= count ? 0 : id + 1;
-    return id - 1 < 0 ? count - 1 : id - 1;
-}
-
-void TeamEditorUI::NextTeam() {
-    if (!teamWindowLogic || IsEditTempTeam() || !teamWindowLogic->IsNormalTeam)
-        return;
-    SwitchTo(ChangeTeam(true));
-}
-
-void TeamEditorUI::LastTeam() {
-    // Ignores a temporary team, as NextTeam does.
-    if (!teamWindowLogic || IsEditTempTeam() || !teamWindowLogic->IsNormalTeam)
-        return;
-    SwitchTo(ChangeTeam(false));
-}
-
-void TeamEditorUI::ToEditTeam(int teamid) {
-    if (!teamWindowLogic || IsEditTempTeam() || !teamWindowLogic->IsNormalTeam)
-        return;
-    if (const Ref<ITeam> team = EditTeam(); team && team->TeamID() == teamid)
-        return;
-    SwitchTo(teamid);
-}
-
-void TeamEditorUI::SwitchTo(int teamID) {
-    if (teamOrganizeUI)
-        teamOrganizeUI->ClearAllModel();
-    // The save of the team left may be refused at once, before the switch; its redraw would then show that team.
-    if (const Ref<ITeam> left = EditTeam(); left && teamWindowLogic->OnEditTeamOver)
-        teamWindowLogic->OnEditTeamOver(left);
-    const Ref<TeamLogic> logic = Logic();
-    teamWindowLogic->EditTeam = logic ? logic->GetTeamByTeamID(teamID) : nullptr;
-    HandleTeamSwitch();
-    // So the team switched to is drawn whether or not the save ends in a redraw.
-    UpdateTeamView();
-}
-
-void TeamEditorUI::HandleTeamSwitch() {
-    if (JiBanShowUI)
-        JiBanShowUI->ClearAllEffectsUI();
-    if (heroBackPack) {
-        if (heroBackPack->HighLightCard) {
-            heroBackPack->HighLightCard_Off();
-            if (teamOrganizeUI)
-                teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-        }
-        heroBackPack->ClearFilterBtn();
-        heroBackPack->OpenCardLianXieShow();
-    }
-}
-
-// The smaller controls.
-
-void TeamEditorUI::RenameUI() {
-    const Ref<ITeam> team = EditTeam();
-    if (!TeamRenameUIObj || !team)
-        return;
-    if (teamOrganizeUI)
-        teamOrganizeUI->UnRegisterEvent();
-    TeamRenameUIObj->OpenUI(team->TeamID(), Bind(this, [this] {
-                                if (teamOrganizeUI)
-                                    teamOrganizeUI->RegisterEvent();
-                            }));
-}
-
-void TeamEditorUI::ShowTempName(const std::string& name) {
-    SetText(currentTeamName, name);
-}
-
-void TeamEditorUI::ShowSkillMsg() {
-    UIMgr::singleton()->OpenAsync(TeamJiBanMsgUIName);
-}
-
-void TeamEditorUI::ShowBattleTip() {
-    if (!BattleTip)
-        return;
-    BattleTip->Show();
-    if (teamOrganizeUI)
-        teamOrganizeUI->UnRegisterEvent();
-}
-
-void TeamEditorUI::HideBattleTip() {
-    if (!BattleTip)
-        return;
-    BattleTip->Hide();
-    if (teamOrganizeUI)
-        teamOrganizeUI->RegisterEvent();
-}
-
-void TeamEditorUI::InitOrder() {
-    if (heroBackPack)
-        heroBackPack->Order(-1);
-}
-
-void TeamEditorUI::MsgShowBtnDown() {
-    if (const Ref<ITeam> team = EditTeam(); msgUI && team)
-        msgUI->Show(team->GetHeroBattleDataExts());
-}
-
-void TeamEditorUI::MsgShowBtnUp() {
-    if (msgUI)
-        msgUI->Hide();
-}
-
 // Leaving.
 
 void TeamEditorUI::ReturnMainUI() {
@@ -416,7 +274,7 @@ void TeamEditorUI::ReturnMainUI() {
 }
 
 void TeamEditorUI::DestroyImp() {
-    View::DestroyImp();
+    TeamEditorBase::DestroyImp();
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.RemoveAll(this);
     const Ref<TeamLogic> logic = Logic();
@@ -428,17 +286,11 @@ void TeamEditorUI::DestroyImp() {
         logic->PrepareCloeseTeamEdit.RemoveAll(this);
         logic->ForceCloseTeamEdit.RemoveAll(this);
     }
-    if (heroBackPack) {
-        heroBackPack->CardHighLightAction.RemoveAll(this);
+    if (heroBackPack)
         heroBackPack->OnLianXieShowStateChange.RemoveAll(this);
-    }
     if (teamOrganizeUI) {
         teamOrganizeUI->OnBoxClick.RemoveAll(this);
         teamOrganizeUI->OnDragScussess.RemoveAll(this);
-    }
-    if (MsgShowBtn) {
-        MsgShowBtn->OnPointDownAct = {};
-        MsgShowBtn->OnPointUpAct = {};
     }
 }
 
@@ -512,236 +364,6 @@ void TeamEditorUI::HeroUp(Guid guid) {
         return;
     }
     heroBackPack->HeroUp(guid);
-}
-
-Ref<hero_widgets::HeroHeadData> TeamEditorUI::HighLightCard() const {
-    return heroBackPack ? heroBackPack->HighLightCard : nullptr;
-}
-
-void TeamEditorUI::HighLightCard(const Ref<hero_widgets::HeroHeadData>& card) {
-    if (heroBackPack)
-        heroBackPack->HighLightCard = card;
-}
-
-bool TeamEditorUI::isFilterShow() const {
-    return heroBackPack && heroBackPack->isFilterListOpen;
-}
-
-// Placement.
-
-Ref<hero::IHero> TeamEditorUI::HighlightedHero() const {
-    const Ref<hero_widgets::HeroHeadData> card = HighLightCard();
-    return card ? card->hero : nullptr;
-}
-
-void TeamEditorUI::HighLightCardAct(bool isShow, int cardID) {
-    if (HighLightCard() && teamOrganizeUI)
-        teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-    const Ref<hero_ITEM> row = HeroTable::Find(cardID);
-    if (!row) {
-        MyLog::LogError("heroItem is null,id:{0}", cardID);
-        return;
-    }
-    if (heroBackPack && PutDownDeadCard(*heroBackPack, _myPros, DeadHeroTip)) {
-        if (teamOrganizeUI)
-            teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-        return;
-    }
-    if (teamOrganizeUI)
-        teamOrganizeUI->PlaceHeroState(isShow, static_cast<TeamPosition>(row->position));
-}
-
-void TeamEditorUI::ShowPlaced(const Ref<BoxUI_2>& box, const Ref<hero::IHero>& hero,
-                              const Ref<hero::IHeroPublic>& old) {
-    box->Create3DModel(hero->resID(), IsHeroDead(hero->guid()));
-    if (old && heroBackPack)
-        heroBackPack->HeroBack(old->guid());
-    HeroUp(hero->guid());
-}
-
-void TeamEditorUI::BoxClick(const Ref<BoxUI_2>& box) {
-    if (!box)
-        return;
-    if (heroBackPack && heroBackPack->isFilterListOpen) {
-        heroBackPack->OnMaskClick();
-        return;
-    }
-    const int slot = box->GetBoxID();
-    const Ref<ITeam> team = EditTeam();
-    if (!team)
-        return;
-    if (const Ref<hero::IHero> hero = HighlightedHero()) {
-        if (hero->BattlePostion() != static_cast<int>(TeamPosition::All) &&
-            hero->BattlePostion() != static_cast<int>(TeamRegularManager::GetPositionByPos(slot))) {
-            ShowTip(WrongPositionTip);
-            return;
-        }
-        if (const Ref<hero::IHeroPublic> old = GetHero(slot)) {
-            // Replacing a hero ignores the limit.
-            if (!AddHero(slot, hero->guid()))
-                return;
-            box->Create3DModel(hero->resID(), IsHeroDead(hero->guid()));
-            OnHeroUpByClick.Raise(slot, hero);
-            if (heroBackPack)
-                heroBackPack->HeroBack(old->guid());
-            HeroUp(hero->guid());
-            if (teamOrganizeUI)
-                teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-        } else {
-            const Ref<TeamLogic> logic = Logic();
-            const int max = logic ? logic->GetCanBattleHeroCount() : 0;
-            const int count = GetHerosCountInCurrentTeam();
-            if (count > max) {
-                MyLog::LogError("nowTeamHerosCount:{0} > maxBattleHeroCount:{1}", count, max);
-                return;
-            }
-            if (count == max) {
-                if (const Ref<TeamLock_ITEM> next = TeamLock_Table::Find(max + 1))
-                    ShowTip(LimitTip, next->level);
-                else
-                    MyLog::LogError("TeamLock item is null,id:{0}", max + 1);
-                return;
-            }
-            if (AddHero(slot, hero->guid())) {
-                box->Create3DModel(hero->resID(), IsHeroDead(hero->guid()));
-                HeroUp(hero->guid());
-                OnHeroUpByClick.Raise(slot, hero);
-            }
-        }
-    } else {
-        if (!teamWindowLogic->CanRemoveHero)
-            return;
-        const Ref<hero::IHeroPublic> placed = GetHero(slot);
-        if (!placed)
-            return;
-        if (GetHerosCountInCurrentTeam() == 1) {
-            ShowTip(LastHeroTip);
-        } else {
-            team->RemoveHero(slot);
-            if (heroBackPack)
-                heroBackPack->HeroBack(placed->guid());
-            box->Remove3DModel();
-            OnEditTeam.Raise();
-        }
-    }
-    RefreshBattleValue();
-    const List<int> related = TeamRegularManager::GetRelationSkillPos(slot);
-    UpdateJiBanEffect(&related);
-    UpdateCardJiBan();
-}
-
-bool TeamEditorUI::AddHero(int slot, Guid heroId) {
-    const Ref<ITeam> team = EditTeam();
-    if (!team)
-        return false;
-    const bool added = team->AddHero(slot, heroId);
-    if (teamWindowLogic->OnTeamBattleValueUpdate)
-        teamWindowLogic->OnTeamBattleValueUpdate(static_cast<double>(team->TeamBattleValue()));
-    OnEditTeam.Raise();
-    return added;
-}
-
-void TeamEditorUI::ExchangeHero(int from, int to) {
-    if (const Ref<ITeam> team = EditTeam())
-        team->ExchangeHero(from, to);
-    OnEditTeam.Raise();
-}
-
-bool TeamEditorUI::CanDragDown(int fromPos, int toPos) {
-    const Ref<ITeam> team = EditTeam();
-    if (!team)
-        return true;
-    const List<Guid>& slots = team->HeroIDArr();
-    if (fromPos < 0 || toPos < 0 || fromPos >= slots.Count() || toPos >= slots.Count())
-        return true;
-    const Ref<hero::IHeroPublicLogic> heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
-    const Ref<hero::IHeroPublic> hero =
-        heroes && slots[fromPos] != Guid{} ? heroes->GetHeroPublic(slots[fromPos]) : nullptr;
-    const Ref<hero::IHeroPublic> hero_to =
-        heroes && slots[toPos] != Guid{} ? heroes->GetHeroPublic(slots[toPos]) : nullptr;
-    if (!hero)
-        return true;
-    return CanDragDown_static(fromPos, toPos, hero, hero_to);
-}
-
-void TeamEditorUI::ModelDragScussess(int oriPos, int targetPos) {
-    if (heroBackPack)
-        heroBackPack->HighLightCard_Off();
-    if (teamOrganizeUI)
-        teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-    RefreshBattleValue();
-    List<int> related = TeamRegularManager::GetRelationSkillPos(oriPos);
-    related.AddRange(TeamRegularManager::GetRelationSkillPos(targetPos));
-    UpdateJiBanEffect(&related);
-    UpdateCardJiBan();
-}
-
-void TeamEditorUI::UpdateJiBanEffect(const List<int>* relationPos) {
-    if (!JiBanShowUI)
-        return;
-    const Ref<ITeam> team = EditTeam();
-    const Ref<TeamLogic> logic = Logic();
-    if (!team || !logic)
-        return;
-    ShowFetters(
-        *JiBanShowUI, teamOrganizeUI.get(), team->GetHeroBattleDataExts(),
-        [&](int id) { return logic->GetTeamHeroData(id); }, relationPos);
-}
-
-void TeamEditorUI::RefreshBattleValue() {
-    if (teamOrganizeUI)
-        teamOrganizeUI->UpdateBattleValue(GetHeroExts());
-}
-
-void TeamEditorUI::UpdateCardJiBan() {
-    if (heroBackPack)
-        heroBackPack->OpenCardLianXieShow();
-}
-
-void TeamEditorUI::DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& params) {
-    if (type != guide::GuideEnum::EventType::PlaceHero || params.IsEmpty())
-        return;
-    if (params.Count() < 2) {
-        MyLog::LogError("GuideManager DoGuideEvent arg2.lenth:{0}<2", params.Count());
-        return;
-    }
-    const int slot = params[0];
-    if (static_cast<unsigned>(slot) > 8u) {
-        MyLog::LogError("GuideManager DoGuideEvent ,arg2 pos:{0}", slot);
-        return;
-    }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes || !heroes->FindHeroByResID(params[1])) {
-        MyLog::LogError("GuideManager DoGuideEvent,hero:{0} is not own", params[1]);
-        return;
-    }
-    StartRoutine(HeroBattleUp(slot, params[1]));
-}
-
-Routine TeamEditorUI::HeroBattleUp(int slot, int id) {
-    co_await NextFrame();
-    if (const Ref<hero::IHeroPublic> there = GetHero(slot); there && there->resID() == id)
-        co_return;
-    const Ref<BoxUI_2> box = teamOrganizeUI ? teamOrganizeUI->GetBox(slot) : nullptr;
-    if (!box) {
-        MyLog::LogError("box is null,pos : {0}", slot);
-        co_return;
-    }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(id) : nullptr;
-    if (!hero)
-        co_return;
-    const int at = box->GetBoxID();
-    const Ref<hero::IHeroPublic> old = GetHero(at);
-    if (AddHero(at, hero->guid())) {
-        ShowPlaced(box, hero, old);
-        if (old && teamOrganizeUI)
-            teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
-    }
-    RefreshBattleValue();
-    const List<int> related = TeamRegularManager::GetRelationSkillPos(at);
-    UpdateJiBanEffect(&related);
-    UpdateCardJiBan();
 }
 
 } // namespace game::team

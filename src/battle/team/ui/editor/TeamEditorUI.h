@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/team/api/ITeamLogic.h"
+#include "battle/team/api/TeamEditorBase.h"
 #include "battle/team/api/Windows.h"
 #include "social/guide/api/GuideEnum.h"
-#include "ui/windows/View.h"
 
 namespace game {
 class Label;
@@ -20,20 +20,18 @@ class ITopMoneyTitle;
 namespace game::team {
 
 class BoxUI_2;
-class OwnHerosForTeamUI;
 class TeamBattleHeroCountTipUI;
-class TeamHeroMsgShowBtn;
-class TeamJiBanShowUI;
-class TeamMessageUI;
 class TeamOrganizeUI_2;
-class TeamPlayerNameUI;
 class TeamRenameUI;
 class TeamLogic;
 
 /// The team editor: the formation with its models, the hero cards to place, the fetter marks over the slots, the
 /// switch between the normal teams and their names. It edits the team of its window data in place and hands it back
 /// through the data's callbacks when the player switches teams or leaves.
-class TeamEditorUI final : public View, public ITeamEditView {
+///
+/// TeamEditorUI.cpp: creation, set-up, leaving and what modes ask. TeamEditorUITeams.cpp: switching teams and the
+/// smaller controls. TeamEditorUIPlacement.cpp: placing, moving and removing heroes, and the tutorial's placements.
+class TeamEditorUI final : public TeamEditorBase, public ITeamEditView {
 public:
     static void Describe(Class<TeamEditorUI>& c);
 
@@ -49,28 +47,26 @@ public:
     void LastTeam();
     void ToEditTeam(int teamid);
     void RenameUI();
-    void ShowSkillMsg();
     void ShowBattleTip();
     void HideBattleTip();
     void InitOrder();
     void ReturnMainUI();
 
     Ref<hero::IHeroPublic> GetHero(int slot) const;
-    int GetFrontHero(int index) const;
-    HeroBattleDataExts GetHeroExts() const;
+    int GetFrontHero(int index) const override;
+    HeroBattleDataExts GetHeroExts() const override;
     int GetHerosCountInCurrentTeam() const;
     bool IsHeroDead(Guid guid) const;
     bool IsEditTempTeam() const;
     void HeroUp(Guid guid);
     void ShowTempName(const std::string& name);
-    Ref<hero_widgets::HeroHeadData> HighLightCard() const;
-    void HighLightCard(const Ref<hero_widgets::HeroHeadData>& card);
-    bool isFilterShow() const;
+    using TeamEditorBase::HighLightCard;
+    void HighLightCard(const Ref<hero_widgets::HeroHeadData>& card) { SetHighLightCard(card); }
     /// The edited team; null after a switch to an id that no team has.
     Ref<ITeam> EditTeam() const;
 
     // Placement.
-    void HighLightCardAct(bool isShow, int cardID);
+    void HighLightCardAct(bool isShow, int cardID) override;
     void BoxClick(const Ref<BoxUI_2>& box);
     bool AddHero(int slot, Guid heroId);
     void ExchangeHero(int from, int to);
@@ -80,18 +76,12 @@ public:
     void UpdateJiBanEffect(const List<int>* relationPos);
     void DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& params);
     void RefreshBattleValue();
-    void UpdateCardJiBan();
     /// The redraw that follows every save.
     void UpdateTeamView();
 
-    Ref<OwnHerosForTeamUI> heroBackPack;
     Ref<TeamOrganizeUI_2> teamOrganizeUI;
-    Ref<TeamJiBanShowUI> JiBanShowUI;
-    Ref<TeamMessageUI> msgUI;
     Ref<TeamRenameUI> TeamRenameUIObj;
     Ref<TeamBattleHeroCountTipUI> BattleTip;
-    Ref<TeamPlayerNameUI> teamPlayerNameUI;
-    Ref<TeamHeroMsgShowBtn> MsgShowBtn;
 
 protected:
     void OnCreate() override;
@@ -109,8 +99,6 @@ private:
     void SwitchTo(int teamID);
     void HandleTeamSwitch();
     void PrepareClose() { isExist = true; }
-    void MsgShowBtnDown();
-    void MsgShowBtnUp();
     Routine PlaceMsgObj();
     Routine HeroBattleUp(int slot, int id);
     /// The model of a hero going up, with the picker's marks.
@@ -129,10 +117,6 @@ private:
     List<Ref<Node>> NotNormalTeamUpMoveItems;
     float UpItemsY = 70;
     Ref<Node> topRoot;
-    Ref<Node> CardsMgrRoot;
-    Ref<Node> teamMsgRoot;
-    Ref<Node> jiBanMsgRoot;
-    Ref<Node> JiBanShowUIRoot;
     Ref<Label> battleHeroCount;
     Ref<Node> ToHeroUITip;
     Ref<Node> objMsgRoot;

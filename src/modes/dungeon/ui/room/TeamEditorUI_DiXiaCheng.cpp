@@ -51,29 +51,22 @@ Ref<DiXiaChengLogic> Logic() {
 } // namespace
 
 void TeamEditorUI_DiXiaCheng::Describe(Class<TeamEditorUI_DiXiaCheng>& c) {
-    c.Base<View>();
+    c.Base<team::TeamEditorBase>();
     c.Field<&TeamEditorUI_DiXiaCheng::teamOrganizeUI>();
     c.Field<&TeamEditorUI_DiXiaCheng::EditTeamTimeOutParent>();
     c.Field<&TeamEditorUI_DiXiaCheng::EditTeamTimeOutTxt>();
     c.Field<&TeamEditorUI_DiXiaCheng::playerHeads>();
-    c.Field<&TeamEditorUI_DiXiaCheng::MsgShowBtn>();
-    c.Field<&TeamEditorUI_DiXiaCheng::teamMsgRoot>();
     c.Field<&TeamEditorUI_DiXiaCheng::goToBattleBtn>();
     c.Field<&TeamEditorUI_DiXiaCheng::prepareBattleBtn>();
     c.Field<&TeamEditorUI_DiXiaCheng::cancelBattleBtn>();
     c.Field<&TeamEditorUI_DiXiaCheng::teamMsgShow>();
-    c.Field<&TeamEditorUI_DiXiaCheng::CardsMgrRoot>();
-    c.Field<&TeamEditorUI_DiXiaCheng::JiBanShowUIRoot>();
-    c.Field<&TeamEditorUI_DiXiaCheng::jiBanMsgRoot>();
     c.Field<&TeamEditorUI_DiXiaCheng::inviteCutOffTime>();
-    c.Field<&TeamEditorUI_DiXiaCheng::teamPlayerNameUI>();
     c.Method<&TeamEditorUI_DiXiaCheng::Leave>();
     c.Method<&TeamEditorUI_DiXiaCheng::Apply>();
     c.Method<&TeamEditorUI_DiXiaCheng::CancelApply>();
     c.Method<&TeamEditorUI_DiXiaCheng::StartInvite>();
     c.Method<&TeamEditorUI_DiXiaCheng::OnClickKickPlayerByPos1>();
     c.Method<&TeamEditorUI_DiXiaCheng::OnClickKickPlayerByPos2>();
-    c.Method<&TeamEditorUI_DiXiaCheng::ShowSkillMsg>();
 }
 
 // Creation, before the window's data.
@@ -87,31 +80,12 @@ void TeamEditorUI_DiXiaCheng::OnCreate() {
         MyLog::Log("RoomMainUI-DiXiaChengLogic.EditRoomID is Guid.Empty");
         return;
     }
-    if (jiBanMsgRoot)
-        team::AddFetterTip(*this, jiBanMsgRoot);
-    if (MsgShowBtn) {
-        MsgShowBtn->OnPointDownAct = Bind(this, [this] { MsgShowBtnDown(); });
-        MsgShowBtn->OnPointUpAct = Bind(this, [this] { MsgShowBtnUp(); });
-    }
-    if (CardsMgrRoot) {
-        heroBackPack = team::AddHeroPicker(*this, CardsMgrRoot);
-        if (!heroBackPack)
-            return;
-    }
-    if (teamMsgRoot)
-        msgUI = team::AddTeamMessage(*this, teamMsgRoot);
+    if (!AddParts())
+        return;
     roomGuid = logic->EditRoomID;
     for (int p = 0; p < playerHeads.Count(); ++p)
         if (playerHeads[p])
             playerHeads[p]->Init(logic->allRoomsSet ? logic->allRoomsSet->GetPlayerAtPosInRoom(roomGuid, p) : Guid());
-    if (heroBackPack) {
-        heroBackPack->CardHighLightAction.Add<&TeamEditorUI_DiXiaCheng::HighLightCardAct>(this);
-        heroBackPack->GetFrontHero =
-            [self = Weak<TeamEditorUI_DiXiaCheng>(Ref<TeamEditorUI_DiXiaCheng>(this))](int index) {
-                const Ref<TeamEditorUI_DiXiaCheng> editor = self.Lock();
-                return editor ? editor->GetFrontHero(index) : -1;
-            };
-    }
     if (teamOrganizeUI) {
         teamOrganizeUI->teamEditUI = Ref<TeamEditorUI_DiXiaCheng>(this);
         teamOrganizeUI->OnBoxClick.Add(this, [this](const Ref<BoxUI_2>& box) { BoxClick(box); });
@@ -132,8 +106,6 @@ void TeamEditorUI_DiXiaCheng::OnCreate() {
     logic->CancelConfirmEvent.Add<&TeamEditorUI_DiXiaCheng::OnCancelConfirm>(this);
     logic->onUpdateBattleHeroEvent.Add<&TeamEditorUI_DiXiaCheng::OnUpdateBattleHero>(this);
     leaveRoomMessageBoxHandle = nullptr;
-    if (JiBanShowUIRoot)
-        JiBanShowUI = team::AddFetterMarks(*this, JiBanShowUIRoot);
 }
 
 // Opening.
@@ -213,18 +185,12 @@ List<Ref<hero::IHero>> TeamEditorUI_DiXiaCheng::GuideOrderedHeroes() const {
 }
 
 void TeamEditorUI_DiXiaCheng::DestroyImp() {
-    View::DestroyImp();
+    TeamEditorBase::DestroyImp();
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.Remove<&TeamEditorUI_DiXiaCheng::DoGuideEvent>(this);
-    if (heroBackPack)
-        heroBackPack->CardHighLightAction.Remove<&TeamEditorUI_DiXiaCheng::HighLightCardAct>(this);
     if (teamOrganizeUI) {
         teamOrganizeUI->OnBoxClick.RemoveAll(this);
         teamOrganizeUI->OnDragScussess.RemoveAll(this);
-    }
-    if (MsgShowBtn) {
-        MsgShowBtn->OnPointDownAct = {};
-        MsgShowBtn->OnPointUpAct = {};
     }
     if (const Ref<DiXiaChengLogic> logic = Logic()) {
         logic->SomeOneExitRoom.Remove<&TeamEditorUI_DiXiaCheng::Clear>(this);
@@ -401,20 +367,6 @@ void TeamEditorUI_DiXiaCheng::KickPlayerByPos(int position) {
         });
 }
 
-void TeamEditorUI_DiXiaCheng::ShowSkillMsg() {
-    UIMgr::singleton()->OpenAsync(team::TeamJiBanMsgUIName);
-}
-
-void TeamEditorUI_DiXiaCheng::MsgShowBtnDown() {
-    if (msgUI)
-        msgUI->Show(GetHeroExts());
-}
-
-void TeamEditorUI_DiXiaCheng::MsgShowBtnUp() {
-    if (msgUI)
-        msgUI->Hide();
-}
-
 // What the slots hold.
 
 Ref<hero::IHero> TeamEditorUI_DiXiaCheng::GetHero(int BoxID) const {
@@ -445,23 +397,12 @@ team::HeroBattleDataExts TeamEditorUI_DiXiaCheng::GetHeroExts() const {
     return exts;
 }
 
-Ref<hero_widgets::HeroHeadData> TeamEditorUI_DiXiaCheng::HighLightCard() const {
-    return heroBackPack ? heroBackPack->HighLightCard : nullptr;
-}
-
-void TeamEditorUI_DiXiaCheng::SetHighLightCard(const Ref<hero_widgets::HeroHeadData>& card) {
-    if (heroBackPack)
-        heroBackPack->HighLightCard = card;
-}
-
 void TeamEditorUI_DiXiaCheng::UpdateJiBanEffect(const List<int>* relationPos) {
     const Ref<DiXiaChengLogic> logic = Logic();
     if (!JiBanShowUI || !logic)
         return;
     // The room's slots decide, so that the other players' later heroes count too.
-    team::ShowFetters(
-        *JiBanShowUI, teamOrganizeUI.get(), GetHeroExts(), [&](int id) { return logic->GetTeamHeroData(id); },
-        relationPos);
+    ShowFetters(teamOrganizeUI.get(), [&](int id) { return logic->GetTeamHeroData(id); }, relationPos);
 }
 
 void TeamEditorUI_DiXiaCheng::ShowNames() {
@@ -491,11 +432,9 @@ void TeamEditorUI_DiXiaCheng::HighLightCardAct(bool isShow, int cardID) {
         return;
     if (HighLightCard())
         teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
-    const Ref<hero_ITEM> row = HeroTable::Find(cardID);
-    if (!row) {
-        MyLog::LogError("heroItem is null,id:{0}", cardID);
+    const Ref<hero_ITEM> row = PickedRow(cardID);
+    if (!row)
         return;
-    }
     if (data && heroBackPack && team::PutDownDeadCard(*heroBackPack, data->myPros, NoHealthTip)) {
         teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
         return;
@@ -554,8 +493,7 @@ Task<> TeamEditorUI_DiXiaCheng::BoxClick(Ref<BoxUI_2> box) {
     RefreshStagePanel();
     const List<int> related = GetRelationSkillPos(box->GetBoxID());
     UpdateJiBanEffect(&related);
-    if (heroBackPack)
-        heroBackPack->OpenCardLianXieShow();
+    UpdateCardJiBan();
 }
 
 bool TeamEditorUI_DiXiaCheng::AddHero(int pos, Guid heroId) {
@@ -607,29 +545,15 @@ Task<> TeamEditorUI_DiXiaCheng::ModelDragScussess(int formPos, int toPos) {
     List<int> related = GetRelationSkillPos(formPos);
     related.AddRange(GetRelationSkillPos(toPos));
     UpdateJiBanEffect(&related);
-    if (heroBackPack)
-        heroBackPack->OpenCardLianXieShow();
+    UpdateCardJiBan();
 }
 
 void TeamEditorUI_DiXiaCheng::DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& params) {
     if (static_cast<int>(type) != PlaceHeroGuideEvent)
         return;
-    if (params.Count() < 2) {
-        MyLog::LogError("GuideManager DoGuideEvent arg2.lenth:{0}<2", params.Count());
-        return;
-    }
-    const int slot = params[0];
-    if (slot < 0 || slot >= Values::MaxCardInRoom) {
-        MyLog::LogError("GuideManager DoGuideEvent ,arg2 pos:{0}", slot);
-        return;
-    }
     const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
-    if (!heroes || !heroes->FindHeroByResID(params[1])) {
-        MyLog::LogError("GuideManager DoGuideEvent,hero:{0} is not own", params[1]);
-        return;
-    }
-    StartRoutine(HeroBattleUp(slot, params[1]));
+    if (const auto placement = GuidedPlacement(params, logic ? logic->heroes() : nullptr))
+        StartRoutine(HeroBattleUp(placement->first, placement->second));
 }
 
 Routine TeamEditorUI_DiXiaCheng::HeroBattleUp(int pos, int heroID) {

@@ -2,14 +2,16 @@
 
 // The room editor, "RoomMainUI": the room's nine slots as boxes with models, the own heroes as cards, the seats with
 // their heads and marks, the stage's battle values, the fetters and, in a matched room, the editing count-down. The
-// player places heroes only in his own lane; the others' placements arrive as the dungeon logic's events.
+// player places heroes only in his own lane; the others' placements arrive as the dungeon logic's events. The picker,
+// the overlay, the fetter marks and what goes with them are the shared editor's parts (team::TeamEditorBase); this
+// class adds what the rooms add: the seats, the lanes, the buttons, the count-down and the placements it sends.
 
 #include "base/Guid.h"
 #include "battle/team/api/ITeam.h"
+#include "battle/team/api/TeamEditorBase.h"
 #include "battle/team/api/Windows.h"
 #include "records/dungeon/RoomData.h"
 #include "social/guide/api/GuideEnum.h"
-#include "ui/windows/View.h"
 
 namespace game {
 class AButton;
@@ -28,12 +30,7 @@ class HeroHeadData;
 
 namespace game::team {
 class BoxUI_2;
-class OwnHerosForTeamUI;
-class TeamHeroMsgShowBtn;
-class TeamJiBanShowUI;
-class TeamMessageUI;
-class TeamPlayerNameUI;
-} // namespace game::team
+}
 
 namespace game::dungeon {
 
@@ -41,7 +38,7 @@ class PlayerHeadImgSlot;
 class StageMsgInTeam_DiXiaCheng;
 class TeamOrganizeUI_DiXiaCheng;
 
-class TeamEditorUI_DiXiaCheng final : public View {
+class TeamEditorUI_DiXiaCheng final : public team::TeamEditorBase {
 public:
     static void Describe(Class<TeamEditorUI_DiXiaCheng>& c);
 
@@ -62,24 +59,19 @@ public:
     Task<> StartInvite();
     void OnClickKickPlayerByPos1() { KickPlayerByPos(1); }
     void OnClickKickPlayerByPos2() { KickPlayerByPos(2); }
-    void ShowSkillMsg();
-    void MsgShowBtnDown();
-    void MsgShowBtnUp();
 
     Ref<hero::IHero> GetHero(int BoxID) const;
-    int GetFrontHero(int index) const;
+    int GetFrontHero(int index) const override;
     /// The room's slots, the own heroes as they are now.
-    team::HeroBattleDataExts GetHeroExts() const;
+    team::HeroBattleDataExts GetHeroExts() const override;
     void UpdateJiBanEffect(const List<int>* relationPos);
     void RefreshBattleBtnState();
-    Ref<hero_widgets::HeroHeadData> HighLightCard() const;
-    void SetHighLightCard(const Ref<hero_widgets::HeroHeadData>& card);
 
     // Placement.
     bool CanDragDown(int fromPos, int toPos);
     Task<> ModelDragScussess(int formPos, int toPos);
     Task<> BoxClick(Ref<team::BoxUI_2> box);
-    void HighLightCardAct(bool isShow, int cardID);
+    void HighLightCardAct(bool isShow, int cardID) override;
     bool AddHero(int pos, Guid heroId);
     void ExchangeHero(int from, int to);
     void PlaceTeam();
@@ -91,20 +83,11 @@ public:
     Ref<Node> EditTeamTimeOutParent;
     Ref<Label> EditTeamTimeOutTxt;
     List<Ref<PlayerHeadImgSlot>> playerHeads;
-    Ref<team::TeamHeroMsgShowBtn> MsgShowBtn;
-    Ref<Node> teamMsgRoot;
     Ref<AButton> goToBattleBtn;
     Ref<AButton> prepareBattleBtn;
     Ref<AButton> cancelBattleBtn;
     Ref<StageMsgInTeam_DiXiaCheng> teamMsgShow;
-    Ref<Node> CardsMgrRoot;
-    Ref<Node> JiBanShowUIRoot;
-    Ref<Node> jiBanMsgRoot;
     Ref<Node> inviteCutOffTime;
-    Ref<team::TeamPlayerNameUI> teamPlayerNameUI;
-    Ref<team::OwnHerosForTeamUI> heroBackPack;
-    Ref<team::TeamJiBanShowUI> JiBanShowUI;
-    Ref<team::TeamMessageUI> msgUI;
 
     float handleTime = 0;
     bool isEditTeam = false;
