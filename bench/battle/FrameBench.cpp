@@ -178,15 +178,20 @@ void BattleFrame(benchmark::State& state) {
     Field field;
     for (int i = 0; i < 120; ++i)
         field.Frame(false);
+    const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
     const std::int64_t start = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         field.Frame(false);
         ++frames;
     }
+    const std::int64_t allocations = AllocationCount() - start;
+    const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     state.counters["drawCalls"] = field.calls;
     state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
-    state.counters["allocsPerFrame"] = static_cast<double>(AllocationCount() - start) / std::max<int64_t>(frames, 1);
+    // The raster thread's processor time a frame, beside the main thread's in the CPU column.
+    state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
+    state.counters["allocsPerFrame"] = static_cast<double>(allocations) / std::max<int64_t>(frames, 1);
     // Once every number has landed, frames that start nothing.
     for (int i = 0; i < 90; ++i)
         field.Frame(true);

@@ -43,10 +43,14 @@ void HudFrame(benchmark::State& state) {
         drawer.Draw();
     }
     int calls = 0;
+    const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
+    int64_t frames = 0;
     for (auto _ : state) {
         game.Frame();
         calls = drawer.Draw();
+        ++frames;
     }
+    const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     int bound = 0;
     for (const auto& [key, head] : HudBattle::hud()->heads())
         bound += head->role() ? 1 : 0;
@@ -54,6 +58,7 @@ void HudFrame(benchmark::State& state) {
     state.counters["panel"] = HudBattle::hud()->chosen() >= 1 ? 1 : 0;
     state.counters["drawCalls"] = calls;
     state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
+    state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
 }
 BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
 
