@@ -249,6 +249,27 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
     EXPECT_THAT(At(300, 0), Shows("#00f"));
 }
 
+TEST_F(DrawingTest, AViewTooLongForOnePieceGoesOutInPartsIntoItsOwnTarget) {
+    // A square of 33 by 32 quads, more vertices than one part of a view holds.
+    std::string vertices, triangles;
+    for (int quad = 0; quad < 33 * 32; ++quad) {
+        const float x = static_cast<float>(quad % 33) / 33 - 0.5f, y = static_cast<float>(quad / 33) / 32 - 0.5f;
+        vertices += Format("{0} {1} 0; {0} {2} 0; {3} {2} 0; {3} {1} 0; ", x, y, y + 1.0f / 32, x + 1.0f / 33);
+        triangles += Format("{0} {1} {2} {0} {2} {3} ", quad * 4, quad * 4 + 1, quad * 4 + 2, quad * 4 + 3);
+    }
+    Assets::Get().AddFile("Grid.xml", "<Mesh vertices='" + vertices + "' triangles='" + triangles + "'/>");
+    Assets::Get().AddFile("Red.mat", "<Material shader='Plain' _Color='#f00'/>");
+    // The picture that no camera has drawn yet gets its target on the device just before the square is added, which
+    // binds that target instead of the screen.
+    Open(R"(<RawImage name='unseen' rect='-200 0 10 10'/>
+            <Image rect='0 0 100 100' color='#00f'><Canvas overrideSorting='true' sortingOrder='2'/></Image>)");
+    Node::FindInScene("unseen")->Get<RawImage>()->SetTexture(New<RenderTexture>(16, 16));
+    Build("<Node pos='0 0 -10' scale='400 400 1'><MeshRenderer mesh='Grid' material='Red' sortingOrder='1'/></Node>");
+    Draw();
+    EXPECT_THAT(At(150, 150), Shows("#f00"));
+    EXPECT_THAT(At(0, 0), Shows("#00f"));
+}
+
 TEST_F(DrawingTest, ARippleBendsThePictureOnlyNearItsRing) {
     std::string stripes;
     for (int x = -640; x < 640; x += 24)

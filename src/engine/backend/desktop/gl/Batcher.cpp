@@ -113,6 +113,7 @@ int Batcher::Flush() {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glFlush();
     return static_cast<int>(due.size());
 }
 

@@ -2,6 +2,9 @@
 
 // Collects triangles and draws them in few calls, with the result of drawing them in the order given: a piece joins an
 // earlier batch of the same state only if nothing it would jump over touches it on the screen.
+//
+// A flush hands its calls to the device at once, so that a device which draws on threads of its own works on them while
+// the next ones are prepared.
 
 #include "engine/backend/desktop/gl/Program.h"
 #include "engine/canvas/DrawList.h"
@@ -59,6 +62,8 @@ public:
              uint32_t firstIndexed = 0);
     /// Draws into the bound target, and gives the number of calls that took.
     int Flush();
+    /// Vertices added since the last flush.
+    size_t pendingVertices() const { return allVertices.size(); }
 
 private:
     struct Batch {

@@ -17,6 +17,10 @@ namespace {
 /// An effect that lies in the plane of a canvas belongs on top of it, whichever way rounding goes.
 constexpr float CanvasSetback = 0.05f;
 
+/// A part of a view this large goes to the device before the rest is built. Smaller parts start the device sooner but
+/// join fewer pieces into one call.
+constexpr size_t PartVertices = 4096;
+
 /// The least alpha byte of a packed colour that stays above the cut-out limit, also anywhere between such vertices.
 constexpr uint32_t SolidAlpha = static_cast<uint32_t>(CutOutAlpha * 255) + 1;
 
@@ -76,7 +80,7 @@ T* AliveOrNull(const Ref<T>& ref) {
 
 } // namespace
 
-void CameraPass::AddView(const Camera* camera, PixelRect viewport) {
+int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect viewport) {
     area = viewport;
     worldToClip = camera ? camera->projection() * camera->view()
                          : Matrix::Orthographic(0, area.width, 0, area.height, -1e5f, 1e5f);
@@ -91,12 +95,23 @@ void CameraPass::AddView(const Camera* camera, PixelRect viewport) {
 
     const Quaternion facing = camera ? camera->node()->rotation() : Quaternion();
     invertCulling = camera && camera->invertCulling;
+    int calls = 0;
     for (const Item& item : items) {
         if (item.renderer)
             RunGuarded("Renderer", [&] { AddRenderer(*item.renderer, facing); });
         else
             AddCanvasBatch(item);
+        if (batcher.pendingVertices() >= PartVertices)
+            calls += FlushPart(target);
     }
+    return calls;
+}
+
+// Bringing a picture onto the device may have bound another target meanwhile.
+int CameraPass::FlushPart(const Target& target) const {
+    target.Bind();
+    glViewport(area.x, area.y, area.width, area.height);
+    return batcher.Flush();
 }
 
 void CameraPass::CollectRenderers(const Camera& camera) {

@@ -14,13 +14,15 @@ class Canvas;
 namespace game::gl {
 
 /// Turns what one camera sees, renderers and canvases, into batches in drawing order. Vertices are projected here
-/// rather than on the device, so that things of different nodes can share a call.
+/// rather than on the device, so that things of different nodes can share a call. A long view is flushed in parts as it
+/// grows, so the device can draw the first while the rest are built.
 class CameraPass {
 public:
     CameraPass(Batcher& batcher, TextureCache& textures) : batcher(batcher), textures(textures) {}
 
-    /// A null camera stands for the canvases that lie on the screen itself.
-    void AddView(const Camera* camera, PixelRect viewport);
+    /// A null camera stands for the canvases that lie on the screen itself. Gives the number of calls that the parts
+    /// drawn into `target` so far took; the rest waits in the batcher.
+    int AddView(const Camera* camera, const Target& target, PixelRect viewport);
     /// Covers `viewport` with the same part of `source`, seen through `material`.
     void AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material);
 
@@ -41,6 +43,7 @@ private:
     void CollectCanvases(const List<Ref<Canvas>>& canvases);
     void AddRenderer(const Renderer& renderer, const Quaternion& facing);
     void AddCanvasBatch(const Item& item);
+    int FlushPart(const Target& target) const;
     template <class Source>
     void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
                       std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed);

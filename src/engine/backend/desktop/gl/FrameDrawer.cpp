@@ -73,7 +73,7 @@ void FrameDrawer::DrawCamera(Camera& camera) {
 }
 
 void FrameDrawer::DrawView(const Camera* camera, const Target& target, PixelRect viewport) {
-    RunGuarded("Drawing", [&] { pass.AddView(camera, viewport); });
+    RunGuarded("Drawing", [&] { calls += pass.AddView(camera, target, viewport); });
     Flush(target, viewport);
 }
 
