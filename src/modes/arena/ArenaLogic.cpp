@@ -84,7 +84,7 @@ void ArenaLogic::OnArenaDefenseBattleValueChange(int64_t battleValue) {
     baseInfo()->ChangeValue(eAsyncPlayerStateType::ArenaDefenseTeamBattleValue, AsyncValueInt64::make(battleValue));
 }
 
-int ArenaLogic::ClockSecond() {
+int IArenaLogic::ClockSecond() {
     return TimeMgr::singleton()->totalSecond();
 }
 

@@ -8,8 +8,8 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/shop/api/IShopClientLogic.h"
 #include "engine/canvas/controls/InputField.h"
-#include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/Windows.h"
 #include "modes/arena/ui/players/ArenaChallengePlayerItem.h"
 #include "modes/arena/ui/players/ArenaModelStage.h"
@@ -18,6 +18,7 @@
 #include "modes/arena/ui/ranking/RankingListUI.h"
 #include "modes/arena/ui/records/BattleRecordUI.h"
 #include "records/arena/Remote.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 #include "ui/core/Countdown.h"
@@ -78,7 +79,7 @@ void ArenaMainUI::Describe(Class<ArenaMainUI>& c) {
 }
 
 void ArenaMainUI::CreateImp() {
-    const Ref<ArenaLogic> logic = ArenaLogic::singleton();
+    const Ref<IArenaLogic> logic = GetPlayerLogic<IArenaLogic>();
     if (signature)
         signature->characterLimit = Values::Get().QianMingMaxLength;
     SetActive(RankingList, false);
@@ -92,11 +93,11 @@ void ArenaMainUI::CreateImp() {
     logic->OpenRecordUIEvent.Add<&ArenaMainUI::ShowBattleRecord>(this);
     logic->CheckPlayerTeamAction.Add<&ArenaMainUI::ShowPlayerMsg>(this);
     logic->ChallengeReturm.Add<&ArenaMainUI::OnReturnToArenaMain>(this);
-    if (const auto teams = logic->FindPlayerLogic<team::ITeamLogic>())
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OnTeamHerosUpdate.Add<&ArenaMainUI::UpdateMyTeamMsg>(this);
     logic->C_RefreshChallengePlayers();
 
-    isLimit = ArenaLogic::ClockSecond() < logic->challenegLimitSecond;
+    isLimit = IArenaLogic::ClockSecond() < logic->challenegLimitSecond;
     SetActive(challengeLimitTrans, isLimit);
     if (const Ref<money::ITopMoneyTitle> title =
             money::AddTitleBar(*this, ClientText(TitleText), [this] { Return(); })) {
@@ -104,13 +105,13 @@ void ArenaMainUI::CreateImp() {
         title->ShowMoneys({Currency::HonorCoin, Currency::Gold, Currency::SystemYB});
     }
     SetText(MyRanking, logic->Ranking());
-    SetText(MyName, logic->baseInfo()->name.str());
+    SetText(MyName, Player::Me()->baseInfo()->name.str());
     UpdateMyTeamMsg(team::TeamMapType::ArenaMain);
     UpdateChallenegTimesShow();
-    const auto money = logic->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     SetActive(BuyChallengeTimesBtn, money && money->GetMoneyCount(Currency::ArenaChallengeCount) == 0);
     ShowTimeOut();
-    if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>())
+    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
         users->OnDisplayChangeEvent.Add<&ArenaMainUI::ChangeModel>(this);
 }
 
@@ -125,13 +126,13 @@ void ArenaMainUI::UpdateView(const FrameTimer& ft) {
 }
 
 void ArenaMainUI::UpdateMyRanking(int) {
-    SetText(MyRanking, ArenaLogic::singleton()->Ranking());
+    SetText(MyRanking, GetPlayerLogic<IArenaLogic>()->Ranking());
 }
 
 void ArenaMainUI::UpdateMyTeamMsg(team::TeamMapType type) {
     if (type != team::TeamMapType::ArenaMain)
         return;
-    const auto teams = ArenaLogic::singleton()->FindPlayerLogic<team::ITeamLogic>();
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
     const Ref<team::ITeam> team = teams ? teams->GetTeam(type) : nullptr;
     if (!team) {
         MyLog::LogError("team is null,id:{0}", type);
@@ -141,7 +142,7 @@ void ArenaMainUI::UpdateMyTeamMsg(team::TeamMapType type) {
 }
 
 void ArenaMainUI::UpdateChallenegTimesShow() {
-    const auto money = ArenaLogic::singleton()->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         return;
     const int64_t count = money->GetMoneyCount(Currency::ArenaChallengeCount);
@@ -154,7 +155,7 @@ void ArenaMainUI::UpdateChallenegTimesShow() {
 void ArenaMainUI::ShowTimeOut() {
     if (!challengeLimitTrans || !timeLimitTxt)
         return;
-    const int remaining = ArenaLogic::singleton()->challenegLimitSecond - ArenaLogic::ClockSecond();
+    const int remaining = GetPlayerLogic<IArenaLogic>()->challenegLimitSecond - IArenaLogic::ClockSecond();
     if (remaining < 0) {
         isLimit = false;
         SetActive(challengeLimitTrans, false);
@@ -178,7 +179,7 @@ void ArenaMainUI::LoadScene() {
         else
             MyLog::LogError("scene is null:{0}", StageScene);
     }
-    ChangeModel(ArenaLogic::singleton()->baseInfo()->display_id);
+    ChangeModel(Player::Me()->baseInfo()->display_id);
 }
 
 void ArenaMainUI::ChangeModel(int displayId) {
@@ -245,17 +246,17 @@ void ArenaMainUI::UpdateChallengePlayers(const List<ArenaPlayerData>& players) {
 }
 
 void ArenaMainUI::RefreshChallengePlayers() {
-    const int now = ArenaLogic::ClockSecond();
+    const int now = IArenaLogic::ClockSecond();
     if (refreshSecond != -1 && now - refreshSecond < Values::Get().RefreshTimeLimit) {
         ShowTip(TooSoonMsg);
         return;
     }
-    ArenaLogic::singleton()->C_RequestChallengePlayers();
+    GetPlayerLogic<IArenaLogic>()->C_RequestChallengePlayers();
     refreshSecond = now;
 }
 
 Task<> ArenaMainUI::BuyChallengeTimes() {
-    const auto money = ArenaLogic::singleton()->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         co_return;
     co_await money->BuyMoney(Currency::ArenaChallengeCount, false, [self = Ref<ArenaMainUI>(this)](bool bought) {
@@ -265,7 +266,7 @@ Task<> ArenaMainUI::BuyChallengeTimes() {
 }
 
 Task<> ArenaMainUI::ToClearLimit() {
-    const auto money = ArenaLogic::singleton()->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         co_return;
     co_await money->BuyMoney(Currency::ArenaClearChallengeWaitTime, false,
@@ -275,8 +276,9 @@ Task<> ArenaMainUI::ToClearLimit() {
 void ArenaMainUI::ClearLimitResult(bool bought) {
     if (!bought)
         return;
-    const Ref<ArenaLogic> logic = ArenaLogic::singleton();
-    logic->SendR(IArenaServer::ClearChallengeTimeLimit)
+    const Ref<IArenaLogic> logic = GetPlayerLogic<IArenaLogic>();
+    Player::Me()
+        ->SendR(IArenaServer::ClearChallengeTimeLimit)
         .SetCallback([self = Ref<ArenaMainUI>(this), logic](bool ok, bool cleared) {
             if (!ok)
                 return;
@@ -291,7 +293,7 @@ void ArenaMainUI::ClearLimitResult(bool bought) {
 }
 
 void ArenaMainUI::ShowRanking() {
-    const Ref<ArenaLogic> logic = ArenaLogic::singleton();
+    const Ref<IArenaLogic> logic = GetPlayerLogic<IArenaLogic>();
     logic->RequestRankingList([self = Ref<ArenaMainUI>(this), logic] {
         if (self->IsDestroyed() || !self->RankingList)
             return;
@@ -327,7 +329,7 @@ void ArenaMainUI::ShowPlayerMsg(const ArenaPlayerData& player) {
 }
 
 void ArenaMainUI::ShowArenaStore() {
-    if (const auto shops = ArenaLogic::singleton()->FindPlayerLogic<shop::IShopClientLogic>())
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->OpenShop(shop::Shop_Enum::Honor);
 }
 

@@ -3,10 +3,12 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
-#include "modes/arena/ArenaLogic.h"
+#include "modes/arena/ArenaPreviewLogic.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/ui/players/ArenaModelStage.h"
 #include "records/arena/Remote.h"
 #include "records/team/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/text/MillionText.h"
 
@@ -30,8 +32,7 @@ void ArenaChallengePlayerItem::Describe(Class<ArenaChallengePlayerItem>& c) {
 
 void ArenaChallengePlayerItem::OnCreate() {
     UIItemWidget::OnCreate();
-    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton())
-        arena->ChallengeReturm.Add<&ArenaChallengePlayerItem::ChallengeReturn>(this);
+    GetPlayerLogic<IArenaLogic>()->ChallengeReturm.Add<&ArenaChallengePlayerItem::ChallengeReturn>(this);
 }
 
 void ArenaChallengePlayerItem::DestroyImp() {
@@ -95,13 +96,13 @@ void ArenaChallengePlayerItem::ChallengeReturn() {
 }
 
 Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    const auto money = arena->FindPlayerLogic<money::IMoneyLogic>();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money || money->GetMoneyCount(money::Currency::ArenaChallengeCount) < 1) {
         ShowTip(NoChallengesMsg);
         co_return;
     }
-    if (ArenaLogic::ClockSecond() < arena->challenegLimitSecond) {
+    if (IArenaLogic::ClockSecond() < arena->challenegLimitSecond) {
         ShowTip(WaitMsg);
         co_return;
     }
@@ -111,7 +112,8 @@ Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
     // The logic's list decides: one no longer listed is fetched as a player.
     const ArenaPlayerData* listed = arena->playersSet->Find(guid);
     if (listed && listed->isAI) {
-        arena->SendR(IArenaServer::GetRobotHerosData, guid)
+        Player::Me()
+            ->SendR(IArenaServer::GetRobotHerosData, guid)
             .SetCallback([self = Ref<ArenaChallengePlayerItem>(this), place,
                           guid](bool ok, const List<Ref<hero::HeroBattleDataExt>>& heroes) {
                 if (!ok)
@@ -124,7 +126,7 @@ Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
             });
         co_return;
     }
-    const List<Ref<hero::HeroBattleDataExt>> heroes = co_await arena->ToApp(appId).SendAsync(
+    const List<Ref<hero::HeroBattleDataExt>> heroes = co_await Player::ToApp(appId).SendAsync(
         team::ITeamServiceSurportToClient::GetHeroBattleDataExt, guid, team::TeamMapType::ArenaDefense);
     if (heroes.IsEmpty()) {
         MyLog::LogError("heros is null, ply；{0}", guid);
@@ -134,10 +136,10 @@ Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
 }
 
 void ArenaChallengePlayerItem::OpenPreview(const List<Ref<hero::HeroBattleDataExt>>& enemies, int place, Guid guid) {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     logic = New<ArenaPreviewLogic>(team::TeamMapType::ArenaMain, enemies, false, team::HeroProValues{}, true);
     logic->starFightAction = [arena, place, guid] { arena->C_StartBattleLockedPlayer(place, guid); };
-    if (const auto teams = arena->FindPlayerLogic<team::ITeamLogic>())
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OpenBattlePreview(logic);
 }
 

@@ -2,10 +2,11 @@
 
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "modes/arena/ArenaLogic.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/PlayerHead.h"
 #include "modes/arena/ui/players/PlayerMsgUI.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::arena {
@@ -32,8 +33,7 @@ const List<Ref<Node>>& ArenaTeamRootUI::Slots(bool isNormalOrder) {
 
 void ArenaTeamRootUI::UpdateTeam(const List<Ref<hero::HeroBattleDataExt>>& heros, bool isMine, bool isNormalOrder) {
     const List<Ref<Node>>& slots = Slots(isNormalOrder);
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    const auto heroes = arena ? arena->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
     int index = 0;
     for (const Ref<hero::HeroBattleDataExt>& entry : heros) {
         if (!entry) {

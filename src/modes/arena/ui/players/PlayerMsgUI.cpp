@@ -6,12 +6,13 @@
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/api/PlayerHead.h"
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
 #include "records/arena/Remote.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientString.h"
 
@@ -64,13 +65,11 @@ void PlayerMsgUI::OnCreate() {
 }
 
 bool PlayerMsgUI::IsMine() const {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    return arena && player.info && player.info->guid == arena->guid();
+    return player.info && player.info->guid == Player::Me()->guid();
 }
 
 Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
     player = data;
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
     const bool mine = IsMine();
     if (qianMing) {
         qianMing->node()->SetActive(mine);
@@ -81,7 +80,7 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
     SetText(levelText, data.info ? data.info->level : 0);
     if (team) {
         if (mine) {
-            const auto teams = arena->FindPlayerLogic<team::ITeamLogic>();
+            const auto teams = FindPlayerLogic<team::ITeamLogic>();
             const Ref<team::ITeam> own = teams ? teams->GetTeam(team::TeamMapType::ArenaMain) : nullptr;
             if (!own) {
                 MyLog::LogError("RankingPlayerMsgUI-Init: myTeam is null: teamID:{0}", team::TeamMapType::ArenaMain);
@@ -93,7 +92,7 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
         } else {
             const Guid guid = data.info ? data.info->guid : Guid();
             const List<Ref<hero::HeroBattleDataExt>> heroes =
-                co_await arena->SendAsync(IArenaServer::GetPlayerArenaTeam, guid);
+                co_await Player::Me()->SendAsync(IArenaServer::GetPlayerArenaTeam, guid);
             if (IsDestroyed())
                 co_return;
             if (!heroes.IsEmpty())
@@ -146,8 +145,9 @@ void PlayerMsgUI::OnEndEdit(std::string text) {
 
 Task<> PlayerMsgUI::SendTalk(std::string text) {
     co_await TimeMgr::singleton()->NextFrameAsync();
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    arena->SendR(IArenaServer::SetArenaRankingTalk, text)
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
+    Player::Me()
+        ->SendR(IArenaServer::SetArenaRankingTalk, text)
         .SetCallback([self = Ref<PlayerMsgUI>(this), arena, text](bool ok, bool accepted) {
             if (!ok)
                 return;
@@ -160,7 +160,7 @@ Task<> PlayerMsgUI::SendTalk(std::string text) {
             arena->myTalkContent = text;
             self->talkContent = text;
             ShowTip(SavedMsg);
-            arena->ResetQianMing(arena->guid());
+            arena->ResetQianMing(Player::Me()->guid());
         });
 }
 

@@ -3,9 +3,10 @@
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Tables.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "shell/helpers/ranking/PlaceBands.h"
+#include "shell/player/Player.h"
 #include "ui/text/ClientString.h"
 
 namespace game::arena {
@@ -21,8 +22,7 @@ constexpr const char* RewardRow = "UI/Arena/ArenaRegularRewardItemUI";
 } // namespace
 
 void CreateRewardIcon(const Ref<Node>& parent, const Reward& reward, float size) {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    const auto logic = arena ? arena->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto logic = FindPlayerLogic<reward::IRewardLogic>();
     if (!logic || !parent)
         return;
     if (const Ref<ICountableGrid> grid = logic->CreateRewardGrid(reward, parent, true))

@@ -1,10 +1,11 @@
 #include "modes/arena/ui/ranking/RankingListUI.h"
 
 #include "base/Text.h"
-#include "modes/arena/ArenaLogic.h"
 #include "modes/arena/Values.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
 #include "records/arena/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -46,13 +47,11 @@ void ArenaRankingItemUI::Describe(Class<ArenaRankingItemUI>& c) {
 
 void ArenaRankingItemUI::OnCreate() {
     UIItemWidget::OnCreate();
-    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton())
-        arena->OnQianMingReset.Add<&ArenaRankingItemUI::QianMingReset>(this);
+    GetPlayerLogic<IArenaLogic>()->OnQianMingReset.Add<&ArenaRankingItemUI::QianMingReset>(this);
 }
 
 bool ArenaRankingItemUI::IsMine() const {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    return arena && GuidOf(PlayerMsg) == arena->guid();
+    return GuidOf(PlayerMsg) == Player::Me()->guid();
 }
 
 void ArenaRankingItemUI::SetData(const Value& data, int) {
@@ -102,7 +101,7 @@ void ArenaRankingItemUI::UpdateDianZanCount() {
         effects->ShowGray(DianZanBtn, false);
     if (!dianZanCount)
         return;
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     const int most = Values::Get().MaxDianZanNumForOnePlayer;
     if (!arena->DianZanDic) {
         SetText(dianZanCount, Format("0/{0}", most));
@@ -115,15 +114,15 @@ void ArenaRankingItemUI::UpdateDianZanCount() {
 }
 
 void ArenaRankingItemUI::QianMingReset(Guid guid) {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    if (!IsMine() || guid != arena->guid() || arena->myTalkContent.empty())
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
+    if (!IsMine() || guid != Player::Me()->guid() || arena->myTalkContent.empty())
         return;
     PlayerMsg.talkContent = arena->myTalkContent;
     ShowTalk(arena->myTalkContent);
 }
 
 Task<> ArenaRankingItemUI::DianZan() {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     if (arena->leftDianZanCount < 1) {
         ShowTip(NoLikesMsg);
         co_return;
@@ -153,7 +152,7 @@ Task<> ArenaRankingItemUI::DianZan() {
 }
 
 void ArenaRankingItemUI::LookTeam() {
-    ArenaLogic::singleton()->CheckPlayerTeam(PlayerMsg);
+    GetPlayerLogic<IArenaLogic>()->CheckPlayerTeam(PlayerMsg);
 }
 
 void RankingListUI::Describe(Class<RankingListUI>& c) {
@@ -169,10 +168,8 @@ void RankingListUI::Describe(Class<RankingListUI>& c) {
 
 void RankingListUI::OnCreate() {
     UIItemWidget::OnCreate();
-    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton()) {
-        arena->DianZanScussessEvent.Add<&RankingListUI::DianZanScuess>(this);
-        UpdateDianZanCount(true);
-    }
+    GetPlayerLogic<IArenaLogic>()->DianZanScussessEvent.Add<&RankingListUI::DianZanScuess>(this);
+    UpdateDianZanCount(true);
 }
 
 void RankingListUI::Show() {
@@ -181,9 +178,10 @@ void RankingListUI::Show() {
 }
 
 void RankingListUI::ShowRankingList(const std::optional<List<ArenaPlayerData>>& list) {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     if (myItem)
-        arena->SendR(IArenaServer::GetArenaPlayerData, arena->guid())
+        Player::Me()
+            ->SendR(IArenaServer::GetArenaPlayerData, Player::Me()->guid())
             .SetCallback([self = Ref<RankingListUI>(this), arena](bool ok, const ArenaPlayerData& own) {
                 if (!ok || !self->myItem)
                     return;
@@ -202,10 +200,10 @@ void RankingListUI::ShowRankingList(const std::optional<List<ArenaPlayerData>>& 
     if (!MySumZanTxt)
         return;
     ArenaPlayerData mine;
-    if (arena->rankingListSet->TryGetArenaPlayer(arena->guid(), mine))
+    if (arena->rankingListSet->TryGetArenaPlayer(Player::Me()->guid(), mine))
         SetText(MySumZanTxt, mine.likeCount_Sum);
     else
-        MyLog::LogError("my ArenaPlayerData in Arena is null,guid:{0}", arena->guid());
+        MyLog::LogError("my ArenaPlayerData in Arena is null,guid:{0}", Player::Me()->guid());
 }
 
 void RankingListUI::SetList(const List<ArenaPlayerData>& rankingList, bool rest) {
@@ -220,7 +218,7 @@ void RankingListUI::SetList(const List<ArenaPlayerData>& rankingList, bool rest)
 }
 
 void RankingListUI::UpdateDianZanCount(bool isInit) {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     SetText(leftDianZanCount, Format("({0}", arena->leftDianZanCount));
     SetText(CanDianZanCount, Format("/{0})", Values::Get().DiZanMaxCount));
     if (!isInit && arena->rankingListSet->rankingPlayers)

@@ -2,8 +2,9 @@
 
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "framework/time/TimeInfo.h"
-#include "modes/arena/ArenaLogic.h"
+#include "modes/arena/api/IArenaLogic.h"
 #include "modes/arena/ui/players/ArenaTeamWidgets.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/hero_ITEM.h"
@@ -46,9 +47,9 @@ void BattleRecoordItemUI::Init(const Ref<DBBattleRecordSimpleData>& entry) {
         MyLog::LogError("ArenaClient:BattleRecordItemUI-Init-recordSimpleData is null");
         return;
     }
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     recordGuid = entry->guid;
-    const Guid me = arena->guid();
+    const Guid me = Player::Me()->guid();
     const Guid attacker = entry->Attacker.info ? entry->Attacker.info->guid : Guid();
     const Guid defender = entry->Defenser.info ? entry->Defenser.info->guid : Guid();
     if (attacker == me) {
@@ -84,7 +85,7 @@ void BattleRecoordItemUI::ShowMsg(const ArenaPlayerData& enemy, bool isEnemyAtta
 }
 
 void BattleRecoordItemUI::ViewBattle() {
-    ArenaLogic::singleton()->C_ViewBattleRecord(recordGuid);
+    GetPlayerLogic<IArenaLogic>()->C_ViewBattleRecord(recordGuid);
 }
 
 void BattleRecordUI::Describe(Class<BattleRecordUI>& c) {
@@ -97,15 +98,14 @@ void BattleRecordUI::Describe(Class<BattleRecordUI>& c) {
 void BattleRecordUI::OnEnable() {
     UIItemWidget::OnEnable();
     SetActive(noRecordAlert, true);
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
-    if (!arena)
-        return;
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     arena->UpdateBattleSimpleRecordEvent.Add<&BattleRecordUI::ShowBattleRecord>(this);
     arena->C_GetBattleRecordDatas();
 }
 
 void BattleRecordUI::OnDisable() {
-    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton())
+    // Also disabled when the player has already gone, at a relogin.
+    if (const Ref<IArenaLogic> arena = FindPlayerLogic<IArenaLogic>())
         arena->UpdateBattleSimpleRecordEvent.Remove<&BattleRecordUI::ShowBattleRecord>(this);
     UIItemWidget::OnDisable();
 }
@@ -163,7 +163,7 @@ void ArenaFightVictoryUI::CreateImp() {
 }
 
 void ArenaFightVictoryUI::ShowMsg() {
-    const Ref<ArenaLogic> arena = ArenaLogic::singleton();
+    const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     const Ref<DBBattleRecordSimpleData> record = arena->currentBattleRecordData;
     if (!record) {
         MyLog::LogError("ArenaLogic.singleton.currentBattleRecordData is null");
@@ -180,7 +180,7 @@ void ArenaFightVictoryUI::ShowMsg() {
     ShowFightResult(won);
     ShowPortrait(record->Attacker, attackerHeroRoot);
     ShowPortrait(record->Defenser, defenserHeroRoot);
-    const bool mineAttacked = record->Attacker.info && record->Attacker.info->guid == arena->guid();
+    const bool mineAttacked = record->Attacker.info && record->Attacker.info->guid == Player::Me()->guid();
     SetActive(mineAttacked ? defenserRankingRoot : attacterRankingRoot, false);
 }
 
@@ -237,9 +237,7 @@ void ArenaFightVictoryUI::OverSce() {
         return;
     }
     Close();
-    if (const Ref<ArenaLogic> arena = ArenaLogic::singleton())
-        if (const auto battle = arena->FindPlayerLogic<replay::IBattleClientLogic>())
-            battle->OverBattleScene();
+    GetPlayerLogic<replay::IBattleClientLogic>()->OverBattleScene();
 }
 
 } // namespace game::arena
