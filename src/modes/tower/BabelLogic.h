@@ -10,10 +10,10 @@
 #include "base/Event.h"
 #include "battle/team/api/BattlePreviewLogic.h"
 #include "framework/time/TimeInfo.h"
-#include "modes/tower/TowerData.h"
-#include "modes/tower/TowerHerosMgr.h"
-#include "modes/tower/TowerRankingListMgr.h"
 #include "modes/tower/api/IBabelPublicLogic.h"
+#include "modes/tower/api/TowerData.h"
+#include "modes/tower/api/TowerHerosMgr.h"
+#include "modes/tower/api/TowerRankingListMgr.h"
 #include "records/battle/Enums.h"
 #include "shell/player/PlayerLogicPublic.h"
 
@@ -39,60 +39,39 @@ public:
 
     int historyMaxLevel() const override { return towerData ? towerData->HighLevelCount : 0; }
     /// The round's levels are used up: the current level lies above the limit, unless the limit is ignored.
-    bool isRoundLevelComplete() const;
+    bool isRoundLevelComplete() const override;
     /// The current level is the last one.
-    bool isAllLevelComplete() const;
-    /// The automatic climb may go on.
-    bool CheckAutoCondition() const { return true; }
-    bool CheckBabelActivityOpen() const;
-    /// The end of the tower's opening window; none without opening data.
-    std::optional<TimeInfo> GetCurrentActivityEndTime() const;
+    bool isAllLevelComplete() const override;
+    bool CheckBabelActivityOpen() const override;
+    std::optional<TimeInfo> GetCurrentActivityEndTime() const override;
 
     /// Asks the server to make the tower team, then waits for it to arrive.
     Task<bool> CheckBabelTeam();
 
     // The checks of the tower team. Without a team all are false.
-    bool isTeamEmpty() const;
-    bool isTeamHaveDeadHero() const;
-    bool IsTeamDead() const;
-    bool CanBattle() const;
-    bool isHasNoDeadInTeam() const;
+    bool isTeamEmpty() const override;
+    bool isTeamHaveDeadHero() const override;
+    bool IsTeamDead() const override;
+    bool CanBattle() const override;
+    bool isHasNoDeadInTeam() const override;
     int GetHerosCountInCurrentTeam() const;
 
     /// The hero's properties from every source; empty for a hero the player does not own.
     team::ProValues GetHeroProp(Guid heroGuid) const;
-    List<Ref<hero::IHero>> GetMyHeros() const;
+    List<Ref<hero::IHero>> GetMyHeros() const override;
     void SetServerHeroProp(Ref<hero::HeroPercentPros> pros);
-    /// The team editor on the tower team, with the tower's hit points.
-    void EditMainLineTeam();
+    void EditMainLineTeam() override;
 
-    /// Fights the current level; the replay ends in "Babel" again.
-    Task<> EnterBattle();
+    Task<> EnterBattle() override;
     /// After the server confirmed a cure.
     void CureAllHeros();
     void DoFindMonster() {}
 
-    /// Claims a beaten level's reward; true when the server gave it.
-    Task<bool> FetchReward(int levelID);
-    /// Cures the team on the server, and on true does the bookkeeping and shows its tip.
-    Task<bool> SendCureAllHeros();
+    Task<bool> FetchReward(int levelID) override;
+    Task<bool> SendCureAllHeros() override;
 
-    /// Brings the server's (or the zone's) ranking of this week up to date; `shown` runs once a reply was applied.
-    /// Nothing is sent for the zone while no centre is known.
-    void RequestRanking(bool zone, Action<> shown);
-    /// The player's own row: this profile, the current floor minus one, and the own score and cures.
-    Ref<RankingPlayer> OwnRankingRow() const;
-
-    Ref<TowerData> towerData;
-    int centerServerID = -1;
-    Event<> CureAllScussessAction;
-    Event<> GetRewardAction;
-    Ref<BabelData> babelData;
-    Ref<TowerHerosMgr> herosMgr;
-    Ref<ScoutData> scoutData;
-    Ref<TowerRankingListMgr> rankingListMgr;
-    int maxRoundLevel = 0;
-    bool ignoreRoundLimit = false;
+    void RequestRanking(bool zone, Action<> shown) override;
+    Ref<RankingPlayer> OwnRankingRow() const override;
 
 private:
     void BindPushes(PushTable& pushes) override;

@@ -1,4 +1,4 @@
-#include "modes/tower/TowerHerosMgr.h"
+#include "modes/tower/api/TowerHerosMgr.h"
 
 #include "heroes/hero/api/IHero.h"
 #include "modes/tower/BabelLogic.h"

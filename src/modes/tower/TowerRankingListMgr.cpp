@@ -1,4 +1,4 @@
-#include "modes/tower/TowerRankingListMgr.h"
+#include "modes/tower/api/TowerRankingListMgr.h"
 
 #include "modes/tower/Values.h"
 

@@ -1,10 +1,11 @@
 #include "modes/tower/autoplay/BableAIManager.h"
 
 #include "engine/scene/Node.h"
-#include "modes/tower/BabelLogic.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/api/Windows.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "shell/helpers/autoplay/SystemUIMask.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/Window.h"
@@ -63,7 +64,7 @@ void BableAIManager::ShowMask(bool sh) {
 }
 
 bool BableAIManager::CanAIExecute() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>();
     if (!logic)
         return false;
     if (logic->isTeamEmpty()) {
@@ -94,7 +95,7 @@ void BableAIManager::OpenAuto(bool open) {
 }
 
 void BableAIManager::StartAutoBable() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>();
     if (!logic || !logic->CheckAutoCondition())
         return;
     OpenAuto(true);
@@ -114,7 +115,7 @@ void BableAIManager::Update() {
 }
 
 void BableAIManager::ProcessNextAction() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>();
     if (!logic || !logic->CheckAutoCondition()) {
         EndAutoBable();
         return;

@@ -6,11 +6,12 @@
 #include "engine/tween/NodeTweens.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerMap.h"
 #include "resources/lighting/PrefabLightmapData.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/monster_ITEM.h"
@@ -114,7 +115,7 @@ void TowerSceneManager::InitLevel(int levelID, bool isBattleReturnScene, bool is
         OnCreateEnd(createEndCB);
         return;
     }
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     currentLevelID = levelID;
     bool climb = isLastVictory;
     if (logic->isAllLevelComplete() || logic->isRoundLevelComplete()) {
@@ -174,7 +175,7 @@ Task<> TowerSceneManager::CreatTower(bool isBattleReturnScene, bool isLastVictor
         playerHolder->Destroy();
         playerHolder = nullptr;
     }
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const bool climb = isBattleReturnScene && isLastVictory;
     const int levelToFight = climb ? currentLevelID + 1 : currentLevelID;
     float height = 0;
@@ -236,7 +237,7 @@ Task<> TowerSceneManager::CreatTower(bool isBattleReturnScene, bool isLastVictor
         }
     }
     RefreshPlayerStatus();
-    if (!subscribedToCure && logic) {
+    if (!subscribedToCure) {
         logic->CureAllScussessAction.Add<&TowerSceneManager::RefreshPlayerStatus>(this);
         subscribedToCure = true;
     }
@@ -352,8 +353,8 @@ void TowerSceneManager::ResetPlayerPos() {
 void TowerSceneManager::RefreshPlayerStatus() {
     if (!role)
         return;
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    if (logic && logic->isHasNoDeadInTeam())
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    if (logic->isHasNoDeadInTeam())
         role->SetAction("stand", true);
     else
         role->SetAction("injury_stand", false);
@@ -418,8 +419,7 @@ Ref<Node> TowerSceneManager::GetNextLift() const {
 
 bool TowerSceneManager::GetPlayerModelID(int& playerModelID) {
     playerModelID = -1;
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    const auto teams = logic ? logic->FindPlayerLogic<team::ITeamLogic>() : nullptr;
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
     const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::BabelMain) : nullptr;
     if (!team)
         return false;

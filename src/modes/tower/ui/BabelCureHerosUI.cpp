@@ -2,9 +2,10 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/tower/BabelLogic.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/ScoutUI.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::tower {
@@ -32,7 +33,7 @@ void BabelCureHerosUI::CreateImp() {
 }
 
 bool BabelCureHerosUI::ReadHp(const Ref<hero_widgets::IHeroHeadCard>& card, double& current, double& maximum) const {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Guid hero = card->hero()->guid();
     maximum = logic->herosMgr ? logic->herosMgr->GetHeroMaxHp(hero) : -1;
     current = logic->herosMgr ? logic->herosMgr->GetHeroCurrentHp(hero) : -1;
@@ -44,7 +45,7 @@ bool BabelCureHerosUI::ReadHp(const Ref<hero_widgets::IHeroHeadCard>& card, doub
 }
 
 void BabelCureHerosUI::ShowHeros() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Ref<Camera> camera = CanvasCameraOf(*node());
     for (const Ref<hero::IHero>& hero : logic->GetMyHeros()) {
         const Ref<hero_widgets::IHeroHeadCard> card =
@@ -79,7 +80,7 @@ void BabelCureHerosUI::UpdateHp() {
 }
 
 bool BabelCureHerosUI::IsCureAllHeros() const {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     for (const Ref<hero_widgets::IHeroHeadCard>& card : cardList) {
         const Guid hero = card->hero()->guid();
         if (logic->herosMgr && logic->herosMgr->GetHeroMaxHp(hero) > logic->herosMgr->GetHeroCurrentHp(hero))
@@ -93,8 +94,8 @@ void BabelCureHerosUI::Cure() {
         ShowTip(AllFullMsg);
         return;
     }
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    const auto money = logic->FindPlayerLogic<money::IMoneyLogic>();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         return;
     if (money->GetMoneyCount(Currency::BabelCureCount) >= 1) {
@@ -111,7 +112,7 @@ void BabelCureHerosUI::BuyCureCount(bool ret) {
 }
 
 Task<> BabelCureHerosUI::SendCure() {
-    if (co_await BabelLogic::singleton()->SendCureAllHeros() && !IsDestroyed())
+    if (co_await GetPlayerLogic<IBabelLogic>()->SendCureAllHeros() && !IsDestroyed())
         UpdateHp();
 }
 

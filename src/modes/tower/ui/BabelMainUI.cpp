@@ -5,9 +5,9 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/api/Windows.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerSceneManager.h"
@@ -17,6 +17,7 @@
 #include "records/money/MoneyData.h"
 #include "records/tower/Remote.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "ui/core/Countdown.h"
@@ -80,7 +81,7 @@ void BabelMainUI::Describe(Class<BabelMainUI>& c) {
 }
 
 void BabelMainUI::CreateImp() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
         effects->ShowBlackScreen({});
     AskFirstEnter();
@@ -111,12 +112,12 @@ void BabelMainUI::CreateImp() {
             autoClimb && autoClimb->IsAutoActionEmpty())
             autoClimb->AddAutoAction(New<FindMonsterAction>());
     }
-    const auto money = logic->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     SetActive(cureBtn, money && money->GetMoneyCount(Currency::BabelCureCount) < 1);
 
     if (money)
         money->ChangeMoneyAction.Add<&BabelMainUI::OnMoneyChange>(this);
-    if (const auto teams = logic->FindPlayerLogic<team::ITeamLogic>())
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OnCloseTeamEdit.Add<&BabelMainUI::UpdateHerosAction>(this);
     if (const Ref<BableAIManager> autoClimb = BableAIManager::singleton()) {
         autoClimb->oAutoBableChangeEvent.Add<&BabelMainUI::OnAutoBableChange>(this);
@@ -132,8 +133,8 @@ void BabelMainUI::CreateImp() {
 }
 
 Task<> BabelMainUI::AskFirstEnter() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    const Ref<FirstEnterBabelData> reply = co_await logic->SendR(IBabelServer::IsFirstEnterBabel);
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    const Ref<FirstEnterBabelData> reply = co_await Player::Me()->SendR(IBabelServer::IsFirstEnterBabel);
     if (IsDestroyed() || !reply || !reply->isFirstEnter || !jumpUI || !logic->towerData)
         co_return;
     if (Values::Get().jumpLevelCount < logic->towerData->HighLevelCount) {
@@ -152,7 +153,7 @@ void BabelMainUI::OnSceneReady() {
 
 Routine BabelMainUI::OnFirstFrame() {
     co_await NextFrame();
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const int levelID = logic->towerData ? logic->towerData->LevelID : 0;
     const Ref<Tower_ITEM> row = Tower_Table::Find(levelID);
     if (!row) {
@@ -165,7 +166,7 @@ Routine BabelMainUI::OnFirstFrame() {
         SetActive(overTimeGO, false);
         SetActive(clostTips, true);
         SetActive(rankingBtnH, true);
-        if (const auto systems = logic->FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
+        if (const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
             SetText(textCloseTip, systems->GetWeekRoundTimeData(Values::Get().systemOpenID).StartTime.Now.ToString());
         ClearCurLevelMonsterCallBack();
         co_return;
@@ -178,7 +179,7 @@ Routine BabelMainUI::OnFirstFrame() {
 }
 
 void BabelMainUI::Countdown() {
-    const std::optional<TimeInfo> end = BabelLogic::singleton()->GetCurrentActivityEndTime();
+    const std::optional<TimeInfo> end = GetPlayerLogic<IBabelLogic>()->GetCurrentActivityEndTime();
     if (!end)
         return;
     if (!countdownEnd)
@@ -196,15 +197,8 @@ void BabelMainUI::Countdown() {
 
 void BabelMainUI::DestroyImp() {
     View::DestroyImp();
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    if (const auto money = logic ? logic->FindPlayerLogic<money::IMoneyLogic>() : nullptr)
-        money->ChangeMoneyAction.Remove<&BabelMainUI::OnMoneyChange>(this);
-    if (const auto teams = logic ? logic->FindPlayerLogic<team::ITeamLogic>() : nullptr)
-        teams->OnCloseTeamEdit.Remove<&BabelMainUI::UpdateHerosAction>(this);
-    if (const Ref<BableAIManager> autoClimb = BableAIManager::singleton()) {
-        autoClimb->oAutoBableChangeEvent.Remove<&BabelMainUI::OnAutoBableChange>(this);
+    if (const Ref<BableAIManager> autoClimb = BableAIManager::singleton())
         autoClimb->CloseMaskUI();
-    }
 }
 
 void BabelMainUI::OnMarkedDestroyed() {
@@ -238,7 +232,7 @@ void BabelMainUI::OnMoneyChange(const Ref<money::SC_Money_Item>& changed) {
 }
 
 void BabelMainUI::RefreshCureCount() {
-    const auto money = BabelLogic::singleton()->FindPlayerLogic<money::IMoneyLogic>();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     const Ref<money::IMoneyDBData> record = money ? money->GetMoneyDBData(Currency::BabelCureCount) : nullptr;
     if (!cureTxt || !record)
         return;
@@ -248,7 +242,7 @@ void BabelMainUI::RefreshCureCount() {
 }
 
 void BabelMainUI::ShowModelBtn() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const bool show = !logic->isAllLevelComplete() && !logic->isRoundLevelComplete();
     SetActive(modelBtnGo, show);
     const Ref<TowerSceneManager> scene = TowerSceneManager::singleton();
@@ -261,7 +255,7 @@ void BabelMainUI::ShowModelBtn() {
 }
 
 void BabelMainUI::ShowForbiddenBtn() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const bool show = !logic->isAllLevelComplete() && logic->isRoundLevelComplete();
     SetActive(modelBtnForbidden, show);
     const Ref<TowerSceneManager> scene = TowerSceneManager::singleton();
@@ -292,7 +286,7 @@ void BabelMainUI::EnableAllButtons() {
 
 void BabelMainUI::CheckRankingBtn() {
     const int system = Values::Get().systemOpenID;
-    const auto systems = BabelLogic::singleton()->FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
     const bool waiting = systems && systems->GetOpenState(system) && !(times && times->isTimeStart(system));
     SetInteractable(rankingBtn, true);
@@ -325,11 +319,11 @@ void BabelMainUI::OpenCureUI() {
 }
 
 void BabelMainUI::OpenEditTeam() {
-    BabelLogic::singleton()->EditMainLineTeam();
+    GetPlayerLogic<IBabelLogic>()->EditMainLineTeam();
 }
 
 void BabelMainUI::ToBuyCure() {
-    if (const auto money = BabelLogic::singleton()->FindPlayerLogic<money::IMoneyLogic>())
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->BuyMoney(Currency::BabelCureCount);
 }
 

@@ -3,12 +3,14 @@
 #include "modes/tower/BabelPreviewLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/api/Windows.h"
 #include "modes/tower/autoplay/BableAIManager.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/BabelMainUI.h"
 #include "modes/tower/ui/TowerRankingUI.h"
 #include "records/tower/Remote.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -25,7 +27,7 @@ constexpr int NotStartedMsg = 4818;
 } // namespace
 
 void BabelMainUI::PrepareBattle() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (!logic->isHasNoDeadInTeam()) {
         ShowTip(NoLivingHeroMsg);
         return;
@@ -48,24 +50,25 @@ void BabelMainUI::RealPrepareBattle() {
     ShowModelBtn();
     ShowForbiddenBtn();
     EnableAllButtons();
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const int levelID = logic->towerData ? logic->towerData->LevelID : 0;
     const Ref<Tower_ITEM> row = Tower_Table::Find(levelID);
     if (!row) {
-        logic->LogError("BabelMainUI-RealPrepareBattle:Tower_ITEM is null id is {0}", levelID);
+        // Through the tower logic's own error log, which names it.
+        GetPlayerLogic<BabelLogic>()->LogError("BabelMainUI-RealPrepareBattle:Tower_ITEM is null id is {0}", levelID);
         return;
     }
     FetchScoutAndPreview(levelID, row->tower_stage);
 }
 
 Task<> BabelMainUI::FetchScoutAndPreview(int levelID, int stage) {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    const Ref<ScoutData> scout = co_await logic->SendR(IBabelServer::GetScoutData, levelID);
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    const Ref<ScoutData> scout = co_await Player::Me()->SendR(IBabelServer::GetScoutData, levelID);
     if (!scout) {
         MyLog::LogError("scoutData is null");
         co_return;
     }
-    const auto teams = logic->FindPlayerLogic<team::ITeamLogic>();
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
     if (!teams)
         co_return;
     const Ref<BabelMainUI> self(this);
@@ -76,7 +79,7 @@ Task<> BabelMainUI::FetchScoutAndPreview(int levelID, int stage) {
 }
 
 void BabelMainUI::StartBattle() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (logic->isTeamEmpty()) {
         ShowTip(EmptyTeamMsg);
     } else if (logic->IsTeamDead()) {
@@ -91,8 +94,8 @@ void BabelMainUI::StartBattle() {
 }
 
 Task<> BabelMainUI::AskDeadHeroTip() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    if (co_await logic->SendR(IBabelServer::IsShowTipToday))
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    if (co_await Player::Me()->SendR(IBabelServer::IsShowTipToday))
         UIMgr::singleton()->OpenAsync(TowerTeamStateTiShiName);
     else
         logic->EnterBattle();
@@ -105,7 +108,7 @@ void BabelMainUI::ReturnToBabelMain() {
 
 void BabelMainUI::OpenRankingList() {
     const int system = Values::Get().systemOpenID;
-    const auto systems = BabelLogic::singleton()->FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
     if (systems && systems->GetOpenState(system) && !(times && times->isTimeStart(system))) {
         if (times) {

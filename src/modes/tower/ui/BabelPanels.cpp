@@ -2,12 +2,13 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/canvas/controls/Toggle.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "records/reward/RewardSet.h"
 #include "records/tower/Remote.h"
 #include "shell/helpers/autoplay/SystemAIMgr.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "ui/text/ClientString.h"
 
@@ -34,7 +35,7 @@ void TowerJumpLevelUI::CloseUIItem() {
 
 void TowerJumpLevelUI::InitMsg(const Ref<RewardSet>& jumpLevelsRewards) {
     TowerSceneManager::ShowModels(false);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (!logic->towerData)
         return;
     SetText(hightLevelTxt, logic->towerData->HighLevelCount);
@@ -46,7 +47,7 @@ void TowerJumpLevelUI::InitMsg(const Ref<RewardSet>& jumpLevelsRewards) {
     SetText(currentLevelTxt, row->tower);
     SetText(currentLevelTitle, ClientText(FloorTitleText, row->tower));
     if (jumpLevelsRewards && rewardsRoot)
-        if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
             rewards->CreateRewardGrids(jumpLevelsRewards, rewardsRoot, true);
 }
 
@@ -59,13 +60,13 @@ void TowerTeamStateTiShiUI::Describe(Class<TowerTeamStateTiShiUI>& c) {
 
 void TowerTeamStateTiShiUI::TellNotToday() const {
     if (alert && alert->isOn())
-        BabelLogic::singleton()->SendR(IBabelServer::ChangeShowTipToday);
+        Player::Me()->SendR(IBabelServer::ChangeShowTipToday);
 }
 
 void TowerTeamStateTiShiUI::Continue() {
     TellNotToday();
     Close();
-    BabelLogic::singleton()->EnterBattle();
+    GetPlayerLogic<IBabelLogic>()->EnterBattle();
 }
 
 void TowerTeamStateTiShiUI::CloseUIItem() {

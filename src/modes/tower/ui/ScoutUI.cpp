@@ -4,9 +4,10 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "engine/canvas/controls/Slider.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "records/tower/Remote.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/monster_ITEM.h"
@@ -25,7 +26,7 @@ using replay::BattleMsgData;
 constexpr int ZoneFloorText = 2200;
 
 int CurrentLevel() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     return logic && logic->towerData ? logic->towerData->LevelID : 0;
 }
 
@@ -57,7 +58,7 @@ void TowerMonsterHeadUI::Init(const Ref<BattleMsgData>& monster) {
         MyLog::LogError("BabelClient-TowerMsonsterHeadUI-Init: monster hpMax not exist");
         return;
     }
-    const Ref<ScoutData> scout = BabelLogic::singleton()->scoutData;
+    const Ref<ScoutData> scout = GetPlayerLogic<IBabelLogic>()->scoutData;
     if (!scout)
         return;
     const auto* entry = scout->monsterProps.Find(monster->m_guid);
@@ -108,7 +109,7 @@ void TowerEnemyTeamUI::InitMonsterTeam(int arrIndex) {
         MyLog::LogError("{0} Tower Table not have the id:{1}", TableMgr::DataError(), CurrentLevel());
         return;
     }
-    const auto battle = BabelLogic::singleton()->FindPlayerLogic<replay::IBattleClientLogic>();
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (!battle)
         return;
     data = battle->GetStageMonsters(row->tower_stage, -1);
@@ -159,9 +160,9 @@ void ScoutUI::Describe(Class<ScoutUI>& c) {
 
 void ScoutUI::OnCreate() {
     View::OnCreate();
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     // Before the server has sent the tower there is nothing to scout.
-    if (!logic || !logic->towerData)
+    if (!logic->towerData)
         return;
     const int levelID = CurrentLevel();
     const Ref<Tower_ITEM> row = Tower_Table::Find(levelID);
@@ -174,8 +175,8 @@ void ScoutUI::OnCreate() {
 }
 
 Task<> ScoutUI::Fetch(int levelID, int stage) {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    const Ref<ScoutData> reply = co_await logic->SendR(IBabelServer::GetScoutData, levelID);
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    const Ref<ScoutData> reply = co_await Player::Me()->SendR(IBabelServer::GetScoutData, levelID);
     if (IsDestroyed())
         co_return;
     if (!reply) {
@@ -183,7 +184,7 @@ Task<> ScoutUI::Fetch(int levelID, int stage) {
         co_return;
     }
     logic->scoutData = reply;
-    const auto battle = logic->FindPlayerLogic<replay::IBattleClientLogic>();
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     const List<List<Ref<BattleMsgData>>> waves =
         battle ? battle->GetStageMonsters(stage, -1) : List<List<Ref<BattleMsgData>>>{};
     if (waves.IsEmpty()) {

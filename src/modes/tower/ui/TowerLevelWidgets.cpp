@@ -2,11 +2,12 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/api/Windows.h"
 #include "records/reward/RewardSet.h"
+#include "shell/player/Player.h"
 #include "ui/text/ClientString.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 #include "ui/windows/UIMgr.h"
@@ -18,12 +19,12 @@ constexpr int LevelTitleText = 2211;
 constexpr const char* FloorDigits = "main_";
 
 int CurrentLevel() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     return logic && logic->towerData ? logic->towerData->LevelID : 0;
 }
 
 bool RewardWaits(int levelID) {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     return logic && logic->towerData && logic->towerData->notReceiveRewardLevels.Contains(levelID);
 }
 
@@ -120,7 +121,7 @@ Task<> LevelIconUI::GetReward() {
     if (!RewardWaits(levelID))
         co_return;
     const Ref<LevelIconUI> self(this);
-    if (co_await BabelLogic::singleton()->FetchReward(levelID))
+    if (co_await GetPlayerLogic<IBabelLogic>()->FetchReward(levelID))
         SetActive(rewardIcon, false);
 }
 
@@ -239,7 +240,7 @@ void LevelMsgUI::ShowLevelMsg(int levelID) {
     }
     isLock = shown->tower > now->tower;
     SetActive(alreadyScoutImg, shown->tower < now->tower);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     // A complete tower or round has nothing to fight.
     const bool fightable = shown->tower == now->tower && !logic->isAllLevelComplete() && !logic->isRoundLevelComplete();
     SetInteractable(battleButton, shown->tower == now->tower);
@@ -251,7 +252,7 @@ void LevelMsgUI::ShowLevelMsg(int levelID) {
         MyLog::LogError("BabelClient-LevelMsgUI-ShowMsg;rewards is error:id:{0}", shown->tower_reward);
         return;
     }
-    if (const auto grids = logic->FindPlayerLogic<reward::IRewardLogic>())
+    if (const auto grids = FindPlayerLogic<reward::IRewardLogic>())
         for (const Reward& reward : *rewards)
             grids->CreateRewardGrid(reward, rewardRoot, true);
 }
@@ -270,14 +271,7 @@ void TowerIconUI::Describe(Class<TowerIconUI>& c) {
 
 void TowerIconUI::OnCreate() {
     UIItemWidget::OnCreate();
-    if (const Ref<BabelLogic> logic = BabelLogic::singleton())
-        logic->GetRewardAction.Add<&TowerIconUI::UpdateReward>(this);
-}
-
-void TowerIconUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<BabelLogic> logic = BabelLogic::singleton())
-        logic->GetRewardAction.Remove<&TowerIconUI::UpdateReward>(this);
+    GetPlayerLogic<IBabelLogic>()->GetRewardAction.Add<&TowerIconUI::UpdateReward>(this);
 }
 
 void TowerIconUI::Display(int zoneOnView) {
@@ -303,8 +297,8 @@ void TowerIconUI::ExchangeToZone(int zone) {
 void TowerIconUI::UpdateReward() {
     for (const Ref<Node>& image : RewardIcon)
         SetActive(image, false);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    if (!logic || !logic->towerData)
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
+    if (!logic->towerData)
         return;
     for (const int level : logic->towerData->notReceiveRewardLevels)
         if (const Ref<Tower_ITEM> row = Tower_Table::Find(level))

@@ -107,7 +107,6 @@ public:
 
 private:
     void OnCreate() override;
-    void DestroyImp() override;
     void Display(int zoneOnView);
 };
 

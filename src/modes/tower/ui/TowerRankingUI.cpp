@@ -4,12 +4,13 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/canvas/controls/Toggle.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "records/reward/RewardSet.h"
 #include "records/tower/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
@@ -99,7 +100,7 @@ void TowerRankingItemUI::Init(int ranking, const Ref<RankingPlayer>& player, ERa
     Ref<RewardSet> rewards;
     if (rewardID == -1 || !reward::RewardPublicPlugin::GetRewardsByID(rewardID, rewards))
         return;
-    if (const auto grids = BabelLogic::singleton()->FindPlayerLogic<reward::IRewardLogic>())
+    if (const auto grids = FindPlayerLogic<reward::IRewardLogic>())
         for (const Reward& reward : *rewards)
             grids->CreateRewardGrid(reward, rewardRoot, true);
 }
@@ -135,7 +136,7 @@ void TowerRankingUI::ShowOwnRow(bool zone) {
     if (!myItem)
         return;
     SetActive(myItem, true);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Ref<RankingPlayer> own = logic->OwnRankingRow();
     const Ref<TowerRankingUI> self(this);
     const ERankingType type = zone ? ERankingType::RankingZone : ERankingType::RankingServer;
@@ -144,16 +145,16 @@ void TowerRankingUI::ShowOwnRow(bool zone) {
             self->myItem->Init(place, own, type);
     };
     if (zone)
-        PlayerLogicPublic::ToApp(logic->centerServerID).SendR(IBabelCenterRanking::GetRankingPos).SetCallback(show);
+        Player::ToApp(logic->centerServerID).SendR(IBabelCenterRanking::GetRankingPos).SetCallback(show);
     else
-        logic->SendR(IBabelServer::GetMyRank).SetCallback(show);
+        Player::Me()->SendR(IBabelServer::GetMyRank).SetCallback(show);
 }
 
 void TowerRankingUI::ShowRanking(bool isOn) {
     ColourTab(rankingText, isOn);
     if (!isOn)
         return;
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Ref<TowerRankingUI> self(this);
     logic->RequestRanking(false, [self, logic] {
         if (const Ref<TowerRanking> list = logic->rankingListMgr->ranking)
@@ -164,7 +165,7 @@ void TowerRankingUI::ShowRanking(bool isOn) {
 
 void TowerRankingUI::ShowRanking_Zone(bool isOn) {
     ColourTab(zoneRankingText, isOn);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (!isOn || logic->centerServerID == -1)
         return;
     const Ref<TowerRankingUI> self(this);
@@ -180,7 +181,7 @@ void TowerRankingUI::ShowLastWeekRanking(bool isOn) {
     if (!isOn)
         return;
     const Ref<TowerRankingUI> self(this);
-    BabelLogic::singleton()
+    Player::Me()
         ->SendR(IBabelServer::GetHitoryRankingList)
         .SetCallback([self](bool ok, const List<Ref<RankingPlayer>>& players) {
             if (!ok) {
@@ -194,11 +195,11 @@ void TowerRankingUI::ShowLastWeekRanking(bool isOn) {
 
 void TowerRankingUI::ShowLastWeekRanking_Zone(bool isOn) {
     ColourTab(zoneLastWeekRankingText, isOn);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (!isOn || logic->centerServerID == -1)
         return;
     const Ref<TowerRankingUI> self(this);
-    PlayerLogicPublic::ToApp(logic->centerServerID)
+    Player::ToApp(logic->centerServerID)
         .SendR(IBabelCenterRanking::GetHitoryRankingList)
         .SetCallback([self](bool ok, const List<Ref<RankingPlayer>>& players) {
             if (ok)
@@ -236,8 +237,7 @@ void TowerRankingUI::Bind(const List<Ref<RankingPlayer>>& players, ERankingType 
 void TowerRankingUI::CloseUI() {
     node()->SetActive(false);
     TowerSceneManager::ShowModels(true);
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    if (logic && logic->CheckBabelActivityOpen())
+    if (GetPlayerLogic<IBabelLogic>()->CheckBabelActivityOpen())
         if (const Ref<TowerSceneManager> scene = TowerSceneManager::singleton())
             scene->SetCurLevelMonsterCallBack();
 }
@@ -253,11 +253,9 @@ void RankingAlertUI::Describe(Class<RankingAlertUI>& c) {
 
 void RankingAlertUI::OnCreate() {
     UIItemWidget::OnCreate();
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Ref<RankingAlertUI> self(this);
-    logic->SendR(IBabelServer::GetRankingPlayer, 1).SetCallback([self](bool ok, const Ref<RankingPlayer>& top) {
+    Player::Me()->SendR(IBabelServer::GetRankingPlayer, 1).SetCallback([self](bool ok, const Ref<RankingPlayer>& top) {
         if (ok && top)
             self->ShowTopPlayerMsg(top);
     });
@@ -276,13 +274,13 @@ void RankingAlertUI::Show() {
 }
 
 void RankingAlertUI::ShowMyRankingMsg() {
-    const Ref<BabelLogic> logic = BabelLogic::singleton();
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Ref<RankingAlertUI> self(this);
-    logic->SendR(IBabelServer::GetMyRank).SetCallback([self](bool ok, int place) {
+    Player::Me()->SendR(IBabelServer::GetMyRank).SetCallback([self](bool ok, int place) {
         if (ok && place != -1)
             SetText(self->MyRanking, place);
     });
-    SetText(MyID, logic->baseInfo()->name.str());
+    SetText(MyID, Player::Me()->baseInfo()->name.str());
     if (logic->towerData && logic->towerData->myRankingMsg)
         SetText(MyScore, logic->towerData->myRankingMsg->Score);
 }

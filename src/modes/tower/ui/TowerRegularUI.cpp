@@ -3,13 +3,14 @@
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "modes/tower/BabelLogic.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/BabelMainUI.h"
 #include "records/reward/RewardSet.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "ui/text/ClientString.h"
 
@@ -34,7 +35,7 @@ void ShowRewards(int rewardID, const Ref<Node>& root, float size) {
     Ref<RewardSet> rewards;
     if (!root || !reward::RewardPublicPlugin::GetRewardsByID(rewardID, rewards))
         return;
-    const auto grids = BabelLogic::singleton()->FindPlayerLogic<reward::IRewardLogic>();
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     if (!grids)
         return;
     for (const Reward& reward : *rewards)
@@ -84,7 +85,7 @@ void TowerRegularUI::CloseUI() {
 void TowerRegularUI::OnEnable() {
     UIItemWidget::OnEnable();
     TowerSceneManager::ShowModels(false);
-    if (!built && BabelLogic::singleton()) {
+    if (!built) {
         built = true;
         StartRoutine(BuildRows());
     }
