@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "battle/rules/BattlePublic.h"
+#include "battle/rules/Values.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/random/RateManager.h"
 #include "framework/BaseRandom.h"
@@ -42,6 +43,7 @@ private:
     bool Use(ServerFighter& attacker, Type kind, int skill, SkillLocate locate, int target, int connect,
              Records& records);
     void Combos(const ServerFighter& front, Records& records);
+    void AgainAttacks(int camp, Records& records);
     void FightBacks(int attackingCamp, Records& records);
     void Expire(int attackingCamp);
     void Remove(int camp, Ref<PlaceRoundData>& removed);
@@ -243,6 +245,40 @@ void Simulation::Combos(const ServerFighter& front, Records& records) {
     }
 }
 
+/// A fighter that the rules let attack again does so after the half-round's attacks, with the skill its rules choose,
+/// one extra attack at a time and at most as many in a half-round as the rules' limit, as the replay plays them.
+void Simulation::AgainAttacks(int camp, Records& records) {
+    const int most = Place::Value::Get().againMaxNum;
+    for (bool acted = true; acted;) {
+        acted = false;
+        for (const auto& fighter : field.All(camp)) {
+            if (fighter->againHalfRound != halfRound) {
+                fighter->againHalfRound = halfRound;
+                fighter->againTimes = 0;
+            }
+            if (fighter->againPending <= 0)
+                continue;
+            --fighter->againPending;
+            if (fighter->dead() || fighter->againTimes >= most)
+                continue;
+            fighter->rules->DoTriggers(TriggerConditionType::AgainAttck, fighter->rules);
+            SkillLocate locate = SkillLocate::Normal;
+            const Ref<NewSkillData> skill = fighter->ChooseSkill(nowRound, locate);
+            const int target = MainTarget(*fighter);
+            if (!skill || target == 0 ||
+                !Use(*fighter, Type::AgainAttack, skill->baseData->m_ID, locate, target, 0, records))
+                continue;
+            ++fighter->againTimes;
+            fighter->stats.GetOrAdd(Stats::AgainMove) += 1;
+            acted = true;
+        }
+    }
+    // What is left over, and what the other camp was granted, lapses with the half-round.
+    for (const int side : {1, 2})
+        for (const auto& fighter : field.All(side))
+            fighter->againPending = 0;
+}
+
 /// Each defender that the rules set to fight back strikes the attackers it noted, with its fight-back skill (its
 /// normal one unless a fight-back impact names another), after the half-round's attacks, as the replay plays them.
 void Simulation::FightBacks(int attackingCamp, Records& records) {
@@ -374,6 +410,7 @@ void Simulation::HalfRound(int id, int camp, const List<ScriptedAttack>* script)
         fighter->rules->RoundAttackOver(RoleSkill::AttackHalf);
     for (const auto& fighter : field.All(other))
         fighter->rules->RoundAttackOver(RoleSkill::DefenseHalf);
+    AgainAttacks(camp, records);
     FightBacks(camp, records);
     for (const auto& fighter : field.All(other))
         fighter->rules->RoundEnd();

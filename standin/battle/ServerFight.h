@@ -4,8 +4,9 @@
 // rules run in server mode half-round by half-round, in the order in which the client's replay plays them back. Each
 // front fighter of the attacking camp uses the skill that its rules choose (a monster the one its AI row chooses), the
 // fighters behind it in its lane help with their normal skill, and the rules compute targets, damage, buffs and
-// deaths. Front fighters with a combo skill join an ally's attack, fighters that the rules set to fight back strike
-// the attackers at the end of the half-round, and a summon puts a new fighter on a free place of its camp. The record
+// deaths. Front fighters with a combo skill join an ally's attack, fighters that the rules let attack again do so and
+// fighters that the rules set to fight back strike the attackers at the end of the half-round, and a summon puts a new
+// fighter on a free place of its camp. The record
 // that comes out is the one the client replays; the same setup with the same seed gives the same bytes.
 //
 //     FightSetup setup;

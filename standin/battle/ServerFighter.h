@@ -96,6 +96,7 @@ public:
     void changeHero(const Ref<battle::ImpactChangeHero>&, bool) override {}
     void changeModel(const Ref<battle::ImpactChangeModel>&, bool) override {}
     int summonRole(const Ref<battle::ImpactSummon>& impact, int) override;
+    void DoAgainAttack() override { ++againPending; }
     void SetStatsData(battle::Stats which, double value) override { stats.GetOrAdd(which) += value; }
 
     bool dead() const { return pros.Get(ProType::HP_Current) <= 0; }
@@ -128,6 +129,11 @@ public:
     int cameIn = -1;
     /// Once a combo per half-round.
     int comboHalfRound = -1;
+    /// Extra attacks that the rules granted and that are still to come, and those made in the half-round of
+    /// `againHalfRound`.
+    int againPending = 0;
+    int againTimes = 0;
+    int againHalfRound = -1;
     /// Keeps at least 1 HP and never falls.
     bool undying = false;
 };

@@ -3,6 +3,7 @@
 
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/rules/Values.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "engine/scene/GameTime.h"
 #include "modes/main_line/MainLineLogic.h"
@@ -28,6 +29,7 @@ constexpr int BossStage = 5; // of the starting level: a Cairn Guard in front of
 constexpr int FollowThrough = 12, Riposte = 13, CallThePack = 14, Strike = 1;
 constexpr int SummonImpact = 2; // of Call the Pack
 constexpr int CallTheHero = 15; // a test's copy of it
+constexpr int Onslaught = 16;   // a test's strike that lets its user attack again
 constexpr int CairnGuard = 2003, MossWolfCard = 2001;
 constexpr int IsoltSlot = 2, BrannSlot = 1, GuardSlot = 2;
 constexpr int GuardKey = GuardSlot + 9, SummonSlot = 1, SummonKey = SummonSlot + 9;
@@ -191,6 +193,58 @@ TEST_F(FightMovesTest, ASummonedHeroIsNamedByItsOwnCardWhereTheReplayLooksForIt)
     ASSERT_TRUE(wren);
     EXPECT_EQ(wren->startCardId(), Wren);
     EXPECT_EQ(wren->roleData()->cardId, CairnGuard);
+    log.TakeWarnings();
+}
+
+TEST_F(FightMovesTest, AnAttackThatGrantsAnotherIsFollowedByExtraAttacksUpToTheLimit) {
+    SetTable("hero", SampleWith("hero", {{Brann, {{"norskill", std::to_string(Onslaught)}}}}));
+    EnterGame();
+    // Brann's normal skill strikes and lets him attack again.
+    const Ref<battle::FightSkillData> store = battle::FightSkillData::singleton();
+    const Ref<battle::SkillData> onslaught = store->GetNewSkill(Strike);
+    onslaught->m_ID = Onslaught;
+    const auto again = New<battle::ImpactActionData>();
+    again->m_ID = 90;
+    again->m_TargetData->m_TargetType = battle::ActionTargetType::Self;
+    const auto move = New<battle::ImpactMove>();
+    move->m_ID = 91;
+    move->m_Type = battle::ImpactType::Impact_Type_Move;
+    again->m_ImpactList.Add(move);
+    onslaught->m_ActionList.Add(again);
+    battle::SyncSkilldDatas added;
+    added.skills.Add(onslaught);
+    store->SyncData(added);
+    const auto numbers = New<ShownNumbers>();
+    numbers->Install();
+    Player::Me()->GetPlayerLogic<main_line::MainLineLogic>()->EnterFight();
+    Settle();
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+
+    // Every extra attack is Brann's, at most the limit in a half-round, and comes after his regular attack.
+    const int most = battle::Place::Value::Get().againMaxNum;
+    int extras = 0;
+    for (const auto& [half, attacks] : record->fightDatas) {
+        int inHalf = 0;
+        bool attacked = false;
+        for (const auto& attack : attacks) {
+            attacked = attacked || (attack->attackType == Kind::Attack && attack->attackId == BrannSlot);
+            if (attack->attackType != Kind::AgainAttack)
+                continue;
+            ++inHalf;
+            EXPECT_TRUE(attacked) << "half-round " << half;
+            EXPECT_EQ(attack->attackCamp, 1);
+            EXPECT_EQ(attack->attackId, BrannSlot);
+        }
+        EXPECT_LE(inHalf, most) << "half-round " << half;
+        extras += inHalf;
+    }
+    ASSERT_GT(extras, 0);
+    GameTime::SetScale(3);
+    const std::string caption = std::to_string(BrannSlot) + " tip s_zd";
+    for (int second = 0; second < 60 && std::ranges::find(numbers->shown, caption) == numbers->shown.end(); ++second)
+        StepSeconds(1);
+    EXPECT_THAT(numbers->shown, Contains(caption));
     log.TakeWarnings();
 }
 
