@@ -219,7 +219,7 @@ void OracleLogic::ShowOracleResultTips(eOracleResult state) {
         MessageBoxMgr::singleton()->ShowTipMsg(EnterError);
 }
 
-Ref<UIEffect> OracleLogic::CreateEffect(int id, const Ref<Node>& parent) {
+Ref<UIEffect> IOracleLogic::CreateEffect(int id, const Ref<Node>& parent) {
     if (!Oracle_effect_item_Table::Find(id)) {
         MyLog::LogError("OracleLogic CreateEffect Oracle_effect_item==null, id:{0}", id);
         return nullptr;
@@ -227,7 +227,7 @@ Ref<UIEffect> OracleLogic::CreateEffect(int id, const Ref<Node>& parent) {
     return UIEffectMgr::singleton()->CreateEffect(id, parent);
 }
 
-Ref<Node> OracleLogic::DeepFindChild(const Ref<Node>& root, const std::string& childName) {
+Ref<Node> IOracleLogic::DeepFindChild(const Ref<Node>& root, const std::string& childName) {
     if (!root)
         return nullptr;
     for (const Ref<Node>& child : root->children())

@@ -37,95 +37,53 @@ namespace game::oracle {
 class GoddessUI;
 struct Oracle_item_effect;
 
-/// What a trade, a divination or a gift came to, for the person's window.
-struct MysticalPersonInteractResult {
-    bool isSuccess = false;
-    int oracleMerchantID = 0;                                                       // the goods row of a trade
-    OracleEnum::eOracleGridType oracleGridType = OracleEnum::eOracleGridType::None; // the tile foretold
-    int cacodemonItemID = 0;                                                        // the item a cacodemon took
-};
-
 class OracleLogic final : public PlayerLogicPublicSingleton<OracleLogic, OracleLogicPublic>, public IOracleLogic {
 public:
     // The entry.
     void EnterOracle(bool isGuide) override;
     void EnterOraclePublic(bool isGuide) override { EnterOracle(isGuide); }
-    /// Starts or resumes the run of that chapter.
-    void EnterChallenge(int id);
+    void EnterChallenge(int id) override;
     /// Gives each layer of a run its queries, and takes the avatar from the team.
     void InitLogicScene(const Ref<FightDataTemp>& fightData);
-    void GiveUp();
-    /// Sets the tutorial's team on the server while the tutorial runs.
-    Task<bool> SetGuideTeam();
+    void GiveUp() override;
+    Task<bool> SetGuideTeam() override;
     static void ShowOracleResultTips(OracleEnum::eOracleResult state);
-    /// A board effect by its row; null, logged, without one.
-    static Ref<UIEffect> CreateEffect(int id, const Ref<Node>& parent);
-    static Ref<Node> DeepFindChild(const Ref<Node>& root, const std::string& childName);
 
     // The run.
     bool IsThrough(int oracleID) const override { return publicData->throughStages.ContainsKey(oracleID); }
-    Ref<FightDataTemp> serverFightData() const { return publicData->serverFightData; }
-    Ref<BaseScene> CurrentMap() const;
+    Ref<FightDataTemp> serverFightData() const override { return publicData->serverFightData; }
+    void ForgetRun() override { publicData->serverFightData = nullptr; }
+    Ref<BaseScene> CurrentMap() const override;
     int CurrentGridPos() const;
-    Ref<OracleMapGrid> CurrentGrid() const;
+    Ref<OracleMapGrid> CurrentGrid() const override;
 
     // Walks, tiles, stars and weapons.
-    Task<bool> StartMove(List<int> posList);
-    /// Resolves that tile of the current layer, or with `isEnterTreasureDoor` goes through its door; true when the
-    /// answer was applied.
-    Task<bool> BeginChallengeGrid(int pos, bool isEnterTreasureDoor);
-    /// The heroes' HP as the pre-battle window shows them: what the run left, of a maximum of 1.
-    team::HeroProValues GetTeamProps() const;
+    Task<bool> StartMove(List<int> posList) override;
+    Task<bool> BeginChallengeGrid(int pos, bool isEnterTreasureDoor) override;
+    team::HeroProValues GetTeamProps() const override;
     int OracleRewardRed(int oracleId) const;
-    Task<bool> FetchStarReward(int oracleId, int starRewarId);
-    Task<> ChallengeBossChooseWeapon(Guid heroid, int id, int oldId);
-    Task<> BuyWeapon(Guid heroid, int id, int oldId);
+    Task<bool> FetchStarReward(int oracleId, int starRewarId) override;
+    Task<> ChallengeBossChooseWeapon(Guid heroid, int id, int oldId) override;
+    Task<> BuyWeapon(Guid heroid, int id, int oldId) override;
 
     // Skill items.
     bool CheckItemCanUse(const Oracle_item_effect& item, Guid heroId) const;
-    /// Null when the item was not used.
-    Task<Ref<UseItemSkillResult>> UseItemSkill(Ref<Oracle_item_effect> item, Guid heroId);
+    Task<Ref<UseItemSkillResult>> UseItemSkill(Ref<Oracle_item_effect> item, Guid heroId) override;
     void UpdateAddSkillItemCount(const Dict<int, int>& oldItems, const Dict<int, int>& newItems);
 
     // Mystical persons and the shop.
-    Task<> MysticalChallenge(int pos);
-    void MysticalLeave(int pos, OracleEnum::MysticalPersonType type, Action<> closeMysticalPersonUI);
-    void MysticalCurseLeave(int pos, OracleEnum::MysticalPersonType type, Action<> closeMysticalPersonUI);
-    void MysticalLeaveTemporarily();
-    void MysticalGiveItem(int pos);
-    void MysticalTransaction(int pos);
-    void MysticalDiv(int pos);
-    /// Empty when the call failed.
-    Task<List<int>> ShopRandomItem(int pos);
-    Task<bool> ShopBuyItem(int pos, int id);
+    Task<> MysticalChallenge(int pos) override;
+    void MysticalLeave(int pos, OracleEnum::MysticalPersonType type, Action<> closeMysticalPersonUI) override;
+    void MysticalCurseLeave(int pos, OracleEnum::MysticalPersonType type, Action<> closeMysticalPersonUI) override;
+    void MysticalLeaveTemporarily() override;
+    void MysticalGiveItem(int pos) override;
+    void MysticalTransaction(int pos) override;
+    void MysticalDiv(int pos) override;
+    Task<List<int>> ShopRandomItem(int pos) override;
+    Task<bool> ShopBuyItem(int pos, int id) override;
     void RefreshAfterMysticalLeave(bool isCurseLeave, OracleEnum::MysticalPersonType type);
 
-    /// One step of a walk: the window walks the avatar there and resolves the tile; false stops the walk.
-    Event<Task<bool>(int pos, bool isLast)> PlayerMoveNextEvent;
-    Event<const Ref<GridPosData>&> EnterLayerEvent;
-    Event<bool> ShowPlayerMovingBlock;
-    Event<> RefreshSkillItemEvent;
-    Event<bool, OracleEnum::MysticalPersonType> MysticalLeaveEvent;
-    Event<> MysticalLeaveTemporarilyEvent;
-    Event<const MysticalPersonInteractResult&> MysticalPersonInteractResultEvent;
-    /// The window's show of a used item.
-    Event<Task<bool>(const Ref<Oracle_item_effect>&, const Ref<UseItemSkillResult>&, Guid)> useSkillItemCallBack;
-
     Ref<battle::PlaceFightData> placeFightData;
-    glm::vec3 playerPosBeforeBattle{0};
-    glm::vec3 playerDirBeforeBattle{0};
-    /// The layer's tiles after a won fight, which the board takes over once the monster has fallen.
-    Dict<int, Ref<OracleMapGrid>> allGridDataAfterBattle;
-    Dict<int, int> addSkillItemDic;
-    bool isChallengeOver = false;
-    bool isRevive = false;
-    int lastGridPos = -1;
-    /// The revived heroes, held until the board plays the revival.
-    Ref<hero::HeroPercentPros> heroProsPercentTemp;
-    int mNPCHeroID = 0;
-    Weak<GoddessUI> goddessUI;
-    /// The chapter chosen on the chapter screens.
-    int lastEnterstageID = -1;
 
 private:
     void OnStart() override;

@@ -1,6 +1,6 @@
 #include "modes/oracle/OraclePreviewLogic.h"
 
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 
 namespace game::oracle {
 
@@ -9,7 +9,7 @@ void OraclePreviewLogic::StartFight() {
 }
 
 Task<> OraclePreviewLogic::Fight() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic)
         co_return;
     if (isMystical)

@@ -94,7 +94,6 @@ void BabelCureHerosUI::Cure() {
         ShowTip(AllFullMsg);
         return;
     }
-    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         return;

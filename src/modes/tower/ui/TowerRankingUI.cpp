@@ -253,7 +253,6 @@ void RankingAlertUI::Describe(Class<RankingAlertUI>& c) {
 
 void RankingAlertUI::OnCreate() {
     UIItemWidget::OnCreate();
-    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     const Ref<RankingAlertUI> self(this);
     Player::Me()->SendR(IBabelServer::GetRankingPlayer, 1).SetCallback([self](bool ok, const Ref<RankingPlayer>& top) {
         if (ok && top)

@@ -2,7 +2,7 @@
 
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "shell/helpers/autoplay/SystemAIMgr.h"
@@ -121,7 +121,7 @@ void OracleUseSkillItemTip::Init(int skillID) {
     SetText(Title, text->name);
     SetText(ItemDesc, text->des);
     SetText(FuncMsg, StringExt::SafeFormat(text->funcTips, row->suc_weight));
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
     if (run && run->getItemDic.ContainsKey(skillID))
         SetText(ItemCount, run->GetItemCount(skillID));

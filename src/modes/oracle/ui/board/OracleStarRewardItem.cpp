@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "economy/reward/api/IRewardLogic.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "ui/widgets/buttons/AButton.h"
 
@@ -20,9 +20,9 @@ void OracleStarRewardItem::Describe(Class<OracleStarRewardItem>& c) {
 void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
     item = reward;
     SetText(starCountTxt, Format("x{0}", reward->starCount));
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (rewardRoot)
-        if (const auto rewards = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr) {
+        if (const auto rewards = logic ? FindPlayerLogic<reward::IRewardLogic>() : nullptr) {
             rewards->CreateRewardGrids(List<int>{reward->reward_id}, rewardRoot, true);
             if (reward->personality_reward_id > 0)
                 rewards->CreateRootRewardGrid(reward->personality_reward_id, rewardRoot);
@@ -37,7 +37,7 @@ void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
 }
 
 Task<> OracleStarRewardItem::OnClickGetRewardBtn() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic || !item || !co_await logic->FetchStarReward(item->OracleId, item->id) || hasDestroy())
         co_return;
     SetActive(gotRewardSign, true);

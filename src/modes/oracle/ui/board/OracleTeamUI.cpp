@@ -2,7 +2,7 @@
 
 #include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Values.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
@@ -32,7 +32,7 @@ void OracleTeamUI::CreateImp() {
 }
 
 Task<> OracleTeamUI::Challenge() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!teamView || !logic) {
         MyLog::LogError("OracleTeamUI create window heros==null");
         co_return;
@@ -42,7 +42,7 @@ Task<> OracleTeamUI::Challenge() {
         MessageBoxMgr::singleton()->ShowTipMsg(NoHero);
         co_return;
     }
-    const Ref<team::ITeamLogic> teams = logic->FindPlayerLogic<team::ITeamLogic>();
+    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     const int chapter = logic->lastEnterstageID;
     if (chapter != Values::Get().DesignStage && teams && heroes.Count() < teams->GetCanBattleHeroCount()) {
         // Cancel is the choice that goes ahead with the team as it is; OK and a time-out stay in the editor.
@@ -74,7 +74,7 @@ void OracleTeamUI::CloseEditor() {
         return;
     teamView = nullptr;
     if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        if (const auto teams = logic->FindPlayerLogic<team::ITeamLogic>())
+        if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
             teams->CloseTeamEdit();
 }
 

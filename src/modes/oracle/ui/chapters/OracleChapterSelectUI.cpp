@@ -13,7 +13,7 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Formwork.h"
 #include "modes/oracle/rules/Tables.h"
@@ -49,7 +49,7 @@ constexpr const char* PreviewPath = "UI/Oracle/OracleChapterRewardPreviewUI";
 constexpr const char* StarRewardPath = "UI/Oracle/OracleStarRewardItem";
 
 int StarsOf(int chapter) {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<OracleStage> stage = logic ? logic->throughStages().Get(chapter) : nullptr;
     return stage ? stage->star : 0;
 }
@@ -182,14 +182,14 @@ void OracleChapterRewardPreviewUI::Refresh(const Ref<OracleChapterItemData>& cha
 }
 
 Task<> OracleChapterRewardPreviewUI::OnClickChallengeBtn() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic || !data || !co_await logic->SetGuideTeam())
         co_return;
     if (!oracle_Table::Find(data->id)) {
         MyLog::LogError("OracleLogic OnClickChallengeBtn id={0} oracle_Table==null", data->id);
         co_return;
     }
-    const Ref<team::ITeamLogic> teams = logic->FindPlayerLogic<team::ITeamLogic>();
+    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     if (!teams)
         co_return;
     const Ref<team::ITeamEditView> editor = co_await teams->OpenTeamEditor(Values::Get().teamMapType);
@@ -223,14 +223,14 @@ void OracleChapterSelectUI::CreateImp() {
             AddWidget<oracle::OracleChapterRewardPreviewUI>(PreviewPath, OracleChapterRewardPreviewUITransform);
     const Ref<OracleChapterSelectData> data = Data<OracleChapterSelectData>();
     Init(data ? data->id : -1);
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
-    if (const auto users = logic && playerRiskRoot ? logic->FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr)
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
+    if (const auto users = logic && playerRiskRoot ? FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr)
         users->CreatePlayerRisker(playerRiskRoot);
 }
 
 void OracleChapterSelectUI::Init(int id) {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
-    const auto money = logic ? logic->FindPlayerLogic<money::IMoneyLogic>() : nullptr;
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
+    const auto money = logic ? FindPlayerLogic<money::IMoneyLogic>() : nullptr;
     if (const Ref<money::ITopMoneyTitle> title =
             money ? money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Return(); })
                   : nullptr)
@@ -294,8 +294,8 @@ Ref<OracleChapterItemData> OracleChapterSelectUI::GetOracleChapterItemData(const
 }
 
 bool OracleChapterSelectUI::CheckCanChallenge(int chapterID, bool showMsg) {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
-    if (const auto users = logic ? logic->FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr;
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
+    if (const auto users = logic ? FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr;
         users && users->SuperPlayer())
         return true;
     const Ref<oracle_ITEM> row = oracle_Table::Find(chapterID);
@@ -327,7 +327,7 @@ void OracleChallengeOverUI::Describe(Class<OracleChallengeOverUI>& c) {
 }
 
 void OracleChallengeOverUI::CreateImp() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
     const Ref<oracle_ITEM> row = run ? oracle_Table::Find(run->currentStage) : nullptr;
     if (!row) {

@@ -1,6 +1,6 @@
 #include "modes/oracle/ui/main/GoddessUI.h"
 
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "shell/player/Player.h"
 #include "social/talk/api/ITalkLogic.h"
@@ -21,7 +21,7 @@ void PlayTalk(int talk, Action<> then) {
 } // namespace
 
 void GoddessUI::Start(int start, int end, bool free) {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (logic)
         logic->goddessUI = Ref<GoddessUI>(this);
     starTalk = start;
@@ -45,7 +45,7 @@ Task<> GoddessUI::OpenChooseUI() {
 
 void GoddessUI::InvokeEnd() {
     const Ref<GoddessUI> self(this);
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton(); logic && logic->goddessUI.Lock() == self)
+    if (const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>(); logic && logic->goddessUI.Lock() == self)
         logic->goddessUI = nullptr;
     if (isFree)
         UIMgr::singleton()->Close(OracleWeaponChooseName);

@@ -9,7 +9,7 @@
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/GridRules.h"
 #include "modes/oracle/rules/PathNavigation.h"
@@ -52,7 +52,7 @@ constexpr int LightningEffect = 900010;
 constexpr float FloatTipTime = 2;
 
 Ref<FightDataTemp> Run() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic ? logic->serverFightData() : nullptr;
 }
 
@@ -328,7 +328,7 @@ void OracleGrid3D::ShowDiKuai(bool show) {
 
 void OracleGrid3D::LoadTreasureDoor(int id) {
     DeleteNode(treasureDoorObj);
-    if (const Ref<UIEffect> door = OracleLogic::CreateEffect(id, treasureDoorRoot))
+    if (const Ref<UIEffect> door = IOracleLogic::CreateEffect(id, treasureDoorRoot))
         treasureDoorObj = door->node();
 }
 
@@ -356,7 +356,7 @@ void OracleGrid3D::LoadBox(const std::string& modelName) {
         return;
     boxObj = AddGameInstance("UI/Oracle/" + modelName, boxRoot);
     if (boxObj)
-        OracleLogic::CreateEffect(BoxDecoration, boxObj);
+        IOracleLogic::CreateEffect(BoxDecoration, boxObj);
 }
 
 void OracleGrid3D::LoadItem(const std::string& effectName) {
@@ -393,7 +393,7 @@ void OracleGrid3D::DestoryItem() {
 void OracleGrid3D::ShowStar(bool show) {
     SetActive(starRoot, show);
     if (show && starRoot && starRoot->childCount() == 0)
-        OracleLogic::CreateEffect(StarEffect, starRoot);
+        IOracleLogic::CreateEffect(StarEffect, starRoot);
 }
 
 Task<> OracleGrid3D::OpenBox(PlaySkillItemAni playSkillItemAni) {
@@ -402,7 +402,7 @@ Task<> OracleGrid3D::OpenBox(PlaySkillItemAni playSkillItemAni) {
     const Ref<OracleGrid3D> self(this);
     const Ref<Animation> animation = boxObj->GetBelow<Animation>(Search::All);
     const bool animated = animation && animation->Play(BoxOpenClip);
-    OracleLogic::CreateEffect(BoxOpens, boxObj);
+    IOracleLogic::CreateEffect(BoxOpens, boxObj);
     if (openBoxAudio)
         openBoxAudio->Play();
     if (animated)
@@ -426,7 +426,7 @@ void OracleGrid3D::UpBox() {
 }
 
 Ref<UIEffect> OracleGrid3D::CreateGridEffect(int id) {
-    return OracleLogic::CreateEffect(id, rootTrans ? rootTrans : node());
+    return IOracleLogic::CreateEffect(id, rootTrans ? rootTrans : node());
 }
 
 void OracleGrid3D::ShowEnterTreasureDoorEffect(bool show) {
@@ -451,7 +451,7 @@ Task<> OracleGrid3D::PlayMonsterDead() {
         if (self->uiGrid)
             self->uiGrid->ShowBossAllow(false);
     }
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
     Ref<BaseScene> current;
     if (run && run->curPos && run->TryGetSceneByLayer(run->curPos->layer, current) &&

@@ -4,7 +4,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "ui/effects/UIEffect.h"
 
@@ -18,7 +18,7 @@ constexpr int SelectEffect = 900016;
 constexpr const char* WeaponItemPath = "UI/Oracle/OracleHeroHeadWeaponItem";
 
 Ref<FightDataTemp> Run() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic ? logic->serverFightData() : nullptr;
 }
 
@@ -134,7 +134,7 @@ void OracleHeroHeadItem::ShowHightEff(bool show) {
 }
 
 Ref<UIEffect> OracleHeroHeadItem::CreateHeadEffect(int id) {
-    return OracleLogic::CreateEffect(id, effectRoot);
+    return IOracleLogic::CreateEffect(id, effectRoot);
 }
 
 void OracleHeroHeadItem::OnClickReplyHeroHpBtn() {
@@ -145,7 +145,7 @@ Task<> OracleHeroHeadItem::UseItem() {
     // A second tap while the first use is on its way would use the item twice.
     if (!hero || !oracleItemEffect || pending)
         co_return;
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic)
         co_return;
     const Ref<OracleHeroHeadItem> self(this);

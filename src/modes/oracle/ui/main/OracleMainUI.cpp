@@ -14,7 +14,7 @@
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -109,14 +109,14 @@ void OracleMainUI::Describe(Class<OracleMainUI>& c) {
 }
 
 Ref<FightDataTemp> OracleMainUI::Run() const {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic ? logic->serverFightData() : nullptr;
 }
 
 Ref<Node> OracleMainUI::roleSimpleHeadRoot() const {
     if (m_roleSimpleHeadRoot)
         return m_roleSimpleHeadRoot;
-    return roleSimple ? OracleLogic::DeepFindChild(roleSimple->node(), "B_HEAD") : nullptr;
+    return roleSimple ? IOracleLogic::DeepFindChild(roleSimple->node(), "B_HEAD") : nullptr;
 }
 
 void OracleMainUI::CreateImp() {
@@ -143,7 +143,7 @@ void OracleMainUI::Show() {
 }
 
 void OracleMainUI::Subscribe(bool on) {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic || on == subscribed)
         return;
     subscribed = on;
@@ -181,7 +181,7 @@ Task<> OracleMainUI::Init() {
         sceneLight->SetEnabled(true);
     InitUI();
     LoadPlayer();
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = Run();
     if (!logic || !run || !run->curPos)
         co_return;
@@ -266,7 +266,7 @@ void OracleMainUI::StartGoddess() {
 }
 
 void OracleMainUI::InitUI() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (const auto money = topMoneyUIRoot ? FindPlayerLogic<money::IMoneyLogic>() : nullptr)
         money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
                                    Bind(this, [this] { Return(); }));
@@ -360,7 +360,7 @@ void OracleMainUI::RefreshSkillItem() {
 void OracleMainUI::LoadPlayer() {
     if (!playerRoot)
         return;
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<hero_ITEM> row = logic ? HeroTable::Find(logic->mNPCHeroID) : nullptr;
     if (!row)
         return;
@@ -546,7 +546,7 @@ void OracleMainUI::OnClickCloseSpecialEffectTipBtn() {
 }
 
 void OracleMainUI::RefreshLastGridFireSpecialEffectState() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     Ref<OracleGrid3D> grid;
     if (logic && logic->lastGridPos > 0 && curLayer3D && curLayer3D->TryGetOracleGrid3D(logic->lastGridPos, grid))
         grid->RefreshFireSpecialEffect();
@@ -586,7 +586,7 @@ Task<> OracleMainUI::OnClickGiveUpBtn() {
     const Ref<OracleMainUI> self(this);
     if (!co_await Confirm(GiveUpBox))
         co_return;
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic)
         co_return;
     logic->GiveUp();

@@ -4,7 +4,7 @@
 #include "base/Enum.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Kinds.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -99,8 +99,8 @@ Task<> OracleMainUI::PlayFlyStarAni(int pos) {
     star->SetLight(true);
     star->node()->SetLocalPosition(Vector3::Zero);
     star->node()->SetLocalScale(Vector3::Zero);
-    OracleLogic::CreateEffect(NewStarEffect1, star->node());
-    OracleLogic::CreateEffect(NewStarEffect2, star->node());
+    IOracleLogic::CreateEffect(NewStarEffect1, star->node());
+    IOracleLogic::CreateEffect(NewStarEffect2, star->node());
     UITween::ScaleTo(star->node(), itemCreateAnimTime, {1, 1, 1})->SetEase(Ease::InOutBounce);
     co_await TimeMgr::singleton()->TimeAsync(itemCreateAnimTime);
     if (self->IsDestroyed())
@@ -191,7 +191,7 @@ Task<bool> OracleMainUI::UseSkillItemSuccess(Ref<Oracle_item_effect> item, Ref<U
         MyLog::LogError("OracleMainUI UseSkillItem isEffect == false, id:{0} type={1}", id, EnumName(type));
         co_return false;
     }
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = Run();
     switch (type) {
     case OracleItemSkillType::Lightning:
@@ -265,15 +265,15 @@ Ref<UIEffect> OracleMainUI::CreatePlayerHead3DEffect(int id) {
         return nullptr;
     if (const Ref<Node> head = roleSimpleHeadRoot())
         playerHead3DEffectRoot->SetPosition(head->position());
-    return OracleLogic::CreateEffect(id, playerHead3DEffectRoot);
+    return IOracleLogic::CreateEffect(id, playerHead3DEffectRoot);
 }
 
 Ref<UIEffect> OracleMainUI::CreatePlayerHeadUIEffect(int id) {
-    return playerHeadUIEffectRoot ? OracleLogic::CreateEffect(id, playerHeadUIEffectRoot) : nullptr;
+    return playerHeadUIEffectRoot ? IOracleLogic::CreateEffect(id, playerHeadUIEffectRoot) : nullptr;
 }
 
 Ref<UIEffect> OracleMainUI::CreatePlayerBottomEffect(int id) {
-    return playerBottomEffectRoot ? OracleLogic::CreateEffect(id, playerBottomEffectRoot) : nullptr;
+    return playerBottomEffectRoot ? IOracleLogic::CreateEffect(id, playerBottomEffectRoot) : nullptr;
 }
 
 } // namespace game::oracle

@@ -4,7 +4,7 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/OraclePreviewLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/GridRules.h"
@@ -33,7 +33,7 @@ constexpr int RevivedEffect = 900018;
 constexpr int FireText = 1494;
 
 /// Where the avatar stood before a fight or a person's window, for the board to put it back.
-void SaveAvatarPlace(OracleLogic& logic, const Node& avatar) {
+void SaveAvatarPlace(IOracleLogic& logic, const Node& avatar) {
     const Vector3 place = avatar.localPosition();
     const Vector3 facing = avatar.localAngles();
     logic.playerPosBeforeBattle = {place.x, place.y, place.z};
@@ -48,7 +48,7 @@ Task<bool> OracleMainUI::PlayerMoveNext(int pos, bool isEnd) {
     Ref<OracleGrid3D> grid;
     if (!curLayer3D || !curLayer3D->TryGetOracleGrid3D(pos, grid))
         co_return false;
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic)
         co_return false;
     if (roleSimple)
@@ -136,7 +136,7 @@ Task<bool> OracleMainUI::PlayerMoveToMonster(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisMonster);
     co_await FoundEnemy();
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (self->IsDestroyed() || !logic)
         co_return true;
     if (roleSimple) {
@@ -168,7 +168,7 @@ Task<bool> OracleMainUI::PlayerContinueMoveToMonster(Ref<OracleGrid3D> grid) {
         co_return true;
     if (star)
         co_await PlayFlyStarAni(grid->pos);
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (self->IsDestroyed() || !logic)
         co_return true;
     co_await PlaySkillItemAni(grid->pos, logic->addSkillItemDic);
@@ -184,7 +184,7 @@ Task<bool> OracleMainUI::PlayerMoveToMysticalPerson(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisMonster);
     co_await FoundEnemy();
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (self->IsDestroyed() || !logic)
         co_return true;
     if (roleSimple) {
@@ -215,7 +215,7 @@ Task<bool> OracleMainUI::PlayerMoveToBox(Ref<OracleGrid3D> grid) {
 Task<bool> OracleMainUI::PlayerMoveToItem(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisBox);
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic)
         co_return true;
     co_await logic->BeginChallengeGrid(grid->pos, false);

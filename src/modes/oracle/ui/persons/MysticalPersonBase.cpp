@@ -2,7 +2,7 @@
 
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "shell/helpers/autoplay/SystemAIMgr.h"

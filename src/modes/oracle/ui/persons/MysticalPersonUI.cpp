@@ -4,7 +4,7 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/GridRules.h"
@@ -29,7 +29,7 @@ constexpr float CacodemonLeaveSeconds = 2;
 const Vector2 MerchantSmallStart{-216, 35};
 
 Ref<FightDataTemp> Run() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic ? logic->serverFightData() : nullptr;
 }
 
@@ -144,7 +144,7 @@ void MysticalPersonUI::CreateImp() {
 // and hide it, and a choice's answer may come before the talk that sent it is gone.
 void MysticalPersonUI::Show() {
     View::Show();
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (logic && !listening) {
         logic->MysticalPersonInteractResultEvent.Add<&MysticalPersonUI::MysticalPersonInteractResult>(this);
         listening = true;
@@ -152,7 +152,7 @@ void MysticalPersonUI::Show() {
 }
 
 void MysticalPersonUI::DestroyImp() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (logic && listening)
         logic->MysticalPersonInteractResultEvent.Remove<&MysticalPersonUI::MysticalPersonInteractResult>(this);
     listening = false;
@@ -325,7 +325,7 @@ Task<> MysticalPersonUI::InitMysticalPersonShopUI() {
         co_return;
     }
     LoadImage(shopMoneyIcon, text->iconset + text->iconimg);
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic || !oracleMapGrid)
         co_return;
     const int pos = oracleMapGrid->pos;
@@ -382,7 +382,7 @@ void MysticalPersonShopSkillItem::Init(int shopPos, int id, Action<> refresh) {
 }
 
 Task<> MysticalPersonShopSkillItem::OnClickBuyBtn() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic || buying)
         co_return;
     buying = true;

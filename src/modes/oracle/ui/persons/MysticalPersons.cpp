@@ -3,7 +3,7 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/OraclePreviewLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Tables.h"
@@ -45,7 +45,7 @@ bool IsOpenWindow(const char* name) {
 }
 
 Ref<FightDataTemp> Run() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic ? logic->serverFightData() : nullptr;
 }
 
@@ -58,7 +58,7 @@ void MysticalPersonChallenge::SelectOptionA() {
 }
 
 void MysticalPersonChallenge::OpenPreview() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<MysticalData> data = person();
     const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     if (!logic || !data || !teams)
@@ -183,7 +183,7 @@ void MysticalPersonDiviner::SelectOptionA() {
 }
 
 void MysticalPersonDiviner::Divine() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = Run();
     bool canDiv = false;
     if (run && run->curPos) {

@@ -4,7 +4,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "records/hero/HeroPercentPros.h"
@@ -70,7 +70,7 @@ void OracleHeroWeaponDetail::Init(Guid heroid) {
     SetActive(weapon1, false);
     SetActive(weapon2, false);
     SetActive(notWeaponObj, false);
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
     const List<int>* held = run ? run->magicalWeapon->magicalWeaponDic.Find(heroid) : nullptr;
     if (!held || held->IsEmpty()) {

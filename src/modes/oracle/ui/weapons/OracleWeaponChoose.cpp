@@ -5,7 +5,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/oracle/OracleLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -28,7 +28,7 @@ constexpr const char* HeadPath = "UI/Oracle/OracleHeroHeadItem";
 constexpr float WeaponRootMargin = 100;
 
 Ref<FightDataTemp> Run() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     return logic ? logic->serverFightData() : nullptr;
 }
 
@@ -37,7 +37,7 @@ std::string WeaponPicture(const Oracle_weapon_item& row) {
 }
 
 void EndGoddess() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (const Ref<GoddessUI> goddess = logic ? logic->goddessUI.Lock() : nullptr)
         goddess->InvokeEnd();
 }
@@ -154,7 +154,7 @@ Task<> OracleWeaponChooseItem::ChooseWeapon() {
 }
 
 Task<> OracleWeaponChooseItem::ReplaceWeapon() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<PendingRequest> request = pending;
     if (!weaponItem || !logic || request->on)
         co_return;
@@ -277,11 +277,11 @@ void OracleWeaponChoose::OnEvent(const std::string& sevent, const Value& obj) {
 }
 
 Task<> OracleWeaponChoose::ClickClose() {
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (!logic || closing)
         co_return;
     closing = true;
-    const List<int> next = co_await logic->SendAsync(IOracleServer::GiveUpChooseWeapon);
+    const List<int> next = co_await Player::Me()->SendAsync(IOracleServer::GiveUpChooseWeapon);
     closing = false;
     // An empty answer is no further offer.
     if (const Ref<FightDataTemp> run = Run()) {
@@ -320,7 +320,7 @@ void OracleWeaponUse::InitHeroHead() {
 
 Task<> OracleWeaponUse::ClickHero(Ref<hero_widgets::IHeroHeadCard> card) {
     const Ref<hero::IHero> hero = card ? card->hero() : nullptr;
-    const Ref<OracleLogic> logic = OracleLogic::singleton();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = Run();
     if (!hero || !logic || !run || pending)
         co_return;
