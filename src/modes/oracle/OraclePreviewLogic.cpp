@@ -1,6 +1,7 @@
 #include "modes/oracle/OraclePreviewLogic.h"
 
 #include "modes/oracle/api/IOracleLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::oracle {
 
@@ -10,8 +11,6 @@ void OraclePreviewLogic::StartFight() {
 
 Task<> OraclePreviewLogic::Fight() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic)
-        co_return;
     if (isMystical)
         co_await logic->MysticalChallenge(challengeGridPos);
     else

@@ -53,7 +53,7 @@ struct MysticalPersonInteractResult {
 /// What the client asks of the board mode about cleared stages, and, for the board's own windows, which take it with
 /// GetPlayerLogic<IOracleLogic>(), the run in progress, the calls that send the player's choices and the events
 /// through which they show what the server decided.
-class IOracleLogic {
+class IOracleLogic : public virtual IOraclePublicLogic {
 public:
     virtual ~IOracleLogic() = default;
 

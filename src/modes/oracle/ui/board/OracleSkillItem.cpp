@@ -6,6 +6,7 @@
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
 #include "shell/helpers/autoplay/SystemAIMgr.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
 
@@ -83,8 +84,7 @@ Task<> OracleSkillItem::Use() {
             openReplyHeroHpUI(row);
         co_return;
     }
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        co_await logic->UseItemSkill(row, Guid{});
+    co_await GetPlayerLogic<IOracleLogic>()->UseItemSkill(row, Guid{});
 }
 
 void OracleUseSkillItemTip::Describe(Class<OracleUseSkillItemTip>& c) {
@@ -122,7 +122,7 @@ void OracleUseSkillItemTip::Init(int skillID) {
     SetText(ItemDesc, text->des);
     SetText(FuncMsg, StringExt::SafeFormat(text->funcTips, row->suc_weight));
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
+    const Ref<FightDataTemp> run = logic->serverFightData();
     if (run && run->getItemDic.ContainsKey(skillID))
         SetText(ItemCount, run->GetItemCount(skillID));
     LoadImage(ItemIcon, text->iconset + text->iconimg);

@@ -4,6 +4,7 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Tables.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::oracle {
@@ -22,12 +23,12 @@ void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
     SetText(starCountTxt, Format("x{0}", reward->starCount));
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (rewardRoot)
-        if (const auto rewards = logic ? FindPlayerLogic<reward::IRewardLogic>() : nullptr) {
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>()) {
             rewards->CreateRewardGrids(List<int>{reward->reward_id}, rewardRoot, true);
             if (reward->personality_reward_id > 0)
                 rewards->CreateRootRewardGrid(reward->personality_reward_id, rewardRoot);
         }
-    const Ref<OracleStage> stage = logic ? logic->throughStages().Get(reward->OracleId) : nullptr;
+    const Ref<OracleStage> stage = logic->throughStages().Get(reward->OracleId);
     const int stars = stage ? stage->star : 0;
     const bool fetched = stage && stage->getRewardList.Contains(reward->id);
     SetActive(gotRewardSign, fetched);
@@ -38,7 +39,7 @@ void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
 
 Task<> OracleStarRewardItem::OnClickGetRewardBtn() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic || !item || !co_await logic->FetchStarReward(item->OracleId, item->id) || hasDestroy())
+    if (!item || !co_await logic->FetchStarReward(item->OracleId, item->id) || hasDestroy())
         co_return;
     SetActive(gotRewardSign, true);
     SetActive(getRewardBtn, false);

@@ -4,6 +4,7 @@
 #include "framework/log/MyLog.h"
 #include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Values.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
 
@@ -73,9 +74,8 @@ void OracleTeamUI::CloseEditor() {
     if (!teamView)
         return;
     teamView = nullptr;
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-            teams->CloseTeamEdit();
+    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
+        teams->CloseTeamEdit();
 }
 
 } // namespace game::oracle

@@ -20,6 +20,7 @@
 #include "modes/oracle/rules/Values.h"
 #include "modes/oracle/ui/board/OracleStarRewardItem.h"
 #include "modes/oracle/ui/board/OracleTeamUI.h"
+#include "shell/player/Player.h"
 #include "tables/CellLists.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
@@ -50,7 +51,7 @@ constexpr const char* StarRewardPath = "UI/Oracle/OracleStarRewardItem";
 
 int StarsOf(int chapter) {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const Ref<OracleStage> stage = logic ? logic->throughStages().Get(chapter) : nullptr;
+    const Ref<OracleStage> stage = logic->throughStages().Get(chapter);
     return stage ? stage->star : 0;
 }
 
@@ -183,7 +184,7 @@ void OracleChapterRewardPreviewUI::Refresh(const Ref<OracleChapterItemData>& cha
 
 Task<> OracleChapterRewardPreviewUI::OnClickChallengeBtn() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic || !data || !co_await logic->SetGuideTeam())
+    if (!data || !co_await logic->SetGuideTeam())
         co_return;
     if (!oracle_Table::Find(data->id)) {
         MyLog::LogError("OracleLogic OnClickChallengeBtn id={0} oracle_Table==null", data->id);
@@ -223,14 +224,12 @@ void OracleChapterSelectUI::CreateImp() {
             AddWidget<oracle::OracleChapterRewardPreviewUI>(PreviewPath, OracleChapterRewardPreviewUITransform);
     const Ref<OracleChapterSelectData> data = Data<OracleChapterSelectData>();
     Init(data ? data->id : -1);
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (const auto users = logic && playerRiskRoot ? FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr)
+    if (const auto users = playerRiskRoot ? FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr)
         users->CreatePlayerRisker(playerRiskRoot);
 }
 
 void OracleChapterSelectUI::Init(int id) {
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const auto money = logic ? FindPlayerLogic<money::IMoneyLogic>() : nullptr;
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (const Ref<money::ITopMoneyTitle> title =
             money ? money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Return(); })
                   : nullptr)
@@ -295,15 +294,14 @@ Ref<OracleChapterItemData> OracleChapterSelectUI::GetOracleChapterItemData(const
 
 bool OracleChapterSelectUI::CheckCanChallenge(int chapterID, bool showMsg) {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (const auto users = logic ? FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr;
-        users && users->SuperPlayer())
+    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>(); users && users->SuperPlayer())
         return true;
     const Ref<oracle_ITEM> row = oracle_Table::Find(chapterID);
     if (!row)
         return false;
     if (row->I_unlock_chapter_id() == -1)
         return true;
-    const Ref<OracleStage> unlock = logic ? logic->throughStages().Get(row->unlock_id) : nullptr;
+    const Ref<OracleStage> unlock = logic->throughStages().Get(row->unlock_id);
     if (unlock && unlock->star >= row->openStarCount)
         return true;
     if (showMsg)
@@ -328,7 +326,7 @@ void OracleChallengeOverUI::Describe(Class<OracleChallengeOverUI>& c) {
 
 void OracleChallengeOverUI::CreateImp() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
+    const Ref<FightDataTemp> run = logic->serverFightData();
     const Ref<oracle_ITEM> row = run ? oracle_Table::Find(run->currentStage) : nullptr;
     if (!row) {
         MyLog::LogError("OracleChallengeOverUI SetData id={0} oracle_Table==null", run ? run->currentStage : 0);
@@ -344,8 +342,7 @@ void OracleChallengeOverUI::CreateImp() {
 
 Task<> OracleChallengeOverUI::OnClickCloseBtn() {
     // The server has ended the run already; nothing is sent.
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        logic->publicData->serverFightData = nullptr;
+    GetPlayerLogic<IOracleLogic>()->ForgetRun();
     co_await UIMgr::singleton()->OpenAsync(OracleChapterSelectName);
     UIMgr::singleton()->Close(OracleMainName);
     UIMgr::singleton()->Close(OracleChallengeOverName);

@@ -22,11 +22,10 @@ void PlayTalk(int talk, Action<> then) {
 
 void GoddessUI::Start(int start, int end, bool free) {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (logic)
-        logic->goddessUI = Ref<GoddessUI>(this);
+    logic->goddessUI = Ref<GoddessUI>(this);
     starTalk = start;
     endTalk = end;
-    const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
+    const Ref<FightDataTemp> run = logic->serverFightData();
     weaponList = run && run->magicalWeapon ? run->magicalWeapon->goddessRandomWeaponList : List<int>();
     isFree = free;
     if (starTalk == -1) {

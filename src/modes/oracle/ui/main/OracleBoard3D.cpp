@@ -15,6 +15,7 @@
 #include "modes/oracle/rules/PathNavigation.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/monster_ITEM.h"
@@ -53,7 +54,7 @@ constexpr float FloatTipTime = 2;
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    return logic ? logic->serverFightData() : nullptr;
+    return logic->serverFightData();
 }
 
 bool IsMonster(eOracleGridType type) {
@@ -201,8 +202,7 @@ void OracleLayer3D::MoveToGrid(int pos) {
     tiles.Sort([](const Ref<OracleMapGrid>& a, const Ref<OracleMapGrid>& b) { return a->pos < b->pos; });
     const Ref<PosPath> route = New<PathNavigation>()->GetMinPath(tiles, run->curPos->pos, pos);
     if (route && route->Nodes.Count() > 0) {
-        if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-            logic->StartMove(route->Nodes);
+        GetPlayerLogic<IOracleLogic>()->StartMove(route->Nodes);
         return;
     }
     MessageBoxMgr::singleton()->ShowTipMsg(NoRouteTip);
@@ -411,8 +411,7 @@ Task<> OracleGrid3D::OpenBox(PlaySkillItemAni playSkillItemAni) {
     if (self->IsDestroyed())
         co_return;
     if (playSkillItemAni)
-        if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-            playSkillItemAni(self->pos, logic->addSkillItemDic);
+        playSkillItemAni(self->pos, GetPlayerLogic<IOracleLogic>()->addSkillItemDic);
     self->DestroyBox();
     co_await TimeMgr::singleton()->TimeAsync(1);
 }
@@ -452,7 +451,7 @@ Task<> OracleGrid3D::PlayMonsterDead() {
             self->uiGrid->ShowBossAllow(false);
     }
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
+    const Ref<FightDataTemp> run = logic->serverFightData();
     Ref<BaseScene> current;
     if (run && run->curPos && run->TryGetSceneByLayer(run->curPos->layer, current) &&
         !logic->allGridDataAfterBattle.IsEmpty()) {
@@ -497,8 +496,7 @@ void OracleGrid3D::RayCastClick() {
     }
     const Ref<OracleMapGrid> tile = gridData();
     if (tile && IsDoor(tile->type))
-        if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-            logic->BeginChallengeGrid(pos, true);
+        GetPlayerLogic<IOracleLogic>()->BeginChallengeGrid(pos, true);
 }
 
 void OracleGrid3D::OnUpdate() {

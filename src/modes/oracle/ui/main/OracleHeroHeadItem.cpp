@@ -6,6 +6,7 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/Tables.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 
 namespace game::oracle {
@@ -19,7 +20,7 @@ constexpr const char* WeaponItemPath = "UI/Oracle/OracleHeroHeadWeaponItem";
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    return logic ? logic->serverFightData() : nullptr;
+    return logic->serverFightData();
 }
 
 } // namespace
@@ -146,8 +147,6 @@ Task<> OracleHeroHeadItem::UseItem() {
     if (!hero || !oracleItemEffect || pending)
         co_return;
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic)
-        co_return;
     const Ref<OracleHeroHeadItem> self(this);
     pending = true;
     co_await logic->UseItemSkill(oracleItemEffect, hero->guid());

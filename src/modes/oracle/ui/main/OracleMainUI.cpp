@@ -110,7 +110,7 @@ void OracleMainUI::Describe(Class<OracleMainUI>& c) {
 
 Ref<FightDataTemp> OracleMainUI::Run() const {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    return logic ? logic->serverFightData() : nullptr;
+    return logic->serverFightData();
 }
 
 Ref<Node> OracleMainUI::roleSimpleHeadRoot() const {
@@ -129,7 +129,6 @@ void OracleMainUI::CreateImp(const Value& val) {
 }
 
 void OracleMainUI::DestroyImp() {
-    Subscribe(false);
     View::DestroyImp();
     SetLightOfScene(true);
 }
@@ -139,31 +138,21 @@ void OracleMainUI::DestroyImp() {
 // while they are open.
 void OracleMainUI::Show() {
     View::Show();
-    Subscribe(true);
+    Subscribe();
 }
 
-void OracleMainUI::Subscribe(bool on) {
+void OracleMainUI::Subscribe() {
+    if (subscribed)
+        return;
+    subscribed = true;
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic || on == subscribed)
-        return;
-    subscribed = on;
-    if (on) {
-        logic->PlayerMoveNextEvent.Add<&OracleMainUI::PlayerMoveNext>(this);
-        logic->MysticalLeaveEvent.Add<&OracleMainUI::MysticalLeave>(this);
-        logic->MysticalLeaveTemporarilyEvent.Add<&OracleMainUI::MysticalLeaveTemporarily>(this);
-        logic->EnterLayerEvent.Add(this, [this](const Ref<GridPosData>& pos) { EnterLayer(pos); });
-        logic->useSkillItemCallBack.Add<&OracleMainUI::UseSkillItemSuccess>(this);
-        logic->ShowPlayerMovingBlock.Add<&OracleMainUI::ShowPlayerMoveBlock>(this);
-        logic->RefreshSkillItemEvent.Add<&OracleMainUI::RefreshSkillItem>(this);
-        return;
-    }
-    logic->PlayerMoveNextEvent.Remove<&OracleMainUI::PlayerMoveNext>(this);
-    logic->MysticalLeaveEvent.Remove<&OracleMainUI::MysticalLeave>(this);
-    logic->MysticalLeaveTemporarilyEvent.Remove<&OracleMainUI::MysticalLeaveTemporarily>(this);
-    logic->EnterLayerEvent.RemoveAll(this);
-    logic->useSkillItemCallBack.Remove<&OracleMainUI::UseSkillItemSuccess>(this);
-    logic->ShowPlayerMovingBlock.Remove<&OracleMainUI::ShowPlayerMoveBlock>(this);
-    logic->RefreshSkillItemEvent.Remove<&OracleMainUI::RefreshSkillItem>(this);
+    logic->PlayerMoveNextEvent.Add<&OracleMainUI::PlayerMoveNext>(this);
+    logic->MysticalLeaveEvent.Add<&OracleMainUI::MysticalLeave>(this);
+    logic->MysticalLeaveTemporarilyEvent.Add<&OracleMainUI::MysticalLeaveTemporarily>(this);
+    logic->EnterLayerEvent.Add(this, [this](const Ref<GridPosData>& pos) { EnterLayer(pos); });
+    logic->useSkillItemCallBack.Add<&OracleMainUI::UseSkillItemSuccess>(this);
+    logic->ShowPlayerMovingBlock.Add<&OracleMainUI::ShowPlayerMoveBlock>(this);
+    logic->RefreshSkillItemEvent.Add<&OracleMainUI::RefreshSkillItem>(this);
 }
 
 void OracleMainUI::UpdateView(const FrameTimer&) {
@@ -183,7 +172,7 @@ Task<> OracleMainUI::Init() {
     LoadPlayer();
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = Run();
-    if (!logic || !run || !run->curPos)
+    if (!run || !run->curPos)
         co_return;
     EnterLayer(run->curPos->layer);
     Ref<OracleGrid3D> grid;
@@ -266,7 +255,6 @@ void OracleMainUI::StartGoddess() {
 }
 
 void OracleMainUI::InitUI() {
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (const auto money = topMoneyUIRoot ? FindPlayerLogic<money::IMoneyLogic>() : nullptr)
         money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
                                    Bind(this, [this] { Return(); }));
@@ -361,7 +349,7 @@ void OracleMainUI::LoadPlayer() {
     if (!playerRoot)
         return;
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const Ref<hero_ITEM> row = logic ? HeroTable::Find(logic->mNPCHeroID) : nullptr;
+    const Ref<hero_ITEM> row = HeroTable::Find(logic->mNPCHeroID);
     if (!row)
         return;
     roleSimple = stage::LoadDisplayModel(row->model, playerRoot, Vector3::Zero, Vector3::Zero);
@@ -548,7 +536,7 @@ void OracleMainUI::OnClickCloseSpecialEffectTipBtn() {
 void OracleMainUI::RefreshLastGridFireSpecialEffectState() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     Ref<OracleGrid3D> grid;
-    if (logic && logic->lastGridPos > 0 && curLayer3D && curLayer3D->TryGetOracleGrid3D(logic->lastGridPos, grid))
+    if (logic->lastGridPos > 0 && curLayer3D && curLayer3D->TryGetOracleGrid3D(logic->lastGridPos, grid))
         grid->RefreshFireSpecialEffect();
 }
 
@@ -587,8 +575,6 @@ Task<> OracleMainUI::OnClickGiveUpBtn() {
     if (!co_await Confirm(GiveUpBox))
         co_return;
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic)
-        co_return;
     logic->GiveUp();
     self->Close();
     logic->EnterOracle(false);

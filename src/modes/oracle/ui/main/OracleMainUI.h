@@ -173,7 +173,7 @@ private:
     void Show() override;
     void UpdateView(const FrameTimer& ft) override;
 
-    void Subscribe(bool on);
+    void Subscribe();
     /// Starts the goddess with her free or her paid talks; the free offer leads into the paid one.
     void NewGoddess(bool free);
     Ref<FightDataTemp> Run() const;

@@ -14,6 +14,7 @@
 #include "modes/oracle/ui/main/OracleHeroHeadItem.h"
 #include "modes/oracle/ui/main/OracleMainUI.h"
 #include "records/hero/HeroPercentPros.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/UITween.h"
@@ -196,7 +197,7 @@ Task<bool> OracleMainUI::UseSkillItemSuccess(Ref<Oracle_item_effect> item, Ref<U
     switch (type) {
     case OracleItemSkillType::Lightning:
     case OracleItemSkillType::FourLeaf: {
-        if (const Ref<BaseScene> map = logic ? logic->CurrentMap() : nullptr)
+        if (const Ref<BaseScene> map = logic->CurrentMap())
             map->allGridDic = result->allGridDic;
         for (const int pos : result->posidList) {
             Ref<OracleGrid3D> grid;

@@ -4,8 +4,8 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/OraclePreviewLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/GridRules.h"
 #include "modes/oracle/rules/Tables.h"
@@ -49,8 +49,6 @@ Task<bool> OracleMainUI::PlayerMoveNext(int pos, bool isEnd) {
     if (!curLayer3D || !curLayer3D->TryGetOracleGrid3D(pos, grid))
         co_return false;
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic)
-        co_return false;
     if (roleSimple)
         LookAt(roleSimple->node()->position(), grid->gridPosition());
     bool burnt = false;
@@ -199,8 +197,7 @@ Task<bool> OracleMainUI::PlayerMoveToMysticalPerson(Ref<OracleGrid3D> grid) {
 Task<bool> OracleMainUI::PlayerMoveToBox(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisBox);
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        co_await logic->BeginChallengeGrid(grid->pos, false);
+    co_await GetPlayerLogic<IOracleLogic>()->BeginChallengeGrid(grid->pos, false);
     if (self->IsDestroyed())
         co_return true;
     co_await grid->OpenBox([self](int pos, Dict<int, int> items) { return self->PlaySkillItemAni(pos, items); });
@@ -216,8 +213,6 @@ Task<bool> OracleMainUI::PlayerMoveToItem(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisBox);
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic)
-        co_return true;
     co_await logic->BeginChallengeGrid(grid->pos, false);
     if (self->IsDestroyed())
         co_return true;
@@ -234,8 +229,7 @@ Task<bool> OracleMainUI::PlayerMoveToItem(Ref<OracleGrid3D> grid) {
 Task<bool> OracleMainUI::PlayerMoveToTreasureDoor(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMove(grid->gridPosition(), true);
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        co_await logic->BeginChallengeGrid(grid->pos, false);
+    co_await GetPlayerLogic<IOracleLogic>()->BeginChallengeGrid(grid->pos, false);
     if (!self->IsDestroyed() && self->curLayer3D)
         self->curLayer3D->RefreshGridOpenState();
     co_return true;

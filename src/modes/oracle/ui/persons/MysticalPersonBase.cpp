@@ -222,13 +222,11 @@ void MysticalPersonBase::SelectOptionC() {
 // Leaving
 
 void MysticalPersonBase::Leave() {
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        logic->MysticalLeave(pos(), type(), &MysticalPersonBase::CloseMysticalPersonUI);
+    GetPlayerLogic<IOracleLogic>()->MysticalLeave(pos(), type(), &MysticalPersonBase::CloseMysticalPersonUI);
 }
 
 void MysticalPersonBase::LeaveTemporarily() {
-    if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-        logic->MysticalLeaveTemporarily();
+    GetPlayerLogic<IOracleLogic>()->MysticalLeaveTemporarily();
     CloseMysticalPersonUI();
 }
 

@@ -30,7 +30,7 @@ const Vector2 MerchantSmallStart{-216, 35};
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    return logic ? logic->serverFightData() : nullptr;
+    return logic->serverFightData();
 }
 
 int64_t Diamonds() {
@@ -145,18 +145,10 @@ void MysticalPersonUI::CreateImp() {
 void MysticalPersonUI::Show() {
     View::Show();
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (logic && !listening) {
+    if (!listening) {
         logic->MysticalPersonInteractResultEvent.Add<&MysticalPersonUI::MysticalPersonInteractResult>(this);
         listening = true;
     }
-}
-
-void MysticalPersonUI::DestroyImp() {
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (logic && listening)
-        logic->MysticalPersonInteractResultEvent.Remove<&MysticalPersonUI::MysticalPersonInteractResult>(this);
-    listening = false;
-    View::DestroyImp();
 }
 
 MysticalOptionArgs MysticalPersonUI::MerchantArgs(bool shortened) const {
@@ -326,7 +318,7 @@ Task<> MysticalPersonUI::InitMysticalPersonShopUI() {
     }
     LoadImage(shopMoneyIcon, text->iconset + text->iconimg);
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic || !oracleMapGrid)
+    if (!oracleMapGrid)
         co_return;
     const int pos = oracleMapGrid->pos;
     const List<int> goods = co_await logic->ShopRandomItem(pos);
@@ -383,7 +375,7 @@ void MysticalPersonShopSkillItem::Init(int shopPos, int id, Action<> refresh) {
 
 Task<> MysticalPersonShopSkillItem::OnClickBuyBtn() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic || buying)
+    if (buying)
         co_return;
     buying = true;
     const bool bought = co_await logic->ShopBuyItem(pos, skillID);

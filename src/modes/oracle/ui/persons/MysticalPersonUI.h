@@ -63,7 +63,6 @@ public:
 
 private:
     void CreateImp() override;
-    void DestroyImp() override;
 
     /// The price of the next trade and the player's diamonds.
     MysticalOptionArgs MerchantArgs(bool shortened) const;

@@ -3,8 +3,8 @@
 #include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
-#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/OraclePreviewLogic.h"
+#include "modes/oracle/api/IOracleLogic.h"
 #include "modes/oracle/rules/BaseSceneLogic.h"
 #include "modes/oracle/rules/Tables.h"
 #include "modes/oracle/rules/Values.h"
@@ -46,7 +46,7 @@ bool IsOpenWindow(const char* name) {
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    return logic ? logic->serverFightData() : nullptr;
+    return logic->serverFightData();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void MysticalPersonChallenge::OpenPreview() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<MysticalData> data = person();
     const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!logic || !data || !teams)
+    if (!data || !teams)
         return;
     const auto preview =
         New<OraclePreviewLogic>(Values::Get().teamMapType, data->stageID, true, team::HeroProValues{}, false);
@@ -107,10 +107,7 @@ void MysticalPersonCacodemon::OnSelectOption(int id) {
 void MysticalPersonCacodemon::SelectOptionA() {
     // The menu stays open by itself, and over the talk it would hold the talk up: it closes as the talk starts.
     CloseMenu();
-    ShowOptionATalk(Bind(this, [this] {
-        if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-            logic->MysticalGiveItem(pos());
-    }));
+    ShowOptionATalk(Bind(this, [this] { GetPlayerLogic<IOracleLogic>()->MysticalGiveItem(pos()); }));
 }
 
 void MysticalPersonCacodemon::SelectOptionB() {
@@ -121,8 +118,8 @@ void MysticalPersonCacodemon::SelectOptionB() {
         if (answer != eEvent::eEventOK)
             return;
         ShowOptionBTalk(Bind(this, [this] {
-            if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-                logic->MysticalCurseLeave(pos(), type(), &MysticalPersonBase::CloseMysticalPersonUI);
+            GetPlayerLogic<IOracleLogic>()->MysticalCurseLeave(pos(), type(),
+                                                               &MysticalPersonBase::CloseMysticalPersonUI);
         }));
         CloseMenu();
     });
@@ -149,10 +146,7 @@ Task<> MysticalPersonMerchant::CreateOption(bool isAutoClose, MysticalOptionArgs
 }
 
 void MysticalPersonMerchant::SelectOptionA() {
-    ShowOptionATalk(Bind(this, [this] {
-        if (const Ref<OracleLogic> logic = OracleLogic::singleton())
-            logic->MysticalTransaction(pos());
-    }));
+    ShowOptionATalk(Bind(this, [this] { GetPlayerLogic<IOracleLogic>()->MysticalTransaction(pos()); }));
 }
 
 void MysticalPersonMerchant::SelectOptionAResult(const MysticalPersonInteractResult& result) {

@@ -71,7 +71,7 @@ void OracleHeroWeaponDetail::Init(Guid heroid) {
     SetActive(weapon2, false);
     SetActive(notWeaponObj, false);
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    const Ref<FightDataTemp> run = logic ? logic->serverFightData() : nullptr;
+    const Ref<FightDataTemp> run = logic->serverFightData();
     const List<int>* held = run ? run->magicalWeapon->magicalWeaponDic.Find(heroid) : nullptr;
     if (!held || held->IsEmpty()) {
         SetActive(notWeaponObj, true);

@@ -29,7 +29,7 @@ constexpr float WeaponRootMargin = 100;
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    return logic ? logic->serverFightData() : nullptr;
+    return logic->serverFightData();
 }
 
 std::string WeaponPicture(const Oracle_weapon_item& row) {
@@ -38,7 +38,7 @@ std::string WeaponPicture(const Oracle_weapon_item& row) {
 
 void EndGoddess() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (const Ref<GoddessUI> goddess = logic ? logic->goddessUI.Lock() : nullptr)
+    if (const Ref<GoddessUI> goddess = logic->goddessUI.Lock())
         goddess->InvokeEnd();
 }
 
@@ -277,8 +277,7 @@ void OracleWeaponChoose::OnEvent(const std::string& sevent, const Value& obj) {
 }
 
 Task<> OracleWeaponChoose::ClickClose() {
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!logic || closing)
+    if (closing)
         co_return;
     closing = true;
     const List<int> next = co_await Player::Me()->SendAsync(IOracleServer::GiveUpChooseWeapon);
