@@ -34,9 +34,6 @@ class IRewardPublicLogic;
 
 namespace game::city_walk {
 
-class CityWalkActionMainUI;
-class CityWalkActionRewardUI;
-
 class CityWalkLogic final : public PlayerLogicPublicSingleton<CityWalkLogic>,
                             public ICityWalkLogic,
                             public push::IPushInterface {
@@ -70,10 +67,7 @@ public:
     void ResetTongXunCount() { publicData->TongXunCount = 0; }
     void ResetFingerPlayEnergyCount(int count);
 
-    /// Opens the event reward window for an event of the event player; null when it cannot open.
-    Task<Ref<CityWalkActionRewardUI>> OpenRewardUI(Ref<CityWalkActionMainUI> actionMainui, int heroID);
-    /// What the reward window was handed with its last tip, to run when it next opens.
-    List<Action<>> TipOver;
+    Task<Ref<CityWalkActionRewardUI>> OpenRewardUI(Ref<CityWalkActionMainUI> actionMainui, int heroID) override;
 
     // Looked up when the player starts, for the windows; each null while its feature is not in the game.
     Ref<money::IMoneyLogic> moneyLogic;

@@ -1,14 +1,18 @@
 #pragma once
 
 // The client's city walk: the saved block, the heroes in the city with what each offers now, and the events that the
-// city-walk windows follow. Reached as FindPlayerLogic<ICityWalkLogic>().
+// city-walk windows follow. The windows reach it as GetPlayerLogic<ICityWalkLogic>().
 
+#include "base/Callback.h"
 #include "base/List.h"
+#include "base/Task.h"
 #include "records/city_walk/CityWalkPublicDatas.h"
 #include "social/city_walk/api/ICityWalkPublicLogic.h"
 
 namespace game::city_walk {
 
+class CityWalkActionMainUI;
+class CityWalkActionRewardUI;
 class CityWalkHero;
 
 class ICityWalkLogic : public ICityWalkPublicLogic {
@@ -30,6 +34,11 @@ public:
     virtual void OverQingTing(int actionID) = 0;
     /// After gifts: raises OnHeroRelationChanged when the value is above 0 and the hero is owned.
     virtual void AddRelationValue(int heroID, int likeValue) = 0;
+    /// Opens the event reward window for an event of the event player; null when it cannot open.
+    virtual Task<Ref<CityWalkActionRewardUI>> OpenRewardUI(Ref<CityWalkActionMainUI> actionMainui, int heroID) = 0;
+
+    /// What the reward window was handed with its last tip, to run when it next opens.
+    List<Action<>> TipOver;
 
     /// The whole hero set was rebuilt.
     Event<> onHerosRefresh;

@@ -6,8 +6,8 @@
 #include "records/city_walk/CityWalkPublicDatas.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/city/CityWalkPlaceUI.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -70,8 +70,7 @@ void CityHeroUI::InitHero(const Ref<CityEventHeroData>& cityHero, const Ref<City
         StartRoutine(Partiol());
     placeUI = place;
     heroID = cityHero->heroId;
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    cityWalkHero = logic ? logic->GetHero(heroID) : nullptr;
+    cityWalkHero = GetPlayerLogic<ICityWalkLogic>()->GetHero(heroID);
     if (!cityWalkHero)
         MyLog::LogError("cityWalkHero is null,id:{0}", heroID);
 
@@ -92,8 +91,7 @@ void CityHeroUI::InitHero(const Ref<CityEventHeroData>& cityHero, const Ref<City
 void CityHeroUI::SetSpecialIcon() {
     haveActions.Clear();
     if (cityWalkHero) {
-        const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-        const Ref<CityWalkPublicDatas> data = logic ? logic->GetPublicData() : nullptr;
+        const Ref<CityWalkPublicDatas> data = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
         if (cityWalkHero->HasEvent(eCityEvent::Heart_to_heart_talk))
             haveActions.Add(eCityEvent::Heart_to_heart_talk);
         if (cityWalkHero->HasEvent(eCityEvent::Listen_for) &&

@@ -13,8 +13,8 @@
 #include "records/city_walk/Remote.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "shell/player/Player.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/city/CityHeroUI.h"
@@ -43,8 +43,7 @@ constexpr const char* DayBackground = "Texture/Bg/chengshimanbuzhucheng";
 constexpr const char* NightBackground = "Texture/Bg/chengshimanbuzhuchengnight";
 
 Ref<CityWalkPublicDatas> PublicData() {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    return logic ? logic->GetPublicData() : nullptr;
+    return GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
 }
 
 bool TutorialOver() {
@@ -177,8 +176,7 @@ void CityWalkMainUI::OnCreate() {
     title = money::AddTitleBar(*this, ClientText(TitleText), Bind<&CityWalkMainUI::ReturnMain>(this));
     if (title)
         title->RegisterRegularHelpBtn(HelpMessage);
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->onHerosRefresh.Add<&CityWalkMainUI::RefreshActionMsg>(this);
+    GetPlayerLogic<ICityWalkLogic>()->onHerosRefresh.Add<&CityWalkMainUI::RefreshActionMsg>(this);
     SetActive(EnterCenter, false);
     if (mapUI) {
         mapUI->OnClick.Add<&CityWalkMainUI::OnMapClick>(this);
@@ -212,18 +210,6 @@ void CityWalkMainUI::CreateImp() {
     } else {
         ShowMsg(true);
     }
-}
-
-void CityWalkMainUI::DestroyImp() {
-    View::DestroyImp();
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->onHerosRefresh.Remove<&CityWalkMainUI::RefreshActionMsg>(this);
-    if (mapUI) {
-        mapUI->OnClick.Remove<&CityWalkMainUI::OnMapClick>(this);
-        mapUI->OnBeginDragEvent.Remove<&CityWalkMainUI::OnMapBeginDrag>(this);
-    }
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Remove<&CityWalkMainUI::OnMoneyChange>(this);
 }
 
 bool CityWalkMainUI::NightWithTutorialOver() const {

@@ -122,7 +122,6 @@ private:
     void OnCreate() override;
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
-    void DestroyImp() override;
     void UpdateView(const FrameTimer& ft) override;
 
     void RefreshActionMsg() { ShowMsg(true); }

@@ -6,9 +6,10 @@
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "records/city_walk/CityWalkPublicDatas.h"
+#include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/city/CityHeroUI.h"
 #include "social/guide/api/GuideManager.h"
 
@@ -69,14 +70,13 @@ void CityWalkPlaceUI::InitHeros(const Ref<Camera>& camera, const List<Ref<CityEv
     if (!heros)
         return;
     const Values& values = Values::Get();
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
+    const Ref<ICityWalkLogic> logic = GetPlayerLogic<ICityWalkLogic>();
     int i = 0;
     for (const Ref<CityEventHeroData>& hero : *heros) {
         if (!hero)
             continue;
-        if (logic)
-            if (const Ref<CityWalkHero> walker = logic->GetHero(hero->heroId); walker && !walker->HaveAnyEvent())
-                continue;
+        if (const Ref<CityWalkHero> walker = logic->GetHero(hero->heroId); walker && !walker->HaveAnyEvent())
+            continue;
         if (hero->isInviteHero && !tongXunHero) {
             tongXunHero = hero;
             continue;

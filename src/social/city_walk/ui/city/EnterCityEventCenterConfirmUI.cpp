@@ -8,10 +8,10 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "shell/player/Player.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/city/CityWalkMainUI.h"
@@ -53,18 +53,9 @@ void EnterCityEventCenterConfirmUI::OnCreate() {
     UIItemWidget::OnCreate();
     if (!mainUI)
         mainUI = node()->GetAbove<CityWalkMainUI>();
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->onHerosRefresh.Add<&EnterCityEventCenterConfirmUI::Hide>(this);
+    GetPlayerLogic<ICityWalkLogic>()->onHerosRefresh.Add<&EnterCityEventCenterConfirmUI::Hide>(this);
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->OnHeroRelationValueChanged.Add<&EnterCityEventCenterConfirmUI::OnRelationChanged>(this);
-}
-
-void EnterCityEventCenterConfirmUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->onHerosRefresh.Remove<&EnterCityEventCenterConfirmUI::Hide>(this);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->OnHeroRelationValueChanged.Remove<&EnterCityEventCenterConfirmUI::OnRelationChanged>(this);
 }
 
 void EnterCityEventCenterConfirmUI::Show(int id) {
@@ -80,8 +71,7 @@ void EnterCityEventCenterConfirmUI::OnRelationChanged(int id, int value) {
 }
 
 void EnterCityEventCenterConfirmUI::InitMsg(int id, int) {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    if (!logic || !logic->FindHeroData(id))
+    if (!GetPlayerLogic<ICityWalkLogic>()->FindHeroData(id))
         return;
     const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
     ClearChildren(heroHeadRoot);
@@ -134,16 +124,14 @@ void EnterCityEventCenterConfirmUI::InitMsg(int id, int) {
 }
 
 void EnterCityEventCenterConfirmUI::SetCollectState() {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    const int collected = logic ? logic->GetCollectCount.Raise(heroID) : 0;
+    const int collected = GetPlayerLogic<ICityWalkLogic>()->GetCollectCount.Raise(heroID);
     for (int i = 0; i < grids.Count(); ++i)
         if (grids[i])
             grids[i]->SetCollectRootShowState(i < collected);
 }
 
 void EnterCityEventCenterConfirmUI::EnterCenter() {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    const Ref<CityEventHeroData> record = logic ? logic->FindHeroData(heroID) : nullptr;
+    const Ref<CityEventHeroData> record = GetPlayerLogic<ICityWalkLogic>()->FindHeroData(heroID);
     if (!record)
         return;
     const Ref<common_social_ITEM> social = common_social_Table::Find(heroID);

@@ -46,7 +46,6 @@ public:
 
 private:
     void OnCreate() override;
-    void DestroyImp() override;
     Task<> EnterCenterAsync();
     /// Only the hero shown is drawn again.
     void OnRelationChanged(int heroID, int value);

@@ -11,9 +11,9 @@
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
@@ -99,23 +99,10 @@ void CityWalkActionMainUI::OnCreate() {
     View::OnCreate();
     if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&CityWalkActionMainUI::OnMoneyChange>(this);
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->OnFingerEnergyReset.Add<&CityWalkActionMainUI::OnFingerEnergyReset>(this);
+    GetPlayerLogic<ICityWalkLogic>()->OnFingerEnergyReset.Add<&CityWalkActionMainUI::OnFingerEnergyReset>(this);
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->OnHeroRelationStageUp.Add<&CityWalkActionMainUI::OnRelationStageUp>(this);
         heroes->OnHeroHeartUpLevelUp.Add<&CityWalkActionMainUI::OnHeartUpLevelUp>(this);
-    }
-}
-
-void CityWalkActionMainUI::DestroyImp() {
-    View::DestroyImp();
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Remove<&CityWalkActionMainUI::OnMoneyChange>(this);
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->OnFingerEnergyReset.Remove<&CityWalkActionMainUI::OnFingerEnergyReset>(this);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
-        heroes->OnHeroRelationStageUp.Remove<&CityWalkActionMainUI::OnRelationStageUp>(this);
-        heroes->OnHeroHeartUpLevelUp.Remove<&CityWalkActionMainUI::OnHeartUpLevelUp>(this);
     }
 }
 
@@ -131,12 +118,12 @@ void CityWalkActionMainUI::CreateImp() {
         return;
     }
     InitItemSign(actionData->itemID);
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
+    const Ref<ICityWalkLogic> logic = GetPlayerLogic<ICityWalkLogic>();
     const Values& values = Values::Get();
-    cityWalkHero = logic ? logic->GetHero(actionData->heroID) : nullptr;
+    cityWalkHero = logic->GetHero(actionData->heroID);
     if (!cityWalkHero) {
         actionData->heroID = values.GuideHero;
-        cityWalkHero = logic ? logic->GetHero(actionData->heroID) : nullptr;
+        cityWalkHero = logic->GetHero(actionData->heroID);
     }
     if (!cityWalkHero) {
         // Neither the hero nor the tutorial's stands in the city: there is nobody to visit.
@@ -282,10 +269,8 @@ void CityWalkActionMainUI::UpdateActionMsg(bool setActionRoot) {
     HideGoldMoneyItem();
     if (!cityWalkHero)
         return;
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
     if (!cityWalkHero->HaveAnyEvent()) {
-        if (logic)
-            logic->RemoveHero(HeroID());
+        GetPlayerLogic<ICityWalkLogic>()->RemoveHero(HeroID());
         OnClose.Raise(Ref<View>(this));
         Close();
     }
@@ -298,7 +283,7 @@ void CityWalkActionMainUI::UpdateActionMsg(bool setActionRoot) {
     SetActive(YueHui_btn, cityWalkHero->HasEvent(eCityEvent::Appointment));
     SetActive(SendGift_btn, cityWalkHero->HasEvent(eCityEvent::SendGift));
     SetActive(CaiQuan_btn, cityWalkHero->HasEvent(eCityEvent::FingerPlay));
-    const Ref<CityWalkPublicDatas> data = logic ? logic->GetPublicData() : nullptr;
+    const Ref<CityWalkPublicDatas> data = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
     SetActive(QinTing_btn, cityWalkHero->HasEvent(eCityEvent::Listen_for) &&
                                !(data && data->AlreadyListenForHeros.Contains(HeroID())));
     ShowFingerEnergy();
@@ -306,8 +291,7 @@ void CityWalkActionMainUI::UpdateActionMsg(bool setActionRoot) {
 }
 
 void CityWalkActionMainUI::ShowFingerEnergy() {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    const Ref<CityWalkPublicDatas> data = logic ? logic->GetPublicData() : nullptr;
+    const Ref<CityWalkPublicDatas> data = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
     const Values& values = Values::Get();
     const int energy = data ? data->FigerEnergy : 0;
     const int limit = values.CaiQuan_XingDongLi_Limit;
@@ -367,8 +351,7 @@ void CityWalkActionMainUI::OnMoneyChange(const Ref<money::SC_Money_Item>& item) 
 }
 
 void CityWalkActionMainUI::EnterAction(int id) {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    if (!cityWalkHero || !logic || !logic->GetHero(HeroID())) {
+    if (!cityWalkHero || !GetPlayerLogic<ICityWalkLogic>()->GetHero(HeroID())) {
         ShowTip(HeroGoneTip);
         return;
     }
@@ -426,7 +409,7 @@ void CityWalkActionMainUI::EnterAction(int id) {
         EnterSendGift();
         break;
     case eCityEvent::FingerPlay: {
-        const Ref<CityWalkPublicDatas> data = logic->GetPublicData();
+        const Ref<CityWalkPublicDatas> data = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
         if (!data || data->FigerEnergy < values.CaiQuan_XingDongLi_Limit) {
             ShowTip(NoFingerEnergyTip);
             return;
@@ -484,15 +467,14 @@ Task<> CityWalkActionMainUI::EnterFingerPlay() {
     }
     SetActive(ActionRoot, false);
     const Values& values = Values::Get();
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        if (const Ref<CityWalkPublicDatas> saved = logic->GetPublicData()) {
-            saved->eventRun = New<CityWalkRunningEvent>();
-            saved->eventRun->heroID = HeroID();
-            saved->eventRun->eventType = eCityEvent::FingerPlay;
-            saved->eventRun->fingerData = New<RunningFingerEvent>();
-            saved->eventRun->fingerData->leftPlayCount = values.FingerPlayMaxFailedCount;
-            saved->eventRun->fingerData->leftRewardBoxCount = values.FingerPlayHeroRewardBoxCount;
-        }
+    if (const Ref<CityWalkPublicDatas> saved = GetPlayerLogic<ICityWalkLogic>()->GetPublicData()) {
+        saved->eventRun = New<CityWalkRunningEvent>();
+        saved->eventRun->heroID = HeroID();
+        saved->eventRun->eventType = eCityEvent::FingerPlay;
+        saved->eventRun->fingerData = New<RunningFingerEvent>();
+        saved->eventRun->fingerData->leftPlayCount = values.FingerPlayMaxFailedCount;
+        saved->eventRun->fingerData->leftRewardBoxCount = values.FingerPlayHeroRewardBoxCount;
+    }
     SwitchToBorderState(false, false);
     const Ref<CityWalkFingerPlayUIData> data = New<CityWalkFingerPlayUIData>();
     data->heroID = HeroID();

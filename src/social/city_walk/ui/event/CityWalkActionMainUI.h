@@ -130,7 +130,6 @@ private:
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
     bool RefreshView() override;
-    void DestroyImp() override;
     void OnUpdate() override;
 
     void InitItemSign(int itemID);

@@ -5,8 +5,8 @@
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Tables.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/talk/api/ITalkLogic.h"
 #include "ui/ColorUtils.h"
@@ -48,8 +48,7 @@ void CityWalkActionMainUI::EnterFoodOrDate(eCityEvent kind) {
 
 Task<> CityWalkActionMainUI::ShowChoicesAsync(eCityEvent kind) {
     const bool food = kind == eCityEvent::Delicious_food;
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    const Ref<CityEventHeroData> record = logic ? logic->FindHeroData(HeroID()) : nullptr;
+    const Ref<CityEventHeroData> record = GetPlayerLogic<ICityWalkLogic>()->FindHeroData(HeroID());
     if (!record) {
         MyLog::LogError("heroEventData is null,id:{0}", HeroID());
         UpdateActionMsg(true);

@@ -4,7 +4,7 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/reward/RewardSet.h"
 #include "shell/player/Player.h"
-#include "social/city_walk/CityWalkLogic.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/event/CityWalkActionRewardUI.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -40,10 +40,7 @@ Reward ItemReward(int id, int count) {
 
 Task<> CityWalkActionMainUI::AddHeartUpValueAndRelationValueAsync(int heartUpValue, int reValue, int level,
                                                                   eCityEvent eCity, Action<> callBack) {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    if (!logic)
-        co_return;
-    const Ref<CityWalkActionRewardUI> reward = co_await logic->OpenRewardUI(this, HeroID());
+    const Ref<CityWalkActionRewardUI> reward = co_await GetPlayerLogic<ICityWalkLogic>()->OpenRewardUI(this, HeroID());
     if (reward) {
         reward->AddHaoGanDu(reValue, level, std::move(callBack), ReLevel, HeroID());
         reward->AddHeartUpValue(heartUpValue);
@@ -54,10 +51,7 @@ Task<> CityWalkActionMainUI::AddHeartUpValueAndRelationValueAsync(int heartUpVal
 }
 
 Task<> CityWalkActionMainUI::AddRelationValueAsync(int value, int level, eCityEvent eCity, Action<> callBack) {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    if (!logic)
-        co_return;
-    const Ref<CityWalkActionRewardUI> reward = co_await logic->OpenRewardUI(this, HeroID());
+    const Ref<CityWalkActionRewardUI> reward = co_await GetPlayerLogic<ICityWalkLogic>()->OpenRewardUI(this, HeroID());
     if (reward) {
         reward->AddHaoGanDu(value, level, std::move(callBack), ReLevel, HeroID());
         reward->ReduveActionPoint(eCity);

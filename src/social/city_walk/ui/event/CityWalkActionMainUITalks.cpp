@@ -3,9 +3,9 @@
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/event/CityWalkActionRewardUI.h"
@@ -171,9 +171,7 @@ Task<> CityWalkActionMainUI::EnterQinTing() {
 
 Task<> CityWalkActionMainUI::QingTingOver(int socialID) {
     cityWalkHero->OverEvent(eCityEvent::Listen_for);
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    if (!logic)
-        co_return;
+    const Ref<ICityWalkLogic> logic = GetPlayerLogic<ICityWalkLogic>();
     if (const Ref<CityWalkPublicDatas> data = logic->GetPublicData())
         data->AlreadyListenForHeros.Add(HeroID());
     logic->OverQingTing(socialID);

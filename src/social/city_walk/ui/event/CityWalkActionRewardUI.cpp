@@ -3,8 +3,8 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "shell/player/Player.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "tables/TableMgr.h"
@@ -51,10 +51,9 @@ void CityWalkActionRewardUI::Describe(Class<CityWalkActionRewardUI>& c) {
 
 void CityWalkActionRewardUI::CreateImp() {
     data = Data<ActionRewardUIData>();
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        for (const Action<>& over : std::exchange(logic->TipOver, {}))
-            if (over)
-                over();
+    for (const Action<>& over : std::exchange(GetPlayerLogic<ICityWalkLogic>()->TipOver, {}))
+        if (over)
+            over();
     SetActive(TipObj, false);
     SetActive(RelationValueAddRoot, false);
     SetActive(JiBanDianRoot, false);
@@ -151,8 +150,7 @@ void CityWalkActionRewardUI::ShowHero(int heroID) {
 }
 
 void CityWalkActionRewardUI::QingTingChengJiu(int heroID, Action<> QintingOver) {
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->TipOver.Add(std::move(QintingOver));
+    GetPlayerLogic<ICityWalkLogic>()->TipOver.Add(std::move(QintingOver));
     SetActive(TipObj, true);
     SetActive(qinTingObj, true);
     SetActive(hanGanDuTipObj, false);
@@ -161,8 +159,8 @@ void CityWalkActionRewardUI::QingTingChengJiu(int heroID, Action<> QintingOver) 
 }
 
 void CityWalkActionRewardUI::HanGanDuLevelUp(int heroID, Action<> Over) {
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton(); logic && Over)
-        logic->TipOver.Add(std::move(Over));
+    if (Over)
+        GetPlayerLogic<ICityWalkLogic>()->TipOver.Add(std::move(Over));
     SetActive(TipObj, true);
     const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;

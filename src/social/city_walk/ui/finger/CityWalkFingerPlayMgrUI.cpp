@@ -11,9 +11,9 @@
 #include "records/money/MoneyData.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
 #include "social/guide/api/GuideManager.h"
@@ -186,8 +186,7 @@ void CityWalkFingerPlayMgrUI::Describe(Class<CityWalkFingerPlayMgrUI>& c) {
 }
 
 Ref<RunningFingerEvent> CityWalkFingerPlayMgrUI::Running() const {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    const Ref<CityWalkPublicDatas> saved = logic ? logic->GetPublicData() : nullptr;
+    const Ref<CityWalkPublicDatas> saved = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
     return saved && saved->eventRun ? saved->eventRun->fingerData : nullptr;
 }
 
@@ -214,12 +213,6 @@ void CityWalkFingerPlayMgrUI::OnCreate() {
 void CityWalkFingerPlayMgrUI::OnStart() {
     View::OnStart();
     RefreshToolCost();
-}
-
-void CityWalkFingerPlayMgrUI::DestroyImp() {
-    View::DestroyImp();
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Remove<&CityWalkFingerPlayMgrUI::OnMoneyChange>(this);
 }
 
 void CityWalkFingerPlayMgrUI::OnMoneyChange(const Ref<money::SC_Money_Item>& item) {
@@ -434,8 +427,7 @@ void CityWalkFingerPlayMgrUI::UseBanOnePoseTool() {
 }
 
 Task<> CityWalkFingerPlayMgrUI::UseToolAsync() {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    const Ref<CityWalkPublicDatas> saved = logic ? logic->GetPublicData() : nullptr;
+    const Ref<CityWalkPublicDatas> saved = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
     if (!saved || !saved->eventRun)
         co_return;
     const auto money = FindPlayerLogic<money::IMoneyLogic>();
@@ -541,9 +533,8 @@ void CityWalkFingerPlayMgrUI::Over(bool isRenShu) {
 }
 
 Task<> CityWalkFingerPlayMgrUI::OverAsync(bool isRenShu) {
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        if (const Ref<CityWalkHero> hero = logic->GetHero(heroID))
-            hero->OverEvent(eCityEvent::FingerPlay);
+    if (const Ref<CityWalkHero> hero = GetPlayerLogic<ICityWalkLogic>()->GetHero(heroID))
+        hero->OverEvent(eCityEvent::FingerPlay);
     if (isRenShu) {
         const bool accepted = co_await Player::Me()->SendR(ICityWalkServer::RenShu);
         if (!accepted)

@@ -130,7 +130,6 @@ private:
     void OnCreate() override;
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
-    void DestroyImp() override;
     void OnStart() override;
 
     Ref<RunningFingerEvent> Running() const;

@@ -7,10 +7,10 @@
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/CityWalkHero.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
 #include "social/city_walk/ui/gifts/BatchGiftsUI.h"
@@ -68,12 +68,6 @@ void CityWalkSendGiftMgrUI::OnCreate() {
         giftTipMgr->Hide();
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->OnHeroRelationValueChanged.Add<&CityWalkSendGiftMgrUI::InitMsg>(this);
-}
-
-void CityWalkSendGiftMgrUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->OnHeroRelationValueChanged.Remove<&CityWalkSendGiftMgrUI::InitMsg>(this);
 }
 
 void CityWalkSendGiftMgrUI::InitMsg(int id, int) {
@@ -356,9 +350,8 @@ Task<> CityWalkSendGiftMgrUI::SendOneAsync(int giftID) {
     if (!result)
         co_return;
     SendGiftOver({result}, result->relationValue);
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        if (const Ref<CityWalkHero> hero = logic->GetHero(heroID))
-            hero->OverEvent(eCityEvent::SendGift);
+    if (const Ref<CityWalkHero> hero = GetPlayerLogic<ICityWalkLogic>()->GetHero(heroID))
+        hero->OverEvent(eCityEvent::SendGift);
 }
 
 void CityWalkSendGiftMgrUI::SendGiftsToHero(const List<Ref<SendGiftResult>>& results) {
@@ -367,9 +360,8 @@ void CityWalkSendGiftMgrUI::SendGiftsToHero(const List<Ref<SendGiftResult>>& res
         if (result)
             sum += result->relationValue;
     SendGiftOver(results, sum);
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        if (const Ref<CityWalkHero> hero = logic->GetHero(heroID))
-            hero->OverEvent(eCityEvent::SendGift);
+    if (const Ref<CityWalkHero> hero = GetPlayerLogic<ICityWalkLogic>()->GetHero(heroID))
+        hero->OverEvent(eCityEvent::SendGift);
     RefreshWillRelationLevelUpMsg(0);
 }
 
@@ -380,8 +372,7 @@ void CityWalkSendGiftMgrUI::SendGiftOver(const List<Ref<SendGiftResult>>& result
     if (giftTipMgr)
         giftTipMgr->Hide();
     SetActive(GiftRoot, false);
-    if (const Ref<CityWalkLogic> logic = CityWalkLogic::singleton())
-        logic->AddRelationValue(heroID, relationV);
+    GetPlayerLogic<ICityWalkLogic>()->AddRelationValue(heroID, relationV);
     const Ref<dialogue_ITEM> dialogue = dialogue_Table::Find(heroID);
     if (!dialogue) {
         MyLog::LogError("dialogue_ITEM is null,id:{0}", heroID);

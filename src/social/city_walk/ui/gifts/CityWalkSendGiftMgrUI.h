@@ -62,7 +62,6 @@ public:
 
 private:
     void OnCreate() override;
-    void DestroyImp() override;
     void OnUpdate() override;
     void ShowAllGift(int heroID);
     void InitRelationMsg();

@@ -7,8 +7,8 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "shell/player/Player.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/heroes/MoodDrawLineUI.h"
 #include "tables/TableMgr.h"
@@ -123,8 +123,7 @@ void CityWalkHeroMsgUI::UpdateHeroMsg(int heroID) {
     if (xinWuRoot) {
         ClearChildren(xinWuRoot);
         const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-        const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-        const int collected = logic ? logic->GetCollectCount.Raise(heroID) : 0;
+        const int collected = GetPlayerLogic<ICityWalkLogic>()->GetCollectCount.Raise(heroID);
         for (int i = 0; i < keepsake->keepsakes.Count(); ++i) {
             if (bag)
                 if (const Ref<backpack::IItem> item =

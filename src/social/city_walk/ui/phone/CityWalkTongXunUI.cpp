@@ -6,9 +6,9 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
-#include "social/city_walk/CityWalkLogic.h"
 #include "social/city_walk/Tables.h"
 #include "social/city_walk/Values.h"
+#include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/city/CityWalkMainUI.h"
 #include "social/city_walk/ui/city/CityWalkMapUI.h"
@@ -33,8 +33,7 @@ money::Currency PhoneMoney() {
 }
 
 Ref<CityWalkPublicDatas> PublicData() {
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    return logic ? logic->GetPublicData() : nullptr;
+    return GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
 }
 
 } // namespace
@@ -154,8 +153,8 @@ Task<> CityWalkTongXunUI::SendCall() {
     const std::string placeName = SelectPlaceItem->PlaceName();
     const Weak<CityWalkMainUI> city = data ? data->mainUI : Weak<CityWalkMainUI>();
     const Ref<CityEventHeroData> record = co_await Player::Me()->SendR(ICityWalkServer::TongXunHero, called, placeID);
-    const Ref<CityWalkLogic> logic = CityWalkLogic::singleton();
-    if (!record || !logic)
+    const Ref<ICityWalkLogic> logic = GetPlayerLogic<ICityWalkLogic>();
+    if (!record)
         co_return;
     if (const Ref<CityWalkPublicDatas> saved = logic->GetPublicData())
         saved->TongXunCount += 1;
