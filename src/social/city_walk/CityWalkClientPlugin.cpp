@@ -59,6 +59,7 @@ Task<> CityWalkClientPlugin::ReadyResources() {
     // Before the tables load, since the rows of rewards ask whether their items stack.
     backpack::BackPackPublicPlugin::singleton()->RegisterItemTemplates(backpack::ItemType::Item_Gift, &GetTemplateGift,
                                                                        &GetSTemplateGift);
+    Values::Init();
     WillLoadPublic<item_gift_Table>("item_gift");
     WillLoadLocalized<item_gift_s_Table>("item_gift_s", TableMgr::ReplaceEnter);
     WillLoadPublic<scene_meet_Table>("scene_meet");
@@ -82,8 +83,6 @@ Task<> CityWalkClientPlugin::ReadyResources() {
 }
 
 Task<> CityWalkClientPlugin::Create() {
-    // The value table has loaded by now.
-    Values::Init();
     const Values& values = Values::Get();
     CityWalkPublicDatas::startingFigerEnergy = values.CaiQuan_XingDongLi_Limit * values.GuideFingPlayNumber;
     RegTemplate<CityWalkLogic>(CityWalkLogicId);
