@@ -11,7 +11,8 @@
 #include "base/HashIndex.h"
 #include "base/List.h"
 
-#include <optional>
+#include <cstring>
+#include <new>
 
 namespace game {
 
@@ -36,7 +37,7 @@ public:
 
         Entry& operator*() const {
             dict->index.RequireVersion(version);
-            return *dict->slots[slot];
+            return dict->EntryAt(slot);
         }
         Entry* operator->() const { return &**this; }
         Iterator& operator++() {
@@ -61,28 +62,33 @@ public:
 
     Dict() = default;
     Dict(std::initializer_list<value_type> entries) {
+        Reserve(static_cast<int>(entries.size()));
         for (const auto& [key, value] : entries)
             Add(key, value);
     }
-    Dict(const Dict&) = default;
+    Dict(const Dict& other) { CopyFrom(other); }
     Dict(Dict&& other) noexcept { Swap(other); }
     Dict& operator=(Dict other) noexcept {
         Swap(other);
         return *this;
     }
+    ~Dict() {
+        DestroyEntries();
+        Free(index.Release());
+    }
 
     int Count() const { return index.Count(); }
     bool IsEmpty() const { return Count() == 0; }
-    bool ContainsKey(const K& key) const { return SlotOf(key) != None; }
+    bool ContainsKey(const K& key) const { return SlotOf(key, detail::HashOf(key)) != None; }
 
     /// Throws for a missing key; it never adds one.
-    V& operator[](const K& key) { return slots[RequireSlot(key)]->second; }
-    const V& operator[](const K& key) const { return slots[RequireSlot(key)]->second; }
+    V& operator[](const K& key) { return EntryAt(RequireSlot(key)).second; }
+    const V& operator[](const K& key) const { return EntryAt(RequireSlot(key)).second; }
 
     /// The value in place, or null.
     V* Find(const K& key) {
-        const int slot = SlotOf(key);
-        return slot == None ? nullptr : &slots[slot]->second;
+        const int slot = SlotOf(key, detail::HashOf(key));
+        return slot == None ? nullptr : &EntryAt(slot).second;
     }
     const V* Find(const K& key) const { return const_cast<Dict*>(this)->Find(key); }
     /// A copy of the value, or `fallback` (null, for references).
@@ -93,43 +99,55 @@ public:
 
     /// Throws for a key that is already there.
     V& Add(K key, V value) {
-        if (ContainsKey(key))
+        const uint32_t hash = detail::HashOf(key);
+        if (SlotOf(key, hash) != None)
             detail::ThrowDuplicateKey(detail::KeyText(key));
-        return Insert(std::move(key), std::move(value));
+        return Insert(hash, std::move(key), std::move(value));
     }
     bool TryAdd(K key, V value) {
-        if (ContainsKey(key))
+        const uint32_t hash = detail::HashOf(key);
+        if (SlotOf(key, hash) != None)
             return false;
-        Insert(std::move(key), std::move(value));
+        Insert(hash, std::move(key), std::move(value));
         return true;
     }
     /// Adds the key, or replaces its value and keeps its place.
     void Set(K key, V value) {
-        if (V* found = Find(key))
-            std::swap(*found, value);
+        const uint32_t hash = detail::HashOf(key);
+        if (const int slot = SlotOf(key, hash); slot != None)
+            std::swap(EntryAt(slot).second, value);
         else
-            Insert(std::move(key), std::move(value));
+            Insert(hash, std::move(key), std::move(value));
     }
     V& GetOrAdd(const K& key) {
-        V* found = Find(key);
-        return found ? *found : Insert(key, V{});
+        const uint32_t hash = detail::HashOf(key);
+        const int slot = SlotOf(key, hash);
+        return slot != None ? EntryAt(slot).second : Insert(hash, key, V{});
     }
 
     bool Remove(const K& key) {
-        const int slot = SlotOf(key);
+        const int slot = SlotOf(key, detail::HashOf(key));
         if (slot == None)
             return false;
         // The entry's destructor runs only once the dictionary is whole again.
-        [[maybe_unused]] const std::optional<value_type> removed = std::move(slots[slot]);
-        slots[slot].reset();
+        [[maybe_unused]] const value_type removed = std::move(EntryAt(slot));
+        EntryAt(slot).~value_type();
         index.Remove(slot);
         return true;
     }
-    void Clear() { *this = Dict(); }
+    /// Keeps the room, unless a destructor of an entry refills the dictionary.
+    void Clear() {
+        Dict removed;
+        removed.Swap(*this);
+        removed.DestroyEntries();
+        removed.index.Forget();
+        if (index.Capacity() == 0)
+            Swap(removed);
+    }
     /// Like adding a key, this may move the values.
     void Reserve(int count) {
-        slots.reserve(static_cast<size_t>(std::max(count, 0)));
-        index.Reserve(slots.capacity());
+        if (count > index.Capacity())
+            Grow(count);
     }
 
     /// Copies, so the dictionary may change while they are enumerated.
@@ -163,32 +181,92 @@ public:
 
 private:
     static constexpr int None = detail::HashIndex::None;
+    static constexpr bool OverAligned = alignof(value_type) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr bool IsTrivial =
+        std::is_trivially_copy_constructible_v<value_type> && std::is_trivially_destructible_v<value_type>;
 
-    int SlotOf(const K& key) const {
-        const uint32_t hash = detail::HashOf(key);
+    value_type& EntryAt(int slot) const { return static_cast<value_type*>(index.Block())[slot]; }
+
+    int SlotOf(const K& key, uint32_t hash) const {
         int slot = index.First(hash);
-        while (slot != None && !(slots[slot]->first == key))
+        while (slot != None && !(EntryAt(slot).first == key))
             slot = index.Next(slot);
         return slot;
     }
     int RequireSlot(const K& key) const {
-        const int slot = SlotOf(key);
+        const int slot = SlotOf(key, detail::HashOf(key));
         if (slot == None)
             detail::ThrowMissingKey(detail::KeyText(key));
         return slot;
     }
-    V& Insert(K key, V value) {
-        const auto slot = static_cast<size_t>(index.Add(detail::HashOf(key)));
-        if (slot == slots.size())
-            slots.emplace_back();
-        return slots[slot].emplace(std::move(key), std::move(value)).second;
-    }
-    void Swap(Dict& other) {
-        slots.swap(other.slots);
-        index.Swap(other.index);
+    V& Insert(uint32_t hash, K key, V value) {
+        if (index.IsFull())
+            Grow(std::max(detail::HashIndex::FirstCapacity, 2 * index.Capacity()));
+        const int slot = index.Add(hash);
+        try {
+            return (new (&EntryAt(slot)) value_type(std::move(key), std::move(value)))->second;
+        } catch (...) {
+            index.Remove(slot);
+            throw;
+        }
     }
 
-    std::vector<std::optional<value_type>> slots;
+    static void* Allocate(int capacity) {
+        const size_t bytes = detail::HashIndex::BlockSize(capacity, sizeof(value_type));
+        if constexpr (OverAligned)
+            return ::operator new(bytes, std::align_val_t(alignof(value_type)));
+        else
+            return ::operator new(bytes);
+    }
+    static void Free(void* block) {
+        if constexpr (OverAligned)
+            ::operator delete(block, std::align_val_t(alignof(value_type)));
+        else
+            ::operator delete(block);
+    }
+
+    /// Copies or moves every entry to the same slot of another block; on a failure, undoes what it made and throws.
+    template <class Make>
+    void Fill(void* block, Make make) const {
+        (void)make;
+        value_type* const to = static_cast<value_type*>(block);
+        if constexpr (IsTrivial) {
+            if (index.SlotEnd() > 0)
+                std::memcpy(static_cast<void*>(to), &EntryAt(0),
+                            sizeof(value_type) * static_cast<size_t>(index.SlotEnd()));
+            return;
+        }
+        int slot = index.NextUsed(None);
+        try {
+            for (; slot != None; slot = index.NextUsed(slot))
+                new (&to[slot]) value_type(make(EntryAt(slot)));
+        } catch (...) {
+            for (int made = index.NextUsed(None); made != slot; made = index.NextUsed(made))
+                to[made].~value_type();
+            Free(block);
+            throw;
+        }
+    }
+    void Grow(int capacity) {
+        void* const block = Allocate(capacity);
+        Fill(block, [](value_type& entry) -> decltype(auto) { return std::move_if_noexcept(entry); });
+        DestroyEntries();
+        Free(index.Adopt(block, capacity, sizeof(value_type)));
+    }
+    void CopyFrom(const Dict& other) {
+        if (other.index.Capacity() == 0)
+            return;
+        void* const block = Allocate(other.index.Capacity());
+        other.Fill(block, [](const value_type& entry) -> const value_type& { return entry; });
+        index.CopyFrom(other.index, block, sizeof(value_type));
+    }
+    void DestroyEntries() {
+        if constexpr (!std::is_trivially_destructible_v<value_type>)
+            for (int slot = index.NextUsed(None); slot != None; slot = index.NextUsed(slot))
+                EntryAt(slot).~value_type();
+    }
+    void Swap(Dict& other) { index.Swap(other.index); }
+
     detail::HashIndex index;
 };
 

@@ -2,37 +2,21 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace game::detail {
 
 int HashIndex::Add(uint32_t hash) {
     int slot = firstFree;
-    if (slot != None) {
+    if (slot != None)
         firstFree = links[slot].next;
-    } else {
-        slot = static_cast<int>(links.size());
-        if (links.size() == buckets.size())
-            Reserve(links.size() + 1);
-        links.emplace_back();
-    }
+    else
+        slot = slotEnd++;
     links[slot] = {hash, None, true};
     Chain(slot);
     ++count;
     ++changes;
     return slot;
-}
-
-void HashIndex::Reserve(size_t slotCount) {
-    if (slotCount <= buckets.size())
-        return;
-    buckets.assign(std::bit_ceil(std::max<size_t>(4, slotCount)), None);
-    links.reserve(buckets.size());
-    for (int slot = NextUsed(None); slot != None; slot = NextUsed(slot))
-        Chain(slot);
-}
-
-void HashIndex::Chain(int slot) {
-    links[slot].next = std::exchange(buckets[BucketOf(links[slot].hash)], slot);
 }
 
 void HashIndex::Remove(int slot) {
@@ -45,9 +29,71 @@ void HashIndex::Remove(int slot) {
     ++changes;
 }
 
+int HashIndex::BucketCount(int capacity) {
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(capacity, FirstCapacity))));
+}
+
+void HashIndex::Place(void* newBlock, int newCapacity, size_t entrySize) {
+    block = newBlock;
+    links = reinterpret_cast<Link*>(static_cast<std::byte*>(newBlock) + LinksAt(newCapacity, entrySize));
+    buckets = reinterpret_cast<int*>(links + newCapacity);
+    bucketMask = static_cast<uint32_t>(BucketCount(newCapacity) - 1);
+    capacity = newCapacity;
+}
+
+void* HashIndex::Adopt(void* newBlock, int newCapacity, size_t entrySize) {
+    void* const old = block;
+    const Link* const oldLinks = links;
+    Place(newBlock, newCapacity, entrySize);
+    if (slotEnd > 0)
+        std::memcpy(links, oldLinks, sizeof(Link) * static_cast<size_t>(slotEnd));
+    ClearBuckets();
+    for (int slot = NextUsed(None); slot != None; slot = NextUsed(slot))
+        Chain(slot);
+    ++changes;
+    return old;
+}
+
+void HashIndex::CopyFrom(const HashIndex& other, void* newBlock, size_t entrySize) {
+    Place(newBlock, other.capacity, entrySize);
+    slotEnd = other.slotEnd;
+    firstFree = other.firstFree;
+    count = other.count;
+    std::memcpy(links, other.links, sizeof(Link) * static_cast<size_t>(slotEnd));
+    std::memcpy(buckets, other.buckets, sizeof(int) * (bucketMask + 1));
+}
+
+void HashIndex::Forget() {
+    slotEnd = 0;
+    firstFree = None;
+    count = 0;
+    ++changes;
+    if (block)
+        ClearBuckets();
+}
+
+void* HashIndex::Release() {
+    void* const old = block;
+    block = links = nullptr;
+    buckets = nullptr;
+    bucketMask = 0;
+    capacity = slotEnd = count = 0;
+    firstFree = None;
+    ++changes;
+    return old;
+}
+
+void HashIndex::ClearBuckets() {
+    std::fill_n(buckets, bucketMask + 1, None);
+}
+
 void HashIndex::Swap(HashIndex& other) noexcept {
-    buckets.swap(other.buckets);
-    links.swap(other.links);
+    std::swap(block, other.block);
+    std::swap(links, other.links);
+    std::swap(buckets, other.buckets);
+    std::swap(bucketMask, other.bucketMask);
+    std::swap(capacity, other.capacity);
+    std::swap(slotEnd, other.slotEnd);
     std::swap(firstFree, other.firstFree);
     std::swap(count, other.count);
     ++changes;

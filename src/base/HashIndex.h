@@ -2,35 +2,71 @@
 
 #include "base/Error.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace game::detail {
 
 /// The untyped half of Dict: hands out slot numbers and finds them again by hash.
+///
+/// A dictionary keeps everything in one block that its Dict allocates, so that it costs one allocation however it is
+/// used: the entries, then a link per slot, then a power of two of buckets, at least as many as slots.
 class HashIndex {
 public:
     static constexpr int None = -1;
 
+    struct Link {
+        uint32_t hash;
+        /// The next slot of the same bucket, or of the free list.
+        int next;
+        bool used;
+    };
+    static constexpr int FirstCapacity = 4;
+
+    /// The size of a block for that many slots, whose entries take `entrySize` bytes each.
+    static size_t BlockSize(int capacity, size_t entrySize) {
+        return LinksAt(capacity, entrySize) + LinkBytes(capacity);
+    }
+
+    HashIndex() = default;
+    HashIndex(const HashIndex&) = delete;
+    HashIndex& operator=(const HashIndex&) = delete;
+
     int Count() const { return count; }
+    int Capacity() const { return capacity; }
+    /// Whether Add would need a larger block.
+    bool IsFull() const { return firstFree == None && slotEnd == capacity; }
+    /// Where the entries lie, one per slot.
+    void* Block() const { return block; }
+    /// Slots from here on have never been used.
+    int SlotEnd() const { return slotEnd; }
 
     /// The first slot with that hash; Next gives the others.
-    int First(uint32_t hash) const { return buckets.empty() ? None : Match(buckets[BucketOf(hash)], hash); }
+    int First(uint32_t hash) const { return capacity == 0 ? None : Match(buckets[BucketOf(hash)], hash); }
     int Next(int slot) const { return Match(links[slot].next, links[slot].hash); }
 
-    /// The slot freed last, or else a new one after all others.
+    /// The slot freed last, or else a new one after all others. The index must not be full.
     int Add(uint32_t hash);
     void Remove(int slot);
-    void Reserve(size_t slotCount);
+
+    /// Takes a block of `newCapacity` slots whose entries already stand at their slots' places, and gives back the
+    /// old block (null when there was none) for freeing.
+    void* Adopt(void* newBlock, int newCapacity, size_t entrySize);
+    /// Makes this, which has no block, the same as `other`, in a block of its capacity.
+    void CopyFrom(const HashIndex& other, void* newBlock, size_t entrySize);
+    /// Frees every slot, keeping the block; the entries must be gone.
+    void Forget();
+    /// Gives the block up, leaving the index empty.
+    void* Release();
     void Swap(HashIndex& other) noexcept;
 
     /// The next slot in use after `slot`, which may be None to start.
     int NextUsed(int slot) const {
-        while (static_cast<size_t>(++slot) < links.size())
+        while (++slot < slotEnd)
             if (links[slot].used)
                 return slot;
         return None;
@@ -43,23 +79,30 @@ public:
     }
 
 private:
-    struct Link {
-        uint32_t hash;
-        /// The next slot of the same bucket, or of the free list.
-        int next;
-        bool used;
-    };
+    static size_t LinksAt(int capacity, size_t entrySize) {
+        return (static_cast<size_t>(capacity) * entrySize + alignof(Link) - 1) / alignof(Link) * alignof(Link);
+    }
+    static int BucketCount(int capacity);
+    static size_t LinkBytes(int capacity) {
+        return sizeof(Link) * static_cast<size_t>(capacity) + sizeof(int) * static_cast<size_t>(BucketCount(capacity));
+    }
+    void Place(void* newBlock, int newCapacity, size_t entrySize);
 
-    size_t BucketOf(uint32_t hash) const { return hash & (buckets.size() - 1); }
+    size_t BucketOf(uint32_t hash) const { return hash & bucketMask; }
     int Match(int slot, uint32_t hash) const {
         while (slot != None && links[slot].hash != hash)
             slot = links[slot].next;
         return slot;
     }
-    void Chain(int slot);
+    void Chain(int slot) { links[slot].next = std::exchange(buckets[BucketOf(links[slot].hash)], slot); }
+    void ClearBuckets();
 
-    std::vector<int> buckets;
-    std::vector<Link> links;
+    void* block = nullptr;
+    Link* links = nullptr;
+    int* buckets = nullptr;
+    uint32_t bucketMask = 0;
+    int capacity = 0;
+    int slotEnd = 0;
     int firstFree = None;
     int count = 0;
     uint32_t changes = 0;

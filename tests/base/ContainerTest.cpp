@@ -3,6 +3,7 @@
 #include "tests/support/Expect.h"
 
 #include <map>
+#include <memory>
 #include <random>
 
 namespace game {
@@ -50,6 +51,54 @@ TEST(Dict, AgreesWithAMapUnderRandomChanges) {
         }
     }
     EXPECT_EQ((std::map<int, int>(dict.begin(), dict.end())), expected);
+}
+
+/// Holds a share of a token, so that the token's count tells how many live; a copy may be set to fail.
+struct Share {
+    explicit Share(std::shared_ptr<int> token) : token(std::move(token)) {}
+    Share(const Share& other) : token(other.token) {
+        if (copiesBeforeFailure >= 0 && copiesBeforeFailure-- == 0)
+            throw std::runtime_error("copy failed");
+    }
+    Share& operator=(const Share&) = default;
+
+    std::shared_ptr<int> token;
+    static inline int copiesBeforeFailure = -1;
+};
+
+TEST(Dict, EveryEntryLivesOnceThroughGrowthCopiesFailuresAndClear) {
+    const auto token = std::make_shared<int>();
+    auto live = [&] { return token.use_count() - 1; };
+    using Shares = Dict<std::string, Share>;
+    Shares dict;
+    for (int i = 0; i < 40; ++i)
+        dict.Add("key" + std::to_string(i), Share(token));
+    dict.Remove("key3");
+    EXPECT_EQ(live(), 39);
+
+    Shares copy = dict;
+    copy.Add("new", Share(token));
+    EXPECT_EQ(copy.Keys()[3], "new");
+    EXPECT_EQ(live(), 79);
+
+    // Growing copies these entries, since their keys cannot be moved; a failing copy leaves both as they were.
+    Share::copiesBeforeFailure = 20;
+    EXPECT_THROW(copy.Reserve(100), std::runtime_error);
+    Share::copiesBeforeFailure = 20;
+    EXPECT_THROW(Shares{dict}, std::runtime_error);
+    Share::copiesBeforeFailure = -1;
+    EXPECT_EQ(live(), 79);
+    EXPECT_EQ(copy.Count(), 40);
+    EXPECT_EQ(copy.Keys(), Shares(copy).Keys());
+
+    dict.Clear();
+    EXPECT_EQ(live(), 40);
+    dict.Set("b", Share(token));
+    dict.Set("a", Share(token));
+    EXPECT_THAT(dict.Keys(), testing::ElementsAre("b", "a"));
+    copy = {};
+    dict = {};
+    EXPECT_EQ(live(), 0);
 }
 
 TEST(List, SortIsStableAndSurvivesAnyComparison) {
