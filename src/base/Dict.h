@@ -166,6 +166,11 @@ public:
         return values;
     }
 
+    /// For the inner loops of the lower layers: the slots, whose NextUsed walks them in order, and the entries, of
+    /// which only those of used slots may be touched.
+    const detail::HashIndex& Slots() const { return index; }
+    const value_type* RawEntries() const { return static_cast<const value_type*>(index.Block()); }
+
     iterator begin() { return {this, index.NextUsed(None)}; }
     iterator end() { return {this, None}; }
     const_iterator begin() const { return {this, index.NextUsed(None)}; }

@@ -13,6 +13,9 @@ namespace game {
 
 class Value;
 struct TypeInfo;
+namespace detail {
+class HashIndex;
+}
 
 enum class TypeKind {
     Bool,
@@ -73,6 +76,12 @@ struct SetOps {
 
 struct DictOps {
     int (*count)(const void* dict);
+    /// For inner loops: the dictionary's slots, whose NextUsed walks them in order, and its entries, `entrySize`
+    /// bytes apart from `entries`, each with its value `valueOffset` bytes in (0 when that is not known).
+    const detail::HashIndex& (*slots)(const void* dict);
+    const void* (*entries)(const void* dict);
+    size_t entrySize;
+    size_t valueOffset;
     /// Both move the key and the value in. `add` throws for a key that is already there.
     void (*add)(void* dict, void* key, void* value);
     void (*set)(void* dict, void* key, void* value);

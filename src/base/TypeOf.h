@@ -5,6 +5,7 @@
 #include "base/Value.h"
 
 #include <array>
+#include <cstddef>
 #include <new>
 
 namespace game {
@@ -148,12 +149,24 @@ struct TypeFamily<Set<T>> {
     }
 };
 
+template <class Entry>
+constexpr size_t ValueOffsetOf() {
+    if constexpr (std::is_standard_layout_v<Entry>)
+        return offsetof(Entry, second);
+    else
+        return 0;
+}
+
 template <class K, class V>
 struct TypeFamily<Dict<K, V>> {
     using Self = Dict<K, V>;
 
     static constexpr DictOps ops = {
         .count = [](const void* self) { return At<Self>(self).Count(); },
+        .slots = [](const void* self) -> const HashIndex& { return At<Self>(self).Slots(); },
+        .entries = [](const void* self) -> const void* { return At<Self>(self).RawEntries(); },
+        .entrySize = sizeof(typename Self::value_type),
+        .valueOffset = ValueOffsetOf<typename Self::value_type>(),
         .add = [](void* self, void* k, void* v) { At<Self>(self).Add(std::move(At<K>(k)), std::move(At<V>(v))); },
         .set = [](void* self, void* k, void* v) { At<Self>(self).Set(std::move(At<K>(k)), std::move(At<V>(v))); },
         .reserve = [](void* self, int count) { At<Self>(self).Reserve(count); },
