@@ -10,6 +10,7 @@
 #include "records/codec/RecordError.h"
 #include "records/codec/WireType.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -66,6 +67,16 @@ public:
     /// Whether the current record, or packed block, has no more bytes.
     bool AtEnd() const { return at >= end || at >= size; }
     size_t position() const { return at; }
+
+    /// For a codec that decodes a common form in line: the bytes that lie ahead in the current record, and a step past
+    /// those that it decoded, which must leave the reader where reading them field by field would have.
+    ByteView Ahead() const {
+        const size_t stop = std::min(end, size);
+        return at < stop ? ByteView(data + at, stop - at) : ByteView();
+    }
+    void Advance(size_t count) { at += count; }
+    /// Whether a sub-message may be opened here.
+    bool CanDescend() const { return depth < MaxDepth; }
 
     int32_t ReadInt32() { return HasShortVarint() ? data[at++] : ReadLongInt32(); }
     int64_t ReadInt64() { return HasShortVarint() ? data[at++] : ReadLongInt64(); }

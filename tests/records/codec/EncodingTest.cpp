@@ -147,9 +147,33 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
         {"a deeper instance stays", ShapeKey, "a2 06 03 a2 06 00 a2 06 02 08 02", "a2 06 05 a2 06 00 08 02"},
         {"an unknown tag is skipped", ShapeKey, "d2 06 00 08 01", "08 01"},
         {"an abstract root after its subtype", TargetKey, "aa 06 00 18 01", "aa 06 00 18 01"},
+        {"entries of numbers in any order, width or company", IntDictKey,
+         "0a 04 08 01 10 02 0a 05 08 81 01 10 03 0a 04 10 05 08 04 0a 06 08 06 18 01 10 07 0a 02 08 08 0a 00",
+         "0a 04 08 01 10 02 0a 05 08 81 01 10 03 0a 04 08 04 10 05 0a 04 08 06 10 07 0a 04 08 08 10 00 0a 04 08 00 10 "
+         "00"},
+        {"a double of the other width in an entry", DoubleDictKey,
+         "0a 0b 08 01 11 000000000000f03f 0a 07 08 02 15 0000803f",
+         "0a 0b 08 01 11 00 00 00 00 00 00 f0 3f 0a 0b 08 02 11 00 00 00 00 00 00 f0 3f"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToHex(model.Recode(c.key, FromHex(c.in)), " "), c.out) << c.what;
+}
+
+TEST_F(Encoding, LongRunsOfEntriesKeepTheirOrder) {
+    // Longer than the batches in which entries of numbers are read.
+    auto run = [](const char* header, int first, int last) {
+        std::string hex;
+        for (int key = first; key >= last; --key)
+            hex += std::string(header) + " 04 08 " + ToHex(Bytes{static_cast<uint8_t>(key)}) + " 10 01 ";
+        return hex;
+    };
+    const std::string pairs = run("0a", 100, 1);
+    EXPECT_EQ(ToHex(model.Recode(IntDictKey, FromHex(pairs)), " ") + " ", pairs);
+    EXPECT_EQ(FailureOf([&] { model.Recode(IntDictKey, FromHex(pairs + "0a 04 08 07 10 01")); }),
+              RecordFailure::DuplicateKey);
+    // In the map form a key repeated after the first batch keeps its place.
+    EXPECT_EQ(ToHex(model.Recode(CollectionsKey, FromHex(run("22", 100, 1) + "22 04 08 63 10 02")), " ") + " ",
+              run("22", 100, 100) + "22 04 08 63 10 02 " + run("22", 98, 1));
 }
 
 TEST_F(Encoding, LengthsTakeTheFewestBytes) {

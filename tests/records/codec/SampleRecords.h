@@ -231,6 +231,8 @@ enum Key {
     LinkListDictKey,
     TextPairKey,
     GuidPairKey,
+    BoolDictKey,
+    DoubleDictKey,
 };
 
 inline void Register(PublicSerializer& model) {
@@ -260,6 +262,8 @@ inline void Register(PublicSerializer& model) {
     model.Add<Dict<int, List<Ref<Link>>>>(LinkListDictKey);
     model.Add<std::pair<NullableString, bool>>(TextPairKey);
     model.Add<std::pair<Guid, bool>>(GuidPairKey);
+    model.Add<Dict<int, bool>>(BoolDictKey);
+    model.Add<Dict<int64_t, double>>(DoubleDictKey);
 }
 
 } // namespace game::sample

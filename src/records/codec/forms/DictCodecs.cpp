@@ -74,15 +74,14 @@ void PairCodec::ReadRecord(RecordReader& reader, void* value) const {
 }
 
 DictCodec::DictCodec(const TypeInfo& type, EntryForm entry, Form form)
-    : Codec(Shape::Repeated), type(type), entry(entry), form(form), keyNumber(entry.key.numberForm()),
-      valueNumber(entry.value.numberForm()), encodeNumbers(NumberEntryEncoderOf(*type.key, *type.element)) {
-    if (!keyNumber || !valueNumber || !encodeNumbers)
-        keyNumber = valueNumber = nullptr, encodeNumbers = nullptr;
+    : Codec(Shape::Repeated), type(type), entry(entry), form(form), numbers(nullptr) {
+    if (entry.key.numberForm() && entry.value.numberForm())
+        numbers = NumberEntriesOf(type);
 }
 
 void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
-    if (encodeNumbers)
-        return WriteNumberEntries(writer, number, value);
+    if (numbers)
+        return numbers->write(writer, number, value, *type.dict, form == Form::Pairs);
     auto write = [&](const void* key, const void* item) { WriteEntry(writer, number, key, item); };
     type.dict->forEach(value, &write, [](void* context, const void* key, void* item) {
         (*static_cast<decltype(write)*>(context))(key, item);
@@ -99,50 +98,15 @@ void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, co
     writer.Close(token);
 }
 
-/// The same bytes as WriteEntry gives. The content of an entry takes at most 22 bytes, so its length is one byte.
-void DictCodec::WriteNumberEntries(RecordWriter& writer, int number, const void* value) const {
-    struct Run {
-        RecordWriter& writer;
-        uint64_t header;
-        EncodeNumberEntry encode;
-        bool withZeros;
-    } run{writer, static_cast<uint64_t>(number) << 3 | static_cast<uint64_t>(WireType::LengthDelimited), encodeNumbers,
-          form == Form::Pairs};
-    type.dict->forEach(value, &run, [](void* context, const void* key, void* item) {
-        constexpr size_t MostBytes = 5 + 1 + 2 * RecordWriter::MaxNumberFieldSize;
-        const Run& run = *static_cast<const Run*>(context);
-        uint8_t* const length = RecordWriter::EncodeVarint(run.writer.Raw(MostBytes), run.header);
-        uint8_t* const end = run.encode(length + 1, key, item, run.withZeros);
-        *length = static_cast<uint8_t>(end - length - 1);
-        run.writer.Commit(end);
-    });
-}
-
 void DictCodec::ReadField(RecordReader& reader, void* value) const {
+    if (numbers)
+        return numbers->read(reader, value, *type.dict, form == Form::Map);
     if (IsEmpty(value))
         type.dict->reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
-    if (keyNumber)
-        return ReadNumberEntries(reader, value, number);
     do
         ReadEntry(reader, value, Scratch(*type.key).get(), Scratch(*type.element).get());
     while (reader.TryReadHeader(number));
-}
-
-/// As ReadEntry for each entry of the run.
-void DictCodec::ReadNumberEntries(RecordReader& reader, void* dict, int number) const {
-    // Most of a battle record is such entries, and zeroed memory is all the construction that they need.
-    do {
-        uint64_t key = 0;
-        uint64_t item = 0;
-        const RecordReader::Token token = reader.Open();
-        ReadNumbers(reader, *keyNumber, &key, *valueNumber, &item);
-        reader.Close(token);
-        if (form == Form::Map)
-            type.dict->set(dict, &key, &item);
-        else
-            AddPair(dict, &key, &item);
-    } while (reader.TryReadHeader(number));
 }
 
 void DictCodec::ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const {

@@ -44,18 +44,14 @@ public:
 
 private:
     void WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const;
-    void WriteNumberEntries(RecordWriter& writer, int number, const void* value) const;
     void ReadEntry(RecordReader& reader, void* dict, void* key, void* value) const;
-    void ReadNumberEntries(RecordReader& reader, void* dict, int number) const;
     void AddPair(void* dict, void* key, void* value) const;
 
     const TypeInfo& type;
     EntryForm entry;
     Form form;
-    // All null unless key and value are numbers, whose entries are small enough to be composed in place.
-    const NumberForm* keyNumber;
-    const NumberForm* valueNumber;
-    uint8_t* (*encodeNumbers)(uint8_t* out, const void* key, const void* value, bool withZeros);
+    /// Null unless key and value are numbers, whose entries are small enough to be composed in place.
+    const struct NumberEntries* numbers;
 };
 
 } // namespace game::codec

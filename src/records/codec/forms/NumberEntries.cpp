@@ -1,6 +1,9 @@
 #include "records/codec/forms/NumberEntries.h"
 
-#include "records/codec/RecordWriter.h"
+#include "base/Error.h"
+#include "base/HashIndex.h"
+
+#include <span>
 
 namespace game::codec {
 
@@ -13,14 +16,164 @@ T Load(const void* value) {
     return number;
 }
 
-template <class K, class V>
-uint8_t* Encode(uint8_t* out, const void* key, const void* value, bool withZeros) {
-    if (const K held = Load<K>(key); withZeros || held != K())
-        out = RecordWriter::EncodeNumberField(out, 1, held);
-    if (const V held = Load<V>(value); withZeros || held != V())
-        out = RecordWriter::EncodeNumberField(out, 2, held);
-    return out;
+/// As the number's own codec reads it.
+template <class T>
+T ReadNumber(RecordReader& reader) {
+    if constexpr (std::is_same_v<T, bool>)
+        return reader.ReadBool();
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return reader.ReadByte();
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return reader.ReadInt32();
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return reader.ReadUInt32();
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return reader.ReadInt64();
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return reader.ReadUInt64();
+    else if constexpr (std::is_same_v<T, float>)
+        return reader.ReadFloat();
+    else
+        return reader.ReadDouble();
 }
+
+template <class K, class V>
+void Write(RecordWriter& writer, int number, const void* dict, const DictOps& ops, bool withZeros) {
+    // The content of an entry takes at most 22 bytes, so its length is one byte.
+    constexpr size_t MostBytes = 5 + 1 + 2 * RecordWriter::MaxNumberFieldSize;
+    const uint64_t header = static_cast<uint64_t>(number) << 3 | static_cast<uint64_t>(WireType::LengthDelimited);
+    const detail::HashIndex& slots = ops.slots(dict);
+    const auto* entries = static_cast<const std::byte*>(ops.entries(dict));
+    for (int slot = slots.NextUsed(detail::HashIndex::None); slot != detail::HashIndex::None;
+         slot = slots.NextUsed(slot)) {
+        const std::byte* entry = entries + ops.entrySize * static_cast<size_t>(slot);
+        uint8_t* const length = RecordWriter::EncodeVarint(writer.Raw(MostBytes), header);
+        uint8_t* end = length + 1;
+        if (const K key = Load<K>(entry); withZeros || key != K())
+            end = RecordWriter::EncodeNumberField(end, 1, key);
+        if (const V value = Load<V>(entry + ops.valueOffset); withZeros || value != V())
+            end = RecordWriter::EncodeNumberField(end, 2, value);
+        *length = static_cast<uint8_t>(end - length - 1);
+        writer.Commit(end);
+    }
+}
+
+/// Entries are decoded into a batch on the stack and added together, so that the dictionary is sized once, before it
+/// is filled, for all but the longest runs.
+template <class K, class V>
+class Batch {
+public:
+    Batch(RecordReader& reader, void* dict, const DictOps& ops, bool isMap)
+        : reader(reader), dict(dict), ops(ops), isMap(isMap) {}
+
+    void ReadRun() {
+        const int number = reader.fieldNumber();
+        bool isFirst = true;
+        do {
+            ReadEntry(entries[pending]);
+            if (++pending == Size) {
+                // Only a long run comes here; what follows of it is counted once.
+                Flush(isFirst ? reader.EstimateRun() : 0);
+                isFirst = false;
+            }
+        } while (reader.TryReadHeader(number));
+        Flush(0);
+    }
+
+private:
+    static constexpr int Size = 64;
+    struct Entry {
+        K key;
+        V value;
+    };
+
+    void ReadEntry(Entry& entry) {
+        entry = {};
+        if (ReadShortEntry(entry))
+            return;
+        const RecordReader::Token token = reader.Open();
+        while (const int field = reader.ReadHeader()) {
+            if (field == 1)
+                entry.key = ReadNumber<K>(reader);
+            else if (field == 2)
+                entry.value = ReadNumber<V>(reader);
+            else
+                reader.Skip();
+        }
+        reader.Close(token);
+    }
+    /// Most entries have a length of one byte, and a key and a value whose fields, if there, come in order in their
+    /// own wire types with a header of one byte and, for integers, a value of one byte. Those are decoded here;
+    /// anything else is left to the field-by-field reading, which also gives every failure.
+    bool ReadShortEntry(Entry& entry) const {
+        const ByteView ahead = reader.Ahead();
+        if (ahead.empty() || ahead[0] >= 0x80 || ahead[0] >= ahead.size() || !reader.CanDescend())
+            return false;
+        const uint8_t* at = ahead.data() + 1;
+        const uint8_t* const stop = at + ahead[0];
+        if (at < stop && *at == HeaderOf<K>(1) && !(at = ShortValue(at + 1, stop, entry.key)))
+            return false;
+        if (at < stop && *at == HeaderOf<V>(2) && !(at = ShortValue(at + 1, stop, entry.value)))
+            return false;
+        if (at != stop)
+            return false;
+        reader.Advance(static_cast<size_t>(stop - ahead.data()));
+        return true;
+    }
+    template <class T>
+    static constexpr uint8_t HeaderOf(int field) {
+        return static_cast<uint8_t>(field << 3 | static_cast<int>(WireTypeOf<T>));
+    }
+    /// Past the value, or null when it is not short or would not be read as it stands.
+    template <class T>
+    static const uint8_t* ShortValue(const uint8_t* at, const uint8_t* stop, T& value) {
+        if constexpr (WireTypeOf<T> != WireType::Varint) {
+            if (static_cast<size_t>(stop - at) < sizeof value)
+                return nullptr;
+            std::memcpy(&value, at, sizeof value);
+            return at + sizeof value;
+        } else {
+            constexpr unsigned Largest = std::is_same_v<T, bool> ? 1 : 0x7F;
+            if (at == stop || *at > Largest)
+                return nullptr;
+            value = static_cast<T>(*at);
+            return at + 1;
+        }
+    }
+
+    void Flush(int more) {
+        if (pending == 0)
+            return;
+        ops.reserve(dict, ops.count(dict) + pending + more);
+        for (Entry& entry : std::span(entries, pending)) {
+            if (isMap) {
+                ops.set(dict, &entry.key, &entry.value);
+                continue;
+            }
+            try {
+                ops.add(dict, &entry.key, &entry.value);
+            } catch (const Error& duplicate) {
+                Throw(RecordFailure::DuplicateKey, duplicate.message());
+            }
+        }
+        pending = 0;
+    }
+
+    RecordReader& reader;
+    void* const dict;
+    const DictOps& ops;
+    const bool isMap;
+    int pending = 0;
+    Entry entries[Size];
+};
+
+template <class K, class V>
+void Read(RecordReader& reader, void* dict, const DictOps& ops, bool isMap) {
+    Batch<K, V>(reader, dict, ops, isMap).ReadRun();
+}
+
+template <class K, class V>
+constexpr NumberEntries Form{&Write<K, V>, &Read<K, V>};
 
 TypeKind KindOf(const TypeInfo& type) {
     return (type.kind == TypeKind::Enum ? *type.element : type).kind;
@@ -28,7 +181,7 @@ TypeKind KindOf(const TypeInfo& type) {
 
 /// Calls `choose` with a null pointer of the number type of that kind; gives null for any other kind.
 template <class Choose>
-EncodeNumberEntry ByKind(TypeKind kind, Choose choose) {
+const NumberEntries* ByKind(TypeKind kind, Choose choose) {
     switch (kind) {
     case TypeKind::Bool:
         return choose(static_cast<bool*>(nullptr));
@@ -53,9 +206,11 @@ EncodeNumberEntry ByKind(TypeKind kind, Choose choose) {
 
 } // namespace
 
-EncodeNumberEntry NumberEntryEncoderOf(const TypeInfo& key, const TypeInfo& value) {
-    return ByKind(KindOf(key), [&]<class K>(K*) {
-        return ByKind(KindOf(value), []<class V>(V*) -> EncodeNumberEntry { return &Encode<K, V>; });
+const NumberEntries* NumberEntriesOf(const TypeInfo& dict) {
+    if (dict.dict->valueOffset == 0)
+        return nullptr;
+    return ByKind(KindOf(*dict.key), [&]<class K>(K*) {
+        return ByKind(KindOf(*dict.element), []<class V>(V*) -> const NumberEntries* { return &Form<K, V>; });
     });
 }
 

@@ -1,14 +1,51 @@
 #include "records/codec/forms/RecordPlan.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace game::codec {
 
+namespace {
+
+/// The kind of number that a field holds, or Opaque.
+TypeKind NumberKindOf(const TypeInfo& type, const Codec& codec) {
+    const TypeKind kind = (type.kind == TypeKind::Enum ? *type.element : type).kind;
+    switch (kind) {
+    case TypeKind::Bool:
+    case TypeKind::UInt8:
+    case TypeKind::Int32:
+    case TypeKind::UInt32:
+    case TypeKind::Int64:
+    case TypeKind::UInt64:
+    case TypeKind::Float:
+    case TypeKind::Double:
+        return codec.numberForm() ? kind : TypeKind::Opaque;
+    default:
+        return TypeKind::Opaque;
+    }
+}
+
+// By copy, since the value may be an enumeration over T.
+template <class T>
+void WriteNumber(RecordWriter& writer, int number, const std::byte* value) {
+    T held;
+    std::memcpy(&held, value, sizeof held);
+    if (held != T())
+        writer.Commit(RecordWriter::EncodeNumberField(writer.Raw(RecordWriter::MaxNumberFieldSize), number, held));
+}
+
+template <class T>
+void Store(std::byte* value, T held) {
+    std::memcpy(value, &held, sizeof held);
+}
+
+} // namespace
+
 void RecordPlan::AddField(const FieldInfo& field, const Codec& codec) {
-    const Codec::NumberForm* asNumber = codec.numberForm();
-    Claim(field.number) = {.codec = &codec, .readNumber = asNumber ? asNumber->read : nullptr, .offset = field.offset};
+    const TypeKind numberKind = NumberKindOf(*field.type, codec);
+    Claim(field.number) = {.codec = &codec, .numberKind = numberKind, .offset = field.offset};
     fields.insert(std::ranges::upper_bound(fields, field.number, {}, &Field::number),
-                  {&codec, asNumber, field.offset, field.number});
+                  {&codec, field.offset, field.number, numberKind});
 }
 
 void RecordPlan::AddSubtype(const RecordPlan& subtype) {
@@ -29,11 +66,34 @@ const RecordPlan::Slot& RecordPlan::SlotOf(int number) const {
 void RecordPlan::WriteFields(RecordWriter& writer, const void* instance) const {
     for (const Field& field : fields) {
         const std::byte* value = static_cast<const std::byte*>(instance) + field.offset;
-        if (field.asNumber)
-            writer.Commit(
-                field.asNumber->encodeMember(writer.Raw(RecordWriter::MaxNumberFieldSize), field.number, value));
-        else
+        switch (field.numberKind) {
+        case TypeKind::Bool:
+            WriteNumber<bool>(writer, field.number, value);
+            break;
+        case TypeKind::UInt8:
+            WriteNumber<uint8_t>(writer, field.number, value);
+            break;
+        case TypeKind::Int32:
+            WriteNumber<int32_t>(writer, field.number, value);
+            break;
+        case TypeKind::UInt32:
+            WriteNumber<uint32_t>(writer, field.number, value);
+            break;
+        case TypeKind::Int64:
+            WriteNumber<int64_t>(writer, field.number, value);
+            break;
+        case TypeKind::UInt64:
+            WriteNumber<uint64_t>(writer, field.number, value);
+            break;
+        case TypeKind::Float:
+            WriteNumber<float>(writer, field.number, value);
+            break;
+        case TypeKind::Double:
+            WriteNumber<double>(writer, field.number, value);
+            break;
+        default:
             field.codec->WriteMember(writer, field.number, value);
+        }
     }
 }
 
@@ -43,12 +103,27 @@ void RecordPlan::ReadFields(RecordReader& reader, void* instance) const {
 }
 
 void RecordPlan::ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const {
-    if (slot.readNumber)
-        slot.readNumber(reader, static_cast<std::byte*>(instance) + slot.offset);
-    else if (slot.codec)
-        slot.codec->ReadField(reader, static_cast<std::byte*>(instance) + slot.offset);
-    else
-        reader.Skip();
+    std::byte* const value = static_cast<std::byte*>(instance) + slot.offset;
+    switch (slot.numberKind) {
+    case TypeKind::Bool:
+        return Store(value, reader.ReadBool());
+    case TypeKind::UInt8:
+        return Store(value, reader.ReadByte());
+    case TypeKind::Int32:
+        return Store(value, reader.ReadInt32());
+    case TypeKind::UInt32:
+        return Store(value, reader.ReadUInt32());
+    case TypeKind::Int64:
+        return Store(value, reader.ReadInt64());
+    case TypeKind::UInt64:
+        return Store(value, reader.ReadUInt64());
+    case TypeKind::Float:
+        return Store(value, reader.ReadFloat());
+    case TypeKind::Double:
+        return Store(value, reader.ReadDouble());
+    default:
+        slot.codec ? slot.codec->ReadField(reader, value) : reader.Skip();
+    }
 }
 
 void RecordPlan::WriteObject(RecordWriter& writer, const Object& object) const {

@@ -27,17 +27,17 @@ public:
     const RecordPlan* parent = nullptr;
 
 private:
-    // A number's field goes through its NumberForm, the others through their codec.
+    // A number's field is written and read in line, by its kind; the others go through their codec.
     struct Field {
         const Codec* codec;
-        const Codec::NumberForm* asNumber;
         ptrdiff_t offset;
         int number;
+        TypeKind numberKind; // Opaque for any other type
     };
     /// What a field number stands for: a field, a subtype, or nothing.
     struct Slot {
         const Codec* codec = nullptr;
-        void (*readNumber)(RecordReader& reader, void* value) = nullptr;
+        TypeKind numberKind = TypeKind::Opaque;
         ptrdiff_t offset = 0;
         const RecordPlan* subtype = nullptr;
     };
