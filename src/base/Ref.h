@@ -99,6 +99,17 @@ public:
         adopted.owner = owner;
         return adopted;
     }
+    /// The object of `source` as a T, with the count that `source` held, which is left null; null, and `source`
+    /// unchanged, when the object is no T.
+    template <class U>
+    static Ref Take(Ref<U>& source) {
+        T* target = dynamic_cast<T*>(source.owner);
+        if (!target)
+            return nullptr;
+        Ref taken = Adopt(target, source.owner);
+        source.Forget();
+        return taken;
+    }
 
 private:
     template <class U>

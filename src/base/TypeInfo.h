@@ -54,6 +54,8 @@ struct ReferenceOps {
     Object* (*get)(const void* reference);
     /// False, and nothing changes, when the object is of another class. Null always fits.
     bool (*set)(void* reference, Object* object);
+    /// Like set, but moves the object in, leaving `object` null.
+    bool (*take)(void* reference, Ref<Object>& object);
     bool (*accepts)(const Object* object);
 };
 

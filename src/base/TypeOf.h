@@ -99,6 +99,18 @@ struct ReferenceFamily {
                 At<Reference>(self) = std::move(target);
                 return true;
             },
+        .take =
+            [](void* self, Ref<Object>& object) {
+                if (object.IsNull()) {
+                    At<Reference>(self) = nullptr;
+                    return true;
+                }
+                Ref<Target> target = Ref<Target>::Take(object);
+                if (target.IsNull())
+                    return false;
+                At<Reference>(self) = std::move(target);
+                return true;
+            },
         .accepts = [](const Object* object) { return dynamic_cast<const Target*>(object) != nullptr; },
     };
 

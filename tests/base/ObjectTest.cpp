@@ -59,6 +59,20 @@ TEST(Ref, AnInterfaceKeepsAndIdentifiesItsObject) {
     EXPECT_ERROR(weak->Greet(), NullReference);
 }
 
+TEST(Ref, TakeMovesTheCountOnlyToAFittingClass) {
+    Ref<Object> plain = New<Object>();
+    EXPECT_TRUE(Ref<Thing>::Take(plain).IsNull());
+    EXPECT_FALSE(plain.IsNull());
+
+    Ref<Object> object = New<Thing>();
+    const Weak<Object> weak = object;
+    Ref<IRanked> ranked = Ref<IRanked>::Take(object);
+    EXPECT_TRUE(object.IsNull());
+    EXPECT_EQ(ranked->Rank(), 3);
+    ranked = nullptr;
+    EXPECT_FALSE(weak);
+}
+
 struct Unseen; // never defined here
 struct HoldsUnseen {
     Ref<Unseen> strong;

@@ -39,8 +39,8 @@ void ObjectCodec::WriteRecord(RecordWriter& writer, const void* value) const {
 }
 
 void ObjectCodec::ReadRecord(RecordReader& reader, void* value) const {
-    const Ref<Object> object = ReadObject(reader, type.reference->get(value));
-    if (!type.reference->set(value, object.get()))
+    Ref<Object> object = ReadObject(reader, type.reference->get(value));
+    if (!type.reference->take(value, object))
         Throw(RecordFailure::InvalidCast, object->ClassName() + " to " + type.classInfo().name);
 }
 
