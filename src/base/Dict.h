@@ -129,8 +129,9 @@ public:
         const int slot = SlotOf(key, detail::HashOf(key));
         if (slot == None)
             return false;
-        // The entry's destructor runs only once the dictionary is whole again.
-        [[maybe_unused]] const value_type removed = std::move(EntryAt(slot));
+        // The value's destructor, which may reach the dictionary, runs only once it is whole again. The key, which
+        // cannot be moved, is not copied.
+        [[maybe_unused]] const V removed = std::move(EntryAt(slot).second);
         EntryAt(slot).~value_type();
         index.Remove(slot);
         return true;

@@ -6,19 +6,6 @@
 
 namespace game::detail {
 
-int HashIndex::Add(uint32_t hash) {
-    int slot = firstFree;
-    if (slot != None)
-        firstFree = links[slot].next;
-    else
-        slot = slotEnd++;
-    links[slot] = {hash, None, true};
-    Chain(slot);
-    ++count;
-    ++changes;
-    return slot;
-}
-
 void HashIndex::Remove(int slot) {
     int* link = &buckets[BucketOf(links[slot].hash)];
     while (*link != slot)

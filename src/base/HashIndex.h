@@ -50,7 +50,18 @@ public:
     int Next(int slot) const { return Match(links[slot].next, links[slot].hash); }
 
     /// The slot freed last, or else a new one after all others. The index must not be full.
-    int Add(uint32_t hash);
+    int Add(uint32_t hash) {
+        int slot = firstFree;
+        if (slot != None)
+            firstFree = links[slot].next;
+        else
+            slot = slotEnd++;
+        links[slot] = {hash, None, true};
+        Chain(slot);
+        ++count;
+        ++changes;
+        return slot;
+    }
     void Remove(int slot);
 
     /// Takes a block of `newCapacity` slots whose entries already stand at their slots' places, and gives back the
