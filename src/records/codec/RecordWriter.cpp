@@ -55,15 +55,19 @@ void RecordWriter::Reset() {
     deepObjects.clear();
 }
 
-// Open left one byte for the length, which is enough for most payloads. A longer one moves up.
-void RecordWriter::PutLongLength(size_t start) {
-    const size_t length = size() - start;
-    const size_t missing = (std::bit_width(length) - 1) / 7;
-    Reserve(missing);
-    uint8_t* payload = buffer.get() + start;
-    std::memmove(payload + missing, payload, length);
-    EncodeVarint(payload - 1, length);
-    cursor += missing;
+// The length takes the fewest bytes, so the payload moves when Open left another number of them.
+int RecordWriter::PutLength(Token token) {
+    const size_t length = size() - token.start;
+    const int needed = (std::bit_width(length | 1) + 6) / 7;
+    if (needed > token.lengthBytes)
+        Reserve(static_cast<size_t>(needed - token.lengthBytes));
+    uint8_t* const lengthAt = buffer.get() + token.start - token.lengthBytes;
+    if (needed != token.lengthBytes) {
+        std::memmove(lengthAt + needed, lengthAt + token.lengthBytes, length);
+        cursor = lengthAt + needed + length;
+    }
+    EncodeVarint(lengthAt, length);
+    return needed;
 }
 
 void RecordWriter::Remember(const void* object) {

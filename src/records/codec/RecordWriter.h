@@ -24,6 +24,7 @@ public:
     struct Token {
         size_t start;    // of the payload
         int groupNumber; // 0 when it is length-delimited
+        int lengthBytes; // left for the length, before the payload
     };
 
     void Header(int number, WireType type) {
@@ -55,6 +56,8 @@ public:
 
     /// The longest varint, and with it the longest number field: a header and a value.
     static constexpr size_t MaxVarintSize = 10;
+    /// The most bytes that Open leaves for a length.
+    static constexpr int MaxLengthSize = 5;
     static constexpr size_t MaxNumberFieldSize = 5 + MaxVarintSize;
 
     static uint8_t* EncodeVarint(uint8_t* out, uint64_t value) {
@@ -104,29 +107,35 @@ public:
 
     /// Opens the sub-message or group of the pending header. Naming the object that it holds lets the writer notice
     /// a record that contains itself.
-    Token Open(const void* object = nullptr) {
+    /// `lengthBytes` guesses how many bytes the length will take (1 to 5); a wrong guess only moves the payload when it
+    /// is closed.
+    Token Open(const void* object = nullptr, int lengthBytes = 1) {
         const bool isGroup = pending == WireType::StartGroup;
         Consume(isGroup ? WireType::StartGroup : WireType::LengthDelimited);
         if (++depth >= FirstCheckedDepth) [[unlikely]]
             Remember(object);
-        if (!isGroup) {
-            Reserve(1);
-            ++cursor;
-        }
-        return {size(), isGroup ? pendingNumber : 0};
+        if (isGroup)
+            return {size(), pendingNumber, 0};
+        Reserve(MaxLengthSize);
+        cursor += lengthBytes;
+        return {size(), 0, lengthBytes};
     }
-    void Close(Token token) {
+    /// Gives how many bytes the length took; 0 for a group.
+    int Close(Token token) {
         if (pending != WireType::None || depth == 0) [[unlikely]]
             Throw(RecordFailure::InvalidOperation, "no sub-message can be closed here");
         if (depth-- >= FirstCheckedDepth) [[unlikely]]
             deepObjects.pop_back();
         packedField = 0;
-        if (token.groupNumber != 0)
+        if (token.groupNumber != 0) {
             PutHeader(token.groupNumber, WireType::EndGroup);
-        else if (const size_t length = size() - token.start; length < 0x80)
+            return 0;
+        }
+        if (const size_t length = size() - token.start; length < 0x80 && token.lengthBytes == 1) {
             buffer[token.start - 1] = static_cast<uint8_t>(length);
-        else
-            PutLongLength(token.start);
+            return 1;
+        }
+        return PutLength(token);
     }
 
     /// While a field is packed its headers write nothing, so that its numbers follow one another bare.
@@ -173,7 +182,7 @@ private:
 
     void UnusualHeader(int number, WireType type);
     void WriteUnusualInteger(uint64_t value);
-    void PutLongLength(size_t start);
+    int PutLength(Token token);
     void Remember(const void* object);
     void Grow(size_t count);
     [[noreturn]] void ThrowWrongValue() const;

@@ -177,19 +177,25 @@ TEST_F(Encoding, LongRunsOfEntriesKeepTheirOrder) {
 }
 
 TEST_F(Encoding, LengthsTakeTheFewestBytes) {
-    for (const auto& [size, start] :
-         {std::pair{127, "0a7f"}, {128, "0a8001"}, {300, "0aac02"}, {16383, "0aff7f"}, {16384, "0a808001"}}) {
-        RecordWriter writer;
-        writer.Header(1, WireType::LengthDelimited);
-        const RecordWriter::Token token = writer.Open();
-        writer.SetPackedField(2);
-        for (int i = 0; i < size; ++i) {
-            writer.Header(2, WireType::Varint);
-            writer.WriteInt32(0x11);
+    // Whatever room the sub-message was opened with.
+    for (const int guess : {1, 2, 5})
+        for (const auto& [size, start] : {std::pair{0, "0a00"},
+                                          {127, "0a7f"},
+                                          {128, "0a8001"},
+                                          {300, "0aac02"},
+                                          {16383, "0aff7f"},
+                                          {16384, "0a808001"}}) {
+            RecordWriter writer;
+            writer.Header(1, WireType::LengthDelimited);
+            const RecordWriter::Token token = writer.Open(nullptr, guess);
+            writer.SetPackedField(2);
+            for (int i = 0; i < size; ++i) {
+                writer.Header(2, WireType::Varint);
+                writer.WriteInt32(0x11);
+            }
+            EXPECT_EQ(writer.Close(token), static_cast<int>(std::string_view(start).size() / 2 - 1));
+            EXPECT_EQ(ToHex(writer.bytes()), start + std::string(2 * size, '1')) << size << " in " << guess;
         }
-        writer.Close(token);
-        EXPECT_EQ(ToHex(writer.bytes()), start + std::string(2 * size, '1'));
-    }
 }
 
 } // namespace

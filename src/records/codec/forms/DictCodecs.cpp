@@ -90,12 +90,12 @@ void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 
 void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
     writer.Header(number, WireType::LengthDelimited);
-    const RecordWriter::Token token = writer.Open();
+    const RecordWriter::Token token = length.Open(writer);
     if (form == Form::Pairs || !entry.key.IsEmpty(key))
         entry.key.WriteField(writer, 1, key);
     if (form == Form::Pairs || !entry.value.IsEmpty(value))
         entry.value.WriteField(writer, 2, value);
-    writer.Close(token);
+    length.Close(writer, token);
 }
 
 void DictCodec::ReadField(RecordReader& reader, void* value) const {

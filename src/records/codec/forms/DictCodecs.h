@@ -4,6 +4,7 @@
 
 #include "base/TypeInfo.h"
 #include "records/codec/Codec.h"
+#include "records/codec/forms/LengthGuess.h"
 
 namespace game::codec {
 
@@ -52,6 +53,7 @@ private:
     Form form;
     /// Null unless key and value are numbers, whose entries are small enough to be composed in place.
     const struct NumberEntries* numbers;
+    LengthGuess length;
 };
 
 } // namespace game::codec

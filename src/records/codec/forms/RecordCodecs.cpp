@@ -4,9 +4,9 @@ namespace game::codec {
 
 void StructCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
     writer.Header(number, WireType::LengthDelimited);
-    const RecordWriter::Token token = writer.Open();
+    const RecordWriter::Token token = length.Open(writer);
     plan.WriteFields(writer, value);
-    writer.Close(token);
+    length.Close(writer, token);
 }
 
 void StructCodec::ReadField(RecordReader& reader, void* value) const {
@@ -20,9 +20,9 @@ void ObjectCodec::WriteField(RecordWriter& writer, int number, const void* value
     if (!object)
         return;
     writer.Header(number, WireType::LengthDelimited);
-    const RecordWriter::Token token = writer.Open(object);
+    const RecordWriter::Token token = length.Open(writer, object);
     WriteObject(writer, *object);
-    writer.Close(token);
+    length.Close(writer, token);
 }
 
 void ObjectCodec::ReadField(RecordReader& reader, void* value) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/codec/ClassHooks.h"
+#include "records/codec/forms/LengthGuess.h"
 #include "records/codec/forms/RecordPlan.h"
 
 namespace game::codec {
@@ -17,6 +18,7 @@ public:
 
 private:
     const RecordPlan& plan;
+    LengthGuess length;
 };
 
 /// A Ref to a record class, whose content follows a plan or is left to hooks.
@@ -40,6 +42,7 @@ private:
     const TypeInfo& type;
     const RecordPlan* plan = nullptr;
     CustomHooks hooks;
+    LengthGuess length;
 };
 
 } // namespace game::codec

@@ -130,9 +130,9 @@ void RecordPlan::WriteObject(RecordWriter& writer, const Object& object) const {
     if (object.GetClass() != &info || !info.CanCreate()) {
         const RecordPlan& subtype = SubtypeOf(object);
         writer.Header(subtype.info.wireTag, WireType::LengthDelimited);
-        const RecordWriter::Token token = writer.Open();
+        const RecordWriter::Token token = subtype.length.Open(writer);
         subtype.WriteObject(writer, object);
-        writer.Close(token);
+        subtype.length.Close(writer, token);
     }
     WriteFields(writer, info.Instance(object));
 }

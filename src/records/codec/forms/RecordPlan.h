@@ -2,6 +2,7 @@
 
 #include "base/ClassInfo.h"
 #include "records/codec/Codec.h"
+#include "records/codec/forms/LengthGuess.h"
 
 namespace game::codec {
 
@@ -51,6 +52,7 @@ private:
     Ref<Object> CarryOver(const Object& object, const RecordPlan& subtype) const;
     Ref<Object> Create() const;
 
+    LengthGuess length;                             // of this level's part, under its tag
     std::vector<Field> fields;                      // in ascending order
     std::vector<Slot> slots = std::vector<Slot>(1); // by number; no field has the number 0
 };
