@@ -26,7 +26,8 @@ public:
             grid->state = pos == 1 ? OracleEnum::eOracleGridState::Pass : OracleEnum::eOracleGridState::Opened;
         answers->db->serverFightData = run;
         EnterGame();
-        StepSeconds(3);
+        // Past the start of the messaging link, which tries for its first ten seconds when the service is absent.
+        StepSeconds(12);
     }
     /// Opens the board and lets the models arrive, the opening tweens end and the idle animations loop.
     bool OpenBoard() {

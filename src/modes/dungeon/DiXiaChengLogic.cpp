@@ -273,7 +273,7 @@ void DiXiaChengLogic::RegisterRedPoints() {
         const int stage = row->ID;
         if (points)
             points->AddRedChildData(PointType::Fuben_Btn, stage, false, this,
-                                    [this, stage] { return GetAchievementRedCount({stage}); });
+                                    [this, stage] { return GetAchievementRedCount(stage); });
         FubenIdList.Add(row);
     }
 }
@@ -285,10 +285,8 @@ int DiXiaChengLogic::GetFubenRedCount() const {
     return IsChallengeRoomCanFatchRewardOrChallengeBoss() ? 1 : 0;
 }
 
-int DiXiaChengLogic::GetAchievementRedCount(const List<int>& args) const {
-    if (args.IsEmpty() || !achievementData)
-        return 0;
-    return achievementData->IsHaveBossNotFatchReward(args.First()) ? 1 : 0;
+int DiXiaChengLogic::GetAchievementRedCount(int stage) const {
+    return achievementData && achievementData->IsHaveBossNotFatchReward(stage) ? 1 : 0;
 }
 
 bool DiXiaChengLogic::IsShowGuideBubble() const {

@@ -87,7 +87,7 @@ public:
     bool IsChallengeRoomCanFatchRewardOrChallengeBoss() const;
     bool IsGuideStageComplete() const;
     int GetFubenRedCount() const;
-    int GetAchievementRedCount(const List<int>& args) const;
+    int GetAchievementRedCount(int stage) const;
     bool IsShowGuideBubble() const;
     void RefreshGuideBubble();
     static int Now();

@@ -56,6 +56,8 @@ TEST_F(Texts, GroupsSpreadOneTextOverTheirLabels) {
     group->SetID(987654);
     EXPECT_EQ(ShownTexts(group), "x|y|3|4|");
     EXPECT_TRUE(log.Saw("not find string:987654"));
+    group->SetString("p##r#s");
+    EXPECT_EQ(ShownTexts(group), "p||r|4|");
 
     config().language = LocalizationUtil::Language_tw;
     const auto byLanguage = Place<LanguageTextGroup>(R"(<Node><LanguageTextGroup><languageTextGroupConfigs>

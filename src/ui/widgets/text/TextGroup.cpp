@@ -46,15 +46,24 @@ void TextGroup::Refresh() {
     const Ref<TableMgr> tables = TableMgr::singleton();
     if (textArray.IsEmpty() || !tables || (stringID < 1 && stringContent.empty()))
         return;
-    const std::string content = stringContent.empty() ? ClientText(stringID) : stringContent;
+    const std::string fromTable = stringContent.empty() ? ClientText(stringID) : std::string();
+    const std::string& content = stringContent.empty() ? fromTable : stringContent;
     if (content.empty()) {
         if (!tables->_String->GetItemByID(stringID))
             MyLog::LogWarning("{0} not find string:{1} ", node()->Path(), stringID);
         return;
     }
-    const List<std::string> parts = Split(content, '#');
-    for (int i = 0; i < std::min(parts.Count(), textArray.Count()); ++i)
-        SetText(textArray[i], parts[i]);
+    std::string_view rest = content;
+    for (const Ref<Label>& label : textArray) {
+        const size_t end = rest.find('#');
+        if (label) {
+            part.assign(rest.substr(0, end));
+            label->SetText(part);
+        }
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
 }
 
 void LanguageTextGroupConfig::Describe(Class<LanguageTextGroupConfig>& c) {

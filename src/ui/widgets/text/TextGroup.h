@@ -31,6 +31,8 @@ private:
     int stringID = -1;
     /// Wins over the id.
     std::string stringContent;
+    /// Hands each part to its label; kept, since a countdown refreshes its group every second.
+    std::string part;
 };
 
 struct LanguageTextGroupConfig {
