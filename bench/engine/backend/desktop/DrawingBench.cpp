@@ -9,6 +9,8 @@
 #include "engine/templates/Template.h"
 #include "tests/paths/Paths.h"
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 namespace game {
@@ -42,12 +44,17 @@ void CanvasDraw(benchmark::State& state) {
     engine.RunFrame();
     int calls = drawer.Draw();
 
+    const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
+    int64_t frames = 0;
     for (auto _ : state) {
         engine.RunFrame();
         calls = drawer.Draw();
+        ++frames;
     }
+    const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     state.counters["drawCalls"] = calls;
     state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
+    state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
 }
 BENCHMARK(CanvasDraw)->Name("Canvas/Draw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
