@@ -195,9 +195,11 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     const Finish finish(material);
     constexpr Rect PictureWithMargin{-0.001f, -0.001f, 1.002f, 1.002f};
     bool leavesPicture = false;
+    // Renderers give their vertices in the world already.
+    const bool inWorld = toWorld == Matrix();
     vertices.clear();
     for (const Source& vertex : source) {
-        const Vector3 world = toWorld.TransformPoint(vertex.position);
+        const Vector3 world = inWorld ? vertex.position : toWorld.TransformPoint(vertex.position);
         const Vector2 uv = vertex.uv * finish.uvScale + finish.uvOffset;
         leavesPicture = leavesPicture || !PictureWithMargin.Contains(uv);
         vertices.push_back({worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color), Light(vertex)});
