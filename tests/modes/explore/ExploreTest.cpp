@@ -1,3 +1,4 @@
+#include "battle/stage/fighters/RoleSimple.h"
 #include "economy/goods_source/api/GoodsSource.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/assets/Texture.h"
@@ -7,6 +8,8 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
 #include "modes/explore/ExploreClientLogic.h"
 #include "modes/explore/Tables.h"
 #include "modes/explore/ui/ExploreMainUI.h"
@@ -51,6 +54,20 @@ protected:
 
     const Ref<standin::ExploreAnswers> answers = server.Get<standin::ExploreAnswers>();
 };
+
+// The explorer is a model: the page's backdrop would hide it, so a camera of the window draws it after the canvas.
+TEST_F(ExploreTest, TheExplorerIsDrawnAfterThePage) {
+    OpenMain();
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    const Ref<Node> explorer = NodeAt("ExploreMainUI/avatar")->GetBelow<stage::RoleSimple>(Search::All)->node();
+    List<Ref<Camera>> drawing;
+    for (const Ref<Camera>& camera : Engine::Current().cameras())
+        if (camera->Sees(explorer->layer()))
+            drawing.Add(camera);
+    ASSERT_EQ(drawing.Count(), 1);
+    EXPECT_EQ(drawing[0]->node()->GetAbove<ExploreMainUI>(), window);
+    EXPECT_GT(drawing[0]->depth(), window->RootCanvas()->camera()->depth());
+}
 
 // The map, the explore buttons, the chapters, the results and the currencies each keep their own part of the screen,
 // at 16:9 and at 4:3, and each currency's buy button lies clear of its amounts.

@@ -54,8 +54,11 @@ void PlayerInMap::OnCreate() {
         return;
     }
     roleSimple = stage::LoadDisplayModel(ModelId, node(), Vector3::Zero, Vector3::Zero);
-    if (roleSimple)
-        SetModelAction(IsRun ? "run_F" : "idle_F", IsRun ? "run_J" : "idle_J", true);
+    if (!roleSimple)
+        return;
+    // On the layer of its node, which a window's model camera may draw.
+    roleSimple->node()->SetLayerOfSubtree(node()->layer());
+    SetModelAction(IsRun ? "run_F" : "idle_F", IsRun ? "run_J" : "idle_J", true);
 }
 
 void PlayerInMap::SonLoaded(const Ref<Node>& made) {
