@@ -20,6 +20,29 @@ int64_t FromZigzag(uint64_t value) {
     return static_cast<int64_t>(value >> 1 ^ (0 - (value & 1)));
 }
 
+/// The run of groups whose first header ends at `at`, as a list writes the elements that can be null: each holds one
+/// length-delimited field 1, or nothing. A group of any other content ends the count.
+int EstimateGroupRun(const uint8_t* data, size_t at, size_t stop, int number) {
+    const auto start = static_cast<uint8_t>(number << 3 | static_cast<int>(WireType::StartGroup));
+    const auto close = static_cast<uint8_t>(number << 3 | static_cast<int>(WireType::EndGroup));
+    constexpr uint8_t Content = 1 << 3 | static_cast<int>(WireType::LengthDelimited);
+    int count = 1;
+    for (size_t next = at; next < stop; ++count) {
+        if (data[next] == Content && next + 1 < stop) {
+            size_t length = data[++next];
+            if (length >= 0x80 && ++next < stop)
+                length = (length & 0x7F) | static_cast<size_t>(data[next]) << 7;
+            if (length >= 0x4000)
+                break;
+            next += 1 + length;
+        }
+        if (next + 1 >= stop || data[next] != close || data[next + 1] != start)
+            break;
+        next += 2;
+    }
+    return count;
+}
+
 } // namespace
 
 int RecordReader::ReadUnusualHeader() {
@@ -45,7 +68,11 @@ bool RecordReader::TryReadLongHeader(int wanted) {
 
 int RecordReader::EstimateRun() const {
     // Only the common case is worth looking ahead for: headers of one byte, and values or lengths of one or two.
-    if (number >= 16 || (type != WireType::LengthDelimited && type != WireType::Varint))
+    if (number >= 16)
+        return 1;
+    if (type == WireType::StartGroup)
+        return EstimateGroupRun(data, at, std::min(end, size), number);
+    if (type != WireType::LengthDelimited && type != WireType::Varint)
         return 1;
     const int header = number << 3 | static_cast<int>(type);
     const size_t stop = std::min(end, size);
