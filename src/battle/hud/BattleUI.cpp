@@ -189,10 +189,6 @@ void BattleUI::OnStart() {
 
 void BattleUI::DestroyImp() {
     View::DestroyImp();
-    if (const Ref<replay::IBattleClientLogic> battle = Battle())
-        battle->OnHideGMUIEvent.Remove<&BattleUI::HideGMUI>(this);
-    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singion())
-        guides->DoGuideNodeEndStepEvent.Remove<&BattleUI::GuideEndEvent>(this);
     ClearBuffGridPool();
 }
 

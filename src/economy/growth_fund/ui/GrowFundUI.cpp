@@ -72,8 +72,6 @@ void GrowFundUI::OnStart() {
 
 void GrowFundUI::DestroyImp() {
     ComplexChildWidget::DestroyImp();
-    if (const Ref<shop::IShopClientLogic> shops = Shops())
-        shops->RefreshShopItemEvent.Remove<&GrowFundUI::OnShopBuy>(this);
     if (timeHandle)
         std::exchange(timeHandle, nullptr)->Cancle();
 }

@@ -84,14 +84,6 @@ void RewardBoxItemUI::OnClick() {
         logic->RequestFatchReward(growthTargetID);
 }
 
-void RewardBoxItemUI::DestroyImp() {
-    if (const Ref<GrowthTargetClientLogic> logic = Logic()) {
-        logic->OnFatchRewardGrowthTargetEvent.Remove<&RewardBoxItemUI::OnFatchRewardTarget>(this);
-        logic->OnCompleteGrowthTargetEvent.Remove<&RewardBoxItemUI::OnComlpeteGrowthTarget>(this);
-    }
-    UIItemWidget::DestroyImp();
-}
-
 void GrowthTargetBGItemUI::Describe(Class<GrowthTargetBGItemUI>& c) {
     c.Base<UIItemWidget>();
     c.Field<&GrowthTargetBGItemUI::IconImage>();
@@ -183,14 +175,6 @@ void GrowthTargetBGItemUI::OnClickGoToBtn() {
         logic->RequestEnterPage(config->ID);
     if (const Ref<SystemSwitchMgr> switches = SystemSwitchMgr::singleton())
         switches->SwitchToSystem(config->menuID);
-}
-
-void GrowthTargetBGItemUI::DestroyImp() {
-    if (const Ref<GrowthTargetClientLogic> logic = Logic(); logic && isInit) {
-        logic->OnCompleteGrowthTargetEvent.Remove<&GrowthTargetBGItemUI::OnReachTarget>(this);
-        logic->OnTargetPageEnterEvent.Remove<&GrowthTargetBGItemUI::OnEnterPage>(this);
-    }
-    UIItemWidget::DestroyImp();
 }
 
 void GrowthTargetItemUI::Describe(Class<GrowthTargetItemUI>& c) {

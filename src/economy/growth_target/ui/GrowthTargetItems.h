@@ -40,8 +40,6 @@ public:
     int growthTargetID = 0;
 
 protected:
-    void DestroyImp() override;
-
 private:
     void OnFatchRewardTarget(int id);
     void OnComlpeteGrowthTarget(int id);
@@ -75,8 +73,6 @@ public:
     bool isInit = false;
 
 protected:
-    void DestroyImp() override;
-
 private:
     void OnUpdate() override;
     void ShowCondition();

@@ -132,15 +132,6 @@ void GrowthTargetMainSceneItemUI::OnClickItem() {
     UIMgr::singleton()->Open(GrowthTargetUI::UIName);
 }
 
-void GrowthTargetMainSceneItemUI::DestroyImp() {
-    if (const Ref<GrowthTargetClientLogic> logic = Logic()) {
-        logic->OnFatchRewardGrowthTargetEvent.Remove<&GrowthTargetMainSceneItemUI::OnFatchReward>(this);
-        logic->OnCompleteGrowthTargetEvent.Remove<&GrowthTargetMainSceneItemUI::OnReachTarget>(this);
-        logic->OnTargetPageEnterEvent.Remove<&GrowthTargetMainSceneItemUI::OnRefreshEnter>(this);
-    }
-    UIItemWidget::DestroyImp();
-}
-
 void GrowthTargetMainSceneRoot::Describe(Class<GrowthTargetMainSceneRoot>& c) {
     c.Base<UIItemWidget>();
     c.Field<&GrowthTargetMainSceneRoot::targetRoot>();
@@ -197,10 +188,6 @@ void GrowthTargetMainSceneRoot::OnFatchRewardTarget(int) {
 
 void GrowthTargetMainSceneRoot::DestroyImp() {
     allTargetItems.Clear();
-    if (const Ref<GrowthTargetClientLogic> logic = Logic()) {
-        logic->OnCompleteGrowthTargetEvent.Remove<&GrowthTargetMainSceneRoot::OnReachTarget>(this);
-        logic->OnFatchRewardGrowthTargetEvent.Remove<&GrowthTargetMainSceneRoot::OnFatchRewardTarget>(this);
-    }
     UIItemWidget::DestroyImp();
 }
 

@@ -43,8 +43,6 @@ public:
     int direction = 0;
 
 protected:
-    void DestroyImp() override;
-
 private:
     void OnUpdate() override;
     void ShowCondition();

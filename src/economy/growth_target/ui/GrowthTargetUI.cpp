@@ -184,12 +184,4 @@ void GrowthTargetUI::OnClickCloseBtn() {
     Close();
 }
 
-void GrowthTargetUI::DestroyImp() {
-    if (const Ref<GrowthTargetClientLogic> logic = Logic()) {
-        logic->OnFatchRewardGrowthTargetEvent.Remove<&GrowthTargetUI::OnFatchRewardTarget>(this);
-        logic->OnCompleteGrowthTargetEvent.Remove<&GrowthTargetUI::OnComlpeteGrowthTarget>(this);
-    }
-    View::DestroyImp();
-}
-
 } // namespace game::growth_target

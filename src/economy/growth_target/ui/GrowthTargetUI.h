@@ -53,7 +53,6 @@ public:
 protected:
     void CreateImp() override;
     void CreateImp(const Value& val) override;
-    void DestroyImp() override;
 
 private:
     Routine BuildItems(List<Ref<Growthtarget_ITEM>> targets, int first, int centre);

@@ -54,11 +54,6 @@ void UIEjectGift::DestroyImp() {
     if (const Ref<EjectGiftClientLogic> logic = EjectGiftClientLogic::singleton(); logic && mData)
         logic->ConfirmPopGift(mData);
     View::DestroyImp();
-    if (const Ref<shop::IShopClientLogic> shops = Shops()) {
-        shops->RefreshShopItemEvent.Remove<&UIEjectGift::OnShopItem>(this);
-        shops->shopItemTimeChangeEvent.Remove<&UIEjectGift::OnShopItemTime>(this);
-        shops->shopItemRemoveEvent.Remove<&UIEjectGift::OnShopItemRemove>(this);
-    }
 }
 
 void UIEjectGift::Refresh(const Ref<EjectGiftData>& data) {

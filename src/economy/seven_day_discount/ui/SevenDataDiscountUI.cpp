@@ -88,12 +88,6 @@ void SevenDataDiscountUI::OnStart() {
     InitShowPacMsg(static_cast<int>(std::floor(logic->GetCreatePlyDays())) - 1);
 }
 
-void SevenDataDiscountUI::DestroyImp() {
-    ComplexChildWidget::DestroyImp();
-    if (const Ref<shop::IShopClientLogic> shops = Shops())
-        shops->RefreshShopItemEvent.Remove<&SevenDataDiscountUI::OnShopBuy>(this);
-}
-
 void SevenDataDiscountUI::InitNormalMsg() {
     const Ref<SevenDateDiscountClientLogic> logic = Logic();
     if (!logic)

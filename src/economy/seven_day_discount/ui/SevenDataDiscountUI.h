@@ -55,7 +55,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void DestroyImp() override;
     void OnShopBuy(const Ref<shop::ShopItem>& item);
     void OnFinalRewardFetched(SevenDateDiscountClientLogic& logic);
     void ShowPack(const shop::ShopItem& item, const std::string& picture);

@@ -189,12 +189,6 @@ void GetCardUIItem::OnStart() {
     viewImg = grand ? grand->Get<Image>() : nullptr;
 }
 
-void GetCardUIItem::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (moneyLogic)
-        moneyLogic->ChangeMoneyAction.Remove<&GetCardUIItem::OnMoneyChanged>(this);
-}
-
 Ref<GetCardUI> GetCardUIItem::getCardUI() {
     if (const Ref<UIMgr> windows = UIMgr::singleton())
         if (const Ref<GetCardUI> found = windows->FindView<GetCardUI>())

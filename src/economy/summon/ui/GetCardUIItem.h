@@ -213,7 +213,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void DestroyImp() override;
 
 private:
     friend class GetCardChooseItems;

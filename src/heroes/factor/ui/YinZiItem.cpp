@@ -44,13 +44,6 @@ void YinZiItem::OnStart() {
             heroes->ChangeHeroEvent.Add<&YinZiItem::DestroyEffect>(this);
 }
 
-void YinZiItem::DestroyImp() {
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton())
-        if (const Ref<hero::IHeroLogic> heroes = logic->heroClientLogic.Lock())
-            heroes->ChangeHeroEvent.RemoveAll(this);
-    UIItemWidget::DestroyImp();
-}
-
 bool YinZiItem::InitData(int id) {
     const Ref<factor_ITEM> row = factor_Table::Find(id);
     if (!row) {

@@ -56,7 +56,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
 
     bool lit = false;
 };

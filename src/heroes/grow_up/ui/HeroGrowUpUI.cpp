@@ -84,11 +84,6 @@ void HeroGrowUpUI::Build() {
     _topMoneyTitle->ShowMoneys({money::Currency::Gold, money::Currency::SystemYB});
 }
 
-void HeroGrowUpUI::DestroyImp() {
-    onShow.Remove<&HeroGrowUpUI::OnShown>(this);
-    View::DestroyImp();
-}
-
 void HeroGrowUpUI::OnEnable() {
     if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
         heroes->RefreshHeroGrowUpEvent.Add<&HeroGrowUpUI::OnRefreshHeroGrowUp>(this);

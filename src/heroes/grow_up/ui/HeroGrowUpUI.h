@@ -59,7 +59,6 @@ public:
 private:
     void CreateImp() override { Build(); }
     void CreateImp(const Value&) override { Build(); }
-    void DestroyImp() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -413,11 +413,4 @@ void HeroPersonalUI1::ReturnMainUI() {
     UIMgr::singleton()->Close(HeroPersonalName);
 }
 
-void HeroPersonalUI1::DestroyImp() {
-    View::DestroyImp();
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->AddHeroEvent.Remove<&HeroPersonalUI1::AddHero>(this);
-    onViewCameraActivateEvent.Remove<&HeroPersonalUI1::ViewCameraActivate>(this);
-}
-
 } // namespace game::hero_list

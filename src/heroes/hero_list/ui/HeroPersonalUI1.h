@@ -63,7 +63,6 @@ private:
     void CreateImp() override { InitUI(); }
     void CreateImp(const Value&) override { InitUI(); }
     bool RefreshView() override;
-    void DestroyImp() override;
     void OnUpdate() override;
 
     void InitUI();

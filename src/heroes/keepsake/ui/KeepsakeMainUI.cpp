@@ -118,12 +118,6 @@ void KeepsakeItemUI::OnCreate() {
         logic->backPackLogic->changeItemCountEvent.Add<&KeepsakeItemUI::OnItemCountChange>(this);
 }
 
-void KeepsakeItemUI::DestroyImp() {
-    if (const Ref<KeepSakeLogic> logic = Logic(); logic && logic->backPackLogic)
-        logic->backPackLogic->changeItemCountEvent.RemoveAll(this);
-    UIItemWidget::DestroyImp();
-}
-
 int KeepsakeItemUI::CollectedCount() const {
     const Ref<KeepSakeLogic> logic = Logic();
     return logic ? logic->GetCollectCountByKeepsakeID(KeepsakeID) : 0;
@@ -272,14 +266,6 @@ void KeepsakeCollectItemUI::OnCreate() {
         logic->OnCollectKeepsake.Add<&KeepsakeCollectItemUI::OnCollect>(this);
         logic->OnCollectStateChange.Add<&KeepsakeCollectItemUI::KeepsakeStateChange>(this);
     }
-}
-
-void KeepsakeCollectItemUI::DestroyImp() {
-    if (const Ref<KeepSakeLogic> logic = Logic()) {
-        logic->OnCollectKeepsake.RemoveAll(this);
-        logic->OnCollectStateChange.RemoveAll(this);
-    }
-    UIItemWidget::DestroyImp();
 }
 
 void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
@@ -452,12 +438,6 @@ void KeepsakeMainUI::OnCreate() {
         if (SelectState)
             SelectState->SetOn(logic->IsShowSelect);
     }
-}
-
-void KeepsakeMainUI::DestroyImp() {
-    View::DestroyImp();
-    if (const Ref<KeepSakeLogic> logic = Logic())
-        logic->OnCollectKeepsake.RemoveAll(this);
 }
 
 void KeepsakeMainUI::OnStart() {

@@ -78,7 +78,6 @@ public:
 
 private:
     void OnCreate() override;
-    void DestroyImp() override;
     void OnItemCountChange(const Ref<backpack::IItem>& changed);
     int CollectedCount() const;
     Task<> JumpToCitywalkAsync();
@@ -121,7 +120,6 @@ public:
 
 private:
     void OnCreate() override;
-    void DestroyImp() override;
     void OnCollect(int keepsakeID, int index);
     void KeepsakeStateChange(int keepsakeID);
 };
@@ -166,7 +164,6 @@ private:
     void CreateImp(const Value&) override {}
     void OnCreate() override;
     void OnStart() override;
-    void DestroyImp() override;
     void CollectKeepsake(int keepsakeID, int index);
     void ItemPaiXu();
 };

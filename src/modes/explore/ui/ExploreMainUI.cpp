@@ -140,12 +140,6 @@ Routine ExploreMainUI::FirstFrame() {
     InitMiddlePos();
 }
 
-void ExploreMainUI::DestroyImp() {
-    View::DestroyImp();
-    if (mapUI)
-        mapUI->CameraArriveOk.Remove<&ExploreMainUI::OnPlayerArrive>(this);
-}
-
 void ExploreMainUI::Init(int id) {
     RefreshList(id >= 1 && explore_Table::Find(id) ? id : -1);
     if (mapUI)

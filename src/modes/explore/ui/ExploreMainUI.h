@@ -109,7 +109,6 @@ private:
     void OnCreate() override;
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
-    void DestroyImp() override;
     Routine FirstFrame();
     void OnChapterClick(const Ref<ExploreChapterItemData>& data);
     Task<> Explore(int num);

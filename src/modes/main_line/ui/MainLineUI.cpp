@@ -501,14 +501,6 @@ void MainLineUI::TearDownIdleFight() {
 void MainLineUI::DestroyImp() {
     View::DestroyImp();
     TearDownIdleFight();
-    if (const Ref<MainLineLogic> logic = Logic()) {
-        logic->OnEnterNewOnHook.Remove<&MainLineUI::OnEnterNewOnhook>(this);
-        logic->OnHideMainLineUIEvent.Remove<&MainLineUI::HideGMMainLineUI>(this);
-        logic->OnhookNextLevel.Remove<&MainLineUI::OnhookNextLevel>(this);
-        logic->UpdateOnhookTeam.Remove<&MainLineUI::UpdateOnhookTeam>(this);
-        logic->ForceUpdateOnhook.Remove<&MainLineUI::ForceUpdateOnhookm>(this);
-        logic->OnChallengeVictroyTalkOver.Remove<&MainLineUI::ChallengeVictroyTalkOver>(this);
-    }
     Lighting::Current().ambient = Color::White;
 }
 

@@ -143,8 +143,6 @@ void MapUI::DestroyImp() {
     ShowLineAddPoints();
     if (const Ref<GameMain> shell = GameMain::singleton())
         shell->RecoverTempObjs(PlaceInMapUI::PointPool);
-    if (player)
-        player->CameraArrive.Remove<&MapUI::StopFollow>(this);
 }
 
 // Settings

@@ -56,8 +56,6 @@ bool TeamEditorBase::AddParts() {
 
 void TeamEditorBase::DestroyImp() {
     View::DestroyImp();
-    if (heroBackPack)
-        heroBackPack->CardHighLightAction.RemoveAll(this);
     if (MsgShowBtn) {
         MsgShowBtn->OnPointDownAct = {};
         MsgShowBtn->OnPointUpAct = {};

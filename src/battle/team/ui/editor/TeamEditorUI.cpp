@@ -275,23 +275,13 @@ void TeamEditorUI::ReturnMainUI() {
 
 void TeamEditorUI::DestroyImp() {
     TeamEditorBase::DestroyImp();
+    // What the closing hook sets off must not redraw this editor, which is still alive during it.
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.RemoveAll(this);
-    const Ref<TeamLogic> logic = Logic();
-    if (logic)
+    if (const Ref<TeamLogic> logic = Logic())
         logic->ShowTeam.RemoveAll(this);
     if (teamWindowLogic && teamWindowLogic->OnCloseTeam)
         teamWindowLogic->OnCloseTeam(EditTeam(), teamWindowLogic->teamType);
-    if (logic) {
-        logic->PrepareCloeseTeamEdit.RemoveAll(this);
-        logic->ForceCloseTeamEdit.RemoveAll(this);
-    }
-    if (heroBackPack)
-        heroBackPack->OnLianXieShowStateChange.RemoveAll(this);
-    if (teamOrganizeUI) {
-        teamOrganizeUI->OnBoxClick.RemoveAll(this);
-        teamOrganizeUI->OnDragScussess.RemoveAll(this);
-    }
 }
 
 // What modes ask.

@@ -111,14 +111,6 @@ void PreviewWarUI::OnStart() {
     UpdateFightCpontidion();
 }
 
-void PreviewWarUI::DestroyImp() {
-    View::DestroyImp();
-    if (const Ref<TeamLogic> teams = TeamLogic::singleton()) {
-        teams->OnTeamUpdate.Remove<&PreviewWarUI::OnTeamUpdate>(this);
-        teams->SetMainTeam.Remove<&PreviewWarUI::SetMainTeam>(this);
-    }
-}
-
 void PreviewWarUI::Show() {
     View::Show();
     if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())

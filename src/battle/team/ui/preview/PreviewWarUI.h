@@ -82,7 +82,6 @@ protected:
     void OnStart() override;
     void CreateImp(const Value& val) override;
     void CreateImp() override {}
-    void DestroyImp() override;
 
 private:
     bool IsPvpKind() const;

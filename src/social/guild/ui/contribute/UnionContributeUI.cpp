@@ -86,12 +86,6 @@ void UnionContributeUI::CreateImp() {
     InitUI();
 }
 
-void UnionContributeUI::DestroyImp() {
-    View::DestroyImp();
-    if (const Ref<UnionClientLogic> logic = Logic())
-        logic->OnUnionDataChanged.RemoveAll(this);
-}
-
 void UnionContributeUI::InitUI() {
     // The guild object that the window was built with: pushes change it in place.
     if (!selfUnion)

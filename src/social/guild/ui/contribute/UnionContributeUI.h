@@ -27,7 +27,6 @@ public:
 private:
     void CreateImp() override;
     void CreateImp(const Value&) override { CreateImp(); }
-    void DestroyImp() override;
     Task<> Contribute(int type);
     Task<> ShowHero();
 

@@ -18,12 +18,6 @@ void LookUnionInfoUI::Listen() {
         logic->EnterUnionAction.Add(this, [this] { Close(); });
 }
 
-void LookUnionInfoUI::DestroyImp() {
-    View::DestroyImp();
-    if (const Ref<UnionClientLogic> logic = UnionClientLogic::singleton())
-        logic->EnterUnionAction.RemoveAll(this);
-}
-
 void LookUnionInfoUI::SetData(const Ref<ClientUnion>& clientUnion) {
     if (unionInfoUI)
         unionInfoUI->ShowUnionDetail(clientUnion, nullptr);

@@ -20,7 +20,6 @@ private:
     void CreateImp() override { Listen(); }
     void CreateImp(const Value&) override { Listen(); }
     void Listen();
-    void DestroyImp() override;
 
     Ref<UnionInfoPageUI> unionInfoUI;
 };

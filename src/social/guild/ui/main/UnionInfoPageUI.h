@@ -39,7 +39,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
     void ShowOnlineState(const PlayerInfoState& state);
 
     Ref<Label> MemberName;

@@ -55,14 +55,6 @@ void UnionMemberItem::OnStart() {
         logic->OnContributeOver.Add<&UnionMemberItem::ContributeOver>(this);
 }
 
-void UnionMemberItem::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<UnionClientLogic> logic = Logic()) {
-        logic->OnUnionDataChanged.RemoveAll(this);
-        logic->OnContributeOver.RemoveAll(this);
-    }
-}
-
 void UnionMemberItem::SetData(const Value& value, int) {
     const auto data = value.GetOr<Ref<UnionMemberItemData>>();
     if (!data)
