@@ -35,6 +35,7 @@ void TeamPlugin::DeclareClasses() {
 }
 
 Task<> TeamPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<TeamLock_Table>("TeamLock");
     WillLoadPublic<Fetters_Table>("Fetters");
     WillLoadLocalized<Fetters_s_Table>("Fetters_s");
@@ -44,7 +45,6 @@ Task<> TeamPlugin::ReadyResources() {
 }
 
 Task<> TeamPlugin::Create() {
-    Values::Init();
     RegTemplate<TeamLogic>(TeamLogicId);
     RegUI(UIConfig(BattlePreviewName, "UI/Team/PreviewWarUI").MakeFullScreen());
     RegUI<Window, MonterMessageUIData>(UIConfig(MonterMessageName, "UI/Team/MonterMessageUI"));

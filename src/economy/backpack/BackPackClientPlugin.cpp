@@ -1,7 +1,6 @@
 #include "economy/backpack/BackPackClientPlugin.h"
 
 #include "economy/backpack/BackPackClientLogic.h"
-#include "economy/backpack/Values.h"
 #include "economy/backpack/api/Windows.h"
 #include "economy/backpack/ui/BackPackItem.h"
 #include "economy/backpack/ui/BackPackUI.h"
@@ -28,7 +27,6 @@ void BackPackClientPlugin::DeclareClasses() {
 }
 
 Task<> BackPackClientPlugin::Create() {
-    Values::Init();
     RegTemplate<BackPackClientLogic>(BackPackLogicId);
     RegUI(UIConfig(ItemGridTipName, "UI/BackPack/ItemGridTip"));
     RegUI(UIConfig(ItemSimpleGridTipName, "UI/BackPack/ItemSimpleGridTip"));

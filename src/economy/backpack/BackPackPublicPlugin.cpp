@@ -2,6 +2,7 @@
 
 #include "economy/backpack/BackpackReward.h"
 #include "economy/backpack/Tables.h"
+#include "economy/backpack/Values.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
@@ -21,6 +22,7 @@ Task<> BackPackPublicPlugin::ReadyResources() {
     WillLoadLocalized<item_s_Table>("item_s", true);
     WillLoadPublic<item_use_Table>("item_use");
     WillLoadLocalized<item_use_s_Table>("item_use_s", true);
+    Values::Init();
     // Before the tables load, since the rows of rewards ask whether their items stack.
     RegisterItemTemplates<itemTable, item_s_Table>(ItemType::Item_Normal);
     RegisterItemTemplates<item_use_Table, item_use_s_Table>(ItemType::Item_Use);

@@ -14,13 +14,13 @@ void GrowFundClientPlugin::DeclareClasses() {
 }
 
 Task<> GrowFundClientPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<fund_Table>("fund");
     WillLoadLocalized<fund_s_Table>("fund_s");
     return {};
 }
 
 Task<> GrowFundClientPlugin::Create() {
-    Values::Init();
     RegTemplate<GrowFundClientLogic>(GrowFundLogicId);
     return {};
 }

@@ -130,12 +130,12 @@ bool MissionPublicPlugin::MissionHasStatisticData(const Ref<IMissionTemplate>& i
 
 Task<> MissionPublicPlugin::ReadyResources() {
     New<Tables>()->Load();
+    Values::Init();
     return {};
 }
 
 Task<> MissionPublicPlugin::Create() {
     Tables::singleton()->Init();
-    Values::Init();
     RegisterMissionTemplates(eMissionMainType::Daily, GetDailyTemplate, GetDailySTemplate);
     RegisterMissionTemplates(eMissionMainType::TimeLimit, GetTime_LimitTemplate, GetTime_LimitSTemplate);
     RegisterMissionTemplates(eMissionMainType::AchieveMent, GetAchieveMentTemplate, GetAchieveMentSTemplate);

@@ -24,6 +24,7 @@ void PayShopClientPlugin::DeclareClasses() {
 
 Task<> PayShopClientPlugin::ReadyResources() {
     reward::RewardPublicPlugin::RegisterRewardPublic(eRewardType::Diamond, New<PayShopReward>());
+    Values::Init();
     TableMgr::singleton()->WillLoadPublic<PayTable>("pay");
     TableMgr::singleton()->WillLoadPublic<PayRebat_table>("AccumulatesPay");
     TableMgr::singleton()->WillLoadLocalized<PayRebat_s_table>("AccumulatesPay_s");
@@ -31,7 +32,6 @@ Task<> PayShopClientPlugin::ReadyResources() {
 }
 
 Task<> PayShopClientPlugin::Create() {
-    Values::Init();
     PlayerTemplateClientMgr::singleton()->RegTemplate<PayShopClientLogic>(PayShopLogicId);
     UIMgr::singleton()->RegUI(UIConfig(FirstPayName, "UI/Activity/UIActivityFirstRecharge"));
     return {};

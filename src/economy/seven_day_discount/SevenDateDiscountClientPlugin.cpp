@@ -14,12 +14,12 @@ void SevenDateDiscountClientPlugin::DeclareClasses() {
 }
 
 Task<> SevenDateDiscountClientPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<Discount_Table>("Discount");
     return {};
 }
 
 Task<> SevenDateDiscountClientPlugin::Create() {
-    Values::Init();
     RegTemplate<SevenDateDiscountClientLogic>(SevenDateDiscountLogicId);
     return {};
 }

@@ -13,13 +13,13 @@ void SignInClientPlugin::DeclareClasses() {
 }
 
 Task<> SignInClientPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<SignIn_Table>("SignIn");
     WillLoadPublic<SignInStencil_Table>("SignInStencil");
     return {};
 }
 
 Task<> SignInClientPlugin::Create() {
-    Values::Init();
     RegTemplate<SignInClientLogic>(SignInLogicId);
     return {};
 }

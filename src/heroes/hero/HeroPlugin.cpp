@@ -29,11 +29,6 @@ Task<> HeroPublicPlugin::ReadyResources() {
     WillLoadPublic<heartbeat_Table>("heartbeat");
     // Before the tables load, since the rows of rewards ask whether their items stack.
     Tables::singleton()->RegisterItemTemplates();
-    return {};
-}
-
-Task<> HeroPublicPlugin::Create() {
-    // The value table has loaded by now.
     Values::Init();
     return {};
 }

@@ -12,7 +12,6 @@ public:
     int GetHeroTemplateQuality(int resID) const override;
 
     Task<> ReadyResources() override;
-    Task<> Create() override;
 };
 
 /// The client's: the hero logic, and the kinds of condition that measure heroes.

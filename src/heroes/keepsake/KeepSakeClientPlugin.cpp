@@ -14,14 +14,13 @@ void KeepSakeClientPlugin::DeclareClasses() {
 }
 
 Task<> KeepSakeClientPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<Keepsake_Table>("Keepsake");
     WillLoadLocalized<Keepsake_s_Table>("Keepsake_s");
     return {};
 }
 
 Task<> KeepSakeClientPlugin::Create() {
-    // The value table has loaded by now.
-    Values::Init();
     RegTemplate<KeepSakeLogic>(KeepSakeLogicId);
     RegUI(UIConfig(KeepsakeMainUIName, "UI/Keepsake/KeepsakeMainUI").MakeFullScreen());
     RegUI(UIConfig(XinWuDuiHuanUIName, "UI/Keepsake/XinWuDuiHuanUI").MakeFullScreen());

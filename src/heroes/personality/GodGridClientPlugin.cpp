@@ -14,6 +14,7 @@ void GodGridClientPlugin::DeclareClasses() {
 }
 
 Task<> GodGridPublicPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<personality_Table>("personality");
     WillLoadLocalized<personality_s_Table>("personality_s");
     WillLoadPublic<Device_Table>("Device");
@@ -25,8 +26,6 @@ Task<> GodGridPublicPlugin::ReadyResources() {
 }
 
 Task<> GodGridClientPlugin::Create() {
-    // The value table has loaded by now.
-    Values::Init();
     RegTemplate<GodGridLogic>(GodGridLogicId);
     RegUI(UIConfig(GodGridMainName, "UI/GodGrid/NewUI/GodGridUI").MakeFullScreen());
     RegUI(UIConfig(PersonalityTipName, "UI/GodGrid/NewUI/PersonalityTip"));

@@ -12,8 +12,12 @@ void ChallengeCommonClientPlugin::DeclareClasses() {
     RegisterClasses<ChallengeCommonUI, SectionUIItem, ChapterUIItem>();
 }
 
-Task<> ChallengeCommonClientPlugin::Create() {
+Task<> ChallengeCommonClientPlugin::ReadyResources() {
     Values::Init();
+    return {};
+}
+
+Task<> ChallengeCommonClientPlugin::Create() {
     RegTemplate<ChallengeCommonLogic>(ChallengeCommonLogicId);
     RegUI<ChallengeCommonWindow, ChallengeCommonWindowData>(
         UIConfig(ChallengeCommonName, "UI/ChallengeCommon/ChallengeCommonUI").MakeFullScreen());

@@ -9,6 +9,7 @@ class ChallengeCommonClientPlugin final : public ChallengeCommonPublicPlugin {
 public:
     static void DeclareClasses();
 
+    Task<> ReadyResources() override;
     Task<> Create() override;
 };
 

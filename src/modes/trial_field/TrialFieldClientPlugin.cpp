@@ -13,6 +13,7 @@ void TrialFieldClientPlugin::DeclareClasses() {
 }
 
 Task<> TrialFieldClientPlugin::ReadyResources() {
+    Values::Init();
     WillLoadPublic<training_piece_Table>("training_piece");
     WillLoadLocalized<training_piece_s_Table>("training_piece_s");
     WillLoadPublic<training_section_Table>("training_section");
@@ -22,7 +23,6 @@ Task<> TrialFieldClientPlugin::ReadyResources() {
 }
 
 Task<> TrialFieldClientPlugin::Create() {
-    Values::Init();
     RegTemplate<TrialFieldLogic>(TrialFieldLogicId);
     return {};
 }
