@@ -5,7 +5,7 @@
 // final reward waits for enough bought packs, and the page claims it. The server may lift the day rule for a player.
 
 #include "base/Task.h"
-#include "economy/activity/api/ITimedOffers.h"
+#include "economy/seven_day_discount/api/ISevenDateDiscountLogic.h"
 #include "records/seven_day_discount/SevenDateDiscountPublicDatas.h"
 #include "records/shop/ShopData.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -13,24 +13,17 @@
 namespace game::seven_day_discount {
 
 class SevenDateDiscountClientLogic final : public PlayerLogicPublicSingleton<SevenDateDiscountClientLogic>,
-                                           public activity::ISevenDateDiscountClientLogic {
+                                           public ISevenDateDiscountLogic {
 public:
-    /// 1 on the creation date.
-    double GetCreatePlyDays() const;
-    bool CanFetchFinaleReward() const;
-    /// The shop of the packs; null without it.
-    Ref<shop::ShopData> DiscountShop() const;
-    /// Day `NowID` + 1 of the pack: false, with a tip, while that day lies ahead; otherwise asks the server to confirm
-    /// it and buys on a yes.
-    bool TryBuyPac(int NowID, Ref<shop::ShopItem> NowItem);
+    double GetCreatePlyDays() const override;
+    bool CanFetchFinaleReward() const override;
+    Ref<shop::ShopData> DiscountShop() const override;
+    bool TryBuyPac(int NowID, Ref<shop::ShopItem> NowItem) override;
     void ProcessItemBuy(const Ref<shop::ShopItem>& NowItem);
     void OpenBuyPacPermission();
     bool IsActivityOver() const override { return _isActivityOver; }
 
-    const Ref<SevenDateDiscountPublicDatas>& data() const { return publicData; }
-
-    /// 1 while the final reward can be claimed: the badge's count.
-    int canFetchFinalReward = 0;
+    const Ref<SevenDateDiscountPublicDatas>& data() const override { return publicData; }
 
 private:
     void Load() override;

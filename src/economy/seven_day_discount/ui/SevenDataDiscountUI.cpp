@@ -11,6 +11,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "framework/log/MyLog.h"
 #include "records/seven_day_discount/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/text/ClientStringByID.h"
@@ -26,18 +27,16 @@ constexpr int FetchedText = 3379;
 constexpr int FreeText = 3388;
 constexpr int LastIndex = 6;
 
-Ref<SevenDateDiscountClientLogic> Logic() {
-    return SevenDateDiscountClientLogic::singleton();
+Ref<ISevenDateDiscountLogic> Logic() {
+    return GetPlayerLogic<ISevenDateDiscountLogic>();
 }
 
 Ref<shop::IShopClientLogic> Shops() {
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    return logic ? logic->FindPlayerLogic<shop::IShopClientLogic>() : nullptr;
+    return FindPlayerLogic<shop::IShopClientLogic>();
 }
 
 Ref<reward::IRewardLogic> Rewards() {
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    return logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    return FindPlayerLogic<reward::IRewardLogic>();
 }
 
 } // namespace
@@ -76,9 +75,7 @@ void SevenDataDiscountUI::OnCreate() {
 
 void SevenDataDiscountUI::OnStart() {
     ComplexChildWidget::OnStart();
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<ISevenDateDiscountLogic> logic = Logic();
     SetActive(FetchFinalRewardSign, logic->data()->IsAlreadyFetchFinaleward);
     if (FinalRewardRoot)
         if (const Ref<reward::IRewardLogic> rewards = Rewards())
@@ -89,9 +86,7 @@ void SevenDataDiscountUI::OnStart() {
 }
 
 void SevenDataDiscountUI::InitNormalMsg() {
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<ISevenDateDiscountLogic> logic = Logic();
     if (logic->data()->IsAlreadyFetchFinaleward) {
         SetActive(FinalRewardEffect, false);
         SetActive(FetchFinalRewardClick, false);
@@ -128,9 +123,7 @@ void SevenDataDiscountUI::InitNormalMsg() {
 }
 
 void SevenDataDiscountUI::InitShowPacMsg(int id) {
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<ISevenDateDiscountLogic> logic = Logic();
     id = std::clamp(id, 0, LastIndex);
     // The highlight moves onto the day, which the row of days lays out.
     if (id < iconUIs.Count() && iconUIs[id] && SelectEffect) {
@@ -183,8 +176,7 @@ void SevenDataDiscountUI::ShowPack(const shop::ShopItem& item, const std::string
 }
 
 void SevenDataDiscountUI::OnShopBuy(const Ref<shop::ShopItem>& item) {
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    ret = logic ? logic->DiscountShop() : nullptr;
+    ret = Logic()->DiscountShop();
     if (!ret || !item || !HoldsItem(*ret, *item))
         return;
     InitNormalMsg();
@@ -203,22 +195,22 @@ void SevenDataDiscountUI::SetTxt(const Ref<Label>& text, const std::string& tx) 
 }
 
 void SevenDataDiscountUI::BuyPac() {
-    if (const Ref<SevenDateDiscountClientLogic> logic = Logic())
-        logic->TryBuyPac(NowID, NowItem);
+    Logic()->TryBuyPac(NowID, NowItem);
 }
 
 void SevenDataDiscountUI::FetchFifnalReward() {
-    const Ref<SevenDateDiscountClientLogic> logic = Logic();
-    if (!logic || !logic->CanFetchFinaleReward())
+    const Ref<ISevenDateDiscountLogic> logic = Logic();
+    if (!logic->CanFetchFinaleReward())
         return;
-    logic->SendR(ISevenDateDiscountServer::GetFinalReward)
+    Player::Me()
+        ->SendR(ISevenDateDiscountServer::GetFinalReward)
         .SetCallback([self = Ref(this), logic](bool answered, bool granted) {
             if (answered && granted)
                 self->OnFinalRewardFetched(*logic);
         });
 }
 
-void SevenDataDiscountUI::OnFinalRewardFetched(SevenDateDiscountClientLogic& logic) {
+void SevenDataDiscountUI::OnFinalRewardFetched(ISevenDateDiscountLogic& logic) {
     logic.data()->IsAlreadyFetchFinaleward = true;
     logic.canFetchFinalReward = 0;
     SetActive(FetchFinalRewardSign, true);

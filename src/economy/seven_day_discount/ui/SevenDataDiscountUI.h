@@ -18,7 +18,7 @@ class MoneyCostUI;
 
 namespace game::seven_day_discount {
 
-class SevenDateDiscountClientLogic;
+class ISevenDateDiscountLogic;
 class SevenDateDiscountIconUI;
 
 class SevenDataDiscountUI final : public ComplexChildWidget {
@@ -56,7 +56,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnShopBuy(const Ref<shop::ShopItem>& item);
-    void OnFinalRewardFetched(SevenDateDiscountClientLogic& logic);
+    void OnFinalRewardFetched(ISevenDateDiscountLogic& logic);
     void ShowPack(const shop::ShopItem& item, const std::string& picture);
     /// A label with a ClientStringByID shows its text around the value; any other shows the value alone.
     static void SetTxt(const Ref<Label>& text, const std::string& tx);
