@@ -19,13 +19,10 @@ public:
                                   const Ref<IChallengeCommonGetDataInterface>& dataInterface) override;
     bool IsLock(eChallengeCommonFightType type, const Ref<ChallengeCommonTemplate>& node) override;
     bool IsFinished(eChallengeCommonFightType type, const Ref<ChallengeCommonTemplate>& node) override;
-    /// Null for a type that registered none.
-    Ref<IChallengeCommonGetDataInterface> GetDataInterface(eChallengeCommonFightType type) const;
+    Ref<IChallengeCommonGetDataInterface> GetDataInterface(eChallengeCommonFightType type) const override;
 
     /// An optional listener for currency changes.
     Action<const Ref<money::SC_Money_Item>&> ChangeMoneyEvent;
-    /// The window refreshes on it while it is shown.
-    Event<> OnGrayGridUpdate;
 
 private:
     void OnStart() override;

@@ -41,6 +41,11 @@ public:
     // False for a super player, and for a type that registered no interface.
     virtual bool IsLock(eChallengeCommonFightType type, const Ref<ChallengeCommonTemplate>& node) = 0;
     virtual bool IsFinished(eChallengeCommonFightType type, const Ref<ChallengeCommonTemplate>& node) = 0;
+    /// Null for a type that registered none.
+    virtual Ref<IChallengeCommonGetDataInterface> GetDataInterface(eChallengeCommonFightType type) const = 0;
+
+    /// The window refreshes on it while it is shown.
+    Event<> OnGrayGridUpdate;
 };
 
 } // namespace game::challenge

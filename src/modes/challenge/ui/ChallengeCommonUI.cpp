@@ -6,9 +6,9 @@
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/BaseRandom.h"
-#include "modes/challenge/ChallengeCommonLogic.h"
 #include "modes/challenge/Values.h"
 #include "modes/challenge/api/ChallengeCommonPublicPlugin.h"
+#include "modes/challenge/api/IChallengeCommonLogic.h"
 #include "modes/challenge/ui/ChallengeFrames.h"
 #include "shell/player/Player.h"
 #include "ui/tweens/UITween.h"
@@ -87,15 +87,15 @@ bool ChallengeCommonUI::RefreshView() {
 
 void ChallengeCommonUI::Show() {
     View::Show();
-    if (const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>()) {
-        logic->OnGrayGridUpdate.Remove<&ChallengeCommonUI::RefreshUI>(this);
-        logic->OnGrayGridUpdate.Add<&ChallengeCommonUI::RefreshUI>(this);
-    }
+    const Ref<IChallengeCommonLogic> logic = GetPlayerLogic<IChallengeCommonLogic>();
+    logic->OnGrayGridUpdate.Remove<&ChallengeCommonUI::RefreshUI>(this);
+    logic->OnGrayGridUpdate.Add<&ChallengeCommonUI::RefreshUI>(this);
 }
 
 void ChallengeCommonUI::Hide() {
     View::Hide();
-    if (const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>())
+    // Also hidden at a relogin's teardown, when the player has gone.
+    if (const Ref<IChallengeCommonLogic> logic = FindPlayerLogic<IChallengeCommonLogic>())
         logic->OnGrayGridUpdate.Remove<&ChallengeCommonUI::RefreshUI>(this);
 }
 
@@ -122,9 +122,9 @@ void ChallengeCommonUI::RefreshUI() {
         return;
     // The last piece that is open, or the first when none is.
     Ref<ChallengeCommonTemplate> chosen = found->Children()[0];
-    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
+    const Ref<IChallengeCommonLogic> logic = GetPlayerLogic<IChallengeCommonLogic>();
     for (const Ref<ChallengeCommonTemplate>& piece : found->Children())
-        if (logic && !logic->IsLock(data->fightType, piece))
+        if (!logic->IsLock(data->fightType, piece))
             chosen = piece;
     InitUI(chosen);
 }
@@ -149,13 +149,13 @@ void ChallengeCommonUI::InitSection(const Ref<ChallengeCommonTemplate>& piece) {
     if (!sectionContent)
         return;
     DestroySubTrans(sectionContent);
-    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
+    const Ref<IChallengeCommonLogic> logic = GetPlayerLogic<IChallengeCommonLogic>();
     int reached = 0;
     for (const Ref<ChallengeCommonTemplate>& section : piece->Children()) {
         const Ref<SectionUIItem> entry = AddWidget<SectionUIItem>(SectionItemPath, sectionContent);
         entry->InitUI(data->fightType, section, Bind<&ChallengeCommonUI::InitUI>(this));
         const bool isReached =
-            data->sectionID != -1 ? data->sectionID >= section->id : logic && !logic->IsLock(data->fightType, section);
+            data->sectionID != -1 ? data->sectionID >= section->id : !logic->IsLock(data->fightType, section);
         reached += isReached ? 1 : 0;
     }
     Scroll(sectionContent, reached);
@@ -171,13 +171,13 @@ void ChallengeCommonUI::InitChapter(const Ref<ChallengeCommonTemplate>& section)
     if (!chapterContent)
         return;
     DestroySubTrans(chapterContent);
-    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
+    const Ref<IChallengeCommonLogic> logic = GetPlayerLogic<IChallengeCommonLogic>();
     int reached = 0;
     for (const Ref<ChallengeCommonTemplate>& chapter : section->Children()) {
         const Ref<ChapterUIItem> entry = AddWidget<ChapterUIItem>(ChapterItemPath, chapterContent);
         entry->InitUI(data->fightType, section, chapter);
         const bool isReached = data->chapterID != -1 ? data->chapterID >= chapter->id
-                                                     : logic && !logic->IsLock(data->fightType, chapter) &&
+                                                     : !logic->IsLock(data->fightType, chapter) &&
                                                            logic->IsFinished(data->fightType, chapter);
         reached += isReached ? 1 : 0;
     }

@@ -3,8 +3,8 @@
 #include "base/Format.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/canvas/graphics/Image.h"
-#include "modes/challenge/ChallengeCommonLogic.h"
 #include "modes/challenge/api/ChallengeCommonPublicPlugin.h"
+#include "modes/challenge/api/IChallengeCommonLogic.h"
 #include "modes/challenge/api/IChallengeCommonUIItem.h"
 #include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -18,8 +18,7 @@ constexpr const char* SectionWidgetPath = "UI/TrialField/TrialFieldSectionItemUI
 constexpr const char* StageWidgetPath = "UI/TrialField/TrialFieldStageItemUI";
 
 bool IsLocked(eChallengeCommonFightType type, const Ref<ChallengeCommonTemplate>& node) {
-    const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>();
-    return logic && logic->IsLock(type, node);
+    return GetPlayerLogic<IChallengeCommonLogic>()->IsLock(type, node);
 }
 
 } // namespace
@@ -92,9 +91,9 @@ void ChapterUIItem::InitUI(eChallengeCommonFightType type, const Ref<ChallengeCo
     DestroySubTrans(RewardContent);
     // The frame asks the trial field whatever the type is.
     bool grey = false;
-    if (const Ref<ChallengeCommonLogic> logic = FindPlayerLogic<ChallengeCommonLogic>())
-        if (const auto trials = logic->GetDataInterface(eChallengeCommonFightType::Training))
-            grey = trials->GrayRewardGridChapters().Contains(data->id);
+    if (const auto trials =
+            GetPlayerLogic<IChallengeCommonLogic>()->GetDataInterface(eChallengeCommonFightType::Training))
+        grey = trials->GrayRewardGridChapters().Contains(data->id);
     const Ref<Node> made = contentRoot ? AddGameInstance(StageWidgetPath, contentRoot) : nullptr;
     const List<int> rewards = row->I_rewards_show();
     if (!rewards.IsEmpty() && !grey && RewardContent)
