@@ -44,18 +44,17 @@ public:
     bool IsSystemOpenBubbleOver() const override { return isSystemOpenBubbleOver; }
     void RemoveSystemOpenBubble() override;
 
-    /// Progress exists and its current level is won.
-    bool IsFinish(int trialFieldID) const;
-    bool IsFetch(int id) const;
+    bool IsFinish(int trialFieldID) const override;
+    bool IsFetch(int id) const override;
     /// Won and not collected.
     static bool IsCanFetch(const Ref<TrialFieldChapterData>& data);
-    Ref<TrialFieldChapterData> GetChapterData(int id) const;
-    Ref<TrialFieldChapterChallengeData> GetChallengeNumberData(int chapterID) const;
+    Ref<TrialFieldChapterData> GetChapterData(int id) const override;
+    Ref<TrialFieldChapterChallengeData> GetChallengeNumberData(int chapterID) const override;
     /// Challenges are not bought with a currency.
     int I_challengeTimesMoneyType() const { return -1; }
 
-    Task<> C_StartFight(int resChapterID);
-    void C_GetReward(int chapterID);
+    Task<> C_StartFight(int resChapterID) override;
+    void C_GetReward(int chapterID) override;
 
     // The row lookups registered with the browser.
     Ref<challenge::IChallengePiece> GetPieceTemplate(int id) const;

@@ -8,6 +8,9 @@
 //         passed = trials->IsStageLevelFinish(chapter, level);
 
 #include "base/Guid.h"
+#include "base/Task.h"
+#include "modes/challenge/api/ChallengeCommonTemplate.h"
+#include "records/trial_field/TrialFieldData.h"
 
 namespace game::trial_field {
 
@@ -27,6 +30,17 @@ public:
     virtual bool IsSystemOpenBubbleOver() const = 0;
     /// Takes the bubble down and tells the server, once.
     virtual void RemoveSystemOpenBubble() = 0;
+
+    // What the trial field's entries in the browser show and send; they reach it as GetPlayerLogic<ITrialFieldLogic>().
+    /// Whether the chapter node is won at its current level.
+    virtual bool IsFinished(const Ref<challenge::ChallengeCommonTemplate>& node) = 0;
+    /// Progress exists and its current level is won.
+    virtual bool IsFinish(int trialFieldID) const = 0;
+    virtual bool IsFetch(int id) const = 0;
+    virtual Ref<TrialFieldChapterData> GetChapterData(int id) const = 0;
+    virtual Ref<TrialFieldChapterChallengeData> GetChallengeNumberData(int chapterID) const = 0;
+    virtual Task<> C_StartFight(int resChapterID) = 0;
+    virtual void C_GetReward(int chapterID) = 0;
 };
 
 } // namespace game::trial_field

@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Label.h"
 #include "modes/challenge/api/ChallengeCommonPublicPlugin.h"
 #include "modes/trial_field/TrialFieldLogic.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/stages/stage_ITEM.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -35,11 +36,11 @@ void TrialFieldSectionItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplat
     SetText(indexText, data->IndexStartByOne());
     if (const auto text = challenge::ChallengeCommonPublicPlugin::singleton()->GetSectionSTemplate(Training, data->id))
         SetText(nameTxt, text->I_section_name());
-    const Ref<TrialFieldLogic> logic = FindPlayerLogic<TrialFieldLogic>();
+    const Ref<ITrialFieldLogic> logic = GetPlayerLogic<ITrialFieldLogic>();
     const List<Ref<challenge::ChallengeCommonTemplate>>& chapters = data->Children();
     int finished = 0;
     for (const Ref<challenge::ChallengeCommonTemplate>& chapter : chapters)
-        finished += logic && logic->IsFinished(chapter) ? 1 : 0;
+        finished += logic->IsFinished(chapter) ? 1 : 0;
     SetText(numText, finished);
     SetText(totalText, ClientText(ChaptersTotal, chapters.Count()));
     SetText(isfinsh, ClientText(finished == chapters.Count() ? AllFinished : NotAllFinished));

@@ -11,6 +11,7 @@
 #include "modes/challenge/api/IChallengeCommonLogic.h"
 #include "modes/trial_field/TrialFieldLogic.h"
 #include "records/battle/record/BattleSetup.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/stages/stage_ITEM.h"
 #include "ui/ColorUtils.h"
@@ -116,7 +117,7 @@ void TrialFieldStageItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplate>
     }
     const auto browser = FindPlayerLogic<challenge::IChallengeCommonLogic>();
     isLocked = browser && browser->IsLock(Training, data);
-    const Ref<TrialFieldLogic> logic = FindPlayerLogic<TrialFieldLogic>();
+    const Ref<ITrialFieldLogic> logic = GetPlayerLogic<ITrialFieldLogic>();
     const bool finished = logic->IsFinish(chapterID);
     const bool fetched = logic->IsFetch(chapterID);
     SetActive(clearObj, logic->IsFinished(data) && fetched);
@@ -147,7 +148,7 @@ void TrialFieldStageItemUI::ShowButtons(bool finished, bool fetched) {
 
 void TrialFieldStageItemUI::ShowChallengesLeft(int allowed) {
     const Ref<TrialFieldChapterChallengeData> used =
-        FindPlayerLogic<TrialFieldLogic>()->GetChallengeNumberData(chapterID);
+        GetPlayerLogic<ITrialFieldLogic>()->GetChallengeNumberData(chapterID);
     nowCount = allowed - (used ? used->ChallengeNumber : 0);
     if (!leftChallengeNumberTxt)
         return;
@@ -167,7 +168,7 @@ void TrialFieldStageItemUI::SetQuality() {
         MyLog::LogError("training_chapter item is null ,id:{0}", chapterID);
         return;
     }
-    if (const char* picture = TierPicture(FindPlayerLogic<TrialFieldLogic>()->GetChapterData(chapterID)))
+    if (const char* picture = TierPicture(GetPlayerLogic<ITrialFieldLogic>()->GetChapterData(chapterID)))
         UIResourceMgr::singleton()->LoadLanguageImg(qualityImg, picture);
 }
 
@@ -206,7 +207,7 @@ void TrialFieldStageItemUI::EnerBattleView() {
         MyLog::LogError("chapterItem is null,id:{0}", chapterID);
         return;
     }
-    const Ref<TrialFieldLogic> logic = FindPlayerLogic<TrialFieldLogic>();
+    const Ref<ITrialFieldLogic> logic = GetPlayerLogic<ITrialFieldLogic>();
     const Ref<TrialFieldChapterChallengeData> used = logic->GetChallengeNumberData(chapterID);
     if ((used ? used->ChallengeNumber : 0) == row->ChallengeNumber)
         return;
@@ -233,13 +234,13 @@ void TrialFieldStageItemUI::EnerBattleView() {
 }
 
 void TrialFieldStageItemUI::StartBattle() {
-    FindPlayerLogic<TrialFieldLogic>()->C_StartFight(chapterID);
+    GetPlayerLogic<ITrialFieldLogic>()->C_StartFight(chapterID);
 }
 
 void TrialFieldStageItemUI::FetchReward() {
     if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
         rewards->onAllRewardShowCloseEvent.Add<&TrialFieldStageItemUI::OnCloseRewardUI>(this);
-    FindPlayerLogic<TrialFieldLogic>()->C_GetReward(chapterID);
+    GetPlayerLogic<ITrialFieldLogic>()->C_GetReward(chapterID);
 }
 
 void TrialFieldStageItemUI::OnCloseRewardUI() {
