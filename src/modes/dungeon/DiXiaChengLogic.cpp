@@ -32,7 +32,7 @@ constexpr int OnHookNoticeText = 2;
 
 } // namespace
 
-int DiXiaChengLogic::Now() {
+int IDiXiaChengLogic::Now() {
     const Ref<TimeMgr> time = TimeMgr::singleton();
     return time ? time->totalSecond() : 0;
 }

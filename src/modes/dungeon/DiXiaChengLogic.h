@@ -2,8 +2,8 @@
 
 // The player's dungeon: the rooms the client knows, the player's rooms on hook and the watch list; every push of the
 // two dungeon servers; the requests of the room screens; red points, the guide bubble, goods sources, notifications
-// and the friend invitations. The screens reach it as DiXiaChengLogic::singleton() and listen to its events, each
-// ignoring rooms other than its own.
+// and the friend invitations. The screens reach it through IDiXiaChengLogic and listen to its events, each ignoring
+// rooms other than its own.
 //
 // A room goes: watched (or created, or an invitation accepted), entered with a lane of three slots, heroes placed,
 // applied; when all have applied the server makes it a room on hook, whose waves run until its boss is fought.
@@ -76,71 +76,70 @@ public:
     // Queries.
     int MaxChallengeTeamCount() const;
     /// The on-hook limit with the privilege's bonus.
-    int OnHookLimit() const;
-    int leftChallengeCount() const;
+    int OnHookLimit() const override;
+    int leftChallengeCount() const override;
     /// The refill cap of the challenges.
-    int challengeAddLimit() const;
+    int challengeAddLimit() const override;
     bool CanRefresh(int res_id) const;
-    battle::TeamHeroData GetTeamHeroData(int id) const;
+    battle::TeamHeroData GetTeamHeroData(int id) const override;
     List<int> GetCanNotBattleHeros(Guid currentBattleRoomID) const;
     bool IsHeroInBattle(Guid heroGuid) const;
     bool IsChallengeRoomCanFatchRewardOrChallengeBoss() const;
-    bool IsGuideStageComplete() const;
+    bool IsGuideStageComplete() const override;
     int GetFubenRedCount() const;
     int GetAchievementRedCount(int stage) const;
     bool IsShowGuideBubble() const;
-    void RefreshGuideBubble();
-    static int Now();
-    Ref<hero::IHeroLogic> heroes() const { return heroLogic.Lock(); }
-    ObjectNetGuid ownNetID() const { return netID(); }
-    Guid ownGuid() const { return guid(); }
+    void RefreshGuideBubble() override;
+    Ref<hero::IHeroLogic> heroes() const override { return heroLogic.Lock(); }
+    ObjectNetGuid ownNetID() const override { return netID(); }
+    Guid ownGuid() const override { return guid(); }
 
     // Room requests.
-    EGoToBattleState GetGoToBattleState(Guid roomGuid) const;
-    Task<> C_CreateRoom();
-    Task<> C_Apply(Guid roomGuid);
-    Task<> C_CancelApply(Guid roomGuid);
-    Task<bool> C_AddHero(Guid roomGuid, Guid heroGuid, int pos);
-    Task<bool> C_ChangeCardPos(Guid roomGuid, int from_pos, int to_pos);
-    void C_RemoveHero(Guid roomGuid, int pos);
-    void C_ExitRoom(Guid roomGuid, bool isSend = true);
-    void KickOutPeople(ObjectNetGuid plyGuid);
+    EGoToBattleState GetGoToBattleState(Guid roomGuid) const override;
+    Task<> C_CreateRoom() override;
+    Task<> C_Apply(Guid roomGuid) override;
+    Task<> C_CancelApply(Guid roomGuid) override;
+    Task<bool> C_AddHero(Guid roomGuid, Guid heroGuid, int pos) override;
+    Task<bool> C_ChangeCardPos(Guid roomGuid, int from_pos, int to_pos) override;
+    void C_RemoveHero(Guid roomGuid, int pos) override;
+    void C_ExitRoom(Guid roomGuid, bool isSend = true) override;
+    void KickOutPeople(ObjectNetGuid plyGuid) override;
     void SaveTeam() {}
 
     // Waves.
     void ReadyChallengeBoss(Guid roomGuid);
     /// Adds what the room earned to its rewards; makes the wave's boss ready when the server says so.
-    Task<> C_FetchOffLineReward(Guid roomGuid);
+    Task<> C_FetchOffLineReward(Guid roomGuid) override;
     /// False without a call for an achievement that is not complete or already taken.
-    Task<bool> C_RequestFatchAchievementReward(int stageID, int bossIndex);
+    Task<bool> C_RequestFatchAchievementReward(int stageID, int bossIndex) override;
 
     // Boss fights.
     /// Opens the boss's pre-battle window for a room on hook; `OnReturnCB` runs when the player leaves it.
-    Task<> EnterChallengeRoom(Guid roomGuid, Action<Guid> OnReturnCB, bool hidenRetrun, bool isFirstChallenge);
+    Task<> EnterChallengeRoom(Guid roomGuid, Action<Guid> OnReturnCB, bool hidenRetrun, bool isFirstChallenge) override;
     void StartFight(bool isFirstChallenge);
     /// Nothing before the wave's boss is due.
-    Task<> C_StartChallengeBoss(bool isFirstClick);
-    Task<bool> GiveUpChallengeBoss();
+    Task<> C_StartChallengeBoss(bool isFirstClick) override;
+    Task<bool> GiveUpChallengeBoss() override;
     /// The first monsters of the stage of the room's current wave; null after an error line.
-    std::optional<List<int>> GetMonsters(Guid roomGuid) const;
+    std::optional<List<int>> GetMonsters(Guid roomGuid) const override;
     /// Sends the player's own heroes of the room, by slot; true once the server took them.
-    Task<bool> RequestGetEnterOffstageInfo(Guid roomGuid, Dict<int, Ref<hero::HeroBattleDataExt>> heros);
+    Task<bool> RequestGetEnterOffstageInfo(Guid roomGuid, Dict<int, Ref<hero::HeroBattleDataExt>> heros) override;
     /// Whether a won fight meets the wave's achievement: type 1 by rounds, type 2 by fighters left standing.
     static bool IsAchievementMet(const Wellen& wave, const battle::PlaceFightData& record);
     void AddEventForBattleOver();
     void FightOver();
-    Task<Ref<EnterOffstageInfo>> RequestGetEnterOffstageInfo();
+    Task<Ref<EnterOffstageInfo>> RequestGetEnterOffstageInfo() override;
 
     // Watching, matching and invitations.
-    Task<> C_StartGetWatchRooms(int resID);
-    Task<> C_RefreshWatchRooms(int resID);
+    Task<> C_StartGetWatchRooms(int resID) override;
+    Task<> C_RefreshWatchRooms(int resID) override;
     void C_ExitAllWatchRooms();
-    Task<bool> C_EnterWatchRoom(Guid roomGuid, RoomForTeamType roomForTeamType);
-    Task<> MatchRandom();
+    Task<bool> C_EnterWatchRoom(Guid roomGuid, RoomForTeamType roomForTeamType) override;
+    Task<> MatchRandom() override;
     void StartEnterWatchRoom();
     void ClearEnterRoomTimeout();
     Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
-    Task<std::optional<List<PlayerInfoState>>> GetInvitePlayer();
+    Task<std::optional<List<PlayerInfoState>>> GetInvitePlayer() override;
     friends::EInviteModuleType moduleType() const override { return friends::EInviteModuleType::Underground_City; }
     void InviteFriend(const PlayerInfoState& player) override;
     Task<std::optional<List<PlayerInfoState>>> RefreshInviteUI() override;
@@ -149,47 +148,16 @@ public:
     /// Opens the room editor on the room, for the player at that position.
     Task<> OpenRoomEditor(Ref<RoomData> room, int posInRoom);
 
-    int NowStageID = -1;
-    Guid EditRoomID;
     RoomForTeamType TeamRoomType = RoomForTeamType::None;
-    std::function<bool(int)> IsMainlineStageOver;
-    std::function<int(int)> GetMainLineChapter;
-    std::function<int(int)> GetMainLineStageNmuber;
     Guid MyRoom;
-    /// The stages that the main window offers, in table order, without the tutorial.
-    List<Ref<offstage_ITEM>> FubenIdList;
-    Ref<AchievementData> achievementData;
     List<Ref<ChallengeRoomSimpleData>> SimpleRooms;
-    Ref<RoomsSet> allRoomsSet;
-    Ref<ChallengeRoomsSet> challengeRoomsSet;
     Ref<WatchRoomsSet> watchRoomsSet;
     Ref<IEventHandle> EnterWatchRoomTimeout;
     int EnterWatchRoomCount = 0;
-    /// -1 while no punishment runs; else the second at which it ends.
-    int punishEnterRoomSecond = -1;
     List<Ref<IEventHandle>> timeoutHandles;
     /// The second from which each stage's rooms may be refreshed again.
     Dict<int, int> res_refresh_times;
     int centerServer = -1;
-
-    Event<int> EnterStage;
-    Event<const List<Ref<RoomData>>&> ShowWatchRooms;
-    Event<Guid, int, Guid> SomeOneExitRoom;
-    Event<Guid, Guid, int> SomeOneEnterRoom;
-    Event<> ApplyEvent;
-    Event<> PlayerConfirmTeam;
-    Event<Guid> StartOnHookEvent;
-    Event<Guid> FetchOffLineRewardEvent;
-    Event<Guid, Guid> ConfirmOrApplyEvent;
-    Event<Guid, Guid> CancelConfirmEvent;
-    Event<Guid, Guid, const Ref<hero::HeroBattleDataExt>&, int> AddCardEvent;
-    Event<Guid, int> RemoveCardEvent;
-    Event<Guid, int, int> ChangeCardPosEvent;
-    Event<Guid> CancelWatchRoom;
-    Event<const List<Ref<RoomData>>&> RefreshWatchRooms;
-    Event<Guid> onChallengeRoomPlayerChange;
-    Event<Guid, int, const Ref<hero::HeroBattleDataExt>&> onUpdateBattleHeroEvent;
-    Event<> AcceptInvite;
 
     // The boss visit.
     Ref<ChallengeRoomData> challengeRooms;

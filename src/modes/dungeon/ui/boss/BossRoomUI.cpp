@@ -4,9 +4,13 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "ui/windows/UIMgr.h"
 
@@ -37,8 +41,8 @@ void BossTeamUI::OnStart() {
 }
 
 void BossTeamUI::PlaceMonster() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const std::optional<List<int>> monsters = logic ? logic->GetMonsters(logic->EditRoomID) : std::nullopt;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const std::optional<List<int>> monsters = logic->GetMonsters(logic->EditRoomID);
     if (!monsters) {
         MyLog::LogError("没有怪物");
         return;
@@ -81,9 +85,7 @@ void BossBattleAdviceUI::OnStart() {
 }
 
 void BossBattleAdviceUI::ShowBattleAdvice() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Guid room = logic->EditRoomID;
     if (room.IsEmpty()) {
         MyLog::LogError("EditRoomID is empty");

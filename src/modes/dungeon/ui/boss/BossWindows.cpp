@@ -3,9 +3,14 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "framework/log/MyLog.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 
@@ -15,8 +20,7 @@ void BossBattleConfirmUI::Describe(Class<BossBattleConfirmUI>& c) {
 }
 
 void BossBattleConfirmUI::Confirm() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->C_StartChallengeBoss(true);
+    GetPlayerLogic<IDiXiaChengLogic>()->C_StartChallengeBoss(true);
 }
 
 void DiXiaChengChallengeFail::Describe(Class<DiXiaChengChallengeFail>& c) {
@@ -27,15 +31,14 @@ void DiXiaChengChallengeFail::Describe(Class<DiXiaChengChallengeFail>& c) {
 
 Task<> DiXiaChengChallengeFail::GiveUpClick() {
     const Ref<DiXiaChengChallengeFail> self(this);
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        co_await logic->GiveUpChallengeBoss();
+    co_await GetPlayerLogic<IDiXiaChengLogic>()->GiveUpChallengeBoss();
     if (!self->hasClose())
         self->Close();
 }
 
 void DiXiaChengChallengeFail::ReChallengeClick() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->EnterChallengeRoom(logic->EditRoomID, {}, true, false);
+    GetPlayerLogic<IDiXiaChengLogic>()->EnterChallengeRoom(GetPlayerLogic<IDiXiaChengLogic>()->EditRoomID, {}, true,
+                                                           false);
 }
 
 Task<> DiXiaChengReportController::PrepareData() {
@@ -77,9 +80,8 @@ void DiXiaChengReport::CreateImp() {
         }
         process->SetValue(value);
     }
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>(); rewards && rewardRoot)
-            rewards->CreateRewardGrids(room->rewardGroupSet, rewardRoot, true);
+    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>(); rewards && rewardRoot)
+        rewards->CreateRewardGrids(room->rewardGroupSet, rewardRoot, true);
     MyLog::Log("DiXiaChengReport");
 }
 

@@ -11,9 +11,13 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "tables/rows/battle/MonsterTable.h"
 #include "tables/rows/battle/monster_ITEM.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -25,14 +29,9 @@
 namespace game::dungeon {
 namespace {
 
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
-
 template <class T>
 Ref<T> Service() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    return logic ? logic->FindPlayerLogic<T>() : nullptr;
+    return FindPlayerLogic<T>();
 }
 
 } // namespace
@@ -204,8 +203,8 @@ void AchievementItemUI::Init(int stage, int boss) {
 
 void AchievementItemUI::RefreshRewardState() {
     HideAllTag();
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<AchievementData> data = logic ? logic->achievementData : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<AchievementData> data = logic->achievementData;
     if (!data)
         return;
     if (data->IsComplete(stageID, bossIndex) && data->IsFatchReward(stageID, bossIndex)) {
@@ -227,9 +226,7 @@ void AchievementItemUI::OnClickHeadIcon() {
 
 Task<> AchievementItemUI::OnClickFatchReward() {
     const Ref<AchievementItemUI> self(this);
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic)
-        co_return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     if (co_await logic->C_RequestFatchAchievementReward(stageID, bossIndex) && !self->hasRunDestroyImp())
         self->RefreshRewardState();
 }
@@ -383,8 +380,7 @@ void EnemyGroupUI::Init_PVE(const Formation& group, bool isShowHp,
     ClearRoot();
     if (defenserRoles.Count() != group.Count())
         return;
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const auto teams = logic ? logic->FindPlayerLogic<team::ITeamLogic>() : nullptr;
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
     int total = 0;
     for (int i = 0; i < group.Count(); ++i) {
         const Ref<replay::BattleMsgData>& monster = group[i];

@@ -5,11 +5,16 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/GameTime.h"
 #include "framework/log/MyLog.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -20,12 +25,8 @@
 namespace game::dungeon {
 namespace {
 
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
-
 int Now() {
-    return DiXiaChengLogic::Now();
+    return IDiXiaChengLogic::Now();
 }
 
 } // namespace
@@ -71,14 +72,14 @@ void ChallengeRoomIconUI::Init(const Ref<ChallengeRoomData>& room) {
     SetActive(progressFlg, true);
     CalculatePercents();
     roomData = room;
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (logic && !subscribed) {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!subscribed) {
         subscribed = true;
         logic->StartOnHookEvent.Add<&ChallengeRoomIconUI::StartOnHook>(this);
         logic->FetchOffLineRewardEvent.Add<&ChallengeRoomIconUI::FetchOffLineReward>(this);
         logic->onChallengeRoomPlayerChange.Add<&ChallengeRoomIconUI::OnChallengeRoomPlayerChange>(this);
     }
-    if (!logic || !logic->challengeRoomsSet) {
+    if (!logic->challengeRoomsSet) {
         MyLog::LogError("challengeRoomsSet is null");
         return;
     }
@@ -160,9 +161,9 @@ void ChallengeRoomIconUI::SetState(eChallengeState newState) {
     case eChallengeState::Offline:
         break;
     }
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Ref<ChallengeRoomData> room =
-        logic && logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(roomId()) : nullptr;
+        logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(roomId()) : nullptr;
     if (!room || !room->room || !room->wave) {
         MyLog::LogError("challenegeRoom is null; id:{0}", roomId());
         return;
@@ -217,8 +218,8 @@ void ChallengeRoomIconUI::RefreshPlayerCount() {
 }
 
 void ChallengeRoomIconUI::ShowZonesName() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!ZonesName || !logic || !logic->challengeRoomsSet || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!ZonesName || !logic->challengeRoomsSet || !logic->allRoomsSet)
         return;
     const Ref<RoomData> room = logic->allRoomsSet->GetRoomByID(roomId());
     if (!room)
@@ -228,8 +229,8 @@ void ChallengeRoomIconUI::ShowZonesName() {
 }
 
 void ChallengeRoomIconUI::ShowZonesState() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!challengeState || !logic || !logic->challengeRoomsSet) {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!challengeState || !logic->challengeRoomsSet) {
         MyLog::Log("challengeState is null");
         return;
     }
@@ -291,9 +292,9 @@ void ChallengeRoomIconUI::FinishOnHook() {
 void ChallengeRoomIconUI::StartOnHook(Guid roomGuid) {
     if (roomGuid != roomId())
         return;
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Ref<WaveInfo> wave =
-        logic && logic->challengeRoomsSet ? logic->challengeRoomsSet->GetRoomWaveInfoByID(roomGuid) : nullptr;
+        logic->challengeRoomsSet ? logic->challengeRoomsSet->GetRoomWaveInfoByID(roomGuid) : nullptr;
     if (!wave) {
         MyLog::LogError("WaveInfo is null:roomGuid:{0}", roomGuid);
         return;
@@ -394,22 +395,6 @@ void ChallengeRoomIconUI::OnUpdate() {
     const int index =
         GetWaveIndexByTime(*roomData, offstage.get(), GetCurHookTime(*roomData, offstage.get(), Now()), fraction);
     UpdateFlgSlider(fraction, index);
-}
-
-void ChallengeRoomIconUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    Unsubscribe();
-}
-
-void ChallengeRoomIconUI::Unsubscribe() {
-    if (!subscribed)
-        return;
-    subscribed = false;
-    if (const Ref<DiXiaChengLogic> logic = Logic()) {
-        logic->StartOnHookEvent.Remove<&ChallengeRoomIconUI::StartOnHook>(this);
-        logic->FetchOffLineRewardEvent.Remove<&ChallengeRoomIconUI::FetchOffLineReward>(this);
-        logic->onChallengeRoomPlayerChange.Remove<&ChallengeRoomIconUI::OnChallengeRoomPlayerChange>(this);
-    }
 }
 
 } // namespace game::dungeon

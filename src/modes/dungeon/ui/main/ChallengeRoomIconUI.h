@@ -109,14 +109,12 @@ public:
 
 protected:
     void OnUpdate() override;
-    void DestroyImp() override;
 
 private:
     Ref<WaveInfo> waveInfo() const { return roomData ? roomData->wave : nullptr; }
     bool IsCreateRoom() const;
     int WaveLength(int waveIndex) const;
     void CalculatePercents();
-    void Unsubscribe();
 
     bool selected = false;
     bool subscribed = false;

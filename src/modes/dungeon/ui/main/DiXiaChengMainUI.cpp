@@ -17,12 +17,18 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/FuBenTeamRootUI.h"
 #include "modes/dungeon/ui/main/StageUI.h"
 #include "modes/dungeon/ui/main/TeamHeadInfoUI.h"
 #include "modes/map/api/IMapUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/money/MoneyData.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "ui/core/Setters.h"
 #include "ui/effects/UIEffect.h"
@@ -36,10 +42,6 @@ namespace game::dungeon {
 namespace {
 
 constexpr const char* MainLineName = "MainLine";
-
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
 
 } // namespace
 
@@ -86,18 +88,16 @@ void DiXiaChengMainUI::CreateImp(const Value& val) {
 }
 
 void DiXiaChengMainUI::Init() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     title = money::AddTitleBar(*this, ClientText(TitleText), [this] { ReturmAdvanture(); });
     if (title)
         title->RegisterRegularHelpBtn(HelpText);
     logic->ApplyEvent.Add<&DiXiaChengMainUI::RoomToChaterWithApply>(this);
     logic->EnterStage.Add<&DiXiaChengMainUI::EnterStageWithoutTips>(this);
     logic->ShowWatchRooms.Add<&DiXiaChengMainUI::ShowWatchRooms>(this);
-    if (const auto money = logic->FindPlayerLogic<money::IMoneyLogic>())
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&DiXiaChengMainUI::OnMoneyChange>(this);
-    if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>())
+    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
         users->onLevelUpEvent.Add<&DiXiaChengMainUI::OnPlayerLevelUp>(this);
     if (logic->challengeRoomsSet)
         logic->challengeRoomsSet->onUpdateWave.Add<&DiXiaChengMainUI::OnUpdateWave>(this);
@@ -119,7 +119,7 @@ void DiXiaChengMainUI::Init() {
     }
     ShowTeamCountTips();
     if (playerRiskRoot && !riskerMade)
-        if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>()) {
+        if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>()) {
             riskerMade = true;
             users->CreatePlayerRisker(playerRiskRoot);
         }
@@ -145,7 +145,7 @@ void DiXiaChengMainUI::SelectFirstRoom() {
 }
 
 Task<> DiXiaChengMainUI::ShowTeamCountTips() {
-    const Ref<EnterOffstageInfo> info = co_await Logic()->RequestGetEnterOffstageInfo();
+    const Ref<EnterOffstageInfo> info = co_await GetPlayerLogic<IDiXiaChengLogic>()->RequestGetEnterOffstageInfo();
     if (!info || IsDestroyed() || !info->isShowTeamCountTips)
         co_return;
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
@@ -157,27 +157,16 @@ void DiXiaChengMainUI::DestroyImp() {
     View::DestroyImp();
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->RemoveGuideBubble(guide::GuideEnum::BubbleType::DXC_Team);
-    if (const Ref<DiXiaChengLogic> logic = Logic()) {
-        logic->ApplyEvent.Remove<&DiXiaChengMainUI::RoomToChaterWithApply>(this);
-        logic->EnterStage.Remove<&DiXiaChengMainUI::EnterStageWithoutTips>(this);
-        logic->ShowWatchRooms.Remove<&DiXiaChengMainUI::ShowWatchRooms>(this);
-        if (const auto money = logic->FindPlayerLogic<money::IMoneyLogic>())
-            money->ChangeMoneyAction.Remove<&DiXiaChengMainUI::OnMoneyChange>(this);
-        if (const auto users = logic->FindPlayerLogic<profile::IPlayerUserLogic>())
-            users->onLevelUpEvent.Remove<&DiXiaChengMainUI::OnPlayerLevelUp>(this);
-        if (logic->challengeRoomsSet)
-            logic->challengeRoomsSet->onUpdateWave.Remove<&DiXiaChengMainUI::OnUpdateWave>(this);
-    }
     if (hookActionObj && hookActionObj->destoryHook)
         hookActionObj->destoryHook();
 }
 
 void DiXiaChengMainUI::ShowStage() {
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     SetActive(StageTitle, true);
     DestroySubTrans(StageParent, true);
     StageList.Clear();
-    if (!logic || !StageParent)
+    if (!StageParent)
         return;
     List<Ref<offstage_ITEM>> rows = logic->FubenIdList;
     rows.Sort([&](const Ref<offstage_ITEM>& a, const Ref<offstage_ITEM>& b) {
@@ -229,7 +218,7 @@ void DiXiaChengMainUI::ShowStage() {
 }
 
 void DiXiaChengMainUI::OnStageClick(const Ref<offstage_ITEM>& row) {
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     if (logic->isStageOnHook(row->ID)) {
         ShowTip(StageOnHookTip);
         return;
@@ -249,10 +238,10 @@ void DiXiaChengMainUI::OnStageClick(const Ref<offstage_ITEM>& row) {
 }
 
 bool DiXiaChengMainUI::CanEnter(int stageid, bool tips) {
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const int limit = logic->OnHookLimit();
     if (logic->challengeRoomsSet->GetChallengeRoomCount() >= limit) {
-        logic->LogTemp("EnterStage, stageID{0}", stageid);
+        GetPlayerLogic<DiXiaChengLogic>()->LogTemp("EnterStage, stageID{0}", stageid);
         if (tips)
             ShowTip(TeamLimitTip, limit);
         return false;
@@ -271,8 +260,8 @@ bool DiXiaChengMainUI::CanEnter(int stageid, bool tips) {
 }
 
 void DiXiaChengMainUI::EnterStage(int stageid) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->challengeRoomsSet || !CanEnter(stageid, true))
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->challengeRoomsSet || !CanEnter(stageid, true))
         return;
     logic->NowStageID = stageid;
     SetActive(roomsRootUI, true);
@@ -288,15 +277,15 @@ void DiXiaChengMainUI::EnterStage(int stageid) {
 }
 
 void DiXiaChengMainUI::ShowStagesOnHook() {
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     for (const Ref<StageUI>& stage : StageList)
-        if (logic && logic->isStageOnHook(stage->StageID()))
+        if (logic->isStageOnHook(stage->StageID()))
             stage->ShowStageState();
 }
 
 void DiXiaChengMainUI::EnterStageWithoutTips(int stageid) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (logic && logic->challengeRoomsSet && CanEnter(stageid, false))
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (logic->challengeRoomsSet && CanEnter(stageid, false))
         EnterStage(stageid);
 }
 
@@ -322,8 +311,8 @@ void DiXiaChengMainUI::ShowWatchRooms(const List<Ref<RoomData>>& rooms) {
 }
 
 void DiXiaChengMainUI::ShowLevelMsg() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (const Ref<UIMgr> ui = UIMgr::singleton(); ui && logic)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (const Ref<UIMgr> ui = UIMgr::singleton())
         ui->Open(DiXiaChengLevelMsgName, Value(logic->NowStageID));
 }
 
@@ -347,8 +336,8 @@ void DiXiaChengMainUI::DestroyHook() {
 }
 
 void DiXiaChengMainUI::ShowChallengeRoomState() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->challengeRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->challengeRoomsSet)
         return;
     challenges.Clear();
     for (const Ref<StageUI>& stage : StageList) {
@@ -382,9 +371,9 @@ void DiXiaChengMainUI::UpdateStage(Guid roomID, OnHookState state, bool isInit, 
     if (isClick && roomID == CurrentChallengeRoom)
         return;
     CurrentChallengeRoom = roomID;
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Ref<ChallengeRoomData> room =
-        logic && logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(roomID) : nullptr;
+        logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(roomID) : nullptr;
     if (!room || !room->room) {
         MyLog::LogError("DiXiaChengMainUI UpdateStage room = null");
         return;
@@ -439,8 +428,7 @@ void DiXiaChengMainUI::CreateFightMsg(OnHookState state, const Ref<ChallengeRoom
                                       int monsterID, bool isInit, int bossID) {
     if (static_cast<int>(state) > static_cast<int>(OnHookState::destroyAllHeros))
         return;
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const auto battle = logic ? logic->FindPlayerLogic<replay::IBattleClientLogic>() : nullptr;
+    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     const int stage = room && room->room ? room->room->tid : 0;
     const auto show = [&](const List<int>& ids, int monster, bool isBoss) {
         if (!battle)
@@ -498,10 +486,9 @@ void DiXiaChengMainUI::CreateFightMsg(OnHookState state, const Ref<ChallengeRoom
 }
 
 void DiXiaChengMainUI::MonsterDie(int id) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<ChallengeRoomData> room = logic && logic->challengeRoomsSet
-                                            ? logic->challengeRoomsSet->GetChallengeRoomByID(CurrentChallengeRoom)
-                                            : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<ChallengeRoomData> room =
+        logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(CurrentChallengeRoom) : nullptr;
     if (!room || !room->room || id != room->room->tid)
         return;
     SetRewardBox(true);
@@ -533,20 +520,18 @@ void DiXiaChengMainUI::SetBossBubbles(bool shown) {
 }
 
 void DiXiaChengMainUI::FetchReward() {
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->C_FetchOffLineReward(CurrentChallengeRoom);
+    GetPlayerLogic<IDiXiaChengLogic>()->C_FetchOffLineReward(CurrentChallengeRoom);
     SetRewardBox(false);
 }
 
 void DiXiaChengMainUI::ChallengeBoss() {
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->EnterChallengeRoom(CurrentChallengeRoom, Bind(this, [this](Guid room) { OnGivieUpChallengeBoss(room); }),
-                                  false, true);
+    GetPlayerLogic<IDiXiaChengLogic>()->EnterChallengeRoom(
+        CurrentChallengeRoom, Bind(this, [this](Guid room) { OnGivieUpChallengeBoss(room); }), false, true);
 }
 
 void DiXiaChengMainUI::OnGivieUpChallengeBoss(Guid roomGuid) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->challengeRoomsSet || !logic->challengeRoomsSet->IsContainsRoom(roomGuid)) {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->challengeRoomsSet || !logic->challengeRoomsSet->IsContainsRoom(roomGuid)) {
         MyLog::LogError("Give up challenge boss the challenge room is null, guid:{0}", roomGuid);
         return;
     }
@@ -562,22 +547,21 @@ void DiXiaChengMainUI::OnUpdateWave(const Ref<ChallengeRoomData>&) {
 }
 
 void DiXiaChengMainUI::ShowTeamLabel() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (logic && logic->challengeRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (logic->challengeRoomsSet)
         SetText(CanChallengeTeamCount,
                 ClientText(CountText, logic->challengeRoomsSet->GetChallengeRoomCount(), logic->OnHookLimit()));
 }
 
 void DiXiaChengMainUI::ShowChallengeLabel() {
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        SetText(LeftChallengeCount, ClientText(CountText, logic->leftChallengeCount(), logic->challengeAddLimit()));
+    SetText(LeftChallengeCount, ClientText(CountText, GetPlayerLogic<IDiXiaChengLogic>()->leftChallengeCount(),
+                                           GetPlayerLogic<IDiXiaChengLogic>()->challengeAddLimit()));
 }
 
 void DiXiaChengMainUI::ShowPrivilegeLabel() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !privilegeCount || !privilegeGroup)
+    if (!privilegeCount || !privilegeGroup)
         return;
-    const auto privileges = logic->FindPlayerLogic<privilege::IPrivilegePublicLogic>();
+    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
     const std::optional<privilege::DetailPrivilegeTemplate> detail =
         privileges ? privileges->GetDetailPrivilegeData(privilege::PrivilegeEnum::DiXiaChengReward) : std::nullopt;
     const bool shown = detail && detail->SumAddCount != 0;
@@ -593,8 +577,7 @@ void DiXiaChengMainUI::OnPlayerLevelUp(int, int) {
 void DiXiaChengMainUI::OnMoneyChange(const Ref<money::SC_Money_Item>& moneyItem) {
     if (moneyItem && moneyItem->mType == money::Currency::DiXiaChengChallengeCount)
         ShowChallengeLabel();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->RefreshGuideBubble();
+    GetPlayerLogic<IDiXiaChengLogic>()->RefreshGuideBubble();
 }
 
 } // namespace game::dungeon

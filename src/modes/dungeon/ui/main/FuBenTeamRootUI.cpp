@@ -3,9 +3,14 @@
 #include "base/Format.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/main/WatchingRoomItem.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 
@@ -29,14 +34,7 @@ void FuBenTeamRootUI::OnEnable() {
 
 void FuBenTeamRootUI::OnStart() {
     UIItemWidget::OnStart();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->RefreshWatchRooms.Add<&FuBenTeamRootUI::UpdateWatchRooms>(this);
-}
-
-void FuBenTeamRootUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->RefreshWatchRooms.Remove<&FuBenTeamRootUI::UpdateWatchRooms>(this);
+    GetPlayerLogic<IDiXiaChengLogic>()->RefreshWatchRooms.Add<&FuBenTeamRootUI::UpdateWatchRooms>(this);
 }
 
 void FuBenTeamRootUI::ShowStageName(int stageId) {
@@ -85,28 +83,24 @@ void FuBenTeamRootUI::UpdateWatchRooms(const List<Ref<RoomData>>& rooms) {
 }
 
 void FuBenTeamRootUI::RefreshLeftCount() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        SetText(LeftRefreshTxt, ClientText(CountText, logic->leftChallengeCount(), logic->challengeAddLimit()));
+    SetText(LeftRefreshTxt, ClientText(CountText, GetPlayerLogic<IDiXiaChengLogic>()->leftChallengeCount(),
+                                       GetPlayerLogic<IDiXiaChengLogic>()->challengeAddLimit()));
 }
 
 void FuBenTeamRootUI::CreateRoom() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->C_CreateRoom();
+    GetPlayerLogic<IDiXiaChengLogic>()->C_CreateRoom();
 }
 
 void FuBenTeamRootUI::RefreshWatchRooms() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->C_RefreshWatchRooms(logic->NowStageID);
+    GetPlayerLogic<IDiXiaChengLogic>()->C_RefreshWatchRooms(GetPlayerLogic<IDiXiaChengLogic>()->NowStageID);
 }
 
 void FuBenTeamRootUI::MatchRandom() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->MatchRandom();
+    GetPlayerLogic<IDiXiaChengLogic>()->MatchRandom();
 }
 
 Task<> FuBenTeamRootUI::EnterRoom(Guid guid) {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        co_await logic->C_EnterWatchRoom(guid, RoomForTeamType::MatchRoom);
+    co_await GetPlayerLogic<IDiXiaChengLogic>()->C_EnterWatchRoom(guid, RoomForTeamType::MatchRoom);
 }
 
 } // namespace game::dungeon

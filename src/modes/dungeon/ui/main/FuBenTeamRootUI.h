@@ -37,7 +37,6 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
-    void DestroyImp() override;
 };
 
 } // namespace game::dungeon

@@ -6,12 +6,15 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/GameTime.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/main/ChallengeRoomIconUI.h"
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -118,8 +121,8 @@ bool StageUI::LevelIsOk(int level) const {
 }
 
 bool StageUI::StageIsOk(int stage) const {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    return logic && logic->IsMainlineStageOver && logic->IsMainlineStageOver(stage);
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    return logic->IsMainlineStageOver && logic->IsMainlineStageOver(stage);
 }
 
 bool StageUI::RiskIsOk(int risk) const {
@@ -128,9 +131,9 @@ bool StageUI::RiskIsOk(int risk) const {
 }
 
 std::string StageUI::GetStageName(int stage) const {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const int chapter = logic && logic->GetMainLineChapter ? logic->GetMainLineChapter(stage) : 0;
-    const int number = logic && logic->GetMainLineStageNmuber ? logic->GetMainLineStageNmuber(stage) : 0;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const int chapter = logic->GetMainLineChapter ? logic->GetMainLineChapter(stage) : 0;
+    const int number = logic->GetMainLineStageNmuber ? logic->GetMainLineStageNmuber(stage) : 0;
     return Format("{0}-{1}", chapter, number);
 }
 
@@ -181,8 +184,8 @@ void OffstageGuideStateUI::Describe(Class<OffstageGuideStateUI>& c) {
 
 void OffstageGuideStateUI::OnStart() {
     UIItemWidget::OnStart();
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    isGuideComplete = logic && logic->IsGuideStageComplete();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    isGuideComplete = logic->IsGuideStageComplete();
     Apply(isGuideComplete);
 }
 
@@ -195,8 +198,8 @@ void OffstageGuideStateUI::OnUpdate() {
 }
 
 void OffstageGuideStateUI::Check() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const bool complete = logic && logic->IsGuideStageComplete();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const bool complete = logic->IsGuideStageComplete();
     if (complete == isGuideComplete)
         return;
     isGuideComplete = complete;

@@ -2,7 +2,12 @@
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 
@@ -14,14 +19,8 @@ void TeamHeadInfoUI::Describe(Class<TeamHeadInfoUI>& c) {
 void TeamHeadInfoUI::OnCreate() {
     UIItemWidget::OnCreate();
     node()->SetActive(false);
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->onChallengeRoomPlayerChange.Add<&TeamHeadInfoUI::OnChallengeRoomPlayerChange>(this);
-}
-
-void TeamHeadInfoUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->onChallengeRoomPlayerChange.Remove<&TeamHeadInfoUI::OnChallengeRoomPlayerChange>(this);
+    GetPlayerLogic<IDiXiaChengLogic>()->onChallengeRoomPlayerChange.Add<&TeamHeadInfoUI::OnChallengeRoomPlayerChange>(
+        this);
 }
 
 void TeamHeadInfoUI::Show(const Ref<ChallengeRoomData>& roomData) {

@@ -25,7 +25,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void DestroyImp() override;
 };
 
 } // namespace game::dungeon

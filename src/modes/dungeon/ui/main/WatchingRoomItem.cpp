@@ -4,8 +4,13 @@
 #include "economy/profile/api/PlayerWidgets.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 
@@ -22,9 +27,7 @@ void WatchingRoomItem::Describe(Class<WatchingRoomItem>& c) {
 
 void WatchingRoomItem::OnStart() {
     UIItemWidget::OnStart();
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     logic->CancelWatchRoom.Add<&WatchingRoomItem::RemoveWatchRoom>(this);
     logic->SomeOneEnterRoom.Add<&WatchingRoomItem::OnSomeOneEnterRoom>(this);
     logic->SomeOneExitRoom.Add<&WatchingRoomItem::OnSomeOneExitRoom>(this);
@@ -36,19 +39,9 @@ void WatchingRoomItem::OnStart() {
         MyLog::LogError("DiXiaChengLogic not find room:{0}", roomGuid);
 }
 
-void WatchingRoomItem::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton()) {
-        logic->CancelWatchRoom.Remove<&WatchingRoomItem::RemoveWatchRoom>(this);
-        logic->SomeOneEnterRoom.Remove<&WatchingRoomItem::OnSomeOneEnterRoom>(this);
-        logic->SomeOneExitRoom.Remove<&WatchingRoomItem::OnSomeOneExitRoom>(this);
-        logic->AddCardEvent.Remove<&WatchingRoomItem::OnPlayerAddCard>(this);
-    }
-}
-
 void WatchingRoomItem::ShowBattleValue() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (logic && logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (logic->allRoomsSet)
         SetText(battleValueTxt, logic->allRoomsSet->GetAllBattleValueByRoomID(roomGuid));
 }
 
@@ -60,8 +53,8 @@ void WatchingRoomItem::ShowPlayersHeadImg() {
     for (int p = 0; p < Values::MaxPlayerCountInRoom; ++p)
         if (const Ref<Node> head = AddGameInstance(HeadPath, playerHeadImgRoot))
             heads.Add(head);
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic || !logic->allRoomsSet || logic->allRoomsSet->GetPlayersCountInRoom(roomGuid) < 1)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet || logic->allRoomsSet->GetPlayersCountInRoom(roomGuid) < 1)
         return;
     for (int p = 0; p < Values::MaxPlayerCountInRoom && p < heads.Count(); ++p) {
         const Ref<PlayerRoomData> player =

@@ -44,7 +44,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
     void RemoveWatchRoom(Guid obj);
     void OnSomeOneEnterRoom(Guid room, Guid ply, int pos);
     void OnSomeOneExitRoom(Guid room, int pos, Guid plyGuid);

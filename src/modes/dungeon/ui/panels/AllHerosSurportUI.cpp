@@ -5,23 +5,22 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::dungeon {
 
 using hero_widgets::IHeroHeadCard;
 
-namespace {
-
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
-
-} // namespace
+namespace {} // namespace
 
 void AllHerosSurportUI::Describe(Class<AllHerosSurportUI>& c) {
     c.Base<HeadCardDragSource>();
@@ -35,14 +34,7 @@ void AllHerosSurportUI::Describe(Class<AllHerosSurportUI>& c) {
 
 void AllHerosSurportUI::OnStart() {
     HeadCardDragSource::OnStart();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->SomeOneEnterRoom.Add<&AllHerosSurportUI::EnterRoom>(this);
-}
-
-void AllHerosSurportUI::DestroyImp() {
-    HeadCardDragSource::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->SomeOneEnterRoom.Remove<&AllHerosSurportUI::EnterRoom>(this);
+    GetPlayerLogic<IDiXiaChengLogic>()->SomeOneEnterRoom.Add<&AllHerosSurportUI::EnterRoom>(this);
 }
 
 void AllHerosSurportUI::EnterRoom(Guid, Guid ply, int pos) {
@@ -52,9 +44,7 @@ void AllHerosSurportUI::EnterRoom(Guid, Guid ply, int pos) {
 }
 
 void AllHerosSurportUI::Init() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     if (ConfirmBtnTxt) {
         const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
         SetText(ConfirmBtnTxt,
@@ -68,8 +58,8 @@ void AllHerosSurportUI::Init() {
 }
 
 void AllHerosSurportUI::ShowMyHeros() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     if (!heroes) {
         MyLog::LogError("AllHerosSurportUI-ShowMyHeros-heroLogic is null");
         return;
@@ -90,8 +80,8 @@ void AllHerosSurportUI::ShowMyHeros() {
 }
 
 void AllHerosSurportUI::UpdateMyHeros() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     List<Ref<IHeroHeadCard>> ordered = myHeros.FindAll(
         [](const Ref<IHeroHeadCard>& card) { return card && !As<Object>(card)->IsDestroyed() && card->hero(); });
@@ -113,16 +103,18 @@ void AllHerosSurportUI::UpdateMyHeros() {
 }
 
 void AllHerosSurportUI::Leave() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     const int count = logic->allRoomsSet->GetMyHerosCount(logic->EditRoomID);
     if (count > 0) {
         const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowSimpleMsgbox(LeaveWithHeroesBox, true);
         if (box)
             box->MessageBoxEvent.Add(this, [](eEvent event) {
-                if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
+                if (event == eEvent::eEventOK) {
+                    const Ref<IDiXiaChengLogic> owner = GetPlayerLogic<IDiXiaChengLogic>();
                     owner->C_ExitRoom(owner->EditRoomID, true);
+                }
             });
         return;
     }
@@ -134,8 +126,8 @@ void AllHerosSurportUI::Leave() {
 }
 
 void AllHerosSurportUI::Apply() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const int stage = logic && logic->allRoomsSet ? logic->allRoomsSet->GetStageIDByRoom(logic->EditRoomID) : -1;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const int stage = logic->allRoomsSet ? logic->allRoomsSet->GetStageIDByRoom(logic->EditRoomID) : -1;
     if (stage != -1) {
         const Ref<offstage_ITEM> row = OffStageTable::Find(stage);
         if (!row) {

@@ -52,7 +52,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
 };
 
 } // namespace game::dungeon

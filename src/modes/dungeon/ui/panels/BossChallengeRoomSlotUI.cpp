@@ -2,11 +2,16 @@
 
 #include "framework/log/MyLog.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "modes/dungeon/ui/panels/TeamEditorForBossChallengeUI.h"
+#include "records/dungeon/LoginInitData.h"
 #include "records/dungeon/Remote.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 namespace {
@@ -69,11 +74,10 @@ Task<> BossChallengeRoomSlotUI::DropCard(Ref<hero_widgets::IHeroHeadCard> newCar
         MyLog::LogError("BossChallengeRoomSlotUI-OnDragSuccess-Slot is null");
         co_return;
     }
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic)
-        co_return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Guid room = logic->EditRoomID;
-    const bool agreed = co_await logic->SendR(IDiXiaChengService::ChangeHeroPos, room, fromSlot->pos, toSlot->pos);
+    const bool agreed =
+        co_await Player::Me()->SendR(IDiXiaChengService::ChangeHeroPos, room, fromSlot->pos, toSlot->pos);
     if (!agreed) {
         ReturnCard(newCard);
         MyLog::Log("boss战-编辑队伍失败-服务器不允许");

@@ -2,21 +2,20 @@
 
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/AllHerosSurportUI.h"
 #include "modes/dungeon/ui/panels/MatchRoomSlotUI.h"
 #include "modes/dungeon/ui/panels/TeamItemUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 
-namespace {
-
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
-
-} // namespace
+namespace {} // namespace
 
 void DiXiaChengTeamEditorUI::Describe(Class<DiXiaChengTeamEditorUI>& c) {
     c.Base<UIItemWidget>();
@@ -28,8 +27,7 @@ void DiXiaChengTeamEditorUI::Describe(Class<DiXiaChengTeamEditorUI>& c) {
 
 void DiXiaChengTeamEditorUI::OnStart() {
     UIItemWidget::OnStart();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->PlayerConfirmTeam.Add<&DiXiaChengTeamEditorUI::LockAllTeam>(this);
+    GetPlayerLogic<IDiXiaChengLogic>()->PlayerConfirmTeam.Add<&DiXiaChengTeamEditorUI::LockAllTeam>(this);
     const Ref<DiXiaChengTeamEditorUI> self(this);
     for (const Ref<MatchRoomSlotUI>& slot : slotsArr)
         if (slot)
@@ -42,12 +40,6 @@ void DiXiaChengTeamEditorUI::OnStart() {
         surportUI->Init();
 }
 
-void DiXiaChengTeamEditorUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->PlayerConfirmTeam.Remove<&DiXiaChengTeamEditorUI::LockAllTeam>(this);
-}
-
 void DiXiaChengTeamEditorUI::Init() {
     for (int i = 0; i < slotsArr.Count(); ++i)
         if (slotsArr[i])
@@ -57,8 +49,8 @@ void DiXiaChengTeamEditorUI::Init() {
 }
 
 void DiXiaChengTeamEditorUI::UpdateTeam() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     if (!logic->heroes()) {
         MyLog::LogError("DiXiaChengTeamEditorUI-UpdateTeam-herologic is null");
@@ -91,8 +83,8 @@ void DiXiaChengTeamEditorUI::UpdateBattleValueEvent() {
 }
 
 void DiXiaChengTeamEditorUI::UpdateAllBattleValues() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     SetText(AllBattleValueText,
             ClientText(TotalText, logic->allRoomsSet->GetAllBattleValueByRoomID(logic->EditRoomID)));

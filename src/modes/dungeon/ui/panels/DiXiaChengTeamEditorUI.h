@@ -36,7 +36,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
 };
 
 } // namespace game::dungeon

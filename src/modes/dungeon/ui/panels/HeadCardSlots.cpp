@@ -4,8 +4,13 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/touch/Drag.h"
 
@@ -75,8 +80,8 @@ void Finish(const Ref<IHeroHeadCard>& card, const Ref<hero::IHero>& hero, const 
 } // namespace
 
 RoomCard CreateRoomCard(UIItemWidget& slot, const Ref<hero::HeroBattleDataExt>& heroBattle, float scale) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     if (!heroes) {
         MyLog::LogError("SlotUI-CreateHero-heroLogic is null");
         return {};

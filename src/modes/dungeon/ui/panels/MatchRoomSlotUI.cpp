@@ -4,22 +4,23 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/DiXiaChengTeamEditorUI.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "modes/dungeon/ui/panels/TeamItemUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 
 using hero_widgets::IHeroHeadCard;
 
 namespace {
-
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
 
 Ref<TeamItemUI> GroupOf(const Node& slot) {
     return slot.parent() ? slot.parent()->GetAbove<TeamItemUI>() : nullptr;
@@ -36,20 +37,10 @@ void MatchRoomSlotUI::Describe(Class<MatchRoomSlotUI>& c) {
 
 void MatchRoomSlotUI::OnStart() {
     UIItemWidget::OnStart();
-    if (const Ref<DiXiaChengLogic> logic = Logic()) {
-        logic->AddCardEvent.Add<&MatchRoomSlotUI::AddCardEvent>(this);
-        logic->RemoveCardEvent.Add<&MatchRoomSlotUI::RemoveCardEvent>(this);
-        logic->ChangeCardPosEvent.Add<&MatchRoomSlotUI::ChangeCardPosEvent>(this);
-    }
-}
-
-void MatchRoomSlotUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = Logic()) {
-        logic->AddCardEvent.Remove<&MatchRoomSlotUI::AddCardEvent>(this);
-        logic->RemoveCardEvent.Remove<&MatchRoomSlotUI::RemoveCardEvent>(this);
-        logic->ChangeCardPosEvent.Remove<&MatchRoomSlotUI::ChangeCardPosEvent>(this);
-    }
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    logic->AddCardEvent.Add<&MatchRoomSlotUI::AddCardEvent>(this);
+    logic->RemoveCardEvent.Add<&MatchRoomSlotUI::RemoveCardEvent>(this);
+    logic->ChangeCardPosEvent.Add<&MatchRoomSlotUI::ChangeCardPosEvent>(this);
 }
 
 void MatchRoomSlotUI::Init(Guid player) {
@@ -60,10 +51,9 @@ void MatchRoomSlotUI::Init(Guid player) {
 
 void MatchRoomSlotUI::CreateHeroForMine(Guid hero) {
     heroGuid = hero;
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (logic)
-        plyGuid = logic->ownGuid();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    plyGuid = logic->ownGuid();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     if (!heroes) {
         MyLog::LogError("SlotUI-CreateHero-heroLogic is null");
         return;
@@ -115,8 +105,8 @@ void MatchRoomSlotUI::Refresh() {
 // The room centre's pushes.
 
 void MatchRoomSlotUI::AddCardEvent(Guid room, Guid player, const Ref<hero::HeroBattleDataExt>& hero, int slot) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || player == logic->ownGuid())
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (player == logic->ownGuid())
         return;
     const Ref<TeamItemUI> group = GroupOf(*node());
     if (!group) {
@@ -138,14 +128,14 @@ void MatchRoomSlotUI::AddCardEvent(Guid room, Guid player, const Ref<hero::HeroB
 }
 
 void MatchRoomSlotUI::RemoveCardEvent(Guid room, int slot) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (logic && room == logic->EditRoomID && slot == pos)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (room == logic->EditRoomID && slot == pos)
         RemoveHero();
 }
 
 void MatchRoomSlotUI::ChangeCardPosEvent(Guid room, int from, int to) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet) {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet) {
         MyLog::LogError("SlotUI-ChangeCardPosEvent-allRoomSet is null");
         return;
     }
@@ -173,9 +163,9 @@ void MatchRoomSlotUI::ChangeCardPosEvent(Guid room, int from, int to) {
 // Drops.
 
 bool MatchRoomSlotUI::canDrogDown(const Ref<Drag>&) {
-    const Ref<DiXiaChengLogic> logic = Logic();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Ref<PlayerRoomData> self =
-        logic && logic->allRoomsSet ? logic->allRoomsSet->GetPlayer(logic->EditRoomID, logic->ownGuid()) : nullptr;
+        logic->allRoomsSet ? logic->allRoomsSet->GetPlayer(logic->EditRoomID, logic->ownGuid()) : nullptr;
     if (!self)
         return false;
     // The own lane: the slots p, p + 3 and p + 6.
@@ -192,9 +182,7 @@ Task<> MatchRoomSlotUI::DropAsync(Ref<Drag> drag, Ref<IDragItem> item) {
         MyLog::LogError("the dragItem card data exception");
         co_return;
     }
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic)
-        co_return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Guid room = logic->EditRoomID;
     const Guid hero = card->hero()->guid();
     const Ref<Node> home = card->OriParent();

@@ -46,7 +46,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
     void Refresh();
 };
 

@@ -3,11 +3,16 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/BossChallengeRoomSlotUI.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 namespace {
@@ -34,8 +39,8 @@ void TeamEditorForBossChallengeUI::UpdateTeam() {
         MyLog::LogError("DiXiaChengTeamEditorUI-UpdateTeam-herosSlot is null");
         return;
     }
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     if (!logic->heroes()) {
         MyLog::LogError("DiXiaChengTeamEditorUI-UpdateTeam-herologic is null");
@@ -59,8 +64,8 @@ void TeamEditorForBossChallengeUI::UpdateTeam() {
 }
 
 void TeamEditorForBossChallengeUI::UpdateBattleValues() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     const Guid room = logic->EditRoomID;
     SetText(AllBattleValueText, ClientText(BattleValueText, logic->allRoomsSet->GetAllBattleValueByRoomID(room)));

@@ -6,13 +6,18 @@
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/DiXiaChengTeamEditorUI.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "modes/dungeon/ui/panels/MatchRoomSlotUI.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 
 namespace game::dungeon {
 
@@ -21,10 +26,6 @@ using hero_widgets::IHeroHeadCard;
 namespace {
 
 constexpr int TeamValueText = 535;
-
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
 
 } // namespace
 
@@ -37,14 +38,7 @@ void TeamItemUI::Describe(Class<TeamItemUI>& c) {
 
 void TeamItemUI::OnStart() {
     HeadCardDragSource::OnStart();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->SomeOneExitRoom.Add<&TeamItemUI::OnExitRoom>(this);
-}
-
-void TeamItemUI::DestroyImp() {
-    HeadCardDragSource::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->SomeOneExitRoom.Remove<&TeamItemUI::OnExitRoom>(this);
+    GetPlayerLogic<IDiXiaChengLogic>()->SomeOneExitRoom.Add<&TeamItemUI::OnExitRoom>(this);
 }
 
 const List<Ref<MatchRoomSlotUI>>* TeamItemUI::GetSlots() const {
@@ -56,8 +50,8 @@ const List<Ref<MatchRoomSlotUI>>* TeamItemUI::GetSlots() const {
 }
 
 void TeamItemUI::ExitRoom(Guid roomGuid, Guid playerGuid) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || roomGuid != logic->EditRoomID || playerGuid != plyGuid)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (roomGuid != logic->EditRoomID || playerGuid != plyGuid)
         return;
     UpdateTeamBattleValue();
     if (const Ref<DiXiaChengTeamEditorUI> editor = diXia.Lock())
@@ -66,8 +60,8 @@ void TeamItemUI::ExitRoom(Guid roomGuid, Guid playerGuid) {
 }
 
 void TeamItemUI::UpdateTeamBattleValue() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     const int64_t value = logic->allRoomsSet->GetBattleValueForPlayerInRoom(logic->EditRoomID, plyGuid,
                                                                             logic->ownNetID(), logic->heroes());
@@ -76,9 +70,7 @@ void TeamItemUI::UpdateTeamBattleValue() {
 }
 
 void TeamItemUI::UpdateTeam(const List<RoomData::Slot>& heros) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     if (const Ref<offstage_ITEM> row = OffStageTable::Find(logic->NowStageID))
         battleValueLimit = row->MinBattleValue;
     else
@@ -147,8 +139,8 @@ void TeamItemUI::OnEndDrag(const PointerEvent& event) {
         const Ref<IHeroHeadCard> card = DraggedCard(drag->item);
         const Ref<Node> home = card ? card->OriParent() : nullptr;
         const Ref<MatchRoomSlotUI> slot = home ? home->Get<MatchRoomSlotUI>() : nullptr;
-        const Ref<DiXiaChengLogic> logic = Logic();
-        if (!slot || !logic) {
+        const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+        if (!slot) {
             drag->Cancle();
         } else {
             logic->C_RemoveHero(logic->EditRoomID, slot->pos);
@@ -165,8 +157,8 @@ void TeamItemUI::OnEndDrag(const PointerEvent& event) {
 // The drag source.
 
 bool TeamItemUI::CanDragUP(const Ref<IDragItem>& item) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Guid own = logic ? logic->ownGuid() : Guid();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Guid own = logic->ownGuid();
     if (IsLocked && plyGuid != own) {
         isCanDrag = false;
         return false;

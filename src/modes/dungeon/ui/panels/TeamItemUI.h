@@ -51,7 +51,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
     void OnExitRoom(Guid room, int position, Guid player) { ExitRoom(room, player); }
 };
 

@@ -7,7 +7,12 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 
 #include <string>
@@ -57,25 +62,15 @@ void PlayerHeadImgSlot::Describe(Class<PlayerHeadImgSlot>& c) {
 
 void PlayerHeadImgSlot::OnStart() {
     UIItemWidget::OnStart();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton()) {
-        logic->ConfirmOrApplyEvent.Add<&PlayerHeadImgSlot::Confirm>(this);
-        logic->CancelConfirmEvent.Add<&PlayerHeadImgSlot::CancelConfirm>(this);
-        logic->SomeOneExitRoom.Add<&PlayerHeadImgSlot::SomeOneExitRoom>(this);
-    }
-}
-
-void PlayerHeadImgSlot::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton()) {
-        logic->ConfirmOrApplyEvent.Remove<&PlayerHeadImgSlot::Confirm>(this);
-        logic->CancelConfirmEvent.Remove<&PlayerHeadImgSlot::CancelConfirm>(this);
-        logic->SomeOneExitRoom.Remove<&PlayerHeadImgSlot::SomeOneExitRoom>(this);
-    }
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    logic->ConfirmOrApplyEvent.Add<&PlayerHeadImgSlot::Confirm>(this);
+    logic->CancelConfirmEvent.Add<&PlayerHeadImgSlot::CancelConfirm>(this);
+    logic->SomeOneExitRoom.Add<&PlayerHeadImgSlot::SomeOneExitRoom>(this);
 }
 
 void PlayerHeadImgSlot::Init(Guid player) {
     plyGuid = player;
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    const Ref<IDiXiaChengLogic> logic = FindPlayerLogic<IDiXiaChengLogic>();
     if (!logic) {
         MyLog::LogError("PlayerHeadImgSlot Init player={0} DiXiaChengLogic.singleton==null", player);
         return;
@@ -123,20 +118,20 @@ void PlayerHeadImgSlot::Init(Guid player) {
 }
 
 void PlayerHeadImgSlot::Confirm(Guid room, Guid ply) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (logic && room == logic->EditRoomID && ply == plyGuid)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (room == logic->EditRoomID && ply == plyGuid)
         SetActive(ConfirmIcon, true);
 }
 
 void PlayerHeadImgSlot::CancelConfirm(Guid room, Guid ply) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (logic && room == logic->EditRoomID && ply == plyGuid)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (room == logic->EditRoomID && ply == plyGuid)
         SetActive(ConfirmIcon, false);
 }
 
 void PlayerHeadImgSlot::SomeOneExitRoom(Guid room, int, Guid ply) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic || room != logic->EditRoomID || ply != plyGuid)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (room != logic->EditRoomID || ply != plyGuid)
         return;
     plyGuid = Guid();
     SetActive(playerHead, false);

@@ -32,7 +32,6 @@ public:
 
 private:
     void OnStart() override;
-    void DestroyImp() override;
     void Confirm(Guid room, Guid ply);
     void CancelConfirm(Guid room, Guid ply);
     void SomeOneExitRoom(Guid room, int pos, Guid ply);

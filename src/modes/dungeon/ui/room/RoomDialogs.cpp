@@ -5,12 +5,16 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
+#include "shell/player/Player.h"
 #include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "ui/core/Setters.h"
@@ -33,8 +37,7 @@ void DiXiaChengFriendsInviteUI::OnCreate() {
 Task<> DiXiaChengFriendsInviteUI::ShowFriends() {
     if (!friendsRoot)
         co_return;
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const auto friendLogic = logic ? logic->FindPlayerLogic<friends::IFriendLogic>() : nullptr;
+    const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
     if (!friendLogic)
         co_return;
     const List<Ref<friends::PlayerClientData>> mates = co_await friendLogic->GetMyFriendListWithAllDataAsync();
@@ -63,8 +66,7 @@ void DiXiaChengInviteFriendItemUI::Describe(Class<DiXiaChengInviteFriendItemUI>&
 
 void DiXiaChengInviteFriendItemUI::Init(const PlayerInfoState& friendState) {
     player = friendState;
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->SomeOneEnterRoom.Add<&DiXiaChengInviteFriendItemUI::EnterRoom>(this);
+    GetPlayerLogic<IDiXiaChengLogic>()->SomeOneEnterRoom.Add<&DiXiaChengInviteFriendItemUI::EnterRoom>(this);
     if (!player.info)
         return;
     if (headRoot)
@@ -75,15 +77,9 @@ void DiXiaChengInviteFriendItemUI::Init(const PlayerInfoState& friendState) {
     SetText(nameTxt, player.info->name.str());
 }
 
-void DiXiaChengInviteFriendItemUI::DestroyImp() {
-    UIItemWidget::DestroyImp();
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->SomeOneEnterRoom.Remove<&DiXiaChengInviteFriendItemUI::EnterRoom>(this);
-}
-
 void DiXiaChengInviteFriendItemUI::EnterRoom(Guid room, Guid ply, int) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    if (!logic || room != logic->EditRoomID || !player.info || ply != player.info->guid)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (room != logic->EditRoomID || !player.info || ply != player.info->guid)
         return;
     SetActive(InviteBtn, false);
     SetActive(AlreadyInviteSign, true);
@@ -92,9 +88,8 @@ void DiXiaChengInviteFriendItemUI::EnterRoom(Guid room, Guid ply, int) {
 void DiXiaChengInviteFriendItemUI::Invite() {
     if (!player.isOnLine || isInviting)
         return;
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<RoomData> room =
-        logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
     if (!room)
         return;
     if (room->players.Count() >= Values::MaxPlayerCountInRoom) {
@@ -152,8 +147,8 @@ void EnterRoomPunishUI::Describe(Class<EnterRoomPunishUI>& c) {
 }
 
 void EnterRoomPunishUI::CreateImp() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    leftSecond = logic ? logic->punishEnterRoomSecond : -1;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    leftSecond = logic->punishEnterRoomSecond;
 }
 
 void EnterRoomPunishUI::UpdateView(const FrameTimer& ft) {
@@ -165,7 +160,7 @@ void EnterRoomPunishUI::UpdateView(const FrameTimer& ft) {
 }
 
 void EnterRoomPunishUI::ShowTimeOut() {
-    const int remaining = leftSecond - DiXiaChengLogic::Now();
+    const int remaining = leftSecond - IDiXiaChengLogic::Now();
     if (remaining < 0) {
         UIMgr::singleton()->Close(EnterRoomPunishName);
         return;
@@ -180,8 +175,7 @@ void LeaveRoomConfirmUI::Describe(Class<LeaveRoomConfirmUI>& c) {
 }
 
 void LeaveRoomConfirmUI::Confirm() {
-    if (const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton())
-        logic->C_ExitRoom(logic->EditRoomID, true);
+    GetPlayerLogic<IDiXiaChengLogic>()->C_ExitRoom(GetPlayerLogic<IDiXiaChengLogic>()->EditRoomID, true);
 }
 
 void LeaveRoomConfirmUI::CloseUI() {

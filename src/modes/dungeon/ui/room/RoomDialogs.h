@@ -49,7 +49,6 @@ public:
     bool isInviting = false;
 
 private:
-    void DestroyImp() override;
     void EnterRoom(Guid room, Guid ply, int pos);
 };
 

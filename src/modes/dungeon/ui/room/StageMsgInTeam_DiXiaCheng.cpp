@@ -6,11 +6,15 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 #include "ui/windows/UIMgr.h"
 
@@ -51,9 +55,8 @@ void StageMsgInTeam_DiXiaCheng::Describe(Class<StageMsgInTeam_DiXiaCheng>& c) {
 
 void StageMsgInTeam_DiXiaCheng::OnStart() {
     UIItemWidget::OnStart();
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<RoomData> room =
-        logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
     if (room) {
         ShowStageName(stageName, room->tid);
         ShowAdvice(adviceBattleValue, room->tid, mAdviceBattleValue);
@@ -64,9 +67,8 @@ void StageMsgInTeam_DiXiaCheng::OnStart() {
 }
 
 void StageMsgInTeam_DiXiaCheng::UpdateBattleValue() {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<RoomData> room =
-        logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(logic->EditRoomID) : nullptr;
     double total = 0;
     if (room) {
         RefreshHeros(*room, logic->ownNetID(), logic->heroes());
@@ -75,7 +77,7 @@ void StageMsgInTeam_DiXiaCheng::UpdateBattleValue() {
                 total += static_cast<double>(slot.hero->battleValue);
     }
     SetText(sumBattleValue, ValueText(total));
-    if (!logic || !logic->allRoomsSet)
+    if (!logic->allRoomsSet)
         return;
     const int64_t now = logic->allRoomsSet->GetBattleValueForPlayerInRoom(logic->EditRoomID, logic->ownGuid(),
                                                                           logic->ownNetID(), logic->heroes());
@@ -99,9 +101,9 @@ void TeamEditRoomInfoUI::Describe(Class<TeamEditRoomInfoUI>& c) {
 }
 
 void TeamEditRoomInfoUI::Init(Guid challengeRoomID) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const Ref<ChallengeRoomData> challenge =
-        logic && logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(challengeRoomID) : nullptr;
+        logic->challengeRoomsSet ? logic->challengeRoomsSet->GetChallengeRoomByID(challengeRoomID) : nullptr;
     if (!challenge || !challenge->room)
         return;
     refRoom = challenge->room;

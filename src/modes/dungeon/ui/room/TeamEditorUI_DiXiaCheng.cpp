@@ -16,14 +16,19 @@
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 #include "social/friends/api/FriendInvite.h"
 #include "social/friends/api/IFriendLogic.h"
 #include "social/guide/api/GuideManager.h"
@@ -43,10 +48,6 @@ using team::TeamPosition;
 using team::TeamRegularManager::GetPositionByPos;
 using team::TeamRegularManager::GetRelationSkillPos;
 using team::TeamRegularManager::GetTeamRowByPos;
-
-Ref<DiXiaChengLogic> Logic() {
-    return DiXiaChengLogic::singleton();
-}
 
 } // namespace
 
@@ -75,8 +76,8 @@ void TeamEditorUI_DiXiaCheng::OnCreate() {
     View::OnCreate();
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.Add<&TeamEditorUI_DiXiaCheng::DoGuideEvent>(this);
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || logic->EditRoomID.IsEmpty()) {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (logic->EditRoomID.IsEmpty()) {
         MyLog::Log("RoomMainUI-DiXiaChengLogic.EditRoomID is Guid.Empty");
         return;
     }
@@ -123,8 +124,8 @@ void TeamEditorUI_DiXiaCheng::CreateImp() {
     UpdateJiBanEffect(nullptr);
     ShowNames();
 
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<RoomData> room = logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
     if (room) {
         SetActive(goToBattleBtn, false);
         SetActive(prepareBattleBtn, false);
@@ -158,7 +159,7 @@ void TeamEditorUI_DiXiaCheng::CreateImp() {
         else
             heroBackPack->ShowAllMyHeroCard(specialTeamData->canToBattleHeros, specialTeamData->chuzhengList, {}, true);
         List<Guid> placed;
-        if (logic && logic->allRoomsSet)
+        if (logic->allRoomsSet)
             if (const List<RoomData::Slot>* slots = logic->allRoomsSet->GetHerosInRoom(roomGuid, logic->ownNetID()))
                 for (const RoomData::Slot& slot : *slots)
                     if (slot.hero && slot.hero->dbHero && !slot.hero->guid().IsEmpty() &&
@@ -170,8 +171,8 @@ void TeamEditorUI_DiXiaCheng::CreateImp() {
 }
 
 List<Ref<hero::IHero>> TeamEditorUI_DiXiaCheng::GuideOrderedHeroes() const {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     List<Ref<hero::IHero>> all = heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{};
     List<Ref<hero::IHero>> ordered;
     const Values& values = Values::Get();
@@ -184,32 +185,11 @@ List<Ref<hero::IHero>> TeamEditorUI_DiXiaCheng::GuideOrderedHeroes() const {
     return ordered;
 }
 
-void TeamEditorUI_DiXiaCheng::DestroyImp() {
-    TeamEditorBase::DestroyImp();
-    if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
-        guides->DoGuideEvent.Remove<&TeamEditorUI_DiXiaCheng::DoGuideEvent>(this);
-    if (teamOrganizeUI) {
-        teamOrganizeUI->OnBoxClick.RemoveAll(this);
-        teamOrganizeUI->OnDragScussess.RemoveAll(this);
-    }
-    if (const Ref<DiXiaChengLogic> logic = Logic()) {
-        logic->SomeOneExitRoom.Remove<&TeamEditorUI_DiXiaCheng::Clear>(this);
-        logic->AddCardEvent.Remove<&TeamEditorUI_DiXiaCheng::OnAddCard>(this);
-        logic->RemoveCardEvent.Remove<&TeamEditorUI_DiXiaCheng::OnRemoveCard>(this);
-        logic->ChangeCardPosEvent.Remove<&TeamEditorUI_DiXiaCheng::OnChangeCardPos>(this);
-        logic->SomeOneEnterRoom.Remove<&TeamEditorUI_DiXiaCheng::OnEnterRoom>(this);
-        logic->AcceptInvite.Remove<&TeamEditorUI_DiXiaCheng::EnterInvitedRoom>(this);
-        logic->ConfirmOrApplyEvent.Remove<&TeamEditorUI_DiXiaCheng::OnConfirm>(this);
-        logic->CancelConfirmEvent.Remove<&TeamEditorUI_DiXiaCheng::OnCancelConfirm>(this);
-        logic->onUpdateBattleHeroEvent.Remove<&TeamEditorUI_DiXiaCheng::OnUpdateBattleHero>(this);
-    }
-}
-
 // The count-down.
 
 void TeamEditorUI_DiXiaCheng::StartEditTeamTimeOut() {
     isEditTeam = true;
-    EndEditTeamTime = DiXiaChengLogic::Now() + Values::Get().PlayerEditerTeamTimeout;
+    EndEditTeamTime = IDiXiaChengLogic::Now() + Values::Get().PlayerEditerTeamTimeout;
 }
 
 void TeamEditorUI_DiXiaCheng::UpdateView(const FrameTimer& ft) {
@@ -227,10 +207,10 @@ std::string TeamEditorUI_DiXiaCheng::TimeText(int remaining) {
 }
 
 void TeamEditorUI_DiXiaCheng::ShowTimeOut() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (EndEditTeamTime == 0 || !logic || !logic->allRoomsSet || !logic->allRoomsSet->GetRoomByID(roomGuid))
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (EndEditTeamTime == 0 || !logic->allRoomsSet || !logic->allRoomsSet->GetRoomByID(roomGuid))
         return;
-    const int remaining = EndEditTeamTime - DiXiaChengLogic::Now();
+    const int remaining = EndEditTeamTime - IDiXiaChengLogic::Now();
     if (remaining < 0) {
         LeaveCausedByTimeOut();
         return;
@@ -239,8 +219,8 @@ void TeamEditorUI_DiXiaCheng::ShowTimeOut() {
 }
 
 void TeamEditorUI_DiXiaCheng::LeaveCausedByTimeOut() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (logic && !logic->EditRoomID.IsEmpty() && leaveRoomMessageBoxHandle) {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->EditRoomID.IsEmpty() && leaveRoomMessageBoxHandle) {
         leaveRoomMessageBoxHandle->Close();
         leaveRoomMessageBoxHandle = nullptr;
     }
@@ -249,8 +229,8 @@ void TeamEditorUI_DiXiaCheng::LeaveCausedByTimeOut() {
 // The buttons.
 
 void TeamEditorUI_DiXiaCheng::RefreshBattleBtnState() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!currentBattleBtn || !cancelBattleBtn || !logic)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!currentBattleBtn || !cancelBattleBtn)
         return;
     const EGoToBattleState state = logic->GetGoToBattleState(logic->EditRoomID);
     const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
@@ -278,8 +258,8 @@ void TeamEditorUI_DiXiaCheng::RefreshBattleBtnState() {
 }
 
 void TeamEditorUI_DiXiaCheng::Leave() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     const Ref<RoomData> room = logic->allRoomsSet->GetRoomByID(logic->EditRoomID);
     if (!room) {
@@ -291,8 +271,10 @@ void TeamEditorUI_DiXiaCheng::Leave() {
         const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowSimpleMsgbox(OwnerLeaveBox, true);
         if (box)
             box->MessageBoxEvent.Add(this, [](eEvent event) {
-                if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
+                if (event == eEvent::eEventOK) {
+                    const Ref<IDiXiaChengLogic> owner = GetPlayerLogic<IDiXiaChengLogic>();
                     owner->C_ExitRoom(owner->EditRoomID, true);
+                }
             });
         return;
     }
@@ -309,14 +291,16 @@ void TeamEditorUI_DiXiaCheng::Leave() {
     if (leaveRoomMessageBoxHandle)
         leaveRoomMessageBoxHandle->MessageBoxEvent.Add(this, [this](eEvent event) {
             leaveRoomMessageBoxHandle = nullptr;
-            if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
+            if (event == eEvent::eEventOK) {
+                const Ref<IDiXiaChengLogic> owner = GetPlayerLogic<IDiXiaChengLogic>();
                 owner->C_ExitRoom(owner->EditRoomID, true);
+            }
         });
 }
 
 void TeamEditorUI_DiXiaCheng::Apply() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     const int stage = logic->allRoomsSet->GetStageIDByRoom(logic->EditRoomID);
     if (stage == -1)
@@ -328,29 +312,26 @@ void TeamEditorUI_DiXiaCheng::Apply() {
 }
 
 void TeamEditorUI_DiXiaCheng::CancelApply() {
-    if (const Ref<DiXiaChengLogic> logic = Logic())
-        logic->C_CancelApply(logic->EditRoomID);
+    GetPlayerLogic<IDiXiaChengLogic>()->C_CancelApply(GetPlayerLogic<IDiXiaChengLogic>()->EditRoomID);
 }
 
 Task<> TeamEditorUI_DiXiaCheng::StartInvite() {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic)
-        co_return;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const std::optional<List<PlayerInfoState>> players = co_await logic->GetInvitePlayer();
-    const auto friendLogic = logic->FindPlayerLogic<friends::IFriendLogic>();
+    const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
     if (!players || players->IsEmpty() || !friendLogic) {
         ShowTip(NobodyToInviteTip);
         co_return;
     }
     const Ref<friends::FriendInviteWindowData> window = New<friends::FriendInviteWindowData>();
-    window->inviteDelegate = Ref<friends::IInviteFriendDelegate>(logic);
+    window->inviteDelegate = As<friends::IInviteFriendDelegate>(logic);
     window->friendList = *players;
     friendLogic->OpenInviteView(window);
 }
 
 void TeamEditorUI_DiXiaCheng::KickPlayerByPos(int position) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!logic || !logic->allRoomsSet)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!logic->allRoomsSet)
         return;
     const Guid player = logic->allRoomsSet->GetPlayerAtPosInRoom(roomGuid, position);
     if (player.IsEmpty() || player == logic->ownGuid())
@@ -362,8 +343,8 @@ void TeamEditorUI_DiXiaCheng::KickPlayerByPos(int position) {
         MessageBoxMgr::singleton()->ShowReplaceMsgBox(KickBox, true, record->plyInfo->name.str());
     if (box)
         box->MessageBoxEvent.Add(this, [record](eEvent event) {
-            if (const Ref<DiXiaChengLogic> owner = Logic(); owner && event == eEvent::eEventOK)
-                owner->KickOutPeople(record->netID());
+            if (event == eEvent::eEventOK)
+                GetPlayerLogic<IDiXiaChengLogic>()->KickOutPeople(record->netID());
         });
 }
 
@@ -373,8 +354,8 @@ Ref<hero::IHero> TeamEditorUI_DiXiaCheng::GetHero(int BoxID) const {
     if (!specialTeamData || BoxID < 0 || BoxID >= specialTeamData->team.Count())
         return nullptr;
     const Ref<hero::HeroBattleDataExt>& entry = specialTeamData->team[BoxID];
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     return entry && entry->dbHero && heroes ? heroes->GetTempHero(entry->dbHero) : nullptr;
 }
 
@@ -387,8 +368,8 @@ team::HeroBattleDataExts TeamEditorUI_DiXiaCheng::GetHeroExts() const {
     team::HeroBattleDataExts exts;
     for (int i = 0; i < Values::MaxCardInRoom; ++i)
         exts.Add(nullptr);
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<RoomData> room = logic && logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<RoomData> room = logic->allRoomsSet ? logic->allRoomsSet->GetRoomByID(roomGuid) : nullptr;
     if (!room)
         return exts;
     RefreshHeros(*room, logic->ownNetID(), logic->heroes());
@@ -398,8 +379,8 @@ team::HeroBattleDataExts TeamEditorUI_DiXiaCheng::GetHeroExts() const {
 }
 
 void TeamEditorUI_DiXiaCheng::UpdateJiBanEffect(const List<int>* relationPos) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (!JiBanShowUI || !logic)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (!JiBanShowUI)
         return;
     // The room's slots decide, so that the other players' later heroes count too.
     ShowFetters(teamOrganizeUI.get(), [&](int id) { return logic->GetTeamHeroData(id); }, relationPos);
@@ -478,7 +459,7 @@ Task<> TeamEditorUI_DiXiaCheng::BoxClick(Ref<BoxUI_2> box) {
         co_return;
     const Ref<hero::IHero> previous = GetHero(box->GetBoxID());
     isSend = true;
-    const bool placed = co_await Logic()->C_AddHero(roomGuid, hero->guid(), box->GetBoxID());
+    const bool placed = co_await GetPlayerLogic<IDiXiaChengLogic>()->C_AddHero(roomGuid, hero->guid(), box->GetBoxID());
     // A refused placement lets later guided ones through.
     isSend = false;
     if (IsDestroyed())
@@ -497,8 +478,7 @@ Task<> TeamEditorUI_DiXiaCheng::BoxClick(Ref<BoxUI_2> box) {
 }
 
 bool TeamEditorUI_DiXiaCheng::AddHero(int pos, Guid heroId) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const auto teams = logic ? logic->FindPlayerLogic<team::ITeamLogic>() : nullptr;
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
     if (!teams || !specialTeamData)
         return false;
     List<Guid> guids;
@@ -533,7 +513,7 @@ Task<> TeamEditorUI_DiXiaCheng::ModelDragScussess(int formPos, int toPos) {
         heroBackPack->HighLightCard_Off();
     if (teamOrganizeUI)
         teamOrganizeUI->PlaceHeroState(false, TeamPosition::All, -1);
-    const bool moved = co_await Logic()->C_ChangeCardPos(roomGuid, formPos, toPos);
+    const bool moved = co_await GetPlayerLogic<IDiXiaChengLogic>()->C_ChangeCardPos(roomGuid, formPos, toPos);
     if (IsDestroyed())
         co_return;
     if (!moved) {
@@ -551,8 +531,8 @@ Task<> TeamEditorUI_DiXiaCheng::ModelDragScussess(int formPos, int toPos) {
 void TeamEditorUI_DiXiaCheng::DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& params) {
     if (static_cast<int>(type) != PlaceHeroGuideEvent)
         return;
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (const auto placement = GuidedPlacement(params, logic ? logic->heroes() : nullptr))
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (const auto placement = GuidedPlacement(params, logic->heroes()))
         StartRoutine(HeroBattleUp(placement->first, placement->second));
 }
 
@@ -563,8 +543,8 @@ Routine TeamEditorUI_DiXiaCheng::HeroBattleUp(int pos, int heroID) {
 }
 
 Task<> TeamEditorUI_DiXiaCheng::HeroBattleUpAsync(int pos, int heroID) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(heroID) : nullptr;
     if (!hero)
         co_return;
@@ -600,8 +580,8 @@ void TeamEditorUI_DiXiaCheng::Clear(Guid room, int position, Guid) {
 }
 
 void TeamEditorUI_DiXiaCheng::OnAddCard(Guid room, Guid player, const Ref<hero::HeroBattleDataExt>& hero, int slot) {
-    const Ref<DiXiaChengLogic> logic = Logic();
-    if (room != roomGuid || !logic || player == logic->ownGuid() || !hero || !hero->dbHero)
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    if (room != roomGuid || player == logic->ownGuid() || !hero || !hero->dbHero)
         return;
     if (teamOrganizeUI)
         teamOrganizeUI->AddModel(slot, hero->dbHero->cardId);
@@ -636,9 +616,8 @@ void TeamEditorUI_DiXiaCheng::OnEnterRoom(Guid room, Guid player, int position) 
         return;
     if (position >= 0 && position < playerHeads.Count() && playerHeads[position])
         playerHeads[position]->Init(player);
-    const Ref<DiXiaChengLogic> logic = Logic();
-    const Ref<PlayerRoomData> record =
-        logic && logic->allRoomsSet ? logic->allRoomsSet->GetPlayer(roomGuid, player) : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<PlayerRoomData> record = logic->allRoomsSet ? logic->allRoomsSet->GetPlayer(roomGuid, player) : nullptr;
     if (record && record->plyInfo && specialTeamData && specialTeamData->playerNames.HasIndex(position)) {
         specialTeamData->playerNames[position] = record->plyInfo->name.str();
         ShowNames();

@@ -102,7 +102,6 @@ public:
 protected:
     void OnCreate() override;
     void CreateImp() override;
-    void DestroyImp() override;
     void UpdateView(const FrameTimer& ft) override;
 
 private:

@@ -7,10 +7,15 @@
 #include "engine/canvas/text/Label.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "modes/dungeon/DiXiaChengLogic.h"
 #include "modes/dungeon/Values.h"
+#include "modes/dungeon/api/IDiXiaChengLogic.h"
+#include "modes/dungeon/rooms/ChallengeRoomsSet.h"
+#include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
+#include "records/dungeon/LoginInitData.h"
+#include "records/dungeon/RoomResults.h"
 #include "records/hero/DBHero.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
@@ -48,8 +53,8 @@ int TeamOrganizeUI_DiXiaCheng::MyPos() const {
 }
 
 void TeamOrganizeUI_DiXiaCheng::ShowTeam(const team::HeroBattleDataExts& heros) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     for (int i = 0; i < heros.Count(); ++i) {
         const Ref<BoxUI_2> box = i < Boxes.Count() ? Boxes[i] : nullptr;
         if (!box) {
@@ -129,8 +134,8 @@ void TeamOrganizeUI_DiXiaCheng::UpdateBattleValue() {
 }
 
 void TeamOrganizeUI_DiXiaCheng::ShowMyTeam(const List<Guid>& heros, float) {
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     for (int i = 0; i < heros.Count() && i < Boxes.Count(); ++i) {
         const Ref<BoxUI_2>& box = Boxes[i];
         if (!box) {
@@ -155,8 +160,8 @@ void TeamOrganizeUI_DiXiaCheng::ShowHeroAtPos(int pos, const Ref<hero::HeroBattl
     if (pos < 0 || pos >= Boxes.Count() || !Boxes[pos] || !hero || !hero->dbHero)
         return;
     Boxes[pos]->Create3DModel(hero->dbHero->cardId, false);
-    const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroes() : nullptr;
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<hero::IHeroLogic> heroes = logic->heroes();
     if (!hero->guid().IsEmpty() && (!heroes || !heroes->GetTempHero(hero->dbHero)))
         MyLog::LogError("TeamEditorUI-ShowTeamView-ihero is null");
 }
