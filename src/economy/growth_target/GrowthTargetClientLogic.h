@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "base/Task.h"
 #include "economy/growth_target/Tables.h"
+#include "economy/growth_target/api/IGrowthTargetLogic.h"
 #include "framework/entity/Componant.h"
 #include "records/growth_target/GrowthTargetPublicDatas.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -26,20 +27,20 @@ namespace game::growth_target {
 
 constexpr Guid GrowthTargetLogicId{"1A858429-392B-4341-BE04-E13099E81B8C"};
 
-class GrowthTargetClientLogic final : public PlayerLogicPublicSingleton<GrowthTargetClientLogic>, public IUpdate {
+class GrowthTargetClientLogic final : public PlayerLogicPublicSingleton<GrowthTargetClientLogic>,
+                                      public IGrowthTargetLogic,
+                                      public IUpdate {
 public:
     // The saved block
-    bool IsFatchReward(int growthTargetID) const;
-    bool IsEnterPage(int growthTargetID) const;
+    bool IsFatchReward(int growthTargetID) const override;
+    bool IsEnterPage(int growthTargetID) const override;
     void FatchReward(int growthTargetID);
     void EnterPage(int growthTargetID);
-    /// The date a day-count target is reached; now for any other id.
-    DateTime GetTargetDateTime(int configID) const;
+    DateTime GetTargetDateTime(int configID) const override;
     void InitTargetDateTime();
 
     // Completion
-    /// A statistics target is recorded, with its event, the first time it is found finished.
-    bool IsGrowthTargetComplete(int growthTargetID);
+    bool IsGrowthTargetComplete(int growthTargetID) override;
     /// Records the target unless it is complete already; raises nothing.
     void CompleteTarget(int growthTargetID);
     bool IsReachLevel(int level) const;
@@ -56,24 +57,18 @@ public:
     void OnOpenPeriodTime(int periodID);
     void Update(const FrameTimer& ft) override;
 
-    /// Every target by order, then id; built once.
-    const List<Ref<Growthtarget_ITEM>>& GetConfigList();
-    /// The open targets of the first open target's order.
-    List<Ref<Growthtarget_ITEM>> GetPushTargets();
+    const List<Ref<Growthtarget_ITEM>>& GetConfigList() override;
+    List<Ref<Growthtarget_ITEM>> GetPushTargets() override;
 
     // Requests, and what they feed
-    Task<bool> RequestFatchReward(int growthTargetID);
-    Task<bool> RequestEnterPage(int growthTargetID);
-    bool IsHaveNotFatchReward();
-    bool IsHaveCanEnterItem();
+    Task<bool> RequestFatchReward(int growthTargetID) override;
+    Task<bool> RequestEnterPage(int growthTargetID) override;
+    bool IsHaveNotFatchReward() override;
+    bool IsHaveCanEnterItem() override;
     int GetGrowthTargetRewaaardCount();
     void OnViewOpen(const Ref<View>& v);
     void OnTabActivate(const Ref<View>& v, int memberId, const Value& memberValue);
     void OnSystemSwitchMenuEnter(int systemSwitchID);
-
-    Event<int> OnCompleteGrowthTargetEvent;
-    Event<int> OnFatchRewardGrowthTargetEvent;
-    Event<int> OnTargetPageEnterEvent;
 
     float tickTime = 0;
 

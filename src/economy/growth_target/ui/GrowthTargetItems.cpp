@@ -5,6 +5,7 @@
 #include "economy/money/api/MoneyIconUI.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/scene/GameTime.h"
+#include "shell/player/Player.h"
 #include "tables/SystemSwitchMgr.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -13,8 +14,8 @@
 namespace game::growth_target {
 namespace {
 
-Ref<GrowthTargetClientLogic> Logic() {
-    return GrowthTargetClientLogic::singleton();
+Ref<IGrowthTargetLogic> Logic() {
+    return GetPlayerLogic<IGrowthTargetLogic>();
 }
 
 void LoadPicture(const Ref<Image>& image, const std::string& folder, const std::string& name) {
@@ -42,10 +43,9 @@ void RewardBoxItemUI::Describe(Class<RewardBoxItemUI>& c) {
 
 void RewardBoxItemUI::Init(int id) {
     growthTargetID = id;
-    if (const Ref<GrowthTargetClientLogic> logic = Logic()) {
-        logic->OnFatchRewardGrowthTargetEvent.Add<&RewardBoxItemUI::OnFatchRewardTarget>(this);
-        logic->OnCompleteGrowthTargetEvent.Add<&RewardBoxItemUI::OnComlpeteGrowthTarget>(this);
-    }
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    logic->OnFatchRewardGrowthTargetEvent.Add<&RewardBoxItemUI::OnFatchRewardTarget>(this);
+    logic->OnCompleteGrowthTargetEvent.Add<&RewardBoxItemUI::OnComlpeteGrowthTarget>(this);
     Refresh();
 }
 
@@ -60,9 +60,7 @@ void RewardBoxItemUI::OnComlpeteGrowthTarget(int id) {
 }
 
 void RewardBoxItemUI::Refresh() {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IGrowthTargetLogic> logic = Logic();
     if (const Ref<Growthtarget_ITEM> config = Growthtarget_Table::Find(growthTargetID)) {
         SetText(rewardCountText, config->showMoneyNum);
         if (moneyIconUI)
@@ -80,8 +78,7 @@ void RewardBoxItemUI::Refresh() {
 }
 
 void RewardBoxItemUI::OnClick() {
-    if (const Ref<GrowthTargetClientLogic> logic = Logic())
-        logic->RequestFatchReward(growthTargetID);
+    Logic()->RequestFatchReward(growthTargetID);
 }
 
 void GrowthTargetBGItemUI::Describe(Class<GrowthTargetBGItemUI>& c) {
@@ -100,8 +97,8 @@ void GrowthTargetBGItemUI::Describe(Class<GrowthTargetBGItemUI>& c) {
 
 void GrowthTargetBGItemUI::Init(const Ref<Growthtarget_ITEM>& row) {
     const Ref<Growthtarget_s_ITEM> texts = row ? Growthtarget_s_Table::Find(row->ID) : nullptr;
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!texts || !logic)
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    if (!texts)
         return;
     config = row;
     configS = texts;
@@ -121,8 +118,8 @@ void GrowthTargetBGItemUI::Init(const Ref<Growthtarget_ITEM>& row) {
 }
 
 void GrowthTargetBGItemUI::RefreshState() {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!logic || !config || !configS)
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    if (!config || !configS)
         return;
     if (logic->IsGrowthTargetComplete(config->ID)) {
         SetActive(maskItem, false);
@@ -171,8 +168,7 @@ void GrowthTargetBGItemUI::OnEnterPage(int id) {
 void GrowthTargetBGItemUI::OnClickGoToBtn() {
     if (!config || config->menuID == SystemSwitchMgr::None)
         return;
-    if (const Ref<GrowthTargetClientLogic> logic = Logic())
-        logic->RequestEnterPage(config->ID);
+    Logic()->RequestEnterPage(config->ID);
     if (const Ref<SystemSwitchMgr> switches = SystemSwitchMgr::singleton())
         switches->SwitchToSystem(config->menuID);
 }

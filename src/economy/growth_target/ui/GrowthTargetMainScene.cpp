@@ -5,6 +5,7 @@
 #include "economy/growth_target/ui/GrowthTargetUI.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/GameTime.h"
+#include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/tweens/UITween.h"
 #include "ui/widgets/text/TextGroup.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr float ScrollPreparation = 2;
 
-Ref<GrowthTargetClientLogic> Logic() {
-    return GrowthTargetClientLogic::singleton();
+Ref<IGrowthTargetLogic> Logic() {
+    return GetPlayerLogic<IGrowthTargetLogic>();
 }
 
 } // namespace
@@ -36,9 +37,7 @@ void GrowthTargetMainSceneItemUI::Describe(Class<GrowthTargetMainSceneItemUI>& c
 }
 
 void GrowthTargetMainSceneItemUI::Init(const Ref<Growthtarget_ITEM>& row) {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IGrowthTargetLogic> logic = Logic();
     logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetMainSceneItemUI::OnFatchReward>(this);
     logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetMainSceneItemUI::OnReachTarget>(this);
     logic->OnTargetPageEnterEvent.Add<&GrowthTargetMainSceneItemUI::OnRefreshEnter>(this);
@@ -74,8 +73,8 @@ void GrowthTargetMainSceneItemUI::ShowCondition() {
 }
 
 void GrowthTargetMainSceneItemUI::RefreshEffect() {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    SetActive(effectRoot, logic && logic->IsHaveCanEnterItem());
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    SetActive(effectRoot, logic->IsHaveCanEnterItem());
 }
 
 Routine GrowthTargetMainSceneItemUI::PrepareScroll() {
@@ -139,17 +138,15 @@ void GrowthTargetMainSceneRoot::Describe(Class<GrowthTargetMainSceneRoot>& c) {
 
 void GrowthTargetMainSceneRoot::OnCreate() {
     UIItemWidget::OnCreate();
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IGrowthTargetLogic> logic = Logic();
     CreateItems();
     logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetMainSceneRoot::OnReachTarget>(this);
     logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetMainSceneRoot::OnFatchRewardTarget>(this);
 }
 
 void GrowthTargetMainSceneRoot::CreateItems() {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!logic || !targetRoot)
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    if (!targetRoot)
         return;
     const List<Ref<Growthtarget_ITEM>> targets = logic->GetPushTargets();
     if (!targets.IsEmpty()) {

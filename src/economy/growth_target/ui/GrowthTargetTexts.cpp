@@ -7,6 +7,7 @@
 #include "framework/text/StringUtil.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/api/IMainLineLogic.h"
+#include "shell/player/Player.h"
 #include "ui/core/Countdown.h"
 #include "ui/text/ClientString.h"
 
@@ -52,9 +53,8 @@ std::optional<std::string> PeriodText(const Growthtarget_ITEM& config, const std
 }
 
 std::string DayCountText(const Growthtarget_ITEM& config, const std::string& format, ConditionPlace place) {
-    const Ref<GrowthTargetClientLogic> logic = GrowthTargetClientLogic::singleton();
     const DateTime now = TimeMgr::singleton()->Now();
-    const DateTime target = logic ? logic->GetTargetDateTime(config.ID) : now;
+    const DateTime target = GetPlayerLogic<IGrowthTargetLogic>()->GetTargetDateTime(config.ID);
     const TimeLeft left = Split(target > now ? static_cast<int64_t>((target - now).totalSeconds()) : 0, true);
     const std::string days = left.days > 0 ? std::to_string(left.days) : std::string();
     const std::string unit = left.days > 0 ? ClientText(DayUnitText) : std::string();
@@ -66,8 +66,7 @@ std::string DayCountText(const Growthtarget_ITEM& config, const std::string& for
 }
 
 std::optional<std::string> MainLineText(const Growthtarget_ITEM& config, const std::string& format) {
-    const Ref<GrowthTargetClientLogic> logic = GrowthTargetClientLogic::singleton();
-    const auto mainLine = logic ? logic->FindPlayerLogic<main_line::IMainLineLogic>() : nullptr;
+    const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
     const Ref<main_line::OnhhokLevelData> stage = mainLine ? mainLine->GetOnhookLevelData(config.con_para) : nullptr;
     if (!stage)
         return std::nullopt;

@@ -4,14 +4,15 @@
 #include "economy/growth_target/ui/GrowthTargetItems.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/layout/Layout.h"
+#include "shell/player/Player.h"
 
 namespace game::growth_target {
 namespace {
 
 constexpr int IndicatorDelayFrames = 3;
 
-Ref<GrowthTargetClientLogic> Logic() {
-    return GrowthTargetClientLogic::singleton();
+Ref<IGrowthTargetLogic> Logic() {
+    return GetPlayerLogic<IGrowthTargetLogic>();
 }
 
 EGrowthItemUIType StateOf(int index, int count, int firstOpen) {
@@ -40,17 +41,16 @@ void GrowthTargetUI::CreateImp() {
 }
 
 void GrowthTargetUI::CreateImp(const Value&) {
-    if (const Ref<GrowthTargetClientLogic> logic = Logic()) {
-        logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetUI::OnFatchRewardTarget>(this);
-        logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetUI::OnComlpeteGrowthTarget>(this);
-    }
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetUI::OnFatchRewardTarget>(this);
+    logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetUI::OnComlpeteGrowthTarget>(this);
     RefreshPage();
 }
 
 void GrowthTargetUI::RefreshPage() {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = Logic();
     const Ref<Growthtarget_Table> table = Growthtarget_Table::singleton();
-    if (!logic || !table || !growthTargetsRoot)
+    if (!table || !growthTargetsRoot)
         return;
     const Ref<Node>& root = growthTargetsRoot->node();
     DestroySubTrans(root, true);
@@ -111,8 +111,8 @@ void GrowthTargetUI::SetItemToMiddle(int index) {
 
 void GrowthTargetUI::CreateGrowthTargetItem(const Ref<Growthtarget_ITEM>& config, int totalCount, int curIndex,
                                             int firstNotCompleteIndex) {
-    const Ref<GrowthTargetClientLogic> logic = Logic();
-    if (!logic || !growthTargetsRoot)
+    const Ref<IGrowthTargetLogic> logic = Logic();
+    if (!growthTargetsRoot)
         return;
     const Ref<Node>& root = growthTargetsRoot->node();
     if (curIndex < root->children().Count())
