@@ -19,37 +19,29 @@ public:
     void ShowFirstPay() override;
 
     // The saved block's rules.
-    bool IsFirst(int id) const { return !publicData->buyList.Contains(id); }
+    bool IsFirst(int id) const override { return !publicData->buyList.Contains(id); }
     void AddBuyId(int id);
-    /// The bonus diamonds of the next purchase of the product.
-    int GetExtDiamo(int id) const;
-    int GetActUseCount(Guid actId, int productid) const;
+    int GetExtDiamo(int id) const override;
+    int GetActUseCount(Guid actId, int productid) const override;
     void AddActBuyCount(Guid actId, int productid);
     bool HaveActLeftCount(Guid actId, int productid) const;
 
-    /// Sends the claim of the first-pay gift; true once it is taken.
-    Task<bool> FetchFirstPay();
-    void FetchFirstRewardOver();
-    /// Claims a stage of a top-up rebate.
-    void GetPayRebatReward(Guid guid, int orderId);
-    bool PayRebateIsGetReward(Guid actid, int orderId) const;
+    Task<bool> FetchFirstPay() override;
+    void FetchFirstRewardOver() override;
+    void GetPayRebatReward(Guid guid, int orderId) override;
+    bool PayRebateIsGetReward(Guid actid, int orderId) const override;
     /// The stage of a rebate activity that is not closed, or null.
     Ref<DBPayRebateItem> GetPayRebateItem(Guid actid, int orderId) const;
-    /// Reached; claimed stages pass too.
-    bool CanGetPayRebateReward(Guid actid, int orderId) const;
+    bool CanGetPayRebateReward(Guid actid, int orderId) const override;
     /// Some stage of a rebate activity of the group is reached and not claimed; data that is no number is of every
     /// group.
     bool HasPayShopRebatReady(std::optional<int> group = {}) const;
-    /// The last running diamond-bonus activity, or null.
-    Ref<activity::BaseActivity> GetGMActivity() const;
-    int GetPayProcess(Guid actid) const { return publicData->sumPayDiamond.Get(actid); }
+    Ref<activity::BaseActivity> GetGMActivity() const override;
+    int GetPayProcess(Guid actid) const override { return publicData->sumPayDiamond.Get(actid); }
     void AddRebateGetReward(Guid actid, int orderid);
     int CanGetFirstPayReward() const;
 
     const Ref<PayShopPublicDatas>& data() const { return publicData; }
-
-    /// The rebates changed.
-    Event<> OnPayShopRefreshEvent;
 
 private:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "economy/pay_shop/PayShopClientLogic.h"
 #include "economy/pay_shop/Values.h"
 #include "economy/reward/api/IRewardLogic.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -47,11 +48,10 @@ void FirstPayUI::InitUI() {
         if (const Ref<model_ITEM> model = tables->_Model->GetItemByID(hero->model))
             UIItemWidgetCreator::CreateCardModel2DByName(liHuiRoot, resources(), model->paintingName);
     }
-    const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    if (logic && RewardRoot)
-        if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+    if (RewardRoot)
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
             rewards->CreateRewardGrids(rewards->GetRewardSet(List{values.FirstPayRewardID}), RewardRoot, true);
-    const bool paid = logic && logic->SumPayCount() > Decimal(0);
+    const bool paid = GetPlayerLogic<IPayShopClientLogic>()->SumPayCount() > Decimal(0);
     SetActive(PayBtn, !paid);
     SetActive(FetchRewardBtn, paid);
 }
@@ -62,15 +62,13 @@ void FirstPayUI::GoToPayShop() {
 }
 
 Task<> FirstPayUI::FetchFirstPayReward() {
-    const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    if (logic && co_await logic->FetchFirstPay())
+    if (co_await GetPlayerLogic<IPayShopClientLogic>()->FetchFirstPay())
         FetchOver();
 }
 
 void FirstPayUI::FetchOver() {
     UIMgr::singleton()->Close(FirstPayName);
-    if (const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton())
-        logic->FetchFirstRewardOver();
+    GetPlayerLogic<IPayShopClientLogic>()->FetchFirstRewardOver();
 }
 
 } // namespace game::pay_shop

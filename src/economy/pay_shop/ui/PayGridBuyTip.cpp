@@ -4,6 +4,7 @@
 #include "economy/pay_shop/Tables.h"
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
+#include "shell/player/Player.h"
 
 namespace game::pay_shop {
 
@@ -35,12 +36,12 @@ bool PayGridBuyTip::SetData(const Ref<shop::ShopItem>& item) {
         MyLog::LogError("PayGridBuyTip SetData PayTable==null,id={0}", productId);
         return false;
     }
-    const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    const Ref<activity::BaseActivity> bonusActivity = logic ? logic->GetGMActivity() : nullptr;
+    const Ref<IPayShopClientLogic> logic = GetPlayerLogic<IPayShopClientLogic>();
+    const Ref<activity::BaseActivity> bonusActivity = logic->GetGMActivity();
     const int count = bonusActivity ? logic->GetActUseCount(bonusActivity->guid, productId) : 0;
     const bool running = bonusActivity != nullptr;
-    const int extra = logic ? logic->GetExtDiamo(productId) : 0;
-    const bool first = !logic || logic->IsFirst(productId);
+    const int extra = logic->GetExtDiamo(productId);
+    const bool first = logic->IsFirst(productId);
     const bool bonus = running && row->m_buynum_limit >= 1 && count < row->m_buynum_limit && row->m_gold_actcount > 0;
     game::SetActive(giveObj, extra > 0 || bonus);
     game::SetActive(doubleObj, first);

@@ -5,6 +5,7 @@
 #include "economy/pay_shop/Tables.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/shop/api/IShopClientLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::pay_shop {
 
@@ -22,8 +23,7 @@ void PayRebatUI::CreateImpl(const Ref<ComplexChildData>& data) {
     if (const Ref<activity::UIActivityData> activityData = As<activity::UIActivityData>(data))
         mAct = As<PayRebateActivity>(activityData->activity);
     Refresh();
-    if (const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton())
-        logic->OnPayShopRefreshEvent.Add<&PayRebatUI::RefreshStatus>(this);
+    GetPlayerLogic<IPayShopClientLogic>()->OnPayShopRefreshEvent.Add<&PayRebatUI::RefreshStatus>(this);
 }
 
 void PayRebatUI::Refresh() {
@@ -68,9 +68,8 @@ void PayRebatItem::Describe(Class<PayRebatItem>& c) {
 }
 
 void PayRebatItem::SetData(const Ref<PayRebateActivity>& act, const Ref<DBPayRebateItem>& crItem) {
-    const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    if (crItem && logic)
-        if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+    if (crItem)
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
             rewards->CreateRewardGrids(crItem->rewardList, rewardRoot, true);
     mAct = act;
     mcrItem = crItem;
@@ -82,9 +81,9 @@ void PayRebatItem::SetData(const Ref<PayRebateActivity>& act, const Ref<DBPayReb
 }
 
 void PayRebatItem::RefreshStatus() {
-    const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    if (!logic || !mAct || !mcrItem)
+    if (!mAct || !mcrItem)
         return;
+    const Ref<IPayShopClientLogic> logic = GetPlayerLogic<IPayShopClientLogic>();
     SetText(progress, Format("{0}/{1}", logic->GetPayProcess(mAct->guid), mcrItem->num));
     const bool reached = logic->CanGetPayRebateReward(mAct->guid, mcrItem->orderid);
     const bool claimed = logic->PayRebateIsGetReward(mAct->guid, mcrItem->orderid);
@@ -99,13 +98,12 @@ void PayRebatItem::RefreshStatus() {
 }
 
 void PayRebatItem::OnClickRewardGet() {
-    if (const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton(); logic && mAct && mcrItem)
-        logic->GetPayRebatReward(mAct->guid, mcrItem->orderid);
+    if (mAct && mcrItem)
+        GetPlayerLogic<IPayShopClientLogic>()->GetPayRebatReward(mAct->guid, mcrItem->orderid);
 }
 
 void PayRebatItem::OnClickGotoRecharge() {
-    const Ref<PayShopClientLogic> logic = PayShopClientLogic::singleton();
-    if (const auto shops = logic ? logic->FindPlayerLogic<shop::IShopClientLogic>() : nullptr)
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->OpenShop(shop::Shop_Enum::Diamond);
 }
 
