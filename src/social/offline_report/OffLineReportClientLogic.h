@@ -25,10 +25,8 @@ class OffLineReportClientLogic final : public Singleton<OffLineReportClientLogic
 public:
     OffLineReportClientLogic();
 
-    /// The main screen now shows only its backpack button, for the items that fly there.
-    void ShowBackPackIcon();
-    /// The flight is over: the main screen gets its buttons back, and a level-up held meanwhile its banner.
-    void CloseBackPackIcon();
+    void ShowBackPackIcon() override;
+    void CloseBackPackIcon() override;
 
     bool isOpen = false;
     Ref<OffLineReportData> offLineReportData;

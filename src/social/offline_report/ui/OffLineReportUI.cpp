@@ -8,9 +8,10 @@
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
 #include "modes/rift/api/IShiKongLieXiLogic.h"
 #include "records/offline_report/Remote.h"
+#include "shell/player/Player.h"
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/guide/api/GuideManager.h"
-#include "social/offline_report/OffLineReportClientLogic.h"
+#include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "social/offline_report/api/Windows.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/Setters.h"
@@ -38,8 +39,8 @@ constexpr int IconsWithoutItems = 5;
 constexpr const char* RoomItemPath = "UI/OffLineReport/OffLine_fuben_item";
 constexpr const char* GradeItemPath = "UI/OffLineReport/OffLine_weipai_item";
 
-Ref<OffLineReportClientLogic> Logic() {
-    return OffLineReportClientLogic::singleton();
+Ref<IOffLineReportClientLogic> Logic() {
+    return GetPlayerLogic<IOffLineReportClientLogic>();
 }
 
 /// The entries of a system; a key without a list counts as none.
@@ -66,7 +67,7 @@ void OffLineFubenItem::Describe(Class<OffLineFubenItem>& c) {
 }
 
 void OffLineFubenItem::SetData(int id, bool isFinished) {
-    const Ref<dungeon::IDiXiaChengLogic> dungeon = Logic()->diXiaChengLogic.Lock();
+    const Ref<dungeon::IDiXiaChengLogic> dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     const auto stage = dungeon ? dungeon->FindStage(id) : std::nullopt;
     if (!stage)
         return MyLog::LogError(Format("stageItem is null;stageID:{0}", id));
@@ -131,8 +132,7 @@ void OffLineReportUI::CreateImp() {
 }
 
 void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
-    const Ref<OffLineReportClientLogic> logic = Logic();
-    const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock();
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
 
     if (scaleTween && content)
         scaleTween->endCallback = [weak = Weak<Node>(content)](const Ref<UINodeBaseTween>&) {
@@ -168,7 +168,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
         rewards->CreateRewardGrids(shown, mainLineRewardRoot, true);
     SetActive(noHaveReward, shown->Count() == 0);
 
-    const Ref<dungeon::IDiXiaChengLogic> dungeon = logic->diXiaChengLogic.Lock();
+    const Ref<dungeon::IDiXiaChengLogic> dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     const List<dungeon::IDiXiaChengLogic::ReportData> rooms =
         dungeon ? dungeon->GetOfflineReport() : List<dungeon::IDiXiaChengLogic::ReportData>{};
     for (const auto& room : rooms)
@@ -181,7 +181,8 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
 
     // The missions ready now, counted by grade in the order the grades first come.
     List<Ref<dispatch::AppointMissionItemData>> over, doing;
-    if (const Ref<dispatch::IAppointMissionClientLogic> missions = logic->appointMissionClientLogic.Lock())
+    if (const Ref<dispatch::IAppointMissionClientLogic> missions =
+            FindPlayerLogic<dispatch::IAppointMissionClientLogic>())
         missions->GetAllAppointMissionQuest(over, doing);
     List<std::string> grades;
     Dict<std::string, int> counts;
@@ -209,7 +210,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
 }
 
 Task<> OffLineReportUI::ShowRift(Ref<OffLineReportData> data) {
-    const Ref<rift::IShiKongLieXiLogic> rift = Logic()->shiKongLieXiLogic.Lock();
+    const Ref<rift::IShiKongLieXiLogic> rift = FindPlayerLogic<rift::IShiKongLieXiLogic>();
     if (!rift)
         co_return;
     const std::string text = co_await rift->GetOfflineDesc();
@@ -224,7 +225,7 @@ void OffLineReportUI::ShowRiftRewards(const Ref<OffLineReportData>& data) {
         return;
     const List<Ref<StateReward>>* entries = EntriesOf(*data, System::ShiKongLieXi);
     SetActive(shikongliexiNoHaveRewardTxt, !entries || entries->IsEmpty());
-    const Ref<reward::IRewardLogic> rewards = Logic()->rewardLogic.Lock();
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     if (entries && rewards)
         for (const Ref<StateReward>& entry : *entries)
             if (entry && entry->reward)
@@ -246,8 +247,7 @@ void OffLineReportUI::FetchReward() {
     if (isFetch)
         return;
     isFetch = true;
-    const Ref<OffLineReportClientLogic> logic = Logic();
-    logic->SendR(IOffLineReportServer::FetchOfflineReportRewards);
+    Player::Me()->SendR(IOffLineReportServer::FetchOfflineReportRewards);
     PlayAni();
 }
 
@@ -344,7 +344,8 @@ void OffLineReportUI::Over() {
     TimeMgr::singleton()->AddOnceEvent(OverDelay, [weak = Weak<OffLineReportUI>(this)] {
         if (const Ref<OffLineReportUI> window = weak.Lock())
             window->flightEnded = true;
-        if (const Ref<OffLineReportClientLogic> logic = Logic())
+        // This timer is not cancelled with the window, and may fire after a relogin took the player away.
+        if (const Ref<IOffLineReportClientLogic> logic = FindPlayerLogic<IOffLineReportClientLogic>())
             logic->CloseBackPackIcon();
         UIMgr::singleton()->Close(OffLineReportUIName);
     });
@@ -356,8 +357,9 @@ void OffLineReportUI::DestroyImp() {
         timeHandle->Cancle();
     timeHandle = nullptr;
     // Closed mid-flight, by a guide step: the hub gets its buttons back, and a level-up held its banner.
+    // It also runs at a relogin's teardown, when the player has gone.
     if (!flightEnded)
-        if (const Ref<OffLineReportClientLogic> logic = Logic()) {
+        if (const Ref<IOffLineReportClientLogic> logic = FindPlayerLogic<IOffLineReportClientLogic>()) {
             flightEnded = true;
             logic->CloseBackPackIcon();
         }
