@@ -25,18 +25,13 @@ namespace game::system_open { class ISystemOpenClinetLogic; }
 
 namespace game::dispatch {
 
-using appointment::AppointData;
 using appointment::AppointMissionData;
 using appointment::FinishMissionData;
 using appointment::AppointMissionEnum::MissionVerifyError;
 
-struct quest_ITEM;
-struct questlv_ITEM;
 struct request_ITEM;
 
 constexpr Guid AppointMissionLogicId{"B5F97D06-C5AE-4105-B4E7-90FFBCDF1CC3"};
-
-using HeroList = List<Ref<hero::IHero>>;
 
 class AppointMissionLogic final : public PlayerLogicPublicSingleton<AppointMissionLogic>,
                                   public IAppointMissionClientLogic,
@@ -60,11 +55,10 @@ public:
                                    List<Ref<AppointMissionItemData>>& doingQuest) const override;
     /// The seconds left of a mission, from its rows and the clock.
     static int LeftSeconds(const AppointMissionItemData& mission);
-    Ref<questlv_ITEM> GetNowQuestLvItem() const;
-    /// The count of reset currency, 0 without a stored state of it.
-    int64_t GetResetTimes() const;
-    void CloseMissionNewSige(Guid guid);
-    void CloseAllMissionNewSige();
+    Ref<questlv_ITEM> GetNowQuestLvItem() const override;
+    int64_t GetResetTimes() const override;
+    void CloseMissionNewSige(Guid guid) override;
+    void CloseAllMissionNewSige() override;
     /// The mission list window, when it is open, draws itself again.
     static void RefreshMissionList();
 
@@ -72,14 +66,11 @@ public:
 
     void AddHeroList(const List<Guid>& heroGuiIdLst);
     void RemoveFromHeroList(const List<Guid>& heroGuiIdLst);
-    /// The owned heroes, free or away, that fit the request row, in owned order.
-    HeroList GetSpeciaHeros(int request_id) const;
-    /// Those of `heroes` that fit the request row, strongest first.
-    HeroList GetAllSortedHeroList(const HeroList& heroes, int request_id) const;
+    HeroList GetSpeciaHeros(int request_id) const override;
+    HeroList GetAllSortedHeroList(const HeroList& heroes, int request_id) const override;
     HeroList GetSpecialHeroLst(const HeroList& heroes, const request_ITEM& rqITEM) const;
     HeroList GetHeroGuidLstByCardId(const HeroList& heroes, int heroCardId) const;
-    /// The chosen heroes meet the special request of the quest row.
-    bool CheckSpecial(const List<Guid>& heroGuiIdLst, const Ref<quest_ITEM>& qITEM) const;
+    bool CheckSpecial(const List<Guid>& heroGuiIdLst, const Ref<quest_ITEM>& qITEM) const override;
     bool CheckHeroCardId(const List<Guid>& heroGuiIdLst, int heroCardId, int num) const;
     bool CheckSpecialHero(const List<Guid>& heroGuiIdLst, const request_ITEM& rqITEM) const;
     /// The battle values of the nine strongest owned heroes, added up.
@@ -87,43 +78,28 @@ public:
 
     // Requests (AppointMissionLogicRequests.cpp)
 
-    Task<> RequestAppointMission(Ref<AppointData> appointData);
+    Task<> RequestAppointMission(Ref<AppointData> appointData) override;
     Task<> RequestAppointMissionMsg(Ref<AppointData> appointData);
-    /// The swapped mission, or null when the server refused or the mission is gone.
-    Task<Ref<DBAppointMission>> SendChangeHighQuest(Guid guid);
-    /// Asks for confirmation of the level, then changes to it.
-    Task<> SendChangeLv(bool up);
+    Task<Ref<DBAppointMission>> SendChangeHighQuest(Guid guid) override;
+    Task<> SendChangeLv(bool up) override;
     Task<> SendChangeLvMsg(bool up);
-    Task<> CompleteImmediatelyAppointMission(Guid guid);
-    void SendFinishMission(Guid id);
-    void SendGiveUpAppointMission(Guid id);
-    /// Resets every mission, after a confirmation.
-    Task<> ResetMissions();
-    /// Fetches every mission that is ready.
-    void FetchAll();
+    Task<> CompleteImmediatelyAppointMission(Guid guid) override;
+    void SendFinishMission(Guid id) override;
+    void SendGiveUpAppointMission(Guid id) override;
+    Task<> ResetMissions() override;
+    void FetchAll() override;
 
     // Pushes, notices and the bubble (AppointMissionLogicPushes.cpp)
 
     void RegisterPushMessage() override;
     bool IsShowGuideBubble() const;
-    void RefreshGuideBubble();
+    void RefreshGuideBubble() override;
 
-    Dict<Guid, Ref<AppointMissionItemData>> data;
-    /// Owned heroes free for a dispatch, and those away on one.
-    HeroList allHeros;
-    HeroList useHeros;
     Weak<hero::IHeroLogic> heroLogic;
     Weak<privilege::IPrivilegeClientLogic> privilegeClientLogic;
     Weak<money::IMoneyLogic> moneyLogic;
     Weak<system_open::ISystemOpenClinetLogic> systemOpenClinetLogic;
     Weak<push::IPushClientLogic> pushClientLogic;
-    int maxCount = 0;
-    int leftCount = 0;
-    int questLvID = 0;
-    int questUseLvID = 0;
-    int questLvExp = 0;
-    /// After a dispatch and after a recall.
-    Event<> RefreshPrivilegeNum;
     bool curShowGuideBubbleState = false;
     Action<bool> showGuideBubbleAct;
 

@@ -7,10 +7,10 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "shell/player/Player.h"
-#include "social/dispatch/AppointMissionLogic.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
+#include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
@@ -99,21 +99,21 @@ void AppointMissionItemUI::InitInfo(const Ref<AppointMissionUI>& window, const R
 }
 
 void AppointMissionItemUI::RefreshMissionState() {
-    const Ref<AppointMissionLogic> logic = AppointMissionLogic::singleton();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     const Ref<quest_ITEM> quest = QuestTable::Find(id);
     const Ref<questlv_ITEM> level = QuestlvTable::Find(cardData->level());
     if (quest && level) {
         speciaHeros = logic->GetSpeciaHeros(quest->request);
         SetText(missionLv, "[" + level->rank + "]");
         ClearChildren(appointedHeroRootEmpty);
-        if (const Ref<hero::IHeroLogic> heroes = logic->heroLogic.Lock())
+        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
             for (int i = 0; i < quest->players; ++i)
                 if (const Ref<IHeroHeadCard> slot =
                         heroes->CreateEmptyHeroHeadCard(appointedHeroRootEmpty, resources()))
                     slot->ChangeBGImg(HeroHeadBgImg::grew);
         ClearChildren(baseGridNode);
         ClearChildren(specialGridNode);
-        const Ref<reward::IRewardLogic> rewards = Player::Me()->FindPlayerLogic<reward::IRewardLogic>();
+        const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
         const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area) {
             if (rewardId < 1)
                 return SetActive(area, false);
@@ -173,7 +173,7 @@ void AppointMissionItemUI::RefreshAppointedHeroData() {
     for (const auto& [guid, card] : DicAppointedHeroCardObj)
         card->Clear();
     DicAppointedHeroCardObj.Clear();
-    const Ref<hero::IHeroLogic> heroes = AppointMissionLogic::singleton()->heroLogic.Lock();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         return;
     for (const Guid guid : cardData->db->heroLst) {
@@ -207,7 +207,7 @@ void AppointMissionItemUI::OnClick() {
         if (const Ref<AppointOptionUI> option =
                 window->appointOption ? window->appointOption->Get<AppointOptionUI>() : nullptr)
             option->InitInfo(this);
-        AppointMissionLogic::singleton()->CloseMissionNewSige(cardData->guid());
+        GetPlayerLogic<IAppointMissionClientLogic>()->CloseMissionNewSige(cardData->guid());
         ShowNewSign(false);
         break;
     }
@@ -222,7 +222,7 @@ void AppointMissionItemUI::OnClick() {
 
 void AppointMissionItemUI::OnFinishClick() {
     if (cardData)
-        AppointMissionLogic::singleton()->SendFinishMission(cardData->guid());
+        GetPlayerLogic<IAppointMissionClientLogic>()->SendFinishMission(cardData->guid());
 }
 
 void AppointMissionItemUI::SetSelect(bool on) {
@@ -247,11 +247,12 @@ void AppointMissionItemUI::ShowNewSign(bool show) {
 void AppointMissionItemUI::ClearChooseData() {
     if (!cardData)
         return;
-    const Ref<AppointMissionLogic> logic = AppointMissionLogic::singleton();
-    // A fresh answer may already have put the chosen heroes back among the free ones.
-    for (const Ref<hero::IHero>& hero : cardData->optionheroLst)
-        if (!logic->allHeros.Contains(hero))
-            logic->allHeros.Add(hero);
+    // Called as the hero panel hides, which also happens at a relogin's teardown, when the player has gone.
+    if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
+        // A fresh answer may already have put the chosen heroes back among the free ones.
+        for (const Ref<hero::IHero>& hero : cardData->optionheroLst)
+            if (!logic->allHeros.Contains(hero))
+                logic->allHeros.Add(hero);
     cardData->optionheroLst.Clear();
 }
 

@@ -9,8 +9,9 @@
 #include "records/money/IMoney.h"
 #include "records/money/MoneyData.h"
 #include "resources/audio/AudioManager.h"
-#include "social/dispatch/AppointMissionLogic.h"
+#include "shell/player/Player.h"
 #include "social/dispatch/Tables.h"
+#include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
@@ -46,12 +47,12 @@ constexpr const char* ModelName = "Weipai";
 constexpr const char* MainLineName = "MainLine";
 constexpr float PanelFade = 0.5f;
 
-Ref<AppointMissionLogic> Logic() {
-    return AppointMissionLogic::singleton();
+Ref<IAppointMissionClientLogic> Logic() {
+    return GetPlayerLogic<IAppointMissionClientLogic>();
 }
 
 Ref<money::IMoneyDBData> Resets() {
-    const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     return money ? money->GetMoneyDBData(Currency::AppointMissionResetNum) : nullptr;
 }
 
@@ -118,7 +119,7 @@ void AppointMissionUI::ImpData() {
 }
 
 Task<> AppointMissionUI::CreateModel() {
-    const Ref<hero::IHeroLogic> heroes = Logic()->heroLogic.Lock();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         co_return;
     const Ref<ICardModel> model = co_await heroes->CreateCardModelByName(playerRoot, resources(), ModelName);
@@ -140,30 +141,28 @@ void AppointMissionUI::OnEvent(const std::string& sevent, const Value& obj) {
 
 void AppointMissionUI::OnEnable() {
     View::OnEnable();
-    const Ref<AppointMissionLogic> logic = Logic();
-    if (!logic)
-        return;
-    if (const auto privileges = logic->privilegeClientLogic.Lock())
+    if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
         privileges->OnPrivilegeChange.Add<&AppointMissionUI::OnPrivilegeChange>(this);
-    logic->RefreshPrivilegeNum.Add<&AppointMissionUI::RefreshPrivilegeNum>(this);
-    if (const auto money = logic->moneyLogic.Lock())
+    Logic()->RefreshPrivilegeNum.Add<&AppointMissionUI::RefreshPrivilegeNum>(this);
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&AppointMissionUI::OnMoneyChange>(this);
 }
 
 void AppointMissionUI::OnDisable() {
     View::OnDisable();
-    const Ref<AppointMissionLogic> logic = Logic();
+    // It also runs at a relogin's teardown, when the player has gone.
+    const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>();
     if (!logic)
         return;
-    if (const auto privileges = logic->privilegeClientLogic.Lock())
+    if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
         privileges->OnPrivilegeChange.Remove<&AppointMissionUI::OnPrivilegeChange>(this);
     logic->RefreshPrivilegeNum.Remove<&AppointMissionUI::RefreshPrivilegeNum>(this);
-    if (const auto money = logic->moneyLogic.Lock())
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Remove<&AppointMissionUI::OnMoneyChange>(this);
 }
 
 void AppointMissionUI::RefreshAppointMission() {
-    const Ref<AppointMissionLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = Logic();
     RefreshResetNums();
     SetText(maxCount, ClientText(MissionCountText, logic->leftCount, logic->maxCount));
     RefreshAppointMissionItem();
@@ -225,7 +224,7 @@ void AppointMissionUI::CheckIsResetTip() {
 }
 
 void AppointMissionUI::UpdateQuestLevel() {
-    const Ref<AppointMissionLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = Logic();
     const Ref<questlv_ITEM> level = logic->GetNowQuestLvItem();
     if (!level)
         return;
@@ -250,7 +249,7 @@ void AppointMissionUI::UpdateQuestLevel() {
 void AppointMissionUI::RefreshPrivilegeNum() {
     if (!privilegeGo)
         return;
-    const Ref<privilege::IPrivilegeClientLogic> privileges = Logic()->privilegeClientLogic.Lock();
+    const Ref<privilege::IPrivilegeClientLogic> privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
     if (!privileges || !privileges->IsHaveDetailPrivilege(privilege::PrivilegeEnum::AppointmentReward)) {
         SetActive(privilegeGo, false);
         return;
@@ -307,8 +306,8 @@ void AppointMissionUI::ResetBtnOnClick() {
 }
 
 Task<> AppointMissionUI::BuyResetNum() {
-    const Ref<AppointMissionLogic> logic = Logic();
-    const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock();
+    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money || logic->GetResetTimes() >= 1)
         co_return;
     co_await money->BuyMoney(Currency::AppointMissionResetNum, false, [weak = Weak<AppointMissionUI>(this)](bool ok) {
@@ -316,7 +315,8 @@ Task<> AppointMissionUI::BuyResetNum() {
         if (!ok || !window)
             return;
         window->RefreshResetNums();
-        if (const Ref<AppointMissionLogic> logic = AppointMissionLogic::singleton())
+        // The purchase may answer after a relogin took the player away.
+        if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
             logic->RefreshGuideBubble();
     });
 }

@@ -8,10 +8,10 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "shell/player/Player.h"
-#include "social/dispatch/AppointMissionLogic.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
+#include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "ui/ColorUtils.h"
@@ -37,12 +37,12 @@ constexpr const char* BelowColor = "#ff6666";
 constexpr const char* AboveColor = "#4fffc3";
 constexpr const char* AwayCardPath = "UI/AppointMission/CantAppointHeroHeadCard";
 
-Ref<AppointMissionLogic> Logic() {
-    return AppointMissionLogic::singleton();
+Ref<IAppointMissionClientLogic> Logic() {
+    return GetPlayerLogic<IAppointMissionClientLogic>();
 }
 
 Ref<reward::IRewardLogic> Rewards() {
-    return Player::Me()->FindPlayerLogic<reward::IRewardLogic>();
+    return FindPlayerLogic<reward::IRewardLogic>();
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void AppointOptionUI::InitInfo(const Ref<AppointMissionItemUI>& item) {
     appointMissionIemUI = item;
     mission = item->cardData;
 
-    const Ref<AppointMissionLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = Logic();
     const Ref<quest_ITEM> quest = Quest();
     ClearChildren(baseGridNode);
     ClearChildren(specialGridNode);
@@ -134,7 +134,7 @@ void AppointOptionUI::InitInfo(const Ref<AppointMissionItemUI>& item) {
             rewards->CreateRootRewardGrid(values.HeroFragmentRewardID, heroFragmentNode);
         }
         ClearChildren(appointHeroRootEmpty);
-        if (const Ref<hero::IHeroLogic> heroes = logic->heroLogic.Lock())
+        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
             for (int i = 0; i < quest->players; ++i)
                 heroes->CreateEmptyHeroHeadCard(appointHeroRootEmpty, resources());
     }
@@ -154,7 +154,8 @@ void AppointOptionUI::OnDisable() {
     if (appointMissionIemUI && appointMissionIemUI->cardData) {
         appointMissionIemUI->ClearChooseData();
     } else if (mission) {
-        if (const Ref<AppointMissionLogic> logic = Logic())
+        // It also runs at a relogin's teardown, when the player has gone.
+        if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
             for (const Ref<hero::IHero>& hero : mission->optionheroLst)
                 if (!logic->allHeros.Contains(hero))
                     logic->allHeros.Add(hero);
@@ -361,7 +362,7 @@ void AppointOptionUI::RefreshSpecialHero() {
 
 List<Ref<IHero>> AppointOptionUI::RefreshSpecSortedHeroList() {
     const Ref<quest_ITEM> quest = Quest();
-    const Ref<AppointMissionLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = Logic();
     const List<Ref<IHero>> listed = quest ? logic->GetAllSortedHeroList(logic->allHeros, quest->request) : HeroList{};
     for (const Ref<IHero>& hero : listed)
         ListFreeHero(hero);
@@ -406,14 +407,14 @@ void AppointOptionUI::allHeroImageButnOnClick(const Ref<HeroCard>& card) {
     const Ref<quest_ITEM> quest = Quest();
     if (!quest || mission->optionheroLst.Count() >= quest->players)
         return ShowTip(TooManyTip);
-    const Ref<AppointMissionLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = Logic();
     const Ref<IHero> hero = card->hero();
     if (!hero || !logic->allHeros.Remove(hero))
         return;
     mission->optionheroLst.Add(hero);
     DicAllHeroCardObj.Remove(hero->guid());
     card->Clear();
-    const Ref<hero::IHeroLogic> heroes = logic->heroLogic.Lock();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<IHero> chosen = heroes ? heroes->GetHero(hero->guid()) : nullptr;
     if (!chosen)
         return MyLog::LogError("AppointOptionUI-allHeroImageButnOnClick-hero is null");
@@ -440,7 +441,7 @@ void AppointOptionUI::appointHeroImageButnOnClick(const Ref<HeroCard>& card) {
 
 void AppointOptionUI::UpdatePower() {
     const Ref<AppointMissionUI> window = Window();
-    const Ref<hero::IHeroLogic> heroes = Logic()->heroLogic.Lock();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes || !window)
         return;
     int64_t total = 0;

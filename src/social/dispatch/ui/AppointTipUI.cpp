@@ -7,10 +7,10 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "shell/player/Player.h"
-#include "social/dispatch/AppointMissionLogic.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
+#include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 
@@ -22,8 +22,8 @@ using hero_widgets::IHeroHeadCard;
 
 constexpr int BonusText = 88;
 
-Ref<AppointMissionLogic> Logic() {
-    return AppointMissionLogic::singleton();
+Ref<IAppointMissionClientLogic> Logic() {
+    return GetPlayerLogic<IAppointMissionClientLogic>();
 }
 
 } // namespace
@@ -77,8 +77,8 @@ void AppointTipUI::RefreshMissionState() {
     const Guid privilegeGuid = cardData->db->privilegeGuid;
     SetActive(PrivilegeGo, privilegeGuid != Guid());
 
-    const Ref<reward::IRewardLogic> rewards = Player::Me()->FindPlayerLogic<reward::IRewardLogic>();
-    const Ref<privilege::IPrivilegeClientLogic> privileges = Logic()->privilegeClientLogic.Lock();
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
+    const Ref<privilege::IPrivilegeClientLogic> privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
     const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area,
                                  const Ref<Node>& extraGrids, const Ref<Node>& extraArea) {
         if (rewardId < 1) {
@@ -113,7 +113,7 @@ void AppointTipUI::RefreshAppointedHeroData() {
     for (const auto& [guid, card] : DicAppointedHeroCardObj)
         card->Clear();
     DicAppointedHeroCardObj.Clear();
-    const Ref<hero::IHeroLogic> heroes = Logic()->heroLogic.Lock();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         return;
     bool hasSp = false;
