@@ -7,6 +7,8 @@
 #include "heroes/holy_mark/api/Windows.h"
 #include "heroes/holy_mark/ui/core/HolyCoreResonanceTip.h"
 #include "heroes/holy_mark/ui/core/HolyMarkStrengthUI.h"
+#include "heroes/holy_mark/ui/making/HolyMarkCardMove.h"
+#include "heroes/holy_mark/ui/making/HolyMarkMakeItem.h"
 #include "heroes/holy_mark/ui/making/HolyMarkMakeUI.h"
 #include "heroes/holy_mark/ui/refine/HolyMarkRefineUI.h"
 #include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"

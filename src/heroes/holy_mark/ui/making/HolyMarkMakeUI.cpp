@@ -15,6 +15,7 @@
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
 #include "heroes/holy_mark/api/Windows.h"
+#include "heroes/holy_mark/ui/making/MakeRows.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkGridTipItem.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/config/GameConfig.h"
@@ -32,6 +33,8 @@
 #include <cmath>
 
 namespace game::holy_mark {
+using namespace making;
+
 namespace {
 
 constexpr int TitleText = 923;
@@ -39,8 +42,6 @@ constexpr int HelpText = 633;
 constexpr int LuckRankLine = 928;
 constexpr int LuckNumbers = 942;
 constexpr int RankNameBase = 950;
-constexpr int LevelTextBase = 954;
-constexpr int PlayerLevelNeeded = 4109;
 constexpr int SeniorLuckText = 6045;
 constexpr int MaterialsMissing = 614;
 constexpr int PanelLevelNeeded = 646;
@@ -56,226 +57,16 @@ constexpr const char* TipPath = "UI/HolyMark/HolyMarkGridTipItem";
 constexpr const char* NewTipPath = "UI/HolyMark/HolyMarkGridTipItemNew";
 constexpr const char* SuccessEffect = "Ui_ShengYinQiu_Ty_01";
 constexpr const char* BarEffect = "ui_JingYanCao_01_Xiu01_TY";
-constexpr const char* BreathEffect = "Ui_ShengYinBreath_Ty_01";
-constexpr const char* CanMakeEffect = "Ui_ShengYinBreath_Ty_02";
 constexpr const char* ModelName = "Radada";
 constexpr float PointOffset = 512;
 constexpr std::string_view MaskTexture = "_MaskTex";
-
-Ref<HolyMarkLogic> Logic() {
-    return HolyMarkLogic::singleton();
-}
 
 int PlayerLevel() {
     const Ref<HolyMarkLogic> logic = Logic();
     return logic ? logic->baseInfo()->level : 0;
 }
 
-Ref<makemark_ITEM> MakeRowOf(int lv, int mod) {
-    const Ref<makemark_Table> makes = makemark_Table::singleton();
-    return makes ? makes->GetMakeMarkItemByLvAndMod(lv, mod) : nullptr;
-}
-
-/// Whether the player holds a material; a kind that is neither money nor bag item passes.
-bool Covered(const MakeItem& cost, bool checkMoney) {
-    const std::optional<Reward> kind = reward::TranslateRewardType(cost.type);
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!kind || !logic)
-        return true;
-    if (kind->mainType == eRewardType::Money)
-        return !checkMoney || (logic->moneyClientLogic &&
-                               logic->moneyClientLogic->GetMoneyCount(money::Currency{cost.item}) >= cost.count);
-    if (kind->mainType == eRewardType::BackPack)
-        return logic->backPackClientLogic &&
-               logic->backPackClientLogic->GetItemCount(cost.item, backpack::ItemType{kind->subType}) >= cost.count;
-    return true;
-}
-
-Ref<Node> EffectNode(const Ref<UIEffect>& effect) {
-    return effect ? effect->node() : nullptr;
-}
-
-void SetEffectDepthOf(const Ref<Node>& node, int depth) {
-    if (const Ref<UIEffect> effect = node ? node->Get<UIEffect>() : nullptr)
-        effect->SetDepth(depth);
-}
-
 } // namespace
-
-// A mode of the ring.
-
-void MakeMenuItem::Describe(Class<MakeMenuItem>& c) {
-    c.Base<UIItemWidget>();
-    c.Field<&MakeMenuItem::icon>();
-    c.Field<&MakeMenuItem::bg>();
-    c.Field<&MakeMenuItem::selectA>();
-    c.Field<&MakeMenuItem::noSelectA>();
-    c.Field<&MakeMenuItem::fadeInTween>();
-    c.Field<&MakeMenuItem::fadeOutTween>();
-    c.Field<&MakeMenuItem::animator>();
-    c.Method<&MakeMenuItem::RunTween>();
-}
-
-void MakeMenuItem::OnStart() {
-    UIItemWidget::OnStart();
-    if (fadeOutTween)
-        fadeOutTween->endCallback = [this](const Ref<UINodeBaseTween>&) {
-            if (fadeInTween)
-                fadeInTween->RunTween();
-        };
-    if (bg)
-        if (const Ref<UIEffect> effect = UIEffectMgr::singleton()->CreateEffect(BreathEffect, bg->node())) {
-            effect->SetDepth(Values::Get().HolyMarkMakeMaxDepth);
-            effGO = EffectNode(effect);
-        }
-}
-
-void MakeMenuItem::OnEnable() {
-    UIItemWidget::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->MakeHolyMarkEvent.Add<&MakeMenuItem::MakeHolyMarkSucc>(this);
-}
-
-void MakeMenuItem::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->MakeHolyMarkEvent.RemoveAll(this);
-    UIItemWidget::OnDisable();
-}
-
-void MakeMenuItem::RunTween() {
-    if (fadeOutTween)
-        fadeOutTween->RunTween();
-}
-
-void MakeMenuItem::Init(int type, int lv) {
-    mType = type;
-    mMaxLv = lv;
-    Refresh(lv);
-}
-
-void MakeMenuItem::Refresh() {
-    if (mCurLv != mMaxLv)
-        Refresh(mMaxLv);
-}
-
-void MakeMenuItem::Refresh(int lv) {
-    mCurLv = lv;
-    const Ref<makemark_ITEM> row = MakeRowOf(lv, mType);
-    if (!row)
-        return;
-    SetPicture(icon, IconPath(row->iconset, row->iconimg));
-    RefreshCanMakeEff(lv);
-}
-
-void MakeMenuItem::RefreshCanMakeEff(int lv) {
-    const Ref<makemark_ITEM> row = MakeRowOf(lv, mType);
-    if (!row)
-        return;
-    bool ready = true;
-    for (const MakeItem& cost : row->MakeItems)
-        ready = ready && Covered(cost, true);
-    if (ready) {
-        if (!canMarkEffGo && bg)
-            if (const Ref<UIEffect> effect = UIEffectMgr::singleton()->CreateEffect(CanMakeEffect, bg->node())) {
-                effect->SetDepth(effDepth);
-                canMarkEffGo = EffectNode(effect);
-            }
-        SetActive(canMarkEffGo, true);
-    } else {
-        SetActive(canMarkEffGo, false);
-    }
-}
-
-void MakeMenuItem::MakeHolyMarkSucc() {
-    RefreshCanMakeEff(mMaxLv);
-}
-
-void MakeMenuItem::SetSelect(bool check) {
-    if (!bg)
-        return;
-    Color color = bg->color();
-    color.a = (check ? selectA : noSelectA) / 255.0f;
-    bg->SetColor(color);
-}
-
-void MakeMenuItem::ShowEff() {
-    SetActive(effGO, true);
-    SetActive(animator, true);
-}
-
-void MakeMenuItem::HideEff() {
-    SetActive(effGO, false);
-    SetActive(animator, false);
-}
-
-void MakeMenuItem::SetEffectDepth(int depth) {
-    if (depth == effDepth)
-        return;
-    effDepth = depth;
-    SetEffectDepthOf(effGO, depth);
-    SetEffectDepthOf(canMarkEffGo, depth);
-}
-
-// A level tab.
-
-void HolyMarkFilterBtn::Describe(Class<HolyMarkFilterBtn>& c) {
-    c.Base<UIItemWidget>();
-    c.Field<&HolyMarkFilterBtn::nameTxt>();
-    c.Field<&HolyMarkFilterBtn::toggle>();
-    c.Field<&HolyMarkFilterBtn::btn>();
-    c.Method<&HolyMarkFilterBtn::OnTogSelect>();
-    c.Method<&HolyMarkFilterBtn::OnClickBtn>();
-}
-
-void HolyMarkFilterBtn::Init(int _lv, Action<int> callback, const Ref<ToggleGroup>& toggleGroup) {
-    lv = _lv;
-    CallBack = std::move(callback);
-    SetText(nameTxt, ClientText(LevelTextBase + lv));
-    if (toggle && toggleGroup)
-        toggle->SetGroup(toggleGroup);
-}
-
-void HolyMarkFilterBtn::SetInteract(bool isInteract) {
-    SetInteractable(toggle, isInteract);
-    if (toggle)
-        UIEffectMgr::singleton()->ShowGray(toggle->node(), !isInteract);
-    SetActive(btn, !isInteract);
-}
-
-void HolyMarkFilterBtn::Select() {
-    if (toggle)
-        toggle->SetOn(true);
-}
-
-void HolyMarkFilterBtn::IsShow(bool isShow) {
-    node()->SetActive(isShow);
-}
-
-void HolyMarkFilterBtn::OnTogSelect(bool isOn) {
-    if (isOn && CallBack)
-        CallBack(lv);
-}
-
-void HolyMarkFilterBtn::OnClickBtn() {
-    ShowTip(ClientText(PlayerLevelNeeded, OpenPlayerLv));
-}
-
-// A card.
-
-void HolyMarkMakeItem::Describe(Class<HolyMarkMakeItem>& c) {
-    c.Base<UIItemWidget>();
-    c.Field<&HolyMarkMakeItem::Checkmark>();
-}
-
-void HolyMarkMakeItem::InitData(int _type, Action<int> _action) {
-    mType = _type;
-    action = std::move(_action);
-    SetActive(Checkmark, false);
-}
-
-void HolyMarkMakeItem::Select(bool b) {
-    SetActive(Checkmark, b);
-}
 
 // The window.
 

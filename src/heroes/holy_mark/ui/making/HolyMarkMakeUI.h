@@ -2,11 +2,14 @@
 
 // The window "HolyMarkMake": the make modes on a turning ring, one tab per make level, the level's luck bar, the
 // prices and materials of a normal and a senior make, and the panel where new marks appear. Dragging turns the ring;
-// when the drag ends it turns on by itself until the nearest mode stands in front, and that mode is chosen.
+// when the drag ends it turns on by itself until the nearest mode stands in front, and that mode is chosen. The ring's
+// modes are `MakeMenuItem`s and the level tabs `HolyMarkFilterBtn`s.
 
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "engine/math/Color.h"
+#include "heroes/holy_mark/ui/making/HolyMarkFilterBtn.h"
+#include "heroes/holy_mark/ui/making/MakeMenuItem.h"
 #include "records/holy_mark/HolyMarkData.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
 #include "ui/windows/View.h"
@@ -62,78 +65,6 @@ GAME_ENUM(MakeJudgeEnum, Success = 0, NotFindItem = 1, Level = 2, Money = 3, Mat
 struct MakeJudge {
     MakeJudgeEnum statu = MakeJudgeEnum::Success;
     int param = 0;
-};
-
-/// One mode of the ring: "UI/HolyMark/MakeMenuItem".
-class MakeMenuItem final : public UIItemWidget {
-public:
-    static void Describe(Class<MakeMenuItem>& c);
-
-    void Init(int type, int lv);
-    void Refresh();
-    void Refresh(int lv);
-    void SetSelect(bool check);
-    void ShowEff();
-    void HideEff();
-    void SetEffectDepth(int depth);
-    void RunTween();
-    void RefreshCanMakeEff(int lv);
-    void MakeHolyMarkSucc();
-
-    Ref<Image> icon;
-    Ref<Image> bg;
-    float selectA = 255;
-    float noSelectA = 198;
-    Ref<UINodeBaseTween> fadeInTween;
-    Ref<UINodeBaseTween> fadeOutTween;
-    Ref<Node> animator;
-    int mType = 0;
-    int mMaxLv = 0;
-    int mCurLv = 0;
-    Ref<Node> canMarkEffGo;
-    Ref<Node> effGO;
-    int effDepth = 0;
-
-private:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-/// One level tab: "UI/HolyMark/FilterBtn".
-class HolyMarkFilterBtn final : public UIItemWidget {
-public:
-    static void Describe(Class<HolyMarkFilterBtn>& c);
-
-    void Init(int lv, Action<int> callback, const Ref<ToggleGroup>& toggleGroup);
-    void SetInteract(bool isInteract);
-    void SetOpenLv(int lv) { OpenPlayerLv = lv; }
-    void Select();
-    void IsShow(bool isShow);
-    int Lv() const { return lv; }
-    void OnTogSelect(bool isOn);
-    void OnClickBtn();
-
-    Ref<Label> nameTxt;
-    Ref<Toggle> toggle;
-    Ref<Node> btn;
-    int lv = 0;
-    Action<int> CallBack;
-    int OpenPlayerLv = 0;
-};
-
-/// A card of the card carousel.
-class HolyMarkMakeItem final : public UIItemWidget {
-public:
-    static void Describe(Class<HolyMarkMakeItem>& c);
-
-    void InitData(int _type, Action<int> _action);
-    void Select(bool b);
-
-    Ref<Node> Checkmark;
-    int mType = 0;
-    int pos = 0;
-    Action<int> action; // kept, never raised
 };
 
 class HolyMarkMakeUI final : public View {
@@ -277,32 +208,6 @@ private:
     void Grid_clickAction(const Ref<backpack::IItemGrid>& grid);
     Routine PlayMarkSuccEffect(List<Ref<DBHolyMarkData>> list);
     Routine MakeHolyMarkSuccRefreshExp();
-};
-
-/// Lays out ten cards on an ellipse and turns them a step at a time. No window holds it yet.
-class HolyMarkCardMove final : public Component {
-public:
-    static void Describe(Class<HolyMarkCardMove>& c);
-
-    void init();
-    void setPosition(int index, bool userTweener);
-    void setDeeps(int index);
-    void OnLeftBtnClick();
-    void RightBtnClick();
-
-    Ref<Node> markTemplateItem;
-    Ref<Node> CardMoveCircle;
-    List<Ref<Node>> objList;
-    int halfSize = 0;
-    Vector2 screenCenterPos;
-    float startAngle = 0;
-    float deltaAngle = 0;
-    float moveSpeed = 0;
-    float A = 200;
-    float B = 70;
-
-private:
-    void OnEnable() override;
 };
 
 } // namespace game::holy_mark
