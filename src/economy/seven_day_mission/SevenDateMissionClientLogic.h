@@ -19,16 +19,10 @@
 
 #include <string_view>
 
-namespace game::shop {
-class ShopItem;
-}
-
 namespace game::seven_day_mission {
 
-GAME_ENUM(ERewardState, None = 0, Already = 1, Need = 2, CanNot = 3, Over = 4);
-
 class SevenDateMissionClientLogic final : public PlayerLogicPublicSingleton<SevenDateMissionClientLogic>,
-                                          public ISevenDateMissionPublicLogic {
+                                          public ISevenDateMissionLogic {
 public:
     static constexpr const char* MissionPath = "UI/SevenDateMission/SevenDateMissionUI";
     static constexpr const char* LoginPath = "UI/SevenDateMission/SevenDateLoginUI";
@@ -38,44 +32,41 @@ public:
     static DateTime Today();
 
     // Days and open rules
-    /// 1 on the creation date.
-    double GetCreatePlyDays() const;
-    /// 1 on the activity's start date; -1 for a closed or unknown activity.
-    double GetActivityMissionOpenDays(Guid actGuid) const;
+    double GetCreatePlyDays() const override;
+    double GetActivityMissionOpenDays(Guid actGuid) const override;
     bool SevenDateRewardIsOpen() const override;
     bool SevenLoginIsOpen() const override;
     bool LoginRewardIsOpen(const LoginRewardItem& loginReward, int allCount) const;
 
     // Claim tests: the row to claim, or null; `log` starts every logged refusal.
-    bool CheckFinish(int taskId) const;
-    bool IsGetReward(int day, int taskId) const;
-    bool IsGetActivityReward(Guid actGuid, int id) const;
+    bool CheckFinish(int taskId) const override;
+    bool IsGetReward(int day, int taskId) const override;
+    bool IsGetActivityReward(Guid actGuid, int id) const override;
     Ref<Grow_TableItem> CanGetReward(int day, int taskId, std::string_view log) const;
     Ref<Grow_Count_TableItem> CanGetIntegralReward(int id, std::string_view log) const;
     Ref<Grow_TableItem> CanGetActivityReward(Guid actGuid, int growId, std::string_view log) const;
     Ref<Grow_Count_TableItem> CanGetActivityIntegralReward(Guid actGuid, int id, std::string_view log) const;
     Ref<SevenDays_TableItem> CanGetLoginReward(int id, std::string_view log) const;
     Ref<SevenDays_TableItem> CanGetLoginReward(Guid actId, int id, std::string_view log) const;
-    bool AllMissionIsFineshedOfDay(int day) const;
-    bool AllMissionIsFineshedOfDay(Guid actGuid, int day) const;
+    bool AllMissionIsFineshedOfDay(int day) const override;
+    bool AllMissionIsFineshedOfDay(Guid actGuid, int day) const override;
     /// The "sevendays" group of a listed event login activity not closed; -1 otherwise.
     int GetActivityGroup(Guid actid) const;
     /// The track row that an event mission activity names in its data; null without one.
     Ref<ActicityTask> TaskOf(const activity::BaseActivity& act) const;
 
-    // Claims: false when refused here, and nothing is sent.
-    bool GetTaskReward(int day, int taskId);
-    bool GetIntegralReward(int id);
-    bool GetLoginReward(int groupId, int t_id, Guid guid);
-    bool GetActivityTaskReward(Guid actGuid, int growId);
-    bool GetActivityIntegralReward(Guid actGuid, int id);
+    // Claims
+    bool GetTaskReward(int day, int taskId) override;
+    bool GetIntegralReward(int id) override;
+    bool GetLoginReward(int groupId, int t_id, Guid guid) override;
+    bool GetActivityTaskReward(Guid actGuid, int growId) override;
+    bool GetActivityIntegralReward(Guid actGuid, int id) override;
 
-    /// The pack of a paid event track: the first goods of that shop, or null.
-    Ref<shop::ShopItem> GetShopItemPic(int shopId) const;
+    Ref<shop::ShopItem> GetShopItemPic(int shopId) const override;
 
-    ERewardState GetIntegralRewardState(int id) const;
-    ERewardState GetActivityIntegralRewardState(Guid actGuid, int id) const;
-    ERewardState GetLoginRewardState(int groupId, int t_id, Guid guid) const;
+    ERewardState GetIntegralRewardState(int id) const override;
+    ERewardState GetActivityIntegralRewardState(Guid actGuid, int id) const override;
+    ERewardState GetLoginRewardState(int groupId, int t_id, Guid guid) const override;
 
     // The pushes
     void SendSevenLoginData(DateTime nowTime);
@@ -97,16 +88,9 @@ public:
     /// The badge of an event mission's tab.
     void RegActivityRed(const Ref<Node>& button, const Ref<activity::IActivity>& act);
 
-    const Ref<SevenDateMissionPublicDatas>& data() const { return publicData; }
-    /// Null while there is no activity logic.
-    Ref<activity::IActivityClientLogic> activityLogic() const;
+    const Ref<SevenDateMissionPublicDatas>& data() const override { return publicData; }
+    Ref<activity::IActivityClientLogic> activityLogic() const override;
     activity::IActivityPublicLogic* activities() const;
-
-    Event<int> GetTaskRewardSuccess;
-    Event<int> GetLoginRewardSuccess;
-    Event<int> GetIntegralRewardSuccess;
-    Event<Guid> GetActivityTaskRewardSuccess;
-    Event<Guid> GetActivityIntegralRewardSuccess;
 
     int ActivityLoginCount = 0;
 

@@ -5,14 +5,17 @@
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/SevenDateRecords.h"
+#include "economy/seven_day_mission/Tables.h"
+#include "economy/seven_day_mission/api/ISevenDateMissionPublicLogic.h"
 #include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/IShopClientLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "framework/log/MyLog.h"
 #include "records/shop/ShopData.h"
+#include "shell/player/Player.h"
 #include "ui/core/Countdown.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
@@ -26,8 +29,8 @@ constexpr int DatesText = 300315;
 constexpr const char* PaidFrame = "UI/SevenDateMission/yhzf_kuang";
 constexpr const char* BoughtTip = "已经购买过了";
 
-Ref<SevenDateMissionClientLogic> Logic() {
-    return SevenDateMissionClientLogic::singleton();
+Ref<ISevenDateMissionLogic> Logic() {
+    return GetPlayerLogic<ISevenDateMissionLogic>();
 }
 
 } // namespace
@@ -52,16 +55,14 @@ void ActivityMissionHead::Describe(Class<ActivityMissionHead>& c) {
 
 void ActivityMissionHead::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
-        if (const auto shops = logic->FindPlayerLogic<shop::IShopClientLogic>())
-            shops->RefreshShopItemEvent.Add<&ActivityMissionHead::OnShopBuy>(this);
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
+        shops->RefreshShopItemEvent.Add<&ActivityMissionHead::OnShopBuy>(this);
 }
 
 void ActivityMissionHead::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
-        if (const auto shops = logic->FindPlayerLogic<shop::IShopClientLogic>())
-            shops->RefreshShopItemEvent.Remove<&ActivityMissionHead::OnShopBuy>(this);
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
+        shops->RefreshShopItemEvent.Remove<&ActivityMissionHead::OnShopBuy>(this);
 }
 
 void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const Ref<ActicityTask>& row) {
@@ -80,10 +81,9 @@ void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const 
     RefreshScore();
     for (const Ref<Node>& obj : buyObjs)
         SetActive(obj, row->isCharge);
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!row->isCharge || row->shopId < 1 || !logic)
+    if (!row->isCharge || row->shopId < 1)
         return;
-    pic = logic->GetShopItemPic(row->shopId);
+    pic = Logic()->GetShopItemPic(row->shopId);
     if (!pic)
         return;
     if (moneyCostUI)
@@ -101,9 +101,8 @@ void ActivityMissionHead::OnClickBuyBtn() {
         MessageBoxMgr::singleton()->ShowTipMsg(std::string_view(BoughtTip));
         return;
     }
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
-        if (const auto shops = logic->FindPlayerLogic<shop::IShopClientLogic>())
-            shops->BuyShopItem(pic, 1);
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
+        shops->BuyShopItem(pic, 1);
 }
 
 void ActivityMissionHead::OnShopBuy(const Ref<shop::ShopItem>& item) {
@@ -117,8 +116,8 @@ void ActivityMissionHead::ShowBought() {
 }
 
 void ActivityMissionHead::RefreshScore() {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic || !activity || !acticityTaskItem)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (!activity || !acticityTaskItem)
         return;
     const int sum = records::GetActivitySumPoint(*logic->data(), activity->guid);
     SetText(curScore, sum);
@@ -136,8 +135,7 @@ void screen::ActivityMissionItem::SetData(Guid guid, const Ref<Grow_TableItem>& 
     init = true;
     if (!Fill(row, "ActivityMissionItem SetData Achievement_condition_s_ITEM==null, id={0}"))
         return;
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     if (showBuy && chargeRewardContent && grids)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_topreward))
             for (const Ref<ICountableGrid>& grid : grids->CreateRewardGrids(rewards, chargeRewardContent, true))
@@ -152,14 +150,14 @@ void screen::ActivityMissionItem::OnUpdate() {
 }
 
 void screen::ActivityMissionItem::RefreshActivityState() {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (logic && data)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (data)
         ShowState(logic->IsGetActivityReward(actGuid, data->m_id));
 }
 
 void screen::ActivityMissionItem::Claim() {
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic(); logic && data)
-        logic->GetActivityTaskReward(actGuid, data->m_id);
+    if (data)
+        Logic()->GetActivityTaskReward(actGuid, data->m_id);
 }
 
 void ActivityMissionUI::Describe(Class<ActivityMissionUI>& c) {
@@ -173,13 +171,12 @@ void ActivityMissionUI::Describe(Class<ActivityMissionUI>& c) {
 
 void ActivityMissionUI::OnEnable() {
     ComplexChildWidget::OnEnable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
-        logic->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { RefreshMission(guid); });
+    Logic()->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { RefreshMission(guid); });
 }
 
 void ActivityMissionUI::OnDisable() {
     ComplexChildWidget::OnDisable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+    if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>())
         logic->GetActivityTaskRewardSuccess.RemoveAll(this);
 }
 
@@ -201,8 +198,8 @@ void ActivityMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
         MyLog::LogError("ActivityMissionUI CreateImpl acticityTaskItem==null");
         return;
     }
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const Ref<activity::IActivityClientLogic> activities = logic ? logic->activityLogic() : nullptr;
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<activity::IActivityClientLogic> activities = logic->activityLogic();
     const Ref<activity::IActivityTemplate> header =
         activities ? activities->GetActivityTemplate(act->displayId) : nullptr;
     if (header && top && !header->I_prefabImg().empty())
@@ -253,8 +250,8 @@ void ActivityMissionUI::Build(const Ref<activity::BaseActivity>&) {
 }
 
 void ActivityMissionUI::RefreshMission(const List<Ref<Grow_TableItem>>& rows) {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic || !missionContent)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (!missionContent)
         return;
     ClearChildren(missionContent);
     const List<Ref<Grow_TableItem>> ordered = OrderForList(

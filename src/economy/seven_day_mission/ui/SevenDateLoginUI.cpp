@@ -27,8 +27,8 @@ const Vector2 ShinePos{0, -1.3f};
 const Vector2 ShineSize{104.5f, 290};
 constexpr float ShineCamera = 140;
 
-Ref<SevenDateMissionClientLogic> Logic() {
-    return SevenDateMissionClientLogic::singleton();
+Ref<ISevenDateMissionLogic> Logic() {
+    return GetPlayerLogic<ISevenDateMissionLogic>();
 }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
@@ -58,13 +58,12 @@ void SevenDateLoginItem::Describe(Class<SevenDateLoginItem>& c) {
 
 void SevenDateLoginItem::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
-        logic->GetLoginRewardSuccess.Add<&SevenDateLoginItem::GetLoginRewardSuccess>(this);
+    Logic()->GetLoginRewardSuccess.Add<&SevenDateLoginItem::GetLoginRewardSuccess>(this);
 }
 
 void SevenDateLoginItem::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic())
+    if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>())
         logic->GetLoginRewardSuccess.Remove<&SevenDateLoginItem::GetLoginRewardSuccess>(this);
 }
 
@@ -85,8 +84,7 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
             SetText(label, ClientText(DayText, row->m_Day));
     for (int i = 0; i < bgs.Count(); ++i)
         SetActive(bgs[i], i == row->m_Quality);
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     if (rewardContent && grids)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_Reward))
             for (const Reward& reward : *rewards) {
@@ -103,13 +101,11 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
                 SetText(rewardCount, ClientText(CountText, grid->Count()));
                 countableGrid = grid;
             }
-    if (logic)
-        RefreshState(logic->GetLoginRewardState(groupId, row->m_Id, guid));
+    RefreshState(Logic()->GetLoginRewardState(groupId, row->m_Id, guid));
 }
 
 void SevenDateLoginItem::ShowHero(reward::IRewardLogic& grids, const Reward& reward) {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const auto heroes = logic ? logic->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroImg || !heroes)
         return;
     grids.CreateCustomRewardGrid(reward, heroImg, [heroes](const Reward& shown, const Ref<Node>& root) {
@@ -164,8 +160,8 @@ void SevenDateLoginItem::RefreshState(ERewardState state) {
 }
 
 void SevenDateLoginItem::OnClickGetRewardBtn() {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (logic && item && logic->GetLoginRewardState(groupId, item->m_Id, guid) == ERewardState::Need)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (item && logic->GetLoginRewardState(groupId, item->m_Id, guid) == ERewardState::Need)
         logic->GetLoginReward(groupId, item->m_Id, guid);
 }
 
@@ -190,8 +186,8 @@ void SevenDateLoginUI::CreateImpl(const Ref<ComplexChildData>& data) {
         return;
     }
     const Ref<activity::BaseActivity> act = activityData->activity;
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const Ref<activity::IActivityClientLogic> activities = logic ? logic->activityLogic() : nullptr;
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<activity::IActivityClientLogic> activities = logic->activityLogic();
     if (const Ref<activity::IActivityTemplate> header =
             activities ? activities->GetActivityTemplate(act->type) : nullptr;
         header && top && !header->I_prefabImg().empty())
@@ -219,7 +215,7 @@ void SevenDateLoginUI::CreateImpl(const Ref<ComplexChildData>& data) {
             const Ref<SevenDateLoginItem> card = AddWidget<SevenDateLoginItem>(SevenDateLoginItem::Path, content);
             card->SetData(group, row, guid);
             card->SetEffectData(camera, viewPort);
-            if (logic && logic->GetLoginRewardState(group, row->m_Id, guid) == ERewardState::Already)
+            if (logic->GetLoginRewardState(group, row->m_Id, guid) == ERewardState::Already)
                 ++claimed;
         }
     if (!gridLayoutGroup)

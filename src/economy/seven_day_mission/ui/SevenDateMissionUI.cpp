@@ -1,15 +1,21 @@
 #include "economy/seven_day_mission/ui/SevenDateMissionUI.h"
 
-#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/Tables.h"
+#include "economy/seven_day_mission/api/ISevenDateMissionPublicLogic.h"
 #include "economy/seven_day_mission/ui/SevenDateWidgets.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "shell/player/Player.h"
 #include "ui/text/ClientString.h"
 
 namespace game::seven_day_mission {
 namespace {
 
 constexpr int DaysLeftText = 2233;
+
+Ref<ISevenDateMissionLogic> Logic() {
+    return GetPlayerLogic<ISevenDateMissionLogic>();
+}
 
 } // namespace
 
@@ -57,20 +63,17 @@ void SevenDateMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
 
 void SevenDateMissionUI::OnEnable() {
     ComplexChildWidget::OnEnable();
-    if (const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton())
-        logic->GetTaskRewardSuccess.Add<&SevenDateMissionUI::RehreshMission>(this);
+    Logic()->GetTaskRewardSuccess.Add<&SevenDateMissionUI::RehreshMission>(this);
 }
 
 void SevenDateMissionUI::OnDisable() {
     ComplexChildWidget::OnDisable();
-    if (const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton())
+    if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>())
         logic->GetTaskRewardSuccess.Remove<&SevenDateMissionUI::RehreshMission>(this);
 }
 
 void SevenDateMissionUI::Refresh() {
-    const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<ISevenDateMissionLogic> logic = Logic();
     SetText(curScore, logic->data()->sumPoint);
     const int left = Value::Get().Mission_Total_Days - static_cast<int>(logic->GetCreatePlyDays());
     SetText(remainTime, Format("{0}{1}", left, ClientText(DaysLeftText)));
@@ -94,16 +97,16 @@ void SevenDateMissionUI::Refresh() {
 }
 
 void SevenDateMissionUI::RefreshScoreSlider() {
-    const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton();
+    const Ref<ISevenDateMissionLogic> logic = Logic();
     const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
-    if (logic && calendar)
+    if (calendar)
         SetBar(slider, PointsShare(logic->data()->sumPoint, calendar->growCountItems));
 }
 
 void SevenDateMissionUI::SelectDay(int day) {
-    const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton();
+    const Ref<ISevenDateMissionLogic> logic = Logic();
     const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
-    if (!logic || !missionContent)
+    if (!missionContent)
         return;
     ClearChildren(missionContent);
     const List<Ref<Grow_TableItem>>* rows = calendar ? calendar->GetMissionsByDay(day) : nullptr;
@@ -121,8 +124,7 @@ void SevenDateMissionUI::CreatSevenDateMissionItem(int day, const Ref<Grow_Table
 }
 
 void SevenDateMissionUI::RehreshMission(int day) {
-    if (const Ref<SevenDateMissionClientLogic> logic = SevenDateMissionClientLogic::singleton())
-        SetText(curScore, logic->data()->sumPoint);
+    SetText(curScore, Logic()->data()->sumPoint);
     SelectDay(day);
     RefreshScoreSlider();
 }

@@ -3,10 +3,13 @@
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/seven_day_mission/Tables.h"
+#include "economy/seven_day_mission/api/ISevenDateMissionPublicLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Outline.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "social/statistics/api/IStatisticsLogic.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "social/statistics/api/Tables.h"
@@ -26,8 +29,8 @@ constexpr int LockedTip = 4105;
 constexpr int NotEnoughPointsTip = 4100;
 constexpr float ShineScale = 0.8f;
 
-Ref<SevenDateMissionClientLogic> Logic() {
-    return SevenDateMissionClientLogic::singleton();
+Ref<ISevenDateMissionLogic> Logic() {
+    return GetPlayerLogic<ISevenDateMissionLogic>();
 }
 
 void Outline(const Ref<Node>& label, Color color) {
@@ -58,15 +61,14 @@ void SevenDateItem::OnCreate() {
 
 void SevenDateItem::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic()) {
-        logic->GetTaskRewardSuccess.Add(this, [this](int claimed) { Refresh(claimed); });
-        logic->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { Refresh(guid); });
-    }
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    logic->GetTaskRewardSuccess.Add(this, [this](int claimed) { Refresh(claimed); });
+    logic->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { Refresh(guid); });
 }
 
 void SevenDateItem::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic()) {
+    if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>()) {
         logic->GetTaskRewardSuccess.RemoveAll(this);
         logic->GetActivityTaskRewardSuccess.RemoveAll(this);
     }
@@ -82,9 +84,7 @@ void SevenDateItem::SetData(int newDay, std::function<void(int)> onClick, Guid g
     node()->SetName(Format("Day{0}", day));
     OnClictAction = std::move(onClick);
     actGuid = guid;
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<ISevenDateMissionLogic> logic = Logic();
     curDay = actGuid == Guid() ? logic->GetCreatePlyDays() : logic->GetActivityMissionOpenDays(actGuid);
     if (languageTextGroup)
         for (const Ref<Label>& label : languageTextGroup->GetAllBelow<Label>(Search::All))
@@ -98,8 +98,8 @@ void SevenDateItem::SetData(int newDay, std::function<void(int)> onClick, Guid g
 }
 
 void SevenDateItem::RefreshDay() {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic || day < 1)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (day < 1)
         return;
     RefreshMissionStateOfDay(actGuid == Guid() ? logic->AllMissionIsFineshedOfDay(day)
                                                : logic->AllMissionIsFineshedOfDay(actGuid, day));
@@ -182,8 +182,7 @@ bool SevenDateMissionItem::Fill(const Ref<Grow_TableItem>& row, std::string_view
         SetText(missionName, name->m_name);
     SetText(score, row->m_integral);
     SetText(missionDesc, condition->des);
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     if (grids && rewardContent)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_reward))
             grids->CreateRewardGrids(rewards, rewardContent, true);
@@ -196,14 +195,14 @@ void SevenDateMissionItem::OnUpdate() {
 }
 
 void SevenDateMissionItem::RefreshState() {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic || !data)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (!data)
         return;
     ShowState(logic->IsGetReward(growID, data->m_taskId));
 }
 
 void SevenDateMissionItem::ShowState(bool claimed) {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = Logic();
     const bool finished = logic->CheckFinish(data->m_taskId);
     int64_t current = 0, target = 1;
     const auto statistics = statistics::StatisticsPublicPlugin::singleton();
@@ -211,7 +210,7 @@ void SevenDateMissionItem::ShowState(bool claimed) {
         statistics ? statistics->GetRunningConditionActionData(data->m_countr_condition) : nullptr;
     if (running && running->data) {
         target = running->data->value;
-        const auto counters = logic->FindPlayerLogic<statistics::IStatisticsPublicLogic>();
+        const auto counters = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
         current =
             statistics->HasStatisticsData(data->m_taskId) && counters ? counters->GetStatisticsData(data->m_taskId) : 0;
     }
@@ -240,8 +239,8 @@ void SevenDateMissionItem::GetRewardBtn() {
 }
 
 void SevenDateMissionItem::Claim() {
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic(); logic && data)
-        logic->GetTaskReward(growID, data->m_taskId);
+    if (data)
+        Logic()->GetTaskReward(growID, data->m_taskId);
 }
 
 void SevenDateRewardItem::Describe(Class<SevenDateRewardItem>& c) {
@@ -256,17 +255,16 @@ void SevenDateRewardItem::Describe(Class<SevenDateRewardItem>& c) {
 
 void SevenDateRewardItem::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic()) {
-        logic->GetActivityIntegralRewardSuccess.Add<&SevenDateRewardItem::OnReward>(this);
-        logic->GetActivityTaskRewardSuccess.Add<&SevenDateRewardItem::OnReward>(this);
-        logic->GetIntegralRewardSuccess.Add<&SevenDateRewardItem::OnAnyReward>(this);
-        logic->GetTaskRewardSuccess.Add<&SevenDateRewardItem::OnAnyReward>(this);
-    }
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    logic->GetActivityIntegralRewardSuccess.Add<&SevenDateRewardItem::OnReward>(this);
+    logic->GetActivityTaskRewardSuccess.Add<&SevenDateRewardItem::OnReward>(this);
+    logic->GetIntegralRewardSuccess.Add<&SevenDateRewardItem::OnAnyReward>(this);
+    logic->GetTaskRewardSuccess.Add<&SevenDateRewardItem::OnAnyReward>(this);
 }
 
 void SevenDateRewardItem::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<SevenDateMissionClientLogic> logic = Logic()) {
+    if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>()) {
         logic->GetActivityIntegralRewardSuccess.Remove<&SevenDateRewardItem::OnReward>(this);
         logic->GetActivityTaskRewardSuccess.Remove<&SevenDateRewardItem::OnReward>(this);
         logic->GetIntegralRewardSuccess.Remove<&SevenDateRewardItem::OnAnyReward>(this);
@@ -289,8 +287,7 @@ void SevenDateRewardItem::SetData(const Ref<Grow_Count_TableItem>& row, Guid gui
     if (!row)
         return;
     SetText(score, row->m_ActiveCount);
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     if (grids && rewardContent)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_Reward))
             for (const Ref<ICountableGrid>& grid : grids->CreateRewardGrids(rewards, rewardContent, true))
@@ -300,8 +297,8 @@ void SevenDateRewardItem::SetData(const Ref<Grow_Count_TableItem>& row, Guid gui
 }
 
 int SevenDateRewardItem::State() const {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic || !data)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (!data)
         return static_cast<int>(ERewardState::None);
     return static_cast<int>(isActivity() ? logic->GetActivityIntegralRewardState(actGuid, data->m_Id)
                                          : logic->GetIntegralRewardState(data->m_Id));
@@ -325,8 +322,8 @@ void SevenDateRewardItem::RefreshRewardState() {
 }
 
 void SevenDateRewardItem::OnClickGetRewardBtn() {
-    const Ref<SevenDateMissionClientLogic> logic = Logic();
-    if (!logic || !data)
+    const Ref<ISevenDateMissionLogic> logic = Logic();
+    if (!data)
         return;
     const auto state = static_cast<ERewardState>(State());
     if (state == ERewardState::CanNot)
