@@ -49,22 +49,17 @@ class FactorLogic final : public Singleton<FactorLogic, FactorPublicLogic>,
                           public IFactorLogic,
                           public hero::IHeroItem {
 public:
-    void CombinFactor(Guid heroGuid);
-    void FillFactor(Guid heroGuid, int fillFactorIndex);
-    void FastFillFactor(Guid heroGuid);
-    /// True when sent.
-    bool SynthetiseFactor(int factor_id);
+    Ref<FactorData> GetHeroFactorData(Guid heroGuid) override { return FactorPublicLogic::GetHeroFactorData(heroGuid); }
+    hero::PropertySet GetPros(hero::IHeroPublic& hero) override { return FactorPublicLogic::GetPros(hero); }
+    void CombinFactor(Guid heroGuid) override;
+    void FillFactor(Guid heroGuid, int fillFactorIndex) override;
+    void FastFillFactor(Guid heroGuid) override;
+    bool SynthetiseFactor(int factor_id) override;
 
     /// 1 when the hero's factor tab deserves a badge.
     int GetRedData(hero::IHero& hero);
     bool CanEquip(const Ref<backpack::IITemTemplate>& temp, hero::IHero& hero) override;
     void GetItemLevel(const Ref<backpack::IItem>& iitem, const Action<int>& v);
-
-    /// (success, the new step); (false, -1) when the server refused.
-    Event<bool, int> CombinFactorEvent;
-    Event<> RefreshFactorEvent;
-    Event<int> SynthetiseFactorEvent;
-    Event<> FillFactorEvent;
 
     Ref<goods_source::IGoodsSourceLogic> goodsSourceLogic;
     Ref<backpack::IBackPackLogic> backPackClientLogic;

@@ -1,7 +1,10 @@
 #include "heroes/factor/ui/FactorProsTemplate.h"
 
 #include "engine/scene/Node.h"
-#include "heroes/factor/FactorLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/factor/FactorPublic.h"
+#include "heroes/factor/api/IFactorLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::factor {
 namespace {
@@ -70,11 +73,11 @@ void FactorGridTip::SetData(const Ref<backpack::IItem>& item) {
     const int id = item->I_templateID();
     const Ref<factor_ITEM> row = factor_Table::Find(id);
     const Ref<factor_s_ITEM> text = factor_s_Table::Find(id);
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     if (row && text) {
-        if (logic && logic->backPackClientLogic && itemRoot) {
+        if (bag && itemRoot) {
             ClearChildren(itemRoot);
-            if (const Ref<backpack::IItemGrid> grid = logic->backPackClientLogic->CreatGrid(item, itemRoot))
+            if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, itemRoot))
                 grid->SetTipsVisible(false);
         }
         SetText(itemName, text->name);

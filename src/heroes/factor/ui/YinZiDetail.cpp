@@ -2,11 +2,14 @@
 
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/scene/Node.h"
-#include "heroes/factor/FactorLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/factor/FactorPublic.h"
+#include "heroes/factor/api/IFactorLogic.h"
 #include "heroes/factor/api/Windows.h"
 #include "heroes/factor/ui/YinZiItem.h"
 #include "heroes/factor/ui/YinZiListItem.h"
 #include "heroes/factor/ui/YinZiProsItem.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -53,14 +56,13 @@ void YinZiDetail::Describe(Class<YinZiDetail>& c) {
 }
 
 void YinZiDetail::OnEnable() {
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton()) {
-        logic->CombinFactorEvent.Add<&YinZiDetail::YinZiCombinNotifyAsync>(this);
-        logic->RefreshFactorEvent.Add<&YinZiDetail::RefreshFactor>(this);
-    }
+    const Ref<IFactorLogic> logic = GetPlayerLogic<IFactorLogic>();
+    logic->CombinFactorEvent.Add<&YinZiDetail::YinZiCombinNotifyAsync>(this);
+    logic->RefreshFactorEvent.Add<&YinZiDetail::RefreshFactor>(this);
 }
 
 void YinZiDetail::OnDisable() {
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton()) {
+    if (const Ref<IFactorLogic> logic = FindPlayerLogic<IFactorLogic>()) {
         logic->CombinFactorEvent.RemoveAll(this);
         logic->RefreshFactorEvent.RemoveAll(this);
     }
@@ -91,8 +93,7 @@ void YinZiDetail::InitList(bool isFirst) {
     const Ref<TableMgr> tables = TableMgr::singleton();
     if (!heroRow || !tables->_Heros || !tables->_Heros->GetItemByID(heroID))
         return;
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
-    factorData = logic && hero ? logic->GetHeroFactorData(hero->guid()) : nullptr;
+    factorData = hero ? GetPlayerLogic<IFactorLogic>()->GetHeroFactorData(hero->guid()) : nullptr;
     if (!factorData) {
         MyLog::LogError("YinziDetail Refresh factordata is null herocardID:{0}", heroID);
         return;
@@ -163,15 +164,15 @@ void YinZiDetail::InitYinZiCombin(int step, int id, bool isFirst) {
     }
     SetActive(CombinMaxText, false);
     SetActive(Button ? Button->node() : nullptr, true);
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
     if (FactorPublic::CanCombinFactor(factorData)) {
         SetText(ButtonText, ClientText(CombineText));
         if (Button)
             Button->SetShowEnable(true);
     } else {
         SetText(ButtonText, ClientText(FillText));
-        const bool fillable = logic && FactorPublic::CheckCanFillOrBuildFactor(false, hero.get(), logic->guid(),
-                                                                               logic->backPackLogic.get(), factorData);
+        const bool fillable = FactorPublic::CheckCanFillOrBuildFactor(
+            false, hero.get(), Player::Me()->guid(), FindPlayerLogic<backpack::IBackPackPublicLogic>().get(),
+            factorData);
         if (Button)
             Button->SetShowEnable(fillable);
     }
@@ -210,8 +211,7 @@ void YinZiDetail::RefreshAttr() {
     if (!HeroTable::Find(heroID) || !hero)
         return;
     const hero::PropertySet total = hero->GetPublicPro();
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
-    const hero::PropertySet factors = logic ? logic->GetPros(*hero) : hero::PropertySet();
+    const hero::PropertySet factors = GetPlayerLogic<IFactorLogic>()->GetPros(*hero);
     const std::pair<Ref<Node>, ProType> rows[] = {{attackAttrTrans, ProType::Attack},
                                                   {hpAttrTrans, ProType::HP_Max},
                                                   {attatck_aAttrTrans, ProType::Attack_Assist},
@@ -226,8 +226,8 @@ void YinZiDetail::RefreshAttr() {
 }
 
 void YinZiDetail::CombinClick() {
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
-    if (!logic || !hero || !factorData)
+    const Ref<IFactorLogic> logic = GetPlayerLogic<IFactorLogic>();
+    if (!hero || !factorData)
         return;
     if (FactorPublic::CanCombinFactor(factorData)) {
         if (factor_mod_item && factor_mod_item->factor_links.HasIndex(selectStep))

@@ -5,9 +5,12 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
-#include "heroes/factor/FactorLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/factor/FactorPublic.h"
+#include "heroes/factor/api/IFactorLogic.h"
 #include "heroes/factor/api/Windows.h"
 #include "heroes/factor/ui/FactorProsTemplate.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
@@ -46,10 +49,10 @@ void FactorLinkItem::Describe(Class<FactorLinkItem>& c) {
 void FactorLinkItem::Init(Action<const Ref<backpack::IItem>&> onSelect, const Ref<backpack::IItem>& item, bool bLast) {
     if (!name)
         name = NameLabel(node());
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
-    if (!item || !logic || !logic->backPackClientLogic)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!item || !bag)
         return;
-    if (const Ref<backpack::IItemGrid> grid = logic->backPackClientLogic->CreatGrid(item, itemRoot)) {
+    if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, itemRoot)) {
         grid->SetTipsVisible(false);
         if (!bLast)
             grid->clickAction.Add(this, [onSelect, item](const Ref<backpack::IItemGrid>&) { onSelect(item); });
@@ -110,14 +113,13 @@ void YinZiGridTip::CreateImp(const Value&) {
 
 void YinZiGridTip::OnEnable() {
     View::OnEnable();
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton()) {
-        logic->SynthetiseFactorEvent.Add<&YinZiGridTip::YinZiSynthetiseNotify>(this);
-        logic->FillFactorEvent.Add<&YinZiGridTip::YinZiFillNotify>(this);
-    }
+    const Ref<IFactorLogic> logic = GetPlayerLogic<IFactorLogic>();
+    logic->SynthetiseFactorEvent.Add<&YinZiGridTip::YinZiSynthetiseNotify>(this);
+    logic->FillFactorEvent.Add<&YinZiGridTip::YinZiFillNotify>(this);
 }
 
 void YinZiGridTip::OnDisable() {
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton()) {
+    if (const Ref<IFactorLogic> logic = FindPlayerLogic<IFactorLogic>()) {
         logic->SynthetiseFactorEvent.RemoveAll(this);
         logic->FillFactorEvent.RemoveAll(this);
     }
@@ -129,10 +131,8 @@ void YinZiGridTip::SetData(int factor_id, const Ref<hero::IHero>& shownHero, boo
     hero = shownHero;
     mbEquip = isEquip;
     mSlotIndex = slotIndex;
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton()) {
-        backPackLogic = logic->backPackClientLogic;
-        goodsSourceLogic = logic->goodsSourceLogic;
-    }
+    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
+    goodsSourceLogic = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
     RefreshUseUI();
 }
 
@@ -197,8 +197,8 @@ void YinZiGridTip::Use() {
         ShowTip(LevelTooLowTip);
         return;
     }
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton(); logic && hero)
-        logic->FillFactor(hero->guid(), mSlotIndex);
+    if (hero)
+        GetPlayerLogic<IFactorLogic>()->FillFactor(hero->guid(), mSlotIndex);
 }
 
 void YinZiGridTip::goToSynthetise() {
@@ -325,8 +325,7 @@ void YinZiGridTip::SelectLinkItem(const Ref<backpack::IItem>& item) {
 void YinZiGridTip::Synthetise() {
     if (itemList.IsEmpty())
         return;
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton())
-        logic->SynthetiseFactor(itemList.Last()->I_templateID());
+    GetPlayerLogic<IFactorLogic>()->SynthetiseFactor(itemList.Last()->I_templateID());
 }
 
 void YinZiGridTip::Return() {

@@ -3,9 +3,13 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
-#include "heroes/factor/FactorLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/factor/FactorPublic.h"
+#include "heroes/factor/api/IFactorLogic.h"
 #include "heroes/factor/api/Windows.h"
 #include "heroes/factor/ui/YinZiGridTip.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -39,9 +43,8 @@ void YinZiItem::Describe(Class<YinZiItem>& c) {
 }
 
 void YinZiItem::OnStart() {
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton())
-        if (const Ref<hero::IHeroLogic> heroes = logic->heroClientLogic.Lock())
-            heroes->ChangeHeroEvent.Add<&YinZiItem::DestroyEffect>(this);
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
+        heroes->ChangeHeroEvent.Add<&YinZiItem::DestroyEffect>(this);
 }
 
 bool YinZiItem::InitData(int id) {
@@ -82,8 +85,7 @@ void YinZiItem::Init(int slotIndex, int id, bool bLoad, const Ref<hero::IHero>& 
     std::string marker = "yinzijiahao";
     bool showMarker = false;
     if (!bLoad) {
-        const Ref<FactorLogic> logic = FactorLogic::singleton();
-        const auto bag = logic ? logic->backPackLogic : nullptr;
+        const auto bag = FindPlayerLogic<backpack::IBackPackPublicLogic>();
         if (bag && bag->GetItemCount(id, backpack::ItemType::Item_Factor) >= 1) {
             showMarker = true;
             marker = level < lim ? "yinzijiahao" : "yinzijiahao1";

@@ -2,8 +2,12 @@
 
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
-#include "heroes/factor/FactorLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/factor/FactorPublic.h"
+#include "heroes/factor/api/IFactorLogic.h"
 #include "heroes/factor/api/Windows.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "shell/player/Player.h"
 #include "ui/pointer/EventTriggerListener.h"
 #include "ui/tweens/UITween.h"
 #include "ui/windows/UIMgr.h"
@@ -161,9 +165,8 @@ void YinZiCombinTip::SetAttr(const battle::PropertySet* change, const battle::Pr
 
 void YinZiCombinTip::Close() {
     View::Close();
-    if (const Ref<FactorLogic> logic = FactorLogic::singleton())
-        if (const Ref<hero::IHeroLogic> heroes = logic->heroClientLogic.Lock())
-            heroes->CreateHeroBattleChange();
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
+        heroes->CreateHeroBattleChange();
 }
 
 } // namespace game::factor

@@ -1,8 +1,11 @@
 #include "heroes/factor/ui/YinZiListItem.h"
 
-#include "heroes/factor/FactorLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/factor/FactorPublic.h"
+#include "heroes/factor/api/IFactorLogic.h"
 #include "heroes/factor/api/Windows.h"
 #include "heroes/factor/ui/YinZiListGridTip.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -26,8 +29,7 @@ void YinZiListItem::Init(int sectionStep, const Ref<hero::IHero>& shownHero, int
     factor_link_id = id;
     step = sectionStep;
     hero = shownHero;
-    const Ref<FactorLogic> logic = FactorLogic::singleton();
-    const Ref<FactorData> board = logic && hero ? logic->GetHeroFactorData(hero->guid()) : nullptr;
+    const Ref<FactorData> board = hero ? GetPlayerLogic<IFactorLogic>()->GetHeroFactorData(hero->guid()) : nullptr;
     const int modStep = board ? board->FactorModStep() : 0;
     SetActive(PassSmallImg, step < modStep);
     if (isCombinFactor && modStep == step + 1)
