@@ -6,6 +6,7 @@
 #include "modes/rift/api/Windows.h"
 #include "modes/rift/idle/SKLXFightManager.h"
 #include "modes/rift/ui/SeatWidgets.h"
+#include "modes/rift/ui/ShiKongLieXiRewardPanel.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "modes/rift/ui/ShiKongLieXiUI.h"
 

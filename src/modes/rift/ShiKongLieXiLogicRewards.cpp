@@ -5,7 +5,7 @@
 #include "modes/rift/Tables.h"
 #include "modes/rift/Values.h"
 #include "modes/rift/api/Windows.h"
-#include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "modes/rift/ui/ShiKongLieXiRewardPanel.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "ui/text/ClientString.h"

@@ -49,7 +49,6 @@ constexpr int CardFailedMsg = 425;
 constexpr int HoldingMsg = 438;
 constexpr int HelperAgreedMsg = 441;
 constexpr int HelperMenuSet = 5;
-constexpr int EndReasonText = 9207;
 constexpr const char* HeadPath = "UI/ShiKongLieXi/HeadItem";
 constexpr const char* NamePath = "UI/ShiKongLieXi/PlayerName3D";
 constexpr const char* FightPath = "Prefabs/Battles/ShiKongLieXiFight";
@@ -753,35 +752,6 @@ void ShiKongLieXiRoomUI::DestroyImp() {
         logic->shiKongLieXiRoomUIIsOpen = false;
     if (SKLXClientBridgeDelegate::DestoryOnHook)
         SKLXClientBridgeDelegate::DestoryOnHook();
-}
-
-void ShiKongLieXiRewardPanel::Describe(Class<ShiKongLieXiRewardPanel>& c) {
-    c.Base<View>();
-    c.Field<&ShiKongLieXiRewardPanel::timeSlider>();
-    c.Field<&ShiKongLieXiRewardPanel::rewardContent>();
-    c.Field<&ShiKongLieXiRewardPanel::descTxt>();
-    c.Method<&ShiKongLieXiRewardPanel::Close>();
-}
-
-Task<> ShiKongLieXiRewardPanel::Init(Ref<ShiKongLieXiRewardItem> item, Ref<RewardSet> rewards) {
-    rewardList = rewards;
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (rewardContent && rewards)
-        if (const Ref<reward::IRewardLogic> shown = logic->rewardLogic.Lock())
-            shown->CreateRewardGrids(rewards, rewardContent, true);
-    if (const Ref<Map_ITEM> map = Map_Table::Find(logic->CurMapID()); map && map->Total_time > 0 && item)
-        SetBar(timeSlider, static_cast<double>(item->totalTime) / (map->Total_time * 60));
-    if (!descTxt)
-        co_return;
-    const std::string why = co_await logic->GetOfflineDescByItem(item);
-    if (!hasDestroy())
-        SetText(descTxt, ClientText(EndReasonText) + ":" + why);
-}
-
-void ShiKongLieXiRewardPanel::Close() {
-    View::Close();
-    if (const Ref<UIMgr> ui = UIMgr::singleton())
-        ui->BoradCast(ShiKongLieXiLogic::refreshRoomPrivilege);
 }
 
 } // namespace game::rift

@@ -17,7 +17,6 @@ class SoundAudio;
 } // namespace game
 
 namespace game {
-class RewardSet;
 struct PlayerInfoState;
 } // namespace game
 
@@ -144,23 +143,6 @@ private:
     Ref<Camera> fightCamera;
     Ref<IEventHandle> privilegeEventHandle;
     bool fightLoading = false;
-};
-
-/// What a finished seat earned and why it ended.
-class ShiKongLieXiRewardPanel final : public View {
-public:
-    static void Describe(Class<ShiKongLieXiRewardPanel>& c);
-
-    Task<> Init(Ref<ShiKongLieXiRewardItem> shiKongLieXiRewardItem, Ref<RewardSet> rewardList);
-    void Close() override;
-
-private:
-    void CreateImp() override {}
-
-    Ref<Slider> timeSlider;
-    Ref<Node> rewardContent;
-    Ref<Label> descTxt;
-    Ref<RewardSet> rewardList;
 };
 
 } // namespace game::rift
