@@ -40,21 +40,19 @@ namespace game::activity_stage {
 struct activitystagecondition_ITEM;
 
 class ActivityStageClientLogic final : public PlayerLogicPublicSingleton<ActivityStageClientLogic>,
-                                       public IActivityStagePublicLogic {
+                                       public IActivityStageLogic {
 public:
     // Questions; a chapter without a binding answers false, 0 or the empty GUID.
     bool IsActivityStageOpen(int activityStageID) const;
-    bool IsActivityStageOk(int activityStageID, int stageIndex) const;
-    bool GetActivityStageStar(int activityStageID, int stageIndex, int starIndex) const;
-    int GetActivityStageStarCount(int activityStageID, int stageIndex) const;
-    /// Over all stages of the chapter.
-    int GotStageStarCount(int activityStageID) const;
+    bool IsActivityStageOk(int activityStageID, int stageIndex) const override;
+    bool GetActivityStageStar(int activityStageID, int stageIndex, int starIndex) const override;
+    int GetActivityStageStarCount(int activityStageID, int stageIndex) const override;
+    int GotStageStarCount(int activityStageID) const override;
     bool GetActivityStageStartTalk(int activityStageID, int stageIndex) const;
     bool GetActivityStageEndTalk(int activityStageID, int stageIndex) const;
-    bool GetActivityStageStarReward(int activityStageID, int index) const;
+    bool GetActivityStageStarReward(int activityStageID, int index) const override;
     Guid GetActivityGuid(int activityStageID) const;
-    /// The activity that holds the chapter open, by the binding's GUID; null without one of the stages' kind.
-    Ref<ActivityStageActivity> GetActivityByGuid(int activityStageID) const;
+    Ref<ActivityStageActivity> GetActivityByGuid(int activityStageID) const override;
     Ref<IactivitystageTemplate> GetIactivitystageTemplateByIndex(int activityStageID) const override;
 
     // Marks; those of a chapter without a binding do nothing.
@@ -73,10 +71,8 @@ public:
     void NotifyCloseActivityStage(int activityStageID);
 
     // The actions; the chapter window checks level and order before it calls them.
-    /// The team of the stages, or null.
-    Ref<team::ITeam> GetBattleTeam() const;
-    /// Opens the pre-battle window on the stage, with the stage's team condition.
-    void PrepareBattle(const Ref<ActivityStageActivity>& activity, int stageIndex);
+    Ref<team::ITeam> GetBattleTeam() const override;
+    void PrepareBattle(const Ref<ActivityStageActivity>& activity, int stageIndex) override;
     /// A team condition on the team's slots; a missing row, and a kind the client cannot judge, fail.
     bool GetConditionResult(const team::HeroBattleDataExts& battleHeros, int condId) const;
     /// `heroCount` plus the heroes whose attribute named by the condition has its value.
@@ -84,12 +80,9 @@ public:
                      int heroCount) const;
     /// The battle, its marks, the replay, the result window and the chapter again.
     Task<> RequestStartBattle(Ref<ActivityStageActivity> activity, int stageIndex);
-    /// A sweep of a passed stage, and the window of what it gave.
-    Task<> FastChallenge(Ref<ActivityStageActivity> activity, int stageIndex);
-    /// Plays the talk before (type 1) or after (any other type) the stage, once.
-    void ShowTalk(Guid guid, int activityStageID, int stageIndex, int type);
-    /// Takes a chapter box once; the box offers it only when the stars reach it.
-    void GotStarReward(int activityStageID, int rewardId, int index, Guid actGuid);
+    Task<> FastChallenge(Ref<ActivityStageActivity> activity, int stageIndex) override;
+    void ShowTalk(Guid guid, int activityStageID, int stageIndex, int type) override;
+    void GotStarReward(int activityStageID, int rewardId, int index, Guid actGuid) override;
 
     const Ref<ActivityStagePublicDatas>& data() const { return publicData; }
 
@@ -102,8 +95,6 @@ public:
 
     Event<int> onActivityStageOpenEvent;
     Event<int> onActivityStageCloseEvent;
-    /// After a sweep, for the chapter's ticket count.
-    Event<> RefreshChallengeTimesEvent;
 
 private:
     void BindPushes(PushTable& pushes) override;

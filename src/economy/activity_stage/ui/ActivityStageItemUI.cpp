@@ -1,8 +1,8 @@
 #include "economy/activity_stage/ui/ActivityStageItemUI.h"
 
 #include "base/Format.h"
-#include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "economy/activity_stage/Tables.h"
+#include "economy/activity_stage/api/IActivityStagePublicLogic.h"
 #include "economy/activity_stage/ui/StarWidgets.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
@@ -98,10 +98,9 @@ void ActivityStageItemUI::ShowDifficulty() {
 
 void ActivityStageItemUI::ShowLock() {
     const Ref<activitystage_ITEM> row = activitystage_Table::Find(currentActivity->activityStageID);
-    const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton();
     bool locked = PlayerLevel() < currentConfig->adviceLevel;
-    if (!locked && row->openType == InOrder && stageIndex >= 1 && logic &&
-        !logic->IsActivityStageOk(row->ID, stageIndex - 1)) {
+    if (!locked && row->openType == InOrder && stageIndex >= 1 &&
+        !GetPlayerLogic<IActivityStageLogic>()->IsActivityStageOk(row->ID, stageIndex - 1)) {
         locked = true;
         SetActive(levelPreText, false);
         SetActive(levelSufText, false);
@@ -116,8 +115,8 @@ void ActivityStageItemUI::ShowStars() {
     SetActive(starRoot, true);
     if (!starRoot)
         return;
-    const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton();
-    const int lit = logic ? logic->GetActivityStageStarCount(currentActivity->activityStageID, stageIndex) : 0;
+    const int lit =
+        GetPlayerLogic<IActivityStageLogic>()->GetActivityStageStarCount(currentActivity->activityStageID, stageIndex);
     const List<int>& conditions = currentConfig->starConditions;
     // Lit by count, the first stars shown first, whichever conditions were met.
     int shown = 0;
@@ -142,11 +141,10 @@ void ActivityStageItemUI::OnClickItem() {
         return;
     if (PlayerLevel() < row->stageUnits[stageIndex]->adviceLevel)
         return;
-    const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton();
-    if (row->openType == InOrder && stageIndex >= 1 && logic && !logic->IsActivityStageOk(chapter, stageIndex - 1))
+    const Ref<IActivityStageLogic> logic = GetPlayerLogic<IActivityStageLogic>();
+    if (row->openType == InOrder && stageIndex >= 1 && !logic->IsActivityStageOk(chapter, stageIndex - 1))
         return ShowTip(LockedTip);
-    if (logic)
-        logic->ShowTalk(currentActivity->guid, chapter, stageIndex, 1);
+    logic->ShowTalk(currentActivity->guid, chapter, stageIndex, 1);
     Invoke(onClickItemCB, stageIndex);
 }
 

@@ -1,9 +1,10 @@
 #include "economy/activity_stage/ui/ActivityStageRewardUI.h"
 
-#include "economy/activity_stage/ActivityStageClientLogic.h"
+#include "economy/activity_stage/api/IActivityStagePublicLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "records/activity_stage/ActivityStageData.h"
 #include "records/reward/RewardGroupSet.h"
+#include "shell/player/Player.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/widgets/buttons/AButton.h"
 
@@ -71,8 +72,7 @@ void ActivityStageRewardUI::CreateThroughRewards(const Ref<RewardSet>& originalR
         grouped->AddRewardSet(eRewardGroupType::Default, originalRewardSet);
     if (additionRewardSet && additionRewardSet->Count() > 0)
         grouped->AddRewardSet(eRewardGroupType::Privilege, additionRewardSet);
-    const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton();
-    if (const Ref<reward::IRewardLogic> rewards = logic ? logic->rewardLogic.Lock() : nullptr;
+    if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
         rewards && ThroughRewardContent)
         rewards->CreateRewardGrids(grouped, ThroughRewardContent, true);
     if (ThroughRewardContent)

@@ -1,8 +1,8 @@
 #include "economy/activity_stage/ui/ActivityStageUI.h"
 
 #include "base/Format.h"
-#include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "economy/activity_stage/Tables.h"
+#include "economy/activity_stage/api/IActivityStagePublicLogic.h"
 #include "economy/activity_stage/api/Windows.h"
 #include "economy/activity_stage/ui/ActivityStageItemUI.h"
 #include "economy/activity_stage/ui/ShowStar.h"
@@ -31,8 +31,8 @@ constexpr int ShowsStars = -1;
 constexpr const char* NoCondition = "无";
 constexpr const char* CardModelPath = "UI/Hero/HeroCardModel";
 
-Ref<ActivityStageClientLogic> Logic() {
-    return ActivityStageClientLogic::singleton();
+Ref<IActivityStageLogic> Logic() {
+    return GetPlayerLogic<IActivityStageLogic>();
 }
 
 std::string StageName(int stageId) {
@@ -69,10 +69,9 @@ void ActivityStageUI::Describe(Class<ActivityStageUI>& c) {
 
 void ActivityStageUI::CreateImp() {
     const Ref<ActivityStageUIData> data = Data<ActivityStageUIData>();
-    const Ref<ActivityStageClientLogic> logic = Logic();
-    if (!data || !logic)
+    if (!data)
         return;
-    curActivity = logic->GetActivityByGuid(data->activityStageID);
+    curActivity = Logic()->GetActivityByGuid(data->activityStageID);
     if (curActivity)
         RefreshPageView();
     else
@@ -81,27 +80,24 @@ void ActivityStageUI::CreateImp() {
 
 void ActivityStageUI::OnEnable() {
     View::OnEnable();
-    const Ref<ActivityStageClientLogic> logic = Logic();
-    if (!logic)
-        return;
-    logic->RefreshChallengeTimesEvent.Add<&ActivityStageUI::RefreshChallengeTimes>(this);
-    if (const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock())
+    Logic()->RefreshChallengeTimesEvent.Add<&ActivityStageUI::RefreshChallengeTimes>(this);
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&ActivityStageUI::OnMoneyChange>(this);
 }
 
 void ActivityStageUI::OnDisable() {
     View::OnDisable();
-    const Ref<ActivityStageClientLogic> logic = Logic();
+    // It also runs at a relogin's teardown, when the player has gone.
+    const Ref<IActivityStageLogic> logic = FindPlayerLogic<IActivityStageLogic>();
     if (!logic)
         return;
     logic->RefreshChallengeTimesEvent.Remove<&ActivityStageUI::RefreshChallengeTimes>(this);
-    if (const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock())
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Remove<&ActivityStageUI::OnMoneyChange>(this);
 }
 
 void ActivityStageUI::RefreshPageView() {
-    const Ref<ActivityStageClientLogic> logic = Logic();
-    if (!curActivity || !logic)
+    if (!curActivity)
         return;
     const int chapter = curActivity->activityStageID;
     const Ref<activitystage_ITEM> row = activitystage_Table::Find(chapter);
@@ -121,7 +117,7 @@ void ActivityStageUI::RefreshPageView() {
         }
     }
     SetText(nameText, configS->name);
-    const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (money && topMoneyRoot)
         if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
                 resources(), topMoneyRoot, ClientText(TitleText), Bind<&ActivityStageUI::Return>(this)))
@@ -157,21 +153,20 @@ void ActivityStageUI::ShowBattlePreview(int index) {
     if (const std::string name = StageName(curConfigUnit->stageId); !name.empty())
         SetText(nameText, name);
     SetText(teamBattleValueText, "");
-    const Ref<ActivityStageClientLogic> logic = Logic();
-    if (const Ref<team::ITeam> team = logic ? logic->GetBattleTeam() : nullptr)
+    if (const Ref<team::ITeam> team = Logic()->GetBattleTeam())
         SetText(teamBattleValueText, team->TeamBattleValue());
     SetText(adviceBttleValueText, curConfigUnit->adviceBattleValue);
     SetText(spText, ClientText(curConfigUnit->condition == ShowsStars ? StarConditionHeading : TeamConditionHeading));
     ShowConditions();
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        if (const Ref<reward::IRewardLogic> rewards = logic ? logic->rewardLogic.Lock() : nullptr)
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             for (const int id : curConfigUnit->showRewardList)
                 rewards->CreateRootRewardGrid(id, rewardRoot);
     }
     // Greyed, a sweep can still be pressed, and says why it cannot run.
     if (sweepBtnGo)
-        UIEffectMgr::singleton()->ShowGray(sweepBtnGo, !(logic && logic->IsActivityStageOk(config->ID, curIndex)));
+        UIEffectMgr::singleton()->ShowGray(sweepBtnGo, !Logic()->IsActivityStageOk(config->ID, curIndex));
 }
 
 void ActivityStageUI::ShowConditions() {
@@ -181,7 +176,7 @@ void ActivityStageUI::ShowConditions() {
         if (!startRoot)
             return;
         DestroySubTrans(startRoot);
-        const Ref<ActivityStageClientLogic> logic = Logic();
+        const Ref<IActivityStageLogic> logic = Logic();
         for (int slot = 0; slot < curConfigUnit->starConditions.Count() && slot < 3; ++slot) {
             const int condition = curConfigUnit->starConditions[slot];
             if (condition <= 0)
@@ -190,7 +185,7 @@ void ActivityStageUI::ShowConditions() {
             const Ref<StarMsg> line = made ? made->Get<StarMsg>() : nullptr;
             if (const Ref<activitystagecondition_s_ITEM> text = activitystagecondition_s_Table::Find(condition);
                 line && text)
-                line->Init(text->explain, logic && logic->GetActivityStageStar(config->ID, curIndex, slot));
+                line->Init(text->explain, logic->GetActivityStageStar(config->ID, curIndex, slot));
         }
         return;
     }
@@ -233,19 +228,16 @@ bool ActivityStageUI::CanPress() {
 
 void ActivityStageUI::OnClickBattleBtn() {
     if (CanPress())
-        if (const Ref<ActivityStageClientLogic> logic = Logic())
-            logic->PrepareBattle(curActivity, curIndex);
+        Logic()->PrepareBattle(curActivity, curIndex);
 }
 
 void ActivityStageUI::OnClickSweepAwayBtn() {
     if (CanPress())
-        if (const Ref<ActivityStageClientLogic> logic = Logic())
-            logic->FastChallenge(curActivity, curIndex);
+        Logic()->FastChallenge(curActivity, curIndex);
 }
 
 void ActivityStageUI::RefreshChallengeTimes() {
-    const Ref<ActivityStageClientLogic> logic = Logic();
-    const Ref<money::IMoneyLogic> money = logic ? logic->moneyLogic.Lock() : nullptr;
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (money && config)
         SetText(curCount, money->GetMoneyCount(money::Currency{config->moneyType}));
 }

@@ -2,10 +2,11 @@
 
 #include "base/Format.h"
 
-#include "economy/activity_stage/ActivityStageClientLogic.h"
 #include "economy/activity_stage/Tables.h"
+#include "economy/activity_stage/api/IActivityStagePublicLogic.h"
 #include "economy/reward/api/UIRewardItem.h"
 #include "engine/canvas/controls/ScrollBar.h"
+#include "shell/player/Player.h"
 #include "ui/tweens/values/UINodeNumberRunTween.h"
 #include "ui/tweens/values/UINodeSliderTextTween.h"
 
@@ -43,8 +44,7 @@ void RewardBox::Init(int current_point, int reward_count, int total_point, int r
     if (slide)
         slide->SetValue(Fraction(reward_count, total_point));
     isComplete = current_point >= reward_count;
-    const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton();
-    const bool taken = logic && logic->GetActivityStageStarReward(activityStageID, index);
+    const bool taken = GetPlayerLogic<IActivityStageLogic>()->GetActivityStageStarReward(activityStageID, index);
     if (const Ref<reward::IRewardGrid> grid = Grid()) {
         using reward::RewardState;
         if (taken) {
@@ -81,8 +81,7 @@ void RewardBox::Init(int current_point, int reward_count, int total_point, int r
 }
 
 void RewardBox::Take(int activityStageID, int rewardId, int index, Guid actGuid) {
-    if (const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton())
-        logic->GotStarReward(activityStageID, rewardId, index, actGuid);
+    GetPlayerLogic<IActivityStageLogic>()->GotStarReward(activityStageID, rewardId, index, actGuid);
     const Ref<reward::IRewardGrid> grid = Grid();
     if (!grid)
         return;
@@ -114,8 +113,7 @@ void ShowStar::Describe(Class<ShowStar>& c) {
 void ShowStar::RefreshDetail(const activitystage_ITEM& config, int activityStageID, Guid actGuid) {
     node()->SetActive(true);
     RewardCount = 0;
-    const Ref<ActivityStageClientLogic> logic = ActivityStageClientLogic::singleton();
-    const int current = logic ? logic->GotStageStarCount(activityStageID) : 0;
+    const int current = GetPlayerLogic<IActivityStageLogic>()->GotStageStarCount(activityStageID);
     const int total = config.star3;
     if (uINodeSliderTextTween) {
         uINodeSliderTextTween->m_upperLimit = 1;
