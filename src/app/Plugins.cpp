@@ -82,7 +82,7 @@ namespace game {
 namespace {
 
 struct Entry {
-    int position;
+    int position; // in the order of registration; 0 for the project's own plugins, which follow what they serve
     void (*declareClasses)();
     void (*add)();
 };
@@ -92,8 +92,16 @@ Entry Plugin(int position) {
     return {position, &P::DeclareClasses, [] { PluginMgr::singleton()->AddPlugin<P>(); }};
 }
 
-/// One line for each feature. The positions decide the order of the plugins' steps, as far as their requests leave it
-/// open, and with it the order of the player's logics.
+/// A plugin of the project's own, registered right after the feature that it serves.
+template <class P>
+Entry Beside() {
+    return Plugin<P>(0);
+}
+
+/// One line for each feature, in the order of registration: the 69 feature plugins at their positions, each once, and
+/// the project's own beside the feature they serve. The order decides that of the plugins' steps, as far as their
+/// requests leave it open, and with it the order of the player's logics. A plugin that must run before another asks
+/// for it with RequestPlugin.
 List<Entry> GamePlugins() {
     // clang-format off
     List<Entry> plugins{
@@ -112,50 +120,54 @@ List<Entry> GamePlugins() {
         Plugin<GameMainLogic>(13),
         Plugin<home::MainScenePlugin>(14),
         Plugin<hero::HeroPlugin>(15),
+        Beside<hero_widgets::HeroWidgetsPlugin>(),
+        Beside<hero_list::HeroListPlugin>(),
+        Beside<grow_up::GrowUpPlugin>(),
+        Beside<grow_up::GrowUpTabsPlugin>(),
+        Plugin<drop::DropClientPlugin>(16),
+        Plugin<reward::RewardClientPlugin>(17),
+        Plugin<privilege::PrivilegeClientPlugin>(18),
+        Plugin<shop::ShopClientPlugin>(19),
+        Plugin<main_line::MainLinePlugin>(20),
+        Beside<map::MapPlugin>(),
         Plugin<team::TeamPlugin>(21),
         Plugin<keepsake::KeepSakeClientPlugin>(22),
         Plugin<power_ranking::BattleValueRankingClientPlugin>(23),
+        Plugin<dispatch::AppointMissionPlugin>(24),
+        Plugin<dungeon::DiXiaChengPlugin>(25),
+        Plugin<explore::ExploreClientPlugin>(26),
+        Beside<rift::PluginTables>(),
+        Plugin<rift::ShiKongLieXiClientPlugin>(27),
         Plugin<arena::ArenaClientPlugin>(28),
+        Plugin<mail::MailClientPlugin>(29),
+        Plugin<divination::DivineClientPlugin>(30),
+        Plugin<challenge::ChallengeCommonClientPlugin>(31),
+        Plugin<oracle::OracleClientPlugin>(32),
         Plugin<tower::BabelClientPlugin>(33),
-        Plugin<drop::DropClientPlugin>(16),
-        Plugin<reward::RewardClientPlugin>(17),
-        Plugin<hero_widgets::HeroWidgetsPlugin>(18),
-        Plugin<hero_list::HeroListPlugin>(19),
-        Plugin<grow_up::GrowUpPlugin>(19),
-        Plugin<grow_up::GrowUpTabsPlugin>(20),
-        Plugin<main_line::MainLinePlugin>(20),
-        Plugin<map::MapPlugin>(20),
-        Plugin<dungeon::DiXiaChengPlugin>(24),
-        Plugin<challenge::ChallengeCommonClientPlugin>(22),
-        Plugin<trial_field::TrialFieldClientPlugin>(23),
         Plugin<holy_mark::HolyMarkClientPlugin>(34),
-        Plugin<talk::TalkClientPlugin>(39),
-        Plugin<mission::MissionClientPlugin>(40),
-        Plugin<summon::GetCardClientPlugin>(40),
-        Plugin<privilege::PrivilegeClientPlugin>(18),
-        Plugin<shop::ShopClientPlugin>(19),
-        Plugin<notice::NoticeClientPlugin>(42),
-        Plugin<mail::MailClientPlugin>(43),
-        Plugin<weapon::WeaponClientPlugin>(43),
-        Plugin<gift_code::CdKeyClientPlugin>(44),
-        Plugin<sign_in::SignInClientPlugin>(44),
-        Plugin<level_reward::LevelRewardClientPlugin>(45),
-        Plugin<hero_comment::HeroCommentClientPlugin>(45),
-        Plugin<friends::FriendClientPlugin>(46),
-        Plugin<chat::ChatClientPlugin>(47),
-        Plugin<city_walk::CityWalkClientPlugin>(46),
-        Plugin<divination::DivineClientPlugin>(47),
         Plugin<factor::FactorClientPlugin>(35),
         Plugin<personality::GodGridClientPlugin>(36),
+        Plugin<city_walk::CityWalkClientPlugin>(37),
+        Plugin<chat::ChatClientPlugin>(38),
+        Plugin<talk::TalkClientPlugin>(39),
+        Plugin<mission::MissionClientPlugin>(40),
+        Plugin<friends::FriendClientPlugin>(41),
+        Plugin<notice::NoticeClientPlugin>(42),
+        Plugin<weapon::WeaponClientPlugin>(43),
+        Plugin<sign_in::SignInClientPlugin>(44),
+        Plugin<level_reward::LevelRewardClientPlugin>(45),
+        Plugin<trial_field::TrialFieldClientPlugin>(46),
+        Plugin<summon::GetCardClientPlugin>(47),
+        Plugin<gift_code::CdKeyClientPlugin>(48),
         Plugin<game_wrapper::GameWrapperClientPlugin>(49),
         Plugin<statistics::StatisticsWrapperClientPlugin>(50),
         Plugin<activity::ActivityClientPlugin>(51),
         Plugin<PlatformPCClientPlugin>(52),
         Plugin<pay::PayClientPlugin>(53),
+        Plugin<hero_comment::HeroCommentClientPlugin>(54),
+        Plugin<growth_target::GrowthTargetClientPlugin>(55),
         Plugin<activity_stage::ActivityStageClientPlugin>(56),
         Plugin<plot_playback::PlotPlayBackClientPlugin>(57),
-        Plugin<growth_target::GrowthTargetClientPlugin>(55),
-        Plugin<dispatch::AppointMissionPlugin>(58),
         Plugin<guild::UnionClientPlugin>(58),
         Plugin<offline_report::OffLineReportClientPlugin>(59),
         Plugin<seven_day_mission::SevenDateMissionClientPlugin>(60),
@@ -166,15 +178,10 @@ List<Entry> GamePlugins() {
         Plugin<PlatformSorvelClientPlugin>(65),
         Plugin<popup_gift::EjectGiftClientPlugin>(66),
         Plugin<wheel_war::WheelWarClientPlugin>(67),
-        Plugin<rift::PluginTables>(26),
-        Plugin<rift::ShiKongLieXiClientPlugin>(27),
-        Plugin<explore::ExploreClientPlugin>(69),
-        Plugin<oracle::OracleClientPlugin>(69),
         Plugin<consume_rebate::ConumeRewardClientPlugin>(68),
         Plugin<risk_mission::RiskMissionClientPlugin>(69),
     };
     // clang-format on
-    plugins.Sort([](const Entry& a, const Entry& b) { return a.position < b.position; });
     return plugins;
 }
 
@@ -186,8 +193,16 @@ void DeclarePluginClasses() {
 }
 
 void InitPlugin() {
-    for (const Entry& plugin : GamePlugins())
+    // The feature plugins keep their positions, 1 to 69, each once and in turn.
+    int next = 1;
+    for (const Entry& plugin : GamePlugins()) {
+        if (plugin.position != 0 && plugin.position != next)
+            console::Error(Format("plugin at position {0} where {1} belongs", plugin.position, next));
+        next += plugin.position != 0 ? 1 : 0;
         plugin.add();
+    }
+    if (next != 70)
+        console::Error(Format("{0} feature plugins where 69 belong", next - 1));
     console::Info(Format("GAME Plugins:{0}", GameTime::real()));
 }
 

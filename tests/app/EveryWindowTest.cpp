@@ -340,6 +340,9 @@ protected:
     }
 
     void OpenAndClose(const std::string& name, const Opening& open, bool shoot = false) {
+        List<std::string> shown;
+        for (const Ref<Window>& window : UIMgr::singleton()->windows())
+            shown.Add(window->name());
         opened.Clear();
         open(name);
         StepSeconds(0.5);
@@ -348,6 +351,11 @@ protected:
             Shoot(name);
         CloseAll(name);
         EXPECT_FALSE(UIMgr::singleton()->Find(name));
+        // A window that this one opened goes with it (a person's dialogue), so that each round starts alike whatever
+        // the windows tested before left open.
+        for (const std::string& other : List<std::string>(opened))
+            if (other != name && !shown.Contains(other))
+                CloseAll(other);
         _ResourceMgr::singleton()->UnLoadAllDelayResource();
         Assets::Get().UnloadUnused();
         Step(2);
