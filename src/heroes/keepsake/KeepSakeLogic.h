@@ -34,32 +34,21 @@ public:
     int CollectedCount() const override { return CollectItemCount; }
     float GetCollectRate() const override;
     int GetCollectCount(int heroID) const override;
-    int GetCollectCountByKeepsakeID(int keepsakeID) const;
-    /// The sum of the collected parts' values.
-    double GetKeepsakeAddition(int keepsakeID) const;
-    /// Every part collected.
-    bool IsAlreadyCollect(int keepsakeID) const;
+    int GetCollectCountByKeepsakeID(int keepsakeID) const override;
+    double GetKeepsakeAddition(int keepsakeID) const override;
+    bool IsAlreadyCollect(int keepsakeID) const override;
     hero::PropertySet GetPros(hero::IHeroPublic& hero) override;
     void UpdateAddtionProsDic();
 
-    /// With the items; nothing below the keepsake's player level.
-    void CollectKeepsake(int keepsakeID, int index);
-    /// The next part, with a collect point.
-    Task<> CollectKeepsake_UseCollecPoint(int keepsakeID);
+    void CollectKeepsake(int keepsakeID, int index) override;
+    Task<> CollectKeepsake_UseCollecPoint(int keepsakeID) override;
     void InitCanCollectState();
     void RefreshCollectState(const Ref<backpack::IItem>& item);
 
-    Ref<KeepsakeInitData> data = New<KeepsakeInitData>();
-    List<int> CanCollectKeepsakeList;
-    /// (keepsake, part).
-    Event<int, int> OnCollectKeepsake;
-    Event<int> OnCollectStateChange;
     Ref<backpack::IBackPackLogic> backPackLogic;
     Ref<backpack::IBackPackPublicLogic> backPackPublicLogic;
     Ref<money::IMoneyLogic> moneyLogic;
     Ref<profile::IPlayerUserLogic> playerUserLogic;
-    /// The collection window's filter, kept beyond the window.
-    bool IsShowSelect = false;
     Dict<int, int> KeepsakeItemPageRedPointDic;
     /// Hero template to its sums.
     Dict<int, hero::PropertySet> addtionProsDic;

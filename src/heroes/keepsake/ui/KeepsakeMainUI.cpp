@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/keepsake/KeepSakeLogic.h"
+#include "shell/player/Player.h"
 #include "social/city_walk/api/ICityWalkPublicLogic.h"
 #include "social/city_walk/api/Windows.h"
 #include "tables/SystemSwitchMgr.h"
@@ -62,18 +63,16 @@ int TypeText(int type) {
     }
 }
 
-Ref<KeepSakeLogic> Logic() {
-    return KeepSakeLogic::singleton();
+Ref<IKeepsakeClientLogic> Logic() {
+    return GetPlayerLogic<IKeepsakeClientLogic>();
 }
 
 int PlayerLevel() {
-    const Ref<KeepSakeLogic> logic = Logic();
-    return logic && logic->ply() ? logic->baseInfo()->level : 0;
+    return Player::Me()->baseInfo()->level;
 }
 
 int64_t BattleValue() {
-    const Ref<KeepSakeLogic> logic = Logic();
-    return logic && logic->ply() ? logic->baseInfo()->battleValue : 0;
+    return Player::Me()->baseInfo()->battleValue;
 }
 
 /// "+" and the percent, cut to two decimals.
@@ -83,9 +82,7 @@ std::string Percent(double fraction) {
 }
 
 int GetCollectState(int keepsakeID) {
-    const Ref<KeepSakeLogic> logic = Logic();
-    if (!logic)
-        return 1;
+    const Ref<IKeepsakeClientLogic> logic = Logic();
     if (logic->IsAlreadyCollect(keepsakeID))
         return 2;
     return logic->CanCollectKeepsakeList.Contains(keepsakeID) ? 0 : 1;
@@ -114,13 +111,12 @@ void KeepsakeItemUI::Describe(Class<KeepsakeItemUI>& c) {
 void KeepsakeItemUI::OnCreate() {
     UIItemWidget::OnCreate();
     SetActive(EffectLight, false);
-    if (const Ref<KeepSakeLogic> logic = Logic(); logic && logic->backPackLogic)
-        logic->backPackLogic->changeItemCountEvent.Add<&KeepsakeItemUI::OnItemCountChange>(this);
+    if (const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>())
+        bag->changeItemCountEvent.Add<&KeepsakeItemUI::OnItemCountChange>(this);
 }
 
 int KeepsakeItemUI::CollectedCount() const {
-    const Ref<KeepSakeLogic> logic = Logic();
-    return logic ? logic->GetCollectCountByKeepsakeID(KeepsakeID) : 0;
+    return Logic()->GetCollectCountByKeepsakeID(KeepsakeID);
 }
 
 void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, int state, int partIndex,
@@ -133,11 +129,11 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
     isCollect = state == 2;
     SetActive(CanCollectObj, false);
     isInCollect = false;
-    const Ref<KeepSakeLogic> logic = Logic();
-    const Ref<KeepsakeData>* data = logic ? logic->data->CollectKeepsakesDic.Find(keepsakeID) : nullptr;
+    const Ref<backpack::IBackPackPublicLogic> held = FindPlayerLogic<backpack::IBackPackPublicLogic>();
+    const Ref<KeepsakeData>* data = Logic()->data->CollectKeepsakesDic.Find(keepsakeID);
     const bool collected = data && *data && (*data)->CollectStateDic.Get(partIndex);
-    if (state == 0 && partIndex == CollectedCount() && !collected && logic &&
-        KeepsakePublicTool::IsKeepsakeCanCollected(logic->backPackPublicLogic.get(), keepsakeID, partIndex)) {
+    if (state == 0 && partIndex == CollectedCount() && !collected &&
+        KeepsakePublicTool::IsKeepsakeCanCollected(held.get(), keepsakeID, partIndex)) {
         SetActive(CanCollectObj, true);
         isInCollect = true;
     }
@@ -146,16 +142,14 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
     const Ref<backpack::BackPackPublicPlugin> bag = backpack::BackPackPublicPlugin::singleton();
     if (const Ref<backpack::IITemTemplate> temp = bag->GetItemTemplate(ItemType::Item_Normal, component.itemID))
         UIResourceMgr::singleton()->LoadKeepSakeIconImg(ItemIcon, temp->I_iconimg());
-    item = logic && logic->backPackPublicLogic
-               ? logic->backPackPublicLogic->GeBackPackItem(component.itemID, 0, ItemType::Item_Normal)
-               : nullptr;
+    item = held ? held->GeBackPackItem(component.itemID, 0, ItemType::Item_Normal) : nullptr;
     if (!item) {
         MyLog::LogError("item is null,id:{0},keepsakeID:{1}", component.itemID, keepsakeID);
         return;
     }
     ClearChildren(GridRoot);
-    if (logic->backPackLogic && GridRoot)
-        logic->backPackLogic->CreatGrid(item, GridRoot);
+    if (const Ref<backpack::IBackPackLogic> grids = FindPlayerLogic<backpack::IBackPackLogic>(); grids && GridRoot)
+        grids->CreatGrid(item, GridRoot);
     if (const Ref<backpack::IITemSTemplate> text = bag->GetItemSTemplate(ItemType::Item_Normal, component.itemID))
         SetText(name, text->I_name());
     maxCount = component.count;
@@ -168,10 +162,10 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
 }
 
 void KeepsakeItemUI::RefreshItemCount() {
-    const Ref<KeepSakeLogic> logic = Logic();
-    if (!item || !logic || !logic->backPackPublicLogic)
+    const Ref<backpack::IBackPackPublicLogic> bag = FindPlayerLogic<backpack::IBackPackPublicLogic>();
+    if (!item || !bag)
         return;
-    const int owned = logic->backPackPublicLogic->GetItemCount(item->I_templateID(), ItemType::Item_Normal);
+    const int owned = bag->GetItemCount(item->I_templateID(), ItemType::Item_Normal);
     const bool enough = isCollect || owned >= maxCount;
     SetText(ownCountTxt, ColorUtils::GetColorContent(std::to_string(owned), enough ? "#66ff66" : "#ff6666"));
     if (ItemIcon)
@@ -216,8 +210,7 @@ void KeepsakeItemUI::JumpToCitywalk() {
 }
 
 Task<> KeepsakeItemUI::JumpToCitywalkAsync() {
-    const Ref<KeepSakeLogic> logic = Logic();
-    const auto cityWalk = logic ? logic->ply()->FindPlayerLogic<city_walk::ICityWalkPublicLogic>() : nullptr;
+    const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
     if (!cityWalk || !item)
         co_return;
     const int itemID = item->I_templateID();
@@ -262,10 +255,9 @@ void KeepsakeCollectItemUI::Describe(Class<KeepsakeCollectItemUI>& c) {
 
 void KeepsakeCollectItemUI::OnCreate() {
     UIItemWidget::OnCreate();
-    if (const Ref<KeepSakeLogic> logic = Logic()) {
-        logic->OnCollectKeepsake.Add<&KeepsakeCollectItemUI::OnCollect>(this);
-        logic->OnCollectStateChange.Add<&KeepsakeCollectItemUI::KeepsakeStateChange>(this);
-    }
+    const Ref<IKeepsakeClientLogic> logic = Logic();
+    logic->OnCollectKeepsake.Add<&KeepsakeCollectItemUI::OnCollect>(this);
+    logic->OnCollectStateChange.Add<&KeepsakeCollectItemUI::KeepsakeStateChange>(this);
 }
 
 void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
@@ -282,11 +274,10 @@ void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
     }
     if (const Ref<Keepsake_s_ITEM> text = Keepsake_s_Table::Find(KeepsakeID))
         SetText(name, text->name);
-    const Ref<KeepSakeLogic> logic = Logic();
-    const auto cityWalk = logic ? logic->ply()->FindPlayerLogic<city_walk::ICityWalkPublicLogic>() : nullptr;
+    const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
     SetActive(IsOnCityWalkHeroSign, cityWalk && cityWalk->IsHeroInWalk(keepsakeItem->hero_id));
     ClearChildren(HeadRoot);
-    if (const Ref<hero::IHeroLogic> heroes = logic ? logic->heroLogic() : nullptr)
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         if (const Ref<hero::IHero> temp = heroes->GetTempHero(keepsakeItem->hero_id); temp && HeadRoot)
             temp->CreateHeadCard(HeadRoot, resources(), false);
     componentCount = keepsakeItem->components.Count();
@@ -308,8 +299,8 @@ void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
 }
 
 void KeepsakeCollectItemUI::RefreshAddtionMsg() {
-    const Ref<KeepSakeLogic> logic = Logic();
-    if (!logic || !keepsakeItem)
+    const Ref<IKeepsakeClientLogic> logic = Logic();
+    if (!keepsakeItem)
         return;
     const int n = logic->GetCollectCount(keepsakeItem->hero_id);
     SetText(additionNum, Percent(logic->GetKeepsakeAddition(KeepsakeID)));
@@ -362,14 +353,12 @@ void KeepsakeCollectItemUI::Collect(int index) {
         ShowTip(NotCollectableTip);
         return;
     }
-    if (const Ref<KeepSakeLogic> logic = Logic())
-        logic->CollectKeepsake(KeepsakeID, index);
+    Logic()->CollectKeepsake(KeepsakeID, index);
 }
 
 void KeepsakeCollectItemUI::CollectKeepsake_UseCollecPoint() {
     preBv = BattleValue();
-    if (const Ref<KeepSakeLogic> logic = Logic())
-        logic->CollectKeepsake_UseCollecPoint(KeepsakeID);
+    Logic()->CollectKeepsake_UseCollecPoint(KeepsakeID);
 }
 
 void KeepsakeCollectItemUI::OnCollect(int keepsakeID, int index) {
@@ -433,11 +422,10 @@ void KeepsakeMainUI::Describe(Class<KeepsakeMainUI>& c) {
 
 void KeepsakeMainUI::OnCreate() {
     View::OnCreate();
-    if (const Ref<KeepSakeLogic> logic = Logic()) {
-        logic->OnCollectKeepsake.Add<&KeepsakeMainUI::CollectKeepsake>(this);
-        if (SelectState)
-            SelectState->SetOn(logic->IsShowSelect);
-    }
+    const Ref<IKeepsakeClientLogic> logic = Logic();
+    logic->OnCollectKeepsake.Add<&KeepsakeMainUI::CollectKeepsake>(this);
+    if (SelectState)
+        SelectState->SetOn(logic->IsShowSelect);
 }
 
 void KeepsakeMainUI::OnStart() {
@@ -453,9 +441,9 @@ void KeepsakeMainUI::OnStart() {
                 SetActive(buttons[i], i < pages);
         });
     if (topMoneyRoot)
-        if (const Ref<KeepSakeLogic> logic = Logic(); logic && logic->moneyLogic)
-            if (const auto title = logic->moneyLogic->CreateTopMoneyTitle(resources(), topMoneyRoot,
-                                                                          ClientText(TitleText), [this] { Close(); }))
+        if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
+            if (const auto title =
+                    money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Close(); }))
                 title->RegisterRegularHelpBtn(HelpMessage);
     if (keepsakeCollectItemRoot)
         itemRootPos = keepsakeCollectItemRoot->anchoredPosition();
@@ -463,9 +451,7 @@ void KeepsakeMainUI::OnStart() {
 }
 
 void KeepsakeMainUI::ShowDynamicMsg() {
-    const Ref<KeepSakeLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IKeepsakeClientLogic> logic = Logic();
     SetActive(CollectPointsObj, logic->data->CollectPoints > 0);
     SetText(CollectPointsTxt, logic->data->CollectPoints);
     double attack = 0, life = 0, attackAssist = 0, lifeAssist = 0;
@@ -516,9 +502,10 @@ void KeepsakeMainUI::OnKeepsakeItemsToggleChanged(int page) {
     nowPage = page;
     // The list's own reset below puts the content back at its start.
     showList.Clear();
-    const Ref<KeepSakeLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<backpack::IBackPackPublicLogic> held = FindPlayerLogic<backpack::IBackPackPublicLogic>();
     const Ref<Keepsake_Table> table = Keepsake_Table::singleton();
-    if (!logic || !table)
+    if (!table)
         return;
     const int level = PlayerLevel();
     for (const Ref<Keepsake_ITEM>& row : table->items()) {
@@ -527,8 +514,7 @@ void KeepsakeMainUI::OnKeepsakeItemsToggleChanged(int page) {
         const int state = GetCollectState(row->id);
         if (logic->IsShowSelect) {
             const bool anyHeld = row->components.Exists([&](const KeepsakeComponent& part) {
-                return logic->backPackPublicLogic &&
-                       logic->backPackPublicLogic->GetItemCount(part.itemID, ItemType::Item_Normal) >= 1;
+                return held && held->GetItemCount(part.itemID, ItemType::Item_Normal) >= 1;
             });
             if (state == 2 || !anyHeld)
                 continue;
@@ -566,8 +552,7 @@ void KeepsakeMainUI::ItemPaiXu() {
 void KeepsakeMainUI::SetSelect() {
     if (nowPage == -1 || !SelectState)
         return;
-    if (const Ref<KeepSakeLogic> logic = Logic())
-        logic->IsShowSelect = SelectState->isOn();
+    Logic()->IsShowSelect = SelectState->isOn();
     OnKeepsakeItemsToggleChanged(nowPage);
 }
 
@@ -582,8 +567,7 @@ void KeepsakeMainUI::SwitchToCollectPointsState(bool IsInState) {
 }
 
 void KeepsakeMainUI::CollectKeepsake(int keepsakeID, int index) {
-    const Ref<KeepSakeLogic> logic = Logic();
-    if (logic && logic->data->CollectPoints < 1 && IsInCollectPointsState)
+    if (Logic()->data->CollectPoints < 1 && IsInCollectPointsState)
         SwitchToCollectPointsState(false);
     ShowDynamicMsg();
 }

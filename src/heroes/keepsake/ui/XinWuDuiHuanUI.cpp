@@ -1,10 +1,13 @@
 #include "heroes/keepsake/ui/XinWuDuiHuanUI.h"
 
 #include "economy/backpack/api/BackPackPublicPlugin.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
-#include "heroes/keepsake/KeepSakeLogic.h"
+#include "heroes/keepsake/Tables.h"
+#include "shell/player/Player.h"
 
 namespace game::keepsake {
 namespace {
@@ -38,9 +41,9 @@ void XinWuDuiHuanItemUI::SetData(const Ref<backpack::IItem>& item, ClickCallback
         return;
     qiality = static_cast<int>(item->I_quality());
     OnClick = click;
-    const Ref<KeepSakeLogic> logic = KeepSakeLogic::singleton();
-    if (logic && logic->backPackLogic && GridRoot)
-        if ((itemGrid = logic->backPackLogic->CreatGrid(item, GridRoot))) {
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (bag && GridRoot)
+        if ((itemGrid = bag->CreatGrid(item, GridRoot))) {
             itemGrid->SetTipsVisible(false);
             if (click)
                 itemGrid->clickAction.Add(this, [click](const Ref<backpack::IItemGrid>& grid) { click(grid); });
@@ -71,10 +74,10 @@ void XinWuDuiHuanUI::Describe(Class<XinWuDuiHuanUI>& c) {
 
 void XinWuDuiHuanUI::OnCreate() {
     View::OnCreate();
-    const Ref<KeepSakeLogic> logic = KeepSakeLogic::singleton();
-    if (logic && logic->moneyLogic && topMoneyRoot)
-        if (const auto title = logic->moneyLogic->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText),
-                                                                      [this] { Close(); })) {
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
+    if (money && topMoneyRoot)
+        if (const auto title =
+                money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Close(); })) {
             title->RegisterRegularHelpBtn(HelpMessage);
             title->ShowMoneys({Currency::MagicDust, Currency::Gold, Currency::SystemYB});
         }
