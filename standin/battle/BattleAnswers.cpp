@@ -122,6 +122,7 @@ FighterSetup BattleAnswers::Fighter(const hero::DBHeroData& hero, int slot) cons
     for (const auto& [type, value] : Attributes(hero).final)
         fighter.pros.Set(type, battle::PlaceFightEnum::GetRealProValue(type, value));
     fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max));
+    fighter.passiveSkills = Skills(hero);
     return fighter;
 }
 

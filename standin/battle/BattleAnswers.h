@@ -60,12 +60,16 @@ public:
     PlayerTeam Team(const List<Guid>& places) const;
     /// The stored team that a mode plays with; NoHero when the mode has none.
     PlayerTeam Team(team::TeamMapType mode) const;
-    /// A hero of the player as it fights in a slot: with its Attributes.
+    /// A hero of the player as it fights in a slot: with its Attributes, and its Skills as passive skills.
     FighterSetup Fighter(const hero::DBHeroData& hero, int slot) const;
     /// A hero of the player's attributes, summed as the client's hero model sums them, from what the stand-in keeps:
     /// its card at its level, star and quality, its relation and rarity, its factor board, holy marks and core, its
     /// weapon and runes, and the keepsakes collected. The personalities add no attributes.
     hero::HeroPros Attributes(const hero::DBHeroData& hero) const;
+    /// A hero of the player's skills by skill id, merged as the client's hero model merges them, from what the stand-in
+    /// keeps: those that its card unlocks up to its star, those of its worn personalities, and those of the runes in
+    /// its weapon.
+    Dict<int, int> Skills(const hero::DBHeroData& hero) const;
     /// Another player's hero as the stand-in lists it (an opponent, a room's other seats): its attributes, or without
     /// any those of its level, star and quality, and its passive skills.
     FighterSetup Fighter(const hero::HeroBattleDataExt& hero, int slot) const;

@@ -1,5 +1,5 @@
-// The attributes with which the player's heroes fight: every source's share, from the state of the stand-in's other
-// answers, summed by the rules that the client's hero model uses for the same hero.
+// The attributes and skills with which the player's heroes fight: every source's share, from the state of the
+// stand-in's other answers, summed by the rules that the client's hero model uses for the same hero.
 
 #include "standin/battle/BattleAnswers.h"
 
@@ -8,6 +8,7 @@
 #include "heroes/hero/api/HeroShares.h"
 #include "heroes/holy_mark/api/HolyMarkShare.h"
 #include "heroes/keepsake/api/KeepsakeShare.h"
+#include "heroes/personality/api/PersonalityShare.h"
 #include "heroes/weapons/api/WeaponShare.h"
 #include "records/hero/AllHeroDatasInfo.h"
 #include "standin/backpack/BackPackAnswers.h"
@@ -15,6 +16,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
 #include "standin/keepsake/KeepsakeAnswers.h"
+#include "standin/personality/PersonalityAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/weapon/WeaponAnswers.h"
 
@@ -72,6 +74,26 @@ hero::HeroPros BattleAnswers::Attributes(const hero::DBHeroData& hero) const {
     if (const Ref<KeepsakeAnswers> keepsakes = server.Get<KeepsakeAnswers>())
         shares.Add({ProFrom_Type::Keepsake, keepsake::KeepsakeShare(keepsakes->state->CollectKeepsakesDic)});
     return hero::CombineShares(shares);
+}
+
+Dict<int, int> BattleAnswers::Skills(const hero::DBHeroData& hero) const {
+    rules.Ready();
+    const hero::DBHero& record = *hero.dbhero;
+    const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
+
+    // In the order in which the client's features register their sources. The weapon's skills do not wait for the
+    // weapons to open; a hero without a stored weapon wears one without runes, which gives none.
+    List<hero::SkillShare> shares;
+    shares.Add({hero::SkillFrom_Type::Card, hero::CardSkills(record.cardId, record.starLevel)});
+    if (const Ref<PersonalityAnswers> personalities = server.Get<PersonalityAnswers>())
+        shares.Add({hero::SkillFrom_Type::WenZhang, personality::PersonalitySkills(*personalities->db, record.cardId)});
+    if (const Ref<WeaponAnswers> weapons = server.Get<WeaponAnswers>())
+        if (const Ref<weapon::HeroWeapon>* worn = weapons->db->weaponData->weapons.Find(record.guid); worn && *worn)
+            shares.Add({hero::SkillFrom_Type::WuQi, weapon::WeaponSkills(**worn, [&](Guid rune) {
+                            const Ref<backpack::ItemData>* found = bag ? bag->bag->items.Find(rune) : nullptr;
+                            return found ? As<weapon::RuneItem>(*found) : nullptr;
+                        })});
+    return hero::CombineSkills(shares);
 }
 
 } // namespace game::standin

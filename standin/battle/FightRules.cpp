@@ -10,6 +10,7 @@
 #include "heroes/hero/api/Values.h"
 #include "heroes/holy_mark/HolyMarkClientPlugin.h"
 #include "heroes/keepsake/Tables.h"
+#include "heroes/personality/Tables.h"
 #include "heroes/weapons/WeaponPublicPlugin.h"
 #include "records/Records.h"
 #include "records/codec/Serializer.h"
@@ -49,6 +50,7 @@ void FightRules::QueueSources() {
     New<holy_mark::HolyMarkPublicPlugin>()->ReadyResources();
     factor::Tables::Load();
     tables->WillLoadPublic<keepsake::Keepsake_Table>("Keepsake");
+    tables->WillLoadPublic<personality::personality_Table>("personality");
 }
 
 void FightRules::ReadSources() {

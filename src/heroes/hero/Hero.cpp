@@ -125,15 +125,14 @@ SkillLevels Hero::GetSkills(SkillFrom_Type type) {
 }
 
 SkillLevels Hero::CalculateSkills(SkillFrom_Type type) {
-    SkillLevels merged;
+    List<SkillShare> shares;
     if (const Ref<HeroPublicLogic> logic = mgr.Lock())
         for (const auto& [key, weak] : logic->SkillTemplates()) {
             const Ref<IGetSkillTemplates> contributor = weak.Lock();
-            if (!contributor || !SharesBits(key, type))
-                continue;
-            for (const auto& [skill, level] : contributor->GetSkills(*this))
-                merged.Set(skill, level);
+            if (contributor && SharesBits(key, type))
+                shares.Add({key, contributor->GetSkills(*this)});
         }
+    SkillLevels merged = CombineSkills(shares, type);
     if (type == SkillFrom_Type::All) {
         skills = merged;
         Notify(eHeroChangeType::skill, HeroSynSkillValue::make(merged));

@@ -63,11 +63,7 @@ PropertySet HeroPublicLogic::GetPros(IHeroPublic& hero) {
 }
 
 SkillLevels HeroPublicLogic::GetSkills(IHeroPublic& hero) {
-    skillsDic.Clear();
-    if (const Ref<hero_ITEM> row = HeroTable::Find(hero.resID()))
-        for (const Ref<UnLockSkillItem>& unlocked :
-             row->GetReadyUnlockSkillItemsByStarLevel(hero.dbHero()->dbStarLevel()))
-            skillsDic.Set(unlocked->skillID, 1);
+    skillsDic = CardSkills(hero.resID(), hero.dbHero()->dbStarLevel());
     return skillsDic;
 }
 

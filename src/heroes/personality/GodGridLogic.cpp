@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/personality/Values.h"
+#include "heroes/personality/api/PersonalityShare.h"
 #include "records/personality/Remote.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
@@ -290,9 +291,9 @@ void GodGridPublicLogic::RefreshHeroBattle(int heroId) const {
     }
 }
 
-hero::SkillLevels GodGridPublicLogic::GetSkills(hero::IHeroPublic& hero) {
+hero::SkillLevels PersonalitySkills(const GodGridPublicDatas& data, int heroId) {
     hero::SkillLevels skills;
-    const Dict<int, int>* slots = publicData->heroEquipedPersonaltyDic.Find(hero.resID());
+    const Dict<int, int>* slots = data.heroEquipedPersonaltyDic.Find(heroId);
     if (!slots)
         return skills;
     for (const auto& [slot, id] : *slots) {
@@ -300,17 +301,21 @@ hero::SkillLevels GodGridPublicLogic::GetSkills(hero::IHeroPublic& hero) {
             continue;
         const Ref<personality_ITEM> row = personality_Table::Find(id);
         if (!row) {
-            LogError("GodGridPublicLogic GetSkills personality_ITEM==null, id:{0}", id);
+            MyLog::LogError("GodGridPublicLogic GetSkills personality_ITEM==null, id:{0}", id);
             continue;
         }
-        const NewPersonalityData* personality = Unlocked(*publicData, id);
+        const NewPersonalityData* personality = Unlocked(data, id);
         if (!personality) {
-            LogError("GodGridPublicLogic GetSkills personalty is lock, id:{0}", id);
+            MyLog::LogError("GodGridPublicLogic GetSkills personalty is lock, id:{0}", id);
             continue;
         }
         skills.Set(row->effect, personality->level);
     }
     return skills;
+}
+
+hero::SkillLevels GodGridPublicLogic::GetSkills(hero::IHeroPublic& hero) {
+    return PersonalitySkills(*publicData, hero.resID());
 }
 
 hero::PropertySet GodGridPublicLogic::GetPros(hero::IHeroPublic& hero) {

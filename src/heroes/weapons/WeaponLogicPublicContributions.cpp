@@ -1,4 +1,3 @@
-#include "battle/rules/tables/ISkillMsg.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogicPublic.h"
 #include "heroes/weapons/api/WeaponShare.h"
@@ -59,16 +58,7 @@ SkillDic* WeaponLogicPublic::GetWeaponSkillDic(const Ref<HeroWeapon>& weapon) {
     const bool isOwned = owned && *owned == weapon;
     SkillDic& skills = isOwned ? skillCaches.GetOrAdd(weapon->weaponID) : previewSkills;
     if (weapon->isSkillDirty || !isOwned) {
-        skills.Clear();
-        for (const auto& [hole, guid] : weapon->runeGuid) {
-            const Ref<RuneItem> rune = GetRune(guid);
-            if (!rune)
-                continue;
-            if (Ref<WeaponSkillData>* skill = skills.Find(RuneType(*rune)))
-                (*skill)->energyAmount += RuneEnergy(*rune);
-            else
-                skills.Set(RuneType(*rune), GetWeaponSkillData(rune));
-        }
+        skills = RuneSkills(*weapon, [this](Guid rune) { return GetRune(rune); });
         if (isOwned)
             weapon->isSkillDirty = false;
     }
@@ -81,15 +71,8 @@ List<Ref<WeaponSkillData>> WeaponLogicPublic::GetSkills(const Ref<HeroWeapon>& w
 }
 
 hero::SkillLevels WeaponLogicPublic::GetSkills(hero::IHeroPublic& hero) {
-    hero::SkillLevels levels;
     const Ref<HeroWeapon> weapon = GetWeapon(hero.guid());
-    if (!weapon)
-        return levels;
-    for (const Ref<WeaponSkillData>& skill : GetSkills(weapon))
-        if (skill->skillLevel() > 0)
-            if (const Ref<battle::ISkillMsg> msg = skill->skillMsg())
-                levels.Set(msg->I_id(), skill->skillLevel());
-    return levels;
+    return weapon ? WeaponSkills(GetSkills(weapon)) : hero::SkillLevels();
 }
 
 Ref<WeaponSkillData> WeaponLogicPublic::GetSkillData(Guid runeGuid) {

@@ -11,6 +11,9 @@
 //     const HeroPros pros = CombineShares(shares);             // pros.final: the hero's attributes
 //
 // The order of the shares is the order in which the sources registered; it only decides the order of the additions.
+//
+// A hero's skills are gathered the same way: each skill source answers a map of skill id to level, and
+// CombineSkills merges the answers of the sources asked, a later source's level of a skill replacing an earlier one.
 
 #include "base/List.h"
 #include "heroes/hero/api/IHero.h"
@@ -21,6 +24,12 @@ namespace game::hero {
 struct SourceShare {
     ProFrom_Type source = ProFrom_Type::Card;
     PropertySet pros;
+};
+
+/// What one skill source gives a hero: its contributor's answer.
+struct SkillShare {
+    SkillFrom_Type source = SkillFrom_Type::Card;
+    SkillLevels skills;
 };
 
 /// The sums of a hero's shares.
@@ -40,6 +49,13 @@ struct HeroPros {
 /// Adds the shares up in their order, each value rounded for its type: flat amounts as they are, card percents on the
 /// card's own attributes, total percents on the sum after the card percents.
 HeroPros CombineShares(const List<SourceShare>& shares);
+
+/// The skills of the shares whose source shares a bit with `asked`, in their order, a later level of a skill replacing
+/// an earlier one. With SkillFrom_Type::All every source counts.
+SkillLevels CombineSkills(const List<SkillShare>& shares, SkillFrom_Type asked = SkillFrom_Type::All);
+/// The Card skill source's share: level 1 of each skill that the template's row unlocks up to that star; empty without
+/// a row.
+SkillLevels CardSkills(int heroId, int starLevel);
 
 /// The Relation source's share for a hero of that template at that relation level: its job's bonus up to the level.
 PropertySet RelationShare(int heroId, int relationLevel);

@@ -39,6 +39,23 @@ HeroPros CombineShares(const List<SourceShare>& shares) {
     return sums;
 }
 
+SkillLevels CombineSkills(const List<SkillShare>& shares, SkillFrom_Type asked) {
+    SkillLevels merged;
+    for (const SkillShare& share : shares)
+        if (SharesBits(share.source, asked))
+            for (const auto& [skill, level] : share.skills)
+                merged.Set(skill, level);
+    return merged;
+}
+
+SkillLevels CardSkills(int heroId, int starLevel) {
+    SkillLevels skills;
+    if (const Ref<hero_ITEM> row = HeroTable::Find(heroId))
+        for (const Ref<UnLockSkillItem>& unlocked : row->GetReadyUnlockSkillItemsByStarLevel(starLevel))
+            skills.Set(unlocked->skillID, 1);
+    return skills;
+}
+
 PropertySet RelationShare(int heroId, int relationLevel) {
     const Ref<hero_ITEM> row = HeroTable::Find(heroId);
     const Ref<favour_Table> favours = favour_Table::singleton();

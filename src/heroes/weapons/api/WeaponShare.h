@@ -1,8 +1,9 @@
 #pragma once
 
-// What a hero's weapon adds to the hero's attributes (the Weapon source, heroes/hero/api/HeroShares.h). The weapon
-// logic answers it with the player's weapons and bag; a server asks the same with the state it keeps.
+// What a hero's weapon adds to the hero's attributes and skills (the Weapon sources, heroes/hero/api/HeroShares.h).
+// The weapon logic answers them with the player's weapons and bag; a server asks the same with the state it keeps.
 
+#include "base/Dict.h"
 #include "base/Guid.h"
 #include "heroes/hero/api/IHero.h"
 #include "records/weapon/WeaponData.h"
@@ -10,6 +11,8 @@
 #include <functional>
 
 namespace game::weapon {
+
+class WeaponSkillData;
 
 /// A rune of the bag by its GUID; null when the bag has none.
 using RuneOf = std::function<Ref<RuneItem>(Guid rune)>;
@@ -23,5 +26,14 @@ Ref<HeroWeapon> StartingWeapon(Guid heroGuid, int heroId);
 hero::PropertySet WeaponShare(const HeroWeapon& weapon, const RuneOf& runeOf);
 /// The runes' sum of one fight attribute.
 double RuneFightProValue(const HeroWeapon& weapon, battle::ProType type, const RuneOf& runeOf);
+
+/// The skills of a weapon by rune type, one for each type of the runes of the bag in its holes (whatever the hole), in
+/// the order of the holes, fed by the energies of all the runes of that type.
+Dict<int, Ref<WeaponSkillData>> RuneSkills(const HeroWeapon& weapon, const RuneOf& runeOf);
+/// The WuQi skill source's share of those skills: the level of each skill above level 0 whose rune type has a
+/// description, under the description's skill id (a later one of the same id replacing an earlier one).
+hero::SkillLevels WeaponSkills(const List<Ref<WeaponSkillData>>& skills);
+/// The same for a weapon with the runes of a bag.
+hero::SkillLevels WeaponSkills(const HeroWeapon& weapon, const RuneOf& runeOf);
 
 } // namespace game::weapon
