@@ -4,7 +4,6 @@
 // records what the server accepted, and passes on the day and month resets. Each request is first checked here, to
 // show why it would be refused and to spare the call; the fill's cost is the server's to check and take.
 
-#include "base/Event.h"
 #include "base/Task.h"
 #include "economy/sign_in/SignInPublicLogic.h"
 
@@ -15,15 +14,14 @@ public:
     /// Of the current instance.
     static int GetTotalDays();
 
-    Task<bool> RequestSignInAsync();
-    Task<bool> RequestFillSignInAsync(int day);
-    Task<bool> RequestFatchMonthlyRewardAsync();
+    bool IsSignIn(int day) const override { return SignInPublicLogic::IsSignIn(day); }
+    int totalDays() const override { return SignInPublicLogic::totalDays(); }
+    bool isFatchMonthlyReward() const override { return SignInPublicLogic::isFatchMonthlyReward(); }
+    ECheckFillSignIn CheckFillSignIn(int day) const override { return SignInPublicLogic::CheckFillSignIn(day); }
 
-    /// The day item that became signed: the count after a sign-in, the day of a fill.
-    Event<int> signInSuccessEvent;
-    Event<> resetDayEvent;
-    /// After the block was emptied.
-    Event<> resetMonthEvent;
+    Task<bool> RequestSignInAsync() override;
+    Task<bool> RequestFillSignInAsync(int day) override;
+    Task<bool> RequestFatchMonthlyRewardAsync() override;
 
 private:
     void Load() override;

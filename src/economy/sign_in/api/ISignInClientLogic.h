@@ -4,7 +4,9 @@
 // days. It is a page of the welfare window; the server decides every outcome.
 
 #include "base/Enum.h"
+#include "base/Event.h"
 #include "base/Guid.h"
+#include "base/Task.h"
 
 namespace game::sign_in {
 
@@ -22,9 +24,27 @@ public:
     virtual ~ISignInPublicLogic() = default;
 };
 
+/// The sign-in's own page and day items reach it as GetPlayerLogic<ISignInClientLogic>().
 class ISignInClientLogic {
 public:
     virtual ~ISignInClientLogic() = default;
+
+    /// Whether the day of the month is signed.
+    virtual bool IsSignIn(int day) const = 0;
+    /// The days signed this month.
+    virtual int totalDays() const = 0;
+    virtual bool isFatchMonthlyReward() const = 0;
+    virtual ECheckFillSignIn CheckFillSignIn(int day) const = 0;
+
+    virtual Task<bool> RequestSignInAsync() = 0;
+    virtual Task<bool> RequestFillSignInAsync(int day) = 0;
+    virtual Task<bool> RequestFatchMonthlyRewardAsync() = 0;
+
+    /// The day item that became signed: the count after a sign-in, the day of a fill.
+    Event<int> signInSuccessEvent;
+    Event<> resetDayEvent;
+    /// After the block was emptied.
+    Event<> resetMonthEvent;
 };
 
 } // namespace game::sign_in

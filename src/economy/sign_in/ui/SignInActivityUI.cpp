@@ -2,9 +2,10 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "economy/sign_in/SignInClientLogic.h"
+#include "economy/sign_in/SignInPublicLogic.h"
 #include "economy/sign_in/Tables.h"
 #include "economy/sign_in/ui/SignInItemUI.h"
+#include "shell/player/Player.h"
 
 namespace game::sign_in {
 
@@ -28,16 +29,16 @@ void SignInActivityUI::CreateImpl(const Ref<ComplexChildData>& data) {
 
 void SignInActivityUI::OnEnable() {
     ComplexChildWidget::OnEnable();
-    if (const Ref<SignInClientLogic> logic = SignInClientLogic::singleton()) {
-        logic->signInSuccessEvent.Add<&SignInActivityUI::OnSignInSuccess>(this);
-        logic->resetMonthEvent.Add<&SignInActivityUI::OnResetMonth>(this);
-        logic->resetDayEvent.Add<&SignInActivityUI::OnResetDay>(this);
-    }
+    const Ref<ISignInClientLogic> logic = GetPlayerLogic<ISignInClientLogic>();
+    logic->signInSuccessEvent.Add<&SignInActivityUI::OnSignInSuccess>(this);
+    logic->resetMonthEvent.Add<&SignInActivityUI::OnResetMonth>(this);
+    logic->resetDayEvent.Add<&SignInActivityUI::OnResetDay>(this);
 }
 
 void SignInActivityUI::OnDisable() {
     ComplexChildWidget::OnDisable();
-    if (const Ref<SignInClientLogic> logic = SignInClientLogic::singleton()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<ISignInClientLogic> logic = FindPlayerLogic<ISignInClientLogic>()) {
         logic->signInSuccessEvent.Remove<&SignInActivityUI::OnSignInSuccess>(this);
         logic->resetMonthEvent.Remove<&SignInActivityUI::OnResetMonth>(this);
         logic->resetDayEvent.Remove<&SignInActivityUI::OnResetDay>(this);
@@ -60,13 +61,11 @@ void SignInActivityUI::RefreshView() {
 }
 
 void SignInActivityUI::RefreshCurrentSignInInfo() {
-    SetText(curSignInDayText, SignInClientLogic::GetTotalDays());
+    SetText(curSignInDayText, GetPlayerLogic<ISignInClientLogic>()->totalDays());
 }
 
 void SignInActivityUI::RefreshMonthlyReward() {
-    const Ref<SignInClientLogic> logic = SignInClientLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<ISignInClientLogic> logic = GetPlayerLogic<ISignInClientLogic>();
     const Ref<SignIn_ITEM> month = SignIn_Table::Find(SignInPublicLogic::Today().month());
     if (logic->isFatchMonthlyReward()) {
         SetActive(fatchRewardBtn, false);
@@ -79,7 +78,7 @@ void SignInActivityUI::RefreshMonthlyReward() {
         SetActive(canNotFatchRewardTag, !enough);
     }
     ClearChildren(monthlyRewardRoot);
-    const auto grids = logic->FindPlayerLogic<reward::IRewardLogic>();
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards =
         month ? reward::RewardPublicPlugin::GetRewardsByID(month->amount_to_reward) : nullptr;
     if (grids && rewards && monthlyRewardRoot)
@@ -101,10 +100,7 @@ void SignInActivityUI::OnResetMonth() {
 }
 
 Task<> SignInActivityUI::OnClickFatchMonthlyRewardBtnAsync() {
-    const Ref<SignInClientLogic> logic = SignInClientLogic::singleton();
-    if (!logic)
-        co_return;
-    if (co_await logic->RequestFatchMonthlyRewardAsync() && !hasDestroy())
+    if (co_await GetPlayerLogic<ISignInClientLogic>()->RequestFatchMonthlyRewardAsync() && !hasDestroy())
         RefreshMonthlyReward();
 }
 

@@ -4,9 +4,10 @@
 #include "economy/money/api/MoneyIconUI.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "economy/sign_in/SignInClientLogic.h"
+#include "economy/sign_in/SignInPublicLogic.h"
 #include "economy/sign_in/Tables.h"
 #include "economy/sign_in/Values.h"
+#include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::sign_in {
@@ -33,13 +34,13 @@ void SignInItemUI::Describe(Class<SignInItemUI>& c) {
 
 void SignInItemUI::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<SignInClientLogic> logic = SignInClientLogic::singleton())
-        logic->signInSuccessEvent.Add<&SignInItemUI::OnSignInSuccess>(this);
+    GetPlayerLogic<ISignInClientLogic>()->signInSuccessEvent.Add<&SignInItemUI::OnSignInSuccess>(this);
 }
 
 void SignInItemUI::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<SignInClientLogic> logic = SignInClientLogic::singleton())
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<ISignInClientLogic> logic = FindPlayerLogic<ISignInClientLogic>())
         logic->signInSuccessEvent.Remove<&SignInItemUI::OnSignInSuccess>(this);
 }
 
@@ -55,21 +56,18 @@ void SignInItemUI::ShowReward() {
     ClearChildren(rewardRoot);
     const Ref<SignIn_ITEM> month = SignIn_Table::Find(SignInPublicLogic::Today().month());
     const Ref<SignInStencil_ITEM> stencil = SignInStencil_Table::Find(mDay);
-    const Ref<SignInClientLogic> logic = SignInClientLogic::singleton();
-    if (!month || !stencil || !logic || !rewardRoot)
+    if (!month || !stencil || !rewardRoot)
         return;
     const int rewardId = stencil->GetTemplateReward(month->stencil);
     const Ref<RewardSet> rewards = rewardId < 0 ? nullptr : reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-    const auto grids = logic->FindPlayerLogic<reward::IRewardLogic>();
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     // Only the first reward of the set.
     if (rewards && rewards->Count() > 0 && grids)
         grids->CreateRewardGrid((*rewards)[0], rewardRoot, true);
 }
 
 void SignInItemUI::RefreshSignInStatus() {
-    const Ref<SignInClientLogic> logic = SignInClientLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<ISignInClientLogic> logic = GetPlayerLogic<ISignInClientLogic>();
     const int total = logic->totalDays();
     const bool marked = mDay <= total;
     const bool signs = !marked && mDay == total + 1 && !logic->IsSignIn(SignInPublicLogic::Today().day());
@@ -92,13 +90,11 @@ void SignInItemUI::OnSignInSuccess(int day) {
 }
 
 void SignInItemUI::OnClickSignInBtn() {
-    if (const Ref<SignInClientLogic> logic = SignInClientLogic::singleton())
-        logic->RequestSignInAsync();
+    GetPlayerLogic<ISignInClientLogic>()->RequestSignInAsync();
 }
 
 void SignInItemUI::OnClickFillSignInBtn() {
-    if (const Ref<SignInClientLogic> logic = SignInClientLogic::singleton())
-        logic->RequestFillSignInAsync(mDay);
+    GetPlayerLogic<ISignInClientLogic>()->RequestFillSignInAsync(mDay);
 }
 
 } // namespace game::sign_in
