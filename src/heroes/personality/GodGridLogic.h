@@ -35,14 +35,13 @@ class GodGridPublicLogic : public PlayerLogicPublic,
                            public hero::IGetSkillTemplates,
                            public hero::ICalculateProsTemplates {
 public:
-    bool CanUpgradePersonality(int personalityID, bool showTips) const;
+    bool CanUpgradePersonality(int personalityID, bool showTips) const override;
     bool CanUnLockPersonality(int personalityID, bool showTips) const;
     bool CanEquipPersonality(int heroId, int pos, int personalityID, bool showTips) const;
     bool CanUnEquipPersonality(int heroId, int pos, bool showTips) const;
 
     bool IsPersonalitySlotUnlock(int heroId, int pos) const;
-    /// Where the personality is worn; false when it is not.
-    bool GetPersonalityHeroAndPos(int personalityID, int& heroID, int& pos) const;
+    bool GetPersonalityHeroAndPos(int personalityID, int& heroID, int& pos) const override;
     /// True while some condition of the list is not met; "-1" is never met, the empty text always.
     bool IsStatisticLock(const std::string& statisString) const;
     bool IsMeetPersonalityLv(int personalityID, int lv) const override;
@@ -54,6 +53,7 @@ public:
     /// Always empty: personalities give skills, not attributes.
     hero::PropertySet GetPros(hero::IHeroPublic& hero) override;
 
+    const Ref<GodGridPublicDatas>& GetPublicData() const override { return publicData; }
     /// The saved block; an empty one when the server sent none.
     SavedData<GodGridPublicDatas> publicData{this, New<GodGridPublicDatas>()};
     Ref<statistics::IStatisticsPublicLogic> statisticsPublicLogic;
@@ -76,36 +76,22 @@ public:
 /// The client's personality requests, the equip state of the screens, and the pushes.
 class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicClientLogic> {
 public:
-    Task<bool> RequestUpgradePersonality(int personalityID);
-    Task<bool> RequestEquipPersonality(int heroId, int pos, int personalityID);
-    Task<bool> RequestUnEquipPersonality(int heroId, int pos);
-    Task<bool> RequestUnLockPersonality(int personalityID);
-    Task<bool> RequestQuickUnLockPersonality(int personalityID);
-    /// Asks the server to unlock what the statistics now allow; nothing is sent while nothing is due.
-    Task<> CheckStatisticsUnlockPersonality();
+    Task<bool> RequestUpgradePersonality(int personalityID) override;
+    Task<bool> RequestEquipPersonality(int heroId, int pos, int personalityID) override;
+    Task<bool> RequestUnEquipPersonality(int heroId, int pos) override;
+    Task<bool> RequestUnLockPersonality(int personalityID) override;
+    Task<bool> RequestQuickUnLockPersonality(int personalityID) override;
+    Task<> CheckStatisticsUnlockPersonality() override;
 
-    void OpenEquipState(int personalityID);
-    void CloseEquipState();
+    void OpenEquipState(int personalityID) override;
+    void CloseEquipState() override;
     /// 1 while an unlocked personality is free or a countdown has run out.
     int GetGodGridRedCount() const;
-    /// The personality offered by the open equip state; -1 while it is closed.
-    int UIPersonalityID = -1;
     int64_t preBattle = -1;
     Ref<money::IMoneyLogic> moneyLogic;
     Ref<profile::IPlayerUserLogic> playerUserLogic;
     Ref<system_open::ISystemOpenPublicLogic> systemOpenClinetLogic;
     Ref<hero::IHeroLogic> heroLogic() const { return As<hero::IHeroLogic>(heroPublicLogic()); }
-
-    Event<int> OnUpgradePersonalityEvent;
-    Event<int> OnUnlockPersonalityEvent;
-    Event<const List<int>&> OnUnlockingPersonalityEvent;
-    Event<int> OnOpenEquipStateEvent;
-    Event<> OnCloseEquipStateEvent;
-    /// (hero template id, slot, personality).
-    Event<int, int, int> OnEquipPersonalitySuccessEvent;
-    Event<int, int, int> OnUnEquipPersonalitySuccessEvent;
-    Event<int> OnHeroBattleChangedEvent;
-    Event<int64_t, int64_t> OnCreateBattleChangeUIEvent;
 
 private:
     void BindPushes(PushTable& pushes) override;

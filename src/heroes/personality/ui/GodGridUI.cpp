@@ -1,18 +1,23 @@
 #include "heroes/personality/ui/GodGridUI.h"
 
 #include "base/Parse.h"
+#include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/HeroTables.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/ISimpleHeroHeadCard.h"
-#include "heroes/personality/GodGridLogic.h"
+#include "heroes/personality/Tables.h"
 #include "heroes/personality/Values.h"
+#include "heroes/personality/api/IGodGridLogic.h"
 #include "heroes/personality/ui/PersonalityTip.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -42,10 +47,6 @@ constexpr int Slot3Tip = 1329;
 constexpr int Slot2Tip = 1330;
 constexpr int CountdownDays = 4128, CountdownHours = 4129, CountdownMinutes = 4130;
 constexpr float DimAlpha = 160.0f / 255.0f;
-
-Ref<GodGridLogic> Logic() {
-    return GodGridLogic::singleton();
-}
 
 void LoadIcon(const Ref<Image>& image, const personality_ITEM& row) {
     if (image)
@@ -89,16 +90,16 @@ void PersonalitySlotItem::Describe(Class<PersonalitySlotItem>& c) {
 }
 
 void PersonalitySlotItem::OnEnable() {
-    if (const Ref<GodGridLogic> logic = Logic()) {
-        logic->OnOpenEquipStateEvent.Add<&PersonalitySlotItem::OnOpenEquipState>(this);
-        logic->OnCloseEquipStateEvent.Add<&PersonalitySlotItem::OnCloseEquipState>(this);
-        logic->OnEquipPersonalitySuccessEvent.Add<&PersonalitySlotItem::OnEquipPersonalitySuccess>(this);
-        logic->OnUnEquipPersonalitySuccessEvent.Add<&PersonalitySlotItem::OnUnEquipPersonalitySuccess>(this);
-    }
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    logic->OnOpenEquipStateEvent.Add<&PersonalitySlotItem::OnOpenEquipState>(this);
+    logic->OnCloseEquipStateEvent.Add<&PersonalitySlotItem::OnCloseEquipState>(this);
+    logic->OnEquipPersonalitySuccessEvent.Add<&PersonalitySlotItem::OnEquipPersonalitySuccess>(this);
+    logic->OnUnEquipPersonalitySuccessEvent.Add<&PersonalitySlotItem::OnUnEquipPersonalitySuccess>(this);
 }
 
 void PersonalitySlotItem::OnDisable() {
-    if (const Ref<GodGridLogic> logic = Logic()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IGodGridLogic> logic = FindPlayerLogic<IGodGridLogic>()) {
         logic->OnOpenEquipStateEvent.RemoveAll(this);
         logic->OnCloseEquipStateEvent.RemoveAll(this);
         logic->OnEquipPersonalitySuccessEvent.RemoveAll(this);
@@ -117,8 +118,8 @@ void PersonalitySlotItem::Init(int hero, int quality, int slot, int personalityI
     SetActive(equipObj, false);
     SetActive(lockObj, !Values::IsPersonalitySlotUnlock(heroQuality, pos));
     RefreshPersonalityID(personalityID);
-    if (const Ref<GodGridLogic> logic = Logic(); logic && logic->UIPersonalityID > 0)
-        OnOpenEquipState(logic->UIPersonalityID);
+    if (const int offered = GetPlayerLogic<IGodGridLogic>()->UIPersonalityID; offered > 0)
+        OnOpenEquipState(offered);
 }
 
 void PersonalitySlotItem::RefreshPersonalityID(int personalityID) {
@@ -167,8 +168,7 @@ void PersonalitySlotItem::OnClickLockBtn() {
 
 void PersonalitySlotItem::OnClickEquipBtn() {
     if (willEquipPersonalityID > 0)
-        if (const Ref<GodGridLogic> logic = Logic())
-            logic->RequestEquipPersonality(heroID, pos, willEquipPersonalityID);
+        GetPlayerLogic<IGodGridLogic>()->RequestEquipPersonality(heroID, pos, willEquipPersonalityID);
 }
 
 Task<> PersonalitySlotItem::OnClickUnEquipBtn() {
@@ -209,12 +209,12 @@ void HeroGridItem::Describe(Class<HeroGridItem>& c) {
 }
 
 void HeroGridItem::OnEnable() {
-    if (const Ref<GodGridLogic> logic = Logic())
-        logic->OnHeroBattleChangedEvent.Add<&HeroGridItem::OnHeroBattleChanged>(this);
+    GetPlayerLogic<IGodGridLogic>()->OnHeroBattleChangedEvent.Add<&HeroGridItem::OnHeroBattleChanged>(this);
 }
 
 void HeroGridItem::OnDisable() {
-    if (const Ref<GodGridLogic> logic = Logic())
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IGodGridLogic> logic = FindPlayerLogic<IGodGridLogic>())
         logic->OnHeroBattleChangedEvent.RemoveAll(this);
 }
 
@@ -241,9 +241,9 @@ void HeroGridItem::Init(const Ref<HeroGridData>& data) {
     if (row && heroImg && tables->_Model)
         if (const Ref<model_ITEM> model = tables->_Model->GetItemByID(row->model))
             UIResourceMgr::singleton()->LoadRawImg(heroImg, "UI/Dynamic/CardIcon/" + model->headimg, resources());
-    const Ref<GodGridLogic> logic = Logic();
     const Dict<int, int>* slots =
-        data->isOwn && logic ? logic->publicData->heroEquipedPersonaltyDic.Find(data->heroID) : nullptr;
+        data->isOwn ? GetPlayerLogic<IGodGridLogic>()->GetPublicData()->heroEquipedPersonaltyDic.Find(data->heroID)
+                    : nullptr;
     for (int slot = 1; slot <= 3; ++slot) {
         if (!personalitySlotItems.HasIndex(slot - 1))
             continue;
@@ -279,16 +279,16 @@ void PersonalityItem::Describe(Class<PersonalityItem>& c) {
 }
 
 void PersonalityItem::OnEnable() {
-    if (const Ref<GodGridLogic> logic = Logic()) {
-        logic->OnUnlockPersonalityEvent.Add<&PersonalityItem::OnUnlockPersonality>(this);
-        logic->OnUnlockingPersonalityEvent.Add<&PersonalityItem::OnUnlockingPersonality>(this);
-        logic->OnEquipPersonalitySuccessEvent.Add<&PersonalityItem::OnEquipPersonalitySuccess>(this);
-        logic->OnUnEquipPersonalitySuccessEvent.Add<&PersonalityItem::OnUnEquipPersonalitySuccess>(this);
-    }
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    logic->OnUnlockPersonalityEvent.Add<&PersonalityItem::OnUnlockPersonality>(this);
+    logic->OnUnlockingPersonalityEvent.Add<&PersonalityItem::OnUnlockingPersonality>(this);
+    logic->OnEquipPersonalitySuccessEvent.Add<&PersonalityItem::OnEquipPersonalitySuccess>(this);
+    logic->OnUnEquipPersonalitySuccessEvent.Add<&PersonalityItem::OnUnEquipPersonalitySuccess>(this);
 }
 
 void PersonalityItem::OnDisable() {
-    if (const Ref<GodGridLogic> logic = Logic()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IGodGridLogic> logic = FindPlayerLogic<IGodGridLogic>()) {
         logic->OnUnlockPersonalityEvent.RemoveAll(this);
         logic->OnUnlockingPersonalityEvent.RemoveAll(this);
         logic->OnEquipPersonalitySuccessEvent.RemoveAll(this);
@@ -318,10 +318,9 @@ void PersonalityItem::RefreshEquipStatus() {
     if (!worn || !equipHeroRoot)
         return;
     if (!simpleHeroHeadCard) {
-        if (const Ref<GodGridLogic> logic = Logic())
-            if (const Ref<hero::IHeroLogic> heroes = logic->heroLogic())
-                simpleHeroHeadCard =
-                    heroes->CreateSimpleHeroHeadCard(personalityItemData->equipedHeroId, equipHeroRoot, resources());
+        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
+            simpleHeroHeadCard =
+                heroes->CreateSimpleHeroHeadCard(personalityItemData->equipedHeroId, equipHeroRoot, resources());
     } else {
         simpleHeroHeadCard->SetData(personalityItemData->equipedHeroId);
     }
@@ -385,9 +384,8 @@ void PersonalityItem::OnUnlockingPersonality(const List<int>& newUnlockingIds) {
     if (!personalityItemData || !newUnlockingIds.Contains(personalityItemData->personalityID))
         return;
     personalityItemData->personalityState = PersonalityState::Unlocking;
-    const Ref<GodGridLogic> logic = Logic();
-    if (const DateTime* start =
-            logic ? logic->publicData->unlockingPersonaltyDic.Find(personalityItemData->personalityID) : nullptr) {
+    if (const DateTime* start = GetPlayerLogic<IGodGridLogic>()->GetPublicData()->unlockingPersonaltyDic.Find(
+            personalityItemData->personalityID)) {
         personalityItemData->unlockingStartDateTime = *start;
         RefreshLockState();
     }
@@ -432,17 +430,17 @@ void GodGridUI::Describe(Class<GodGridUI>& c) {
 
 void GodGridUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<GodGridLogic> logic = Logic()) {
-        logic->OnOpenEquipStateEvent.Add<&GodGridUI::OnOpenEquipState>(this);
-        logic->OnCloseEquipStateEvent.Add<&GodGridUI::OnCloseEquipState>(this);
-        logic->OnCreateBattleChangeUIEvent.Add<&GodGridUI::CreateBattleChangeUI>(this);
-        logic->OnEquipPersonalitySuccessEvent.Add<&GodGridUI::OnEquipPersonalitySuccess>(this);
-        logic->OnUnEquipPersonalitySuccessEvent.Add<&GodGridUI::OnUnEquipPersonalitySuccess>(this);
-    }
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    logic->OnOpenEquipStateEvent.Add<&GodGridUI::OnOpenEquipState>(this);
+    logic->OnCloseEquipStateEvent.Add<&GodGridUI::OnCloseEquipState>(this);
+    logic->OnCreateBattleChangeUIEvent.Add<&GodGridUI::CreateBattleChangeUI>(this);
+    logic->OnEquipPersonalitySuccessEvent.Add<&GodGridUI::OnEquipPersonalitySuccess>(this);
+    logic->OnUnEquipPersonalitySuccessEvent.Add<&GodGridUI::OnUnEquipPersonalitySuccess>(this);
 }
 
 void GodGridUI::OnDisable() {
-    if (const Ref<GodGridLogic> logic = Logic()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IGodGridLogic> logic = FindPlayerLogic<IGodGridLogic>()) {
         logic->OnOpenEquipStateEvent.RemoveAll(this);
         logic->OnCloseEquipStateEvent.RemoveAll(this);
         logic->OnCreateBattleChangeUIEvent.RemoveAll(this);
@@ -453,12 +451,10 @@ void GodGridUI::OnDisable() {
 }
 
 Task<> GodGridUI::Init() {
-    const Ref<GodGridLogic> logic = Logic();
-    if (!logic)
-        co_return;
-    if (logic->moneyLogic && topMoneyUIRoot)
-        if (const auto bar = logic->moneyLogic->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
-                                                                    [this] { Close(); })) {
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>(); money && topMoneyUIRoot)
+        if (const auto bar =
+                money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Close(); })) {
             bar->ShowMoneys({Currency::GodGridFaithGold, Currency::Gold, Currency::SystemYB});
             bar->RegisterRegularHelpBtn(HelpMessage);
         }
@@ -473,9 +469,7 @@ void GodGridUI::InitHeros() {
     if (dropdown)
         for (const int text : SortTexts)
             dropdown->AddOption(ClientText(text));
-    const Ref<GodGridLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroLogic() : nullptr;
-    if (heroes)
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
             const Ref<HeroGridData> entry = New<HeroGridData>();
             entry->isOwn = true;
@@ -545,8 +539,7 @@ void GodGridUI::FilterByStar(hero::StarType starType) {
         ShowHeroCard(curMyHeroList, curNotMyHeroList);
         return;
     }
-    const Ref<GodGridLogic> logic = Logic();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroLogic() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     List<Ref<HeroGridData>> mine, others;
     for (const Ref<HeroGridData>& entry : curMyHeroList)
         if (entry->hero->starType() == starType)
@@ -639,19 +632,19 @@ void GodGridUI::OnQualityToggleChanged(bool isOn) {
 
 void GodGridUI::InitPersonality() {
     personalityLoopDatas = List<Ref<PersonalityItemData>>();
-    const Ref<GodGridLogic> logic = Logic();
+    const Ref<GodGridPublicDatas> saved = GetPlayerLogic<IGodGridLogic>()->GetPublicData();
     const Ref<personality_Table> table = personality_Table::singleton();
-    if (!logic || !table)
+    if (!table)
         return;
     for (const Ref<personality_ITEM>& row : table->GetSortedList()) {
         const Ref<PersonalityItemData> entry = New<PersonalityItemData>();
         entry->personalityID = row->id;
         entry->personalityItem = row;
         entry->personalitySItem = personality_s_Table::Find(row->id);
-        if (const Ref<NewPersonalityData>* unlocked = logic->publicData->unlockedPersonaltyDic.Find(row->id)) {
+        if (const Ref<NewPersonalityData>* unlocked = saved->unlockedPersonaltyDic.Find(row->id)) {
             entry->personalityState = PersonalityState::Unlocked;
             entry->equipedHeroId = (*unlocked)->equipedHeroId;
-        } else if (const DateTime* start = logic->publicData->unlockingPersonaltyDic.Find(row->id)) {
+        } else if (const DateTime* start = saved->unlockingPersonaltyDic.Find(row->id)) {
             entry->personalityState = PersonalityState::Unlocking;
             entry->unlockingStartDateTime = *start;
         }
@@ -662,8 +655,7 @@ void GodGridUI::InitPersonality() {
 }
 
 void GodGridUI::OnClickCloseEquipStateBtn() {
-    if (const Ref<GodGridLogic> logic = Logic())
-        logic->CloseEquipState();
+    GetPlayerLogic<IGodGridLogic>()->CloseEquipState();
 }
 
 void GodGridUI::OnOpenEquipState(int) {

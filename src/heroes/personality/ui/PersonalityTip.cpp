@@ -9,10 +9,15 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Node.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "heroes/personality/GodGridLogic.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/personality/Tables.h"
 #include "heroes/personality/Values.h"
+#include "heroes/personality/api/IGodGridLogic.h"
 #include "heroes/personality/ui/GodGridUI.h"
+#include "shell/player/Player.h"
+#include "social/statistics/api/IStatisticsLogic.h"
 #include "social/statistics/api/Tables.h"
 #include "ui/ColorUtils.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -28,10 +33,6 @@ constexpr int PredecessorText = 4126;
 constexpr int CountdownText = 4131;
 constexpr int UpgradeBox = 1316;
 constexpr int MoveBox = 1327;
-
-Ref<GodGridLogic> Logic() {
-    return GodGridLogic::singleton();
-}
 
 std::string MoneyName(money::MoneyEnum::TypeEnum type) {
     const Ref<money::IMoneySTemplate> text = money::MoneyPublicPlugin::GetMoneySTemplate(type);
@@ -80,14 +81,14 @@ void PersonalityTip::Describe(Class<PersonalityTip>& c) {
 
 void PersonalityTip::OnEnable() {
     View::OnEnable();
-    if (const Ref<GodGridLogic> logic = Logic()) {
-        logic->OnUnlockPersonalityEvent.Add<&PersonalityTip::OnUnlockPersonality>(this);
-        logic->OnUpgradePersonalityEvent.Add<&PersonalityTip::OnUpgradePersonality>(this);
-    }
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    logic->OnUnlockPersonalityEvent.Add<&PersonalityTip::OnUnlockPersonality>(this);
+    logic->OnUpgradePersonalityEvent.Add<&PersonalityTip::OnUpgradePersonality>(this);
 }
 
 void PersonalityTip::OnDisable() {
-    if (const Ref<GodGridLogic> logic = Logic()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IGodGridLogic> logic = FindPlayerLogic<IGodGridLogic>()) {
         logic->OnUnlockPersonalityEvent.RemoveAll(this);
         logic->OnUpgradePersonalityEvent.RemoveAll(this);
     }
@@ -103,8 +104,8 @@ void PersonalityTip::SetData(int id, bool equip) {
         MyLog::LogError("PersonalityTip SetData personality_ITEM==null or personality_s_ITEM==null, id:{0}", id);
         return;
     }
-    const Ref<GodGridLogic> logic = Logic();
-    const Ref<NewPersonalityData>* unlocked = logic ? logic->publicData->unlockedPersonaltyDic.Find(id) : nullptr;
+    const Ref<NewPersonalityData>* unlocked =
+        GetPlayerLogic<IGodGridLogic>()->GetPublicData()->unlockedPersonaltyDic.Find(id);
     const int level = unlocked ? (*unlocked)->level : Values::Get().PersonalityDefaultLv;
     SetText(nameText, personalitySItem->name);
     SetActive(quality1, personalityItem->personalityQuality() == PersonalityQuality::Low);
@@ -116,12 +117,10 @@ void PersonalityTip::SetData(int id, bool equip) {
 }
 
 void PersonalityTip::RefreshState() {
-    const Ref<GodGridLogic> logic = Logic();
-    if (!logic)
-        return;
-    if (const Ref<NewPersonalityData>* unlocked = logic->publicData->unlockedPersonaltyDic.Find(personalityID))
+    const Ref<GodGridPublicDatas> saved = GetPlayerLogic<IGodGridLogic>()->GetPublicData();
+    if (const Ref<NewPersonalityData>* unlocked = saved->unlockedPersonaltyDic.Find(personalityID))
         RefreshLockState(static_cast<int>(PersonalityState::Unlocked), *unlocked, {});
-    else if (const DateTime* start = logic->publicData->unlockingPersonaltyDic.Find(personalityID))
+    else if (const DateTime* start = saved->unlockingPersonaltyDic.Find(personalityID))
         RefreshLockState(static_cast<int>(PersonalityState::Unlocking), nullptr, *start);
     else
         RefreshLockState(static_cast<int>(PersonalityState::Lock), nullptr, {});
@@ -164,7 +163,7 @@ void PersonalityTip::RefreshLockState(int stateValue, const Ref<NewPersonalityDa
     } else if (state == PersonalityState::Unlocking) {
         countdown = StartRoutine(Countdown(date, personalityItem->unlock_time));
     } else if (state == PersonalityState::Lock && personalityItem->new_statics_id != "-1") {
-        const Ref<GodGridLogic> logic = Logic();
+        const auto statistics = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
         std::string text;
         for (const std::string& piece : Split(personalityItem->new_statics_id, '#')) {
             if (piece.empty())
@@ -178,8 +177,7 @@ void PersonalityTip::RefreshLockState(int stateValue, const Ref<NewPersonalityDa
                 continue;
             if (!text.empty())
                 text += "\n";
-            const bool done =
-                logic && logic->statisticsPublicLogic && logic->statisticsPublicLogic->CheckFinish(condition);
+            const bool done = statistics && statistics->CheckFinish(condition);
             text += ColorUtils::GetColorContent(row->des, done ? finishColor : notFinishColor);
         }
         SetText(unlockConditionText, text);
@@ -214,19 +212,16 @@ Routine PersonalityTip::Countdown(DateTime dateTime, int unlock_time) {
 }
 
 void PersonalityTip::OnClickFetchPersonalityBtn() {
-    if (const Ref<GodGridLogic> logic = Logic())
-        logic->RequestUnLockPersonality(personalityID);
+    GetPlayerLogic<IGodGridLogic>()->RequestUnLockPersonality(personalityID);
 }
 
 void PersonalityTip::OnClickQuickFetchPersonalityBtn() {
-    if (const Ref<GodGridLogic> logic = Logic())
-        logic->RequestQuickUnLockPersonality(personalityID);
+    GetPlayerLogic<IGodGridLogic>()->RequestQuickUnLockPersonality(personalityID);
 }
 
 Task<> PersonalityTip::OnClickEquipBtn() {
-    const Ref<GodGridLogic> logic = Logic();
-    const Ref<NewPersonalityData>* unlocked =
-        logic ? logic->publicData->unlockedPersonaltyDic.Find(personalityID) : nullptr;
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    const Ref<NewPersonalityData>* unlocked = logic->GetPublicData()->unlockedPersonaltyDic.Find(personalityID);
     if (!unlocked)
         co_return;
     const int wearer = (*unlocked)->equipedHeroId;
@@ -236,7 +231,7 @@ Task<> PersonalityTip::OnClickEquipBtn() {
         Close();
         co_return;
     }
-    const Ref<hero::IHeroLogic> heroes = logic->heroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(wearer) : nullptr;
     if (!hero)
         co_return;
@@ -247,19 +242,19 @@ Task<> PersonalityTip::OnClickEquipBtn() {
 }
 
 void PersonalityTip::OnClickUnEquipBtn() {
-    const Ref<GodGridLogic> logic = Logic();
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
     int heroID = -1, pos = -1;
-    if (!logic || !logic->GetPersonalityHeroAndPos(personalityID, heroID, pos))
+    if (!logic->GetPersonalityHeroAndPos(personalityID, heroID, pos))
         return;
     logic->RequestUnEquipPersonality(heroID, pos);
     Close();
 }
 
 Task<> PersonalityTip::OnClickUpgradeBtn() {
-    const Ref<GodGridLogic> logic = Logic();
-    if (!logic || !logic->CanUpgradePersonality(personalityID, false))
+    const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
+    if (!logic->CanUpgradePersonality(personalityID, false))
         co_return;
-    const Ref<NewPersonalityData>* unlocked = logic->publicData->unlockedPersonaltyDic.Find(personalityID);
+    const Ref<NewPersonalityData>* unlocked = logic->GetPublicData()->unlockedPersonaltyDic.Find(personalityID);
     if (!unlocked)
         co_return;
     const int id = personalityID;
@@ -287,8 +282,8 @@ void PersonalityTip::OnUnlockPersonality(int id) {
 }
 
 void PersonalityTip::OnUpgradePersonality(int id) {
-    const Ref<GodGridLogic> logic = Logic();
-    const Ref<NewPersonalityData>* unlocked = logic ? logic->publicData->unlockedPersonaltyDic.Find(id) : nullptr;
+    const Ref<NewPersonalityData>* unlocked =
+        GetPlayerLogic<IGodGridLogic>()->GetPublicData()->unlockedPersonaltyDic.Find(id);
     if (id != personalityID || !unlocked || !personalityItem)
         return;
     RefreshLevelState((*unlocked)->level);
