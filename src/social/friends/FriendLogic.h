@@ -25,11 +25,6 @@ class IPlayerUserLogic;
 
 namespace game::friends {
 
-/// A friend request's answer, as the screens tip it.
-int TipOf(ERequestFriendState state);
-/// Agreeing to a request; 0 for a value outside the table.
-int TipOf(EPassFriendState state);
-
 /// The player's relations and the day's points, as the server last said.
 struct FriendUserData {
     Dict<Guid, Ref<FriendData>> myFriendList;
@@ -43,66 +38,53 @@ struct FriendUserData {
     Dict<Guid, bool> fatchDegreeList;
 };
 
-/// Hears of a friend by the friend's id.
-using FriendOperDelegate = Event<Guid>;
-
 class FriendLogic final : public PlayerLogicPublicSingleton<FriendLogic>, public IFriendLogic {
 public:
     // Lists. Each holds a player once.
     List<Ref<FriendData>> friendList() const override { return data.myFriendList.Values(); }
-    List<ObjectNetGuid> blackList() const { return data.myBlackList.Values(); }
-    List<ObjectNetGuid> requestList() const { return data.myRequestList.Values(); }
-    int myFriendCount() const { return data.myFriendList.Count(); }
+    List<ObjectNetGuid> blackList() const override { return data.myBlackList.Values(); }
+    List<ObjectNetGuid> requestList() const override { return data.myRequestList.Values(); }
+    int myFriendCount() const override { return data.myFriendList.Count(); }
     int myFriendNum() const { return myFriendCount(); }
-    int requestCount() const { return data.myRequestList.Count(); }
-    int blackListCount() const { return data.myBlackList.Count(); }
-    bool IsInFriendList(Guid guid) const { return data.myFriendList.ContainsKey(guid); }
-    bool IsInBlackList(Guid guid) const { return data.myBlackList.ContainsKey(guid); }
+    int requestCount() const override { return data.myRequestList.Count(); }
+    int blackListCount() const override { return data.myBlackList.Count(); }
+    bool IsInFriendList(Guid guid) const override { return data.myFriendList.ContainsKey(guid); }
+    bool IsInBlackList(Guid guid) const override { return data.myBlackList.ContainsKey(guid); }
     bool IsInMyBlackList(Guid guid) const override { return IsInBlackList(guid); }
-    Ref<FriendData> GetFriendData(Guid guid) const { return data.myFriendList.Get(guid); }
+    Ref<FriendData> GetFriendData(Guid guid) const override { return data.myFriendList.Get(guid); }
 
     // Servers
-    Ref<ServerInfo> GetServer(int serverID) const { return serverList.Get(serverID); }
-    /// Null when the own server is not in the login's list.
-    const Ref<ServerInfo>& userServer() const { return ownServer; }
-    const Dict<int, Ref<ServerInfo>>& servers() const { return serverList; }
+    Ref<ServerInfo> GetServer(int serverID) const override { return serverList.Get(serverID); }
+    const Ref<ServerInfo>& userServer() const override { return ownServer; }
+    const Dict<int, Ref<ServerInfo>>& servers() const override { return serverList; }
     Ref<money::IMoneyLogic> moneyLogic() const;
 
     // Friendship points.
-    bool IsSendDegree(Guid guid) const { return data.sendDegreeList.ContainsKey(guid); }
-    bool IsReceiveDegree(Guid guid) const { return data.receiveDegreeList.ContainsKey(guid); }
-    bool IsFatchDegree(Guid guid) const { return data.fatchDegreeList.ContainsKey(guid); }
-    int sendDegreeAmount() const { return data.sendDegreeAmount; }
-    int fatchDegreeAmount() const { return data.fatchDegreeAmount; }
+    bool IsSendDegree(Guid guid) const override { return data.sendDegreeList.ContainsKey(guid); }
+    bool IsReceiveDegree(Guid guid) const override { return data.receiveDegreeList.ContainsKey(guid); }
+    bool IsFatchDegree(Guid guid) const override { return data.fatchDegreeList.ContainsKey(guid); }
+    int sendDegreeAmount() const override { return data.sendDegreeAmount; }
+    int fatchDegreeAmount() const override { return data.fatchDegreeAmount; }
 
-    // Invitations, in whole seconds of the game's clock; 0 when never.
-    int GetLastInviteTime(EInviteModuleType mode, Guid guid) const;
-    void SetLastInviteTime(EInviteModuleType mode, Guid guid, int time);
+    int GetLastInviteTime(EInviteModuleType mode, Guid guid) const override;
+    void SetLastInviteTime(EInviteModuleType mode, Guid guid, int time) override;
     void OpenInviteView(const Ref<FriendInviteWindowData>& data) override;
 
-    // Requests, search and the black list. Each asks the server once and applies a successful answer.
-    /// Tips 2628 when nobody is found.
-    Task<List<PlayerInfoState>> RequestSearchAsync(int serverID, std::string name);
-    /// Tips the answer.
-    Task<ERequestFriendState> RequestAddFriendsAsync(ObjectNetGuid plyNetID);
-    /// The state of the answer's first entry; tips nothing.
-    Task<ERequestFriendState> RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList);
-    Task<List<PlayerInfoState>> GetRecommandListAsync();
-    Task<bool> ClearRequestListAsync();
-    Task<bool> RemoveRequestAsync(ObjectNetGuid plyNetID);
-    /// Fires no event and tips nothing: the caller does.
-    Task<EPassFriendState> PassRequestAsync(ObjectNetGuid plyNetID);
-    Task<Dict<Guid, EPassFriendState>> PassAllRequestAsync();
-    Task<bool> RemoveFromBlackListAsync(ObjectNetGuid plyNetID);
-    Task<bool> DeleteFriendAsync(Guid guid);
-    /// A friend leaves the friend list without onDeleteFriendEvent.
-    Task<bool> AddToBlackListAsync(ObjectNetGuid plyNetGuid);
-    Task<List<Ref<profile::LastTeamInfo>>> GetLastTeamList();
-    /// Asks the player's own server, every time.
-    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
+    Task<List<PlayerInfoState>> RequestSearchAsync(int serverID, std::string name) override;
+    Task<ERequestFriendState> RequestAddFriendsAsync(ObjectNetGuid plyNetID) override;
+    Task<ERequestFriendState> RequestAddAllFriendsAsync(List<ObjectNetGuid> playerList) override;
+    Task<List<PlayerInfoState>> GetRecommandListAsync() override;
+    Task<bool> ClearRequestListAsync() override;
+    Task<bool> RemoveRequestAsync(ObjectNetGuid plyNetID) override;
+    Task<EPassFriendState> PassRequestAsync(ObjectNetGuid plyNetID) override;
+    Task<Dict<Guid, EPassFriendState>> PassAllRequestAsync() override;
+    Task<bool> RemoveFromBlackListAsync(ObjectNetGuid plyNetID) override;
+    Task<bool> DeleteFriendAsync(Guid guid) override;
+    Task<bool> AddToBlackListAsync(ObjectNetGuid plyNetGuid) override;
+    Task<List<Ref<profile::LastTeamInfo>>> GetLastTeamList() override;
+    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) override;
     Task<List<Ref<PlayerClientData>>> GetMyFriendListWithAllDataAsync() override;
-    /// The server of that id, or one named "test".
-    Ref<ServerInfo> ServerOrPlaceholder(int serverID) const;
+    Ref<ServerInfo> ServerOrPlaceholder(int serverID) const override;
 
     // The entries of the players' menu. The last two ask first.
     void AddFriend(ObjectNetGuid guid);
@@ -110,14 +92,10 @@ public:
     Task<> AddToBlackList(Ref<PlayerInfo> player);
 
     // Points. None when refused locally.
-    Task<bool> SendFriendDegreeAsync(Guid guid);
-    Task<std::optional<List<Guid>>> SendAllFriendDegreesAsync();
-    Task<bool> FatchFriendDegreeAsync(Guid guid);
-    Task<std::optional<List<Guid>>> FatchAllFriendDegreesAsync();
-
-    Event<ObjectNetGuid> onAddToRequestListEvent;
-    Event<ObjectNetGuid> onAddToFriendListEvent;
-    FriendOperDelegate onDeleteFriendEvent;
+    Task<bool> SendFriendDegreeAsync(Guid guid) override;
+    Task<std::optional<List<Guid>>> SendAllFriendDegreesAsync() override;
+    Task<bool> FatchFriendDegreeAsync(Guid guid) override;
+    Task<std::optional<List<Guid>>> FatchAllFriendDegreesAsync() override;
 
 private:
     void BindPushes(PushTable& pushes) override;

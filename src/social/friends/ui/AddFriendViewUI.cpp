@@ -2,8 +2,9 @@
 
 #include "engine/canvas/controls/InputField.h"
 #include "shell/helpers/words/WordChecks.h"
-#include "social/friends/FriendLogic.h"
+#include "shell/player/Player.h"
 #include "social/friends/Values.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -19,10 +20,6 @@ constexpr int ServerNumberText = 110042;
 constexpr int EmptyNameTip = 2634;
 constexpr int BlockedWordTip = 2627;
 constexpr const char* ServerButtonPath = "UI/Friend/ServerButtonItemUI";
-
-Ref<FriendLogic> Logic() {
-    return FriendLogic::singleton();
-}
 
 List<Ref<PlayerClientData>> Rows(const List<PlayerInfoState>& players, const Ref<ServerInfo>& server) {
     List<Ref<PlayerClientData>> rows;
@@ -92,7 +89,7 @@ void ServerButtonItemUI::Init(const Ref<ServerInfo>& info, const Ref<SelectServe
     selectServerView = parentView;
     SetText(buttonText, info->serverName.str());
     SetText(serverIDText, ClientText(ServerNumberText, info->serverID));
-    const Ref<ServerInfo> own = Logic()->userServer();
+    const Ref<ServerInfo> own = GetPlayerLogic<IFriendLogic>()->userServer();
     SetActive(myServerTag, own && own->serverID == info->serverID);
     if (stage)
         stage->SetID(ToNumber(info->state));
@@ -124,12 +121,12 @@ void AddFriendViewUI::SetCurrentServer(const Ref<ServerInfo>& server) {
 
 void AddFriendViewUI::OnShow() {
     FriendItemListUIBase::OnShow();
-    SetCurrentServer(Logic()->userServer());
+    SetCurrentServer(GetPlayerLogic<IFriendLogic>()->userServer());
     ChangeBatchPlayersAsync();
 }
 
 Task<> AddFriendViewUI::ChangeBatchPlayersAsync() {
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const List<PlayerInfoState> players = co_await logic->GetRecommandListAsync();
     if (!Exists())
         co_return;
@@ -149,7 +146,8 @@ Task<> AddFriendViewUI::Search() {
         co_return;
     }
     const Ref<ServerInfo> server = currentServer;
-    const List<PlayerInfoState> found = co_await Logic()->RequestSearchAsync(server ? server->serverID : 0, name);
+    const List<PlayerInfoState> found =
+        co_await GetPlayerLogic<IFriendLogic>()->RequestSearchAsync(server ? server->serverID : 0, name);
     if (!Exists())
         co_return;
     RefreshPlayerList(Rows(found, server), ShowPlayersType::Query_Players);
@@ -171,7 +169,7 @@ Task<> AddFriendViewUI::AddAllPlayersAsync() {
     for (int n = 0; n < childCount(); ++n)
         if (const Ref<FriendItemUI> row = GetChild(n); row && row->Player())
             players.Add(row->Player()->playerInfo.netID());
-    const ERequestFriendState state = co_await Logic()->RequestAddAllFriendsAsync(players);
+    const ERequestFriendState state = co_await GetPlayerLogic<IFriendLogic>()->RequestAddAllFriendsAsync(players);
     if (!Exists())
         co_return;
     ShowTip(TipOf(state));
@@ -188,7 +186,7 @@ void AddFriendViewUI::AfterClickItemBtn(const Ref<FriendItemUI>& itemUI, EClickB
 
 void AddFriendViewUI::GotoSelectServerView() {
     if (selectServerViewUI)
-        selectServerViewUI->Show(Logic()->servers().Values());
+        selectServerViewUI->Show(GetPlayerLogic<IFriendLogic>()->servers().Values());
 }
 
 } // namespace game::friends

@@ -2,8 +2,9 @@
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "framework/time/TimeMgr.h"
-#include "social/friends/FriendLogic.h"
+#include "shell/player/Player.h"
 #include "social/friends/Values.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "ui/messages/MessageBoxMgr.h"
 
@@ -90,7 +91,7 @@ void FriendInviteItemUI::SetHelp(const std::string& helpTxt) {
 void FriendInviteItemUI::OnClickInviteBtn() {
     if (!mInviteViewUI.Lock() || !mRefPlayer)
         return;
-    const Ref<FriendLogic> logic = FriendLogic::singleton();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const Guid guid = mRefPlayer->playerInfo.guid();
     const int last = logic->GetLastInviteTime(moduleType, guid);
     const int now = TimeMgr::singleton()->totalSecond();
@@ -129,7 +130,7 @@ void FriendInviteViewUI::RefreshFriend(const List<PlayerInfoState>& list) {
         DeleteInstance(catchObjList[n], true);
     catchObjList.Clear();
 
-    const Ref<FriendLogic> logic = FriendLogic::singleton();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     int count = 0;
     for (const PlayerInfoState& player : list) {
         const Ref<ServerInfo> server = player.info ? logic->GetServer(player.netID().app_id) : nullptr;

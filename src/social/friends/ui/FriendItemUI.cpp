@@ -2,9 +2,10 @@
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 #include "social/chat/api/IChatLogic.h"
-#include "social/friends/FriendLogic.h"
 #include "social/friends/Values.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "social/friends/ui/FriendItemListUIBase.h"
 #include "social/friends/ui/FriendMainUI.h"
@@ -24,10 +25,6 @@ constexpr int AskUnblock = 2623;
 constexpr int UnblockedTip = 2624;
 constexpr Color OnlineColor = Color::FromBytes(0x7f, 0xe5, 0x8a);
 constexpr Color AwayColor = Color::FromBytes(0xaa, 0xb4, 0xd4);
-
-Ref<FriendLogic> Logic() {
-    return FriendLogic::singleton();
-}
 
 } // namespace
 
@@ -152,7 +149,7 @@ void FriendItemUI::ShowMyFriendInfo() {
 
 void FriendItemUI::ShowLastTeamInfo() {
     SetActive(lastTeamText, true);
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const Guid guid = PlayerGuid();
     if (!logic->IsInFriendList(guid)) {
         SetActive(logic->IsInBlackList(guid) ? removeBlackListBtn : addFriendBtn, true);
@@ -171,7 +168,7 @@ void FriendItemUI::ShowLastTeamInfo() {
 }
 
 void FriendItemUI::RefreshSendDegreeState() {
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     if (!logic->GetFriendData(PlayerGuid()))
         return;
     SetSendDegreeState(logic->IsSendDegree(PlayerGuid()) ? ESendDegreeUIType::Already_Send
@@ -179,7 +176,7 @@ void FriendItemUI::RefreshSendDegreeState() {
 }
 
 void FriendItemUI::RefreshFatchDegreeState() {
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const Guid guid = PlayerGuid();
     if (!logic->GetFriendData(guid))
         return;
@@ -206,7 +203,7 @@ void FriendItemUI::SetFatchDegreeState(EFatchDegreeUIType fatchState) {
 Task<> FriendItemUI::OnClickAddFriendBtnAsync() {
     if (!mRefPlayer)
         co_return;
-    co_await Logic()->RequestAddFriendsAsync(mRefPlayer->playerInfo.netID());
+    co_await GetPlayerLogic<IFriendLogic>()->RequestAddFriendsAsync(mRefPlayer->playerInfo.netID());
     // Whatever the answer: the add-friend view takes the row away.
     if (const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock(); panel && !hasDestroy())
         panel->AfterClickItemBtn(Ref<FriendItemUI>(this), EClickButtonType::Click_Add_Friend_Btn);
@@ -218,14 +215,14 @@ Task<> FriendItemUI::OnClickRemoveBlackListBtnAsync() {
     const std::string name = mRefPlayer->playerInfo.info->name.str();
     if (!co_await Confirm(AskUnblock, name))
         co_return;
-    if (co_await Logic()->RemoveFromBlackListAsync(mRefPlayer->playerInfo.netID()))
+    if (co_await GetPlayerLogic<IFriendLogic>()->RemoveFromBlackListAsync(mRefPlayer->playerInfo.netID()))
         ShowTip(UnblockedTip, name);
 }
 
 Task<> FriendItemUI::OnClickRefuseRequestBtnAsync() {
     if (!mRefPlayer)
         co_return;
-    if (!co_await Logic()->RemoveRequestAsync(mRefPlayer->playerInfo.netID()))
+    if (!co_await GetPlayerLogic<IFriendLogic>()->RemoveRequestAsync(mRefPlayer->playerInfo.netID()))
         co_return;
     if (const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock(); panel && !hasDestroy()) {
         panel->RemoveItem(PlayerGuid());
@@ -236,7 +233,8 @@ Task<> FriendItemUI::OnClickRefuseRequestBtnAsync() {
 Task<> FriendItemUI::OnClickAgreeRequestBtnAsync() {
     if (!mRefPlayer)
         co_return;
-    const EPassFriendState state = co_await Logic()->PassRequestAsync(mRefPlayer->playerInfo.netID());
+    const EPassFriendState state =
+        co_await GetPlayerLogic<IFriendLogic>()->PassRequestAsync(mRefPlayer->playerInfo.netID());
     const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock();
     if (!panel || hasDestroy())
         co_return;
@@ -249,7 +247,7 @@ Task<> FriendItemUI::OnClickAgreeRequestBtnAsync() {
 }
 
 Task<> FriendItemUI::OnClickSendDegreeBtnAsync() {
-    if (!mRefPlayer || !co_await Logic()->SendFriendDegreeAsync(PlayerGuid()) || hasDestroy())
+    if (!mRefPlayer || !co_await GetPlayerLogic<IFriendLogic>()->SendFriendDegreeAsync(PlayerGuid()) || hasDestroy())
         co_return;
     SetSendDegreeState(ESendDegreeUIType::Already_Send);
     if (const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock())
@@ -257,7 +255,7 @@ Task<> FriendItemUI::OnClickSendDegreeBtnAsync() {
 }
 
 Task<> FriendItemUI::OnClickFatchDegreeBtnAsync() {
-    if (!mRefPlayer || !co_await Logic()->FatchFriendDegreeAsync(PlayerGuid()) || hasDestroy())
+    if (!mRefPlayer || !co_await GetPlayerLogic<IFriendLogic>()->FatchFriendDegreeAsync(PlayerGuid()) || hasDestroy())
         co_return;
     SetFatchDegreeState(EFatchDegreeUIType::Already_Fatch);
     if (const Ref<FriendItemListUIBase> panel = mPanelRoot.Lock())
@@ -266,12 +264,12 @@ Task<> FriendItemUI::OnClickFatchDegreeBtnAsync() {
 
 Task<> FriendItemUI::OnClickDeleteFriendBtnAsync() {
     if (mRefPlayer)
-        co_await Logic()->DeleteFriendAsync(PlayerGuid());
+        co_await GetPlayerLogic<IFriendLogic>()->DeleteFriendAsync(PlayerGuid());
 }
 
 Task<> FriendItemUI::OnClickAddToBlackListBtnAsync() {
     if (mRefPlayer)
-        co_await Logic()->AddToBlackListAsync(mRefPlayer->playerInfo.netID());
+        co_await GetPlayerLogic<IFriendLogic>()->AddToBlackListAsync(mRefPlayer->playerInfo.netID());
 }
 
 void FriendItemUI::OnClickChatBtn() {

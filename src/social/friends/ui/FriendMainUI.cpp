@@ -2,7 +2,8 @@
 
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
-#include "social/friends/FriendLogic.h"
+#include "shell/player/Player.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/ui/FriendItemListUIBase.h"
 
 namespace game::friends {
@@ -46,7 +47,7 @@ void FriendMainUI::Describe(Class<FriendMainUI>& c) {
 }
 
 void FriendMainUI::CreateImp() {
-    if (const Ref<money::IMoneyLogic> money = FriendLogic::singleton()->moneyLogic()) {
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>()) {
         topMoneyTitle = money->CreateTopMoneyTitle(resources(), moneyTitleRoot, ClientText(TitleText),
                                                    Bind<&FriendMainUI::Return>(this));
         using money::Currency;

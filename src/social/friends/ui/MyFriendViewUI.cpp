@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Label.h"
-#include "social/friends/FriendLogic.h"
+#include "shell/player/Player.h"
 #include "social/friends/Values.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "social/friends/ui/FriendListViews.h"
@@ -9,14 +10,10 @@
 namespace game::friends {
 namespace {
 
-Ref<FriendLogic> Logic() {
-    return FriendLogic::singleton();
-}
-
 Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
     const auto row = New<PlayerClientData>();
     row->playerInfo = player;
-    row->serverInfo = Logic()->ServerOrPlaceholder(player.info ? player.netID().app_id : 0);
+    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.info ? player.netID().app_id : 0);
     return row;
 }
 
@@ -34,7 +31,7 @@ void MyFriendViewUI::Describe(Class<MyFriendViewUI>& c) {
 
 void MyFriendViewUI::OnShow() {
     FriendItemListUIBase::OnShow();
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     SetAmount(logic->myFriendCount(), Values::Get().friendAmountUpper);
     RefreshFriendListAsync();
     logic->onAddToFriendListEvent.Add(this, [this](ObjectNetGuid id) { OnAddToFriendListAsync(id); });
@@ -44,10 +41,12 @@ void MyFriendViewUI::OnShow() {
 
 void MyFriendViewUI::OnClose() {
     FriendItemListUIBase::OnClose();
-    const Ref<FriendLogic> logic = Logic();
-    logic->onAddToFriendListEvent.RemoveAll(this);
-    logic->onAddToBlackListEvent.RemoveAll(this);
-    logic->onDeleteFriendEvent.RemoveAll(this);
+    // It also runs when the window is destroyed, which at a relogin's teardown is after the player has gone.
+    if (const Ref<IFriendLogic> logic = FindPlayerLogic<IFriendLogic>()) {
+        logic->onAddToFriendListEvent.RemoveAll(this);
+        logic->onAddToBlackListEvent.RemoveAll(this);
+        logic->onDeleteFriendEvent.RemoveAll(this);
+    }
 }
 
 void MyFriendViewUI::RefreshPage() {
@@ -62,7 +61,7 @@ void MyFriendViewUI::SetAmount(int amount, int maxAmount) {
 Task<> MyFriendViewUI::RefreshFriendListAsync() {
     const int load = BeginLoad();
     RefreshNoFriendAndDegreeStatus();
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     List<Task<PlayerInfoState>> asked;
     for (const Ref<FriendData>& friendData : logic->friendList())
         asked.Add(logic->GetPlayerInfo(ObjectNetGuid::make(friendData->appID, friendData->guid)));
@@ -84,7 +83,7 @@ Task<> MyFriendViewUI::RefreshFriendListAsync() {
 }
 
 void MyFriendViewUI::RefreshNoFriendAndDegreeStatus() {
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const List<Ref<FriendData>> friends = logic->friendList();
     const Values& limits = Values::Get();
     SetActive(noFriendText, friends.IsEmpty());
@@ -99,7 +98,7 @@ void MyFriendViewUI::RefreshNoFriendAndDegreeStatus() {
 }
 
 Task<> MyFriendViewUI::SendAllFriendDegreesAsync() {
-    const std::optional<List<Guid>> sent = co_await Logic()->SendAllFriendDegreesAsync();
+    const std::optional<List<Guid>> sent = co_await GetPlayerLogic<IFriendLogic>()->SendAllFriendDegreesAsync();
     if (!sent || !Exists())
         co_return;
     for (const Guid guid : *sent)
@@ -109,7 +108,7 @@ Task<> MyFriendViewUI::SendAllFriendDegreesAsync() {
 }
 
 Task<> MyFriendViewUI::FatchAllFriendDegreesAsync() {
-    const std::optional<List<Guid>> collected = co_await Logic()->FatchAllFriendDegreesAsync();
+    const std::optional<List<Guid>> collected = co_await GetPlayerLogic<IFriendLogic>()->FatchAllFriendDegreesAsync();
     if (!collected || !Exists())
         co_return;
     for (const Guid guid : *collected)
@@ -119,19 +118,19 @@ Task<> MyFriendViewUI::FatchAllFriendDegreesAsync() {
 }
 
 Task<> MyFriendViewUI::OnAddToFriendListAsync(ObjectNetGuid plyNetID) {
-    const PlayerInfoState player = co_await Logic()->GetPlayerInfo(plyNetID);
+    const PlayerInfoState player = co_await GetPlayerLogic<IFriendLogic>()->GetPlayerInfo(plyNetID);
     if (!Exists())
         co_return;
     if (player.info)
         AddRow(RowData(player), ToNumber(EEnterPageType::My_Friend_List_Page));
     RefreshNoFriendAndDegreeStatus();
-    SetAmount(Logic()->myFriendCount(), Values::Get().friendAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->myFriendCount(), Values::Get().friendAmountUpper);
 }
 
 void MyFriendViewUI::onRemoveFriendFromList(Guid guid) {
     RemoveItem(guid);
     RefreshNoFriendAndDegreeStatus();
-    SetAmount(Logic()->myFriendCount(), Values::Get().friendAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->myFriendCount(), Values::Get().friendAmountUpper);
 }
 
 } // namespace game::friends

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Label.h"
-#include "social/friends/FriendLogic.h"
+#include "shell/player/Player.h"
 #include "social/friends/Values.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "social/friends/ui/FriendListViews.h"
@@ -8,14 +9,10 @@
 namespace game::friends {
 namespace {
 
-Ref<FriendLogic> Logic() {
-    return FriendLogic::singleton();
-}
-
 Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
     const auto row = New<PlayerClientData>();
     row->playerInfo = player;
-    row->serverInfo = Logic()->ServerOrPlaceholder(player.netID().app_id);
+    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.netID().app_id);
     return row;
 }
 
@@ -28,16 +25,20 @@ void BlackListViewUI::Describe(Class<BlackListViewUI>& c) {
 
 void BlackListViewUI::OnShow() {
     FriendItemListUIBase::OnShow();
-    SetAmount(Logic()->blackListCount(), Values::Get().blackListAmountUpper);
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
+    SetAmount(logic->blackListCount(), Values::Get().blackListAmountUpper);
     RefreshBlackListAsync();
-    Logic()->onRemoveFromBlackListEvent.Add<&BlackListViewUI::OnRemovePlayerFromBlackListView>(this);
-    Logic()->onAddToFriendListEvent.Add<&BlackListViewUI::OnAddToFriendListView>(this);
+    logic->onRemoveFromBlackListEvent.Add<&BlackListViewUI::OnRemovePlayerFromBlackListView>(this);
+    logic->onAddToFriendListEvent.Add<&BlackListViewUI::OnAddToFriendListView>(this);
 }
 
 void BlackListViewUI::OnClose() {
     FriendItemListUIBase::OnClose();
-    Logic()->onRemoveFromBlackListEvent.RemoveAll(this);
-    Logic()->onAddToFriendListEvent.RemoveAll(this);
+    // It also runs when the window is destroyed, which at a relogin's teardown is after the player has gone.
+    if (const Ref<IFriendLogic> logic = FindPlayerLogic<IFriendLogic>()) {
+        logic->onRemoveFromBlackListEvent.RemoveAll(this);
+        logic->onAddToFriendListEvent.RemoveAll(this);
+    }
 }
 
 void BlackListViewUI::SetAmount(int amount, int maxAmount) {
@@ -46,7 +47,7 @@ void BlackListViewUI::SetAmount(int amount, int maxAmount) {
 
 Task<> BlackListViewUI::RefreshBlackListAsync() {
     const int load = BeginLoad();
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     List<Task<PlayerInfoState>> asked;
     for (const ObjectNetGuid& blocked : logic->blackList())
         asked.Add(logic->GetPlayerInfo(blocked));
@@ -62,14 +63,14 @@ Task<> BlackListViewUI::RefreshBlackListAsync() {
 
 void BlackListViewUI::OnRemovePlayerFromBlackListView(ObjectNetGuid plyNetGuid) {
     RemoveItem(plyNetGuid.guid);
-    SetAmount(Logic()->blackListCount(), Values::Get().blackListAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->blackListCount(), Values::Get().blackListAmountUpper);
 }
 
 void BlackListViewUI::OnAddToFriendListView(ObjectNetGuid plyNetID) {
     if (!GetChildByGuid(plyNetID.guid))
         return;
     RemoveItem(plyNetID.guid);
-    SetAmount(Logic()->blackListCount(), Values::Get().blackListAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->blackListCount(), Values::Get().blackListAmountUpper);
 }
 
 void LastTeamViewUI::Describe(Class<LastTeamViewUI>& c) {
@@ -80,7 +81,7 @@ void LastTeamViewUI::Describe(Class<LastTeamViewUI>& c) {
 void LastTeamViewUI::OnShow() {
     FriendItemListUIBase::OnShow();
     RefreshLastTeamAsync();
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     for (Event<ObjectNetGuid>* changed :
          {&logic->onAddToFriendListEvent, &logic->onAddToBlackListEvent, &logic->onRemoveFromBlackListEvent})
         changed->Add<&LastTeamViewUI::OnPlayerChangeStateNetID>(this);
@@ -89,11 +90,13 @@ void LastTeamViewUI::OnShow() {
 
 void LastTeamViewUI::OnClose() {
     FriendItemListUIBase::OnClose();
-    const Ref<FriendLogic> logic = Logic();
-    logic->onAddToFriendListEvent.RemoveAll(this);
-    logic->onAddToBlackListEvent.RemoveAll(this);
-    logic->onRemoveFromBlackListEvent.RemoveAll(this);
-    logic->onDeleteFriendEvent.RemoveAll(this);
+    // It also runs when the window is destroyed, which at a relogin's teardown is after the player has gone.
+    if (const Ref<IFriendLogic> logic = FindPlayerLogic<IFriendLogic>()) {
+        logic->onAddToFriendListEvent.RemoveAll(this);
+        logic->onAddToBlackListEvent.RemoveAll(this);
+        logic->onRemoveFromBlackListEvent.RemoveAll(this);
+        logic->onDeleteFriendEvent.RemoveAll(this);
+    }
 }
 
 void LastTeamViewUI::SetAmount(int amount, int maxAmount) {
@@ -102,7 +105,7 @@ void LastTeamViewUI::SetAmount(int amount, int maxAmount) {
 
 Task<> LastTeamViewUI::RefreshLastTeamAsync() {
     const int load = BeginLoad();
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     const List<Ref<profile::LastTeamInfo>> mates = co_await logic->GetLastTeamList();
     if (!IsLoading(load))
         co_return;

@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Label.h"
-#include "social/friends/FriendLogic.h"
+#include "shell/player/Player.h"
 #include "social/friends/Values.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "social/friends/ui/FriendListViews.h"
@@ -10,14 +11,10 @@
 namespace game::friends {
 namespace {
 
-Ref<FriendLogic> Logic() {
-    return FriendLogic::singleton();
-}
-
 Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
     const auto row = New<PlayerClientData>();
     row->playerInfo = player;
-    row->serverInfo = Logic()->ServerOrPlaceholder(player.netID().app_id);
+    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.netID().app_id);
     return row;
 }
 
@@ -35,20 +32,23 @@ void RequestListViewUI::Describe(Class<RequestListViewUI>& c) {
 
 void RequestListViewUI::OnShow() {
     FriendItemListUIBase::OnShow();
-    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
     RefreshRequestListAsync();
-    Logic()->onAddToRequestListEvent.Add(this, [this](ObjectNetGuid id) { OnAddToRequestListAsync(id); });
+    GetPlayerLogic<IFriendLogic>()->onAddToRequestListEvent.Add(
+        this, [this](ObjectNetGuid id) { OnAddToRequestListAsync(id); });
 }
 
 void RequestListViewUI::OnClose() {
     FriendItemListUIBase::OnClose();
-    Logic()->onAddToRequestListEvent.RemoveAll(this);
+    // It also runs when the window is destroyed, which at a relogin's teardown is after the player has gone.
+    if (const Ref<IFriendLogic> logic = FindPlayerLogic<IFriendLogic>())
+        logic->onAddToRequestListEvent.RemoveAll(this);
 }
 
 void RequestListViewUI::RefreshPage() {
     FriendItemListUIBase::RefreshPage();
     RefreshButtonAndNoRequest();
-    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
 }
 
 void RequestListViewUI::SetAmount(int amount, int maxAmount) {
@@ -58,7 +58,7 @@ void RequestListViewUI::SetAmount(int amount, int maxAmount) {
 Task<> RequestListViewUI::RefreshRequestListAsync() {
     const int load = BeginLoad();
     RefreshButtonAndNoRequest();
-    const Ref<FriendLogic> logic = Logic();
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
     List<Task<PlayerInfoState>> asked;
     for (const ObjectNetGuid& requester : logic->requestList())
         asked.Add(logic->GetPlayerInfo(requester));
@@ -73,7 +73,7 @@ Task<> RequestListViewUI::RefreshRequestListAsync() {
 }
 
 void RequestListViewUI::RefreshButtonAndNoRequest() {
-    const bool any = Logic()->requestCount() > 0;
+    const bool any = GetPlayerLogic<IFriendLogic>()->requestCount() > 0;
     SetActive(noRequestText, !any);
     if (clearAllBtn)
         clearAllBtn->SetEnable(any);
@@ -82,7 +82,7 @@ void RequestListViewUI::RefreshButtonAndNoRequest() {
 }
 
 Task<> RequestListViewUI::AgreeAllRequestsAsync() {
-    const Dict<Guid, EPassFriendState> answers = co_await Logic()->PassAllRequestAsync();
+    const Dict<Guid, EPassFriendState> answers = co_await GetPlayerLogic<IFriendLogic>()->PassAllRequestAsync();
     if (!Exists())
         co_return;
     for (const auto& [guid, state] : answers)
@@ -91,25 +91,25 @@ Task<> RequestListViewUI::AgreeAllRequestsAsync() {
         if (const int tip = TipOf(answers.begin()->second))
             ShowTip(tip);
     RefreshButtonAndNoRequest();
-    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
     co_await RefreshRequestListAsync();
 }
 
 Task<> RequestListViewUI::ClearAllRequestsAsync() {
-    if (!co_await Logic()->ClearRequestListAsync() || !Exists())
+    if (!co_await GetPlayerLogic<IFriendLogic>()->ClearRequestListAsync() || !Exists())
         co_return;
     BeginLoad();
     RefreshButtonAndNoRequest();
-    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
 }
 
 Task<> RequestListViewUI::OnAddToRequestListAsync(ObjectNetGuid plyNetID) {
-    const PlayerInfoState player = co_await Logic()->GetPlayerInfo(plyNetID);
+    const PlayerInfoState player = co_await GetPlayerLogic<IFriendLogic>()->GetPlayerInfo(plyNetID);
     if (!Exists())
         co_return;
     if (player.info && !player.guid().IsEmpty())
         AddRow(RowData(player), ToNumber(EEnterPageType::Request_List_Page));
-    SetAmount(Logic()->requestCount(), Values::Get().requestAmountUpper);
+    SetAmount(GetPlayerLogic<IFriendLogic>()->requestCount(), Values::Get().requestAmountUpper);
     RefreshButtonAndNoRequest();
 }
 
