@@ -62,8 +62,6 @@ public:
     Weak<Node> listRoot; // where its grids go
 };
 
-using ShopRefresh = Action<int /*shopId*/, bool /*playTween*/, bool /*clean*/>;
-
 class ShopClientLogic final : public PlayerLogicPublicSingleton<ShopClientLogic>, public IShopClientLogic {
 public:
     // IShopPublicLogic
@@ -78,8 +76,8 @@ public:
     Task<Ref<View>> OpenShop(Shop_Enum type, int templateId, ViewOpened opened) override;
     void OpenShop() override;
     bool ShopOpenedAfterRefresh(Shop_Enum entry) override;
-    void CheckSyncOpen(int shopId);
-    void NotifyShopNewEnd(int shopId);
+    void CheckSyncOpen(int shopId) override;
+    void NotifyShopNewEnd(int shopId) override;
     void GetShopListFromServer(int shopid);
 
     // Buying, in ShopClientLogicBuying.cpp
@@ -95,9 +93,8 @@ public:
     void ShowShopChipUpdate(const Ref<ShopItem>& item);
     /// The notice of the step that the goods' purchases have just reached, with its price; nothing at any other count.
     static std::optional<std::pair<std::string, int>> ChipUpdateText(const ShopItem& item);
-    /// The manual refresh of the shown shop, after the player has agreed to its price.
-    void RefreshShop();
-    money::BuyMoneyNowData GetRefreshPrice(int moneyid) const;
+    void RefreshShop() override;
+    money::BuyMoneyNowData GetRefreshPrice(int moneyid) const override;
 
     // Real money, in ShopClientLogicTrade.cpp
 
@@ -112,28 +109,27 @@ public:
 
     // Checks of the window's tabs, in ShopClientLogicChecks.cpp
 
-    bool CheckShopOpen(int shopid) const;
-    bool CheckShopAvailable(Shop_Enum type) const;
-    bool CheckShopGroupCondition(UIShopGroup& group) const;
+    bool CheckShopOpen(int shopid) const override;
+    bool CheckShopAvailable(Shop_Enum type) const override;
+    bool CheckShopGroupCondition(UIShopGroup& group) const override;
     bool CheckShopActivity(UIShopGroup& group) const;
     bool CheckCondition(int condition, int val, int val1 = -1) const;
-    bool HeroStarCheck(int resid) const { return CheckCondition(3, resid); }
-    /// Reads the heroes placed on any of the player's teams again, for the marks and the hero lists.
-    void RefreshHeros();
-    /// Goods that are a backpack item which a hero on a team, as last read, can equip.
-    bool CheckRecommand(const ShopItem& pic) const;
-    /// The heroes on teams, as last read, that can equip the item, in team order; none for no item.
-    List<Ref<hero::IHero>> GetHeroNeed(const Ref<backpack::IITemTemplate>& itemTemplate) const;
-    bool CheckNeedDetail(const Ref<IShopTemplate>& shopTemplate) const;
-    Shop_Group_Enum GetShopGroupBelong(int shopId) const { return dicShopBelong.Get(shopId, Shop_Group_Enum::None); }
+    bool HeroStarCheck(int resid) const override { return CheckCondition(3, resid); }
+    void RefreshHeros() override;
+    bool CheckRecommand(const ShopItem& pic) const override;
+    List<Ref<hero::IHero>> GetHeroNeed(const Ref<backpack::IITemTemplate>& itemTemplate) const override;
+    bool CheckNeedDetail(const Ref<IShopTemplate>& shopTemplate) const override;
+    Shop_Group_Enum GetShopGroupBelong(int shopId) const override {
+        return dicShopBelong.Get(shopId, Shop_Group_Enum::None);
+    }
     static RedPointEnum::PointType GetPointType(Shop_Group_Enum type);
 
     // Grids of the shop tabs, in ShopClientLogicGrids.cpp
 
-    void CreateShop(int shopid, const Ref<Node>& root, const Ref<AToggle>& atoggle);
-    void RefreshShop(int shopid, bool clean);
-    void ClearShopModel() { shopModelList.Clear(); }
-    void TryOpenShopItemBuy(int templateId);
+    void CreateShop(int shopid, const Ref<Node>& root, const Ref<AToggle>& atoggle) override;
+    void RefreshShop(int shopid, bool clean) override;
+    void ClearShopModel() override { shopModelList.Clear(); }
+    void TryOpenShopItemBuy(int templateId) override;
     const List<Ref<UIShopModel>>& models() const { return shopModelList; }
 
     // Goods
@@ -146,11 +142,6 @@ public:
     /// The countdown of timed goods; false for goods that are not timed.
     bool TryAddShopItemHandle(const Ref<ShopItem>& shopitem, const Ref<IEventHandle>& evt);
     void TryRemoveShopItemHandle(const Ref<ShopItem>& shopitem);
-
-    /// The single listener of shop changes: the shop window while it is open.
-    ShopRefresh RefreshShopEvent;
-    /// The player's payments for real money, as last pushed.
-    std::optional<List<Ref<ShopRecord>>> PayRecords;
 
 private:
     void Load() override;

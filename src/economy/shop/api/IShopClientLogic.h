@@ -6,17 +6,38 @@
 //     const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
 //     shops->OpenShop(shop::Shop_Enum::Diamond);
 //
+// The shop's own windows reach it as GetPlayerLogic<IShopClientLogic>().
+//
 // A goods item is a ShopItem record; what its row makes of it (price, purchases left, validity) is in Goods.h.
 
 #include "base/Callback.h"
 #include "base/Event.h"
 #include "base/Guid.h"
+#include "base/List.h"
 #include "base/Task.h"
 #include "economy/shop/api/ShopBuyData.h"
+#include "economy/shop/api/ShopTemplates.h"
+#include "records/shop/Purchases.h"
 #include "records/shop/ShopData.h"
 
+#include <optional>
+
 namespace game {
+class AToggle;
+class Node;
 class View;
+} // namespace game
+
+namespace game::money {
+struct BuyMoneyNowData;
+}
+
+namespace game::hero {
+class IHero;
+}
+
+namespace game::backpack {
+class IITemTemplate;
 }
 
 namespace game::shop {
@@ -43,8 +64,11 @@ public:
     virtual Ref<ShopData> GetShop(int shopID) const = 0;
 };
 
+class UIShopGroup;
+
 using ViewOpened = Action<const Ref<View>&>;
 using BuyCallback = Action<const Ref<ShopBuyData>&>;
+using ShopRefresh = Action<int /*shopId*/, bool /*playTween*/, bool /*clean*/>;
 
 class IShopClientLogic : public IShopPublicLogic {
 public:
@@ -72,6 +96,35 @@ public:
     void BuyShopItem(const Ref<ShopItem>& pic, int count) { BuyShopItem(pic, count, true); }
     /// Also goods that have run out of time, which are invalid. Null for an unknown GUID.
     virtual Ref<ShopItem> GetShopItemPicture(Guid guid) const = 0;
+
+    // What the shop window, its tabs, grids and tips use.
+
+    virtual void CheckSyncOpen(int shopId) = 0;
+    virtual void NotifyShopNewEnd(int shopId) = 0;
+    /// The manual refresh of the shown shop, after the player has agreed to its price.
+    virtual void RefreshShop() = 0;
+    virtual money::BuyMoneyNowData GetRefreshPrice(int moneyid) const = 0;
+    virtual bool CheckShopOpen(int shopid) const = 0;
+    virtual bool CheckShopAvailable(Shop_Enum type) const = 0;
+    virtual bool CheckShopGroupCondition(UIShopGroup& group) const = 0;
+    virtual bool HeroStarCheck(int resid) const = 0;
+    /// Reads the heroes placed on any of the player's teams again, for the marks and the hero lists.
+    virtual void RefreshHeros() = 0;
+    /// Goods that are a backpack item which a hero on a team, as last read, can equip.
+    virtual bool CheckRecommand(const ShopItem& pic) const = 0;
+    /// The heroes on teams, as last read, that can equip the item, in team order; none for no item.
+    virtual List<Ref<hero::IHero>> GetHeroNeed(const Ref<backpack::IITemTemplate>& itemTemplate) const = 0;
+    virtual bool CheckNeedDetail(const Ref<IShopTemplate>& shopTemplate) const = 0;
+    virtual Shop_Group_Enum GetShopGroupBelong(int shopId) const = 0;
+    virtual void CreateShop(int shopid, const Ref<Node>& root, const Ref<AToggle>& atoggle) = 0;
+    virtual void RefreshShop(int shopid, bool clean) = 0;
+    virtual void ClearShopModel() = 0;
+    virtual void TryOpenShopItemBuy(int templateId) = 0;
+
+    /// The single listener of shop changes: the shop window while it is open.
+    ShopRefresh RefreshShopEvent;
+    /// The player's payments for real money, as last pushed.
+    std::optional<List<Ref<ShopRecord>>> PayRecords;
 };
 
 } // namespace game::shop

@@ -1,11 +1,12 @@
 #include "economy/shop/ui/ShopWindow.h"
 
-#include "economy/shop/ShopClientLogic.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::shop {
 
 Task<> ShopWindow::PrepareData() {
-    ShopClientLogic::singleton()->RefreshHeros();
+    GetPlayerLogic<IShopClientLogic>()->RefreshHeros();
     return {};
 }
 

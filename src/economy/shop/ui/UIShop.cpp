@@ -11,9 +11,11 @@
 #include "economy/shop/ui/UIShopTabs.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "resources/config/GameConfig.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "shell/services/StatisticsMgr.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -33,10 +35,6 @@ constexpr const char* RootIcons = "UI/Dynamic/Shop/";
 
 Ref<ShopMgr> Mgr() {
     return ShopMgr::singleton();
-}
-
-Ref<ShopClientLogic> Logic() {
-    return ShopClientLogic::singleton();
 }
 
 std::optional<int> IdOf(const ITabSimpleBtn& button) {
@@ -91,9 +89,8 @@ void UIShop::CreateImp() {
     mgr->shopTimeChangeEvent.Add<&UIShop::ResetRefreshTime>(this);
     mgr->shopAddEvent.Add<&UIShop::OnShopAdded>(this);
     mgr->shopRemoveEvent.Add<&UIShop::OnShopRemove>(this);
-    if (const Ref<ShopClientLogic> logic = Logic())
-        logic->RefreshShopEvent =
-            Bind(this, [this](int shopId, bool playTween, bool clean) { Refresh(shopId, playTween, clean); });
+    GetPlayerLogic<IShopClientLogic>()->RefreshShopEvent =
+        Bind(this, [this](int shopId, bool playTween, bool clean) { Refresh(shopId, playTween, clean); });
     BuildShopTabs();
 }
 
@@ -102,13 +99,14 @@ void UIShop::BuildShopTabs() {
         return;
     shopToogleGroup = shopTabList->node()->Get<ToggleGroup>();
     shopTabList->tabs.Clear();
+    const Ref<IShopClientLogic> shops = GetPlayerLogic<IShopClientLogic>();
     for (const Ref<shop_table_item>& row : shopGroup_s_table::GetShopTables())
         shopTabList->tabs.Add({.stringID = row->name,
-                               .pointType = ShopClientLogic::GetPointType(Logic()->GetShopGroupBelong(row->id)),
+                               .pointType = ShopClientLogic::GetPointType(shops->GetShopGroupBelong(row->id)),
                                .pointID = row->id,
                                .dataSource = Value(row->id)});
     shopTabList->InitTabList(-1, Bind(this, [this](const TabList::Buttons& buttons) {
-        const Ref<ShopClientLogic> logic = Logic();
+        const Ref<IShopClientLogic> logic = GetPlayerLogic<IShopClientLogic>();
         for (const Ref<ITabSimpleBtn>& button : buttons) {
             const Ref<ShopToggle> toggle = As<ShopToggle>(button);
             const std::optional<int> id = IdOf(*button);
@@ -119,11 +117,11 @@ void UIShop::BuildShopTabs() {
                 toggle->ShopType = row->Type();
                 toggle->listRoot = row->Type() == Shop_Enum::Diamond ? rechargeListRoot : listRoot;
                 toggle->entryCheck = [logic = Weak(logic)](Shop_Enum type) {
-                    const Ref<ShopClientLogic> shops = logic.Lock();
+                    const Ref<IShopClientLogic> shops = logic.Lock();
                     return !shops || shops->CheckShopAvailable(type);
                 };
                 toggle->openCheck = [logic = Weak(logic)](int shopId) {
-                    const Ref<ShopClientLogic> shops = logic.Lock();
+                    const Ref<IShopClientLogic> shops = logic.Lock();
                     return shops && shops->CheckShopOpen(shopId);
                 };
                 shopToggles.Add(toggle);
@@ -165,7 +163,7 @@ void UIShop::BuildGroupTabs() {
                 }
             group->groupId = row->id;
             group->openCheck = [](UIShopGroup& checked) {
-                const Ref<ShopClientLogic> logic = Logic();
+                const Ref<IShopClientLogic> logic = FindPlayerLogic<IShopClientLogic>();
                 return logic && logic->CheckShopGroupCondition(checked);
             };
             const bool recharge = group->FindShop(Shop_Enum::Diamond);
@@ -218,7 +216,7 @@ void UIShop::OpenEntry() {
         return;
     const Ref<shopItem_table_item> goods = shopItem_table::Find(windowData->shopBuyItem);
     if (goods && goods->CanbeFoundInShop(windowData->shopEnum))
-        Logic()->TryOpenShopItemBuy(windowData->shopBuyItem);
+        GetPlayerLogic<IShopClientLogic>()->TryOpenShopItemBuy(windowData->shopBuyItem);
     else
         MyLog::LogError("{0}:shop item with templateid={1} not belong to {2}", ToString(), windowData->shopBuyItem,
                         ToText(windowData->shopEnum));
@@ -242,7 +240,8 @@ void UIShop::Close() {
 
 void UIShop::DestroyImp() {
     View::DestroyImp();
-    if (const Ref<ShopClientLogic> logic = Logic()) {
+    // At a relogin's teardown the player has gone first.
+    if (const Ref<IShopClientLogic> logic = FindPlayerLogic<IShopClientLogic>()) {
         logic->ClearShopModel();
         logic->RefreshShopEvent = nullptr;
     }
@@ -250,7 +249,7 @@ void UIShop::DestroyImp() {
 }
 
 void UIShop::Refresh(int shopId, bool playTween, bool clean) {
-    Logic()->RefreshShop(shopId, clean);
+    GetPlayerLogic<IShopClientLogic>()->RefreshShop(shopId, clean);
     OnShopChange(playTween);
     CheckRootAvaliable(true, true);
 }
@@ -383,13 +382,13 @@ void UIShop::ResetRefreshCost() {
         return;
     game::SetActive(objRefresh, row->money_id > 0);
     if (row->money_id > 0 && moneyRefresh) {
-        const money::BuyMoneyNowData price = Logic()->GetRefreshPrice(row->money_id);
+        const money::BuyMoneyNowData price = GetPlayerLogic<IShopClientLogic>()->GetRefreshPrice(row->money_id);
         moneyRefresh->SetMoney(price.m_buyType, price.m_buyMoneyCount);
     }
 }
 
 void UIShop::OnClickRefresh() {
-    Logic()->RefreshShop();
+    GetPlayerLogic<IShopClientLogic>()->RefreshShop();
 }
 
 void UIShop::RefreshActivity() {

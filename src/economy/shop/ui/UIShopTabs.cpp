@@ -1,10 +1,11 @@
 #include "economy/shop/ui/UIShopTabs.h"
 
-#include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/ShopMgr.h"
 #include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "ui/widgets/buttons/AToggle.h"
 
@@ -231,8 +232,7 @@ void ShopToggle::OnCreate() {
     aToggle = node()->Get<AToggle>();
     if (!aToggle)
         aToggle = node()->Add<AToggle>();
-    if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
-        logic->shopItemRemoveEvent.Add<&ShopToggle::ProcessItemRemove>(this);
+    GetPlayerLogic<IShopClientLogic>()->shopItemRemoveEvent.Add<&ShopToggle::ProcessItemRemove>(this);
 }
 
 bool ShopToggle::isOn() const {
@@ -283,8 +283,7 @@ void ShopToggle::OnValueChanged(bool on) {
         if (changed)
             Mgr()->CurrentShopID(ShopID);
         if (changed || firstSelection)
-            if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
-                logic->CheckSyncOpen(ShopID);
+            GetPlayerLogic<IShopClientLogic>()->CheckSyncOpen(ShopID);
         EndNew();
     }
     if (aToggle)
@@ -292,8 +291,7 @@ void ShopToggle::OnValueChanged(bool on) {
 }
 
 void ShopToggle::Init() {
-    if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
-        logic->CreateShop(ShopID, listRoot, aToggle);
+    GetPlayerLogic<IShopClientLogic>()->CreateShop(ShopID, listRoot, aToggle);
 }
 
 void ShopToggle::ProcessItemRemove(const Ref<ShopItem>&) {
@@ -321,8 +319,7 @@ void ShopToggle::EndNew() {
         return;
     if (const Ref<guide::GuideManager> guide = guide::GuideManager::singleton())
         guide->RemoveGuideBubble(guide::GuideEnum::BubbleType::Shop);
-    if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
-        logic->NotifyShopNewEnd(ShopID);
+    GetPlayerLogic<IShopClientLogic>()->NotifyShopNewEnd(ShopID);
     HasNewHint = false;
 }
 

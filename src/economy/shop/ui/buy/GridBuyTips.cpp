@@ -4,10 +4,11 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
-#include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/Tables.h"
+#include "economy/shop/api/IShopClientLogic.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
 #include "economy/shop/api/Windows.h"
+#include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
@@ -16,12 +17,6 @@ namespace game::shop {
 namespace {
 
 constexpr int OwnedText = 3363;
-
-template <class T>
-Ref<T> PlayerLogic() {
-    const Ref<Player> player = Player::Me();
-    return player ? player->FindPlayerLogic<T>() : nullptr;
-}
 
 } // namespace
 
@@ -41,12 +36,11 @@ void CommonGridBuyTip::Describe(Class<CommonGridBuyTip>& c) {
 }
 
 void CommonGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
-    const auto rewards = PlayerLogic<reward::IRewardLogic>();
+    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
     if (!As<ItemBuyData>(data) || !rewards)
         return;
     const Reward reward = data->shopTemplate ? data->shopTemplate->mainItem() : (*data->rewards)[0];
-    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
-    game::SetActive(detailObj, logic && logic->CheckNeedDetail(data->shopTemplate));
+    game::SetActive(detailObj, GetPlayerLogic<IShopClientLogic>()->CheckNeedDetail(data->shopTemplate));
     game::SetActive(plyItemCountObj, false);
     if (data->buyType == BuyTipEnum::BuyGold) {
         game::SetActive(itemRoot, true);
@@ -62,7 +56,7 @@ void CommonGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
     if (reward.mainType == eRewardType::BackPack) {
         game::SetActive(itemRoot, true);
         game::SetActive(objicon, false);
-        const auto bag = PlayerLogic<backpack::IBackPackLogic>();
+        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
         const auto kind = backpack::ItemType{reward.subType};
         curItem = bag ? bag->GeBackPackItem(reward.id, reward.count, kind) : nullptr;
         const Ref<backpack::BackPackPublicPlugin> templates = backpack::BackPackPublicPlugin::singleton();
@@ -86,7 +80,7 @@ void CommonGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
         SetText(itemDesc2, "");
         game::SetActive(itemRoot, true);
         game::SetActive(objicon, false);
-        const auto purse = PlayerLogic<money::IMoneyLogic>();
+        const auto purse = FindPlayerLogic<money::IMoneyLogic>();
         const Ref<money::IMoney> amount = purse ? purse->GetMoneyItem(reward.id, reward.count) : nullptr;
         const auto texts = money::MoneyPublicPlugin::GetMoneySTemplate(money::Currency{reward.id});
         if (!texts || !amount)
@@ -141,7 +135,7 @@ void GiftGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
     LoadImage(icon, "UI/Dynamic/" + data->shopTemplate->I_mIcon());
     SetText(itemName, texts->I_name());
     SetText(itemDesc, texts->I_desc());
-    if (const auto rewards = PlayerLogic<reward::IRewardLogic>())
+    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
         rewards->CreateRewardGrids(data->shopTemplate->rewards(), itemRoot, true);
     if (const Ref<shop_table_item> shop = shop_table::Find(data->shopId))
         game::SetActive(detailObj, shop->Type() == Shop_Enum::Gift);
@@ -160,8 +154,7 @@ void ItemHeroNeedUI::CreateImp() {
     const Ref<ItemHeroNeedWindowData> data = Data<ItemHeroNeedWindowData>();
     if (!data)
         return;
-    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
-    const List<Ref<hero::IHero>> heroes = logic ? logic->GetHeroNeed(data->item) : List<Ref<hero::IHero>>();
+    const List<Ref<hero::IHero>> heroes = GetPlayerLogic<IShopClientLogic>()->GetHeroNeed(data->item);
     game::SetActive(objTitle, !heroes.IsEmpty());
     game::SetActive(objEmpty, heroes.IsEmpty());
     for (const Ref<hero::IHero>& hero : heroes)

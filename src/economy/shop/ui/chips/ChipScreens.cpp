@@ -6,7 +6,9 @@
 #include "economy/shop/api/Goods.h"
 #include "economy/shop/api/Windows.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 
 namespace game::shop {
 
@@ -91,8 +93,8 @@ void PayRecordRootUI::Describe(Class<PayRecordRootUI>& c) {
 
 void PayRecordRootUI::OnCreate() {
     UIItemWidget::OnCreate();
-    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
-    if (!logic || !logic->PayRecords || !recordRoot)
+    const Ref<IShopClientLogic> logic = GetPlayerLogic<IShopClientLogic>();
+    if (!logic->PayRecords || !recordRoot)
         return;
     for (const Ref<ShopRecord>& record : *logic->PayRecords)
         if (const Ref<Node> made = resources()->AddGameInstanceAsSubObject(RecordRow, recordRoot))

@@ -4,10 +4,11 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
-#include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/Tables.h"
 #include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
+#include "framework/log/MyLog.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int SoldOutText = 304200, CompleteText = 304201;
 constexpr int LimitReached = 2201, HeroComplete = 4814;
-
-template <class T>
-Ref<T> PlayerLogic() {
-    const Ref<Player> player = Player::Me();
-    return player ? player->FindPlayerLogic<T>() : nullptr;
-}
 
 } // namespace
 
@@ -60,7 +55,7 @@ bool CommonShopGrid::SetData(const Ref<ShopItem>& data) {
     game::SetActive(itemRoot, true);
     game::SetActive(objicon, false);
     if (reward.mainType == eRewardType::BackPack) {
-        const auto bag = PlayerLogic<backpack::IBackPackLogic>();
+        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
         const auto kind = backpack::ItemType{reward.subType};
         const Ref<backpack::IItem> item = bag ? bag->GeBackPackItem(reward.id, reward.count, kind) : nullptr;
         if (itemGrid) {
@@ -85,7 +80,7 @@ bool CommonShopGrid::SetData(const Ref<ShopItem>& data) {
         return true;
     }
     if (reward.mainType == eRewardType::Money) {
-        const auto purse = PlayerLogic<money::IMoneyLogic>();
+        const auto purse = FindPlayerLogic<money::IMoneyLogic>();
         const Ref<money::IMoney> amount = purse ? purse->GetMoneyItem(reward.id, reward.count) : nullptr;
         if (moneyGrid) {
             moneyGrid->SetData(amount);
@@ -106,7 +101,7 @@ bool CommonShopGrid::SetData(const Ref<ShopItem>& data) {
         return true;
     }
     if (!mGrid)
-        if (const auto rewards = PlayerLogic<reward::IRewardLogic>()) {
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>()) {
             mGrid = rewards->CreateRewardGrid(reward, itemRoot, true);
             if (mGrid)
                 mGrid->OnClickOnlyAction.Add(this, [this] { ClickBuy(); });
@@ -130,8 +125,7 @@ bool HeroShopGrid::SetData(const Ref<ShopItem>& data) {
     }
     if (!objBlock)
         return true;
-    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
-    if (logic && logic->HeroStarCheck(shopTemplate->I_conditionId())) {
+    if (GetPlayerLogic<IShopClientLogic>()->HeroStarCheck(shopTemplate->I_conditionId())) {
         game::SetActive(objBlock, true);
         SetText(textBlock, ClientText(CompleteText));
     } else {
@@ -150,9 +144,7 @@ void HeroShopGrid::ClickBuy() {
     if (!row)
         MyLog::LogError("{0}:ShopGrid-ClickBuy:ShopItem_table_item with id {1} is null", ToString(),
                         TemplateOf(*mitem));
-    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IShopClientLogic> logic = GetPlayerLogic<IShopClientLogic>();
     if (row && logic->HeroStarCheck(row->I_conditionId()))
         ShowTip(HeroComplete);
     else if (CanBuyCount(*mitem) >= 0)

@@ -1,11 +1,13 @@
 #include "economy/shop/api/ShopGrid.h"
 
 #include "economy/money/api/MoneyIconUI.h"
-#include "economy/shop/ShopClientLogic.h"
 #include "economy/shop/Tables.h"
 #include "economy/shop/api/Goods.h"
+#include "economy/shop/api/IShopClientLogic.h"
+#include "framework/log/MyLog.h"
 #include "resources/config/GameConfig.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 #include "ui/core/Setters.h"
@@ -64,8 +66,7 @@ void ShopGrid::Describe(Class<ShopGrid>& c) {
 
 void ShopGrid::OnStart() {
     UIItemWidget::OnStart();
-    if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
-        logic->shopItemTimeChangeEvent.Add<&ShopGrid::ProcessRefreshShopitemTime>(this);
+    GetPlayerLogic<IShopClientLogic>()->shopItemTimeChangeEvent.Add<&ShopGrid::ProcessRefreshShopitemTime>(this);
 }
 
 bool ShopGrid::SetData(const Ref<ShopItem>& data) {
@@ -109,8 +110,7 @@ bool ShopGrid::SetData(const Ref<ShopItem>& data) {
     SetText(textCost, price < Decimal(0)    ? ClientText(NoPriceText)
                       : price == Decimal(0) ? ClientText(FreeText)
                                             : price.ToString());
-    const Ref<ShopClientLogic> logic = ShopClientLogic::singleton();
-    SetActive(recommandHint, logic && logic->CheckRecommand(*data));
+    SetActive(recommandHint, GetPlayerLogic<IShopClientLogic>()->CheckRecommand(*data));
     return true;
 }
 
@@ -136,8 +136,7 @@ void ShopGrid::ClickBuy() {
         MyLog::LogError("{0}:ShopGrid-ClickBuy:ShopItem_table_item with id {1} is null", ToString(),
                         TemplateOf(*mitem));
     if (CanBuyCount(*mitem) != 0) {
-        if (const Ref<ShopClientLogic> logic = ShopClientLogic::singleton())
-            logic->BuyShopItem(mitem, 1);
+        GetPlayerLogic<IShopClientLogic>()->BuyShopItem(mitem, 1);
     } else {
         ShowTip(row && row->I_limit() > 0 ? LimitReached : SoldOut);
     }
