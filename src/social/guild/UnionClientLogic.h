@@ -52,76 +52,56 @@ public:
     std::string GetPositionName(EMemberPosition position) const override;
     bool GetRedPoint(EUnionRedPointType type) const { return publicData->redPoints.Get(type); }
     int mRedPointCountOfInviteList() const;
-    /// The newest first; equal times by id.
-    List<Ref<InviteUnionInfo>> GetAllInviteInfos() const;
+    List<Ref<InviteUnionInfo>> GetAllInviteInfos() const override;
     /// Seconds; negative once the cool-down is over.
     int64_t GetExitUnionRemainTime() const;
-    int64_t GetModifyUnionNameRemainTime() const;
+    int64_t GetModifyUnionNameRemainTime() const override;
     bool IsInExitUnionCD() const;
     int GetUnionContributeRedPoint() const;
     bool ShopAvailable(shop::Shop_Enum shopType) override;
-    int centerServer() const { return publicData->centerServer; }
+    int centerServer() const override { return publicData->centerServer; }
+    const Ref<UnionPublicDatas>& GetPublicData() const override { return publicData; }
     Ref<money::IMoneyLogic> moneyLogic() const { return money.Lock(); }
 
     /// The hours, minutes and seconds left of a cool-down, as the tips show them.
     static std::array<std::string, 3> RemainTexts(int64_t seconds);
     void ShowUnionOperTipsMsg(ECheckOperResult code) const;
     void ShowUnionOperMemberTipsMsg(ECheckOperMemberResult code) const;
-    void ContributrOver() { OnContributeOver.Raise(); }
+    void ContributrOver() override { OnContributeOver.Raise(); }
 
     // Requests
-    Task<ECheckCreateUnion> RequestCreateUnion(std::string name, std::string notice, EApproveType approveType);
-    Task<bool> RequestApplyToJoinUnion(Ref<IUnionSimplePublic> applyUnion);
-    Task<bool> RequestAgreeInvite(Guid inviteID);
-    Task<bool> RequestRefuseInvite(Guid inviteID);
-    Task<bool> RequestExitUnion();
-    Task<ECheckOperResult> RequestModifyUnionName(std::string name);
-    Task<bool> RequestModifyUnionNotice(std::string notice);
-    Task<bool> RequestModifyUnionApproveType(EApproveType approveType);
-    Task<bool> RequestModifyUnionApplyNeedLevel(int applyNeedLevel);
-    Task<List<Ref<PlayerApplyData>>> GetApplyDatas();
-    Task<bool> RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID);
-    Task<bool> RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID);
+    Task<ECheckCreateUnion> RequestCreateUnion(std::string name, std::string notice, EApproveType approveType) override;
+    Task<bool> RequestApplyToJoinUnion(Ref<IUnionSimplePublic> applyUnion) override;
+    Task<bool> RequestAgreeInvite(Guid inviteID) override;
+    Task<bool> RequestRefuseInvite(Guid inviteID) override;
+    Task<bool> RequestExitUnion() override;
+    Task<ECheckOperResult> RequestModifyUnionName(std::string name) override;
+    Task<bool> RequestModifyUnionNotice(std::string notice) override;
+    Task<bool> RequestModifyUnionApproveType(EApproveType approveType) override;
+    Task<bool> RequestModifyUnionApplyNeedLevel(int applyNeedLevel) override;
+    Task<List<Ref<PlayerApplyData>>> GetApplyDatas() override;
+    Task<bool> RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID) override;
+    Task<bool> RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID) override;
     Task<bool> RequestOperMemberPositionUp(Guid targetGuid);
     Task<bool> RequestOperMemberPositionDown(Guid targetGuid);
     Task<bool> RequestTransferChairmanToMember(Guid targetGuid);
     Task<bool> RequestKickOutMember(Guid targetGuid);
     Task<bool> RequestInvitePlayerToJoinUnion(ObjectNetGuid targetPlyNetID);
-    Task<List<Ref<UnionSimple>>> RequestGetRecommandUnions();
-    Task<List<Ref<UnionSimple>>> RequestSearchUnion(std::string searchStr);
-    /// A copy apart from the own guild; null when the centre knows none.
-    Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID);
-    /// Opens "LookUnionInfoUI" with that guild's details once they are in.
-    Task<> LookUnionDetail(Guid guid);
-    Task<Ref<UnionRankingData>> GetUnionRankingList();
-    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
-    Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType);
-    /// Fights the guild boss of that type at the player's level for it, and shows the replay.
-    Task<> C_StartFight(int type);
+    Task<List<Ref<UnionSimple>>> RequestGetRecommandUnions() override;
+    Task<List<Ref<UnionSimple>>> RequestSearchUnion(std::string searchStr) override;
+    Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID) override;
+    Task<> LookUnionDetail(Guid guid) override;
+    Task<Ref<UnionRankingData>> GetUnionRankingList() override;
+    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) override;
+    Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType) override;
+    Task<> C_StartFight(int type) override;
 
-    Ref<ClientUnion> selfUnion;
     const Ref<RankingClient> ranking = New<RankingClient>();
     /// The last guild-boss fight, for the windows shown after it.
     Ref<UnionPersonBattleUIData> uiData;
     Weak<team::ITeamLogic> teamLogic;
     Weak<reward::IRewardLogic> rewardLogic;
     Weak<replay::IBattleClientLogic> battleClientLogic;
-
-    Event<> CreateUnionSuccessAction;
-    Event<> ExitUnionSuccessAction;
-    Event<std::string> UnionNameChangedAction;
-    Event<std::string> UnionNoticeChangedAction;
-    Event<EApproveType> UnionApproveTypeChangedAction;
-    Event<int> UnionApplyLevelChangedAction;
-    Event<> RefreshApplyListAction;
-    /// Joined by other means than founding.
-    Event<> EnterUnionAction;
-    Event<> RefreshUnionMemberListAction;
-    Event<> RefreshUnionPermissionAction;
-    Event<> OnUnionLevelUp;
-    Event<> OnContributeOver;
-    /// After every applied change push.
-    Event<> OnUnionDataChanged;
 
 private:
     static inline Weak<UnionClientLogic> lastMade;

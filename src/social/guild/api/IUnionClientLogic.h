@@ -2,17 +2,29 @@
 
 // What other features ask of the guild feature: the player's own guild, its members and the names of the positions.
 // While the guild feature is not in the game, FindPlayerLogic<IUnionClientLogic>() gives null and the caller shows the
-// player as one without a guild.
+// player as one without a guild. The guild's own windows reach it as GetPlayerLogic<IUnionClientLogic>() and send
+// through it.
 
+#include "base/Event.h"
 #include "base/Guid.h"
 #include "base/List.h"
+#include "base/Task.h"
+#include "records/common/ObjectNetGuid.h"
+#include "records/guild/CheckResults.h"
 #include "records/guild/Enums.h"
+#include "records/guild/UnionData.h"
+#include "records/player/PlayerInfo.h"
 #include "social/guild/api/UnionMember.h"
 #include "social/guild/api/UnionPublic.h"
 
+#include <cstdint>
 #include <string>
 
 namespace game::guild {
+
+class ClientUnion;
+class UnionRankingData;
+class UnionSimple;
 
 /// The guild's logic template, under which the server saves the player's guild block.
 constexpr Guid UnionLogicId{"26B04E20-5A20-4855-8DBC-534F548EA08D"};
@@ -27,6 +39,62 @@ public:
     virtual List<Ref<UnionMember>> GetUnionMemberList() const = 0;
     /// The title of the position; a value outside the four gives that of a plain member.
     virtual std::string GetPositionName(EMemberPosition position) const = 0;
+
+    /// The newest first; equal times by id.
+    virtual List<Ref<InviteUnionInfo>> GetAllInviteInfos() const = 0;
+    /// Seconds; negative once the cool-down is over.
+    virtual int64_t GetModifyUnionNameRemainTime() const = 0;
+    /// The guild centre, to which the guild-wide calls are tunnelled.
+    virtual int centerServer() const = 0;
+    /// The saved block of invitations, red-dot flags and cool-down times.
+    virtual const Ref<UnionPublicDatas>& GetPublicData() const = 0;
+    /// The player's own contribution has been accepted.
+    virtual void ContributrOver() = 0;
+
+    // Requests
+    virtual Task<ECheckCreateUnion> RequestCreateUnion(std::string name, std::string notice,
+                                                       EApproveType approveType) = 0;
+    virtual Task<bool> RequestApplyToJoinUnion(Ref<IUnionSimplePublic> applyUnion) = 0;
+    virtual Task<bool> RequestAgreeInvite(Guid inviteID) = 0;
+    virtual Task<bool> RequestRefuseInvite(Guid inviteID) = 0;
+    virtual Task<bool> RequestExitUnion() = 0;
+    virtual Task<ECheckOperResult> RequestModifyUnionName(std::string name) = 0;
+    virtual Task<bool> RequestModifyUnionNotice(std::string notice) = 0;
+    virtual Task<bool> RequestModifyUnionApproveType(EApproveType approveType) = 0;
+    virtual Task<bool> RequestModifyUnionApplyNeedLevel(int applyNeedLevel) = 0;
+    virtual Task<List<Ref<PlayerApplyData>>> GetApplyDatas() = 0;
+    virtual Task<bool> RequestAgreeApplyToJoinUnion(ObjectNetGuid applyPlyNetID) = 0;
+    virtual Task<bool> RequestRefuseApplyToJoinUnion(ObjectNetGuid applyPlyNetID) = 0;
+    virtual Task<List<Ref<UnionSimple>>> RequestGetRecommandUnions() = 0;
+    virtual Task<List<Ref<UnionSimple>>> RequestSearchUnion(std::string searchStr) = 0;
+    /// A copy apart from the own guild; null when the centre knows none.
+    virtual Task<Ref<ClientUnion>> RequestGetUnionDetailData(Guid unionID) = 0;
+    /// Opens "LookUnionInfoUI" with that guild's details once they are in.
+    virtual Task<> LookUnionDetail(Guid guid) = 0;
+    virtual Task<Ref<UnionRankingData>> GetUnionRankingList() = 0;
+    virtual Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) = 0;
+    virtual Task<bool> RequestRemoveRedPoint(EUnionRedPointType redPointType) = 0;
+    /// Fights the guild boss of that type at the player's level for it, and shows the replay.
+    virtual Task<> C_StartFight(int type) = 0;
+
+    /// The own guild; null without one.
+    Ref<ClientUnion> selfUnion;
+
+    Event<> CreateUnionSuccessAction;
+    Event<> ExitUnionSuccessAction;
+    Event<std::string> UnionNameChangedAction;
+    Event<std::string> UnionNoticeChangedAction;
+    Event<EApproveType> UnionApproveTypeChangedAction;
+    Event<int> UnionApplyLevelChangedAction;
+    Event<> RefreshApplyListAction;
+    /// Joined by other means than founding.
+    Event<> EnterUnionAction;
+    Event<> RefreshUnionMemberListAction;
+    Event<> RefreshUnionPermissionAction;
+    Event<> OnUnionLevelUp;
+    Event<> OnContributeOver;
+    /// After every applied change push.
+    Event<> OnUnionDataChanged;
 };
 
 } // namespace game::guild

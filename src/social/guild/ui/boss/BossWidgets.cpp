@@ -4,8 +4,10 @@
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/tweens/UITween.h"
 #include "ui/widgets/text/MillionText.h"
 
@@ -129,8 +131,7 @@ void UnionRegularRewardItemUI::Describe(Class<UnionRegularRewardItemUI>& c) {
 
 void UnionRegularRewardItemUI::InitMsg(int64_t ranking, int rewardID) {
     SetText(damageV, Million(static_cast<double>(ranking)));
-    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
-    const Ref<reward::IRewardLogic> rewards = logic ? logic->rewardLogic.Lock() : nullptr;
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardID);
     if (!rewards || !set || !rewardsRoot)
         return;

@@ -5,8 +5,10 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/tween/Tween.h"
 #include "framework/time/TimeMgr.h"
-#include "social/guild/UnionClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "ui/widgets/text/MillionText.h"
 
@@ -49,8 +51,7 @@ Task<> UnionBattleVictroyUI::SetDamageSlider(double damage) {
 
 void UnionBattleVictroyUI::Close() {
     View::Close();
-    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
-    if (const Ref<replay::IBattleClientLogic> battle = logic ? logic->battleClientLogic.Lock() : nullptr)
+    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->OverBattleScene();
 }
 

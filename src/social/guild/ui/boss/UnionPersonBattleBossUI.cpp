@@ -12,11 +12,13 @@
 #include "engine/tween/Tween.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
 #include "social/guild/UnionPersonBattleViewLogic.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/boss/BossWidgets.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
@@ -37,10 +39,6 @@ constexpr int FoughtTodayText = 9738;
 constexpr int DamageRewardsTitle = 9747;
 constexpr int StarRewardsTitle = 9749;
 constexpr const char* RulesSection = "UI/Union/UnionBattle/UnionRegularChildRootUI";
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 std::string Million(double value) {
     return MillionText::GetMillionValue(static_cast<int64_t>(value));
@@ -83,14 +81,15 @@ void UnionPersonBattleBossUI::CreateImp() {
     SetActive(mask, false);
     HideNowLevelReward();
 
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     uiData = Data<UnionPersonBattleUIData>();
     if (!uiData)
         uiData = New<UnionPersonBattleUIData>();
     if (uiData->IsJump) {
         bossData = uiData->afterBattleBoss;
     } else {
-        const Ref<UnionMember> member = logic->selfUnion ? logic->selfUnion->GetUnionMember(logic->guid()) : nullptr;
+        const Ref<UnionMember> member =
+            logic->selfUnion ? logic->selfUnion->GetUnionMember(Player::Me()->guid()) : nullptr;
         if (!member) {
             Close();
             return;
@@ -98,7 +97,7 @@ void UnionPersonBattleBossUI::CreateImp() {
         bossData = member->PersonBattleData;
     }
     if (topMoneyRoot)
-        if (const Ref<money::IMoneyLogic> money = logic->moneyLogic())
+        if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
             if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
                     resources(), topMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); })))
                 title->RegisterRegularHelpBtn(RulesMessage, [weak = Weak<UnionPersonBattleBossUI>(this)] {
@@ -194,7 +193,7 @@ Task<> UnionPersonBattleBossUI::ListenToClicks(int type, Task<Ref<stage::RoleSim
 }
 
 void UnionPersonBattleBossUI::ClickModel(int type) {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     if (!logic->selfUnion) {
         Close();
         return;
@@ -206,26 +205,23 @@ void UnionPersonBattleBossUI::ClickModel(int type) {
         MyLog::LogError("UnionMonster item is null,type:{0},level:{1}", type, level);
         return;
     }
-    const Ref<team::ITeamLogic> teams = logic->teamLogic.Lock();
+    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     if (!teams)
         return;
     const auto preview = New<UnionPersonBattleViewLogic>(team::TeamMapType::UnionPersonBattle, row->stage_id, false,
                                                          team::HeroProValues(), true);
-    preview->starFightAction = [type] {
-        if (const Ref<UnionClientLogic> current = UnionClientLogic::singleton())
-            current->C_StartFight(type);
-    };
+    preview->starFightAction = [type] { GetPlayerLogic<IUnionClientLogic>()->C_StartFight(type); };
     previewLogic = preview;
     const Ref<team::IBattlePreviewView> view = teams->OpenBattlePreview(preview);
     if (!view)
         return;
-    const Ref<UnionPersonBattleBossData> own = logic->selfUnion->GetBossData(logic->guid(), type);
+    const Ref<UnionPersonBattleBossData> own = logic->selfUnion->GetBossData(Player::Me()->guid(), type);
     if (own && own->isChallenge)
         view->ShowFightEdditonTxt(ClientText(FoughtTodayText));
 }
 
 void UnionPersonBattleBossUI::EditTeam() {
-    if (const Ref<team::ITeamLogic> teams = Logic()->teamLogic.Lock())
+    if (const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OpenTeamEdit(team::TeamMapType::UnionPersonBattle);
 }
 
@@ -254,7 +250,7 @@ void UnionPersonBattleBossUI::ShowNowLevelReward() {
         return;
     DestroySubTrans(NowLevelRewardRoot, false);
     const Ref<UnionDamageReward_ITEM> row = rewards->GetItemByLevel(level);
-    const Ref<reward::IRewardLogic> grids = Logic()->rewardLogic.Lock();
+    const Ref<reward::IRewardLogic> grids = FindPlayerLogic<reward::IRewardLogic>();
     if (row && grids)
         grids->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(row->personal_reward_id),
                                  NowLevelRewardRoot, true);
@@ -292,7 +288,7 @@ List<Ref<Node>> UnionPersonBattleBossUI::CreateRegularRoot() {
 }
 
 Task<> UnionPersonBattleBossUI::RefreshTodayStar() {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     if (!logic->selfUnion)
         co_return;
     const Ref<UnionMember> star = logic->selfUnion->GetMaxDamageMember();
@@ -343,7 +339,7 @@ Task<> UnionPersonBattleBossUI::SetDamageSlider(double damage, bool isjump) {
                    for (const int level : data->LevelRewrads)
                        if (const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByLevel(level) : nullptr)
                            merged->AddRewardSet(reward::RewardPublicPlugin::GetRewardsByID(row->personal_reward_id));
-                   if (const Ref<reward::IRewardLogic> shown = Logic()->rewardLogic.Lock()) {
+                   if (const Ref<reward::IRewardLogic> shown = FindPlayerLogic<reward::IRewardLogic>()) {
                        const auto pop = New<RewardData>();
                        pop->rewards = merged;
                        pop->rewardEnum = eRewardDisplayType::Common;

@@ -3,8 +3,10 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/widgets/text/MillionText.h"
 
 namespace game::guild {
@@ -19,7 +21,7 @@ void UnionStarOfKillTipUI::Describe(Class<UnionStarOfKillTipUI>& c) {
 }
 
 void UnionStarOfKillTipUI::CreateImp() {
-    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     todayStar = logic->selfUnion ? logic->selfUnion->GetMaxDamageMember() : nullptr;
     if (!todayStar) {
         Close();
@@ -29,7 +31,7 @@ void UnionStarOfKillTipUI::CreateImp() {
 }
 
 Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
-    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const Ref<UnionMember> star = todayStar;
     const PlayerInfoState state = co_await logic->GetPlayerInfo(star->plyNetID);
     if (IsDestroyed() || !state.info)
@@ -41,7 +43,7 @@ Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
     SetText(SumDamageTxt, MillionText::GetMillionValue(static_cast<int64_t>(total)));
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
     const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByDamage(total) : nullptr;
-    const Ref<reward::IRewardLogic> grids = logic->rewardLogic.Lock();
+    const Ref<reward::IRewardLogic> grids = FindPlayerLogic<reward::IRewardLogic>();
     if (row && grids && rewardRoot)
         grids->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(row->gift_reward_id), rewardRoot, true);
 }

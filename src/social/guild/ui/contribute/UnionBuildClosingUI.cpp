@@ -1,9 +1,11 @@
 #include "social/guild/ui/contribute/UnionBuildClosingUI.h"
 
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 
 namespace game::guild {
 namespace {
@@ -40,8 +42,7 @@ void UnionBuildClosingUI::Describe(Class<UnionBuildClosingUI>& c) {
 }
 
 void UnionBuildClosingUI::CreateImp() {
-    const Ref<UnionClientLogic> logic = UnionClientLogic::singleton();
-    selfUnion = logic ? logic->selfUnion : nullptr;
+    selfUnion = GetPlayerLogic<IUnionClientLogic>()->selfUnion;
     uiData = Data<UnionBuildClosingData>();
     if (!uiData)
         uiData = New<UnionBuildClosingData>();

@@ -1,9 +1,11 @@
 #include "social/guild/ui/contribute/UnionBuildConfirmUI.h"
 
 #include "records/guild/Remote.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/contribute/UnionBuildClosingUI.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -17,12 +19,8 @@ constexpr int LevelText = 9719;
 constexpr int NoPermissionTip = 4244;
 constexpr int FundTooSmallTip = 4248;
 
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
-
 Ref<UnionPosition_ITEM> PositionRowOf(const Ref<ClientUnion>& guild) {
-    const Ref<UnionMember> member = guild ? guild->GetUnionMember(Logic()->guid()) : nullptr;
+    const Ref<UnionMember> member = guild ? guild->GetUnionMember(Player::Me()->guid()) : nullptr;
     return member ? UnionPosition_Table::Find(static_cast<int>(member->position())) : nullptr;
 }
 
@@ -44,7 +42,7 @@ void UnionBuildConfirmUI::Describe(Class<UnionBuildConfirmUI>& c) {
 }
 
 void UnionBuildConfirmUI::CreateImp() {
-    selfUnion = Logic()->selfUnion;
+    selfUnion = GetPlayerLogic<IUnionClientLogic>()->selfUnion;
     const Ref<UnionLevel_Table> levels = UnionLevel_Table::singleton();
     if (!selfUnion || !levels)
         return;
@@ -75,7 +73,7 @@ void UnionBuildConfirmUI::CreateImp() {
 }
 
 Task<> UnionBuildConfirmUI::LevelUp() {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     if (!PositionRowOf(selfUnion))
         co_return;
     if (!canLevel) {
@@ -94,7 +92,7 @@ Task<> UnionBuildConfirmUI::LevelUp() {
     result->type = 1;
     result->oriLevel = selfUnion->level;
     result->newLevel = selfUnion->level + 1;
-    if (!co_await logic->ToApp(logic->centerServer()).SendAsync(IUnionCenter::UpUnionLevel))
+    if (!co_await Player::ToApp(logic->centerServer()).SendAsync(IUnionCenter::UpUnionLevel))
         co_return;
     if (!IsDestroyed())
         Close();

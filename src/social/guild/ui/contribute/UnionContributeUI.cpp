@@ -4,10 +4,12 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "framework/log/MyLog.h"
 #include "records/guild/Remote.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/contribute/UnionBuildClosingUI.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -31,10 +33,6 @@ constexpr int LeftText = 9705;
 constexpr int ContributedTip = 4247;
 constexpr int NoDiamondsTip = 4249;
 constexpr int NoGoldTip = 4250;
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 std::string Gain(int value) {
     return Format("+{0}", value);
@@ -72,11 +70,11 @@ void UnionContributeUI::Describe(Class<UnionContributeUI>& c) {
 }
 
 void UnionContributeUI::CreateImp() {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     selfUnion = logic->selfUnion;
     logic->OnUnionDataChanged.Add<&UnionContributeUI::InitUI>(this);
     if (moneyTitleRoot)
-        if (const Ref<money::IMoneyLogic> money = logic->moneyLogic())
+        if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
             if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
                     resources(), moneyTitleRoot, ClientText(TitleText), Bind(this, [this] { Close(); }))) {
                 title->RegisterRegularHelpBtn(HelpMessage);
@@ -124,7 +122,7 @@ void UnionContributeUI::InitUI() {
         SetText(unionCanContributeTxt, ClientText(NoneLeftText, 0, limit));
     else
         SetText(unionCanContributeTxt, ClientText(LeftText, selfUnion->LeftContributeNumber, limit));
-    const Ref<UnionMember> member = selfUnion->GetUnionMember(Logic()->guid());
+    const Ref<UnionMember> member = selfUnion->GetUnionMember(Player::Me()->guid());
     if (!member)
         return;
     if (member->TodayContributeNumber != 0)
@@ -147,10 +145,10 @@ Task<> UnionContributeUI::ShowHero() {
 }
 
 bool UnionContributeUI::CheckCanContribute() const {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     if (!logic->selfUnion)
         return false;
-    const Ref<UnionMember> member = logic->selfUnion->GetUnionMember(logic->guid());
+    const Ref<UnionMember> member = logic->selfUnion->GetUnionMember(Player::Me()->guid());
     if (!member)
         return false;
     if (member->TodayContributeNumber == 0)
@@ -182,13 +180,13 @@ Task<> UnionContributeUI::Contribute(int type) {
     const auto currency =
         static_cast<money::Currency>(type == 1 ? values.ContributeMoneyType_1 : values.ContributeMoneyType_2);
     const int64_t price = type == 1 ? values.ContributeType1_Count : values.ContributeType2_Count;
-    const Ref<UnionClientLogic> logic = Logic();
-    const Ref<money::IMoneyLogic> money = logic->moneyLogic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money || money->GetMoneyCount(currency) < price) {
         ShowTip(type == 1 ? NoDiamondsTip : NoGoldTip);
         co_return;
     }
-    if (!co_await logic->SendAsync(IUnionServer::contribute, type))
+    if (!co_await Player::Me()->SendAsync(IUnionServer::contribute, type))
         co_return;
     if (!IsDestroyed())
         GrayContributeButtons(true);

@@ -3,8 +3,10 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
 #include "framework/log/MyLog.h"
-#include "social/guild/UnionClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
 
@@ -14,10 +16,6 @@ namespace {
 constexpr int OnlineText = 9608;
 constexpr int OfflineText = 9609;
 constexpr int GuildMenu = 4;
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 } // namespace
 
@@ -53,12 +51,14 @@ void ApplyJoinUnionOfMemberItem::SetData(const Value& value, int) {
 }
 
 Task<> ApplyJoinUnionOfMemberItem::OnClickAgreeBtn() {
-    if (playerInfoState.info && co_await Logic()->RequestAgreeApplyToJoinUnion(playerInfoState.netID()))
+    if (playerInfoState.info &&
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestAgreeApplyToJoinUnion(playerInfoState.netID()))
         MyLog::Log("同意加入公会申请！ 玩家ID:{0}", playerInfoState.netID());
 }
 
 Task<> ApplyJoinUnionOfMemberItem::OnClickRefuseBtn() {
-    if (playerInfoState.info && co_await Logic()->RequestRefuseApplyToJoinUnion(playerInfoState.netID()))
+    if (playerInfoState.info &&
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestRefuseApplyToJoinUnion(playerInfoState.netID()))
         MyLog::Log("拒绝加入公会申请！玩家ID:{0}", playerInfoState.netID());
 }
 
@@ -72,18 +72,18 @@ void ApplyJoinUnionUI::Describe(Class<ApplyJoinUnionUI>& c) {
 
 void ApplyJoinUnionUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<UnionClientLogic> logic = Logic())
-        logic->RefreshApplyListAction.Add<&ApplyJoinUnionUI::Refresh>(this);
+    GetPlayerLogic<IUnionClientLogic>()->RefreshApplyListAction.Add<&ApplyJoinUnionUI::Refresh>(this);
 }
 
 void ApplyJoinUnionUI::OnDisable() {
     View::OnDisable();
-    if (const Ref<UnionClientLogic> logic = Logic())
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IUnionClientLogic> logic = FindPlayerLogic<IUnionClientLogic>())
         logic->RefreshApplyListAction.RemoveAll(this);
 }
 
 Task<> ApplyJoinUnionUI::RefreshAsync() {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const List<Ref<PlayerApplyData>> applications = co_await logic->GetApplyDatas();
     if (IsDestroyed())
         co_return;

@@ -6,9 +6,11 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/text/Label.h"
 #include "shell/helpers/words/WordChecks.h"
-#include "social/guild/UnionClientLogic.h"
+#include "shell/player/Player.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
 
@@ -21,12 +23,8 @@ constexpr int NameTooShortTip = 4231;
 constexpr int NoticeTooShortTip = 4232;
 constexpr int ForbiddenWordsTip = 4238;
 
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
-
 int64_t Owned() {
-    const Ref<money::IMoneyLogic> money = Logic()->moneyLogic();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     return money ? money->GetMoneyCount(Values::Get().createUnionCostType) : 0;
 }
 
@@ -89,7 +87,8 @@ Task<> CreateUnionUI::OnClickCreateUnionBtn() {
         ShowTip(NotEnoughTip);
         co_return;
     }
-    const ECheckCreateUnion result = co_await Logic()->RequestCreateUnion(name, notice, approveType);
+    const ECheckCreateUnion result =
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestCreateUnion(name, notice, approveType);
     if (IsDestroyed())
         co_return;
     if (result == ECheckCreateUnion::Error_NameIsUsed)

@@ -1,8 +1,10 @@
 #include "social/guild/ui/join/InviteJoinUnionUI.h"
 
 #include "framework/log/MyLog.h"
-#include "social/guild/UnionClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::guild {
@@ -11,10 +13,6 @@ namespace {
 constexpr int DayText = 9610;
 constexpr const char* DayPath = "UI/Union/InviteJoinUnionDateItem";
 constexpr const char* RowPath = "UI/Union/InviteJoinUnionItem";
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 std::string DayOf(const Ref<InviteUnionInfo>& invite) {
     return Format("{0:yyyy-MM-dd}", invite->inviteTime);
@@ -37,7 +35,7 @@ void InviteJoinUnionItem::Describe(Class<InviteJoinUnionItem>& c) {
 Task<> InviteJoinUnionItem::SetData(Ref<InviteUnionInfo> info) {
     inviteUnionInfo = info;
     if (InviteName) {
-        const PlayerInfoState inviter = co_await Logic()->GetPlayerInfo(info->inviterNetID);
+        const PlayerInfoState inviter = co_await GetPlayerLogic<IUnionClientLogic>()->GetPlayerInfo(info->inviterNetID);
         if (IsDestroyed())
             co_return;
         SetText(InviteName, inviter.info ? inviter.info->name.str() : std::string());
@@ -59,14 +57,14 @@ void InviteJoinUnionItem::RefreshState() {
 Task<> InviteJoinUnionItem::OnClickAgreeBtn() {
     if (!inviteUnionInfo)
         co_return;
-    if (co_await Logic()->RequestAgreeInvite(inviteUnionInfo->guid))
+    if (co_await GetPlayerLogic<IUnionClientLogic>()->RequestAgreeInvite(inviteUnionInfo->guid))
         UIMgr::singleton()->Close(InviteJoinUnionUIName);
     if (!IsDestroyed())
         RefreshState();
 }
 
 Task<> InviteJoinUnionItem::OnClickRefuseBtn() {
-    if (!inviteUnionInfo || !co_await Logic()->RequestRefuseInvite(inviteUnionInfo->guid))
+    if (!inviteUnionInfo || !co_await GetPlayerLogic<IUnionClientLogic>()->RequestRefuseInvite(inviteUnionInfo->guid))
         co_return;
     if (!IsDestroyed())
         RefreshState();
@@ -102,7 +100,7 @@ void InviteJoinUnionUI::RefreshInviteList() {
     if (!content)
         return;
     DestroySubTrans(content, true);
-    const List<Ref<InviteUnionInfo>> invites = Logic()->GetAllInviteInfos();
+    const List<Ref<InviteUnionInfo>> invites = GetPlayerLogic<IUnionClientLogic>()->GetAllInviteInfos();
     List<std::pair<std::string, List<Ref<InviteUnionInfo>>>> days;
     for (const Ref<InviteUnionInfo>& invite : invites) {
         const std::string day = DayOf(invite);

@@ -2,9 +2,11 @@
 
 #include "engine/canvas/controls/InputField.h"
 #include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -18,10 +20,6 @@ constexpr int FreeJoinText = 9607;
 constexpr int NoGuildFoundText = 9661;
 constexpr int NoRecommendedText = 9649;
 constexpr int EmptySearchTip = 4201;
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 } // namespace
 
@@ -56,12 +54,12 @@ void UnionSimpleItemUI::SetData(const Value& data, int) {
 
 void UnionSimpleItemUI::OnClickLookUnionDetailBtn() {
     if (unionSimple)
-        Logic()->LookUnionDetail(unionSimple->guid());
+        GetPlayerLogic<IUnionClientLogic>()->LookUnionDetail(unionSimple->guid());
 }
 
 Task<> UnionSimpleItemUI::OnClickApplyBtn() {
     if (unionSimple)
-        co_await Logic()->RequestApplyToJoinUnion(unionSimple);
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestApplyToJoinUnion(unionSimple);
 }
 
 void UnionSearchPageUI::Describe(Class<UnionSearchPageUI>& c) {
@@ -75,7 +73,7 @@ void UnionSearchPageUI::Describe(Class<UnionSearchPageUI>& c) {
 }
 
 Task<> UnionSearchPageUI::LoadRecommended() {
-    const List<Ref<UnionSimple>> list = co_await Logic()->RequestGetRecommandUnions();
+    const List<Ref<UnionSimple>> list = co_await GetPlayerLogic<IUnionClientLogic>()->RequestGetRecommandUnions();
     if (!IsDestroyed())
         RefreshUnionList(list, EPageType::Recommand);
 }
@@ -86,7 +84,7 @@ Task<> UnionSearchPageUI::OnClickSearchUnionBtn() {
         ShowTip(EmptySearchTip);
         co_return;
     }
-    const List<Ref<UnionSimple>> list = co_await Logic()->RequestSearchUnion(text);
+    const List<Ref<UnionSimple>> list = co_await GetPlayerLogic<IUnionClientLogic>()->RequestSearchUnion(text);
     if (!IsDestroyed())
         RefreshUnionList(list, EPageType::Search);
 }

@@ -1,7 +1,9 @@
 #include "social/guild/ui/main/LookUnionInfoUI.h"
 
-#include "social/guild/UnionClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 #include "ui/windows/UIMgr.h"
 
@@ -14,8 +16,7 @@ void LookUnionInfoUI::Describe(Class<LookUnionInfoUI>& c) {
 }
 
 void LookUnionInfoUI::Listen() {
-    if (const Ref<UnionClientLogic> logic = UnionClientLogic::singleton())
-        logic->EnterUnionAction.Add(this, [this] { Close(); });
+    GetPlayerLogic<IUnionClientLogic>()->EnterUnionAction.Add(this, [this] { Close(); });
 }
 
 void LookUnionInfoUI::SetData(const Ref<ClientUnion>& clientUnion) {

@@ -1,11 +1,13 @@
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 
 #include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
 #include "social/guild/UnionPublicCheckOper.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/main/UnionMainUI.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
@@ -20,10 +22,6 @@ constexpr int FreeJoinText = 9607;
 constexpr int StageText = 9682;
 constexpr int ChairmanCannotLeaveTip = 4233;
 constexpr int AskLeave = 4234;
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 bool Has(EMemberPosition position, EUnionOperPermission permission) {
     return UnionPublicCheckOper::CheckHaveOperUnionPermission(position, permission);
@@ -71,13 +69,11 @@ void UnionInfoPageUI::Describe(Class<UnionInfoPageUI>& c) {
 
 void UnionInfoPageUI::OnEnable() {
     UIItemWidget::OnEnable();
-    const Ref<UnionClientLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     // The own guild's changes, also while the page shows the own guild in a detail window.
     const auto own = [this] {
-        const Ref<UnionClientLogic> current = Logic();
-        return mRefUnion && current && current->selfUnion && current->selfUnion->guid() == mRefUnion->guid();
+        const Ref<ClientUnion>& mine = GetPlayerLogic<IUnionClientLogic>()->selfUnion;
+        return mRefUnion && mine && mine->guid() == mRefUnion->guid();
     };
     logic->UnionNameChangedAction.Add(this, [this, own](std::string name) {
         if (own())
@@ -105,7 +101,8 @@ void UnionInfoPageUI::OnEnable() {
 
 void UnionInfoPageUI::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<UnionClientLogic> logic = Logic()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IUnionClientLogic> logic = FindPlayerLogic<IUnionClientLogic>()) {
         logic->UnionNameChangedAction.RemoveAll(this);
         logic->UnionNoticeChangedAction.RemoveAll(this);
         logic->UnionApproveTypeChangedAction.RemoveAll(this);
@@ -139,8 +136,8 @@ void UnionInfoPageUI::RefreshUnionInfo() {
 }
 
 void UnionInfoPageUI::RefreshPermission() {
-    const Ref<UnionClientLogic> logic = Logic();
-    const Ref<UnionMember> viewer = mRefUnion ? mRefUnion->GetUnionMember(logic->guid()) : nullptr;
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    const Ref<UnionMember> viewer = mRefUnion ? mRefUnion->GetUnionMember(Player::Me()->guid()) : nullptr;
     const EMemberPosition position = viewer ? viewer->position() : EMemberPosition{};
     using P = EUnionOperPermission;
     ShowRankingBtn(refUnionMainUI.Lock() && viewer);
@@ -199,8 +196,8 @@ void UnionInfoPageUI::OnClickLeaveUnionBtn() {
 }
 
 Task<> UnionInfoPageUI::LeaveAsync() {
-    const Ref<UnionClientLogic> logic = Logic();
-    const Ref<UnionMember> viewer = mRefUnion ? mRefUnion->GetUnionMember(logic->guid()) : nullptr;
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    const Ref<UnionMember> viewer = mRefUnion ? mRefUnion->GetUnionMember(Player::Me()->guid()) : nullptr;
     if (!viewer)
         co_return;
     if (viewer->position() == EMemberPosition::Chairman && mRefUnion->memberNum() > 1) {
@@ -212,7 +209,7 @@ Task<> UnionInfoPageUI::LeaveAsync() {
 }
 
 void UnionInfoPageUI::OnClickMemberApplyBtn() {
-    Logic()->RequestRemoveRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion);
+    GetPlayerLogic<IUnionClientLogic>()->RequestRemoveRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion);
     UIMgr::singleton()->OpenAsync(ApplyJoinUnionUIName);
 }
 
@@ -222,13 +219,13 @@ void UnionInfoPageUI::OnClickUnionInfoChangeBtn() {
 
 Task<> UnionInfoPageUI::OnClickApplyJoinUnionBtn() {
     if (mRefUnion)
-        co_await Logic()->RequestApplyToJoinUnion(mRefUnion);
+        co_await GetPlayerLogic<IUnionClientLogic>()->RequestApplyToJoinUnion(mRefUnion);
 }
 
 Task<> UnionInfoPageUI::RefreshMemberListAsync() {
     if (!mRefUnion)
         co_return;
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const List<Ref<UnionMember>> members = mRefUnion->GetAllUnionMembers();
     List<Task<PlayerInfoState>> pending;
     for (const Ref<UnionMember>& member : members)

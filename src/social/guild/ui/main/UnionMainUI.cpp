@@ -3,8 +3,10 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/shop/api/IShopClientLogic.h"
-#include "social/guild/UnionClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/join/UnionSearchPageUI.h"
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 #include "social/guild/ui/ranking/UnionRankingPageUI.h"
@@ -23,13 +25,8 @@ constexpr int PartyTip = 4241;
 constexpr int GuildlessTabs = 3;
 constexpr int MemberTabs = 4;
 
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
-
 Ref<ClientUnion> SelfUnion() {
-    const Ref<UnionClientLogic> logic = Logic();
-    return logic ? logic->selfUnion : nullptr;
+    return GetPlayerLogic<IUnionClientLogic>()->selfUnion;
 }
 
 void OpenWindow(const char* name, const Ref<WindowData>& data = {}) {
@@ -63,16 +60,16 @@ void UnionMainUI::Describe(Class<UnionMainUI>& c) {
 
 void UnionMainUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<UnionClientLogic> logic = Logic()) {
-        logic->CreateUnionSuccessAction.Add<&UnionMainUI::CreateUnionSuccess>(this);
-        logic->ExitUnionSuccessAction.Add<&UnionMainUI::ExitUnionSuccess>(this);
-        logic->EnterUnionAction.Add<&UnionMainUI::CreateUnionSuccess>(this);
-    }
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    logic->CreateUnionSuccessAction.Add<&UnionMainUI::CreateUnionSuccess>(this);
+    logic->ExitUnionSuccessAction.Add<&UnionMainUI::ExitUnionSuccess>(this);
+    logic->EnterUnionAction.Add<&UnionMainUI::CreateUnionSuccess>(this);
 }
 
 void UnionMainUI::OnDisable() {
     View::OnDisable();
-    if (const Ref<UnionClientLogic> logic = Logic()) {
+    // It also runs at a relogin's teardown, when the player has gone.
+    if (const Ref<IUnionClientLogic> logic = FindPlayerLogic<IUnionClientLogic>()) {
         logic->CreateUnionSuccessAction.RemoveAll(this);
         logic->ExitUnionSuccessAction.RemoveAll(this);
         logic->EnterUnionAction.RemoveAll(this);
@@ -88,8 +85,8 @@ void UnionMainUI::Init() {
 }
 
 void UnionMainUI::ShowMain() {
-    const Ref<UnionClientLogic> logic = Logic();
-    if (const Ref<money::IMoneyLogic> money = logic->moneyLogic()) {
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>()) {
         topMoneyTitle = money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
                                                    Bind<&UnionMainUI::Return>(this));
         if (topMoneyTitle)
@@ -178,7 +175,7 @@ void UnionMainUI::RefreshSideMenuBtn() {
     const bool inUnion = SelfUnion() != nullptr;
     SetActive(selfUnionBtnGroup, inUnion);
     SetActive(tabList, !inUnion);
-    SetActive(unionShopBtn, Logic()->FindPlayerLogic<shop::IShopClientLogic>() != nullptr);
+    SetActive(unionShopBtn, FindPlayerLogic<shop::IShopClientLogic>() != nullptr);
 }
 
 void UnionMainUI::OnClickUnionPartyBtn() {
@@ -186,7 +183,7 @@ void UnionMainUI::OnClickUnionPartyBtn() {
 }
 
 void UnionMainUI::OnClickUnionShopBtn() {
-    if (const auto shops = Logic()->FindPlayerLogic<shop::IShopClientLogic>())
+    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->OpenShop(shop::Shop_Enum::UnionMedal);
 }
 

@@ -2,8 +2,10 @@
 #include "economy/profile/api/PlayerWidgets.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 
 namespace game::guild {
@@ -17,16 +19,12 @@ constexpr int OnlineText = 9608;
 constexpr int OfflineText = 9609;
 constexpr int GuildMenu = 4;
 
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
-
 /// The player's own member of the own guild, if the row belongs to it.
 Ref<UnionMember> OwnMemberBesides(const Ref<UnionMember>& rowMember) {
-    const Ref<UnionClientLogic> logic = Logic();
-    if (!logic || !logic->selfUnion || !rowMember || !logic->selfUnion->GetUnionMember(rowMember->plyGuid()))
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    if (!logic->selfUnion || !rowMember || !logic->selfUnion->GetUnionMember(rowMember->plyGuid()))
         return nullptr;
-    return logic->selfUnion->GetUnionMember(logic->guid());
+    return logic->selfUnion->GetUnionMember(Player::Me()->guid());
 }
 
 bool CanCheckContribute(const Ref<UnionMember>& own) {
@@ -51,8 +49,7 @@ void UnionMemberItem::Describe(Class<UnionMemberItem>& c) {
 
 void UnionMemberItem::OnStart() {
     UIItemWidget::OnStart();
-    if (const Ref<UnionClientLogic> logic = Logic())
-        logic->OnContributeOver.Add<&UnionMemberItem::ContributeOver>(this);
+    GetPlayerLogic<IUnionClientLogic>()->OnContributeOver.Add<&UnionMemberItem::ContributeOver>(this);
 }
 
 void UnionMemberItem::SetData(const Value& value, int) {
@@ -63,7 +60,7 @@ void UnionMemberItem::SetData(const Value& value, int) {
     const Ref<PlayerInfo>& info = data->playerInfoState.info;
     SetText(MemberName, Format("{0}", unionMember->plyGuid()));
     ShowOnlineState(data->playerInfoState);
-    SetText(MemberPosition, Logic()->GetPositionName(unionMember->position()));
+    SetText(MemberPosition, GetPlayerLogic<IUnionClientLogic>()->GetPositionName(unionMember->position()));
     if (info)
         SetText(battlevalue, info->battleValue);
     if (Head && info) {
@@ -84,14 +81,15 @@ void UnionMemberItem::SetData(const Value& value, int) {
                 return;
             SetActive(contirbuteSign, CanCheckContribute(own) && unionMember->TodayContributeNumber > 0);
         }
-    } else if (!Logic()->selfUnion || !Logic()->selfUnion->GetUnionMember(unionMember->plyGuid())) {
+    } else if (const Ref<ClientUnion>& mine = GetPlayerLogic<IUnionClientLogic>()->selfUnion;
+               !mine || !mine->GetUnionMember(unionMember->plyGuid())) {
         SetActive(contirbuteSign, false);
         SetActive(ContributrValue, false);
         SetActive(ContributeValueIcon, false);
     }
     SetText(ContributrValue, unionMember->ContributeValue);
     if (!listening) {
-        Logic()->OnUnionDataChanged.Add<&UnionMemberItem::OnUnionDataChanged>(this);
+        GetPlayerLogic<IUnionClientLogic>()->OnUnionDataChanged.Add<&UnionMemberItem::OnUnionDataChanged>(this);
         listening = true;
     }
 }
@@ -124,16 +122,16 @@ void UnionMemberItem::ShowOnlineState(const PlayerInfoState& state) {
 }
 
 void UnionMemberItem::ContributeOver() {
-    const Ref<UnionClientLogic> logic = Logic();
-    if (!unionMember || unionMember->plyGuid() != logic->guid() || !logic->selfUnion)
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    if (!unionMember || unionMember->plyGuid() != Player::Me()->guid() || !logic->selfUnion)
         return;
-    if (CanCheckContribute(logic->selfUnion->GetUnionMember(logic->guid())))
+    if (CanCheckContribute(logic->selfUnion->GetUnionMember(Player::Me()->guid())))
         SetActive(contirbuteSign, true);
 }
 
 void UnionMemberItem::OnUnionDataChanged() {
-    const Ref<UnionClientLogic> logic = Logic();
-    const Ref<UnionMember> own = logic->selfUnion ? logic->selfUnion->GetUnionMember(logic->guid()) : nullptr;
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
+    const Ref<UnionMember> own = logic->selfUnion ? logic->selfUnion->GetUnionMember(Player::Me()->guid()) : nullptr;
     if (own && unionMember && unionMember->plyGuid() == own->plyGuid())
         SetText(ContributrValue, own->ContributeValue);
 }

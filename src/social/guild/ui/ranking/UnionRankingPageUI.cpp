@@ -3,9 +3,11 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
 #include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "social/guild/Tables.h"
-#include "social/guild/UnionClientLogic.h"
+#include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
+#include "social/guild/model/ClientUnion.h"
 #include "social/guild/ui/main/LookUnionInfoUI.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/lists/ALoopList.h"
@@ -18,10 +20,6 @@ namespace {
 constexpr int StageText = 9682;
 constexpr int GuildMenu = 4;
 constexpr const char* PlacePictures = "jjc_";
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 } // namespace
 
@@ -110,7 +108,7 @@ Task<> UnionRankingPageUI::Show() {
     SetActive(infoView, false);
     SetActive(leftBG, false);
     SetActive(noUnionText, false);
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const Ref<UnionRankingData> page = co_await logic->GetUnionRankingList();
     if (!page || IsDestroyed())
         co_return;
@@ -157,7 +155,7 @@ void UnionRankingPageUI::OnClickRankingItem(const Ref<UnionRankingItemUI>& itemU
 }
 
 Task<> UnionRankingPageUI::ShowUnionInfo(Guid guid) {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const Ref<ClientUnion> detail = co_await logic->RequestGetUnionDetailData(guid);
     if (!detail)
         co_return;
@@ -196,7 +194,7 @@ void UnionRankingPageUI::ShowUnionDetail() {
 
 void UnionRankingPageUI::OnClickApplyBtn() {
     if (currentUnion)
-        Logic()->RequestApplyToJoinUnion(currentUnion);
+        GetPlayerLogic<IUnionClientLogic>()->RequestApplyToJoinUnion(currentUnion);
 }
 
 } // namespace game::guild

@@ -6,9 +6,12 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/helpers/words/WordChecks.h"
+#include "shell/player/Player.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/guild/UnionPublicCheckOper.h"
 #include "social/guild/Values.h"
+#include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/model/ClientUnion.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::guild {
@@ -29,10 +32,6 @@ constexpr int ForbiddenNameTip = 4239;
 constexpr int ForbiddenNoticeTip = 4240;
 constexpr int LowestLevel = 1;
 constexpr int HighestLevel = 80;
-
-Ref<UnionClientLogic> Logic() {
-    return UnionClientLogic::singleton();
-}
 
 bool Forbidden(const std::string& text) {
     const Ref<NameCheckMgr> words = NameCheckMgr::singleton();
@@ -64,11 +63,11 @@ void UnionInfoChangeUI::Describe(Class<UnionInfoChangeUI>& c) {
 }
 
 void UnionInfoChangeUI::CreateImp() {
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     refUnion = logic->selfUnion;
     if (!refUnion)
         return;
-    refUnionMember = refUnion->GetMember(logic->guid());
+    refUnionMember = refUnion->GetMember(Player::Me()->guid());
     const Values& values = Values::Get();
     if (unionName) {
         unionName->characterLimit = values.unionNameMaxLength;
@@ -107,9 +106,9 @@ void UnionInfoChangeUI::ShownameIsUsedGo(bool show) {
 Task<> UnionInfoChangeUI::OnClickChangeUnionNameBtn() {
     if (!unionName || !refUnion)
         co_return;
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     const Values& values = Values::Get();
-    const DateTime last = logic->publicData->lastModifyUnionNameTime;
+    const DateTime last = logic->GetPublicData()->lastModifyUnionNameTime;
     if (last != DateTime::MinValue &&
         last.AddSeconds(values.modifyUnionNameCoolDownTime) > TimeMgr::singleton()->Now()) {
         const auto [h, m, s] = UnionClientLogic::RemainTexts(logic->GetModifyUnionNameRemainTime());
@@ -133,7 +132,7 @@ Task<> UnionInfoChangeUI::OnClickChangeUnionNameBtn() {
         ShowTip(SameNameTip);
         co_return;
     }
-    const Ref<money::IMoneyLogic> money = logic->moneyLogic();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money || money->GetMoneyCount(values.mondifyNameCostType) < values.mondifyNameCostAmount) {
         ShowTip(NoDiamondsTip);
         co_return;
@@ -193,7 +192,7 @@ Task<> UnionInfoChangeUI::OnClickSureChangeBtn() {
     const bool noticeChanged = unionIntroduction && notice != refUnion->notice;
     approveTypeChanged = approveType != refUnion->approveType;
     levelChanged = curApplyNeedLevel != refUnion->applyNeedLevel();
-    const Ref<UnionClientLogic> logic = Logic();
+    const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
     // Each is sent after the answer to the one before; a refusal has shown its tip and the next is still sent.
     if (noticeChanged)
         co_await logic->RequestModifyUnionNotice(notice);
