@@ -31,6 +31,8 @@ public:
     List<int> triangles; // three indices each
     List<BoneWeight> boneWeights;
     List<Matrix> bindPoses;
+    /// Whoever changes the lists of a mesh that has been drawn raises it.
+    uint32_t version = 0;
 };
 
 } // namespace game

@@ -51,4 +51,11 @@ void MeshRenderer::Build(Geometry& geometry, const Quaternion&) const {
             geometry.indices.insert(geometry.indices.end(), corners, corners + 3);
 }
 
+bool MeshRenderer::Pose(MeshPose& pose) const {
+    if (!mesh)
+        return false;
+    pose = {.mesh = mesh.get(), .toWorld = node()->localToWorld()};
+    return true;
+}
+
 } // namespace game

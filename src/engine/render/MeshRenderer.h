@@ -11,6 +11,7 @@ public:
     static void Describe(Class<MeshRenderer>& c);
 
     void Build(Geometry& geometry, const Quaternion& facing) const override;
+    bool Pose(MeshPose& pose) const override;
 
     static constexpr int NoLightmap = -1;
 

@@ -6,13 +6,16 @@
 #include "base/Enum.h"
 #include "base/List.h"
 #include "engine/math/Math.h"
+#include "engine/math/Matrix.h"
 #include "engine/scene/Component.h"
 
+#include <span>
 #include <vector>
 
 namespace game {
 
 class Material;
+class Mesh;
 class Texture;
 
 /// Which faces of a piece of geometry are left out. A front face winds clockwise as the camera sees it.
@@ -43,6 +46,21 @@ struct Geometry {
     FaceCull cull = FaceCull::Off;
 };
 
+/// A mesh as a renderer places it now, for a back end that keeps the mesh on the device and moves and lights its
+/// vertices there. Drawn that way it looks as Build's geometry does.
+struct MeshPose {
+    Mesh* mesh = nullptr;
+    /// Places the vertices that no bone pulls.
+    Matrix toWorld;
+    /// By the mesh's bone indices; all zeros for a missing bone. Empty when no vertex follows the bones.
+    std::span<const Matrix> pulls;
+    /// The light falls on every vertex, as on one whose normal is missing: else only on those with normals.
+    bool lightsEveryVertex = false;
+    /// The light is multiplied into the colour of each vertex that it falls on.
+    bool lightsColor = true;
+    FaceCull cull = FaceCull::Off;
+};
+
 /// The light term of a vertex whose normal in the world is `normal`: one facing the sun is 1, one facing away 0.
 float SunLight(Vector3 normal);
 
@@ -58,6 +76,9 @@ public:
 
     /// Adds to an empty geometry. `facing` is the camera's rotation, for what always turns towards it.
     virtual void Build(Geometry& geometry, const Quaternion& facing) const = 0;
+    /// A renderer that draws one mesh says here how, so that the back end may keep the mesh on the device. False: use
+    /// Build.
+    virtual bool Pose(MeshPose&) const { return false; }
 
     int sortingOrder = 0;
 

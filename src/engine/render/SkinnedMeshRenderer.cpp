@@ -29,17 +29,20 @@ void SkinnedMeshRenderer::Describe(Class<SkinnedMeshRenderer>& c) {
     c.Field<&SkinnedMeshRenderer::rootBone>();
 }
 
+void SkinnedMeshRenderer::Pull() const {
+    pulls.resize(mesh->bindPoses.Count());
+    for (int bone = 0; bone < mesh->bindPoses.Count(); ++bone)
+        pulls[bone] = bones.HasIndex(bone) && bones[bone] ? bones[bone]->localToWorld() * mesh->bindPoses[bone]
+                                                          : Matrix{.columns = {}};
+}
+
 void SkinnedMeshRenderer::Skin(std::vector<Vector3>& positions, std::vector<Vector3>& normals) const {
     const Matrix& toWorld = node()->localToWorld();
     const int count = mesh->vertices.Count();
     positions.resize(count);
     normals.assign(count, Vector3());
 
-    pulls.resize(mesh->bindPoses.Count());
-    for (int bone = 0; bone < mesh->bindPoses.Count(); ++bone)
-        pulls[bone] = bones.HasIndex(bone) && bones[bone] ? bones[bone]->localToWorld() * mesh->bindPoses[bone]
-                                                          : Matrix{.columns = {}};
-
+    Pull();
     const bool skinned = mesh->boneWeights.Count() == count && !pulls.empty();
     for (int i = 0; i < count; ++i) {
         const Vector3 vertex = mesh->vertices[i];
@@ -91,6 +94,20 @@ void SkinnedMeshRenderer::Build(Geometry& geometry, const Quaternion&) const {
     geometry.cull = Mirrors(node()->localToWorld()) ? FaceCull::Front : FaceCull::Back;
 }
 
+bool SkinnedMeshRenderer::Pose(MeshPose& pose) const {
+    if (!mesh)
+        return false;
+    Pull();
+    const bool skinned = mesh->boneWeights.Count() == mesh->vertices.Count() && !pulls.empty();
+    pose = {.mesh = mesh.get(),
+            .toWorld = node()->localToWorld(),
+            .pulls = skinned ? std::span<const Matrix>(pulls) : std::span<const Matrix>(),
+            .lightsEveryVertex = !mesh->normals.IsEmpty(),
+            .lightsColor = !ShadesItself(sharedMaterial()),
+            .cull = Mirrors(node()->localToWorld()) ? FaceCull::Front : FaceCull::Back};
+    return true;
+}
+
 void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
     baked.vertices.Clear();
     baked.normals.Clear();
@@ -111,6 +128,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
     baked.uvs = mesh->uvs;
     baked.colors = mesh->colors;
     baked.triangles = mesh->triangles;
+    ++baked.version;
 }
 
 } // namespace game

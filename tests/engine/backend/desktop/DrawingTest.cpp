@@ -5,8 +5,11 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenEffect.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/templates/Template.h"
 #include "tests/engine/shots/Shot.h"
@@ -221,6 +224,73 @@ TEST_F(DrawingTest, WhatWritesDepthLeavesOutOnlyItsClearPixels) {
     for (const Case& c : {Case{"a solid rim", {-200, 85}, "#0f0"}, Case{"a clear rim", {0, 85}, "#00f"},
                           Case{"a picture's clear corner", {270, 70}, "#00f"}, Case{"its middle", {200, 0}, "#f00"}})
         EXPECT_THAT(At(c.at.x, c.at.y), Shows(c.shows)) << c.what;
+}
+
+/// Skinned and lit on the processor, as a renderer that cannot leave that to the device would be.
+struct ProcessorSkinned final : SkinnedMeshRenderer {
+    static void Describe(Class<ProcessorSkinned>& c) { c.Base<SkinnedMeshRenderer>(); }
+    bool Pose(MeshPose&) const override { return false; }
+};
+
+TEST_F(DrawingTest, MeshesKeptOnTheDeviceLookAsTheyWouldBuiltOnTheProcessor) {
+    Assets::Get().AddFile("Rimmed.mat", "<Material shader='ToonOutline' _Color='#c84' _Outline='0.03' "
+                                        "_OutlineColor='#234'/>");
+    Assets::Get().AddFile("Lit.mat", "<Material shader='Opaque' _Color='#8cf'/>");
+    const Ref<Camera> camera = Build("<Node pos='0 1.2 -4'><Camera fieldOfView='40'/></Node>")->Get<Camera>();
+    camera->background = Color::Parse("#777").value();
+    // A bent figure with an outline, a mirrored beast lit in its colour, and a plain mesh on a tilted node.
+    const Ref<Node> figure = Build("<Use template='Character/Models/Bodies/Biped' pos='-0.8 0 0' angles='0 30 0'/>");
+    figure->Find("B_ORIGIN/B_PELVIS/B_SPINE/B_CHEST/B_ARM_R")->SetLocalAngles({0, 0, 70});
+    figure->Find("B_ORIGIN/B_PELVIS/B_SPINE")->SetLocalAngles({20, 0, 0});
+    const Ref<Node> beast = Build("<Use template='Character/Models/Bodies/Beast' pos='1 0 1' scale='-1 1 1'/>");
+    Build("<Node pos='0 2.2 0' angles='30 20 0' scale='0.6 0.6 0.6'>"
+          "<MeshRenderer mesh='Mesh/Quad' material='Lit'/></Node>");
+    List<Ref<SkinnedMeshRenderer>> skins = figure->GetAllBelow<SkinnedMeshRenderer>();
+    for (const Ref<SkinnedMeshRenderer>& skin : beast->GetAllBelow<SkinnedMeshRenderer>())
+        skins.Add(skin);
+    ASSERT_FALSE(skins.IsEmpty());
+    skins[0]->SetMaterial(Assets::Get().Load<Material>("Rimmed"));
+    for (const Ref<SkinnedMeshRenderer>& skin : beast->GetAllBelow<SkinnedMeshRenderer>())
+        skin->SetMaterial(Assets::Get().Load<Material>("Lit"));
+    Draw();
+    const Picture onDevice = picture;
+
+    for (const Ref<SkinnedMeshRenderer>& skin : skins) {
+        const Ref<ProcessorSkinned> copy = skin->node()->Add<ProcessorSkinned>();
+        copy->mesh = skin->mesh;
+        copy->bones = skin->bones;
+        copy->SetMaterial(skin->sharedMaterial());
+        skin->SetEnabled(false);
+    }
+    Draw();
+    int shown = 0, off = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const Color a = onDevice.At(x, y), b = picture.At(x, y);
+            shown += b != camera->background;
+            off += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2.5f / 255;
+        }
+    EXPECT_GT(shown, picture.width * picture.height / 20);
+    EXPECT_EQ(off, 0);
+}
+
+TEST_F(DrawingTest, AMeshOnTheDeviceIsRenewedWhenItsVersionIsRaised) {
+    Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
+    Open("");
+    const Ref<MeshRenderer> renderer =
+        Build("<Node pos='0 0 -10' scale='100 100 1'><MeshRenderer material='Red'/></Node>")->Get<MeshRenderer>();
+    renderer->mesh = New<Mesh>();
+    renderer->mesh->vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
+    renderer->mesh->triangles = {0, 1, 2, 0, 2, 3};
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#f00"));
+    EXPECT_THAT(At(200, 0), Shows("#000"));
+    for (Vector3& vertex : renderer->mesh->vertices)
+        vertex.x += 2;
+    ++renderer->mesh->version;
+    Draw();
+    EXPECT_THAT(At(0, 0), Shows("#000"));
+    EXPECT_THAT(At(200, 0), Shows("#f00"));
 }
 
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {

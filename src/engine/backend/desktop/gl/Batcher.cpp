@@ -69,13 +69,28 @@ void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std:
     allVertices.insert(allVertices.end(), vertices.begin(), vertices.end());
 }
 
+void Batcher::Add(const DrawState& state, const MeshPiece& piece, const Rect& area) {
+    if (!area.Overlaps(WholeScreen))
+        return;
+    if (batchCount == batches.size())
+        batches.emplace_back();
+    Batch& batch = batches[batchCount++];
+    batch.state = state;
+    batch.indices.clear();
+    batch.areas.assign(1, area);
+    batch.piece = static_cast<int>(pieces.size());
+    pieces.emplace_back(piece, pulls.size());
+    pulls.insert(pulls.end(), piece.pulls.begin(), piece.pulls.end());
+    pulls.push_back(piece.toWorld);
+}
+
 Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Rect& area) {
     for (size_t back = 1; back <= std::min(batchCount, BatchesLookedBack); ++back) {
         Batch& batch = batches[batchCount - back];
         // Solid or not, pieces share a batch, which is solid only if all of them are.
         DrawState joined = state;
         joined.solid = batch.state.solid;
-        if (batch.state == joined) {
+        if (batch.piece < 0 && batch.state == joined) {
             batch.state.solid = batch.state.solid && state.solid;
             return batch;
         }
@@ -88,6 +103,7 @@ Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Rect& area) {
     batch.state = state;
     batch.indices.clear();
     batch.areas.clear();
+    batch.piece = -1;
     return batch;
 }
 
@@ -103,10 +119,16 @@ int Batcher::Flush() {
     glEnable(GL_BLEND);
     size_t first = 0;
     for (const Batch& batch : due) {
-        Apply(batch.state);
+        if (batch.piece >= 0) {
+            DrawPiece(batch);
+            continue;
+        }
+        Apply(batch.state, -1);
         glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
         first += batch.indices.size();
     }
+    pieces.clear();
+    pulls.clear();
 
     // Clearing and copying obey these too.
     glDisable(GL_SCISSOR_TEST);
@@ -117,12 +139,34 @@ int Batcher::Flush() {
     return static_cast<int>(due.size());
 }
 
-void Batcher::Apply(const DrawState& state) {
+void Batcher::DrawPiece(const Batch& batch) {
+    const auto& [piece, firstPull] = pieces[batch.piece];
+    glBindVertexArray(piece.mesh->layout);
+    // Without bones only the node's place counts.
+    const bool skinned = !piece.pulls.empty();
+    Apply(batch.state, skinned ? piece.mesh->bonesAVertex : 0);
+    const Program::MeshUniforms& at = current->mesh();
+    glUniformMatrix4fv(at.worldToClip, 1, GL_FALSE, piece.worldToClip.data());
+    glUniformMatrix4fv(at.pulls, static_cast<GLsizei>(piece.pulls.size() + 1), GL_FALSE, pulls[firstPull].data());
+    glUniform4f(at.tint, piece.tint.r, piece.tint.g, piece.tint.b, piece.tint.a);
+    glUniform4fv(at.uvPlace, 1, &piece.uvPlace.x);
+    glUniform4fv(at.region, 1, &piece.region.x);
+    glUniform4fv(at.flags, 1, &piece.flags.x);
+    glUniform4f(at.hullColor, piece.hullColor.r, piece.hullColor.g, piece.hullColor.b, piece.hullColor.a);
+    glUniform1f(at.hullWidth, piece.hullWidth);
+    glDrawElements(GL_TRIANGLES, piece.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(layout);
+}
+
+void Batcher::Apply(const DrawState& state, int bonesAVertex) {
     const bool draws = state.step == DrawStep::Draw;
     const bool cutsNothing = draws && state.white && state.solid && KeepsAlpha(state.look);
     const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
-    programs.try_emplace({state.look, cutOut, state.white}, state.look, cutOut, state.white)
-        .first->second.Use(state.material);
+    current = &programs
+                   .try_emplace({state.look, cutOut, state.white, bonesAVertex}, state.look, cutOut, state.white,
+                                bonesAVertex)
+                   .first->second;
+    current->Use(state.material);
 
     if (state.maskTexture != 0) {
         glActiveTexture(GL_TEXTURE1);

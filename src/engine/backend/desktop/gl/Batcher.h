@@ -33,6 +33,21 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// A mesh kept on the device, skinned and lit there; its outline hull where `hullWidth` is above zero.
+struct MeshPiece {
+    const DeviceMesh* mesh = nullptr;
+    Matrix worldToClip;
+    Matrix toWorld;
+    std::span<const Matrix> pulls;
+    Color tint = Color::White;
+    Vector4 uvPlace{1, 1, 0, 0}; // scale, then offset
+    Vector4 region{0, 0, 1, 1};  // of the picture in its surface
+    /// Light on every vertex, light in the colour, opaque, additive: 0 or 1 each.
+    Vector4 flags;
+    Color hullColor; // premultiplied
+    float hullWidth = 0;
+};
+
 struct DrawState {
     Look look = Look::Plain;
     /// Feeds the look's uniforms, and must live until the flush.
@@ -60,6 +75,8 @@ public:
     /// `indices` count from `firstIndexed`, which stands for the first of `vertices`.
     void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
              uint32_t firstIndexed = 0);
+    /// Draws `piece` alone in its place among the rest. `area` holds it on the screen.
+    void Add(const DrawState& state, const MeshPiece& piece, const Rect& area);
     /// Draws into the bound target, and gives the number of calls that took.
     int Flush();
     /// Vertices added since the last flush.
@@ -70,17 +87,23 @@ private:
         DrawState state;
         std::vector<uint32_t> indices;
         std::vector<Rect> areas;
+        int piece = -1; // of a mesh, which joins nothing
     };
 
     Batch& BatchFor(const DrawState& state, const Rect& area);
-    void Apply(const DrawState& state);
+    /// Of a mesh kept on the device, `bonesAVertex` is 0, 1 or 4; else -1.
+    void Apply(const DrawState& state, int bonesAVertex);
+    void DrawPiece(const Batch& batch);
 
     std::vector<Vertex> allVertices;
     std::vector<uint32_t> allIndices;
     std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory
     size_t batchCount = 0;
 
-    std::map<std::tuple<Look, bool, bool>, Program> programs;
+    std::vector<std::pair<MeshPiece, size_t>> pieces; // and where their pulls begin in:
+    std::vector<Matrix> pulls;
+    std::map<std::tuple<Look, bool, bool, int>, Program> programs;
+    const Program* current = nullptr;
     VertexArray layout;
     Buffer vertexBuffer;
     Buffer indexBuffer;

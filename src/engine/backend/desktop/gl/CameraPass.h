@@ -18,7 +18,8 @@ namespace game::gl {
 /// grows, so the device can draw the first while the rest are built.
 class CameraPass {
 public:
-    CameraPass(Batcher& batcher, TextureCache& textures) : batcher(batcher), textures(textures) {}
+    CameraPass(Batcher& batcher, TextureCache& textures, MeshCache& meshes)
+        : batcher(batcher), textures(textures), meshes(meshes) {}
 
     /// A null camera stands for the canvases that lie on the screen itself. Gives the number of calls that the parts
     /// drawn into `target` so far took; the rest waits in the batcher.
@@ -42,6 +43,9 @@ private:
     void CollectRenderers(const Camera& camera);
     void CollectCanvases(const List<Ref<Canvas>>& canvases);
     void AddRenderer(const Renderer& renderer, const Quaternion& facing);
+    /// False when the mesh must be built on the processor after all.
+    bool AddMesh(const Renderer& renderer, const MeshPose& pose);
+    Rect AreaOf(const Box& box) const;
     void AddCanvasBatch(const Item& item);
     int FlushPart(const Target& target) const;
     template <class Source>
@@ -54,6 +58,7 @@ private:
 
     Batcher& batcher;
     TextureCache& textures;
+    MeshCache& meshes;
     Matrix worldToClip;
     PixelRect area;
 

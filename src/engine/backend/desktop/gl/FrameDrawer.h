@@ -28,7 +28,8 @@ private:
 
     Batcher batcher;
     TextureCache textures;
-    CameraPass pass{batcher, textures};
+    MeshCache meshes;
+    CameraPass pass{batcher, textures, meshes};
     std::optional<Target> screenTarget;
     List<Ref<Camera>> cameras;
     std::optional<Target> effectSource;

@@ -24,6 +24,62 @@ void main() {
     light = inLight;
 })";
 
+// A mesh kept on the device: skinned by up to four bones, placed, lit by the sun and coloured as the processor would
+// have done it. With `hullWidth` above zero it is the mesh's outline hull instead, pushed out along the normals in one
+// colour.
+constexpr const char* MeshVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec4 inNormal;
+layout(location = 2) in vec2 inUv;
+layout(location = 3) in vec4 inColor;
+layout(location = 4) in vec4 inBones;
+layout(location = 5) in vec4 inWeights;
+uniform mat4 worldToClip;
+uniform mat4 pulls[BONES]; // and after the bones' the node's, for the vertices that no bone pulls
+uniform vec4 tint;
+uniform vec4 uvPlace;   // scale, then offset
+uniform vec4 region;    // of the picture in its surface: corner, then size
+uniform vec4 meshFlags; // light on every vertex, light in the colour, opaque, additive
+uniform vec4 hullColor; // premultiplied
+uniform float hullWidth;
+out vec2 uv;
+out float height;
+out vec4 color;
+out float light;
+vec3 Normalized(vec3 v) {
+    float length = length(v);
+    return length > 1e-5 ? v / length : vec3(0.0);
+}
+void main() {
+#if BONES_A_VERTEX == 0
+    mat4 pull = pulls[0];
+#elif BONES_A_VERTEX == 1
+    mat4 pull = pulls[int(inBones.x)];
+#else // the weights add up to one
+    mat4 pull = pulls[int(inBones.x)] * inWeights.x + pulls[int(inBones.y)] * inWeights.y +
+                pulls[int(inBones.z)] * inWeights.z + pulls[int(inBones.w)] * inWeights.w;
+#endif
+    vec3 position = (pull * vec4(inPosition, 1.0)).xyz;
+    vec3 normal = Normalized(mat3(pull) * inNormal.xyz);
+    if (hullWidth > 0.0) {
+        position += normal * hullWidth;
+        color = hullColor;
+        light = 1.0;
+    } else {
+        bool lit = meshFlags.x > 0.0 || inNormal.w > 0.0;
+        light = lit ? clamp(0.5 + 0.5 * dot(normal, vec3(-0.36, 0.8, -0.48)), 0.0, 1.0) : 1.0;
+        vec4 c = inColor;
+        if (lit && meshFlags.y > 0.0)
+            c.rgb *= 0.4 + 0.6 * light;
+        c *= tint;
+        float alpha = meshFlags.z > 0.0 ? 1.0 : clamp(c.a, 0.0, 1.0);
+        color = clamp(vec4(c.rgb * alpha, meshFlags.w > 0.0 ? 0.0 : alpha), 0.0, 1.0);
+    }
+    gl_Position = worldToClip * vec4(position, 1.0);
+    uv = region.xy + (inUv * uvPlace.xy + uvPlace.zw) * region.zw;
+    height = position.y;
+})";
+
 constexpr const char* FragmentHead = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
@@ -130,8 +186,13 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 } // namespace
 
-Program::Program(Look look, bool cutOut, bool white) : program(glCreateProgram()) {
-    Attach(program, GL_VERTEX_SHADER, VertexSource);
+Program::Program(Look look, bool cutOut, bool white, int bonesAVertex) : program(glCreateProgram()) {
+    const bool mesh = bonesAVertex >= 0;
+    std::string meshSource = MeshVertexSource;
+    meshSource.insert(meshSource.find('\n') + 1, "#define BONES " +
+                                                     std::to_string(bonesAVertex == 0 ? 1 : DeviceBones + 1) +
+                                                     "\n#define BONES_A_VERTEX " + std::to_string(bonesAVertex) + "\n");
+    Attach(program, GL_VERTEX_SHADER, mesh ? meshSource : VertexSource);
     Attach(program, GL_FRAGMENT_SHADER,
            std::string(FragmentHead) + (white ? WhitePicture : ReadPicture) + LookSource(look) +
                "\nvoid main() { result = Shade(); " +
@@ -153,11 +214,21 @@ Program::Program(Look look, bool cutOut, bool white) : program(glCreateProgram()
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(program, i, sizeof text, nullptr, &size, &type, text);
-        if (type == GL_FLOAT_VEC4)
+        // The materials' properties all begin so; the rest are the program's own.
+        if (type == GL_FLOAT_VEC4 && text[0] == '_')
             uniforms.push_back({text, glGetUniformLocation(program, text)});
     }
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "mask"), 1);
+    if (mesh)
+        meshUniforms = {.worldToClip = glGetUniformLocation(program, "worldToClip"),
+                        .pulls = glGetUniformLocation(program, "pulls"),
+                        .tint = glGetUniformLocation(program, "tint"),
+                        .uvPlace = glGetUniformLocation(program, "uvPlace"),
+                        .region = glGetUniformLocation(program, "region"),
+                        .flags = glGetUniformLocation(program, "meshFlags"),
+                        .hullColor = glGetUniformLocation(program, "hullColor"),
+                        .hullWidth = glGetUniformLocation(program, "hullWidth")};
 }
 
 Program::~Program() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/desktop/gl/Gl.h"
+#include "engine/backend/desktop/gl/MeshCache.h"
 #include "engine/render/Shader.h"
 
 #include <string>
@@ -19,12 +20,20 @@ constexpr float CutOutAlpha = 0.1f;
 class Program {
 public:
     /// A cut-out program leaves transparent pixels alone, for the sake of the depth and stencil buffers. A `white` one
-    /// takes the picture to be plain white and reads none.
-    Program(Look look, bool cutOut, bool white);
+    /// takes the picture to be plain white and reads none. One with `bonesAVertex` 0, 1 or 4 draws a mesh kept on the
+    /// device, with its vertices pulled by that many bones each.
+    Program(Look look, bool cutOut, bool white, int bonesAVertex = -1);
     ~Program();
     Program(const Program&) = delete;
 
     void Use(const Material* material) const;
+
+    /// Of a mesh program.
+    struct MeshUniforms {
+        GLint worldToClip = -1, pulls = -1, tint = -1, uvPlace = -1, region = -1, flags = -1, hullColor = -1,
+              hullWidth = -1;
+    };
+    const MeshUniforms& mesh() const { return meshUniforms; }
 
 private:
     struct Uniform {
@@ -34,6 +43,7 @@ private:
 
     GLuint program;
     std::vector<Uniform> uniforms;
+    MeshUniforms meshUniforms;
 };
 
 } // namespace game::gl

@@ -1,0 +1,167 @@
+#include "engine/backend/desktop/gl/MeshCache.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace game::gl {
+
+namespace {
+
+/// A mesh not drawn for this many frames leaves the device.
+constexpr int FramesKeptUnused = 600;
+
+struct MeshVertex {
+    Vector3 position;
+    Vector4 normal; // w is 1 where the mesh gives the vertex a normal
+    Vector2 uv;
+    Color color;
+    /// One past the mesh's bones stands for the node, which places a vertex that no bone pulls.
+    Vector4 bones;
+    Vector4 weights; // adding up to one, with 0 for a bone that the mesh lacks
+};
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+} // namespace
+
+void Box::Add(Vector3 point) {
+    least = {std::min(least.x, point.x), std::min(least.y, point.y), std::min(least.z, point.z)};
+    most = {std::max(most.x, point.x), std::max(most.y, point.y), std::max(most.z, point.z)};
+}
+
+void Box::Add(const Box& box) {
+    if (!box.IsEmpty()) {
+        Add(box.least);
+        Add(box.most);
+    }
+}
+
+Box Box::Placed(const Matrix& m) const {
+    Box placed;
+    if (IsEmpty())
+        return placed;
+    for (int corner = 0; corner < 8; ++corner)
+        placed.Add(m.TransformPoint(
+            {corner & 1 ? most.x : least.x, corner & 2 ? most.y : least.y, corner & 4 ? most.z : least.z}));
+    return placed;
+}
+
+Box DeviceMesh::Bounds(const Matrix& toWorld, std::span<const Matrix> pulls) const {
+    if (pulls.empty())
+        return all.Placed(toWorld);
+    // A skinned vertex is a weighted mean of its bones' pulls, so it lies within the boxes that they place.
+    Box bounds = unpulled.Placed(toWorld);
+    bool missing = false;
+    for (size_t bone = 0; bone < byBone.size() && bone < pulls.size(); ++bone) {
+        if (pulls[bone].columns[3].w == 0)
+            missing = true;
+        else
+            bounds.Add(byBone[bone].Placed(pulls[bone]));
+    }
+    // Where all of a vertex's bones are missing, the node places it.
+    if (missing)
+        bounds.Add(all.Placed(toWorld));
+    return bounds;
+}
+
+const DeviceMesh& MeshCache::Get(Mesh& mesh) {
+    Entry& entry = entries[&mesh];
+    const bool fresh = !entry.source; // new, or left by a dead mesh at the same address
+    if (fresh || entry.version != mesh.version) {
+        if (fresh)
+            entry = {};
+        entry.source = &mesh;
+        entry.version = mesh.version;
+        GLint layout = 0, buffer = 0;
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &layout);
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
+        Upload(mesh, entry.device);
+        glBindVertexArray(layout);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    }
+    entry.lastUsed = frame;
+    return entry.device;
+}
+
+void MeshCache::Upload(const Mesh& mesh, DeviceMesh& device) {
+    const int count = mesh.vertices.Count();
+    const int bones = mesh.bindPoses.Count();
+    const bool weighted = mesh.boneWeights.Count() == count;
+    std::vector<MeshVertex> vertices(count);
+    device.all = device.unpulled = {};
+    device.byBone.assign(bones, {});
+    Box uvs;
+    int most = 0;
+    for (int i = 0; i < count; ++i) {
+        MeshVertex& vertex = vertices[i];
+        vertex.position = mesh.vertices[i];
+        if (mesh.normals.HasIndex(i))
+            vertex.normal = Vector4(mesh.normals[i], 1);
+        vertex.uv = mesh.uvs.HasIndex(i) ? mesh.uvs[i] : Vector2();
+        vertex.color = mesh.colors.HasIndex(i) ? mesh.colors[i] : Color::White;
+        uvs.Add(Vector3(vertex.uv, 0));
+        device.all.Add(vertex.position);
+        float total = 0;
+        int pulling = 0;
+        if (weighted) {
+            const BoneWeight& weight = mesh.boneWeights[i];
+            for (int k = 0; k < 4; ++k) {
+                // Bones from a file may name no bone at all.
+                const int bone = weight.bones[k];
+                if (weight.weights[k] <= 0 || bone < 0 || bone >= bones)
+                    continue;
+                vertex.bones[pulling] = static_cast<float>(bone);
+                vertex.weights[pulling++] = weight.weights[k];
+                total += weight.weights[k];
+                device.byBone[bone].Add(vertex.position);
+            }
+        }
+        most = std::max(most, pulling);
+        if (pulling == 0) {
+            device.unpulled.Add(vertex.position);
+            vertex.bones = {static_cast<float>(bones), 0, 0, 0};
+            vertex.weights = {1, 0, 0, 0};
+        } else {
+            vertex.weights = vertex.weights * (1 / total);
+        }
+    }
+    device.bonesAVertex = !weighted || bones == 0 ? 0 : most <= 1 ? 1 : 4;
+    device.uvLeast = {uvs.least.x, uvs.least.y};
+    device.uvMost = {uvs.most.x, uvs.most.y};
+
+    // The device must never see an index that leads nowhere.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.triangles.Count());
+    const auto exists = [&](int index) { return mesh.vertices.HasIndex(index); };
+    for (int i = 0; i + 2 < mesh.triangles.Count(); i += 3)
+        if (const int* corners = &mesh.triangles[i]; std::all_of(corners, corners + 3, exists))
+            indices.insert(indices.end(), corners, corners + 3);
+    device.indexCount = static_cast<GLsizei>(indices.size());
+
+    glBindVertexArray(device.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, device.vertices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    const auto attribute = [](GLuint index, GLint size, size_t offset) {
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offset));
+        glEnableVertexAttribArray(index);
+    };
+    attribute(0, 3, offsetof(MeshVertex, position));
+    attribute(1, 4, offsetof(MeshVertex, normal));
+    attribute(2, 2, offsetof(MeshVertex, uv));
+    attribute(3, 4, offsetof(MeshVertex, color));
+    attribute(4, 4, offsetof(MeshVertex, bones));
+    attribute(5, 4, offsetof(MeshVertex, weights));
+}
+
+void MeshCache::Tidy() {
+    ++frame;
+    std::erase_if(entries, [&](const auto& item) {
+        return !item.second.source || frame - item.second.lastUsed > FramesKeptUnused;
+    });
+}
+
+} // namespace game::gl
