@@ -31,8 +31,17 @@ BackPackAnswers::BackPackAnswers(GameServer& server) : Answers(server) {
     for (const auto [kind, id, count] : StartingBag)
         Stock(kind, id, count);
 
-    server.Get<RewardAnswers>()->OnGrant(eRewardType::BackPack, [this](const Reward& reward) {
-        Give(ItemType{reward.subType}, reward.id, reward.count);
+    server.Get<RewardAnswers>()->OnGrantRecords(eRewardType::BackPack, [this](const Reward& reward) {
+        // A piece that does not stack is a reward of its own, which names it; a stack is the reward as it came.
+        List<Reward> booked;
+        for (const Ref<ItemData>& given : Give(ItemType{reward.subType}, reward.id, reward.count)) {
+            if (!given->single)
+                return List<Reward>{reward};
+            Reward& piece = booked.Add(reward);
+            piece.count = 1;
+            piece.rewardGuid = given->UUID;
+        }
+        return booked;
     });
     gate.On(IBackPackServer::SellItem, [this](Guid guid, int count) { Sell(bag->items.Get(guid), count); });
     gate.On(IBackPackServer::SellItemByTmpID,
@@ -70,15 +79,20 @@ Ref<ItemData> BackPackAnswers::Find(ItemType kind, int id) const {
         [=](const Ref<ItemData>& item) { return item->itemType == kind && item->templateID == id; });
 }
 
-void BackPackAnswers::Give(ItemType kind, int id, int count) {
+List<Ref<ItemData>> BackPackAnswers::Give(ItemType kind, int id, int count) {
+    if (const Maker* make = makers.Find(kind))
+        return (*make)(id, count);
+    List<Ref<ItemData>> given;
     if (Cell(kind, id, "stack") == 1) {
         for (int piece = 0; piece < count; ++piece)
-            gate.Push(IBackPackClient::AddItem, Stock(kind, id, 1));
+            gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, 1)));
     } else if (const Ref<ItemData> stack = Find(kind, id)) {
         gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count += count);
+        given.Add(stack);
     } else {
-        gate.Push(IBackPackClient::AddItem, Stock(kind, id, count));
+        gate.Push(IBackPackClient::AddItem, given.Add(Stock(kind, id, count)));
     }
+    return given;
 }
 
 bool BackPackAnswers::Take(const Ref<ItemData>& stack, int count) {

@@ -15,13 +15,19 @@ public:
 
     /// Names the sample table of a kind of item, for its qualities, stack sizes and prices.
     void AddKind(ItemType kind, std::string table) { tables.Set(kind, std::move(table)); }
+    /// Makes `count` of item `id` as records of the feature that owns the kind, puts them in the bag and pushes them;
+    /// gives back the records that it made or added to, none for an item that it does not know.
+    using Maker = std::function<List<Ref<backpack::ItemData>>(int id, int count)>;
+    /// A kind whose items are records of their owner's (a rune, a holy mark) is given only through its maker.
+    void OnGive(ItemType kind, Maker make) { makers.Set(kind, std::move(make)); }
     /// Adds a stack to the starting bag, without a push.
     Ref<backpack::ItemData> Stock(ItemType kind, int id, int count);
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
 
     // These push the change. Taking is refused when the stack is missing or too small.
-    void Give(ItemType kind, int id, int count);
+    /// Gives back the records that it made or added to: each piece of an item that does not stack, else the stack.
+    List<Ref<backpack::ItemData>> Give(ItemType kind, int id, int count);
     bool Take(const Ref<backpack::ItemData>& stack, int count);
 
     const Ref<backpack::DBItemDatas> bag = New<backpack::DBItemDatas>();
@@ -38,6 +44,7 @@ private:
     bool Choose(Guid guid, const List<int>& indexes);
     bool ExchangeCrystals(Guid guid, int changeCount);
 
+    Dict<ItemType, Maker> makers;
     Dict<ItemType, std::string> tables{
         {ItemType::Item_Normal, "item"}, {ItemType::Item_Use, "item_use"}, {ItemType::Item_Fragment, "piece"}};
 };

@@ -1,11 +1,14 @@
 #include "standin/holy_mark/HolyMarkAnswers.h"
 
+#include "base/Format.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "records/backpack/Remote.h"
 #include "records/holy_mark/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+
+#include <algorithm>
 
 namespace game::standin {
 
@@ -23,6 +26,12 @@ constexpr int GoldCurrency = 1;
 constexpr int RefineCurrencies[] = {9, 11, 10, 1};
 constexpr int MadeRarity = 4;
 constexpr int SeniorRarity = 5;
+/// How many lines a new mark of each rarity has, from White on; the same as the making gives.
+constexpr int LinesByRarity[] = {1, 1, 1, 2, 4};
+/// The places of a template, each naming a kind of line.
+constexpr int Places = 5;
+/// The value that names the kind of value of the rare lines, which no new mark has.
+constexpr int RareKindKey = 2313;
 
 struct StartingMark {
     int templateId;
@@ -49,6 +58,16 @@ HolyMarkAnswers::HolyMarkAnswers(GameServer& server) : Answers(server), db(Save<
         record->exp = 30;
     }
     db->luckyDic.Set(1, 150);
+
+    server.Get<BackPackAnswers>()->OnGive(ItemType::Item_HolyMark, [this](int id, int count) {
+        List<Ref<backpack::ItemData>> given;
+        for (int piece = 0; piece < count; ++piece)
+            if (const Ref<DBHolyMarkData> mark = Roll(id)) {
+                gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));
+                given.Add(mark);
+            }
+        return given;
+    });
 
     gate.On(IHolyMarkServer::MakeHolyMark, std::bind_front(&HolyMarkAnswers::Make, this));
     gate.On(IHolyMarkServer::HolyCoreStrength, std::bind_front(&HolyMarkAnswers::Feed, this));
@@ -87,6 +106,56 @@ Ref<DBHolyMarkData> HolyMarkAnswers::Stock(int templateId, List<int> colours) {
         mark->prosList.Add(line);
     }
     server.Get<BackPackAnswers>()->bag->items.Set(mark->UUID, mark);
+    return mark;
+}
+
+Ref<DBHolyMarkData> HolyMarkAnswers::Roll(int templateId) {
+    const SampleTable& marks = server.Table("holymark");
+    if (!marks.HasRow(templateId))
+        return nullptr;
+    const int rarity = std::clamp(marks.Int(templateId, "rarity"), 1, static_cast<int>(std::size(LinesByRarity)));
+    const SampleTable& kinds = server.Table("subattr");
+    const SampleTable& colours = server.Table("subattr_color");
+    const SampleTable& values = server.Table("value");
+    const int rare = values.HasRow(RareKindKey) ? values.Int(RareKindKey, "value") : 0;
+    // The first of the candidates that holds a roll over their weights; 0 when none weighs anything.
+    const auto draw = [this](const List<std::pair<int, int>>& weighted) {
+        int sum = 0;
+        for (const auto& [id, weight] : weighted)
+            sum += std::max(0, weight);
+        if (sum == 0)
+            return 0;
+        int left = std::uniform_int_distribution(0, sum - 1)(random);
+        for (const auto& [id, weight] : weighted)
+            if (weight > 0 && (left -= weight) < 0)
+                return id;
+        return 0;
+    };
+    List<std::pair<int, int>> shades;
+    for (const int id : colours.ids())
+        if (colours.Int(id, "rarity") <= rarity)
+            shades.Add({id, colours.Int(id, "ratio_make")});
+    // The kinds that the template's places take.
+    List<std::pair<int, int>> open;
+    for (int place = 1; place <= Places; ++place) {
+        const int kind = marks.Int(templateId, Format("subattr{0}_type", place));
+        if (kinds.HasRow(kind) && kinds.Int(kind, "attrvalue_type") != rare &&
+            !open.Exists([&](const std::pair<int, int>& taken) { return taken.first == kind; }))
+            open.Add({kind, kinds.Int(kind, "ratio")});
+    }
+    List<int> lines, colourOf;
+    while (lines.Count() < LinesByRarity[rarity - 1]) {
+        const int kind = draw(open);
+        const int colour = draw(shades);
+        if (kind == 0 || colour == 0)
+            break;
+        lines.Add(kind);
+        colourOf.Add(colour);
+        open.RemoveAll([&](const std::pair<int, int>& taken) { return taken.first == kind; });
+    }
+    const Ref<DBHolyMarkData> mark = Stock(templateId, colourOf);
+    for (int i = 0; i < lines.Count(); ++i)
+        mark->prosList[i]->subattr_id = lines[i];
     return mark;
 }
 

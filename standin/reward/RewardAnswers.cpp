@@ -16,8 +16,13 @@ Ref<RewardSet> RewardAnswers::Grant(const List<Reward>& rewards, eRewardDisplayT
 Ref<RewardSet> RewardAnswers::Book(const List<Reward>& rewards) {
     const auto booked = New<RewardSet>();
     for (const Reward& reward : rewards) {
-        Invoke(bookkeepers.Get(reward.mainType), reward);
-        booked->Add(reward);
+        const auto* book = bookkeepers.Find(reward.mainType);
+        if (!book || !*book) {
+            booked->Add(reward);
+            continue;
+        }
+        for (const Reward& entry : (*book)(reward))
+            booked->Add(entry);
     }
     return booked;
 }

@@ -7,7 +7,8 @@
 //         return true;
 //     });
 //
-// The feature that owns a main type keeps its books, and says so once with OnGrant.
+// The feature that owns a main type keeps its books, and says so once with OnGrant. One whose things are records of
+// their own (a holy mark, a rune) says with OnGrantRecords what it made, so that the answer names those records.
 
 #include "base/Callback.h"
 #include "records/reward/RewardSet.h"
@@ -20,7 +21,17 @@ public:
     explicit RewardAnswers(GameServer& server) : Answers(server) {}
 
     /// `book` adds a reward of that type to what the player has, and pushes the change.
-    void OnGrant(eRewardType type, Action<const Reward&> book) { bookkeepers.Set(type, std::move(book)); }
+    void OnGrant(eRewardType type, Action<const Reward&> book) {
+        bookkeepers.Set(type, [book = std::move(book)](const Reward& reward) {
+            book(reward);
+            return List<Reward>{reward};
+        });
+    }
+    /// The same, where `book` gives back what it booked: one reward for each unique thing, with its GUID, or the
+    /// reward as it came for a stack.
+    void OnGrantRecords(eRewardType type, std::function<List<Reward>(const Reward&)> book) {
+        bookkeepers.Set(type, std::move(book));
+    }
 
     /// Books the rewards and shows them in a pop-up. Gives them back, for an answer that carries them too.
     Ref<RewardSet> Grant(const List<Reward>& rewards, eRewardDisplayType kind = eRewardDisplayType::Common);
@@ -36,7 +47,7 @@ public:
     Reward MakeReward(int type, int id, int count) const;
 
 private:
-    Dict<eRewardType, Action<const Reward&>> bookkeepers;
+    Dict<eRewardType, std::function<List<Reward>(const Reward&)>> bookkeepers;
 };
 
 } // namespace game::standin

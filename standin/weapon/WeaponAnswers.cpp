@@ -35,6 +35,13 @@ WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
     bag->Stock(BackPackEnum::ItemType::Item_Normal, 30102, 4);
     bag->Stock(BackPackEnum::ItemType::Item_Normal, 30103, 50);
 
+    bag->OnGive(BackPackEnum::ItemType::Item_Rune, [this](int id, int count) {
+        List<Ref<backpack::ItemData>> given;
+        if (const Ref<RuneItem> stack = GiveRunes(id, count))
+            given.Add(stack);
+        return given;
+    });
+
     R = StockRune(10303, 1, true);
     R3 = StockRune(10304, 1, true);
     R4 = StockRune(10303, 1, true);
@@ -185,8 +192,17 @@ void WeaponAnswers::ChangeTemplate(const Ref<RuneItem>& rune, int id) {
     gate.Push(IBackPackClient::ChangeItem, Ref<backpack::ItemData>(changed));
 }
 
-Ref<RuneItem> WeaponAnswers::GiveRune(int id) {
-    const Ref<RuneItem> rune = StockRune(id, 1, false);
+Ref<RuneItem> WeaponAnswers::GiveRunes(int id, int count) {
+    if (count < 1 || !server.Table("rune_attribute").HasRow(id))
+        return nullptr;
+    // A worn rune is a single one of its own, and never grows.
+    for (const Ref<backpack::ItemData>& item : server.Get<BackPackAnswers>()->bag->items.Values())
+        if (const Ref<RuneItem> stack = As<RuneItem>(item); stack && stack->templateID == id && !stack->single) {
+            stack->count += count;
+            gate.Push(IBackPackClient::ChangeItemCount, stack->UUID, stack->count);
+            return stack;
+        }
+    const Ref<RuneItem> rune = StockRune(id, count, false);
     gate.Push(IBackPackClient::AddItem, Ref<backpack::ItemData>(rune));
     return rune;
 }
@@ -325,7 +341,7 @@ Ref<RuneItemShownData> WeaponAnswers::Draw(int index) {
     if (index < 1 || index > 3 || data().chipsAmount < DrawThresholds[index - 1])
         return nullptr;
     const int id = DrawnRunes[draws++ % std::size(DrawnRunes)];
-    GiveRune(id);
+    GiveRunes(id, 1);
     const Ref<RuneItemShownData> shown = New<RuneItemShownData>();
     shown->templateID = id;
     shown->level = Cell("rune_attribute", id, "rune_lv");
@@ -360,7 +376,7 @@ CombinationRune WeaponAnswers::Combine(Guid main, Guid rune1, Guid rune2) {
         TakeOff(guid);
         TakeRune(Rune(guid), count);
     }
-    GiveRune(next);
+    GiveRunes(next, 1);
     return CombinationRune::Success;
 }
 

@@ -6,7 +6,9 @@
 namespace game::standin {
 
 /// The weapons of the player's heroes, the runes in the bag, the rune plans and the chips. Every request is granted
-/// when the bag can pay; the bag's changes are pushed before the answer.
+/// when the bag can pay; the bag's changes are pushed before the answer. Every rune that the player gets, from a
+/// reward, a drop, a draw or a combination, is a rune record that joins the stack of its template that no weapon
+/// wears.
 class WeaponAnswers final : public Answers {
 public:
     explicit WeaponAnswers(GameServer& server);
@@ -35,7 +37,8 @@ private:
     int Next(int id, int levels, int energies);
     /// Replaces the rune's record by one of another template, under the same GUID.
     void ChangeTemplate(const Ref<weapon::RuneItem>& rune, int id);
-    Ref<weapon::RuneItem> GiveRune(int id);
+    /// Adds `count` runes of a template to its stack in the bag, made when there is none; null for an unknown one.
+    Ref<weapon::RuneItem> GiveRunes(int id, int count);
     bool TakeRune(const Ref<weapon::RuneItem>& rune, int count);
     bool Pay(int gold);
     bool TakeItem(int id, int count);
