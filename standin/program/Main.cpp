@@ -8,6 +8,7 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/login/LoginService.h"
+#include "standin/main_line/MainLineAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
@@ -41,7 +42,8 @@ struct Options {
     bool offlineReport = false;
     bool dungeonOnHook = false;
     bool dungeonAlone = false;
-    std::string clock; // "HH:MM", or the machine's time
+    int mainLineLevel = 0; // or the sample's
+    std::string clock;     // "HH:MM", or the machine's time
 };
 
 /// The machine's clock moved so that it read a given time of day when the stand-in started.
@@ -111,6 +113,8 @@ void Serve(const Options& options) {
         server.Get<standin::WheelWarAnswers>()->OwnFullRoster();
     if (options.dungeonOnHook)
         server.Get<standin::DungeonAnswers>()->AddSampleStartedRoom(DungeonWaveLeft, options.dungeonAlone);
+    if (options.mainLineLevel > 0)
+        server.Get<standin::MainLineAnswers>()->levelID = options.mainLineLevel;
     server.gate.recordCalls = false;
     const std::string messaging = StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);
@@ -150,6 +154,8 @@ int main(int argc, char** argv) {
                  "Seats only the player's three least grown heroes in the room of --dungeon-on-hook, at its last wave");
     app.add_flag("--dungeon-on-hook", options.dungeonOnHook,
                  "Puts a dungeon room of the player's on hook, its first wave ending a few seconds after the start");
+    app.add_option("--main-line-level", options.mainLineLevel,
+                   "Starts the player on this level of the main line (a row of onhook), whose boss is due as usual");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
     app.add_option("--clock", options.clock, "Starts the game's clock at this time of day, HH:MM");
