@@ -108,7 +108,10 @@ void ReadEverySkill() {
     eachId("buff", [&](int id) { EXPECT_TRUE(store->GetBuff(id)) << "buff " << id; });
 }
 
-class EveryWindowTest : public LoginTest {
+/// The windows are tested in four parts, a part a test, so that the tests' shards share them out.
+constexpr int Parts = 4;
+
+class EveryWindowTest : public LoginTest, public testing::WithParamInterface<int> {
 protected:
     Dict<std::string, Opening> Openings() {
         using enum backpack::BackPackEnum::ItemType;
@@ -364,7 +367,7 @@ protected:
     List<std::string> opened;
 };
 
-TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
+TEST_P(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
     accounts->GiveCharacter(Account);
     // The hub would put its announcement of the trial field up again whenever it shows.
     server.Get<standin::TrialFieldAnswers>()->bubbleOver = true;
@@ -381,7 +384,9 @@ TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
     for (const std::string& name : openings.Keys())
         EXPECT_TRUE(UIMgr::singleton()->IsRegistered(name)) << name;
 
-    for (const std::string& name : UIMgr::singleton()->RegisteredNames()) {
+    const List<std::string> names = UIMgr::singleton()->RegisteredNames();
+    for (int index = GetParam(); index < names.Count(); index += Parts) {
+        const std::string& name = names[index];
         SCOPED_TRACE(name);
         const Opening open = openings.ContainsKey(name) ? openings[name] : WithData();
         const bool wasOpen = IsOpen(name);
@@ -401,6 +406,8 @@ TEST_F(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
             open(name);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, EveryWindowTest, testing::Range(0, Parts));
 
 } // namespace
 } // namespace game
