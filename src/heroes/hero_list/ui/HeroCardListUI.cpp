@@ -25,11 +25,6 @@ constexpr int ByBuyTimeText = 308;
 /// Waves of this many cards appear together.
 constexpr int AppearWave = 5;
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
-}
-
 int Level(const hero::IHero& hero) {
     const Ref<hero::DBHero> record = hero.dbHero();
     return record ? record->dbLevel() : 0;
@@ -75,8 +70,7 @@ void HeroCardListUI::OnCreate() {
     UIItemWidget::OnCreate();
     cardList.Clear();
     hasCardList = true;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    InitCard(heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{});
+    InitCard(GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros());
 }
 
 void HeroCardListUI::OnStart() {
@@ -105,17 +99,18 @@ Task<> HeroCardListUI::InitCard(List<Ref<hero::IHero>> list) {
         Prepare(card);
         cardList.Add(card);
     }
-    if (showNotOwnHero)
-        if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-            for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items()) {
-                if (!row->IsCollectible() || owned.Contains(row->id))
-                    continue;
-                const Ref<IHeroCard> card = heroes->CreateNotOwnHeroCard(heroCardTarget, resources(), row->id);
-                if (!card)
-                    continue;
-                NotOwnHeroCardList.Add(card);
-                card->onClick.Add(this, [this](const Ref<IHeroCard>& tapped) { NotOwnHeroClick.Raise(tapped); });
-            }
+    if (showNotOwnHero) {
+        const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+        for (const Ref<hero_ITEM>& row : HeroTable::singleton()->items()) {
+            if (!row->IsCollectible() || owned.Contains(row->id))
+                continue;
+            const Ref<IHeroCard> card = heroes->CreateNotOwnHeroCard(heroCardTarget, resources(), row->id);
+            if (!card)
+                continue;
+            NotOwnHeroCardList.Add(card);
+            card->onClick.Add(this, [this](const Ref<IHeroCard>& tapped) { NotOwnHeroClick.Raise(tapped); });
+        }
+    }
     PaiXuByBattle();
     if (showDisplayOnly)
         StartRoutine(GreyOutNextFrame());

@@ -29,11 +29,6 @@ enum SortType { ByBattle = 0, ByLevel = 1, ByStar = 2, ByQuality = 3 };
 /// Job tab 1 also lists the heroes of job 6.
 constexpr int SharedJob = 1, JobOfSharedTab = 6;
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
-}
-
 int64_t SortKey(const HeroCardData& card, int sortType) {
     const Ref<hero::IHero>& hero = card.hero;
     const Ref<hero::DBHero> record = hero ? hero->dbHero() : nullptr;
@@ -137,9 +132,9 @@ void HeroPersonalUI1::InitUI() {
     const HeroPersonalEnum mode = owner ? owner->heroPersonalEnum : HeroPersonalEnum::None;
     Init(mode == HeroPersonalEnum::HeroPersonalTab ? owner->param1 : 0);
     if (mode == HeroPersonalEnum::EnterHeroGrowByID) {
-        if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-            heroes->OpenHeroGrowUp(owner->param1, grow_up::HeroGrowUpInfoState::GrowUp,
-                                   static_cast<hero::HeroGrowUpMenuType>(owner->param2), showMyHeroList);
+        GetPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(owner->param1, grow_up::HeroGrowUpInfoState::GrowUp,
+                                                           static_cast<hero::HeroGrowUpMenuType>(owner->param2),
+                                                           showMyHeroList);
     } else if (mode == HeroPersonalEnum::EnterHeroGrowByIndex) {
         // The tab bar fills the list once its buttons are made, so the position is looked up then.
         onViewCreateInitEnd.Add(this, [this, index = owner->param1, tab = owner->param2] {
@@ -154,11 +149,11 @@ Routine HeroPersonalUI1::OpenGrowUpByIndexLater(int index, int menuType) {
 }
 
 void HeroPersonalUI1::OpenGrowUpByIndex(int index, int menuType) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes || !loopListDatas.HasIndex(index))
+    if (!loopListDatas.HasIndex(index))
         return;
-    heroes->OpenHeroGrowUp(loopListDatas[index]->HeroID(), grow_up::HeroGrowUpInfoState::GrowUp,
-                           static_cast<hero::HeroGrowUpMenuType>(menuType), showMyHeroList);
+    GetPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(loopListDatas[index]->HeroID(),
+                                                       grow_up::HeroGrowUpInfoState::GrowUp,
+                                                       static_cast<hero::HeroGrowUpMenuType>(menuType), showMyHeroList);
 }
 
 bool HeroPersonalUI1::RefreshView() {
@@ -173,12 +168,11 @@ void HeroPersonalUI1::RefreshUI() {
     const Ref<HeroPersonalWindow> owner = As<HeroPersonalWindow>(window());
     if (!owner)
         return;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
     switch (owner->heroPersonalEnum) {
     case HeroPersonalEnum::EnterHeroGrowByID:
-        if (heroes)
-            heroes->OpenHeroGrowUp(owner->param1, grow_up::HeroGrowUpInfoState::GrowUp,
-                                   static_cast<hero::HeroGrowUpMenuType>(owner->param2), showMyHeroList);
+        GetPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(owner->param1, grow_up::HeroGrowUpInfoState::GrowUp,
+                                                           static_cast<hero::HeroGrowUpMenuType>(owner->param2),
+                                                           showMyHeroList);
         break;
     case HeroPersonalEnum::EnterHeroGrowByIndex:
         OpenGrowUpByIndex(owner->param1, owner->param2);
@@ -193,8 +187,7 @@ void HeroPersonalUI1::RefreshUI() {
 }
 
 void HeroPersonalUI1::Init(int menuIndex) {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->AddHeroEvent.Add<&HeroPersonalUI1::AddHero>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->AddHeroEvent.Add<&HeroPersonalUI1::AddHero>(this);
     onViewCameraActivateEvent.Add<&HeroPersonalUI1::ViewCameraActivate>(this);
     onViewCreateInitEnd.Add(this, [this] { opened = true; });
 
@@ -223,8 +216,7 @@ Ref<HeroCardData> HeroPersonalUI1::MakeCard(bool isOwn) {
 }
 
 void HeroPersonalUI1::InitData() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    List<Ref<hero::IHero>> owned = heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>();
+    List<Ref<hero::IHero>> owned = GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros();
     owned.Sort([](const Ref<hero::IHero>& a, const Ref<hero::IHero>& b) { return a->resID() < b->resID(); });
     for (const Ref<hero::IHero>& hero : owned) {
         if (myHeroDic.ContainsKey(hero->resID()))
