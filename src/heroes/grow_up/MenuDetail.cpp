@@ -44,10 +44,6 @@ Layout LayoutOf(HeroGrowUpMenuType type, HeroGrowUpInfoState state) {
     }
 }
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 } // namespace
 
 void MenuDetail::Describe(Class<MenuDetail>& c) {
@@ -67,8 +63,7 @@ void MenuDetail::Init(HeroGrowUpMenuType type, HeroGrowUpInfoState state,
     mHeroGrowUpMenuType = type;
     m_bGrowUpState = state;
     mTopMoneyTitle = topMoneyTitle;
-    const Ref<Player> me = Player::Me();
-    backPackLogic = me ? me->FindPlayerLogic<backpack::IBackPackLogic>() : nullptr;
+    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
 }
 
 void MenuDetail::Open() {
@@ -81,8 +76,7 @@ void MenuDetail::Close() {
 
 void MenuDetail::Refresh(int resid, bool) {
     heroID = resid;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    hero = heroes ? heroes->FindHeroByResID(resid) : nullptr;
+    hero = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(resid);
     if (mTopMoneyTitle)
         mTopMoneyTitle->SetTitle(ClientText(TitleTextBase + ToNumber(mHeroGrowUpMenuType)));
     RefreshTopMoney();
@@ -116,8 +110,7 @@ void ZongLanTab::Describe(Class<ZongLanTab>& c) {
 
 void ZongLanTab::Refresh(int resid) {
     heroID = resid;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    hero = heroes ? heroes->FindHeroByResID(resid) : nullptr;
+    hero = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(resid);
 }
 
 } // namespace game::grow_up

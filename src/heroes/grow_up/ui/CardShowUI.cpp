@@ -21,10 +21,6 @@ namespace {
 constexpr int VoiceText = 853;
 constexpr float PlaneDistance = 80;
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 } // namespace
 
 void CardShowUI::Describe(Class<CardShowUI>& c) {
@@ -71,12 +67,11 @@ void CardShowUI::DestroyImp() {
 }
 
 void CardShowUI::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->OnHideHeroCardShowUI.Add<&CardShowUI::HideHeroCardShowUI>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->OnHideHeroCardShowUI.Add<&CardShowUI::HideHeroCardShowUI>(this);
 }
 
 void CardShowUI::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->OnHideHeroCardShowUI.Remove<&CardShowUI::HideHeroCardShowUI>(this);
 }
 
@@ -95,10 +90,10 @@ Task<> CardShowUI::ShowHeroModel(Ref<model_ITEM> modelItem) {
         co_await _playerLihui->ChangeModel(modelItem->paintingName);
         co_return;
     }
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes || loading)
+    if (loading)
         co_return;
-    loading = heroes->CreateCardModelByName(playerRoot, resources(), modelItem->paintingName);
+    loading =
+        GetPlayerLogic<hero::IHeroLogic>()->CreateCardModelByName(playerRoot, resources(), modelItem->paintingName);
     const Task<Ref<ICardModel>> made = *loading;
     const Ref<ICardModel> model = co_await made;
     if (IsDestroyed() || !model)

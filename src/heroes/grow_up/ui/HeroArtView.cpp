@@ -25,8 +25,7 @@ void ShowAfterHeroArt(const List<Ref<Node>>& hideObjs, const Ref<Node>& greenBg,
         SetActive(decoration, true);
     SetActive(greenBg, false);
     SetActive(showUIBtn, false);
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->ShowGMUI();
+    GetPlayerLogic<hero::IHeroLogic>()->ShowGMUI();
 }
 
 } // namespace game::grow_up

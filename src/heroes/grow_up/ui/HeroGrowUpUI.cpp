@@ -33,10 +33,6 @@ constexpr const char* PanelName = "HeroInfoGrowUp";
 /// The item counters' item type: a normal item.
 constexpr int NormalItem = 2;
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 bool HeroRowsExist(int heroID) {
     const Ref<TableMgr> tables = TableMgr::singleton();
     return HeroTable::Find(heroID) && tables && tables->_Heros && tables->_Heros->GetItemByID(heroID);
@@ -85,14 +81,13 @@ void HeroGrowUpUI::Build() {
 }
 
 void HeroGrowUpUI::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->RefreshHeroGrowUpEvent.Add<&HeroGrowUpUI::OnRefreshHeroGrowUp>(this);
-        heroes->OnHideHeroInfoUI.Add<&HeroGrowUpUI::HideHeroCardShowUI>(this);
-    }
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->RefreshHeroGrowUpEvent.Add<&HeroGrowUpUI::OnRefreshHeroGrowUp>(this);
+    heroes->OnHideHeroInfoUI.Add<&HeroGrowUpUI::HideHeroCardShowUI>(this);
 }
 
 void HeroGrowUpUI::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->RefreshHeroGrowUpEvent.Remove<&HeroGrowUpUI::OnRefreshHeroGrowUp>(this);
         heroes->OnHideHeroInfoUI.Remove<&HeroGrowUpUI::HideHeroCardShowUI>(this);
     }
@@ -110,12 +105,11 @@ void HeroGrowUpUI::Init(int resID, HeroGrowUpInfoState bGrowUpState, HeroGrowUpM
 void HeroGrowUpUI::Init(Guid guid, HeroGrowUpInfoState bGrowUpState, HeroGrowUpMenuType heroGrowUpMenuType,
                         const List<int>& heroList) {
     int resID = 0;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        for (const Ref<hero::IHero>& owned : heroes->GetMyHeros())
-            if (owned->guid() == guid) {
-                resID = owned->resID();
-                break;
-            }
+    for (const Ref<hero::IHero>& owned : GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros())
+        if (owned->guid() == guid) {
+            resID = owned->resID();
+            break;
+        }
     Init(resID, bGrowUpState, heroGrowUpMenuType, heroList);
 }
 
@@ -212,25 +206,21 @@ void HeroGrowUpUI::RefreshHeroByIndex(int index, bool change) {
     _curHeroResID = (*heroIDList)[index];
     _curHeroIndex = index;
     RefreshHeroByResID(change);
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes)
-        return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     heroes->ChangeHero(_curHeroResID);
     if (heroes->NewHeros().Contains(_curHeroResID))
         LookCard(_curHeroResID);
 }
 
 Task<> HeroGrowUpUI::LookCard(int heroID) {
-    const Ref<Player> me = Player::Me();
-    if (!me)
-        co_return;
-    auto call = me->SendR(hero::IHeroServer::LookCard, heroID);
+    auto call = Player::Me()->SendR(hero::IHeroServer::LookCard, heroID);
     const TaskSource<std::optional<bool>> answer;
     call.SetCallback([answer](bool delivered, bool looked) {
         answer.SetResult(delivered ? std::optional<bool>(looked) : std::nullopt);
     });
     const std::optional<bool> looked = co_await answer.task();
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    // The reply may come after the player has left.
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!looked || !heroes)
         co_return;
     // The id that was asked about: the window may show another hero by now.
@@ -284,7 +274,8 @@ Task<> HeroGrowUpUI::RefreshHeroByResID(bool change) {
     if (const Ref<MenuDetail> detail = Detail(curMenuType))
         detail->Refresh(resID, change);
 
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    // After the panel's load, which may have outlasted the player.
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         co_return;
     if (m_bGrowUpState == HeroGrowUpInfoState::GrowUp) {
@@ -316,10 +307,9 @@ void HeroGrowUpUI::LiHuiHero(int resID) {
 }
 
 void HeroGrowUpUI::Return() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->currentRedPointHero(nullptr);
-        heroes->SetCurrentRedPointHeroBattle(-1, -1);
-    }
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->currentRedPointHero(nullptr);
+    heroes->SetCurrentRedPointHeroBattle(-1, -1);
     if (const Ref<hero_widgets::HeroSoundMgr> voices = hero_widgets::HeroSoundMgr::Get())
         voices->StopPlayHeroSound();
     if (const Ref<UIMgr> windows = UIMgr::singleton())

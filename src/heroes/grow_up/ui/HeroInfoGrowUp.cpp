@@ -39,10 +39,6 @@ constexpr float SwipeMin = 5, SwipeSpeed = 800;
 /// The buttons' offset from the left button's place on the weapon tab.
 constexpr float StackedOffset = 50;
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 const char* ShineOf(int quality) {
     switch (quality) {
     case 5:
@@ -99,12 +95,11 @@ void HeroInfoGrowUp::OnCreate() {
 }
 
 void HeroInfoGrowUp::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->GetRelationRewardAct.Add<&HeroInfoGrowUp::GetRelationRewardResult>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->GetRelationRewardAct.Add<&HeroInfoGrowUp::GetRelationRewardResult>(this);
 }
 
 void HeroInfoGrowUp::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->GetRelationRewardAct.Remove<&HeroInfoGrowUp::GetRelationRewardResult>(this);
 }
 
@@ -128,15 +123,15 @@ void HeroInfoGrowUp::Init(const Ref<InfoGrowUpData>& data) {
     SetText(HeroNameText, texts->real_name);
     SetText(CVText, ClientText(VoiceText, texts->cv));
 
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(resID) : nullptr;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHero> owned = heroes->FindHeroByResID(resID);
     const int quality = owned ? owned->quality() : row->rarity;
     const int star = owned ? owned->dbHero()->dbStarLevel() : row->star;
     if (HeroQualityImg)
         UIResourceMgr::singleton()->LoadLanguageImg(HeroQualityImg, "heroquality_", std::to_string(quality));
     ShowQualityEffect(quality);
 
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(resID) : nullptr;
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(resID);
     if (!relation)
         return;
     // A limit of 0 shows the bar full.
@@ -205,8 +200,8 @@ void HeroInfoGrowUp::LiHuiClick() {
 }
 
 void HeroInfoGrowUp::OnClickOpenRelationUI() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic(); heroes && m_curData)
-        heroes->ShowHeroRelationUI(m_curData->resID);
+    if (m_curData)
+        GetPlayerLogic<hero::IHeroLogic>()->ShowHeroRelationUI(m_curData->resID);
 }
 
 void HeroInfoGrowUp::GetRelationRewardResult(bool isSuc) {
@@ -215,9 +210,9 @@ void HeroInfoGrowUp::GetRelationRewardResult(bool isSuc) {
 }
 
 Task<> HeroInfoGrowUp::ShowHeroModel(Ref<model_ITEM> modelItem, HeroGrowUpInfoState bGrowUpState) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes || !modelItem)
+    if (!modelItem)
         co_return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const bool notOwn = bGrowUpState == HeroGrowUpInfoState::NotOwn;
     if (!cardModelTask) {
         cardModelTask = notOwn ? heroes->CreateCardModel2DByName(playerRoot, resources(), modelItem->paintingName)
@@ -277,8 +272,7 @@ Ref<Node> HeroInfoGrowUp::ShowHint(Ref<Node>& hint, const Ref<Node>& parent, con
 }
 
 void HeroInfoGrowUp::RefreshRelationEffect() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (heroes && m_curData && heroes->HaveRelationReward(m_curData->resID)) {
+    if (m_curData && GetPlayerLogic<hero::IHeroLogic>()->HaveRelationReward(m_curData->resID)) {
         ShowHint(relationBtnEff, RelationImg ? RelationImg->node() : nullptr, RelationBtnHint);
         ShowHint(relationSliderEff, RelationSlider ? RelationSlider->node() : nullptr, RelationSliderHint);
         return;

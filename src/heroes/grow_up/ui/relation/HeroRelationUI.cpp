@@ -39,10 +39,6 @@ constexpr const char* SlotPath = "UI/Hero/RelationSlot";
 constexpr battle::ProType BonusOrder[] = {battle::ProType::Attack, battle::ProType::HP_Max,
                                           battle::ProType::Attack_Assist, battle::ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 /// Gives a node its own sorted canvas, above the track's.
 void SortAbove(const Ref<Node>& node, int order) {
     const Ref<Canvas> canvas = node->GetOrAdd<Canvas>();
@@ -115,8 +111,7 @@ void HeroRelationSliderPoint::Describe(Class<HeroRelationSliderPoint>& c) {
 }
 
 void HeroRelationSliderPoint::SetImg(int stage) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    const std::string name = heroes ? heroes->RelationImgName(stage) : std::string();
+    const std::string name = GetPlayerLogic<hero::IHeroLogic>()->RelationImgName(stage);
     for (const Ref<Image>& image : {meetImg, noMeetImg})
         if (image)
             UIResourceMgr::singleton()->LoadLanguageImg(image, name);
@@ -151,20 +146,19 @@ void HeroRelationUI::Describe(Class<HeroRelationUI>& c) {
 }
 
 void HeroRelationUI::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->GetRelationRewardAct.Add<&HeroRelationUI::GetRelationRewardResult>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->GetRelationRewardAct.Add<&HeroRelationUI::GetRelationRewardResult>(this);
 }
 
 void HeroRelationUI::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->GetRelationRewardAct.Remove<&HeroRelationUI::GetRelationRewardResult>(this);
 }
 
 void HeroRelationUI::CreateImp() {
     const Ref<RelationUIWindowData> data = Data<RelationUIWindowData>();
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!data || !heroes)
+    if (!data)
         return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     heroID = data->heroID;
     heroRelationData = heroes->GetRelationData(heroID);
     heroItem = HeroTable::Find(heroID);
@@ -262,8 +256,7 @@ void HeroRelationUI::RefreshReward(int relationStage) {
             rewards->CreateRewardGrids(List<int>{rewardID}, rewardContent, true);
         state = RewardState::CantGet;
         if (heroRelationData->stage >= relationStage) {
-            const Ref<hero::IHeroLogic> heroes = HeroLogic();
-            const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(heroID) : nullptr;
+            const Ref<hero::IHero> owned = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(heroID);
             const bool claimed = owned && owned->dbHero()->getRelationRewardList.Contains(relationStage);
             state = claimed ? RewardState::Got : RewardState::CanGet;
         }
@@ -291,8 +284,7 @@ void HeroRelationUI::OnClickGetRewardBtn() {
         ShowTip(StageAheadMessage);
         return;
     }
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->GetRelationReward(heroID, _curRelationStage);
+    GetPlayerLogic<hero::IHeroLogic>()->GetRelationReward(heroID, _curRelationStage);
 }
 
 void HeroRelationUI::OnClickShowDescriptionBox() {

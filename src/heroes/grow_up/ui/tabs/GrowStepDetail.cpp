@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* RowPath = "UI/Hero/ShuXingUpItem";
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 } // namespace
 
 void GrowStepDetail::Describe(Class<GrowStepDetail>& c) {
@@ -32,14 +28,13 @@ void GrowStepDetail::Describe(Class<GrowStepDetail>& c) {
 }
 
 void GrowStepDetail::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->onHeroChanged.Add<&GrowStepDetail::OnHeroChanged>(this);
-        heroes->GetRelationRewardAct.Add<&GrowStepDetail::GetRelationRewardResult>(this);
-    }
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->onHeroChanged.Add<&GrowStepDetail::OnHeroChanged>(this);
+    heroes->GetRelationRewardAct.Add<&GrowStepDetail::GetRelationRewardResult>(this);
 }
 
 void GrowStepDetail::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->onHeroChanged.Remove<&GrowStepDetail::OnHeroChanged>(this);
         heroes->GetRelationRewardAct.Remove<&GrowStepDetail::GetRelationRewardResult>(this);
     }

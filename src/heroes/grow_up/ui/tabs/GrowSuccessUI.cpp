@@ -20,10 +20,6 @@ namespace {
 constexpr double BubbleSeconds = 3;
 constexpr const char* RowPath = "UI/Hero/ShuXingUpItem";
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 } // namespace
 
 void GrowSuccessUI::Describe(Class<GrowSuccessUI>& c) {
@@ -40,13 +36,14 @@ void GrowSuccessUI::ShowHero(const Ref<hero::IHero>& shown) {
     hero = shown;
     const Ref<TableMgr> tables = TableMgr::singleton();
     const Ref<model_ITEM> model = tables && tables->_Model ? tables->_Model->GetItemByID(hero->resID()) : nullptr;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic(); heroes && model && playerRoot)
-        heroes->CreateCardModelByName(playerRoot, resources(), model->paintingName, [](const Ref<ICardModel>& card) {
-            if (!card)
-                return;
-            card->SetCardRaycast(false);
-            card->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
-        });
+    if (model && playerRoot)
+        GetPlayerLogic<hero::IHeroLogic>()->CreateCardModelByName(
+            playerRoot, resources(), model->paintingName, [](const Ref<ICardModel>& card) {
+                if (!card)
+                    return;
+                card->SetCardRaycast(false);
+                card->SetAdjustTransformType(AdjustType::HeadGrowUpImage);
+            });
     if (attrTween)
         attrTween->AddOneEndCallBack(Bind(this, [this](const Ref<Node>& tween) { ShowTalk(tween); }));
 }
@@ -85,8 +82,7 @@ void GrowSuccessUI::ShowTalk(const Ref<Node>&) {
 void GrowSuccessUI::Close() {
     if (nodeListTween && nodeListTween->effectIng())
         return;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->CreateHeroBattleChange();
+    GetPlayerLogic<hero::IHeroLogic>()->CreateHeroBattleChange();
     View::Close();
 }
 

@@ -50,8 +50,7 @@ void HeroOneKeyLevelUpUI::SetData(const Ref<hero::IHero>& hero, int maxLv) {
 }
 
 void HeroOneKeyLevelUpUI::OnClickOneKeyBtn() {
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->OneKeyUpLevel(heroGuid);
+    GetPlayerLogic<hero::IHeroLogic>()->OneKeyUpLevel(heroGuid);
     OnClickClose();
 }
 

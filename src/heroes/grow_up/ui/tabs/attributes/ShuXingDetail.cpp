@@ -44,13 +44,8 @@ constexpr const char* LevelUpEffect = "UI/Hero/HeroLevelup";
 
 const ProType SimpleRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 int PlayerLevel() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->baseInfo()->level : 0;
+    return Player::Me()->baseInfo()->level;
 }
 
 hero::Tables& HeroTables() {
@@ -110,13 +105,12 @@ void ShuXingDetail::DestroyImp() {
 
 void ShuXingDetail::OnEnable() {
     lastHeroID = 0;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->UseCardEvent.Add<&ShuXingDetail::UseCardNotify>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->UseCardEvent.Add<&ShuXingDetail::UseCardNotify>(this);
 }
 
 void ShuXingDetail::OnDisable() {
     CancelUpLevel();
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->UseCardEvent.Remove<&ShuXingDetail::UseCardNotify>(this);
 }
 
@@ -136,7 +130,6 @@ void ShuXingDetail::Refresh(int resid, bool change) {
     const Ref<TableMgr> tables = TableMgr::singleton();
     if (!row || !tables || !tables->_Heros || !tables->_Heros->GetItemByID(resid))
         return;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
     int level = hero::Values::Get().InitHeroLevel, quality = row->rarity, star = row->star;
     int64_t exp = 0;
     if (hero) {
@@ -146,7 +139,7 @@ void ShuXingDetail::Refresh(int resid, bool change) {
         star = hero->dbHero()->dbStarLevel();
         exp = hero->exp();
     } else {
-        mHeroBattle = heroes ? heroes->GetCombatPower(resid) : 0;
+        mHeroBattle = GetPlayerLogic<hero::IHeroLogic>()->GetCombatPower(resid);
     }
 
     if (BattleText) {
@@ -209,8 +202,7 @@ void ShuXingDetail::OnLevelPassed(int level) {
         soundAudio->Play();
     if (herolevelUpObj)
         AddGameInstance(LevelUpEffect, herolevelUpObj);
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->CreateHeroBattleChange();
+    GetPlayerLogic<hero::IHeroLogic>()->CreateHeroBattleChange();
 }
 
 void ShuXingDetail::OnBarFinished(int64_t exp, int64_t needExp, int level) {
@@ -335,8 +327,7 @@ void ShuXingDetail::OnGridClick(int itemID) {
     // The release of a press that applied a batch has sent that batch; its click sends nothing more.
     if (std::exchange(pressSentBatch, false))
         return;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->SetDoingLevelUp(true);
+    GetPlayerLogic<hero::IHeroLogic>()->SetDoingLevelUp(true);
     const int count = OwnedCount(itemID) - (itemID == UseExpID ? UseExpNum : 0);
     if (count < 1)
         return;
@@ -363,8 +354,7 @@ void ShuXingDetail::OnGridDown(int itemID) {
     }
     if (!CheckCanLevelUp())
         return;
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
-        heroes->SetDoingLevelUp(true);
+    GetPlayerLogic<hero::IHeroLogic>()->SetDoingLevelUp(true);
     startTime = lastUseTime = GameTime::now();
     const Ref<backpack::BackPackPublicPlugin> items = backpack::BackPackPublicPlugin::singleton();
     const Ref<backpack::IITemTemplate> row = items ? items->GetItemTemplate(ItemType::Item_Exp, itemID) : nullptr;
@@ -407,7 +397,7 @@ void ShuXingDetail::UpdateShuXingUseExpCard() {
 void ShuXingDetail::UseCard(int id, int num, bool send) {
     if (!hero)
         return;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const int level = hero->dbHero()->dbLevel();
     if (level >= maxLv) {
         if (level < PlayerLevel()) {
@@ -423,8 +413,7 @@ void ShuXingDetail::UseCard(int id, int num, bool send) {
         const int owned = OwnedCount(id);
         if (total < owned) {
             UseExpNum = total;
-            if (heroes)
-                heroes->UseExpCard(hero->guid(), id, use, false);
+            heroes->UseExpCard(hero->guid(), id, use, false);
             return;
         }
         Refresh(heroID, false);
@@ -434,7 +423,7 @@ void ShuXingDetail::UseCard(int id, int num, bool send) {
     }
     UseExpNum = 0;
     UseExpID = 0;
-    if (heroes && hero)
+    if (hero)
         heroes->UseExpCard(hero->guid(), id, num, true);
 }
 

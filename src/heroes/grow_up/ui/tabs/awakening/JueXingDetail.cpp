@@ -39,10 +39,6 @@ constexpr const char* ReadyEffect = "Ui_JianTouXunHuan_Ty_01";
 const ProType QualityRows[] = {ProType::All_Base_Attack, ProType::All_Base_Hp, ProType::All_Base_Attack_Assist,
                                ProType::All_Base_HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 void ShowBadge(const Ref<Image>& image, int quality) {
     if (image)
         UIResourceMgr::singleton()->LoadLanguageImg(image, "heroquality_", std::to_string(quality));
@@ -142,9 +138,8 @@ void JueXingDetail::Refresh(int heroid, bool change) {
         NewInitGoodsList(quality, *row);
         SetActive(chargeGo, true);
     }
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    const bool ready = hero::HeroPublic::IsCanJueXing(hero.get(), backPackLogic.get(), false) && heroes &&
-                       heroes->JueXingGoldIsEnough(*hero);
+    const bool ready = hero::HeroPublic::IsCanJueXing(hero.get(), backPackLogic.get(), false) &&
+                       GetPlayerLogic<hero::IHeroLogic>()->JueXingGoldIsEnough(*hero);
     ShowReady(ready, jueXingEffEct);
     SetActive(jueXingImg, !ready);
 }
@@ -227,9 +222,9 @@ void JueXingDetail::NewInitGoodsList(int quality, const hero_ITEM& heroItem) {
 }
 
 Task<> JueXingDetail::JueXingClick() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::IHero> shown = hero;
-    if (!heroes || !shown)
+    if (!shown)
         co_return;
     if (!heroes->JueXingGoldIsEnough(*shown)) {
         ShowTip(NotEnoughGoldTip);
@@ -267,12 +262,11 @@ void JueXingDetail::ChangeItem(int index) {
         return;
     // The tab refreshes once the call completes, whatever the answer.
     Action<int> onCount = Bind(this, [this, index](int count) {
-        const Ref<hero::IHeroLogic> heroes = HeroLogic();
-        const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(mHeroID) : nullptr;
-        const Ref<Player> me = Player::Me();
-        if (!owned || !me)
+        const Ref<hero::IHero> owned = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(mHeroID);
+        if (!owned)
             return;
-        me->SendR(hero::IHeroServer::ConvertAwakenItem, owned->guid(), index, count)
+        Player::Me()
+            ->SendR(hero::IHeroServer::ConvertAwakenItem, owned->guid(), index, count)
             .SetCallback(Bind(this, [this](bool, bool) { Refresh(mHeroID, false); }));
     });
     backPackLogic->CreatItemChangeUI(specialItemList[index], priItemList[index], 1, onCount);

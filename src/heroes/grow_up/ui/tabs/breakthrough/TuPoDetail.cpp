@@ -45,9 +45,6 @@ constexpr const char* RegularRootPath = "UI/Hero/TuPoRegularChildRootUI";
 constexpr const char* RegularItemPath = "UI/Hero/TuPoRegularItemUI";
 const ProType StarRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
 hero::Tables& HeroTables() {
     return *hero::Tables::singleton();
 }
@@ -154,17 +151,14 @@ void TuPoDetail::Refresh(int resid, bool change) {
             SetText(chargeGold, MillionText::GetMillionValue(next->consume_gold));
     }
 
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    const bool ready = hero::HeroPublic::IsCanTuPo(hero.get(), backPackLogic.get(), false) && heroes &&
-                       heroes->TuPoGoldIsEnough(*hero);
+    const bool ready = hero::HeroPublic::IsCanTuPo(hero.get(), backPackLogic.get(), false) &&
+                       GetPlayerLogic<hero::IHeroLogic>()->TuPoGoldIsEnough(*hero);
     ShowReady(ready, tuPoEffEct);
 }
 
 Task<> TuPoDetail::CreateSkillGrid(Ref<hero::ISkill> skill, Ref<Node> parent) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes)
-        co_return;
-    const Ref<hero_widgets::ISkillGrid> grid = co_await heroes->CreatGridAsync(skill, parent);
+    const Ref<hero_widgets::ISkillGrid> grid =
+        co_await GetPlayerLogic<hero::IHeroLogic>()->CreatGridAsync(skill, parent);
     if (!grid || IsDestroyed())
         co_return;
     grid->SetTipsVisible(true);
@@ -231,9 +225,9 @@ void TuPoDetail::InitGoodsList(int nextStar) {
 }
 
 Task<> TuPoDetail::TuPoClick() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::IHero> shown = hero;
-    if (!heroes || !shown)
+    if (!shown)
         co_return;
     if (!heroes->TuPoGoldIsEnough(*shown)) {
         ShowTip(NotEnoughGoldTip);

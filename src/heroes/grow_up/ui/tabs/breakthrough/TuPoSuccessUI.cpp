@@ -23,9 +23,6 @@ constexpr int LevelLimitName = 9004;
 constexpr int SkillTypeName = 324, NoSkillText = 2901;
 const ProType StarRows[] = {ProType::Attack, ProType::HP_Max, ProType::Attack_Assist, ProType::HP_Assist};
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
 hero::Tables& HeroTables() {
     return *hero::Tables::singleton();
 }
@@ -129,10 +126,8 @@ Task<> TuPoSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preStarLevel) {
 }
 
 Task<> TuPoSuccessUI::CreateSkillGrid(Ref<hero::ISkill> skill, Ref<Node> parent) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes)
-        co_return;
-    const Ref<hero_widgets::ISkillGrid> grid = co_await heroes->CreatGridAsync(skill, parent);
+    const Ref<hero_widgets::ISkillGrid> grid =
+        co_await GetPlayerLogic<hero::IHeroLogic>()->CreatGridAsync(skill, parent);
     if (!grid || IsDestroyed())
         co_return;
     grid->SetTipsVisible(false);

@@ -79,8 +79,8 @@ void InformationDetail::Init(int id) {
     if (sexIcon)
         LoadImage(sexIcon, GenderPath + std::to_string(row->gender));
 
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(id) : nullptr;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(id);
     if (!relation)
         return;
     const std::string locked = ClientText(LockedText);
@@ -128,7 +128,7 @@ void InformationDetail::Init(int id) {
                 bag->CreatGrid(made, xinWuRoot);
     }
 
-    if (Root_HeroHeadCard && heroes) {
+    if (Root_HeroHeadCard) {
         DestroySubTrans(Root_HeroHeadCard, true);
         if (hero)
             hero->CreateHeadCard(Root_HeroHeadCard, resources());

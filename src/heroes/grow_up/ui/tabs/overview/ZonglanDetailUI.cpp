@@ -35,10 +35,6 @@ constexpr const char* StandAction = "stand";
 constexpr float StageCameraSize = 1.3f;
 constexpr Vector3 StageFeet{0, -0.75f, 0};
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 } // namespace
 
 void ZonglanDetailUI::Describe(Class<ZonglanDetailUI>& c) {
@@ -62,14 +58,13 @@ void ZonglanDetailUI::Describe(Class<ZonglanDetailUI>& c) {
 }
 
 void ZonglanDetailUI::OnEnable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
-        heroes->OnHideHeroInfoUI.Add<&ZonglanDetailUI::OnHideHeroInfoUI>(this);
-        heroes->OnShowGMUIEvent.Add<&ZonglanDetailUI::OnShowGMUI>(this);
-    }
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->OnHideHeroInfoUI.Add<&ZonglanDetailUI::OnHideHeroInfoUI>(this);
+    heroes->OnShowGMUIEvent.Add<&ZonglanDetailUI::OnShowGMUI>(this);
 }
 
 void ZonglanDetailUI::OnDisable() {
-    if (const Ref<hero::IHeroLogic> heroes = HeroLogic()) {
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->OnHideHeroInfoUI.Remove<&ZonglanDetailUI::OnHideHeroInfoUI>(this);
         heroes->OnShowGMUIEvent.Remove<&ZonglanDetailUI::OnShowGMUI>(this);
     }
@@ -86,8 +81,7 @@ void ZonglanDetailUI::Refresh(int resid) {
     const Ref<TableMgr> tables = TableMgr::singleton();
     const Ref<hero_ITEM> row = HeroTable::Find(resid);
     const Ref<Hero_s_Item> texts = tables && tables->_Heros ? tables->_Heros->GetItemByID(resid) : nullptr;
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (resid == 0 || !row || !texts || !heroes)
+    if (resid == 0 || !row || !texts)
         return;
 
     SetText(HeroNameText, texts->real_name);
@@ -98,7 +92,7 @@ void ZonglanDetailUI::Refresh(int resid) {
         level = hero->dbHero()->dbLevel();
         star = hero->dbHero()->dbStarLevel();
     } else {
-        battle = heroes->GetCombatPower(resid);
+        battle = GetPlayerLogic<hero::IHeroLogic>()->GetCombatPower(resid);
         level = hero::Values::Get().InitHeroLevel;
         star = row->star;
     }
@@ -169,10 +163,10 @@ void ZonglanDetailUI::Refresh(int resid) {
 
 Task<> ZonglanDetailUI::CreateSkillGrid(Ref<hero::ISkill> skillItem, bool isSetLock, bool isLock, Ref<Node> parent,
                                         Ref<Node> tarRect) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
-    if (!heroes || !parent)
+    if (!parent)
         co_return;
-    const Ref<hero_widgets::ISkillGrid> grid = co_await heroes->CreatGridAsync(skillItem, parent);
+    const Ref<hero_widgets::ISkillGrid> grid =
+        co_await GetPlayerLogic<hero::IHeroLogic>()->CreatGridAsync(skillItem, parent);
     if (!grid || IsDestroyed())
         co_return;
     grid->SetTipsVisible(true);
