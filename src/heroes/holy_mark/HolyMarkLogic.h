@@ -43,6 +43,7 @@ public:
     }
     int HeroHolyCoreLevel(Guid heroGuid) const override;
     void OpenMake(int mod, int lv) override { EnterMake(mod, lv, false); }
+    Ref<HolyMarkDatas> Saved() const override { return db; }
 
     // The caches.
 
@@ -77,22 +78,20 @@ public:
 
     Ref<LocalHolyMarkData> GetLocalHolyMarkDataByPos(Guid heroGuid, int pos) const;
     Ref<DBHolyMarkData> GetDBHolyMarkDataByPos(const hero::IHeroPublic* hero, int pos) const;
-    bool HasEquipedHolymarkOfHero(Guid heroGuid) const;
-    int64_t ComputeAllEquipedHolyMarkBattle(hero::IHeroPublic* hero);
-    int64_t GetHolyMarkBattleByPos(hero::IHeroPublic* hero, int pos) const;
-    /// What `mark` would add to the hero in place of `old`; 0 for a mark above the hero's level. For an owned hero the
-    /// answer is kept until the mark, `old` or the hero changes.
+    bool HasEquipedHolymarkOfHero(Guid heroGuid) const override;
+    int64_t ComputeAllEquipedHolyMarkBattle(hero::IHeroPublic* hero) override;
+    int64_t GetHolyMarkBattleByPos(hero::IHeroPublic* hero, int pos) const override;
+    /// For an owned hero the answer is kept until the mark, `old` or the hero changes.
     int64_t ComputeHolyMarkBattleInBackpack(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
-                                            const Ref<DBHolyMarkData>& old);
-    /// The bag views of a type, or of all for -1, in cache order.
-    List<Ref<LocalHolyMarkData>> GetHolyMarkSortDic(int type) const;
+                                            const Ref<DBHolyMarkData>& old) override;
+    List<Ref<LocalHolyMarkData>> GetHolyMarkSortDic(int type) const override;
     /// Whether the best bag mark for a slot adds more battle power than the mark worn there. An owned hero's answers
     /// are kept until a candidate, a worn mark or the hero changes.
     bool HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos);
-    int GetHeroCanStrengthCountRed(hero::IHeroPublic* hero, bool containsEmptyBag = false);
+    int GetHeroCanStrengthCountRed(hero::IHeroPublic* hero, bool containsEmptyBag = false) override;
     bool OneKeyEquipedCanStrengthen(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& view, int pos) const;
     bool CanEquip(const Ref<backpack::IITemTemplate>& temp, hero::IHero& hero) override;
-    void CreateHeroBattleChange() const;
+    void CreateHeroBattleChange() const override;
     int GetRedSlotsData() const { return 0; }
     int GetRedSlotData(int slot);
 
@@ -100,22 +99,21 @@ public:
 
     MolyMarkCanMakeResult HolyMarkCanMake(int holyMarkType, int lv) const;
     bool CanMakeHolyMark(int holyMarkType) const;
-    Task<> MakeHolyMark(int lv, int mod, bool isSenior);
-    Task<> HolyCoreStrength(Guid heroGuid, List<Guid> list);
-    Task<> RefineHolyMark(Guid holyMarkGuid, std::optional<List<int>> lockList, Action<> callback = {});
-    Task<> SaveRefineHolyMark(Action<> callback = {});
-    /// Gives the making window's view, or null.
-    Task<Ref<View>> EnterMake(int mod, int lv, bool isOpenMakeUI);
-    void EnterStrength(const Ref<hero::IHero>& hero);
-    void EnterRefine(const Ref<hero::IHero>& hero, Guid guid);
-    void RecordRefineUIStateOut();
+    Task<> MakeHolyMark(int lv, int mod, bool isSenior) override;
+    Task<> HolyCoreStrength(Guid heroGuid, List<Guid> list) override;
+    Task<> RefineHolyMark(Guid holyMarkGuid, std::optional<List<int>> lockList, Action<> callback = {}) override;
+    Task<> SaveRefineHolyMark(Action<> callback = {}) override;
+    Task<Ref<View>> EnterMake(int mod, int lv, bool isOpenMakeUI) override;
+    void EnterStrength(const Ref<hero::IHero>& hero) override;
+    void EnterRefine(const Ref<hero::IHero>& hero, Guid guid) override;
+    void RecordRefineUIStateOut() override;
 
     // Equipping.
 
-    Task<> EquipHolyMark(Guid heroGuid, int pos, Guid holyMarkGuid);
-    Task<> UnEquipHolyMark(Guid heroGuid, int pos);
-    Task<> OneKeyEquipHolyMark(Guid heroGuid);
-    Task<> OneKeyUnEquipHolyMark(Guid heroGuid);
+    Task<> EquipHolyMark(Guid heroGuid, int pos, Guid holyMarkGuid) override;
+    Task<> UnEquipHolyMark(Guid heroGuid, int pos) override;
+    Task<> OneKeyEquipHolyMark(Guid heroGuid) override;
+    Task<> OneKeyUnEquipHolyMark(Guid heroGuid) override;
 
     // Goods sources.
 
@@ -127,23 +125,11 @@ public:
     Ref<money::IMoneyLogic> moneyClientLogic;
     Ref<goods_source::IGoodsSourceLogic> goodsSourceLogic;
 
-    /// The hero of the holy mark tab; null while it is hidden.
-    Ref<hero::IHero> currentSelectHero;
-    /// The type of the open selection window, -1 without one.
-    int selectHolyMarkType = -1;
     bool isOneKeyEquiping = false;
 
     Dict<int, Views> allUnEquipLocalHolyMarkData;
     Dict<Guid, SlotViews> heroHighestHolyMarkData;
     Dict<Guid, SlotViews> allHeroEquipedLocalHolyMarkData;
-
-    Event<> HolyCoreSuccEvent;
-    Event<> SaveRefineMarkSuccResult;
-    Event<> HolyMarkChangeEvent;
-    Event<> EquipSuccessEvent;
-    Event<> EquipRefreshEvent;
-    Event<Guid, bool> ChangeLockHolyMarkSuccEvent; // nothing raises it
-    Event<> CloseRefineBubbleOutEvent;
 
 private:
     /// The answers of HasHolyMarkStrengthOfSlot kept for one hero, a bit per slot.

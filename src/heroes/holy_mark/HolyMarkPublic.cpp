@@ -280,7 +280,7 @@ std::optional<float> HolyMarkPublic::ResonanceValue(int resonanceId, int level) 
     return row->attrcopies[resonance->attrvalue_type - 1] * resonance->unitvalue / resonance->attrvalue;
 }
 
-std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
+std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(IHolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
                                                                const Ref<HolyMarkData>& data,
                                                                const std::optional<List<int>>& activeList,
                                                                std::optional<PropertySet> pros, bool bConnect) {
@@ -325,7 +325,7 @@ std::optional<PropertySet> HolyMarkPublic::ComputeHolyCorePros(bool coreOpen, in
     return pros;
 }
 
-int64_t HolyMarkPublic::ComputeHolyCoreBattle(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
+int64_t HolyMarkPublic::ComputeHolyCoreBattle(IHolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
                                               const Ref<HolyMarkData>& data,
                                               const std::optional<List<int>>& activeList) {
     if (!data)

@@ -19,6 +19,7 @@ class IBackPackPublicLogic;
 namespace game::holy_mark {
 
 class HolyMarkPublicLogic;
+class IHolyMarkPublicLogic;
 struct holymark_ITEM;
 
 using hero::PropertySet;
@@ -83,7 +84,7 @@ struct HolyMarkPublic {
     /// The resonances of the core that the record's level reaches, level 1 without a record; none without a row.
     static std::optional<List<int>> ActiveCoreResonance(int core, const Ref<HolyMarkData>& data);
     /// Adds the resonances' attributes; `pros` as given while the core is closed, none without a level row.
-    static std::optional<PropertySet> ComputeHolyCorePros(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
+    static std::optional<PropertySet> ComputeHolyCorePros(IHolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
                                                           const Ref<HolyMarkData>& data,
                                                           const std::optional<List<int>>& activeList,
                                                           std::optional<PropertySet> pros, bool bConnect);
@@ -94,7 +95,7 @@ struct HolyMarkPublic {
                                                           const std::optional<List<int>>& activeList,
                                                           std::optional<PropertySet> pros,
                                                           hero::IHeroPublic* connectTo = nullptr);
-    static int64_t ComputeHolyCoreBattle(HolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
+    static int64_t ComputeHolyCoreBattle(IHolyMarkPublicLogic& logic, hero::IHeroPublic& hero,
                                          const Ref<HolyMarkData>& data, const std::optional<List<int>>& activeList);
     /// A resonance's value at a core level: entry `attrvalue_type` of the level's bases; none outside them.
     static std::optional<float> ResonanceValue(int resonanceId, int level);

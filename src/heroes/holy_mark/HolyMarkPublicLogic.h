@@ -41,14 +41,12 @@ public:
 
     /// The hero's marks and core, cached; empty for a hero without a record.
     PropertySet GetPros(hero::IHeroPublic& hero) override;
-    /// The same, computed afresh; a hero without a record has the core of level 1.
-    PropertySet GetHeroHolyMarkPros(hero::IHeroPublic& hero);
+    PropertySet GetHeroHolyMarkPros(hero::IHeroPublic& hero) override;
     /// The refine charge that the mark gives back when it is fed.
     int GetRefineMoneyReturnChangeCount(const Ref<DBHolyMarkData>& mark) const;
-    /// That plus what the mark itself gives back.
-    int GetRefineMoneyReturnCount(const Ref<DBHolyMarkData>& mark, int level) const;
+    int GetRefineMoneyReturnCount(const Ref<DBHolyMarkData>& mark, int level) const override;
     /// Always false here: the client answers from the unlocks.
-    virtual bool IsOpen(int systemId) const { return false; }
+    bool IsOpen(int systemId) const override { return false; }
 
     /// Keeps a hero's battle value current while its record changes.
     void WatchRecord(Guid heroGuid, const Ref<HolyMarkData>& data);
@@ -59,9 +57,6 @@ public:
     Ref<money::IMoneyPublicLogic> moneyLogic;
     Ref<statistics::IStatisticsPublicLogic> statisticsLogic;
     Ref<system_open::ISystemOpenPublicLogic> systemOpen;
-
-    Event<const Ref<backpack::IItem>&> RefineHolyMarkEvent;
-    Event<const List<Ref<DBHolyMarkData>>&> MakeHolyMarkEvent;
 
 private:
     void OnSystemOpen(int systemId);

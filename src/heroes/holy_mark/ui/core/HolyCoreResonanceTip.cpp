@@ -6,9 +6,11 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/layout/GridLayout.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/core/HolyMarkStrengthUI.h"
+#include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/windows/UIMgr.h"
 
@@ -52,15 +54,15 @@ void HolyCoreGoodsItem::SetData(const Value& data, int) {
 void HolyCoreGoodsItem::InitData(const Ref<DBHolyMarkData>& _mark) {
     mark = _mark;
     guid = mark ? mark->UUID : Guid{};
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!mark || !holymark_Table::Find(mark->templateID) || !holymark_s_Table::Find(mark->templateID) || !logic ||
-        !logic->backPackClientLogic || !ItemRoot)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!mark || !holymark_Table::Find(mark->templateID) || !holymark_s_Table::Find(mark->templateID) || !bag ||
+        !ItemRoot)
         return;
     Ref<backpack::IItemGrid> grid =
         ItemRoot->childCount() > 0 ? ItemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
     if (grid) {
         grid->SetData(mark);
-    } else if ((grid = logic->backPackClientLogic->CreatGrid(mark, ItemRoot))) {
+    } else if ((grid = bag->CreatGrid(mark, ItemRoot))) {
         // The cell's grid takes the touch, so it passes it on.
         grid->clickAction.Add(this, [this] { GoodsClick(); });
     }
@@ -190,9 +192,9 @@ void HolyCoreResonanceTip::Describe(Class<HolyCoreResonanceTip>& c) {
 
 void HolyCoreResonanceTip::Init(const Ref<hero::IHero>& hero) {
     const Ref<hero_ITEM> heroRow = hero ? HeroTable::Find(hero->resID()) : nullptr;
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!heroRow || !logic)
+    if (!heroRow)
         return;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     const int core = heroRow->holycore;
     Ref<HolyMarkData> data = logic->GetHeroHolyMarkData(hero->guid());
     if (!data)
@@ -231,9 +233,9 @@ void HolyCoreResonanceSuccessTip::Describe(Class<HolyCoreResonanceSuccessTip>& c
 
 void HolyCoreResonanceSuccessTip::Init(const Ref<HolyMarkData>& oldholyMarkData, const Ref<hero::IHero>& hero) {
     const Ref<hero_ITEM> heroRow = hero ? HeroTable::Find(hero->resID()) : nullptr;
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!heroRow || !logic)
+    if (!heroRow)
         return;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     const int core = heroRow->holycore;
     const Ref<HolyMarkData> before = oldholyMarkData ? oldholyMarkData : New<HolyMarkData>();
     Ref<HolyMarkData> after = logic->GetHeroHolyMarkData(hero->guid());
@@ -262,8 +264,7 @@ void HolyCoreResonanceSuccessTip::Init(const Ref<HolyMarkData>& oldholyMarkData,
 
 void HolyCoreResonanceSuccessTip::Close() {
     View::Close();
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
-        logic->CreateHeroBattleChange();
+    GetPlayerLogic<IHolyMarkLogic>()->CreateHeroBattleChange();
 }
 
 } // namespace game::holy_mark

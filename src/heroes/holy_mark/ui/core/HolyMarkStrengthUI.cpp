@@ -5,12 +5,14 @@
 #include "economy/money/api/MoneyIconUI.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
 #include "heroes/holy_mark/ui/core/HolyCoreResonanceTip.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
+#include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/ColorUtils.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -34,10 +36,6 @@ constexpr const char* SelectPanel = "HolyCoreSelectRoot";
 constexpr const char* TipsPanel = "HolyCoreTipsRoot";
 constexpr const char* TipPath = "UI/HolyMark/HolyMarkTipItem";
 constexpr const char* ShortOfMoney = "#ff6666";
-
-Ref<HolyMarkLogic> Logic() {
-    return HolyMarkLogic::singleton();
-}
 
 void CopyCore(const HolyMarkData& from, HolyMarkData& to) {
     to.level = from.level;
@@ -86,14 +84,13 @@ void HolyMarkStrengthUI::CreateImp() {
 
 void HolyMarkStrengthUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic()) {
-        logic->HolyMarkChangeEvent.Add<&HolyMarkStrengthUI::HolyCoreRefresh>(this);
-        logic->HolyCoreSuccEvent.Add<&HolyMarkStrengthUI::HolyCoreSucc>(this);
-    }
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
+    logic->HolyMarkChangeEvent.Add<&HolyMarkStrengthUI::HolyCoreRefresh>(this);
+    logic->HolyCoreSuccEvent.Add<&HolyMarkStrengthUI::HolyCoreSucc>(this);
 }
 
 void HolyMarkStrengthUI::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic()) {
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>()) {
         logic->HolyMarkChangeEvent.RemoveAll(this);
         logic->HolyCoreSuccEvent.RemoveAll(this);
     }
@@ -108,9 +105,8 @@ void HolyMarkStrengthUI::Init(const Ref<hero::IHero>& _hero) {
     hero = _hero;
     if (!hero || !HeroTable::Find(hero->resID()))
         return;
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        if (const Ref<HolyMarkData> data = logic->GetHeroHolyMarkData(hero->guid()))
-            holyMarkData = data;
+    if (const Ref<HolyMarkData> data = GetPlayerLogic<IHolyMarkLogic>()->GetHeroHolyMarkData(hero->guid()))
+        holyMarkData = data;
     CopyCore(*holyMarkData, *OldDBHolyCoreData);
     RefreshUI(true);
     RefreshGoods();
@@ -119,9 +115,7 @@ void HolyMarkStrengthUI::Init(const Ref<hero::IHero>& _hero) {
 }
 
 void HolyMarkStrengthUI::RefreshUI(bool isInit) {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     CopyCore(*holyMarkData, *NextDBHolyCoreData);
     int64_t total = holyMarkData->exp;
     int64_t gain = 0;
@@ -179,10 +173,7 @@ void HolyMarkStrengthUI::RefreshUI(bool isInit) {
 }
 
 void HolyMarkStrengthUI::RefreshGoods() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic)
-        return;
-    AllList = logic->GetHolyMarkSortDic(-1);
+    AllList = GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkSortDic(-1);
     SetActive(ToMakeObj, AllList.IsEmpty());
     for (int i = 0; i < toggleText.Count(); ++i) {
         int count = 0;
@@ -230,8 +221,7 @@ void HolyMarkStrengthUI::ShowTips(Guid guid) {
     }
     if (passClickTipsRootItem->IsShowPassClickTips(SelectPanel))
         return;
-    const Ref<HolyMarkLogic> logic = Logic();
-    const Ref<DBHolyMarkData> mark = logic ? logic->GetHolyMarkData(guid) : nullptr;
+    const Ref<DBHolyMarkData> mark = GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(guid);
     if (!mark)
         return;
     if (const Ref<Node> panel = passClickTipsRootItem->ShowPassClickTips(TipsPanel)) {
@@ -252,16 +242,13 @@ void HolyMarkStrengthUI::RefreshConsumeMoney(bool b) {
     const auto currency = money::Currency{Values::Get().HolyCore_UnitConsumeMoneyType};
     if (MoneyIcon)
         MoneyIcon->ResetIcon(currency);
-    const Ref<HolyMarkLogic> logic = Logic();
-    const bool short_ = logic && logic->moneyClientLogic && logic->moneyClientLogic->GetMoneyCount(currency) < Price();
+    const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+    const bool short_ = wallet && wallet->GetMoneyCount(currency) < Price();
     const std::string price = std::to_string(Price());
     SetContent(moneyText, short_ ? ColorUtils::GetColorContent(price, ShortOfMoney) : price);
 }
 
 void HolyMarkStrengthUI::StrengthBtn() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic)
-        return;
     if (m_useList.IsEmpty()) {
         ShowTip(NothingChosen);
         return;
@@ -272,17 +259,18 @@ void HolyMarkStrengthUI::StrengthBtn() {
         return;
     }
     const auto currency = money::Currency{Values::Get().HolyCore_UnitConsumeMoneyType};
-    if (logic->moneyClientLogic && logic->moneyClientLogic->GetMoneyCount(currency) < Price()) {
-        logic->moneyClientLogic->BuyMoney(currency, [this](bool bought) { RefreshConsumeMoney(bought); });
+    if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+        wallet && wallet->GetMoneyCount(currency) < Price()) {
+        wallet->BuyMoney(currency, [this](bool bought) { RefreshConsumeMoney(bought); });
         return;
     }
     Send();
 }
 
 Task<> HolyMarkStrengthUI::Send() {
-    const Ref<HolyMarkLogic> logic = Logic();
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     const Ref<holymark_Table> marks = holymark_Table::singleton();
-    if (!logic || !hero)
+    if (!hero)
         co_return;
     for (const Guid guid : List<Guid>(m_useList)) {
         const Ref<DBHolyMarkData> mark = logic->GetHolyMarkData(guid);
@@ -290,7 +278,7 @@ Task<> HolyMarkStrengthUI::Send() {
         if (!row || !marks)
             continue;
         if (static_cast<int>(mark->quality) >= PurpleQuality &&
-            row->hero_lv >= marks->GetMaxHeroLvOfType(row->type, logic->baseInfo()->level)) {
+            row->hero_lv >= marks->GetMaxHeroLvOfType(row->type, Player::Me()->baseInfo()->level)) {
             if (co_await Confirm(RareMarkChosen))
                 logic->HolyCoreStrength(hero->guid(), m_useList);
             co_return;
@@ -301,9 +289,8 @@ Task<> HolyMarkStrengthUI::Send() {
 
 void HolyMarkStrengthUI::HolyCoreSucc() {
     m_useList.Clear();
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (logic && hero)
-        if (const Ref<HolyMarkData> data = logic->GetHeroHolyMarkData(hero->guid()))
+    if (hero)
+        if (const Ref<HolyMarkData> data = GetPlayerLogic<IHolyMarkLogic>()->GetHeroHolyMarkData(hero->guid()))
             holyMarkData = data;
     if (OldDBHolyCoreData->Level() != holyMarkData->Level())
         if (const Ref<HolyCoreResonanceSuccessTip> tip =
@@ -331,8 +318,7 @@ void HolyMarkStrengthUI::ShowOrHiddenSelect() {
 }
 
 void HolyMarkStrengthUI::ToMakeBtn() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->EnterMake(0, 0, false);
+    GetPlayerLogic<IHolyMarkLogic>()->EnterMake(0, 0, false);
 }
 
 void HolyMarkStrengthUI::ResonanceBtn() {

@@ -1,10 +1,11 @@
 // The ring of make modes of the making window.
 
 #include "engine/scene/GameTime.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "framework/log/MyLog.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
 #include "heroes/holy_mark/ui/making/HolyMarkMakeUI.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/input/MoveEventNode.h"
 
@@ -26,11 +27,11 @@ void HolyMarkMakeUI::InitHolyMarkMake(int) {
 
 int HolyMarkMakeUI::GetHolyUnlockMaxLv(int mod) const {
     const Ref<makemark_Table> makes = makemark_Table::singleton();
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
+    const int playerLevel = Player::Me()->baseInfo()->level;
     int best = -1;
     for (const int lv : holyMarkLv)
         if (const Ref<makemark_ITEM> row = makes ? makes->GetMakeMarkItemByLvAndMod(lv, mod) : nullptr;
-            row && logic && row->player_lv <= logic->baseInfo()->level && lv > best)
+            row && row->player_lv <= playerLevel && lv > best)
             best = lv;
     return best;
 }

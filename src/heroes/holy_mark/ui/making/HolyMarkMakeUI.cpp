@@ -10,15 +10,17 @@
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
 #include "heroes/holy_mark/ui/making/MakeRows.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkGridTipItem.h"
 #include "resources/audio/AudioManager.h"
 #include "resources/config/GameConfig.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "ui/ColorUtils.h"
 #include "ui/effects/UIEffect.h"
@@ -62,8 +64,7 @@ constexpr float PointOffset = 512;
 constexpr std::string_view MaskTexture = "_MaskTex";
 
 int PlayerLevel() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    return logic ? logic->baseInfo()->level : 0;
+    return Player::Me()->baseInfo()->level;
 }
 
 } // namespace
@@ -143,7 +144,7 @@ void HolyMarkMakeUI::OnCreate() {
 
 void HolyMarkMakeUI::CreateImp() {
     if (playerRoot)
-        if (const auto heroes = Logic() ? Logic()->heroClientLogic : nullptr)
+        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
             heroes->CreateCardModelByName(playerRoot, resources(), ModelName);
     if (const Ref<money::ITopMoneyTitle> title = money::AddTitleBar(*this, ClientText(TitleText))) {
         title->RegisterRegularHelpBtn(HelpText);
@@ -192,12 +193,11 @@ void HolyMarkMakeUI::OnStart() {
 
 void HolyMarkMakeUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->MakeHolyMarkEvent.Add<&HolyMarkMakeUI::MakeHolyMarkSucc>(this);
+    GetPlayerLogic<IHolyMarkLogic>()->MakeHolyMarkEvent.Add<&HolyMarkMakeUI::MakeHolyMarkSucc>(this);
 }
 
 void HolyMarkMakeUI::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->MakeHolyMarkEvent.RemoveAll(this);
     View::OnDisable();
 }
@@ -212,8 +212,8 @@ Ref<makemark_ITEM> HolyMarkMakeUI::MakeRow() const {
 }
 
 int HolyMarkMakeUI::Luck() const {
-    const Ref<HolyMarkLogic> logic = Logic();
-    return logic && logic->db ? logic->db->luckyDic.Get(selectHolyMarkLevel) : 0;
+    const Ref<HolyMarkDatas> saved = GetPlayerLogic<IHolyMarkLogic>()->Saved();
+    return saved ? saved->luckyDic.Get(selectHolyMarkLevel) : 0;
 }
 
 int HolyMarkMakeUI::LuckCap() const {
@@ -391,7 +391,7 @@ void HolyMarkMakeUI::RefreshConsumeMoney(bool b) {
     if (!b)
         return;
     const Ref<makemark_ITEM> row = MakeRow();
-    const Ref<HolyMarkLogic> logic = Logic();
+    const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
     const std::array<std::tuple<Ref<money::MoneyIconUI>, Ref<Label>, MakeItem>, 2> prices{
         std::tuple{MoneyIcon, moneyText, row ? row->normalCurrency : MakeItem{}},
         std::tuple{seniorMoneyIcon, seniorMoneyText, row ? row->seniorCurrency : MakeItem{}}};
@@ -402,8 +402,7 @@ void HolyMarkMakeUI::RefreshConsumeMoney(bool b) {
             continue;
         if (iconUI)
             iconUI->ResetIcon(money::Currency{price.item});
-        const bool short_ = logic && logic->moneyClientLogic &&
-                            logic->moneyClientLogic->GetMoneyCount(money::Currency{price.item}) < price.count;
+        const bool short_ = wallet && wallet->GetMoneyCount(money::Currency{price.item}) < price.count;
         const std::string amount = std::to_string(price.count);
         SetContent(text, short_ ? ColorUtils::GetColorContent(amount, ShortOfMoney) : amount);
     }
@@ -413,8 +412,8 @@ void HolyMarkMakeUI::RefreshConsumeMoney(bool b) {
 
 void HolyMarkMakeUI::InitSynthetise() {
     const Ref<makemark_ITEM> row = MakeRow();
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!row || !logic || !logic->backPackClientLogic)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!row || !bag)
         return;
     ClearChildren(ItemContent);
     itemList.Clear();
@@ -426,14 +425,13 @@ void HolyMarkMakeUI::InitSynthetise() {
         if (!kind)
             continue;
         all = all && Covered(cost, true);
-        const int held = logic->backPackClientLogic->GetItemCount(cost.item, backpack::ItemType{cost.type});
+        const int held = bag->GetItemCount(cost.item, backpack::ItemType{cost.type});
         haveItemTotalCountDic.Set(cost.item, held);
         needItemSingleCountDic.Set(cost.item, cost.count);
-        const Ref<backpack::IItem> shown =
-            logic->backPackClientLogic->GeBackPackItem(cost.item, cost.count, backpack::ItemType{cost.type});
+        const Ref<backpack::IItem> shown = bag->GeBackPackItem(cost.item, cost.count, backpack::ItemType{cost.type});
         if (!shown || !ItemContent)
             continue;
-        if (const Ref<backpack::IItemGrid> grid = logic->backPackClientLogic->CreatGrid(shown, ItemContent)) {
+        if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(shown, ItemContent)) {
             grid->SetCountVisible(false);
             grid->SetBottomCountVisible(true);
             grid->SetBottomCountText(held, cost.count);
@@ -469,9 +467,8 @@ MakeJudge HolyMarkMakeUI::GetJudge(bool isSenior) const {
     if (PlayerLevel() < row->player_lv)
         return {MakeJudgeEnum::Level, row->player_lv};
     const MakeItem& price = isSenior ? row->seniorCurrency : row->normalCurrency;
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (logic && logic->moneyClientLogic &&
-        logic->moneyClientLogic->GetMoneyCount(money::Currency{price.item}) < price.count)
+    if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+        wallet && wallet->GetMoneyCount(money::Currency{price.item}) < price.count)
         return {MakeJudgeEnum::Money, price.item};
     // Materials paid in money play no part here.
     for (const MakeItem& cost : row->MakeItems)
@@ -483,19 +480,16 @@ MakeJudge HolyMarkMakeUI::GetJudge(bool isSenior) const {
 void HolyMarkMakeUI::Make(bool isSenior) {
     makeSliderCount = GetSliderMaxCount();
     const MakeJudge judge = GetJudge(isSenior);
-    const Ref<HolyMarkLogic> logic = Logic();
     switch (judge.statu) {
     case MakeJudgeEnum::Success:
-        if (logic)
-            logic->MakeHolyMark(selectHolyMarkLevel, curSelectIndex, isSenior);
+        GetPlayerLogic<IHolyMarkLogic>()->MakeHolyMark(selectHolyMarkLevel, curSelectIndex, isSenior);
         break;
     case MakeJudgeEnum::Level:
         ShowTip(ClientText(PlayerLevelNeeded, selectHolyMarkLevel));
         break;
     case MakeJudgeEnum::Money:
-        if (logic && logic->moneyClientLogic)
-            logic->moneyClientLogic->BuyMoney(money::Currency{judge.param},
-                                              [this](bool bought) { RefreshConsumeMoney(bought); });
+        if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>())
+            wallet->BuyMoney(money::Currency{judge.param}, [this](bool bought) { RefreshConsumeMoney(bought); });
         break;
     case MakeJudgeEnum::Mater:
         ShowTip(MaterialsMissing);

@@ -1,9 +1,10 @@
 #include "heroes/holy_mark/ui/making/MakeMenuItem.h"
 
-#include "heroes/holy_mark/HolyMarkLogic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/making/MakeRows.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/tweens/UINodeBaseTween.h"
@@ -55,12 +56,11 @@ void MakeMenuItem::OnStart() {
 
 void MakeMenuItem::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->MakeHolyMarkEvent.Add<&MakeMenuItem::MakeHolyMarkSucc>(this);
+    GetPlayerLogic<IHolyMarkLogic>()->MakeHolyMarkEvent.Add<&MakeMenuItem::MakeHolyMarkSucc>(this);
 }
 
 void MakeMenuItem::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->MakeHolyMarkEvent.RemoveAll(this);
     UIItemWidget::OnDisable();
 }

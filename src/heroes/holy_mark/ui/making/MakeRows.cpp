@@ -3,14 +3,10 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/Rewards.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "shell/player/Player.h"
 
 namespace game::holy_mark::making {
-
-Ref<HolyMarkLogic> Logic() {
-    return HolyMarkLogic::singleton();
-}
 
 Ref<makemark_ITEM> MakeRowOf(int lv, int mod) {
     const Ref<makemark_Table> makes = makemark_Table::singleton();
@@ -19,15 +15,16 @@ Ref<makemark_ITEM> MakeRowOf(int lv, int mod) {
 
 bool Covered(const MakeItem& cost, bool checkMoney) {
     const std::optional<Reward> kind = reward::TranslateRewardType(cost.type);
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!kind || !logic)
+    if (!kind)
         return true;
-    if (kind->mainType == eRewardType::Money)
-        return !checkMoney || (logic->moneyClientLogic &&
-                               logic->moneyClientLogic->GetMoneyCount(money::Currency{cost.item}) >= cost.count);
-    if (kind->mainType == eRewardType::BackPack)
-        return logic->backPackClientLogic &&
-               logic->backPackClientLogic->GetItemCount(cost.item, backpack::ItemType{kind->subType}) >= cost.count;
+    if (kind->mainType == eRewardType::Money) {
+        const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+        return !checkMoney || (wallet && wallet->GetMoneyCount(money::Currency{cost.item}) >= cost.count);
+    }
+    if (kind->mainType == eRewardType::BackPack) {
+        const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+        return bag && bag->GetItemCount(cost.item, backpack::ItemType{kind->subType}) >= cost.count;
+    }
     return true;
 }
 

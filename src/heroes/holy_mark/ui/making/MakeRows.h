@@ -1,13 +1,12 @@
 #pragma once
 
-// What the making window and the modes of its ring both read: the holy marks' logic, a make row by level and mode,
-// and whether the player holds one of its materials.
+// What the making window and the modes of its ring both read: a make row by level and mode, and whether the player
+// holds one of its materials.
 
 #include "base/Ref.h"
 
 namespace game::holy_mark {
 
-class HolyMarkLogic;
 struct MakeItem;
 struct makemark_ITEM;
 
@@ -16,7 +15,6 @@ namespace making {
 inline constexpr int LevelTextBase = 954;
 inline constexpr int PlayerLevelNeeded = 4109;
 
-Ref<HolyMarkLogic> Logic();
 Ref<makemark_ITEM> MakeRowOf(int lv, int mod);
 /// Whether the player holds a material; a kind that is neither money nor bag item passes.
 bool Covered(const MakeItem& cost, bool checkMoney);

@@ -4,10 +4,13 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyIconUI.h"
 #include "engine/canvas/controls/Toggle.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
+#include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/groups/UINodeListTween.h"
 
@@ -27,13 +30,9 @@ constexpr int GoldCurrency = 1;
 constexpr int PurpleQuality = 4;
 constexpr const char* RowPath = "UI/HolyMark/HolyMarkRefineItem";
 
-Ref<HolyMarkLogic> Logic() {
-    return HolyMarkLogic::singleton();
-}
-
 int64_t Owned(int currency) {
-    const Ref<HolyMarkLogic> logic = Logic();
-    return logic && logic->moneyClientLogic ? logic->moneyClientLogic->GetMoneyCount(money::Currency{currency}) : 0;
+    const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+    return wallet ? wallet->GetMoneyCount(money::Currency{currency}) : 0;
 }
 
 } // namespace
@@ -156,14 +155,13 @@ void HolyMarkRefineUI::CreateImp() {
 
 void HolyMarkRefineUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic()) {
-        logic->RefineHolyMarkEvent.Add<&HolyMarkRefineUI::RefineMarkSucc>(this);
-        logic->SaveRefineMarkSuccResult.Add<&HolyMarkRefineUI::SaveRefineMarkSucc>(this);
-    }
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
+    logic->RefineHolyMarkEvent.Add<&HolyMarkRefineUI::RefineMarkSucc>(this);
+    logic->SaveRefineMarkSuccResult.Add<&HolyMarkRefineUI::SaveRefineMarkSucc>(this);
 }
 
 void HolyMarkRefineUI::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic()) {
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>()) {
         logic->RefineHolyMarkEvent.RemoveAll(this);
         logic->SaveRefineMarkSuccResult.RemoveAll(this);
     }
@@ -176,8 +174,8 @@ int64_t HolyMarkRefineUI::Battle(const Ref<DBHolyMarkData>& mark, const Ref<DBHo
 
 void HolyMarkRefineUI::Init(const Ref<hero::IHero>& _hero, Guid guid) {
     hero = _hero;
-    const Ref<HolyMarkLogic> logic = Logic();
-    dbHolyMarkData = logic ? logic->GetHolyMarkData(guid) : nullptr;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
+    dbHolyMarkData = logic->GetHolyMarkData(guid);
     if (!dbHolyMarkData)
         return;
     const Ref<holymark_ITEM> row = holymark_Table::Find(dbHolyMarkData->templateID);
@@ -185,11 +183,11 @@ void HolyMarkRefineUI::Init(const Ref<hero::IHero>& _hero, Guid guid) {
     if (!row || !texts)
         return;
     SetText(SubProsNumText, row->rare_count);
-    if (logic->backPackClientLogic) {
-        const Ref<backpack::IItem> item = logic->backPackClientLogic->GetIItem(guid);
+    if (const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>()) {
+        const Ref<backpack::IItem> item = bag->GetIItem(guid);
         for (const Ref<Node>& place : {OldItemRoot, NewItemRoot})
             if (place && place->childCount() == 0 && item)
-                if (const Ref<backpack::IItemGrid> grid = logic->backPackClientLogic->CreatGrid(item, place)) {
+                if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, place)) {
                     grid->SetTipsVisible(true);
                     grid->SetCountVisible(false);
                 }
@@ -287,8 +285,7 @@ void HolyMarkRefineUI::RefreshConsumeMoney(bool b) {
 }
 
 Task<> HolyMarkRefineUI::RefineBtnClick() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!dbHolyMarkData || !logic)
+    if (!dbHolyMarkData)
         co_return;
     if (mConsume) {
         const std::array<int, 4>& c = Values::Get().RefineConsumeMoneyIDs;
@@ -300,21 +297,22 @@ Task<> HolyMarkRefineUI::RefineBtnClick() {
                 ShowTip(NotEnoughGold);
                 co_return;
             }
-            if (!logic->moneyClientLogic)
+            const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+            if (!wallet)
                 co_return;
-            const money::BuyMoneyNowData price = logic->moneyClientLogic->GetBuyMoneyData(money::Currency{c[i]});
+            const money::BuyMoneyNowData price = wallet->GetBuyMoneyData(money::Currency{c[i]});
             const int shortfall = need - static_cast<int>(Owned(c[i]));
             const int each = price.m_buyMoneySucAddCount == 0 ? 0 : price.m_buyMoneyCount / price.m_buyMoneySucAddCount;
-            logic->moneyClientLogic->BuyMoney(money::Currency{c[i]}, shortfall, price.m_buyType, shortfall * each,
-                                              false, [this](bool bought) {
-                                                  RefreshConsumeMoney(bought);
-                                                  if (bought)
-                                                      RefineBtnClick();
-                                              });
+            wallet->BuyMoney(money::Currency{c[i]}, shortfall, price.m_buyType, shortfall * each, false,
+                             [this](bool bought) {
+                                 RefreshConsumeMoney(bought);
+                                 if (bought)
+                                     RefineBtnClick();
+                             });
             co_return;
         }
     }
-    logic->RefineHolyMark(dbHolyMarkData->UUID, lockList, [this] { RefineTween(); });
+    GetPlayerLogic<IHolyMarkLogic>()->RefineHolyMark(dbHolyMarkData->UUID, lockList, [this] { RefineTween(); });
     // Frozen until a save or a drop, whatever the server says.
     lockTogAct.Raise(true);
 }
@@ -350,8 +348,8 @@ bool HolyMarkRefineUI::Tweening() const {
 }
 
 Task<> HolyMarkRefineUI::SaveBtnClick() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (Tweening() || !logic)
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
+    if (Tweening())
         co_return;
     if (battleDown && !co_await Confirm(SaveWorse))
         co_return;
@@ -360,8 +358,7 @@ Task<> HolyMarkRefineUI::SaveBtnClick() {
 }
 
 void HolyMarkRefineUI::SaveRefineMarkSucc() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic || !dbHolyMarkData)
+    if (!dbHolyMarkData)
         return;
     newDBHolyMarkData = nullptr;
     Init(hero, dbHolyMarkData->UUID);
@@ -381,11 +378,9 @@ Task<> HolyMarkRefineUI::DontSaveBtnClick() {
 }
 
 void HolyMarkRefineUI::Buy(int index) {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (logic && logic->moneyClientLogic)
-        logic->moneyClientLogic->BuyMoney(
-            money::Currency{Values::Get().RefineConsumeMoneyIDs[static_cast<size_t>(index)]},
-            [this](bool bought) { RefreshConsumeMoney(bought); });
+    if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>())
+        wallet->BuyMoney(money::Currency{Values::Get().RefineConsumeMoneyIDs[static_cast<size_t>(index)]},
+                         [this](bool bought) { RefreshConsumeMoney(bought); });
 }
 
 void HolyMarkRefineUI::BuyBtnClick() {

@@ -2,10 +2,14 @@
 
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "engine/canvas/layout/GridLayout.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
+#include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
@@ -16,10 +20,6 @@ namespace {
 constexpr int TitleTextBase = 980;
 constexpr int PlayerLevelNeeded = 4109;
 constexpr const char* TipPath = "UI/HolyMark/HolyMarkTipItem";
-
-Ref<HolyMarkLogic> Logic() {
-    return HolyMarkLogic::singleton();
-}
 
 int RequiredLevel(const Ref<DBHolyMarkData>& mark) {
     const Ref<holymark_ITEM> row = mark ? holymark_Table::Find(mark->templateID) : nullptr;
@@ -64,20 +64,18 @@ void HolyMarkConfigUI::CreateImp() {
 
 void HolyMarkConfigUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->EquipSuccessEvent.Add<&HolyMarkConfigUI::EquipSuccess>(this);
+    GetPlayerLogic<IHolyMarkLogic>()->EquipSuccessEvent.Add<&HolyMarkConfigUI::EquipSuccess>(this);
 }
 
 void HolyMarkConfigUI::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->EquipSuccessEvent.RemoveAll(this);
     View::OnDisable();
 }
 
 void HolyMarkConfigUI::Init(int heroId, int type, int pos) {
-    const Ref<HolyMarkLogic> logic = Logic();
-    const Ref<hero::IHero> hero =
-        logic && logic->heroClientLogic ? logic->heroClientLogic->FindHeroByResID(heroId) : nullptr;
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(heroId) : nullptr;
     if (!hero) {
         MyLog::LogError("HolyMarkConfigUI Init hero==null, heroID:{0}", heroId);
         return;
@@ -89,8 +87,7 @@ void HolyMarkConfigUI::Init(const Ref<hero::IHero>& hero, int mod, int notch_ind
     const Ref<HolyMarkConfigState> state = HolyMarkConfigState::Get();
     state->hero = hero;
     state->FilterMod = mod;
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->selectHolyMarkType = mod;
+    GetPlayerLogic<IHolyMarkLogic>()->selectHolyMarkType = mod;
     state->FilterPos = notch_index;
     state->SelectGuid = Guid{};
     RefreshConfig();
@@ -99,9 +96,9 @@ void HolyMarkConfigUI::Init(const Ref<hero::IHero>& hero, int mod, int notch_ind
 
 Ref<DBHolyMarkData> HolyMarkConfigUI::CurrentMark() const {
     const Ref<HolyMarkConfigState> state = HolyMarkConfigState::Get();
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic || !state->hero)
+    if (!state->hero)
         return nullptr;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     const Ref<HolyMarkData> data = logic->GetHeroHolyMarkData(state->hero->guid());
     const Guid* worn = data ? data->holyMarkSlots.Find(state->FilterPos) : nullptr;
     return worn ? logic->GetHolyMarkData(*worn) : nullptr;
@@ -109,9 +106,7 @@ Ref<DBHolyMarkData> HolyMarkConfigUI::CurrentMark() const {
 
 void HolyMarkConfigUI::RefreshConfig() {
     const Ref<HolyMarkConfigState> state = HolyMarkConfigState::Get();
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     List<Ref<LocalHolyMarkData>> list = logic->GetHolyMarkSortDic(state->FilterMod);
     state->FilterHolyMarkData = CurrentMark();
     const Ref<DBHolyMarkData> chosen =
@@ -178,23 +173,21 @@ void HolyMarkConfigUI::SetGoodsData(const Ref<DBHolyMarkData>& mark) {
 
 Task<> HolyMarkConfigUI::OpenHolyMarkMakeUI() {
     const Ref<makemark_Table> makes = makemark_Table::singleton();
-    const Ref<HolyMarkLogic> logic = Logic();
     const int mod = HolyMarkConfigState::Get()->FilterMod;
     const Ref<makemark_ITEM> make = makes ? makes->GetMakeMarkItemByLvAndMod(makes->GetMinMakeLv(), mod) : nullptr;
-    if (!make || !logic)
+    if (!make)
         co_return;
-    if (logic->baseInfo()->level < make->player_lv) {
+    if (Player::Me()->baseInfo()->level < make->player_lv) {
         ShowTip(ClientText(PlayerLevelNeeded, make->player_lv));
         co_return;
     }
-    const Ref<View> made = co_await logic->EnterMake(mod, 0, true);
+    const Ref<View> made = co_await GetPlayerLogic<IHolyMarkLogic>()->EnterMake(mod, 0, true);
     if (made && !hasClose())
         made->OnClose.Add(this, [this] { RefreshConfig(); });
 }
 
 void HolyMarkConfigUI::Close() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->selectHolyMarkType = -1;
+    GetPlayerLogic<IHolyMarkLogic>()->selectHolyMarkType = -1;
     View::Close();
 }
 
@@ -239,14 +232,14 @@ void HolyMarkGoodsItem::InitData(const Ref<DBHolyMarkData>& mark) {
 }
 
 void HolyMarkGoodsItem::Fill() {
-    const Ref<HolyMarkLogic> logic = Logic();
-    if (!logic || !logic->backPackClientLogic || !ItemRoot)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!bag || !ItemRoot)
         return;
     Ref<backpack::IItemGrid> grid =
         ItemRoot->childCount() > 0 ? ItemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
     if (grid) {
         grid->SetData(dBHolyMarkData);
-    } else if ((grid = logic->backPackClientLogic->CreatGrid(dBHolyMarkData, ItemRoot))) {
+    } else if ((grid = bag->CreatGrid(dBHolyMarkData, ItemRoot))) {
         // The cell's grid takes the touch, so it passes it on.
         grid->clickAction.Add(this, [this] { GoodsClick(); });
     }
@@ -257,8 +250,8 @@ void HolyMarkGoodsItem::Fill() {
     if (const Ref<GridLayout> layout = ItemRoot->Get<GridLayout>())
         layout->SetCellSize(ItemRoot->size());
     const Ref<HolyMarkConfigState> state = HolyMarkConfigState::Get();
-    const int64_t battle =
-        logic->ComputeHolyMarkBattleInBackpack(state->hero.get(), dBHolyMarkData, state->FilterHolyMarkData);
+    const int64_t battle = GetPlayerLogic<IHolyMarkLogic>()->ComputeHolyMarkBattleInBackpack(
+        state->hero.get(), dBHolyMarkData, state->FilterHolyMarkData);
     SetActive(canReplaceMark, state->FixFilterBattle < battle);
     SetActive(unEquipMark, state->hero && state->hero->dbHero()->dbLevel() < holymarkItem->hero_lv);
 }

@@ -4,12 +4,14 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/Values.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/tab/HolyMarkQualityGradient.h"
 #include "heroes/holy_mark/ui/tab/HolyMarkSlotItem.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkGridTipItem.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -35,10 +37,6 @@ constexpr const char* FinishEffect = "Ui_ShengYinFinsh_Ty_01";
 constexpr int FinishEffectDepth = 110;
 constexpr float FinishEffectSeconds = 1.5f;
 constexpr int TopPatternLevel = 5;
-
-Ref<HolyMarkLogic> Logic() {
-    return HolyMarkLogic::singleton();
-}
 
 List<EquipHolyMarkScaleData> DefaultScales() {
     List<EquipHolyMarkScaleData> steps;
@@ -139,12 +137,11 @@ void HolyMarkDetail::Close() {
 
 void HolyMarkDetail::OnEnable() {
     MenuDetail::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->EquipRefreshEvent.Add<&HolyMarkDetail::RefreshHolyMark>(this);
+    GetPlayerLogic<IHolyMarkLogic>()->EquipRefreshEvent.Add<&HolyMarkDetail::RefreshHolyMark>(this);
 }
 
 void HolyMarkDetail::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = Logic()) {
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>()) {
         logic->EquipRefreshEvent.RemoveAll(this);
         logic->currentSelectHero = nullptr;
     }
@@ -156,8 +153,7 @@ void HolyMarkDetail::Refresh(int resid, bool change) {
     const Ref<TableMgr> tables = TableMgr::singleton();
     if (!HeroTable::Find(resid) || !tables || !tables->_Heros || !tables->_Heros->GetItemByID(resid))
         return;
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->currentSelectHero = hero;
+    GetPlayerLogic<IHolyMarkLogic>()->currentSelectHero = hero;
     ShowNormal();
 }
 
@@ -174,13 +170,11 @@ void HolyMarkDetail::ShowZonglan() {
 }
 
 void HolyMarkDetail::UpBtn() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->EnterStrength(hero);
+    GetPlayerLogic<IHolyMarkLogic>()->EnterStrength(hero);
 }
 
 void HolyMarkDetail::MakeBtn() {
-    if (const Ref<HolyMarkLogic> logic = Logic())
-        logic->EnterMake(0, 0, false);
+    GetPlayerLogic<IHolyMarkLogic>()->EnterMake(0, 0, false);
 }
 
 void HolyMarkDetail::OneKeyEquip() {
@@ -188,19 +182,19 @@ void HolyMarkDetail::OneKeyEquip() {
         ShowTip(NoBetterMark);
         return;
     }
-    if (const Ref<HolyMarkLogic> logic = Logic(); logic && hero)
-        logic->OneKeyEquipHolyMark(hero->guid());
+    if (hero)
+        GetPlayerLogic<IHolyMarkLogic>()->OneKeyEquipHolyMark(hero->guid());
 }
 
 void HolyMarkDetail::OneKeyUnEquip() {
-    if (const Ref<HolyMarkLogic> logic = Logic(); logic && hero)
-        logic->OneKeyUnEquipHolyMark(hero->guid());
+    if (hero)
+        GetPlayerLogic<IHolyMarkLogic>()->OneKeyUnEquipHolyMark(hero->guid());
 }
 
 void HolyMarkDetail::RefreshHolyMark() {
-    const Ref<HolyMarkLogic> logic = Logic();
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     const Ref<hero_ITEM> row = hero ? HeroTable::Find(hero->dbHero()->cardId) : nullptr;
-    if (!row || !logic)
+    if (!row)
         return;
     if (NormalRoot && NormalRoot->active()) {
         showBubble = false;
@@ -250,8 +244,8 @@ void HolyMarkDetail::ShowTips(Guid guid, int pos) {
     const Ref<PassClickTipsRootItem> tips = allTipsRoot();
     if (!tips)
         return;
-    const Ref<HolyMarkLogic> logic = Logic();
-    const Ref<DBHolyMarkData> mark = logic && !guid.IsEmpty() ? logic->GetHolyMarkData(guid) : nullptr;
+    const Ref<DBHolyMarkData> mark =
+        !guid.IsEmpty() ? GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(guid) : nullptr;
     if (mark) {
         if (const Ref<Node> panel = tips->ShowPassClickTips(TipsPanel)) {
             const Ref<HolyMarkGridTipItem> tip = panel->childCount() > 0
@@ -279,7 +273,7 @@ void HolyMarkDetail::RefreshPattern(int holycore, int childIndex, bool equip) {
     if (!HolyMarkPattern)
         return;
     const std::string core = std::to_string(holycore);
-    const Ref<HolyMarkLogic> logic = Logic();
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
     for (const Ref<Node>& pattern : HolyMarkPattern->children()) {
         const std::string& name = pattern->name();
         // Only the last character is compared, so a core of 10 or more matches none.
@@ -290,7 +284,7 @@ void HolyMarkDetail::RefreshPattern(int holycore, int childIndex, bool equip) {
         pattern->SetActive(true);
         int level = 1;
         Ref<DBHolyMarkData> mark;
-        if (logic && hero)
+        if (hero)
             if (const Ref<HolyMarkData> data = logic->GetHeroHolyMarkData(hero->guid()))
                 if (const Guid* worn = data->holyMarkSlots.Find(childIndex))
                     mark = logic->GetHolyMarkData(*worn);

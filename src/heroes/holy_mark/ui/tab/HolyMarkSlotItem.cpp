@@ -1,10 +1,13 @@
 #include "heroes/holy_mark/ui/tab/HolyMarkSlotItem.h"
 
 #include "economy/backpack/api/BackPackPublicPlugin.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"
 #include "heroes/holy_mark/ui/tab/HolyMarkDetail.h"
+#include "shell/player/Player.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/tweens/UINodeBaseTween.h"
 #include "ui/widgets/buttons/SoundAudio.h"
@@ -36,12 +39,11 @@ void HolyMarkSlotItem::Describe(Class<HolyMarkSlotItem>& c) {
 
 void HolyMarkSlotItem::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
-        logic->CloseRefineBubbleOutEvent.Add<&HolyMarkSlotItem::HideBubble>(this);
+    GetPlayerLogic<IHolyMarkLogic>()->CloseRefineBubbleOutEvent.Add<&HolyMarkSlotItem::HideBubble>(this);
 }
 
 void HolyMarkSlotItem::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->CloseRefineBubbleOutEvent.RemoveAll(this);
     UIItemWidget::OnDisable();
 }
@@ -65,8 +67,8 @@ void HolyMarkSlotItem::InitData(const Ref<hero::IHero>& _hero, int index, int ty
     mdBHolyMarkData = nullptr;
     bool animated = false;
     bool reached = false;
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    const Ref<HolyMarkData> data = logic && hero ? logic->GetHeroHolyMarkData(hero->guid()) : nullptr;
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
+    const Ref<HolyMarkData> data = hero ? logic->GetHeroHolyMarkData(hero->guid()) : nullptr;
     const Guid* worn = data ? data->holyMarkSlots.Find(index) : nullptr;
     const Ref<DBHolyMarkData> mark = worn ? logic->GetHolyMarkData(*worn) : nullptr;
     if (mark) {
@@ -79,9 +81,10 @@ void HolyMarkSlotItem::InitData(const Ref<hero::IHero>& _hero, int index, int ty
             SetPicture(qualityBG, QualityPicture + std::to_string(static_cast<int>(mark->quality)));
         }
         if (const Ref<holymark_ITEM> row = holymark_Table::Find(mark->templateID)) {
-            const bool seen = logic->db && logic->db->isOpenRefineUIOut;
+            const Ref<HolyMarkDatas> saved = logic->Saved();
+            const bool seen = saved && saved->isOpenRefineUIOut;
             if (!seen && !holyMarkDetail.showBubble &&
-                HolyMarkPublic::IsCanRefine(mark, logic->backPackClientLogic.get())) {
+                HolyMarkPublic::IsCanRefine(mark, FindPlayerLogic<backpack::IBackPackLogic>().get())) {
                 SetActive(refineBubble, true);
                 holyMarkDetail.showBubble = true;
             }

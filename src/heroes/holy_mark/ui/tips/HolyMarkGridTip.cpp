@@ -1,8 +1,10 @@
 #include "heroes/holy_mark/ui/tips/HolyMarkGridTip.h"
 
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "shell/player/Player.h"
 
 namespace game::holy_mark {
 
@@ -18,20 +20,20 @@ void HolyMarkGridTip::Describe(Class<HolyMarkGridTip>& c) {
 }
 
 void HolyMarkGridTip::SetData(const Ref<backpack::IItem>& data) {
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!data || !logic || !holymark_Table::Find(data->I_templateID()))
+    if (!data || !holymark_Table::Find(data->I_templateID()))
         return;
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(data->I_templateID());
-    if (!texts || !logic->GetHolyMarkData(data->I_UUID()) || !logic->backPackClientLogic)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!texts || !GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(data->I_UUID()) || !bag)
         return;
-    const Ref<backpack::IItem> item = logic->backPackClientLogic->GetIItem(data->I_UUID());
+    const Ref<backpack::IItem> item = bag->GetIItem(data->I_UUID());
     if (itemRoot) {
         Ref<backpack::IItemGrid> grid =
             itemRoot->childCount() > 0 ? itemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
         if (grid)
             grid->SetData(item);
         else
-            grid = logic->backPackClientLogic->CreatGrid(item, itemRoot);
+            grid = bag->CreatGrid(item, itemRoot);
         if (grid)
             grid->SetTipsVisible(false);
     }

@@ -1,10 +1,13 @@
 #include "heroes/holy_mark/ui/tips/HolyMarkGridTipItem.h"
 
 #include "economy/backpack/api/IBackPackLogic.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::holy_mark {
@@ -42,12 +45,11 @@ void HolyMarkGridTipItem::Describe(Class<HolyMarkGridTipItem>& c) {
 void HolyMarkGridTipItem::OnEnable() {
     View::OnEnable();
     // The lock has no action, so the news of one changes nothing here.
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
-        logic->ChangeLockHolyMarkSuccEvent.Add(this, [] {});
+    GetPlayerLogic<IHolyMarkLogic>()->ChangeLockHolyMarkSuccEvent.Add(this, [] {});
 }
 
 void HolyMarkGridTipItem::OnDisable() {
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
+    if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->ChangeLockHolyMarkSuccEvent.RemoveAll(this);
     View::OnDisable();
 }
@@ -69,10 +71,11 @@ void HolyMarkGridTipItem::SetSlotData(const Ref<hero::IHero>& hero, const Ref<DB
     m_bEuqip = true;
     ShowHolyMarkTip(true, mark);
     InitGoods();
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    const bool refinable = logic && HolyMarkPublic::IsCanRefine(mark, logic->backPackClientLogic.get());
+    const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
+    const bool refinable = HolyMarkPublic::IsCanRefine(mark, FindPlayerLogic<backpack::IBackPackLogic>().get());
+    const Ref<HolyMarkDatas> saved = logic->Saved();
     SetActive(refineBtn, refinable);
-    SetActive(refineBubble, refinable && logic->db && !logic->db->isOpenRefineUI);
+    SetActive(refineBubble, refinable && saved && !saved->isOpenRefineUI);
     if (refinable)
         logic->RecordRefineUIStateOut();
     SetActive(equipChangeObj, true);
@@ -108,17 +111,19 @@ void HolyMarkGridTipItem::ShowHolyMarkTip(bool show, const Ref<DBHolyMarkData>& 
     SetText(tipTxt, texts->res);
     const bool returns = static_cast<int>(mark->quality) >= PurpleQuality;
     SetActive(functionTipTxt, returns);
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && returns)
-        SetText(functionTipTxt, ClientText(RefineReturnText, logic->GetRefineMoneyReturnCount(mark, row->level)));
+    if (returns)
+        SetText(functionTipTxt,
+                ClientText(RefineReturnText,
+                           GetPlayerLogic<IHolyMarkLogic>()->GetRefineMoneyReturnCount(mark, row->level)));
 }
 
 void HolyMarkGridTipItem::InitGoods() {
     const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!row || !texts || !logic || !logic->backPackClientLogic)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!row || !texts || !bag)
         return;
-    const Ref<backpack::IItem> item = logic->backPackClientLogic->GetIItem(m_guid);
+    const Ref<backpack::IItem> item = bag->GetIItem(m_guid);
     const Ref<backpack::IItem> shown = item ? item : Ref<backpack::IItem>(m_dBHolyMarkData);
     if (itemRoot) {
         Ref<backpack::IItemGrid> grid =
@@ -126,7 +131,7 @@ void HolyMarkGridTipItem::InitGoods() {
         if (grid)
             grid->SetData(shown);
         else
-            grid = logic->backPackClientLogic->CreatGrid(shown, itemRoot);
+            grid = bag->CreatGrid(shown, itemRoot);
         if (grid) {
             grid->SetTipsVisible(false);
             grid->SetCountVisible(false);
@@ -134,7 +139,7 @@ void HolyMarkGridTipItem::InitGoods() {
     }
     SetText(nameText, texts->name);
     int level = 1;
-    logic->backPackClientLogic->GetLevelEvent.Raise(shown, [&level](int value) {
+    bag->GetLevelEvent.Raise(shown, [&level](int value) {
         if (value > 0)
             level = value;
     });
@@ -149,21 +154,20 @@ void HolyMarkGridTipItem::CloseTabTip() {
 
 void HolyMarkGridTipItem::Refine() {
     CloseTabTip();
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
-        logic->EnterRefine(m_hero, m_guid);
+    GetPlayerLogic<IHolyMarkLogic>()->EnterRefine(m_hero, m_guid);
     if (refineAction)
         refineAction();
 }
 
 void HolyMarkGridTipItem::Equip() {
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && m_hero)
-        logic->EquipHolyMark(m_hero->guid(), m_pos, m_guid);
+    if (m_hero)
+        GetPlayerLogic<IHolyMarkLogic>()->EquipHolyMark(m_hero->guid(), m_pos, m_guid);
     CloseTabTip();
 }
 
 void HolyMarkGridTipItem::UnEquip() {
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && m_hero)
-        logic->UnEquipHolyMark(m_hero->guid(), m_pos);
+    if (m_hero)
+        GetPlayerLogic<IHolyMarkLogic>()->UnEquipHolyMark(m_hero->guid(), m_pos);
 }
 
 void HolyMarkGridTipItem::Change() {
@@ -180,14 +184,13 @@ Task<> HolyMarkGridTipItem::OnClickMakeHolyMarkBtnAsync() {
     if (!row || !makes)
         co_return;
     const Ref<makemark_ITEM> make = makes->GetMakeMarkItemByLvAndMod(makes->GetMinMakeLv(), row->type);
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!make || !logic)
+    if (!make)
         co_return;
-    if (logic->baseInfo()->level < make->player_lv) {
+    if (Player::Me()->baseInfo()->level < make->player_lv) {
         ShowTip(ClientText(PlayerLevelNeeded, make->player_lv));
         co_return;
     }
-    co_await logic->EnterMake(row->type, 0, true);
+    co_await GetPlayerLogic<IHolyMarkLogic>()->EnterMake(row->type, 0, true);
 }
 
 } // namespace game::holy_mark

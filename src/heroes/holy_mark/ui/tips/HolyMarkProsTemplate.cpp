@@ -2,8 +2,8 @@
 
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "heroes/holy_mark/HolyMarkPublic.h"
-#include "heroes/holy_mark/HolyMarkPublicLogic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "shell/player/Player.h"
 
 namespace game::holy_mark {
@@ -93,9 +93,7 @@ void HolyMarkProsTemplate::SetSubData(UIItemWidget&, const Ref<Node>& child, con
 void HolyMarkProsTemplate::SetData(UIItemWidget& owner, const Ref<Node>& mainProsContent,
                                    const Ref<Node>& subProsContent, const Ref<backpack::IItem>& data) {
     const Ref<holymark_ITEM> row = data ? holymark_Table::Find(data->I_templateID()) : nullptr;
-    const Ref<Player> me = Player::Me();
-    const Ref<HolyMarkPublicLogic> logic = me ? me->FindPlayerLogic<HolyMarkPublicLogic>() : nullptr;
-    const Ref<DBHolyMarkData> mark = row && logic ? logic->GetHolyMarkData(data->I_UUID()) : nullptr;
+    const Ref<DBHolyMarkData> mark = row ? GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(data->I_UUID()) : nullptr;
     if (!mark)
         return;
     if (mainProsContent) {

@@ -1,9 +1,12 @@
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
 
 #include "economy/backpack/api/IBackPackLogic.h"
-#include "heroes/holy_mark/HolyMarkLogic.h"
+#include "framework/log/MyLog.h"
+#include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
+#include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 
@@ -83,8 +86,7 @@ void HolyMarkTipItem::SetEquipData(const Ref<hero::IHero>& hero, const Ref<DBHol
 void HolyMarkTipItem::SetReplaceData(const Ref<hero::IHero>& hero, const Ref<DBHolyMarkData>& other, int pos,
                                      Guid guid) {
     SetActive(Content, true);
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    const Ref<DBHolyMarkData> mark = logic ? logic->GetHolyMarkData(guid) : nullptr;
+    const Ref<DBHolyMarkData> mark = GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(guid);
     if (!mark || !holymark_Table::Find(mark->templateID))
         return;
     m_hero = hero;
@@ -115,10 +117,10 @@ void HolyMarkTipItem::SetRefineData(const Ref<hero::IHero>& hero, const Ref<DBHo
 void HolyMarkTipItem::InitGoods(bool bCompare) {
     const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
-    const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton();
-    if (!row || !texts || !logic || !logic->backPackClientLogic)
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!row || !texts || !bag)
         return;
-    const Ref<backpack::IItem> found = logic->backPackClientLogic->GetIItem(m_guid);
+    const Ref<backpack::IItem> found = bag->GetIItem(m_guid);
     const Ref<backpack::IItem> item = found ? found : Ref<backpack::IItem>(m_dBHolyMarkData);
     if (itemRoot) {
         Ref<backpack::IItemGrid> grid =
@@ -126,7 +128,7 @@ void HolyMarkTipItem::InitGoods(bool bCompare) {
         if (grid)
             grid->SetData(item);
         else
-            grid = logic->backPackClientLogic->CreatGrid(item, itemRoot);
+            grid = bag->CreatGrid(item, itemRoot);
         if (grid) {
             grid->SetTipsVisible(false);
             grid->SetCountVisible(false);
@@ -134,7 +136,7 @@ void HolyMarkTipItem::InitGoods(bool bCompare) {
     }
     SetText(nameText, texts->name);
     int level = 1;
-    logic->backPackClientLogic->GetLevelEvent.Raise(item, [&level](int value) {
+    bag->GetLevelEvent.Raise(item, [&level](int value) {
         if (value > 0)
             level = value;
     });
@@ -180,8 +182,10 @@ void HolyMarkTipItem::ShowHolyMarkTip(bool show, const Ref<DBHolyMarkData>& mark
     SetText(tipTxt, texts->res);
     const bool returns = static_cast<int>(mark->quality) >= PurpleQuality;
     SetActive(functionTipTxt, returns);
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton(); logic && returns)
-        SetText(functionTipTxt, ClientText(RefineReturnText, logic->GetRefineMoneyReturnCount(mark, row->level)));
+    if (returns)
+        SetText(functionTipTxt,
+                ClientText(RefineReturnText,
+                           GetPlayerLogic<IHolyMarkLogic>()->GetRefineMoneyReturnCount(mark, row->level)));
 }
 
 void HolyMarkTipItem::InitLimitLevel() {
@@ -211,13 +215,11 @@ void HolyMarkTipItem::Equip() {
         ShowTip(HeroLevelTooLow);
         return;
     }
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
-        logic->EquipHolyMark(m_hero->guid(), m_pos, m_guid);
+    GetPlayerLogic<IHolyMarkLogic>()->EquipHolyMark(m_hero->guid(), m_pos, m_guid);
 }
 
 void HolyMarkTipItem::Refine() {
-    if (const Ref<HolyMarkLogic> logic = HolyMarkLogic::singleton())
-        logic->EnterRefine(m_hero, m_guid);
+    GetPlayerLogic<IHolyMarkLogic>()->EnterRefine(m_hero, m_guid);
     if (refineAction)
         refineAction();
 }
