@@ -48,7 +48,7 @@ public:
     bool IsHeroInBattle(int heroID, bool IsOnlyNormalTeam) const override;
 
     Ref<ITeam> GetTeam(int type) const { return GetTeam(static_cast<TeamMapType>(type)); }
-    Ref<Team> GetTeamByTeamID(int id) const { return allTeamDic.Get(id); }
+    Ref<Team> GetTeamByTeamID(int id) const override { return allTeamDic.Get(id); }
     /// In the order in which their ids were first stored.
     List<Ref<Team>> NormalTeams() const;
     /// The team id that the mode uses, or -1.
@@ -57,12 +57,10 @@ public:
 
     /// The check before heroes are sent: positions, repeats, at least one and at most the level's limit.
     bool CheckHeros(const List<Guid>& heros) const;
-    /// Sends the team's own heroes; the other arguments are not used.
-    Task<> UpdateHeros(Ref<ITeam> editTeam, TeamExchangeType direc, bool isForce, int teamID);
+    Task<> UpdateHeros(Ref<ITeam> editTeam, TeamExchangeType direc, bool isForce, int teamID) override;
     Task<> SetCurrentTeamAsMainTeam(TeamMapType teamMap, int currentTeamID);
-    /// The editor's default end of editing.
-    Task<> HandleTeamOverAsync(Ref<ITeam> team);
-    void HandleCloseTeam(const Ref<ITeam>& team, TeamMapType teamType);
+    Task<> HandleTeamOverAsync(Ref<ITeam> team) override;
+    void HandleCloseTeam(const Ref<ITeam>& team, TeamMapType teamType) override;
     /// Saves, makes the team the mode's, and closes the editor.
     Task<> CloseTeamEdit(Ref<ITeam> editTeam, TeamMapType currentTeamStaticID);
 

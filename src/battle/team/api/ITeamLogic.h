@@ -6,7 +6,8 @@
 //     if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
 //         teams->OpenTeamEdit(team::TeamMapType::MainLine);
 //
-// The server owns the teams: a change is checked here, sent, and announced when the server has answered.
+// The server owns the teams: a change is checked here, sent, and announced when the server has answered. The team's
+// own windows take it with GetPlayerLogic<ITeamLogic>().
 
 #include "base/Callback.h"
 #include "base/Event.h"
@@ -28,6 +29,8 @@ struct BattleMsgData;
 namespace game::team {
 
 constexpr Guid TeamLogicId{"B8A20EF2-5920-4136-80E0-C6279A6BDD42"};
+
+class Team;
 
 /// An open team editor, as the game mode that opened it sees it.
 class ITeamEditView {
@@ -97,6 +100,16 @@ public:
     /// What a hero template brings to a fetter: the player's hero of it, else a temporary one, with its passive card
     /// skills; empty below 1 or without such a hero.
     virtual battle::TeamHeroData GetTeamHeroData(int id) const = 0;
+
+    // What the team's own windows ask.
+
+    /// The stored team of that id; null without one.
+    virtual Ref<Team> GetTeamByTeamID(int id) const = 0;
+    /// Sends the team's own heroes; the other arguments are not used.
+    virtual Task<> UpdateHeros(Ref<ITeam> editTeam, TeamExchangeType direc, bool isForce, int teamID) = 0;
+    /// The editor's default end of editing.
+    virtual Task<> HandleTeamOverAsync(Ref<ITeam> team) = 0;
+    virtual void HandleCloseTeam(const Ref<ITeam>& team, TeamMapType teamType) = 0;
 
     /// The heroes of a mode's team changed.
     Event<TeamMapType> OnTeamHerosUpdate;

@@ -1,7 +1,8 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/team/Tables.h"
-#include "battle/team/TeamLogic.h"
+#include "battle/team/Team.h"
 #include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/editor/TeamSkillItemUI.h"
 #include "engine/canvas/graphics/Image.h"
@@ -81,8 +82,8 @@ void OwnHerosForTeamUI::OnCreate() {
     SetActive(mask, false);
     SetActive(JiBanMsgRoot, false);
     ClearFilterBtn();
-    const Ref<TeamLogic> logic = TeamLogic::singleton();
-    if (const Ref<HeroTable> heroes = HeroTable::singleton(); heroes && logic)
+    const Ref<ITeamLogic> logic = GetPlayerLogic<ITeamLogic>();
+    if (const Ref<HeroTable> heroes = HeroTable::singleton())
         for (const Ref<hero_ITEM>& row : heroes->items())
             if (row->id <= LastHeroTemplate && row->position != static_cast<int>(TeamPosition::Front))
                 CanBackHeros.Add(logic->GetTeamHeroData(row->id));
@@ -432,10 +433,10 @@ void OwnHerosForTeamUI::HeroGrowUpUiClose(const Ref<hero_widgets::IHeroHeadCard>
 void OwnHerosForTeamUI::UpdateCardJiBanIconShow(int frontHeroID, int midHeroID, int backHeroID) {
     const int fronts[] = {frontHeroID, midHeroID, backHeroID};
     Dict<int, Ref<battle::TeamSkillData>> rows[3];
-    const Ref<TeamLogic> logic = TeamLogic::singleton();
+    const Ref<ITeamLogic> logic = GetPlayerLogic<ITeamLogic>();
     const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
     for (int r = 0; r < 3; ++r)
-        if (fronts[r] >= 1 && logic && fetters)
+        if (fronts[r] >= 1 && fetters)
             rows[r] = battle::BattlePublic::GetHeroFetterSkillDatas(logic->GetTeamHeroData(fronts[r]), CanBackHeros,
                                                                     fetters->skillIDs);
     for (const Card& card : nowShowCards) {

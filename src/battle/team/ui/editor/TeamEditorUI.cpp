@@ -4,12 +4,12 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "battle/team/Tables.h"
 #include "battle/team/Team.h"
-#include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
 #include "battle/team/api/EditorParts.h"
 #include "battle/team/api/EditorWidgets.h"
 #include "battle/team/api/FetterMarks.h"
 #include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "battle/team/ui/editor/TeamEditorWidgets.h"
 #include "battle/team/ui/editor/TeamOrganizeUI_2.h"
@@ -64,10 +64,6 @@ void TeamEditorUI::Describe(Class<TeamEditorUI>& c) {
     c.Method<&TeamEditorUI::ReturnMainUI>();
 }
 
-Ref<TeamLogic> TeamEditorUI::Logic() const {
-    return TeamLogic::singleton();
-}
-
 Ref<ITeam> TeamEditorUI::EditTeam() const {
     return teamWindowLogic ? teamWindowLogic->EditTeam : nullptr;
 }
@@ -100,8 +96,7 @@ void TeamEditorUI::OnCreate() {
     }
     if (TeamRenameUIObj)
         TeamRenameUIObj->teamEditorUI = Ref<TeamEditorUI>(this);
-    if (const Ref<TeamLogic> logic = Logic())
-        logic->ForceCloseTeamEdit.Add<&TeamEditorUI::ReturnMainUI>(this);
+    GetPlayerLogic<ITeamLogic>()->ForceCloseTeamEdit.Add<&TeamEditorUI::ReturnMainUI>(this);
 }
 
 // Set-up.
@@ -112,19 +107,19 @@ void TeamEditorUI::CreateImp() {
         MyLog::LogError("TeamEditorUI needs a TeamEditorWindowData");
         return;
     }
-    const Ref<TeamLogic> logic = Logic();
-    if (!teamWindowLogic->EditTeam && logic) {
+    const Ref<ITeamLogic> logic = GetPlayerLogic<ITeamLogic>();
+    if (!teamWindowLogic->EditTeam) {
         teamWindowLogic->EditTeam = logic->GetTeam(teamWindowLogic->teamType);
         if (!teamWindowLogic->EditTeam)
             teamWindowLogic->EditTeam = logic->GetTeam(TeamMapType::MainLine);
     }
     if (teamWindowLogic->teamType == TeamMapType::None)
         teamWindowLogic->teamType = TeamMapType::MainLine;
-    if (!teamWindowLogic->OnEditTeamOver && logic)
-        teamWindowLogic->OnEditTeamOver = Bind(logic.get(), [logic = Weak<TeamLogic>(logic)](const Ref<ITeam>& team) {
-            if (const Ref<TeamLogic> alive = logic.Lock())
-                alive->HandleTeamOverAsync(team);
-        });
+    if (!teamWindowLogic->OnEditTeamOver)
+        teamWindowLogic->OnEditTeamOver = [](const Ref<ITeam>& team) {
+            if (const Ref<ITeamLogic> teams = FindPlayerLogic<ITeamLogic>())
+                teams->HandleTeamOverAsync(team);
+        };
 
     title = money::AddTitleBar(*this, ClientText(TitleText), Bind(this, [this] { ReturnMainUI(); }));
     if (title) {
@@ -134,10 +129,8 @@ void TeamEditorUI::CreateImp() {
     if (teamPlayerNameUI)
         teamPlayerNameUI->Show(teamWindowLogic->playersName);
     SetActive(ToHeroUITip, teamWindowLogic->teamType != TeamMapType::NewOracle);
-    if (logic) {
-        logic->ShowTeam.Add<&TeamEditorUI::UpdateTeamView>(this);
-        logic->PrepareCloeseTeamEdit.Add<&TeamEditorUI::PrepareClose>(this);
-    }
+    logic->ShowTeam.Add<&TeamEditorUI::UpdateTeamView>(this);
+    logic->PrepareCloeseTeamEdit.Add<&TeamEditorUI::PrepareClose>(this);
 
     const List<int>& locked = teamWindowLogic->LockPosList;
     if (heroBackPack) {
@@ -267,8 +260,8 @@ void TeamEditorUI::ReturnMainUI() {
         teamWindowLogic->OnCloseTeam(team, teamWindowLogic->teamType);
     if (!teamWindowLogic->IsAutoCloseTeam)
         return;
-    if (const Ref<TeamLogic> logic = Logic(); logic && team)
-        logic->HandleCloseTeam(team, teamWindowLogic->teamType);
+    if (team)
+        GetPlayerLogic<ITeamLogic>()->HandleCloseTeam(team, teamWindowLogic->teamType);
     else
         Close();
 }
@@ -278,7 +271,7 @@ void TeamEditorUI::DestroyImp() {
     // What the closing hook sets off must not redraw this editor, which is still alive during it.
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.RemoveAll(this);
-    if (const Ref<TeamLogic> logic = Logic())
+    if (const Ref<ITeamLogic> logic = FindPlayerLogic<ITeamLogic>())
         logic->ShowTeam.RemoveAll(this);
     if (teamWindowLogic && teamWindowLogic->OnCloseTeam)
         teamWindowLogic->OnCloseTeam(EditTeam(), teamWindowLogic->teamType);
@@ -297,8 +290,7 @@ void TeamEditorUI::UpdateAttacker(const HeroBattleDataExts& heros) {
         MyLog::LogError("heros count != 9");
         return;
     }
-    if (const Ref<TeamLogic> logic = Logic())
-        teamWindowLogic->EditTeam = logic->CreateEditTeam(heros);
+    teamWindowLogic->EditTeam = GetPlayerLogic<ITeamLogic>()->CreateEditTeam(heros);
 }
 
 List<Ref<Node>> TeamEditorUI::HeroModelHeadRoot() {

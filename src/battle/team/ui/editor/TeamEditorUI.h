@@ -23,7 +23,6 @@ class BoxUI_2;
 class TeamBattleHeroCountTipUI;
 class TeamOrganizeUI_2;
 class TeamRenameUI;
-class TeamLogic;
 
 /// The team editor: the formation with its models, the hero cards to place, the fetter marks over the slots, the
 /// switch between the normal teams and their names. It edits the team of its window data in place and hands it back
@@ -90,7 +89,6 @@ protected:
     void DestroyImp() override;
 
 private:
-    Ref<TeamLogic> Logic() const;
     void PlaceTeam();
     void ShowName();
     void UpItems();

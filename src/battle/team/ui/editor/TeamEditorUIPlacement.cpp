@@ -4,12 +4,12 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "battle/team/Tables.h"
 #include "battle/team/Team.h"
-#include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
 #include "battle/team/api/EditorParts.h"
 #include "battle/team/api/EditorWidgets.h"
 #include "battle/team/api/FetterMarks.h"
 #include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "battle/team/ui/editor/TeamEditorWidgets.h"
 #include "battle/team/ui/editor/TeamOrganizeUI_2.h"
@@ -95,8 +95,7 @@ void TeamEditorUI::BoxClick(const Ref<BoxUI_2>& box) {
             if (teamOrganizeUI)
                 teamOrganizeUI->PlaceHeroState(false, TeamPosition::All);
         } else {
-            const Ref<TeamLogic> logic = Logic();
-            const int max = logic ? logic->GetCanBattleHeroCount() : 0;
+            const int max = GetPlayerLogic<ITeamLogic>()->GetCanBattleHeroCount();
             const int count = GetHerosCountInCurrentTeam();
             if (count > max) {
                 MyLog::LogError("nowTeamHerosCount:{0} > maxBattleHeroCount:{1}", count, max);
@@ -184,8 +183,8 @@ void TeamEditorUI::ModelDragScussess(int oriPos, int targetPos) {
 }
 
 void TeamEditorUI::UpdateJiBanEffect(const List<int>* relationPos) {
-    const Ref<TeamLogic> logic = Logic();
-    if (!EditTeam() || !logic)
+    const Ref<ITeamLogic> logic = GetPlayerLogic<ITeamLogic>();
+    if (!EditTeam())
         return;
     ShowFetters(teamOrganizeUI.get(), [&](int id) { return logic->GetTeamHeroData(id); }, relationPos);
 }

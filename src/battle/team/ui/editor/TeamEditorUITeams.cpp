@@ -4,12 +4,12 @@
 #include "battle/stage/api/DisplayModels.h"
 #include "battle/team/Tables.h"
 #include "battle/team/Team.h"
-#include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
 #include "battle/team/api/EditorParts.h"
 #include "battle/team/api/EditorWidgets.h"
 #include "battle/team/api/FetterMarks.h"
 #include "battle/team/api/HeroPicker.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/api/SlotBoxes.h"
 #include "battle/team/ui/editor/TeamEditorWidgets.h"
 #include "battle/team/ui/editor/TeamOrganizeUI_2.h"
@@ -64,8 +64,7 @@ void TeamEditorUI::SwitchTo(int teamID) {
     // The save of the team left may be refused at once, before the switch; its redraw would then show that team.
     if (const Ref<ITeam> left = EditTeam(); left && teamWindowLogic->OnEditTeamOver)
         teamWindowLogic->OnEditTeamOver(left);
-    const Ref<TeamLogic> logic = Logic();
-    teamWindowLogic->EditTeam = logic ? logic->GetTeamByTeamID(teamID) : nullptr;
+    teamWindowLogic->EditTeam = GetPlayerLogic<ITeamLogic>()->GetTeamByTeamID(teamID);
     HandleTeamSwitch();
     // So the team switched to is drawn whether or not the save ends in a redraw.
     UpdateTeamView();

@@ -3,9 +3,10 @@
 #include "base/Text.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "battle/team/Tables.h"
-#include "battle/team/TeamLogic.h"
+#include "battle/team/Team.h"
 #include "battle/team/Values.h"
 #include "battle/team/api/EditorWidgets.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/InputField.h"
@@ -212,8 +213,7 @@ void TeamRenameUI::OpenUI(int teamID, Action<> callback) {
 
 void TeamRenameUI::OnEnable() {
     UIItemWidget::OnEnable();
-    const Ref<TeamLogic> logic = TeamLogic::singleton();
-    if (const Ref<Team> team = logic ? logic->GetTeamByTeamID(currentTeamID) : nullptr; team && nameInput) {
+    if (const Ref<Team> team = GetPlayerLogic<ITeamLogic>()->GetTeamByTeamID(currentTeamID); team && nameInput) {
         const std::string name = team->TeamName();
         nameInput->SetText(name.empty() ? ClientText(Values::TeamNameId + currentTeamID) : name);
     }
@@ -237,15 +237,11 @@ Task<> TeamRenameUI::Confirm() {
         co_return;
     }
     const int teamID = currentTeamID;
-    const Ref<Player> player = Player::Me();
-    if (!player)
-        co_return;
-    const bool accepted = co_await player->SendR(ITeamServer::ChangeName, teamID, text);
+    const bool accepted = co_await Player::Me()->SendR(ITeamServer::ChangeName, teamID, text);
     if (!accepted || hasDestroy())
         co_return;
-    if (const Ref<TeamLogic> logic = TeamLogic::singleton())
-        if (const Ref<Team> team = logic->GetTeamByTeamID(teamID))
-            team->SetName(text);
+    if (const Ref<Team> team = GetPlayerLogic<ITeamLogic>()->GetTeamByTeamID(teamID))
+        team->SetName(text);
     if (const Ref<TeamEditorUI> editor = teamEditorUI.Lock())
         editor->ShowTempName(text);
     Cancle();

@@ -2,8 +2,8 @@
 
 #include "battle/team/Tables.h"
 #include "battle/team/Team.h"
-#include "battle/team/TeamLogic.h"
 #include "battle/team/Values.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
 #include "engine/canvas/text/Label.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -55,8 +55,7 @@ void TeamOrganizeUI_2::UpdateBattleValue(const HeroBattleDataExts& exts) {
 void TeamOrganizeUI_2::PlaceHeroState(bool isShow, TeamPosition pos) {
     const Ref<TeamEditorUI> editor = teamEditUI.Lock();
     const int count = editor ? editor->GetHerosCountInCurrentTeam() : 0;
-    const Ref<TeamLogic> logic = TeamLogic::singleton();
-    const int max = logic ? logic->GetCanBattleHeroCount() : 0;
+    const int max = GetPlayerLogic<ITeamLogic>()->GetCanBattleHeroCount();
     for (int i = 0; i < Boxes.Count(); ++i) {
         const Ref<BoxUI_2>& box = Boxes[i];
         if (!box)

@@ -3,7 +3,8 @@
 #include "base/Class.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/team/Tables.h"
-#include "battle/team/TeamLogic.h"
+#include "battle/team/Team.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -103,8 +104,8 @@ void Team_ConnectionformUI::CreateImp() {
 
 void Team_ConnectionformUI::CollectHeros() {
     const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
-    if (!heroes || !teams)
+    const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
+    if (!heroes)
         return;
     for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
         const int id = hero->resID();
@@ -139,9 +140,9 @@ void Team_ConnectionformUI::CollectHeros() {
 }
 
 void Team_ConnectionformUI::InitAllLianXie() {
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
+    const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
     const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
-    if (!teams || !fetters)
+    if (!fetters)
         return;
     for (const auto& [id, hero] : FrontHeros)
         HerosLianXiesDic.Set(id, battle::BattlePublic::GetHeroFetterSkillDatas(teams->GetTeamHeroData(id), backHeroIDs,

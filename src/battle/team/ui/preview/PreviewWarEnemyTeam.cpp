@@ -2,8 +2,9 @@
 
 #include "base/Class.h"
 #include "battle/replay/api/BattleHooks.h"
-#include "battle/team/TeamLogic.h"
+#include "battle/team/Team.h"
 #include "battle/team/Values.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "battle/team/ui/preview/BattlePreviewHeads.h"
 #include "framework/log/MyLog.h"
 #include "tables/rows/battle/MonsterTable.h"
@@ -76,7 +77,7 @@ void PreviewWarEnemyTeamItem::Init_PVE(const Wave& monsters, bool isShowHp, cons
     ClearRoot();
     if (monsters.Count() != defenserRoles.Count())
         return;
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
+    const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
     int64_t sum = 0;
     for (int i = 0; i < monsters.Count(); ++i) {
         const Ref<replay::BattleMsgData>& monster = monsters[i];
@@ -87,8 +88,7 @@ void PreviewWarEnemyTeamItem::Init_PVE(const Wave& monsters, bool isShowHp, cons
         double currentHP = BattlePreviewMonsterHeadUI::UnknownHP;
         if (const ProValues* pros = monsterProps.Find(monster->m_guid))
             currentHP = pros->Get(battle::ProType::HP_Current, 0);
-        if (teams)
-            teams->CreateBattleMonsterData(resources(), defenserRoles[i], monster, isShowHp, currentHP);
+        teams->CreateBattleMonsterData(resources(), defenserRoles[i], monster, isShowHp, currentHP);
         sum += monster->m_combatPower;
     }
     const Ref<replay::BattleMsgData>& front = monsters.First();

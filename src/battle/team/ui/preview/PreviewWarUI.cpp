@@ -100,10 +100,9 @@ void PreviewWarUI::OnCreate() {
 }
 
 void PreviewWarUI::CreateImp(const Value&) {
-    if (const Ref<TeamLogic> teams = TeamLogic::singleton()) {
-        teams->OnTeamUpdate.Add<&PreviewWarUI::OnTeamUpdate>(this);
-        teams->SetMainTeam.Add<&PreviewWarUI::SetMainTeam>(this);
-    }
+    const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
+    teams->OnTeamUpdate.Add<&PreviewWarUI::OnTeamUpdate>(this);
+    teams->SetMainTeam.Add<&PreviewWarUI::SetMainTeam>(this);
 }
 
 void PreviewWarUI::OnStart() {
@@ -160,8 +159,7 @@ std::optional<HeroBattleDataExts> PreviewWarUI::GetNowHeros() const {
             return std::nullopt;
         return logic->attackerTeamData;
     }
-    const Ref<ITeamLogic> teams = TeamLogic::singleton();
-    const Ref<ITeam> team = teams ? teams->GetTeam(logic->attackerTeam) : nullptr;
+    const Ref<ITeam> team = GetPlayerLogic<ITeamLogic>()->GetTeam(logic->attackerTeam);
     if (!team) {
         MyLog::LogError("team is null,staticId:{0}", static_cast<int>(logic->attackerTeam));
         return std::nullopt;
@@ -366,8 +364,7 @@ Task<> PreviewWarUI::StartFight() {
         co_await Fight();
         co_return;
     }
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
-    const Ref<ITeam> team = teams ? teams->GetTeam(logic->attackerTeam) : nullptr;
+    const Ref<ITeam> team = GetPlayerLogic<ITeamLogic>()->GetTeam(logic->attackerTeam);
     if (!team || !logic->CanEditTeam() || IsHeroCountEnough(team)) {
         co_await Fight();
         co_return;
@@ -425,8 +422,8 @@ bool PreviewWarUI::IsHeroCountEnough(const Ref<ITeam>& team) const {
 }
 
 Task<> PreviewWarUI::SaveTeam() {
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
-    const Ref<ITeam> team = teams ? teams->GetTeam(logic->attackerTeam) : nullptr;
+    const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
+    const Ref<ITeam> team = teams->GetTeam(logic->attackerTeam);
     if (team)
         co_await teams->UpdateHeros(team, TeamExchangeType::None, false, team->teamID());
 }
@@ -518,8 +515,7 @@ Task<> PreviewWarUI::NormalTeamExchangeRow(int row_1, int row_2) {
     const Ref<BattlePreviewLogic> mode = logic;
     if (!co_await mode->CanExchangeTeamRow(row_1, row_2))
         co_return;
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
-    const Ref<ITeam> team = teams ? teams->GetTeam(mode->attackerTeam) : nullptr;
+    const Ref<ITeam> team = GetPlayerLogic<ITeamLogic>()->GetTeam(mode->attackerTeam);
     if (!team) {
         MyLog::LogError("team is null,staticID:{0}", static_cast<int>(mode->attackerTeam));
         co_return;
@@ -529,7 +525,7 @@ Task<> PreviewWarUI::NormalTeamExchangeRow(int row_1, int row_2) {
     // The save's own notification is the echo of this exchange. The flag ends with the save, so that a save that sends
     // nothing or is refused cannot swallow the next real change.
     InChangeRowSend = true;
-    co_await teams->UpdateHeros(team, TeamExchangeType::None, true, -1);
+    co_await GetPlayerLogic<ITeamLogic>()->UpdateHeros(team, TeamExchangeType::None, true, -1);
     InChangeRowSend = false;
 }
 
@@ -556,8 +552,7 @@ void PreviewWarUI::OnTeamUpdate(int teamId) {
         InChangeRowSend = false;
         return;
     }
-    const Ref<TeamLogic> teams = TeamLogic::singleton();
-    if (teams && teams->GetTeamByTeamID(teamId)) {
+    if (GetPlayerLogic<ITeamLogic>()->GetTeamByTeamID(teamId)) {
         UpdateAcctackTeamHeros(-1);
         UpdateAttackerTeamDataMsg();
     }
