@@ -6,6 +6,7 @@
 #include "base/Guid.h"
 #include "battle/rules/properties/ProTypeItem.h"
 #include "economy/backpack/api/ItemTemplates.h"
+#include "heroes/weapons/api/WeaponShare.h"
 #include "tables/SingletonTable.h"
 
 #include <functional>
@@ -15,9 +16,6 @@ namespace game::weapon {
 
 using battle::ProType;
 using battle::ProTypeItem;
-
-/// Turns a rune's rate into the wearing hero's amount: (rune, hero-relative type, rate). Null when nobody wears it.
-using RuneHeroPro = std::function<Ref<ProTypeItem>(Guid rune, ProType type, double value)>;
 
 /// One item cost; an `item` below 1 marks an empty group.
 struct EnvolveNeedItem {

@@ -242,16 +242,16 @@ bool WeaponLogic::GetRuneCombintion(const Ref<RuneItem>& main) const {
     return counts.count + counts.sCount >= (main->single ? 2 : 3);
 }
 
-int64_t WeaponLogic::CombinationTotals::Key(const RuneItem& rune) {
+int64_t IWeaponLogic::CombinationTotals::Key(const RuneItem& rune) {
     return static_cast<int64_t>(RuneType(rune)) << 32 | static_cast<uint32_t>(RuneLevel(rune));
 }
 
-void WeaponLogic::CombinationTotals::Add(const RuneItem& rune) {
+void IWeaponLogic::CombinationTotals::Add(const RuneItem& rune) {
     CombinationCount& counts = byKind.GetOrAdd(Key(rune));
     (rune.single ? counts.sCount : counts.count) += rune.count;
 }
 
-WeaponLogic::CombinationCount WeaponLogic::CombinationTotals::Of(const RuneItem& main, const RuneItem* inBag) const {
+IWeaponLogic::CombinationCount IWeaponLogic::CombinationTotals::Of(const RuneItem& main, const RuneItem* inBag) const {
     const int64_t key = Key(main);
     const CombinationCount* found = byKind.Find(key);
     CombinationCount counts = found ? *found : CombinationCount{};

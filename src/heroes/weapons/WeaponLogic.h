@@ -1,7 +1,7 @@
 #pragma once
 
 // The client's weapon logic: the requests to the server, the pushes, the red points and the queries of the windows.
-// Windows reach it as WeaponLogic::singleton().
+// Windows reach it through its interface, GetPlayerLogic<IWeaponLogic>().
 
 #include "base/Event.h"
 #include "base/Task.h"
@@ -39,28 +39,26 @@ struct WeaponSkillCompareData : Object {
     Ref<WeaponSkillData> newWeaponSkillData;
 };
 
-class WeaponLogic final : public PlayerLogicPublicSingleton<WeaponLogic, WeaponLogicPublic> {
+class WeaponLogic final : public PlayerLogicPublicSingleton<WeaponLogic, WeaponLogicPublic>, public IWeaponLogic {
 public:
     // Requests: each checks first and shows the check's tip, sends only what passes, and applies the answer.
 
-    Task<bool> RequestUpgradeWeapon(Guid weaponID);
-    Task<bool> RequestEvolveWeapon(Guid weaponID);
-    Task<bool> RequestEquipOrChangeRuneAsync(Guid weaponID, int index, Guid runeID);
-    Task<bool> RequestTakeOffRune(Guid weaponID, int index);
-    Task<bool> RequestUpgradeRune(Guid mainGuid, Guid materialGuid);
-    Task<bool> RequestRefineRune(Guid mainGuid, Guid materialGuid);
-    Task<bool> RequestTransChip(List<Guid> runes);
-    Task<bool> RequestGetTrans1Rune() { return RequestGetTransRune(1); }
-    Task<bool> RequestGetTrans2Rune() { return RequestGetTransRune(2); }
-    Task<bool> RequestGetTrans3Rune() { return RequestGetTransRune(3); }
-    Task<bool> RequestSavePlan(std::string name, HoleMap runeDic);
-    Task<bool> RequestRemoveRunePlan(std::string name);
-    Task<bool> RequestUseRunePlan(Guid weaponID, std::string planName);
-    Task<bool> RequestNotShowPlanTipsToday();
-    /// `count` calls one after the other; the last answer decides. A failed call counts as ItemAddFaile.
-    Task<CombinationRune> RequestCombinationRune(Guid mainRuneID, Guid runeID1, Guid runeID2, int count);
-    /// Marks the plan seen, here and on the server.
-    void LookRunePlan(const std::string& name);
+    Task<bool> RequestUpgradeWeapon(Guid weaponID) override;
+    Task<bool> RequestEvolveWeapon(Guid weaponID) override;
+    Task<bool> RequestEquipOrChangeRuneAsync(Guid weaponID, int index, Guid runeID) override;
+    Task<bool> RequestTakeOffRune(Guid weaponID, int index) override;
+    Task<bool> RequestUpgradeRune(Guid mainGuid, Guid materialGuid) override;
+    Task<bool> RequestRefineRune(Guid mainGuid, Guid materialGuid) override;
+    Task<bool> RequestTransChip(List<Guid> runes) override;
+    Task<bool> RequestGetTrans1Rune() override { return RequestGetTransRune(1); }
+    Task<bool> RequestGetTrans2Rune() override { return RequestGetTransRune(2); }
+    Task<bool> RequestGetTrans3Rune() override { return RequestGetTransRune(3); }
+    Task<bool> RequestSavePlan(std::string name, HoleMap runeDic) override;
+    Task<bool> RequestRemoveRunePlan(std::string name) override;
+    Task<bool> RequestUseRunePlan(Guid weaponID, std::string planName) override;
+    Task<bool> RequestNotShowPlanTipsToday() override;
+    Task<CombinationRune> RequestCombinationRune(Guid mainRuneID, Guid runeID1, Guid runeID2, int count) override;
+    void LookRunePlan(const std::string& name) override;
 
     // Pushes.
 
@@ -78,59 +76,86 @@ public:
 
     // Queries.
 
-    /// Oldest first.
-    List<Ref<RunePlan>> GetAllRunePlans() const;
-    int GetRunePlanCount() const { return GetAllRulePlans().Count(); }
-    bool IsRunePlanAlreadyFull() const;
+    List<Ref<RunePlan>> GetAllRunePlans() const override;
+    int GetRunePlanCount() const override { return GetAllRulePlans().Count(); }
+    bool IsRunePlanAlreadyFull() const override;
     bool IsShowPlanTipsToday() const { return data().isShowPlanTipsToday; }
-    /// The runes that nobody wears, in bag order, less those listed.
-    List<Ref<RuneItem>> GetAllUnEquipRuneItemsWithExcept(const List<Guid>* exceptList) const;
-    struct CombinationCount {
-        int count = 0;  // pieces of stacks
-        int sCount = 0; // single runes
-    };
+    List<Ref<RuneItem>> GetAllUnEquipRuneItemsWithExcept(const List<Guid>* exceptList) const override;
     CombinationCount GetRuneCombintionMaterials(const RuneItem& main, List<Ref<RuneItem>>* mArr,
-                                                List<Ref<RuneItem>>* sArr) const;
-    bool GetRuneCombintion(const Ref<RuneItem>& main) const;
-    /// The bag's combination materials of every rune type and level, counted in one walk.
-    class CombinationTotals {
-    public:
-        void Add(const RuneItem& rune);
-        /// As `GetRuneCombintionMaterials` counts them for that main rune, given its record in the bag.
-        CombinationCount Of(const RuneItem& main, const RuneItem* inBag) const;
-
-    private:
-        static int64_t Key(const RuneItem& rune);
-        Dict<int64_t, CombinationCount> byKind;
-    };
-    CombinationTotals GetRuneCombinationTotals() const;
-    /// `GetRuneCombintion` against totals counted before; a bag filter asks it of every rune.
-    bool GetRuneCombintion(const Ref<RuneItem>& main, const CombinationTotals& totals) const;
-    CombinationRune CheckAndTipCombination(const Ref<RuneItem>& rune) const;
+                                                List<Ref<RuneItem>>* sArr) const override;
+    bool GetRuneCombintion(const Ref<RuneItem>& main) const override;
+    CombinationTotals GetRuneCombinationTotals() const override;
+    bool GetRuneCombintion(const Ref<RuneItem>& main, const CombinationTotals& totals) const override;
+    CombinationRune CheckAndTipCombination(const Ref<RuneItem>& rune) const override;
     /// By rune type: the old skills first, then those only the new map has. Null when either is null.
     static std::optional<List<Ref<WeaponSkillCompareData>>> CreateCompareData(const SkillDic* oldSkillDic,
                                                                               const SkillDic* newSkillDic);
-    Ref<hero::IHero> GetWeaponRefHero(Guid weaponID) const;
-    void AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent, const Ref<ResourceSet>& resourceSet);
-    /// Asks before the runes move from the heroes that wear them, unless the reminder is off; `chooseCallBack` gets
-    /// whether to go on. Nothing is called when the window does not open.
-    void ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<bool> chooseCallBack);
-    /// The title bar with the currencies under `parent`; null when it cannot be made.
+    Ref<hero::IHero> GetWeaponRefHero(Guid weaponID) const override;
+    void AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent, const Ref<ResourceSet>& resourceSet) override;
+    void ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<bool> chooseCallBack) override;
     Ref<money::ITopMoneyTitle> CreateTopMoneyTitle(const Ref<ResourceSet>& res, const Ref<Node>& parent,
-                                                   const std::string& title, Action<> returnEvent) const;
-    /// Null for an id below 0.
-    Ref<backpack::IItem> GetNeedItem(int id, backpack::ItemType kind) const;
-    int GetItemCount(int id, backpack::ItemType kind) const;
+                                                   const std::string& title, Action<> returnEvent) const override;
+    Ref<backpack::IItem> GetNeedItem(int id, backpack::ItemType kind) const override;
+    int GetItemCount(int id, backpack::ItemType kind) const override;
+
+    // The shared rules, as the windows reach them.
+
+    using WeaponLogicPublic::GetSkillData;
+    using WeaponLogicPublic::GetSkills;
+    Ref<HeroWeapon> GetWeapon(Guid heroGuid) override { return WeaponLogicPublic::GetWeapon(heroGuid); }
+    std::optional<Dict<int, int>> GetEnvolveWeaponCostItems(int step) const override {
+        return WeaponLogicPublic::GetEnvolveWeaponCostItems(step);
+    }
+    double GetWeaponAllAttributeValue(const Ref<HeroWeapon>& weapon, ProType type) override {
+        return WeaponLogicPublic::GetWeaponAllAttributeValue(weapon, type);
+    }
+    PropertySet GetAllEquipBattlePros(const HeroWeapon& weapon) override {
+        return WeaponLogicPublic::GetAllEquipBattlePros(weapon);
+    }
+    std::array<float, 4> GetAllRuneGrowthRates(const HeroWeapon& weapon) const override {
+        return WeaponLogicPublic::GetAllRuneGrowthRates(weapon);
+    }
+    SkillDic* GetWeaponSkillDic(const Ref<HeroWeapon>& weapon) override {
+        return WeaponLogicPublic::GetWeaponSkillDic(weapon);
+    }
+    List<Ref<WeaponSkillData>> GetSkills(const Ref<HeroWeapon>& weapon) override {
+        return WeaponLogicPublic::GetSkills(weapon);
+    }
+    Ref<WeaponSkillData> GetSkillData(Guid runeGuid) override { return WeaponLogicPublic::GetSkillData(runeGuid); }
+    Ref<RuneItem> GetRune(Guid runeGuid) const override { return WeaponLogicPublic::GetRune(runeGuid); }
+    List<Ref<RuneItem>> GetAllRuneItems(const std::function<bool(const RuneItem&)>& filter = {}) const override {
+        return WeaponLogicPublic::GetAllRuneItems(filter);
+    }
+    Ref<HeroWeapon> GetRuneEquipWeapon(Guid runeGuid) override {
+        return WeaponLogicPublic::GetRuneEquipWeapon(runeGuid);
+    }
+    HoleMap GetSameTypeRune(const HeroWeapon& weapon, Guid runeGuid) const override {
+        return WeaponLogicPublic::GetSameTypeRune(weapon, runeGuid);
+    }
+    HoleMap GetSameTypeRune(const HeroWeapon& weapon, int type) const override {
+        return WeaponLogicPublic::GetSameTypeRune(weapon, type);
+    }
+    int64_t fightScore(const RuneItem& rune) override { return WeaponLogicPublic::fightScore(rune); }
+    RuneHeroPro converter() override { return WeaponLogicPublic::converter(); }
+    int GetTotalChips() const override { return WeaponLogicPublic::GetTotalChips(); }
+    Ref<RuneItemShownData> GetTransRune1() const override { return WeaponLogicPublic::GetTransRune1(); }
+    Ref<RuneItemShownData> GetTransRune2() const override { return WeaponLogicPublic::GetTransRune2(); }
+    Ref<RuneItemShownData> GetTransRune3() const override { return WeaponLogicPublic::GetTransRune3(); }
+    const Dict<std::string, int>* GetRunePlainPosMsg(Guid runeGuid) const override {
+        return WeaponLogicPublic::GetRunePlainPosMsg(runeGuid);
+    }
+    List<Guid> GetPlanEquipRuneList(const std::string& name) override {
+        return WeaponLogicPublic::GetPlanEquipRuneList(name);
+    }
+    Ref<HeroWeapon> GetHeroWeapon(const Ref<RunePlan>& plan, const HeroWeapon& weapon) override {
+        return WeaponLogicPublic::GetHeroWeapon(plan, weapon);
+    }
 
     Ref<hero::IHeroLogic> heroLogic() const { return FindPlayerLogic<hero::IHeroLogic>(); }
     Ref<backpack::IBackPackLogic> backPackLogic() const { return FindPlayerLogic<backpack::IBackPackLogic>(); }
     Ref<money::IMoneyLogic> moneyLogic() const { return FindPlayerLogic<money::IMoneyLogic>(); }
     Ref<profile::IPlayerUserLogic> playerUserLogic() const { return FindPlayerLogic<profile::IPlayerUserLogic>(); }
 
-    /// After the local weapon or rune state changed through a request or a push.
-    Event<> weaponChangeEvent;
-    /// The weapon that the weapon tab shows.
-    Ref<HeroWeapon> nowUIWeapon;
     /// The bag holds a rune stack.
     bool haveNoEquipRune = false;
     Dict<Guid, bool> lvOrEnvolveDics;

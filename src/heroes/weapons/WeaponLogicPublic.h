@@ -9,6 +9,7 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/WeaponShare.h"
 #include "records/weapon/WeaponData.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -36,10 +37,6 @@ GAME_ENUM(ECheckAddRunePlan, Fail_Plan_Is_Full = 0, Fail_Name_Is_Repeat = 1, Fai
 GAME_ENUM(ECheckModifyRunePlan, Fail_Hole_Index_InValidate = 0, Fail_Rune_Not_Exist = 1, Fail_Not_Exist = 2,
           Success = 3);
 GAME_ENUM(ECheckUseRunePlan, Fail_Hole_Not_Unlock = 0, Fail_Plan_Not_Exist = 1, Success = 2);
-
-/// Hole to rune.
-using HoleMap = Dict<int, Guid>;
-using SkillDic = Dict<int, Ref<WeaponSkillData>>;
 
 class WeaponLogicPublic : public PlayerLogicPublic,
                           public hero::ICalculateProsTemplates,

@@ -5,6 +5,7 @@
 
 #include "base/Dict.h"
 #include "base/Guid.h"
+#include "battle/rules/properties/ProTypeItem.h"
 #include "heroes/hero/api/IHero.h"
 #include "records/weapon/WeaponData.h"
 
@@ -16,6 +17,8 @@ class WeaponSkillData;
 
 /// A rune of the bag by its GUID; null when the bag has none.
 using RuneOf = std::function<Ref<RuneItem>(Guid rune)>;
+/// Turns a rune's rate into the wearing hero's amount: (rune, hero-relative type, rate). Null when nobody wears it.
+using RuneHeroPro = std::function<Ref<battle::ProTypeItem>(Guid rune, battle::ProType type, double value)>;
 
 /// The system whose opening lets the weapons add to their heroes.
 int WeaponSystemID();

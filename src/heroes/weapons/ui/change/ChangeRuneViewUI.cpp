@@ -2,21 +2,16 @@
 
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/buttons/AToggle.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::weapon {
-namespace {
-
-Ref<WeaponLogic> Logic() {
-    return WeaponLogic::singleton();
-}
-
-} // namespace
 
 void ChangeRuneViewUI::Describe(Class<ChangeRuneViewUI>& c) {
     c.Base<View>();
@@ -37,8 +32,8 @@ void ChangeRuneViewUI::Describe(Class<ChangeRuneViewUI>& c) {
 
 void ChangeRuneViewUI::CreateImp(const Value& data) {
     SetActive(skillChangeItemsRootUI, false);
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !data.Is<Ref<ChangeRuneViewData>>())
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!data.Is<Ref<ChangeRuneViewData>>())
         return;
     const Ref<ChangeRuneViewData> view = data.Get<Ref<ChangeRuneViewData>>();
     const Ref<HeroWeapon> weapon = view ? logic->GetWeapon(view->weaponID) : nullptr;
@@ -47,7 +42,6 @@ void ChangeRuneViewUI::CreateImp(const Value& data) {
     mRefWeapon = weapon;
     mCurrentIndex = view->index;
     if (runeBagUI) {
-        const Weak<WeaponLogic> weakLogic = logic;
         const List<Ref<RuneItem>> candidates = logic->GetAllRuneItems(
             [&](const RuneItem& rune) { return logic->GetRuneEquipWeapon(rune.UUID) != weapon; });
         runeBagUI->ShowAndRefresh(
@@ -66,8 +60,8 @@ void ChangeRuneViewUI::OnClickRuneItem(const Ref<RuneItemUI>& runeItemUI) {
 }
 
 void ChangeRuneViewUI::RefreshLeft(const Ref<RuneItem>& changeRune) {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeapon)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeapon)
         return;
     const Guid inHole = GetRuneIDByIndex(*mRefWeapon, mCurrentIndex);
     const Ref<RuneItem> current = inHole.IsEmpty() ? nullptr : logic->GetRune(inHole);
@@ -123,8 +117,8 @@ void ChangeRuneViewUI::RefreshLeft(const Ref<RuneItem>& changeRune) {
 }
 
 Task<> ChangeRuneViewUI::OnClickChangeRuneBtnAsync() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeapon || !mRefSelectRune)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeapon || !mRefSelectRune)
         co_return;
     if (!logic->GetRuneEquipWeapon(mRefSelectRune->UUID)) {
         co_await DoChangeRuneBtnAsync();
@@ -138,8 +132,8 @@ Task<> ChangeRuneViewUI::OnClickChangeRuneBtnAsync() {
 }
 
 Task<> ChangeRuneViewUI::DoChangeRuneBtnAsync() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeapon || !mRefSelectRune)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeapon || !mRefSelectRune)
         co_return;
     if (!co_await logic->RequestEquipOrChangeRuneAsync(mRefWeapon->weaponID, mCurrentIndex, mRefSelectRune->UUID))
         co_return;
@@ -172,8 +166,8 @@ void RuneBindHeroViewUI::Describe(Class<RuneBindHeroViewUI>& c) {
 }
 
 void RuneBindHeroViewUI::ShowConfirmUsePlanEx(const List<Guid>& usedRuneList) {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!confirmUsePlanRoot || usedRuneList.IsEmpty() || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!confirmUsePlanRoot || usedRuneList.IsEmpty())
         return;
     confirmUsePlanRoot->SetActive(true);
     for (const Ref<Node>& place : heroGroup)

@@ -3,12 +3,14 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "framework/time/TimeMgr.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "resources/audio/AudioManager.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UINodeEffects.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
@@ -22,10 +24,6 @@ namespace {
 
 constexpr const char* RuneTipsPanel = "RuneTipsRoot";
 constexpr const char* ChoiceCellPath = "UI/Weapon/RuneBgItemUI";
-
-Ref<WeaponLogic> Logic() {
-    return WeaponLogic::singleton();
-}
 
 void Tip(int message) {
     MessageBoxMgr::singleton()->ShowTipMsg(message);
@@ -87,8 +85,8 @@ void RuneCombinationUI::CreateImp(const Value& data) {
 }
 
 void RuneCombinationUI::ShowBag() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!runeBagUI || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!runeBagUI)
         return;
     const List<Ref<RuneItem>> all = logic->GetAllRuneItems();
     runeBagUI->ShowAndRefresh(
@@ -120,7 +118,7 @@ void RuneCombinationUI::InitCount() {
 }
 
 void RuneCombinationUI::ChooseMainRuneItem(const Ref<RuneItem>& main) {
-    const Ref<WeaponLogic> logic = Logic();
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     InitCount();
     _runeItem = main;
     _runeItem1 = nullptr;
@@ -140,14 +138,14 @@ void RuneCombinationUI::ChooseMainRuneItem(const Ref<RuneItem>& main) {
         Fill(runeItem2, nullptr);
         Fill(newRuneItem, nullptr);
     };
-    if (!main || !logic) {
+    if (!main) {
         emptyAll(false);
         _cType = CombinationRune::ItemIsNull;
         UpdateCountMsg();
         return;
     }
     List<Ref<RuneItem>> stacked, singles;
-    const WeaponLogic::CombinationCount counts = logic->GetRuneCombintionMaterials(*main, &stacked, &singles);
+    const IWeaponLogic::CombinationCount counts = logic->GetRuneCombintionMaterials(*main, &stacked, &singles);
     if (GetRuneLvIsMax(*main)) {
         _cType = CombinationRune::MaxLevel;
         emptyAll(true);
@@ -178,7 +176,7 @@ void RuneCombinationUI::ChooseMainRuneItem(const Ref<RuneItem>& main) {
             const Ref<rune_attribute_ITEM> row = tmpItem(*nextRune);
             const int cost = row ? row->gold : 0;
             _oneMoney = std::max(cost, 1);
-            const Ref<money::IMoneyLogic> money = logic->moneyLogic();
+            const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
             const int64_t gold = money ? money->GetMoneyCount(money::Currency::Gold) : 0;
             if (gold < cost) {
                 _cCount = 1;
@@ -337,8 +335,8 @@ void RuneCombinationUI::OnClickCombintionBtn() {
 }
 
 Task<> RuneCombinationUI::SendMsg() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !_runeItem || !_runeItem1 || !_runeItem2)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!_runeItem || !_runeItem1 || !_runeItem2)
         co_return;
     _showEffect = true;
     CombinationRune result = CombinationRune::ItemAddFaile;

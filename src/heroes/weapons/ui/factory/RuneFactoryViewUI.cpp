@@ -1,10 +1,12 @@
 #include "heroes/weapons/ui/factory/RuneFactoryViewUI.h"
 
 #include "economy/money/api/ITopMoneyTitle.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/factory/RunePageItemUI.h"
 #include "heroes/weapons/ui/factory/TransRunePageItemUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/cards/CardModel.h"
 
 namespace game::weapon {
@@ -49,10 +51,9 @@ void RuneFactoryViewUI::CreateImp(const Value& data) {
             refineRunePage->mainRune = rune;
     }
 
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (moneyTitleRoot && logic)
-        topMoneyTitle = logic->CreateTopMoneyTitle(resources(), moneyTitleRoot, ClientText(TitleText),
-                                                   Bind<&RuneFactoryViewUI::Return>(this));
+    if (moneyTitleRoot)
+        topMoneyTitle = GetPlayerLogic<IWeaponLogic>()->CreateTopMoneyTitle(
+            resources(), moneyTitleRoot, ClientText(TitleText), Bind<&RuneFactoryViewUI::Return>(this));
 }
 
 void RuneFactoryViewUI::OnStart() {

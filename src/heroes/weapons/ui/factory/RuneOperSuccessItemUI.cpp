@@ -1,9 +1,11 @@
 #include "heroes/weapons/ui/factory/RuneOperSuccessItemUI.h"
 
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
+#include "shell/player/Player.h"
 
 namespace game::weapon {
 namespace {
@@ -61,9 +63,7 @@ void RuneOperSuccessItemUI::ShowLevelUpPanel() {
     SetText(levelUpNewLevelText, Format("+{0}", level + 1));
     for (const Ref<AttributeItemUI>& row : levelUpAttributes)
         SetActive(row, false);
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     const RuneHeroPro heroValue = logic->converter();
     const auto& types = Values::Get().attrTypes;
     for (size_t i = 0; i < types.size() && i < static_cast<size_t>(levelUpAttributes.Count()); ++i) {
@@ -97,8 +97,8 @@ void RuneOperSuccessItemUI::AddEnergyMarkers(const Ref<Node>& root, int count) {
 }
 
 void RuneOperSuccessItemUI::ShowUpgrade(const Ref<HeroWeapon>& oldWeapon, const Ref<HeroWeapon>& newWeapon) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!oldWeapon || !newWeapon || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!oldWeapon || !newWeapon)
         return;
     SetActive(node(), true);
     const int oldLevel = totalLevel(*oldWeapon);

@@ -1,10 +1,12 @@
 #include "heroes/weapons/ui/factory/RunePageItemUI.h"
 
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/factory/RuneFactoryViewUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 
@@ -23,7 +25,7 @@ const RunePageRule UpgradeRunePageItemUI::Rule{
     .materialOfMainType = false,
     .newMainResetsMaterial = false,
     .needGold = &upgradeNeedGold,
-    .request = &WeaponLogic::RequestUpgradeRune,
+    .request = &IWeaponLogic::RequestUpgradeRune,
     .successType = ESuccessUIType::Rune_Level_Up,
     .successShowsNewRecord = false,
     .mainAtLimitTip = 3044,
@@ -38,7 +40,7 @@ const RunePageRule RefineRunePageItemUI::Rule{
     .materialOfMainType = true,
     .newMainResetsMaterial = true,
     .needGold = &refineNeedGold,
-    .request = &WeaponLogic::RequestRefineRune,
+    .request = &IWeaponLogic::RequestRefineRune,
     .successType = ESuccessUIType::Rune_Refine,
     .successShowsNewRecord = true,
     .mainAtLimitTip = 3045,
@@ -129,8 +131,8 @@ void RunePageItemUI::InsertMaterialRune(const Ref<RuneItem>& runeItem) {
 }
 
 void RunePageItemUI::OnClickSelectMainBtn() {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!runeFactoryUI || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!runeFactoryUI)
         return;
     runeFactoryUI->ShowRuneBag(Bind<&RunePageItemUI::OnClickRuneToMain>(this), logic->GetAllRuneItems());
     runeFactoryUI->SetRuneBagTitle(ClientText(MainBagTitle));
@@ -138,8 +140,8 @@ void RunePageItemUI::OnClickSelectMainBtn() {
 
 List<Ref<RuneItem>> RunePageItemUI::MaterialChoices() const {
     List<Ref<RuneItem>> choices;
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!mainRune || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mainRune)
         return choices;
     const int type = RuneType(*mainRune);
     for (const Ref<RuneItem>& rune : logic->GetAllUnEquipRuneItemsWithExcept(nullptr))
@@ -236,9 +238,7 @@ Task<> RunePageItemUI::OperateAsync() {
         Tip(rule.noMaterialTip);
         co_return;
     }
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!logic)
-        co_return;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     const Ref<RuneItem> held = mainRune;
     if (!co_await ((*logic).*rule.request)(held->UUID, materialRune->UUID) || !node())
         co_return;

@@ -18,7 +18,7 @@ namespace game::weapon {
 
 class RuneFactoryViewUI;
 class RuneItemUI;
-class WeaponLogic;
+class IWeaponLogic;
 
 struct RunePageRule {
     /// The quantity raised, and its limit.
@@ -29,7 +29,7 @@ struct RunePageRule {
     /// Whether a new main rune empties the material slot.
     bool newMainResetsMaterial;
     int (*needGold)(const backpack::ItemData& rune);
-    Task<bool> (WeaponLogic::*request)(Guid mainGuid, Guid materialGuid);
+    Task<bool> (IWeaponLogic::*request)(Guid mainGuid, Guid materialGuid);
     ESuccessUIType successType;
     /// Whether the success display shows the bag's new record instead of the one held before the request.
     bool successShowsNewRecord;

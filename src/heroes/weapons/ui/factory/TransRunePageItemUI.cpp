@@ -2,9 +2,11 @@
 
 #include "engine/canvas/controls/Slider.h"
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/RuneShowItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 #include "ui/widgets/buttons/AToggle.h"
@@ -96,9 +98,7 @@ void TransRunePageItemUI::Close() {
 }
 
 void TransRunePageItemUI::RefreshView() {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     mCurRealChip = logic->GetTotalChips();
     mCurTempChip = 0;
     mSelectRunes.Clear();
@@ -129,18 +129,15 @@ void TransRunePageItemUI::RefreshTrans(const Ref<RuneItemShownData>& shown, cons
 }
 
 void TransRunePageItemUI::RefreshTrans1() {
-    if (const Ref<WeaponLogic> logic = WeaponLogic::singleton())
-        RefreshTrans(logic->GetTransRune1(), trans1UnGetIcon, trans1RuneItemUI);
+    RefreshTrans(GetPlayerLogic<IWeaponLogic>()->GetTransRune1(), trans1UnGetIcon, trans1RuneItemUI);
 }
 
 void TransRunePageItemUI::RefreshTrans2() {
-    if (const Ref<WeaponLogic> logic = WeaponLogic::singleton())
-        RefreshTrans(logic->GetTransRune2(), trans2UnGetIcon, trans2RuneItemUI);
+    RefreshTrans(GetPlayerLogic<IWeaponLogic>()->GetTransRune2(), trans2UnGetIcon, trans2RuneItemUI);
 }
 
 void TransRunePageItemUI::RefreshTrans3() {
-    if (const Ref<WeaponLogic> logic = WeaponLogic::singleton())
-        RefreshTrans(logic->GetTransRune3(), trans3UnGetIcon, trans3RuneItemUI);
+    RefreshTrans(GetPlayerLogic<IWeaponLogic>()->GetTransRune3(), trans3UnGetIcon, trans3RuneItemUI);
 }
 
 void TransRunePageItemUI::RefreshProgress() {
@@ -266,15 +263,13 @@ Task<> TransRunePageItemUI::OnClickTransChipBtnAsync() {
 }
 
 Task<> TransRunePageItemUI::ConvertAsync(List<Guid> runes) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (logic && co_await logic->RequestTransChip(std::move(runes)) && node())
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (co_await logic->RequestTransChip(std::move(runes)) && node())
         RefreshView();
 }
 
 Task<> TransRunePageItemUI::DrawAsync(int tier) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!logic)
-        co_return;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     const bool drawn = tier == 1   ? co_await logic->RequestGetTrans1Rune()
                        : tier == 2 ? co_await logic->RequestGetTrans2Rune()
                                    : co_await logic->RequestGetTrans3Rune();

@@ -1,13 +1,15 @@
 #include "heroes/weapons/ui/plans/RunePlanItemUI.h"
 
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tab/WeaponMessageUI.h"
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "shell/player/Player.h"
 
 namespace game::weapon {
 
@@ -29,14 +31,14 @@ void RunePlanItemUI::InitOrRefresh(const Ref<RunePlan>& runePlan, IClickRunePlan
     onClickEventDelegate = delegate;
     delegateOwner = owner;
     SetText(nameText, mRefPlan->name.str());
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     for (const Ref<RuneItemUI>& cell : runeItems)
         if (cell)
             cell->InitOrRefresh(nullptr, {});
     for (const auto& [hole, guid] : mRefPlan->runeDic) {
         if (hole < 0 || hole >= runeItems.Count() || !runeItems[hole])
             continue;
-        if (const Ref<RuneItem> rune = logic ? logic->GetRune(guid) : nullptr)
+        if (const Ref<RuneItem> rune = logic->GetRune(guid))
             runeItems[hole]->InitOrRefresh(rune, {});
     }
     UpdateLookStatus();
@@ -66,8 +68,7 @@ void RunePlanItemUI::OnClickPreviewBtn() {
     listener->OnClickPlanPreviewBtn(this);
     if (!mRefPlan)
         return;
-    if (const Ref<WeaponLogic> logic = WeaponLogic::singleton())
-        logic->LookRunePlan(mRefPlan->name.str());
+    GetPlayerLogic<IWeaponLogic>()->LookRunePlan(mRefPlan->name.str());
     UpdateLookStatus();
 }
 
@@ -84,8 +85,8 @@ void RunePlanItemUI::OnClickDeleteBtn() {
 void WeaponRuneCells::Show(const HeroWeapon& weapon, const Ref<HeroWeapon>& worn,
                            Action<const Ref<RuneItemUI>&> runeClick,
                            Action<const Ref<SkillSmallItemUI>&> skillClick) const {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!logic || !worn)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!worn)
         return;
     ShowWeaponIcon(weaponIcon, weapon);
     for (int hole = 0; hole < holeLocks.Count(); ++hole)
@@ -122,8 +123,8 @@ void PlanPreviewItemUI::Describe(Class<PlanPreviewItemUI>& c) {
 }
 
 void PlanPreviewItemUI::Show(const Ref<HeroWeapon>& weaponData, const Ref<RunePlan>& runePlan) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!weaponData || !runePlan || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!weaponData || !runePlan)
         return;
     mRefWeapon = weaponData;
     mRefRunePlan = runePlan;

@@ -3,7 +3,8 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/controls/InputField.h"
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
@@ -11,6 +12,7 @@
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 #include "ui/widgets/buttons/AToggle.h"
@@ -18,10 +20,6 @@
 
 namespace game::weapon {
 namespace {
-
-Ref<WeaponLogic> Logic() {
-    return WeaponLogic::singleton();
-}
 
 /// The panel's first child, or a new one from the template.
 template <class T>
@@ -76,9 +74,7 @@ void RunePlanViewUI::CreateImp(const Value& data) {
 }
 
 void RunePlanViewUI::RefreshPageView() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic)
-        return;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
     const List<Ref<RunePlan>> plans = logic->GetAllRunePlans();
     if (planItemsRoot) {
         ClearChildren(planItemsRoot);
@@ -100,8 +96,8 @@ Ref<HeroWeapon> RunePlanViewUI::Target() const {
 }
 
 void RunePlanViewUI::RefreshWeaponInfo() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!mRefWeapon || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeapon)
         return;
     const Ref<HeroWeapon> target = Target();
     if (weaponMessage) {
@@ -182,8 +178,8 @@ void RunePlanViewUI::CloseTips() {
 }
 
 void RunePlanViewUI::OnClickPlanPreviewBtn(const Ref<RunePlanItemUI>& item) {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!item || !logic || !mRefWeapon || (mCurrentPlanItem && mCurrentPlanItem == item))
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!item || !mRefWeapon || (mCurrentPlanItem && mCurrentPlanItem == item))
         return;
     if (mCurrentPlanItem)
         mCurrentPlanItem->SetSelect(false);
@@ -206,8 +202,8 @@ void RunePlanViewUI::OnClickPreviewUsePlanBtn() {
 }
 
 void RunePlanViewUI::UseRunePlan(const Ref<RunePlan>& plan) {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!plan || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!plan)
         return;
     currentConfirmPlan = plan;
     const List<Guid> worn = logic->GetPlanEquipRuneList(plan->name.str());
@@ -218,8 +214,8 @@ void RunePlanViewUI::UseRunePlan(const Ref<RunePlan>& plan) {
 }
 
 Task<> RunePlanViewUI::ConfirmUsePlanAsync(bool isShowExConfirm) {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!currentConfirmPlan || !logic || !mRefWeapon)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!currentConfirmPlan || !mRefWeapon)
         co_return;
     if (noAlertToday && noAlertToday->isOn())
         logic->RequestNotShowPlanTipsToday();
@@ -245,8 +241,8 @@ Task<> RunePlanViewUI::DeleteRunePlan(std::string planName) {
     const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowReplaceMsgBox(DeleteBox, true, planName);
     if (!box || !co_await box->Answer())
         co_return;
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !co_await logic->RequestRemoveRunePlan(planName) || !node())
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!co_await logic->RequestRemoveRunePlan(planName) || !node())
         co_return;
     ClosePreview();
     RefreshPageView();
@@ -254,8 +250,8 @@ Task<> RunePlanViewUI::DeleteRunePlan(std::string planName) {
 
 void RunePlanViewUI::OnClickSavePlanBtn() {
     CloseTips();
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeapon)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeapon)
         return;
     if (logic->IsRunePlanAlreadyFull()) {
         MessageBoxMgr::singleton()->ShowTipMsg(PlansFullTip);
@@ -288,8 +284,8 @@ void RunePlanSaveUI::Describe(Class<RunePlanSaveUI>& c) {
 }
 
 void RunePlanSaveUI::CreateImp(const Value& data) {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!data.Is<Ref<HeroWeapon>>() || !data.Get<Ref<HeroWeapon>>() || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!data.Is<Ref<HeroWeapon>>() || !data.Get<Ref<HeroWeapon>>())
         return;
     mRefWeapon = data.Get<Ref<HeroWeapon>>();
     if (planNameInput)
@@ -297,8 +293,8 @@ void RunePlanSaveUI::CreateImp(const Value& data) {
 }
 
 Task<> RunePlanSaveUI::OnClickSavePlanOKBtnAsync() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeapon)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeapon)
         co_return;
     const std::string name = planNameInput ? planNameInput->text() : std::string();
     if (!co_await logic->RequestSavePlan(name, mRefWeapon->runeGuid) || !node())

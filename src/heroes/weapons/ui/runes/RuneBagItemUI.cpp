@@ -17,18 +17,12 @@ constexpr int FreeWeight = 30000000;
 constexpr int PlannedWeight = 20000000;
 constexpr int WornWeight = 10000000;
 
-Ref<WeaponLogic> Logic() {
-    return WeaponLogic::singleton();
-}
-
 bool IsWorn(const RuneItem& rune) {
-    const Ref<WeaponLogic> logic = Logic();
-    return logic && logic->GetRuneEquipWeapon(rune.UUID);
+    return GetPlayerLogic<IWeaponLogic>()->GetRuneEquipWeapon(rune.UUID) != nullptr;
 }
 
 bool IsPlanned(const RuneItem& rune) {
-    const Ref<WeaponLogic> logic = Logic();
-    return logic && logic->GetRunePlainPosMsg(rune.UUID);
+    return GetPlayerLogic<IWeaponLogic>()->GetRunePlainPosMsg(rune.UUID) != nullptr;
 }
 
 } // namespace
@@ -119,7 +113,7 @@ int RuneBagItemUI::GetRuneUIType(const RuneItem& rune, bool flag) {
     return flag ? WornWeight : FreeWeight;
 }
 
-bool RuneBagItemUI::Keeps(const Ref<RuneItem>& rune, const WeaponLogic::CombinationTotals* totals) const {
+bool RuneBagItemUI::Keeps(const Ref<RuneItem>& rune, const IWeaponLogic::CombinationTotals* totals) const {
     switch (_filterType) {
     case 1:
         return IsWorn(*rune);
@@ -128,8 +122,7 @@ bool RuneBagItemUI::Keeps(const Ref<RuneItem>& rune, const WeaponLogic::Combinat
     case 3:
         return IsPlanned(*rune);
     case 4: {
-        const Ref<WeaponLogic> logic = Logic();
-        return logic && totals && logic->GetRuneCombintion(rune, *totals);
+        return totals && GetPlayerLogic<IWeaponLogic>()->GetRuneCombintion(rune, *totals);
     }
     default:
         return true;
@@ -161,9 +154,9 @@ void RuneBagItemUI::RefreshOrderRunes() {
     mRuneItemUIDataList.Clear();
     const int chosenType = currentRuneType ? currentRuneType->type() : -1;
     // The combinable filter weighs every rune against the whole bag: count the bag once.
-    std::optional<WeaponLogic::CombinationTotals> totals;
-    if (const Ref<WeaponLogic> logic = Logic(); logic && _filterType == 4)
-        totals = logic->GetRuneCombinationTotals();
+    std::optional<IWeaponLogic::CombinationTotals> totals;
+    if (_filterType == 4)
+        totals = GetPlayerLogic<IWeaponLogic>()->GetRuneCombinationTotals();
     for (const Ref<RuneItem>& rune : mRuneList) {
         if (currentRuneType && RuneType(*rune) != chosenType)
             continue;

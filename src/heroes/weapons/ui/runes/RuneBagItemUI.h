@@ -5,8 +5,9 @@
 
 #include "base/Callback.h"
 #include "base/Enum.h"
-#include "heroes/weapons/WeaponLogic.h"
 #include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
+#include "shell/player/Player.h"
 #include "ui/core/UIItemWidget.h"
 
 namespace game {
@@ -91,7 +92,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    bool Keeps(const Ref<RuneItem>& rune, const WeaponLogic::CombinationTotals* totals) const;
+    bool Keeps(const Ref<RuneItem>& rune, const IWeaponLogic::CombinationTotals* totals) const;
 };
 
 } // namespace game::weapon

@@ -1,11 +1,13 @@
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tips/RuneTipsViewUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/windows/OpenView.h"
@@ -134,9 +136,9 @@ void RuneItemUI::InitOrRefresh(const Ref<RuneItem>& rune, Action<const Ref<RuneI
     RefreshFightScore();
     RefreshAttribute();
     SetText(m_countText, Format("x{0}", rune->count));
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    const bool worn = logic && logic->GetRuneEquipWeapon(rune->UUID);
-    ShowPlainFlag(logic && !worn && logic->GetRunePlainPosMsg(rune->UUID));
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    const bool worn = logic->GetRuneEquipWeapon(rune->UUID) != nullptr;
+    ShowPlainFlag(!worn && logic->GetRunePlainPosMsg(rune->UUID));
     if (m_skillSmallItemUI)
         m_skillSmallItemUI->InitOrRefresh(GetWeaponSkillData(rune), nullptr);
 }
@@ -188,15 +190,15 @@ void RuneItemUI::RefreshHero(const Ref<RuneItem>& rune) {
         return;
     ClearChildren(heroHeadRoot);
     const Ref<RuneItem> shown = rune ? rune : mRefRune;
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (shown && logic && logic->GetRuneEquipWeapon(shown->UUID))
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (shown && logic->GetRuneEquipWeapon(shown->UUID))
         logic->AddHeroHead(shown, heroHeadRoot, resources());
 }
 
 void RuneItemUI::RefreshEquip() {
     RefreshHero(mRefRune);
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    SetActive(equip, mRefRune && logic && logic->GetRuneEquipWeapon(mRefRune->UUID));
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    SetActive(equip, mRefRune && logic->GetRuneEquipWeapon(mRefRune->UUID));
 }
 
 void RuneItemUI::RefreshLevel() {
@@ -223,9 +225,8 @@ void RuneItemUI::RefreshEnergy() {
 }
 
 void RuneItemUI::RefreshFightScore() {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (mRefRune && logic)
-        SetText(fightScoreText, logic->fightScore(*mRefRune));
+    if (mRefRune)
+        SetText(fightScoreText, GetPlayerLogic<IWeaponLogic>()->fightScore(*mRefRune));
 }
 
 void RuneItemUI::RefreshAttribute() {
@@ -237,8 +238,8 @@ void RuneItemUI::RefreshAttribute() {
 }
 
 void RuneItemUI::CompareFightScore(const Ref<RuneItem>& other) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!mRefRune || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefRune)
         return;
     const int64_t difference = logic->fightScore(*mRefRune) - (other ? logic->fightScore(*other) : 0);
     SetActive(m_powerUpObj, difference > 0);

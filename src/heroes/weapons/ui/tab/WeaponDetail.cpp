@@ -3,7 +3,8 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
@@ -11,6 +12,7 @@
 #include "heroes/weapons/ui/tips/RuneSkillTipsItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
 #include "heroes/weapons/ui/upgrade/WeaponUpgradeViewUI.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -25,13 +27,8 @@ namespace {
 constexpr const char* RuneTipsPanel = "RuneTipsRoot";
 constexpr const char* SkillTipsPanel = "RuneSkillTipsRoot";
 
-Ref<WeaponLogic> Logic() {
-    return WeaponLogic::singleton();
-}
-
 Ref<hero::IHeroLogic> Heroes() {
-    const Ref<WeaponLogic> logic = Logic();
-    return logic ? logic->heroLogic() : nullptr;
+    return FindPlayerLogic<hero::IHeroLogic>();
 }
 
 /// The first child of a tips panel, made from `path` when it has none.
@@ -89,7 +86,7 @@ void WeaponDetail::Close() {
 
 void WeaponDetail::DestroyImp() {
     MenuDetail::DestroyImp();
-    if (const Ref<WeaponLogic> logic = Logic())
+    if (const Ref<IWeaponLogic> logic = FindPlayerLogic<IWeaponLogic>())
         logic->nowUIWeapon = nullptr;
     CloseUpgradeWindow();
 }
@@ -102,13 +99,12 @@ void WeaponDetail::CloseUpgradeWindow() {
 
 void WeaponDetail::OnEnable() {
     MenuDetail::OnEnable();
-    if (const Ref<WeaponLogic> logic = Logic())
-        logic->weaponChangeEvent.Add<&WeaponDetail::WeaponChange>(this);
+    GetPlayerLogic<IWeaponLogic>()->weaponChangeEvent.Add<&WeaponDetail::WeaponChange>(this);
 }
 
 void WeaponDetail::OnDisable() {
     MenuDetail::OnDisable();
-    if (const Ref<WeaponLogic> logic = Logic())
+    if (const Ref<IWeaponLogic> logic = FindPlayerLogic<IWeaponLogic>())
         logic->weaponChangeEvent.Remove<&WeaponDetail::WeaponChange>(this);
 }
 
@@ -121,14 +117,14 @@ void WeaponDetail::Refresh(int heroTemplateId, bool change) {
     RefreshWeapon();
     if (const Ref<UIMgr> windows = UIMgr::singleton())
         if (const Ref<WeaponUpgradeViewUI> upgrade = windows->FindView<WeaponUpgradeViewUI>()) {
-            upgrade->mRefWeaponData = Logic() ? Logic()->nowUIWeapon : nullptr;
+            upgrade->mRefWeaponData = GetPlayerLogic<IWeaponLogic>()->nowUIWeapon;
             upgrade->Refresh();
         }
 }
 
 void WeaponDetail::RefreshWeapon() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !hero)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!hero)
         return;
     const Ref<HeroWeapon> weapon = logic->GetWeapon(hero->guid());
     logic->nowUIWeapon = weapon;
@@ -323,8 +319,8 @@ void WeaponDetail::OpenUI(const std::string& uiName) {
 }
 
 void WeaponDetail::AllTakeOffRune() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!current || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!current)
         return;
     if (current->runeGuid.IsEmpty()) {
         MessageBoxMgr::singleton()->ShowTipMsg(NothingToTakeOffTip);

@@ -3,9 +3,11 @@
 #include "base/Text.h"
 #include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "shell/player/Player.h"
 
 #include <cmath>
 
@@ -33,8 +35,8 @@ void ShowWeaponIcon(const Ref<Image>& image, const HeroWeapon& weapon) {
 }
 
 List<Ref<WeaponSkillData>> SkillsByLevel(const Ref<HeroWeapon>& weapon) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    List<Ref<WeaponSkillData>> skills = logic ? logic->GetSkills(weapon) : List<Ref<WeaponSkillData>>{};
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    List<Ref<WeaponSkillData>> skills = logic->GetSkills(weapon);
     skills.Sort(
         [](const Ref<WeaponSkillData>& a, const Ref<WeaponSkillData>& b) { return a->skillLevel() < b->skillLevel(); });
     return skills;
@@ -57,8 +59,8 @@ void WeaponMessageUI::Describe(Class<WeaponMessageUI>& c) {
 }
 
 void WeaponMessageUI::SetData(const Ref<HeroWeapon>& weapon) {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!weapon || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!weapon)
         return;
     const Values& values = Values::Get();
     SetText(m_name, WeaponName(*weapon));

@@ -1,9 +1,11 @@
 #include "heroes/weapons/ui/tips/RuneShowItemUI.h"
 
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
+#include "shell/player/Player.h"
 
 namespace game::weapon {
 
@@ -64,8 +66,8 @@ void RuneShowItemUI::RefreshFightScore() {
 void RuneShowItemUI::RefreshAttribute() {
     for (const Ref<AttributeItemUI>& row : attributes)
         SetActive(row, false);
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!mRefRune || !logic)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefRune)
         return;
     const RuneHeroPro converter = logic->converter();
     const auto& types = Values::Get().attrTypes;

@@ -1,11 +1,13 @@
 #include "heroes/weapons/ui/tips/RuneTipsItemUI.h"
 
 #include "heroes/weapons/Values.h"
-#include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/WeaponRecords.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::weapon {
@@ -31,8 +33,8 @@ void RuneTipsItemUIBase::Show(const Ref<RuneItem>& rune) {
         runeItemUI->ShowLevel(false);
     }
     SetText(runeDescText, RuneTypeDesc(RuneType(*rune)));
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    const Ref<WeaponSkillData> skill = logic ? logic->GetSkillData(rune->UUID) : nullptr;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    const Ref<WeaponSkillData> skill = logic->GetSkillData(rune->UUID);
     if (!skill)
         return;
     const int level = skill->skillLevel();
@@ -84,8 +86,7 @@ void RuneTipsItemUI::Show(const Ref<HeroWeapon>& weaponData, int index, const Re
         ShowRuneRates(m_atttibuteItems, *row);
     SetText(m_name, RuneName(runeItem->templateID));
     SetText(m_level, Format("Lv.{0}", RuneLevel(*runeItem)));
-    if (const Ref<WeaponLogic> logic = WeaponLogic::singleton())
-        SetText(m_power, logic->fightScore(*runeItem));
+    SetText(m_power, GetPlayerLogic<IWeaponLogic>()->fightScore(*runeItem));
     if (skillItem)
         skillItem->InitOrRefresh(GetWeaponSkillData(runeItem), nullptr);
     SetActive(btn1, weaponData != nullptr);
@@ -100,8 +101,8 @@ void RuneTipsItemUI::TellParent() {
 
 Task<> RuneTipsItemUI::OnClickTakeOffRuneBtnAsync() {
     TellParent();
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (logic && refWeaponData)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (refWeaponData)
         co_await logic->RequestTakeOffRune(refWeaponData->weaponID, currentIndex);
 }
 
@@ -116,8 +117,8 @@ void RuneTipsItemUI::OnClickChangeRuneBtn() {
 }
 
 void RuneTipsItemUI::OpenCombination() {
-    const Ref<WeaponLogic> logic = WeaponLogic::singleton();
-    if (!logic || logic->CheckAndTipCombination(nowRuneItem) != CombinationRune::Success)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (logic->CheckAndTipCombination(nowRuneItem) != CombinationRune::Success)
         return;
     TellParent();
     UIMgr::singleton()->Open(RuneCombinationUIName, Value(nowRuneItem));

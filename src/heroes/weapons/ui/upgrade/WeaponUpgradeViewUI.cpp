@@ -4,9 +4,11 @@
 #include "heroes/hero_widgets/api/IShuXingUpItem.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponLogic.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "heroes/weapons/ui/factory/RuneOperSuccessItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
 #include "heroes/weapons/ui/tips/SkillSmallItemUI.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/widgets/buttons/ADownButton.h"
@@ -14,13 +16,6 @@
 #include <algorithm>
 
 namespace game::weapon {
-namespace {
-
-Ref<WeaponLogic> Logic() {
-    return WeaponLogic::singleton();
-}
-
-} // namespace
 
 void WeaponUpgradeViewUI::Describe(Class<WeaponUpgradeViewUI>& c) {
     c.Base<View>();
@@ -158,10 +153,9 @@ void WeaponUpgradeViewUI::ShowUpgrade() {
     SetActive(upgradeCostGroup, true);
     SetActive(envolveCostGroup, true);
     const Ref<weapons_lv_ITEM> row = weapons_lv_Table::Find(totalLevel(weapon));
-    const Ref<WeaponLogic> logic = Logic();
     if (goldCostText && row) {
         SetText(goldCostText, Format("{0}", row->gold));
-        const Ref<money::IMoneyLogic> money = logic ? logic->moneyLogic() : nullptr;
+        const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
         const int64_t held = money ? money->GetMoneyCount(money::Currency{Values::Get().upgradeWeaponMoneyType}) : 0;
         SetColor(goldCostText, held < row->gold ? Color::Red : Color::White);
     }
@@ -182,8 +176,8 @@ void WeaponUpgradeViewUI::ShowUpgrade() {
 }
 
 void WeaponUpgradeViewUI::ShowCosts(const List<EnvolveNeedItem>& costs) {
-    const Ref<WeaponLogic> logic = Logic();
-    const Ref<backpack::IBackPackLogic> bag = logic ? logic->backPackLogic() : nullptr;
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     if (!bag)
         return;
     for (const EnvolveNeedItem& cost : costs) {
@@ -232,16 +226,16 @@ void WeaponUpgradeViewUI::AfterSuccess() {
 }
 
 Task<> WeaponUpgradeViewUI::OnClickUpgradeBtnAsync() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeaponData)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeaponData)
         co_return;
     if (co_await logic->RequestUpgradeWeapon(mRefWeaponData->weaponID) && node())
         AfterSuccess();
 }
 
 Task<> WeaponUpgradeViewUI::OnClickEvolveBtnAsync() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeaponData)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeaponData)
         co_return;
     const Ref<weapons_evolve_ITEM> row = weapons_evolve_Table::Find(mRefWeaponData->step);
     if (!row)
@@ -267,8 +261,8 @@ Task<> WeaponUpgradeViewUI::OnClickEvolveBtnAsync() {
 }
 
 Task<> WeaponUpgradeViewUI::RequestEvolveBtnAsync() {
-    const Ref<WeaponLogic> logic = Logic();
-    if (!logic || !mRefWeaponData)
+    const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
+    if (!mRefWeaponData)
         co_return;
     if (co_await logic->RequestEvolveWeapon(mRefWeaponData->weaponID) && node())
         AfterSuccess();
