@@ -147,5 +147,47 @@ TEST_P(RunUpTest, EachAttackStepWaitsItsCampsPauseAndTheSlotTwoStrikerRunsToTheF
 
 INSTANTIATE_TEST_SUITE_P(Camps, RunUpTest, testing::Values(1, 2));
 
+/// Brann and Isolt strike Wren, who fights back at each of them at the end of the half-round: one defender with two
+/// fight-backs, the second started from the end of the first.
+class FightBackTest : public ReplayTest {
+protected:
+    static Ref<battle::PlaceFightRoundData> Hit(battle::PlaceRoleFightType kind, int slot, int camp, int target) {
+        const int other = 3 - camp;
+        const int key = target + 9 * (other - 1);
+        const auto attack = New<battle::PlaceFightRoundData>();
+        attack->attackId = slot;
+        attack->attackCamp = camp;
+        attack->targetId = target;
+        attack->targetCamp = other;
+        attack->attackType = kind;
+        attack->skillData->skillID = Strike;
+        const auto hit = New<battle::ImpactHurtData>();
+        hit->hurtType = battle::PlaceRoleHurtType::Nomal;
+        hit->hurtValue = -10;
+        hit->targetStartID = key;
+        attack->skillData->impactHurt.Add(StrikeDamage, {hit});
+        const auto targets = New<battle::SkillActionTargets>();
+        targets->skillActionDataID = StrikeAction;
+        targets->roleIDs.Add(key);
+        attack->skillData->targets.Add(targets);
+        return attack;
+    }
+};
+
+TEST_F(FightBackTest, ADefenderFightsBackAtEachOfItsAttackersInTurnAndTheBattleEnds) {
+    using Kind = battle::PlaceRoleFightType;
+    const auto record = Record(FightResult::None); // an end that leaves everyone standing
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(2, 1, Isolt));
+    record->roles.Add(Fighter(2, 2, Wren));
+    record->fightDatas.Add(0, {Hit(Kind::Attack, 1, 1, 2), Hit(Kind::Attack, 2, 1, 2), Hit(Kind::BackAttack, 2, 2, 1),
+                               Hit(Kind::BackAttack, 2, 2, 2)});
+    Enter(record);
+    StepUntil([] { return !field()->aiDoing(); });
+    EXPECT_EQ(At(1)->GetProValue(ProType::HP_Current), 990);
+    EXPECT_EQ(At(2)->GetProValue(ProType::HP_Current), 990);
+    EXPECT_EQ(At(11)->GetProValue(ProType::HP_Current), 980);
+}
+
 } // namespace
 } // namespace game::replay

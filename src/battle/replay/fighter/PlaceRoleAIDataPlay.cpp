@@ -247,8 +247,11 @@ void PlaceRoleAIData::ActionEnd() {
         RunHome("run_back");
         return;
     case 4:
-        if (fightBacks && !fightBacks->IsEmpty())
-            return Start((*fightBacks)[0]);
+        if (fightBacks && !fightBacks->IsEmpty()) {
+            // Start takes the record off the list, and drops the list with its last one: hand it a record of its own.
+            const Ref<battle::PlaceFightRoundData> next = (*fightBacks)[0];
+            return Start(next);
+        }
         if (targetPointType != TargetPointType::Origin || (InBattleScene() && id >= 4)) {
             step = 5;
             roleSkill->ActionEnd();
