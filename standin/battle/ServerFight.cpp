@@ -54,6 +54,8 @@ private:
     Ref<PlaceFightData> record = New<PlaceFightData>();
     Field field;
     int wave = 0;
+    enum class WaveStart { None, Normal, Boss };
+    WaveStart waveStart = WaveStart::Normal; // due at the next half-round's start
     int nowRound = 1;
     int halfRound = 0;
 };
@@ -165,10 +167,10 @@ bool Simulation::PlaceWave() {
     for (const auto& fighter : field.All(2))
         boss = boss || fighter->GetIsBoss();
     for (const int camp : {1, 2})
-        for (const auto& fighter : field.All(camp)) {
+        for (const auto& fighter : field.All(camp))
             fighter->rules->waveBoss = boss;
-            fighter->rules->WaveStart(boss);
-        }
+    // The wave starts with the next half-round, as the replay starts it.
+    waveStart = boss ? WaveStart::Boss : WaveStart::Normal;
     return true;
 }
 
@@ -401,6 +403,14 @@ void Simulation::HalfRound(int id, int camp, const List<ScriptedAttack>* script)
         fighter->rules->RoundStart(nowRound);
     for (const auto& fighter : field.All(other))
         fighter->rules->RoundDefense(nowRound);
+    // A wave's start follows the half-round's start, camp 1 first; the first half-round starts the first wave, or
+    // the fight of two teams.
+    if (waveStart != WaveStart::None) {
+        for (const int side : {1, 2})
+            for (const auto& fighter : field.All(side))
+                fighter->rules->WaveStart(waveStart == WaveStart::Boss);
+        waveStart = WaveStart::None;
+    }
     Records& records = record->fightDatas.GetOrAdd(id);
     if (script)
         ScriptedAttacks(id, camp, *script, records);
