@@ -293,6 +293,21 @@ TEST_F(DrawingTest, AMeshOnTheDeviceIsRenewedWhenItsVersionIsRaised) {
     EXPECT_THAT(At(200, 0), Shows("#f00"));
 }
 
+TEST_F(DrawingTest, ACameraThatClearsOnlyDepthDrawsBehindWhatTheOneBeforeDrewNear) {
+    Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
+    Assets::Get().AddFile("Blue.mat", "<Material shader='Opaque' _Color='#00f'/>");
+    Open("", 0)->clearMode = ClearMode::Color;
+    Build("<Node pos='0 0 -90' scale='400 400 1'><MeshRenderer mesh='Mesh/Quad' material='Blue'/></Node>");
+    Open("", 1);
+    Build("<Node pos='5000 0 0' scale='200 200 1'><MeshRenderer mesh='Mesh/Quad' material='Red'/></Node>");
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_THAT(At(0, 0), Shows("#f00"));
+        EXPECT_THAT(At(150, 0), Shows("#00f"));
+        EXPECT_THAT(At(500, 0), Shows("#000"));
+    }
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
     const Ref<RenderTexture> texture = New<RenderTexture>(128, 72);
     const Ref<Camera> inner = Open("<Image anchors='0 0.5 1 1' color='#f00'/>", 1);

@@ -107,8 +107,37 @@ Batcher::Batch& Batcher::BatchFor(const DrawState& state, const Rect& area) {
     return batch;
 }
 
+void Batcher::ClearDepthLater(const Target& target, PixelRect area) {
+    if (waiting && (waiting->target != &target || waiting->area != area))
+        SettleWaitingClear();
+    waiting = {&target, area};
+}
+
+void Batcher::SettleWaitingClear(bool needed) {
+    if (waiting && needed) {
+        waiting->target->Bind();
+        ClearDepth(waiting->area);
+    }
+    waiting.reset();
+}
+
+void Batcher::ClearDepth(PixelRect area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 int Batcher::Flush() {
     const std::span<const Batch> due(batches.data(), std::exchange(batchCount, 0));
+    if (waiting && std::ranges::any_of(due, [](const Batch& batch) {
+            return batch.state.depth != Depth::Ignore || batch.state.maskDepth > 0 ||
+                   batch.state.step != DrawStep::Draw;
+        })) {
+        ClearDepth(waiting->area);
+        waiting.reset();
+    }
     allIndices.clear();
     for (const Batch& batch : due)
         allIndices.insert(allIndices.end(), batch.indices.begin(), batch.indices.end());

@@ -7,6 +7,7 @@
 // the next ones are prepared.
 
 #include "engine/backend/desktop/gl/Program.h"
+#include "engine/backend/desktop/gl/Surface.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/render/Renderer.h"
 
@@ -77,8 +78,15 @@ public:
              uint32_t firstIndexed = 0);
     /// Draws `piece` alone in its place among the rest. `area` holds it on the screen.
     void Add(const DrawState& state, const MeshPiece& piece, const Rect& area);
-    /// Draws into the bound target, and gives the number of calls that took.
+    /// Draws into the bound target, and gives the number of calls that took. A clear that waits is for that target.
     int Flush();
+    /// Clears depth and stencil of `area` in `target` only once a flush into it tests or writes them: a clear that
+    /// nothing reads never happens. One waits at a time.
+    void ClearDepthLater(const Target& target, PixelRect area);
+    /// Clears now what waits, binding its target; or, if nothing will read it, forgets it.
+    void SettleWaitingClear(bool needed = true);
+    const Target* waitingClearTarget() const { return waiting ? waiting->target : nullptr; }
+    PixelRect waitingClearArea() const { return waiting ? waiting->area : PixelRect{}; }
     /// Vertices added since the last flush.
     size_t pendingVertices() const { return allVertices.size(); }
 
@@ -95,6 +103,13 @@ private:
     void Apply(const DrawState& state, int bonesAVertex);
     void DrawPiece(const Batch& batch);
 
+    struct WaitingClear {
+        const Target* target;
+        PixelRect area;
+    };
+    static void ClearDepth(PixelRect area);
+
+    std::optional<WaitingClear> waiting;
     std::vector<Vertex> allVertices;
     std::vector<uint32_t> allIndices;
     std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory

@@ -45,7 +45,8 @@ void FrameDrawer::Draw(Engine& engine) {
     calls = 0;
     const Vector2 size = engine.screenSize();
     const Target& target = Sized(screenTarget, Rounded({0, 0, size.x, size.y}));
-    Clear(target, Whole(target), GL_COLOR_BUFFER_BIT | DepthAndStencil, Color::Black);
+    // Black, unless the first camera on the screen covers all of it with its own colour.
+    screenCleared = false;
 
     // Textures first, so that the screen shows this frame's. A copy, since the hooks may switch cameras on and off; a
     // kept one, so that a frame allocates nothing for it.
@@ -55,6 +56,17 @@ void FrameDrawer::Draw(Engine& engine) {
             if (camera->running() && camera->target.IsNull() == onScreen)
                 DrawCamera(*camera);
     DrawView(nullptr, target, Whole(target));
+    // Depth and stencil of the screen last only the frame; those of a texture may be drawn on in the next.
+    batcher.SettleWaitingClear(batcher.waitingClearTarget() != &target);
+}
+
+void FrameDrawer::Prepare(const Target& target) {
+    if (batcher.waitingClearTarget() && batcher.waitingClearTarget() != &target)
+        batcher.SettleWaitingClear();
+    if (&target == &*screenTarget && !screenCleared) {
+        Clear(target, Whole(target), GL_COLOR_BUFFER_BIT | DepthAndStencil, Color::Black);
+        screenCleared = true;
+    }
 }
 
 void FrameDrawer::DrawCamera(Camera& camera) {
@@ -64,9 +76,19 @@ void FrameDrawer::DrawCamera(Camera& camera) {
     const PixelRect viewport = Rounded(camera.pixelRect());
     if ((texture || texture.IsNull()) && viewport.width > 0 && viewport.height > 0) {
         const Target& target = texture ? textures.TargetOf(*texture) : *screenTarget;
-        if (camera.clearMode != ClearMode::Nothing)
-            Clear(target, viewport, DepthAndStencil | (camera.clearMode == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0),
-                  camera.background);
+        if (camera.clearMode == ClearMode::Color && viewport == Whole(target) && &target == &*screenTarget)
+            screenCleared = true;
+        Prepare(target);
+        if (camera.clearMode == ClearMode::Depth) {
+            batcher.ClearDepthLater(target, viewport);
+        } else if (camera.clearMode == ClearMode::Color) {
+            // What waits for this target is cleared again here, if this covers it.
+            const PixelRect waits = batcher.waitingClearArea();
+            batcher.SettleWaitingClear(waits.x < viewport.x || waits.y < viewport.y ||
+                                       waits.x + waits.width > viewport.x + viewport.width ||
+                                       waits.y + waits.height > viewport.y + viewport.height);
+            Clear(target, viewport, DepthAndStencil | GL_COLOR_BUFFER_BIT, camera.background);
+        }
         DrawView(&camera, target, viewport);
         RunEffects(camera, target, viewport);
     }
@@ -74,6 +96,7 @@ void FrameDrawer::DrawCamera(Camera& camera) {
 }
 
 void FrameDrawer::DrawView(const Camera* camera, const Target& target, PixelRect viewport) {
+    Prepare(target);
     RunGuarded("Drawing", [&] { calls += pass.AddView(camera, target, viewport); });
     Flush(target, viewport);
 }

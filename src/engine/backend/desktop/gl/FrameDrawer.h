@@ -25,12 +25,15 @@ private:
     void DrawView(const Camera* camera, const Target& target, PixelRect viewport);
     void RunEffects(const Camera& camera, const Target& target, PixelRect viewport);
     void Flush(const Target& target, PixelRect viewport);
+    /// Before drawing into `target`: a clear that waits for another target happens, and the screen gets its own.
+    void Prepare(const Target& target);
 
     Batcher batcher;
     TextureCache textures;
     MeshCache meshes;
     CameraPass pass{batcher, textures, meshes};
     std::optional<Target> screenTarget;
+    bool screenCleared = false;
     List<Ref<Camera>> cameras;
     std::optional<Target> effectSource;
     int calls = 0;

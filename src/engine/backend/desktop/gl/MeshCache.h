@@ -12,8 +12,9 @@
 
 namespace game::gl {
 
-/// The most bones that the device skins with; a mesh with more is skinned on the processor.
-constexpr int DeviceBones = 64;
+/// The most bones that the device skins with, so that their matrices fit the least room for uniforms that OpenGL ES 3
+/// promises; a mesh with more is skinned on the processor.
+constexpr int DeviceBones = 56;
 
 struct Box {
     Vector3 least{INFINITY, INFINITY, INFINITY};
