@@ -1,76 +1,35 @@
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 
 #include "battle/replay/api/ClientBridgeDelegate.h"
-#include "battle/replay/api/IBattleField.h"
 #include "battle/team/api/ITeamLogic.h"
-#include "economy/money/api/IMoneyLogic.h"
-#include "economy/privilege/api/IPrivilegeLogic.h"
-#include "economy/profile/api/PlayerUserClientPlugin.h"
-#include "economy/profile/api/PlayerWidgets.h"
-#include "economy/reward/api/IRewardGrid.h"
-#include "economy/reward/api/IRewardLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/scene/Camera.h"
-#include "engine/tween/NodeTweens.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
-#include "modes/rift/Values.h"
 #include "modes/rift/api/Windows.h"
 #include "modes/rift/idle/SKLXFightManager.h"
 #include "modes/rift/ui/SeatWidgets.h"
-#include "records/money/IMoney.h"
-#include "shell/helpers/text/TimeTexts.h"
+#include "modes/rift/ui/room/RoomFightShow.h"
+#include "modes/rift/ui/room/RoomFlyingRewards.h"
+#include "modes/rift/ui/room/RoomHelper.h"
+#include "modes/rift/ui/room/RoomHourlyRewards.h"
+#include "modes/rift/ui/room/RoomRewardPanel.h"
+#include "modes/rift/ui/room/RoomSeats.h"
+#include "modes/rift/ui/room/RoomTimeBar.h"
+#include "modes/rift/ui/room/RoomTimeCard.h"
 #include "shell/player/Player.h"
-#include "social/friends/api/IFriendLogic.h"
-#include "ui/effects/UIEffect.h"
-#include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
-#include "ui/messages/MessgeBoxRequest.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/buttons/SoundAudio.h"
-#include "ui/widgets/text/MillionText.h"
 #include "ui/windows/UIMgr.h"
 
-#include <cmath>
-
 namespace game::rift {
-namespace {
 
-constexpr int ClosedMsg = 430;
-constexpr int AttackedMsg = 431;
-constexpr int OverCapMsg = 432;
-constexpr int PastEndMsg = 433;
-constexpr int UseCardBox = 422;
-constexpr int BuyCardBox = 429;
-constexpr int CardUsedMsg = 424;
-constexpr int CardFailedMsg = 425;
-constexpr int HoldingMsg = 438;
-constexpr int HelperAgreedMsg = 441;
-constexpr int HelperMenuSet = 5;
-constexpr const char* HeadPath = "UI/ShiKongLieXi/HeadItem";
-constexpr const char* NamePath = "UI/ShiKongLieXi/PlayerName3D";
-constexpr const char* FightPath = "Prefabs/Battles/ShiKongLieXiFight";
-
-Ref<ShiKongLieXiLogic> Logic() {
-    return ShiKongLieXiLogic::singleton();
-}
-
-int Now() {
-    return TimeMgr::singleton()->totalSecond();
-}
-
-Ref<ShiKongLieXiRewardItem> Held() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    return logic && logic->dbData ? logic->dbData->rewardItem : nullptr;
-}
-
-std::string EndingText() {
-    return ClientText(613) + ClientText(614);
-}
-
-} // namespace
+using room::Held;
+using room::Logic;
+using room::Now;
 
 void ShiKongLieXiRoomUI::Describe(Class<ShiKongLieXiRoomUI>& c) {
     c.Base<View>();
@@ -123,6 +82,27 @@ void ShiKongLieXiRoomUI::Describe(Class<ShiKongLieXiRoomUI>& c) {
 
 ShiKongLieXiRoomUI::ShiKongLieXiRoomUI() = default;
 
+void ShiKongLieXiRoomUI::CreateImp() {
+    CreateParts();
+    Init();
+}
+
+void ShiKongLieXiRoomUI::CreateImp(const Value&) {
+    CreateParts();
+    Init();
+}
+
+void ShiKongLieXiRoomUI::CreateParts() {
+    seats = New<RoomSeats>(this);
+    show = New<RoomFightShow>(this);
+    timeBar = New<RoomTimeBar>(this);
+    hourly = New<RoomHourlyRewards>(this);
+    timeCard = New<RoomTimeCard>(this);
+    rewards = New<RoomRewardPanel>(this);
+    flying = New<RoomFlyingRewards>(this);
+    helper = New<RoomHelper>(this);
+}
+
 Task<> ShiKongLieXiRoomUI::Init() {
     const Ref<ShiKongLieXiLogic> logic = Logic();
     logic->shiKongLieXiRoomUIIsOpen = true;
@@ -147,17 +127,8 @@ Task<> ShiKongLieXiRoomUI::Init() {
         co_return;
     EnableHelpBtn();
     OnBeAgreeHelpSuccess();
-    if (doorTrans)
-        if (const Ref<UIEffect> door = UIEffectMgr::singleton()->CreateEffect("chuansong_radada_03", doorTrans)) {
-            door->node()->SetLocalPosition({0, 1.5f, 10});
-            door->node()->SetLocalScale({1.5f, 1.5f, 1.5f});
-        }
-    if (moneyRoot)
-        if (const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock())
-            if (const Ref<money::IMoney> card =
-                    money->GetMoneyItem(static_cast<int>(money::Currency::ShiKongLieXiTimeCard), 0))
-                if (const Ref<money::IMoneyGrid> grid = money->CreatGrid(card, moneyRoot))
-                    grid->OnlyShowIcon();
+    show->OpenDoor();
+    timeCard->ShowIcon();
 }
 
 void ShiKongLieXiRoomUI::InitRoom(const Ref<PlayerRoomData>& playerRoomData) {
@@ -185,27 +156,7 @@ void ShiKongLieXiRoomUI::InitRoomInfo(const Ref<PlayerRoomData>& room) {
         LoadImage(bgImg, map_item->sceneBg, Vector2{});
     for (int i = 0; i < fractureCfg->Seat; ++i)
         heroIDs.Add(-1);
-    ClearChildren(headContent);
-    for (int i = 0; i < room->roomData->roomSlotDatas.Count(); ++i) {
-        const Ref<HeadItem> head = AddWidget<HeadItem>(HeadPath, headContent);
-        head->node()->SetName(Format("seat{0}", i));
-        head->Init(i, room->roomData->roomSlotDatas[i], room, fractureCfg->ID);
-        HeadList.Add(head);
-        const Ref<PlayerName3D> plate = AddWidget<PlayerName3D>(NamePath, playerNameRoot);
-        plate->node()->SetName(Format("plate{0}", i));
-        plate->SetIndex(i + 1);
-        plate->SetCamera3D(camera3D);
-        playerName3Ds.Add(plate);
-    }
-}
-
-int ShiKongLieXiRoomUI::RoundedSafeTime() const {
-    const Ref<ShiKongLieXiRewardItem> held = Held();
-    if (!held)
-        return SafeTime;
-    const int start = held->startTime;
-    const int until = std::min(held->endTime, Now());
-    return start + (until - start + 3599) / 3600 * 3600;
+    seats->Build(room);
 }
 
 void ShiKongLieXiRoomUI::RefreshRoomInfo(const Ref<PlayerRoomData>& room) {
@@ -218,23 +169,8 @@ void ShiKongLieXiRoomUI::RefreshRoomInfo(const Ref<PlayerRoomData>& room) {
     EndTime = room->endTime;
     isSuccess = logic->IsOnHook();
     if (isSuccess && SafeTime < Now())
-        SafeTime = RoundedSafeTime();
-
-    const std::string& layout = fractureCfg->pos_name;
-    const List<Ref<Node>>* tiles = &bigDiKuais;
-    HeroPosTemp = bigPos;
-    if (layout == "sample") {
-        HeroPosTemp = samplePos;
-        tiles = &sampleDiKuais;
-    } else if (layout == "small") {
-        HeroPosTemp = smallPos;
-        tiles = &smallDiKuais;
-    } else if (layout == "middle") {
-        HeroPosTemp = middlePos;
-        tiles = &middleDiKuais;
-    }
-    for (const Ref<Node>& tile : allDiKuais)
-        SetActive(tile, tiles->Contains(tile));
+        SafeTime = RoomTimeBar::RoundedSafeTime(SafeTime);
+    show->ChooseLayout();
 
     int ownIndex = -1;
     Ref<RoomSlotData> own;
@@ -251,41 +187,13 @@ void ShiKongLieXiRoomUI::RefreshRoomInfo(const Ref<PlayerRoomData>& room) {
 
     CancelPrivilegeEventHandle();
     if (isSuccess && logic->HavePrivilege() && held)
-        privilegeEventHandle =
-            TimeMgr::singleton()->AddOnceEvent(held->remainPrivilegeTime, Bind(this, [this] { HidePrivilegeObj(); }));
+        hourly->HideBonusesAfter(held->remainPrivilegeTime);
 
     const List<Ref<RoomSlotData>> slots = room->roomData ? room->roomData->roomSlotDatas : List<Ref<RoomSlotData>>();
-    for (int i = 0; i < fractureCfg->Seat && i < heroIDs.Count(); ++i) {
-        const Ref<RoomSlotData> slot = i == ownIndex ? own : (slots.HasIndex(i) ? slots[i] : nullptr);
-        heroIDs[i] = slot && slot->hero && slot->hero->dbHero ? slot->hero->dbHero->cardId : -1;
-        if (robotDebug && heroIDs[i] < 1 && robots.HasIndex(i) && robots[i] > 0)
-            heroIDs[i] = robots[i];
-    }
-    for (int i = 0; i < slots.Count(); ++i) {
-        const Ref<RoomSlotData> slot = i == ownIndex ? own : slots[i];
-        if (HeadList.HasIndex(i))
-            HeadList[i]->RefreshUI(i, slot, room);
-        if (playerName3Ds.HasIndex(i)) {
-            const bool held = slot && slot->playerInfo && !slot->playerInfo->guid.IsEmpty();
-            playerName3Ds[i]->SetName(held ? std::string(slot->playerInfo->name) : std::string());
-            playerName3Ds[i]->Show(held);
-        }
-    }
+    show->PickHeroes(slots, ownIndex, own);
+    seats->Refresh(room, ownIndex, own);
     if (bPlayOccupyEff) {
-        const Guid me = logic->guid();
-        for (int i = 0; i < slots.Count(); ++i) {
-            const Ref<RoomSlotData>& slot = slots[i];
-            if (!slot || !slot->playerInfo || slot->playerInfo->guid != me)
-                continue;
-            const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
-            if (HeroPosTemp.HasIndex(i) && HeroPosTemp[i])
-                if (const Ref<UIEffect> glow = effects->CreateEffect("Ui_JiBanGuang_Ty_02", HeroPosTemp[i]))
-                    glow->node()->SetLocalPosition(HeroPosTemp[i]->localPosition() * 0.4f);
-            if (HeadList.HasIndex(i))
-                if (const Ref<UIEffect> swap = effects->CreateEffect("Ui_tihuan_01", HeadList[i]->node()))
-                    swap->node()->SetLocalPosition({});
-            break;
-        }
+        seats->PlayTakenEffects(slots);
         bPlayOccupyEff = false;
     }
     InitOfRefreshScene();
@@ -306,76 +214,40 @@ void ShiKongLieXiRoomUI::MessageShiKongLieXiResult(int state) {
         ShiKongLieXiLogic::ShowChallengeState(static_cast<eShiKongLieXiResult>(state));
         return;
     }
-    ShowTip(EndingText());
+    ShowTip(room::EndingText());
     const Ref<ShiKongLieXiLogic> logic = Logic();
     if (logic->playerRoomData)
         logic->playerRoomData->state = eShiKongLieXiResult::UnopenedActivity;
     logic->ExitRoom();
 }
 
+void ShiKongLieXiRoomUI::UseTimeCardNotify(const Ref<UseTimeCardResult>& result) {
+    timeCard->OnUsed(result);
+}
+
 void ShiKongLieXiRoomUI::RefreshUseTime(int) {
-    SetText(CanUseTimeText, Logic()->GetLeftTime());
+    timeBar->ShowHoursLeft();
 }
 
 void ShiKongLieXiRoomUI::RefreshUseTimeSubTime(int subTime) {
-    if (CanUseTimeText && CanUseTimeText->text() != "time")
-        SetText(CanUseTimeText, Logic()->GetLeftTime() - subTime);
+    timeBar->ShowHoursLeft(subTime);
 }
 
 void ShiKongLieXiRoomUI::RefreshMoney() {
-    const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock();
-    if (!moneyCountTxt || !money || !money->GetMoneyDBData(money::Currency::ShiKongLieXiTimeCard))
-        return;
-    SetText(moneyCountTxt, Format("x{0}", money->GetMoneyCount(money::Currency::ShiKongLieXiTimeCard)));
+    timeCard->ShowCount();
 }
 
 void ShiKongLieXiRoomUI::RefreshPrivilege() {
-    if (!fractureCfg)
-        return;
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    const Ref<privilege::IPrivilegeClientLogic> privileges = logic->privilegeClientLogic.Lock();
-    const float rate =
-        privileges ? privileges->GetPrivilegeAddRate(privilege::PrivilegeEnum::ShiKongLieXiReward) : 0.0f;
-    const bool on = logic->HavePrivilege();
-    const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock();
-    for (int i = 0; i < fractureCfg->showRewards.Count(); ++i) {
-        const ShowReward& hourly = fractureCfg->showRewards[i];
-        if (showRewardIconRoots.HasIndex(i) && showRewardIconRoots[i] && showRewardIconRoots[i]->childCount() == 0 &&
-            rewards)
-            for (const Ref<ICountableGrid>& grid :
-                 rewards->CreateRootRewardGrid(hourly.rewardId, showRewardIconRoots[i]))
-                if (grid) {
-                    grid->OnlyShowIcon();
-                    if (const auto box = As<reward::IRewardGrid>(grid))
-                        box->SetPreviewEnable(false);
-                }
-        const int low = static_cast<int>(std::floor(rate * hourly.rewardCountMin));
-        const int high = static_cast<int>(std::floor(rate * hourly.rewardCountMax));
-        const Ref<Label> bonus = privilegeTexts.HasIndex(i) ? privilegeTexts[i] : nullptr;
-        if (hourly.rewardCountMin == hourly.rewardCountMax) {
-            if (showRewardTexts.HasIndex(i))
-                SetText(showRewardTexts[i], Format("{0}/H", hourly.rewardCountMin));
-            SetActive(bonus, on);
-            if (on)
-                SetText(bonus, Format("+{0}/H", low));
-        } else {
-            if (showRewardTexts.HasIndex(i))
-                SetText(showRewardTexts[i], Format("{0}-{1}/H", hourly.rewardCountMin, hourly.rewardCountMax));
-            SetActive(bonus, on);
-            if (on)
-                SetText(bonus, Format("+{0}-{1}/H", low, high));
-        }
-    }
+    hourly->Refresh();
 }
 
 void ShiKongLieXiRoomUI::HidePrivilegeObj() {
-    for (const Ref<Label>& text : privilegeTexts)
-        SetActive(text, false);
+    hourly->HideBonuses();
 }
 
 void ShiKongLieXiRoomUI::CancelPrivilegeEventHandle() {
-    if (const Ref<IEventHandle> pending = std::exchange(privilegeEventHandle, nullptr))
-        pending->Cancle();
+    if (hourly)
+        hourly->CancelHiding();
 }
 
 void ShiKongLieXiRoomUI::UpdateView(const FrameTimer&) {
@@ -383,329 +255,52 @@ void ShiKongLieXiRoomUI::UpdateView(const FrameTimer&) {
 }
 
 void ShiKongLieXiRoomUI::UpdateTimeUI() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (!isSuccess || !logic || !logic->IsOnHook()) {
-        if (!isSuccess && TimeInfoObj && TimeInfoObj->active())
-            SetActive(TimeInfoObj, false);
-        return;
-    }
-    if (!map_item || map_item->Total_time <= 0)
-        return;
-    const int start = Held()->startTime;
-    SetActive(TimeInfoObj, true);
-    const int now = Now();
-    if (SafeTime < now) {
-        SafeTime = RoundedSafeTime();
-        isPlaySafeTimeEffect = true;
-    }
-    const int total = map_item->Total_time * 60;
-    const int elapsed = std::max(0, now - start);
-    SetBar(TimeSlider, static_cast<double>(elapsed) / total);
-    const int span = SafeTime - start;
-    SetText(TimeSlideText, TransTimeUtils::TransTimeSecondIntToString(std::max(0, span - elapsed)));
-    const int third = total / 3;
-    const int subTime = third > 0 ? static_cast<int>(std::nearbyint(static_cast<double>(span) / third)) : 0;
-    RefreshUseTimeSubTime(subTime);
-    for (int k = 0; k < 3; ++k) {
-        const Ref<Node> normal = TimeNormalImg.HasIndex(k) ? TimeNormalImg[k] : nullptr;
-        const Ref<Node> safe = TimeSafeImg.HasIndex(k) ? TimeSafeImg[k] : nullptr;
-        if (k < subTime) {
-            if (safe && !safe->active() && isPlaySafeTimeEffect) {
-                if (TimeSafeAudio.HasIndex(k) && TimeSafeAudio[k])
-                    TimeSafeAudio[k]->Play();
-                UIEffectMgr::singleton()->CreateEffect("Ui_seduan_01", safe);
-                isPlaySafeTimeEffect = false;
-            }
-            SetActive(normal, false);
-            SetActive(safe, true);
-        } else {
-            SetActive(normal, true);
-            SetActive(safe, false);
-        }
-    }
+    if (timeBar)
+        timeBar->Update();
 }
 
 void ShiKongLieXiRoomUI::InitOfRefreshScene() {
-    StartRoutine(RefreshSceneNextFrame());
-}
-
-Routine ShiKongLieXiRoomUI::RefreshSceneNextFrame() {
-    co_await NextFrame();
-    if (!replay::IBattleField::singleton() && !fightLoading)
-        LoadShiKongLieXiFight();
-    else
-        CallShow();
-}
-
-void ShiKongLieXiRoomUI::CallShow() {
-    if (!SKLXClientBridgeDelegate::InitData || !fractureCfg)
-        return;
-    SKLXClientBridgeDelegate::InitData(heroIDs, HeroPosTemp, fractureCfg->MonsterIDs(), MonsterPos,
-                                       Bind<&ShiKongLieXiRoomUI::PlayRewardAni>(this), playerName3Ds, fightCamera);
+    StartRoutine(show->StartNextFrame());
 }
 
 Task<> ShiKongLieXiRoomUI::LoadShiKongLieXiFight() {
-    fightLoading = true;
-    // The show is a field in world units under the window, so its root, which also holds the stands, undoes the
-    // canvas's scale.
-    if (fightRoot && fightRoot->parent()) {
-        const Vector3 canvasScale = fightRoot->parent()->worldScale();
-        fightRoot->SetLocalScale({1 / canvasScale.x, 1 / canvasScale.y, 1 / canvasScale.z});
-    }
-    const Ref<Node> fight = fightRoot ? AddGameInstance(FightPath, fightRoot) : nullptr;
-    fightLoading = false;
-    if (fight) {
-        fight->SetLocalScale({1.4f, 1.4f, 1});
-        // The show's own camera draws it and places the name plates, unless the room brings cameras.
-        const Ref<Node> lens = fight->FindBelow("SKLXCamera");
-        const Ref<Camera> camera = lens ? lens->Get<Camera>() : nullptr;
-        if (!fightCamera)
-            fightCamera = camera;
-        if (!camera3D) {
-            camera3D = camera;
-            for (const Ref<PlayerName3D>& plate : playerName3Ds)
-                plate->SetCamera3D(camera3D);
-        }
-    }
-    CallShow();
-    co_return;
+    co_await show->Load();
 }
 
 void ShiKongLieXiRoomUI::UseTimeCard() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    const Values& values = Values::Get();
-    const Ref<ShiKongLieXiRewardItem> held = Held();
-    // Without a held seat there is nothing to protect.
-    if (IsEmpty(held))
-        return;
-    const int add = SafeTime + values.UseTimeCardAddSafemTime * 60;
-    if (!logic->ActivityIsOpen())
-        return ShowTip(ClosedMsg);
-    if (held->offlineType == EOfflineType::Attack)
-        return ShowTip(AttackedMsg);
-    if (add > values.EverydayMaxTime * 60 + held->startTime - logic->dbData->alreadyUseTime)
-        return ShowTip(OverCapMsg);
-    if (EndTime - Now() < values.MinAddTime * 60 || add > EndTime)
-        return ShowTip(PastEndMsg);
-    const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock();
-    if (!money || !money->GetMoneyDBData(money::Currency::ShiKongLieXiTimeCard))
-        return;
-    const int64_t held_cards = money->GetMoneyCount(money::Currency::ShiKongLieXiTimeCard);
-    if (held_cards < values.UseTimeCardNum) {
-        BuyAndUseTimeCards(values.UseTimeCardNum - static_cast<int>(held_cards));
-        return;
-    }
-    if (const Ref<MessgeBoxRequest> box =
-            MessageBoxMgr::singleton()->ShowReplaceMsgBox(UseCardBox, true, values.UseTimeCardNum))
-        box->MessageBoxEvent.Add(this, [](eEvent event) {
-            if (event == eEvent::eEventOK)
-                if (const Ref<ShiKongLieXiLogic> rift = Logic())
-                    rift->UseTimeCard();
-        });
-}
-
-void ShiKongLieXiRoomUI::BuyAndUseTimeCards(int need) {
-    const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock();
-    const money::BuyMoneyNowData terms = money->GetBuyMoneyData(money::Currency::ShiKongLieXiTimeCard);
-    const int unit = terms.m_buyMoneySucAddCount != 0 ? terms.m_buyMoneyCount / terms.m_buyMoneySucAddCount : 0;
-    const std::string diamonds = MillionText::GetMillionValue(money->GetMoneyCount(money::Currency::SystemYB));
-    const Ref<MessgeBoxRequest> box =
-        MessageBoxMgr::singleton()->ShowReplaceMsgBox(BuyCardBox, true, unit * need, diamonds);
-    if (!box)
-        return;
-    box->MessageBoxEvent.Add(this, [this, need, unit, buyType = terms.m_buyType](eEvent event) {
-        if (event != eEvent::eEventOK)
-            return;
-        const Ref<money::IMoneyLogic> purse = Logic()->moneyLogic.Lock();
-        if (!purse)
-            return;
-        purse->BuyMoney(money::Currency::ShiKongLieXiTimeCard, need, buyType, need * unit, false,
-                        Bind(this, [this](bool bought) {
-                            if (!bought)
-                                return;
-                            RefreshMoney();
-                            Logic()->UseTimeCard();
-                        }));
-    });
-}
-
-void ShiKongLieXiRoomUI::UseTimeCardNotify(const Ref<UseTimeCardResult>& result) {
-    if (!result)
-        return;
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (result->state == eShiKongLieXiResult::Success) {
-        SafeTime = result->safeTime;
-        RefreshRoomInfo(logic->playerRoomData);
-        ShowTip(CardUsedMsg);
-        isPlaySafeTimeEffect = true;
-    } else if (result->state == eShiKongLieXiResult::EndingActivity) {
-        if (logic->playerRoomData)
-            logic->playerRoomData->state = eShiKongLieXiResult::UnopenedActivity;
-        logic->ExitRoom();
-        ShowTip(EndingText());
-    } else {
-        ShowTip(CardFailedMsg);
-    }
+    timeCard->Use();
 }
 
 void ShiKongLieXiRoomUI::OnClickOpenRewardPanelBtn() {
-    OpenRewardPanel();
-}
-
-Task<> ShiKongLieXiRoomUI::OpenRewardPanel() {
-    if (!rewardContent || !fractureCfg || !rewardPanel)
-        co_return;
-    ClearChildren(rewardContent);
-    AddReturnInstance(
-        rewardPanel, [this] { return rewardPanel && rewardPanel->active(); },
-        [this] {
-            CloseReward();
-            return true;
-        });
-    SetActive(rewardPanel, true);
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (!logic->IsOnHook()) {
-        if (getRewardBtn)
-            getRewardBtn->SetEnable(false);
-        co_return;
-    }
-    co_await logic->OpenUIRefreshReward();
-    if (hasDestroy())
-        co_return;
-    int made = 0;
-    if (logic->waitReward)
-        if (const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock())
-            made = rewards->CreateRewardGrids(logic->waitReward, rewardContent, true).Count();
-    if (getRewardBtn)
-        getRewardBtn->SetEnable(made > 0);
+    rewards->Open();
 }
 
 void ShiKongLieXiRoomUI::CloseReward() {
-    SetActive(rewardPanel, false);
+    rewards->Close();
 }
 
 void ShiKongLieXiRoomUI::OnClickFetchRewardBtn() {
-    SetActive(rewardPanel, false);
-    Logic()->GetReward();
+    rewards->Collect();
 }
 
 void ShiKongLieXiRoomUI::PlayRewardAni() {
-    FlyRewards();
-}
-
-Task<> ShiKongLieXiRoomUI::FlyRewards() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (hasDestroy() || !logic || !logic->IsOnHook() || !flyBeginTrans)
-        co_return;
-    ClearChildren(flyBeginTrans);
-    const Ref<RewardSet> drop = co_await logic->GetBossDieDropReward();
-    if (hasDestroy() || !drop || drop->Count() == 0)
-        co_return;
-    if (const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock())
-        for (const Ref<ICountableGrid>& grid : rewards->CreateRewardGrids(drop, flyBeginTrans, true))
-            if (grid)
-                grid->OnlyShowIcon();
-    SetActive(flyBeginTrans, true);
-    co_await TimeMgr::singleton()->TimeAsync(3);
-    if (hasDestroy() || !flyEndTrans)
-        co_return;
-    TweenScale(flyBeginTrans, {0.5f, 0.5f, 0.5f}, flyRewardTime)->SetEase(Ease::OutQuad);
-    TweenPosition(flyBeginTrans, flyEndTrans->position(), flyRewardTime)
-        ->SetEase(Ease::OutSine)
-        ->OnComplete(Bind(this, [this] {
-            SetActive(flyBeginTrans, false);
-            flyBeginTrans->SetLocalPosition({});
-            flyBeginTrans->SetLocalScale({1, 1, 1});
-            if (const Ref<UIEffect> shine = UIEffectMgr::singleton()->CreateEffect("Ui_Shine_Ty_03", flyEndTrans)) {
-                shine->node()->SetLocalPosition({0, -5, 0});
-                shine->node()->SetLocalScale({0.7f, 0.7f, 0.7f});
-            }
-        }));
+    flying->Play();
 }
 
 void ShiKongLieXiRoomUI::OnClickInviteHelpBtn() {
-    InviteHelp();
-}
-
-Task<> ShiKongLieXiRoomUI::InviteHelp() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (logic->IsOnHook()) {
-        ShowTip(HoldingMsg);
-        co_return;
-    }
-    if (!logic->ActivityIsOpen()) {
-        ShowTip(ClosedMsg);
-        co_return;
-    }
-    const std::optional<List<PlayerInfoState>> list = co_await logic->RefreshInviteUI();
-    const Ref<friends::IFriendLogic> friends = logic->friendLogic.Lock();
-    if (hasDestroy() || !list || !friends)
-        co_return;
-    const auto data = New<friends::FriendInviteWindowData>();
-    data->inviteDelegate = logic;
-    data->friendList = *list;
-    data->InitItemCallBack = Bind<&ShiKongLieXiRoomUI::InitInviteUI>(this);
-    friends->OpenInviteView(data);
+    helper->Invite();
 }
 
 void ShiKongLieXiRoomUI::InitInviteUI(const Ref<friends::IFriendInviteItem>& itemUi, const PlayerInfoState& state) {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (!logic->initInvitePlayerList) {
-        MyLog::LogError("ShiKOngLieXiRoomUI InitInviteUI playerList==null");
-        return;
-    }
-    const Guid id = state.info ? state.guid() : Guid();
-    const Ref<ShiKongLieXiPlayerInfoState> entry = logic->GetInvitePlayer(id);
-    if (!entry) {
-        MyLog::LogError("ShiKOngLieXiRoomUI InitInviteUI shikongliexiPlyInfo==null,id={0}", id);
-        return;
-    }
-    if (!itemUi)
-        return;
-    itemUi->SetBattle(state.info->battleValue);
-    itemUi->SetHelp(Format("{0}/{1}", entry->helpNum, Values::Get().HelpMaxCount));
+    helper->FillInvited(itemUi, state);
 }
 
 void ShiKongLieXiRoomUI::EnableHelpBtn() {
-    ShowHelper();
-}
-
-Task<> ShiKongLieXiRoomUI::ShowHelper() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    const ObjectNetGuid helper = logic->dbData->helpData ? logic->dbData->helpData->helpMePly : ObjectNetGuid::empty();
-    if (helpBtn) {
-        helpBtn->SetShowEnable(!logic->IsOnHook());
-        SetActive(helpBtn, helper.guid.IsEmpty());
-    }
-    SetActive(helperGo, !helper.guid.IsEmpty());
-    if (helper.guid.IsEmpty()) {
-        ClearChildren(helperRoot);
-        co_return;
-    }
-    const PlayerInfoState state = co_await logic->GetPlayerInfo(helper);
-    if (hasDestroy() || !state.info || !helperRoot)
-        co_return;
-    ClearChildren(helperRoot);
-    if (const Ref<profile::IPlayerUserUI> plate = profile::PlayerUserClientPlugin::CreatePlayerUserUI(
-            helperRoot, state.info, profile::PlayerUserUIFlag::PlayerUserUIFlag_All))
-        plate->SetAvailableMenu(HelperMenuSet);
+    helper->Show();
 }
 
 void ShiKongLieXiRoomUI::OnBeAgreeHelpSuccess() {
-    AnnounceHelper();
-}
-
-Task<> ShiKongLieXiRoomUI::AnnounceHelper() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (!logic->isNeedHelpTip)
-        co_return;
-    logic->isNeedHelpTip = false;
-    const ObjectNetGuid helper = logic->dbData->helpData ? logic->dbData->helpData->helpMePly : ObjectNetGuid::empty();
-    if (helper.guid.IsEmpty())
-        co_return;
-    const PlayerInfoState state = co_await logic->GetPlayerInfo(helper);
-    if (state.info)
-        ShowTip(HelperAgreedMsg, state.info->name);
+    helper->Announce();
 }
 
 void ShiKongLieXiRoomUI::HookEnd() {

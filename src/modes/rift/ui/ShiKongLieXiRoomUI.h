@@ -4,6 +4,10 @@
 // seat's hero, and while the player holds a seat its time bar with the three protection segments, the hours left
 // today, the hourly rewards with the privilege's bonus, the time card, the panel of rewards to collect and the helper.
 // The room is built once per window; later room data only refreshes the seats.
+//
+// The window opens, builds and refreshes the room, answers the mode's results and leaves; each section is a part of
+// its own in room/ (the seats, the show, the time bar, the hourly rewards, the time card, the reward panel, the flying
+// rewards, the helper), which draws through the fields that the template binds here.
 
 #include "base/List.h"
 #include "ui/windows/View.h"
@@ -29,6 +33,14 @@ namespace game::rift {
 class ChallengeResult;
 class ShiKongLieXiRewardItem;
 class HeadItem;
+class RoomFightShow;
+class RoomFlyingRewards;
+class RoomHelper;
+class RoomHourlyRewards;
+class RoomRewardPanel;
+class RoomSeats;
+class RoomTimeBar;
+class RoomTimeCard;
 class PlayerName3D;
 class PlayerRoomData;
 class UseTimeCardResult;
@@ -84,24 +96,24 @@ public:
     List<int> robots{1002, 1004, 1005, 1006, 1007, 1009, 1010, 1011, 1012, 1014, 1015, 1018};
 
 private:
-    void CreateImp() override { Init(); }
-    void CreateImp(const Value&) override { Init(); }
+    friend RoomFightShow;
+    friend RoomFlyingRewards;
+    friend RoomHelper;
+    friend RoomHourlyRewards;
+    friend RoomRewardPanel;
+    friend RoomSeats;
+    friend RoomTimeBar;
+    friend RoomTimeCard;
+
+    void CreateImp() override;
+    void CreateImp(const Value&) override;
+    void CreateParts();
     void UpdateView(const FrameTimer& ft) override;
     void DestroyImp() override;
     void OnDestroy() override;
     Task<> Init();
-    /// The protection rounded up to whole hours after the seat's start.
-    int RoundedSafeTime() const;
     void InitOfRefreshScene();
-    Routine RefreshSceneNextFrame();
     Task<> LoadShiKongLieXiFight();
-    void CallShow();
-    Task<> OpenRewardPanel();
-    Task<> FlyRewards();
-    Task<> InviteHelp();
-    Task<> ShowHelper();
-    Task<> AnnounceHelper();
-    void BuyAndUseTimeCards(int need);
 
     Ref<Image> bgImg;
     Ref<Node> headContent;
@@ -142,7 +154,15 @@ private:
     Ref<Node> helperRoot;
     Ref<Camera> fightCamera;
     Ref<IEventHandle> privilegeEventHandle;
-    bool fightLoading = false;
+
+    Ref<RoomSeats> seats;
+    Ref<RoomFightShow> show;
+    Ref<RoomTimeBar> timeBar;
+    Ref<RoomHourlyRewards> hourly;
+    Ref<RoomTimeCard> timeCard;
+    Ref<RoomRewardPanel> rewards;
+    Ref<RoomFlyingRewards> flying;
+    Ref<RoomHelper> helper;
 };
 
 } // namespace game::rift

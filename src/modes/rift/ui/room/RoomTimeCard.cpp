@@ -1,0 +1,125 @@
+#include "modes/rift/ui/room/RoomTimeCard.h"
+
+#include "economy/money/api/IMoneyLogic.h"
+#include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/Values.h"
+#include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "records/money/IMoney.h"
+#include "ui/messages/MessageBoxMgr.h"
+#include "ui/messages/MessgeBoxRequest.h"
+#include "ui/widgets/text/MillionText.h"
+
+namespace game::rift {
+namespace {
+
+constexpr int ClosedMsg = 430;
+constexpr int AttackedMsg = 431;
+constexpr int OverCapMsg = 432;
+constexpr int PastEndMsg = 433;
+constexpr int UseCardBox = 422;
+constexpr int BuyCardBox = 429;
+constexpr int CardUsedMsg = 424;
+constexpr int CardFailedMsg = 425;
+
+} // namespace
+
+void RoomTimeCard::ShowIcon() {
+    const Ref<ShiKongLieXiRoomUI> ui = Room();
+    if (!ui || !ui->moneyRoot)
+        return;
+    if (const Ref<money::IMoneyLogic> money = room::Logic()->moneyLogic.Lock())
+        if (const Ref<money::IMoney> card =
+                money->GetMoneyItem(static_cast<int>(money::Currency::ShiKongLieXiTimeCard), 0))
+            if (const Ref<money::IMoneyGrid> grid = money->CreatGrid(card, ui->moneyRoot))
+                grid->OnlyShowIcon();
+}
+
+void RoomTimeCard::ShowCount() {
+    const Ref<ShiKongLieXiRoomUI> ui = Room();
+    const Ref<money::IMoneyLogic> money = room::Logic()->moneyLogic.Lock();
+    if (!ui || !ui->moneyCountTxt || !money || !money->GetMoneyDBData(money::Currency::ShiKongLieXiTimeCard))
+        return;
+    SetText(ui->moneyCountTxt, Format("x{0}", money->GetMoneyCount(money::Currency::ShiKongLieXiTimeCard)));
+}
+
+void RoomTimeCard::Use() {
+    const Ref<ShiKongLieXiRoomUI> ui = Room();
+    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Values& values = Values::Get();
+    const Ref<ShiKongLieXiRewardItem> held = room::Held();
+    // Without a held seat there is nothing to protect.
+    if (!ui || IsEmpty(held))
+        return;
+    const int add = ui->SafeTime + values.UseTimeCardAddSafemTime * 60;
+    if (!logic->ActivityIsOpen())
+        return ShowTip(ClosedMsg);
+    if (held->offlineType == EOfflineType::Attack)
+        return ShowTip(AttackedMsg);
+    if (add > values.EverydayMaxTime * 60 + held->startTime - logic->dbData->alreadyUseTime)
+        return ShowTip(OverCapMsg);
+    if (ui->EndTime - room::Now() < values.MinAddTime * 60 || add > ui->EndTime)
+        return ShowTip(PastEndMsg);
+    const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock();
+    if (!money || !money->GetMoneyDBData(money::Currency::ShiKongLieXiTimeCard))
+        return;
+    const int64_t held_cards = money->GetMoneyCount(money::Currency::ShiKongLieXiTimeCard);
+    if (held_cards < values.UseTimeCardNum) {
+        BuyAndUse(values.UseTimeCardNum - static_cast<int>(held_cards));
+        return;
+    }
+    if (const Ref<MessgeBoxRequest> box =
+            MessageBoxMgr::singleton()->ShowReplaceMsgBox(UseCardBox, true, values.UseTimeCardNum))
+        box->MessageBoxEvent.Add(ui.get(), [](eEvent event) {
+            if (event == eEvent::eEventOK)
+                if (const Ref<ShiKongLieXiLogic> rift = room::Logic())
+                    rift->UseTimeCard();
+        });
+}
+
+void RoomTimeCard::BuyAndUse(int need) {
+    const Ref<ShiKongLieXiRoomUI> ui = Room();
+    const Ref<money::IMoneyLogic> money = room::Logic()->moneyLogic.Lock();
+    const money::BuyMoneyNowData terms = money->GetBuyMoneyData(money::Currency::ShiKongLieXiTimeCard);
+    const int unit = terms.m_buyMoneySucAddCount != 0 ? terms.m_buyMoneyCount / terms.m_buyMoneySucAddCount : 0;
+    const std::string diamonds = MillionText::GetMillionValue(money->GetMoneyCount(money::Currency::SystemYB));
+    const Ref<MessgeBoxRequest> box =
+        MessageBoxMgr::singleton()->ShowReplaceMsgBox(BuyCardBox, true, unit * need, diamonds);
+    if (!box)
+        return;
+    box->MessageBoxEvent.Add(ui.get(), [this, ui = ui.get(), need, unit, buyType = terms.m_buyType](eEvent event) {
+        if (event != eEvent::eEventOK)
+            return;
+        const Ref<money::IMoneyLogic> purse = room::Logic()->moneyLogic.Lock();
+        if (!purse)
+            return;
+        purse->BuyMoney(money::Currency::ShiKongLieXiTimeCard, need, buyType, need * unit, false,
+                        Bind(ui, [this](bool bought) {
+                            if (!bought)
+                                return;
+                            ShowCount();
+                            room::Logic()->UseTimeCard();
+                        }));
+    });
+}
+
+void RoomTimeCard::OnUsed(const Ref<UseTimeCardResult>& result) {
+    const Ref<ShiKongLieXiRoomUI> ui = Room();
+    if (!ui || !result)
+        return;
+    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    if (result->state == eShiKongLieXiResult::Success) {
+        ui->SafeTime = result->safeTime;
+        ui->RefreshRoomInfo(logic->playerRoomData);
+        ShowTip(CardUsedMsg);
+        ui->isPlaySafeTimeEffect = true;
+    } else if (result->state == eShiKongLieXiResult::EndingActivity) {
+        if (logic->playerRoomData)
+            logic->playerRoomData->state = eShiKongLieXiResult::UnopenedActivity;
+        logic->ExitRoom();
+        ShowTip(room::EndingText());
+    } else {
+        ShowTip(CardFailedMsg);
+    }
+}
+
+} // namespace game::rift
