@@ -86,8 +86,7 @@ Ref<hero_widgets::IHeroHeadCard> GetCardLogic::AddChipCard(const Ref<ChipData>& 
     const Ref<hero_widgets::IHeroHeadCard> head = widgets->CreateHeroHeadCard_NotOwn(card->heroID, parent, resource);
     if (!head)
         return nullptr;
-    head->ChangeBGImg(hero_widgets::HeroHeadBgImg::grew);
-    head->HideBattleValueShow();
+    head->ShowPlain();
     const int heroID = card->heroID;
     head->onClick.Add(this, [this, heroID](const Ref<hero_widgets::IHeroHeadCard>&) { CreateGetCardMsgUI(heroID); });
     if (const Ref<hero::IHero> hero = head->hero())

@@ -166,9 +166,7 @@ Ref<IHeroHeadCard> HeroWidgetFactory::CreateEmptyHeroHeadCard(const Ref<Node>& p
                  "Hero-CreateHeadCard-HeroHeadImgUI:tran null");
     if (!card)
         return nullptr;
-    card->SetLocalPostion({});
-    card->HideHead();
-    card->HideQuality();
+    card->ShowEmpty();
     return card;
 }
 

@@ -5,6 +5,7 @@
 #include "heroes/hero_widgets/ui/HeroNotOwnHeadCard.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/text/MillionText.h"
 
 namespace game::hero_widgets {
@@ -110,6 +111,33 @@ TEST_F(HeroHeadCardTest, TheHpBarAndItsLowHpOverlay) {
     card->SetData(data);
     EXPECT_FALSE(Shown(card->HpSlider));
     Screenshot("HeroHeadCardHp");
+}
+
+TEST_F(HeroHeadCardTest, ThePresetsSetTheirPartsTogether) {
+    EnterGame();
+    const Ref<HeroHeadImgUI> card = HeadOf(Brann);
+    const auto grey = [&] { return card->mainImg->material() == UIEffectMgr::singleton()->GrayMaterial(); };
+
+    card->ShowFighter(0, 100);
+    EXPECT_TRUE(grey()) << "no HP left";
+    ASSERT_TRUE(card->LowHpEffect);
+    EXPECT_TRUE(Shown(card->HpSlider));
+    EXPECT_FLOAT_EQ(card->HpSlider->value(), 0);
+    card->ShowFighterHp(20, 100, false);
+    EXPECT_FALSE(grey());
+    EXPECT_FLOAT_EQ(card->HpSlider->value(), 0.2f);
+    EXPECT_TRUE(card->LowEffVal->active()) << "the overlay follows the bar once the effect is on";
+
+    card->ShowBattleValueForMyCard();
+    card->ShowPlain();
+    EXPECT_FALSE(Shown(card->TxtBattleValue));
+    EXPECT_FALSE(Shown(card->TxtBattleValue_bg));
+
+    card->node()->SetLocalPosition({30, 40, 0});
+    card->ShowEmpty();
+    EXPECT_EQ(card->node()->localPosition(), Vector3{});
+    EXPECT_FALSE(Shown(card->mainImg));
+    EXPECT_FALSE(Shown(card->qualityHeadBg));
 }
 
 TEST_F(HeroHeadCardTest, TheEnergyBarCountsWholeBars) {

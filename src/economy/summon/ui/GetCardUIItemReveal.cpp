@@ -217,8 +217,7 @@ void GetCardUIItem::ShowChipReward(const Ref<ChipData>& card) {
         widgets && window ? widgets->CreateHeadCard(hero, m_rewardParent, window->resources(), true) : nullptr;
     if (!head)
         return;
-    head->ChangeBGImg(hero_widgets::HeroHeadBgImg::grew);
-    head->HideBattleValueShow();
+    head->ShowPlain();
     head->onClick.Add(this, [this, card](const Ref<hero_widgets::IHeroHeadCard>&) { ShowGetCardMsg(card, false); });
     ShowHeroSSR(head, hero->quality());
     if (showTenEffect)

@@ -130,6 +130,25 @@ public:
     /// Whole bars above the first show as a count: 2.5 shows "*2" and half a bar.
     virtual void ShowMpMsg(float mpPrcent, bool isDoTween) = 0;
 
+    // Presets: what screens set together.
+
+    /// A plain portrait: the grey background, no battle value.
+    void ShowPlain() {
+        ChangeBGImg(HeroHeadBgImg::grew);
+        HideBattleValueShow();
+    }
+    /// A fighter's HP bar, the head greyed once no HP is left.
+    void ShowFighterHp(double currentHp, double maxHp, bool isDoTween) {
+        SetDeadState(currentHp <= 0);
+        ShowHpMsg(static_cast<float>(currentHp), static_cast<float>(maxHp), isDoTween);
+    }
+    /// A fighter's first showing: the low-HP effect, which then follows the bar, and the bar at once.
+    void ShowFighter(double currentHp, double maxHp, int lowHpDepth = 0) {
+        SetDeadState(currentHp <= 0);
+        ShowLowHpEffect(lowHpDepth);
+        ShowHpMsg(static_cast<float>(currentHp), static_cast<float>(maxHp), false);
+    }
+
     /// Raised with the card on a tap of its close icon.
     HeadCardAction closeIconEvent;
     /// Raised with the card on a tap, unless OnClickOnlyAction is set.

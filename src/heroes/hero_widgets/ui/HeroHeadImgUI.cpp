@@ -435,6 +435,12 @@ void HeroHeadImgUI::HideCloseIcon() {
         closeIcon->node()->SetActive(false);
 }
 
+void HeroHeadImgUI::ShowEmpty() {
+    SetLocalPostion({});
+    HideHead();
+    HideQuality();
+}
+
 void HeroHeadImgUI::SetDeadState(bool isDead) {
     if (mainImg)
         UIEffectMgr::singleton()->ShowGray(mainImg, isDead);

@@ -119,6 +119,8 @@ public:
     void SetLockLv(int lv);
     void ShowChuZhengState(bool isChuZheng);
     void ShowCareer() {}
+    /// The card without a hero: at its parent's origin, with neither head nor quality frame.
+    void ShowEmpty();
     void UpdateJiBanIcon(const List<std::string>& skills_1, const List<std::string>& skills_2,
                          const List<std::string>& skills_3);
     /// Shows the low-HP overlay for a ratio of HP.

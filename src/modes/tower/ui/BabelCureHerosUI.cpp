@@ -60,11 +60,9 @@ void BabelCureHerosUI::ShowHeros() {
         double maximum = 0;
         if (!ReadHp(card, current, maximum))
             continue;
-        card->SetDeadState(current == 0);
-        card->ShowLowHpEffect(0);
+        card->ShowFighter(current, maximum);
         if (viewport)
             card->SetEffectInRect(camera, viewport);
-        card->ShowHpMsg(static_cast<float>(current), static_cast<float>(maximum), false);
     }
 }
 
@@ -74,8 +72,7 @@ void BabelCureHerosUI::UpdateHp() {
         double maximum = 0;
         if (!ReadHp(card, current, maximum))
             continue;
-        card->SetDeadState(current == 0);
-        card->ShowHpMsg(static_cast<float>(current), static_cast<float>(maximum), true);
+        card->ShowFighterHp(current, maximum, true);
     }
 }
 

@@ -185,8 +185,7 @@ void AppointMissionItemUI::RefreshAppointedHeroData() {
         const Ref<IHeroHeadCard> card = hero->CreateHeadCard(appointedHeroRoot, resources());
         if (!card)
             continue;
-        card->ChangeBGImg(HeroHeadBgImg::grew);
-        card->HideBattleValueShow();
+        card->ShowPlain();
         CardShowSpecial(card);
         DicAppointedHeroCardObj.Add(guid, card);
     }

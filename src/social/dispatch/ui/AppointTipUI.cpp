@@ -17,7 +17,6 @@
 namespace game::dispatch {
 namespace {
 
-using hero_widgets::HeroHeadBgImg;
 using hero_widgets::IHeroHeadCard;
 
 constexpr int BonusText = 88;
@@ -124,8 +123,7 @@ void AppointTipUI::RefreshAppointedHeroData() {
         const Ref<IHeroHeadCard> card = hero->CreateHeadCard(appointedHeroRoot, resources());
         if (!card)
             continue;
-        card->ChangeBGImg(HeroHeadBgImg::grew);
-        card->HideBattleValueShow();
+        card->ShowPlain();
         hasSp = CardShowSpecial(card) || hasSp;
         DicAppointedHeroCardObj.Add(guid, card);
     }

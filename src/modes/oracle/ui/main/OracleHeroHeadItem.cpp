@@ -58,9 +58,7 @@ void OracleHeroHeadItem::Init(const Ref<hero::IHero>& h, Click click) {
             const double hp = hpPrcent();
             heroHeadCard->CloseOnClickEvent();
             heroHeadCard->HideBattleValueShow();
-            heroHeadCard->SetDeadState(hp <= 0);
-            heroHeadCard->ShowLowHpEffect(0);
-            heroHeadCard->ShowHpMsg(static_cast<float>(hp), 1, false);
+            heroHeadCard->ShowFighter(hp, 1);
             heroHeadCard->ShowMpMsg(static_cast<float>(mpPrcent()), false);
             if (click)
                 heroHeadCard->onClick.Add(this, [click](const Ref<hero_widgets::IHeroHeadCard>& card) { click(card); });
@@ -98,8 +96,7 @@ void OracleHeroHeadItem::PlayHeroHpChangeAni() {
     if (!heroHeadCard)
         return;
     const double hp = hpPrcent();
-    heroHeadCard->ShowHpMsg(static_cast<float>(hp), 1, true);
-    heroHeadCard->SetDeadState(hp <= 0);
+    heroHeadCard->ShowFighterHp(hp, 1, true);
 }
 
 void OracleHeroHeadItem::PlayHeroMpChangeAni() {
