@@ -43,6 +43,21 @@ int EstimateGroupRun(const uint8_t* data, size_t at, size_t stop, int number) {
     return count;
 }
 
+/// Most texts on the wire are ids and names in plain ASCII, which is valid as it stands and is told eight bytes at a
+/// time.
+bool IsAscii(std::string_view text) {
+    constexpr uint64_t HighBits = 0x8080808080808080;
+    size_t at = 0;
+    uint64_t high = 0;
+    for (uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        high |= word;
+    }
+    for (; at < text.size(); ++at)
+        high |= static_cast<unsigned char>(text[at]);
+    return (high & HighBits) == 0;
+}
+
 } // namespace
 
 int RecordReader::ReadUnusualHeader() {
@@ -148,7 +163,8 @@ double RecordReader::ReadNarrowDouble() {
 }
 
 std::string RecordReader::ReadString() {
-    return RepairUtf8(AsText(ReadBytes()));
+    const std::string_view text = AsText(ReadBytes());
+    return IsAscii(text) ? std::string(text) : RepairUtf8(text);
 }
 
 ByteView RecordReader::ReadBytes() {

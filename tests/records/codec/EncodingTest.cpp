@@ -116,6 +116,8 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
         {"floats of the other width", ScalarsKey, "29 000000000000f83f 35 0000c03f 80 01 00",
          "2d 00 00 c0 3f 31 00 00 00 00 00 00 f8 3f"},
         {"malformed text", ScalarsKey, "1a 02 61 ff 80 01 00", "1a 04 61 ef bf bd"},
+        {"malformed text after seven letters", ScalarsKey, "1a 09 61 61 61 61 61 61 61 ff 61 80 01 00",
+         "1a 0b 61 61 61 61 61 61 61 ef bf bd 61"},
         {"byte arrays append", LayoutsKey, "0a 01 01 0a 01 02", "0a 02 01 02"},
         {"half a GUID, as a varint in a group", LayoutsKey, "13 10 01 14",
          "12 12 09 00 00 00 00 00 00 00 00 11 01 00 00 00 00 00 00 00"},
@@ -151,6 +153,17 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
          "0a 04 08 01 10 02 0a 05 08 81 01 10 03 0a 04 10 05 08 04 0a 06 08 06 18 01 10 07 0a 02 08 08 0a 00",
          "0a 04 08 01 10 02 0a 05 08 81 01 10 03 0a 04 08 04 10 05 0a 04 08 06 10 07 0a 04 08 08 10 00 0a 04 08 00 10 "
          "00"},
+        {"keys of every width in a run", IntDictKey,
+         "0a 07 08 ff ff ff 7f 10 01 0a 08 08 ff ff ff ff 07 10 01 0a 08 08 ff ff ff ff 0f 10 01 0a 04 08 05 10 01",
+         "0a 07 08 ff ff ff 7f 10 01 0a 08 08 ff ff ff ff 07 10 01 0a 0d 08 ff ff ff ff ff ff ff ff ff 01 10 01 0a 04 "
+         "08 05 10 01"},
+        {"long keys of every width in a run", DoubleDictKey,
+         "0a 0e 08 80 80 80 01 11 000000000000f03f 0a 12 08 80 80 80 80 80 80 80 01 11 000000000000f03f "
+         "0a 13 08 80 80 80 80 80 80 80 80 01 11 000000000000f03f 0a 14 08 ff ff ff ff ff ff ff ff ff 01 11 "
+         "000000000000f03f",
+         "0a 0e 08 80 80 80 01 11 00 00 00 00 00 00 f0 3f 0a 12 08 80 80 80 80 80 80 80 01 11 00 00 00 00 00 00 f0 3f "
+         "0a 13 08 80 80 80 80 80 80 80 80 01 11 00 00 00 00 00 00 f0 3f 0a 14 08 ff ff ff ff ff ff ff ff ff 01 11 00 "
+         "00 00 00 00 00 f0 3f"},
         {"a double of the other width in an entry", DoubleDictKey,
          "0a 0b 08 01 11 000000000000f03f 0a 07 08 02 15 0000803f",
          "0a 0b 08 01 11 00 00 00 00 00 00 f0 3f 0a 0b 08 02 11 00 00 00 00 00 00 f0 3f"},

@@ -69,12 +69,16 @@ public:
     void ReadRun() {
         const int number = reader.fieldNumber();
         bool isFirst = true;
+        // Each turn begins right after the header of an entry.
         do {
-            ReadEntry(entries[pending]);
-            if (++pending == Size) {
+            if (pending == Size) {
                 // Only a long run comes here; what follows of it is counted once.
                 Flush(isFirst ? reader.EstimateRun() : 0);
                 isFirst = false;
+            }
+            if (!ReadShortEntries(number)) {
+                entries[pending] = {};
+                ReadEntry(entries[pending++]);
             }
         } while (reader.TryReadHeader(number));
         Flush(0);
@@ -88,9 +92,6 @@ private:
     };
 
     void ReadEntry(Entry& entry) {
-        entry = {};
-        if (ReadShortEntry(entry))
-            return;
         const RecordReader::Token token = reader.Open();
         while (const int field = reader.ReadHeader()) {
             if (field == 1)
@@ -103,28 +104,51 @@ private:
         reader.Close(token);
     }
     /// Most entries have a length of one byte, and a key and a value whose fields, if there, come in order in their
-    /// own wire types with a header of one byte and, for integers, a value of one byte. Those are decoded here;
-    /// anything else is left to the field-by-field reading, which also gives every failure.
-    bool ReadShortEntry(Entry& entry) const {
+    /// own wire types with a header of one byte and, for integers, a value that the reader would take as it stands.
+    /// Those are decoded here, with the one-byte headers of the run between them, as long as the batch has room;
+    /// anything else is left to the field-by-field reading, which also gives every failure. Leaves the reader after
+    /// the last entry decoded, and gives whether there was one.
+    bool ReadShortEntries(int number) {
         const ByteView ahead = reader.Ahead();
-        if (ahead.empty() || ahead[0] >= 0x80 || ahead[0] >= ahead.size() || !reader.CanDescend())
+        if (ahead.empty() || !reader.CanDescend())
             return false;
-        const uint8_t* at = ahead.data() + 1;
-        const uint8_t* const stop = at + ahead[0];
-        if (at < stop && *at == HeaderOf<K>(1) && !(at = ShortValue(at + 1, stop, entry.key)))
-            return false;
-        if (at < stop && *at == HeaderOf<V>(2) && !(at = ShortValue(at + 1, stop, entry.value)))
-            return false;
-        if (at != stop)
-            return false;
-        reader.Advance(static_cast<size_t>(stop - ahead.data()));
-        return true;
+        const uint8_t* const start = ahead.data();
+        const uint8_t* const stop = start + ahead.size();
+        const auto header = static_cast<uint8_t>(number << 3 | static_cast<int>(WireType::LengthDelimited));
+        const uint8_t* done = start; // after the last entry decoded
+        const uint8_t* at = start;   // after the header of the next one
+        while (pending < Size) {
+            const uint8_t* const end = ShortEntry(at, stop, entries[pending]);
+            if (!end)
+                break;
+            ++pending;
+            done = end;
+            if (number >= 16 || end == stop || *end != header)
+                break;
+            at = end + 1;
+        }
+        reader.Advance(static_cast<size_t>(done - start));
+        return done != start;
+    }
+    /// Past the entry whose length is at `at`, or null when it is not short.
+    static const uint8_t* ShortEntry(const uint8_t* at, const uint8_t* stop, Entry& entry) {
+        if (at == stop || *at >= 0x80 || *at >= stop - at)
+            return nullptr;
+        const uint8_t* const end = at + 1 + *at;
+        entry = {};
+        ++at;
+        if (at < end && *at == HeaderOf<K>(1) && !(at = ShortValue(at + 1, end, entry.key)))
+            return nullptr;
+        if (at < end && *at == HeaderOf<V>(2) && !(at = ShortValue(at + 1, end, entry.value)))
+            return nullptr;
+        return at == end ? end : nullptr;
     }
     template <class T>
     static constexpr uint8_t HeaderOf(int field) {
         return static_cast<uint8_t>(field << 3 | static_cast<int>(WireTypeOf<T>));
     }
-    /// Past the value, or null when it is not short or would not be read as it stands.
+    /// Past the value, or null when it is not short or would not be read as it stands. A varint is short while it
+    /// has bytes to spare in its type, so that it cannot overflow or be negative.
     template <class T>
     static const uint8_t* ShortValue(const uint8_t* at, const uint8_t* stop, T& value) {
         if constexpr (WireTypeOf<T> != WireType::Varint) {
@@ -132,12 +156,24 @@ private:
                 return nullptr;
             std::memcpy(&value, at, sizeof value);
             return at + sizeof value;
-        } else {
+        } else if constexpr (sizeof(T) == 1) {
             constexpr unsigned Largest = std::is_same_v<T, bool> ? 1 : 0x7F;
             if (at == stop || *at > Largest)
                 return nullptr;
             value = static_cast<T>(*at);
             return at + 1;
+        } else {
+            constexpr int MostBytes = sizeof(T) == 4 ? 4 : 8;
+            uint64_t held = 0;
+            for (int shift = 0; at != stop && shift < 7 * MostBytes; shift += 7) {
+                const uint8_t byte = *at++;
+                held |= static_cast<uint64_t>(byte & 0x7F) << shift;
+                if (byte < 0x80) {
+                    value = static_cast<T>(held);
+                    return at;
+                }
+            }
+            return nullptr;
         }
     }
 
