@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/FormatInto.h"
 
 #include "base/Digits.h"
 #include "base/Text.h"
@@ -43,9 +44,10 @@ std::string RealText(double value, bool single, std::string_view pattern) {
 
 class Formatter {
 public:
-    Formatter(std::string_view format, std::span<const FormatArg> args) : format(format), rest(format), args(args) {}
+    Formatter(std::string_view format, std::span<const FormatArg> args, std::string& out)
+        : format(format), rest(format), args(args), out(out) {}
 
-    std::string Run() {
+    void Run() {
         for (size_t brace; (brace = rest.find_first_of("{}")) != std::string_view::npos;) {
             out += rest.substr(0, brace);
             const char c = rest[brace];
@@ -57,7 +59,7 @@ public:
             else
                 Fail("a \"}\" closes nothing");
         }
-        return std::move(out += rest);
+        out += rest;
     }
 
 private:
@@ -119,7 +121,7 @@ private:
     std::string_view format;
     std::string_view rest;
     std::span<const FormatArg> args;
-    std::string out;
+    std::string& out;
 };
 
 } // namespace
@@ -155,7 +157,14 @@ std::string FormatArg::ToString(std::string_view pattern) const {
 }
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args) {
-    return Formatter(format, args).Run();
+    std::string out;
+    Formatter(format, args, out).Run();
+    return out;
+}
+
+void FormatListInto(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    out.clear();
+    Formatter(format, args, out).Run();
 }
 
 std::string FormatList(std::string_view format, const List<std::string>& args) {

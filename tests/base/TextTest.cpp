@@ -2,6 +2,7 @@
 #include "base/Bytes.h"
 #include "base/Excerpt.h"
 #include "base/Format.h"
+#include "base/FormatInto.h"
 #include "base/NullableString.h"
 #include "base/Parse.h"
 #include "tests/support/Expect.h"
@@ -97,6 +98,15 @@ TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(FormatList("{1}{0}", Texts{"a", "b"}), "ba");
     for (const char* bad : {"{1}", "{", "}", "{0", "{a}", "{}", "{0,}", "{0:Q}", "{0,99999999999}"})
         EXPECT_ERROR(Format(bad, 1), Format) << bad;
+}
+
+TEST(Format, ReplacesATextInItsOwnRoom) {
+    std::string text = "a text that was longer than the next one";
+    const char* const room = text.data();
+    const FormatArg args[] = {7, "x"};
+    FormatListInto(text, "{1}{0}:{0,3}", args);
+    EXPECT_EQ(text, "x7:  7");
+    EXPECT_EQ(text.data(), room);
 }
 
 TEST(Format, WritesNumbersByPattern) {

@@ -110,6 +110,12 @@ TEST(StringUtil, KeepsItsOddities) {
     LogWatch log;
     EXPECT_EQ(SafeFormat("{1}", 5), "{1}");
     log.ExpectError("str format :{1} error , args :1,e:");
+    std::string into = "before";
+    SafeFormatInto(into, "{0}+{1}", 1, "a");
+    EXPECT_EQ(into, "1+a");
+    SafeFormatInto(into, "{1}", 5);
+    EXPECT_EQ(into, "{1}") << "a bad format stands as written, as SafeFormat gives it";
+    log.ExpectError("str format :{1} error , args :1,e:");
     EXPECT_EQ(GetCollectString(List{1, 2, 3}), "{1,2,3}");
     EXPECT_EQ(GetCollectString(List<std::string>{"", "x", ""}), "{x,}");
     EXPECT_EQ(GetCollectString("abc"), "abc");

@@ -1,5 +1,6 @@
 #include "framework/text/StringUtil.h"
 
+#include "base/FormatInto.h"
 #include "base/Text.h"
 #include "framework/log/MyLog.h"
 
@@ -11,6 +12,15 @@ std::string SafeFormatList(std::string_view format, std::span<const FormatArg> a
     } catch (const Error& error) {
         MyLog::LogError("str format :{0} error , args :{1},e:{2}", format, args.size(), error);
         return std::string(format);
+    }
+}
+
+void SafeFormatListInto(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    try {
+        FormatListInto(out, format, args);
+    } catch (const Error& error) {
+        MyLog::LogError("str format :{0} error , args :{1},e:{2}", format, args.size(), error);
+        out.assign(format);
     }
 }
 

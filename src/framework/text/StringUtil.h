@@ -15,6 +15,15 @@ std::string SafeFormat(std::string_view format, const Args&... args) {
     return SafeFormatList(format, {list, sizeof...(Args)});
 }
 
+/// The same into `out`, keeping its room; neither the format nor an argument may lie in it.
+void SafeFormatListInto(std::string& out, std::string_view format, std::span<const FormatArg> args);
+
+template <class... Args>
+void SafeFormatInto(std::string& out, std::string_view format, const Args&... args) {
+    const FormatArg list[] = {FormatArg(args)..., FormatArg()};
+    SafeFormatListInto(out, format, {list, sizeof...(Args)});
+}
+
 /// "{1,2,3}". A text is given back as it is, and empty elements at the start leave no trace.
 template <class Sequence>
 std::string GetCollectString(const Sequence& sequence) {
