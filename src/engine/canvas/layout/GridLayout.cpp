@@ -35,7 +35,7 @@ LayoutSize GridLayout::Measure(int axis) {
 }
 
 void GridLayout::Arrange(int axis) {
-    const List<Node*> children = ArrangedChildren();
+    const List<Node*>& children = ArrangedChildren();
     const int perLine = CellsPerLine(children.Count());
     const float start = StartOf(axis, ExtentOf(axis, children.Count()));
     for (int i = 0; i < children.Count(); ++i) {

@@ -20,17 +20,17 @@ void LayoutGroup::Describe(Class<LayoutGroup>& c) {
     c.Property<&LayoutGroup::align, &LayoutGroup::SetAlign>();
 }
 
-List<Node*> LayoutGroup::ArrangedChildren() const {
-    List<Node*> children;
-    children.Reserve(node()->childCount());
+const List<Node*>& LayoutGroup::ArrangedChildren() const {
+    arranged.Clear();
+    arranged.Reserve(node()->childCount());
     for (const Ref<Node>& child : node()->children()) {
         if (!child->active())
             continue;
         const Ref<LayoutElement> element = child->Get<LayoutElement>();
         if (!element || !element->enabled() || !element->ignoreLayout())
-            children.Add(child.get());
+            arranged.Add(child.get());
     }
-    return children;
+    return arranged;
 }
 
 float LayoutGroup::PaddingAlong(int axis) const {

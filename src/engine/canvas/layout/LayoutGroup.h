@@ -34,7 +34,8 @@ public:
     float preferredHeight() { return Measure(1).preferred; }
 
 protected:
-    List<Node*> ArrangedChildren() const;
+    /// Kept until the next call, in room that the calls share, since a layout is measured and arranged often.
+    const List<Node*>& ArrangedChildren() const;
     float PaddingAlong(int axis) const;
     /// The node's size without the padding.
     float InnerSize(int axis) const;
@@ -49,6 +50,7 @@ private:
 
     Padding margins;
     Alignment alignment = Alignment::TopLeft;
+    mutable List<Node*> arranged;
 };
 
 } // namespace game

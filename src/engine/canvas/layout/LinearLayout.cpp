@@ -21,7 +21,7 @@ LayoutSize LinearLayout::WishOf(const Node& child, int axis) const {
 }
 
 LayoutSize LinearLayout::Measure(int axis) {
-    const List<Node*> children = ArrangedChildren();
+    const List<Node*>& children = ArrangedChildren();
     const auto combine = [&](float& total, float part) {
         total = axis == lineAxis ? total + part : std::max(total, part);
     };

@@ -47,7 +47,7 @@ const std::shared_ptr<FontFace>& Label::Face() const {
 void Label::MeasureText() {
     if (!textStale)
         return;
-    const std::string shown = ShownText();
+    const std::string& shown = ShownText();
     layout.SetText(shown, readsTags, *Face(), static_cast<float>(std::max(emSize, 0)));
     shownBytes = static_cast<int>(shown.size());
     textStale = false;
@@ -98,19 +98,19 @@ LayoutSize Label::Measure(int axis) {
     return {.preferred = axis == 0 ? preferredWidth() : preferredHeight()};
 }
 
-List<Label::ShownLine> Label::ShownLines() {
+const List<Label::ShownLine>& Label::ShownLines() {
     const Rect& rect = node()->rect();
     const Vector2 share = LeadingShare(alignment);
     const int count = ShownLineCount();
     float bottom = rect.top() - (rect.height - HeightOf(count)) * share.y - LineHeight();
 
-    List<ShownLine> shown;
+    shownLines.Clear();
     for (const TextLayout::Line& line : std::span(layout.lines()).first(count)) {
-        shown.Add({std::span(layout.characters()).subspan(line.begin, line.end - line.begin),
-                   {rect.x + (rect.width - line.width) * share.x, bottom, line.width, LineHeight()}});
+        shownLines.Add({std::span(layout.characters()).subspan(line.begin, line.end - line.begin),
+                        {rect.x + (rect.width - line.width) * share.x, bottom, line.width, LineHeight()}});
         bottom -= LineHeight() * spacing;
     }
-    return shown;
+    return shownLines;
 }
 
 List<Rect> Label::BoxesOf(int begin, int end) {
@@ -125,7 +125,7 @@ List<Rect> Label::BoxesOf(int begin, int end) {
 }
 
 Rect Label::CaretAt(int offset) {
-    const List<ShownLine> lines = ShownLines();
+    const List<ShownLine>& lines = ShownLines();
     for (const auto& [characters, box] : lines)
         for (const TextLayout::Character& character : characters)
             if (character.offset >= offset)
@@ -135,7 +135,7 @@ Rect Label::CaretAt(int offset) {
 }
 
 int Label::OffsetAt(Vector2 point) {
-    const List<ShownLine> lines = ShownLines();
+    const List<ShownLine>& lines = ShownLines();
     const int below = lines.FindIndex([&](const ShownLine& line) { return point.y >= line.box.y; });
     const ShownLine& line = below < 0 ? lines.Last() : lines[below];
     for (const TextLayout::Character& character : line.characters)

@@ -66,9 +66,9 @@ public:
     LayoutSize Measure(int axis) override;
 
 protected:
-    /// The text as it is laid out, for a subclass with markup of its own. Asked for once after each change, when it is
-    /// first needed.
-    virtual std::string ShownText() { return content; }
+    /// The text as it is laid out, for a subclass with markup of its own, which keeps it until it is asked again.
+    /// Asked for once after each change, when it is first needed.
+    virtual const std::string& ShownText() { return content; }
     void MarkTextChanged();
 
     void BuildMesh(CanvasMesh& mesh) override;
@@ -91,7 +91,8 @@ private:
     float LineHeight() const;
     float HeightOf(int lines) const;
     int ShownLineCount();
-    List<ShownLine> ShownLines();
+    /// Kept until the next call, in room that the calls share.
+    const List<ShownLine>& ShownLines();
     /// False when the atlas page ran out of room.
     bool AddGlyphs(CanvasMesh& mesh, GlyphAtlas& atlas);
 
@@ -108,6 +109,7 @@ private:
     bool textStale = true;
     int shownBytes = 0;
     TextLayout layout;
+    List<ShownLine> shownLines;
     Ref<Texture> glyphPage;
 };
 

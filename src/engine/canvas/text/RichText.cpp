@@ -37,6 +37,12 @@ size_t ReadTag(std::string_view text, std::vector<Color>& tints) {
 
 std::vector<StyledCharacter> ParseText(std::string_view text, bool richText) {
     std::vector<StyledCharacter> characters;
+    ParseText(text, richText, characters);
+    return characters;
+}
+
+void ParseText(std::string_view text, bool richText, std::vector<StyledCharacter>& characters) {
+    characters.clear();
     characters.reserve(text.size());
     std::vector<Color> tints;
     for (size_t offset = 0; offset < text.size();) {
@@ -50,7 +56,6 @@ std::vector<StyledCharacter> ParseText(std::string_view text, bool richText) {
         if (!tints.empty())
             character.tint = tints.back();
     }
-    return characters;
 }
 
 } // namespace game

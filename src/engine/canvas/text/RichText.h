@@ -23,5 +23,7 @@ struct StyledCharacter {
 
 /// Without `richText` no tags are recognised.
 std::vector<StyledCharacter> ParseText(std::string_view text, bool richText);
+/// The same into `characters`, whose room is kept for the next text.
+void ParseText(std::string_view text, bool richText, std::vector<StyledCharacter>& characters);
 
 } // namespace game

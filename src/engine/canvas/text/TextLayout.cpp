@@ -5,6 +5,9 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <type_traits>
+
+static_assert(std::is_same_v<utf32_t, uint32_t>, "the layout keeps the line breaker's codes as uint32_t");
 
 namespace game {
 
@@ -28,6 +31,7 @@ bool IsRegionalIndicator(char32_t code) {
 // The line breaker stops at U+FFFF, which it takes for the end of the text, and has no rules for the letters that
 // make up flags. It is shown a character that breaks alike in their place: a noncharacter that it knows, and an
 // ideograph for a flag's letter, as emoji break like ideographs. The text keeps its own characters.
+
 utf32_t AsTheBreakerTakesIt(char32_t code) {
     if (code == 0xFFFF)
         return 0xFFFE;
@@ -51,8 +55,8 @@ void KeepFlagsWhole(const std::vector<TextLayout::Character>& placed, std::vecto
 void TextLayout::SetText(std::string_view text, bool richText, FontFace& face, float fontSize) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
 
-    const std::vector<StyledCharacter> styled = ParseText(text, richText);
-    std::vector<utf32_t> codes;
+    ParseText(text, richText, styled);
+    codes.clear();
     codes.reserve(styled.size());
     placed.clear();
     formedLines.clear();

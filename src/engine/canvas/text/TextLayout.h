@@ -48,6 +48,9 @@ private:
     bool EndsParagraph(int index) const;
 
     std::vector<Character> placed;
+    // Kept from one text to the next, so that a text that changes often takes no new memory.
+    std::vector<StyledCharacter> styled;
+    std::vector<uint32_t> codes; // as the line breaker takes them
     std::vector<char> breaks;
     std::vector<Line> formedLines;
     float widestParagraph = 0;

@@ -31,10 +31,11 @@ private:
         std::string name;
     };
 
-    std::string ShownText() override { return GetOutputText(text()); }
+    const std::string& ShownText() override { return shown = GetOutputText(text()); }
 
     Color mLinkColor = Color::FromBytes(0x7f, 0xc4, 0xff);
     List<HrefInfo> m_HrefInfos;
+    std::string shown;
 };
 
 } // namespace game
