@@ -139,8 +139,8 @@ void GrowthTargetBGItemUI::RefreshState() {
 void GrowthTargetBGItemUI::ShowCondition() {
     if (!curConditionGroup || !config || !configS)
         return;
-    if (const std::optional<std::string> text = ConditionText(*config, *configS, ConditionPlace::Window))
-        curConditionGroup->SetString(*text);
+    if (ConditionText(*config, *configS, ConditionPlace::Window, condition))
+        curConditionGroup->SetString(condition);
 }
 
 void GrowthTargetBGItemUI::OnUpdate() {

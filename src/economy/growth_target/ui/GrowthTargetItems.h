@@ -78,6 +78,9 @@ private:
     void ShowCondition();
     void OnReachTarget(int id);
     void OnEnterPage(int id);
+
+    /// The condition's text, kept for its room.
+    std::string condition;
 };
 
 class GrowthTargetItemUI final : public UIItemWidget {

@@ -68,8 +68,8 @@ void GrowthTargetMainSceneItemUI::RefreshTarget() {
 void GrowthTargetMainSceneItemUI::ShowCondition() {
     if (!conditionText || !config || !configS)
         return;
-    if (const std::optional<std::string> text = ConditionText(*config, *configS, ConditionPlace::Hub))
-        conditionText->SetString(*text);
+    if (ConditionText(*config, *configS, ConditionPlace::Hub, condition))
+        conditionText->SetString(condition);
 }
 
 void GrowthTargetMainSceneItemUI::RefreshEffect() {

@@ -52,6 +52,8 @@ private:
     void OnRefreshEnter(int id);
 
     Ref<RoutineHandle> preparing;
+    /// The condition's text, kept for its room.
+    std::string condition;
 };
 
 class GrowthTargetMainSceneRoot final : public UIItemWidget {

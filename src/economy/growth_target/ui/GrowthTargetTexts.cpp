@@ -36,63 +36,67 @@ TimeLeft Split(int64_t seconds, bool withDays) {
     return left;
 }
 
-std::optional<std::string> PeriodText(const Growthtarget_ITEM& config, const std::string& format,
-                                      ConditionPlace place) {
+bool PeriodText(const Growthtarget_ITEM& config, const std::string& format, ConditionPlace place, std::string& text) {
     const Ref<ResTimerMgr> timers = ResTimerMgr::singleton();
     const Ref<TimerBase> timer = timers ? timers->FindTimerByResID(config.con_para) : nullptr;
     if (!timer) {
         if (place == ConditionPlace::Hub)
             MyLog::Log("ShowPeriodCondition period timer is null, growthTargetID:{0}, conType:{1}, conParam:{2}",
                        config.ID, config.con_type, config.con_para);
-        return std::nullopt;
+        return false;
     }
     const int64_t now = TimeMgr::singleton()->curTime().totalSecondL;
     const TimeLeft left = Split(std::max<int64_t>(timer->startTime().totalSecondL - now, 0), false);
-    return StringUtil::SafeFormat(format, Countdown::TwoDigits(left.hours), Countdown::TwoDigits(left.minutes),
-                                  Countdown::TwoDigits(left.seconds));
+    StringUtil::SafeFormatInto(text, format, Countdown::TwoDigits(left.hours), Countdown::TwoDigits(left.minutes),
+                               Countdown::TwoDigits(left.seconds));
+    return true;
 }
 
-std::string DayCountText(const Growthtarget_ITEM& config, const std::string& format, ConditionPlace place) {
+void DayCountText(const Growthtarget_ITEM& config, const std::string& format, ConditionPlace place, std::string& text) {
     const DateTime now = TimeMgr::singleton()->Now();
     const DateTime target = GetPlayerLogic<IGrowthTargetLogic>()->GetTargetDateTime(config.ID);
     const TimeLeft left = Split(target > now ? static_cast<int64_t>((target - now).totalSeconds()) : 0, true);
     const std::string days = left.days > 0 ? std::to_string(left.days) : std::string();
     const std::string unit = left.days > 0 ? ClientText(DayUnitText) : std::string();
     if (place == ConditionPlace::Window)
-        return StringUtil::SafeFormat(format, days, unit, Countdown::TwoDigits(left.hours),
-                                      Countdown::TwoDigits(left.minutes), Countdown::TwoDigits(left.seconds));
-    return StringUtil::SafeFormat(format, days + unit + Countdown::TwoDigits(left.hours),
-                                  Countdown::TwoDigits(left.minutes), Countdown::TwoDigits(left.seconds));
+        return StringUtil::SafeFormatInto(text, format, days, unit, Countdown::TwoDigits(left.hours),
+                                          Countdown::TwoDigits(left.minutes), Countdown::TwoDigits(left.seconds));
+    StringUtil::SafeFormatInto(text, format, days + unit + Countdown::TwoDigits(left.hours),
+                               Countdown::TwoDigits(left.minutes), Countdown::TwoDigits(left.seconds));
 }
 
-std::optional<std::string> MainLineText(const Growthtarget_ITEM& config, const std::string& format) {
+bool MainLineText(const Growthtarget_ITEM& config, const std::string& format, std::string& text) {
     const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
     const Ref<main_line::OnhhokLevelData> stage = mainLine ? mainLine->GetOnhookLevelData(config.con_para) : nullptr;
     if (!stage)
-        return std::nullopt;
-    return StringUtil::SafeFormat(format, stage->section, stage->level);
+        return false;
+    StringUtil::SafeFormatInto(text, format, stage->section, stage->level);
+    return true;
 }
 
 } // namespace
 
-std::optional<std::string> ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS,
-                                         ConditionPlace place) {
+bool ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS, ConditionPlace place,
+                   std::string& text) {
     const std::string& format = place == ConditionPlace::Window ? configS.unlock_desc1 : configS.unlock_desc2;
     switch (config.conditionType()) {
     case GrowthTargetType::Level:
-        return StringUtil::SafeFormat(format, config.con_para);
+        StringUtil::SafeFormatInto(text, format, config.con_para);
+        return true;
     case GrowthTargetType::MainLine:
-        return MainLineText(config, format);
+        return MainLineText(config, format, text);
     case GrowthTargetType::PeriodID:
-        return PeriodText(config, format, place);
+        return PeriodText(config, format, place, text);
     case GrowthTargetType::CreateDay:
-        return DayCountText(config, format, place);
+        DayCountText(config, format, place, text);
+        return true;
     case GrowthTargetType::Oracle:
     case GrowthTargetType::StaticsCondition:
         // No arguments are defined for a board-mode stage; its text stands as written.
-        return format;
+        text = format;
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace game::growth_target

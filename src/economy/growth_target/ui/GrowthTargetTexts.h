@@ -5,7 +5,6 @@
 
 #include "economy/growth_target/Tables.h"
 
-#include <optional>
 #include <string>
 
 namespace game::growth_target {
@@ -13,8 +12,10 @@ namespace game::growth_target {
 /// Which of the row's two condition texts, and how a day count is split over its arguments.
 enum class ConditionPlace { Window, Hub };
 
-/// Null where the text is to stay as it was: a period without a timer, a main-line stage the main line does not know.
-std::optional<std::string> ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS,
-                                         ConditionPlace place);
+/// Writes the text into `text`, in the room it has, since a countdown writes it every second. False, and `text`
+/// unchanged, where the text is to stay as it was: a period without a timer, a main-line stage the main line does not
+/// know.
+bool ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS, ConditionPlace place,
+                   std::string& text);
 
 } // namespace game::growth_target
