@@ -226,6 +226,29 @@ TEST_F(DrawingTest, WhatWritesDepthLeavesOutOnlyItsClearPixels) {
         EXPECT_THAT(At(c.at.x, c.at.y), Shows(c.shows)) << c.what;
 }
 
+TEST_F(DrawingTest, OnlyWhatDrawsNoClearPixelCoversWithoutBlending) {
+    // A picture of its own surface whose right half is clear, one all solid, and the solid one seen through.
+    const auto picture = [](bool clearHalf) {
+        const Ref<Texture> texture = New<Texture>(64, 64);
+        texture->pixels.assign(64 * 64 * 4, 255);
+        for (int y = 0; y < 64 && clearHalf; ++y)
+            for (int x = 32; x < 64; ++x)
+                texture->pixels[(y * 64 + x) * 4 + 3] = 0;
+        return texture;
+    };
+    Open(R"(<Image anchors='fill' color='#f00'/>
+            <RawImage name='half' rect='-300 0 200 200'/><RawImage name='solid' rect='0 0 200 200'/>
+            <RawImage name='seen' rect='300 0 200 200' color='#ffffff80'/>)");
+    Node::FindInScene("half")->Get<RawImage>()->SetTexture(picture(true));
+    Node::FindInScene("solid")->Get<RawImage>()->SetTexture(picture(false));
+    Node::FindInScene("seen")->Get<RawImage>()->SetTexture(picture(false));
+    Draw();
+    EXPECT_THAT(At(-350, 0), Shows("#fff"));
+    EXPECT_THAT(At(-250, 0), Shows("#f00"));
+    EXPECT_THAT(At(0, 0), Shows("#fff"));
+    EXPECT_THAT(At(300, 0), Shows("#ff8080"));
+}
+
 /// Skinned and lit on the processor, as a renderer that cannot leave that to the device would be.
 struct ProcessorSkinned final : SkinnedMeshRenderer {
     static void Describe(Class<ProcessorSkinned>& c) { c.Base<SkinnedMeshRenderer>(); }

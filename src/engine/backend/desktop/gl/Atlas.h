@@ -11,6 +11,9 @@ namespace game::gl {
 struct Region {
     GLuint texture = 0;
     Rect uv{0, 0, 1, 1};
+    /// The picture has its surface to itself and no texel of it is clear at all, so that whatever is read of it is
+    /// solid.
+    bool solid = false;
 };
 
 /// Packs small pictures onto shared pages, so that they can be drawn in one call. Room is never given back: when the

@@ -145,7 +145,6 @@ int Batcher::Flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices.size() * sizeof(uint32_t), allIndices.data(), GL_STREAM_DRAW);
     allVertices.clear();
 
-    glEnable(GL_BLEND);
     size_t first = 0;
     for (const Batch& batch : due) {
         if (batch.piece >= 0) {
@@ -206,6 +205,7 @@ void Batcher::Apply(const DrawState& state, int bonesAVertex) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 
+    SetEnabled(GL_BLEND, !state.opaque);
     SetEnabled(GL_CULL_FACE, state.cull != FaceCull::Off);
     if (state.cull != FaceCull::Off)
         glCullFace(state.cull == FaceCull::Back ? GL_BACK : GL_FRONT);

@@ -58,6 +58,8 @@ struct DrawState {
     bool white = false;
     /// No vertex is clearer than the cut-out limit, so a look whose alpha is the vertices' never cuts a pixel out.
     bool solid = false;
+    /// Every pixel it draws has alpha 1, so blending it would change nothing.
+    bool opaque = false;
     GLuint maskTexture = 0;
     bool repeat = false;
     Depth depth = Depth::Ignore;

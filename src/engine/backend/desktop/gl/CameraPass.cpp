@@ -61,6 +61,11 @@ float OutlineWidth(const Material* material) {
     return look == Look::Toon || look == Look::Dark ? material->GetFloat("_Outline") : 0;
 }
 
+/// The looks whose alpha is that of picture times vertex.
+bool KeepsAlpha(Look look) {
+    return look == Look::Plain || look == Look::Toon || look == Look::Dark || look == Look::ColorAdjust;
+}
+
 bool ReadsOnlyItsOwnPixel(Look look) {
     return look == Look::Plain || look == Look::ColorAdjust || look == Look::Sweep;
 }
@@ -196,6 +201,7 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
     if (state.depth == Depth::Write) {
         state.white = !texture && finish.look != Look::Ripple;
         state.solid = true; // opaque vertices have no alpha
+        state.opaque = KeepsAlpha(finish.look) && (state.white || region.solid);
     }
     const Box bounds = mesh.Bounds(pose.toWorld, pose.pulls);
     const auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
@@ -223,6 +229,7 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
     DrawState hull{.texture = white.texture,
                    .white = true,
                    .solid = packed >> 24 >= SolidAlpha,
+                   .opaque = packed >> 24 == 255,
                    .depth = Depth::Write,
                    .cull = Culled(pose.cull == FaceCull::Front ? FaceCull::Back : FaceCull::Front)};
     piece.hullWidth = width;
@@ -322,6 +329,8 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
         state.white = !texture && finish.look != Look::Ripple;
         state.solid = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 >= SolidAlpha; });
     }
+    state.opaque = KeepsAlpha(finish.look) && (state.white || region.solid) && state.step == DrawStep::Draw &&
+                   std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 == 255; });
     batcher.Add(state, vertices, indices, firstIndexed);
 }
 

@@ -52,7 +52,7 @@ Region TextureCache::Get(Texture* texture, float zoom, bool alone) {
     if (!texture) {
         if (!whiteInAtlas)
             whiteInAtlas = atlas.Add(WhitePixel());
-        return alone ? Region{white.name} : *whiteInAtlas;
+        return alone ? Region{white.name, {0, 0, 1, 1}, true} : *whiteInAtlas;
     }
     Entry& common = EntryOf(*texture, 0, false);
     if (common.target || (texture->pixels.empty() && texture->encoded.empty()))
@@ -101,8 +101,11 @@ void TextureCache::Upload(Entry& entry, const Texture& texture, float scale, boo
     }
     if (!entry.surface || entry.surface->width != picture.width || entry.surface->height != picture.height)
         entry.surface.emplace(picture.width, picture.height);
+    bool solid = true;
+    for (size_t alpha = 3; alpha < picture.pixels.size() && solid; alpha += 4)
+        solid = picture.pixels[alpha] == 255;
     entry.surface->Write(0, 0, std::move(picture));
-    entry.region = {entry.surface->name};
+    entry.region = {entry.surface->name, {0, 0, 1, 1}, solid};
 }
 
 void TextureCache::Tidy() {
