@@ -57,20 +57,17 @@ class ExploreClientLogic final : public Singleton<ExploreClientLogic, ExplorePub
 public:
     ExploreClientLogic();
 
-    /// Null when the chapter is unknown or closed, the currency is short or the server refused.
-    Task<Ref<ExploreResultData>> Explore(int chapterID, ExploreTypeEnum exploreEnum);
-    /// Group `group` is open; otherwise tips so.
-    bool CanShowAndTips(int group) const;
-    bool GetItemCollectState(int storehouseID) const;
+    Task<Ref<ExploreResultData>> Explore(int chapterID, ExploreTypeEnum exploreEnum) override;
+    bool CanShowAndTips(int group) const override;
+    bool GetItemCollectState(int storehouseID) const override;
+    const Ref<ExplorePublicDatas>& GetPublicData() const override { return publicData; }
 
-    bool LevelIsOk(int level) const;
-    bool StageIsOk(int stage) const;
-    bool RiskIsOk(int risk) const;
-    /// "3-12"; empty for an unknown stage.
-    std::string GetStageName(int stage) const;
-    std::string GetRiskName(int riskLevel) const;
-    /// The refresh that refills the first exploration currency; 0 while its row gives none.
-    int GetMoneyRefreshId();
+    bool LevelIsOk(int level) const override;
+    bool StageIsOk(int stage) const override;
+    bool RiskIsOk(int risk) const override;
+    std::string GetStageName(int stage) const override;
+    std::string GetRiskName(int riskLevel) const override;
+    int GetMoneyRefreshId() override;
 
     void GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
     bool IsEnable(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;

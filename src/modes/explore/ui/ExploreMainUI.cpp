@@ -13,16 +13,18 @@
 #include "framework/BaseRandom.h"
 #include "framework/calendar/RefreshMgr.h"
 #include "framework/calendar/RefreshRules.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeInfo.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/explore/ExploreClientLogic.h"
 #include "modes/explore/Tables.h"
+#include "modes/explore/api/IExploreClientLogic.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/map/api/IMapUI.h"
 #include "records/explore/ExploreData.h"
 #include "records/money/IMoney.h"
 #include "records/reward/RewardGroupSet.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -55,10 +57,6 @@ constexpr const char* ResultPath = "UI/Explore/ExploreResultItem";
 constexpr const char* MyItemPath = "UI/Explore/myItem";
 constexpr Color Green{0.45703125f, 0.828125f, 0.6953125f, 1};
 constexpr Color Red{0.9609375f, 0.484375f, 0.33984375f, 1};
-
-Ref<ExploreClientLogic> Logic() {
-    return ExploreClientLogic::singleton();
-}
 
 std::string Hex(Color color) {
     const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -113,8 +111,7 @@ void ExploreMainUI::OnCreate() {
 }
 
 void ExploreMainUI::CreateImp() {
-    const Ref<ExploreClientLogic> logic = Logic();
-    const Ref<money::IMoneyLogic> money = logic ? logic->moneyLogic.Lock() : nullptr;
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (money && TopMoneyRoot)
         if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
                 resources(), TopMoneyRoot, ClientText(TitleText), Bind<&ExploreMainUI::ReturmAdvanture>(this)))
@@ -220,7 +217,7 @@ void ExploreMainUI::RefreshList(int chooseId) {
         const auto data = New<ChallengePointItemData>();
         data->Id = type;
         data->OnClickEvent = Bind(this, [this, type] {
-            if (const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock())
+            if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
                 money->BuyMoney(static_cast<money::Currency>(type),
                                 Bind<&ExploreMainUI::BuyChallengeCountScussess>(this));
         });
@@ -238,7 +235,7 @@ Ref<ExploreChapterItemData> ExploreMainUI::GetExploreChapterItemData(const Ref<e
 
 bool ExploreMainUI::CheckCanChallenge(int chapterID, bool showMsg) const {
     const Ref<explore_ITEM> row = explore_Table::Find(chapterID);
-    const Ref<system_open::ISystemOpenClinetLogic> systems = Logic()->systemOpenLogic.Lock();
+    const Ref<system_open::ISystemOpenClinetLogic> systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
     if (!row || !systems)
         return false;
     return showMsg ? systems->GetSystemIsOpen(row->systemOpenID) : systems->GetIsOpen(row->systemOpenID);
@@ -304,7 +301,7 @@ void ExploreMainUI::RefreshZhuiZong() {
     if (!dropFrom || !dropFrom->itemData)
         return;
     SetActive(zhuizongRoot, true);
-    const Ref<backpack::IBackPackLogic> bag = Logic()->backPackLogic.Lock();
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     if (!bag)
         return;
     const Ref<goods_source::GoodSourceItemData>& item = dropFrom->itemData;
@@ -389,7 +386,8 @@ void ExploreMainUI::OnClickItem(int num) {
 }
 
 Task<> ExploreMainUI::Explore(int num) {
-    const Ref<ExploreResultData> answer = co_await Logic()->Explore(curChapter, static_cast<ExploreTypeEnum>(num));
+    const Ref<ExploreResultData> answer =
+        co_await GetPlayerLogic<IExploreClientLogic>()->Explore(curChapter, static_cast<ExploreTypeEnum>(num));
     if (hasDestroy())
         co_return;
     if (answer && exploreResultRoot)
@@ -514,10 +512,10 @@ void ExploreChapterItem::Init(const Ref<ExploreChapterItemData>& data) {
         UIResourceMgr::singleton()->LoadSceneMapImg(bgMap, row->mapimg);
     if (const Ref<explore_s_ITEM> texts = explore_s_Table::Find(row->ID))
         SetText(guankaText, texts->name);
-    const Ref<ExploreClientLogic> logic = Logic();
+    const Ref<IExploreClientLogic> logic = GetPlayerLogic<IExploreClientLogic>();
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        if (const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock())
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             rewards->CreateRewardGrids(row->ShowRewards, rewardRoot, false);
     }
     ShowMoneyIcon(*this, moneyImg, row->moneyType);
@@ -526,7 +524,7 @@ void ExploreChapterItem::Init(const Ref<ExploreChapterItemData>& data) {
         return;
     }
     SetActive(unlockState, true);
-    const Ref<system_open::ISystemOpenClinetLogic> systems = logic->systemOpenLogic.Lock();
+    const Ref<system_open::ISystemOpenClinetLogic> systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
     const Ref<system_open::IMenu_Data> menu = systems ? systems->GetMenuData(row->systemOpenID) : nullptr;
     if (!menu)
         return;
@@ -569,7 +567,7 @@ void ChallengePointItem::Init(const Ref<ChallengePointItemData>& data) {
         if (data->Id == static_cast<int>(money::Currency::ExplorePoint))
             ShowTime();
     }
-    if (const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock())
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&ChallengePointItem::MoneyLogic_ChangeMoneyAction>(this);
     RefreshCount();
 }
@@ -577,7 +575,7 @@ void ChallengePointItem::Init(const Ref<ChallengePointItemData>& data) {
 void ChallengePointItem::RefreshCount() {
     if (!itemdata)
         return;
-    const Ref<money::IMoneyLogic> money = Logic()->moneyLogic.Lock();
+    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money)
         return;
     const auto currency = static_cast<money::Currency>(itemdata->Id);
@@ -602,7 +600,7 @@ void ChallengePointItem::ShowTime() {
 }
 
 void ChallengePointItem::UpdateTime() {
-    const int id = Logic()->GetMoneyRefreshId();
+    const int id = GetPlayerLogic<IExploreClientLogic>()->GetMoneyRefreshId();
     const Ref<RefreshMgr> refreshes = RefreshMgr::singleton();
     const Ref<LoopItem> loop = refreshes ? refreshes->LoopItemMap(id) : nullptr;
     if (!loop) {
@@ -705,7 +703,7 @@ void MyItem::SetEffectInRect() {
 void MyItem::Init(const Reward& reward, bool isbao, bool istequan) {
     SetEffectInRect();
     SetActive(isBaoZang, isbao);
-    const Ref<reward::IRewardLogic> rewards = Logic()->rewardLogic.Lock();
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     if (!rewards || !itemRoot)
         return;
     if (istequan) {

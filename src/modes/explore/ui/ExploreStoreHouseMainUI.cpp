@@ -8,8 +8,10 @@
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/canvas/layout/GridLayout.h"
-#include "modes/explore/ExploreClientLogic.h"
+#include "framework/log/MyLog.h"
 #include "modes/explore/Tables.h"
+#include "modes/explore/api/IExploreClientLogic.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 
@@ -20,10 +22,6 @@ constexpr int TitleText = 304309;
 constexpr int TabText = 304302;
 constexpr const char* TabPath = "UI/Explore/BaoZangItem";
 constexpr const char* ItemPath = "UI/Explore/ExploreStoreHouseItem";
-
-Ref<ExploreClientLogic> Logic() {
-    return ExploreClientLogic::singleton();
-}
 
 } // namespace
 
@@ -39,10 +37,10 @@ void ExploreStoreHouseMainUI::Describe(Class<ExploreStoreHouseMainUI>& c) {
 }
 
 void ExploreStoreHouseMainUI::CreateImp() {
-    const Ref<ExploreClientLogic> logic = Logic();
-    if (const Ref<money::IMoneyLogic> money = logic->moneyLogic.Lock(); money && TopMoneyRoot)
+    const Ref<IExploreClientLogic> logic = GetPlayerLogic<IExploreClientLogic>();
+    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>(); money && TopMoneyRoot)
         money->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); }));
-    const int newest = logic->publicData->curGroup;
+    const int newest = logic->GetPublicData()->curGroup;
     if (groupRoot) {
         const Ref<storehousegroup_Table> groups = storehousegroup_Table::singleton();
         if (groups)
@@ -108,7 +106,7 @@ void ExploreStoreHouseMainUI::LoadItems(int group, int quality) {
 void ExploreStoreHouseMainUI::OnGroupClick(const Ref<BaoZangItemData>& data) {
     if (!data || data->groupId == curChooseGroup)
         return;
-    if (!Logic()->CanShowAndTips(data->groupId))
+    if (!GetPlayerLogic<IExploreClientLogic>()->CanShowAndTips(data->groupId))
         return;
     if (const Ref<BaoZangItem> tab = Tab(curChooseGroup - 1))
         tab->ClearChoose();
@@ -126,7 +124,7 @@ void BaoZangItem::Describe(Class<BaoZangItem>& c) {
 
 void BaoZangItem::Init(const Ref<BaoZangItemData>& data) {
     itemdata = data;
-    const int newest = Logic()->publicData->curGroup;
+    const int newest = GetPlayerLogic<IExploreClientLogic>()->GetPublicData()->curGroup;
     if (newest >= data->groupId) {
         SetActive(bgclose, false);
         SetActive(bgopen, true);
@@ -170,7 +168,7 @@ void ExploreStoreHouseItem::Init(int storehouseID, int at) {
         MyLog::LogError("storehouse_ITEM is null storehouseID:{0}", storehouseID);
         return;
     }
-    const bool found = Logic()->GetItemCollectState(storehouseID);
+    const bool found = GetPlayerLogic<IExploreClientLogic>()->GetItemCollectState(storehouseID);
     index = at;
     // A found item shows the look named for the other state, as the stored files expect.
     SetActive(alreadyCollectBG, !found);
@@ -178,7 +176,7 @@ void ExploreStoreHouseItem::Init(int storehouseID, int at) {
     reward::Grids grids;
     if (ItemIcon) {
         ClearChildren(ItemIcon);
-        if (const Ref<reward::IRewardLogic> rewards = Logic()->rewardLogic.Lock())
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             grids = rewards->CreateRootRewardGrid(row->rewardID, ItemIcon);
     }
     if (itemName)
