@@ -23,9 +23,7 @@ namespace game::main_line {
 
 /// The stage on which the player sits and the time from which its boss may be challenged, as the server pushes
 /// them; and the boss challenge, from the request through the replay back to the main scene and its dialogues.
-class MainLineLogic final : public PlayerLogicPublicSingleton<MainLineLogic>,
-                            public IMainLineLogic,
-                            public IMainLinePublicLogic {
+class MainLineLogic final : public PlayerLogicPublicSingleton<MainLineLogic>, public IMainLineLogic {
 public:
     // Pushes.
     void InitData(const Ref<InitPushData>& data);
@@ -43,7 +41,7 @@ public:
     int OnHookStageID() const override { return currentLevelID; }
     bool isMainLineStageOver(int MainLineOnhookID) const override;
 
-    int currentStageID() const;
+    int currentStageID() const override;
     int Last_OnHookStageID() const;
     int OhHookStageID_old() const { return oldOnhookID; }
     /// The boss may not be challenged yet.
@@ -51,48 +49,30 @@ public:
     /// The battle stage of that row, or -1; the battle's main-line stage resolver.
     int GetMainLineStageIDEvent(int onhookID) const;
 
-    /// The boss challenge: the checks, the start dialogue and the pre-battle window.
-    void StartFight();
+    void StartFight() override;
     /// Sends the challenge, at most once in 10 seconds, and enters the replay of its answer.
     Task<> EnterFight();
     /// The template ids of the main-line team, slot by slot, 0 for an empty slot; none without the team.
     std::optional<List<int>> GetRandomHerosInCurrentTeam() const;
-    /// Tells the screen which heroes fight the idle fight.
-    void UpdateOnHookTeam(bool isForce);
-    /// Collects the gold and experience earned while idle.
-    void StartGetGoldAndExp();
-    void ShowMainlineUIEvent() { OnShowMainlineUIEvent.Raise(); }
-    void FightVictroyEnterMainline() { OnFightVictroyEnterMainline.Raise(); }
+    void UpdateOnHookTeam(bool isForce) override;
+    void StartGetGoldAndExp() override;
+    void ShowMainlineUIEvent() override { OnShowMainlineUIEvent.Raise(); }
+    void FightVictroyEnterMainline() override { OnFightVictroyEnterMainline.Raise(); }
 
-    const Ref<RewardSet>& awardSet() const { return _awardSet; }
-    const Ref<onhook_ITEM>& onhook() const { return _onhook; }
-    int leftSecond() const { return _leftSecond; }
-    int leftSecondUpdateTime() const { return _leftSecondUpdateTime; }
-    bool isCurrentLevelVictory() const { return _isCurrentLevelVictory; }
-    bool IsHaveChangeSceneTalk() const { return _isHaveChangeSceneTalk; }
+    const Ref<RewardSet>& awardSet() const override { return _awardSet; }
+    const Ref<onhook_ITEM>& onhook() const override { return _onhook; }
+    int leftSecond() const override { return _leftSecond; }
+    int leftSecondUpdateTime() const override { return _leftSecondUpdateTime; }
+    bool isCurrentLevelVictory() const override { return _isCurrentLevelVictory; }
+    bool IsHaveChangeSceneTalk() const override { return _isHaveChangeSceneTalk; }
     bool isAlreadyStart() const { return _isAlreadyStart; }
     const money::BuyMoneyNowData& buyMoneyData() const { return _buyMoneyData; }
     /// The pre-battle window's logic of the current challenge.
     const Ref<MainLineBattlePreviewLogic>& previewLogic() const { return logic; }
-    /// The dispatch missions, whose finished ones the main-line screen marks; null until the start found them.
-    Ref<dispatch::IAppointMissionClientLogic> appointMissionClientLogic() const;
+    Ref<dispatch::IAppointMissionClientLogic> appointMissionClientLogic() const override;
 
-    Event<> OnUpdateFinalFetchExpSecond;
-    Event<int> OnEnterNewOnHook;
-    Event<int> ExchangeFightTxt;
-    Event<> OnhookNextLevel;
-    Event<const List<int>&> UpdateOnhookTeam;
-    Event<const List<int>&> ForceUpdateOnhook;
     Event<> OnFightVictroyEnterMainline;
-    /// Runs when the boss-victory dialogue ends.
-    Event<> OnChallengeVictroyTalkOver;
 
-    // Written by the main-line screen.
-    int RewardLeftIcon = 0;
-    bool IsFastBubbleOver = false;
-    int FinalFetchExpSecond = 0;
-    Ref<onhook_ITEM> pro_HookStage;
-    int MainlineSceneExitSecond = 0;
     Ref<RewardSet> fightDrops;
 
 private:

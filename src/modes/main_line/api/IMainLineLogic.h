@@ -9,6 +9,12 @@
 #include "base/Event.h"
 #include "base/Guid.h"
 #include "base/Ref.h"
+#include "modes/main_line/api/Tables.h"
+#include "records/reward/RewardSet.h"
+
+namespace game::dispatch {
+class IAppointMissionClientLogic;
+}
 
 namespace game::main_line {
 
@@ -36,10 +42,9 @@ public:
     Event<int> OnOverOnhookLevel;
 };
 
-class IMainLineLogic {
+/// What the main line's own windows ask of it; they reach it as GetPlayerLogic<IMainLineLogic>().
+class IMainLineLogic : public IMainLinePublicLogic {
 public:
-    virtual ~IMainLineLogic() = default;
-
     /// Opens the editor of the main line's team.
     virtual void EditMainLineTeam() = 0;
     /// The next stage of the current one, or -1 without a current row.
@@ -53,9 +58,43 @@ public:
     virtual void HideMainlineUI() = 0;
     virtual void HideMainlineUI_GreenBG() = 0;
 
+    /// The boss challenge: the checks, the start dialogue and the pre-battle window.
+    virtual void StartFight() = 0;
+    /// Tells the screen which heroes fight the idle fight.
+    virtual void UpdateOnHookTeam(bool isForce) = 0;
+    /// Collects the gold and experience earned while idle.
+    virtual void StartGetGoldAndExp() = 0;
+    virtual void ShowMainlineUIEvent() = 0;
+    virtual void FightVictroyEnterMainline() = 0;
+
+    virtual int currentStageID() const = 0;
+    virtual const Ref<RewardSet>& awardSet() const = 0;
+    virtual const Ref<onhook_ITEM>& onhook() const = 0;
+    virtual int leftSecond() const = 0;
+    virtual int leftSecondUpdateTime() const = 0;
+    virtual bool isCurrentLevelVictory() const = 0;
+    virtual bool IsHaveChangeSceneTalk() const = 0;
+    /// The dispatch missions, whose finished ones the main-line screen marks; null until the start found them.
+    virtual Ref<dispatch::IAppointMissionClientLogic> appointMissionClientLogic() const = 0;
+
     Event<> OnShowMainlineUIEvent;
     /// True when the screen hides over a plain green background.
     Event<bool> OnHideMainLineUIEvent;
+    Event<> OnUpdateFinalFetchExpSecond;
+    Event<int> OnEnterNewOnHook;
+    Event<int> ExchangeFightTxt;
+    Event<> OnhookNextLevel;
+    Event<const List<int>&> UpdateOnhookTeam;
+    Event<const List<int>&> ForceUpdateOnhook;
+    /// Runs when the boss-victory dialogue ends.
+    Event<> OnChallengeVictroyTalkOver;
+
+    // Written by the main-line screen.
+    int RewardLeftIcon = 0;
+    bool IsFastBubbleOver = false;
+    int FinalFetchExpSecond = 0;
+    Ref<onhook_ITEM> pro_HookStage;
+    int MainlineSceneExitSecond = 0;
 };
 
 } // namespace game::main_line

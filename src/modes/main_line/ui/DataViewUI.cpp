@@ -1,9 +1,10 @@
 #include "modes/main_line/ui/DataViewUI.h"
 
 #include "battle/team/api/ITeamLogic.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
-#include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/ui/MainLineUI.h"
 #include "shell/helpers/text/TimeTexts.h"
 #include "shell/player/Player.h"
@@ -46,7 +47,7 @@ void DataViewUI::OnCreate() {
         MyLog::LogError("team is null,{0}", static_cast<int>(team::TeamMapType::MainLine));
         return;
     }
-    const Ref<MainLineLogic> logic = MainLineLogic::singleton();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     const Ref<onhook_ITEM>& row = logic->onhook();
     isOver = row && !OnhookTable::Find(row->nextOnHook);
     bv = BattleValue();
@@ -78,7 +79,7 @@ Routine DataViewUI::PerSecond() {
 }
 
 bool DataViewUI::IsOpenBy(int64_t battleValue) const {
-    const Ref<onhook_ITEM>& row = MainLineLogic::singleton()->onhook();
+    const Ref<onhook_ITEM>& row = GetPlayerLogic<IMainLineLogic>()->onhook();
     return row && Level() >= row->challengeBoosNeedLevel && battleValue >= row->challengeBoosNeedbattlevalue;
 }
 
@@ -115,7 +116,7 @@ void DataViewUI::ShowHideEffect() {
 }
 
 void DataViewUI::UpdateUIShow(bool isInit) {
-    const Ref<MainLineLogic> logic = MainLineLogic::singleton();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     if (isOver) {
         if (isInit) {
             Grey(true);

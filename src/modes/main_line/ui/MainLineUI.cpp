@@ -11,8 +11,9 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/render/Lighting.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Values.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/main_line/ui/DataViewUI.h"
@@ -102,13 +103,9 @@ void MainLineUI::Describe(Class<MainLineUI>& c) {
     c.Method<&MainLineUI::ShowGMMainlineUI>();
 }
 
-Ref<MainLineLogic> MainLineUI::Logic() {
-    return MainLineLogic::singleton();
-}
-
 void MainLineUI::OnCreate() {
     View::OnCreate();
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     SetActive(GMShowUIClick, false);
     SetActive(RewardBtn, RedPointManager::singleton()->GetRedCount(PointType::MainLine_ZLP_BTN) > 0);
     logic->OnEnterNewOnHook.Add<&MainLineUI::OnEnterNewOnhook>(this);
@@ -158,7 +155,7 @@ void MainLineUI::CreateMap() {
 
 void MainLineUI::OnStart() {
     View::OnStart();
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     UIEffectMgr::singleton()->ShowBlackScreen({});
     logic->OnhookNextLevel.Add<&MainLineUI::OnhookNextLevel>(this);
     logic->UpdateOnhookTeam.Add<&MainLineUI::UpdateOnhookTeam>(this);
@@ -184,7 +181,7 @@ std::string MainLineUI::NextPlaceOf(int onhookID) const {
 }
 
 void MainLineUI::InitUI() {
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     SetActive(touchBlock, false);
     if (mapUI)
         mapUI->SetPlayerArriveAtSpeed(Bind<&MainLineUI::PlayerArrive>(this));
@@ -208,7 +205,7 @@ Routine MainLineUI::CollectNextFrame() {
 void MainLineUI::SetMapNodePoints() {
     const Ref<worldMap_Table> places = worldMap_Table::singleton();
     const Ref<OnhookTable> stages = OnhookTable::singleton();
-    const Ref<onhook_ITEM>& current = Logic()->onhook();
+    const Ref<onhook_ITEM>& current = GetPlayerLogic<IMainLineLogic>()->onhook();
     if (!places || !stages)
         return;
     Dict<std::string, bool> route;
@@ -290,7 +287,8 @@ Routine MainLineUI::LoadOver() {
     const Vector3 canvasScale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;
     fightRoot->SetLocalScale(Vector3(1 / canvasScale.x, 1 / canvasScale.y, 1 / canvasScale.z));
     if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        hookAction = battle->AddMainLineHook(Logic()->currentStageID(), nowList, [] {}, fightRoot);
+        hookAction =
+            battle->AddMainLineHook(GetPlayerLogic<IMainLineLogic>()->currentStageID(), nowList, [] {}, fightRoot);
     if (isMove && hookAction) {
         if (hookAction->allMove)
             hookAction->allMove();
@@ -320,7 +318,7 @@ void MainLineUI::OnCamera(bool active) {
 }
 
 void MainLineUI::OnhookNextLevel() {
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     logic->UpdateOnHookTeam(true);
     const Ref<onhook_ITEM> row = OnhookTable::Find(logic->OnHookStageID());
     if (!row) {
@@ -334,7 +332,7 @@ void MainLineUI::OnhookNextLevel() {
 }
 
 void MainLineUI::ChallengeVictroyTalkOver() {
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     if (!logic->pro_HookStage)
         return;
     isMove = true;
@@ -345,7 +343,7 @@ void MainLineUI::ChallengeVictroyTalkOver() {
 }
 
 void MainLineUI::UpdateStageMsg() {
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     const Ref<onhook_ITEM> row = OnhookTable::Find(logic->OnHookStageID());
     if (!row) {
         MyLog::LogError("MainLineClient-EarnningsUI-OnEnable:item为空,id:{0}", logic->OnHookStageID());
@@ -364,7 +362,7 @@ void MainLineUI::UpdateStageMsg() {
 }
 
 void MainLineUI::ShowRates() {
-    const Ref<onhook_ITEM> row = Logic()->onhook();
+    const Ref<onhook_ITEM> row = GetPlayerLogic<IMainLineLogic>()->onhook();
     if (!row)
         return;
     SetText(GoldEarnningsRateTxt, RateText(row->gold));
@@ -389,7 +387,7 @@ void MainLineUI::ShowStageRewards() {
     if (!FinishStageRewardRoot)
         return;
     DestroySubTrans(FinishStageRewardRoot);
-    const Ref<onhook_ITEM> row = Logic()->onhook();
+    const Ref<onhook_ITEM> row = GetPlayerLogic<IMainLineLogic>()->onhook();
     const Ref<stage_ITEM> stage = row ? TableMgr::singleton()->_Stage->GetItemByID(row->stageid) : nullptr;
     if (!stage)
         return;
@@ -424,7 +422,7 @@ void MainLineUI::SetLevelUpTime() {
         SetActive(NextLevelNeedTimeObj, leftExp > 0);
     }
     SetActive(MaxLevelOverObj, leftExp < 1);
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     const Ref<onhook_ITEM>& row = logic->onhook();
     if (!row) {
         SetText(NextLevelNeedTimeTxt, ClientText(DayOrMoreText));
@@ -460,12 +458,13 @@ Routine MainLineUI::PerSecond() {
 
 void MainLineUI::RefreshWeiPaiEffShow() {
     // The dispatch mark glows while a finished mission waits to be fetched.
-    const Ref<dispatch::IAppointMissionClientLogic> missions = Logic()->appointMissionClientLogic();
+    const Ref<dispatch::IAppointMissionClientLogic> missions =
+        GetPlayerLogic<IMainLineLogic>()->appointMissionClientLogic();
     SetActive(WeiPaiEff, missions && missions->HasCanGetFetchReward());
 }
 
 void MainLineUI::CloseTeamEdit() {
-    Logic()->UpdateOnHookTeam(true);
+    GetPlayerLogic<IMainLineLogic>()->UpdateOnHookTeam(true);
 }
 
 void MainLineUI::CloseGetRewardEventLister() {

@@ -18,7 +18,6 @@ namespace game::main_line {
 class BootyUI;
 class DataViewUI;
 class EarnningsUI;
-class MainLineLogic;
 class OnHookUI;
 enum class MainLineEnum;
 
@@ -126,7 +125,6 @@ private:
     void DestroyImp() override;
     bool OnBack() override;
 
-    static Ref<MainLineLogic> Logic();
     void CreateTopBar();
     void CreateMap();
     void InitUI();

@@ -3,7 +3,7 @@
 #include "battle/replay/api/BattleHooks.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "modes/dungeon/api/IDiXiaChengLogic.h"
-#include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Values.h"
 #include "modes/main_line/api/Windows.h"
 #include "modes/main_line/ui/DataViewUI.h"
@@ -55,11 +55,11 @@ void MainLineUI::CreateImp() {
 }
 
 void MainLineUI::StartBattle() {
-    Logic()->StartFight();
+    GetPlayerLogic<IMainLineLogic>()->StartFight();
 }
 
 void MainLineUI::SetTeam() {
-    Logic()->EditMainLineTeam();
+    GetPlayerLogic<IMainLineLogic>()->EditMainLineTeam();
 }
 
 void MainLineUI::ShowHeroUI() {
@@ -67,7 +67,7 @@ void MainLineUI::ShowHeroUI() {
 }
 
 void MainLineUI::GetAwardTest() {
-    Logic()->StartGetGoldAndExp();
+    GetPlayerLogic<IMainLineLogic>()->StartGetGoldAndExp();
 }
 
 void MainLineUI::ReturnMain() {
@@ -90,7 +90,7 @@ void MainLineUI::EnterShiKongLieXi() {
 
 void MainLineUI::EnterDiXiaCheng() {
     if (const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>())
-        if (const Ref<onhook_ITEM> row = OnhookTable::Find(Logic()->OnHookStageID()))
+        if (const Ref<onhook_ITEM> row = OnhookTable::Find(GetPlayerLogic<IMainLineLogic>()->OnHookStageID()))
             if (const Ref<worldMap_ITEM> place = worldMap_Table::Find(row->worldMapID))
                 dungeon->SetBeginTarget(place->mapNode);
     TearDownIdleFight();
@@ -167,9 +167,9 @@ void MainLineUI::ShowFastBattleTip() {
         AddReturnInstance(back);
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->RemoveGuideBubble(Bubble::FastBattle_Open);
-    const Ref<MainLineLogic> logic = Logic();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     logic->IsFastBubbleOver = true;
-    logic->SendR(IMainLineServer::CheckFastBattle);
+    Player::Me()->SendR(IMainLineServer::CheckFastBattle);
 }
 
 void MainLineUI::HideFastBattleTip() {
@@ -179,7 +179,8 @@ void MainLineUI::HideFastBattleTip() {
 void MainLineUI::ShowFastBattleBubble() {
     const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
-    if (Logic()->IsFastBubbleOver || !systems || !guides || !systems->GetOpenState(FastBattleSystem))
+    if (GetPlayerLogic<IMainLineLogic>()->IsFastBubbleOver || !systems || !guides ||
+        !systems->GetOpenState(FastBattleSystem))
         return;
     guides->AddGuideBubble(Bubble::FastBattle_Open, Values::Get().FastBattleBubble, ClientText(FastBattleBubbleText),
                            guide::GuideEnum::Direct::Left);
@@ -226,7 +227,7 @@ void MainLineUI::ShowGMMainlineUI() {
     if (hookAction && hookAction->setBgVisible)
         hookAction->setBgVisible(true);
     SetActive(GreenBg, false);
-    Logic()->ShowMainlineUIEvent();
+    GetPlayerLogic<IMainLineLogic>()->ShowMainlineUIEvent();
 }
 
 } // namespace game::main_line

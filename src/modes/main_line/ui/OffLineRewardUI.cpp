@@ -1,8 +1,9 @@
 #include "modes/main_line/ui/OffLineRewardUI.h"
 
 #include "economy/reward/api/IRewardLogic.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Windows.h"
 #include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
@@ -17,7 +18,7 @@ void OffLineRewardUI::Describe(Class<OffLineRewardUI>& c) {
 
 void OffLineRewardUI::OnCreate() {
     View::OnCreate();
-    const Ref<MainLineLogic> logic = MainLineLogic::singleton();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
     if (const Ref<RewardSet>& waiting = logic->awardSet()) {
         for (const Reward& reward : *waiting)

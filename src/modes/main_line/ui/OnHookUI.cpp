@@ -3,10 +3,11 @@
 #include "engine/canvas/graphics/Image.h"
 #include "framework/BaseRandom.h"
 #include "framework/time/TimeMgr.h"
-#include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Values.h"
 #include "modes/main_line/ui/DataViewUI.h"
 #include "modes/main_line/ui/MainLineUI.h"
+#include "shell/player/Player.h"
 #include "ui/tweens/UITween.h"
 #include "ui/widgets/buttons/SoundAudio.h"
 
@@ -219,7 +220,7 @@ Ref<ExpIcon> OnHookUI::CreateExpIcon(bool isInit) {
 }
 
 void OnHookUI::OnStart() {
-    const Ref<MainLineLogic> logic = MainLineLogic::singleton();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     int n = logic->RewardLeftIcon;
     if (logic->MainlineSceneExitSecond != 0)
         n += 2 * ((Now() - logic->MainlineSceneExitSecond) / Values::OnhookDropRewardTime);
@@ -233,7 +234,7 @@ void OnHookUI::OnStart() {
 
 void OnHookUI::DestroyImp() {
     UIItemWidget::DestroyImp();
-    if (const Ref<MainLineLogic> logic = MainLineLogic::singleton()) {
+    if (const auto logic = FindPlayerLogic<IMainLineLogic>()) {
         logic->MainlineSceneExitSecond = Now();
         logic->RewardLeftIcon = IconNum;
     }
@@ -285,7 +286,7 @@ void OnHookUI::RecoveryAllReward(bool isFetch) {
         });
     }
     IconNum = 0;
-    const Ref<MainLineLogic> logic = MainLineLogic::singleton();
+    const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
     logic->RewardLeftIcon = 0;
     if (isFetch) {
         if (const Ref<MainLineUI> screen = dataView ? dataView->mainlineUI : nullptr)

@@ -4,7 +4,8 @@
 #include "economy/money/api/MoneyIconUI.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
-#include "modes/main_line/MainLineLogic.h"
+#include "framework/log/MyLog.h"
+#include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Values.h"
 #include "modes/main_line/ui/MainLineUI.h"
 #include "modes/main_line/ui/OnHookUI.h"
@@ -149,7 +150,7 @@ Task<> FastBattleTip::StartGetReward() {
 }
 
 void FastBattleTip::Buy() {
-    MainLineLogic::singleton()
+    Player::Me()
         ->SendR(IMainLineServer::FetchFastBattleReward)
         .SetCallback([self = Weak<FastBattleTip>(this)](bool ok, const Ref<FetchRewardsBackData>& back) {
             const Ref<FastBattleTip> tip = self.Lock();
@@ -184,7 +185,7 @@ void BootyUI::ShowBooty() {
     }
     if (mainLineUI)
         mainLineUI->CloseGetRewardEventLister();
-    MainLineLogic::singleton()
+    Player::Me()
         ->SendR(IMainLineServer::FetchReward, false)
         .SetCallback([self = Weak<BootyUI>(this)](bool ok, const Ref<FetchRewardsBackData>& back) {
             const Ref<BootyUI> booty = self.Lock();
@@ -232,7 +233,7 @@ void EarnningsUI::Describe(Class<EarnningsUI>& c) {
 }
 
 void EarnningsUI::ShowEarning() {
-    const Ref<onhook_ITEM> row = OnhookTable::Find(MainLineLogic::singleton()->OnHookStageID());
+    const Ref<onhook_ITEM> row = OnhookTable::Find(GetPlayerLogic<IMainLineLogic>()->OnHookStageID());
     if (!row) {
         MyLog::LogError("MainLineClient-EarnningsUI-OnEnable:item为空");
         return;
