@@ -2,11 +2,11 @@
 
 #include "base/Callback.h"
 #include "base/Dict.h"
-#include "base/Enum.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/goods_source/api/IGoodsSourceLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
+#include "heroes/divination/api/IDivineLogic.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "records/divination/DivineData.h"
@@ -17,18 +17,10 @@
 
 namespace game::divination {
 
-/// The state of one hero card of the draw window.
-GAME_ENUM(DivineCardState, UnLock_Normal = 1, UnLock_Limit = 2, SoonUnLock = 3, Lock = 4, Empty = 5);
-
-/// The price of a hero's next draw.
-struct DivineCost {
-    int currency = 0;
-    int count = 0;
-};
-
 /// The draws each hero has left, as the server pushes them. The server settles every draw; this only checks that one
 /// may be asked for, and books it once the server has answered.
 class DivineLogic final : public PlayerLogicPublicSingleton<DivineLogic>,
+                          public IDivineLogic,
                           public goods_source::GoodsSourceActionTemplate {
 public:
     void Load() override;
@@ -40,15 +32,11 @@ public:
     void GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
     bool IsEnable(const Ref<goods_source::SourceTemplate>& sourceTemplate) override;
 
-    /// The hero's draws left; the whole allowance for a hero that the server has not named.
-    int GetLeftDivineCount(int resID) const;
+    int GetLeftDivineCount(int resID) const override;
     int64_t GetMyMoneyCount(int moneyType) const;
-    /// The price of the hero's next draw; 0 without a hero row. Empty without a fragment row.
-    std::optional<DivineCost> NextCost(int resID) const;
-    /// Whether a draw of the hero may be asked for, with a tip for the draws and the price.
-    bool IsCanDivine(int resID) const;
-    /// Books one draw of a hero that the server has granted, and gives what the hero has left.
-    int DivineCostTimes(int heroID);
+    std::optional<DivineCost> NextCost(int resID) const override;
+    bool IsCanDivine(int resID) const override;
+    int DivineCostTimes(int heroID) override;
 
     /// Null before the first push, and after a push without a map.
     const std::optional<Dict<int, int>>& herosLeftDivineCountDic() const { return leftCounts; }

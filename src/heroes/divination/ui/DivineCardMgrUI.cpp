@@ -5,9 +5,11 @@
 #include "framework/log/MyLog.h"
 #include "heroes/divination/ui/DivineCard_3D.h"
 #include "heroes/divination/ui/DivineUI.h"
+#include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero/api/ItemTables.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Tables.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/touch/RayEventMgr.h"
@@ -98,10 +100,10 @@ void DivineCardMgrUI::InitCards() {
     bool lockedMade = false;
     const Ref<main_line::OnhookTable> stages = main_line::OnhookTable::singleton();
     const Ref<hero::piece_Table> pieces = hero::piece_Table::singleton();
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    const auto mainLine = logic ? logic->FindPlayerLogic<main_line::IMainLinePublicLogic>() : nullptr;
+    const Ref<IDivineLogic> logic = GetPlayerLogic<IDivineLogic>();
+    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
     const int current = mainLine ? mainLine->OnHookStageID() : 0;
-    if (stages && pieces && logic)
+    if (stages && pieces)
         for (const Ref<main_line::onhook_ITEM>& stage : stages->OrderItems) {
             const List<Ref<hero::piece_ITEM>>* rows = pieces->GetPiecesByOnHookID(stage->ID);
             if (!rows)
@@ -139,8 +141,8 @@ void DivineCardMgrUI::UpdatePosByJob(int job, bool isReset) {
         for (const Ref<DivineCardData>& card : Cards)
             shown.Add(card);
     } else {
-        const Ref<DivineLogic> logic = DivineLogic::singleton();
-        const List<int> jobs = logic && logic->heroLogic ? logic->heroLogic->GetJobsByjobID(job) : List<int>();
+        const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+        const List<int> jobs = heroes ? heroes->GetJobsByjobID(job) : List<int>();
         if (jobs.IsEmpty()) {
             MyLog::Log("jobs is null,jobID:{0}", job);
             return;
@@ -157,8 +159,8 @@ void DivineCardMgrUI::UpdatePosByJob(int job, bool isReset) {
 
 void DivineCardMgrUI::Refresh(int heroID) {
     const Ref<DivineCardData> card = Cards.Find([&](const Ref<DivineCardData>& c) { return c->heroID == heroID; });
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    if (!card || !logic || card->state != DivineCardState::UnLock_Normal || logic->GetLeftDivineCount(heroID) != 0)
+    if (!card || card->state != DivineCardState::UnLock_Normal ||
+        GetPlayerLogic<IDivineLogic>()->GetLeftDivineCount(heroID) != 0)
         return;
     card->state = DivineCardState::UnLock_Limit;
     UpdatePosByJob(currentJob, false);

@@ -5,7 +5,7 @@
 
 #include "base/Callback.h"
 #include "engine/math/Vector.h"
-#include "heroes/divination/DivineLogic.h"
+#include "heroes/divination/api/IDivineLogic.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/widgets/lists/ILoopItem.h"
 

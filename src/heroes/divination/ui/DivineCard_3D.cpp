@@ -6,6 +6,7 @@
 #include "heroes/divination/ui/DivineCardMgrUI.h"
 #include "heroes/divination/ui/DivineUI.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -162,9 +163,8 @@ void DivineCard_3D::UseMaterials() {
 void DivineCard_3D::ShowStars() {
     if (stars.IsEmpty())
         return;
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    const Ref<hero::IHero> owned =
-        logic && logic->heroLogic ? logic->heroLogic->FindHeroByResID(data->heroID) : nullptr;
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(data->heroID) : nullptr;
     int shown = 0;
     if (owned) {
         shown = (owned->dbHero() ? owned->dbHero()->dbStarLevel() : 0) % StarsShown;

@@ -3,7 +3,7 @@
 // One cell of the carousel: the hero's art, job, rarity and stars, a frame for the card's state, and a raised look
 // with an afterimage while it is selected.
 
-#include "heroes/divination/DivineLogic.h"
+#include "heroes/divination/api/IDivineLogic.h"
 #include "ui/core/UIItemWidget.h"
 #include "ui/widgets/lists/ILoopItem.h"
 

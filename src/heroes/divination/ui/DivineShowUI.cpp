@@ -3,17 +3,20 @@
 #include "base/List.h"
 #include "base/Text.h"
 #include "economy/backpack/api/BackpackRewards.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/tween/Tween.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
-#include "heroes/divination/DivineLogic.h"
 #include "heroes/divination/Values.h"
+#include "heroes/divination/api/IDivineLogic.h"
 #include "heroes/divination/ui/DivineCard_3D.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/ItemTables.h"
 #include "heroes/hero/api/VoiceTables.h"
 #include "records/reward/RewardData.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
@@ -103,11 +106,10 @@ void DivineShowUI::ShowDivineMsg() {
         return;
     }
     SetActive(DivineTxtRoot, true);
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    const int owned = logic && logic->backPackPublicLogic
-                          ? logic->backPackPublicLogic->GetItemCount(heroID, backpack::ItemType::Item_Fragment)
-                          : 0;
-    const int left = logic ? logic->GetLeftDivineCount(heroID) : 0;
+    const Ref<IDivineLogic> logic = GetPlayerLogic<IDivineLogic>();
+    const auto bag = FindPlayerLogic<backpack::IBackPackPublicLogic>();
+    const int owned = bag ? bag->GetItemCount(heroID, backpack::ItemType::Item_Fragment) : 0;
+    const int left = logic->GetLeftDivineCount(heroID);
     const std::string ownedText = ClientText(FragmentsOwnedText, texts->real_name, owned);
     switch (nowCard->State()) {
     case DivineCardState::UnLock_Limit:
@@ -120,7 +122,7 @@ void DivineShowUI::ShowDivineMsg() {
         SetActive(canDivineTxtRoot, true);
         if (nowPieceCount)
             nowPieceCount->SetText(ownedText);
-        if (Cost && logic && HeroTable::Find(heroID))
+        if (Cost && HeroTable::Find(heroID))
             if (const auto cost = logic->NextCost(heroID))
                 Cost->SetText(Format("{0}", cost->count));
         if (leftDivineCountTxt)
@@ -152,13 +154,13 @@ void DivineShowUI::ShowResult(const Ref<PieceData>& piece) {
 }
 
 void DivineShowUI::ShowReward() {
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    if (pieceReward && logic && logic->rewardLogic) {
+    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
+    if (pieceReward && rewards) {
         const Ref<RewardData> data = New<RewardData>();
         data->rewards = New<RewardSet>();
         data->rewards->Add(*pieceReward);
         data->rewardEnum = eRewardDisplayType::Common;
-        logic->rewardLogic->ShowRewardList(data);
+        rewards->ShowRewardList(data);
     }
     if (CloseMaskCallback)
         CloseMaskCallback();

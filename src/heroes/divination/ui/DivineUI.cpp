@@ -3,7 +3,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "framework/log/MyLog.h"
-#include "heroes/divination/DivineLogic.h"
+#include "heroes/divination/api/IDivineLogic.h"
 #include "heroes/divination/api/Windows.h"
 #include "heroes/divination/ui/DivineCardMgrUI.h"
 #include "heroes/divination/ui/DivineCard_3D.h"
@@ -11,6 +11,7 @@
 #include "heroes/hero/api/ItemTables.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "records/divination/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/core/Setters.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -57,10 +58,9 @@ void DivineUI::OnCreate() {
     if (divineGril)
         UIItemWidgetCreator::CreateCardModelByName(divineGril, resources(), "Zhanbu");
     SelectEffect(false);
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    if (logic && logic->moneyLogic)
-        title = logic->moneyLogic->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(Title),
-                                                       Bind<&DivineUI::ReturnMain>(this));
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
+        title =
+            money->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(Title), Bind<&DivineUI::ReturnMain>(this));
     if (title) {
         title->ShowMoneys({Currency::SoulPiece, Currency::Gold, Currency::SystemYB});
         title->RegisterRegularHelpBtn(RulesMessage);
@@ -109,9 +109,9 @@ void DivineUI::PrepareToDivine(const Ref<DivineCard_3D>& card) {
             MyLog::Log("PieceItem is null,id:{0}", card->ResID());
             break;
         }
-        const Ref<DivineLogic> logic = DivineLogic::singleton();
+        const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
         const Ref<main_line::OnhhokLevelData> stage =
-            logic && logic->mainLineLogic ? logic->mainLineLogic->GetOnhookLevelData(piece->zb_stage_ID) : nullptr;
+            mainLine ? mainLine->GetOnhookLevelData(piece->zb_stage_ID) : nullptr;
         if (stage)
             ShowTip(SoonUnlockTip, stage->section, stage->level);
         break;
@@ -189,12 +189,12 @@ void DivineUI::ClearResult() {
 void DivineUI::StartDivine() {
     if (!SelectCard || isHaveResult)
         return;
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
     const int heroID = SelectCard->heroID;
-    if (!logic || !logic->IsCanDivine(heroID))
+    if (!GetPlayerLogic<IDivineLogic>()->IsCanDivine(heroID))
         return;
     // The reply books and shows the hero it was asked for, whatever is selected by then.
-    logic->SendR(IDivineServer::DivineForHero, heroID)
+    Player::Me()
+        ->SendR(IDivineServer::DivineForHero, heroID)
         .SetCallback(Bind(this, [this, heroID](bool answered, const Ref<PieceData>& ret) {
             if (!answered)
                 return;
@@ -203,7 +203,7 @@ void DivineUI::StartDivine() {
                 return;
             }
             isHaveResult = true;
-            DivineLogic::singleton()->DivineCostTimes(heroID);
+            GetPlayerLogic<IDivineLogic>()->DivineCostTimes(heroID);
             StartRoutine(ShowResultRoutine(heroID, ret));
         }));
 }
@@ -239,8 +239,7 @@ Routine DivineUI::ShowResultRoutine(int heroID, Ref<PieceData> ret) {
         showUI->ShowResult(ret);
     if (cardMgr)
         cardMgr->Refresh(heroID);
-    const Ref<DivineLogic> logic = DivineLogic::singleton();
-    if (logic && logic->GetLeftDivineCount(heroID) == 0)
+    if (GetPlayerLogic<IDivineLogic>()->GetLeftDivineCount(heroID) == 0)
         ClearSelect();
 }
 
