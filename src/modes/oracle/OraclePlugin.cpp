@@ -25,6 +25,7 @@ namespace game::oracle {
 Task<> OraclePublicPlugin::ReadyResources() {
     reward::RewardPublicPlugin::RegisterRewardPublic(eRewardType::OracleItem, New<OracleReward>());
     Tables::Load();
+    Values::Init();
     return {};
 }
 
@@ -44,7 +45,6 @@ Task<> OracleClientPlugin::ReadyResources() {
 }
 
 Task<> OracleClientPlugin::Create() {
-    Values::Init();
     RegisterStarCondition();
     RegTemplate<OracleLogic>(OracleLogicId);
     RegUI<Window, OracleMainWindowData>(UIConfig(OracleMainName, "UI/Oracle/OracleMainUI").MakeFullScreen());
