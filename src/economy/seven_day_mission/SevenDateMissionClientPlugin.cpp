@@ -19,12 +19,12 @@ Task<> SevenDateMissionClientPlugin::ReadyResources() {
     WillLoadPublic<Grow_CountTable>("Grow_count");
     WillLoadPublic<SevenDaysTable>("sevendays");
     WillLoadPublic<ActicityTaskTable>("acticitytask");
+    Value::Init();
     WillLoadLocalized<Grow_s_Table>("Grow_s", true);
     return {};
 }
 
 Task<> SevenDateMissionClientPlugin::Create() {
-    Value::Init();
     RegTemplate<SevenDateMissionClientLogic>(SevenDateMissionLogicId);
     return {};
 }
