@@ -58,6 +58,7 @@ private:
     WaveStart waveStart = WaveStart::Normal; // due at the next half-round's start
     int nowRound = 1;
     int halfRound = 0;
+    Dict<int, int> losses; // by camp, for the whole fight
 };
 
 Ref<ServerFighter> Simulation::Place(const FighterSetup& at, int camp, bool isMonster) {
@@ -327,7 +328,9 @@ void Simulation::Remove(int camp, Ref<PlaceRoundData>& removed) {
         removed->removeRoles.Add(
             BattlePublic::GetRoleOnlyID(fighter->slot, camp, fighter->startCard(), fighter->onlySlot));
         side.Remove(fighter->slot);
-        fighter->rules->DoTriggers(TriggerConditionType::DeadRemove);
+        TriggerArgs args;
+        args.number = ++losses.GetOrAdd(camp); // the camp's losses so far, this one too
+        fighter->rules->DoTriggers(TriggerConditionType::DeadRemove, nullptr, args);
         fighter->rules->Clear();
         // A fighter behind moves up into a front slot, as the replay moves it.
         const int front = fighter->slot;
@@ -425,6 +428,9 @@ void Simulation::HalfRound(int id, int camp, const List<ScriptedAttack>* script)
     for (const auto& fighter : field.All(other))
         fighter->rules->RoundEnd();
     Expire(camp);
+    // The fallen leave, and those behind them move up, with the half-round's end: the replay takes a fallen fighter
+    // off only once it has played its fall, so that an attack of the same half-round that follows finds the one
+    // behind still in its place.
     Ref<PlaceRoundData> removed;
     Remove(1, removed);
     Remove(2, removed);

@@ -5,6 +5,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
+#include "battle/rules/BattlePublic.h"
 #include "engine/scene/GameTime.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "standin/battle/BattleAnswers.h"
@@ -105,6 +106,42 @@ TEST_F(WavesFightTest, EveryWaveOfTheSampleStagesComesInInTurnAndTheReplayEndsOn
         BattleLogic::singleton()->OverBattleScene();
         StepSeconds(5);
     }
+    log.TakeWarnings();
+}
+
+/// A wolf behind a fallen one keeps its place for the rest of the half-round, as the replay keeps it there while the
+/// fallen one plays its fall: the next attack fells it there, the record removes it from that place, and the replay
+/// takes it off the field.
+TEST_F(WavesFightTest, AFighterBehindAFallenOneThatFallsInTheSameHalfRoundFallsInItsOwnPlace) {
+    using battle::ProType;
+    constexpr int Brann = 1001, Isolt = 1002, MossWolf = 2001, CairnGuard = 2003, Strike = 1;
+    EnterGame();
+    const auto battles = server.Get<standin::BattleAnswers>();
+    standin::FightSetup setup;
+    setup.stageID = 1;
+    const Dict<ProType, double> strong{{ProType::HP_Max, 1000}, {ProType::Attack, 500}, {ProType::MP_Max, 100}};
+    setup.team = {{.slot = 1, .card = Brann, .pros = strong}, {.slot = 2, .card = Isolt, .pros = strong}};
+    const auto monster = [](int slot, int card, double hp) {
+        return standin::FighterSetup{.slot = slot,
+                                     .card = card,
+                                     .pros = {{ProType::HP_Max, hp}, {ProType::HP_Current, hp}, {ProType::Dodge, 0}}};
+    };
+    setup.waves = {{monster(1, MossWolf, 10), monster(4, MossWolf, 10), monster(3, CairnGuard, 100000)}};
+    setup.script = List<List<standin::ScriptedAttack>>{
+        {{.attacker = 1, .skill = Strike, .target = 1}, {.attacker = 2, .skill = Strike, .target = 4}}};
+    const Ref<battle::PlaceFightData> record = battles->Fight(setup);
+    const Ref<battle::PlaceRoundData>* fallen = record->roundDatas.Find(0);
+    ASSERT_TRUE(fallen);
+    EXPECT_EQ((*fallen)->removeRoles, (List<int>{battle::BattlePublic::GetRoleOnlyID(1, 2, MossWolf, 1),
+                                                 battle::BattlePublic::GetRoleOnlyID(4, 2, MossWolf, 4)}));
+
+    BattleLogic::singleton()->InBattleScene(record);
+    StepUntil([] { return field() && field()->record() && field()->doing(); });
+    GameTime::SetScale(3);
+    StepUntil([] { return PlaceAIManager::singleton()->roundId() > 1 || !field()->aiDoing(); });
+    GameTime::SetScale(1);
+    for (const auto& [slot, fighter] : PlaceAIManager::singleton()->Camp(2))
+        EXPECT_EQ(fighter->roleData()->cardId, CairnGuard) << "slot " << slot;
     log.TakeWarnings();
 }
 
