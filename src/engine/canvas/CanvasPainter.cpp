@@ -3,13 +3,113 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Clipping.h"
+#include "engine/canvas/Opacity.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace game {
+
+namespace {
+
+/// More parts than this are not worth their vertices: the piece is drawn whole.
+constexpr size_t MostParts = 8;
+/// Of what a quad shows, the least that has to be hidden for it to be cut.
+constexpr float LeastHiddenShare = 0.25f;
+
+float AreaOf(const Rect& rect) {
+    return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f);
+}
+
+/// A quad of a mesh, as `CanvasMesh::AddQuad` makes them, placed on the canvas.
+struct Quad {
+    std::array<CanvasVertex, 4> corners;
+
+    /// Whether the indices at `at` are those of a quad, and if so which vertex it begins with.
+    static std::optional<int> At(const CanvasMesh& mesh, int at) {
+        if (at + 6 > mesh.indices.Count())
+            return std::nullopt;
+        const int a = mesh.indices[at];
+        const int expected[] = {a, a + 1, a + 2, a + 2, a + 3, a};
+        for (int i = 0; i < 6; ++i)
+            if (mesh.indices[at + i] != expected[i])
+                return std::nullopt;
+        return a;
+    }
+
+    /// Upright on the canvas, flat and not empty.
+    bool IsUpright() const {
+        const auto& [p0, p1, p2, p3] =
+            std::array{corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+        const bool flat = p0.z == p1.z && p1.z == p2.z && p2.z == p3.z;
+        const bool across = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
+        const bool down = p0.x == p1.x && p1.y == p2.y && p2.x == p3.x && p3.y == p0.y;
+        return flat && (across || down) && p0.x != p2.x && p0.y != p2.y;
+    }
+
+    /// Its picture is a rectangle of the texture, stretched evenly, so that any part of it can be cut out with the
+    /// same pixels.
+    bool IsEven() const {
+        const Vector2 fourth = corners[1].uv + corners[3].uv - corners[0].uv;
+        constexpr float Tolerance = 1e-6f;
+        return std::abs(fourth.x - corners[2].uv.x) <= Tolerance && std::abs(fourth.y - corners[2].uv.y) <= Tolerance &&
+               corners[0].color == corners[1].color && corners[0].color == corners[2].color &&
+               corners[0].color == corners[3].color;
+    }
+
+    Rect Bounds() const {
+        const Vector2 low{std::min(corners[0].position.x, corners[2].position.x),
+                          std::min(corners[0].position.y, corners[2].position.y)};
+        const Vector2 high{std::max(corners[0].position.x, corners[2].position.x),
+                           std::max(corners[0].position.y, corners[2].position.y)};
+        return Rect::FromCorners(low, high);
+    }
+
+    Rect UvBounds() const {
+        Vector2 low = corners[0].uv;
+        Vector2 high = low;
+        for (const CanvasVertex& corner : corners) {
+            low = {std::min(low.x, corner.uv.x), std::min(low.y, corner.uv.y)};
+            high = {std::max(high.x, corner.uv.x), std::max(high.y, corner.uv.y)};
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    /// The vertex of an even quad at a point of its plane.
+    CanvasVertex At(Vector2 point) const {
+        const Vector3 origin = corners[0].position;
+        const Vector2 along = (corners[1].position - origin).xy();
+        const Vector2 aside = (corners[3].position - origin).xy();
+        const Vector2 offset = point - origin.xy();
+        const float s = along.x != 0 ? offset.x / along.x : offset.y / along.y;
+        const float t = aside.x != 0 ? offset.x / aside.x : offset.y / aside.y;
+        const Vector2 uv = corners[0].uv + (corners[1].uv - corners[0].uv) * s + (corners[3].uv - corners[0].uv) * t;
+        return {{point.x, point.y, origin.z}, uv, corners[0].color};
+    }
+};
+
+/// Adds the parts of `from` outside `hole` to `into`.
+void Subtract(const Rect& from, const Rect& hole, std::vector<Rect>& into) {
+    if (!from.Overlaps(hole)) {
+        into.push_back(from);
+        return;
+    }
+    if (hole.top() < from.top())
+        into.push_back({from.x, hole.top(), from.width, from.top() - hole.top()});
+    if (hole.y > from.y)
+        into.push_back({from.x, from.y, from.width, hole.y - from.y});
+    const float low = std::max(from.y, hole.y);
+    const float high = std::min(from.top(), hole.top());
+    if (hole.x > from.x)
+        into.push_back({from.x, low, hole.x - from.x, high - low});
+    if (hole.right() < from.right())
+        into.push_back({hole.right(), low, from.right() - hole.right(), high - low});
+}
+
+} // namespace
 
 CanvasPainter::CanvasPainter() = default;
 CanvasPainter::~CanvasPainter() = default;
@@ -78,8 +178,9 @@ const DrawList& CanvasPainter::drawList() {
         list.vertices.clear();
         list.indices.clear();
         ++list.version;
-        for (const Item& item : items)
-            Append(item);
+        FindOccluders();
+        for (int i = 0; i < items.Count(); ++i)
+            Append(items[i], i);
     }
     return list;
 }
@@ -95,7 +196,40 @@ Matrix CanvasPainter::PlacementOf(const Item& item) const {
     return placement;
 }
 
-void CanvasPainter::Append(const Item& item) {
+// Opaque pixels take the place of what lies below them, whatever it is. Only the plain look is known to give them, and
+// only where nothing but the clip limits it.
+void CanvasPainter::FindOccluders() {
+    occluders.clear();
+    Opacity& opacity = Engine::Service<Opacity>();
+    for (int i = 0; i < items.Count(); ++i) {
+        const Item& item = items[i];
+        const Graphic& graphic = *item.graphic;
+        const CanvasMesh& mesh = graphic.builtMesh;
+        if (item.step != DrawStep::Draw || item.context.maskDepth > 0 || graphic.material() || mesh.indices.IsEmpty())
+            continue;
+        const Ref<Texture> texture = graphic.texture();
+        if (!texture && !texture.IsNull())
+            continue;
+        const float alpha = graphic.tint().a * item.context.alpha;
+        const Matrix placement = PlacementOf(item);
+        for (int at = 0; at < mesh.indices.Count(); at += 6) {
+            const std::optional<int> first = Quad::At(mesh, at);
+            if (!first)
+                break;
+            Quad quad;
+            bool solid = true;
+            for (int corner = 0; corner < 4; ++corner) {
+                const CanvasVertex& vertex = mesh.vertices[*first + corner];
+                quad.corners[corner] = {placement.TransformPoint(vertex.position), vertex.uv, vertex.color};
+                solid = solid && vertex.color.a * alpha >= 1;
+            }
+            if (solid && quad.IsUpright() && opacity.IsOpaque(texture.get(), quad.UvBounds()))
+                occluders.push_back({i, quad.Bounds(), quad.corners[0].position.z, item.context.clip});
+        }
+    }
+}
+
+void CanvasPainter::Append(const Item& item, int index) {
     const CanvasMesh& mesh = item.graphic->builtMesh;
     if (mesh.indices.IsEmpty())
         return;
@@ -116,25 +250,108 @@ void CanvasPainter::Append(const Item& item) {
         list.vertices.resize(first);
         return;
     }
-    BatchFor(item).indexCount += mesh.indices.Count();
-    for (const int index : mesh.indices)
-        list.indices.push_back(first + index);
+
+    // Masks change what later items show, and other looks may read more of the picture than a part of it would.
+    const bool cuttable = item.step == DrawStep::Draw && !item.graphic->material() &&
+                          std::ranges::any_of(occluders, [&](const Occluder& o) { return o.item > index; });
+    const auto indexStart = list.indices.size();
+    if (!cuttable) {
+        for (const int vertex : mesh.indices)
+            list.indices.push_back(first + vertex);
+    } else {
+        // The first triangle of a batch tells at what size the picture is drawn: it stays.
+        bool keepWhole = !JoinsLastBatch(MakeBatch(item));
+        for (int at = 0; at < mesh.indices.Count();) {
+            if (Quad::At(mesh, at)) {
+                keepWhole = AppendQuad(item, index, first, at, keepWhole) == 0 && keepWhole;
+                at += 6;
+            } else {
+                list.indices.push_back(first + mesh.indices[at++]);
+                keepWhole = false;
+            }
+        }
+    }
+    const auto added = static_cast<uint32_t>(list.indices.size() - indexStart);
+    if (added == 0) {
+        list.vertices.resize(first);
+        return;
+    }
+    // The indices are in place already; the batch only has to count them.
+    const auto batchFirst = static_cast<uint32_t>(indexStart);
+    DrawBatch batch = MakeBatch(item);
+    if (!JoinsLastBatch(batch)) {
+        batch.firstIndex = batchFirst;
+        list.batches.push_back(std::move(batch));
+    }
+    list.batches.back().indexCount += added;
 }
 
-DrawBatch& CanvasPainter::BatchFor(const Item& item) {
-    DrawBatch batch{.texture = item.graphic->texture(),
-                    .material = item.step == DrawStep::Draw ? item.graphic->material() : nullptr,
-                    .firstIndex = static_cast<uint32_t>(list.indices.size()),
-                    .sortingOrder = item.context.sortingOrder,
-                    .clip = item.context.clip,
-                    .step = item.step,
-                    .maskDepth = item.context.maskDepth};
+int CanvasPainter::AppendQuad(const Item& item, int index, uint32_t first, int at, bool keepWhole) {
+    const CanvasMesh& mesh = item.graphic->builtMesh;
+    const int a = mesh.indices[at];
+    Quad quad;
+    for (int corner = 0; corner < 4; ++corner)
+        quad.corners[corner] = list.vertices[first + a + corner];
+    const auto whole = [&] {
+        for (int i = 0; i < 6; ++i)
+            list.indices.push_back(first + mesh.indices[at + i]);
+        return 6;
+    };
+    if (!quad.IsUpright() || !quad.IsEven() || !VisibleParts(item, index, quad.Bounds(), quad.corners[0].position.z))
+        return whole();
+    if (parts.empty())
+        return keepWhole ? whole() : 0;
+    // Each part costs vertices of its own; a small hole is not worth them.
+    const Rect shown = item.context.clip ? quad.Bounds().Intersection(*item.context.clip) : quad.Bounds();
+    float left = 0;
+    for (const Rect& part : parts)
+        left += AreaOf(item.context.clip ? part.Intersection(*item.context.clip) : part);
+    if (left > AreaOf(shown) * (1 - LeastHiddenShare))
+        return whole();
+    for (const Rect& part : parts) {
+        const auto corner = static_cast<uint32_t>(list.vertices.size());
+        for (const Vector2 point : {Vector2{part.x, part.top()}, part.max(), Vector2{part.right(), part.y}, part.min()})
+            list.vertices.push_back(quad.At(point));
+        for (const uint32_t offset : {0u, 1u, 2u, 2u, 3u, 0u})
+            list.indices.push_back(corner + offset);
+    }
+    return static_cast<int>(parts.size()) * 6;
+}
+
+bool CanvasPainter::VisibleParts(const Item& item, int index, const Rect& rect, float depth) {
+    parts.assign(1, rect);
+    for (const Occluder& occluder : occluders) {
+        // A clipped occluder hides only what the same clip cuts, where both go just as far.
+        if (occluder.item <= index || occluder.depth != depth ||
+            (occluder.clip && occluder.clip != item.context.clip) || !occluder.rect.Overlaps(rect))
+            continue;
+        cut.clear();
+        for (const Rect& part : parts)
+            Subtract(part, occluder.rect, cut);
+        parts.swap(cut);
+        if (parts.size() > MostParts)
+            return false;
+        if (parts.empty())
+            break;
+    }
+    return true;
+}
+
+DrawBatch CanvasPainter::MakeBatch(const Item& item) const {
+    return {.texture = item.graphic->texture(),
+            .material = item.step == DrawStep::Draw ? item.graphic->material() : nullptr,
+            .firstIndex = static_cast<uint32_t>(list.indices.size()),
+            .sortingOrder = item.context.sortingOrder,
+            .clip = item.context.clip,
+            .step = item.step,
+            .maskDepth = item.context.maskDepth};
+}
+
+bool CanvasPainter::JoinsLastBatch(const DrawBatch& batch) const {
     const auto stateOf = [](const DrawBatch& b) {
         return std::tie(b.texture, b.material, b.sortingOrder, b.clip, b.step, b.maskDepth);
     };
-    if (list.batches.empty() || stateOf(list.batches.back()) != stateOf(batch))
-        list.batches.push_back(std::move(batch));
-    return list.batches.back();
+    return !list.batches.empty() && stateOf(list.batches.back()) == stateOf(batch);
 }
 
 } // namespace game

@@ -35,12 +35,31 @@ private:
         DrawStep step;
     };
 
+    /// A rectangle that a later item covers with opaque pixels, so that what earlier items draw there is hidden.
+    struct Occluder {
+        int item;
+        Rect rect;
+        /// Only what lies in the same plane is hidden: a canvas may be seen in perspective.
+        float depth;
+        std::optional<Rect> clip;
+    };
+
     void Visit(const Node& node, Context context);
     Matrix PlacementOf(const Item& item) const;
-    void Append(const Item& item);
-    DrawBatch& BatchFor(const Item& item);
+    void FindOccluders();
+    void Append(const Item& item, int index);
+    /// Adds the quad of `mesh` whose indices begin at `at`, less what later items hide. Gives the indices added.
+    int AppendQuad(const Item& item, int index, uint32_t first, int at, bool keepWhole);
+    /// Cuts `rect` into the parts that no occluder after `index` hides; false if too many parts would be left.
+    bool VisibleParts(const Item& item, int index, const Rect& rect, float depth);
+    DrawBatch MakeBatch(const Item& item) const;
+    bool JoinsLastBatch(const DrawBatch& batch) const;
 
     List<Item> items;
+    // Kept for their memory.
+    std::vector<Occluder> occluders;
+    std::vector<Rect> parts;
+    std::vector<Rect> cut;
     Vector2 screenCorner;
     float scale = 1;
     DrawList list;

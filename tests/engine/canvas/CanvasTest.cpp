@@ -1,10 +1,12 @@
 #include "engine/assets/Texture.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/DrawList.h"
+#include "engine/canvas/Opacity.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Outline.h"
 #include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Engine.h"
 #include "tests/engine/canvas/CanvasFixture.h"
 
 #include <functional>
@@ -75,7 +77,8 @@ TEST_F(CanvasTest, FillsItsCameraAtAnyScreenSize) {
 
 TEST_F(CanvasTest, DrawsInTreeOrderUnlessANestedCanvasOverridesIt) {
     const Ref<Canvas> canvas = Open(R"(
-        <Node name="Raised" size="9 9"><Canvas sortingOrder="5" overrideSorting="true"/><Image color="red"/></Node>
+        <Node name="Raised" pos="40 0" size="9 9"><Canvas sortingOrder="5" overrideSorting="true"/><Image color="red"/>
+        </Node>
         <Node name="Faded" size="9 9"><CanvasGroup alpha="0.5"/><Image color="white"/>
           <Node size="9 9"><CanvasGroup alpha="0.5"/><Image color="blue"/></Node>
           <Node size="9 9" active="false"><Image/></Node>
@@ -97,7 +100,7 @@ TEST_F(CanvasTest, FindsWhatComesAndGoesBelowBranchesWithoutCanvasParts) {
     // A model's bones hold nothing of the canvas, and the canvas passes over them; what is put there later is drawn.
     const Ref<Canvas> canvas = Open(R"(
         <Node name="Model"><Node name="Bone"><Node name="Tip" size="9 9"/></Node></Node>
-        <Node name="Plate" size="9 9"><Image color="white"/></Node>)");
+        <Node name="Plate" pos="40 0" size="9 9"><Image color="white"/></Node>)");
     EXPECT_THAT(QuadColors(canvas->drawList()), ElementsAre(Color::White));
 
     At("Bone")->SetPosition({5, 0, 0});
@@ -222,6 +225,83 @@ TEST_F(CanvasTest, ModifiersRunInOrderAndABrokenMeshIsNotDrawn) {
     At("Box")->Add<CountingModifier>()->breaks = true;
     EXPECT_TRUE(canvas->drawList().indices.empty());
     log.ExpectError("incomplete triangle");
+}
+
+/// The area that the list draws in `color`, and whether each of those vertices has the picture's point under it on
+/// the rectangle `over`.
+std::pair<float, bool> DrawnIn(const DrawList& list, Color color, const Rect& over) {
+    float area = 0;
+    bool even = true;
+    for (size_t i = 0; i + 2 < list.indices.size(); i += 3) {
+        const CanvasVertex& a = list.vertices[list.indices[i]];
+        const CanvasVertex& b = list.vertices[list.indices[i + 1]];
+        const CanvasVertex& c = list.vertices[list.indices[i + 2]];
+        if (a.color != color)
+            continue;
+        area += Cross(b.position - a.position, c.position - a.position).Length() / 2;
+        for (const CanvasVertex* v : {&a, &b, &c})
+            even = even && Distance(v->uv, {(v->position.x - over.x) / over.width,
+                                            (v->position.y - over.y) / over.height}) < 1e-4f;
+    }
+    return {area, even};
+}
+
+TEST_F(CanvasTest, LeavesOutWhatOpaqueGraphicsHide) {
+    // The first image begins the batch, which the others join.
+    const char* const nodes = R"(
+        <Node pos="300 0" size="10 10"><Image/></Node>
+        <Node name="Under" size="100 100"><Image color="#f008"/></Node>
+        %s)";
+    const Color under = Color::Parse("#f008").value();
+    const Rect place{-50, -50, 100, 100};
+    const struct {
+        const char* over;
+        float shown; // of Under
+    } cases[] = {
+        {"<Node size='100 100'><Image/></Node>", 0},
+        {"<Node size='120 120' pos='5 5'><Image color='#0f0'/></Node>", 0},
+        {"<Node size='100 60' pos='0 20'><Image/></Node>", 4000},
+        {"<Node size='60 60' pos='0 0'><Image/></Node>", 10000 - 3600},
+        // What does not hide it, or hides too little to be worth cutting out.
+        {"<Node size='100 100'><Image color='#fffe'/></Node>", 10000},
+        {"<Node size='100 100'><CanvasGroup alpha='0.9'/><Image/></Node>", 10000},
+        {"<Node size='100 100' pos='0 0 5'><Image/></Node>", 10000},
+        {"<Node size='100 100' angles='0 0 45'><Image/></Node>", 10000},
+        {"<Node size='100 100'><Clip/><Node size='100 100'><Image/></Node></Node>", 10000},
+        {"<Node size='100 100'><Image/><Mask showGraphic='false'/><Node size='100 100'><Image/></Node></Node>", 10000},
+        {"<Node size='100 20'><Image/></Node>", 10000},
+    };
+    for (const auto& [over, shown] : cases) {
+        char text[1024];
+        std::snprintf(text, sizeof text, nodes, over);
+        const Ref<Canvas> canvas = Open(text);
+        const auto [area, even] = DrawnIn(canvas->drawList(), under, place);
+        EXPECT_NEAR(area, shown, 0.5f) << over;
+        EXPECT_TRUE(even) << over;
+        canvas->node()->DestroyNow();
+    }
+}
+
+TEST_F(CanvasTest, AnOpaqueGraphicHidesWhatLiesBelowItInTheSamePlaceOnly) {
+    // Hidden in part, the image below is drawn in the part that shows; hidden wholly, it is drawn only where it begins
+    // a batch, which tells the size at which its picture is drawn.
+    const Ref<Canvas> canvas = Open(R"(
+        <Node name="Under" size="100 100"><Image color="#f008"/></Node>
+        <Node name="Over" size="100 100"><Image/></Node>)");
+    EXPECT_NEAR(DrawnIn(canvas->drawList(), Color::Parse("#f008").value(), {-50, -50, 100, 100}).first, 10000, 0.5f);
+
+    // Hidden below an opaque picture's middle, but not its edges, which filtering blurs.
+    const auto texture = New<Texture>(40, 40);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <rect x="10" y="10" width="20" height="20" fill="#fff"/></svg>)";
+    texture->encoded.assign(svg.begin(), svg.end());
+    Opacity& opacity = Engine::Service<Opacity>();
+    EXPECT_TRUE(opacity.IsOpaque(texture.get(), {0.4f, 0.4f, 0.2f, 0.2f}));
+    EXPECT_FALSE(opacity.IsOpaque(texture.get(), {0.25f, 0.25f, 0.5f, 0.5f}));
+    EXPECT_FALSE(opacity.IsOpaque(texture.get(), {0, 0, 1, 1}));
+    EXPECT_TRUE(opacity.IsOpaque(nullptr, {0, 0, 1, 1}));
+    texture->repeats = true;
+    EXPECT_FALSE(opacity.IsOpaque(texture.get(), {0.4f, 0.4f, 0.2f, 0.2f}));
 }
 
 TEST_F(CanvasTest, NineSliceKeepsItsCornersAndFillsCoverTheirShare) {
