@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasPainter.h"
 
+#include "engine/assets/Texture.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Clipping.h"
@@ -90,6 +91,25 @@ struct Quad {
         return {{point.x, point.y, origin.z}, uv, corners[0].color};
     }
 };
+
+// A frame's picture is often clear in the middle. The largest of a few evenly inset middles that is clear is found.
+std::optional<Rect> ClearMiddle(const Graphic& graphic, const Quad& quad) {
+    const Ref<Texture> texture = graphic.texture();
+    if (!texture || texture->encoded.empty())
+        return std::nullopt;
+    Opacity& opacity = Engine::Service<Opacity>();
+    const Rect uv = quad.UvBounds();
+    const Rect bounds = quad.Bounds();
+    for (const float inset : {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f}) {
+        const auto middle = [&](const Rect& r) {
+            return Rect{r.x + r.width * inset, r.y + r.height * inset, r.width * (1 - 2 * inset),
+                        r.height * (1 - 2 * inset)};
+        };
+        if (opacity.IsClear(texture.get(), middle(uv)))
+            return middle(bounds);
+    }
+    return std::nullopt;
+}
 
 /// Adds the parts of `from` outside `hole` to `into`.
 void Subtract(const Rect& from, const Rect& hole, std::vector<Rect>& into) {
@@ -252,8 +272,10 @@ void CanvasPainter::Append(const Item& item, int index) {
     }
 
     // Masks change what later items show, and other looks may read more of the picture than a part of it would.
+    const Ref<Texture> texture = item.graphic->texture();
     const bool cuttable = item.step == DrawStep::Draw && !item.graphic->material() &&
-                          std::ranges::any_of(occluders, [&](const Occluder& o) { return o.item > index; });
+                          ((texture && !texture->encoded.empty()) ||
+                           std::ranges::any_of(occluders, [&](const Occluder& o) { return o.item > index; }));
     const auto indexStart = list.indices.size();
     if (!cuttable) {
         for (const int vertex : mesh.indices)
@@ -299,6 +321,14 @@ int CanvasPainter::AppendQuad(const Item& item, int index, uint32_t first, int a
     };
     if (!quad.IsUpright() || !quad.IsEven() || !VisibleParts(item, index, quad.Bounds(), quad.corners[0].position.z))
         return whole();
+    if (const std::optional<Rect> hole = ClearMiddle(*item.graphic, quad)) {
+        cut.clear();
+        for (const Rect& part : parts)
+            Subtract(part, *hole, cut);
+        parts.swap(cut);
+        if (parts.size() > MostParts)
+            return whole();
+    }
     if (parts.empty())
         return keepWhole ? whole() : 0;
     // Each part costs vertices of its own; a small hole is not worth them.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Which parts of a picture are wholly opaque, so that the canvas can leave out what an opaque piece hides. A picture is
-// read once, at its own size, and kept until it changes or dies.
+// Which parts of a picture are wholly opaque or wholly transparent, so that the canvas can leave out what an opaque
+// piece hides and what a transparent one would not change. A picture is read once, at its own size, and kept until it
+// changes or dies.
 
 #include "base/List.h"
 #include "base/Ref.h"
@@ -21,22 +22,33 @@ public:
     /// beyond it, at any size the picture is drawn at. Null is plain white, which is. A picture that repeats, or whose
     /// pixels are kept in memory (and so may change), counts as not opaque.
     bool IsOpaque(const Texture* texture, const Rect& uv);
+    /// The same for wholly transparent pixels. Plain white is not.
+    bool IsClear(const Texture* texture, const Rect& uv);
 
 private:
+    /// The pixels of a kind, row by row.
     struct Runs {
+        /// Per row from the bottom, where its runs begin in `runs`.
+        std::vector<uint32_t> rowStarts;
+        /// First and one past the last pixel of each run.
+        std::vector<std::pair<uint16_t, uint16_t>> runs;
+
+        void Add(const uint8_t* row, int width, uint8_t alpha);
+    };
+    struct Reading {
         Weak<Texture> source;
         uint32_t version = 0;
         int width = 0;
         int height = 0;
-        /// Per row from the bottom, where its runs of opaque pixels begin in `runs`.
-        std::vector<uint32_t> rowStarts;
-        /// First and one past the last pixel of each run.
-        std::vector<std::pair<uint16_t, uint16_t>> runs;
+        Runs opaque;
+        Runs clear;
     };
 
-    const Runs& RunsOf(const Texture& texture);
+    /// Null where the picture is not read.
+    const Reading* ReadingOf(const Texture* texture, const Rect& uv);
+    static bool Covers(const Reading& picture, const Runs& runs, const Rect& uv);
 
-    std::map<const Texture*, Runs> pictures;
+    std::map<const Texture*, Reading> pictures;
 };
 
 } // namespace game

@@ -304,6 +304,22 @@ TEST_F(CanvasTest, AnOpaqueGraphicHidesWhatLiesBelowItInTheSamePlaceOnly) {
     EXPECT_FALSE(opacity.IsOpaque(texture.get(), {0.4f, 0.4f, 0.2f, 0.2f}));
 }
 
+TEST_F(CanvasTest, AFrameIsNotDrawnWhereItsPictureIsClear) {
+    const auto frame = New<Texture>(40, 40);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <rect x="0" y="0" width="40" height="40" fill="none" stroke="#fff" stroke-width="8"/></svg>)";
+    frame->encoded.assign(svg.begin(), svg.end());
+    EXPECT_TRUE(Engine::Service<Opacity>().IsClear(frame.get(), {0.3f, 0.3f, 0.4f, 0.4f}));
+    EXPECT_FALSE(Engine::Service<Opacity>().IsClear(frame.get(), {0.1f, 0.1f, 0.8f, 0.8f}));
+
+    const Ref<Canvas> canvas = Open("<Node name='Frame' size='100 100'><Image/></Node>");
+    The<Image>("Frame")->SetSprite(frame->sprite());
+    // Cut as much of the middle as is clear also where filtering reaches, with its picture where it was.
+    const auto [area, even] = DrawnIn(canvas->drawList(), Color::White, {-50, -50, 100, 100});
+    EXPECT_NEAR(area, 10000 - 60 * 60, 0.5f);
+    EXPECT_TRUE(even);
+}
+
 TEST_F(CanvasTest, NineSliceKeepsItsCornersAndFillsCoverTheirShare) {
     Open("<Node name='Box' size='200 100' pivot='0 0'><Image/></Node>");
     const Ref<Image> image = The<Image>("Box");
