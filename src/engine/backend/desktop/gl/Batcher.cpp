@@ -80,6 +80,7 @@ void Batcher::Add(const DrawState& state, const MeshPiece& piece, const Rect& ar
     batch.areas.assign(1, area);
     batch.piece = static_cast<int>(pieces.size());
     pieces.emplace_back(piece, pulls.size());
+    pieceVertices += piece.mesh->indexCount;
     pulls.insert(pulls.end(), piece.pulls.begin(), piece.pulls.end());
     pulls.push_back(piece.toWorld);
 }
@@ -157,6 +158,7 @@ int Batcher::Flush() {
     }
     pieces.clear();
     pulls.clear();
+    pieceVertices = 0;
 
     // Clearing and copying obey these too.
     glDisable(GL_SCISSOR_TEST);

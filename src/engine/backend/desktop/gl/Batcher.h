@@ -89,8 +89,8 @@ public:
     void SettleWaitingClear(bool needed = true);
     const Target* waitingClearTarget() const { return waiting ? waiting->target : nullptr; }
     PixelRect waitingClearArea() const { return waiting ? waiting->area : PixelRect{}; }
-    /// Vertices added since the last flush.
-    size_t pendingVertices() const { return allVertices.size(); }
+    /// Vertices added since the last flush, also those of meshes kept on the device.
+    size_t pendingVertices() const { return allVertices.size() + pieceVertices; }
 
 private:
     struct Batch {
@@ -112,6 +112,7 @@ private:
     static void ClearDepth(PixelRect area);
 
     std::optional<WaitingClear> waiting;
+    size_t pieceVertices = 0;
     std::vector<Vertex> allVertices;
     std::vector<uint32_t> allIndices;
     std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory
