@@ -395,15 +395,27 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
         answer->state = eOracleResult::Error;
         return answer;
     }
-    run()->curPos = GridPosData::Make(pos->layer, pos->pos);
     switch (tile->type) {
     case eOracleGridType::Monster:
     case eOracleGridType::StartMonster:
     case eOracleGridType::Boss: {
         const Ref<MonsterData> monster = As<MonsterData>(tile->gridData);
         answer->placeFightData = Fight(monster ? monster->stageID : WinningRecordStage);
-        if (monster && answer->placeFightData)
+        // A team that cannot fight gets no fight, and the tile waits.
+        if (!answer->placeFightData) {
+            answer->state = eOracleResult::Error;
+            return answer;
+        }
+        if (monster)
             monster->battleResult = answer->placeFightData->winCamp;
+        // A lost fight leaves the player before the monster: the tile, the position and the stars stay.
+        if (answer->placeFightData->winCamp != battle::FightResult::Victory) {
+            answer->state = eOracleResult::Failed;
+            answer->heroPros = run()->heroProsPercent;
+            answer->getItemDic = run()->getItemDic;
+            answer->statr = run()->star;
+            return answer;
+        }
         if (tile->HasStar()) {
             ++run()->star;
             db->SetStageStar(run()->currentStage, run()->star);
@@ -429,6 +441,7 @@ Ref<ChallengeResult> OracleAnswers::ChallengeGrid(const Ref<GridPosData>& pos) {
         Resolve(pos->layer, pos->pos);
         break;
     }
+    run()->curPos = GridPosData::Make(pos->layer, pos->pos);
     answer->state = eOracleResult::Success;
     answer->allGridDic = Layer(pos->layer)->allGridDic;
     answer->heroPros = run()->heroProsPercent;
@@ -544,6 +557,10 @@ Ref<ChallengeResult> OracleAnswers::MysticalChallenge(const Ref<GridPosData>& po
         return answer;
     }
     answer->placeFightData = Fight(person->stageID);
+    if (!answer->placeFightData) {
+        answer->state = eOracleResult::Error;
+        return answer;
+    }
     Resolve(pos->layer, pos->pos);
     if (person->type == MysticalPersonType::Mystical && !run()->allScene.ContainsKey(MysticalLayer)) {
         tile->type = eOracleGridType::RedTreasureDoor;

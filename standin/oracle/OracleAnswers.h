@@ -11,9 +11,10 @@ namespace game::standin {
 /// two divinations, a cacodemon and the boss; layer 2 burns: the start, a shop, a challenge person, a box, a mystical
 /// person, a star monster, a medicine, a monster and the boss; layer 10000 lies behind the mystical person's red door.
 /// A resolved tile turns passed and reveals its hidden neighbours; a fight is the board team, each hero with the HP the
-/// run has left it, against the monsters of the tile's stage, and leaves each hero what it ends with; the first boss
-/// leaves a door to the second layer and the goddess's free choice. A won star is kept with the chapter's best; the
-/// merchant trades for diamonds; board items granted elsewhere go to the run.
+/// run has left it, against the monsters of the tile's stage, and leaves each hero what it ends with; a lost fight
+/// leaves the monster's tile, the position and the stars as they were, and a team that cannot fight gets an error and
+/// no fight. The first boss leaves a door to the second layer and the goddess's free choice. A won star is kept with
+/// the chapter's best; the merchant trades for diamonds; board items granted elsewhere go to the run.
 class OracleAnswers final : public Answers {
 public:
     static constexpr int Money = 4;

@@ -25,8 +25,20 @@ protected:
         Run()->TryGetOracleMapGrid(1, MonsterTile, tile);
         tile->state = eOracleGridState::Opened;
         const int stage = As<MonsterData>(tile->gridData)->stageID;
-        Await(Logic()->BeginChallengeGrid(MonsterTile, false));
+        applied = Await(Logic()->BeginChallengeGrid(MonsterTile, false));
         return stage;
+    }
+    /// The monster's tile as the stand-in keeps it.
+    Ref<OracleMapGrid> ServerTile() {
+        return server.Get<standin::OracleAnswers>()->db->serverFightData->allScene.Get(1)->allGridDic.Get(MonsterTile);
+    }
+    /// The stand-in's run has the player on the start and the monster's tile waiting, as the client has them.
+    void ExpectBeforeTheMonster() {
+        const auto held = server.Get<standin::OracleAnswers>()->db->serverFightData;
+        EXPECT_EQ(held->curPos->pos, 1);
+        EXPECT_EQ(Run()->curPos->pos, 1);
+        EXPECT_EQ(ServerTile()->state, eOracleGridState::Opened);
+        EXPECT_EQ(held->star, 0);
     }
     /// In the stand-in's run, before the game is entered.
     void SetHp(Guid hero, double hp) {
@@ -44,6 +56,8 @@ protected:
                 return role.get();
         return nullptr;
     }
+
+    bool applied = false;
 };
 
 TEST_F(OracleFightTest, TheBoardTeamEntersWithWhatTheRunLeftItAndKeepsWhatTheFightLeaves) {
@@ -79,8 +93,34 @@ TEST_F(OracleFightTest, AHeroThatTheRunHasWornDownLosesTheMonsterThatAFreshTeamB
     EnterGame();
     FightMonster();
     ASSERT_TRUE(Logic()->placeFightData);
+    EXPECT_TRUE(applied);
     EXPECT_EQ(Logic()->placeFightData->winCamp, FightResult::Defeat);
     EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(1005)), 0);
+    // The monster still stands where it stood, and the player before it.
+    ExpectBeforeTheMonster();
+}
+
+TEST_F(OracleFightTest, ATeamThatCannotFightGetsAnErrorAndNoFightAndTheTileWaits) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"no hero", [this] { SetTeam(Mode, {}); }},
+        {"a hero not owned", [this] { SetTeam(Mode, {Guid::NewGuid()}); }},
+        {"every hero fallen",
+         [this] {
+             SetTeam(Mode, {HeroGuid(1005)});
+             SetHp(HeroGuid(1005), 0);
+         }},
+    };
+    NewRun();
+    EnterGame();
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        arrange();
+        FightMonster();
+        EXPECT_FALSE(applied);
+        EXPECT_FALSE(Logic()->placeFightData);
+        log.ExpectError("OracleLogic BeginChallengeGrid ret is null");
+        ExpectBeforeTheMonster();
+    }
 }
 
 } // namespace
