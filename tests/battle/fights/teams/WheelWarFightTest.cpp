@@ -51,6 +51,24 @@ TEST_F(WheelWarFightTest, ABattleIsTheTeamAgainstTheChosenOpponentAndScoresWhatI
     Screenshot("WheelWarFight");
 }
 
+TEST_F(WheelWarFightTest, ALoneFreshHeroLosesToTheOpponentThatTheTeamBeatsAndScoresNothing) {
+    CloseWeapons();
+    OpenRun();
+    SetTeam(team::TeamMapType::WheelWar, {HeroGuid(1005)});
+    const std::map<int, int> opponent = OpponentCards(1);
+    Await(Logic()->StartBattle(1));
+    const Ref<battle::PlaceFightData> record = Received();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(Cards(*record, 1), (std::map<int, int>{{1, 1005}}));
+    EXPECT_EQ(Cards(*record, 2), opponent);
+    EXPECT_EQ(record->winCamp, FightResult::Defeat);
+    const Ref<WheelWarInfo> run = Logic()->publicData->curWheelWar;
+    EXPECT_EQ(run->getScroe, 0);
+    EXPECT_EQ(run->starCount, 0);
+    EXPECT_EQ(answers->db->curWheelWar->getScroe, 0);
+    EXPECT_EQ(run->battleCount, 1);
+}
+
 TEST_F(WheelWarFightTest, AHeroNotOwnedNobodyOrAnOpponentGoneGetsNoBattleAndTheRunStaysAsItWas) {
     OpenRun();
     const List<Guid> team = StoredTeam(team::TeamMapType::WheelWar)->TeamHero;
