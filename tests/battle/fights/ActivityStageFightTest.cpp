@@ -76,12 +76,26 @@ TEST_F(ActivityStageFightTest, ALoneFreshHeroLosesAndNothingIsMarked) {
     EXPECT_EQ(Holdings(previews), before);
 }
 
-TEST_F(ActivityStageFightTest, ATeamWithoutAHeroIsRefused) {
+TEST_F(ActivityStageFightTest, ATeamWithoutAHeroOrWithAHeroNotOwnedOrAStageNotInTheEventIsRefused) {
     EnterGame();
-    SetTeam(Mode, {});
-    Fight(SecondStage);
-    EXPECT_FALSE(Received());
-    log.ExpectError("RequestStartBattle, result is null");
+    const std::vector<std::tuple<std::string, List<Guid>, int>> cases{
+        {"no hero", {}, SecondStage},
+        {"a hero not owned", {Guid::NewGuid()}, SecondStage},
+        {"a stage not in the event", {HeroGuid(1001), HeroGuid(1002)}, 40},
+    };
+    const auto purse = Player::Me()->GetPlayerLogic<money::IMoneyLogic>();
+    const auto ticket = money::MoneyEnum::TypeEnum{server.Table("activitystage").Int(Moon, "money")};
+    const int64_t tickets = purse->GetMoneyCount(ticket);
+    ASSERT_GT(tickets, 0);
+    for (const auto& [name, places, stage] : cases) {
+        SCOPED_TRACE(name);
+        SetTeam(Mode, places);
+        Fight(stage);
+        EXPECT_FALSE(Received());
+        log.ExpectError("RequestStartBattle, result is null");
+        EXPECT_FALSE(Logic()->IsActivityStageOk(Moon, stage));
+        EXPECT_EQ(purse->GetMoneyCount(ticket), tickets) << "a refused fight costs no ticket";
+    }
 }
 
 } // namespace
