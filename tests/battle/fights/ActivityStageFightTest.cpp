@@ -61,6 +61,7 @@ TEST_F(ActivityStageFightTest, TheEventTeamFightsTheStagesMonstersAndAVictoryPay
     for (const Reward& reward : previews)
         paid.Add(reward);
     ExpectArrived(paid, before);
+    EXPECT_EQ(BandShows(), Sums(paid));
 }
 
 TEST_F(ActivityStageFightTest, ALoneFreshHeroLosesAndNothingIsMarked) {

@@ -6,6 +6,8 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/reward/api/RewardListSort.h"
+#include "engine/scene/Node.h"
 #include "heroes/weapons/api/WeaponShare.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/reward/RewardSet.h"
@@ -82,6 +84,25 @@ protected:
         for (const Reward& reward : rewards)
             held[{static_cast<int>(reward.mainType), reward.id}] = Held(reward);
         return held;
+    }
+
+    /// What the victory band shows, by kind and id, once it has opened; empty when it does not open.
+    std::map<std::pair<int, int>, int64_t> BandShows() {
+        std::map<std::pair<int, int>, int64_t> shown;
+        for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
+            StepSeconds(20);
+        if (!IsOpen("BattleVictoryUI"))
+            return shown;
+        Step(3);
+        for (const auto& cell : NodeAt("BattleVictoryUI/items")->GetAllBelow<reward::RewardDataBinder>())
+            shown[{static_cast<int>(cell->data.mainType), cell->data.id}] += cell->data.count;
+        return shown;
+    }
+    static std::map<std::pair<int, int>, int64_t> Sums(const RewardSet& rewards) {
+        std::map<std::pair<int, int>, int64_t> sums;
+        for (const Reward& reward : rewards.rewards)
+            sums[{static_cast<int>(reward.mainType), reward.id}] += reward.count;
+        return sums;
     }
 
     static Cards CardsOf(const List<Ref<battle::PlaceRoleData>>& roles, int camp) {

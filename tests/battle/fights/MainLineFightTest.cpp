@@ -96,6 +96,8 @@ TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndIts
         EXPECT_EQ(bag->GetItemCount(item, backpack::BackPackEnum::ItemType::Item_Normal), ores[item] + count)
             << "item " << item;
     EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel + 1);
+    // The band shows what arrived, no more and no less.
+    EXPECT_EQ(BandShows(), Sums(*drops));
 }
 
 TEST_F(MainLineFightTest, ANewPlayersFirstFightIsTheFirstStagesBossAgainstTheTeam) {

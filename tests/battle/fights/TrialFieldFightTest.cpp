@@ -2,6 +2,7 @@
 
 #include "modes/trial_field/TrialFieldLogic.h"
 #include "records/trial_field/Remote.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/battle/fights/FightTest.h"
 
@@ -23,6 +24,11 @@ protected:
 TEST_F(TrialFieldFightTest, TheTrialTeamFightsTheChaptersStageScaledByItsLevel) {
     EnterGame();
     SetTeam(Mode, {HeroGuid(1001), HeroGuid(1002), HeroGuid(1007), HeroGuid(1006)});
+    const auto battles = server.Get<standin::BattleAnswers>();
+    RewardSet rolled;
+    rolled.rewards = battles->RollDrops(6, battles->nextSeed);
+    ASSERT_GT(rolled.Count(), 0);
+    const auto before = Holdings(rolled.rewards);
     Fight(3); // stage 6, at level 1
     ASSERT_TRUE(Received());
     auto scale = New<battle::BattleMonsterProChangeData>();
@@ -32,6 +38,12 @@ TEST_F(TrialFieldFightTest, TheTrialTeamFightsTheChaptersStageScaledByItsLevel) 
     EXPECT_EQ(Received()->sceneType, battle::PlaceSceneType::SLZC);
     EXPECT_EQ(Received()->winCamp, FightResult::Victory);
     EXPECT_TRUE(server.Get<standin::TrialFieldAnswers>()->progress.Get(3)->isFinished);
+    // The stage's drops, as the fight's seed rolls them, arrive, and the band shows them.
+    const Ref<RewardSet> drops = TrialFieldLogic::singleton()->currentDrops;
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(Sums(*drops), Sums(rolled));
+    ExpectArrived(rolled, before);
+    EXPECT_EQ(BandShows(), Sums(rolled));
     log.TakeWarnings();
 }
 
