@@ -1,3 +1,4 @@
+#include "battle/rules/BattlePublic.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 namespace game::replay {
@@ -151,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Camps, RunUpTest, testing::Values(1, 2));
 /// fight-backs, the second started from the end of the first.
 class FightBackTest : public ReplayTest {
 protected:
-    static Ref<battle::PlaceFightRoundData> Hit(battle::PlaceRoleFightType kind, int slot, int camp, int target) {
+    static Ref<battle::PlaceFightRoundData> Hit(battle::PlaceRoleFightType kind, int slot, int camp, int target,
+                                                double hurt = -10) {
         const int other = 3 - camp;
         const int key = target + 9 * (other - 1);
         const auto attack = New<battle::PlaceFightRoundData>();
@@ -163,7 +165,7 @@ protected:
         attack->skillData->skillID = Strike;
         const auto hit = New<battle::ImpactHurtData>();
         hit->hurtType = battle::PlaceRoleHurtType::Nomal;
-        hit->hurtValue = -10;
+        hit->hurtValue = hurt;
         hit->targetStartID = key;
         attack->skillData->impactHurt.Add(StrikeDamage, {hit});
         const auto targets = New<battle::SkillActionTargets>();
@@ -187,6 +189,33 @@ TEST_F(FightBackTest, ADefenderFightsBackAtEachOfItsAttackersInTurnAndTheBattleE
     EXPECT_EQ(At(1)->GetProValue(ProType::HP_Current), 990);
     EXPECT_EQ(At(2)->GetProValue(ProType::HP_Current), 990);
     EXPECT_EQ(At(11)->GetProValue(ProType::HP_Current), 980);
+}
+
+/// The record names a fighter that fell by the place it stood in when it fell; one that the replay has meanwhile
+/// moved up into its lane's fallen front place is still the one named.
+TEST_F(FightBackTest, AFighterThatMovedUpBeforeItFellFallsAsTheRecordSays) {
+    using Kind = battle::PlaceRoleFightType;
+    SetColumn("value", "value", {{1001, "4"}}); // time for the first wolf's fall before Isolt strikes
+    const auto record = Record(FightResult::None);
+    record->roles.Add(Fighter(1, 1, Brann));
+    record->roles.Add(Fighter(2, 1, Isolt));
+    const auto wave = New<battle::FightMonsterData>();
+    wave->monsters.Add(Fighter(1, 2, MossWolf, 10));
+    wave->monsters.Add(Fighter(4, 2, MossWolf, 10));
+    wave->monsters.Add(Fighter(3, 2, TheOldBoar));
+    record->monsters.Add(wave);
+    record->fightDatas.Add(0, {Hit(Kind::Attack, 1, 1, 1, -10), Hit(Kind::Attack, 2, 1, 4, -10)});
+    record->fightDatas.Add(1, {});
+    const auto fallen = New<battle::PlaceRoundData>();
+    fallen->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(1, 2, MossWolf, 1));
+    fallen->removeRoles.Add(battle::BattlePublic::GetRoleOnlyID(4, 2, MossWolf, 4));
+    record->roundDatas.Add(0, fallen);
+    Enter(record);
+    const Ref<PlaceRoleAIData> behind = At(13);
+    StepUntil([&] { return behind->GetID() == 1; }); // moved up once the first has fallen
+    StepUntil([] { return rounds()->roundId() > 1; });
+    EXPECT_FALSE(rounds()->Camp(2).ContainsKey(1));
+    EXPECT_TRUE(rounds()->Camp(2).ContainsKey(3));
 }
 
 } // namespace

@@ -156,7 +156,17 @@ bool PlaceAIManager::CheckServerRoleRemove(int id, int startID, int camp, int on
     if (!placeFightData)
         return true;
     const Ref<battle::PlaceRoundData> round = LastRoundData();
-    return round && round->removeRoles.Contains(battle::BattlePublic::GetRoleOnlyID(id, camp, startID, onlyID));
+    if (!round)
+        return false;
+    if (round->removeRoles.Contains(battle::BattlePublic::GetRoleOnlyID(id, camp, startID, onlyID)))
+        return true;
+    // The record names a fighter by the place it fell in; one that has moved up into its lane's front place since
+    // the one before it fell may be named by its place behind.
+    if (id >= 1 && id <= 3)
+        for (const int behind : {id + 3, id + 6})
+            if (round->removeRoles.Contains(battle::BattlePublic::GetRoleOnlyID(behind, camp, startID, onlyID)))
+                return true;
+    return false;
 }
 
 bool PlaceAIManager::DoServerRoleRemove() {
@@ -166,8 +176,14 @@ bool PlaceAIManager::DoServerRoleRemove() {
     bool died = false;
     for (const int key : round->removeRoles) {
         const battle::RoleOnlyID who = battle::BattlePublic::CheckRoleOnlyID(key);
-        const Ref<PlaceRoleAIData> controller = Living(who.id, who.camp);
-        if (!controller || controller->startCardId() != who.startID || controller->onlyID != who.onlyID)
+        const auto named = [&](const Ref<PlaceRoleAIData>& c) {
+            return c && c->startCardId() == who.startID && c->onlyID == who.onlyID;
+        };
+        Ref<PlaceRoleAIData> controller = Living(who.id, who.camp);
+        // Or the one named by its place behind, moved up into the lane's front place since.
+        if (!named(controller) && who.id > 3)
+            controller = Living(GetFirstId(who.id), who.camp);
+        if (!named(controller))
             continue;
         controller->AddProValue(ProType::HP_Current, -controller->GetProValue(ProType::HP_Current));
         controller->SetDead();
