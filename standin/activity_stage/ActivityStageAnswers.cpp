@@ -32,7 +32,51 @@ List<int> SplitIds(const std::string& cell) {
     return ids;
 }
 
+/// The rounds a fight took, from its last half-round.
+int RoundsOf(const battle::PlaceFightData& record) {
+    int last = 0;
+    for (const auto& [halfRound, attacks] : record.fightDatas)
+        last = std::max(last, halfRound);
+    return (last + 1) / 2;
+}
+
 } // namespace
+
+bool ActivityStageAnswers::StarMet(int conditionId, const PlayerTeam& team,
+                                   const battle::PlaceFightData& record) const {
+    const SampleTable& conditions = server.Table("stagecondition");
+    if (!conditionId || !conditions.HasRow(conditionId))
+        return false;
+    const int argument1 = conditions.Int(conditionId, "argument1");
+    // The heroes of the team whose row has the attribute that the condition names.
+    const auto matching = [&] {
+        static constexpr const char* Attributes[] = {"gender", "job", "from", "country", "species", "identity_type"};
+        const int attribute = conditions.Int(conditionId, "argument2");
+        if (attribute < 1 || attribute > static_cast<int>(std::size(Attributes)))
+            return 0;
+        const SampleTable& heroes = server.Table("hero");
+        int count = 0;
+        for (const FighterSetup& fighter : team.fighters)
+            if (heroes.HasRow(fighter.card) &&
+                heroes.Int(fighter.card, Attributes[attribute - 1]) == conditions.Int(conditionId, "argument3"))
+                ++count;
+        return count;
+    };
+    switch (conditions.Int(conditionId, "enumeration")) {
+    case 1: // at most that many heroes
+        return team.fighters.Count() <= argument1;
+    case 2: // at least that many heroes of the attribute
+        return matching() >= argument1;
+    case 3: // won, within that many rounds when it names any
+        return record.winCamp == battle::FightResult::Victory && (argument1 <= 0 || RoundsOf(record) <= argument1);
+    case 4: // that hero in the team
+        return team.fighters.Exists([&](const FighterSetup& fighter) { return fighter.card == argument1; });
+    case 5: // no hero of the attribute
+        return matching() == 0;
+    default:
+        return false;
+    }
+}
 
 ActivityStageAnswers::ActivityStageAnswers(GameServer& server)
     : Answers(server), db(Save<ActivityStagePublicDatas>(ActivityStageLogicId)) {
@@ -129,9 +173,11 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
     List<bool>& stars = binding->stageStars.GetOrAdd(stageIndex);
     if (stars.IsEmpty())
         stars = {false, false, false};
+    // Each star whose condition this fight met; a star once won stays.
     for (int star = 0; star < 3; ++star) {
-        answer->Stars.Add(stage->starConditions[star] > 0);
-        stars[star] = stars[star] || stage->starConditions[star] > 0;
+        const bool met = stage->starConditions[star] > 0 && StarMet(stage->starConditions[star], team, *fight.record);
+        answer->Stars.Add(met);
+        stars[star] = stars[star] || met;
     }
     return answer;
 }

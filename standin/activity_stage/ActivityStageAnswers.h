@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/activity_stage/ActivityStageData.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/server/Answers.h"
 
 namespace game::activity_stage {
@@ -11,7 +12,8 @@ namespace game::standin {
 
 /// The event chapters of stages: at the selection every stage activity of the list opens its chapter for the player.
 /// Battles and sweeps cost one pass each. A battle is the events' team against the stage's monsters; its victory, and
-/// every sweep, gives the rewards that the stage previews, and a won battle meets every star condition the stage has.
+/// every sweep, gives the rewards that the stage previews, and a won battle gains each star whose condition its team
+/// and its fight meet.
 class ActivityStageAnswers final : public Answers {
 public:
     explicit ActivityStageAnswers(GameServer& server);
@@ -35,6 +37,8 @@ private:
     /// Charges one pass; false when it is missing.
     bool Pay(const StageColumns& stage);
     Ref<RewardSet> BookPreviews(const StageColumns& stage);
+    /// Whether the team and its fight meet a star condition of "stagecondition".
+    bool StarMet(int conditionId, const PlayerTeam& team, const battle::PlaceFightData& record) const;
     /// Pay and BookPreviews; null when the pass is missing.
     Ref<RewardSet> Charge(const StageColumns& stage);
 

@@ -64,6 +64,32 @@ TEST_F(ActivityStageFightTest, TheEventTeamFightsTheStagesMonstersAndAVictoryPay
     EXPECT_EQ(BandShows(), Sums(paid));
 }
 
+TEST_F(ActivityStageFightTest, AVictoryGainsTheStarsWhoseConditionsItsTeamAndItsFightMeet) {
+    // The second stage's stars: a win, a team of at most four heroes, a win within 8 rounds.
+    EnterGame();
+    SetTeam(Mode, {HeroGuid(1001), HeroGuid(1002), HeroGuid(1007), HeroGuid(1006), HeroGuid(1005)});
+    Fight(SecondStage);
+    ASSERT_TRUE(Received());
+    ASSERT_EQ(Received()->winCamp, FightResult::Victory);
+    int last = 0;
+    for (const auto& [half, attacks] : Received()->fightDatas)
+        last = std::max(last, half);
+    const bool quick = (last + 1) / 2 <= 8;
+    EXPECT_TRUE(Logic()->GetActivityStageStar(Moon, SecondStage, 0));
+    EXPECT_FALSE(Logic()->GetActivityStageStar(Moon, SecondStage, 1)) << "five heroes fought";
+    EXPECT_EQ(Logic()->GetActivityStageStar(Moon, SecondStage, 2), quick);
+
+    // Four heroes meet the second; a star once gained stays.
+    SetTeam(Mode, {HeroGuid(1001), HeroGuid(1002), HeroGuid(1007), HeroGuid(1006)});
+    Fight(SecondStage);
+    ASSERT_TRUE(Received());
+    EXPECT_TRUE(Logic()->GetActivityStageStar(Moon, SecondStage, 1));
+    const List<bool>* held =
+        server.Get<standin::ActivityStageAnswers>()->db->activityBindDic.Get(Moon)->stageStars.Find(SecondStage);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE((*held)[0] && (*held)[1]);
+}
+
 TEST_F(ActivityStageFightTest, ALoneFreshHeroLosesAndNothingIsMarked) {
     CloseWeapons();
     EnterGame();
