@@ -3,6 +3,7 @@
 #include "modes/dungeon/DiXiaChengLogic.h"
 #include "records/dungeon/Remote.h"
 #include "standin/dungeon/DungeonAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 #include "tests/battle/fights/FightTest.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ namespace game::dungeon {
 namespace {
 
 using battle::FightResult;
+constexpr int OldMine = 1;
 constexpr int FirstBossStage = 704; // of the Old Mine
 
 class DungeonFightTest : public FightTest {
@@ -44,13 +46,28 @@ protected:
 
 TEST_F(DungeonFightTest, TheRoomsSeatsFightTheWavesBossAndAVictoryMovesOn) {
     EnterRoom({"Oren", "Guard Bot"}, {1001, 1002, 1007});
+    const List<Reward> pays =
+        server.Get<standin::RewardAnswers>()->RewardsOf(server.Table("offstage").Int(OldMine, "boss_drop1"));
+    ASSERT_FALSE(pays.IsEmpty());
+    const auto before = Holdings(pays);
     FightBoss();
     ASSERT_TRUE(Received());
     EXPECT_EQ(CardsOf(Received()->roles, 1), Seats());
     ExpectTeamAgainstStageMonsters(*Received(), FirstBossStage);
     EXPECT_EQ(Received()->winCamp, FightResult::Victory);
     EXPECT_TRUE(Logic()->isBossBattleVictory);
-    EXPECT_TRUE(Logic()->rewardsTemp);
+    // The first boss's drop arrives, and the band shows it.
+    ASSERT_TRUE(Logic()->rewardsTemp);
+    RewardSet paid;
+    for (const Reward& reward : pays)
+        paid.Add(reward);
+    RewardSet told;
+    for (const auto& group : Logic()->rewardsTemp->groups)
+        for (const Reward& reward : group->rewards->rewards)
+            told.Add(reward);
+    EXPECT_EQ(Sums(told), Sums(paid));
+    ExpectArrived(paid, before);
+    EXPECT_EQ(BandShows(), Sums(paid));
 }
 
 TEST_F(DungeonFightTest, APlayerAloneWithAFreshHeroLosesTheBoss) {
