@@ -57,6 +57,16 @@ TEST_F(GuildBossFightTest, TheTeamFightsTheBossesWavesAndItsDamageIsTheFights) {
     Screenshot("GuildBossFight");
 }
 
+TEST_F(GuildBossFightTest, TheTeamBeatsTheStrongerBossThatALoneFreshHeroLoses) {
+    Enter();
+    Fight(StrongerBoss);
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(Cards(*Received(), 1), TeamCards(team::TeamMapType::UnionPersonBattle));
+    EXPECT_EQ(Received()->winCamp, FightResult::Victory);
+    ASSERT_TRUE(Boss(StrongerBoss));
+    EXPECT_EQ(Boss(StrongerBoss)->BossLevel, 2);
+}
+
 TEST_F(GuildBossFightTest, ALoneFreshHeroLosesTheBossAndATeamWithAHeroNotOwnedOrNobodyGetsNoFight) {
     Enter();
     SetTeam(team::TeamMapType::UnionPersonBattle, {HeroGuid(1005)});
