@@ -103,7 +103,9 @@ public:
     /// unchanged, when the object is no T.
     template <class U>
     static Ref Take(Ref<U>& source) {
-        T* target = dynamic_cast<T*>(source.owner);
+        T* target = ExactCast(source.owner);
+        if (!target)
+            target = dynamic_cast<T*>(source.owner);
         if (!target)
             return nullptr;
         Ref taken = Adopt(target, source.owner);
@@ -115,6 +117,14 @@ private:
     template <class U>
     friend class Ref;
 
+    /// The object when it is of class T itself, which a look at its identity confirms faster than a search of its
+    /// bases does; null for any other.
+    static T* ExactCast(Object* object) {
+        if constexpr (requires(Object* plain) { static_cast<T*>(plain); })
+            if (object && &typeid(*object) == &typeid(T))
+                return static_cast<T*>(object);
+        return nullptr;
+    }
     void Forget() {
         pointer = nullptr;
         owner = nullptr;

@@ -71,6 +71,15 @@ TEST(Ref, TakeMovesTheCountOnlyToAFittingClass) {
     EXPECT_EQ(ranked->Rank(), 3);
     ranked = nullptr;
     EXPECT_FALSE(weak);
+
+    // The class itself and one derived from it, whose Object part lies after another base.
+    struct Special : Thing {};
+    for (Ref<Object> fitting : {Ref<Object>(New<Thing>()), Ref<Object>(New<Special>())}) {
+        const Ref<Thing> thing = Ref<Thing>::Take(fitting);
+        EXPECT_TRUE(fitting.IsNull());
+        EXPECT_EQ(thing->Greet(), 7);
+        EXPECT_TRUE(thing == Ref<IRanked>(thing));
+    }
 }
 
 struct Unseen; // never defined here
