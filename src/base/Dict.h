@@ -206,8 +206,8 @@ private:
         return slot;
     }
     V& Insert(uint32_t hash, K key, V value) {
-        if (index.IsFull())
-            Grow(std::max(detail::HashIndex::FirstCapacity, 2 * index.Capacity()));
+        if (index.IsFull()) [[unlikely]]
+            GrowForOneMore();
         const int slot = index.Add(hash);
         try {
             return (new (&EntryAt(slot)) value_type(std::move(key), std::move(value)))->second;
@@ -253,6 +253,8 @@ private:
             throw;
         }
     }
+    /// Out of line, so that adding an entry stays small enough to be inlined into the loops that fill a dictionary.
+    [[gnu::noinline]] void GrowForOneMore() { Grow(std::max(detail::HashIndex::FirstCapacity, 2 * index.Capacity())); }
     void Grow(int capacity) {
         void* const block = Allocate(capacity);
         Fill(block, [](value_type& entry) -> decltype(auto) { return std::move_if_noexcept(entry); });

@@ -87,6 +87,10 @@ struct DictOps {
     /// Both move the key and the value in. `add` throws for a key that is already there.
     void (*add)(void* dict, void* key, void* value);
     void (*set)(void* dict, void* key, void* value);
+    /// For keys and values that are copied as bytes, and null for others: adds `count` entries laid out as the
+    /// dictionary's own, `entrySize` bytes apart from `entries`. Each is added as `set` adds it when `replace`, and
+    /// otherwise as `add` does, so that a repeated key throws once the entries before it are in.
+    void (*addMany)(void* dict, const void* entries, int count, bool replace);
     void (*reserve)(void* dict, int count);
     void (*forEach)(const void* dict, void* context, void (*visit)(void* context, const void* key, void* value));
 };

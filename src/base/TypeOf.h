@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <new>
 
 namespace game {
@@ -172,6 +173,32 @@ constexpr size_t ValueOffsetOf() {
 template <class K, class V>
 struct TypeFamily<Dict<K, V>> {
     using Self = Dict<K, V>;
+    static constexpr bool IsCopiedAsBytes = std::is_trivially_copyable_v<K> && std::is_trivially_copyable_v<V> &&
+                                            std::is_default_constructible_v<K> && std::is_default_constructible_v<V> &&
+                                            ValueOffsetOf<typename Self::value_type>() != 0;
+
+    // Flattened, so that the additions become one loop.
+    [[gnu::flatten]] static void AddMany(void* self, const void* entries, int count, bool replace) {
+        Self& dict = At<Self>(self);
+        dict.Reserve(dict.Count() + count);
+        const auto* entry = static_cast<const std::byte*>(entries);
+        for (int i = 0; i < count; ++i, entry += sizeof(typename Self::value_type)) {
+            K key;
+            V value;
+            std::memcpy(&key, entry, sizeof key);
+            std::memcpy(&value, entry + ValueOffsetOf<typename Self::value_type>(), sizeof value);
+            if (replace)
+                dict.Set(key, value);
+            else
+                dict.Add(key, value);
+        }
+    }
+    static constexpr auto AddManyIfCopied() {
+        if constexpr (IsCopiedAsBytes)
+            return &AddMany;
+        else
+            return static_cast<decltype(&AddMany)>(nullptr);
+    }
 
     static constexpr DictOps ops = {
         .count = [](const void* self) { return At<Self>(self).Count(); },
@@ -181,6 +208,7 @@ struct TypeFamily<Dict<K, V>> {
         .valueOffset = ValueOffsetOf<typename Self::value_type>(),
         .add = [](void* self, void* k, void* v) { At<Self>(self).Add(std::move(At<K>(k)), std::move(At<V>(v))); },
         .set = [](void* self, void* k, void* v) { At<Self>(self).Set(std::move(At<K>(k)), std::move(At<V>(v))); },
+        .addMany = AddManyIfCopied(),
         .reserve = [](void* self, int count) { At<Self>(self).Reserve(count); },
         .forEach =
             [](const void* self, void* context, void (*visit)(void*, const void*, void*)) {

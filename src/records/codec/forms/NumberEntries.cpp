@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/HashIndex.h"
 
+#include <cstddef>
 #include <span>
 
 namespace game::codec {
@@ -181,6 +182,21 @@ private:
         if (pending == 0)
             return;
         ops.reserve(dict, ops.count(dict) + pending + more);
+        if (ops.addMany && ops.entrySize == sizeof(Entry) && ops.valueOffset == offsetof(Entry, value))
+            AddAll();
+        else
+            AddEach();
+        pending = 0;
+    }
+    /// In one call, where the dictionary's entries are laid out as the batch's.
+    void AddAll() {
+        try {
+            ops.addMany(dict, entries, pending, isMap);
+        } catch (const Error& duplicate) {
+            Throw(RecordFailure::DuplicateKey, duplicate.message());
+        }
+    }
+    void AddEach() {
         for (Entry& entry : std::span(entries, pending)) {
             if (isMap) {
                 ops.set(dict, &entry.key, &entry.value);
@@ -192,7 +208,6 @@ private:
                 Throw(RecordFailure::DuplicateKey, duplicate.message());
             }
         }
-        pending = 0;
     }
 
     RecordReader& reader;
