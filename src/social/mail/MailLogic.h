@@ -18,10 +18,9 @@ constexpr Guid MailLogicId{"38B9D73F-3501-42A7-9288-B64A2E82B369"};
 class MailLogic final : public PlayerLogicPublicSingleton<MailLogic>, public IMailClientLogic {
 public:
     int notReadMailCount() const override { return mailMgr ? mailMgr->NotReadMailCount() : 0; }
-    /// Raises NotReadMailCountChange.
-    void NotReadyMailCountUpdate();
-    /// Asks the server to delete the read mails. True when it deleted any; the window then rebuilds its list.
-    Task<bool> RequestDeleteAllReadEmails();
+    void NotReadyMailCountUpdate() override;
+    Task<bool> RequestDeleteAllReadEmails() override;
+    const Ref<MailMgr>& GetMailMgr() const override { return mailMgr; }
 
     /// Runs after new mails have been stored.
     Action<> HasNewMailAction;

@@ -1,8 +1,11 @@
 #include "social/mail/ui/MailContentUI.h"
 
 #include "economy/reward/api/IRewardLogic.h"
+#include "framework/log/MyLog.h"
 #include "records/mail/Remote.h"
-#include "social/mail/MailLogic.h"
+#include "shell/player/Player.h"
+#include "social/mail/MailMgr.h"
+#include "social/mail/api/IMailClientLogic.h"
 #include "social/mail/ui/MailUI.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/groups/UINodeListTween.h"
@@ -17,8 +20,7 @@ constexpr int Expired = 2;
 constexpr int Refused = 3;
 
 Ref<reward::IRewardLogic> Rewards() {
-    const Ref<MailLogic> logic = MailLogic::singleton();
-    return logic ? logic->rewardLogic.Lock() : nullptr;
+    return FindPlayerLogic<reward::IRewardLogic>();
 }
 
 } // namespace
@@ -103,12 +105,12 @@ Task<> MailContentUI::FatchReward() {
         ShowTip(NoMailShownTip);
         co_return;
     }
-    const Ref<MailLogic> logic = MailLogic::singleton();
+    const Ref<IMailClientLogic> logic = GetPlayerLogic<IMailClientLogic>();
     const Ref<SendClientMail> mail = currentMail;
-    if (!logic->mailMgr->isEmailExist(mail->guid) || logic->mailMgr->isEmailHasFatchReward(mail->guid))
+    if (!logic->GetMailMgr()->isEmailExist(mail->guid) || logic->GetMailMgr()->isEmailHasFatchReward(mail->guid))
         co_return;
 
-    auto call = logic->SendR(IMailServer::GetEmailReward, mail->guid);
+    auto call = Player::Me()->SendR(IMailServer::GetEmailReward, mail->guid);
     const TaskSource<std::optional<int>> answer;
     call.SetCallback([answer](bool succeeded, int result) {
         answer.SetResult(succeeded ? std::optional<int>(result) : std::nullopt);
@@ -121,7 +123,7 @@ Task<> MailContentUI::FatchReward() {
     } else if (*result == Expired) {
         MyLog::Log("mail is shiXiao;mail:{0}", mail->guid);
     } else if (*result == Granted) {
-        logic->mailMgr->GetMailReward(mail->guid);
+        logic->GetMailMgr()->GetMailReward(mail->guid);
         if (const Ref<MailUI> window = Mail_UI())
             window->RefreshMailItem(mail->guid);
         logic->NotReadyMailCountUpdate();

@@ -1,8 +1,11 @@
 #include "social/mail/ui/MailItemUI.h"
 
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "records/mail/Remote.h"
-#include "social/mail/MailLogic.h"
+#include "shell/player/Player.h"
+#include "social/mail/MailMgr.h"
+#include "social/mail/api/IMailClientLogic.h"
 #include "social/mail/ui/MailContentUI.h"
 #include "social/mail/ui/MailUI.h"
 #include "ui/core/Countdown.h"
@@ -168,8 +171,8 @@ Task<> MailItemUI::OnClickMailItem() {
         content->UpdateMsg(mail);
         co_return;
     }
-    const Ref<MailLogic> logic = MailLogic::singleton();
-    auto call = logic->SendR(IMailServer::ReadMail, mail->guid);
+    const Ref<IMailClientLogic> logic = GetPlayerLogic<IMailClientLogic>();
+    auto call = Player::Me()->SendR(IMailServer::ReadMail, mail->guid);
     const TaskSource<std::optional<bool>> answer;
     call.SetCallback([answer](bool succeeded, bool read) {
         answer.SetResult(succeeded ? std::optional<bool>(read) : std::nullopt);
@@ -182,7 +185,7 @@ Task<> MailItemUI::OnClickMailItem() {
         co_return;
     }
     content->UpdateMsg(mail);
-    logic->mailMgr->ReadMail(mail->guid);
+    logic->GetMailMgr()->ReadMail(mail->guid);
     logic->NotReadyMailCountUpdate();
     RefreshOpenStatus();
     RefreshRewardStatus();

@@ -2,7 +2,9 @@
 
 #include "framework/time/TimeMgr.h"
 #include "records/mail/Remote.h"
-#include "social/mail/MailLogic.h"
+#include "shell/player/Player.h"
+#include "social/mail/MailMgr.h"
+#include "social/mail/api/IMailClientLogic.h"
 #include "social/mail/ui/MailContentUI.h"
 #include "social/mail/ui/MailItemUI.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -36,8 +38,7 @@ void MailUI::Describe(Class<MailUI>& c) {
 
 void MailUI::OnCreate() {
     View::OnCreate();
-    if (MailLogic::singleton())
-        ShowAllMails();
+    ShowAllMails();
 }
 
 void MailUI::ShowAllMails() {
@@ -50,7 +51,7 @@ void MailUI::ShowAllMails() {
         contentUI->ClearMailMsg();
     selectItem = nullptr;
 
-    List<Ref<SendClientMail>> mails = MailLogic::singleton()->mailMgr->GetAllEmails();
+    List<Ref<SendClientMail>> mails = GetPlayerLogic<IMailClientLogic>()->GetMailMgr()->GetAllEmails();
     SetActive(NoNewMailTxt, mails.IsEmpty());
     SetActive(SelectMailTxt, !mails.IsEmpty());
     if (mails.IsEmpty())
@@ -104,16 +105,16 @@ void MailUI::FatchAllReward() {
 }
 
 Task<> MailUI::FatchAllRewardAsync() {
-    const Ref<MailLogic> logic = MailLogic::singleton();
-    if (logic->mailMgr->GetAllEmails().IsEmpty()) {
+    const Ref<IMailClientLogic> logic = GetPlayerLogic<IMailClientLogic>();
+    if (logic->GetMailMgr()->GetAllEmails().IsEmpty()) {
         ShowTip(NothingToFetchTip);
         co_return;
     }
-    const Ref<FatchMailResultData> answer = co_await logic->SendR(IMailServer::GetAllEmailReward);
+    const Ref<FatchMailResultData> answer = co_await Player::Me()->SendR(IMailServer::GetAllEmailReward);
     if (!answer)
         co_return;
     if (!answer->guids.IsEmpty()) {
-        const Ref<RewardSet> rewards = logic->mailMgr->GetAllMailRewards(answer->guids);
+        const Ref<RewardSet> rewards = logic->GetMailMgr()->GetAllMailRewards(answer->guids);
         if (!rewards || rewards->Count() == 0) {
             ShowTip(NothingToFetchTip);
             co_return;
@@ -130,7 +131,7 @@ Task<> MailUI::FatchAllRewardAsync() {
 }
 
 Task<> MailUI::DeleteAllAlreadRead() {
-    if (co_await MailLogic::singleton()->RequestDeleteAllReadEmails())
+    if (co_await GetPlayerLogic<IMailClientLogic>()->RequestDeleteAllReadEmails())
         ShowAllMails();
 }
 
