@@ -1,10 +1,11 @@
 #include "economy/growth_fund/ui/GrowFundRewardItemUI.h"
 
-#include "economy/growth_fund/GrowFundClientLogic.h"
 #include "economy/growth_fund/Tables.h"
+#include "economy/growth_fund/api/IGrowFundLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "records/growth_fund/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 
@@ -33,8 +34,8 @@ void GrowFundRewardItemUI::Describe(Class<GrowFundRewardItemUI>& c) {
 void GrowFundRewardItemUI::Init(int levelRewardID) {
     mLevelRewardID = levelRewardID;
     config = fund_Table::Find(levelRewardID);
-    const Ref<GrowFundClientLogic> logic = GrowFundClientLogic::singleton();
-    if (!config || !logic) {
+    const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
+    if (!config) {
         SetActive(fatchRewardBtn, false);
         return;
     }
@@ -46,7 +47,7 @@ void GrowFundRewardItemUI::Init(int levelRewardID) {
         SetText(titleText, text->name);
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        const auto grids = logic->FindPlayerLogic<reward::IRewardLogic>();
+        const auto grids = FindPlayerLogic<reward::IRewardLogic>();
         const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(config->reward);
         if (grids && rewards)
             for (const Reward& reward : *rewards)
@@ -56,8 +57,8 @@ void GrowFundRewardItemUI::Init(int levelRewardID) {
 }
 
 void GrowFundRewardItemUI::RefreshFatchStatus() {
-    const Ref<GrowFundClientLogic> logic = GrowFundClientLogic::singleton();
-    if (!config || !logic) {
+    const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
+    if (!config) {
         SetActive(fatchRewardBtn, false);
         return;
     }
@@ -75,9 +76,9 @@ void GrowFundRewardItemUI::RefreshFatchStatus() {
 }
 
 void GrowFundRewardItemUI::OnClickFatchRewardBtn() {
-    const Ref<GrowFundClientLogic> logic = GrowFundClientLogic::singleton();
-    if (!config || !logic)
+    if (!config)
         return;
+    const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
     const Ref<shop::ShopItem> package = logic->GetShopItemPic();
     if (!package || !IsBought(*package))
         return ShowTip(NotBoughtTip);
@@ -86,11 +87,12 @@ void GrowFundRewardItemUI::OnClickFatchRewardBtn() {
     if (!logic->CanFetchLevelReward(mLevelRewardID))
         return;
     const int id = mLevelRewardID, rewardId = config->reward;
-    logic->SendR(IGrowFundServer::FetchFundLevelReward, id)
+    Player::Me()
+        ->SendR(IGrowFundServer::FetchFundLevelReward, id)
         .SetCallback([self = Ref(this), logic, id, rewardId](bool answered, bool granted) {
             if (!answered || !granted)
                 return;
-            if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+            if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
                 if (const Ref<RewardSet> set = rewards->GetRewardSet(List<int>{rewardId}))
                     rewards->ShowRewardList(set, eRewardDisplayType::Common);
             logic->AddFetched(id);

@@ -1,7 +1,7 @@
 #include "economy/growth_fund/ui/GrowFundUI.h"
 
-#include "economy/growth_fund/GrowFundClientLogic.h"
 #include "economy/growth_fund/Tables.h"
+#include "economy/growth_fund/api/IGrowFundLogic.h"
 #include "economy/growth_fund/ui/GrowFundRewardItemUI.h"
 #include "economy/money/api/MoneyCostUI.h"
 #include "economy/shop/api/Goods.h"
@@ -9,13 +9,13 @@
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 
 namespace game::growth_fund {
 namespace {
 
 Ref<shop::IShopClientLogic> Shops() {
-    const Ref<GrowFundClientLogic> logic = GrowFundClientLogic::singleton();
-    return logic ? logic->FindPlayerLogic<shop::IShopClientLogic>() : nullptr;
+    return FindPlayerLogic<shop::IShopClientLogic>();
 }
 
 } // namespace
@@ -35,9 +35,7 @@ void GrowFundUI::Describe(Class<GrowFundUI>& c) {
 
 void GrowFundUI::OnStart() {
     ComplexChildWidget::OnStart();
-    const Ref<GrowFundClientLogic> logic = GrowFundClientLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
     if (const Ref<shop::IShopClientLogic> shops = Shops())
         shops->RefreshShopItemEvent.Add<&GrowFundUI::OnShopBuy>(this);
     ShowItems();
@@ -99,7 +97,7 @@ void GrowFundUI::ShowItems() {
 }
 
 void GrowFundUI::RefreshDaoJiShi() {
-    if (const Ref<GrowFundClientLogic> logic = GrowFundClientLogic::singleton())
+    if (const auto logic = FindPlayerLogic<IGrowFundLogic>())
         SetText(leftDays, TransTimeUtils::TransTimeSecondIntToString(logic->leftSecond()));
 }
 
