@@ -16,10 +16,12 @@ public:
     void OnLevelUpFunc(int level, int oldLevel);
     /// Some gift has its level and is not claimed.
     void UpdateCanFatchRewardState();
-    Task<bool> RequestFatchLevelRewardAsync(int levelRewardID);
+    Task<bool> RequestFatchLevelRewardAsync(int levelRewardID) override;
+    bool IsFatchReward(int levelRewardID) const override {
+        return LevelRewardPublicLogic::IsFatchReward(levelRewardID);
+    }
+    int PlayerLevel() const override { return LevelRewardPublicLogic::PlayerLevel(); }
 
-    /// After a claim that the server accepted.
-    Event<int> fatchLevelRewardEvent;
     /// False until the logic starts.
     bool isCanFatchReward = false;
 

@@ -4,7 +4,9 @@
 // window; the server decides every claim.
 
 #include "base/Enum.h"
+#include "base/Event.h"
 #include "base/Guid.h"
+#include "base/Task.h"
 
 namespace game::level_reward {
 
@@ -19,9 +21,18 @@ public:
     virtual ~ILevelRewardPublicLogic() = default;
 };
 
+/// What the gifts' page and its rows ask of the gifts; they reach it as GetPlayerLogic<ILevelRewardClientLogic>().
 class ILevelRewardClientLogic {
 public:
     virtual ~ILevelRewardClientLogic() = default;
+
+    virtual bool IsFatchReward(int levelRewardID) const = 0;
+    /// The player's level, as the level-up push last set it.
+    virtual int PlayerLevel() const = 0;
+    virtual Task<bool> RequestFatchLevelRewardAsync(int levelRewardID) = 0;
+
+    /// After a claim that the server accepted.
+    Event<int> fatchLevelRewardEvent;
 };
 
 } // namespace game::level_reward

@@ -1,8 +1,9 @@
 #include "economy/level_reward/ui/LevelRewardActivityUI.h"
 
-#include "economy/level_reward/LevelRewardClientLogic.h"
 #include "economy/level_reward/Tables.h"
+#include "economy/level_reward/api/ILevelRewardClientLogic.h"
 #include "economy/level_reward/ui/LevelRewardItemUI.h"
+#include "shell/player/Player.h"
 
 namespace game::level_reward {
 
@@ -23,8 +24,8 @@ void LevelRewardActivityUI::RefreshView() {
     for (const Ref<Node>& child : List(rewardItemsRoot->children()))
         DeleteInstance(child, true);
     const Ref<LevelGift_Table> gifts = LevelGift_Table::singleton();
-    const Ref<LevelRewardClientLogic> logic = LevelRewardClientLogic::singleton();
-    if (!gifts || !logic)
+    const Ref<ILevelRewardClientLogic> logic = GetPlayerLogic<ILevelRewardClientLogic>();
+    if (!gifts)
         return;
     List<Ref<LevelGift_ITEM>> rows = gifts->items();
     rows.Sort([&](const Ref<LevelGift_ITEM>& a, const Ref<LevelGift_ITEM>& b) {

@@ -1,9 +1,10 @@
 #include "economy/level_reward/ui/LevelRewardItemUI.h"
 
-#include "economy/level_reward/LevelRewardClientLogic.h"
 #include "economy/level_reward/Tables.h"
+#include "economy/level_reward/api/ILevelRewardClientLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 
 namespace game::level_reward {
@@ -28,21 +29,21 @@ void LevelRewardItemUI::Describe(Class<LevelRewardItemUI>& c) {
 
 void LevelRewardItemUI::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<LevelRewardClientLogic> logic = LevelRewardClientLogic::singleton())
-        logic->fatchLevelRewardEvent.Add<&LevelRewardItemUI::OnFatchRewardSuccess>(this);
+    GetPlayerLogic<ILevelRewardClientLogic>()->fatchLevelRewardEvent.Add<&LevelRewardItemUI::OnFatchRewardSuccess>(
+        this);
 }
 
 void LevelRewardItemUI::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<LevelRewardClientLogic> logic = LevelRewardClientLogic::singleton())
+    if (const auto logic = FindPlayerLogic<ILevelRewardClientLogic>())
         logic->fatchLevelRewardEvent.Remove<&LevelRewardItemUI::OnFatchRewardSuccess>(this);
 }
 
 void LevelRewardItemUI::Init(int levelRewardID) {
     mLevelRewardID = levelRewardID;
     const Ref<LevelGift_ITEM> row = LevelGift_Table::Find(levelRewardID);
-    const Ref<LevelRewardClientLogic> logic = LevelRewardClientLogic::singleton();
-    if (!row || !logic) {
+    const Ref<ILevelRewardClientLogic> logic = GetPlayerLogic<ILevelRewardClientLogic>();
+    if (!row) {
         SetActive(fatchRewardBtn, false);
         return;
     }
@@ -53,7 +54,7 @@ void LevelRewardItemUI::Init(int levelRewardID) {
     if (const Ref<LevelGift_s_ITEM> text = LevelGift_s_Table::Find(levelRewardID))
         SetText(titleText, text->name);
     ClearChildren(rewardRoot);
-    const auto grids = logic->FindPlayerLogic<reward::IRewardLogic>();
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->reward);
     if (grids && rewards && rewardRoot)
         for (const Reward& reward : *rewards)
@@ -63,8 +64,8 @@ void LevelRewardItemUI::Init(int levelRewardID) {
 
 void LevelRewardItemUI::RefreshFatchStatus() {
     const Ref<LevelGift_ITEM> row = LevelGift_Table::Find(mLevelRewardID);
-    const Ref<LevelRewardClientLogic> logic = LevelRewardClientLogic::singleton();
-    if (!row || !logic) {
+    const Ref<ILevelRewardClientLogic> logic = GetPlayerLogic<ILevelRewardClientLogic>();
+    if (!row) {
         SetActive(fatchRewardBtn, false);
         return;
     }
@@ -82,8 +83,7 @@ void LevelRewardItemUI::OnFatchRewardSuccess(int levelRewardID) {
 }
 
 void LevelRewardItemUI::OnClickFatchRewardBtn() {
-    if (const Ref<LevelRewardClientLogic> logic = LevelRewardClientLogic::singleton())
-        logic->RequestFatchLevelRewardAsync(mLevelRewardID);
+    GetPlayerLogic<ILevelRewardClientLogic>()->RequestFatchLevelRewardAsync(mLevelRewardID);
 }
 
 } // namespace game::level_reward
