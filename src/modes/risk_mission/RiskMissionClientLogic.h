@@ -55,13 +55,20 @@ public:
     int CanGetRebat() const { return HasRiskMissionReady() ? 1 : 0; }
     /// A met, unclaimed mission in a running or ended activity.
     bool HasRiskMissionReady() const;
-    void TrtGetReward(Guid actGuid, const Ref<RiskMission_ITEM>& crItemId);
+    void TrtGetReward(Guid actGuid, const Ref<RiskMission_ITEM>& crItemId) override;
     /// Appends, even a mission claimed before.
     void AddRiskMissionReward(Guid actid, int orderid);
     void RefreshRiskMission() { OnRiskMissionRefreshEvent.Raise(); }
 
-    /// A claim was granted.
-    Event<> OnRiskMissionRefreshEvent;
+    List<Ref<RiskMission_ITEM>> GetRiskMissionItems(const Ref<activity::IActivity>& act) const override {
+        return RiskMissionPublicLogic::GetRiskMissionItems(act);
+    }
+    bool RiskMissionIsGetReward(Guid actid, int orderId) const override {
+        return RiskMissionPublicLogic::RiskMissionIsGetReward(actid, orderId);
+    }
+    bool CanGetConsumeRebateReward(Guid actid, int orderId) const override {
+        return RiskMissionPublicLogic::CanGetConsumeRebateReward(actid, orderId);
+    }
     Weak<activity::IActivityClientLogic> activityClient;
 
 private:

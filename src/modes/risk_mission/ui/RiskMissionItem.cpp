@@ -2,8 +2,9 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
-#include "modes/risk_mission/RiskMissionClientLogic.h"
 #include "modes/risk_mission/Tables.h"
+#include "modes/risk_mission/api/IRiskMissionLogic.h"
+#include "shell/player/Player.h"
 #include "social/statistics/api/Tables.h"
 
 namespace game::risk_mission {
@@ -21,9 +22,8 @@ void RiskMissionItem::Describe(Class<RiskMissionItem>& c) {
 }
 
 void RiskMissionItem::SetData(Ref<activity::BaseActivity> act, Ref<RiskMission_ITEM> crItem) {
-    const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton();
-    if (crItem && rewardRoot && logic)
-        if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+    if (crItem && rewardRoot)
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
             rewards->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(crItem->reward), rewardRoot, true);
     mAct = std::move(act);
     mcrItem = std::move(crItem);
@@ -38,9 +38,9 @@ void RiskMissionItem::SetData(Ref<activity::BaseActivity> act, Ref<RiskMission_I
 }
 
 void RiskMissionItem::RefreshStatus() {
-    const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton();
-    if (!mcrItem || !mAct || !logic)
+    if (!mcrItem || !mAct)
         return;
+    const Ref<IRiskMissionClientLogic> logic = GetPlayerLogic<IRiskMissionClientLogic>();
     const bool ended = mAct->IsState(activity::ActivityState::End);
     const bool finished = logic->CanGetConsumeRebateReward(mAct->guid, mcrItem->id);
     const bool claimed = logic->RiskMissionIsGetReward(mAct->guid, mcrItem->id);
@@ -51,8 +51,8 @@ void RiskMissionItem::RefreshStatus() {
 }
 
 void RiskMissionItem::OnClickRewardGet() {
-    if (const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton(); logic && mAct)
-        logic->TrtGetReward(mAct->guid, mcrItem);
+    if (mAct)
+        GetPlayerLogic<IRiskMissionClientLogic>()->TrtGetReward(mAct->guid, mcrItem);
 }
 
 } // namespace game::risk_mission

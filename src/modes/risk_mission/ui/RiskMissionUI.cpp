@@ -1,8 +1,9 @@
 #include "modes/risk_mission/ui/RiskMissionUI.h"
 
-#include "modes/risk_mission/RiskMissionClientLogic.h"
 #include "modes/risk_mission/Tables.h"
+#include "modes/risk_mission/api/IRiskMissionLogic.h"
 #include "modes/risk_mission/ui/RiskMissionItem.h"
+#include "shell/player/Player.h"
 
 namespace game::risk_mission {
 namespace {
@@ -24,8 +25,7 @@ void RiskMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
     if (const Ref<activity::UIActivityData> shown = As<activity::UIActivityData>(data))
         mAct = shown->activity;
     Build();
-    if (const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton())
-        logic->OnRiskMissionRefreshEvent.Add<&RiskMissionUI::RefreshStatus>(this);
+    GetPlayerLogic<IRiskMissionClientLogic>()->OnRiskMissionRefreshEvent.Add<&RiskMissionUI::RefreshStatus>(this);
 }
 
 void RiskMissionUI::Build() {
@@ -34,14 +34,11 @@ void RiskMissionUI::Build() {
     SetActive(actOverTime, !mAct->isForver);
     SetText(actTime, ClientText(PeriodText, mAct->startTime.month(), mAct->startTime.day(), mAct->endTime.month(),
                                 mAct->endTime.day()));
-    const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton();
-    if (!logic)
-        return;
-    if (const Ref<activity::IActivityClientLogic> activities = logic->activityClient.Lock(); activities && headRoot)
+    if (const auto activities = FindPlayerLogic<activity::IActivityClientLogic>(); activities && headRoot)
         if (const Ref<activity::IActivityTemplate> row = activities->GetActivityTemplate(mAct->type);
             row && !row->I_prefabImg().empty())
             AddGameInstanceAsync(row->I_prefabImg(), headRoot, {});
-    for (const Ref<RiskMission_ITEM>& mission : logic->GetRiskMissionItems(mAct)) {
+    for (const Ref<RiskMission_ITEM>& mission : GetPlayerLogic<IRiskMissionClientLogic>()->GetRiskMissionItems(mAct)) {
         const Ref<RiskMissionItem> entry = AddWidget<RiskMissionItem>(ItemPath, itemRoot);
         entry->SetData(mAct, mission);
         mItems.Add(entry);
@@ -63,7 +60,7 @@ void RiskMissionUI::RefreshActivity() {
 
 void RiskMissionUI::OnDestroy() {
     ActivityComplexChildWidget::OnDestroy();
-    if (const Ref<RiskMissionClientLogic> logic = RiskMissionClientLogic::singleton())
+    if (const auto logic = FindPlayerLogic<IRiskMissionClientLogic>())
         logic->OnRiskMissionRefreshEvent.Remove<&RiskMissionUI::RefreshStatus>(this);
 }
 
