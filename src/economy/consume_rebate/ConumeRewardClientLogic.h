@@ -6,6 +6,7 @@
 
 #include "base/Event.h"
 #include "base/Guid.h"
+#include "economy/consume_rebate/api/IConumeRewardLogic.h"
 #include "records/activity/IActivity.h"
 #include "records/consume_rebate/ConumeRewardData.h"
 #include "shell/player/PlayerLogicPublic.h"
@@ -18,13 +19,13 @@ class Node;
 
 namespace game::consume_rebate {
 
-class ConumeRewardClientLogic final : public PlayerLogicPublicSingleton<ConumeRewardClientLogic> {
+class ConumeRewardClientLogic final : public PlayerLogicPublicSingleton<ConumeRewardClientLogic>,
+                                      public IConumeRewardLogic {
 public:
     void SyncActConsume(Guid actId, int diaNum);
-    void TrtGetReward(Guid actGuid, const Ref<DBConsumeRewardItem>& stage);
-    bool ConsumeRebateIsGetReward(Guid actid, int orderId) const;
-    /// 0 while none is stored.
-    int GetConsumeProcess(Guid actid) const;
+    void TrtGetReward(Guid actGuid, const Ref<DBConsumeRewardItem>& stage) override;
+    bool ConsumeRebateIsGetReward(Guid actid, int orderId) const override;
+    int GetConsumeProcess(Guid actid) const override;
     bool HasPayShopRebatReady() const;
     bool HasPayShopRebatReady(int group) const;
     int CanGetRebat() const { return HasPayShopRebatReady() ? 1 : 0; }
@@ -36,9 +37,6 @@ public:
     void RegActivityRed(const Ref<Node>& entry, const Ref<activity::IActivity>& activity);
 
     const Ref<ConumeRewardPublicDatas>& data() const { return publicData; }
-
-    /// A claim was granted.
-    Event<> OnConsumRewardRefreshEvent;
 
 private:
     void Load() override;

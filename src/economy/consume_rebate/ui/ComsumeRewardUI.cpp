@@ -1,7 +1,8 @@
 #include "economy/consume_rebate/ui/ComsumeRewardUI.h"
 
-#include "economy/consume_rebate/ConumeRewardClientLogic.h"
+#include "economy/consume_rebate/api/IConumeRewardLogic.h"
 #include "economy/consume_rebate/ui/ConsumeRewardItem.h"
+#include "shell/player/Player.h"
 
 namespace game::consume_rebate {
 namespace {
@@ -22,8 +23,7 @@ void ComsumeRewardUI::CreateImpl(const Ref<ComplexChildData>& data) {
     if (const Ref<activity::UIActivityData> shown = As<activity::UIActivityData>(data); shown && shown->activity)
         mAct = As<ConumeRewardActivity>(shown->activity);
     Refresh();
-    if (const Ref<ConumeRewardClientLogic> logic = ConumeRewardClientLogic::singleton())
-        logic->OnConsumRewardRefreshEvent.Add<&ComsumeRewardUI::RefreshStatus>(this);
+    GetPlayerLogic<IConumeRewardLogic>()->OnConsumRewardRefreshEvent.Add<&ComsumeRewardUI::RefreshStatus>(this);
 }
 
 void ComsumeRewardUI::Refresh() {
@@ -54,7 +54,7 @@ void ComsumeRewardUI::RefreshActivity() {
 
 void ComsumeRewardUI::OnDestroy() {
     ActivityComplexChildWidget::OnDestroy();
-    if (const Ref<ConumeRewardClientLogic> logic = ConumeRewardClientLogic::singleton())
+    if (const auto logic = FindPlayerLogic<IConumeRewardLogic>())
         logic->OnConsumRewardRefreshEvent.Remove<&ComsumeRewardUI::RefreshStatus>(this);
 }
 

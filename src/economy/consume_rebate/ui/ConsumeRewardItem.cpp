@@ -1,9 +1,10 @@
 #include "economy/consume_rebate/ui/ConsumeRewardItem.h"
 
-#include "economy/consume_rebate/ConumeRewardClientLogic.h"
 #include "economy/consume_rebate/Tables.h"
+#include "economy/consume_rebate/api/IConumeRewardLogic.h"
 #include "economy/money/api/MoneyIconUI.h"
 #include "economy/reward/api/IRewardLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::consume_rebate {
 
@@ -21,9 +22,8 @@ void ConsumeRewardItem::Describe(Class<ConsumeRewardItem>& c) {
 }
 
 void ConsumeRewardItem::SetData(Ref<ConumeRewardActivity> act, Ref<DBConsumeRewardItem> stage) {
-    const Ref<ConumeRewardClientLogic> logic = ConumeRewardClientLogic::singleton();
-    if (stage && rewardRoot && logic)
-        if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+    if (stage && rewardRoot)
+        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
             rewards->CreateRewardGrids(stage->rewardList, rewardRoot, true);
     if (money)
         money->ResetIcon(money::Currency::SystemYB);
@@ -36,9 +36,9 @@ void ConsumeRewardItem::SetData(Ref<ConumeRewardActivity> act, Ref<DBConsumeRewa
 }
 
 void ConsumeRewardItem::RefreshStatus() {
-    const Ref<ConumeRewardClientLogic> logic = ConumeRewardClientLogic::singleton();
-    if (!mcrItem || !mAct || !logic)
+    if (!mcrItem || !mAct)
         return;
+    const Ref<IConumeRewardLogic> logic = GetPlayerLogic<IConumeRewardLogic>();
     const int done = logic->GetConsumeProcess(mAct->guid);
     SetText(progress, Format("{0}/{1}", done, mcrItem->num));
     const bool reached = done >= mcrItem->num;
@@ -51,8 +51,8 @@ void ConsumeRewardItem::RefreshStatus() {
 }
 
 void ConsumeRewardItem::OnClickRewardGet() {
-    if (const Ref<ConumeRewardClientLogic> logic = ConumeRewardClientLogic::singleton(); logic && mAct)
-        logic->TrtGetReward(mAct->guid, mcrItem);
+    if (mAct)
+        GetPlayerLogic<IConumeRewardLogic>()->TrtGetReward(mAct->guid, mcrItem);
 }
 
 } // namespace game::consume_rebate
