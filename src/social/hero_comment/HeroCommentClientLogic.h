@@ -20,7 +20,7 @@ public:
     /// Another hero first empties the tab, then brings that hero's comments.
     Task<> Refresh(int heroId) override;
 
-    int CurrentHero() const { return currentHero; }
+    int CurrentHero() const override { return currentHero; }
 
 private:
     Task<> Fetch(int heroId);

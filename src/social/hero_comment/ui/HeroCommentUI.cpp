@@ -1,6 +1,7 @@
 #include "social/hero_comment/ui/HeroCommentUI.h"
 
-#include "social/hero_comment/HeroCommentClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/hero_comment/api/IHeroCommentClientLogic.h"
 #include "ui/widgets/lists/ALoopList.h"
 
 namespace game::hero_comment {
@@ -11,12 +12,11 @@ void HeroCommentUI::Describe(Class<HeroCommentUI>& c) {
 }
 
 void HeroCommentUI::OnEnable() {
-    if (const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton())
-        logic->GetNewCommentEvent.Add<&HeroCommentUI::GetNewComment>(this);
+    GetPlayerLogic<IHeroCommentClientLogic>()->GetNewCommentEvent.Add<&HeroCommentUI::GetNewComment>(this);
 }
 
 void HeroCommentUI::OnDisable() {
-    if (const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton())
+    if (const auto logic = FindPlayerLogic<IHeroCommentClientLogic>())
         logic->GetNewCommentEvent.Remove<&HeroCommentUI::GetNewComment>(this);
 }
 
@@ -24,13 +24,12 @@ void HeroCommentUI::Refresh(int resid) {
     ZongLanTab::Refresh(resid);
     if (content)
         content->SetData(heroCommentList, true);
-    const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton();
-    if (logic && logic->CurrentHero() != resid)
+    if (GetPlayerLogic<IHeroCommentClientLogic>()->CurrentHero() != resid)
         ShowWhenDelivered(resid);
 }
 
 Task<> HeroCommentUI::ShowWhenDelivered(int resid) {
-    co_await HeroCommentClientLogic::singleton()->Refresh(resid);
+    co_await GetPlayerLogic<IHeroCommentClientLogic>()->Refresh(resid);
     // The delivery only fills the list; the rows take it when the tab is refreshed, unless it shows another hero now.
     if (!IsDestroyed() && heroID == resid && node()->activeInTree())
         Refresh(resid);

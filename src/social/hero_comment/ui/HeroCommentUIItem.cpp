@@ -1,7 +1,8 @@
 #include "social/hero_comment/ui/HeroCommentUIItem.h"
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
-#include "social/hero_comment/HeroCommentClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/hero_comment/api/IHeroCommentClientLogic.h"
 
 namespace game::hero_comment {
 
@@ -16,12 +17,11 @@ void HeroCommentUIItem::Describe(Class<HeroCommentUIItem>& c) {
 }
 
 void HeroCommentUIItem::OnEnable() {
-    if (const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton())
-        logic->RefreshOneCommentEvent.Add<&HeroCommentUIItem::RefreshOne>(this);
+    GetPlayerLogic<IHeroCommentClientLogic>()->RefreshOneCommentEvent.Add<&HeroCommentUIItem::RefreshOne>(this);
 }
 
 void HeroCommentUIItem::OnDisable() {
-    if (const Ref<HeroCommentClientLogic> logic = HeroCommentClientLogic::singleton())
+    if (const auto logic = FindPlayerLogic<IHeroCommentClientLogic>())
         logic->RefreshOneCommentEvent.RemoveAll(this);
 }
 
