@@ -30,7 +30,9 @@ public:
     float GetPrivilegeAddRate(PrivilegeEnum privilege) const override;
 
     PrivilegeState GetPrivilegeState(int privilegeID) const;
-    Ref<PrivilegeData> GetPrivilegeData(int privilegeID) const { return publicData->Privileges.Get(privilegeID); }
+    Ref<PrivilegeData> GetPrivilegeData(int privilegeID) const override {
+        return publicData->Privileges.Get(privilegeID);
+    }
     bool IsHavePrivilege(const Ref<PrivilegeData>& data) const;
     bool IsCanUseDetailPrivilege(int privilegeEnumID) const;
     Ref<DetailPrivilegeValue> GetDetailPrivilegeValue(int privilegeID, int privilegeEnumID) const;

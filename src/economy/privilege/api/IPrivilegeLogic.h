@@ -15,6 +15,7 @@
 #include "base/Ref.h"
 #include "economy/reward/api/ICountableGrid.h"
 #include "records/privilege/Enums.h"
+#include "records/privilege/PrivilegeData.h"
 #include "records/reward/RewardSet.h"
 #include "ui/text/ClientString.h"
 
@@ -111,6 +112,8 @@ public:
     virtual Ref<IPrivilegeGrid> CreatGrid(int templateId, const Ref<Node>& parent) = 0;
     /// The lines of its bonuses. Nothing for an unknown privilege.
     virtual std::optional<PrivilegeTableMsg> GetPrivilegeTableMsg(int privilegeID) const = 0;
+    /// Null for a privilege that the player has never had.
+    virtual Ref<PrivilegeData> GetPrivilegeData(int privilegeID) const = 0;
 };
 
 } // namespace game::privilege

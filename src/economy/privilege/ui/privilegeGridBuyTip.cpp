@@ -1,9 +1,10 @@
 #include "economy/privilege/ui/privilegeGridBuyTip.h"
 
-#include "economy/privilege/PrivilegeClientLogic.h"
+#include "economy/privilege/api/IPrivilegeLogic.h"
 #include "economy/privilege/api/PrivilegePublicPlugin.h"
 #include "economy/shop/api/ShopPublicPlugin.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 
 namespace game::privilege {
@@ -34,16 +35,14 @@ void privilegeGridBuyTip::SetData(const Ref<shop::ShopBuyData>& buyData) {
     SetText(itemName, texts->I_name());
     SetText(itemDesc, texts->I_desc());
     const int privilegeId = item->shopTemplate->mainItem().id;
-    if (const Ref<PrivilegeClientLogic> privileges = PrivilegeClientLogic::singleton())
-        privileges->CreatGrid(privilegeId, itemRoot);
+    GetPlayerLogic<IPrivilegeClientLogic>()->CreatGrid(privilegeId, itemRoot);
     if (const Ref<IPrivilegeTemplate> row = PrivilegePublicPlugin::GetPrivilegeTemplate(privilegeId))
         SetText(duration, Format("{0}", row->Duration() / Day));
     UpdateLeftPrivieTimeMsg(privilegeId);
 }
 
 void privilegeGridBuyTip::UpdateLeftPrivieTimeMsg(int priID) {
-    const Ref<PrivilegeClientLogic> privileges = PrivilegeClientLogic::singleton();
-    const Ref<PrivilegeData> owned = privileges ? privileges->GetPrivilegeData(priID) : nullptr;
+    const Ref<PrivilegeData> owned = GetPlayerLogic<IPrivilegeClientLogic>()->GetPrivilegeData(priID);
     if (!owned)
         return game::SetActive(leftTimeRoot, false);
     const int left = owned->OverSecond - TimeMgr::singleton()->totalSecond();
