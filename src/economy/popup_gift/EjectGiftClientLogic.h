@@ -5,23 +5,21 @@
 // the saved list, and the first one not shown yet pops up. Closing the pop-up marks its gift as shown. While a gift's
 // offer lasts and is not sold out, the hub's gift button opens it again.
 
-#include "economy/activity/api/ITimedOffers.h"
+#include "economy/popup_gift/api/IEjectGiftLogic.h"
 #include "records/popup_gift/EjectGiftData.h"
 #include "records/shop/ShopData.h"
 #include "shell/player/PlayerLogicPublic.h"
 
 namespace game::popup_gift {
 
-class EjectGiftClientLogic final : public PlayerLogicPublicSingleton<EjectGiftClientLogic>,
-                                   public activity::IEjectGiftClientLogic {
+class EjectGiftClientLogic final : public PlayerLogicPublicSingleton<EjectGiftClientLogic>, public IEjectGiftLogic {
 public:
     Ref<activity::EjectGiftData> MainGift() override;
     void ShowMainEjectGift() override;
     /// Asks for a gift or shows one; nothing while a guide runs.
     void TryOpenEjectGift();
     void CheckLevel(int level, int oldLevel);
-    /// Marks the gift shown and tells the server.
-    void ConfirmPopGift(const Ref<EjectGiftData>& data);
+    void ConfirmPopGift(const Ref<EjectGiftData>& data) override;
     void CloseEjectGift() {}
 
     const Ref<EjectGiftPublicDatas>& data() const { return publicData; }

@@ -1,8 +1,8 @@
 #include "economy/popup_gift/ui/UIEjectGift.h"
 
 #include "economy/money/api/MoneyCostUI.h"
-#include "economy/popup_gift/EjectGiftClientLogic.h"
 #include "economy/popup_gift/Tables.h"
+#include "economy/popup_gift/api/IEjectGiftLogic.h"
 #include "economy/popup_gift/api/Windows.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/shop/api/Goods.h"
@@ -10,6 +10,7 @@
 #include "economy/shop/api/ShopPublicPlugin.h"
 #include "framework/log/MyLog.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "tables/SystemSwitchMgr.h"
 #include "ui/widgets/text/TextGroup.h"
 
@@ -17,8 +18,7 @@ namespace game::popup_gift {
 namespace {
 
 Ref<shop::IShopClientLogic> Shops() {
-    const Ref<EjectGiftClientLogic> logic = EjectGiftClientLogic::singleton();
-    return logic ? logic->FindPlayerLogic<shop::IShopClientLogic>() : nullptr;
+    return FindPlayerLogic<shop::IShopClientLogic>();
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void UIEjectGift::CreateImp() {
 }
 
 void UIEjectGift::DestroyImp() {
-    if (const Ref<EjectGiftClientLogic> logic = EjectGiftClientLogic::singleton(); logic && mData)
+    if (const auto logic = FindPlayerLogic<IEjectGiftLogic>(); logic && mData)
         logic->ConfirmPopGift(mData);
     View::DestroyImp();
 }
@@ -110,10 +110,9 @@ void UIEjectGift::ShowReward(int type) {
 }
 
 void UIEjectGift::ShowIcon() {
-    const Ref<EjectGiftClientLogic> logic = EjectGiftClientLogic::singleton();
-    if (!rewardRoot || !giftPicture || !giftPicture->rewards || !logic)
+    if (!rewardRoot || !giftPicture || !giftPicture->rewards)
         return;
-    if (const auto rewards = logic->FindPlayerLogic<reward::IRewardLogic>())
+    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
         rewards->CreateRewardGrids(giftPicture->rewards, rewardRoot, true);
 }
 
