@@ -6,11 +6,12 @@
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/arena/api/PlayerHead.h"
-#include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
+#include "modes/power_ranking/api/IBattleValueRankingLogic.h"
 #include "modes/power_ranking/api/Windows.h"
 #include "records/power_ranking/Remote.h"
 #include "shell/helpers/ranking/PlaceBands.h"
+#include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/text/ClientString.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
@@ -34,8 +35,7 @@ std::string TimeOfDay(DateTime time) {
 }
 
 void ShowRewards(const Ref<Node>& parent, int rewardID, float size) {
-    const Ref<BattleValueRankingClientLogic> logic = BattleValueRankingClientLogic::singleton();
-    const auto rewards = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardID);
     if (!rewards || !set)
         return;
@@ -69,8 +69,7 @@ void BattleValueRankingActivityUI::Describe(Class<BattleValueRankingActivityUI>&
 void BattleValueRankingActivityUI::OnStart() {
     ComplexChildWidget::OnStart();
     SetText(desc, ClientText(DescText));
-    const Ref<BattleValueRankingClientLogic> logic = BattleValueRankingClientLogic::singleton();
-    const auto activities = logic ? logic->FindPlayerLogic<activity::IActivityPublicLogic>() : nullptr;
+    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
     const List<Ref<activity::BaseActivity>> found =
         activities ? activities->GetActivitiesByType(activity::ActivityEnum::BattleValueRanking)
                    : List<Ref<activity::BaseActivity>>();
@@ -116,20 +115,21 @@ void BattleValueRankingItemUI::SetData(const Value& data, int) {
 }
 
 void BattleValueRankingItemUI::Show(const Ref<RankingPlayer>& player) {
-    const Ref<BattleValueRankingClientLogic> logic = BattleValueRankingClientLogic::singleton();
+    const Ref<IBattleValueRankingLogic> logic = GetPlayerLogic<IBattleValueRankingLogic>();
+    const Ref<Player> me = Player::Me();
     if (player) {
         PlayerMsg = player;
     } else {
         PlayerMsg = New<RankingPlayer>();
-        PlayerMsg->info = logic->baseInfo();
+        PlayerMsg->info = me->baseInfo();
     }
     if (playerHeadRoot)
         playerHeadRoot->Init(PlayerMsg);
     const Guid guid = PlayerMsg->info ? PlayerMsg->info->guid : Guid();
     const int pos = logic->rankingMgr->GetPos(guid);
-    if (pos < 1 && guid == logic->guid()) {
+    if (pos < 1 && guid == me->guid()) {
         const Ref<BattleValueRankingItemUI> self(this);
-        logic->SendR(IBattleValueRankingServer::GetMyPosRanking)
+        me->SendR(IBattleValueRankingServer::GetMyPosRanking)
             .SetCallback([self](bool ok, const Ref<RankingPlayerTemp>& own) {
                 if (ok && own && !self->IsDestroyed())
                     self->InitMsg(own->pos);
@@ -224,8 +224,8 @@ void BattleValueRankingUI::CreateImp() {
     if (!myItem)
         return;
     myItem->node()->SetActive(false);
-    const Ref<BattleValueRankingClientLogic> logic = BattleValueRankingClientLogic::singleton();
-    logic->SendR(IBattleValueRankingServer::GetMyPosRanking)
+    Player::Me()
+        ->SendR(IBattleValueRankingServer::GetMyPosRanking)
         .SetCallback([self = Ref<BattleValueRankingUI>(this)](bool ok, const Ref<RankingPlayerTemp>& own) {
             if (!ok || !own || self->IsDestroyed() || !self->myItem)
                 return;
@@ -235,7 +235,7 @@ void BattleValueRankingUI::CreateImp() {
 }
 
 void BattleValueRankingUI::RefreshRanking() {
-    const Ref<BattleValueRankingClientLogic> logic = BattleValueRankingClientLogic::singleton();
+    const Ref<IBattleValueRankingLogic> logic = GetPlayerLogic<IBattleValueRankingLogic>();
     logic->RefreshRanking([self = Ref<BattleValueRankingUI>(this), logic] {
         if (!self->IsDestroyed())
             self->ShowRankingList(logic->rankingMgr->rankingPlayers);
