@@ -62,13 +62,14 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     // Twelve more, from level 5 down, for the ranking.
     const char* names[] = {"Amber_Vale", "Birch_Hall",    "Cinder_Keep", "Dawn_Riders", "Elm_Court", "Frost_Gate",
                            "Glen_Watch", "Harbor_Lights", "Iron_Pine",   "Jade_River",  "Kite_Hill", "Lumen_Way"};
+    const char* chairs[] = {"Osmund", "Marlow", "Tarrin", "Umber", "Vesper", "Halden",
+                            "Yarrow", "Zinnia", "Alder",  "Pell",  "Clover", "Dorin"};
     for (int n = 0; n < 12; ++n) {
         const Ref<UnionData> other = AddGuild(names[n], 1004 + n, 5 - n / 3, EApproveType::NeedApprove, 20);
-        other->notice = Format("Guild_number_{0}.", 1004 + n);
-        AddMember(*other, AddPlayer(Format("Head_{0}", 1004 + n), Lowmere, n % 2 == 0, now.AddHours(-n))->guid,
-                  EMemberPosition::Chairman);
+        other->notice = Format("{0}_welcomes_steady_fighters.", names[n]);
+        AddMember(*other, AddPlayer(chairs[n], Lowmere, n % 2 == 0, now.AddHours(-n))->guid, EMemberPosition::Chairman);
         for (int m = 0; m < n % 4; ++m)
-            AddMember(*other, AddPlayer(Format("Mate_{0}_{1}", 1004 + n, m), Lowmere, false, now.AddDays(-1))->guid,
+            AddMember(*other, AddPlayer(Format("{0}_{1}", chairs[n], m + 2), Lowmere, false, now.AddDays(-1))->guid,
                       EMemberPosition::Member);
     }
     AddPlayer("Fern", Lowmere, true, now.AddHours(-1));

@@ -310,8 +310,8 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     const std::vector<std::string> names = TextsOf("ranking/list/name");
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names[0], "Cinder_Keep");
-    EXPECT_EQ(TextOf("ranking/chairmanName"), "Head_1006");
-    EXPECT_EQ(TextOf("ranking/notice"), "Guild_number_1006.");
+    EXPECT_EQ(TextOf("ranking/chairmanName"), "Tarrin");
+    EXPECT_EQ(TextOf("ranking/notice"), "Cinder_Keep_welcomes_steady_fighters.");
     EXPECT_TRUE(IsShown("ranking/Apply"));
     EXPECT_FALSE(IsShown("ranking/mine"));
 
