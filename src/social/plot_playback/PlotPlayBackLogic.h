@@ -22,24 +22,6 @@ using plot::PlotBackData;
 using plot::PlotBackExtra;
 using plot::PlotPlayBackPublicDatas;
 
-/// The group key of the activity stages' dialogues in `PlayBackItemsDic`; main-line chapters are keyed by number.
-constexpr int ActivityGroup = -100;
-
-/// One dialogue that the list offers to watch again.
-class PlayBackItemUIData : public Object {
-public:
-    PlayBackItemUIData() = default;
-    PlayBackItemUIData(int onHookID, bool isNew, int state, int stageID)
-        : onHookID(onHookID), isNew(isNew), state(state), stageID(stageID) {}
-
-    /// A main-line stage's idle id; `ActivityGroup` for an activity stage's dialogue; -1 and -2 for the prologue's
-    /// animation and video.
-    int onHookID = 0;
-    bool isNew = false;
-    int state = 0; // 0 the start talk, 1 the victory talk
-    int stageID = 0;
-};
-
 /// What both ends know: which main-line dialogues were watched again, and which activity stages' dialogues may be.
 class PlotPlayBackPublicLogic : public PlayerLogicPublic, public virtual IPlotPlayBackPublicLogic {
 public:
@@ -71,13 +53,12 @@ class PlotPlayBackClientLogic final
 public:
     /// The first entry with both values, walking the groups in key order; null when there is none.
     Ref<PlayBackItemUIData> GetPlayBackItem(int onhookID, int state) const;
-    /// After a new entry was replayed: it is no longer new, and is recorded as watched.
-    void LookPlotOver(int onHookID, int state);
+    void LookPlotOver(int onHookID, int state) override;
     /// Rebuilds PlayBackItemsDic from the tables and the saved block.
     void HandleData();
 
-    /// By chapter number, with `ActivityGroup` for the activity stages; each in the order of the tables.
-    const Dict<int, List<Ref<PlayBackItemUIData>>>& PlayBackItems() const { return PlayBackItemsDic; }
+    const Dict<int, List<Ref<PlayBackItemUIData>>>& PlayBackItems() const override { return PlayBackItemsDic; }
+    const Ref<PlotPlayBackPublicDatas>& data() const override { return PlotPlayBackPublicLogic::data(); }
 
     Ref<main_line::IMainLinePublicLogic> mainLinePublicLogic() const;
     Ref<talk::ITalkLogic> talkLogic() const;

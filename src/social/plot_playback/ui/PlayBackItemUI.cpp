@@ -7,7 +7,7 @@
 #include "records/plot/Remote.h"
 #include "resources/config/GameConfig.h"
 #include "shell/player/Player.h"
-#include "social/plot_playback/PlotPlayBackLogic.h"
+#include "social/plot_playback/api/IPlotPlayBackLogic.h"
 #include "social/talk/api/ITalkLogic.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/stages/stage_ITEM.h"
@@ -65,8 +65,7 @@ void PlayBackItemUI::InitUI() {
         return;
     }
     if (data->onHookID != ActivityGroup) {
-        const Ref<main_line::IMainLinePublicLogic> mainLine =
-            PlotPlayBackClientLogic::singleton()->mainLinePublicLogic();
+        const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
         const int current = mainLine ? mainLine->OnHookStageID() : 0;
         const bool over = mainLine && mainLine->isMainLineStageOver(data->onHookID);
         const bool locked = data->state == VictoryTalk ? !over : data->onHookID != current && !over;
@@ -93,7 +92,7 @@ void PlayBackItemUI::InitUI() {
     SetText(stageName, Format("{0} {1}", text ? text->name : std::string(),
                               ClientText(victory ? VictoryTalkLabel : StartTalkLabel)));
 
-    const Ref<talk::ITalkLogic> talks = PlotPlayBackClientLogic::singleton()->talkLogic();
+    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
     const Ref<talk::TalkMsgData> shown = talks ? talks->GetTalkMsgShowData(talkID, talkMsgID) : nullptr;
     if (!shown) {
         MyLog::LogError("talk show data is null,talkID:{0}", talkID);
@@ -157,13 +156,13 @@ void PlayBackItemUI::PlayBack() {
         UIMgr::singleton()->PlayCG(GameConfig::Current().language + "/CG.mp4");
         return;
     }
-    const Ref<PlotPlayBackClientLogic> logic = PlotPlayBackClientLogic::singleton();
-    if (const Ref<talk::ITalkLogic> talks = logic->talkLogic())
+    const Ref<IPlotPlayBackClientLogic> logic = GetPlayerLogic<IPlotPlayBackClientLogic>();
+    if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
         talks->ShowTalk(talkID, {});
     if (!data->isNew)
         return;
     SetActive(newSign, false);
-    logic->SendR(plot::IPlotPlayBackServer::PlayPlot, data->onHookID, data->state);
+    Player::Me()->SendR(plot::IPlotPlayBackServer::PlayPlot, data->onHookID, data->state);
     logic->LookPlotOver(data->onHookID, data->state);
 }
 

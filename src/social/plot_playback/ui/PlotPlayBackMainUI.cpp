@@ -4,7 +4,8 @@
 #include "framework/log/MyLog.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/main_line/api/Tables.h"
-#include "social/plot_playback/PlotPlayBackLogic.h"
+#include "shell/player/Player.h"
+#include "social/plot_playback/api/IPlotPlayBackLogic.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/widgets/tabs/TabList.h"
@@ -33,7 +34,7 @@ void PlotPlayBackMainUI::Describe(Class<PlotPlayBackMainUI>& c) {
 
 void PlotPlayBackMainUI::OnStart() {
     View::OnStart();
-    const Ref<PlotPlayBackClientLogic> logic = PlotPlayBackClientLogic::singleton();
+    const Ref<IPlotPlayBackClientLogic> logic = GetPlayerLogic<IPlotPlayBackClientLogic>();
     money::AddTitleBar(*this, ClientText(TitleText));
 
     // The prologue, every chapter with dialogues, and the activity stages' tab, which follows the last chapter's in
@@ -68,7 +69,7 @@ void PlotPlayBackMainUI::ShowPlayBackItems(int chapterID) {
         return;
     }
     ShowItems.Clear();
-    const Ref<PlotPlayBackClientLogic> logic = PlotPlayBackClientLogic::singleton();
+    const Ref<IPlotPlayBackClientLogic> logic = GetPlayerLogic<IPlotPlayBackClientLogic>();
 
     if (chapterID == Prologue) {
         const List<Ref<PlayBackItemUIData>> prologue{New<PlayBackItemUIData>(PrologueAnimation, false, 0, 0),
@@ -79,7 +80,7 @@ void PlotPlayBackMainUI::ShowPlayBackItems(int chapterID) {
         const int total = group->Count();
         int open = total;
         if (chapterID != ActivityGroup) {
-            const Ref<main_line::IMainLinePublicLogic> mainLine = logic->mainLinePublicLogic();
+            const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
             const int current = mainLine ? mainLine->OnHookStageID() : 0;
             for (const Ref<PlayBackItemUIData>& entry : *group)
                 if (entry->state == 0 ? entry->onHookID > current : entry->onHookID >= current)
