@@ -53,10 +53,14 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         const bool isAI = robots.Contains(place);
         const std::string name = place <= 19 ? Names[place - 1] : Format("Challenger {0}", place);
         ranking.Add(Player(place, name, isAI));
+        startingPlaces.Set(PlaceGuid(place), place);
     }
     ArenaPlayerData& me = At(OwnPlace);
     me.info = own;
     me.battleValue = own->battleValue;
+    startingPlaces.Set(own->guid, OwnPlace);
+    // The player's battle value follows the heroes, and the others' stand above and below it.
+    gate.onPoll.Add(this, [this] { FollowPower(); });
     me.talkContent = extra->talkContent;
     me.likeCount_Sum = extra->likeCountSum;
     At(4).talkContent = "The tide turns for the patient";
@@ -148,6 +152,19 @@ Guid ArenaAnswers::Named(const std::string& name) const {
     if (name == "C")
         return PlaceGuid(5);
     return own->guid;
+}
+
+void ArenaAnswers::FollowPower() {
+    const auto follow = [this](ArenaPlayerData& entry) {
+        if (const int* place = entry.info ? startingPlaces.Find(entry.info->guid) : nullptr)
+            entry.battleValue = own->battleValue * 2 * OwnPlace / (*place + OwnPlace);
+    };
+    for (ArenaPlayerData& entry : ranking)
+        follow(entry);
+    for (const Ref<DBBattleRecordSimpleData>& summary : summaries) {
+        follow(summary->Attacker);
+        follow(summary->Defenser);
+    }
 }
 
 ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool isAI) const {

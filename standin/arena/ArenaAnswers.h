@@ -38,6 +38,8 @@ public:
     Ref<arena::ArenaExtraData> extra = New<arena::ArenaExtraData>();
     int challengeLimitSecond = -1;
     List<arena::ArenaPlayerData> ranking;
+    /// Where each listed player stood when the list was made.
+    Dict<Guid, int> startingPlaces;
     List<int> opponents{3, 9, 7, 10, 11};
     List<int> robots{3, 9};
     /// The places whose defence beats the player's arena team.
@@ -49,6 +51,9 @@ public:
     bool clearAccepted = true;
 
 private:
+    /// Sets every listed battle value from the player's as it is now: the player's own, and the others' at their
+    /// starting place above or below it.
+    void FollowPower();
     arena::ArenaPlayerData Player(int place, const std::string& name, bool isAI) const;
     List<arena::ArenaPlayerData> Opponents();
     arena::StartBattleResult Lock(int pos, Guid plyGuid);

@@ -38,6 +38,8 @@ void Gate::Poll(int milliseconds) {
     const auto decode = [this](ByteView bytes) { decoder.OnRecive(bytes, [this](const auto& msg) { Process(msg); }); };
     if (!RunGuarded("stand-in gate", [&] { link.Receive(decode); }))
         link.Cut();
+    if (std::exchange(ranCalls, false))
+        RunGuarded("stand-in calls run", [this] { onCallsRun.Raise(); });
     link.Flush();
 }
 
@@ -76,6 +78,7 @@ void Gate::Run(const MessageRef<MessageCall>& call, std::optional<int> appId) {
     if (call->isValidateID() && !runIds.Add(call->id()))
         return;
     call->transe_to_run(nullptr);
+    ranCalls = true;
     if (recordCalls)
         calls.Add({call, appId});
 

@@ -91,6 +91,9 @@ public:
     GateLink link;
     /// At the start of every Poll, for answers that follow the clock.
     Event<> onPoll;
+    /// At the end of a Poll that ran calls, before what they pushed is sent: for state that follows from what several
+    /// features keep.
+    Event<> onCallsRun;
     /// The calls that were run, in order.
     List<ReceivedCall> calls;
     /// Switch it off where the gate runs for long.
@@ -124,6 +127,7 @@ private:
     /// Older messages are missing on this link, so new ones have to wait behind them.
     bool awaitingVerify = false;
     bool duplicateNext = false;
+    bool ranCalls = false;
 };
 
 } // namespace game::standin

@@ -15,8 +15,7 @@ constexpr const char* Names[] = {"Ash", "Birch", "Cedar", "Dawn", "Ember"};
 
 PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
     // The player's own row is the player, so it has the name and the power that the player has now; the others
-    // stand above and below it in that power.
-    const int64_t power = server.player->baseInfo->battleValue;
+    // stand above and below it in that power (Since).
     for (int place = 1; place <= Places; ++place) {
         const auto player = ranking.Add(New<RankingPlayer>());
         if (place == OwnPlace) {
@@ -28,7 +27,7 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
             player->info->level = 60 - place / 6;
             player->info->HeadImgID = 26 + place % 10;
         }
-        player->info->rankingBattleValue.maxBattleValue = power * 2 * OwnPlace / (place + OwnPlace);
+        startingPlaces.Set(player->info->guid, place);
     }
 
     gate.On(IBattleValueRankingServer::RequestRankingList, [this](uint64_t version) { return Since(version); });
@@ -47,6 +46,10 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
 Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) const {
     const auto result = New<RankingDataResult>();
     if (version == 0) {
+        const int64_t power = server.player->baseInfo->battleValue;
+        for (const Ref<RankingPlayer>& player : ranking)
+            if (const int* place = startingPlaces.Find(player->info->guid))
+                player->info->rankingBattleValue.maxBattleValue = power * 2 * OwnPlace / (*place + OwnPlace);
         result->version = 7;
         result->rankingList = ranking;
         return result;

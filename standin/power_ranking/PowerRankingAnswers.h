@@ -20,6 +20,9 @@ public:
 
 private:
     Ref<power_ranking::RankingDataResult> Since(uint64_t version) const;
+
+    /// Each player's place in the list as it was made, which sets its value against the player's.
+    Dict<Guid, int> startingPlaces;
 };
 
 } // namespace game::standin

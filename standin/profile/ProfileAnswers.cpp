@@ -11,7 +11,7 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
     const Ref<PlayerInfo> me = server.player->baseInfo;
     me->display_id = 1003;
     me->exp = 1200;
-    me->battleValue = 12840;
+    gate.onCallsRun.Add(this, [this] { FollowBattleValue(); });
 
     gate.On(IPlayerUserServer::ChangePlayerName, [this](const std::string& name) { Rename(name); });
     gate.On(IPlayerUserServer::ChangePlayerHeadImage, [this, me](int id) { return Wear(me->HeadImgID, id); });
@@ -29,6 +29,9 @@ void ProfileAnswers::PushOnSelection() {
     saved->name = me->name;
     saved->display_id = me->display_id;
     gate.Push(IPlayerUserClient::SetInitData, saved);
+    selected = true;
+    me->battleValue = BattleValue();
+    gate.Push(IPlayerUserClient::OnBattleValueChange, me->battleValue);
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
     gate.Push(IPlayerUserClient::SyncOnlineTime, onlineSeconds);
     gate.Push(IPlayerUserClient::OnRiskerChange, rank);

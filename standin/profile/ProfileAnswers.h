@@ -5,8 +5,12 @@
 
 namespace game::standin {
 
-/// Level, experience, name and display model are those of the server's player; the rest of the profile is in `saved`.
-/// Any name but one that is taken is accepted, and so is any portrait or frame.
+/// Level, experience, name, display model and battle value are those of the server's player; the rest of the profile
+/// is in `saved`. Any name but one that is taken is accepted, and so is any portrait or frame.
+///
+/// The player's battle value is that of the main line's team, as the client's team reckons it: each hero's from the
+/// attributes and skills with which it fights, with the fetter skills that the team gives it. It is reckoned again
+/// after every round of calls, so that it follows the team and the heroes, and pushed when it moved.
 class ProfileAnswers final : public Answers {
 public:
     static constexpr const char* TakenName = "Brann";
@@ -15,6 +19,12 @@ public:
 
     void PushOnSelection() override;
 
+    /// The battle value of a stored team's places, the first place being slot 1; a place whose hero the player does
+    /// not own counts nothing.
+    int64_t TeamBattleValue(const List<Guid>& places) const;
+    /// The player's battle value as it stands now, without storing it.
+    int64_t BattleValue() const;
+
     const Ref<profile::PlayerInitData> saved = New<profile::PlayerInitData>();
     int rank = 3;
     int loginDays = 2;
@@ -22,7 +32,12 @@ public:
 
 private:
     void Rename(const std::string& name);
+    /// Stores the battle value and pushes it when it moved.
+    void FollowBattleValue();
     bool Wear(int& worn, int id);
+
+    /// The battle value follows the heroes only once the player is in the game, and the client's tables with it.
+    bool selected = false;
 };
 
 } // namespace game::standin

@@ -56,7 +56,7 @@ TEST_F(PlayerWidgetsTest, APlateFollowsOnlyTheOwnPlayerAndOnlyBelowAView) {
     Factory::CreatePlayerUserUI(Slot("headless", {300, 260}), me(), PlayerUIStyle::Personal, PlayerUserUIFlag_Name);
     Factory::CreatePlayerUserUI(Node::Create("loose"), me(), flags);
 
-    EXPECT_THAT(TextsOf("Host/own"), ElementsAre("Traveller", "12840", "30"));
+    EXPECT_THAT(TextsOf("Host/own"), ElementsAre("Traveller", "18656", "30"));
     EXPECT_THAT(PictureAt("Host/own/imgPhoto"), EndsWith("Wren"));
     EXPECT_THAT(PictureAt("Host/own/frameIcon"), EndsWith("Bronze"));
     EXPECT_THAT(PictureAt("Host/other/frameIcon"), EndsWith("Gold"));
@@ -69,7 +69,7 @@ TEST_F(PlayerWidgetsTest, APlateFollowsOnlyTheOwnPlayerAndOnlyBelowAView) {
     Push(IPlayerUserClient::OnLevelChange, 31, 30);
     EXPECT_THAT(TextsOf("Host/own"), ElementsAre("Traveller", "999999", "31"));
     EXPECT_THAT(TextsOf("Host/other"), ElementsAre("Corin Ash", "4711", "No guild", "12"));
-    EXPECT_THAT(TextsOf("loose"), ElementsAre("Traveller", "12840", "30"));
+    EXPECT_THAT(TextsOf("loose"), ElementsAre("Traveller", "18656", "30"));
     Screenshot("PlayerLevelUp");
     StepSeconds(2); // the banner covers the plates
     Screenshot("PlayerWidgets");

@@ -1,0 +1,93 @@
+// The player's battle value: the main line's team, each hero as it fights, with the fetters that its place gives it,
+// summed as the client's team sums it.
+
+#include "battle/rules/BattlePublic.h"
+#include "battle/rules/properties/PlaceFightEnum.h"
+#include "heroes/hero/api/HeroShares.h"
+#include "records/hero/AllHeroDatasInfo.h"
+#include "records/hero/DBHero.h"
+#include "records/profile/Remote.h"
+#include "standin/battle/BattleAnswers.h"
+#include "standin/hero/HeroAnswers.h"
+#include "standin/profile/ProfileAnswers.h"
+#include "standin/team/TeamAnswers.h"
+
+#include <cmath>
+
+namespace game::standin {
+namespace {
+
+constexpr int Slots = 9;
+
+/// What the fetters ask of a hero: its template and the skills of its card.
+battle::TeamHeroData CompositionOf(const hero::DBHero& record) {
+    battle::TeamHeroData data;
+    data.heroID = record.cardId;
+    for (const auto& [skill, level] : hero::CardSkills(record.cardId, record.starLevel))
+        if (level > 0)
+            data.passiveSkillIDs.Add(skill);
+    return data;
+}
+
+} // namespace
+
+int64_t ProfileAnswers::TeamBattleValue(const List<Guid>& places) const {
+    const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    if (!heroes || !battles)
+        return 0;
+    // Each hero as it fights: its attributes, and its own skills.
+    List<Ref<hero::DBHeroData>> placed;
+    List<hero::HeroPros> pros;
+    List<Dict<int, int>> skills;
+    List<battle::TeamHeroData> composition;
+    for (int slot = 0; slot < Slots; ++slot) {
+        const Ref<hero::DBHeroData>* owned =
+            slot < places.Count() && places[slot] != Guid{} ? heroes->heroes->allHeroData.Find(places[slot]) : nullptr;
+        placed.Add(owned ? *owned : nullptr);
+        pros.Add(owned ? battles->Attributes(**owned) : hero::HeroPros{});
+        skills.Add(owned ? battles->Skills(**owned) : Dict<int, int>{});
+        composition.Add(owned ? CompositionOf(*(*owned)->dbhero) : battle::TeamHeroData{});
+    }
+
+    // The fetter skills of the places behind, at level 1 whatever the hero had.
+    List<int> fetterSkills;
+    for (const int skill : server.Table("Fetters").ids())
+        fetterSkills.Add(skill);
+    const List<Ref<battle::TeamSkillData>> granted =
+        battle::BattlePublic::GetTeamFetterSkillDatas(composition, fetterSkills);
+    for (int slot = 0; slot < Slots && slot < granted.Count(); ++slot)
+        if (placed[slot] && granted[slot])
+            for (const int skill : granted[slot]->skillIDs)
+                skills[slot].Set(skill, 1);
+
+    // The hero's value before its skills, then with them, each cut as the client cuts it.
+    int64_t sum = 0;
+    for (int slot = 0; slot < Slots; ++slot) {
+        if (!placed[slot])
+            continue;
+        const auto original = static_cast<double>(battle::PlaceFightEnum::GetCombatPower(pros[slot].final, 1));
+        sum += static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(original, skills[slot])));
+    }
+    return sum;
+}
+
+int64_t ProfileAnswers::BattleValue() const {
+    const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
+    const int* id = teams ? teams->teamMap.Find(static_cast<int>(team::TeamMapType::MainLine)) : nullptr;
+    const Ref<team::DBTeam> stored = id ? teams->Find(*id) : nullptr;
+    return stored ? TeamBattleValue(stored->TeamHero) : 0;
+}
+
+void ProfileAnswers::FollowBattleValue() {
+    if (!selected)
+        return;
+    const int64_t value = BattleValue();
+    const Ref<PlayerInfo>& me = server.player->baseInfo;
+    if (value == me->battleValue)
+        return;
+    me->battleValue = value;
+    gate.Push(profile::IPlayerUserClient::OnBattleValueChange, value);
+}
+
+} // namespace game::standin
