@@ -143,10 +143,12 @@ void MainLineAnswers::Credit(int gold, int exp) {
         info->exp -= levels.Int(info->level, "needexp");
         ++info->level;
     }
-    gate.Push(profile::IPlayerUserClient::OnExpChange, oldLevel, info->level, exp);
+    // The new level and experience first, and the gain last: the client's bars read where the gain ends from the
+    // player as it then stands.
     gate.Push(profile::IPlayerUserClient::SetLevelAndExp, info->level, info->exp);
     if (info->level != oldLevel)
         gate.Push(profile::IPlayerUserClient::OnLevelChange, info->level, oldLevel);
+    gate.Push(profile::IPlayerUserClient::OnExpChange, oldLevel, info->level, exp);
 }
 
 void MainLineAnswers::PushOnSelection() {
