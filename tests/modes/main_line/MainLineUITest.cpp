@@ -1,7 +1,11 @@
 #include "modes/main_line/ui/MainLineUI.h"
 #include "base/Format.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/input/Autopilot.h"
+#include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/main_line/MainLineLogic.h"
 #include "modes/main_line/api/Windows.h"
@@ -12,6 +16,7 @@
 #include "modes/main_line/ui/RateText.h"
 #include "records/main_line/Remote.h"
 #include "records/money/Remote.h"
+#include "social/guide/api/GuideManager.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
@@ -20,6 +25,9 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/progress/IProgress.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
+#include "ui/windows/Window.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +65,29 @@ protected:
         Open(MainLineName);
         Step(2);
     }
+    /// The bubbles that the rift and the dungeon put on the screen.
+    void AddBubbles() {
+        using guide::GuideEnum::BubbleType;
+        const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
+        guides->AddGuideBubble(BubbleType::ShiKongLieXi, "RiftEntry", "8 hours of the rift left today",
+                               guide::GuideEnum::Direct::Right);
+        guides->AddGuideBubble(BubbleType::DXCBattle, "DXCBattleBtn", "A dungeon challenge is waiting",
+                               guide::GuideEnum::Direct::Right);
+        StepSeconds(1);
+    }
+    /// Those two, without the home screen's under this screen.
+    static List<Ref<Window>> Bubbles() {
+        List<Ref<Window>> found;
+        for (const Ref<Window>& bubble : UIMgr::singleton()->Finds("GuideUI1"))
+            if (IsOwn(*bubble->view()->node()->FindBelow("m_guideBubble")))
+                found.Add(bubble);
+        return found;
+    }
+    static bool IsOwn(const Node& bubble) {
+        const std::string text = bubble.GetBelow<Label>()->text();
+        return text == "8 hours of the rift left today" || text == "A dungeon challenge is waiting";
+    }
+    static bool Drawn(const Ref<Window>& bubble) { return bubble->view()->canvas()->camera()->enabled(); }
     void SetFastBattles(int held, int bought) {
         const auto purse = server.Get<standin::MoneyAnswers>();
         const Ref<money::SC_Money_Item>& record = purse->Record(Currency::MainLineFastBattleNumber);
@@ -230,7 +261,8 @@ TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel
     Screenshot("FastBattleWon");
 }
 
-// The fast battle of the sample player brings a level: its banner and the tips come over the top of the reward panel.
+// The fast battle of the sample player brings a level: its banner and the tips come with the reward panel, whose title
+// and figures stay in sight.
 TEST_F(MainLineUITest, TheFastBattlesItemsAndFiguresStayClearOfTheLevelUpBannerAndTheTips) {
     EnterGame();
     OpenScreen();
@@ -243,15 +275,61 @@ TEST_F(MainLineUITest, TheFastBattlesItemsAndFiguresStayClearOfTheLevelUpBannerA
         Step(2);
         SCOPED_TRACE(size.x);
         NamedBoxes boxes;
-        for (const char* path : {"MainLineUI/fastGold", "MainLineUI/fastExp", "MainLineUI/fastGrids/content",
-                                 "PlayerLevelUp/Medal", "PlayerLevelUp/Ribbon", "MessageTip"})
+        for (const char* path :
+             {"MainLineUI/fastReward/ribbon", "MainLineUI/fastGold", "MainLineUI/fastExp",
+              "MainLineUI/fastGrids/content", "PlayerLevelUp/Medal", "PlayerLevelUp/Ribbon", "MessageTip"})
             if (const std::optional<Rect> box = DrawnRectOf(*NodeAt(path)))
                 boxes.emplace_back(path, *box);
-        EXPECT_EQ(boxes.size(), 6u);
-        // The ribbon lies on the medal's foot.
+        EXPECT_EQ(boxes.size(), 7u);
+        // The medal lies on the end of its ribbon.
         EXPECT_THAT(OverlapsAmong(boxes), ElementsAre("PlayerLevelUp/Medal / PlayerLevelUp/Ribbon"));
         Screenshot(Format("FastBattleLevelUp{0}", size.x));
     }
+}
+
+TEST_F(MainLineUITest, TheBubblesStayClearOfTheLevelBarAndTheButtons) {
+    EnterGame();
+    OpenScreen();
+    AddBubbles();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(size.x);
+        NamedBoxes boxes;
+        for (const char* path : {"MainLineUI/lvTxt", "MainLineUI/expRoot", "MainLineUI/nextLevel", "MainLineUI/Modes",
+                                 "MainLineUI/dataView"})
+            if (const std::optional<Rect> box = DrawnRectOf(*NodeAt(path)))
+                boxes.emplace_back(path, *box);
+        for (const Ref<Node>& bubble : autopilot::FindAll("GuideUI1/m_guideBubble"))
+            if (const std::optional<Rect> box = DrawnRectOf(*bubble); box && IsOwn(*bubble))
+                boxes.emplace_back("bubble " + bubble->GetBelow<Label>()->text(), *box);
+        EXPECT_EQ(boxes.size(), 7u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+        Screenshot(Format("MainLineBubbles{0}", size.x));
+    }
+}
+
+// A panel that pops up inside the screen covers the bubbles of what lies under it, as it covers the buttons.
+TEST_F(MainLineUITest, ABubbleWaitsWhileAPanelCoversItsTarget) {
+    EnterGame();
+    OpenScreen();
+    AddBubbles();
+    ASSERT_EQ(Bubbles().Count(), 2);
+    for (const Ref<Window>& bubble : Bubbles())
+        EXPECT_TRUE(Drawn(bubble));
+
+    Tap("MainLineUI/FastBattle");
+    Step(2);
+    for (const Ref<Window>& bubble : Bubbles())
+        EXPECT_FALSE(Drawn(bubble));
+    Screenshot("MainLineBubblesUnderAPanel");
+
+    Tap("MainLineUI/fastBattle/Close");
+    Step(2);
+    ASSERT_EQ(Bubbles().Count(), 2) << "they only waited";
+    for (const Ref<Window>& bubble : Bubbles())
+        EXPECT_TRUE(Drawn(bubble));
 }
 
 TEST_F(MainLineUITest, AFreeFastBattleBuysAtOnceAPricedOneAsksAndAPoorPlayerIsSentToTheShop) {

@@ -82,6 +82,7 @@ private:
     void ShowRect(Rect hole, Vector2 screen);
     void CheckContentPos(float screenWidth);
     void DrawWithTarget();
+    bool TargetCovered() const;
 
     Ref<Node> m_base;
     List<Ref<Node>> m_imgs; // top, left, right, bottom

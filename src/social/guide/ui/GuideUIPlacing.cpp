@@ -2,7 +2,10 @@
 // corner of the screen, and downwards.
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasComponent.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/scene/Camera.h"
 #include "social/guide/api/GuideNode.h"
 #include "social/guide/ui/GuideGameObject.h"
@@ -36,6 +39,21 @@ Vector2 TipOf(Direct direct, Rect hole) {
     default:
         return {hole.x, middle.y};
     }
+}
+
+/// Whether something at or below the node, as it is drawn now, would take a tap on the ray: a pop-up's shade or panel.
+bool CatchesTap(const Node& node, const Ray& ray) {
+    const CanvasParts parts = CanvasParts::Of(node);
+    if ((parts.canvas && !parts.canvas->enabled()) || (parts.group && !parts.group->hittable))
+        return false;
+    if (parts.graphic && parts.graphic->hittable)
+        if (const std::optional<Vector2> point = RayToLocal(node, ray);
+            point && node.rect().Contains(*point) && parts.graphic->AcceptsHit(*point))
+            return true;
+    for (const Ref<Node>& child : node.children())
+        if (child->active() && CatchesTap(*child, ray))
+            return true;
+    return false;
 }
 
 void KeepOnScreen(Node& panel, float reachLeft, float reachRight, float screenWidth) {
@@ -133,16 +151,41 @@ void GuideUI::CheckContentPos(float screenWidth) {
     KeepOnScreen(*m_downContent, m_arrowBigOffset, m_arrowSmallOffset, screenWidth);
 }
 
-/// So that whatever covers the target's window covers its bubble too. A window under a full-screen one has its camera
-/// switched off, and what the cover leaves clear may be drawn by cameras of its own below the covered window's depth
-/// (the idle fight behind the dungeon's hub), so the bubble is drawn only while its target's window is.
+/// Whether what its own window draws after the target lies over the target's middle and takes its taps there: a panel
+/// that pops up inside the window, with its shade.
+bool GuideUI::TargetCovered() const {
+    const Ref<Canvas> measured = MeasuringCanvas();
+    const Ref<Node> target = Target();
+    const Ray ray =
+        ScreenRay(WorldToScreen(target->TransformPoint(Vector3(target->rect().center())), measured->camera()),
+                  measured->camera());
+    for (Ref<Node> inner = target; inner && inner != measured->node(); inner = inner->parent()) {
+        const Ref<Node> parent = inner->parent();
+        if (!parent)
+            break;
+        bool after = false;
+        for (const Ref<Node>& sibling : parent->children()) {
+            if (sibling == inner)
+                after = true;
+            else if (after && sibling->active() && CatchesTap(*sibling, ray))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// So that whatever covers the target covers its bubble too. A window under a full-screen one has its camera switched
+/// off, and what the cover leaves clear may be drawn by cameras of its own below the covered window's depth (the idle
+/// fight behind the dungeon's hub), so the bubble is drawn only while its target's window is; and a panel that pops up
+/// inside that window is drawn by the window's own camera, so the bubble also waits while such a panel covers its
+/// target.
 void GuideUI::DrawWithTarget() {
     const Ref<Camera> own = canvas()->camera();
     if (!own)
         return;
     const Ref<Camera> target = MeasuringCanvas()->camera();
     own->SetDepth(target->depth() + JustAbove);
-    own->SetEnabled(target->running());
+    own->SetEnabled(target->running() && !TargetCovered());
 }
 
 } // namespace game::guide
