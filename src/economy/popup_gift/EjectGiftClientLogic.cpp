@@ -118,9 +118,23 @@ Task<> EjectGiftClientLogic::RequestGifts() {
 }
 
 void EjectGiftClientLogic::ShowEjectGift() {
+    // A gift pops up over the home screen or the main line only. One that is made while another window covers them
+    // (the notices and pictures of a login, a fight's result after a level) waits for them to come on top again, which
+    // shows it then, rather than lie over that window with a second close button.
+    if (!IsHubOnTop())
+        return;
     for (const Ref<EjectGiftData>& gift : publicData->conditionFinished)
         if (gift && !gift->poped && OnSale(*gift))
             return Open(gift);
+}
+
+bool EjectGiftClientLogic::IsHubOnTop() {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    for (const std::string& name : {std::string(UIMgr::MainSceneName), std::string(MainLineName)})
+        if (const Ref<Window> window = windows->FindLive(name);
+            window && windows->IsGlobalTopScreen(window->view().get()))
+            return true;
+    return false;
 }
 
 void EjectGiftClientLogic::ShowMainEjectGift() {

@@ -31,6 +31,8 @@ private:
     void OnDestroy() override;
     void RefreshEject();
     void ShowEjectGift();
+    /// Whether the home screen or the main line is the window on top.
+    static bool IsHubOnTop();
     void Open(const Ref<EjectGiftData>& gift);
     bool OnSale(const EjectGiftData& gift) const;
     void OnShopitemBought(const Ref<shop::ShopItem>& item);

@@ -66,6 +66,27 @@ TEST_F(EjectGiftTest, AMetConditionAsksOnceAndTheGiftsPopUpOneAfterAnother) {
     EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 1) << "both rows have their gifts";
 }
 
+// A gift made while another window covers the hub pops up once the hub is on top again, not over that window.
+TEST_F(EjectGiftTest, AGiftMadeUnderAnotherWindowWaitsForTheHub) {
+    answers->offers = false;
+    EnterGame();
+    EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 1);
+    EXPECT_TRUE(logic()->data()->conditionFinished.IsEmpty());
+
+    Open("Mail");
+    answers->offers = true;
+    gate.Push(profile::IPlayerUserClient::OnLevelChange, 31, 30); // a level asks again
+    Settle();
+    Step(5);
+    EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 2);
+    EXPECT_EQ(logic()->data()->conditionFinished.Count(), 2);
+    EXPECT_FALSE(IsOpen(EjectGiftName));
+
+    UIMgr::singleton()->Close("Mail");
+    WaitForGift();
+    EXPECT_EQ(Shown()->mData->ejectId, 1);
+}
+
 TEST_F(EjectGiftTest, BuyingInThePopUpKeepsItOpenUntilTheShopChanges) {
     EnterGame();
     StepToHome();
