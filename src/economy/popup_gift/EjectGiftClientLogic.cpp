@@ -8,7 +8,9 @@
 #include "records/popup_gift/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/statistics/api/IStatisticsLogic.h"
+#include "ui/windows/UIConfig.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/Window.h"
 
 namespace game::popup_gift {
 namespace {
@@ -129,12 +131,23 @@ void EjectGiftClientLogic::ShowEjectGift() {
 }
 
 bool EjectGiftClientLogic::IsHubOnTop() {
-    const Ref<UIMgr> windows = UIMgr::singleton();
-    for (const std::string& name : {std::string(UIMgr::MainSceneName), std::string(MainLineName)})
-        if (const Ref<Window> window = windows->FindLive(name);
-            window && windows->IsGlobalTopScreen(window->view().get()))
-            return true;
-    return false;
+    // The later of the two to open is the one in view. Any window that opened after it and is still there, or still
+    // loading, covers it; overlays (tips, banners, bubbles) do not.
+    const List<Ref<Window>>& windows = UIMgr::singleton()->windows();
+    const auto isHub = [](const Window& window) {
+        return window.name() == UIMgr::MainSceneName || window.name() == MainLineName;
+    };
+    int hub = -1;
+    for (int i = 0; i < windows.Count(); ++i)
+        if (!windows[i]->isClosing() && isHub(*windows[i]))
+            hub = i;
+    if (hub < 0)
+        return false;
+    for (int i = hub + 1; i < windows.Count(); ++i)
+        if (const Ref<Window>& window = windows[i];
+            !window->isClosing() && window->depthType() == DepthType::Normal && window->res()->bVisible)
+            return false;
+    return true;
 }
 
 void EjectGiftClientLogic::ShowMainEjectGift() {
