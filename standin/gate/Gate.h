@@ -91,6 +91,9 @@ public:
     GateLink link;
     /// At the start of every Poll, for answers that follow the clock.
     Event<> onPoll;
+    /// How many first logins there have been: a new one has a new player, whom nothing may be pushed to before its
+    /// selection.
+    int logins() const { return session; }
     /// At the end of a Poll that ran calls, before what they pushed is sent: for state that follows from what several
     /// features keep.
     Event<> onCallsRun;

@@ -80,14 +80,16 @@ int64_t ProfileAnswers::BattleValue() const {
 }
 
 void ProfileAnswers::FollowBattleValue() {
-    if (!selected)
+    if (!selectedLogin)
         return;
     const int64_t value = BattleValue();
     const Ref<PlayerInfo>& me = server.player->baseInfo;
     if (value == me->battleValue)
         return;
     me->battleValue = value;
-    gate.Push(profile::IPlayerUserClient::OnBattleValueChange, value);
+    // A client that has logged in again gets it with its selection.
+    if (*selectedLogin == gate.logins())
+        gate.Push(profile::IPlayerUserClient::OnBattleValueChange, value);
 }
 
 } // namespace game::standin

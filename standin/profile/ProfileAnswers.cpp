@@ -29,7 +29,7 @@ void ProfileAnswers::PushOnSelection() {
     saved->name = me->name;
     saved->display_id = me->display_id;
     gate.Push(IPlayerUserClient::SetInitData, saved);
-    selected = true;
+    selectedLogin = gate.logins();
     me->battleValue = BattleValue();
     gate.Push(IPlayerUserClient::OnBattleValueChange, me->battleValue);
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);

@@ -3,6 +3,8 @@
 #include "records/profile/PlayerInitData.h"
 #include "standin/server/Answers.h"
 
+#include <optional>
+
 namespace game::standin {
 
 /// Level, experience, name, display model and battle value are those of the server's player; the rest of the profile
@@ -36,8 +38,9 @@ private:
     void FollowBattleValue();
     bool Wear(int& worn, int id);
 
-    /// The battle value follows the heroes only once the player is in the game, and the client's tables with it.
-    bool selected = false;
+    /// The first login in which the player was last selected: the battle value follows the heroes once the player is
+    /// in the game (and the client's tables with it), and is pushed only to the player of that login.
+    std::optional<int> selectedLogin;
 };
 
 } // namespace game::standin

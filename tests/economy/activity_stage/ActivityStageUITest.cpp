@@ -16,6 +16,7 @@
 #include "framework/time/Clock.h"
 #include "records/activity_stage/Remote.h"
 #include "records/battle/record/PlaceFightData.h"
+#include "records/profile/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/activity_stage/ActivityStageAnswers.h"
 #include "standin/battle/BattleAnswers.h"
@@ -105,8 +106,9 @@ protected:
 };
 
 TEST_F(ActivityStageUITest, TheChapterShowsItsGuideTicketsAndStagesWithTheirLocks) {
-    server.player->baseInfo->battleValue = 9999;
     EnterGame();
+    gate.Push(profile::IPlayerUserClient::OnBattleValueChange, int64_t{9999});
+    Settle();
     OpenChapter();
     Screenshot("ActivityStageUI");
     const Ref<ActivityStageUI> window = Window();

@@ -60,14 +60,14 @@ TEST_F(KeepsakeUITest, AMarkedPartIsCollectedWithItsItems) {
     EXPECT_TRUE(lantern->items[0]->CanCollectObj->active());
     EXPECT_FALSE(lantern->items[1]->CanCollectObj->active()); // only the next part in order
     const int before = KeepSakeLogic::singleton()->CollectedCount();
+    const int64_t asked = Player::Me()->baseInfo()->battleValue;
     lantern->items[0]->Collect();
     Settle();
     EXPECT_THAT(gate.CallsOf(IKeepSakeServer::Collect), ElementsAre(std::tuple(Lantern, 0)));
     EXPECT_EQ(KeepSakeLogic::singleton()->CollectedCount(), before + 1);
     EXPECT_TRUE(lantern->items[0]->alreadyCollectBG->active());
-    EXPECT_EQ(lantern->preBv, Player::Me()->baseInfo()->battleValue); // the change pop-up starts from it
-    const int64_t start = lantern->preBv;
-    Player::Me()->baseInfo()->battleValue = start + 120; // as the server's push would raise it
+    EXPECT_EQ(lantern->preBv, asked); // the change pop-up starts from it
+    EXPECT_GT(Player::Me()->baseInfo()->battleValue, asked) << "the server's push has raised it";
     StepSeconds(0.8);
     EXPECT_FALSE(UIMgr::singleton()->FindView<View>("BattleChangeUI"));
     StepSeconds(0.4);
