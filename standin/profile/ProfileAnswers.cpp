@@ -22,6 +22,11 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
     gate.On(IPlayerUserServer::SetPlayerSetting, [this](int id, int value) { saved->playerSetting.Set(id, value); });
 }
 
+void ProfileAnswers::BeforeSelection() {
+    // The player's record arrives with the battle value that its heroes have now, so that what opens by it opens.
+    server.player->baseInfo->battleValue = BattleValue();
+}
+
 void ProfileAnswers::PushOnSelection() {
     const Ref<PlayerInfo> me = server.player->baseInfo;
     saved->level = me->level;
@@ -30,8 +35,6 @@ void ProfileAnswers::PushOnSelection() {
     saved->display_id = me->display_id;
     gate.Push(IPlayerUserClient::SetInitData, saved);
     selectedLogin = gate.logins();
-    me->battleValue = BattleValue();
-    gate.Push(IPlayerUserClient::OnBattleValueChange, me->battleValue);
     gate.Push(IPlayerUserClient::SyncLoginDay, loginDays);
     gate.Push(IPlayerUserClient::SyncOnlineTime, onlineSeconds);
     gate.Push(IPlayerUserClient::OnRiskerChange, rank);

@@ -19,6 +19,7 @@ public:
 
     explicit ProfileAnswers(GameServer& server);
 
+    void BeforeSelection() override;
     void PushOnSelection() override;
 
     /// The battle value of a stored team's places, the first place being slot 1; a place whose hero the player does

@@ -23,6 +23,8 @@ namespace game::standin {
 
 class Answers : public Object {
 public:
+    /// Readies what the player's own record carries, before the selection sends it.
+    virtual void BeforeSelection() {}
     /// Pushes what the client has to get after the saved data and before the end of the selection.
     virtual void PushOnSelection() {}
     /// The stand-in's clock has passed midnight: `today` is the new day.

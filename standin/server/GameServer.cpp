@@ -74,6 +74,8 @@ const SampleTable& GameServer::Table(const std::string& name) {
 
 void GameServer::PushSelection() {
     selected = true;
+    for (const Ref<Answers>& feature : features)
+        feature->BeforeSelection();
     gate.Push(IClientNetObject::SysTime, Clock::Current().LocalNow());
     gate.Push(IAccountClient::SelectPlayerStart, player);
     for (const Ref<Answers>& feature : features)
