@@ -35,24 +35,20 @@ public:
 
     // The rules, in MissionLogicRules.cpp
 
-    Dict<eMissionMainType, Ref<MissionData>>& missionDatas();
+    Dict<eMissionMainType, Ref<MissionData>>& missionDatas() override;
     Dict<eMissionMainType, Ref<MissionActiveCountData>>& activeCountDatas();
-    /// Never null: a missing kind is added empty.
-    Ref<MissionData> GetMissionData(eMissionMainType type);
-    /// Null for a kind without boxes.
-    Ref<MissionActiveCountData> GetActiveCountData(eMissionMainType type);
+    Ref<MissionData> GetMissionData(eMissionMainType type) override;
+    Ref<MissionActiveCountData> GetActiveCountData(eMissionMainType type) override;
 
-    bool IsMissionConditionsComplete(const List<int>& conditions) const;
-    /// A missing row counts as complete.
-    bool IsMissionComplete(const Ref<IMissionTemplate>& item) const;
+    bool IsMissionConditionsComplete(const List<int>& conditions) const override;
+    bool IsMissionComplete(const Ref<IMissionTemplate>& item) const override;
     bool IsMissionComplete(eMissionMainType type, int id) const;
-    static bool IsMissionGot(const Ref<MissionData>& data, int id) { return data && data->finished.Contains(id); }
-    bool IsMissionGot(eMissionMainType type, int id) { return IsMissionGot(GetMissionData(type), id); }
+    using IMissionLogic::IsMissionGot;
     /// Neither complete nor collected.
     bool IsMissionStart(eMissionMainType type, int id);
-    bool IsMissionAppear(const Ref<MissionData>& data, const Ref<IMissionTemplate>& item, bool containsPre) const;
-    /// The condition's live value, or the one the server stored for the mission.
-    int64_t GetCountValue(eMissionMainType type, int id, int con_id);
+    bool IsMissionAppear(const Ref<MissionData>& data, const Ref<IMissionTemplate>& item,
+                         bool containsPre) const override;
+    int64_t GetCountValue(eMissionMainType type, int id, int con_id) override;
     int GetAchievementPoint() const override;
     float GetAchievementComplete() const override;
     /// Logs the conditions' values, when the server refuses a claim.
@@ -63,26 +59,20 @@ public:
     void Init(const Ref<MissionDatas>& data);
     void ChangeMission(eMissionMainType type, const Ref<MissionItemData>& item);
 
-    void GetMissionReward(eMissionMainType type, int id);
-    void GetMissionActiveCountReward(eMissionMainType type, int id);
-    void OneKeyGetDailyReward(eMissionMainType type);
-    void OneKeyGetAchieveReward(const List<int>& missions);
+    void GetMissionReward(eMissionMainType type, int id) override;
+    void GetMissionActiveCountReward(eMissionMainType type, int id) override;
+    void OneKeyGetDailyReward(eMissionMainType type) override;
+    void OneKeyGetAchieveReward(const List<int>& missions) override;
 
     Ref<MissionItemData> GetMissionItemData(eMissionMainType type, int id);
     Ref<MissionActiveCountItemData> GetActiveCountItemData(eMissionMainType type, int id);
-    /// The rows of the kind and category that run and have appeared, in `Sorting` order; null without such a list.
-    std::optional<List<Ref<IMissionTemplate>>> GetSortMissionsByType(eMissionMainType type, int subType);
-
-    Event<> RefreshMissionEvent;
-    /// A daily or weekly box was claimed: the action shows what it gave.
-    Event<int, Action<>> GotRewardsEvent;
-    Event<eMissionMainType, int> RefreshMissionItemEvent;
+    std::optional<List<Ref<IMissionTemplate>>> GetSortMissionsByType(eMissionMainType type, int subType) override;
 
     // The badges, in MissionLogicRed.cpp
 
     int GetMissionRedDatasByMainType(eMissionMainType type) const;
     int GetMissionActiveCountRedDatasByMainType(eMissionMainType type) const;
-    bool HasMissionZongLanRed();
+    bool HasMissionZongLanRed() override;
     bool HasMissionRedByType(int subType) { return HasMissionRedByTypeImp(subType); }
     bool IsShowRed(const Ref<MissionData>& missionData, const Ref<IMissionTemplate>& item) const;
 

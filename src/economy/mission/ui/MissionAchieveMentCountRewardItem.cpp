@@ -4,6 +4,7 @@
 #include "economy/mission/api/MissionPublicPlugin.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::mission {
@@ -37,8 +38,7 @@ void MissionAchieveMentCountRewardItem::Init(eMissionMainType type, int current_
     if (getBtn)
         getBtn->SetEnable(current_point >= row->I_active_count());
     ClearChildren(RewardContent);
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->I_reward());
     if (grids && rewards && RewardContent)
         for (const Reward& reward : *rewards)
@@ -49,8 +49,7 @@ void MissionAchieveMentCountRewardItem::Click() {
     const Ref<MissionActiveCountItemData>& box = missionActiveCountItemData;
     if (!box || box->bgot_reward || !getBtn || !getBtn->Enable())
         return;
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton())
-        logic->GetMissionActiveCountReward(missionMainType, box->id);
+    GetPlayerLogic<IMissionLogic>()->GetMissionActiveCountReward(missionMainType, box->id);
 }
 
 } // namespace game::mission

@@ -15,6 +15,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "shell/player/Player.h"
 #include "ui/core/UIItemReturnInstance.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -72,9 +73,7 @@ void MissionAchieveMentDetail::ToggleChange(const Ref<Node>& toggle) {
 }
 
 void MissionAchieveMentDetail::RefreshDetail() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
     SetActive(zonglanObj, subType == -1);
     SetActive(commonObj, subType != -1);
     if (subType == -1)
@@ -85,7 +84,7 @@ void MissionAchieveMentDetail::RefreshDetail() {
     RefreshCanFetchAchieve();
 }
 
-void MissionAchieveMentDetail::ShowOverview(MissionLogic& logic) {
+void MissionAchieveMentDetail::ShowOverview(IMissionLogic& logic) {
     const Ref<MissionData> data = logic.GetMissionData(mainType);
     const int points = GetTotalCount(*data, mainType, true, -1);
     const int total = GetTotalCount(*data, mainType, false, -1);
@@ -97,7 +96,7 @@ void MissionAchieveMentDetail::ShowOverview(MissionLogic& logic) {
     ShowCategoryBars();
 }
 
-void MissionAchieveMentDetail::ShowBoxes(MissionLogic& logic, int points, int total) {
+void MissionAchieveMentDetail::ShowBoxes(IMissionLogic& logic, int points, int total) {
     const Ref<MissionActiveCountData> boxes = logic.GetActiveCountData(mainType);
     if (!boxes || !achieveMentCountObj || !achieveMentCountObj->active() || !AchieveMentRewardContent)
         return;
@@ -118,7 +117,7 @@ void MissionAchieveMentDetail::ShowBoxes(MissionLogic& logic, int points, int to
         }
 }
 
-void MissionAchieveMentDetail::ShowRecent(MissionLogic& logic) {
+void MissionAchieveMentDetail::ShowRecent(IMissionLogic& logic) {
     DestroySubTrans(zonglanContent, true);
     const List<int>& finished = logic.GetMissionData(mainType)->finished;
     const int places = Values::Get().ZongLanShowFinishCount;
@@ -153,7 +152,7 @@ void MissionAchieveMentDetail::ShowCategoryBars() {
     }
 }
 
-void MissionAchieveMentDetail::ShowList(MissionLogic& logic) {
+void MissionAchieveMentDetail::ShowList(IMissionLogic& logic) {
     if (!commonContent)
         return;
     commonContent->SetData(SortedMissions(logic, mainType, subType), true);
@@ -181,17 +180,17 @@ void MissionAchieveMentDetail::ShowToggles() {
 
 void MissionAchieveMentDetail::RefreshCanFetchAchieve() {
     allFinishID.Clear();
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
     const Ref<Tables> tables = Tables::singleton();
     const auto* categories = tables ? tables->allMissionTypeTemplates.Find(eMissionMainType::AchieveMent) : nullptr;
     int count = 0;
     int64_t diamonds = 0;
-    if (logic && categories) {
+    if (categories) {
         const Ref<MissionData> data = logic->GetMissionData(eMissionMainType::AchieveMent);
         for (const auto& [category, rows] : *categories)
             for (const Ref<IMissionTemplate>& row : rows) {
                 if (!row || !MissionPublicPlugin::IsTimeLimitRunning(row) ||
-                    !logic->IsMissionAppear(data, row, false) || MissionLogic::IsMissionGot(data, row->I_id()) ||
+                    !logic->IsMissionAppear(data, row, false) || IMissionLogic::IsMissionGot(data, row->I_id()) ||
                     !logic->IsMissionComplete(row))
                     continue;
                 allFinishID.Add(row->I_id());
@@ -222,15 +221,13 @@ void MissionAchieveMentDetail::ShowAchieveMentReward() {
 }
 
 void MissionAchieveMentDetail::OneKeyGetReward() {
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton())
-        logic->OneKeyGetAchieveReward(allFinishID);
+    GetPlayerLogic<IMissionLogic>()->OneKeyGetAchieveReward(allFinishID);
 }
 
 void MissionAchieveMentDetail::OnUpdate() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    if (!logic || !ShowAchieveRewardBtn)
+    if (!ShowAchieveRewardBtn)
         return;
-    const bool red = logic->HasMissionZongLanRed();
+    const bool red = GetPlayerLogic<IMissionLogic>()->HasMissionZongLanRed();
     if (zonglanObj && zonglanObj->active())
         if (const Ref<Animation> animation = ShowAchieveRewardBtn->Get<Animation>())
             animation->SetEnabled(red);

@@ -48,11 +48,11 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void ShowOverview(MissionLogic& logic);
-    void ShowBoxes(MissionLogic& logic, int points, int total);
-    void ShowRecent(MissionLogic& logic);
+    void ShowOverview(IMissionLogic& logic);
+    void ShowBoxes(IMissionLogic& logic, int points, int total);
+    void ShowRecent(IMissionLogic& logic);
     void ShowCategoryBars();
-    void ShowList(MissionLogic& logic);
+    void ShowList(IMissionLogic& logic);
     void ShowToggles();
 };
 

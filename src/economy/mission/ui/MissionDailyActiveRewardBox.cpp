@@ -4,6 +4,7 @@
 #include "economy/mission/api/MissionPublicPlugin.h"
 #include "economy/reward/api/UIRewardItem.h"
 #include "engine/canvas/controls/ScrollBar.h"
+#include "shell/player/Player.h"
 
 namespace game::mission {
 namespace {
@@ -52,8 +53,7 @@ void MissionDailyActiveRewardBox::Init(eMissionMainType type, int current_point,
         grid->SetRewardState(RewardState::Available);
         const int id = data->id;
         grid->SetClickCallBack(Bind(this, [type, id](const Ref<reward::IRewardGrid>&) {
-            if (const Ref<MissionLogic> logic = MissionLogic::singleton())
-                logic->GetMissionActiveCountReward(type, id);
+            GetPlayerLogic<IMissionLogic>()->GetMissionActiveCountReward(type, id);
         }));
     } else {
         grid->SetRewardState(RewardState::Unavailable);

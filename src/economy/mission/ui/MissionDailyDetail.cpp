@@ -4,6 +4,7 @@
 #include "economy/mission/MissionRecords.h"
 #include "economy/mission/api/MissionPublicPlugin.h"
 #include "economy/mission/ui/MissionDailyActiveRewardBox.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/values/UINodeNumberRunTween.h"
@@ -25,9 +26,7 @@ void MissionDailyDetail::Describe(Class<MissionDailyDetail>& c) {
 }
 
 void MissionDailyDetail::RefreshDetail() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
     bool anyClaimable = false;
     const List<Ref<IMissionTemplate>> shown = SortedMissions(*logic, mainType, subType, &anyClaimable);
     if (content)
@@ -36,7 +35,7 @@ void MissionDailyDetail::RefreshDetail() {
     ShowActivePoints(*logic);
 }
 
-void MissionDailyDetail::ShowActivePoints(MissionLogic& logic) {
+void MissionDailyDetail::ShowActivePoints(IMissionLogic& logic) {
     const Ref<MissionData> data = logic.GetMissionData(mainType);
     const int current = data ? GetTotalCount(*data, mainType, true, -1) : 0;
     const Ref<MissionActiveCountData> boxes = logic.GetActiveCountData(mainType);
@@ -69,8 +68,7 @@ void MissionDailyDetail::ShowActivePoints(MissionLogic& logic) {
 }
 
 void MissionDailyDetail::GotRewards(int id, const Action<>& showRewardEvent) {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    const Ref<MissionActiveCountData> boxes = logic ? logic->GetActiveCountData(mainType) : nullptr;
+    const Ref<MissionActiveCountData> boxes = GetPlayerLogic<IMissionLogic>()->GetActiveCountData(mainType);
     if (!boxes || !dailyActiveRewardBoxProgress)
         return;
     const int index =
@@ -82,17 +80,16 @@ void MissionDailyDetail::GotRewards(int id, const Action<>& showRewardEvent) {
 }
 
 void MissionDailyDetail::GetAllRewards() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
     bool anyClaimable = false;
-    if (logic)
-        SortedMissions(*logic, mainType, subType, &anyClaimable);
+    SortedMissions(*logic, mainType, subType, &anyClaimable);
     if (anyClaimable)
         logic->OneKeyGetDailyReward(mainType);
     else
         ShowTip(MissionLogic::ListMissionTip);
 }
 
-bool MissionDailyDetail::ClaimAllIsGray(MissionLogic& logic) const {
+bool MissionDailyDetail::ClaimAllIsGray(IMissionLogic& logic) const {
     if (!logic.missionDatas().Get(mainType))
         return true;
     bool anyClaimable = false;
@@ -101,9 +98,8 @@ bool MissionDailyDetail::ClaimAllIsGray(MissionLogic& logic) const {
 }
 
 void MissionDailyDetail::OnUpdate() {
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton())
-        if (const bool gray = ClaimAllIsGray(*logic); gray != OneKeyFetchAchieveBtnIsGray)
-            ShowGray(gray);
+    if (const bool gray = ClaimAllIsGray(*GetPlayerLogic<IMissionLogic>()); gray != OneKeyFetchAchieveBtnIsGray)
+        ShowGray(gray);
 }
 
 void MissionDailyDetail::ShowGray(bool gray) {
@@ -118,9 +114,8 @@ void MissionLimitTimeDetail::Describe(Class<MissionLimitTimeDetail>& c) {
 }
 
 void MissionLimitTimeDetail::RefreshDetail() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    if (logic && content)
-        content->SetData(SortedMissions(*logic, mainType, subType), true);
+    if (content)
+        content->SetData(SortedMissions(*GetPlayerLogic<IMissionLogic>(), mainType, subType), true);
 }
 
 } // namespace game::mission

@@ -30,8 +30,8 @@ public:
 
 private:
     void OnUpdate() override;
-    void ShowActivePoints(MissionLogic& logic);
-    bool ClaimAllIsGray(MissionLogic& logic) const;
+    void ShowActivePoints(IMissionLogic& logic);
+    bool ClaimAllIsGray(IMissionLogic& logic) const;
     void ShowGray(bool gray);
 };
 

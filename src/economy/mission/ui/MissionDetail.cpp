@@ -17,13 +17,13 @@ void MissionDetail::Init(eMissionMainType type, int sub) {
     RefreshDetail();
 }
 
-List<Ref<IMissionTemplate>> MissionDetail::SortedMissions(MissionLogic& logic, eMissionMainType type, int sub,
+List<Ref<IMissionTemplate>> MissionDetail::SortedMissions(IMissionLogic& logic, eMissionMainType type, int sub,
                                                           bool* anyClaimable) {
     List<Ref<IMissionTemplate>> claimable, underWay, claimed;
     if (const auto rows = logic.GetSortMissionsByType(type, sub)) {
         const Ref<MissionData> data = logic.GetMissionData(type);
         for (const Ref<IMissionTemplate>& row : *rows) {
-            if (MissionLogic::IsMissionGot(data, row->I_id()))
+            if (IMissionLogic::IsMissionGot(data, row->I_id()))
                 claimed.Add(row);
             else if (logic.IsMissionComplete(row))
                 claimable.Add(row);

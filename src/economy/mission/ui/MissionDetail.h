@@ -8,7 +8,7 @@
 
 namespace game::mission {
 
-class MissionLogic;
+class IMissionLogic;
 class MissionUI;
 
 class MissionDetail : public UIItemWidget {
@@ -26,7 +26,7 @@ public:
     /// The page's missions of the main type and sub type, claimable first, then those under way, then the claimed
     /// ones, each group in the sorted list's order. Empty without a list; `anyClaimable` tells whether the first group
     /// has one.
-    static List<Ref<IMissionTemplate>> SortedMissions(MissionLogic& logic, eMissionMainType type, int sub,
+    static List<Ref<IMissionTemplate>> SortedMissions(IMissionLogic& logic, eMissionMainType type, int sub,
                                                       bool* anyClaimable = nullptr);
 
     Weak<MissionUI> missionUI;

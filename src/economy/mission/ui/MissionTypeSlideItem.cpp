@@ -3,6 +3,7 @@
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/MissionRecords.h"
 #include "engine/canvas/controls/Slider.h"
+#include "shell/player/Player.h"
 
 namespace game::mission {
 namespace {
@@ -21,8 +22,7 @@ void MissionTypeSlideItem::Describe(Class<MissionTypeSlideItem>& c) {
 
 void MissionTypeSlideItem::Init(eMissionMainType type, int subType) {
     SetText(nameText, ClientText(CategoryNames + subType));
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    const Ref<MissionData> data = logic ? logic->GetMissionData(type) : New<MissionData>();
+    const Ref<MissionData> data = GetPlayerLogic<IMissionLogic>()->GetMissionData(type);
     const int count = GetTotalCount(*data, type, true, subType);
     const int total = GetTotalCount(*data, type, false, subType);
     if (slide)

@@ -3,6 +3,7 @@
 #include "economy/mission/MissionLogic.h"
 #include "economy/mission/ui/MissionDetail.h"
 #include "economy/money/api/ITopMoneyTitle.h"
+#include "shell/player/Player.h"
 #include "ui/core/UIItemReturnInstance.h"
 #include "ui/widgets/tabs/TabList.h"
 #include "ui/windows/UIMgr.h"
@@ -42,15 +43,14 @@ void MissionUI::CreateImp() {
 
 void MissionUI::OnEnable() {
     View::OnEnable();
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton()) {
-        logic->RefreshMissionEvent.Add<&MissionUI::RefreshMission>(this);
-        logic->GotRewardsEvent.Add<&MissionUI::GotRewards>(this);
-    }
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
+    logic->RefreshMissionEvent.Add<&MissionUI::RefreshMission>(this);
+    logic->GotRewardsEvent.Add<&MissionUI::GotRewards>(this);
 }
 
 void MissionUI::OnDisable() {
     View::OnDisable();
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton()) {
+    if (const Ref<IMissionLogic> logic = FindPlayerLogic<IMissionLogic>()) {
         logic->RefreshMissionEvent.Remove<&MissionUI::RefreshMission>(this);
         logic->GotRewardsEvent.Remove<&MissionUI::GotRewards>(this);
     }

@@ -10,6 +10,7 @@
 #include "framework/calendar/TimerBase.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 #include "social/statistics/api/Tables.h"
 #include "tables/SystemSwitchMgr.h"
@@ -62,13 +63,12 @@ void MissionUIItem::Init(const Ref<IMissionTemplate>& row) {
 
 void MissionUIItem::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton())
-        logic->RefreshMissionItemEvent.Add<&MissionUIItem::RefreshEvent>(this);
+    GetPlayerLogic<IMissionLogic>()->RefreshMissionItemEvent.Add<&MissionUIItem::RefreshEvent>(this);
 }
 
 void MissionUIItem::OnDisable() {
     UIItemWidget::OnDisable();
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton())
+    if (const Ref<IMissionLogic> logic = FindPlayerLogic<IMissionLogic>())
         logic->RefreshMissionItemEvent.Remove<&MissionUIItem::RefreshEvent>(this);
 }
 
@@ -93,9 +93,9 @@ int MissionUIItem::Index() const {
 }
 
 void MissionUIItem::Refresh() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    if (!template_ || !logic)
+    if (!template_)
         return;
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
     templates = MissionPublicPlugin::GetMissionSTemplate(eMissionMainType, template_->I_id());
     if (templates)
         SetText(NameText, templates->I_name());
@@ -132,8 +132,8 @@ std::pair<int64_t, int64_t> MissionUIItem::Progress() const {
     const int counted = template_->I_count_condition();
     const Ref<statistics::ConditionActionData> running = RunningCondition(counted);
     if (running && running->data) {
-        const Ref<MissionLogic> logic = MissionLogic::singleton();
-        const int64_t count = logic ? logic->GetCountValue(eMissionMainType, template_->I_id(), counted) : 0;
+        const int64_t count =
+            GetPlayerLogic<IMissionLogic>()->GetCountValue(eMissionMainType, template_->I_id(), counted);
         return {count, running->data->value};
     }
     return {m_bReach ? 1 : 0, 1};
@@ -168,8 +168,7 @@ void MissionUIItem::ShowState() {
 void MissionUIItem::ShowRewards() {
     ClearChildren(RewardContent);
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(template_->I_reward());
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    const auto grids = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     if (!rewards || !grids || !RewardContent)
         return;
     for (const Reward& reward : *rewards)
@@ -177,9 +176,9 @@ void MissionUIItem::ShowRewards() {
 }
 
 void MissionUIItem::OnUpdate() {
-    const Ref<MissionLogic> logic = MissionLogic::singleton();
-    if (!template_ || !logic || template_->I_reach_condition().IsEmpty())
+    if (!template_ || template_->I_reach_condition().IsEmpty())
         return;
+    const Ref<IMissionLogic> logic = GetPlayerLogic<IMissionLogic>();
     const Ref<statistics::ConditionActionData> first = RunningCondition(template_->I_reach_condition()[0]);
     if (!first) {
         node()->SetActive(false);
@@ -207,7 +206,7 @@ void MissionUIItem::OnUpdate() {
     cur_count = count;
     reach_count = target;
     Refresh();
-    logic->LogDebug("GetCountValue:curcount:{0},reach_count:{1}", cur_count, reach_count);
+    MyLog::LogDebug("GetCountValue:curcount:{0},reach_count:{1}", cur_count, reach_count);
 }
 
 void MissionUIItem::GotoBtn() {
@@ -216,8 +215,8 @@ void MissionUIItem::GotoBtn() {
 }
 
 void MissionUIItem::GetRewardBtn() {
-    if (const Ref<MissionLogic> logic = MissionLogic::singleton(); logic && template_)
-        logic->GetMissionReward(eMissionMainType, template_->I_id());
+    if (template_)
+        GetPlayerLogic<IMissionLogic>()->GetMissionReward(eMissionMainType, template_->I_id());
 }
 
 } // namespace game::mission
