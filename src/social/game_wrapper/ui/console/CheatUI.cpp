@@ -18,7 +18,7 @@
 #include "resources/_ResourceMgr.h"
 #include "shell/main/GameMain.h"
 #include "shell/player/Player.h"
-#include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "social/game_wrapper/api/IGameWrapperClientLogic.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/guide/api/GuideTestManager.h"
 #include "social/talk/api/ITalkLogic.h"
@@ -178,8 +178,7 @@ void CheatUI::CheckGM(const std::string& v) {
     const List<std::string> words = Split(v.substr(v.starts_with("!") ? 1 : std::string_view("！").size()), ' ');
     if (RunLocal(words))
         return;
-    if (const Ref<GameWrapperClientLogic> wrapper = GameWrapperClientLogic::singleton())
-        wrapper->CheckGM(words[0], words.HasIndex(1) ? words[1] : "");
+    GetPlayerLogic<IGameWrapperClientLogic>()->CheckGM(words[0], words.HasIndex(1) ? words[1] : "");
     ClearInput();
 }
 

@@ -7,7 +7,8 @@
 #include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "shell/player/Player.h"
-#include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "social/game_wrapper/api/IGameWrapperClientLogic.h"
+#include "social/game_wrapper/api/IGameWrapperPublicLogic.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
 
@@ -26,8 +27,7 @@ int HeroOf(const Ref<hero_widgets::IHeroCard>& card) {
 }
 
 SetDisplayResult CanBeModel(int heroID) {
-    const Ref<GameWrapperClientLogic> wrapper = GameWrapperClientLogic::singleton();
-    return wrapper ? wrapper->CanbeSetAsDisplay(heroID) : SetDisplayResult{};
+    return GetPlayerLogic<IGameWrapperPublicLogic>()->CanbeSetAsDisplay(heroID);
 }
 
 int CurrentModel() {
@@ -96,8 +96,8 @@ void PlayerChangeModelUI::OnConfirm() {
     const int heroID = HeroOf(cardSelected);
     if (heroID == CurrentModel())
         ShowTip(AlreadyTheModel);
-    else if (const Ref<GameWrapperClientLogic> wrapper = GameWrapperClientLogic::singleton())
-        wrapper->ChangePlayerModel(heroID);
+    else
+        GetPlayerLogic<IGameWrapperClientLogic>()->ChangePlayerModel(heroID);
     Close();
 }
 

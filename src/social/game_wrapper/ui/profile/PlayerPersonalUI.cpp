@@ -8,7 +8,7 @@
 #include "shell/platform/PlatformMgrClient.h"
 #include "shell/platform/sdk/Capabilities.h"
 #include "shell/player/Player.h"
-#include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "social/game_wrapper/api/IGameWrapperClientLogic.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerDefaultInfo.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
@@ -37,8 +37,7 @@ std::string RankText(int rank) {
 Task<> PlayerPersonalWindow::PrepareData() {
     if (const auto data = As<PlayerPersonalWindowData>(windowData))
         o = data->info;
-    if (const Ref<GameWrapperClientLogic> wrapper = GameWrapperClientLogic::singleton())
-        ret = wrapper->GetPlayerUserData();
+    ret = GetPlayerLogic<IGameWrapperClientLogic>()->GetPlayerUserData();
     return {};
 }
 
@@ -72,8 +71,7 @@ void PlayerPersonalUI::CreateImp() {
         info = Player::Me()->baseInfo();
 
     const auto plate = New<profile::PlayerUserInfo>(info);
-    if (const Ref<GameWrapperClientLogic> wrapper = GameWrapperClientLogic::singleton())
-        plate->unionInfo = wrapper->GetPlayerUnionInfo();
+    plate->unionInfo = GetPlayerLogic<IGameWrapperClientLogic>()->GetPlayerUnionInfo();
     userinfo = profile::PlayerUserClientPlugin::CreatePlayerUserUI(transIconRoot, plate,
                                                                    profile::PlayerUIStyle::Personal, PlateParts);
     if (userinfo)

@@ -2,13 +2,15 @@
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/OtherPlayers.h"
 #include "shell/helpers/text/TimeTexts.h"
-#include "social/game_wrapper/GameWrapperClientLogic.h"
+#include "shell/player/Player.h"
+#include "social/game_wrapper/api/IGameWrapperClientLogic.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerDefaultInfo.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
@@ -29,8 +31,7 @@ Task<> PlayerUserTeamInfoWindow::PrepareData() {
     if (!data || !data->info)
         co_return;
     o = data->info;
-    if (const Ref<GameWrapperClientLogic> wrapper = GameWrapperClientLogic::singleton())
-        ret = co_await wrapper->GetPlayerUserDefaultData(o);
+    ret = co_await GetPlayerLogic<IGameWrapperClientLogic>()->GetPlayerUserDefaultData(o);
 }
 
 void PlayerUserTeamInfoUI::Describe(Class<PlayerUserTeamInfoUI>& c) {
