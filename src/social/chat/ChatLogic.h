@@ -35,18 +35,16 @@ public:
 
     void OpenPrivateChat(ObjectNetGuid netID) override;
 
-    /// The player-user logic exists and the channel has voice chat.
-    bool VoiceEnable() const;
+    bool VoiceEnable() const override;
     void LoginSDK();
     void Logout();
     bool CheckMessageBlock(const Ref<im::ImMessage>& msg) const;
     bool IsBlack(Guid guid) const;
     void CheckHistoryMessage(List<Ref<im::ImMessage>>& msgList) const;
     void AddHistory(const Ref<im::ImMessage>& msg);
-    void CleanHistory() { historymsg.Clear(); }
+    void CleanHistory() override { historymsg.Clear(); }
     void GetChatUserinfoUnsync(const std::string& chatUid);
-    /// False when the server gave no record.
-    Task<bool> GetChatUserinfoSync(ObjectNetGuid netID);
+    Task<bool> GetChatUserinfoSync(ObjectNetGuid netID) override;
     Task<bool> GetChatUserinfos();
     void SendMessageStatusCallback(uint64_t iRequestID, im::ImCode errorcode, uint32_t sendTime, bool isForbidRoom,
                                    int reasonType, uint64_t forbidEndTime);
@@ -57,7 +55,7 @@ public:
     static DateTime GetUnixTime(int64_t stamp);
     void SendSystemTest();
     void SendTeamTest();
-    int Level() const;
+    int Level() const override;
 
     Event<const Ref<ChannelInfo>&> OnChangeRoom;
     Event<ObjectNetGuid> OnBlackUserEvent;

@@ -2,7 +2,8 @@
 
 #include "base/Class.h"
 #include "framework/time/TimeMgr.h"
-#include "social/chat/ChatLogic.h"
+#include "shell/player/Player.h"
+#include "social/chat/api/IChatLogic.h"
 #include "social/chat/manager/ChatMgr.h"
 #include "social/chat/ui/AlertPanel.h"
 #include "ui/loading/ConnectingUIMgr.h"
@@ -18,8 +19,8 @@ Task<> ChatWindow::PrepareData() {
     const Ref<OverlayHandle> waiting = ConnectingUIMgr::singleton()->Open();
     const Ref<ChatWindowData> data = As<ChatWindowData>(windowData);
     const Ref<ChatMgr> chat = ChatMgr::singleton();
-    const Ref<ChatLogic> logic = ChatLogic::singleton();
-    if (!data || !chat || !logic)
+    const auto logic = GetPlayerLogic<IChatLogic>();
+    if (!data || !chat)
         co_return;
     logic->CleanHistory();
     if (!chat->HasLogined())

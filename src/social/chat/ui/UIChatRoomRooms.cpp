@@ -10,8 +10,8 @@
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "shell/player/Player.h"
-#include "social/chat/ChatLogic.h"
 #include "social/chat/ChatValues.h"
+#include "social/chat/api/IChatLogic.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImMessageManager.h"
 #include "social/chat/manager/ChatImService.h"
@@ -100,8 +100,7 @@ void UIChatRoom::OnCreate() {
         inputText->onValueChanged.Add<&UIChatRoom::InputChange>(this);
         inputText->characterLimit = ChatValues::Get().maxChatCharLimit;
     }
-    const Ref<ChatLogic> logic = ChatLogic::singleton();
-    EnableRecord(logic && logic->VoiceEnable());
+    EnableRecord(GetPlayerLogic<IChatLogic>()->VoiceEnable());
 }
 
 void UIChatRoom::CreateImp() {

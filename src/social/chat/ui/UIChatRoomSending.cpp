@@ -4,8 +4,9 @@
 #include "base/Text.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/scene/Node.h"
-#include "social/chat/ChatLogic.h"
+#include "shell/player/Player.h"
 #include "social/chat/ChatValues.h"
+#include "social/chat/api/IChatLogic.h"
 #include "social/chat/manager/ChatDataManager.h"
 #include "social/chat/manager/ChatImService.h"
 #include "social/chat/manager/ChatMgr.h"
@@ -68,9 +69,8 @@ void UIChatRoom::SendMessageNow(const std::string& msgByParam) {
         alert->ForceShowAlert(ClientString::GetClientString(TooSoonText, chatInterval));
         return;
     }
-    const Ref<ChatLogic> logic = ChatLogic::singleton();
     const int limit = ChatValues::Get().chatLvLimit;
-    if (!logic || logic->Level() < limit) {
+    if (GetPlayerLogic<IChatLogic>()->Level() < limit) {
         alert->ForceShowAlert(ClientString::GetClientString(LevelText, limit));
         return;
     }
@@ -186,8 +186,7 @@ void UIChatRoom::SwtichMsgModel() {
 }
 
 void UIChatRoom::EnableRecord(bool bEnable) {
-    const Ref<ChatLogic> logic = ChatLogic::singleton();
-    SetActive(recordObj, logic && logic->VoiceEnable());
+    SetActive(recordObj, GetPlayerLogic<IChatLogic>()->VoiceEnable());
     if (bEnable || !AnchorIdInput)
         return;
     const float x = AnchorIdInput->anchoredPosition().x;

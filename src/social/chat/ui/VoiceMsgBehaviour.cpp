@@ -6,8 +6,9 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
-#include "social/chat/ChatLogic.h"
+#include "shell/player/Player.h"
 #include "social/chat/ChatValues.h"
+#include "social/chat/api/IChatLogic.h"
 #include "social/chat/ui/AlertPanel.h"
 #include "social/chat/ui/UIChatRoom.h"
 #include "ui/core/Setters.h"
@@ -39,8 +40,7 @@ Vector3 VoiceMsgBehaviour::PointerWorld() const {
 
 void VoiceMsgBehaviour::OnRecButtonDown() {
     const int limit = ChatValues::Get().chatLvLimit;
-    const Ref<ChatLogic> logic = ChatLogic::singleton();
-    if (!logic || logic->Level() < limit) {
+    if (GetPlayerLogic<IChatLogic>()->Level() < limit) {
         AlertPanel::Instance()->ForceShowAlert(ClientString::GetClientString(LevelText, limit));
         return;
     }
