@@ -46,15 +46,6 @@ class ISystemOpenClinetLogic;
 
 namespace game::wheel_war {
 
-/// What a won battle scored, part by part; `allScore` is the sum of the other four.
-struct BattleScoreInfo {
-    int allScore = 0;
-    int baseScore = 0;
-    int spScore = 0;
-    int firstBattleScore = 0;
-    int remainHeroScore = 0;
-};
-
 /// A new run over that pool against those opponents, started now.
 Ref<WheelWarInfo> CreateNewWheel(const List<int>& equipHeroList, const Dict<int, Ref<MatchPlayerInfo>>& matchPlayer);
 /// The day is over: its best, or the run's score when higher, joins the week's; the run and the day's fields go.
@@ -97,15 +88,20 @@ public:
     WheelWarClientLogic();
 
     Task<> EnterWheelWarUI() override;
-    /// Starts a run over that pool; false when the server matched nobody.
-    Task<bool> OpenWheelWar(List<int> equipHeroList);
-    /// One battle of the run at that difficulty, through the replay and back to the run's window.
-    Task<> StartBattle(int difficulty);
-    /// Gives the run up.
-    Task<> Reset();
-    /// The ranking of the player's tier; null unless the centre could give it.
-    Task<Ref<ScoreRankingResult>> ReqScoreRanking();
-    Task<> OpenWheelWarWeekRewardUI();
+    Task<bool> OpenWheelWar(List<int> equipHeroList) override;
+    Task<> StartBattle(int difficulty) override;
+    Task<> Reset() override;
+    Task<Ref<ScoreRankingResult>> ReqScoreRanking() override;
+    Task<> OpenWheelWarWeekRewardUI() override;
+    BattleScoreInfo CalculateFinalScore(int difficultyId, int spCardNum, int firstBattleCardNum,
+                                        int remainCardNum) const override {
+        return WheelWarPublicLogic::CalculateFinalScore(difficultyId, spCardNum, firstBattleCardNum, remainCardNum);
+    }
+    Ref<WheelWarPublicDatas> PublicData() const override { return publicData; }
+    const List<int>& CurRewards() const override { return curRewards; }
+    bool IsTodayMaxScore() const override { return isTodayMaxScore; }
+    int RankId() const override { return rankId; }
+    void SetRankId(int id) override { rankId = id; }
     /// The run is over: marks and keeps a new best of the day.
     void UpdateData();
 

@@ -8,10 +8,11 @@
 #include "modes/wheel_war/Plugins.h"
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/reward/RewardSet.h"
 #include "shell/helpers/ranking/PlaceBands.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "ui/pictures/IconPath.h"
 
@@ -30,8 +31,7 @@ constexpr const char* RegularChildRoot = "UI/WheelWar/WheelWarRegularChildRootUI
 constexpr const char* RegularRewardItem = "UI/WheelWar/WheelWarRegularRewardItemUI";
 
 Ref<reward::IRewardLogic> Rewards() {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    return logic ? logic->rewardLogic.Lock() : nullptr;
+    return FindPlayerLogic<reward::IRewardLogic>();
 }
 
 bool IsSpecial(int heroId) {
@@ -69,8 +69,7 @@ void WheelWarSelectHeroHeadItem::InsertHero(const Ref<hero::IHero>& hero) {
     SetActive(bg, false);
     SetActive(heroRoot, true);
     SetActive(removeBtn, true);
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroLogic.Lock() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes || !heroRoot || !hero)
         return;
     if (const Ref<hero_widgets::ISimpleHeroHeadCard> card =

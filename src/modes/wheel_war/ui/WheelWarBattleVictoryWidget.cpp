@@ -1,6 +1,7 @@
 #include "modes/wheel_war/ui/WheelWarBattleVictoryWidget.h"
 
 #include "economy/reward/api/IRewardLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::wheel_war {
 
@@ -18,9 +19,8 @@ void WheelWarBattleVictoryWidget::Describe(Class<WheelWarBattleVictoryWidget>& c
 void WheelWarBattleVictoryWidget::SetData(const BattleScoreInfo& battleScoreInfo, const List<int>& rewardList) {
     const bool hasRewards = !rewardList.IsEmpty();
     if (hasRewards && rewardRoot)
-        if (const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton())
-            if (const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock())
-                rewards->CreateRewardGrids(rewardList, rewardRoot, true);
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
+            rewards->CreateRewardGrids(rewardList, rewardRoot, true);
     SetActive(rewardTipGo, hasRewards);
     SetText(allScoreTxt, battleScoreInfo.allScore);
     SetText(baseScoreTxt, battleScoreInfo.baseScore);

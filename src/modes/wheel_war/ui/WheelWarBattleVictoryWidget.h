@@ -2,7 +2,7 @@
 
 // The part of a won battle's result window that shows what the battle scored, part by part, and its rewards.
 
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "ui/core/UIItemWidget.h"
 
 namespace game::wheel_war {

@@ -8,11 +8,12 @@
 #include "engine/scene/Camera.h"
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
 #include "modes/wheel_war/WheelWarPreviewLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/MainWidgets.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/layout/UIBind3D.h"
@@ -44,12 +45,11 @@ void BackToMain() {
 
 Ref<team::CanFightConditionData> CanFight() {
     const auto answer = New<team::CanFightConditionData>();
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    const Ref<team::ITeamLogic> teams = logic ? logic->teamLogic.Lock() : nullptr;
+    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::WheelWar) : nullptr;
     if (!team)
         return answer;
-    answer->CanFight = !logic->publicData->curWheelWar || team->RealHerosCount() > 0;
+    answer->CanFight = !GetPlayerLogic<IWheelWarClientLogic>()->PublicData()->curWheelWar || team->RealHerosCount() > 0;
     answer->canNotFightTip = ClientText(EmptyTeamText);
     answer->canNotFightMsgID = EmptyTeamMsg;
     return answer;
@@ -86,8 +86,7 @@ Task<> WheelWarMatchPlayerInfoItem::SetData(int difficultyId, Ref<MatchPlayerInf
     SetText(playerLvTxt, matchPlayerInfo ? matchPlayerInfo->level : 0);
     for (int i = 0; i < difficultyList.Count(); ++i)
         SetActive(difficultyList[i], i + 1 == difficultyId);
-    if (const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton())
-        SetText(addScoreTxt, logic->CalculateFinalScore(difficultyId, 0, 0, 0).allScore);
+    SetText(addScoreTxt, GetPlayerLogic<IWheelWarClientLogic>()->CalculateFinalScore(difficultyId, 0, 0, 0).allScore);
     if (battleValueRoot) {
         ClearChildren(battleValueRoot);
         if (const Ref<ANumberImgUI> number = ANumberImgUI::Create(battleValueRoot, BattleValueStyle, 0, {0, 0.5f})) {
@@ -122,8 +121,7 @@ bool WheelWarMatchPlayerInfoItem::HasMark(int difficultyId) const {
 }
 
 void WheelWarMatchPlayerInfoItem::OnClickChallengeBtn() {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    if (!logic || !logic->publicData->curWheelWar) {
+    if (!GetPlayerLogic<IWheelWarClientLogic>()->PublicData()->curWheelWar) {
         BackToMain();
         return;
     }
@@ -132,12 +130,9 @@ void WheelWarMatchPlayerInfoItem::OnClickChallengeBtn() {
         team::HeroProValues(), true);
     preview->difficultyId = difficultyId;
     const int difficulty = difficultyId;
-    preview->starFightAction = [difficulty] {
-        if (const Ref<WheelWarClientLogic> current = WheelWarClientLogic::singleton())
-            current->StartBattle(difficulty);
-    };
+    preview->starFightAction = [difficulty] { GetPlayerLogic<IWheelWarClientLogic>()->StartBattle(difficulty); };
     preview->ConditionFunc = [] { return CanFight(); };
-    if (const Ref<team::ITeamLogic> teams = logic->teamLogic.Lock())
+    if (const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OpenBattlePreview(preview);
 }
 
@@ -169,13 +164,13 @@ void WheelWarChallengeUI::CreateImp() {
 }
 
 void WheelWarChallengeUI::Init() {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    if (const auto money = logic->moneyLogic.Lock())
+    const Ref<IWheelWarClientLogic> logic = GetPlayerLogic<IWheelWarClientLogic>();
+    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         if (const Ref<money::ITopMoneyTitle> title =
                 money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Return(); }))
             title->RegisterRegularHelpBtn(RulesMsg, [this] { return CreateRegularRoot(); });
 
-    const WheelWarPublicDatas& data = *logic->publicData;
+    const WheelWarPublicDatas& data = *logic->PublicData();
     const Ref<WheelRank_Table> tiers = WheelRank_Table::singleton();
     const Ref<WheelRankItem> tier = tiers ? tiers->GetRankItemByBattle(data.toDayBattle) : nullptr;
     if (!tier) {
@@ -227,14 +222,12 @@ void WheelWarChallengeUI::Init() {
 Task<> WheelWarChallengeUI::OnClickResetBtn() {
     if (!co_await Confirm(GiveUpMsg))
         co_return;
-    if (const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton())
-        co_await logic->Reset();
+    co_await GetPlayerLogic<IWheelWarClientLogic>()->Reset();
     Close();
 }
 
 void WheelWarChallengeUI::OnClickOpenWeekRewardPanelBtn() {
-    if (const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton())
-        logic->OpenWheelWarWeekRewardUI();
+    GetPlayerLogic<IWheelWarClientLogic>()->OpenWheelWarWeekRewardUI();
 }
 
 void WheelWarChallengeUI::Return() {

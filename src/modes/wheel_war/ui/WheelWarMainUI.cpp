@@ -8,10 +8,11 @@
 #include "modes/wheel_war/Plugins.h"
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/MainWidgets.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/api/SystemOpenTimeMgr.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -100,26 +101,24 @@ void WheelWarMainUI::CreateImp() {
 }
 
 bool WheelWarMainUI::IsModeOpen() const {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    const auto systems = logic ? logic->systemOpenLogic.Lock() : nullptr;
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
     return systems && systems->GetOpenState(Values::Get().MenuId);
 }
 
 void WheelWarMainUI::Init() {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
     const Values& values = Values::Get();
     const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
     const bool started = times && times->isTimeStart(values.MenuId);
     if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton(); effects && rankBtn)
         effects->ShowGray(rankBtn, !started && IsModeOpen());
 
-    const auto money = logic->moneyLogic.Lock();
+    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     if (const Ref<money::ITopMoneyTitle> title =
             money ? money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Return(); })
                   : nullptr)
         title->RegisterRegularHelpBtn(RulesMsg, [this] { return CreateRegularRoot(); });
 
-    const WheelWarPublicDatas& data = *logic->publicData;
+    const WheelWarPublicDatas& data = *GetPlayerLogic<IWheelWarClientLogic>()->PublicData();
     const Ref<WheelRank_Table> tiers = WheelRank_Table::singleton();
     const Ref<WheelRankItem> tier = tiers ? tiers->GetRankItemByBattle(data.toDayBattle) : nullptr;
     if (!tier || !ShowTodayRewards(*this, todayRewardRoot, tier->id, data.toDayGerRewardCount))
@@ -140,7 +139,7 @@ void WheelWarMainUI::Init() {
                 }
 
     allHeroHeadDatas.Clear();
-    if (const Ref<hero::IHeroLogic> heroes = logic->heroLogic.Lock())
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
             const auto card = New<HeroHeadData>();
             card->hero = hero;
@@ -301,8 +300,7 @@ void WheelWarMainUI::OnClickOpenSpHerosPanelBtn() {
         return;
     spHerosPanel->SetActive(true);
     ClearChildren(spHerosRoot);
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    const Ref<hero::IHeroLogic> heroes = logic ? logic->heroLogic.Lock() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<WheelWarPublicClientPlugin> plugin = WheelWarPublicClientPlugin::singleton();
     if (!heroes || !plugin || !spHerosRoot)
         return;
@@ -328,8 +326,7 @@ void WheelWarMainUI::OnClickOpenRankingUIBtn() {
 }
 
 void WheelWarMainUI::OnClickOpenWeekRewardPanelBtn() {
-    if (const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton())
-        logic->OpenWheelWarWeekRewardUI();
+    GetPlayerLogic<IWheelWarClientLogic>()->OpenWheelWarWeekRewardUI();
 }
 
 Task<> WheelWarMainUI::OnClickOpenChallengeUI() {
@@ -341,8 +338,7 @@ Task<> WheelWarMainUI::OnClickOpenChallengeUI() {
         ShowTip(TooFewMsg);
         co_return;
     }
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    if (!logic || !co_await logic->OpenWheelWar(selectHeroIDs))
+    if (!co_await GetPlayerLogic<IWheelWarClientLogic>()->OpenWheelWar(selectHeroIDs))
         co_return;
     co_await UIMgr::singleton()->OpenAsync(WheelWarChallengeName);
     Close();

@@ -2,7 +2,8 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/wheel_war/Values.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::wheel_war {
 
@@ -17,21 +18,21 @@ void WheelWarRewardUI::Describe(Class<WheelWarRewardUI>& c) {
 }
 
 void WheelWarRewardUI::CreateImp() {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    const Ref<WheelWarInfo> run = logic->publicData->curWheelWar;
+    const Ref<IWheelWarClientLogic> logic = GetPlayerLogic<IWheelWarClientLogic>();
+    const Ref<WheelWarInfo> run = logic->PublicData()->curWheelWar;
     SetText(vectoryCountTxt, Format("{0}/{1}", run ? run->battleCount : 0, Values::Get().Max_Time));
     SetText(scoreTxt, run ? run->getScroe : 0);
-    const bool hasRewards = !logic->curRewards.IsEmpty();
+    const bool hasRewards = !logic->CurRewards().IsEmpty();
     SetActive(rewardTipGo, hasRewards);
     if (hasRewards && rewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock())
-            rewards->CreateRewardGrids(logic->curRewards, rewardRoot, true);
-    SetActive(maxScoreGo, logic->isTodayMaxScore);
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
+            rewards->CreateRewardGrids(logic->CurRewards(), rewardRoot, true);
+    SetActive(maxScoreGo, logic->IsTodayMaxScore());
 }
 
 void WheelWarRewardUI::Close() {
-    if (const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton())
-        logic->publicData->curWheelWar = nullptr;
+    if (const Ref<IWheelWarClientLogic> logic = FindPlayerLogic<IWheelWarClientLogic>())
+        logic->PublicData()->curWheelWar = nullptr;
     View::Close();
 }
 

@@ -4,8 +4,9 @@
 #include "economy/reward/api/ICountableGrid.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/wheel_war/Tables.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/wheel_war/Ranking.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/lists/ALoopList.h"
 
 namespace game::wheel_war {
@@ -59,12 +60,11 @@ void WheelWarScoreRankingItem::SetData(const Ref<RankingPlayerInfo>& info) {
         profile::PlayerUserClientPlugin::CreatePlayerUserUI(playerIconRoot, info->playerInfo,
                                                             profile::PlayerUserUIFlag_Icon);
     ClearChildren(rewaredRoot);
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
     const Ref<WheelRankReward_Table> table = WheelRankReward_Table::singleton();
-    if (pos < 1 || !logic || !table || !rewaredRoot)
+    if (pos < 1 || !table || !rewaredRoot)
         return;
-    const int rewardId = table->GetRewardID(logic->rankId, pos);
-    const Ref<reward::IRewardLogic> rewards = logic->rewardLogic.Lock();
+    const int rewardId = table->GetRewardID(GetPlayerLogic<IWheelWarClientLogic>()->RankId(), pos);
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     if (rewardId < 1 || !rewards)
         return;
     for (const Ref<ICountableGrid>& grid : rewards->CreateRewardGrids(List<int>{rewardId}, rewaredRoot, true))
@@ -81,14 +81,12 @@ void WheelWarScoreRankingUI::Describe(Class<WheelWarScoreRankingUI>& c) {
 }
 
 Task<> WheelWarScoreRankingUI::RefreshRanking() {
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    if (!logic)
-        co_return;
+    const Ref<IWheelWarClientLogic> logic = GetPlayerLogic<IWheelWarClientLogic>();
     const Ref<ScoreRankingResult> answer = co_await logic->ReqScoreRanking();
     const Ref<WheelRankItem_S> title = answer ? WheelRankItem_S_Table::Find(answer->rankId) : nullptr;
     if (!title || IsDestroyed())
         co_return;
-    logic->rankId = answer->rankId;
+    logic->SetRankId(answer->rankId);
     SetText(titleTxt, title->title);
     if (aLoopList)
         aLoopList->SetData(answer->rankingPlayerInfos, true);

@@ -4,7 +4,8 @@
 #include "heroes/hero/api/IHero.h"
 #include "modes/wheel_war/Plugins.h"
 #include "modes/wheel_war/Tables.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::wheel_war {
 namespace {
@@ -26,12 +27,11 @@ void WheelWarTeamLeftTopWidget::Refresh(int difficultyId) {
         MyLog::LogError("WheelWarTeamLeftTopWidget Refresh difficultyId={0} WheelDifficulty_Table==null", difficultyId);
         return;
     }
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    const Ref<team::ITeamLogic> teams = logic ? logic->teamLogic.Lock() : nullptr;
+    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::WheelWar) : nullptr;
     if (!team)
         return;
-    const Ref<WheelWarInfo> run = logic->publicData->curWheelWar;
+    const Ref<WheelWarInfo> run = GetPlayerLogic<IWheelWarClientLogic>()->PublicData()->curWheelWar;
     const Ref<WheelWarPublicClientPlugin> plugin = WheelWarPublicClientPlugin::singleton();
     int sp = 0, first = 0;
     for (const Ref<hero::IHero>& hero : team->Heros()) {

@@ -2,7 +2,8 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/wheel_war/Tables.h"
-#include "modes/wheel_war/WheelWarClientLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::wheel_war {
 namespace {
@@ -28,8 +29,7 @@ void WheelWarWeekRewardItem::SetData(const Ref<danScoreItem>& reward, int endSco
     SetActive(stage2, !firstStyle);
     SetText(firstStyle ? stage1 : stage2, text->title);
     SetText(score, isFirstOne ? Format("{0}+", reward->score) : Format("{0}-{1}", reward->score, endScore - 1));
-    const Ref<WheelWarClientLogic> logic = WheelWarClientLogic::singleton();
-    if (const Ref<reward::IRewardLogic> rewards = logic ? logic->rewardLogic.Lock() : nullptr; rewards && rewardRoot)
+    if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>(); rewards && rewardRoot)
         rewards->CreateRewardGrids(List<int>{reward->rewardID}, rewardRoot, true);
 }
 
