@@ -29,9 +29,8 @@ public:
     Ref<ICountableGrid> CreateCustomRewardGrid(const Reward& reward, const Ref<Node>& gridTarget,
                                                const CustomRewardMaker& customFunc) override;
 
-    /// The large presentation, for the types that have one.
     Ref<Node> CreateRewardShow(const Reward& reward, const Ref<Node>& gridTarget, Action<> click,
-                               const Ref<ResourceSet>& resource);
+                               const Ref<ResourceSet>& resource) override;
     /// The template that marks the cells of such a group, or the empty text.
     static std::string GetRewardGroupTip(eRewardGroupType group);
     /// Plays the reward's effect over a cell that has none yet.

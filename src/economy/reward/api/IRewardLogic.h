@@ -52,6 +52,9 @@ public:
     /// The cell on the object that `customFunc` makes.
     virtual Ref<ICountableGrid> CreateCustomRewardGrid(const Reward& reward, const Ref<Node>& gridTarget,
                                                        const CustomRewardMaker& customFunc) = 0;
+    /// The large presentation, for the types that have one; null for the others.
+    virtual Ref<Node> CreateRewardShow(const Reward& reward, const Ref<Node>& gridTarget, Action<> click,
+                                       const Ref<ResourceSet>& resource) = 0;
 
     /// The last pop-up has gone, and none waits.
     Event<> onAllRewardShowCloseEvent;

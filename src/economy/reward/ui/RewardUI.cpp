@@ -3,6 +3,7 @@
 #include "economy/reward/RewardClientLogic.h"
 #include "economy/reward/Tables.h"
 #include "economy/reward/ui/UIRewardElement.h"
+#include "shell/player/Player.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
 
 namespace game::reward {
@@ -65,7 +66,8 @@ void RewardUI::Close() {
 
 void RewardUI::OnDestroy() {
     FadingView::OnDestroy();
-    if (const Ref<RewardClientLogic> queue = RewardClientLogic::singleton())
+    // The pop-up also goes when the player is torn down, and then there is no queue left to move on.
+    if (const auto queue = FindPlayerLogic<IRewardLogic>())
         queue->CheckCachedReward();
 }
 

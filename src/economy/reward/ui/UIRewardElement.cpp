@@ -1,14 +1,15 @@
 #include "economy/reward/ui/UIRewardElement.h"
 
-#include "economy/reward/RewardClientLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "economy/reward/ui/RewardUI.h"
 #include "engine/canvas/Canvas.h"
+#include "shell/player/Player.h"
 #include "ui/tweens/UINodeBaseTween.h"
 
 namespace game::reward {
 
 Ref<ICountableGrid> UIRewardElement::CreateCell(const Reward& reward, const Ref<Node>& parent) {
-    const Ref<ICountableGrid> cell = RewardClientLogic::singleton()->CreateRewardGrid(reward, parent, true, true);
+    const Ref<ICountableGrid> cell = GetPlayerLogic<IRewardLogic>()->CreateRewardGrid(reward, parent, true, true);
     if (!cell || !cell->GetTransform())
         return nullptr;
     cell->GetTransform()->GetOrAdd<UIRewardElement>()->reward = reward;
@@ -32,8 +33,7 @@ bool UIRewardElement::CheckRewardShow(Action<> endCallback) {
         DeleteInstance(std::exchange(o, nullptr));
         Invoke(endCallback);
     });
-    const Ref<RewardClientLogic> logic = RewardClientLogic::singleton();
-    o = logic ? logic->CreateRewardShow(reward, ShowRoot(), dismiss, resources()) : nullptr;
+    o = GetPlayerLogic<IRewardLogic>()->CreateRewardShow(reward, ShowRoot(), dismiss, resources());
     return static_cast<bool>(o);
 }
 
