@@ -21,12 +21,10 @@ public:
     Items GetItems(int tID, ItemType itemType) const override;
     Items GetBackPackChildTypeItems(ItemType itemType, ItemChildType itemChildType) const override;
 
-    /// The items of those kinds. Unless `childList` is empty, an item that has a child type needs one of them too.
-    Items GetTypeItems(const List<ItemType>& list, const List<ItemChildType>& childList) const;
-    /// By falling kind, child type, quality, count, power, level and id, but by `sortType` first.
-    Items GetSortItems(const Items& list, SortType sortType) const;
-    int GetItemLevel(const Ref<IItem>& item) const;
-    bool GetItemEquiped(const Ref<IItem>& item) const;
+    Items GetTypeItems(const List<ItemType>& list, const List<ItemChildType>& childList) const override;
+    Items GetSortItems(const Items& list, SortType sortType) const override;
+    int GetItemLevel(const Ref<IItem>& item) const override;
+    bool GetItemEquiped(const Ref<IItem>& item) const override;
 
     // In BackPackClientLogicViews.cpp.
     Ref<IItemGrid> CreatGrid(const Ref<IItem>& item, const Ref<Node>& parent) override;

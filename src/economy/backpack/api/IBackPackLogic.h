@@ -61,6 +61,12 @@ public:
     /// `callBack` gets the number of pieces that the player gives up. Null when the dialog did not open.
     virtual Ref<IItemChangeUI> CreatItemChangeUI(const Ref<IItem>& changeByItem, const Ref<IItem>& changeToItem,
                                                  int ratio, Action<int> callBack) = 0;
+    /// The items of those kinds. Unless `childList` is empty, an item that has a child type needs one of them too.
+    virtual Items GetTypeItems(const List<ItemType>& list, const List<ItemChildType>& childList) const = 0;
+    /// By falling kind, child type, quality, count, power, level and id, but by `sortType` first.
+    virtual Items GetSortItems(const Items& list, SortType sortType) const = 0;
+    virtual int GetItemLevel(const Ref<IItem>& item) const = 0;
+    virtual bool GetItemEquiped(const Ref<IItem>& item) const = 0;
 
     /// After every change, but not when the whole bag arrives.
     Event<> ItemsChange;

@@ -1,6 +1,8 @@
 #include "economy/backpack/ui/BackPackData.h"
 
-#include "economy/backpack/BackPackClientLogic.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "tables/rows/texts/StringTable.h"
 
 namespace game::backpack {
@@ -65,7 +67,7 @@ std::optional<Items> BackPackData::ChooseIndex(int sort, int filter) const {
         MyLog::LogError("BackPackData ChooseIndex Error:{0},{1}", sort, filter);
         return {};
     }
-    const Ref<BackPackClientLogic> bag = BackPackClientLogic::singleton();
+    const auto bag = GetPlayerLogic<IBackPackLogic>();
     const SortFilterData& order = m_sortFilterTypes[sort];
     const Items held = bag->GetTypeItems(m_showTypes, m_showChildTypes);
     return bag->GetSortItems(order.m_filterDatas[filter].FilterItems(held), order.m_sortType);

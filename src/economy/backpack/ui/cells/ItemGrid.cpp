@@ -1,12 +1,13 @@
 #include "economy/backpack/ui/cells/ItemGrid.h"
 
 #include "base/Parse.h"
-#include "economy/backpack/BackPackClientLogic.h"
+#include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/backpack/api/Windows.h"
 #include "economy/backpack/ui/cells/ItemGridParts.h"
 #include "economy/backpack/ui/tips/ItemGridTip.h"
 #include "economy/backpack/ui/tips/ItemSimpleGridTip.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/windows/OpenView.h"
 
@@ -54,7 +55,7 @@ void ItemGrid::SetData(const Ref<IItem>& data) {
         scale->SetItemType(kind);
 
     SetLevelVisible(kind == ItemType::Item_HolyMark);
-    SetEquipVisible(BackPackClientLogic::singleton()->GetItemEquiped(data));
+    SetEquipVisible(GetPlayerLogic<IBackPackLogic>()->GetItemEquiped(data));
     ShowYinZiBg(kind == ItemType::Item_Factor);
     ShowHolyMark(kind == ItemType::Item_HolyMark);
     ShowJueXing(row);
@@ -84,7 +85,7 @@ void ItemGrid::SetLevelVisible(bool b) {
     if (!b)
         return SetActive(levelUI, false);
     ShowOverlay(levelUI, "UI/BackPack/ItemLevel", true, ItemLevelTrans);
-    SetText(levelUI->GetBelow<Label>(), ClientText(LevelTexts + BackPackClientLogic::singleton()->GetItemLevel(IData)));
+    SetText(levelUI->GetBelow<Label>(), ClientText(LevelTexts + GetPlayerLogic<IBackPackLogic>()->GetItemLevel(IData)));
     SetPicture(levelUI->GetBelow<Image>(), QualityPicture("holymark_quality_huawen"));
 }
 
