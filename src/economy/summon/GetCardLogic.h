@@ -17,27 +17,22 @@ namespace game::summon {
 /// wait for the end of a draw.
 class GetCardLogic final : public PlayerLogicPublicSingleton<GetCardLogic>, public IGetCardClientLogic {
 public:
-    /// Null until the first whole state.
-    const Ref<GetCardDatas>& dbData() const { return data; }
+    const Ref<GetCardDatas>& dbData() const override { return data; }
     /// The banner of that id, or null.
     Ref<Banner> GetBanner(Guid id) const;
-    /// In the order of the record's map.
-    List<Ref<Banner>> Banners() const;
+    List<Ref<Banner>> Banners() const override;
 
     bool haveTenFlag = false;
     bool haveChooseTenFlag = false;
     Ref<Banner> normalItem;
-    bool getCardLimter = true; // the ticket currency shows in the summon window's bar
-    int guideGetCardID = 0;    // the banner that the tutorial puts first
-    float effectTime = 0.4f;   // fade and scale time of a fragment card
+    float effectTime = 0.4f; // fade and scale time of a fragment card
 
     void SetGetCardEffectUIVisible(bool b) override;
     bool GetCardEffectUIVisible() const override { return getcardEffectUIVisible; }
     int BannerDrawKind(Guid id) const override;
 
-    /// Shows the gathered rewards in one pop-up and forgets them.
-    void ShowReward();
-    void ClearReward() { _showReward = nullptr; }
+    void ShowReward() override;
+    void ClearReward() override { _showReward = nullptr; }
     const Ref<RewardSet>& gatheredRewards() const { return _showReward; }
 
     /// Opens the hero's message window, after the dark transition when the effects show.
@@ -48,31 +43,21 @@ public:
     // The cards of a result. A card that gives its hero shows the hero's head; one that gives card points instead
     // shows the head and then turns into the points, and back ("CardFruit").
 
-    /// Empties `parent` and shows each card; with `showSound` each plays the card sound.
     void AddCards(const List<Ref<ChipData>>& cards, const Ref<Node>& parent, const Ref<ResourceSet>& resource,
-                  bool showSound);
+                  bool showSound) override;
     /// Null for no card, or when the head cannot be made.
     Ref<hero_widgets::IHeroHeadCard> AddChipCard(const Ref<ChipData>& card, const Ref<Node>& parent,
                                                  const Ref<ResourceSet>& resource);
-    /// Only for a card of points.
-    void AddChipCardFruit(const Ref<ChipData>& card, const Ref<Node>& parent, const Ref<ResourceSet>& resource);
-    /// Starts the endless turning of every card of points under `parent`.
-    void ShowAllCardFruitEffect(const Ref<Node>& parent);
+    void AddChipCardFruit(const Ref<ChipData>& card, const Ref<Node>& parent,
+                          const Ref<ResourceSet>& resource) override;
+    void ShowAllCardFruitEffect(const Ref<Node>& parent) override;
     /// The Normal banner's dot: shown while its positions may be dealt and none is opened.
     int CheckInNormal();
 
     /// The banner of the first running ten-draw activity for that template, or null.
     Ref<GetCardTenActivity> GetTimeLimitGetCardActivity(int tempID) const;
 
-    // Also a call of the client, which drops a finished banner.
-    void RemoveData(Guid id);
-
-    // What the open summon window follows.
-    Event<const Ref<Banner>&> UpdateItemDataEvent;
-    Event<const Ref<Banner>&, int> UpdateItemChipEvent;
-    Event<const Ref<Banner>&> GiveUpItemEvent;
-    Event<> UpdateCountEvent;
-    Event<> GMRootsEvent;
+    void RemoveData(Guid id) override;
 
 private:
     void Load() override;

@@ -6,6 +6,7 @@
 #include "economy/summon/ui/GetCardUI.h"
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "records/summon/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/text/ClientStringByID.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
@@ -98,8 +99,7 @@ bool GetCardChooseItems::GetIsBuy() const {
 }
 
 void GetCardChooseItems::AddContentItem(const List<Ref<ChipData>>& cards) {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (!m_content || !m_item || !logic || m_content->children().Count() >= GetCardValues::Get().chooseTenMaxNum)
+    if (!m_content || !m_item || m_content->children().Count() >= GetCardValues::Get().chooseTenMaxNum)
         return;
     const Ref<Node> copy = m_item->node()->Clone(m_content);
     copy->SetActive(true);
@@ -107,6 +107,7 @@ void GetCardChooseItems::AddContentItem(const List<Ref<ChipData>>& cards) {
     const Ref<Node> holder = pageItem ? pageItem->m_content : nullptr;
     if (!holder)
         return;
+    const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
     logic->AddCards(cards, holder, WindowResources(), false);
     logic->ShowAllCardFruitEffect(holder);
 }
@@ -158,9 +159,9 @@ void GetCardChooseItems::ShowAllCards() {
 void GetCardChooseItems::ShowAddCards(const Ref<Banner>& data) {
     _back = false;
     m_getCardDataItem = data;
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (!data || !logic)
+    if (!data)
         return;
+    const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
     const int max = GetCardValues::Get().chooseTenMaxNum;
     const auto& pools = data->record()->chipHeroIDPools;
     for (int i = m_content ? m_content->children().Count() : 0; i < pools.Count(); ++i) {
@@ -174,8 +175,7 @@ void GetCardChooseItems::ShowAddCards(const Ref<Banner>& data) {
         CheckReceive(nullptr, -1);
         if (childsTween) {
             childsTween->AddOneEndCallBack([content = m_addContent](const Ref<Node>&) {
-                if (const Ref<GetCardLogic> summon = GetCardLogic::singleton())
-                    summon->ShowAllCardFruitEffect(content);
+                GetPlayerLogic<IGetCardClientLogic>()->ShowAllCardFruitEffect(content);
             });
             childsTween->RunTween();
         }
@@ -275,9 +275,8 @@ Task<> GetCardChooseItems::ReceiveCards() {
     } else {
         ok = co_await Confirm(TakeFirst, "");
     }
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (ok && logic && m_getCardDataItem)
-        logic->SendR(IGetCardServer::GetClipData, m_getCardDataItem->record()->id, page - 1);
+    if (ok && m_getCardDataItem)
+        Player::Me()->SendR(IGetCardServer::GetClipData, m_getCardDataItem->record()->id, page - 1);
 }
 
 void GetCardChooseItems::AllBack() {

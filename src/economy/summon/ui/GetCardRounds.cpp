@@ -7,6 +7,7 @@
 #include "economy/summon/GetCardLogic.h"
 #include "engine/scene/Routine.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/text/TextImage.h"
 
 namespace game::summon {
@@ -63,8 +64,7 @@ void GetCardActivityItem::SetData(int cost, const Ref<GetCardTenRoundUnit>& unit
     std::string count;
     Ref<RewardSet> rewards;
     if (reward::RewardPublicPlugin::GetRewardsByID(unit->rewardID, rewards) && rewards && m_itemRoot) {
-        const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-        const auto display = logic ? logic->FindPlayerLogic<reward::IRewardLogic>() : nullptr;
+        const auto display = FindPlayerLogic<reward::IRewardLogic>();
         if (display)
             for (const Ref<ICountableGrid>& grid : display->CreateRewardGrids(rewards, m_itemRoot, false)) {
                 if (!grid)

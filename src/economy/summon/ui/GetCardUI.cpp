@@ -8,6 +8,7 @@
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/scene/Camera.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/values/Value_Table.h"
@@ -55,8 +56,8 @@ void GetCardUI::Build() {
     if (m_itemParent)
         m_itemParent->SetAnchoredPosition3D({0, 0, 0});
     AddResource("Effect/Ui_ChouKa_Ty_01");
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (!logic || !logic->dbData())
+    const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
+    if (!logic->dbData())
         return;
     logic->UpdateItemDataEvent.Add<&GetCardUI::OnItemData>(this);
     logic->GiveUpItemEvent.Add<&GetCardUI::GiveUpItem>(this);
@@ -101,7 +102,7 @@ void GetCardUI::Build() {
         ++i;
     }
 
-    if (const auto purse = logic->FindPlayerLogic<money::IMoneyLogic>()) {
+    if (const auto purse = FindPlayerLogic<money::IMoneyLogic>()) {
         topMoneyTitle = purse->CreateTopMoneyTitle(resources(), topTransform, ClientText(Title),
                                                    Bind<&GetCardUI::ReturnMain>(this));
         if (topMoneyTitle)
@@ -197,8 +198,8 @@ void GetCardUI::UpdateItemChip(const Ref<Banner>& data, int pos) {
 }
 
 void GetCardUI::UpdateCount() {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (!logic || !logic->dbData())
+    const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
+    if (!logic->dbData())
         return;
     // The window reads the daily maximum itself, with the same default.
     const Ref<Value_Table> values = TableMgr::singleton()->values;
@@ -213,9 +214,9 @@ void GetCardUI::UpdateGMRoots() {
 }
 
 void GetCardUI::UpdateTitle(const Ref<Banner>&) {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (!logic || !topMoneyTitle)
+    if (!topMoneyTitle)
         return;
+    const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
     List<Currency> currencies;
     for (const Ref<Banner>& banner : logic->Banners())
         if (const Ref<getCard_ITEM> row = banner->tmp(); row && row->exclusiveMoneyId > 0)
@@ -265,7 +266,7 @@ Ref<GetCardUIItem> GetCardUI::FindNowItem() const {
 
 void GetCardUI::DestroyImp() {
     View::DestroyImp();
-    if (const Ref<GetCardLogic> logic = GetCardLogic::singleton())
+    if (const Ref<IGetCardClientLogic> logic = FindPlayerLogic<IGetCardClientLogic>())
         logic->ClearReward();
 }
 

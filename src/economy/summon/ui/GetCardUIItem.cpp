@@ -17,6 +17,7 @@
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/summon/Remote.h"
 #include "resources/audio/AudioManager.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointParent.h"
@@ -147,11 +148,9 @@ void GetCardUIItem::Describe(Class<GetCardUIItem>& c) {
 void GetCardUIItem::OnCreate() {
     UIItemWidget::OnCreate();
     SetActive(m_activityLunObj, false);
-    if (const Ref<GetCardLogic> logic = GetCardLogic::singleton()) {
-        moneyLogic = logic->FindPlayerLogic<money::IMoneyLogic>();
-        if (moneyLogic)
-            moneyLogic->ChangeMoneyAction.Add<&GetCardUIItem::OnMoneyChanged>(this);
-    }
+    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
+    if (moneyLogic)
+        moneyLogic->ChangeMoneyAction.Add<&GetCardUIItem::OnMoneyChanged>(this);
     if (m_moveEvent) {
         m_moveEvent->onStart = [this](const PointerEvent&) {
             mouseMoveing = true;
@@ -227,8 +226,7 @@ void GetCardUIItem::SetData(const Ref<Banner>& data, const Ref<GetCardUI>& windo
         return;
     }
     RefillRandomTimes();
-    if (const Ref<GetCardLogic> logic = GetCardLogic::singleton())
-        heroLogic = logic->FindPlayerLogic<hero::IHeroLogic>();
+    heroLogic = FindPlayerLogic<hero::IHeroLogic>();
 
     SetActive(m_rewardHeroBg, false);
     const bool frontWasShown = m_step1 && m_step1->active();
@@ -346,8 +344,7 @@ void GetCardUIItem::SetData(const Ref<Banner>& data, const Ref<GetCardUI>& windo
 }
 
 void GetCardUIItem::UpdateGMRoots() {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    const bool visible = logic && logic->GetCardEffectUIVisible();
+    const bool visible = GetPlayerLogic<IGetCardClientLogic>()->GetCardEffectUIVisible();
     for (const Ref<Node>& root : GMRoots)
         SetActive(root, visible);
 }
@@ -402,14 +399,12 @@ void GetCardUIItem::GetClip(int pos) {
         } else {
             const int price = ParsePrice(m_step3MoneyNum ? m_step3MoneyNum->text() : "");
             const Guid id = getCardDataItem->record()->id;
-            const Ref<GetCardLogic> logic = GetCardLogic::singleton();
             if (price < 1) {
-                if (logic)
-                    logic->SendR(IGetCardServer::GetClipData, id, pos);
+                Player::Me()->SendR(IGetCardServer::GetClipData, id, pos);
             } else if (moneyLogic) {
                 moneyLogic->BuyMoney(Currency::YinShi, 1, Currency::SystemYB, price, true, [id, pos](bool ok) {
-                    if (const Ref<GetCardLogic> summon = GetCardLogic::singleton(); ok && summon)
-                        summon->SendR(IGetCardServer::GetClipData, id, pos);
+                    if (ok)
+                        Player::Me()->SendR(IGetCardServer::GetClipData, id, pos);
                 });
             }
         }
@@ -426,16 +421,14 @@ Routine GetCardUIItem::ReleaseClipLock() {
 }
 
 Task<> GetCardUIItem::PlayEnd(int pos) {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (logic && getCardDataItem)
-        logic->SendR(IGetCardServer::GetClipData, getCardDataItem->record()->id, pos);
+    if (getCardDataItem)
+        Player::Me()->SendR(IGetCardServer::GetClipData, getCardDataItem->record()->id, pos);
     co_return;
 }
 
 Task<> GetCardUIItem::AgainBuyClickGetClip(int pos) {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (logic && getCardDataItem)
-        co_await logic->SendR(IGetCardServer::GetClipData, getCardDataItem->record()->id, pos);
+    if (getCardDataItem)
+        co_await Player::Me()->SendR(IGetCardServer::GetClipData, getCardDataItem->record()->id, pos);
 }
 
 Task<> GetCardUIItem::GiveUp() {
@@ -444,9 +437,8 @@ Task<> GetCardUIItem::GiveUp() {
         co_return;
     }
     const bool ok = co_await Confirm(GiveUpMessage);
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    if (ok && logic && getCardDataItem)
-        logic->SendR(IGetCardServer::GiveUpData, getCardDataItem->record()->id);
+    if (ok && getCardDataItem)
+        Player::Me()->SendR(IGetCardServer::GiveUpData, getCardDataItem->record()->id);
 }
 
 // Stages

@@ -9,6 +9,7 @@
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -181,7 +182,8 @@ void GetCardUIItem::ShowChipUIStatus(const Ref<ChipData>& card, int showpos) {
         }
     } else {
         const Ref<Node> holder = at(m_suipianItemParents);
-        if (const Ref<GetCardLogic> logic = GetCardLogic::singleton(); logic && holder) {
+        if (holder) {
+            const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
             logic->AddChipCardFruit(card, holder, resources());
             logic->ShowAllCardFruitEffect(holder);
         }

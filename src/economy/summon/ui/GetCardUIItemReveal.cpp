@@ -16,6 +16,7 @@
 #include "heroes/hero/api/IHeroWidgets.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "resources/audio/AudioManager.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
@@ -42,8 +43,7 @@ std::string CurrentAnimation(const Ref<UIEffect>& effect) {
 }
 
 bool EffectsShown() {
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
-    return logic && logic->GetCardEffectUIVisible();
+    return GetPlayerLogic<IGetCardClientLogic>()->GetCardEffectUIVisible();
 }
 
 void StopEffectSound() {
@@ -188,8 +188,7 @@ Routine GetCardUIItem::ShowClipRewards(int pos) {
     } else if (IsKind(GetType::ChooseTen)) {
         ShowChooseTenLeave();
     }
-    if (const Ref<GetCardLogic> logic = GetCardLogic::singleton())
-        logic->ShowAllCardFruitEffect(m_rewardParent);
+    GetPlayerLogic<IGetCardClientLogic>()->ShowAllCardFruitEffect(m_rewardParent);
 }
 
 void GetCardUIItem::ShowChipReward(const Ref<ChipData>& card) {
@@ -197,11 +196,9 @@ void GetCardUIItem::ShowChipReward(const Ref<ChipData>& card) {
         return;
     if (const Ref<AudioManager> audio = AudioManager::singleton())
         audio->PlayAudio(CardSound);
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
     if (card->itemCount >= 1) {
         DestoryHeroCard();
-        if (logic)
-            logic->AddChipCardFruit(card, m_rewardParent, resources());
+        GetPlayerLogic<IGetCardClientLogic>()->AddChipCardFruit(card, m_rewardParent, resources());
         if (showTenEffect)
             PopIn(m_rewardParent);
         return;
@@ -230,12 +227,11 @@ void GetCardUIItem::ShowChipReward(const Ref<ChipData>& card) {
 void GetCardUIItem::ShowGetCardMsg(const Ref<ChipData>& card, bool effect) {
     DestoryHeroCard();
     UIItemWidget::DestroySubTrans(m_heroParent, true);
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
     const Ref<GetCardUI> window = getCardUI();
-    if (!logic || !window || !card)
+    if (!window || !card)
         return;
-    heroCard = logic->CreateGetCardMsg(m_heroParent, card->heroID, Bind<&GetCardUIItem::DestoryHeroCard>(this),
-                                       window->resources(), -1);
+    heroCard = GetPlayerLogic<IGetCardClientLogic>()->CreateGetCardMsg(
+        m_heroParent, card->heroID, Bind<&GetCardUIItem::DestoryHeroCard>(this), window->resources(), -1);
     if (const Ref<GetCardMsg> message = heroCard ? heroCard->Get<GetCardMsg>() : nullptr)
         message->showModelEffect = effect;
 }
@@ -266,10 +262,9 @@ void GetCardUIItem::RewardBack() {
         return;
     }
     const GetCardValues& values = GetCardValues::Get();
-    const Ref<GetCardLogic> logic = GetCardLogic::singleton();
+    const Ref<IGetCardClientLogic> logic = GetPlayerLogic<IGetCardClientLogic>();
     if (IsKind(GetType::ChooseTen) && getCardDataItem->record()->chooseIndexs.Count() > values.chooseTenBuyNum) {
-        if (logic)
-            logic->RemoveData(getCardDataItem->record()->id);
+        logic->RemoveData(getCardDataItem->record()->id);
         return;
     }
     if (GetIsReward()) {
@@ -282,7 +277,7 @@ void GetCardUIItem::RewardBack() {
             ShowStep3();
         return;
     }
-    if (IsKind(GetType::Ten) && getClipPos >= 0 && logic)
+    if (IsKind(GetType::Ten) && getClipPos >= 0)
         logic->ShowReward();
     SetActive(m_rewardObj, false);
     if (IsKind(GetType::ChooseTen))
