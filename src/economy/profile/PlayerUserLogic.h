@@ -24,8 +24,7 @@ public:
     Task<> ShowPlayerLevelUp(int level) override;
     int ExpUpgradeToLevel(int targetLevel) const override;
     int GetOffstageMaxTeamCount() const override;
-    /// Asks whether the player will pay for it. The server answers through `onNameChangeEvent`.
-    void ChangeName(const std::string& newName);
+    void ChangeName(const std::string& newName) override;
 
     // Choices
 
@@ -48,11 +47,9 @@ public:
     bool CheckHeadImgCanUse(int id) const;
     bool CheckHeadFrameCanUse(int id) const;
     /// Whichever of the two fits the row.
-    bool CanUse(const Headportrait_ITEM& row) const;
-    /// -1 for one that was never granted.
-    int GetUseEndSecond(int type, int id) const;
-    /// The player has looked at it, so it is no longer new.
-    void ClickHeadShow(int id);
+    bool CanUse(const Headportrait_ITEM& row) const override;
+    int GetUseEndSecond(int type, int id) const override;
+    void ClickHeadShow(int id) override;
     void CalculateHeadShowsRedPoints();
     int GetRedPoint(int id) const { return HeadIShowLookState.Get(id) > 0; }
 

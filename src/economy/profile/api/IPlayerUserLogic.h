@@ -10,6 +10,8 @@
 #include "records/player/Enums.h"
 #include "tables/rows/platform/Platform_Logic_Table.h"
 
+#include <string>
+
 namespace game {
 class Node;
 class PlayerInfo;
@@ -17,6 +19,7 @@ class PlayerInfo;
 
 namespace game::profile {
 
+struct Headportrait_ITEM;
 class NameChangeResult;
 class PlayerUserMenuAction;
 
@@ -55,6 +58,16 @@ public:
     virtual Task<> ShowPlayerLevelUp(int level) = 0;
     /// The experience that is still missing.
     virtual int ExpUpgradeToLevel(int targetLevel) const = 0;
+    /// Asks whether the player will pay for it. The server answers through `onNameChangeEvent`.
+    virtual void ChangeName(const std::string& newName) = 0;
+
+    /// Whether the portrait or frame of the row may be worn: its condition is met, and it is everybody's or granted
+    /// and not expired.
+    virtual bool CanUse(const Headportrait_ITEM& row) const = 0;
+    /// -1 for one that was never granted.
+    virtual int GetUseEndSecond(int type, int id) const = 0;
+    /// The player has looked at it, so it is no longer new.
+    virtual void ClickHeadShow(int id) = 0;
 
     // A switch without a row cannot be set, and reads 1.
     virtual void SetPlayerSetting(SettingConnectEnum connectType, int connectVal, int val) = 0;

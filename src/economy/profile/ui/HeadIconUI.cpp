@@ -1,8 +1,9 @@
 #include "economy/profile/ui/HeadIconUI.h"
 
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Portraits.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/ui/HeadSettingUI.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
@@ -25,16 +26,16 @@ void HeadIconUI::SetData(const Value& data, int) {
     if (!row)
         return;
 
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const Ref<IPlayerUserLogic> logic = GetPlayerLogic<IPlayerUserLogic>();
     redParent->SetPointType(row->isPortrait() ? PointType::HeadIcon_Select : PointType::HeadFrame_Select);
     redParent->SetID(t_ID);
-    SetActive(UseObj, t_ID == WornHeadShow(*logic->baseInfo(), row->type));
+    SetActive(UseObj, t_ID == WornHeadShow(*logic->GetPlayerUserData(), row->type));
     SetPicture(icon, row->iconPath());
     UIEffectMgr::singleton()->ShowGray(icon, !logic->CanUse(*row));
 }
 
 void HeadIconUI::Click() {
-    PlayerUserLogic::singleton()->ClickHeadShow(t_ID);
+    GetPlayerLogic<IPlayerUserLogic>()->ClickHeadShow(t_ID);
     node()->GetAbove<HeadSettingUI>()->UpdateIntroMsg(t_ID);
 }
 

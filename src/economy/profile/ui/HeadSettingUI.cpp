@@ -1,9 +1,11 @@
 #include "economy/profile/ui/HeadSettingUI.h"
 
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Portraits.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "records/profile/Remote.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
 
@@ -20,7 +22,7 @@ constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerDay = 24 * SecondsPerHour;
 
 int Worn(int type) {
-    return WornHeadShow(*PlayerUserLogic::singleton()->baseInfo(), type);
+    return WornHeadShow(*GetPlayerLogic<IPlayerUserLogic>()->GetPlayerUserData(), type);
 }
 
 Ref<Headportrait_ITEM> RowOrLog(int id) {
@@ -35,7 +37,7 @@ List<int> ListedIds(int type) {
     List<int> locked;
     for (const Ref<Headportrait_ITEM>& row : Headportrait_Table::singleton()->items())
         if (row->type == type)
-            (PlayerUserLogic::singleton()->CanUse(*row) ? usable : locked).Add(row->id);
+            (GetPlayerLogic<IPlayerUserLogic>()->CanUse(*row) ? usable : locked).Add(row->id);
     usable.Sort();
     locked.Sort();
     usable.AddRange(locked);
@@ -46,7 +48,7 @@ List<int> ListedIds(int type) {
 std::string ValidityOf(const Headportrait_ITEM& row) {
     if (row.usage_time < 1)
         return ClientText(Permanent);
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const Ref<IPlayerUserLogic> logic = GetPlayerLogic<IPlayerUserLogic>();
     const int left = logic->GetUseEndSecond(row.type, row.id) - TimeMgr::singleton()->totalSecond();
     const int seconds = logic->CanUse(row) && left > 0 ? left : row.usage_time;
     if (seconds > SecondsPerDay)
@@ -77,7 +79,7 @@ void HeadSettingUI::Describe(Class<HeadSettingUI>& c) {
 }
 
 void HeadSettingUI::CreateImp() {
-    PlayerUserLogic::singleton()->baseInfo()->onChangeValue.Add<&HeadSettingUI::InfoChange>(this);
+    GetPlayerLogic<IPlayerUserLogic>()->GetPlayerUserData()->onChangeValue.Add<&HeadSettingUI::InfoChange>(this);
     for (const int type : {HeadType::Portrait, HeadType::Frame})
         PageOf(type) = {ListedIds(type), Worn(type)};
     // The preview has a frame around the portrait from the start.
@@ -143,14 +145,14 @@ void HeadSettingUI::UpdateIntroMsg(int id) {
 }
 
 void HeadSettingUI::ShowUseButton(const Headportrait_ITEM& row) {
-    const bool usable = PlayerUserLogic::singleton()->CanUse(row);
+    const bool usable = GetPlayerLogic<IPlayerUserLogic>()->CanUse(row);
     SetActive(SetUseBtn, row.id != Worn(row.type));
     UIEffectMgr::singleton()->ShowGray(SetUseBtn, !usable);
     SetText(BtnTxt, ClientText(usable ? Use : Locked));
 }
 
 void HeadSettingUI::ConfirmSet() {
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const Ref<IPlayerUserLogic> logic = GetPlayerLogic<IPlayerUserLogic>();
     const Ref<Headportrait_ITEM> row = nowID == -1 ? nullptr : RowOrLog(nowID);
     if (!row || nowID == Worn(row->type) || !logic->CanUse(*row))
         return;
@@ -158,7 +160,7 @@ void HeadSettingUI::ConfirmSet() {
     // A success shows once the server has pushed the change.
     const auto& change =
         row->isPortrait() ? IPlayerUserServer::ChangePlayerHeadImage : IPlayerUserServer::ChangePlayerHeadFrame;
-    logic->SendR(change, nowID).SetCallback([](bool answered, bool changed) {
+    Player::Me()->SendR(change, nowID).SetCallback([](bool answered, bool changed) {
         if (answered && !changed)
             MyLog::LogError("服务端设置头像失败");
     });

@@ -1,12 +1,14 @@
 #include "economy/profile/ui/UIChangeName.h"
 
 #include "economy/money/api/MoneyCostUI.h"
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Values.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "engine/canvas/controls/InputField.h"
+#include "records/profile/PlayerInitData.h"
 #include "shell/helpers/words/NameTexts.h"
 #include "shell/helpers/words/WordChecks.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::profile {
@@ -30,14 +32,14 @@ void UIChangeName::Describe(Class<UIChangeName>& c) {
 }
 
 void UIChangeName::CreateImp() {
-    PlayerUserLogic::singleton()->onNameChangeEvent.Add<&UIChangeName::NameChangeHandler>(this);
+    GetPlayerLogic<IPlayerUserLogic>()->onNameChangeEvent.Add<&UIChangeName::NameChangeHandler>(this);
     SetText(changeLimit, ClientText(IntervalHint, Values::Get().changeNameInterval));
 }
 
 void UIChangeName::OnStart() {
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const Ref<IPlayerUserLogic> logic = GetPlayerLogic<IPlayerUserLogic>();
     SetActive(btn_random, !logic->HasPlatformLogic(PlatformLogicEnum::GenNameManual));
-    input_name->SetText(logic->baseInfo()->name.str());
+    input_name->SetText(logic->GetPlayerUserData()->name.str());
     SetActive(text_error, false);
     SetText(textMaxlength, NameTexts::LengthHint());
     costMoney->SetMoney(money::Currency::SystemYB, Values::Get().changeNameCost);
@@ -45,13 +47,13 @@ void UIChangeName::OnStart() {
 
 void UIChangeName::OnClickOK() {
     SetActive(text_error, false);
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const Ref<IPlayerUserLogic> logic = GetPlayerLogic<IPlayerUserLogic>();
     const std::string name = input_name->text();
     if (name.empty() || NameCheckMgr::is_formatError(name)) {
         ShowError(NameTexts::WrongLength());
         if (!name.empty())
             ShowTip(NameTexts::WrongFormatTip);
-    } else if (name == logic->baseInfo()->name.str()) {
+    } else if (name == logic->GetPlayerUserData()->name.str()) {
         ShowError(ClientText(NameUnchanged));
     } else {
         logic->ChangeName(name);
