@@ -47,10 +47,6 @@ constexpr const char* ModelName = "Weipai";
 constexpr const char* MainLineName = "MainLine";
 constexpr float PanelFade = 0.5f;
 
-Ref<IAppointMissionClientLogic> Logic() {
-    return GetPlayerLogic<IAppointMissionClientLogic>();
-}
-
 Ref<money::IMoneyDBData> Resets() {
     const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     return money ? money->GetMoneyDBData(Currency::AppointMissionResetNum) : nullptr;
@@ -143,7 +139,7 @@ void AppointMissionUI::OnEnable() {
     View::OnEnable();
     if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
         privileges->OnPrivilegeChange.Add<&AppointMissionUI::OnPrivilegeChange>(this);
-    Logic()->RefreshPrivilegeNum.Add<&AppointMissionUI::RefreshPrivilegeNum>(this);
+    GetPlayerLogic<IAppointMissionClientLogic>()->RefreshPrivilegeNum.Add<&AppointMissionUI::RefreshPrivilegeNum>(this);
     if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&AppointMissionUI::OnMoneyChange>(this);
 }
@@ -162,7 +158,7 @@ void AppointMissionUI::OnDisable() {
 }
 
 void AppointMissionUI::RefreshAppointMission() {
-    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     RefreshResetNums();
     SetText(maxCount, ClientText(MissionCountText, logic->leftCount, logic->maxCount));
     RefreshAppointMissionItem();
@@ -187,7 +183,7 @@ void AppointMissionUI::RefreshAppointMissionItem() {
     CheckIsResetTip();
 
     List<Ref<AppointMissionItemData>> missions;
-    for (const auto& [guid, mission] : Logic()->data)
+    for (const auto& [guid, mission] : GetPlayerLogic<IAppointMissionClientLogic>()->data)
         missions.Add(mission);
     // A mission whose quest row is missing goes last.
     const auto position = [](const Ref<AppointMissionItemData>& mission) {
@@ -214,7 +210,7 @@ void AppointMissionUI::CheckIsResetTip() {
     const Ref<money::IMoneyDBData> resets = Resets();
     if (!resets)
         return;
-    const bool none = Logic()->data.Count() == 0;
+    const bool none = GetPlayerLogic<IAppointMissionClientLogic>()->data.Count() == 0;
     SetActive(content, none);
     SetActive(resetGo, !none);
     if (none)
@@ -224,7 +220,7 @@ void AppointMissionUI::CheckIsResetTip() {
 }
 
 void AppointMissionUI::UpdateQuestLevel() {
-    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     const Ref<questlv_ITEM> level = logic->GetNowQuestLvItem();
     if (!level)
         return;
@@ -269,7 +265,7 @@ bool AppointMissionUI::ListShown() const {
 void AppointMissionUI::ReturnMain() {
     if (!ListShown())
         return ReturnAppointMission();
-    Logic()->CloseAllMissionNewSige();
+    GetPlayerLogic<IAppointMissionClientLogic>()->CloseAllMissionNewSige();
     UIMgr::singleton()->Close(AppointMissionName);
     UIMgr::singleton()->OpenAsync(MainLineName);
 }
@@ -298,15 +294,15 @@ void AppointMissionUI::JumpMissionItem(int pos) {
 }
 
 void AppointMissionUI::AutoGetAllReward() {
-    Logic()->FetchAll();
+    GetPlayerLogic<IAppointMissionClientLogic>()->FetchAll();
 }
 
 void AppointMissionUI::ResetBtnOnClick() {
-    Logic()->ResetMissions();
+    GetPlayerLogic<IAppointMissionClientLogic>()->ResetMissions();
 }
 
 Task<> AppointMissionUI::BuyResetNum() {
-    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money || logic->GetResetTimes() >= 1)
         co_return;
@@ -322,7 +318,7 @@ Task<> AppointMissionUI::BuyResetNum() {
 }
 
 void AppointMissionUI::SendChangeLv(bool up) {
-    Logic()->SendChangeLv(up);
+    GetPlayerLogic<IAppointMissionClientLogic>()->SendChangeLv(up);
 }
 
 void AppointMissionUI::ClickModel(const Ref<Node>& obj) {

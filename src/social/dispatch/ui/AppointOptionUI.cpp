@@ -37,10 +37,6 @@ constexpr const char* BelowColor = "#ff6666";
 constexpr const char* AboveColor = "#4fffc3";
 constexpr const char* AwayCardPath = "UI/AppointMission/CantAppointHeroHeadCard";
 
-Ref<IAppointMissionClientLogic> Logic() {
-    return GetPlayerLogic<IAppointMissionClientLogic>();
-}
-
 Ref<reward::IRewardLogic> Rewards() {
     return FindPlayerLogic<reward::IRewardLogic>();
 }
@@ -108,7 +104,7 @@ void AppointOptionUI::InitInfo(const Ref<AppointMissionItemUI>& item) {
     appointMissionIemUI = item;
     mission = item->cardData;
 
-    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     const Ref<quest_ITEM> quest = Quest();
     ClearChildren(baseGridNode);
     ClearChildren(specialGridNode);
@@ -334,14 +330,14 @@ void AppointOptionUI::RefreshAllHero() {
 }
 
 void AppointOptionUI::RefreshAllSortedBattleHeroList() {
-    HeroList& free = Logic()->allHeros;
+    HeroList& free = GetPlayerLogic<IAppointMissionClientLogic>()->allHeros;
     free.Sort([this](const Ref<IHero>& a, const Ref<IHero>& b) { return CompareHero(a, b); });
     for (const Ref<IHero>& hero : HeroList(free))
         ListFreeHero(hero);
 }
 
 void AppointOptionUI::RefreshCantAppointHeros() {
-    HeroList& away = Logic()->useHeros;
+    HeroList& away = GetPlayerLogic<IAppointMissionClientLogic>()->useHeros;
     const auto key = [this](const Ref<IHero>& hero) {
         return hero->BattleValue() + (CantAppointHeroIsSpecial(hero) ? FittingBonus : 0);
     };
@@ -362,7 +358,7 @@ void AppointOptionUI::RefreshSpecialHero() {
 
 List<Ref<IHero>> AppointOptionUI::RefreshSpecSortedHeroList() {
     const Ref<quest_ITEM> quest = Quest();
-    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     const List<Ref<IHero>> listed = quest ? logic->GetAllSortedHeroList(logic->allHeros, quest->request) : HeroList{};
     for (const Ref<IHero>& hero : listed)
         ListFreeHero(hero);
@@ -407,7 +403,7 @@ void AppointOptionUI::allHeroImageButnOnClick(const Ref<HeroCard>& card) {
     const Ref<quest_ITEM> quest = Quest();
     if (!quest || mission->optionheroLst.Count() >= quest->players)
         return ShowTip(TooManyTip);
-    const Ref<IAppointMissionClientLogic> logic = Logic();
+    const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
     const Ref<IHero> hero = card->hero();
     if (!hero || !logic->allHeros.Remove(hero))
         return;
@@ -430,7 +426,7 @@ void AppointOptionUI::appointHeroImageButnOnClick(const Ref<HeroCard>& card) {
     if (!hero || !mission->optionheroLst.Remove(hero))
         return;
     SetText(NoSpeHero, "");
-    Logic()->allHeros.Add(hero);
+    GetPlayerLogic<IAppointMissionClientLogic>()->allHeros.Add(hero);
     DicOptionHeroCardObj.Remove(hero->guid());
     card->Clear();
     RefreshNowHero();
@@ -483,7 +479,7 @@ void AppointOptionUI::CheckSpecialGrid(const Ref<quest_ITEM>& quest) {
     List<Guid> chosen;
     for (const Ref<IHero>& hero : mission->optionheroLst)
         chosen.Add(hero->guid());
-    const bool met = Logic()->CheckSpecial(chosen, quest);
+    const bool met = GetPlayerLogic<IAppointMissionClientLogic>()->CheckSpecial(chosen, quest);
     SetColor(heroFragmentName, met ? equipSpCor : unequipSpCor);
     SetActive(spProbabilityTxt, met);
 }
@@ -504,7 +500,7 @@ List<Guid> AppointOptionUI::GetHeroGuiIdLst() const {
 
 void AppointOptionUI::AppointButnOnClick() {
     if (mission)
-        Logic()->RequestAppointMission(CreateAppointData());
+        GetPlayerLogic<IAppointMissionClientLogic>()->RequestAppointMission(CreateAppointData());
 }
 
 Task<> AppointOptionUI::SendChangeHighQuest() {
@@ -514,7 +510,7 @@ Task<> AppointOptionUI::SendChangeHighQuest() {
     const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowReplaceMsgBox(
         SwapBox, true, std::to_string(Values::Get().ChangeHightQuestCost));
     if (box && co_await box->Answer())
-        co_await Logic()->SendChangeHighQuest(guid);
+        co_await GetPlayerLogic<IAppointMissionClientLogic>()->SendChangeHighQuest(guid);
 }
 
 } // namespace game::dispatch

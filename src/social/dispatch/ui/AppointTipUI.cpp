@@ -21,10 +21,6 @@ using hero_widgets::IHeroHeadCard;
 
 constexpr int BonusText = 88;
 
-Ref<IAppointMissionClientLogic> Logic() {
-    return GetPlayerLogic<IAppointMissionClientLogic>();
-}
-
 } // namespace
 
 void AppointTipUI::Describe(Class<AppointTipUI>& c) {
@@ -70,7 +66,7 @@ void AppointTipUI::RefreshMissionState() {
         return;
     if (const Ref<quest_s_ITEM> texts = QuestsTable::Find(cardData->id()))
         SetText(nameTxt, texts->name);
-    speciaHeros = Logic()->GetSpeciaHeros(qItem->request);
+    speciaHeros = GetPlayerLogic<IAppointMissionClientLogic>()->GetSpeciaHeros(qItem->request);
     ClearChildren(baseGridNode);
     ClearChildren(specialGridNode);
     const Guid privilegeGuid = cardData->db->privilegeGuid;
@@ -160,20 +156,20 @@ void AppointTipUI::OnUpdate() {
 void AppointTipUI::ClickZhaohui() {
     if (isOver || !cardData)
         return;
-    Logic()->SendGiveUpAppointMission(cardData->guid());
+    GetPlayerLogic<IAppointMissionClientLogic>()->SendGiveUpAppointMission(cardData->guid());
     Close();
 }
 
 void AppointTipUI::ClickReward() {
     if (!isOver || !cardData)
         return;
-    Logic()->SendFinishMission(cardData->guid());
+    GetPlayerLogic<IAppointMissionClientLogic>()->SendFinishMission(cardData->guid());
     Close();
 }
 
 void AppointTipUI::OnClickImmediatelyFinish() {
     if (cardData)
-        Logic()->CompleteImmediatelyAppointMission(cardData->guid());
+        GetPlayerLogic<IAppointMissionClientLogic>()->CompleteImmediatelyAppointMission(cardData->guid());
 }
 
 } // namespace game::dispatch
