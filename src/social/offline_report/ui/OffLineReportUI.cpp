@@ -39,10 +39,6 @@ constexpr int IconsWithoutItems = 5;
 constexpr const char* RoomItemPath = "UI/OffLineReport/OffLine_fuben_item";
 constexpr const char* GradeItemPath = "UI/OffLineReport/OffLine_weipai_item";
 
-Ref<IOffLineReportClientLogic> Logic() {
-    return GetPlayerLogic<IOffLineReportClientLogic>();
-}
-
 /// The entries of a system; a key without a list counts as none.
 const List<Ref<StateReward>>* EntriesOf(const OffLineReportData& data, System system) {
     return data.AllRewards.Find(system);
@@ -279,7 +275,7 @@ void OffLineReportUI::PlayAni() {
     const int copied = mainLine + CopyForFlight(diXiaChengRewardRoot) + CopyForFlight(appointMissionRewardRoot);
     flightEnded = false;
     if (copied > 0)
-        Logic()->ShowBackPackIcon();
+        GetPlayerLogic<IOffLineReportClientLogic>()->ShowBackPackIcon();
     const int icons = mainLine == 0 ? IconsWithoutItems : 2 * mainLine;
     for (const auto& [icon, root] : {std::pair{goldIconObj, aniObjRoot_gold}, {expIconObj, aniObjRoot_exp}})
         if (icon && root)
@@ -335,7 +331,7 @@ void OffLineReportUI::Test(const Ref<MainUIToOfflineReport>& cpt) {
             return;
         window->timeHandle = nullptr;
         window->flightEnded = true;
-        Logic()->CloseBackPackIcon();
+        GetPlayerLogic<IOffLineReportClientLogic>()->CloseBackPackIcon();
         UIMgr::singleton()->Close(OffLineReportUIName);
     });
 }
