@@ -29,10 +29,6 @@ constexpr int DatesText = 300315;
 constexpr const char* PaidFrame = "UI/SevenDateMission/yhzf_kuang";
 constexpr const char* BoughtTip = "已经购买过了";
 
-Ref<ISevenDateMissionLogic> Logic() {
-    return GetPlayerLogic<ISevenDateMissionLogic>();
-}
-
 } // namespace
 
 List<std::string> EventDates(DateTime start, DateTime end) {
@@ -83,7 +79,7 @@ void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const 
         SetActive(obj, row->isCharge);
     if (!row->isCharge || row->shopId < 1)
         return;
-    pic = Logic()->GetShopItemPic(row->shopId);
+    pic = GetPlayerLogic<ISevenDateMissionLogic>()->GetShopItemPic(row->shopId);
     if (!pic)
         return;
     if (moneyCostUI)
@@ -116,7 +112,7 @@ void ActivityMissionHead::ShowBought() {
 }
 
 void ActivityMissionHead::RefreshScore() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (!activity || !acticityTaskItem)
         return;
     const int sum = records::GetActivitySumPoint(*logic->data(), activity->guid);
@@ -150,14 +146,14 @@ void screen::ActivityMissionItem::OnUpdate() {
 }
 
 void screen::ActivityMissionItem::RefreshActivityState() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (data)
         ShowState(logic->IsGetActivityReward(actGuid, data->m_id));
 }
 
 void screen::ActivityMissionItem::Claim() {
     if (data)
-        Logic()->GetActivityTaskReward(actGuid, data->m_id);
+        GetPlayerLogic<ISevenDateMissionLogic>()->GetActivityTaskReward(actGuid, data->m_id);
 }
 
 void ActivityMissionUI::Describe(Class<ActivityMissionUI>& c) {
@@ -171,7 +167,8 @@ void ActivityMissionUI::Describe(Class<ActivityMissionUI>& c) {
 
 void ActivityMissionUI::OnEnable() {
     ComplexChildWidget::OnEnable();
-    Logic()->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { RefreshMission(guid); });
+    GetPlayerLogic<ISevenDateMissionLogic>()->GetActivityTaskRewardSuccess.Add(
+        this, [this](Guid guid) { RefreshMission(guid); });
 }
 
 void ActivityMissionUI::OnDisable() {
@@ -198,7 +195,7 @@ void ActivityMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
         MyLog::LogError("ActivityMissionUI CreateImpl acticityTaskItem==null");
         return;
     }
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     const Ref<activity::IActivityClientLogic> activities = logic->activityLogic();
     const Ref<activity::IActivityTemplate> header =
         activities ? activities->GetActivityTemplate(act->displayId) : nullptr;
@@ -250,7 +247,7 @@ void ActivityMissionUI::Build(const Ref<activity::BaseActivity>&) {
 }
 
 void ActivityMissionUI::RefreshMission(const List<Ref<Grow_TableItem>>& rows) {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (!missionContent)
         return;
     ClearChildren(missionContent);

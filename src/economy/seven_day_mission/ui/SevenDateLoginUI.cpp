@@ -8,8 +8,10 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Outline.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/seven_day_mission/Activities.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/effects/stages/UGuiEffect.h"
@@ -26,10 +28,6 @@ constexpr int CountText = 322;
 const Vector2 ShinePos{0, -1.3f};
 const Vector2 ShineSize{104.5f, 290};
 constexpr float ShineCamera = 140;
-
-Ref<ISevenDateMissionLogic> Logic() {
-    return GetPlayerLogic<ISevenDateMissionLogic>();
-}
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
@@ -58,7 +56,8 @@ void SevenDateLoginItem::Describe(Class<SevenDateLoginItem>& c) {
 
 void SevenDateLoginItem::OnEnable() {
     UIItemWidget::OnEnable();
-    Logic()->GetLoginRewardSuccess.Add<&SevenDateLoginItem::GetLoginRewardSuccess>(this);
+    GetPlayerLogic<ISevenDateMissionLogic>()->GetLoginRewardSuccess.Add<&SevenDateLoginItem::GetLoginRewardSuccess>(
+        this);
 }
 
 void SevenDateLoginItem::OnDisable() {
@@ -101,7 +100,7 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
                 SetText(rewardCount, ClientText(CountText, grid->Count()));
                 countableGrid = grid;
             }
-    RefreshState(Logic()->GetLoginRewardState(groupId, row->m_Id, guid));
+    RefreshState(GetPlayerLogic<ISevenDateMissionLogic>()->GetLoginRewardState(groupId, row->m_Id, guid));
 }
 
 void SevenDateLoginItem::ShowHero(reward::IRewardLogic& grids, const Reward& reward) {
@@ -160,7 +159,7 @@ void SevenDateLoginItem::RefreshState(ERewardState state) {
 }
 
 void SevenDateLoginItem::OnClickGetRewardBtn() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (item && logic->GetLoginRewardState(groupId, item->m_Id, guid) == ERewardState::Need)
         logic->GetLoginReward(groupId, item->m_Id, guid);
 }
@@ -186,7 +185,7 @@ void SevenDateLoginUI::CreateImpl(const Ref<ComplexChildData>& data) {
         return;
     }
     const Ref<activity::BaseActivity> act = activityData->activity;
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     const Ref<activity::IActivityClientLogic> activities = logic->activityLogic();
     if (const Ref<activity::IActivityTemplate> header =
             activities ? activities->GetActivityTemplate(act->type) : nullptr;

@@ -4,8 +4,8 @@
 // with its reward, its quality background and its state; tapping a claimable card's reward claims it.
 
 #include "base/Guid.h"
-#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/Tables.h"
+#include "economy/seven_day_mission/api/ISevenDateMissionPublicLogic.h"
 #include "engine/math/Color.h"
 #include "records/reward/Reward.h"
 #include "ui/windows/ComplexView.h"

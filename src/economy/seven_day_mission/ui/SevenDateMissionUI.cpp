@@ -13,10 +13,6 @@ namespace {
 
 constexpr int DaysLeftText = 2233;
 
-Ref<ISevenDateMissionLogic> Logic() {
-    return GetPlayerLogic<ISevenDateMissionLogic>();
-}
-
 } // namespace
 
 double PointsShare(int points, const List<Ref<Grow_Count_TableItem>>& milestones) {
@@ -63,7 +59,7 @@ void SevenDateMissionUI::CreateImpl(const Ref<ComplexChildData>& data) {
 
 void SevenDateMissionUI::OnEnable() {
     ComplexChildWidget::OnEnable();
-    Logic()->GetTaskRewardSuccess.Add<&SevenDateMissionUI::RehreshMission>(this);
+    GetPlayerLogic<ISevenDateMissionLogic>()->GetTaskRewardSuccess.Add<&SevenDateMissionUI::RehreshMission>(this);
 }
 
 void SevenDateMissionUI::OnDisable() {
@@ -73,7 +69,7 @@ void SevenDateMissionUI::OnDisable() {
 }
 
 void SevenDateMissionUI::Refresh() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     SetText(curScore, logic->data()->sumPoint);
     const int left = Value::Get().Mission_Total_Days - static_cast<int>(logic->GetCreatePlyDays());
     SetText(remainTime, Format("{0}{1}", left, ClientText(DaysLeftText)));
@@ -97,14 +93,14 @@ void SevenDateMissionUI::Refresh() {
 }
 
 void SevenDateMissionUI::RefreshScoreSlider() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
     if (calendar)
         SetBar(slider, PointsShare(logic->data()->sumPoint, calendar->growCountItems));
 }
 
 void SevenDateMissionUI::SelectDay(int day) {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
     if (!missionContent)
         return;
@@ -124,7 +120,7 @@ void SevenDateMissionUI::CreatSevenDateMissionItem(int day, const Ref<Grow_Table
 }
 
 void SevenDateMissionUI::RehreshMission(int day) {
-    SetText(curScore, Logic()->data()->sumPoint);
+    SetText(curScore, GetPlayerLogic<ISevenDateMissionLogic>()->data()->sumPoint);
     SelectDay(day);
     RefreshScoreSlider();
 }

@@ -29,10 +29,6 @@ constexpr int LockedTip = 4105;
 constexpr int NotEnoughPointsTip = 4100;
 constexpr float ShineScale = 0.8f;
 
-Ref<ISevenDateMissionLogic> Logic() {
-    return GetPlayerLogic<ISevenDateMissionLogic>();
-}
-
 void Outline(const Ref<Node>& label, Color color) {
     if (!label)
         return;
@@ -61,7 +57,7 @@ void SevenDateItem::OnCreate() {
 
 void SevenDateItem::OnEnable() {
     UIItemWidget::OnEnable();
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     logic->GetTaskRewardSuccess.Add(this, [this](int claimed) { Refresh(claimed); });
     logic->GetActivityTaskRewardSuccess.Add(this, [this](Guid guid) { Refresh(guid); });
 }
@@ -84,7 +80,7 @@ void SevenDateItem::SetData(int newDay, std::function<void(int)> onClick, Guid g
     node()->SetName(Format("Day{0}", day));
     OnClictAction = std::move(onClick);
     actGuid = guid;
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     curDay = actGuid == Guid() ? logic->GetCreatePlyDays() : logic->GetActivityMissionOpenDays(actGuid);
     if (languageTextGroup)
         for (const Ref<Label>& label : languageTextGroup->GetAllBelow<Label>(Search::All))
@@ -98,7 +94,7 @@ void SevenDateItem::SetData(int newDay, std::function<void(int)> onClick, Guid g
 }
 
 void SevenDateItem::RefreshDay() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (day < 1)
         return;
     RefreshMissionStateOfDay(actGuid == Guid() ? logic->AllMissionIsFineshedOfDay(day)
@@ -195,14 +191,14 @@ void SevenDateMissionItem::OnUpdate() {
 }
 
 void SevenDateMissionItem::RefreshState() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (!data)
         return;
     ShowState(logic->IsGetReward(growID, data->m_taskId));
 }
 
 void SevenDateMissionItem::ShowState(bool claimed) {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     const bool finished = logic->CheckFinish(data->m_taskId);
     int64_t current = 0, target = 1;
     const auto statistics = statistics::StatisticsPublicPlugin::singleton();
@@ -240,7 +236,7 @@ void SevenDateMissionItem::GetRewardBtn() {
 
 void SevenDateMissionItem::Claim() {
     if (data)
-        Logic()->GetTaskReward(growID, data->m_taskId);
+        GetPlayerLogic<ISevenDateMissionLogic>()->GetTaskReward(growID, data->m_taskId);
 }
 
 void SevenDateRewardItem::Describe(Class<SevenDateRewardItem>& c) {
@@ -255,7 +251,7 @@ void SevenDateRewardItem::Describe(Class<SevenDateRewardItem>& c) {
 
 void SevenDateRewardItem::OnEnable() {
     UIItemWidget::OnEnable();
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     logic->GetActivityIntegralRewardSuccess.Add<&SevenDateRewardItem::OnReward>(this);
     logic->GetActivityTaskRewardSuccess.Add<&SevenDateRewardItem::OnReward>(this);
     logic->GetIntegralRewardSuccess.Add<&SevenDateRewardItem::OnAnyReward>(this);
@@ -297,7 +293,7 @@ void SevenDateRewardItem::SetData(const Ref<Grow_Count_TableItem>& row, Guid gui
 }
 
 int SevenDateRewardItem::State() const {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (!data)
         return static_cast<int>(ERewardState::None);
     return static_cast<int>(isActivity() ? logic->GetActivityIntegralRewardState(actGuid, data->m_Id)
@@ -322,7 +318,7 @@ void SevenDateRewardItem::RefreshRewardState() {
 }
 
 void SevenDateRewardItem::OnClickGetRewardBtn() {
-    const Ref<ISevenDateMissionLogic> logic = Logic();
+    const Ref<ISevenDateMissionLogic> logic = GetPlayerLogic<ISevenDateMissionLogic>();
     if (!data)
         return;
     const auto state = static_cast<ERewardState>(State());
