@@ -27,10 +27,6 @@ constexpr int FetchedText = 3379;
 constexpr int FreeText = 3388;
 constexpr int LastIndex = 6;
 
-Ref<ISevenDateDiscountLogic> Logic() {
-    return GetPlayerLogic<ISevenDateDiscountLogic>();
-}
-
 Ref<shop::IShopClientLogic> Shops() {
     return FindPlayerLogic<shop::IShopClientLogic>();
 }
@@ -75,7 +71,7 @@ void SevenDataDiscountUI::OnCreate() {
 
 void SevenDataDiscountUI::OnStart() {
     ComplexChildWidget::OnStart();
-    const Ref<ISevenDateDiscountLogic> logic = Logic();
+    const Ref<ISevenDateDiscountLogic> logic = GetPlayerLogic<ISevenDateDiscountLogic>();
     SetActive(FetchFinalRewardSign, logic->data()->IsAlreadyFetchFinaleward);
     if (FinalRewardRoot)
         if (const Ref<reward::IRewardLogic> rewards = Rewards())
@@ -86,7 +82,7 @@ void SevenDataDiscountUI::OnStart() {
 }
 
 void SevenDataDiscountUI::InitNormalMsg() {
-    const Ref<ISevenDateDiscountLogic> logic = Logic();
+    const Ref<ISevenDateDiscountLogic> logic = GetPlayerLogic<ISevenDateDiscountLogic>();
     if (logic->data()->IsAlreadyFetchFinaleward) {
         SetActive(FinalRewardEffect, false);
         SetActive(FetchFinalRewardClick, false);
@@ -123,7 +119,7 @@ void SevenDataDiscountUI::InitNormalMsg() {
 }
 
 void SevenDataDiscountUI::InitShowPacMsg(int id) {
-    const Ref<ISevenDateDiscountLogic> logic = Logic();
+    const Ref<ISevenDateDiscountLogic> logic = GetPlayerLogic<ISevenDateDiscountLogic>();
     id = std::clamp(id, 0, LastIndex);
     // The highlight moves onto the day, which the row of days lays out.
     if (id < iconUIs.Count() && iconUIs[id] && SelectEffect) {
@@ -176,7 +172,7 @@ void SevenDataDiscountUI::ShowPack(const shop::ShopItem& item, const std::string
 }
 
 void SevenDataDiscountUI::OnShopBuy(const Ref<shop::ShopItem>& item) {
-    ret = Logic()->DiscountShop();
+    ret = GetPlayerLogic<ISevenDateDiscountLogic>()->DiscountShop();
     if (!ret || !item || !HoldsItem(*ret, *item))
         return;
     InitNormalMsg();
@@ -195,11 +191,11 @@ void SevenDataDiscountUI::SetTxt(const Ref<Label>& text, const std::string& tx) 
 }
 
 void SevenDataDiscountUI::BuyPac() {
-    Logic()->TryBuyPac(NowID, NowItem);
+    GetPlayerLogic<ISevenDateDiscountLogic>()->TryBuyPac(NowID, NowItem);
 }
 
 void SevenDataDiscountUI::FetchFifnalReward() {
-    const Ref<ISevenDateDiscountLogic> logic = Logic();
+    const Ref<ISevenDateDiscountLogic> logic = GetPlayerLogic<ISevenDateDiscountLogic>();
     if (!logic->CanFetchFinaleReward())
         return;
     Player::Me()
