@@ -28,7 +28,7 @@ bool IsListed(ActivityState state) {
 
 } // namespace
 
-bool ActivityClientLogic::IsGuideRunning() {
+bool IActivityClientLogic::IsGuideRunning() {
     const auto guides = guide::GuideManager::singion();
     return guides && guides->GetGuideStatus() == guide::GuideEnum::Status::Doing;
 }
@@ -43,7 +43,7 @@ void JumpMenuPageLogic::Load() {
         logic->RegisterActivity(type, New<ComplexChild>(PagePath));
 }
 
-ActivityClientLogic::GridChange& ActivityClientLogic::onActivityGridChangeEvent() {
+IActivityClientLogic::GridChange& IActivityClientLogic::onActivityGridChangeEvent() {
     return Engine::Service<GridSelection>().onChange;
 }
 

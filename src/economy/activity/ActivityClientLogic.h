@@ -20,8 +20,6 @@ class ISevenDateMissionPublicLogic;
 namespace game::activity {
 
 class ActivityClientLogic;
-class ActivityGrid;
-class ActivityMainGrid;
 
 /// A part of the activity logic that looks after one kind of page.
 class BaseActivityLogic : public Object {
@@ -49,12 +47,6 @@ class ActivityClientLogic final : public PlayerLogicPublicSingleton<ActivityClie
                                   public IActivityClientLogic,
                                   public IActivityPublicLogic {
 public:
-    /// A tab was selected, in the window of that name.
-    using GridChange = Event<const Ref<ActivityGrid>&, const std::string& /*refActivityUIName*/>;
-    static GridChange& onActivityGridChangeEvent();
-    /// The tutorial leads the player, and nothing may pop up over it.
-    static bool IsGuideRunning();
-
     // IActivityPublicLogic
     bool ActivityAvailable(ActivityEnum activityEnum) const override;
     List<Ref<BaseActivity>> GetActivitiesByType(ActivityEnum activityEnum) const override;
@@ -68,56 +60,45 @@ public:
     Ref<IActivityTemplate> GetActivityTemplate(int id) const override;
     void RegisterActivityRedPoint(ActivityEnum type, ActivityRedPointHook hook) override;
 
-    // What the windows list: by their own state Processing or End, in the order of arrival.
-    List<Ref<BaseActivity>> GetActivities() const;
-    /// Those whose kind has a panel.
-    List<Ref<BaseActivity>> GetRegisterActivityList() const;
-    /// Those whose kind has a panel and a row of that show type.
-    List<Ref<BaseActivity>> GetRegisterActivityListByShowType(EActivityShoweType showType) const;
-    List<Ref<BaseActivity>> GetAllShowInMainSceneActivities() const;
-    List<Ref<BaseActivity>> GetShowInMainSceneActivitiesByTabName(const std::string& tabName) const;
+    List<Ref<BaseActivity>> GetActivities() const override;
+    List<Ref<BaseActivity>> GetRegisterActivityList() const override;
+    List<Ref<BaseActivity>> GetRegisterActivityListByShowType(EActivityShoweType showType) const override;
+    List<Ref<BaseActivity>> GetAllShowInMainSceneActivities() const override;
+    List<Ref<BaseActivity>> GetShowInMainSceneActivitiesByTabName(const std::string& tabName) const override;
 
     /// The first of the kind, whatever its state; null when there is none.
     Ref<BaseActivity> GetActivity(ActivityEnum activityEnum) const;
     /// Unavailable when there is none.
     ActivityState GetActivityState(ActivityEnum activityEnum) const;
-    /// The kind has a banner of its own row on the hub's board.
-    bool ActivityShowMain(ActivityEnum ac) const;
-    /// The kind's panel, or null.
-    Ref<ComplexChild> GetActivityData(ActivityEnum activityEnum) const {
+    bool ActivityShowMain(ActivityEnum ac) const override;
+    Ref<ComplexChild> GetActivityData(ActivityEnum activityEnum) const override {
         return complexComponent.GetChild(activityEnum);
     }
 
-    void OpenActivity(ActivityEnum type);
-    void OpenGMActivityUI();
-    /// Opens the kind's panel under `root`; `onEnd` gets it once it is there.
+    void OpenActivity(ActivityEnum type) override;
+    void OpenGMActivityUI() override;
     void OpenChildActivity(const Ref<ResourceSet>& resources, const Ref<Node>& root, ActivityEnum type,
-                           const Ref<ComplexChildData>& data, OnComplexChildOpenEnd onEnd) const;
-    /// A banner for the hub's board, or null.
-    Ref<ActivityMainGrid> CreateActivityGrid(const Ref<Node>& root) const;
-    void RefreshActivity(const Ref<ActivityGrid>& grid) const;
-    /// Lets the feature of the activity's kind put its red point on `holder`.
-    void RegActivityRed(const Ref<Node>& holder, const Ref<IActivity>& act) const;
+                           const Ref<ComplexChildData>& data, OnComplexChildOpenEnd onEnd) const override;
+    Ref<ActivityMainGrid> CreateActivityGrid(const Ref<Node>& root) const override;
+    void RefreshActivity(const Ref<ActivityGrid>& grid) const override;
+    void RegActivityRed(const Ref<Node>& holder, const Ref<IActivity>& act) const override;
 
     // The pictures of the activities, filed by image key, and by the activity's GUID and the key.
     void AddActivityImgUrl(const Ref<BaseActivity>& activity);
-    NullableString GetActivityImgUrl(const std::string& imgGuid) const;
-    NullableString GetActivityImgUrl(Guid actGuid, const std::string& imgGuid) const;
+    NullableString GetActivityImgUrl(const std::string& imgGuid) const override;
+    NullableString GetActivityImgUrl(Guid actGuid, const std::string& imgGuid) const override;
 
-    // The full-screen pictures still to show, in the order of the lists that brought them.
-    int BigWindowCount() const { return windowDataList.Count(); }
-    /// Null when there is none.
-    Ref<ActivityBigImageUIData> CurBigImageUIData() const {
+    int BigWindowCount() const override { return windowDataList.Count(); }
+    Ref<ActivityBigImageUIData> CurBigImageUIData() const override {
         return windowDataList.IsEmpty() ? nullptr : windowDataList[0];
     }
-    void PopWindow() {
+    void PopWindow() override {
         if (!windowDataList.IsEmpty())
             windowDataList.RemoveAt(0);
     }
 
-    // False while there is no seven-day feature.
-    bool SevenDateRewardIsOpen() const;
-    bool SevenLoginIsOpen() const;
+    bool SevenDateRewardIsOpen() const override;
+    bool SevenLoginIsOpen() const override;
 
 private:
     void Load() override;

@@ -1,9 +1,10 @@
 #include "economy/activity/ui/ActivityGrid.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "framework/log/MyLog.h"
 #include "records/activity/WelfareSetImage.h"
+#include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 
 namespace game::activity {
@@ -33,8 +34,7 @@ void ActivityGrid::SetGroup(const Ref<ToggleGroup>& group) {
 
 void ActivityGrid::OnToggleChange(bool ison) {
     if (ison)
-        if (const auto logic = ActivityClientLogic::singleton())
-            logic->RefreshActivity(Ref(this));
+        GetPlayerLogic<IActivityClientLogic>()->RefreshActivity(Ref(this));
     SetActive(selectObj, ison);
 }
 
@@ -60,8 +60,8 @@ void ActivityGrid::SetData(const Ref<BaseActivity>& ac) {
 }
 
 void ActivityGrid::RefreshDay() {
-    const auto logic = ActivityClientLogic::singleton();
-    SetText(timeTxt, logic && logic->GetTotalDays ? ToText(logic->GetTotalDays()) : std::string());
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
+    SetText(timeTxt, logic->GetTotalDays ? ToText(logic->GetTotalDays()) : std::string());
 }
 
 void ActivityGrid::ShowSideImage() {
@@ -79,9 +79,8 @@ void ActivityGrid::ShowSideImage() {
 }
 
 bool ActivityGrid::ShowWelfareImage() {
-    const auto logic = ActivityClientLogic::singleton();
     const List<Ref<BaseActivity>> setters =
-        logic ? logic->GetActivitiesByType(ActivityEnum::WelfareSetImage) : List<Ref<BaseActivity>>();
+        GetPlayerLogic<IActivityPublicLogic>()->GetActivitiesByType(ActivityEnum::WelfareSetImage);
     const Ref<WelfareSetImageActivity> pictures = setters.IsEmpty() ? nullptr : As<WelfareSetImageActivity>(setters[0]);
     if (!pictures)
         return false;
@@ -98,8 +97,8 @@ bool ActivityGrid::ShowWelfareImage() {
 }
 
 void ActivityGrid::ShowRedPoint() {
-    const auto logic = ActivityClientLogic::singleton();
-    const Ref<ComplexChild> panel = logic ? logic->GetActivityData(mActivity->type) : nullptr;
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
+    const Ref<ComplexChild> panel = logic->GetActivityData(mActivity->type);
     if (!panel)
         return MyLog::LogWarning("ActivityGrid-SetData uichild with type {0} is null", mActivity->type);
     if (!redPointParent)

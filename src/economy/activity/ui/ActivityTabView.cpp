@@ -1,9 +1,10 @@
 #include "economy/activity/ui/ActivityTabView.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/api/UIActivityData.h"
 #include "economy/activity/ui/ActivityGrid.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "shell/player/Player.h"
 
 namespace game::activity {
 
@@ -18,7 +19,7 @@ void ActivityTabView::Describe(Class<ActivityTabView>& c) {
 
 void ActivityTabView::InitTabs(std::function<List<TabData>()> tabsOf, Action<> then) {
     grids.Clear();
-    ActivityClientLogic::onActivityGridChangeEvent().Add<&ActivityTabView::OnActivityChange>(this);
+    IActivityClientLogic::onActivityGridChangeEvent().Add<&ActivityTabView::OnActivityChange>(this);
     if (!tabList)
         return;
     tabList->setDataFunc.Add(this, [tabsOf = std::move(tabsOf)]() -> std::optional<List<TabData>> { return tabsOf(); });
@@ -62,46 +63,44 @@ void ActivityTabView::CloseCurrentActivity() {
 
 void ActivityTabView::OpenChild(const Ref<BaseActivity>& activity) {
     CloseCurrentActivity();
-    const auto logic = ActivityClientLogic::singleton();
-    if (!logic || !activity)
+    if (!activity)
         return;
     const int request = ++openRequest;
-    logic->OpenChildActivity(resources(), ChildRoot(), activity->type, New<UIActivityData>(activity),
-                             Bind(this, [this, request](const Ref<ComplexChildWidget>& panel) {
-                                 if (request != openRequest) // a later tab won
-                                     return panel->Close();
-                                 curWidget = panel;
-                                 AddChild(panel);
-                             }));
+    GetPlayerLogic<IActivityClientLogic>()->OpenChildActivity(
+        resources(), ChildRoot(), activity->type, New<UIActivityData>(activity),
+        Bind(this, [this, request](const Ref<ComplexChildWidget>& panel) {
+            if (request != openRequest) // a later tab won
+                return panel->Close();
+            curWidget = panel;
+            AddChild(panel);
+        }));
 }
 
 void ActivityTabView::ShowActivity(ActivityEnum type) {
-    const auto logic = ActivityClientLogic::singleton();
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     for (const Ref<ActivityGrid>& grid : List(grids)) {
         if (!grid->mActivity || grid->mActivity->type != type)
             continue;
         if (CentresSelection())
             centerObj = grid->node();
-        if (logic)
-            logic->RefreshActivity(grid);
+        logic->RefreshActivity(grid);
         grid->ActiveToggle();
         WindowTabActivate(Value(type), 0);
     }
 }
 
 void ActivityTabView::ShowActivity(Guid activityGuid) {
-    const auto logic = ActivityClientLogic::singleton();
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     for (const Ref<ActivityGrid>& grid : List(grids))
         if (grid->mActivity && grid->mActivity->guid == activityGuid) {
-            if (logic)
-                logic->RefreshActivity(grid);
+            logic->RefreshActivity(grid);
             grid->ActiveToggle();
         }
 }
 
 void ActivityTabView::OnDestroy() {
     ComplexView::OnDestroy();
-    ActivityClientLogic::onActivityGridChangeEvent().Remove<&ActivityTabView::OnActivityChange>(this);
+    IActivityClientLogic::onActivityGridChangeEvent().Remove<&ActivityTabView::OnActivityChange>(this);
 }
 
 } // namespace game::activity

@@ -1,9 +1,10 @@
 #include "economy/activity/ui/UIActivity.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/ActivityGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/layout/AScrollRect.h"
 
 namespace game::activity {
@@ -22,8 +23,7 @@ void UIActivity::Describe(Class<UIActivity>& c) {
 
 void UIActivity::CreateImp() {
     money::AddTitleBar(*this, ClientText(activityType == EActivityShoweType::Activity ? EventsTitle : WelfareTitle));
-    const auto logic = ActivityClientLogic::singleton();
-    const List<Ref<BaseActivity>> candidates = logic ? logic->GetRegisterActivityList() : List<Ref<BaseActivity>>();
+    const List<Ref<BaseActivity>> candidates = GetPlayerLogic<IActivityClientLogic>()->GetRegisterActivityList();
     InitTabs([this, candidates] { return TabsOf(candidates); });
 
     const Ref<ActivityWindowData> data = Data<ActivityWindowData>();

@@ -1,8 +1,9 @@
 #include "economy/activity/ui/board/ActivityBigImageUI.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/board/ActivityBigImage.h"
 #include "resources/sets/ResourceMgr.h"
+#include "shell/player/Player.h"
 
 namespace game::activity {
 
@@ -14,13 +15,13 @@ void ActivityBigImageUI::Describe(Class<ActivityBigImageUI>& c) {
 }
 
 void ActivityBigImageUI::OnUpdate() {
-    if (ActivityClientLogic::IsGuideRunning())
+    if (IActivityClientLogic::IsGuideRunning())
         Close();
 }
 
 bool ActivityBigImageUI::TryCreateBigImage() {
-    const auto logic = ActivityClientLogic::singleton();
-    const Ref<ActivityBigImageUIData> head = logic ? logic->CurBigImageUIData() : nullptr;
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
+    const Ref<ActivityBigImageUIData> head = logic->CurBigImageUIData();
     if (!head) {
         Close();
         return false;

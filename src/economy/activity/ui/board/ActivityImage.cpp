@@ -1,7 +1,8 @@
 #include "economy/activity/ui/board/ActivityImage.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "records/common/WebResource.h"
+#include "shell/player/Player.h"
 
 namespace game::activity {
 
@@ -13,8 +14,8 @@ void ActivityImage::Describe(Class<ActivityImage>& c) {
 
 void ActivityImage::OnStart() {
     WWWImage::OnStart();
-    if (const auto logic = ActivityClientLogic::singleton(); _auto && logic)
-        ShowPackaged(logic->GetActivityImgUrl(m_imgGuid));
+    if (_auto)
+        ShowPackaged(GetPlayerLogic<IActivityClientLogic>()->GetActivityImgUrl(m_imgGuid));
 }
 
 void ActivityImage::SetCustomUrl(const Ref<WebResource>& res) {
@@ -25,8 +26,7 @@ void ActivityImage::SetCustomUrl(const Ref<WebResource>& res) {
 
 void ActivityImage::SetActivityGuid(Guid activityGuid) {
     _auto = false;
-    if (const auto logic = ActivityClientLogic::singleton())
-        ShowPackaged(logic->GetActivityImgUrl(activityGuid, m_imgGuid));
+    ShowPackaged(GetPlayerLogic<IActivityClientLogic>()->GetActivityImgUrl(activityGuid, m_imgGuid));
 }
 
 void ActivityImage::ShowPackaged(const NullableString& url) {

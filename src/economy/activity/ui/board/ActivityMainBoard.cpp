@@ -1,9 +1,10 @@
 #include "economy/activity/ui/board/ActivityMainBoard.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/board/ActivityMainGrid.h"
 #include "engine/input/HitTest.h"
 #include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "ui/widgets/input/MoveEventNode.h"
 #include "ui/widgets/lists/PageList.h"
@@ -21,14 +22,12 @@ void ActivityMainBoard::OnStart() {
     UIItemWidget::OnStart();
     activityGrids.Clear();
     RefreshMainGrid();
-    const auto logic = ActivityClientLogic::singleton();
-    if (!logic)
-        return;
-    const auto unlocks = logic->FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     openLogic = unlocks;
     if (unlocks)
         unlocks->OnSystemOpenEvent.Add<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
-    logic->onActivityChangeEvent.Add<&ActivityMainBoard::OnActivityStateChange>(this);
+    GetPlayerLogic<IActivityPublicLogic>()->onActivityChangeEvent.Add<&ActivityMainBoard::OnActivityStateChange>(this);
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     logic->onActivityChangeStateEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
     logic->onActivityUpdateDataEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
 }
@@ -37,8 +36,10 @@ void ActivityMainBoard::OnDestroy() {
     UIItemWidget::OnDestroy();
     if (const auto unlocks = openLogic.Lock())
         unlocks->OnSystemOpenEvent.Remove<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
-    if (const auto logic = ActivityClientLogic::singleton()) {
-        logic->onActivityChangeEvent.Remove<&ActivityMainBoard::OnActivityStateChange>(this);
+    // The board may go with the player.
+    if (const auto changes = FindPlayerLogic<IActivityPublicLogic>())
+        changes->onActivityChangeEvent.Remove<&ActivityMainBoard::OnActivityStateChange>(this);
+    if (const auto logic = FindPlayerLogic<IActivityClientLogic>()) {
         logic->onActivityChangeStateEvent.Remove<&ActivityMainBoard::OnActivityChange>(this);
         logic->onActivityUpdateDataEvent.Remove<&ActivityMainBoard::OnActivityChange>(this);
     }
@@ -49,9 +50,7 @@ void ActivityMainBoard::RefreshMainGrid() {
         return;
     DestroySubTrans(acGridRoot);
     activityGrids.Clear();
-    const auto logic = ActivityClientLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     for (const Ref<BaseActivity>& activity : logic->GetActivities()) {
         if (activity->type == ActivityEnum::SevenDateMission && !logic->SevenDateRewardIsOpen())
             continue;
@@ -63,10 +62,9 @@ void ActivityMainBoard::RefreshMainGrid() {
 
 void ActivityMainBoard::RefreshMainGridBySystemOpen(int openId) {
     // Without the seven-day checks of a rebuild.
-    const auto logic = ActivityClientLogic::singleton();
-    if (!acGridRoot || !logic)
+    if (!acGridRoot)
         return;
-    for (const Ref<BaseActivity>& activity : logic->GetActivities())
+    for (const Ref<BaseActivity>& activity : GetPlayerLogic<IActivityClientLogic>()->GetActivities())
         if (!HasActivityGrid(activity->guid))
             AddBanner(activity);
 }
@@ -74,7 +72,7 @@ void ActivityMainBoard::RefreshMainGridBySystemOpen(int openId) {
 void ActivityMainBoard::AddBanner(const Ref<BaseActivity>& activity) {
     if (!ShowsBanner(*activity))
         return;
-    const Ref<ActivityMainGrid> grid = ActivityClientLogic::singleton()->CreateActivityGrid(acGridRoot);
+    const Ref<ActivityMainGrid> grid = GetPlayerLogic<IActivityClientLogic>()->CreateActivityGrid(acGridRoot);
     if (!grid)
         return;
     grid->SetData(activity, resources());
@@ -91,7 +89,7 @@ bool ActivityMainBoard::ShowsBanner(const BaseActivity& activity) const {
     }
     if (row->activityType() == EActivityShoweType::Activity)
         return activity.isShowScrollImage && activity.scrollImageUrl && !activity.scrollImageUrl->url.empty();
-    return ActivityClientLogic::singleton()->ActivityShowMain(activity.type);
+    return GetPlayerLogic<IActivityClientLogic>()->ActivityShowMain(activity.type);
 }
 
 bool ActivityMainBoard::HasActivityGrid(Guid guid) const {

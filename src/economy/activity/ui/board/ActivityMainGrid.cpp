@@ -1,11 +1,12 @@
 #include "economy/activity/ui/board/ActivityMainGrid.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/ActivityLinks.h"
 #include "engine/canvas/graphics/Image.h"
 #include "framework/log/MyLog.h"
 #include "records/common/WebResource.h"
 #include "resources/sets/ResourceSet.h"
+#include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 
 namespace game::activity {
@@ -58,8 +59,7 @@ void ActivityMainGrid::OnClick() {
         else if (mActivity->JumpType == ActivityJumpEnum::Url)
             OpenJumpUrl(*mActivity);
     } else if (template_->mainLink < 1) {
-        if (const auto logic = ActivityClientLogic::singleton())
-            logic->OpenActivity(mActivity->type);
+        GetPlayerLogic<IActivityClientLogic>()->OpenActivity(mActivity->type);
     } else {
         SwitchToSystem(template_->mainLink);
     }

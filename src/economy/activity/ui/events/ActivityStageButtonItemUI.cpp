@@ -1,6 +1,7 @@
 #include "economy/activity/ui/events/ActivityStageButtonItemUI.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
+#include "shell/player/Player.h"
 
 namespace game::activity {
 
@@ -12,19 +13,19 @@ void ActivityStageButtonItemUI::Describe(Class<ActivityStageButtonItemUI>& c) {
 void ActivityStageButtonItemUI::OnCreate() {
     UIItemWidget::OnCreate();
     ResetButtonShowState();
-    if (const auto logic = ActivityClientLogic::singleton())
-        logic->onActivityChangeEvent.Add<&ActivityStageButtonItemUI::OnActivityChangeFunc>(this);
+    GetPlayerLogic<IActivityPublicLogic>()->onActivityChangeEvent.Add<&ActivityStageButtonItemUI::OnActivityChangeFunc>(
+        this);
 }
 
 void ActivityStageButtonItemUI::OnDestroy() {
     UIItemWidget::OnDestroy();
-    if (const auto logic = ActivityClientLogic::singleton())
+    // The button may go with the player.
+    if (const auto logic = FindPlayerLogic<IActivityPublicLogic>())
         logic->onActivityChangeEvent.Remove<&ActivityStageButtonItemUI::OnActivityChangeFunc>(this);
 }
 
 void ActivityStageButtonItemUI::ResetButtonShowState() {
-    const auto logic = ActivityClientLogic::singleton();
-    node()->SetActive(logic && !logic->GetAllShowInMainSceneActivities().IsEmpty());
+    node()->SetActive(!GetPlayerLogic<IActivityClientLogic>()->GetAllShowInMainSceneActivities().IsEmpty());
 }
 
 void ActivityStageButtonItemUI::OnActivityChangeFunc(const Ref<IActivity>& activity) {
@@ -33,8 +34,7 @@ void ActivityStageButtonItemUI::OnActivityChangeFunc(const Ref<IActivity>& activ
 }
 
 void ActivityStageButtonItemUI::OnClick() {
-    if (const auto logic = ActivityClientLogic::singleton())
-        logic->OpenGMActivityUI();
+    GetPlayerLogic<IActivityClientLogic>()->OpenGMActivityUI();
 }
 
 } // namespace game::activity

@@ -1,9 +1,10 @@
 #include "economy/activity/ui/events/GMActivityUI.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/ActivityGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 
 namespace game::activity {
 namespace {
@@ -19,9 +20,8 @@ void GMActivityUI::Describe(Class<GMActivityUI>& c) {
 
 void GMActivityUI::CreateImp() {
     money::AddTitleBar(*this, ClientText(EventsTitle));
-    const auto logic = ActivityClientLogic::singleton();
     List<Ref<BaseActivity>> candidates =
-        logic ? logic->GetRegisterActivityListByShowType(EActivityShoweType::Activity) : List<Ref<BaseActivity>>();
+        GetPlayerLogic<IActivityClientLogic>()->GetRegisterActivityListByShowType(EActivityShoweType::Activity);
     candidates.RemoveAll([](const Ref<BaseActivity>& activity) { return !activity->isShowInActivity; });
     tempTabNameDic.Clear();
     InitTabs([this, candidates] { return TabsOf(candidates); },

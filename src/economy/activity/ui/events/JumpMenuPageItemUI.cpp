@@ -1,10 +1,12 @@
 #include "economy/activity/ui/events/JumpMenuPageItemUI.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/Tables.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/ui/ActivityLinks.h"
 #include "engine/canvas/graphics/Image.h"
 #include "framework/log/MyLog.h"
 #include "resources/_ResourceMgr.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/text/TextGroup.h"
@@ -87,8 +89,7 @@ void JumpMenuPageItemUI::ShowLayout(const std::string& path) {
 void JumpMenuPageItemUI::OnClickItem() {
     if (!curActivity)
         return MyLog::LogWarning(NoActivity);
-    const auto logic = ActivityClientLogic::singleton();
-    curActivity = logic ? logic->GetActivityByGuid(curActivity->guid) : nullptr;
+    curActivity = GetPlayerLogic<IActivityPublicLogic>()->GetActivityByGuid(curActivity->guid);
     if (!curActivity || curActivity->state == ActivityState::End || curActivity->state == ActivityState::Close)
         return ShowTip(EventOver);
     if (curActivity->JumpType == ActivityJumpEnum::Url)

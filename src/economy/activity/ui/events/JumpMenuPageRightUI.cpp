@@ -1,8 +1,9 @@
 #include "economy/activity/ui/events/JumpMenuPageRightUI.h"
 
-#include "economy/activity/ActivityClientLogic.h"
+#include "economy/activity/api/IActivityClientLogic.h"
 #include "economy/activity/api/UIActivityData.h"
 #include "economy/activity/ui/events/JumpMenuPageItemUI.h"
+#include "shell/player/Player.h"
 
 namespace game::activity {
 
@@ -18,10 +19,10 @@ void JumpMenuPageRightUI::CreateImpl(const Ref<ComplexChildData>& data) {
 
 void JumpMenuPageRightUI::RefreshView(const Ref<ComplexChildData>& data) {
     const Ref<UIActivityData> page = As<UIActivityData>(data);
-    const auto logic = ActivityClientLogic::singleton();
-    if (!page || !page->activity || !itemsRoot || !logic)
+    if (!page || !page->activity || !itemsRoot)
         return;
-    const List<Ref<BaseActivity>> events = logic->GetShowInMainSceneActivitiesByTabName(page->activity->chapterName);
+    const List<Ref<BaseActivity>> events =
+        GetPlayerLogic<IActivityClientLogic>()->GetShowInMainSceneActivitiesByTabName(page->activity->chapterName);
     DestroySubTrans(itemsRoot);
     for (int i = 0; i < events.Count(); ++i) {
         const Ref<Node> made = AddGameInstance(ItemPath, itemsRoot);
