@@ -1,6 +1,7 @@
 #include "economy/growth_target/ui/GrowthTargetItems.h"
 
-#include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "economy/growth_target/Tables.h"
+#include "economy/growth_target/api/IGrowthTargetLogic.h"
 #include "economy/growth_target/ui/GrowthTargetTexts.h"
 #include "economy/money/api/MoneyIconUI.h"
 #include "engine/canvas/controls/Slider.h"
@@ -13,10 +14,6 @@
 
 namespace game::growth_target {
 namespace {
-
-Ref<IGrowthTargetLogic> Logic() {
-    return GetPlayerLogic<IGrowthTargetLogic>();
-}
 
 void LoadPicture(const Ref<Image>& image, const std::string& folder, const std::string& name) {
     if (image && !name.empty())
@@ -43,7 +40,7 @@ void RewardBoxItemUI::Describe(Class<RewardBoxItemUI>& c) {
 
 void RewardBoxItemUI::Init(int id) {
     growthTargetID = id;
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     logic->OnFatchRewardGrowthTargetEvent.Add<&RewardBoxItemUI::OnFatchRewardTarget>(this);
     logic->OnCompleteGrowthTargetEvent.Add<&RewardBoxItemUI::OnComlpeteGrowthTarget>(this);
     Refresh();
@@ -60,7 +57,7 @@ void RewardBoxItemUI::OnComlpeteGrowthTarget(int id) {
 }
 
 void RewardBoxItemUI::Refresh() {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     if (const Ref<Growthtarget_ITEM> config = Growthtarget_Table::Find(growthTargetID)) {
         SetText(rewardCountText, config->showMoneyNum);
         if (moneyIconUI)
@@ -78,7 +75,7 @@ void RewardBoxItemUI::Refresh() {
 }
 
 void RewardBoxItemUI::OnClick() {
-    Logic()->RequestFatchReward(growthTargetID);
+    GetPlayerLogic<IGrowthTargetLogic>()->RequestFatchReward(growthTargetID);
 }
 
 void GrowthTargetBGItemUI::Describe(Class<GrowthTargetBGItemUI>& c) {
@@ -97,7 +94,7 @@ void GrowthTargetBGItemUI::Describe(Class<GrowthTargetBGItemUI>& c) {
 
 void GrowthTargetBGItemUI::Init(const Ref<Growthtarget_ITEM>& row) {
     const Ref<Growthtarget_s_ITEM> texts = row ? Growthtarget_s_Table::Find(row->ID) : nullptr;
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     if (!texts)
         return;
     config = row;
@@ -118,7 +115,7 @@ void GrowthTargetBGItemUI::Init(const Ref<Growthtarget_ITEM>& row) {
 }
 
 void GrowthTargetBGItemUI::RefreshState() {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     if (!config || !configS)
         return;
     if (logic->IsGrowthTargetComplete(config->ID)) {
@@ -168,7 +165,7 @@ void GrowthTargetBGItemUI::OnEnterPage(int id) {
 void GrowthTargetBGItemUI::OnClickGoToBtn() {
     if (!config || config->menuID == SystemSwitchMgr::None)
         return;
-    Logic()->RequestEnterPage(config->ID);
+    GetPlayerLogic<IGrowthTargetLogic>()->RequestEnterPage(config->ID);
     if (const Ref<SystemSwitchMgr> switches = SystemSwitchMgr::singleton())
         switches->SwitchToSystem(config->menuID);
 }

@@ -1,6 +1,7 @@
 #include "economy/growth_target/ui/GrowthTargetMainScene.h"
 
-#include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "economy/growth_target/Tables.h"
+#include "economy/growth_target/api/IGrowthTargetLogic.h"
 #include "economy/growth_target/ui/GrowthTargetTexts.h"
 #include "economy/growth_target/ui/GrowthTargetUI.h"
 #include "engine/canvas/layout/Layout.h"
@@ -15,10 +16,6 @@ namespace game::growth_target {
 namespace {
 
 constexpr float ScrollPreparation = 2;
-
-Ref<IGrowthTargetLogic> Logic() {
-    return GetPlayerLogic<IGrowthTargetLogic>();
-}
 
 } // namespace
 
@@ -37,7 +34,7 @@ void GrowthTargetMainSceneItemUI::Describe(Class<GrowthTargetMainSceneItemUI>& c
 }
 
 void GrowthTargetMainSceneItemUI::Init(const Ref<Growthtarget_ITEM>& row) {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetMainSceneItemUI::OnFatchReward>(this);
     logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetMainSceneItemUI::OnReachTarget>(this);
     logic->OnTargetPageEnterEvent.Add<&GrowthTargetMainSceneItemUI::OnRefreshEnter>(this);
@@ -73,7 +70,7 @@ void GrowthTargetMainSceneItemUI::ShowCondition() {
 }
 
 void GrowthTargetMainSceneItemUI::RefreshEffect() {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     SetActive(effectRoot, logic->IsHaveCanEnterItem());
 }
 
@@ -138,14 +135,14 @@ void GrowthTargetMainSceneRoot::Describe(Class<GrowthTargetMainSceneRoot>& c) {
 
 void GrowthTargetMainSceneRoot::OnCreate() {
     UIItemWidget::OnCreate();
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     CreateItems();
     logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetMainSceneRoot::OnReachTarget>(this);
     logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetMainSceneRoot::OnFatchRewardTarget>(this);
 }
 
 void GrowthTargetMainSceneRoot::CreateItems() {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     if (!targetRoot)
         return;
     const List<Ref<Growthtarget_ITEM>> targets = logic->GetPushTargets();

@@ -1,6 +1,7 @@
 #include "economy/growth_target/ui/GrowthTargetTexts.h"
 
-#include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "economy/growth_target/Tables.h"
+#include "economy/growth_target/api/IGrowthTargetLogic.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/calendar/TimerBase.h"
 #include "framework/log/MyLog.h"

@@ -1,6 +1,7 @@
 #include "economy/growth_target/ui/GrowthTargetUI.h"
 
-#include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "economy/growth_target/Tables.h"
+#include "economy/growth_target/api/IGrowthTargetLogic.h"
 #include "economy/growth_target/ui/GrowthTargetItems.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/layout/Layout.h"
@@ -10,10 +11,6 @@ namespace game::growth_target {
 namespace {
 
 constexpr int IndicatorDelayFrames = 3;
-
-Ref<IGrowthTargetLogic> Logic() {
-    return GetPlayerLogic<IGrowthTargetLogic>();
-}
 
 EGrowthItemUIType StateOf(int index, int count, int firstOpen) {
     if (firstOpen == -1)
@@ -41,14 +38,14 @@ void GrowthTargetUI::CreateImp() {
 }
 
 void GrowthTargetUI::CreateImp(const Value&) {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     logic->OnFatchRewardGrowthTargetEvent.Add<&GrowthTargetUI::OnFatchRewardTarget>(this);
     logic->OnCompleteGrowthTargetEvent.Add<&GrowthTargetUI::OnComlpeteGrowthTarget>(this);
     RefreshPage();
 }
 
 void GrowthTargetUI::RefreshPage() {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     const Ref<Growthtarget_Table> table = Growthtarget_Table::singleton();
     if (!table || !growthTargetsRoot)
         return;
@@ -111,7 +108,7 @@ void GrowthTargetUI::SetItemToMiddle(int index) {
 
 void GrowthTargetUI::CreateGrowthTargetItem(const Ref<Growthtarget_ITEM>& config, int totalCount, int curIndex,
                                             int firstNotCompleteIndex) {
-    const Ref<IGrowthTargetLogic> logic = Logic();
+    const Ref<IGrowthTargetLogic> logic = GetPlayerLogic<IGrowthTargetLogic>();
     if (!growthTargetsRoot)
         return;
     const Ref<Node>& root = growthTargetsRoot->node();
