@@ -31,10 +31,6 @@ constexpr int ShowsStars = -1;
 constexpr const char* NoCondition = "无";
 constexpr const char* CardModelPath = "UI/Hero/HeroCardModel";
 
-Ref<IActivityStageLogic> Logic() {
-    return GetPlayerLogic<IActivityStageLogic>();
-}
-
 std::string StageName(int stageId) {
     const Ref<stage_s_ITEM> names = TableMgr::singleton()->_StageS->GetItemByID(stageId);
     return names ? names->name : std::string();
@@ -71,7 +67,7 @@ void ActivityStageUI::CreateImp() {
     const Ref<ActivityStageUIData> data = Data<ActivityStageUIData>();
     if (!data)
         return;
-    curActivity = Logic()->GetActivityByGuid(data->activityStageID);
+    curActivity = GetPlayerLogic<IActivityStageLogic>()->GetActivityByGuid(data->activityStageID);
     if (curActivity)
         RefreshPageView();
     else
@@ -80,7 +76,8 @@ void ActivityStageUI::CreateImp() {
 
 void ActivityStageUI::OnEnable() {
     View::OnEnable();
-    Logic()->RefreshChallengeTimesEvent.Add<&ActivityStageUI::RefreshChallengeTimes>(this);
+    GetPlayerLogic<IActivityStageLogic>()->RefreshChallengeTimesEvent.Add<&ActivityStageUI::RefreshChallengeTimes>(
+        this);
     if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
         money->ChangeMoneyAction.Add<&ActivityStageUI::OnMoneyChange>(this);
 }
@@ -153,7 +150,7 @@ void ActivityStageUI::ShowBattlePreview(int index) {
     if (const std::string name = StageName(curConfigUnit->stageId); !name.empty())
         SetText(nameText, name);
     SetText(teamBattleValueText, "");
-    if (const Ref<team::ITeam> team = Logic()->GetBattleTeam())
+    if (const Ref<team::ITeam> team = GetPlayerLogic<IActivityStageLogic>()->GetBattleTeam())
         SetText(teamBattleValueText, team->TeamBattleValue());
     SetText(adviceBttleValueText, curConfigUnit->adviceBattleValue);
     SetText(spText, ClientText(curConfigUnit->condition == ShowsStars ? StarConditionHeading : TeamConditionHeading));
@@ -166,7 +163,8 @@ void ActivityStageUI::ShowBattlePreview(int index) {
     }
     // Greyed, a sweep can still be pressed, and says why it cannot run.
     if (sweepBtnGo)
-        UIEffectMgr::singleton()->ShowGray(sweepBtnGo, !Logic()->IsActivityStageOk(config->ID, curIndex));
+        UIEffectMgr::singleton()->ShowGray(
+            sweepBtnGo, !GetPlayerLogic<IActivityStageLogic>()->IsActivityStageOk(config->ID, curIndex));
 }
 
 void ActivityStageUI::ShowConditions() {
@@ -176,7 +174,7 @@ void ActivityStageUI::ShowConditions() {
         if (!startRoot)
             return;
         DestroySubTrans(startRoot);
-        const Ref<IActivityStageLogic> logic = Logic();
+        const Ref<IActivityStageLogic> logic = GetPlayerLogic<IActivityStageLogic>();
         for (int slot = 0; slot < curConfigUnit->starConditions.Count() && slot < 3; ++slot) {
             const int condition = curConfigUnit->starConditions[slot];
             if (condition <= 0)
@@ -228,12 +226,12 @@ bool ActivityStageUI::CanPress() {
 
 void ActivityStageUI::OnClickBattleBtn() {
     if (CanPress())
-        Logic()->PrepareBattle(curActivity, curIndex);
+        GetPlayerLogic<IActivityStageLogic>()->PrepareBattle(curActivity, curIndex);
 }
 
 void ActivityStageUI::OnClickSweepAwayBtn() {
     if (CanPress())
-        Logic()->FastChallenge(curActivity, curIndex);
+        GetPlayerLogic<IActivityStageLogic>()->FastChallenge(curActivity, curIndex);
 }
 
 void ActivityStageUI::RefreshChallengeTimes() {
