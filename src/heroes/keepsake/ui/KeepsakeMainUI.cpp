@@ -63,10 +63,6 @@ int TypeText(int type) {
     }
 }
 
-Ref<IKeepsakeClientLogic> Logic() {
-    return GetPlayerLogic<IKeepsakeClientLogic>();
-}
-
 int PlayerLevel() {
     return Player::Me()->baseInfo()->level;
 }
@@ -82,7 +78,7 @@ std::string Percent(double fraction) {
 }
 
 int GetCollectState(int keepsakeID) {
-    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
     if (logic->IsAlreadyCollect(keepsakeID))
         return 2;
     return logic->CanCollectKeepsakeList.Contains(keepsakeID) ? 0 : 1;
@@ -116,7 +112,7 @@ void KeepsakeItemUI::OnCreate() {
 }
 
 int KeepsakeItemUI::CollectedCount() const {
-    return Logic()->GetCollectCountByKeepsakeID(KeepsakeID);
+    return GetPlayerLogic<IKeepsakeClientLogic>()->GetCollectCountByKeepsakeID(KeepsakeID);
 }
 
 void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, int state, int partIndex,
@@ -130,7 +126,7 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
     SetActive(CanCollectObj, false);
     isInCollect = false;
     const Ref<backpack::IBackPackPublicLogic> held = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-    const Ref<KeepsakeData>* data = Logic()->data->CollectKeepsakesDic.Find(keepsakeID);
+    const Ref<KeepsakeData>* data = GetPlayerLogic<IKeepsakeClientLogic>()->data->CollectKeepsakesDic.Find(keepsakeID);
     const bool collected = data && *data && (*data)->CollectStateDic.Get(partIndex);
     if (state == 0 && partIndex == CollectedCount() && !collected &&
         KeepsakePublicTool::IsKeepsakeCanCollected(held.get(), keepsakeID, partIndex)) {
@@ -255,7 +251,7 @@ void KeepsakeCollectItemUI::Describe(Class<KeepsakeCollectItemUI>& c) {
 
 void KeepsakeCollectItemUI::OnCreate() {
     UIItemWidget::OnCreate();
-    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
     logic->OnCollectKeepsake.Add<&KeepsakeCollectItemUI::OnCollect>(this);
     logic->OnCollectStateChange.Add<&KeepsakeCollectItemUI::KeepsakeStateChange>(this);
 }
@@ -299,7 +295,7 @@ void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
 }
 
 void KeepsakeCollectItemUI::RefreshAddtionMsg() {
-    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
     if (!keepsakeItem)
         return;
     const int n = logic->GetCollectCount(keepsakeItem->hero_id);
@@ -353,12 +349,12 @@ void KeepsakeCollectItemUI::Collect(int index) {
         ShowTip(NotCollectableTip);
         return;
     }
-    Logic()->CollectKeepsake(KeepsakeID, index);
+    GetPlayerLogic<IKeepsakeClientLogic>()->CollectKeepsake(KeepsakeID, index);
 }
 
 void KeepsakeCollectItemUI::CollectKeepsake_UseCollecPoint() {
     preBv = BattleValue();
-    Logic()->CollectKeepsake_UseCollecPoint(KeepsakeID);
+    GetPlayerLogic<IKeepsakeClientLogic>()->CollectKeepsake_UseCollecPoint(KeepsakeID);
 }
 
 void KeepsakeCollectItemUI::OnCollect(int keepsakeID, int index) {
@@ -422,7 +418,7 @@ void KeepsakeMainUI::Describe(Class<KeepsakeMainUI>& c) {
 
 void KeepsakeMainUI::OnCreate() {
     View::OnCreate();
-    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
     logic->OnCollectKeepsake.Add<&KeepsakeMainUI::CollectKeepsake>(this);
     if (SelectState)
         SelectState->SetOn(logic->IsShowSelect);
@@ -451,7 +447,7 @@ void KeepsakeMainUI::OnStart() {
 }
 
 void KeepsakeMainUI::ShowDynamicMsg() {
-    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
     SetActive(CollectPointsObj, logic->data->CollectPoints > 0);
     SetText(CollectPointsTxt, logic->data->CollectPoints);
     double attack = 0, life = 0, attackAssist = 0, lifeAssist = 0;
@@ -502,7 +498,7 @@ void KeepsakeMainUI::OnKeepsakeItemsToggleChanged(int page) {
     nowPage = page;
     // The list's own reset below puts the content back at its start.
     showList.Clear();
-    const Ref<IKeepsakeClientLogic> logic = Logic();
+    const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
     const Ref<backpack::IBackPackPublicLogic> held = FindPlayerLogic<backpack::IBackPackPublicLogic>();
     const Ref<Keepsake_Table> table = Keepsake_Table::singleton();
     if (!table)
@@ -552,7 +548,7 @@ void KeepsakeMainUI::ItemPaiXu() {
 void KeepsakeMainUI::SetSelect() {
     if (nowPage == -1 || !SelectState)
         return;
-    Logic()->IsShowSelect = SelectState->isOn();
+    GetPlayerLogic<IKeepsakeClientLogic>()->IsShowSelect = SelectState->isOn();
     OnKeepsakeItemsToggleChanged(nowPage);
 }
 
@@ -567,7 +563,7 @@ void KeepsakeMainUI::SwitchToCollectPointsState(bool IsInState) {
 }
 
 void KeepsakeMainUI::CollectKeepsake(int keepsakeID, int index) {
-    if (Logic()->data->CollectPoints < 1 && IsInCollectPointsState)
+    if (GetPlayerLogic<IKeepsakeClientLogic>()->data->CollectPoints < 1 && IsInCollectPointsState)
         SwitchToCollectPointsState(false);
     ShowDynamicMsg();
 }
