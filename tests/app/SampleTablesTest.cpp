@@ -10,6 +10,7 @@
 #include "tables/TableMgr.h"
 #include "tables/binary/TableProtoData.h"
 #include "tables/binding/Columns.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tables/rows/texts/StringSimple_TableItem.h"
 #include "tests/paths/Paths.h"
@@ -52,6 +53,21 @@ TEST_F(SampleTablesTest, EveryRowBuildsAndPassesItsChecks) {
 
     tables->assertContont = New<ContentChecks>();
     tables->Check();
+}
+
+// The hero screens and the fight show the icon of every skill of a hero but its normal attack, the combo among them,
+// which the rows' own checks leave out.
+TEST_F(SampleTablesTest, EveryHeroSkillThatIsShownHasItsIcon) {
+    StartClient();
+    for (const Ref<hero_ITEM>& hero : TableMgr::singleton()->_Hero->items()) {
+        List<int> skills = {hero->speskill, hero->comboskill, hero->askill, hero->dskill};
+        for (const auto& unlock : hero->unLockSkillItems)
+            skills.Add(unlock->skillID);
+        for (const int skill : skills)
+            if (skill > 0)
+                EXPECT_TRUE(Assets::Get().Contains("UI/Dynamic/SkillIcon/" + std::to_string(skill)))
+                    << "hero " << hero->id << ", skill " << skill;
+    }
 }
 
 // Screens outside a fight play "stand" on any figure, and a fight the clips that its prefab names.
