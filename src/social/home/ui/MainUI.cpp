@@ -9,9 +9,10 @@
 #include "engine/canvas/text/Label.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
+#include "shell/player/Player.h"
 #include "social/guide/api/GuideManager.h"
-#include "social/home/MainSceneLogic.h"
 #include "social/home/Values.h"
+#include "social/home/api/IMainSceneLogic.h"
 #include "social/mail/api/IMailClientLogic.h"
 #include "social/offline_report/api/IOffLineReportClientLogic.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -63,11 +64,10 @@ void MainUI::CreateImp(const Value& /*val*/) {
     if (Player::Me()->baseInfo()->display_id != NoModel)
         PlayerUserClientPlugin::CreatePlayerModel(playerRoot, resources(), nullptr, Bind<&MainUI::ShowModel>(this));
 
-    const Ref<MainSceneLogic> logic = MainSceneLogic::singleton();
-    if (const auto report = logic->offlineReportLogic.Lock()) {
-        report->OnShowBackPackIcon.Add<&MainUI::OpenBackPack>(this);
-        report->OnCloseBackPackIcon.Add<&MainUI::CloseBackPack>(this);
-    }
+    const Ref<IMainSceneLogic> logic = GetPlayerLogic<IMainSceneLogic>();
+    const Ref<offline_report::IOffLineReportClientLogic> report = logic->offlineReportLogic.Lock();
+    report->OnShowBackPackIcon.Add<&MainUI::OpenBackPack>(this);
+    report->OnCloseBackPackIcon.Add<&MainUI::CloseBackPack>(this);
     if (const auto gifts = FindPlayerLogic<activity::IEjectGiftClientLogic>())
         gifts->OnEjectGiftOpenEvent.Add<&MainUI::EjectGiftOpen>(this);
     if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
@@ -76,7 +76,7 @@ void MainUI::CreateImp(const Value& /*val*/) {
     ShowSevenDiscount();
     SetActive(EjectBtn, false);
     SetFanBtn();
-    if (playerRiskRoot && logic->playerUserLogic)
+    if (playerRiskRoot)
         logic->playerUserLogic->CreatePlayerRisker(playerRiskRoot);
 }
 
@@ -124,9 +124,9 @@ void MainUI::ShowPlayer() {
 }
 
 void MainUI::ShowMoney() {
-    const Ref<MainSceneLogic> logic = MainSceneLogic::singleton();
+    const Ref<IMainSceneLogic> logic = GetPlayerLogic<IMainSceneLogic>();
     if (!logic->moneyLogic) {
-        MyLog::Log("MainSceneLogic-monetLogic is {0} , money logic :{1}", logic->ToString(), "");
+        MyLog::Log("MainSceneLogic-monetLogic is {0} , money logic :{1}", logic.ToString(), "");
         return;
     }
     goldItem->Init(Currency::Gold);
@@ -135,7 +135,7 @@ void MainUI::ShowMoney() {
 }
 
 void MainUI::ChangeGoldCount(const Ref<money::SC_Money_Item>& item) {
-    const Ref<money::IMoneyLogic> purse = MainSceneLogic::singleton()->moneyLogic.Lock();
+    const Ref<money::IMoneyLogic> purse = GetPlayerLogic<IMainSceneLogic>()->moneyLogic.Lock();
     if (item->mType == Currency::Gold)
         goldItem->UpdateCount(purse->GetMoneyCount(Currency::Gold));
     else if (item->mType == Currency::RechargeYB || item->mType == Currency::SystemYB)
@@ -143,10 +143,9 @@ void MainUI::ChangeGoldCount(const Ref<money::SC_Money_Item>& item) {
 }
 
 void MainUI::ShowMail() {
-    if (const auto mail = MainSceneLogic::singleton()->mailLogic.Lock()) {
-        mail->NotReadMailCountChange.Add<&MainUI::MailCountChange>(this);
-        MailCountChange(mail->notReadMailCount());
-    }
+    const Ref<mail::IMailClientLogic> mail = GetPlayerLogic<IMainSceneLogic>()->mailLogic.Lock();
+    mail->NotReadMailCountChange.Add<&MainUI::MailCountChange>(this);
+    MailCountChange(mail->notReadMailCount());
 }
 
 void MainUI::MailCountChange(int count) {
@@ -158,8 +157,7 @@ void MainUI::MailCountChange(int count) {
 }
 
 void MainUI::ShowBubbles() {
-    if (const auto systems = MainSceneLogic::singleton()->systemOpenLogic.Lock())
-        systems->OnSystemOpenEvent.Add<&MainUI::OnSystemOpenEvent>(this);
+    GetPlayerLogic<IMainSceneLogic>()->systemOpenLogic->OnSystemOpenEvent.Add<&MainUI::OnSystemOpenEvent>(this);
     if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
         arena->OpenBubble();
     ShowTrialFieldBubble();
@@ -172,8 +170,8 @@ void MainUI::OnSystemOpenEvent(int id) {
 
 void MainUI::ShowTrialFieldBubble() {
     const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
-    const auto systems = MainSceneLogic::singleton()->systemOpenLogic.Lock();
-    if (!trials || trials->IsSystemOpenBubbleOver() || !systems || !systems->GetOpenState(TrialFieldSystem))
+    if (!trials || trials->IsSystemOpenBubbleOver() ||
+        !GetPlayerLogic<IMainSceneLogic>()->systemOpenLogic->GetOpenState(TrialFieldSystem))
         return;
     using namespace guide;
     GuideManager::singion()->AddGuideBubble(GuideEnum::BubbleType::TrialField_Open, Values::Get().TrialFieldOpenBubble,

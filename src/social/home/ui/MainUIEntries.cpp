@@ -3,7 +3,8 @@
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/main_line/api/IMainLineLogic.h"
 #include "modes/trial_field/api/ITrialFieldLogic.h"
-#include "social/home/MainSceneLogic.h"
+#include "shell/player/Player.h"
+#include "social/home/api/IMainSceneLogic.h"
 #include "social/home/ui/MainUI.h"
 #include "social/notice/api/INoticeLogic.h"
 #include "social/notice/api/Windows.h"
@@ -149,23 +150,19 @@ void MainUI::EntertArena() {
 }
 
 void MainUI::EditTeam() {
-    if (const auto mainLine = MainSceneLogic::singleton()->mainLineLogic.Lock())
-        mainLine->EditMainLineTeam();
+    GetPlayerLogic<IMainSceneLogic>()->mainLineLogic->EditMainLineTeam();
 }
 
 void MainUI::SignIn() {
-    if (const auto activities = MainSceneLogic::singleton()->activityLogic.Lock())
-        activities->OpenActivity();
+    GetPlayerLogic<IMainSceneLogic>()->activityLogic->OpenActivity();
 }
 
 void MainUI::OnClickShop() {
-    if (const auto shops = MainSceneLogic::singleton()->shopLogic.Lock())
-        shops->OpenShop();
+    GetPlayerLogic<IMainSceneLogic>()->shopLogic->OpenShop();
 }
 
 void MainUI::BugDemondBtn() {
-    if (const auto shops = MainSceneLogic::singleton()->shopLogic.Lock())
-        shops->OpenShop(shop::Shop_Enum::Diamond);
+    GetPlayerLogic<IMainSceneLogic>()->shopLogic->OpenShop(shop::Shop_Enum::Diamond);
 }
 
 } // namespace game::home

@@ -19,12 +19,6 @@ using privilege::PrivilegeState;
 constexpr const char* RowPath = "UI/Privilege/privilegeItem";
 constexpr int NeverOwnedText = 133, OverText = 134, RenewText = 135, BuyText = 136;
 
-template <class T>
-Ref<T> PlayerLogic() {
-    const Ref<Player> player = Player::Me();
-    return player ? player->FindPlayerLogic<T>() : nullptr;
-}
-
 Ref<shop::ShopPublicPlugin> Shops() {
     return shop::ShopPublicPlugin::singleton();
 }
@@ -42,7 +36,7 @@ void PrivilegeMsgUI::OnEnable() {
     if (!ItemRoot)
         return;
     DestroySubTrans(ItemRoot);
-    const auto privileges = PlayerLogic<privilege::IPrivilegePublicLogic>();
+    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
     if (!privileges)
         return;
     // Running first, then ended, then never owned; table order within each.
@@ -82,7 +76,7 @@ void PrivilegeItemAtMainUI::Describe(Class<PrivilegeItemAtMainUI>& c) {
 void PrivilegeItemAtMainUI::SetData(const privilege::PrivilegeRes& privilegeres) {
     priRes = privilegeres;
     if (PrivilegeGridRoot)
-        if (const auto privileges = PlayerLogic<privilege::IPrivilegeClientLogic>())
+        if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
             if (const Ref<privilege::IPrivilegeGrid> grid =
                     privileges->CreatGrid(priRes.privilegeID, PrivilegeGridRoot))
                 grid->clickAction.Add(this, [this] { ShowPrivilgeTip(); });
@@ -117,7 +111,7 @@ void PrivilegeItemAtMainUI::HandlePrivilegeState(PrivilegeState state) {
 void PrivilegeItemAtMainUI::BuyPrivilege() {
     const Ref<shop::IShopTemplate> row =
         Shops() ? Shops()->GetShopTemplate(shop::Shop_Enum::privilege, priRes.privilegeID) : nullptr;
-    const auto shops = PlayerLogic<shop::IShopClientLogic>();
+    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
     if (!row || !shops)
         return;
     const int privilegeId = priRes.privilegeID;
