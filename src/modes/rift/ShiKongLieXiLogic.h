@@ -13,7 +13,7 @@
 #include "base/Event.h"
 #include "base/List.h"
 #include "battle/team/api/BattlePreviewLogic.h"
-#include "modes/rift/api/IShiKongLieXiLogic.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "records/battle/Enums.h"
 #include "records/player/PlayerInfo.h"
 #include "records/rift/Challenge.h"
@@ -101,64 +101,64 @@ protected:
 };
 
 class ShiKongLieXiLogic final : public Singleton<ShiKongLieXiLogic, ShiKongLieXiPublicLogic, OnRepeat::Accept>,
-                                public IShiKongLieXiLogic,
-                                public friends::IInviteFriendDelegate {
+                                public IShiKongLieXiClientLogic {
 public:
     static constexpr const char* refreshRoomPrivilege = "refreshRoomPrivate";
     static constexpr const char* refreshRewardEvent = "ShiKongLieXiRefreshReward";
 
     ShiKongLieXiLogic();
 
+    const Ref<ShiKongLieXiData>& db() const override { return dbData; }
+
     // Entering maps and rooms.
     void EnterShiKongLieXi(Action<> a) override;
-    Task<> Enter(bool bFirst, int mapid, bool bAutoEnterRoom, bool bPlayOccupyEff);
+    Task<> Enter(bool bFirst, int mapid, bool bAutoEnterRoom, bool bPlayOccupyEff) override;
     /// The group of a map built from its row, for a locked map or a closed period.
     void ClientEnterGroup(bool bFirst, int mapid, const Ref<Map_ITEM>& cfg);
-    Task<bool> EnterRoom(Guid roomGuid, bool bPlayOccupyEff);
-    Task<bool> EnterSimpleRoom(int simpleRoomSign, Guid roomid);
+    Task<bool> EnterRoom(Guid roomGuid, bool bPlayOccupyEff) override;
+    Task<bool> EnterSimpleRoom(int simpleRoomSign, Guid roomid) override;
     Task<Ref<PlayerRoomData>> ReqRoomData(Guid roomGuid);
     Task<> RefreshRoom(Guid roomGuid);
-    Task<> ExitRoom();
+    Task<> ExitRoom() override;
 
-    bool ActivityIsOpen() const;
-    int CurMapID() const { return curMapID; }
-    int NextMapID() const { return curMapID + 1; }
-    int PreMapID() const { return curMapID - 1; }
+    bool ActivityIsOpen() const override;
+    int CurMapID() const override { return curMapID; }
+    int NextMapID() const override { return curMapID + 1; }
+    int PreMapID() const override { return curMapID - 1; }
     /// The highest map whose system is open, walking up from 1; kept until the next login.
     int CanEnterMaxMapID();
 
     // The challenge of a seat and the return from its battle.
-    void Challenge(int fractureid, Guid roomGuid, int pos, Guid enemyGuid, bool hasEnemyPlayer);
-    void ChallengeMonster(int pos) {}
+    void Challenge(int fractureid, Guid roomGuid, int pos, Guid enemyGuid, bool hasEnemyPlayer) override;
+    void ChallengeMonster(int pos) override {}
     void FightOver();
     void ChangeScene();
 
     // The held seat, its time and its rewards.
-    bool IsOnHook() const;
-    /// Whole hours of on-hook time left today; negative past the cap.
-    int GetLeftTime() const;
-    bool HavePrivilege() const;
-    void UseTimeCard();
-    Task<> InitCalculDropReward();
-    Task<> OpenUIRefreshReward();
-    Task<Ref<RewardSet>> GetBossDieDropReward();
-    void GetReward();
+    bool IsOnHook() const override;
+    int GetLeftTime() const override;
+    bool HavePrivilege() const override;
+    void UseTimeCard() override;
+    Task<> InitCalculDropReward() override;
+    Task<> OpenUIRefreshReward() override;
+    Task<Ref<RewardSet>> GetBossDieDropReward() override;
+    void GetReward() override;
     bool HasAwaitFetchReward() const;
     bool HasAwaitReward() const;
-    Task<> ShowRewardUI();
+    Task<> ShowRewardUI() override;
     void RewardLogic_onAllRewardShowCloseEvent();
     void RefreshGuideBubble();
     Task<std::string> GetOfflineDesc() override;
-    Task<std::string> GetOfflineDescByItem(Ref<ShiKongLieXiRewardItem> item);
+    Task<std::string> GetOfflineDescByItem(Ref<ShiKongLieXiRewardItem> item) override;
 
     // Help.
     friends::EInviteModuleType moduleType() const override { return friends::EInviteModuleType::ShiKongLieXi; }
     void InviteFriend(const PlayerInfoState& player) override;
     Task<std::optional<List<PlayerInfoState>>> RefreshInviteUI() override;
     Task<std::optional<List<Ref<ShiKongLieXiPlayerInfoState>>>> GetInvitePlayer();
-    Ref<ShiKongLieXiPlayerInfoState> GetInvitePlayer(Guid guid) const;
+    Ref<ShiKongLieXiPlayerInfoState> GetInvitePlayer(Guid guid) const override;
     Task<Ref<ShiKongLieXiPlayerInfoState>> GetInvitePlayerInfo(ObjectNetGuid plyNetID);
-    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID);
+    Task<PlayerInfoState> GetPlayerInfo(ObjectNetGuid plyNetID) override;
     Ref<SlotBattleHeroData> GetHelpHerosData() const { return nullptr; }
     void ShowInviteMsg(const Ref<PlayerInfo>& info);
     void ClickInviteResult(Ref<PlayerInfo> info);
@@ -176,41 +176,20 @@ public:
     using ShiKongLieXiPublicLogic::OnRefreshData;
     void OnRefreshData();
 
-    Event<const Ref<AllRoomData>&> EnterGroupSuccEvent;
-    /// The flag asks for the seat-taken effects.
-    Event<bool, const Ref<PlayerRoomData>&> EnterOrRefreshRoomEvent;
-    Event<const Ref<ChallengeResult>&> ChallengeResultEvent;
     /// The tip of a challenge's answer state: message 400 + state, a lost fight's with its own words.
     static void ShowChallengeState(eShiKongLieXiResult state);
-    Event<const Ref<UseTimeCardResult>&> UseTimeCardEvent;
-    Event<int> RefreshUseTimeEvent;
-    Event<> HookEndEvent;
-    Event<bool> ActivityStateChangedEvent;
-    Event<> OnBeAgreeHelpEvent;
 
     Dict<int, Ref<AllRoomData>> allMapData;
-    Ref<PlayerRoomData> playerRoomData = New<PlayerRoomData>();
     int curMapID = 0;
     bool curShowGuideBubbleState = false;
     bool OnHookOver = false;
     int canEnterMaxMapID = -1;
-    Weak<team::ITeamLogic> teamLogic;
-    Weak<money::IMoneyLogic> moneyLogic;
     Weak<replay::IBattleClientLogic> battleClientLogic;
-    Weak<reward::IRewardLogic> rewardLogic;
-    Weak<friends::IFriendLogic> friendLogic;
     Weak<guild::IUnionClientLogic> unionClientLogic;
-    Weak<system_open::ISystemOpenClinetLogic> systemOpenClinetLogic;
-    Weak<privilege::IPrivilegeClientLogic> privilegeClientLogic;
     Weak<profile::IPlayerUserLogic> playerUserLogic;
-    Guid preRoomGuid;
-    std::optional<List<Ref<ShiKongLieXiPlayerInfoState>>> initInvitePlayerList;
     Ref<battle::PlaceFightData> placeFightData;
     Ref<RewardSet> dropNetData;
     Action<> enterSuccAction;
-    Ref<RewardSet> waitReward;
-    bool isNeedHelpTip = false;
-    bool shiKongLieXiRoomUIIsOpen = false;
     Ref<ShiKongLieXiRewardItem> waitShowReward;
 
 private:

@@ -5,6 +5,7 @@
 #include "economy/profile/api/PlayerWidgets.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/ShiKongLieXiPreviewLogic.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "records/rift/Rooms.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -82,9 +83,7 @@ Guid HeadItem::RoomGuid() const {
 }
 
 void HeadItem::Challenge() {
-    const Ref<ShiKongLieXiLogic> logic = ShiKongLieXiLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (!logic->ActivityIsOpen())
         return ShowTip(ClosedMsg);
     if (logic->GetLeftTime() < 1)
@@ -99,7 +98,7 @@ void HeadItem::Challenge() {
         return;
     }
     const int seat = pos;
-    logic->ToApp(logic->dbData->ShiKongLieXiCenterServer_ID)
+    Player::ToApp(logic->db()->ShiKongLieXiCenterServer_ID)
         .SendR(IShiKongLieXiCenterPlayer::GetSlotHerosData, room, seat)
         .SetCallback(Bind(this, [this, room, seat](bool, const Ref<SlotHerosDataResult>& answer) {
             OnSlotHeros(room, seat, answer);
@@ -107,9 +106,9 @@ void HeadItem::Challenge() {
 }
 
 void HeadItem::OnSlotHeros(Guid room, int seat, const Ref<SlotHerosDataResult>& answer) {
-    const Ref<ShiKongLieXiLogic> logic = ShiKongLieXiLogic::singleton();
-    if (!answer || !logic)
+    if (!answer)
         return;
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (answer->state == eShiKongLieXiResult::EndingActivity)
         return ShowTip(ClientText(613) + ClientText(614));
     if (answer->state != eShiKongLieXiResult::Success)
@@ -122,11 +121,11 @@ void HeadItem::OnSlotHeros(Guid room, int seat, const Ref<SlotHerosDataResult>& 
 }
 
 Task<> HeadItem::ChallengeHeld(List<Ref<hero::HeroBattleDataExt>> enemys) {
-    const Ref<ShiKongLieXiLogic> logic = ShiKongLieXiLogic::singleton();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const Ref<team::ITeamLogic> teams = logic->teamLogic.Lock();
     if (!teams)
         co_return;
-    const ObjectNetGuid helper = logic->dbData->helpData ? logic->dbData->helpData->helpMePly : ObjectNetGuid::empty();
+    const ObjectNetGuid helper = logic->db()->helpData ? logic->db()->helpData->helpMePly : ObjectNetGuid::empty();
     const bool helped = !helper.guid.IsEmpty();
     Ref<ShiKongLieXiPreviewLogic> preview;
     if (!helped) {
@@ -134,7 +133,7 @@ Task<> HeadItem::ChallengeHeld(List<Ref<hero::HeroBattleDataExt>> enemys) {
             New<ShiKongLieXiPreviewLogic>(team::TeamMapType::ShiKongLieXi, enemys, false, team::HeroProValues(), true);
     } else {
         const Ref<SlotBattleHeroData> helperTeam =
-            co_await logic->ToApp(helper.app_id).SendAsync(IShiKongLieXiGameService::GetHelpHerosData, helper.guid);
+            co_await Player::ToApp(helper.app_id).SendAsync(IShiKongLieXiGameService::GetHelpHerosData, helper.guid);
         preview = New<ShiKongLieXiPreviewLogic>(helperTeam ? helperTeam->battleHeroDatas : team::HeroBattleDataExts(),
                                                 enemys, false, false);
     }
@@ -142,8 +141,7 @@ Task<> HeadItem::ChallengeHeld(List<Ref<hero::HeroBattleDataExt>> enemys) {
     const Ref<PlayerInfo> holder = roomSlotData ? roomSlotData->playerInfo : nullptr;
     preview->starFightAction = [kind = fractureid, room = RoomGuid(), seat = pos,
                                 enemy = holder ? holder->guid : Guid()] {
-        if (const Ref<ShiKongLieXiLogic> rift = ShiKongLieXiLogic::singleton())
-            rift->Challenge(kind, room, seat, enemy, true);
+        GetPlayerLogic<IShiKongLieXiClientLogic>()->Challenge(kind, room, seat, enemy, true);
     };
     const Ref<team::IBattlePreviewView> view = teams->OpenBattlePreview(preview);
     if (!view || !helped)
@@ -154,9 +152,7 @@ Task<> HeadItem::ChallengeHeld(List<Ref<hero::HeroBattleDataExt>> enemys) {
 }
 
 void HeadItem::StartBattle() {
-    const Ref<ShiKongLieXiLogic> logic = ShiKongLieXiLogic::singleton();
-    if (!logic)
-        return;
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const Ref<PlayerInfo> holder = roomSlotData ? roomSlotData->playerInfo : nullptr;
     logic->Challenge(fractureid, RoomGuid(), pos, holder ? holder->guid : Guid(), true);
 }
@@ -203,8 +199,7 @@ void MonsterItem::Describe(Class<MonsterItem>& c) {
 }
 
 void MonsterItem::Battle() {
-    if (const Ref<ShiKongLieXiLogic> logic = ShiKongLieXiLogic::singleton())
-        logic->ChallengeMonster(pos);
+    GetPlayerLogic<IShiKongLieXiClientLogic>()->ChallengeMonster(pos);
 }
 
 void MonsterItem::Reward(int _chest) {

@@ -4,6 +4,8 @@
 #include "engine/canvas/controls/Slider.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
+#include "shell/player/Player.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::rift {
@@ -23,7 +25,7 @@ void ShiKongLieXiRewardPanel::Describe(Class<ShiKongLieXiRewardPanel>& c) {
 
 Task<> ShiKongLieXiRewardPanel::Init(Ref<ShiKongLieXiRewardItem> item, Ref<RewardSet> rewards) {
     rewardList = rewards;
-    const Ref<ShiKongLieXiLogic> logic = ShiKongLieXiLogic::singleton();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (rewardContent && rewards)
         if (const Ref<reward::IRewardLogic> shown = logic->rewardLogic.Lock())
             shown->CreateRewardGrids(rewards, rewardContent, true);

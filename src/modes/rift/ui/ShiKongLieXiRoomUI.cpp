@@ -8,6 +8,7 @@
 #include "modes/main_line/api/Windows.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/api/Windows.h"
 #include "modes/rift/idle/SKLXFightManager.h"
 #include "modes/rift/ui/SeatWidgets.h"
@@ -28,7 +29,6 @@
 namespace game::rift {
 
 using room::Held;
-using room::Logic;
 using room::Now;
 
 void ShiKongLieXiRoomUI::Describe(Class<ShiKongLieXiRoomUI>& c) {
@@ -104,7 +104,7 @@ void ShiKongLieXiRoomUI::CreateParts() {
 }
 
 Task<> ShiKongLieXiRoomUI::Init() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     logic->shiKongLieXiRoomUIIsOpen = true;
     logic->EnterOrRefreshRoomEvent.Add<&ShiKongLieXiRoomUI::EnterOrRefreshRoom>(this);
     logic->ChallengeResultEvent.Add<&ShiKongLieXiRoomUI::ChallengeResult>(this);
@@ -160,7 +160,7 @@ void ShiKongLieXiRoomUI::InitRoomInfo(const Ref<PlayerRoomData>& room) {
 }
 
 void ShiKongLieXiRoomUI::RefreshRoomInfo(const Ref<PlayerRoomData>& room) {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     RefreshUseTime(0);
     RefreshMoney();
     if (!room || !fractureCfg)
@@ -179,7 +179,7 @@ void ShiKongLieXiRoomUI::RefreshRoomInfo(const Ref<PlayerRoomData>& room) {
         ownIndex = held->pos;
         own = New<RoomSlotData>();
         own->hero = held->heroBattleData;
-        own->playerInfo = logic->baseInfo();
+        own->playerInfo = Player::Me()->baseInfo();
         if (const Ref<team::ITeamLogic> teams = logic->teamLogic.Lock())
             if (const Ref<team::ITeam> team = teams->GetTeam(team::TeamMapType::ShiKongLieXi))
                 own->teamBattleValue = team->TeamBattleValue();
@@ -215,7 +215,7 @@ void ShiKongLieXiRoomUI::MessageShiKongLieXiResult(int state) {
         return;
     }
     ShowTip(room::EndingText());
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (logic->playerRoomData)
         logic->playerRoomData->state = eShiKongLieXiResult::UnopenedActivity;
     logic->ExitRoom();
@@ -304,7 +304,7 @@ void ShiKongLieXiRoomUI::OnBeAgreeHelpSuccess() {
 }
 
 void ShiKongLieXiRoomUI::HookEnd() {
-    Logic()->ShowRewardUI();
+    GetPlayerLogic<IShiKongLieXiClientLogic>()->ShowRewardUI();
 }
 
 void ShiKongLieXiRoomUI::OnEvent(const std::string& sevent, const Value& obj) {
@@ -316,18 +316,18 @@ void ShiKongLieXiRoomUI::OnEvent(const std::string& sevent, const Value& obj) {
 }
 
 void ShiKongLieXiRoomUI::Close() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
     const Ref<UIMgr> ui = UIMgr::singleton();
     if (goneWithScene) {
         // Not a leaving: the map or the main line would open over the battle that replaces the room.
         View::Close();
-    } else if (logic && logic->preRoomGuid.IsEmpty() && logic->CurMapID() > 0) {
-        logic->ExitRoom();
-    } else if (logic && logic->preRoomGuid.IsEmpty()) {
-        // Opened without a map: there is none to go back to.
-        View::Close();
-    } else {
+    } else if (const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
+               !logic->preRoomGuid.IsEmpty()) {
         ui->OpenAsync(main_line::MainLineName);
+        View::Close();
+    } else if (logic->CurMapID() > 0) {
+        logic->ExitRoom();
+    } else {
+        // Opened without a map: there is none to go back to.
         View::Close();
     }
     // Once each: a panel already closing stays listed until the next frame.
@@ -343,7 +343,8 @@ void ShiKongLieXiRoomUI::OnDestroy() {
 void ShiKongLieXiRoomUI::DestroyImp() {
     View::DestroyImp();
     CancelPrivilegeEventHandle();
-    if (const Ref<ShiKongLieXiLogic> logic = Logic())
+    // Also when the player is torn down with the window.
+    if (const Ref<IShiKongLieXiClientLogic> logic = FindPlayerLogic<IShiKongLieXiClientLogic>())
         logic->shiKongLieXiRoomUIIsOpen = false;
     if (SKLXClientBridgeDelegate::DestoryOnHook)
         SKLXClientBridgeDelegate::DestoryOnHook();

@@ -5,7 +5,9 @@
 #include "modes/main_line/api/Windows.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/api/Windows.h"
+#include "shell/player/Player.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -16,10 +18,6 @@ namespace {
 constexpr int TitleText = 115;
 constexpr int HelpMsg = 416;
 constexpr const char* Folder = "UI/ShiKongLieXi/";
-
-Ref<ShiKongLieXiLogic> Logic() {
-    return ShiKongLieXiLogic::singleton();
-}
 
 } // namespace
 
@@ -41,7 +39,7 @@ void ShiKongLieXiUI::Init() {
     title = money::AddTitleBar(*this, ClientText(TitleText), Bind<&ShiKongLieXiUI::ReturnShiKongLieXi>(this));
     if (title)
         title->RegisterRegularHelpBtn(HelpMsg);
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     logic->EnterGroupSuccEvent.Add<&ShiKongLieXiUI::RefreshUI>(this);
     logic->RefreshUseTimeEvent.Add<&ShiKongLieXiUI::RefreshUseTime>(this);
     logic->ActivityStateChangedEvent.Add<&ShiKongLieXiUI::ActivityStateChanged>(this);
@@ -54,7 +52,7 @@ void ShiKongLieXiUI::ReturnShiKongLieXi() {
 }
 
 void ShiKongLieXiUI::RefreshUI(const Ref<AllRoomData>& allRoomData) {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     ShowUnOpenTip(logic->ActivityIsOpen());
     const Ref<Map_ITEM> row = Map_Table::Find(logic->CurMapID());
     if (!row)
@@ -127,11 +125,11 @@ void ShiKongLieXiUI::ShowUnOpenTip(bool show) {
 }
 
 void ShiKongLieXiUI::RefreshUseTime(int) {
-    SetText(CanUseTimeText, Logic()->GetLeftTime());
+    SetText(CanUseTimeText, GetPlayerLogic<IShiKongLieXiClientLogic>()->GetLeftTime());
 }
 
 void ShiKongLieXiUI::ToLeft() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const int previous = logic->PreMapID();
     if (previous < 1 || !Map_Table::Find(previous))
         return;
@@ -139,7 +137,7 @@ void ShiKongLieXiUI::ToLeft() {
 }
 
 void ShiKongLieXiUI::ToRight() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const int next = logic->NextMapID();
     const Ref<Map_ITEM> row = next <= MapCount() ? Map_Table::Find(next) : nullptr;
     if (!row)
@@ -167,7 +165,8 @@ Task<> ShiKongLieXiUI::Reopen() {
     if (hasDestroy())
         co_return;
     preMap = curMap - 1;
-    co_await Logic()->Enter(false, Logic()->CurMapID(), false, false);
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
+    co_await logic->Enter(false, logic->CurMapID(), false, false);
     if (!hasDestroy())
         ShowUnOpenTip(true);
 }
@@ -187,9 +186,9 @@ void ShiKongLieXiItemUI::Init(const Ref<RoomSimpleData>& data, int sign) {
 
 Task<> ShiKongLieXiItemUI::EnterRoom() {
     const Ref<RoomSimpleData> room = mRoomSimpleData;
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    if (!room || !logic)
+    if (!room)
         co_return;
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const bool entered = room->isPVP ? co_await logic->EnterRoom(room->guid, false)
                                      : co_await logic->EnterSimpleRoom(m_sign, room->guid);
     if (entered)

@@ -4,7 +4,9 @@
 #include "engine/tween/NodeTweens.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 
@@ -12,8 +14,8 @@ namespace game::rift {
 
 Task<> RoomFlyingRewards::Play() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
-    if (!ui || ui->hasDestroy() || !logic || !logic->IsOnHook() || !ui->flyBeginTrans)
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
+    if (!ui || ui->hasDestroy() || !logic->IsOnHook() || !ui->flyBeginTrans)
         co_return;
     const Ref<Node> from = ui->flyBeginTrans;
     ClearChildren(from);

@@ -4,7 +4,9 @@
 #include "economy/profile/api/PlayerWidgets.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Values.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "shell/player/Player.h"
 #include "social/friends/api/IFriendLogic.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -17,15 +19,15 @@ constexpr int HoldingMsg = 438;
 constexpr int HelperAgreedMsg = 441;
 constexpr int HelperMenuSet = 5;
 
-ObjectNetGuid Helper(const Ref<ShiKongLieXiLogic>& logic) {
-    return logic->dbData->helpData ? logic->dbData->helpData->helpMePly : ObjectNetGuid::empty();
+ObjectNetGuid Helper(const Ref<IShiKongLieXiClientLogic>& logic) {
+    return logic->db()->helpData ? logic->db()->helpData->helpMePly : ObjectNetGuid::empty();
 }
 
 } // namespace
 
 Task<> RoomHelper::Invite() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (!ui)
         co_return;
     if (logic->IsOnHook()) {
@@ -48,7 +50,7 @@ Task<> RoomHelper::Invite() {
 }
 
 void RoomHelper::FillInvited(const Ref<friends::IFriendInviteItem>& itemUi, const PlayerInfoState& state) {
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (!logic->initInvitePlayerList) {
         MyLog::LogError("ShiKOngLieXiRoomUI InitInviteUI playerList==null");
         return;
@@ -69,7 +71,7 @@ Task<> RoomHelper::Show() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui)
         co_return;
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const ObjectNetGuid helper = Helper(logic);
     if (ui->helpBtn) {
         ui->helpBtn->SetShowEnable(!logic->IsOnHook());
@@ -91,7 +93,7 @@ Task<> RoomHelper::Show() {
 
 Task<> RoomHelper::Announce() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (!ui || !logic->isNeedHelpTip)
         co_return;
     logic->isNeedHelpTip = false;

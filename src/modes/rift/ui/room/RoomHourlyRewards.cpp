@@ -6,7 +6,9 @@
 #include "framework/time/TimeMgr.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "shell/player/Player.h"
 
 #include <cmath>
 
@@ -16,7 +18,7 @@ void RoomHourlyRewards::Refresh() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui || !ui->fractureCfg)
         return;
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const Ref<privilege::IPrivilegeClientLogic> privileges = logic->privilegeClientLogic.Lock();
     const float rate =
         privileges ? privileges->GetPrivilegeAddRate(privilege::PrivilegeEnum::ShiKongLieXiReward) : 0.0f;

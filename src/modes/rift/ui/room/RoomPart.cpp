@@ -1,8 +1,9 @@
 #include "modes/rift/ui/room/RoomPart.h"
 
 #include "framework/time/TimeMgr.h"
-#include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "shell/player/Player.h"
 #include "ui/text/ClientString.h"
 
 namespace game::rift {
@@ -15,17 +16,13 @@ Ref<ShiKongLieXiRoomUI> RoomPart::Room() const {
 
 namespace room {
 
-Ref<ShiKongLieXiLogic> Logic() {
-    return ShiKongLieXiLogic::singleton();
-}
-
 int Now() {
     return TimeMgr::singleton()->totalSecond();
 }
 
 Ref<ShiKongLieXiRewardItem> Held() {
-    const Ref<ShiKongLieXiLogic> logic = Logic();
-    return logic && logic->dbData ? logic->dbData->rewardItem : nullptr;
+    const Ref<ShiKongLieXiData> saved = GetPlayerLogic<IShiKongLieXiClientLogic>()->db();
+    return saved ? saved->rewardItem : nullptr;
 }
 
 std::string EndingText() {

@@ -10,7 +10,6 @@
 
 namespace game::rift {
 
-class ShiKongLieXiLogic;
 class ShiKongLieXiRewardItem;
 class ShiKongLieXiRoomUI;
 
@@ -28,7 +27,6 @@ private:
 
 namespace room {
 
-Ref<ShiKongLieXiLogic> Logic();
 /// The server's clock, in whole seconds.
 int Now();
 /// The record of the seat that the player holds; null without one.

@@ -2,7 +2,9 @@
 
 #include "economy/reward/api/IRewardLogic.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::rift {
@@ -19,7 +21,7 @@ Task<> RoomRewardPanel::Open() {
             return true;
         });
     SetActive(ui->rewardPanel, true);
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (!logic->IsOnHook()) {
         if (ui->getRewardBtn)
             ui->getRewardBtn->SetEnable(false);
@@ -48,7 +50,7 @@ void RoomRewardPanel::Close() {
 
 void RoomRewardPanel::Collect() {
     Close();
-    room::Logic()->GetReward();
+    GetPlayerLogic<IShiKongLieXiClientLogic>()->GetReward();
 }
 
 } // namespace game::rift

@@ -4,6 +4,7 @@
 #include "modes/rift/Tables.h"
 #include "modes/rift/ui/SeatWidgets.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 
@@ -55,7 +56,7 @@ void RoomSeats::PlayTakenEffects(const List<Ref<RoomSlotData>>& slots) {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui)
         return;
-    const Guid me = room::Logic()->guid();
+    const Guid me = Player::Me()->guid();
     for (int i = 0; i < slots.Count(); ++i) {
         const Ref<RoomSlotData>& slot = slots[i];
         if (!slot || !slot->playerInfo || slot->playerInfo->guid != me)

@@ -3,8 +3,10 @@
 #include "engine/canvas/controls/Slider.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Tables.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "shell/helpers/text/TimeTexts.h"
+#include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/buttons/SoundAudio.h"
 
@@ -14,13 +16,13 @@ namespace game::rift {
 
 void RoomTimeBar::ShowHoursLeft() {
     if (const Ref<ShiKongLieXiRoomUI> ui = Room())
-        SetText(ui->CanUseTimeText, room::Logic()->GetLeftTime());
+        SetText(ui->CanUseTimeText, GetPlayerLogic<IShiKongLieXiClientLogic>()->GetLeftTime());
 }
 
 void RoomTimeBar::ShowHoursLeft(int subTime) {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (ui && ui->CanUseTimeText && ui->CanUseTimeText->text() != "time")
-        SetText(ui->CanUseTimeText, room::Logic()->GetLeftTime() - subTime);
+        SetText(ui->CanUseTimeText, GetPlayerLogic<IShiKongLieXiClientLogic>()->GetLeftTime() - subTime);
 }
 
 int RoomTimeBar::RoundedSafeTime(int safeTime) {
@@ -36,8 +38,8 @@ void RoomTimeBar::Update() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui)
         return;
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
-    if (!ui->isSuccess || !logic || !logic->IsOnHook()) {
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
+    if (!ui->isSuccess || !logic->IsOnHook()) {
         if (!ui->isSuccess && ui->TimeInfoObj && ui->TimeInfoObj->active())
             SetActive(ui->TimeInfoObj, false);
         return;

@@ -3,8 +3,10 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "modes/rift/ShiKongLieXiLogic.h"
 #include "modes/rift/Values.h"
+#include "modes/rift/api/IShiKongLieXiClientLogic.h"
 #include "modes/rift/ui/ShiKongLieXiRoomUI.h"
 #include "records/money/IMoney.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
 #include "ui/widgets/text/MillionText.h"
@@ -27,7 +29,7 @@ void RoomTimeCard::ShowIcon() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui || !ui->moneyRoot)
         return;
-    if (const Ref<money::IMoneyLogic> money = room::Logic()->moneyLogic.Lock())
+    if (const Ref<money::IMoneyLogic> money = GetPlayerLogic<IShiKongLieXiClientLogic>()->moneyLogic.Lock())
         if (const Ref<money::IMoney> card =
                 money->GetMoneyItem(static_cast<int>(money::Currency::ShiKongLieXiTimeCard), 0))
             if (const Ref<money::IMoneyGrid> grid = money->CreatGrid(card, ui->moneyRoot))
@@ -36,7 +38,7 @@ void RoomTimeCard::ShowIcon() {
 
 void RoomTimeCard::ShowCount() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
-    const Ref<money::IMoneyLogic> money = room::Logic()->moneyLogic.Lock();
+    const Ref<money::IMoneyLogic> money = GetPlayerLogic<IShiKongLieXiClientLogic>()->moneyLogic.Lock();
     if (!ui || !ui->moneyCountTxt || !money || !money->GetMoneyDBData(money::Currency::ShiKongLieXiTimeCard))
         return;
     SetText(ui->moneyCountTxt, Format("x{0}", money->GetMoneyCount(money::Currency::ShiKongLieXiTimeCard)));
@@ -44,7 +46,7 @@ void RoomTimeCard::ShowCount() {
 
 void RoomTimeCard::Use() {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     const Values& values = Values::Get();
     const Ref<ShiKongLieXiRewardItem> held = room::Held();
     // Without a held seat there is nothing to protect.
@@ -55,7 +57,7 @@ void RoomTimeCard::Use() {
         return ShowTip(ClosedMsg);
     if (held->offlineType == EOfflineType::Attack)
         return ShowTip(AttackedMsg);
-    if (add > values.EverydayMaxTime * 60 + held->startTime - logic->dbData->alreadyUseTime)
+    if (add > values.EverydayMaxTime * 60 + held->startTime - logic->db()->alreadyUseTime)
         return ShowTip(OverCapMsg);
     if (ui->EndTime - room::Now() < values.MinAddTime * 60 || add > ui->EndTime)
         return ShowTip(PastEndMsg);
@@ -71,14 +73,13 @@ void RoomTimeCard::Use() {
             MessageBoxMgr::singleton()->ShowReplaceMsgBox(UseCardBox, true, values.UseTimeCardNum))
         box->MessageBoxEvent.Add(ui.get(), [](eEvent event) {
             if (event == eEvent::eEventOK)
-                if (const Ref<ShiKongLieXiLogic> rift = room::Logic())
-                    rift->UseTimeCard();
+                GetPlayerLogic<IShiKongLieXiClientLogic>()->UseTimeCard();
         });
 }
 
 void RoomTimeCard::BuyAndUse(int need) {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
-    const Ref<money::IMoneyLogic> money = room::Logic()->moneyLogic.Lock();
+    const Ref<money::IMoneyLogic> money = GetPlayerLogic<IShiKongLieXiClientLogic>()->moneyLogic.Lock();
     const money::BuyMoneyNowData terms = money->GetBuyMoneyData(money::Currency::ShiKongLieXiTimeCard);
     const int unit = terms.m_buyMoneySucAddCount != 0 ? terms.m_buyMoneyCount / terms.m_buyMoneySucAddCount : 0;
     const std::string diamonds = MillionText::GetMillionValue(money->GetMoneyCount(money::Currency::SystemYB));
@@ -89,7 +90,7 @@ void RoomTimeCard::BuyAndUse(int need) {
     box->MessageBoxEvent.Add(ui.get(), [this, ui = ui.get(), need, unit, buyType = terms.m_buyType](eEvent event) {
         if (event != eEvent::eEventOK)
             return;
-        const Ref<money::IMoneyLogic> purse = room::Logic()->moneyLogic.Lock();
+        const Ref<money::IMoneyLogic> purse = GetPlayerLogic<IShiKongLieXiClientLogic>()->moneyLogic.Lock();
         if (!purse)
             return;
         purse->BuyMoney(money::Currency::ShiKongLieXiTimeCard, need, buyType, need * unit, false,
@@ -97,7 +98,7 @@ void RoomTimeCard::BuyAndUse(int need) {
                             if (!bought)
                                 return;
                             ShowCount();
-                            room::Logic()->UseTimeCard();
+                            GetPlayerLogic<IShiKongLieXiClientLogic>()->UseTimeCard();
                         }));
     });
 }
@@ -106,7 +107,7 @@ void RoomTimeCard::OnUsed(const Ref<UseTimeCardResult>& result) {
     const Ref<ShiKongLieXiRoomUI> ui = Room();
     if (!ui || !result)
         return;
-    const Ref<ShiKongLieXiLogic> logic = room::Logic();
+    const Ref<IShiKongLieXiClientLogic> logic = GetPlayerLogic<IShiKongLieXiClientLogic>();
     if (result->state == eShiKongLieXiResult::Success) {
         ui->SafeTime = result->safeTime;
         ui->RefreshRoomInfo(logic->playerRoomData);
