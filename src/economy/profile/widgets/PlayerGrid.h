@@ -1,6 +1,7 @@
 #pragma once
 
-#include "economy/profile/PlayerUserLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "shell/player/Player.h"
 #include "ui/windows/View.h"
 
 namespace game::profile {
@@ -14,9 +15,10 @@ public:
     void SetScale(Vector2 scale) override { node()->SetLocalScale({scale, node()->localScale().z}); }
 
 protected:
-    /// Null unless the widget shows the own player and lies below a view.
-    Ref<PlayerUserLogic> LogicToFollow(const PlayerInfo& shown) {
-        const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    /// Null unless the widget shows the own player and lies below a view. Before the login there is no own player:
+    /// the server list shows the heads of the account's characters.
+    Ref<IPlayerUserLogic> LogicToFollow(const PlayerInfo& shown) {
+        const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>();
         return logic && logic->IsPlayerMe(shown.guid) && node()->template GetAbove<View>() ? logic : nullptr;
     }
 };

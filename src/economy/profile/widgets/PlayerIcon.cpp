@@ -5,6 +5,7 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/widgets/PlayerUserMenu.h"
 #include "engine/canvas/Canvas.h"
+#include "framework/log/MyLog.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::profile {
@@ -23,12 +24,13 @@ void PlayerIcon::InitIcon(const Ref<PlayerUserInfo>& info) {
     ChangeLevel(info->playerInfo->level);
     onClick = Bind<&PlayerIcon::CheckPlayerInfo>(this);
 
-    // Set up again for another player, it must stop following the own one, and never follow it twice.
-    if (const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton()) {
+    // Set up again for another player, it must stop following the own one, and never follow it twice. The heads of
+    // the server list are made before the login, when there is no own player to follow.
+    if (const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>()) {
         logic->OnHeadShowChange.Remove<&PlayerIcon::ChangeHead>(this);
         logic->onLevelUpEvent.Remove<&PlayerIcon::ChangeLevel>(this);
     }
-    if (const Ref<PlayerUserLogic> logic = LogicToFollow(*info->playerInfo)) {
+    if (const Ref<IPlayerUserLogic> logic = LogicToFollow(*info->playerInfo)) {
         logic->OnHeadShowChange.Add<&PlayerIcon::ChangeHead>(this);
         logic->onLevelUpEvent.Add<&PlayerIcon::ChangeLevel>(this);
     }
@@ -42,7 +44,7 @@ void PlayerIcon::OnDestroy() {
 
 void PlayerIcon::ChangeHead() {
     // The record that it was given may be a copy.
-    ShowWorn(*PlayerUserLogic::singleton()->GetPlayerUserData());
+    ShowWorn(*GetPlayerLogic<IPlayerUserLogic>()->GetPlayerUserData());
 }
 
 void PlayerIcon::ShowWorn(const PlayerInfo& player) {
@@ -80,7 +82,7 @@ void PlayerIcon::SetPopMenuLimit(const Ref<Node>& limit) {
 
 void PlayerIcon::CheckPlayerInfo() {
     // Before the login there is nothing to do with a player.
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>();
     if (!logic || logic->IsPlayerMe(mPlayer->playerInfo->guid))
         return;
 

@@ -3,7 +3,9 @@
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/Windows.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
+#include "records/profile/PlayerInitData.h"
 #include "ui/widgets/text/MillionText.h"
 
 namespace game::profile {
@@ -63,13 +65,14 @@ void PlayerUserUI::InitInfo(const Ref<PlayerUserInfo>& info, PlayerUserUIFlag fl
     if (icon)
         SetLevelText(icon->GetText(), icon->GetTextObject());
 
-    // Set up again for another player, it must stop following the own one, and never follow it twice.
-    if (const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton()) {
+    // Set up again for another player, it must stop following the own one, and never follow it twice. The plates of
+    // the server list are made before the login, when there is no own player to follow.
+    if (const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>()) {
         logic->onNameChangeEvent.Remove<&PlayerUserUI::OnNameChange>(this);
         logic->onLevelUpEvent.Remove<&PlayerUserUI::OnLevelChange>(this);
         logic->onBattleValueChangeEvent.Remove<&PlayerUserUI::SetBattleValue>(this);
     }
-    if (const Ref<PlayerUserLogic> logic = LogicToFollow(*shown)) {
+    if (const Ref<IPlayerUserLogic> logic = LogicToFollow(*shown)) {
         logic->onNameChangeEvent.Add<&PlayerUserUI::OnNameChange>(this);
         logic->onLevelUpEvent.Add<&PlayerUserUI::OnLevelChange>(this);
         logic->onBattleValueChangeEvent.Add<&PlayerUserUI::SetBattleValue>(this);
