@@ -1,11 +1,13 @@
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Tables.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/widgets/PlayerIcon.h"
 #include "economy/profile/widgets/PlayerModel.h"
 #include "economy/profile/widgets/PlayerUserMenu.h"
 #include "economy/profile/widgets/PlayerUserUI.h"
 #include "engine/canvas/Canvas.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/core/Instances.h"
 
@@ -99,7 +101,7 @@ Ref<IProgress> PlayerUserClientPlugin::CreatePlayerUserExp(const Ref<Node>& pare
     if (!bar)
         return nullptr;
 
-    const Ref<PlayerInfo> me = PlayerUserLogic::singleton()->GetPlayerUserData();
+    const Ref<PlayerInfo> me = GetPlayerLogic<IPlayerUserLogic>()->GetPlayerUserData();
     const Ref<player_lv_ITEM> level = player_lv_Table::Find(me->level);
     if (!level)
         MyLog::LogError("PlayerUserClientPlugin-CreatePlayerUserExp:player_lv_ITEM-GetItemByID {0} is null", me->level);
@@ -124,7 +126,7 @@ Task<Ref<ICardModel>> PlayerUserClientPlugin::CreatePlayerModelByName(Ref<Node> 
 Task<Ref<ICardModel>> PlayerUserClientPlugin::CreatePlayerModel(Ref<Node> parent, Ref<ResourceSet> resource,
                                                                 Ref<PlayerInfo> info, OnModelLoadEnd onModelLoadEnd) {
     if (!info)
-        info = PlayerUserLogic::singleton()->GetPlayerUserData();
+        info = GetPlayerLogic<IPlayerUserLogic>()->GetPlayerUserData();
     const Ref<model_ITEM> row = TableMgr::singleton()->_Model->GetItemByID(info->display_id);
     if (!row) {
         MyLog::LogError("missing element in Model id = {0}", info->display_id);
@@ -135,7 +137,8 @@ Task<Ref<ICardModel>> PlayerUserClientPlugin::CreatePlayerModel(Ref<Node> parent
     if (!model)
         co_return nullptr;
     model->SetModelId(row->id);
-    if (const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton(); logic && logic->IsPlayerMe(info->guid))
+    // The load spans frames, over which the player may have left for the login.
+    if (const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>(); logic && logic->IsPlayerMe(info->guid))
         Cast<PlayerModel>(model)->FollowOwnPlayer();
     Invoke(onModelLoadEnd, model);
     co_return model;

@@ -33,13 +33,11 @@ public:
     void SetPlayerSetting(SettingConnectEnum connectType, int connectVal, int val) override;
     int GetPlayerSetting(SettingConnectEnum connectType, int connectVal) const override;
     int GetPlayerSetting(int settingID, int defaultval) const;
-    /// Keeps a mood for the present display model.
-    void ChangeModelAction(int action);
-    /// -1 when none was chosen. A negative id stands for the present model.
-    int GetModelAction(int modelid = -1) const;
+    void ChangeModelAction(int action) override;
+    int GetModelAction(int modelid = -1) const override;
 
     void RegisterAction(const Ref<PlayerUserMenuAction>& action) override;
-    const List<Ref<PlayerUserMenuAction>>& GetMenuActions() const { return menuActions; }
+    const List<Ref<PlayerUserMenuAction>>& GetMenuActions() const override { return menuActions; }
 
     // Portraits and frames
 
@@ -55,8 +53,7 @@ public:
 
     // Rank
 
-    /// The present rank, or null.
-    Ref<risker_ITEM> CheckRisk() const;
+    Ref<risker_ITEM> CheckRisk() const override;
     bool CheckPlayerRisk(int riskID) const override;
     /// Takes the highest rank whose condition is met, without an event.
     void UpdatePlayerRiskerLevel();

@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "base/Guid.h"
+#include "base/List.h"
 #include "base/Task.h"
 #include "economy/profile/api/Enums.h"
 #include "records/player/Enums.h"
@@ -20,6 +21,7 @@ class PlayerInfo;
 namespace game::profile {
 
 struct Headportrait_ITEM;
+struct risker_ITEM;
 class NameChangeResult;
 class PlayerUserMenuAction;
 
@@ -47,6 +49,8 @@ public:
 
     /// Adds an entry to the menu of other players' heads. The first of an id stays.
     virtual void RegisterAction(const Ref<PlayerUserMenuAction>& action) = 0;
+    /// In the order in which they were registered.
+    virtual const List<Ref<PlayerUserMenuAction>>& GetMenuActions() const = 0;
 
     virtual bool SuperPlayer() const = 0;
     virtual bool SkipGameNotice() const = 0;
@@ -69,10 +73,17 @@ public:
     /// The player has looked at it, so it is no longer new.
     virtual void ClickHeadShow(int id) = 0;
 
+    /// Keeps a mood for the present display model.
+    virtual void ChangeModelAction(int action) = 0;
+    /// -1 when none was chosen. A negative id stands for the present model.
+    virtual int GetModelAction(int modelid = -1) const = 0;
+
     // A switch without a row cannot be set, and reads 1.
     virtual void SetPlayerSetting(SettingConnectEnum connectType, int connectVal, int val) = 0;
     virtual int GetPlayerSetting(SettingConnectEnum connectType, int connectVal) const = 0;
 
+    /// The present rank, or null.
+    virtual Ref<risker_ITEM> CheckRisk() const = 0;
     /// The badge of the own rank, 64x64, which opens the list of ranks.
     virtual Ref<Node> CreatePlayerRisker(const Ref<Node>& parent) = 0;
 

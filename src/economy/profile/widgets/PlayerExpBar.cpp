@@ -1,9 +1,11 @@
 #include "economy/profile/widgets/PlayerExpBar.h"
 
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Tables.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "engine/canvas/controls/Slider.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "ui/tweens/values/UINodeSliderTextTween.h"
 
 namespace game::profile {
@@ -20,7 +22,7 @@ std::optional<int> NeededAt(int level, const char* complaint) {
 }
 
 Ref<PlayerInfo> Me() {
-    return PlayerUserLogic::singleton()->GetPlayerUserData();
+    return GetPlayerLogic<IPlayerUserLogic>()->GetPlayerUserData();
 }
 
 } // namespace
@@ -31,7 +33,8 @@ void PlayerExpBar::Describe(Class<PlayerExpBar>& c) {
 
 void PlayerExpBar::OnCreate() {
     ASlider::OnCreate();
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
+    // Without a player, as before the login, the bar follows nothing.
+    const Ref<IPlayerUserLogic> logic = FindPlayerLogic<IPlayerUserLogic>();
     if (!logic)
         return;
     logic->onExpAddEvent.Add<&PlayerExpBar::ExpChangeHandler>(this);

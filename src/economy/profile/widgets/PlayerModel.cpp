@@ -1,6 +1,8 @@
 #include "economy/profile/widgets/PlayerModel.h"
 
-#include "economy/profile/PlayerUserLogic.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
 
@@ -12,7 +14,7 @@ void PlayerModel::Describe(Class<PlayerModel>& c) {
 
 void PlayerModel::FollowOwnPlayer() {
     isOwn = true;
-    PlayerUserLogic::singleton()->OnDisplayChangeEvent.Add<&PlayerModel::ChangeDisplay>(this);
+    GetPlayerLogic<IPlayerUserLogic>()->OnDisplayChangeEvent.Add<&PlayerModel::ChangeDisplay>(this);
     PlayKeptMood();
 }
 
@@ -32,14 +34,13 @@ void PlayerModel::SetModelObj(const Ref<Node>& o) {
 }
 
 void PlayerModel::PlayKeptMood() {
-    const Ref<PlayerUserLogic> logic = PlayerUserLogic::singleton();
-    if (const int mood = logic ? logic->GetModelAction() : 0; mood > 0)
+    if (const int mood = GetPlayerLogic<IPlayerUserLogic>()->GetModelAction(); mood > 0)
         PlayLihuiAnim(static_cast<LihuiAnim_Enum>(mood), AniLayer::Face);
 }
 
 void PlayerModel::SetModelAction(LihuiAnim_Enum action) {
     PlayLihuiAnim(action, AniLayer::Face);
-    PlayerUserLogic::singleton()->ChangeModelAction(static_cast<int>(action));
+    GetPlayerLogic<IPlayerUserLogic>()->ChangeModelAction(static_cast<int>(action));
 }
 
 } // namespace game::profile

@@ -1,13 +1,15 @@
 #include "economy/profile/widgets/PlayerUserMenu.h"
 
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Tables.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Camera.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "ui/widgets/layout/RectBinds.h"
 
 namespace game::profile {
@@ -65,7 +67,7 @@ void PlayerUserMenu::OnClose() {
 void PlayerUserMenu::GenerateMenuActions() {
     if (!menuAvailable)
         return MyLog::LogDebug("No available menu ");
-    for (const Ref<PlayerUserMenuAction>& entry : PlayerUserLogic::singleton()->GetMenuActions())
+    for (const Ref<PlayerUserMenuAction>& entry : GetPlayerLogic<IPlayerUserLogic>()->GetMenuActions())
         if (menuAvailable->Contains(entry->ActionID()) &&
             (!entry->condition || entry->condition(curPlayer->playerInfo)))
             AddButton(entry);

@@ -1,8 +1,9 @@
 #include "economy/profile/widgets/UIRiskerButton.h"
 
-#include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/Tables.h"
+#include "economy/profile/api/IPlayerUserLogic.h"
 #include "economy/profile/api/Windows.h"
+#include "shell/player/Player.h"
 
 namespace game::profile {
 
@@ -14,11 +15,11 @@ void UIRiskerButton::Describe(Class<UIRiskerButton>& c) {
 
 void UIRiskerButton::OnStart() {
     refreshRisk();
-    PlayerUserLogic::singleton()->OnRiskerChangeEvent.Add<&UIRiskerButton::refreshRisk>(this);
+    GetPlayerLogic<IPlayerUserLogic>()->OnRiskerChangeEvent.Add<&UIRiskerButton::refreshRisk>(this);
 }
 
 void UIRiskerButton::refreshRisk() {
-    const Ref<risker_ITEM> rank = PlayerUserLogic::singleton()->CheckRisk();
+    const Ref<risker_ITEM> rank = GetPlayerLogic<IPlayerUserLogic>()->CheckRisk();
     SetActive(root, static_cast<bool>(rank));
     if (!rank || rank->picture.empty() || rank->picture == riskRes)
         return;
