@@ -30,8 +30,9 @@ public:
     Task<> BuyMoney(Currency t, bool onlyShow, Action<bool> result) override;
     Task<> BuyMoney(Currency t, int addCount, Currency costT, int costCount, bool onlyShow,
                     Action<bool> result) override;
-    Task<> SendBuyMoney(Currency t, bool buyTip, Action<bool> result);
-    Task<> SendBuyMoney(Currency t, int addCount, Currency costT, int costCount, bool buyTip, Action<bool> result);
+    Task<> SendBuyMoney(Currency t, bool buyTip, Action<bool> result) override;
+    Task<> SendBuyMoney(Currency t, int addCount, Currency costT, int costCount, bool buyTip,
+                        Action<bool> result) override;
     BuyMoneyNowData GetBuyMoneyData(Currency t) const override;
     bool GetMoneyTip(Currency type) const override;
     void SyncMoneyBuyTip(Currency type, bool buyTip) override;

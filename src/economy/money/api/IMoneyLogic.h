@@ -75,6 +75,11 @@ public:
     /// At the caller's price.
     virtual Task<> BuyMoney(Currency t, int addCount, Currency costT, int costCount, bool onlyShow,
                             Action<bool> result) = 0;
+    /// The buy itself, without asking: `result` gets the server's answer. `buyTip` tells the server whether the player
+    /// wants to be asked again.
+    virtual Task<> SendBuyMoney(Currency t, bool buyTip, Action<bool> result) = 0;
+    virtual Task<> SendBuyMoney(Currency t, int addCount, Currency costT, int costCount, bool buyTip,
+                                Action<bool> result) = 0;
     virtual BuyMoneyNowData GetBuyMoneyData(Currency t) const = 0;
 
     /// Whether the player wants to confirm buys of that currency; for SystemYB, the spending of diamonds.

@@ -1,9 +1,9 @@
 #include "economy/money/ui/MoneyBuyUI.h"
 
-#include "economy/money/MoneyClientLogic.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "records/money/Remote.h"
+#include "shell/player/Player.h"
 
 namespace game::money {
 
@@ -51,13 +51,13 @@ void MoneyBuyUI::ShowOffer(int cost, int amount, int64_t buysLeft) {
 }
 
 void MoneyBuyUI::OnBuyClick() {
-    const Ref<MoneyClientLogic> purse = MoneyClientLogic::singleton();
+    const Ref<IMoneyLogic> purse = GetPlayerLogic<IMoneyLogic>();
     const bool askAgain = !m_choose->isOn();
     // Closed first, since the callback may start another buy.
     Close();
     if (onlyShow) {
         if (!askAgain)
-            purse->SendR(IMoneyServer::SyncMoneyBuyTip, moneyType, false);
+            Player::Me()->SendR(IMoneyServer::SyncMoneyBuyTip, moneyType, false);
         Invoke(result, true);
     } else if (isFlag) {
         purse->SendBuyMoney(moneyType, moneyAddCount, moneyCostType, moneyCostCount, askAgain, result);
