@@ -2,8 +2,9 @@
 
 #include "base/Text.h"
 #include "engine/canvas/controls/InputField.h"
+#include "framework/log/MyLog.h"
 #include "records/gift_code/Remote.h"
-#include "social/gift_code/CdKeyClientLogic.h"
+#include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::gift_code {
@@ -46,7 +47,7 @@ void CdKeyUI::OnBtnGetReward() {
         ShowTip(InvalidTip);
         return;
     }
-    CdKeyClientLogic::singleton()
+    Player::Me()
         ->SendR(ICdKeyServer::GetCdKeyReward, code)
         .SetCallback([](bool answered, ExchangeResultType result) {
             if (!answered)
