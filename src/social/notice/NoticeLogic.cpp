@@ -19,11 +19,11 @@ struct TabSelection final : Object {
 
 } // namespace
 
-Event<Guid>& NoticeLogic::onNoticeChangeEvent() {
+Event<Guid>& INoticeLogic::onNoticeChangeEvent() {
     return Engine::Service<TabSelection>().onChange;
 }
 
-bool NoticeLogic::IsGuideShowing() {
+bool INoticeLogic::IsGuideShowing() {
     const auto guides = guide::GuideManager::singion();
     return guides && guides->GetGuideStatus() == guide::GuideEnum::Status::Doing;
 }

@@ -12,22 +12,13 @@ namespace game::notice {
 /// The operators' announcements, as the server pushes them: it alone decides which ones a player gets.
 class NoticeLogic final : public PlayerLogicPublicSingleton<NoticeLogic>, public INoticeLogic {
 public:
-    /// A tab has been selected. Both notice windows hear it, also before there is a player.
-    static Event<Guid>& onNoticeChangeEvent();
-    static void RefreshNotice(Guid guid) { onNoticeChangeEvent().Raise(guid); }
-    /// The notices give way to the tutorial.
-    static bool IsGuideShowing();
-
-    /// By rising `orderId`.
-    const List<Ref<NoticeInfo>>& GetNotice() const { return noticeList; }
+    const List<Ref<NoticeInfo>>& GetNotice() const override { return noticeList; }
     /// Null when there is none.
     Ref<NoticeInfo> GetNoticeByGuid(Guid guid) const;
 
     void CheckNoticePop() override;
-    /// Whether the player had switched the pop-up off at the time of the login.
-    bool isSkipped() const;
-    /// Takes effect at the next login.
-    void OnClickCheck(bool isSkip);
+    bool isSkipped() const override;
+    void OnClickCheck(bool isSkip) override;
 
 private:
     void BindPushes(PushTable& pushes) override;

@@ -47,15 +47,13 @@ void CdKeyUI::OnBtnGetReward() {
         ShowTip(InvalidTip);
         return;
     }
-    Player::Me()
-        ->SendR(ICdKeyServer::GetCdKeyReward, code)
-        .SetCallback([](bool answered, ExchangeResultType result) {
-            if (!answered)
-                result = ExchangeResultType::Invalid;
-            const int tip = TipOf(result);
-            MyLog::Log("CdKeyUI OnBtnGetReward ret={0},msgid={1}", EnumName(result), tip);
-            ShowTip(tip);
-        });
+    Player::Me()->SendR(ICdKeyServer::GetCdKeyReward, code).SetCallback([](bool answered, ExchangeResultType result) {
+        if (!answered)
+            result = ExchangeResultType::Invalid;
+        const int tip = TipOf(result);
+        MyLog::Log("CdKeyUI OnBtnGetReward ret={0},msgid={1}", EnumName(result), tip);
+        ShowTip(tip);
+    });
 }
 
 } // namespace game::gift_code

@@ -5,8 +5,10 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/device/Device.h"
+#include "framework/log/MyLog.h"
 #include "resources/sets/ResourceMgr.h"
-#include "social/notice/NoticeLogic.h"
+#include "shell/player/Player.h"
+#include "social/notice/api/INoticeLogic.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/tweens/UINodeBaseTween.h"
 
@@ -21,7 +23,7 @@ void GameNoticeUI::Describe(Class<GameNoticeUI>& c) {
 }
 
 void GameNoticeUI::CreateImp() {
-    notices = NoticeLogic::singleton();
+    notices = GetPlayerLogic<INoticeLogic>();
     defaultBanner = img_notice->sprite();
     const Ref<NoticeWindowData> data = Data<NoticeWindowData>();
     BuildTabs(data->guid);
@@ -34,12 +36,12 @@ void GameNoticeUI::OnStart() {
     NoticeView::OnStart();
     btn_link->onClick.Add<&GameNoticeUI::GotoLink>(this);
     // Before the listener: the value is that of the login, and sending it again would undo a later choice.
-    toggleSkipPop->SetOn(notices && notices->isSkipped());
+    toggleSkipPop->SetOn(GetPlayerLogic<INoticeLogic>()->isSkipped());
     toggleSkipPop->onValueChanged.Add<&GameNoticeUI::SkipChange>(this);
 }
 
 void GameNoticeUI::OnUpdate() {
-    if (NoticeLogic::IsGuideShowing())
+    if (INoticeLogic::IsGuideShowing())
         Close();
 }
 
@@ -92,7 +94,7 @@ void GameNoticeUI::GotoLink() {
 }
 
 void GameNoticeUI::SkipChange(bool isOn) {
-    notices->OnClickCheck(isOn);
+    GetPlayerLogic<INoticeLogic>()->OnClickCheck(isOn);
 }
 
 } // namespace game::notice

@@ -9,7 +9,7 @@ class Toggle;
 
 namespace game::notice {
 
-class NoticeLogic;
+class INoticeLogic;
 
 /// The notices that the game server has pushed, with their banners and links. It gives way to a running guide.
 class GameNoticeUI final : public NoticeView {
@@ -33,7 +33,7 @@ private:
     Ref<Toggle> toggleSkipPop;
     List<Ref<UINodeBaseTween>> uINodeBaseTween; // of the opening
 
-    Ref<NoticeLogic> notices;
+    Ref<INoticeLogic> notices;
     Ref<NoticeInfo> curInfo;
     Ref<Sprite> defaultBanner;  // that of the template
     Weak<Node> curHeadInstance; // a banner that is a template

@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
-#include "social/notice/NoticeLogic.h"
+#include "social/notice/api/INoticeLogic.h"
 
 namespace game::notice {
 
@@ -34,7 +34,7 @@ void NoticeGrid::ActiveToggle() {
 
 void NoticeGrid::OnToggleChange(bool isOn) {
     if (isOn)
-        NoticeLogic::RefreshNotice(noticeGuid);
+        INoticeLogic::RefreshNotice(noticeGuid);
 }
 
 } // namespace game::notice

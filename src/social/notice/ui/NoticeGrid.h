@@ -10,7 +10,7 @@ class Toggle;
 
 namespace game::notice {
 
-/// The tab of one notice. It announces its selection through NoticeLogic::RefreshNotice.
+/// The tab of one notice. It announces its selection through INoticeLogic::RefreshNotice.
 class NoticeGrid final : public UIItemWidget {
 public:
     static void Describe(Class<NoticeGrid>& c);

@@ -3,7 +3,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/text/Label.h"
-#include "social/notice/NoticeLogic.h"
+#include "social/notice/api/INoticeLogic.h"
 #include "social/notice/ui/NoticeGrid.h"
 #include "ui/tweens/UINodeBaseTween.h"
 
@@ -30,7 +30,7 @@ void NoticeView::BuildTabs(const std::string& selected) {
     const auto grids = ShowWidgets<NoticeGrid>("UI/Notice/NoticeGrid", noticeRoot, list(), &NoticeGrid::Init);
     for (const Ref<NoticeGrid>& grid : grids)
         grid->toggle->SetGroup(toggleGroup);
-    NoticeLogic::onNoticeChangeEvent().Add<&NoticeView::OnNoticeChange>(this);
+    INoticeLogic::onNoticeChangeEvent().Add<&NoticeView::OnNoticeChange>(this);
     SetActive(obj_content, !grids.IsEmpty());
     SetActive(obj_empty, grids.IsEmpty());
 
