@@ -25,8 +25,6 @@ public:
                                               const Ref<Node>& parent) override;
     Task<Ref<ITalkSelectCommonUI>> CreateTalkSelectCommonUIAsync() override;
     Ref<TalkMsgData> GetTalkMsgShowData(int talkID, int talkMsgID) override;
-
-    void DoTalkUICloseEvent() const { TalkUICloseEvent.Raise(); }
 };
 
 } // namespace game::talk

@@ -100,6 +100,8 @@ public:
 
     /// Whenever a dialogue window has closed, after its end callback.
     Event<> TalkUICloseEvent;
+    /// The dialogue window has closed.
+    void DoTalkUICloseEvent() const { TalkUICloseEvent.Raise(); }
 };
 
 } // namespace game::talk

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "shell/player/Player.h"
 #include "social/talk/Tables.h"
-#include "social/talk/TalkLogic.h"
+#include "social/talk/api/ITalkLogic.h"
 #include "social/talk/ui/TalkBehaviorLiHuiUI.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pointer/EventTriggerListener.h"
@@ -164,8 +164,7 @@ void TalkUI::Close() {
     if (endClose)
         Invoke(endCallBack);
     View::Close();
-    if (const Ref<TalkLogic> logic = TalkLogic::singleton())
-        logic->DoTalkUICloseEvent();
+    GetPlayerLogic<ITalkLogic>()->DoTalkUICloseEvent();
 }
 
 void TalkUI::CloseFade(bool force) {
