@@ -249,6 +249,28 @@ TEST_F(DrawingTest, OnlyWhatDrawsNoClearPixelCoversWithoutBlending) {
     EXPECT_THAT(At(300, 0), Shows("#ff8080"));
 }
 
+TEST_F(DrawingTest, AnOpaqueBodyShowingOnlyTheSolidPartOfAPictureCoversWhatLiesBehindIt) {
+    // Clear above, red below: one quad shows the lower half only, the other the whole, so its clear half stays out.
+    Assets::Get().AddFile("HalfClear.svg", "<svg width='64' height='64'><rect y='32' width='64' height='32' "
+                                           "fill='#f00'/></svg>");
+    Assets::Get().AddFile("Low.xml", "<Mesh vertices='-0.5 -0.5 0; -0.5 0 0; 0.5 0 0; 0.5 -0.5 0' "
+                                     "uvs='0 0; 0 0.4; 1 0.4; 1 0' triangles='0 1 2 0 2 3'/>");
+    Assets::Get().AddFile("Half.mat", "<Material shader='Opaque' _MainTex='HalfClear'/>");
+    Assets::Get().AddFile("Blue.mat", "<Material shader='Opaque' _Color='#00f'/>");
+    Open("");
+    Build(R"(<Node>
+        <Node pos='0 0 -5' scale='1200 700 1'><MeshRenderer mesh='Mesh/Quad' material='Blue'/></Node>
+        <Node pos='-200 0 -10' scale='300 300 1'><MeshRenderer mesh='Low' material='Half'/></Node>
+        <Node pos='200 0 -10' scale='300 300 1'><MeshRenderer mesh='Mesh/Quad' material='Half'/></Node>
+    </Node>)");
+    Draw();
+    EXPECT_THAT(At(-200, -75), Shows("#f00"));
+    EXPECT_THAT(At(-200, -5), Shows("#f00"));
+    EXPECT_THAT(At(-200, 50), Shows("#00f"));
+    EXPECT_THAT(At(200, -75), Shows("#f00"));
+    EXPECT_THAT(At(200, 75), Shows("#00f"));
+}
+
 /// Skinned and lit on the processor, as a renderer that cannot leave that to the device would be.
 struct ProcessorSkinned final : SkinnedMeshRenderer {
     static void Describe(Class<ProcessorSkinned>& c) { c.Base<SkinnedMeshRenderer>(); }

@@ -190,7 +190,7 @@ void Batcher::DrawPiece(const Batch& batch) {
 
 void Batcher::Apply(const DrawState& state, int bonesAVertex) {
     const bool draws = state.step == DrawStep::Draw;
-    const bool cutsNothing = draws && state.white && state.solid && KeepsAlpha(state.look);
+    const bool cutsNothing = draws && ((state.white && state.solid && KeepsAlpha(state.look)) || state.opaque);
     const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
     current = &programs
                    .try_emplace({state.look, cutOut, state.white, bonesAVertex}, state.look, cutOut, state.white,

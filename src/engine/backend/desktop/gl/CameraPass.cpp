@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Opacity.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
@@ -95,7 +96,8 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
     if (camera)
         CollectRenderers(*camera);
     std::ranges::sort(items, {}, [](const Item& item) {
-        return std::tuple(item.blended, item.sortingOrder, item.renderQueue, -item.distance, item.arrival);
+        return std::tuple(item.blended, item.sortingOrder, item.renderQueue,
+                          item.blended ? -item.distance : item.distance, item.arrival);
     });
 
     const Quaternion facing = camera ? camera->node()->rotation() : Quaternion();
@@ -297,6 +299,8 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     const Finish finish(material);
     constexpr Rect PictureWithMargin{-0.001f, -0.001f, 1.002f, 1.002f};
     bool leavesPicture = false;
+    Vector2 uvLeast{INFINITY, INFINITY};
+    Vector2 uvMost = -uvLeast;
     // Renderers give their vertices in the world already.
     const bool inWorld = toWorld == Matrix();
     vertices.clear();
@@ -304,6 +308,8 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
         const Vector3 world = inWorld ? vertex.position : toWorld.TransformPoint(vertex.position);
         const Vector2 uv = vertex.uv * finish.uvScale + finish.uvOffset;
         leavesPicture = leavesPicture || !PictureWithMargin.Contains(uv);
+        uvLeast = {std::min(uvLeast.x, uv.x), std::min(uvLeast.y, uv.y)};
+        uvMost = {std::max(uvMost.x, uv.x), std::max(uvMost.y, uv.y)};
         vertices.push_back({worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color), Light(vertex)});
     }
 
@@ -329,8 +335,14 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
         state.white = !texture && finish.look != Look::Ripple;
         state.solid = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 >= SolidAlpha; });
     }
-    state.opaque = KeepsAlpha(finish.look) && (state.white || region.solid) && state.step == DrawStep::Draw &&
-                   std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 == 255; });
+    // An opaque body may show only the opaque part of a picture that has clear pixels elsewhere.
+    const auto solidPart = [&] {
+        return region.solid || (state.depth == Depth::Write && texture && !leavesPicture &&
+                                Engine::Service<Opacity>().IsOpaque(texture, Rect::FromCorners(uvLeast, uvMost)));
+    };
+    state.opaque = KeepsAlpha(finish.look) && state.step == DrawStep::Draw &&
+                   std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 == 255; }) &&
+                   (state.white || solidPart());
     batcher.Add(state, vertices, indices, firstIndexed);
 }
 
