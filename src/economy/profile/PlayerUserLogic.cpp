@@ -46,8 +46,7 @@ void PlayerUserLogic::OnStart() {
     Singleton::OnStart();
     if (Trim(baseInfo()->name.str()).empty())
         UIMgr::singleton()->OpenAsync(UIChangeNameName);
-    if (const auto purse = FindPlayerLogic<money::IMoneyPublicLogic>())
-        purse->GetPlayerLvGoldFixEvent.Add(this, &player_lv_Table::GetGoldFix);
+    GetPlayerLogic<money::IMoneyPublicLogic>()->GetPlayerLvGoldFixEvent.Add(this, &player_lv_Table::GetGoldFix);
     baseInfo()->onChangeValue.Add<&PlayerUserLogic::OnInfoChange>(this);
 }
 
