@@ -1,5 +1,6 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 
+#include "records/codec/CloneExtends.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
 #include "standin/profile/ProfileAnswers.h"
@@ -11,7 +12,14 @@ using namespace profile;
 GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
     gate.On(IGameWrapperServer::AskForGMCode, [this] { return IsGM() ? gmCodes : List<std::string>{}; });
     gate.On(IGameWrapperServer::CheatGM, [](const std::string&, const std::string&) { return false; });
-    gate.On(IGameWrapperServer::GetPlayerUserDefaultData, [this](const Ref<PlayerInfo>&) { return summary; });
+    gate.On(IGameWrapperServer::GetPlayerUserDefaultData, [this](const Ref<PlayerInfo>& info) {
+        // The player who asks about himself is online: he is the one asking.
+        if (!info || info->guid != this->server.player->baseInfo->guid)
+            return summary;
+        const auto own = CloneExtends::CloneStreamObject(summary);
+        own->isOnline = true;
+        return own;
+    });
     gate.On(IGameWrapperServer::ChangePlayerModel, [this](int model) {
         this->server.player->baseInfo->display_id = model;
         gate.Push(IPlayerUserClient::OnDisplayChange, model);

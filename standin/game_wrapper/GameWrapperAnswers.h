@@ -7,7 +7,8 @@
 namespace game::standin {
 
 /// The GM console's commands, another player's summary, the display model and the log upload. A GM (`gm`) gets two
-/// commands, and the server refuses every one; anyone else gets none. The summary is the same for every player asked.
+/// commands, and the server refuses every one; anyone else gets none. The summary is the same for every player asked,
+/// online for the player himself.
 class GameWrapperAnswers final : public Answers {
 public:
     explicit GameWrapperAnswers(GameServer& server);

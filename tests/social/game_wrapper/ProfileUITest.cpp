@@ -187,6 +187,20 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
 }
 
+TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {
+    EnterGame();
+    ShowTeamOf(server.player->baseInfo); // the own card: the stand-in knows the player who asks is online
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Online now");
+    Tap("PlayerUserTeamInfoUI/Close");
+
+    const Ref<PlayerInfo> never = Stranger();
+    never->lastOffLineTime = DateTime();
+    ShowTeamOf(never);
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "") << "offline with no logout time: no time to count from";
+}
+
 TEST_F(ProfileUITest, WithoutTheServersAnswerOnlyTheCardNameAndDateShow) {
     gate.On(profile::IGameWrapperServer::GetPlayerUserDefaultData,
             [](const Ref<PlayerInfo>&) -> Ref<profile::PlayerUserDefaultData> { throw Error("down"); });

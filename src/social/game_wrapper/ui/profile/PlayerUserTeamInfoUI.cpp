@@ -77,6 +77,11 @@ void PlayerUserTeamInfoUI::ShowLastTime(const PlayerInfo& info, bool isOnline) {
         SetText(lastTime, ClientText(OnlineNow));
         return;
     }
+    // A player who never logged out has no time to count from: the line stays empty rather than count from year one.
+    if (info.lastOffLineTime == DateTime()) {
+        SetText(lastTime, "");
+        return;
+    }
     const auto [number, unit] = TransTimeUtils::TranslateTimeCompare(info.lastOffLineTime);
     SetText(lastTime, ClientText(LastSeen, number, unit));
 }
