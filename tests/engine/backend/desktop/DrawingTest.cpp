@@ -226,6 +226,29 @@ TEST_F(DrawingTest, WhatWritesDepthLeavesOutOnlyItsClearPixels) {
         EXPECT_THAT(At(c.at.x, c.at.y), Shows(c.shows)) << c.what;
 }
 
+TEST_F(DrawingTest, OpaqueMeshesDrawnTogetherByStateKeepWhoWinsAtEqualDepth) {
+    Assets::Get().AddFile("Shader/Kept.shader",
+                          "<Shader look='ColorAdjust' blend='Opaque' _Color='#fff' _Brightness='1' "
+                          "_Saturation='1' _Contrast='1'/>");
+    Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
+    Assets::Get().AddFile("Blue.mat", "<Material shader='Opaque' _Color='#00f'/>");
+    Assets::Get().AddFile("Green.mat", "<Material shader='Kept' _Color='#0f0'/>");
+    Open("");
+    // All in one plane. The red square shares its state with the two on the right, so it is drawn with them, after
+    // the green one that it overlaps; the blue one follows the red one on the right as it did.
+    Build(R"(<Node>
+        <Node pos='-100 0 -10' scale='100 100 1'><MeshRenderer mesh='Mesh/Quad' material='Red'/></Node>
+        <Node pos='-50 0 -10' scale='100 100 1'><MeshRenderer mesh='Mesh/Quad' material='Green'/></Node>
+        <Node pos='200 0 -10' scale='100 100 1'><MeshRenderer mesh='Mesh/Quad' material='Red'/></Node>
+        <Node pos='250 0 -10' scale='100 100 1'><MeshRenderer mesh='Mesh/Quad' material='Blue'/></Node>
+    </Node>)");
+    Draw();
+    EXPECT_THAT(At(-130, 0), Shows("#f00"));
+    EXPECT_THAT(At(-75, 0), Shows("#0f0"));
+    EXPECT_THAT(At(170, 0), Shows("#f00"));
+    EXPECT_THAT(At(225, 0), Shows("#00f"));
+}
+
 TEST_F(DrawingTest, OnlyWhatDrawsNoClearPixelCoversWithoutBlending) {
     // A picture of its own surface whose right half is clear, one all solid, and the solid one seen through.
     const auto picture = [](bool clearHalf) {

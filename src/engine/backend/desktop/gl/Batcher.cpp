@@ -34,6 +34,17 @@ void SetEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
+bool Overlaps(const auto& a, const auto& b) {
+    return std::ranges::any_of(a.areas, [&](const Rect& area) {
+        return std::ranges::any_of(b.areas, [&](const Rect& other) { return area.Overlaps(other); });
+    });
+}
+
+/// Of the program that draws `piece`: without bones only the node's place counts.
+int BonesAVertex(const MeshPiece& piece) {
+    return piece.pulls.empty() ? 0 : piece.mesh->bonesAVertex;
+}
+
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -146,10 +157,12 @@ int Batcher::Flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, allIndices.size() * sizeof(uint32_t), allIndices.data(), GL_STREAM_DRAW);
     allVertices.clear();
 
+    Order(due);
     size_t first = 0;
-    for (const Batch& batch : due) {
+    for (const uint32_t at : order) {
+        const Batch& batch = due[at];
         if (batch.piece >= 0) {
-            DrawPiece(batch);
+            DrawPiece(batch, givesWay[at]);
             continue;
         }
         Apply(batch.state, -1);
@@ -160,6 +173,10 @@ int Batcher::Flush() {
     pulls.clear();
     pieceVertices = 0;
 
+    if (depthTest != GL_LEQUAL) {
+        glDepthFunc(GL_LEQUAL);
+        depthTest = GL_LEQUAL;
+    }
     // Clearing and copying obey these too.
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
@@ -169,12 +186,62 @@ int Batcher::Flush() {
     return static_cast<int>(due.size());
 }
 
-void Batcher::DrawPiece(const Batch& batch) {
+// Meshes that are opaque and write depth draw the same picture in any order, but where two lie at equal depth. In a
+// run of them a state that comes again is drawn together with its first, after those whose states are their own, so
+// that the device sets it once; the outline hulls, which share one, go last, behind the bodies that hide most of them.
+// What moves gives way at equal depth to what it jumps over on the screen, as it would have in the order given; that it
+// then gives way to what it followed there too shows only where an opaque mesh lies exactly on another's surface.
+void Batcher::Order(std::span<const Batch> due) {
+    const auto free = [&](const Batch& batch) {
+        return batch.piece >= 0 && batch.state.opaque && batch.state.depth == Depth::Write &&
+               batch.state.step == DrawStep::Draw && batch.state.maskDepth == 0;
+    };
+    const auto same = [&](const Batch& a, const Batch& b) {
+        return a.state == b.state && BonesAVertex(pieces[a.piece].first) == BonesAVertex(pieces[b.piece].first);
+    };
+    order.clear();
+    givesWay.assign(due.size(), false);
+    for (size_t begin = 0; begin < due.size();) {
+        size_t end = begin + 1;
+        if (free(due[begin]))
+            while (end < due.size() && free(due[end]))
+                ++end;
+        // By batch of the run: the first of its state, and whether another follows in that state.
+        firstOfState.resize(end - begin);
+        followed.assign(end - begin, false);
+        for (size_t i = 0; i < end - begin; ++i) {
+            firstOfState[i] = i;
+            for (size_t j = 0; j < i; ++j)
+                if (firstOfState[j] == j && same(due[begin + j], due[begin + i])) {
+                    firstOfState[i] = j;
+                    followed[j] = true;
+                    break;
+                }
+        }
+        for (size_t i = 0; i < end - begin; ++i)
+            if (!followed[firstOfState[i]])
+                order.push_back(static_cast<uint32_t>(begin + i));
+        for (size_t first = 0; first < end - begin; ++first) {
+            if (firstOfState[first] != first || !followed[first])
+                continue;
+            for (size_t i = first; i < end - begin; ++i) {
+                if (firstOfState[i] != first)
+                    continue;
+                order.push_back(static_cast<uint32_t>(begin + i));
+                // It now follows the later ones drawn alone or in a state whose first came before its own.
+                for (size_t j = i + 1; j < end - begin && !givesWay[begin + i]; ++j)
+                    givesWay[begin + i] = (!followed[firstOfState[j]] || firstOfState[j] < first) &&
+                                          Overlaps(due[begin + i], due[begin + j]);
+            }
+        }
+        begin = end;
+    }
+}
+
+void Batcher::DrawPiece(const Batch& batch, bool givesWay) {
     const auto& [piece, firstPull] = pieces[batch.piece];
     glBindVertexArray(piece.mesh->layout);
-    // Without bones only the node's place counts.
-    const bool skinned = !piece.pulls.empty();
-    Apply(batch.state, skinned ? piece.mesh->bonesAVertex : 0);
+    Apply(batch.state, BonesAVertex(piece), givesWay);
     const Program::MeshUniforms& at = current->mesh();
     glUniformMatrix4fv(at.worldToClip, 1, GL_FALSE, piece.worldToClip.data());
     glUniformMatrix4fv(at.pulls, static_cast<GLsizei>(piece.pulls.size() + 1), GL_FALSE, pulls[firstPull].data());
@@ -188,7 +255,7 @@ void Batcher::DrawPiece(const Batch& batch) {
     glBindVertexArray(layout);
 }
 
-void Batcher::Apply(const DrawState& state, int bonesAVertex) {
+void Batcher::Apply(const DrawState& state, int bonesAVertex, bool givesWay) {
     const bool draws = state.step == DrawStep::Draw;
     const bool cutsNothing = draws && ((state.white && state.solid && KeepsAlpha(state.look)) || state.opaque);
     const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
@@ -213,6 +280,10 @@ void Batcher::Apply(const DrawState& state, int bonesAVertex) {
         glCullFace(state.cull == FaceCull::Back ? GL_BACK : GL_FRONT);
 
     SetEnabled(GL_DEPTH_TEST, state.depth != Depth::Ignore);
+    if (const GLenum test = givesWay ? GL_LESS : GL_LEQUAL; test != depthTest) {
+        glDepthFunc(test);
+        depthTest = test;
+    }
     glDepthMask(state.depth == Depth::Write);
 
     SetEnabled(GL_STENCIL_TEST, !draws || state.maskDepth > 0);

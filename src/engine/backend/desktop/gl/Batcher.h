@@ -102,8 +102,10 @@ private:
 
     Batch& BatchFor(const DrawState& state, const Rect& area);
     /// Of a mesh kept on the device, `bonesAVertex` is 0, 1 or 4; else -1.
-    void Apply(const DrawState& state, int bonesAVertex);
-    void DrawPiece(const Batch& batch);
+    void Apply(const DrawState& state, int bonesAVertex, bool givesWay = false);
+    void DrawPiece(const Batch& batch, bool givesWay);
+    /// Fills `order` with the batches in the order to draw them.
+    void Order(std::span<const Batch> due);
 
     struct WaitingClear {
         const Target* target;
@@ -116,6 +118,12 @@ private:
     std::vector<Vertex> allVertices;
     std::vector<uint32_t> allIndices;
     std::vector<Batch> batches; // those beyond `batchCount` are kept for their memory
+    // Of the batches due: the order to draw them in, and which give way at equal depth. Kept for their memory.
+    std::vector<uint32_t> order;
+    std::vector<bool> givesWay;
+    std::vector<size_t> firstOfState;
+    std::vector<bool> followed;
+    GLenum depthTest = GL_LEQUAL;
     size_t batchCount = 0;
 
     std::vector<std::pair<MeshPiece, size_t>> pieces; // and where their pulls begin in:
