@@ -112,6 +112,15 @@ TEST_F(RiftLogicTest, AnUnopenedPeriodShowsTheMapsOwnGroup) {
     EXPECT_FALSE(Logic()->allMapData.ContainsKey(1));
 }
 
+TEST_F(RiftLogicTest, TheBubbleComesWithThePeriodThatStartsAfterTheLogin) {
+    EnterGame();
+    ASSERT_FALSE(Logic()->ActivityIsOpen()) << "the calendar starts its periods with its first tick";
+    EXPECT_FALSE(Logic()->curShowGuideBubbleState);
+    StepSeconds(2);
+    ASSERT_TRUE(Logic()->ActivityIsOpen());
+    EXPECT_TRUE(Logic()->curShowGuideBubbleState) << "eight hours left and no seat held";
+}
+
 TEST_F(RiftLogicTest, HoursLeftCountWholeHoursOfTheDailyCap) {
     EnterGame();
     for (const auto& [used, left] : {std::pair{3599, 8}, {3600, 7}, {30000, 0}}) {
