@@ -33,8 +33,7 @@ void OracleTeamUI::CreateImp() {
 }
 
 Task<> OracleTeamUI::Challenge() {
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (!teamView || !logic) {
+    if (!teamView) {
         MyLog::LogError("OracleTeamUI create window heros==null");
         co_return;
     }
@@ -44,6 +43,7 @@ Task<> OracleTeamUI::Challenge() {
         co_return;
     }
     const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const int chapter = logic->lastEnterstageID;
     if (chapter != Values::Get().DesignStage && teams && heroes.Count() < teams->GetCanBattleHeroCount()) {
         // Cancel is the choice that goes ahead with the team as it is; OK and a time-out stay in the editor.

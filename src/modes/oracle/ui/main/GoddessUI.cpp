@@ -44,7 +44,7 @@ Task<> GoddessUI::OpenChooseUI() {
 
 void GoddessUI::InvokeEnd() {
     const Ref<GoddessUI> self(this);
-    if (const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>(); logic && logic->goddessUI.Lock() == self)
+    if (const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>(); logic->goddessUI.Lock() == self)
         logic->goddessUI = nullptr;
     if (isFree)
         UIMgr::singleton()->Close(OracleWeaponChooseName);

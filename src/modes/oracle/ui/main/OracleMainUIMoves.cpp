@@ -134,9 +134,9 @@ Task<bool> OracleMainUI::PlayerMoveToMonster(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisMonster);
     co_await FoundEnemy();
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (self->IsDestroyed() || !logic)
+    if (self->IsDestroyed())
         co_return true;
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (roleSimple) {
         SaveAvatarPlace(*logic, *roleSimple->node());
     }
@@ -166,9 +166,9 @@ Task<bool> OracleMainUI::PlayerContinueMoveToMonster(Ref<OracleGrid3D> grid) {
         co_return true;
     if (star)
         co_await PlayFlyStarAni(grid->pos);
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (self->IsDestroyed() || !logic)
+    if (self->IsDestroyed())
         co_return true;
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     co_await PlaySkillItemAni(grid->pos, logic->addSkillItemDic);
     if (self->IsDestroyed())
         co_return true;
@@ -182,9 +182,9 @@ Task<bool> OracleMainUI::PlayerMoveToMysticalPerson(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisMonster);
     co_await FoundEnemy();
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (self->IsDestroyed() || !logic)
+    if (self->IsDestroyed())
         co_return true;
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     if (roleSimple) {
         SaveAvatarPlace(*logic, *roleSimple->node());
     }

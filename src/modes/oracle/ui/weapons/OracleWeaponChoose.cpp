@@ -154,10 +154,10 @@ Task<> OracleWeaponChooseItem::ChooseWeapon() {
 }
 
 Task<> OracleWeaponChooseItem::ReplaceWeapon() {
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<PendingRequest> request = pending;
-    if (!weaponItem || !logic || request->on)
+    if (!weaponItem || request->on)
         co_return;
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     request->on = true;
     const int outgoing = weaponItem->id;
     if (IsFree()) {
@@ -319,9 +319,8 @@ void OracleWeaponUse::InitHeroHead() {
 
 Task<> OracleWeaponUse::ClickHero(Ref<hero_widgets::IHeroHeadCard> card) {
     const Ref<hero::IHero> hero = card ? card->hero() : nullptr;
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<FightDataTemp> run = Run();
-    if (!hero || !logic || !run || pending)
+    if (!hero || !run || pending)
         co_return;
     const Guid guid = hero->guid();
     const List<int>* found = run->magicalWeapon->magicalWeaponDic.Find(guid);
@@ -341,6 +340,7 @@ Task<> OracleWeaponUse::ClickHero(Ref<hero_widgets::IHeroHeadCard> card) {
             replace->Init(guid, weaponId, held[0], held[1], isFree);
         co_return;
     }
+    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     pending = true;
     UIMgr::singleton()->Close(OracleWeaponUseName);
     if (isFree) {
