@@ -27,7 +27,7 @@ constexpr int ZoneFloorText = 2200;
 
 int CurrentLevel() {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    return logic && logic->towerData ? logic->towerData->LevelID : 0;
+    return logic->towerData ? logic->towerData->LevelID : 0;
 }
 
 std::string Written(double hp) {

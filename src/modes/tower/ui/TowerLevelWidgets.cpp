@@ -20,12 +20,12 @@ constexpr const char* FloorDigits = "main_";
 
 int CurrentLevel() {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    return logic && logic->towerData ? logic->towerData->LevelID : 0;
+    return logic->towerData ? logic->towerData->LevelID : 0;
 }
 
 bool RewardWaits(int levelID) {
     const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
-    return logic && logic->towerData && logic->towerData->notReceiveRewardLevels.Contains(levelID);
+    return logic->towerData && logic->towerData->notReceiveRewardLevels.Contains(levelID);
 }
 
 void ShowAt(const List<Ref<Node>>& images, int index, bool shown) {
