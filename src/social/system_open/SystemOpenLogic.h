@@ -23,8 +23,7 @@ public:
     WeekRoundTimeData GetWeekRoundTimeData(int menuID) const override;
 
     void ShowUnOpenMsgTip(int systemID) const override;
-    /// That the system is outside its window if it is, and otherwise how it is unlocked.
-    void ShowWhyClosed(int systemID) const;
+    void ShowWhyClosed(int systemID) const override;
 
 private:
     void OnStart() override;

@@ -66,6 +66,8 @@ public:
     virtual bool GetSystemIsOpen(int systemID) const = 0;
     /// Tells how the system is unlocked.
     virtual void ShowUnOpenMsgTip(int systemID) const = 0;
+    /// That the system is outside its window if it is, and otherwise how it is unlocked.
+    virtual void ShowWhyClosed(int systemID) const = 0;
 };
 
 } // namespace game::system_open

@@ -2,8 +2,10 @@
 
 #include "base/Class.h"
 #include "engine/canvas/CanvasGroup.h"
-#include "social/system_open/SystemOpenLogic.h"
+#include "framework/log/MyLog.h"
+#include "shell/player/Player.h"
 #include "social/system_open/Tables.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
 #include "social/system_open/ui/SystemOpenUIItem.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointParent.h"
@@ -33,18 +35,19 @@ void SystemOpenClient::Describe(Class<SystemOpenClient>& c) {
 }
 
 bool SystemOpenClient::IsOpen() const {
-    const auto systems = FindPlayerLogic<SystemOpenLogic>();
+    const auto systems = FindPlayerLogic<ISystemOpenClinetLogic>();
     return systems && systems->GetIsOpen(systemOpenID);
 }
 
 void SystemOpenClient::OnCreate() {
     canvasGroup = node()->GetOrAdd<CanvasGroup>();
-    if (const auto systems = FindPlayerLogic<SystemOpenLogic>())
+    // Also shown without a player, and then nothing is locked.
+    if (const auto systems = FindPlayerLogic<ISystemOpenClinetLogic>())
         systems->OnSystemOpenEvent.Add<&SystemOpenClient::OnSystemOpen>(this);
 }
 
 void SystemOpenClient::OnStart() {
-    const auto systems = FindPlayerLogic<SystemOpenLogic>();
+    const auto systems = FindPlayerLogic<ISystemOpenClinetLogic>();
     if (systems && !(onlyConditionCheck ? IsOpen() : systems->GetOpenState(systemOpenID)))
         Lock();
 }

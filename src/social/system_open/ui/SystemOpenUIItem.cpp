@@ -1,7 +1,8 @@
 #include "social/system_open/ui/SystemOpenUIItem.h"
 
 #include "base/Class.h"
-#include "social/system_open/SystemOpenLogic.h"
+#include "shell/player/Player.h"
+#include "social/system_open/api/ISystemOpenLogic.h"
 
 namespace game::system_open {
 
@@ -17,8 +18,8 @@ void SystemOpenUIItem::OnStart() {
 }
 
 void SystemOpenUIItem::ShowPrompt() const {
-    const auto systems = FindPlayerLogic<SystemOpenLogic>();
-    if (systems && systems->GetMenuData(id))
+    const auto systems = GetPlayerLogic<ISystemOpenClinetLogic>();
+    if (systems->GetMenuData(id))
         systems->ShowWhyClosed(id);
 }
 
