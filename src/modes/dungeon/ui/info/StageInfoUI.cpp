@@ -27,14 +27,6 @@
 #include "ui/windows/UIMgr.h"
 
 namespace game::dungeon {
-namespace {
-
-template <class T>
-Ref<T> Service() {
-    return FindPlayerLogic<T>();
-}
-
-} // namespace
 
 // The stage's window.
 
@@ -88,7 +80,7 @@ Task<> DiXiaChengLevelMsgUI::ShowReward() {
     if (OffLineRewardRoot) {
         DestroySubTrans(OffLineRewardRoot, true);
         List<Ref<drop::DropData>> drops;
-        const Ref<drop::IDropLogic> dropLogic = Service<drop::IDropLogic>();
+        const Ref<drop::IDropLogic> dropLogic = FindPlayerLogic<drop::IDropLogic>();
         for (const Wellen& wave : row->Wellens)
             if (const Ref<drop::DropData> drop = dropLogic ? dropLogic->GetDrop(wave.normal_drop) : nullptr)
                 drops.Add(drop);
@@ -97,7 +89,7 @@ Task<> DiXiaChengLevelMsgUI::ShowReward() {
     }
     if (BossRewardRoot) {
         DestroySubTrans(BossRewardRoot, true);
-        if (const Ref<reward::IRewardLogic> rewards = Service<reward::IRewardLogic>())
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             for (int id : row->bossShowRewardList)
                 rewards->CreateRootRewardGrid(id, BossRewardRoot);
     }
@@ -178,13 +170,13 @@ void AchievementItemUI::Init(int stage, int boss) {
         SetText(descText, ClientText(wave.achievementDescID, wave.achievementValue));
     if (rewardRoot) {
         const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(wave.achievementRewardID);
-        const Ref<reward::IRewardLogic> grids = Service<reward::IRewardLogic>();
+        const Ref<reward::IRewardLogic> grids = FindPlayerLogic<reward::IRewardLogic>();
         if (rewards && grids)
             for (const Reward& each : rewards->rewards)
                 grids->CreateRewardGrid(each, rewardRoot, true);
     }
     if (headRoot)
-        if (const auto battle = Service<replay::IBattleClientLogic>()) {
+        if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
             bool found = false;
             for (const List<Ref<replay::BattleMsgData>>& group : battle->GetStageMonsters(wave.stage_id, -1)) {
                 for (const Ref<replay::BattleMsgData>& monster : group)
@@ -269,7 +261,7 @@ void DiaXiaChengBossInfoUI::CreateImp(const Value& val) {
     if (val.IsNull())
         return;
     stageID = val.GetOr<int>();
-    if (const auto battle = Service<replay::IBattleClientLogic>()) {
+    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
         monsters = battle->GetStageMonsters(stageID, -1);
         hasMonsters = true;
     }

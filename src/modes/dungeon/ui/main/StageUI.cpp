@@ -34,12 +34,6 @@ std::string Hex(Color color) {
     return Format("{0:X2}{1:X2}{2:X2}", channel(color.r), channel(color.g), channel(color.b));
 }
 
-template <class T>
-Ref<T> FindLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<T>() : nullptr;
-}
-
 } // namespace
 
 void StageUI::Describe(Class<StageUI>& c) {
@@ -88,7 +82,7 @@ void StageUI::ShowStageState() {
 }
 
 void StageUI::ShowLevelLimit(int value) {
-    const auto systems = FindLogic<system_open::ISystemOpenPublicLogic>();
+    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     isLocked = !(value < 1 || (systems && systems->GetOpenState(value)));
     SetActive(Locked, isLocked);
     const Ref<system_open::IMenu_Data> row = systems && value >= 1 ? systems->GetMenuData(value) : nullptr;
@@ -126,7 +120,7 @@ bool StageUI::StageIsOk(int stage) const {
 }
 
 bool StageUI::RiskIsOk(int risk) const {
-    const auto users = FindLogic<profile::IPlayerUserPublicLogic>();
+    const auto users = FindPlayerLogic<profile::IPlayerUserPublicLogic>();
     return users && users->CheckPlayerRisk(risk);
 }
 
