@@ -33,10 +33,6 @@ constexpr int PayRecords = 4402;
 constexpr const char* PayRecordList = "UI/Public/RechargeChildRootUI";
 constexpr const char* RootIcons = "UI/Dynamic/Shop/";
 
-Ref<ShopMgr> Mgr() {
-    return ShopMgr::singleton();
-}
-
 std::optional<int> IdOf(const ITabSimpleBtn& button) {
     if (button.DataSource.IsNull())
         return std::nullopt;
@@ -82,7 +78,7 @@ void UIShop::CreateImp() {
         windowData = New<ShopWindowData>();
         windowData->Default();
     }
-    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<ShopMgr> mgr = ShopMgr::singleton();
     mgr->shopChangeEvent.Add<&UIShop::OnShopChange>(this);
     mgr->shopGroupChangeEvent.Add<&UIShop::OnShopGroupChange>(this);
     mgr->shopRootChangeEvent.Add<&UIShop::OnShopRootChange>(this);
@@ -232,7 +228,7 @@ bool UIShop::RefreshView() {
 
 void UIShop::Close() {
     View::Close();
-    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<ShopMgr> mgr = ShopMgr::singleton();
     mgr->CurrentShopRoot(-1);
     mgr->CurrentShopGroup(-1);
     mgr->CurrentShopID(-1);
@@ -255,7 +251,7 @@ void UIShop::Refresh(int shopId, bool playTween, bool clean) {
 }
 
 void UIShop::CheckRootAvaliable(bool setEntry, bool refreshRoot) {
-    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<ShopMgr> mgr = ShopMgr::singleton();
     int first = -1;
     for (const Ref<UIShopRoot>& root : shopRootList) {
         root->Show(false);
@@ -289,7 +285,7 @@ Ref<UIShopGroup> UIShop::FindGroupByGroup(int groupId) const {
 void UIShop::OnShopRootChange(bool) {
     if (shopGroupToogleGroup)
         shopGroupToogleGroup->SwitchAllOff();
-    const int current = Mgr()->CurrentShopRoot();
+    const int current = ShopMgr::singleton()->CurrentShopRoot();
     for (const Ref<UIShopRoot>& root : List(shopRootList))
         if (root->rootId == current) {
             root->Selected(true);
@@ -302,7 +298,7 @@ void UIShop::OnShopRootChange(bool) {
 void UIShop::OnShopGroupChange(bool) {
     if (shopToogleGroup)
         shopToogleGroup->SwitchAllOff();
-    const int current = Mgr()->CurrentShopGroup();
+    const int current = ShopMgr::singleton()->CurrentShopGroup();
     for (const Ref<UIShopGroup>& group : List(shopGroupList))
         if (group->groupId == current) {
             group->Selected(true);
@@ -313,7 +309,7 @@ void UIShop::OnShopGroupChange(bool) {
 }
 
 void UIShop::OnShopChange(bool playTween) {
-    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<ShopMgr> mgr = ShopMgr::singleton();
     const Ref<shop_table_item> row = shop_table::Find(mgr->CurrentShopID());
     if (!row)
         return;
@@ -329,7 +325,7 @@ void UIShop::OnShopChange(bool playTween) {
             UITween::TextWriter(npcTalk, 1);
         }
         TimeMgr::singleton()->NextFrame(Bind(this, [this] {
-            const int current = Mgr()->CurrentShopRoot();
+            const int current = ShopMgr::singleton()->CurrentShopRoot();
             for (const Ref<UIShopRoot>& root : shopRootList)
                 if (root->RootToggle() && root->RootToggle()->ShopRoot == current && root->CurToggle())
                     GroupTweenPlay(root->CurToggle()->tween);
@@ -349,7 +345,7 @@ Task<> UIShop::GroupTweenPlay(Ref<UINodeBaseTween> tween) {
 }
 
 void UIShop::ResetShopMoney() {
-    const Ref<shop_table_item> row = shop_table::Find(Mgr()->CurrentShopID());
+    const Ref<shop_table_item> row = shop_table::Find(ShopMgr::singleton()->CurrentShopID());
     if (!row)
         return;
     if (!moneyTitle) {
@@ -368,7 +364,7 @@ void UIShop::ResetShopMoney() {
 }
 
 void UIShop::ResetRefreshTime() {
-    const Ref<ShopData> shop = Mgr()->CurrentShop();
+    const Ref<ShopData> shop = ShopMgr::singleton()->CurrentShop();
     if (!shop)
         return;
     game::SetActive(textNextRefreshTime, shop->refreshTimeLeft > 0);
@@ -377,7 +373,7 @@ void UIShop::ResetRefreshTime() {
 }
 
 void UIShop::ResetRefreshCost() {
-    const Ref<shop_table_item> row = shop_table::Find(Mgr()->CurrentShopID());
+    const Ref<shop_table_item> row = shop_table::Find(ShopMgr::singleton()->CurrentShopID());
     if (!row)
         return;
     game::SetActive(objRefresh, row->money_id > 0);
@@ -393,7 +389,7 @@ void UIShop::OnClickRefresh() {
 
 void UIShop::RefreshActivity() {
     game::SetActive(objActivityTime, false);
-    const Ref<UIShopGroup> group = FindGroupByGroup(Mgr()->CurrentShopGroup());
+    const Ref<UIShopGroup> group = FindGroupByGroup(ShopMgr::singleton()->CurrentShopGroup());
     const Ref<shopGroup_table_item> groupRow = group ? shopGroup_table::Find(group->groupId) : nullptr;
     if (!groupRow)
         return;
@@ -415,7 +411,7 @@ void UIShop::RefreshActivity() {
         SetText(tgEnd, ClientText(ActivityEndText, group->activity->endTime.ToString("yyyy/MM/dd HH:mm")));
         RefreshActivityTime();
     }
-    const Ref<ShopData> shop = Mgr()->CurrentShop();
+    const Ref<ShopData> shop = ShopMgr::singleton()->CurrentShop();
     const Ref<shop_table_item> shopRow = shop ? shop_table::Find(shop->shopId) : nullptr;
     const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
     if (!shopRow || shopRow->actid <= 0 || !activities)

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int NewGoodsText = 200203;
 
-Ref<ShopMgr> Mgr() {
-    return ShopMgr::singleton();
-}
-
 /// Fully transparent and not interactive, but still in the layout.
 void Fade(ITabSimpleBtn& button) {
     Ref<CanvasGroup> group = button.node()->Get<CanvasGroup>();
@@ -55,7 +51,7 @@ void UIShopGroup::Show(bool show) {
 }
 
 bool UIShopGroup::CheckToggleVisible(bool setEntry) {
-    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<ShopMgr> mgr = ShopMgr::singleton();
     int first = -1;
     for (const auto& [type, toggle] : mToggles) {
         if (setEntry)
@@ -117,7 +113,7 @@ void UIShopGroup::SerEntry() {
 }
 
 void UIShopGroup::ActiveEntry() {
-    const int current = Mgr()->CurrentShopID();
+    const int current = ShopMgr::singleton()->CurrentShopID();
     curToggle = nullptr;
     for (const auto& [type, toggle] : mToggles)
         if (toggle->ShopID == current)
@@ -136,7 +132,7 @@ void UIShopRoot::Show(bool show) {
 }
 
 bool UIShopRoot::CheckGroupVisible(bool setEntry) {
-    const Ref<ShopMgr> mgr = Mgr();
+    const Ref<ShopMgr> mgr = ShopMgr::singleton();
     int first = -1;
     for (const auto& [id, toggle] : mToggles) {
         const Ref<UIShopGroup> group = toggle->ShopGroup.Lock();
@@ -208,7 +204,7 @@ void UIShopRoot::SerEntry() {
 }
 
 void UIShopRoot::ActiveEntry() {
-    const int current = Mgr()->CurrentShopGroup();
+    const int current = ShopMgr::singleton()->CurrentShopGroup();
     curToggle = mToggles.Get(current);
     if (!curToggle)
         for (const auto& [id, toggle] : mToggles)
@@ -252,7 +248,7 @@ void ShopToggle::Hide() {
 }
 
 void ShopToggle::SetActive(bool active) {
-    mData = Mgr()->GetShopData(ShopID);
+    mData = ShopMgr::singleton()->GetShopData(ShopID);
     if (!mData)
         active = false;
     Show(active);
@@ -279,9 +275,9 @@ void ShopToggle::OnValueChanged(bool on) {
             Init();
             actived = true;
         }
-        const bool changed = Mgr()->CurrentShopID() != ShopID;
+        const bool changed = ShopMgr::singleton()->CurrentShopID() != ShopID;
         if (changed)
-            Mgr()->CurrentShopID(ShopID);
+            ShopMgr::singleton()->CurrentShopID(ShopID);
         if (changed || firstSelection)
             GetPlayerLogic<IShopClientLogic>()->CheckSyncOpen(ShopID);
         EndNew();
@@ -356,7 +352,7 @@ void ShopGroupToggle::OnValueChanged(bool on) {
     game::SetActive(objRoot, on);
     if (on)
         if (const Ref<UIShopGroup> group = ShopGroup.Lock())
-            Mgr()->CurrentShopGroup(group->groupId);
+            ShopMgr::singleton()->CurrentShopGroup(group->groupId);
 }
 
 // ShopRootToggle
@@ -384,7 +380,7 @@ void ShopRootToggle::InActiveToggle() {
 
 void ShopRootToggle::OnToggleChange(bool on) {
     if (on)
-        Mgr()->CurrentShopRoot(ShopRoot);
+        ShopMgr::singleton()->CurrentShopRoot(ShopRoot);
 }
 
 void ShopRootToggle::OnStart() {
