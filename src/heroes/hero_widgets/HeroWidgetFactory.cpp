@@ -43,11 +43,6 @@ Ref<SimpleHeroHeadCard> MakeSimpleHead(const Ref<Node>& parent, const Ref<Resour
     return card;
 }
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
-}
-
 /// A head card of the template, or null after one of the two lines.
 Ref<HeroHeadImgUI> MakeHead(const Ref<Node>& parent, const Ref<ResourceSet>& res, std::string_view path,
                             const char* notMade, const char* noCard) {
@@ -132,7 +127,7 @@ Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeadCard(const Ref<hero::IHero>& her
     data->isPlayerHero = isMine;
     if (isMine)
         data->hero = hero;
-    else if (const Ref<hero::IHeroLogic> heroes = HeroLogic(); heroes && hero)
+    else if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>(); heroes && hero)
         data->hero = heroes->GetTempHero(hero->dbHero());
     card->SetData(data);
     return card;
@@ -176,7 +171,7 @@ Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeroHeadCard_NotOwn(int heroID, cons
         MyLog::LogError("hero_ITEM is null ,res_id={0}", heroID);
         return nullptr;
     }
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::IHero> temp = heroes ? heroes->GetTempHero(heroID) : nullptr;
     if (!temp)
         return nullptr;
@@ -269,7 +264,7 @@ Task<> HeroWidgetFactory::OpenAttributeUpUIAsync(Ref<hero::AttributeUpData> attr
 }
 
 Task<> HeroWidgetFactory::OpenRelationUpUIAsync() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::AttributeUpData> waiting = heroes ? heroes->relationAttributeUpData() : nullptr;
     if (!waiting)
         co_return;
@@ -285,7 +280,7 @@ void HeroWidgetFactory::OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState 
 Task<> HeroWidgetFactory::OpenHeroGrowUpAsync(int heroID, grow_up::HeroGrowUpInfoState state,
                                               hero::HeroGrowUpMenuType menuType, List<int> heroList) {
     const Ref<Player> me = Player::Me();
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         co_return;
     if (heroes->NewHeros().Contains(heroID)) {

@@ -15,11 +15,6 @@ namespace {
 constexpr int PieceCountText = 322;
 constexpr int NoFragments = 638;
 
-Ref<backpack::IBackPackLogic> Bag() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<backpack::IBackPackLogic>() : nullptr;
-}
-
 } // namespace
 
 void HeroCardData::Describe(Class<HeroCardData>& c) {
@@ -79,13 +74,13 @@ void HeroCardItem::InitCard() {
 }
 
 int HeroCardItem::FragmentCount() const {
-    const Ref<backpack::IBackPackLogic> bag = Bag();
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     return bag ? bag->GetItemCount(heroID, backpack::ItemType::Item_Fragment) : 0;
 }
 
 void HeroCardItem::ShowPiece() {
     SetActive(pieceRoot, true);
-    const Ref<backpack::IBackPackLogic> bag = Bag();
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     if (itemGridRoot && bag) {
         item = bag->GeBackPackItem(heroID, FragmentCount(), backpack::ItemType::Item_Fragment);
         if (item && itemGrid) {
@@ -116,7 +111,7 @@ void HeroCardItem::ItemChange(int count) {
 }
 
 void HeroCardItem::OnClickItemGrid() {
-    const Ref<backpack::IBackPackLogic> bag = Bag();
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     if (!item || !bag)
         return;
     if (FragmentCount() > 0)

@@ -33,8 +33,7 @@ void HeroCardSpecail::SetData(const Reward& value) {
 }
 
 Ref<hero::IHero> HeroCardSpecail::hero() const {
-    const Ref<Player> me = Player::Me();
-    const Ref<hero::IHeroLogic> heroes = me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         return nullptr;
     const Ref<hero::DBHero> record = New<hero::DBHero>();

@@ -22,11 +22,6 @@ namespace {
 
 constexpr const char* NewHeroShine = "Ui_NewHeroShine_Ty_01";
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
-}
-
 void LoadQuality(const Ref<Image>& image, const char* prefix, int quality) {
     if (image)
         UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, Format("{0}{1}", prefix, quality));
@@ -66,7 +61,7 @@ void HeroCardUI::OnCreate() {
 }
 
 void HeroCardUI::SetData(Guid id) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     SetData(heroes ? heroes->GetHero(id) : nullptr);
 }
 
@@ -75,7 +70,7 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
         MyLog::LogError("HeroCardUI-InitInfo-Hero为空");
         return;
     }
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     hero = value;
     guid = value->guid();
     const int heroID = value->resID();
@@ -97,7 +92,7 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
 }
 
 void HeroCardUI::ShowNewSign(bool isNew) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     // A recycled cell shows many heroes in turn: it listens once, and only while its hero is new.
     if (isNew && !listensForNew && heroes) {
         heroes->RemoveNewHeroEvent.Add<&HeroCardUI::HideNewSign>(this);
@@ -134,7 +129,7 @@ void HeroCardUI::HideNewSign(int resID) {
         return;
     SetActive(newSign, false);
     if (listensForNew)
-        if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
             heroes->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
     listensForNew = false;
 }
@@ -191,7 +186,7 @@ void HeroCardUI::HeroCardClick() {
 }
 
 void HeroCardUI::ShowHeroGrowUp(hero::HeroGrowUpMenuType menuType, const List<int>& heroList) {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (heroes && hero)
         heroes->OpenHeroGrowUp(hero->resID(), grow_up::HeroGrowUpInfoState::GrowUp, menuType, heroList);
 }

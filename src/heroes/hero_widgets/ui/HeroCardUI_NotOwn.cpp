@@ -24,11 +24,6 @@ namespace game::hero_widgets {
 
 namespace {
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
-}
-
 void LoadQuality(const Ref<Image>& image, const std::string& name) {
     if (image)
         UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, name);
@@ -67,7 +62,7 @@ void HeroCardUI_NotOwn::SetData(const Ref<hero_ITEM>& heroITEM) {
     heroItem = heroITEM;
     heroID = heroITEM->id;
     // The template at its starting values; it joins no list of the player's.
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (heroes) {
         const Ref<hero::DBHero> record = New<hero::DBHero>();
         record->cardId = heroID;
@@ -89,8 +84,7 @@ int HeroCardUI_NotOwn::Job() const {
 }
 
 int HeroCardUI_NotOwn::PieceCount() const {
-    const Ref<Player> me = Player::Me();
-    const Ref<backpack::IBackPackLogic> bag = me ? me->FindPlayerLogic<backpack::IBackPackLogic>() : nullptr;
+    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     return bag ? bag->GetItemCount(heroID, backpack::ItemType::Item_Fragment) : 0;
 }
 
@@ -116,7 +110,7 @@ void HeroCardUI_NotOwn::ShowZhaohuanBtn(bool show) {
 }
 
 void HeroCardUI_NotOwn::ZhaoHuan() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero_ITEM> row = HeroTable::Find(heroID);
     if (!heroes || heroes->FindHeroByResID(heroID) || !row || PieceCount() < row->Synthesis)
         return;

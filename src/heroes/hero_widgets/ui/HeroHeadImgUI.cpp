@@ -30,11 +30,6 @@ namespace {
 
 constexpr const char* LowHpEffectName = "Ui_XueTiaoTiShi_Ty_01";
 
-Ref<hero::IHeroLogic> HeroLogic() {
-    const Ref<Player> me = Player::Me();
-    return me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
-}
-
 Ref<Hero_s_Item> TextRow(int heroID) {
     const Ref<TableMgr> tables = TableMgr::singleton();
     return tables && tables->_Heros ? tables->_Heros->GetItemByID(heroID) : nullptr;
@@ -155,7 +150,7 @@ void HeroHeadImgUI::SetData(const Ref<HeroHeadData>& data) {
     parentImg = node()->Get<Image>();
     SetActive(DiBanJianBianImg, true);
 
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (data->isPlayerHero) {
         const Ref<hero::IHero> mine = heroes ? heroes->GetHero(data->hero->guid()) : nullptr;
         if (!mine) {
@@ -256,7 +251,7 @@ void HeroHeadImgUI::SetData(const Ref<HeroHeadData>& data) {
 }
 
 void HeroHeadImgUI::SetRelationShow() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const int heroID = _hero ? _hero->resID() : 0;
     const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
     if (!relation) {
@@ -377,7 +372,7 @@ void HeroHeadImgUI::HideRelation() {
 }
 
 void HeroHeadImgUI::ShowRwlationSign() {
-    const Ref<hero::IHeroLogic> heroes = HeroLogic();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::HeroRelationData> relation = heroes && _hero ? heroes->GetRelationData(_hero->resID()) : nullptr;
     if (!relation)
         return;
@@ -559,7 +554,7 @@ void HeroHeadImgUI::ChangeHeadNameColor(const std::string& colorName) {
 void HeroHeadImgUI::ShowMpMsg(float mpPrcent, bool isDoTween) {
     SetActive(mpObj, true);
     if (_hero && mpSpliteImg)
-        if (const Ref<hero::IHeroLogic> heroes = HeroLogic())
+        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
             mpSpliteImg->SetMax(heroes->GetHeroMaxMP(_hero->resID()));
     float value = mpPrcent;
     if (mpPrcent > 1.001f) {
@@ -721,7 +716,7 @@ void HeroHeadImgUI::OnPointerClick(const PointerEvent& event) {
         OpenGrowUp(_hero->resID(), HeroGrowUpInfoState::Look, false);
         break;
     case ClickResultType::TempHero: {
-        const Ref<hero::IHeroLogic> heroes = HeroLogic();
+        const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
         const bool owned = heroes && heroes->FindHeroByResID(_hero->resID());
         OpenGrowUp(_hero->resID(), owned ? HeroGrowUpInfoState::Look : HeroGrowUpInfoState::NotOwn, false);
         break;

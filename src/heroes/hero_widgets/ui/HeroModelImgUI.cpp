@@ -132,8 +132,7 @@ void HeroModelImgUI::AddRole(const Ref<hero::IHero>& hero, const Ref<model_ITEM>
         return;
     }
     raw->hittable = false;
-    const Ref<Player> me = Player::Me();
-    if (!me || !me->FindPlayerLogic<replay::IBattleClientLogic>()) {
+    if (!FindPlayerLogic<replay::IBattleClientLogic>()) {
         MyLog::LogError("CreateModel:AddRole: IBattleClientLogic is null");
         return;
     }
@@ -165,10 +164,8 @@ void HeroModelImgUI::OnModelShown() {
 void HeroModelImgUI::showHeroPropity() {
     if (!_hero)
         return;
-    if (const Ref<Player> me = Player::Me())
-        if (const Ref<hero::IHeroLogic> heroes = me->FindPlayerLogic<hero::IHeroLogic>())
-            heroes->OpenHeroGrowUp(_hero->resID(), grow_up::HeroGrowUpInfoState::Look,
-                                   hero::HeroGrowUpMenuType::ZongLan);
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
+        heroes->OpenHeroGrowUp(_hero->resID(), grow_up::HeroGrowUpInfoState::Look, hero::HeroGrowUpMenuType::ZongLan);
 }
 
 void HeroModelImgUI::SetHpHeart(HeroHpHeartState state) {

@@ -19,8 +19,7 @@ void SimpleHeroHeadCard::Describe(Class<SimpleHeroHeadCard>& c) {
 }
 
 void SimpleHeroHeadCard::SetData(int heroID) {
-    const Ref<Player> me = Player::Me();
-    const Ref<hero::IHeroLogic> heroes = me ? me->FindPlayerLogic<hero::IHeroLogic>() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     hero = heroes ? As<hero::IHero>(heroes->GetHeroPublic(heroID)) : nullptr;
     heroItem = HeroTable::Find(heroID);
     Show();
