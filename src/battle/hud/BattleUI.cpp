@@ -48,17 +48,13 @@ constexpr const char* TexiePath = "Effect/texie1_ui";
 constexpr const char* TexiePlaceholder = "fenlier";
 constexpr const char* RoleImgPath = "Texture/RoleImg/";
 
-Ref<replay::IBattleClientLogic> Battle() {
-    return FindPlayerLogic<replay::IBattleClientLogic>();
-}
-
 Ref<replay::IRoundSequencer> Rounds() {
     const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
     return field ? field->sequencer() : nullptr;
 }
 
 bool MainLineOver(int id) {
-    const Ref<replay::IBattleClientLogic> battle = Battle();
+    const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>();
     return battle && battle->GetMainLineOver(id);
 }
 
@@ -68,7 +64,7 @@ bool UnlockedHere(int mainLineId) {
         return false;
     const Ref<replay::IRoundSequencer> rounds = Rounds();
     const int stage = rounds ? rounds->stageID() : 0;
-    return Battle()->GetMainLineStageID(mainLineId) != stage;
+    return GetPlayerLogic<replay::IBattleClientLogic>()->GetMainLineStageID(mainLineId) != stage;
 }
 
 void ShowIf(const Ref<Node>& node, bool shown) {
@@ -140,7 +136,7 @@ void BattleUI::OnCreate() {
     View::OnCreate();
     SetActive(m_content, false);
     SetActive(m_testMsg, false);
-    if (const Ref<replay::IBattleClientLogic> battle = Battle())
+    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->OnHideGMUIEvent.Add<&BattleUI::HideGMUI>(this);
 }
 
@@ -212,7 +208,7 @@ Routine BattleUI::StartSequence() {
     if (!stage)
         co_return;
     if (jumpFlage) {
-        const Ref<replay::IBattleClientLogic> battle = Battle();
+        const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>();
         const int forced = battle ? battle->forceJumpFlage() : replay::JumpByStage;
         if (forced != replay::JumpByStage) {
             if (forced == replay::JumpFree)
@@ -283,7 +279,7 @@ void BattleUI::SetSkipCaption(const std::string& caption) {
 }
 
 bool BattleUI::Privileged() const {
-    const Ref<replay::IBattleClientLogic> battle = Battle();
+    const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>();
     return battle && battle->GetPrivilegeIsJump();
 }
 
@@ -355,7 +351,7 @@ void BattleUI::ShowRound(int round) {
         return;
     ShowIf(m_gameEndBtn, true);
     ShowIf(m_gameOverBtn, false);
-    if (const Ref<replay::IBattleClientLogic> battle = Battle())
+    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->DoUIEndEvent();
     InvokeOperations();
 }
@@ -388,7 +384,7 @@ void BattleUI::ShowGMUI() {
     for (const auto& [hidden, wasActive] : GMUIDatasDic)
         SetActive(hidden, wasActive);
     SetActive(GMShowUIClick, false);
-    if (const Ref<replay::IBattleClientLogic> battle = Battle())
+    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
         battle->ShowGMUIEvent();
 }
 
