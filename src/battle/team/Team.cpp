@@ -15,10 +15,6 @@ namespace {
 
 constexpr int Slots = Values::HerosCountInTeam;
 
-Ref<hero::IHeroLogic> Heroes() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 bool IsSlot(int pos) {
     return pos >= 0 && pos < Slots;
 }
@@ -110,7 +106,7 @@ Team::Team(int teamid, std::string name, const List<Guid>& heros)
 
 List<Ref<hero::IHero>> Team::Heros() {
     List<Ref<hero::IHero>> heros;
-    const Ref<hero::IHeroLogic> heroes = Heroes();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     for (const Guid& guid : HeroArray)
         heros.Add(heroes && !guid.IsEmpty() ? heroes->GetHero(guid) : nullptr);
     return heros;
@@ -152,7 +148,7 @@ int64_t Team::TeamBattleValue() {
 }
 
 bool Team::ContainHero(int heroID) {
-    const Ref<hero::IHeroLogic> heroes = Heroes();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     if (!heroes)
         return false;
     for (const Guid& guid : HeroArray)
@@ -222,7 +218,7 @@ EditTeam::EditTeam(HeroBattleDataExts heros) : exts(std::move(heros)) {
 
 List<Ref<hero::IHero>> EditTeam::Heros() {
     List<Ref<hero::IHero>> heros;
-    const Ref<hero::IHeroLogic> heroes = Heroes();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     for (const Ref<hero::HeroBattleDataExt>& ext : exts)
         heros.Add(ext && ext->dbHero && heroes ? heroes->GetTempHero(ext->dbHero) : nullptr);
     return heros;
@@ -271,7 +267,7 @@ bool EditTeam::AddHero(int boxId, Guid newCardGuid) {
         MyLog::LogError("the team already have the hero:{0}", newCardGuid);
         return false;
     }
-    const Ref<hero::IHeroLogic> heroes = Heroes();
+    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<hero::IHero> hero = heroes ? heroes->GetHero(newCardGuid) : nullptr;
     if (!hero)
         return false;
