@@ -7,10 +7,6 @@
 namespace game::backpack {
 namespace {
 
-Ref<BackPackPublicPlugin> Templates() {
-    return BackPackPublicPlugin::singleton();
-}
-
 /// -1 when the set has no experience.
 int IndexOfExp(const RewardSet& rs) {
     return rs.rewards.FindIndex([](const Reward& entry) {
@@ -21,17 +17,17 @@ int IndexOfExp(const RewardSet& rs) {
 } // namespace
 
 bool BackpackReward::CheckRewardCombined(const Reward& re) const {
-    return !Templates()->IsSingleItem(ItemType{re.subType}, re.id);
+    return !BackPackPublicPlugin::singleton()->IsSingleItem(ItemType{re.subType}, re.id);
 }
 
 void BackpackReward::CheckRewardVaild(const Reward& re, const Verdict& callback) const {
-    const bool valid = Templates()->CheckHaveItem(ItemType{re.subType}, re.id);
+    const bool valid = BackPackPublicPlugin::singleton()->CheckHaveItem(ItemType{re.subType}, re.id);
     Invoke(callback, valid, valid ? "" : Format("物品 itemtype:{0} itemid:{1}不存在", re.subType, re.id));
 }
 
 int BackpackReward::Compare(const Reward& x, const Reward& y) const {
-    const Ref<IITemTemplate> a = Templates()->GetItemTemplate(ItemType{x.subType}, x.id);
-    const Ref<IITemTemplate> b = Templates()->GetItemTemplate(ItemType{y.subType}, y.id);
+    const Ref<IITemTemplate> a = BackPackPublicPlugin::singleton()->GetItemTemplate(ItemType{x.subType}, x.id);
+    const Ref<IITemTemplate> b = BackPackPublicPlugin::singleton()->GetItemTemplate(ItemType{y.subType}, y.id);
     if (!a || !b)
         return 0;
     if (a->I_qlty() != b->I_qlty())
@@ -40,12 +36,12 @@ int BackpackReward::Compare(const Reward& x, const Reward& y) const {
 }
 
 std::string BackpackReward::GetRewardName(const Reward& re) const {
-    const Ref<IITemSTemplate> texts = Templates()->GetItemSTemplate(ItemType{re.subType}, re.id);
+    const Ref<IITemSTemplate> texts = BackPackPublicPlugin::singleton()->GetItemSTemplate(ItemType{re.subType}, re.id);
     return texts ? texts->I_name() : "";
 }
 
 std::optional<Reward> BackpackRewardCreator::TryMake(ItemType itemType, int id, int count) {
-    if (Templates()->CheckHaveItem(itemType, id))
+    if (BackPackPublicPlugin::singleton()->CheckHaveItem(itemType, id))
         return Make(itemType, id, count);
     MyLog::LogError("BackpackReward-Make-{0}-{1} is invalid", itemType, id);
     return {};
@@ -61,7 +57,7 @@ Reward BackpackRewardCreator::Make(const IItem& item) {
 
 void BackpackRewardSetExt::AddItem(RewardSet& rs, ItemType itemtype, int itemid, int count, Guid uuid) {
     const int index = rs.rewards.IndexOf(BackpackRewardCreator::Make(itemtype, itemid, count));
-    if (!Templates()->IsSingleItem(itemtype, itemid) && index >= 0) {
+    if (!BackPackPublicPlugin::singleton()->IsSingleItem(itemtype, itemid) && index >= 0) {
         rs.rewards[index].count += count;
     } else if (std::optional<Reward> made = BackpackRewardCreator::TryMake(itemtype, itemid, count)) {
         made->rewardGuid = uuid;
