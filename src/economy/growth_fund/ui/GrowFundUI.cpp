@@ -12,14 +12,6 @@
 #include "shell/player/Player.h"
 
 namespace game::growth_fund {
-namespace {
-
-Ref<shop::IShopClientLogic> Shops() {
-    return FindPlayerLogic<shop::IShopClientLogic>();
-}
-
-} // namespace
-
 void GrowFundUI::Describe(Class<GrowFundUI>& c) {
     c.Base<ComplexChildWidget>();
     c.Field<&GrowFundUI::ItemRoot>();
@@ -36,7 +28,7 @@ void GrowFundUI::Describe(Class<GrowFundUI>& c) {
 void GrowFundUI::OnStart() {
     ComplexChildWidget::OnStart();
     const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
-    if (const Ref<shop::IShopClientLogic> shops = Shops())
+    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->RefreshShopItemEvent.Add<&GrowFundUI::OnShopBuy>(this);
     ShowItems();
     pic = logic->GetShopItemPic();
@@ -104,7 +96,7 @@ void GrowFundUI::RefreshDaoJiShi() {
 void GrowFundUI::BuyPac() {
     if (!pic || shop::CanBuyCount(*pic) < 1)
         return;
-    if (const Ref<shop::IShopClientLogic> shops = Shops())
+    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->BuyShopItem(pic, 1);
 }
 
