@@ -15,14 +15,6 @@
 #include "ui/widgets/text/TextGroup.h"
 
 namespace game::popup_gift {
-namespace {
-
-Ref<shop::IShopClientLogic> Shops() {
-    return FindPlayerLogic<shop::IShopClientLogic>();
-}
-
-} // namespace
-
 void UIEjectGift::Describe(Class<UIEjectGift>& c) {
     c.Base<View>();
     c.Field<&UIEjectGift::rewardRoot>();
@@ -43,7 +35,7 @@ void UIEjectGift::CreateImp() {
     // The data is read once: a gift handed over while open is not shown.
     if (const Ref<EjectGiftWindowData> data = Data<EjectGiftWindowData>(); data && !data->ejectGifts.IsEmpty())
         Refresh(data->ejectGifts[0]);
-    if (const Ref<shop::IShopClientLogic> shops = Shops()) {
+    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>()) {
         shops->RefreshShopItemEvent.Add<&UIEjectGift::OnShopItem>(this);
         shops->shopItemTimeChangeEvent.Add<&UIEjectGift::OnShopItemTime>(this);
         shops->shopItemRemoveEvent.Add<&UIEjectGift::OnShopItemRemove>(this);
@@ -58,7 +50,7 @@ void UIEjectGift::DestroyImp() {
 
 void UIEjectGift::Refresh(const Ref<EjectGiftData>& data) {
     mData = data;
-    const Ref<shop::IShopClientLogic> shops = Shops();
+    const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>();
     giftPicture = shops && data ? shops->GetShopItemPicture(data->giftUID) : nullptr;
     if (!giftPicture)
         return Close();
@@ -133,7 +125,7 @@ void UIEjectGift::OnClickShop() {
 void UIEjectGift::OnClickBuy() {
     const Ref<EjectGift_item> row = mData ? EjectGift_table::Find(mData->ejectId) : nullptr;
     if (row && row->ClickToBuy()) {
-        if (const Ref<shop::IShopClientLogic> shops = Shops(); shops && giftPicture)
+        if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>(); shops && giftPicture)
             shops->BuyShopItem(giftPicture, 1, false);
         return;
     }
