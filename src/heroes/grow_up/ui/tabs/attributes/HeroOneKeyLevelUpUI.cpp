@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* CellPath = "UI/Hero/HeroOneKeyLevelUpItem";
 
-Ref<backpack::IBackPackLogic> BackPack() {
-    return FindPlayerLogic<backpack::IBackPackLogic>();
-}
-
 } // namespace
 
 void HeroOneKeyLevelUpUI::Describe(Class<HeroOneKeyLevelUpUI>& c) {
@@ -39,7 +35,7 @@ void HeroOneKeyLevelUpUI::SetData(const Ref<hero::IHero>& hero, int maxLv) {
     const int level = hero->dbHero()->dbLevel();
     SetText(curLvTxt, Format("Lv.{0}", level));
     SetText(maxLvTxt, Format("Lv.{0}", maxLv));
-    const Ref<backpack::IBackPackLogic> backpack = BackPack();
+    const Ref<backpack::IBackPackLogic> backpack = FindPlayerLogic<backpack::IBackPackLogic>();
     if (!backpack || !content)
         return;
     for (const auto& [itemID, counts] :
@@ -67,7 +63,7 @@ void HeroOneKeyLevelUpItem::Describe(Class<HeroOneKeyLevelUpItem>& c) {
 
 void HeroOneKeyLevelUpItem::SetData(int itemId, int count, int) {
     SetText(num, Format("X{0}", count));
-    const Ref<backpack::IBackPackLogic> backpack = BackPack();
+    const Ref<backpack::IBackPackLogic> backpack = FindPlayerLogic<backpack::IBackPackLogic>();
     const Ref<backpack::IItem> item = backpack ? backpack->GeBackPackItem(itemId, count, ItemType::Item_Exp) : nullptr;
     if (const Ref<backpack::IItemGrid> grid = item && content ? backpack->CreatGrid(item, content) : nullptr)
         grid->SetCountVisible(false);
