@@ -27,10 +27,6 @@ namespace {
 constexpr const char* RuneTipsPanel = "RuneTipsRoot";
 constexpr const char* SkillTipsPanel = "RuneSkillTipsRoot";
 
-Ref<hero::IHeroLogic> Heroes() {
-    return FindPlayerLogic<hero::IHeroLogic>();
-}
-
 /// The first child of a tips panel, made from `path` when it has none.
 template <class T>
 Ref<T> TipIn(UIItemWidget& owner, const Ref<Node>& panel, const char* path) {
@@ -218,7 +214,7 @@ Routine WeaponDetail::ShowBattleChange() {
     if (now == before)
         co_return;
     heroV = now;
-    if (const Ref<hero::IHeroLogic> heroes = Heroes())
+    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->CreateHeroBattleChange(before, now);
 }
 
