@@ -24,10 +24,6 @@ constexpr const char* CardModelPath = "UI/Hero/HeroCardModel";
 constexpr const char* SectionItemPath = "UI/ChallengeCommon/SectionUIItem";
 constexpr const char* ChapterItemPath = "UI/ChallengeCommon/ChapterUIItem";
 
-Ref<ChallengeCommonPublicPlugin> Browser() {
-    return ChallengeCommonPublicPlugin::singleton();
-}
-
 } // namespace
 
 Task<> ChallengeCommonWindow::PrepareData() {
@@ -100,7 +96,7 @@ void ChallengeCommonUI::Hide() {
 }
 
 void ChallengeCommonUI::CompleteIds() {
-    const Ref<ChallengeCommonPublicPlugin> browser = Browser();
+    const Ref<ChallengeCommonPublicPlugin> browser = ChallengeCommonPublicPlugin::singleton();
     if (const Ref<IChallengeChapter> chapter = browser->GetChapterTemplate(data->fightType, data->chapterID)) {
         data->sectionID = chapter->I_belong_section_id();
         if (const Ref<IChallengeSection> section = browser->GetSectionTemplate(data->fightType, data->sectionID))
@@ -114,7 +110,8 @@ void ChallengeCommonUI::RefreshUI() {
     if (!data)
         return;
     Ref<ChallengeCommonTemplate> found;
-    if (Browser()->GetChallengeCommomTemplate(data->fightType, data->pieceID, data->sectionID, -1, found)) {
+    if (ChallengeCommonPublicPlugin::singleton()->GetChallengeCommomTemplate(data->fightType, data->pieceID,
+                                                                             data->sectionID, -1, found)) {
         InitUI(found);
         return;
     }
@@ -142,7 +139,7 @@ void ChallengeCommonUI::InitUI(const Ref<ChallengeCommonTemplate>& node) {
 }
 
 void ChallengeCommonUI::InitSection(const Ref<ChallengeCommonTemplate>& piece) {
-    const Ref<ChallengeCommonPublicPlugin> browser = Browser();
+    const Ref<ChallengeCommonPublicPlugin> browser = ChallengeCommonPublicPlugin::singleton();
     browser->GetPieceSTemplate(data->fightType, piece->id);
     SetActive(sectionRoot, true);
     SetActive(chapterRoot, false);
@@ -162,7 +159,7 @@ void ChallengeCommonUI::InitSection(const Ref<ChallengeCommonTemplate>& piece) {
 }
 
 void ChallengeCommonUI::InitChapter(const Ref<ChallengeCommonTemplate>& section) {
-    const Ref<ChallengeCommonPublicPlugin> browser = Browser();
+    const Ref<ChallengeCommonPublicPlugin> browser = ChallengeCommonPublicPlugin::singleton();
     if (const Ref<IChallengeSSection> text = browser->GetSectionSTemplate(data->fightType, section->id))
         SetText(SectionNameText, text->I_section_name());
     SetText(SectionNumText, section->IndexStartByOne());
@@ -206,7 +203,7 @@ void ChallengeCommonUI::MovePiece(int step) {
     if (!data || !sectionRoot || !sectionRoot->active())
         return;
     Ref<ChallengeCommonTemplate> stage;
-    Browser()->GetChallengeCommomTemplate(data->fightType, -1, -1, -1, stage);
+    ChallengeCommonPublicPlugin::singleton()->GetChallengeCommomTemplate(data->fightType, -1, -1, -1, stage);
     if (!stage || stage->Children().IsEmpty())
         return;
     const List<Ref<ChallengeCommonTemplate>>& pieces = stage->Children();
