@@ -18,10 +18,6 @@ using challenge::ChallengeCommonTemplate;
 using challenge::eChallengeTab;
 constexpr auto Training = challenge::eChallengeCommonFightType::Training;
 
-Ref<ChallengeCommonPublicPlugin> Browser() {
-    return ChallengeCommonPublicPlugin::singleton();
-}
-
 } // namespace
 
 void TrialFieldLogic::BindPushes(PushTable& pushes) {
@@ -53,7 +49,7 @@ void TrialFieldLogic::OnLogin() {
         for (const auto& [id, progress] : *TrialFiledData)
             if (const Ref<training_chapter_ITEM> row = training_chapter_Table::Find(id))
                 ChallengeChaptersDic.Set(id, New<TrialFieldChapterItemData>(row, progress));
-    const Ref<ChallengeCommonPublicPlugin> browser = Browser();
+    const Ref<ChallengeCommonPublicPlugin> browser = ChallengeCommonPublicPlugin::singleton();
     if (!browser)
         return;
     if (const Ref<training_chapter_Table> chapters = training_chapter_Table::singleton())

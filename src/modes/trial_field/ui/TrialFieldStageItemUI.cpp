@@ -36,10 +36,6 @@ constexpr auto Training = challenge::eChallengeCommonFightType::Training;
 constexpr const char* ChapterFrameName = "ChapterUIItem";
 constexpr const char* ChapterRewardsName = "RewardContent";
 
-Ref<challenge::ChallengeCommonPublicPlugin> Browser() {
-    return challenge::ChallengeCommonPublicPlugin::singleton();
-}
-
 Ref<stage_ITEM> StageRow(int id) {
     return TableMgr::singleton()->_Stage->GetItemByID(id);
 }
@@ -105,7 +101,8 @@ void TrialFieldStageItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplate>
         Ref<challenge::ChallengeCommonTemplate> section;
         if (const Ref<training_section_ITEM> sectionRow = training_section_Table::Find(row->belong_section_id);
             sectionRow &&
-            Browser()->GetChallengeCommomTemplate(Training, sectionRow->belong_piece_id, sectionRow->ID, -1, section) &&
+            challenge::ChallengeCommonPublicPlugin::singleton()->GetChallengeCommomTemplate(
+                Training, sectionRow->belong_piece_id, sectionRow->ID, -1, section) &&
             section)
             SetText(IndexText, ClientText(StagePlace, section->IndexStartByOne(), data->IndexStartByOne()));
         SetText(NameText, stageText->name);
@@ -174,11 +171,12 @@ void TrialFieldStageItemUI::SetQuality() {
 
 void TrialFieldStageItemUI::ShowLockTips(const Ref<challenge::ChallengeCommonTemplate>& data) {
     const Ref<challenge::IChallengeChapter> chapter =
-        data ? Browser()->GetChapterTemplate(Training, data->id) : nullptr;
+        data ? challenge::ChallengeCommonPublicPlugin::singleton()->GetChapterTemplate(Training, data->id) : nullptr;
     if (!chapter)
         return;
     if (const Ref<challenge::IChallengeChapter> before =
-            Browser()->GetChapterTemplate(Training, chapter->I_unlock_chapter_id()))
+            challenge::ChallengeCommonPublicPlugin::singleton()->GetChapterTemplate(Training,
+                                                                                    chapter->I_unlock_chapter_id()))
         if (const Ref<stage_s_ITEM> text = StageText(before->I_stage_ID())) {
             ShowTip(NeedsStageMsg, text->name);
             return;
@@ -190,7 +188,8 @@ void TrialFieldStageItemUI::ShowLockTips(const Ref<challenge::ChallengeCommonTem
 }
 
 void TrialFieldStageItemUI::EnerBattleView() {
-    const Ref<challenge::IChallengeChapter> chapter = Browser()->GetChapterTemplate(Training, chapterID);
+    const Ref<challenge::IChallengeChapter> chapter =
+        challenge::ChallengeCommonPublicPlugin::singleton()->GetChapterTemplate(Training, chapterID);
     if (!chapter)
         return;
     if (isLocked) {
