@@ -30,10 +30,6 @@ constexpr const char* TodayRewardItem = "UI/WheelWar/WheelWarTodayRewardItem";
 constexpr const char* RegularChildRoot = "UI/WheelWar/WheelWarRegularChildRootUI";
 constexpr const char* RegularRewardItem = "UI/WheelWar/WheelWarRegularRewardItemUI";
 
-Ref<reward::IRewardLogic> Rewards() {
-    return FindPlayerLogic<reward::IRewardLogic>();
-}
-
 bool IsSpecial(int heroId) {
     const Ref<WheelWarPublicClientPlugin> plugin = WheelWarPublicClientPlugin::singleton();
     return plugin && plugin->heroSpList.Contains(heroId);
@@ -102,7 +98,7 @@ void WheelWarTodayRewardItem::SetData(const Ref<clrankStarRewardItem>& rewardIte
         return;
     SetActive(rewardRoot, !fetched);
     if (!fetched && rewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = Rewards())
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             for (const Ref<ICountableGrid>& grid : rewards->CreateRootRewardGrid(rewardItem->reward, rewardRoot))
                 if (grid)
                     grid->OnlyShowIcon();
@@ -146,7 +142,7 @@ void WheelWarRegularRewardItemUI::Describe(Class<WheelWarRegularRewardItemUI>& c
 
 void WheelWarRegularRewardItemUI::InitMsg(const std::string& ranking, int rewardID) {
     SetText(rankingTxt, ranking);
-    const Ref<reward::IRewardLogic> rewards = Rewards();
+    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardID);
     if (!rewards || !set || !rewardsRoot)
         return;
