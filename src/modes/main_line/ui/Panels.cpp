@@ -39,10 +39,6 @@ constexpr int FastBattleDoneMsg = 113;
 constexpr int ShopSwitch = 2301;
 constexpr float TipTime = 1.3f;
 
-Ref<reward::IRewardLogic> Rewards() {
-    return FindPlayerLogic<reward::IRewardLogic>();
-}
-
 } // namespace
 
 void MainLineFastBattleRewardUI::Describe(Class<MainLineFastBattleRewardUI>& c) {
@@ -61,7 +57,7 @@ void MainLineFastBattleRewardUI::SetData(const Ref<FetchRewardsBackData>& data) 
         return;
     for (const Ref<Node>& old : List<Ref<Node>>(gridRoot->children()))
         DeleteInstance(old, true);
-    if (const auto rewards = Rewards())
+    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
         rewards->CreateRewardGrids(data->rewards, gridRoot, true);
 }
 
@@ -179,7 +175,7 @@ void BootyUI::Describe(Class<BootyUI>& c) {
 }
 
 void BootyUI::ShowBooty() {
-    if (!Rewards()) {
+    if (!FindPlayerLogic<reward::IRewardLogic>()) {
         MyLog::LogError("OffLineRewardUI-ShowReward-rewardLogic is null");
         return;
     }
@@ -198,7 +194,7 @@ void BootyUI::ShowBooty() {
                 return;
             }
             booty->rewardSet = back->rewards;
-            const auto rewards = Rewards();
+            const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
             if (!rewards || !booty->GridTarget)
                 return;
             for (const Reward& reward : *back->rewards)
@@ -247,7 +243,7 @@ void EarnningsUI::ShowEarning() {
 }
 
 void EarnningsUI::ShowReward(const List<int>& rewards) {
-    const auto logic = Rewards();
+    const auto logic = FindPlayerLogic<reward::IRewardLogic>();
     if (!rewardRoot || !logic)
         return;
     for (const Ref<Node>& old : List<Ref<Node>>(rewardRoot->children()))
