@@ -19,10 +19,6 @@ constexpr int Granted = 0;
 constexpr int Expired = 2;
 constexpr int Refused = 3;
 
-Ref<reward::IRewardLogic> Rewards() {
-    return FindPlayerLogic<reward::IRewardLogic>();
-}
-
 } // namespace
 
 void MailContentUI::Describe(Class<MailContentUI>& c) {
@@ -71,7 +67,7 @@ void MailContentUI::UpdateMsg(const Ref<SendClientMail>& mail) {
     ClearRewards();
     const bool hasRewards = mail->data && mail->data->mRewards && mail->data->mRewards->Count() > 0;
     if (hasRewards && rewardsRoot)
-        if (const Ref<reward::IRewardLogic> rewards = Rewards())
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             for (const Reward& reward : *mail->data->mRewards)
                 if (!rewards->CreateRewardGrid(reward, rewardsRoot, true))
                     MyLog::LogError("MailClient-MailContentUI-UpdateMsg:Grid create Error,rewardID:{0}", reward.id);
@@ -144,7 +140,7 @@ void MailRewardFatchUI::UpdateRewards(const Ref<RewardSet>& rewards) {
         return;
     for (const Ref<Node>& cell : rewardRoot->children())
         DeleteInstance(cell);
-    if (const Ref<reward::IRewardLogic> logic = Rewards())
+    if (const Ref<reward::IRewardLogic> logic = FindPlayerLogic<reward::IRewardLogic>())
         for (const Reward& reward : *rewards)
             logic->CreateRewardGrid(reward, rewardRoot, true);
 }
