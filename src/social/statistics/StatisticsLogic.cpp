@@ -7,18 +7,10 @@
 #include "social/statistics/api/StatisticsPublicPlugin.h"
 
 namespace game::statistics {
-namespace {
-
-Ref<StatisticsPublicPlugin> Conditions() {
-    return StatisticsPublicPlugin::singleton();
-}
-
-} // namespace
-
 void StatisticsLogic::Load() {
     StatisticsEventMgr::singleton()->Clear(); // its values are the previous player's
     for (const auto& [id, saved] : db->allStatistics)
-        if (saved && Conditions()->GetRunningStatisticsActionData(saved->statisticsID))
+        if (saved && StatisticsPublicPlugin::singleton()->GetRunningStatisticsActionData(saved->statisticsID))
             allStatistics.Set(static_cast<int>(id), saved->count);
 }
 
@@ -32,7 +24,8 @@ void StatisticsLogic::ChangeStatisticsData(int statisticsID, int64_t count) {
 }
 
 bool StatisticsLogic::CheckFinish(int con_id) const {
-    const Ref<ConditionActionData> condition = Conditions()->GetRunningConditionActionData(con_id);
+    const Ref<ConditionActionData> condition =
+        StatisticsPublicPlugin::singleton()->GetRunningConditionActionData(con_id);
     if (!condition)
         return false;
     const std::optional<int64_t> value = ValueOf(*condition);
@@ -40,12 +33,14 @@ bool StatisticsLogic::CheckFinish(int con_id) const {
 }
 
 int64_t StatisticsLogic::GetStatisticsData(int con_id) const {
-    const Ref<ConditionActionData> condition = Conditions()->GetRunningConditionActionData(con_id);
+    const Ref<ConditionActionData> condition =
+        StatisticsPublicPlugin::singleton()->GetRunningConditionActionData(con_id);
     return condition ? ValueOf(*condition).value_or(0) : 0;
 }
 
 std::optional<int64_t> StatisticsLogic::ValueOf(const ConditionActionData& condition) const {
-    if (const Ref<ConditionKind> kind = Conditions()->FindKind(condition.t_conditionType); kind->IsLive())
+    if (const Ref<ConditionKind> kind = StatisticsPublicPlugin::singleton()->FindKind(condition.t_conditionType);
+        kind->IsLive())
         return kind->GetData(condition, *ply());
     if (const int64_t* count = allStatistics.Find(condition.statisticsID))
         return *count;
@@ -54,7 +49,8 @@ std::optional<int64_t> StatisticsLogic::ValueOf(const ConditionActionData& condi
 
 void StatisticsLogic::Report(const std::type_info& kindClass,
                              const std::function<bool(const ConditionActionData&)>& accepts, int64_t count) {
-    for (const Ref<ConditionActionData>& counter : Conditions()->GetRunningStatisticsTemplates(kindClass))
+    for (const Ref<ConditionActionData>& counter :
+         StatisticsPublicPlugin::singleton()->GetRunningStatisticsTemplates(kindClass))
         if (Values::Get().CheckIsClientConditionType(counter->t_conditionType) && accepts(*counter))
             SendR(IStatisticsServer::AddStatisticsData, counter->statisticsID, count);
 }
