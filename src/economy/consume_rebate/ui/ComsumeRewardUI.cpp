@@ -52,10 +52,4 @@ void ComsumeRewardUI::RefreshActivity() {
     RefreshStatus();
 }
 
-void ComsumeRewardUI::OnDestroy() {
-    ActivityComplexChildWidget::OnDestroy();
-    if (const auto logic = FindPlayerLogic<IConumeRewardLogic>())
-        logic->OnConsumRewardRefreshEvent.Remove<&ComsumeRewardUI::RefreshStatus>(this);
-}
-
 } // namespace game::consume_rebate

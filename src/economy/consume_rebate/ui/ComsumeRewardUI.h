@@ -33,7 +33,6 @@ public:
 private:
     void Refresh();
     void RefreshActivity() override;
-    void OnDestroy() override;
 };
 
 } // namespace game::consume_rebate
