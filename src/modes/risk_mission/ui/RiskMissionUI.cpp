@@ -58,10 +58,4 @@ void RiskMissionUI::RefreshActivity() {
     RefreshStatus();
 }
 
-void RiskMissionUI::OnDestroy() {
-    ActivityComplexChildWidget::OnDestroy();
-    if (const auto logic = FindPlayerLogic<IRiskMissionClientLogic>())
-        logic->OnRiskMissionRefreshEvent.Remove<&RiskMissionUI::RefreshStatus>(this);
-}
-
 } // namespace game::risk_mission

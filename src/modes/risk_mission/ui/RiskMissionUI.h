@@ -33,7 +33,6 @@ public:
 private:
     void Build();
     void RefreshActivity() override;
-    void OnDestroy() override;
 };
 
 } // namespace game::risk_mission
