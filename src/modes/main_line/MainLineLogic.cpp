@@ -417,7 +417,7 @@ void MainLineLogic::AddBattleOverHandlers() {
 }
 
 void MainLineLogic::FightOver() {
-    FindPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(currentFightData, fightDrops);
+    GetPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(currentFightData, fightDrops);
     fightDrops = nullptr;
 }
 
