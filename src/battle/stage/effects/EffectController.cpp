@@ -25,10 +25,6 @@ constexpr float FadeSeconds = 0.1f;
 /// The colours a fade takes the alpha of.
 constexpr const char* FadedColors[] = {"_MainColor", "_Color", "_Color_01", "_Color_02", "_TintColor"};
 
-Ref<EffectManager> Manager() {
-    return EffectManager::singleton();
-}
-
 /// Sets each faded colour of each renderer's own material to what `change` makes of it; the first call gives the
 /// renderer its own material.
 template <class Change>
@@ -50,7 +46,7 @@ void EffectController::Describe(Class<EffectController>& c) {
 }
 
 Ref<Node> EffectController::Root() {
-    const Ref<EffectManager> manager = Manager();
+    const Ref<EffectManager> manager = EffectManager::singleton();
     return manager ? manager->effectRoot : nullptr;
 }
 
@@ -109,7 +105,7 @@ void EffectController::Show() {
     timeCounter = time;
     if (trail)
         trail->node()->SetActive(true);
-    if (const Ref<EffectManager> manager = Manager(); manager && manager->pause())
+    if (const Ref<EffectManager> manager = EffectManager::singleton(); manager && manager->pause())
         Pause();
 }
 
@@ -252,7 +248,7 @@ void EffectController::NowDestory() {
     fadeElapsed = -1;
     if (inPool)
         return;
-    if (const Ref<EffectManager> manager = Manager(); reusable && manager && manager->Keep(Ref(this)))
+    if (const Ref<EffectManager> manager = EffectManager::singleton(); reusable && manager && manager->Keep(Ref(this)))
         return;
     node()->Destroy();
 }
@@ -331,7 +327,7 @@ void EffectController::DestoryConnect(Ref<Node> t) {
     // The watch may be one of a node that this effect was bound to before it came back from the pool.
     if (inPool || t != bindPosTrans)
         return;
-    if (const Ref<EffectManager> manager = Manager())
+    if (const Ref<EffectManager> manager = EffectManager::singleton())
         manager->Destroy(Ref<EffectController>(this));
 }
 
@@ -359,7 +355,7 @@ void EffectController::OnUpdate() {
         return;
     timeCounter -= GameTime::delta();
     if (timeCounter <= 0 && IsAutoDestroy) {
-        if (const Ref<EffectManager> manager = Manager())
+        if (const Ref<EffectManager> manager = EffectManager::singleton())
             manager->Destroy(Ref<EffectController>(this));
         else
             NowDestory();
@@ -390,7 +386,7 @@ void EffectController::OnUpdate() {
         node()->SetLocalPosition(base + Vector3(0, role->GetHeight() * 0.5f, 0));
         node()->SetLocalScale({2 * role->GetRadius(), role->GetHeight(), 2 * role->GetRadius()});
         if (role->actionName == battle::FightConst::DEAD)
-            if (const Ref<EffectManager> manager = Manager())
+            if (const Ref<EffectManager> manager = EffectManager::singleton())
                 manager->Destroy(Ref<EffectController>(this));
     }
 }
