@@ -179,9 +179,16 @@ TEST_F(DrawingTest, FacesAreLeftOutPerDrawAndAMirroringCameraSwapsWhich) {
 
 TEST_F(DrawingTest, TheToonLookCutsTheLightIntoTwoTones) {
     const std::string quad = "vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' triangles='0 1 2 0 2 3' ";
-    Assets::Get().AddFile("Sunny.xml", "<Mesh " + quad + "normals='-0.36 0.8 -0.48'/>");
-    Assets::Get().AddFile("Dim.xml", "<Mesh " + quad + "normals='0 0 1'/>");
-    Assets::Get().AddFile("Shady.xml", "<Mesh " + quad + "normals='0.36 -0.8 0.48'/>");
+    const auto facing = [&](const std::string& normal) {
+        return "<Mesh " + quad + "normals='" + normal + ";" + normal + ";" + normal + ";" + normal + "'/>";
+    };
+    Assets::Get().AddFile("Sunny.xml", facing("-0.36 0.8 -0.48"));
+    Assets::Get().AddFile("Dim.xml", facing("0 0 1"));
+    Assets::Get().AddFile("Shady.xml", facing("0.36 -0.8 0.48"));
+    // Lit on the left, in shade on the right: the tones part in the middle of each triangle.
+    Assets::Get().AddFile("Turning.xml", "<Mesh " + quad +
+                                             "normals='-0.36 0.8 -0.48; -0.36 0.8 -0.48; 0.36 -0.8 0.48; "
+                                             "0.36 -0.8 0.48'/>");
     Assets::Get().AddFile("Two.mat", "<Material shader='Toon' _Color='#fff' _SColor='#00f' _HColor='#f00'/>");
     Assets::Get().AddFile("Low.mat", "<Material shader='Toon' _Color='#fff' _SColor='#00f' _HColor='#f00' "
                                      "_RampThreshold='0.2'/>");
@@ -191,12 +198,15 @@ TEST_F(DrawingTest, TheToonLookCutsTheLightIntoTwoTones) {
         <Node pos='0 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Shady' material='Two'/></Node>
         <Node pos='200 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Dim' material='Two'/></Node>
         <Node pos='200 200 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Dim' material='Low'/></Node>
+        <Node pos='-200 200 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Turning' material='Two'/></Node>
     </Node>)");
     Draw();
     EXPECT_THAT(At(-200, 0), Shows("#f00"));
     EXPECT_THAT(At(0, 0), Shows("#00f"));
     EXPECT_THAT(At(200, 0), Shows("#00f"));   // a little light falls short of the threshold
     EXPECT_THAT(At(200, 200), Shows("#f00")); // and clears a lower one
+    EXPECT_THAT(At(-245, 200), Shows("#f00"));
+    EXPECT_THAT(At(-155, 200), Shows("#00f"));
 }
 
 TEST_F(DrawingTest, WhatWritesDepthLeavesOutOnlyItsClearPixels) {

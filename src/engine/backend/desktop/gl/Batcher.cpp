@@ -259,9 +259,10 @@ void Batcher::Apply(const DrawState& state, int bonesAVertex, bool givesWay) {
     const bool draws = state.step == DrawStep::Draw;
     const bool cutsNothing = draws && ((state.white && state.solid && KeepsAlpha(state.look)) || state.opaque);
     const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
+    const bool toned = state.tonedByVertex && bonesAVertex >= 0;
     current = &programs
-                   .try_emplace({state.look, cutOut, state.white, bonesAVertex}, state.look, cutOut, state.white,
-                                bonesAVertex)
+                   .try_emplace({state.look, cutOut, state.white, bonesAVertex, toned}, state.look, cutOut, state.white,
+                                bonesAVertex, toned)
                    .first->second;
     current->Use(state.material);
 

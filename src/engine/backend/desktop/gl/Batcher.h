@@ -62,6 +62,8 @@ struct DrawState {
     bool opaque = false;
     GLuint maskTexture = 0;
     bool repeat = false;
+    /// Of a toon mesh whose triangles are each lit the same all over: its vertices take the tones.
+    bool tonedByVertex = false;
     Depth depth = Depth::Ignore;
     FaceCull cull = FaceCull::Off;
     DrawStep step = DrawStep::Draw;
@@ -128,7 +130,7 @@ private:
 
     std::vector<std::pair<MeshPiece, size_t>> pieces; // and where their pulls begin in:
     std::vector<Matrix> pulls;
-    std::map<std::tuple<Look, bool, bool, int>, Program> programs;
+    std::map<std::tuple<Look, bool, bool, int, bool>, Program> programs;
     const Program* current = nullptr;
     VertexArray layout;
     Buffer vertexBuffer;

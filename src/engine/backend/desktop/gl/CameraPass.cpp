@@ -194,6 +194,7 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
                     .material = finish.look == Look::Plain ? nullptr : material,
                     .texture = region.texture,
                     .repeat = texture && leavesPicture && (texture->repeats || finish.uvOffset != Vector2::Zero),
+                    .tonedByVertex = finish.look == Look::Toon && mesh.flatFaces,
                     .depth = finish.blend == Blend::Opaque ? Depth::Write : Depth::Test,
                     .cull = Culled(pose.cull)};
     if (finish.look == Look::Masked)

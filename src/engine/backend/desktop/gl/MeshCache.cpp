@@ -139,6 +139,14 @@ void MeshCache::Upload(const Mesh& mesh, DeviceMesh& device) {
         if (const int* corners = &mesh.triangles[i]; std::all_of(corners, corners + 3, exists))
             indices.insert(indices.end(), corners, corners + 3);
     device.indexCount = static_cast<GLsizei>(indices.size());
+    const auto alike = [&](uint32_t a, uint32_t b) {
+        const MeshVertex& one = vertices[a];
+        const MeshVertex& other = vertices[b];
+        return one.normal == other.normal && one.bones == other.bones && one.weights == other.weights;
+    };
+    device.flatFaces = true;
+    for (size_t i = 0; i + 2 < indices.size() && device.flatFaces; i += 3)
+        device.flatFaces = alike(indices[i], indices[i + 1]) && alike(indices[i], indices[i + 2]);
 
     glBindVertexArray(device.layout);
     glBindBuffer(GL_ARRAY_BUFFER, device.vertices);

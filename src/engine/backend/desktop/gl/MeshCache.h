@@ -40,6 +40,9 @@ struct DeviceMesh {
     std::vector<Box> byBone;
     /// Of the texture coordinates.
     Vector2 uvLeast, uvMost;
+    /// Each triangle's corners have one normal and follow the same bones alike, so however it is posed a triangle is
+    /// lit the same all over.
+    bool flatFaces = false;
 
     /// Holds every vertex where `pulls` puts it, as the vertex shader does.
     Box Bounds(const Matrix& toWorld, std::span<const Matrix> pulls) const;

@@ -26,7 +26,8 @@ void main() {
 
 // A mesh kept on the device: skinned by up to four bones, placed, lit by the sun and coloured as the processor would
 // have done it. With `hullWidth` above zero it is the mesh's outline hull instead, pushed out along the normals in one
-// colour.
+// colour. A toon mesh whose triangles are each lit the same all over takes its two tones here: the tone found at a
+// triangle's corners is the one that each of its pixels would find.
 constexpr const char* MeshVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec4 inNormal;
@@ -42,6 +43,9 @@ uniform vec4 region;    // of the picture in its surface: corner, then size
 uniform vec4 meshFlags; // light on every vertex, light in the colour, opaque, additive
 uniform vec4 hullColor; // premultiplied
 uniform float hullWidth;
+#if TOON
+uniform vec4 _RampThreshold, _RampSmooth, _SColor, _HColor;
+#endif
 out vec2 uv;
 out float height;
 out vec4 color;
@@ -74,6 +78,11 @@ void main() {
         c *= tint;
         float alpha = meshFlags.z > 0.0 ? 1.0 : clamp(c.a, 0.0, 1.0);
         color = clamp(vec4(c.rgb * alpha, meshFlags.w > 0.0 ? 0.0 : alpha), 0.0, 1.0);
+#if TOON
+        float edge = max(_RampSmooth.x, 0.01) * 0.5;
+        float tone = smoothstep(_RampThreshold.x - edge, _RampThreshold.x + edge, light);
+        color.rgb *= mix(_SColor.rgb, _HColor.rgb, tone);
+#endif
     }
     gl_Position = worldToClip * vec4(position, 1.0);
     uv = region.xy + (inUv * uvPlace.xy + uvPlace.zw) * region.zw;
@@ -186,16 +195,20 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 } // namespace
 
-Program::Program(Look look, bool cutOut, bool white, int bonesAVertex) : program(glCreateProgram()) {
+Program::Program(Look look, bool cutOut, bool white, int bonesAVertex, bool tonedByVertex)
+    : program(glCreateProgram()) {
     const bool mesh = bonesAVertex >= 0;
+    // Such a mesh has its tones in its colour, and its pixels are shaded plainly.
+    const bool toneInVertex = mesh && tonedByVertex && look == Look::Toon;
     std::string meshSource = MeshVertexSource;
     meshSource.insert(meshSource.find('\n') + 1, "#define BONES " +
                                                      std::to_string(bonesAVertex == 0 ? 1 : DeviceBones + 1) +
-                                                     "\n#define BONES_A_VERTEX " + std::to_string(bonesAVertex) + "\n");
+                                                     "\n#define BONES_A_VERTEX " + std::to_string(bonesAVertex) +
+                                                     "\n#define TOON " + (toneInVertex ? "1" : "0") + "\n");
     Attach(program, GL_VERTEX_SHADER, mesh ? meshSource : VertexSource);
     Attach(program, GL_FRAGMENT_SHADER,
-           std::string(FragmentHead) + (white ? WhitePicture : ReadPicture) + LookSource(look) +
-               "\nvoid main() { result = Shade(); " +
+           std::string(FragmentHead) + (white ? WhitePicture : ReadPicture) +
+               LookSource(toneInVertex ? Look::Plain : look) + "\nvoid main() { result = Shade(); " +
                (cutOut ? "if (result.a < " + std::to_string(CutOutAlpha) + ") discard; }" : "}"));
     glLinkProgram(program);
 
