@@ -98,9 +98,4 @@ void ActivityTabView::ShowActivity(Guid activityGuid) {
         }
 }
 
-void ActivityTabView::OnDestroy() {
-    ComplexView::OnDestroy();
-    IActivityClientLogic::onActivityGridChangeEvent().Remove<&ActivityTabView::OnActivityChange>(this);
-}
-
 } // namespace game::activity

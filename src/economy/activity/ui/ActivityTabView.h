@@ -43,7 +43,6 @@ protected:
 
     /// Builds the tabs from what `tabsOf` gives; `then` runs once they exist, before the bar's own selection.
     void InitTabs(std::function<List<TabData>()> tabsOf, Action<> then = {});
-    void OnDestroy() override;
 
     List<Ref<ActivityGrid>> grids;
     Ref<Node> centerObj;

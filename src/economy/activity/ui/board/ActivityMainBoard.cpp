@@ -22,27 +22,12 @@ void ActivityMainBoard::OnStart() {
     UIItemWidget::OnStart();
     activityGrids.Clear();
     RefreshMainGrid();
-    const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    openLogic = unlocks;
-    if (unlocks)
+    if (const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
         unlocks->OnSystemOpenEvent.Add<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
     GetPlayerLogic<IActivityPublicLogic>()->onActivityChangeEvent.Add<&ActivityMainBoard::OnActivityStateChange>(this);
     const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     logic->onActivityChangeStateEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
     logic->onActivityUpdateDataEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
-}
-
-void ActivityMainBoard::OnDestroy() {
-    UIItemWidget::OnDestroy();
-    if (const auto unlocks = openLogic.Lock())
-        unlocks->OnSystemOpenEvent.Remove<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
-    // The board may go with the player.
-    if (const auto changes = FindPlayerLogic<IActivityPublicLogic>())
-        changes->onActivityChangeEvent.Remove<&ActivityMainBoard::OnActivityStateChange>(this);
-    if (const auto logic = FindPlayerLogic<IActivityClientLogic>()) {
-        logic->onActivityChangeStateEvent.Remove<&ActivityMainBoard::OnActivityChange>(this);
-        logic->onActivityUpdateDataEvent.Remove<&ActivityMainBoard::OnActivityChange>(this);
-    }
 }
 
 void ActivityMainBoard::RefreshMainGrid() {

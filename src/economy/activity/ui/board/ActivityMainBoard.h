@@ -13,10 +13,6 @@ class MoveEventNode;
 class PageList;
 } // namespace game
 
-namespace game::system_open {
-class ISystemOpenPublicLogic;
-}
-
 namespace game::activity {
 
 class ActivityMainGrid;
@@ -40,13 +36,11 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
     /// Whether the activity gets a banner, by its row.
     bool ShowsBanner(const BaseActivity& activity) const;
     void AddBanner(const Ref<BaseActivity>& activity);
 
     List<Ref<ActivityMainGrid>> activityGrids;
-    Weak<system_open::ISystemOpenPublicLogic> openLogic;
 };
 
 } // namespace game::activity

@@ -17,13 +17,6 @@ void ActivityStageButtonItemUI::OnCreate() {
         this);
 }
 
-void ActivityStageButtonItemUI::OnDestroy() {
-    UIItemWidget::OnDestroy();
-    // The button may go with the player.
-    if (const auto logic = FindPlayerLogic<IActivityPublicLogic>())
-        logic->onActivityChangeEvent.Remove<&ActivityStageButtonItemUI::OnActivityChangeFunc>(this);
-}
-
 void ActivityStageButtonItemUI::ResetButtonShowState() {
     node()->SetActive(!GetPlayerLogic<IActivityClientLogic>()->GetAllShowInMainSceneActivities().IsEmpty());
 }

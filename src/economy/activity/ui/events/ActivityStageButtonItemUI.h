@@ -16,7 +16,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
 };
 
 } // namespace game::activity
