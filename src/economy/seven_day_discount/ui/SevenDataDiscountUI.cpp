@@ -27,14 +27,6 @@ constexpr int FetchedText = 3379;
 constexpr int FreeText = 3388;
 constexpr int LastIndex = 6;
 
-Ref<shop::IShopClientLogic> Shops() {
-    return FindPlayerLogic<shop::IShopClientLogic>();
-}
-
-Ref<reward::IRewardLogic> Rewards() {
-    return FindPlayerLogic<reward::IRewardLogic>();
-}
-
 } // namespace
 
 void SevenDataDiscountUI::Describe(Class<SevenDataDiscountUI>& c) {
@@ -65,7 +57,7 @@ void SevenDataDiscountUI::OnCreate() {
     for (const Ref<SevenDateDiscountIconUI>& icon : iconUIs)
         if (icon)
             icon->Init(false);
-    if (const Ref<shop::IShopClientLogic> shops = Shops())
+    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->RefreshShopItemEvent.Add<&SevenDataDiscountUI::OnShopBuy>(this);
 }
 
@@ -74,7 +66,7 @@ void SevenDataDiscountUI::OnStart() {
     const Ref<ISevenDateDiscountLogic> logic = GetPlayerLogic<ISevenDateDiscountLogic>();
     SetActive(FetchFinalRewardSign, logic->data()->IsAlreadyFetchFinaleward);
     if (FinalRewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = Rewards())
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
             if (const Ref<RewardSet> final = rewards->GetRewardSet(List<int>{Values::Get().FinalRewardID}))
                 rewards->CreateRewardGrids(final, FinalRewardRoot, true);
     InitNormalMsg();
@@ -164,7 +156,7 @@ void SevenDataDiscountUI::ShowPack(const shop::ShopItem& item, const std::string
         SetTxt(priceTxt, price > Decimal(0) ? price.ToString() : ClientText(FreeText));
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        if (const Ref<reward::IRewardLogic> rewards = Rewards(); rewards && item.rewards)
+        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>(); rewards && item.rewards)
             rewards->CreateRewardGrids(item.rewards, rewardRoot, true);
     }
     if (discountPackImg)
@@ -210,7 +202,7 @@ void SevenDataDiscountUI::OnFinalRewardFetched(ISevenDateDiscountLogic& logic) {
     logic.data()->IsAlreadyFetchFinaleward = true;
     logic.canFetchFinalReward = 0;
     SetActive(FetchFinalRewardSign, true);
-    if (const Ref<reward::IRewardLogic> rewards = Rewards())
+    if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
         if (const Ref<RewardSet> final = rewards->GetRewardSet(List<int>{Values::Get().FinalRewardID}))
             rewards->ShowRewardList(final, eRewardDisplayType::Common);
     InitNormalMsg();
