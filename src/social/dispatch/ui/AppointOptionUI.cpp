@@ -37,10 +37,6 @@ constexpr const char* BelowColor = "#ff6666";
 constexpr const char* AboveColor = "#4fffc3";
 constexpr const char* AwayCardPath = "UI/AppointMission/CantAppointHeroHeadCard";
 
-Ref<reward::IRewardLogic> Rewards() {
-    return FindPlayerLogic<reward::IRewardLogic>();
-}
-
 } // namespace
 
 void CantAppointHeroHeadCard::Describe(Class<CantAppointHeroHeadCard>& c) {
@@ -114,7 +110,7 @@ void AppointOptionUI::InitInfo(const Ref<AppointMissionItemUI>& item) {
     if (quest && level) {
         speciaHeros = logic->GetAllSortedHeroList(logic->allHeros, mission->db->request);
         cantAppointSpeciaHeros = logic->GetAllSortedHeroList(logic->useHeros, mission->db->request);
-        const Ref<reward::IRewardLogic> rewards = Rewards();
+        const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
         const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area) {
             SetActive(area, rewardId >= 1);
             if (rewardId < 1)
