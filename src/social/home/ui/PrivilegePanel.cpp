@@ -19,10 +19,6 @@ using privilege::PrivilegeState;
 constexpr const char* RowPath = "UI/Privilege/privilegeItem";
 constexpr int NeverOwnedText = 133, OverText = 134, RenewText = 135, BuyText = 136;
 
-Ref<shop::ShopPublicPlugin> Shops() {
-    return shop::ShopPublicPlugin::singleton();
-}
-
 } // namespace
 
 void PrivilegeMsgUI::Describe(Class<PrivilegeMsgUI>& c) {
@@ -80,7 +76,10 @@ void PrivilegeItemAtMainUI::SetData(const privilege::PrivilegeRes& privilegeres)
             if (const Ref<privilege::IPrivilegeGrid> grid =
                     privileges->CreatGrid(priRes.privilegeID, PrivilegeGridRoot))
                 grid->clickAction.Add(this, [this] { ShowPrivilgeTip(); });
-    shopTemplate = Shops() ? Shops()->GetShopSTemplate(shop::Shop_Enum::privilege, priRes.privilegeID) : nullptr;
+    shopTemplate =
+        shop::ShopPublicPlugin::singleton()
+            ? shop::ShopPublicPlugin::singleton()->GetShopSTemplate(shop::Shop_Enum::privilege, priRes.privilegeID)
+            : nullptr;
     if (!shopTemplate) {
         MyLog::LogError("shopTemplate is null,privilege,id:{0}", priRes.privilegeID);
     } else {
@@ -110,7 +109,9 @@ void PrivilegeItemAtMainUI::HandlePrivilegeState(PrivilegeState state) {
 
 void PrivilegeItemAtMainUI::BuyPrivilege() {
     const Ref<shop::IShopTemplate> row =
-        Shops() ? Shops()->GetShopTemplate(shop::Shop_Enum::privilege, priRes.privilegeID) : nullptr;
+        shop::ShopPublicPlugin::singleton()
+            ? shop::ShopPublicPlugin::singleton()->GetShopTemplate(shop::Shop_Enum::privilege, priRes.privilegeID)
+            : nullptr;
     const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
     if (!row || !shops)
         return;
