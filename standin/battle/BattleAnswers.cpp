@@ -27,6 +27,16 @@
 namespace game::standin {
 namespace {
 
+/// What the fetters ask of a hero: its template and the skills of its card.
+battle::TeamHeroData CompositionOf(const hero::DBHero& record) {
+    battle::TeamHeroData data;
+    data.heroID = record.cardId;
+    for (const auto& [skill, level] : hero::CardSkills(record.cardId, record.starLevel))
+        if (level > 0)
+            data.passiveSkillIDs.Add(skill);
+    return data;
+}
+
 using battle::ProType;
 
 constexpr const char* RecordsFolder = "standin/battle/records";
@@ -149,6 +159,9 @@ FighterSetup BattleAnswers::Fighter(const hero::HeroBattleDataExt& hero, int slo
 PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {
     PlayerTeam team;
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
+    List<battle::TeamHeroData> composition;
+    for (int place = 0; place < Places; ++place)
+        composition.Add({});
     for (int place = 0; place < std::min(places.Count(), Places); ++place) {
         if (places[place] == Guid{})
             continue;
@@ -159,9 +172,21 @@ PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {
             return team;
         }
         team.fighters.Add(Fighter(**owned, place + 1));
+        composition[place] = CompositionOf(*(*owned)->dbhero);
     }
     if (team.fighters.IsEmpty())
         team.refusal = TeamRefusal::NoHero;
+    // A hero in a back place fights with the fetter skills that the team around it gives, at level 1, as the client's
+    // team counts them in its battle value.
+    List<int> fetterSkills;
+    for (const int skill : server.Table("Fetters").ids())
+        fetterSkills.Add(skill);
+    const List<Ref<battle::TeamSkillData>> granted =
+        battle::BattlePublic::GetTeamFetterSkillDatas(composition, fetterSkills);
+    for (FighterSetup& fighter : team.fighters)
+        if (granted.HasIndex(fighter.slot - 1) && granted[fighter.slot - 1])
+            for (const int skill : granted[fighter.slot - 1]->skillIDs)
+                fighter.passiveSkills.Set(skill, 1);
     return team;
 }
 

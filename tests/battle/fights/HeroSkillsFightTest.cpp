@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/tables/ISkillMsg.h"
+#include "battle/team/Tables.h"
 #include "engine/canvas/text/Label.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/Windows.h"
@@ -68,12 +69,21 @@ protected:
         StepSeconds(1);
         return shown;
     }
-    /// The hero fought with the skills that the client gives it, which its window listed before the fight.
+    /// The hero fought with the skills that the client gives it, which its window listed before the fight, and in a
+    /// back place with the fetter skills of its team at level 1.
     static void ExpectFoughtWithItsSkills(const battle::PlaceFightData& record, int heroId, const std::string& listed) {
         SCOPED_TRACE("hero " + std::to_string(heroId));
         const Dict<int, int>& fought = SkillsOf(record, heroId);
-        EXPECT_EQ(fought, Hero(heroId)->GetSkills());
-        EXPECT_EQ(listed, Format("Other skills: {0}", NamesOf(heroId, fought)));
+        const Dict<int, int> own = Hero(heroId)->GetSkills();
+        Dict<int, int> ownPart;
+        for (const auto& [id, level] : fought) {
+            if (own.ContainsKey(id))
+                ownPart.Set(id, level);
+            else
+                EXPECT_TRUE(team::Fetters_Table::singleton()->skillIDs.Contains(id) && level == 1) << "skill " << id;
+        }
+        EXPECT_EQ(ownPart, own);
+        EXPECT_EQ(listed, Format("Other skills: {0}", NamesOf(heroId, own)));
     }
 };
 

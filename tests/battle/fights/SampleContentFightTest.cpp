@@ -2,6 +2,7 @@
 // skills of its own row.
 
 #include "base/Format.h"
+#include "battle/team/api/ITeamLogic.h"
 #include "records/hero/DBHero.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/battle/fights/FightTest.h"
@@ -46,6 +47,27 @@ TEST_F(SampleContentFightTest, EveryStageFightsTheMonstersThatItsPreviewShows) {
     }
     EXPECT_GT(fought, 10);
     log.TakeWarnings();
+}
+
+// The main line's team has one fetter pair: 1006 in place 4 behind 1001.
+TEST_F(SampleContentFightTest, HeroesFightWithTheFetterSkillsThatTheClientsTeamCounts) {
+    EnterGame();
+    const standin::PlayerTeam team = Battles()->Team(team::TeamMapType::MainLine);
+    ASSERT_EQ(team.refusal, standin::TeamRefusal::None);
+    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    ASSERT_TRUE(teams);
+    const team::HeroBattleDataExts& counted = teams->GetTeam(team::TeamMapType::MainLine)->GetHeroBattleDataExts();
+    bool fetterSeen = false;
+    for (const standin::FighterSetup& fighter : team.fighters) {
+        SCOPED_TRACE("place " + std::to_string(fighter.slot));
+        ASSERT_TRUE(counted.HasIndex(fighter.slot - 1) && counted[fighter.slot - 1]);
+        const Dict<int, int>& skills = counted[fighter.slot - 1]->skills;
+        EXPECT_EQ(fighter.passiveSkills.Count(), skills.Count());
+        for (const auto& [skill, level] : skills)
+            EXPECT_EQ(fighter.passiveSkills.Get(skill), level) << "skill " << skill;
+        fetterSeen = fetterSeen || fighter.slot == 4;
+    }
+    EXPECT_TRUE(fetterSeen);
 }
 
 TEST_F(SampleContentFightTest, EverySampleHeroAttacksOnlyWithTheSkillsOfItsOwnRow) {
