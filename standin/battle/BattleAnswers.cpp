@@ -159,9 +159,9 @@ FighterSetup BattleAnswers::Fighter(const hero::HeroBattleDataExt& hero, int slo
 PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {
     PlayerTeam team;
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
-    List<battle::TeamHeroData> composition;
+    List<Ref<hero::DBHeroData>> placed;
     for (int place = 0; place < Places; ++place)
-        composition.Add({});
+        placed.Add(nullptr);
     for (int place = 0; place < std::min(places.Count(), Places); ++place) {
         if (places[place] == Guid{})
             continue;
@@ -172,22 +172,31 @@ PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {
             return team;
         }
         team.fighters.Add(Fighter(**owned, place + 1));
-        composition[place] = CompositionOf(*(*owned)->dbhero);
+        placed[place] = *owned;
     }
     if (team.fighters.IsEmpty())
         team.refusal = TeamRefusal::NoHero;
-    // A hero in a back place fights with the fetter skills that the team around it gives, at level 1, as the client's
-    // team counts them in its battle value.
+    // A hero in a back place fights with the fetter skills that the team around it gives.
+    const List<List<int>> fetters = FetterSkills(placed);
+    for (FighterSetup& fighter : team.fighters)
+        for (const int skill : fetters[fighter.slot - 1])
+            fighter.passiveSkills.Set(skill, 1);
+    return team;
+}
+
+List<List<int>> BattleAnswers::FetterSkills(const List<Ref<hero::DBHeroData>>& placed) const {
+    List<battle::TeamHeroData> composition;
+    for (const Ref<hero::DBHeroData>& hero : placed)
+        composition.Add(hero ? CompositionOf(*hero->dbhero) : battle::TeamHeroData{});
     List<int> fetterSkills;
     for (const int skill : server.Table("Fetters").ids())
         fetterSkills.Add(skill);
     const List<Ref<battle::TeamSkillData>> granted =
         battle::BattlePublic::GetTeamFetterSkillDatas(composition, fetterSkills);
-    for (FighterSetup& fighter : team.fighters)
-        if (granted.HasIndex(fighter.slot - 1) && granted[fighter.slot - 1])
-            for (const int skill : granted[fighter.slot - 1]->skillIDs)
-                fighter.passiveSkills.Set(skill, 1);
-    return team;
+    List<List<int>> skills;
+    for (int place = 0; place < placed.Count(); ++place)
+        skills.Add(placed[place] && granted.HasIndex(place) && granted[place] ? granted[place]->skillIDs : List<int>{});
+    return skills;
 }
 
 PlayerTeam BattleAnswers::Team(team::TeamMapType mode) const {

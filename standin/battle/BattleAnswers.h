@@ -70,6 +70,9 @@ public:
     /// keeps: those that its card unlocks up to its star, those of its worn personalities, and those of the runes in
     /// its weapon.
     Dict<int, int> Skills(const hero::DBHeroData& hero) const;
+    /// The fetter skills, each at level 1, that the team around it gives the hero in each place (by place; none where
+    /// no hero stands), as the client's team counts them in its battle value.
+    List<List<int>> FetterSkills(const List<Ref<hero::DBHeroData>>& placed) const;
     /// Another player's hero as the stand-in lists it (an opponent, a room's other seats): its attributes, or without
     /// any those of its level, star and quality, and its passive skills.
     FighterSetup Fighter(const hero::HeroBattleDataExt& hero, int slot) const;

@@ -1,7 +1,6 @@
 // The player's battle value: the main line's team, each hero as it fights, with the fetters that its place gives it,
 // summed as the client's team sums it.
 
-#include "battle/rules/BattlePublic.h"
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "heroes/hero/api/HeroShares.h"
 #include "records/hero/AllHeroDatasInfo.h"
@@ -19,16 +18,6 @@ namespace {
 
 constexpr int Slots = 9;
 
-/// What the fetters ask of a hero: its template and the skills of its card.
-battle::TeamHeroData CompositionOf(const hero::DBHero& record) {
-    battle::TeamHeroData data;
-    data.heroID = record.cardId;
-    for (const auto& [skill, level] : hero::CardSkills(record.cardId, record.starLevel))
-        if (level > 0)
-            data.passiveSkillIDs.Add(skill);
-    return data;
-}
-
 } // namespace
 
 int64_t ProfileAnswers::TeamBattleValue(const List<Guid>& places) const {
@@ -40,26 +29,19 @@ int64_t ProfileAnswers::TeamBattleValue(const List<Guid>& places) const {
     List<Ref<hero::DBHeroData>> placed;
     List<hero::HeroPros> pros;
     List<Dict<int, int>> skills;
-    List<battle::TeamHeroData> composition;
     for (int slot = 0; slot < Slots; ++slot) {
         const Ref<hero::DBHeroData>* owned =
             slot < places.Count() && places[slot] != Guid{} ? heroes->heroes->allHeroData.Find(places[slot]) : nullptr;
         placed.Add(owned ? *owned : nullptr);
         pros.Add(owned ? battles->Attributes(**owned) : hero::HeroPros{});
         skills.Add(owned ? battles->Skills(**owned) : Dict<int, int>{});
-        composition.Add(owned ? CompositionOf(*(*owned)->dbhero) : battle::TeamHeroData{});
     }
 
     // The fetter skills of the places behind, at level 1 whatever the hero had.
-    List<int> fetterSkills;
-    for (const int skill : server.Table("Fetters").ids())
-        fetterSkills.Add(skill);
-    const List<Ref<battle::TeamSkillData>> granted =
-        battle::BattlePublic::GetTeamFetterSkillDatas(composition, fetterSkills);
-    for (int slot = 0; slot < Slots && slot < granted.Count(); ++slot)
-        if (placed[slot] && granted[slot])
-            for (const int skill : granted[slot]->skillIDs)
-                skills[slot].Set(skill, 1);
+    const List<List<int>> fetters = battles->FetterSkills(placed);
+    for (int slot = 0; slot < Slots; ++slot)
+        for (const int skill : fetters[slot])
+            skills[slot].Set(skill, 1);
 
     // The hero's value before its skills, then with them, each cut as the client cuts it.
     int64_t sum = 0;
