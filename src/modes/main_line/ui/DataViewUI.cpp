@@ -41,8 +41,8 @@ void DataViewUI::Describe(Class<DataViewUI>& c) {
 
 void DataViewUI::OnCreate() {
     UIItemWidget::OnCreate();
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    team = teams ? teams->GetTeam(team::TeamMapType::MainLine) : nullptr;
+    const auto teams = GetPlayerLogic<team::ITeamLogic>();
+    team = teams->GetTeam(team::TeamMapType::MainLine);
     if (!team) {
         MyLog::LogError("team is null,{0}", static_cast<int>(team::TeamMapType::MainLine));
         return;
@@ -54,8 +54,7 @@ void DataViewUI::OnCreate() {
     leftSecondUpdateTime = logic->leftSecondUpdateTime();
     logic->ExchangeFightTxt.Add<&DataViewUI::ShowBthFightTxt>(this);
     teams->OnTeamHerosUpdate.Add<&DataViewUI::OnTemaChange>(this);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>())
-        heroes->onHeroChanged.Add<&DataViewUI::OnHeroChange>(this);
+    GetPlayerLogic<hero::IHeroPublicLogic>()->onHeroChanged.Add<&DataViewUI::OnHeroChange>(this);
 }
 
 void DataViewUI::OnStart() {
@@ -183,8 +182,7 @@ void DataViewUI::UpdateLeftSecond(int leftTimeTemp) {
 void DataViewUI::OnTemaChange(team::TeamMapType type) {
     if (type != team::TeamMapType::MainLine)
         return;
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        team = teams->GetTeam(team::TeamMapType::MainLine);
+    team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::MainLine);
     UpdateBv();
 }
 

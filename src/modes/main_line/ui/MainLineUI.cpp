@@ -109,31 +109,27 @@ void MainLineUI::OnCreate() {
     SetActive(GMShowUIClick, false);
     SetActive(RewardBtn, RedPointManager::singleton()->GetRedCount(PointType::MainLine_ZLP_BTN) > 0);
     logic->OnEnterNewOnHook.Add<&MainLineUI::OnEnterNewOnhook>(this);
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OnCloseTeamEdit.Add<&MainLineUI::CloseTeamEdit>(this);
+    GetPlayerLogic<team::ITeamLogic>()->OnCloseTeamEdit.Add<&MainLineUI::CloseTeamEdit>(this);
     logic->OnUpdateFinalFetchExpSecond.Add(this, [this] { OnLevelUp(0, 0); });
     logic->OnHideMainLineUIEvent.Add<&MainLineUI::HideGMMainLineUI>(this);
-    playerLogic = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (playerLogic)
-        playerLogic->onLevelUpEvent.Add<&MainLineUI::OnLevelUp>(this);
+    playerLogic = GetPlayerLogic<profile::IPlayerUserLogic>();
+    playerLogic->onLevelUpEvent.Add<&MainLineUI::OnLevelUp>(this);
     CreateTopBar();
     expSlider = profile::PlayerUserClientPlugin::CreatePlayerUserExp(expRoot, profile::PlayerUIStyle::Common);
     SetText(lvTxt, Player::Me()->baseInfo()->level);
     if (expSlider)
         expSlider->SetTargetText(lvTxt);
-    if (playerLogic)
-        playerLogic->onLevelUpEvent.Add<&MainLineUI::UpdateLevel>(this);
+    playerLogic->onLevelUpEvent.Add<&MainLineUI::UpdateLevel>(this);
     CreateMap();
     RefreshWeiPaiEffShow();
     SetLevelUpTime();
 }
 
 void MainLineUI::CreateTopBar() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || !TopMoneyRoot)
+    if (!TopMoneyRoot)
         return;
-    moneyTitle = money->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(TitleText),
-                                            Bind<&MainLineUI::ReturnMain>(this));
+    moneyTitle = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+        resources(), TopMoneyRoot, ClientText(TitleText), Bind<&MainLineUI::ReturnMain>(this));
     if (!moneyTitle)
         return;
     moneyTitle->HideReturnBtn();
@@ -167,8 +163,7 @@ void MainLineUI::OnStart() {
     InitUI();
     UpdateStageMsg();
     SetMapNodePoints();
-    if (const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
-        systems->OnSystemOpenEvent.Add<&MainLineUI::OnSystemOpenEvent>(this);
+    GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->OnSystemOpenEvent.Add<&MainLineUI::OnSystemOpenEvent>(this);
     ShowFastBattleBubble();
     StartRoutine(PerSecond());
 }
@@ -286,9 +281,8 @@ Routine MainLineUI::LoadOver() {
     // canvas's scale.
     const Vector3 canvasScale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;
     fightRoot->SetLocalScale(Vector3(1 / canvasScale.x, 1 / canvasScale.y, 1 / canvasScale.z));
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        hookAction =
-            battle->AddMainLineHook(GetPlayerLogic<IMainLineLogic>()->currentStageID(), nowList, [] {}, fightRoot);
+    hookAction = GetPlayerLogic<replay::IBattleClientLogic>()->AddMainLineHook(
+        GetPlayerLogic<IMainLineLogic>()->currentStageID(), nowList, [] {}, fightRoot);
     if (isMove && hookAction) {
         if (hookAction->allMove)
             hookAction->allMove();
@@ -391,16 +385,13 @@ void MainLineUI::ShowStageRewards() {
     const Ref<stage_ITEM> stage = row ? TableMgr::singleton()->_Stage->GetItemByID(row->stageid) : nullptr;
     if (!stage)
         return;
-    const auto drops = FindPlayerLogic<drop::IDropLogic>();
-    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
-    if (!drops || !rewards)
-        return;
+    const auto drops = GetPlayerLogic<drop::IDropLogic>();
     auto all = New<RewardSet>();
     for (const int id : stage->dropIDs)
         if (id >= 0)
             if (const Ref<RewardSet> set = drops->GetDropRewardSet(id))
                 all->AddRewardSet(set);
-    rewards->CreateRewardGrids(all, FinishStageRewardRoot, true);
+    GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(all, FinishStageRewardRoot, true);
 }
 
 void MainLineUI::RecomputeLeftExp() {

@@ -177,10 +177,9 @@ void MainLineUI::HideFastBattleTip() {
 }
 
 void MainLineUI::ShowFastBattleBubble() {
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
-    if (GetPlayerLogic<IMainLineLogic>()->IsFastBubbleOver || !systems || !guides ||
-        !systems->GetOpenState(FastBattleSystem))
+    if (GetPlayerLogic<IMainLineLogic>()->IsFastBubbleOver || !guides ||
+        !GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(FastBattleSystem))
         return;
     guides->AddGuideBubble(Bubble::FastBattle_Open, Values::Get().FastBattleBubble, ClientText(FastBattleBubbleText),
                            guide::GuideEnum::Direct::Left);

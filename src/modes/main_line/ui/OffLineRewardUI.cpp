@@ -19,10 +19,10 @@ void OffLineRewardUI::Describe(Class<OffLineRewardUI>& c) {
 void OffLineRewardUI::OnCreate() {
     View::OnCreate();
     const Ref<IMainLineLogic> logic = GetPlayerLogic<IMainLineLogic>();
-    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
+    const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
     if (const Ref<RewardSet>& waiting = logic->awardSet()) {
         for (const Reward& reward : *waiting)
-            if (!rewards || !GridTarget || !rewards->CreateRewardGrid(reward, GridTarget, true))
+            if (!GridTarget || !rewards->CreateRewardGrid(reward, GridTarget, true))
                 MyLog::Log("MainLine-OfflineReward:Awake:rewardGrid is null;rewardID:{0}", reward.id);
     } else {
         MyLog::Log("OFfLineRewardUI-mainlineLogic.awardset is null");

@@ -57,8 +57,7 @@ void MainLineFastBattleRewardUI::SetData(const Ref<FetchRewardsBackData>& data) 
         return;
     for (const Ref<Node>& old : List<Ref<Node>>(gridRoot->children()))
         DeleteInstance(old, true);
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-        rewards->CreateRewardGrids(data->rewards, gridRoot, true);
+    GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(data->rewards, gridRoot, true);
 }
 
 void FastBattleTip::Describe(Class<FastBattleTip>& c) {
@@ -85,9 +84,7 @@ void FastBattleTip::OnCreate() {
 }
 
 void FastBattleTip::Refresh() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        return;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
     const money::BuyMoneyNowData price = money->GetBuyMoneyData(Currency::MainLineFastBattleNumber);
     if (money->GetMoneyCount(Currency::MainLineFastBattleNumber) < 1) {
         if (costMoneyType)
@@ -107,9 +104,7 @@ void FastBattleTip::Refresh() {
 }
 
 Task<> FastBattleTip::StartGetReward() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        co_return;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
     const Ref<money::IMoneyDBData> bought = money->GetMoneyDBData(Currency::MainLineFastBattleNumber);
     if (!bought || bought->I_buyNum() >= bought->I_buyMoneyMaxNum()) {
         ShowTip(NoBuysLeftMsg);
@@ -175,10 +170,6 @@ void BootyUI::Describe(Class<BootyUI>& c) {
 }
 
 void BootyUI::ShowBooty() {
-    if (!FindPlayerLogic<reward::IRewardLogic>()) {
-        MyLog::LogError("OffLineRewardUI-ShowReward-rewardLogic is null");
-        return;
-    }
     if (mainLineUI)
         mainLineUI->CloseGetRewardEventLister();
     Player::Me()
@@ -243,9 +234,9 @@ void EarnningsUI::ShowEarning() {
 }
 
 void EarnningsUI::ShowReward(const List<int>& rewards) {
-    const auto logic = FindPlayerLogic<reward::IRewardLogic>();
-    if (!rewardRoot || !logic)
+    if (!rewardRoot)
         return;
+    const auto logic = GetPlayerLogic<reward::IRewardLogic>();
     for (const Ref<Node>& old : List<Ref<Node>>(rewardRoot->children()))
         DeleteInstance(old, true);
     for (const int id : rewards)
