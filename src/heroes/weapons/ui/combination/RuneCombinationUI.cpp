@@ -176,8 +176,7 @@ void RuneCombinationUI::ChooseMainRuneItem(const Ref<RuneItem>& main) {
             const Ref<rune_attribute_ITEM> row = tmpItem(*nextRune);
             const int cost = row ? row->gold : 0;
             _oneMoney = std::max(cost, 1);
-            const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-            const int64_t gold = money ? money->GetMoneyCount(money::Currency::Gold) : 0;
+            const int64_t gold = GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::Gold);
             if (gold < cost) {
                 _cCount = 1;
                 _cType = CombinationRune::MoneyNotEnough;

@@ -155,8 +155,8 @@ void WeaponUpgradeViewUI::ShowUpgrade() {
     const Ref<weapons_lv_ITEM> row = weapons_lv_Table::Find(totalLevel(weapon));
     if (goldCostText && row) {
         SetText(goldCostText, Format("{0}", row->gold));
-        const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-        const int64_t held = money ? money->GetMoneyCount(money::Currency{Values::Get().upgradeWeaponMoneyType}) : 0;
+        const int64_t held =
+            GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency{Values::Get().upgradeWeaponMoneyType});
         SetColor(goldCostText, held < row->gold ? Color::Red : Color::White);
     }
     if (itemRoot) {
@@ -177,9 +177,7 @@ void WeaponUpgradeViewUI::ShowUpgrade() {
 
 void WeaponUpgradeViewUI::ShowCosts(const List<EnvolveNeedItem>& costs) {
     const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag)
-        return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     for (const EnvolveNeedItem& cost : costs) {
         const auto kind = backpack::ItemType{cost.itemtype};
         const Ref<backpack::IItem> shown = logic->GetNeedItem(cost.item, kind);
