@@ -101,8 +101,7 @@ void DivineCardMgrUI::InitCards() {
     const Ref<main_line::OnhookTable> stages = main_line::OnhookTable::singleton();
     const Ref<hero::piece_Table> pieces = hero::piece_Table::singleton();
     const Ref<IDivineLogic> logic = GetPlayerLogic<IDivineLogic>();
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    const int current = mainLine ? mainLine->OnHookStageID() : 0;
+    const int current = GetPlayerLogic<main_line::IMainLinePublicLogic>()->OnHookStageID();
     if (stages && pieces)
         for (const Ref<main_line::onhook_ITEM>& stage : stages->OrderItems) {
             const List<Ref<hero::piece_ITEM>>* rows = pieces->GetPiecesByOnHookID(stage->ID);
@@ -141,8 +140,7 @@ void DivineCardMgrUI::UpdatePosByJob(int job, bool isReset) {
         for (const Ref<DivineCardData>& card : Cards)
             shown.Add(card);
     } else {
-        const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-        const List<int> jobs = heroes ? heroes->GetJobsByjobID(job) : List<int>();
+        const List<int> jobs = GetPlayerLogic<hero::IHeroLogic>()->GetJobsByjobID(job);
         if (jobs.IsEmpty()) {
             MyLog::Log("jobs is null,jobID:{0}", job);
             return;

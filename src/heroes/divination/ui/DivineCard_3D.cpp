@@ -163,8 +163,7 @@ void DivineCard_3D::UseMaterials() {
 void DivineCard_3D::ShowStars() {
     if (stars.IsEmpty())
         return;
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> owned = heroes ? heroes->FindHeroByResID(data->heroID) : nullptr;
+    const Ref<hero::IHero> owned = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(data->heroID);
     int shown = 0;
     if (owned) {
         shown = (owned->dbHero() ? owned->dbHero()->dbStarLevel() : 0) % StarsShown;

@@ -107,8 +107,8 @@ void DivineShowUI::ShowDivineMsg() {
     }
     SetActive(DivineTxtRoot, true);
     const Ref<IDivineLogic> logic = GetPlayerLogic<IDivineLogic>();
-    const auto bag = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-    const int owned = bag ? bag->GetItemCount(heroID, backpack::ItemType::Item_Fragment) : 0;
+    const int owned =
+        GetPlayerLogic<backpack::IBackPackPublicLogic>()->GetItemCount(heroID, backpack::ItemType::Item_Fragment);
     const int left = logic->GetLeftDivineCount(heroID);
     const std::string ownedText = ClientText(FragmentsOwnedText, texts->real_name, owned);
     switch (nowCard->State()) {
@@ -154,13 +154,12 @@ void DivineShowUI::ShowResult(const Ref<PieceData>& piece) {
 }
 
 void DivineShowUI::ShowReward() {
-    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
-    if (pieceReward && rewards) {
+    if (pieceReward) {
         const Ref<RewardData> data = New<RewardData>();
         data->rewards = New<RewardSet>();
         data->rewards->Add(*pieceReward);
         data->rewardEnum = eRewardDisplayType::Common;
-        rewards->ShowRewardList(data);
+        GetPlayerLogic<reward::IRewardLogic>()->ShowRewardList(data);
     }
     if (CloseMaskCallback)
         CloseMaskCallback();

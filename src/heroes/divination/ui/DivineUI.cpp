@@ -58,9 +58,8 @@ void DivineUI::OnCreate() {
     if (divineGril)
         UIItemWidgetCreator::CreateCardModelByName(divineGril, resources(), "Zhanbu");
     SelectEffect(false);
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        title =
-            money->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(Title), Bind<&DivineUI::ReturnMain>(this));
+    title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(Title),
+                                                                      Bind<&DivineUI::ReturnMain>(this));
     if (title) {
         title->ShowMoneys({Currency::SoulPiece, Currency::Gold, Currency::SystemYB});
         title->RegisterRegularHelpBtn(RulesMessage);
@@ -109,9 +108,8 @@ void DivineUI::PrepareToDivine(const Ref<DivineCard_3D>& card) {
             MyLog::Log("PieceItem is null,id:{0}", card->ResID());
             break;
         }
-        const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
         const Ref<main_line::OnhhokLevelData> stage =
-            mainLine ? mainLine->GetOnhookLevelData(piece->zb_stage_ID) : nullptr;
+            GetPlayerLogic<main_line::IMainLineLogic>()->GetOnhookLevelData(piece->zb_stage_ID);
         if (stage)
             ShowTip(SoonUnlockTip, stage->section, stage->level);
         break;
