@@ -111,9 +111,8 @@ void ExploreMainUI::OnCreate() {
 }
 
 void ExploreMainUI::CreateImp() {
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (money && TopMoneyRoot)
-        if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
+    if (TopMoneyRoot)
+        if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
                 resources(), TopMoneyRoot, ClientText(TitleText), Bind<&ExploreMainUI::ReturmAdvanture>(this)))
             title->RegisterRegularHelpBtn(HelpMsg);
     StartRoutine(FirstFrame());
@@ -217,9 +216,8 @@ void ExploreMainUI::RefreshList(int chooseId) {
         const auto data = New<ChallengePointItemData>();
         data->Id = type;
         data->OnClickEvent = Bind(this, [this, type] {
-            if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-                money->BuyMoney(static_cast<money::Currency>(type),
-                                Bind<&ExploreMainUI::BuyChallengeCountScussess>(this));
+            GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(static_cast<money::Currency>(type),
+                                                           Bind<&ExploreMainUI::BuyChallengeCountScussess>(this));
         });
         point->Init(data);
     }
@@ -235,9 +233,9 @@ Ref<ExploreChapterItemData> ExploreMainUI::GetExploreChapterItemData(const Ref<e
 
 bool ExploreMainUI::CheckCanChallenge(int chapterID, bool showMsg) const {
     const Ref<explore_ITEM> row = explore_Table::Find(chapterID);
-    const Ref<system_open::ISystemOpenClinetLogic> systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
-    if (!row || !systems)
+    if (!row)
         return false;
+    const Ref<system_open::ISystemOpenClinetLogic> systems = GetPlayerLogic<system_open::ISystemOpenClinetLogic>();
     return showMsg ? systems->GetSystemIsOpen(row->systemOpenID) : systems->GetIsOpen(row->systemOpenID);
 }
 
@@ -301,9 +299,7 @@ void ExploreMainUI::RefreshZhuiZong() {
     if (!dropFrom || !dropFrom->itemData)
         return;
     SetActive(zhuizongRoot, true);
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag)
-        return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     const Ref<goods_source::GoodSourceItemData>& item = dropFrom->itemData;
     const Ref<backpack::IItemGrid> grid = bag->CreatGrid(
         bag->GeBackPackItem(item->item_Id, 1, static_cast<backpack::ItemType>(item->item_Type)), zhuizongRoot);
@@ -515,8 +511,7 @@ void ExploreChapterItem::Init(const Ref<ExploreChapterItemData>& data) {
     const Ref<IExploreClientLogic> logic = GetPlayerLogic<IExploreClientLogic>();
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(row->ShowRewards, rewardRoot, false);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(row->ShowRewards, rewardRoot, false);
     }
     ShowMoneyIcon(*this, moneyImg, row->moneyType);
     if (data->canChallenge) {
@@ -524,8 +519,8 @@ void ExploreChapterItem::Init(const Ref<ExploreChapterItemData>& data) {
         return;
     }
     SetActive(unlockState, true);
-    const Ref<system_open::ISystemOpenClinetLogic> systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
-    const Ref<system_open::IMenu_Data> menu = systems ? systems->GetMenuData(row->systemOpenID) : nullptr;
+    const Ref<system_open::IMenu_Data> menu =
+        GetPlayerLogic<system_open::ISystemOpenClinetLogic>()->GetMenuData(row->systemOpenID);
     if (!menu)
         return;
     const auto line = [](const Ref<Label>& text, int value, int textId, const auto& met, const auto& argument) {
@@ -567,17 +562,15 @@ void ChallengePointItem::Init(const Ref<ChallengePointItemData>& data) {
         if (data->Id == static_cast<int>(money::Currency::ExplorePoint))
             ShowTime();
     }
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&ChallengePointItem::MoneyLogic_ChangeMoneyAction>(this);
+    GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add<&ChallengePointItem::MoneyLogic_ChangeMoneyAction>(
+        this);
     RefreshCount();
 }
 
 void ChallengePointItem::RefreshCount() {
     if (!itemdata)
         return;
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        return;
+    const Ref<money::IMoneyLogic> money = GetPlayerLogic<money::IMoneyLogic>();
     const auto currency = static_cast<money::Currency>(itemdata->Id);
     const int64_t owned = money->GetMoneyCount(currency);
     SetText(curPoint, owned);
@@ -703,9 +696,9 @@ void MyItem::SetEffectInRect() {
 void MyItem::Init(const Reward& reward, bool isbao, bool istequan) {
     SetEffectInRect();
     SetActive(isBaoZang, isbao);
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
-    if (!rewards || !itemRoot)
+    if (!itemRoot)
         return;
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
     if (istequan) {
         const auto groups = New<RewardGroupSet>();
         const auto one = New<RewardSet>();

@@ -38,8 +38,9 @@ void ExploreStoreHouseMainUI::Describe(Class<ExploreStoreHouseMainUI>& c) {
 
 void ExploreStoreHouseMainUI::CreateImp() {
     const Ref<IExploreClientLogic> logic = GetPlayerLogic<IExploreClientLogic>();
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>(); money && TopMoneyRoot)
-        money->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); }));
+    if (TopMoneyRoot)
+        GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(resources(), TopMoneyRoot, ClientText(TitleText),
+                                                                  Bind(this, [this] { Close(); }));
     const int newest = logic->GetPublicData()->curGroup;
     if (groupRoot) {
         const Ref<storehousegroup_Table> groups = storehousegroup_Table::singleton();
@@ -176,8 +177,7 @@ void ExploreStoreHouseItem::Init(int storehouseID, int at) {
     reward::Grids grids;
     if (ItemIcon) {
         ClearChildren(ItemIcon);
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            grids = rewards->CreateRootRewardGrid(row->rewardID, ItemIcon);
+        grids = GetPlayerLogic<reward::IRewardLogic>()->CreateRootRewardGrid(row->rewardID, ItemIcon);
     }
     if (itemName)
         if (const Ref<reward::IRewardSTemplate> texts = reward::RewardPublicPlugin::GetRewardSTemplate(row->rewardID))
