@@ -93,8 +93,7 @@ void ArenaMainUI::CreateImp() {
     logic->OpenRecordUIEvent.Add<&ArenaMainUI::ShowBattleRecord>(this);
     logic->CheckPlayerTeamAction.Add<&ArenaMainUI::ShowPlayerMsg>(this);
     logic->ChallengeReturm.Add<&ArenaMainUI::OnReturnToArenaMain>(this);
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OnTeamHerosUpdate.Add<&ArenaMainUI::UpdateMyTeamMsg>(this);
+    GetPlayerLogic<team::ITeamLogic>()->OnTeamHerosUpdate.Add<&ArenaMainUI::UpdateMyTeamMsg>(this);
     logic->C_RefreshChallengePlayers();
 
     isLimit = IArenaLogic::ClockSecond() < logic->challenegLimitSecond;
@@ -108,11 +107,10 @@ void ArenaMainUI::CreateImp() {
     SetText(MyName, Player::Me()->baseInfo()->name.str());
     UpdateMyTeamMsg(team::TeamMapType::ArenaMain);
     UpdateChallenegTimesShow();
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    SetActive(BuyChallengeTimesBtn, money && money->GetMoneyCount(Currency::ArenaChallengeCount) == 0);
+    SetActive(BuyChallengeTimesBtn,
+              GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(Currency::ArenaChallengeCount) == 0);
     ShowTimeOut();
-    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
-        users->OnDisplayChangeEvent.Add<&ArenaMainUI::ChangeModel>(this);
+    GetPlayerLogic<profile::IPlayerUserLogic>()->OnDisplayChangeEvent.Add<&ArenaMainUI::ChangeModel>(this);
 }
 
 void ArenaMainUI::UpdateView(const FrameTimer& ft) {
@@ -132,8 +130,7 @@ void ArenaMainUI::UpdateMyRanking(int) {
 void ArenaMainUI::UpdateMyTeamMsg(team::TeamMapType type) {
     if (type != team::TeamMapType::ArenaMain)
         return;
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(type) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(type);
     if (!team) {
         MyLog::LogError("team is null,id:{0}", type);
         return;
@@ -142,9 +139,7 @@ void ArenaMainUI::UpdateMyTeamMsg(team::TeamMapType type) {
 }
 
 void ArenaMainUI::UpdateChallenegTimesShow() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        return;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
     const int64_t count = money->GetMoneyCount(Currency::ArenaChallengeCount);
     const Ref<money::IMoneyDBData> record = money->GetMoneyDBData(Currency::ArenaChallengeCount);
     SetText(challenegeCountTxt, Format("{0}/{1}", count, record ? record->I_initValue() : 0));
@@ -256,21 +251,17 @@ void ArenaMainUI::RefreshChallengePlayers() {
 }
 
 Task<> ArenaMainUI::BuyChallengeTimes() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        co_return;
-    co_await money->BuyMoney(Currency::ArenaChallengeCount, false, [self = Ref<ArenaMainUI>(this)](bool bought) {
-        if (bought && !self->IsDestroyed())
-            self->UpdateChallenegTimesShow();
-    });
+    co_await GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(Currency::ArenaChallengeCount, false,
+                                                            [self = Ref<ArenaMainUI>(this)](bool bought) {
+                                                                if (bought && !self->IsDestroyed())
+                                                                    self->UpdateChallenegTimesShow();
+                                                            });
 }
 
 Task<> ArenaMainUI::ToClearLimit() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        co_return;
-    co_await money->BuyMoney(Currency::ArenaClearChallengeWaitTime, false,
-                             [self = Ref<ArenaMainUI>(this)](bool bought) { self->ClearLimitResult(bought); });
+    co_await GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(
+        Currency::ArenaClearChallengeWaitTime, false,
+        [self = Ref<ArenaMainUI>(this)](bool bought) { self->ClearLimitResult(bought); });
 }
 
 void ArenaMainUI::ClearLimitResult(bool bought) {
@@ -329,8 +320,7 @@ void ArenaMainUI::ShowPlayerMsg(const ArenaPlayerData& player) {
 }
 
 void ArenaMainUI::ShowArenaStore() {
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->OpenShop(shop::Shop_Enum::Honor);
+    GetPlayerLogic<shop::IShopClientLogic>()->OpenShop(shop::Shop_Enum::Honor);
 }
 
 void ArenaMainUI::Return() {

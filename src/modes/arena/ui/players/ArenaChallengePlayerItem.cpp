@@ -97,8 +97,7 @@ void ArenaChallengePlayerItem::ChallengeReturn() {
 
 Task<> ArenaChallengePlayerItem::ChallenegePlayer() {
     const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || money->GetMoneyCount(money::Currency::ArenaChallengeCount) < 1) {
+    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::ArenaChallengeCount) < 1) {
         ShowTip(NoChallengesMsg);
         co_return;
     }
@@ -139,8 +138,7 @@ void ArenaChallengePlayerItem::OpenPreview(const List<Ref<hero::HeroBattleDataEx
     const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     logic = New<ArenaPreviewLogic>(team::TeamMapType::ArenaMain, enemies, false, team::HeroProValues{}, true);
     logic->starFightAction = [arena, place, guid] { arena->C_StartBattleLockedPlayer(place, guid); };
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OpenBattlePreview(logic);
+    GetPlayerLogic<team::ITeamLogic>()->OpenBattlePreview(logic);
 }
 
 } // namespace game::arena

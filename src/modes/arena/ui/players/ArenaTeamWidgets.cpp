@@ -33,7 +33,7 @@ const List<Ref<Node>>& ArenaTeamRootUI::Slots(bool isNormalOrder) {
 
 void ArenaTeamRootUI::UpdateTeam(const List<Ref<hero::HeroBattleDataExt>>& heros, bool isMine, bool isNormalOrder) {
     const List<Ref<Node>>& slots = Slots(isNormalOrder);
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
     int index = 0;
     for (const Ref<hero::HeroBattleDataExt>& entry : heros) {
         if (!entry) {
@@ -46,7 +46,7 @@ void ArenaTeamRootUI::UpdateTeam(const List<Ref<hero::HeroBattleDataExt>>& heros
             return;
         }
         const Guid guid = entry->dbHero ? entry->dbHero->guid : Guid();
-        const Ref<hero::IHero> hero = heroes && entry->dbHero ? heroes->GetTempHero(entry->dbHero) : nullptr;
+        const Ref<hero::IHero> hero = entry->dbHero ? heroes->GetTempHero(entry->dbHero) : nullptr;
         if (!hero) {
             MyLog::LogError("TeamRootUI-UpdateTeam-Create IHero Error:Guid:{0}", guid);
             continue;

@@ -80,8 +80,7 @@ Task<> PlayerMsgUI::Init(ArenaPlayerData data, bool isNormalOrder) {
     SetText(levelText, data.info ? data.info->level : 0);
     if (team) {
         if (mine) {
-            const auto teams = FindPlayerLogic<team::ITeamLogic>();
-            const Ref<team::ITeam> own = teams ? teams->GetTeam(team::TeamMapType::ArenaMain) : nullptr;
+            const Ref<team::ITeam> own = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::ArenaMain);
             if (!own) {
                 MyLog::LogError("RankingPlayerMsgUI-Init: myTeam is null: teamID:{0}", team::TeamMapType::ArenaMain);
                 co_return;

@@ -22,10 +22,9 @@ constexpr const char* RewardRow = "UI/Arena/ArenaRegularRewardItemUI";
 } // namespace
 
 void CreateRewardIcon(const Ref<Node>& parent, const Reward& reward, float size) {
-    const auto logic = FindPlayerLogic<reward::IRewardLogic>();
-    if (!logic || !parent)
+    if (!parent)
         return;
-    if (const Ref<ICountableGrid> grid = logic->CreateRewardGrid(reward, parent, true))
+    if (const Ref<ICountableGrid> grid = GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrid(reward, parent, true))
         grid->SetWH({size, size});
 }
 
