@@ -91,9 +91,7 @@ void BabelCureHerosUI::Cure() {
         ShowTip(AllFullMsg);
         return;
     }
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        return;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
     if (money->GetMoneyCount(Currency::BabelCureCount) >= 1) {
         BuyCureCount(true);
         return;

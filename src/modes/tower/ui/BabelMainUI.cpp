@@ -112,13 +112,11 @@ void BabelMainUI::CreateImp() {
             autoClimb && autoClimb->IsAutoActionEmpty())
             autoClimb->AddAutoAction(New<FindMonsterAction>());
     }
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    SetActive(cureBtn, money && money->GetMoneyCount(Currency::BabelCureCount) < 1);
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    SetActive(cureBtn, money->GetMoneyCount(Currency::BabelCureCount) < 1);
 
-    if (money)
-        money->ChangeMoneyAction.Add<&BabelMainUI::OnMoneyChange>(this);
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OnCloseTeamEdit.Add<&BabelMainUI::UpdateHerosAction>(this);
+    money->ChangeMoneyAction.Add<&BabelMainUI::OnMoneyChange>(this);
+    GetPlayerLogic<team::ITeamLogic>()->OnCloseTeamEdit.Add<&BabelMainUI::UpdateHerosAction>(this);
     if (const Ref<BableAIManager> autoClimb = BableAIManager::singleton()) {
         autoClimb->oAutoBableChangeEvent.Add<&BabelMainUI::OnAutoBableChange>(this);
         autoClimb->OpenMaskUI();
@@ -166,8 +164,9 @@ Routine BabelMainUI::OnFirstFrame() {
         SetActive(overTimeGO, false);
         SetActive(clostTips, true);
         SetActive(rankingBtnH, true);
-        if (const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
-            SetText(textCloseTip, systems->GetWeekRoundTimeData(Values::Get().systemOpenID).StartTime.Now.ToString());
+        SetText(textCloseTip, GetPlayerLogic<system_open::ISystemOpenPublicLogic>()
+                                  ->GetWeekRoundTimeData(Values::Get().systemOpenID)
+                                  .StartTime.Now.ToString());
         ClearCurLevelMonsterCallBack();
         co_return;
     }
@@ -232,8 +231,8 @@ void BabelMainUI::OnMoneyChange(const Ref<money::SC_Money_Item>& changed) {
 }
 
 void BabelMainUI::RefreshCureCount() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    const Ref<money::IMoneyDBData> record = money ? money->GetMoneyDBData(Currency::BabelCureCount) : nullptr;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    const Ref<money::IMoneyDBData> record = money->GetMoneyDBData(Currency::BabelCureCount);
     if (!cureTxt || !record)
         return;
     const int64_t count = money->GetMoneyCount(Currency::BabelCureCount);
@@ -286,9 +285,9 @@ void BabelMainUI::EnableAllButtons() {
 
 void BabelMainUI::CheckRankingBtn() {
     const int system = Values::Get().systemOpenID;
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const auto systems = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
-    const bool waiting = systems && systems->GetOpenState(system) && !(times && times->isTimeStart(system));
+    const bool waiting = systems->GetOpenState(system) && !(times && times->isTimeStart(system));
     SetInteractable(rankingBtn, true);
     if (rankingBtn)
         if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton())
@@ -323,8 +322,7 @@ void BabelMainUI::OpenEditTeam() {
 }
 
 void BabelMainUI::ToBuyCure() {
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->BuyMoney(Currency::BabelCureCount);
+    GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(Currency::BabelCureCount);
 }
 
 void BabelMainUI::OpenRegular() {

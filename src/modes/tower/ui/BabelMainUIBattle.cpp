@@ -108,9 +108,9 @@ void BabelMainUI::ReturnToBabelMain() {
 
 void BabelMainUI::OpenRankingList() {
     const int system = Values::Get().systemOpenID;
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    const auto systems = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
-    if (systems && systems->GetOpenState(system) && !(times && times->isTimeStart(system))) {
+    if (systems->GetOpenState(system) && !(times && times->isTimeStart(system))) {
         if (times) {
             const DateTime start = times->GetWeekRoundTimeData(system).StartTime.Now;
             ShowTip(NotStartedMsg, start.month(), start.day());

@@ -47,8 +47,7 @@ void TowerJumpLevelUI::InitMsg(const Ref<RewardSet>& jumpLevelsRewards) {
     SetText(currentLevelTxt, row->tower);
     SetText(currentLevelTitle, ClientText(FloorTitleText, row->tower));
     if (jumpLevelsRewards && rewardsRoot)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(jumpLevelsRewards, rewardsRoot, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(jumpLevelsRewards, rewardsRoot, true);
 }
 
 void TowerTeamStateTiShiUI::Describe(Class<TowerTeamStateTiShiUI>& c) {

@@ -109,10 +109,7 @@ void TowerEnemyTeamUI::InitMonsterTeam(int arrIndex) {
         MyLog::LogError("{0} Tower Table not have the id:{1}", TableMgr::DataError(), CurrentLevel());
         return;
     }
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!battle)
-        return;
-    data = battle->GetStageMonsters(row->tower_stage, -1);
+    data = GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(row->tower_stage, -1);
     if (data.IsEmpty()) {
         MyLog::LogError("BabelClient-TowerEnemyTeamUI-Init:battleLogic.GetStageMonsters is null,stage:{0}",
                         row->tower_stage);

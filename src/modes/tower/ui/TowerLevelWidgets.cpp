@@ -252,9 +252,9 @@ void LevelMsgUI::ShowLevelMsg(int levelID) {
         MyLog::LogError("BabelClient-LevelMsgUI-ShowMsg;rewards is error:id:{0}", shown->tower_reward);
         return;
     }
-    if (const auto grids = FindPlayerLogic<reward::IRewardLogic>())
-        for (const Reward& reward : *rewards)
-            grids->CreateRewardGrid(reward, rewardRoot, true);
+    const auto grids = GetPlayerLogic<reward::IRewardLogic>();
+    for (const Reward& reward : *rewards)
+        grids->CreateRewardGrid(reward, rewardRoot, true);
 }
 
 void LevelMsgUI::Scout() {

@@ -100,9 +100,9 @@ void TowerRankingItemUI::Init(int ranking, const Ref<RankingPlayer>& player, ERa
     Ref<RewardSet> rewards;
     if (rewardID == -1 || !reward::RewardPublicPlugin::GetRewardsByID(rewardID, rewards))
         return;
-    if (const auto grids = FindPlayerLogic<reward::IRewardLogic>())
-        for (const Reward& reward : *rewards)
-            grids->CreateRewardGrid(reward, rewardRoot, true);
+    const auto grids = GetPlayerLogic<reward::IRewardLogic>();
+    for (const Reward& reward : *rewards)
+        grids->CreateRewardGrid(reward, rewardRoot, true);
 }
 
 void TowerRankingUI::Describe(Class<TowerRankingUI>& c) {

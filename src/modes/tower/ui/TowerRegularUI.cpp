@@ -35,9 +35,7 @@ void ShowRewards(int rewardID, const Ref<Node>& root, float size) {
     Ref<RewardSet> rewards;
     if (!root || !reward::RewardPublicPlugin::GetRewardsByID(rewardID, rewards))
         return;
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (!grids)
-        return;
+    const auto grids = GetPlayerLogic<reward::IRewardLogic>();
     for (const Reward& reward : *rewards)
         if (const Ref<ICountableGrid> grid = grids->CreateRewardGrid(reward, root, true); grid && size > 0)
             grid->SetWH({size, size});
