@@ -80,8 +80,8 @@ void DiXiaChengReport::CreateImp() {
         }
         process->SetValue(value);
     }
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>(); rewards && rewardRoot)
-        rewards->CreateRewardGrids(room->rewardGroupSet, rewardRoot, true);
+    if (rewardRoot)
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(room->rewardGroupSet, rewardRoot, true);
     MyLog::Log("DiXiaChengReport");
 }
 

@@ -80,18 +80,17 @@ Task<> DiXiaChengLevelMsgUI::ShowReward() {
     if (OffLineRewardRoot) {
         DestroySubTrans(OffLineRewardRoot, true);
         List<Ref<drop::DropData>> drops;
-        const Ref<drop::IDropLogic> dropLogic = FindPlayerLogic<drop::IDropLogic>();
+        const Ref<drop::IDropLogic> dropLogic = GetPlayerLogic<drop::IDropLogic>();
         for (const Wellen& wave : row->Wellens)
-            if (const Ref<drop::DropData> drop = dropLogic ? dropLogic->GetDrop(wave.normal_drop) : nullptr)
+            if (const Ref<drop::DropData> drop = dropLogic->GetDrop(wave.normal_drop))
                 drops.Add(drop);
-        if (dropLogic)
-            dropLogic->AddGropGrids(drops, OffLineRewardRoot, false, Vector2(0, 0));
+        dropLogic->AddGropGrids(drops, OffLineRewardRoot, false, Vector2(0, 0));
     }
     if (BossRewardRoot) {
         DestroySubTrans(BossRewardRoot, true);
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            for (int id : row->bossShowRewardList)
-                rewards->CreateRootRewardGrid(id, BossRewardRoot);
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+        for (int id : row->bossShowRewardList)
+            rewards->CreateRootRewardGrid(id, BossRewardRoot);
     }
     co_await TimeMgr::singleton()->TimeAsync(1.0f);
     if (!self->hasRunDestroyImp() && self->contentSizeFilter)
@@ -170,26 +169,26 @@ void AchievementItemUI::Init(int stage, int boss) {
         SetText(descText, ClientText(wave.achievementDescID, wave.achievementValue));
     if (rewardRoot) {
         const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(wave.achievementRewardID);
-        const Ref<reward::IRewardLogic> grids = FindPlayerLogic<reward::IRewardLogic>();
-        if (rewards && grids)
+        const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
+        if (rewards)
             for (const Reward& each : rewards->rewards)
                 grids->CreateRewardGrid(each, rewardRoot, true);
     }
-    if (headRoot)
-        if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
-            bool found = false;
-            for (const List<Ref<replay::BattleMsgData>>& group : battle->GetStageMonsters(wave.stage_id, -1)) {
-                for (const Ref<replay::BattleMsgData>& monster : group)
-                    if (monster && monster->m_tmpid == wave.BossID) {
-                        if (const Ref<MonsterHead> head = MonsterHead::CreateMonsterHead(monster->m_tmpid, headRoot))
-                            head->SetClickAction(Bind(this, [this] { OnClickHeadIcon(); }));
-                        found = true;
-                        break;
-                    }
-                if (found)
+    if (headRoot) {
+        bool found = false;
+        for (const List<Ref<replay::BattleMsgData>>& group :
+             GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(wave.stage_id, -1)) {
+            for (const Ref<replay::BattleMsgData>& monster : group)
+                if (monster && monster->m_tmpid == wave.BossID) {
+                    if (const Ref<MonsterHead> head = MonsterHead::CreateMonsterHead(monster->m_tmpid, headRoot))
+                        head->SetClickAction(Bind(this, [this] { OnClickHeadIcon(); }));
+                    found = true;
                     break;
-            }
+                }
+            if (found)
+                break;
         }
+    }
     RefreshRewardState();
 }
 
@@ -261,10 +260,8 @@ void DiaXiaChengBossInfoUI::CreateImp(const Value& val) {
     if (val.IsNull())
         return;
     stageID = val.GetOr<int>();
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>()) {
-        monsters = battle->GetStageMonsters(stageID, -1);
-        hasMonsters = true;
-    }
+    monsters = GetPlayerLogic<replay::IBattleClientLogic>()->GetStageMonsters(stageID, -1);
+    hasMonsters = true;
     if (enemyPageList)
         enemyPageList->startChangePageCallback = Bind(this, [this](int page) { RefreshBattleValue(page); });
     RefreshPage();
@@ -372,7 +369,7 @@ void EnemyGroupUI::Init_PVE(const Formation& group, bool isShowHp,
     ClearRoot();
     if (defenserRoles.Count() != group.Count())
         return;
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
+    const auto teams = GetPlayerLogic<team::ITeamLogic>();
     int total = 0;
     for (int i = 0; i < group.Count(); ++i) {
         const Ref<replay::BattleMsgData>& monster = group[i];
@@ -385,7 +382,7 @@ void EnemyGroupUI::Init_PVE(const Formation& group, bool isShowHp,
                 if (const Dict<battle::ProType, double>* pros = monsterProps->Find(monster->m_guid))
                     if (const double* current = pros->Find(battle::ProType::HP_Current))
                         hp = *current;
-            if (teams && defenserRoles[i])
+            if (defenserRoles[i])
                 teams->CreateBattleMonsterData(resources(), defenserRoles[i], monster, isShowHp, hp);
         }
         if (i != 0)

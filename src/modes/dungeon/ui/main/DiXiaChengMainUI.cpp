@@ -95,10 +95,8 @@ void DiXiaChengMainUI::Init() {
     logic->ApplyEvent.Add<&DiXiaChengMainUI::RoomToChaterWithApply>(this);
     logic->EnterStage.Add<&DiXiaChengMainUI::EnterStageWithoutTips>(this);
     logic->ShowWatchRooms.Add<&DiXiaChengMainUI::ShowWatchRooms>(this);
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&DiXiaChengMainUI::OnMoneyChange>(this);
-    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
-        users->onLevelUpEvent.Add<&DiXiaChengMainUI::OnPlayerLevelUp>(this);
+    GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add<&DiXiaChengMainUI::OnMoneyChange>(this);
+    GetPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Add<&DiXiaChengMainUI::OnPlayerLevelUp>(this);
     if (logic->challengeRoomsSet)
         logic->challengeRoomsSet->onUpdateWave.Add<&DiXiaChengMainUI::OnUpdateWave>(this);
     SetActive(roomsRootUI, false);
@@ -118,11 +116,10 @@ void DiXiaChengMainUI::Init() {
         map->LoadDoXiaChengPos();
     }
     ShowTeamCountTips();
-    if (playerRiskRoot && !riskerMade)
-        if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>()) {
-            riskerMade = true;
-            users->CreatePlayerRisker(playerRiskRoot);
-        }
+    if (playerRiskRoot && !riskerMade) {
+        riskerMade = true;
+        GetPlayerLogic<profile::IPlayerUserLogic>()->CreatePlayerRisker(playerRiskRoot);
+    }
     if (const Ref<TimeMgr> time = TimeMgr::singleton())
         time->NextFrame(Bind(this, [this] { OnFirstFrame(); }));
 }
@@ -428,11 +425,9 @@ void DiXiaChengMainUI::CreateFightMsg(OnHookState state, const Ref<ChallengeRoom
                                       int monsterID, bool isInit, int bossID) {
     if (static_cast<int>(state) > static_cast<int>(OnHookState::destroyAllHeros))
         return;
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     const int stage = room && room->room ? room->room->tid : 0;
     const auto show = [&](const List<int>& ids, int monster, bool isBoss) {
-        if (!battle)
-            return;
         if (fightRoot) {
             // The show is a field in world units with a camera of its own, so its root undoes the canvas's scale.
             const Vector3 scale = fightRoot->parent() ? fightRoot->parent()->worldScale() : Vector3::One;

@@ -82,10 +82,10 @@ void StageUI::ShowStageState() {
 }
 
 void StageUI::ShowLevelLimit(int value) {
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    isLocked = !(value < 1 || (systems && systems->GetOpenState(value)));
+    const auto systems = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    isLocked = !(value < 1 || systems->GetOpenState(value));
     SetActive(Locked, isLocked);
-    const Ref<system_open::IMenu_Data> row = systems && value >= 1 ? systems->GetMenuData(value) : nullptr;
+    const Ref<system_open::IMenu_Data> row = value >= 1 ? systems->GetMenuData(value) : nullptr;
     // Without a row there is nothing to ask for.
     const int level = row ? row->unlockLevel() : system_open::IMenu_Data::NotRequired;
     const int stage = row ? row->unLockMainLineID() : system_open::IMenu_Data::NotRequired;
@@ -120,8 +120,7 @@ bool StageUI::StageIsOk(int stage) const {
 }
 
 bool StageUI::RiskIsOk(int risk) const {
-    const auto users = FindPlayerLogic<profile::IPlayerUserPublicLogic>();
-    return users && users->CheckPlayerRisk(risk);
+    return GetPlayerLogic<profile::IPlayerUserPublicLogic>()->CheckPlayerRisk(risk);
 }
 
 std::string StageUI::GetStageName(int stage) const {

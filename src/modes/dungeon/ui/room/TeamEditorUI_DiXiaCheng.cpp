@@ -478,9 +478,9 @@ Task<> TeamEditorUI_DiXiaCheng::BoxClick(Ref<BoxUI_2> box) {
 }
 
 bool TeamEditorUI_DiXiaCheng::AddHero(int pos, Guid heroId) {
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!teams || !specialTeamData)
+    if (!specialTeamData)
         return false;
+    const auto teams = GetPlayerLogic<team::ITeamLogic>();
     List<Guid> guids;
     for (int i = 0; i < Values::MaxCardInRoom; ++i)
         guids.Add(i == pos ? heroId : Guid());
