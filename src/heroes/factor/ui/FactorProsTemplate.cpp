@@ -73,11 +73,11 @@ void FactorGridTip::SetData(const Ref<backpack::IItem>& item) {
     const int id = item->I_templateID();
     const Ref<factor_ITEM> row = factor_Table::Find(id);
     const Ref<factor_s_ITEM> text = factor_s_Table::Find(id);
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
     if (row && text) {
-        if (bag && itemRoot) {
+        if (itemRoot) {
             ClearChildren(itemRoot);
-            if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, itemRoot))
+            if (const Ref<backpack::IItemGrid> grid =
+                    GetPlayerLogic<backpack::IBackPackLogic>()->CreatGrid(item, itemRoot))
                 grid->SetTipsVisible(false);
         }
         SetText(itemName, text->name);

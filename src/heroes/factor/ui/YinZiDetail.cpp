@@ -170,9 +170,9 @@ void YinZiDetail::InitYinZiCombin(int step, int id, bool isFirst) {
             Button->SetShowEnable(true);
     } else {
         SetText(ButtonText, ClientText(FillText));
-        const bool fillable = FactorPublic::CheckCanFillOrBuildFactor(
-            false, hero.get(), Player::Me()->guid(), FindPlayerLogic<backpack::IBackPackPublicLogic>().get(),
-            factorData);
+        const bool fillable =
+            FactorPublic::CheckCanFillOrBuildFactor(false, hero.get(), Player::Me()->guid(),
+                                                    GetPlayerLogic<backpack::IBackPackPublicLogic>().get(), factorData);
         if (Button)
             Button->SetShowEnable(fillable);
     }

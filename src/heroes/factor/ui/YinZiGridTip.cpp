@@ -49,10 +49,9 @@ void FactorLinkItem::Describe(Class<FactorLinkItem>& c) {
 void FactorLinkItem::Init(Action<const Ref<backpack::IItem>&> onSelect, const Ref<backpack::IItem>& item, bool bLast) {
     if (!name)
         name = NameLabel(node());
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!item || !bag)
+    if (!item)
         return;
-    if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, itemRoot)) {
+    if (const Ref<backpack::IItemGrid> grid = GetPlayerLogic<backpack::IBackPackLogic>()->CreatGrid(item, itemRoot)) {
         grid->SetTipsVisible(false);
         if (!bLast)
             grid->clickAction.Add(this, [onSelect, item](const Ref<backpack::IItemGrid>&) { onSelect(item); });
@@ -131,8 +130,8 @@ void YinZiGridTip::SetData(int factor_id, const Ref<hero::IHero>& shownHero, boo
     hero = shownHero;
     mbEquip = isEquip;
     mSlotIndex = slotIndex;
-    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
-    goodsSourceLogic = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
+    backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
+    goodsSourceLogic = GetPlayerLogic<goods_source::IGoodsSourceLogic>();
     RefreshUseUI();
 }
 

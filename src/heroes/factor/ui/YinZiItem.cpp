@@ -43,8 +43,7 @@ void YinZiItem::Describe(Class<YinZiItem>& c) {
 }
 
 void YinZiItem::OnStart() {
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->ChangeHeroEvent.Add<&YinZiItem::DestroyEffect>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->ChangeHeroEvent.Add<&YinZiItem::DestroyEffect>(this);
 }
 
 bool YinZiItem::InitData(int id) {
@@ -85,11 +84,11 @@ void YinZiItem::Init(int slotIndex, int id, bool bLoad, const Ref<hero::IHero>& 
     std::string marker = "yinzijiahao";
     bool showMarker = false;
     if (!bLoad) {
-        const auto bag = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-        if (bag && bag->GetItemCount(id, backpack::ItemType::Item_Factor) >= 1) {
+        const auto bag = GetPlayerLogic<backpack::IBackPackPublicLogic>();
+        if (bag->GetItemCount(id, backpack::ItemType::Item_Factor) >= 1) {
             showMarker = true;
             marker = level < lim ? "yinzijiahao" : "yinzijiahao1";
-        } else if (bag && FactorPublic::CanBuildFactor(bag.get(), id)) {
+        } else if (FactorPublic::CanBuildFactor(bag.get(), id)) {
             showMarker = true;
             marker = level < lim ? "yinzijiahao" : "yinzijiahao2";
         }

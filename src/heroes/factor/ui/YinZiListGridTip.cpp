@@ -165,8 +165,7 @@ void YinZiCombinTip::SetAttr(const battle::PropertySet* change, const battle::Pr
 
 void YinZiCombinTip::Close() {
     View::Close();
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->CreateHeroBattleChange();
+    GetPlayerLogic<hero::IHeroLogic>()->CreateHeroBattleChange();
 }
 
 } // namespace game::factor
