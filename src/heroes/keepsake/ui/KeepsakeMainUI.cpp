@@ -107,8 +107,7 @@ void KeepsakeItemUI::Describe(Class<KeepsakeItemUI>& c) {
 void KeepsakeItemUI::OnCreate() {
     UIItemWidget::OnCreate();
     SetActive(EffectLight, false);
-    if (const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>())
-        bag->changeItemCountEvent.Add<&KeepsakeItemUI::OnItemCountChange>(this);
+    GetPlayerLogic<backpack::IBackPackLogic>()->changeItemCountEvent.Add<&KeepsakeItemUI::OnItemCountChange>(this);
 }
 
 int KeepsakeItemUI::CollectedCount() const {
@@ -125,7 +124,7 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
     isCollect = state == 2;
     SetActive(CanCollectObj, false);
     isInCollect = false;
-    const Ref<backpack::IBackPackPublicLogic> held = FindPlayerLogic<backpack::IBackPackPublicLogic>();
+    const Ref<backpack::IBackPackPublicLogic> held = GetPlayerLogic<backpack::IBackPackPublicLogic>();
     const Ref<KeepsakeData>* data = GetPlayerLogic<IKeepsakeClientLogic>()->data->CollectKeepsakesDic.Find(keepsakeID);
     const bool collected = data && *data && (*data)->CollectStateDic.Get(partIndex);
     if (state == 0 && partIndex == CollectedCount() && !collected &&
@@ -138,14 +137,14 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
     const Ref<backpack::BackPackPublicPlugin> bag = backpack::BackPackPublicPlugin::singleton();
     if (const Ref<backpack::IITemTemplate> temp = bag->GetItemTemplate(ItemType::Item_Normal, component.itemID))
         UIResourceMgr::singleton()->LoadKeepSakeIconImg(ItemIcon, temp->I_iconimg());
-    item = held ? held->GeBackPackItem(component.itemID, 0, ItemType::Item_Normal) : nullptr;
+    item = held->GeBackPackItem(component.itemID, 0, ItemType::Item_Normal);
     if (!item) {
         MyLog::LogError("item is null,id:{0},keepsakeID:{1}", component.itemID, keepsakeID);
         return;
     }
     ClearChildren(GridRoot);
-    if (const Ref<backpack::IBackPackLogic> grids = FindPlayerLogic<backpack::IBackPackLogic>(); grids && GridRoot)
-        grids->CreatGrid(item, GridRoot);
+    if (GridRoot)
+        GetPlayerLogic<backpack::IBackPackLogic>()->CreatGrid(item, GridRoot);
     if (const Ref<backpack::IITemSTemplate> text = bag->GetItemSTemplate(ItemType::Item_Normal, component.itemID))
         SetText(name, text->I_name());
     maxCount = component.count;
@@ -158,10 +157,10 @@ void KeepsakeItemUI::Init(int keepsakeID, const KeepsakeComponent& component, in
 }
 
 void KeepsakeItemUI::RefreshItemCount() {
-    const Ref<backpack::IBackPackPublicLogic> bag = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-    if (!item || !bag)
+    if (!item)
         return;
-    const int owned = bag->GetItemCount(item->I_templateID(), ItemType::Item_Normal);
+    const int owned =
+        GetPlayerLogic<backpack::IBackPackPublicLogic>()->GetItemCount(item->I_templateID(), ItemType::Item_Normal);
     const bool enough = isCollect || owned >= maxCount;
     SetText(ownCountTxt, ColorUtils::GetColorContent(std::to_string(owned), enough ? "#66ff66" : "#ff6666"));
     if (ItemIcon)
@@ -273,9 +272,9 @@ void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
     const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
     SetActive(IsOnCityWalkHeroSign, cityWalk && cityWalk->IsHeroInWalk(keepsakeItem->hero_id));
     ClearChildren(HeadRoot);
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        if (const Ref<hero::IHero> temp = heroes->GetTempHero(keepsakeItem->hero_id); temp && HeadRoot)
-            temp->CreateHeadCard(HeadRoot, resources(), false);
+    if (const Ref<hero::IHero> temp = GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(keepsakeItem->hero_id);
+        temp && HeadRoot)
+        temp->CreateHeadCard(HeadRoot, resources(), false);
     componentCount = keepsakeItem->components.Count();
     if (additionType) {
         if (const int text = TypeText(keepsakeItem->attr_tpye)) {
@@ -437,10 +436,9 @@ void KeepsakeMainUI::OnStart() {
                 SetActive(buttons[i], i < pages);
         });
     if (topMoneyRoot)
-        if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-            if (const auto title =
-                    money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Close(); }))
-                title->RegisterRegularHelpBtn(HelpMessage);
+        if (const auto title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+                resources(), topMoneyRoot, ClientText(TitleText), [this] { Close(); }))
+            title->RegisterRegularHelpBtn(HelpMessage);
     if (keepsakeCollectItemRoot)
         itemRootPos = keepsakeCollectItemRoot->anchoredPosition();
     OnKeepsakeItemsToggleChanged(1);
@@ -499,7 +497,7 @@ void KeepsakeMainUI::OnKeepsakeItemsToggleChanged(int page) {
     // The list's own reset below puts the content back at its start.
     showList.Clear();
     const Ref<IKeepsakeClientLogic> logic = GetPlayerLogic<IKeepsakeClientLogic>();
-    const Ref<backpack::IBackPackPublicLogic> held = FindPlayerLogic<backpack::IBackPackPublicLogic>();
+    const Ref<backpack::IBackPackPublicLogic> held = GetPlayerLogic<backpack::IBackPackPublicLogic>();
     const Ref<Keepsake_Table> table = Keepsake_Table::singleton();
     if (!table)
         return;
@@ -510,7 +508,7 @@ void KeepsakeMainUI::OnKeepsakeItemsToggleChanged(int page) {
         const int state = GetCollectState(row->id);
         if (logic->IsShowSelect) {
             const bool anyHeld = row->components.Exists([&](const KeepsakeComponent& part) {
-                return held && held->GetItemCount(part.itemID, ItemType::Item_Normal) >= 1;
+                return held->GetItemCount(part.itemID, ItemType::Item_Normal) >= 1;
             });
             if (state == 2 || !anyHeld)
                 continue;

@@ -41,9 +41,8 @@ void XinWuDuiHuanItemUI::SetData(const Ref<backpack::IItem>& item, ClickCallback
         return;
     qiality = static_cast<int>(item->I_quality());
     OnClick = click;
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (bag && GridRoot)
-        if ((itemGrid = bag->CreatGrid(item, GridRoot))) {
+    if (GridRoot)
+        if ((itemGrid = GetPlayerLogic<backpack::IBackPackLogic>()->CreatGrid(item, GridRoot))) {
             itemGrid->SetTipsVisible(false);
             if (click)
                 itemGrid->clickAction.Add(this, [click](const Ref<backpack::IItemGrid>& grid) { click(grid); });
@@ -74,10 +73,9 @@ void XinWuDuiHuanUI::Describe(Class<XinWuDuiHuanUI>& c) {
 
 void XinWuDuiHuanUI::OnCreate() {
     View::OnCreate();
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (money && topMoneyRoot)
-        if (const auto title =
-                money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Close(); })) {
+    if (topMoneyRoot)
+        if (const auto title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+                resources(), topMoneyRoot, ClientText(TitleText), [this] { Close(); })) {
             title->RegisterRegularHelpBtn(HelpMessage);
             title->ShowMoneys({Currency::MagicDust, Currency::Gold, Currency::SystemYB});
         }
