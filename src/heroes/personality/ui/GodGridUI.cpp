@@ -318,9 +318,8 @@ void PersonalityItem::RefreshEquipStatus() {
     if (!worn || !equipHeroRoot)
         return;
     if (!simpleHeroHeadCard) {
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            simpleHeroHeadCard =
-                heroes->CreateSimpleHeroHeadCard(personalityItemData->equipedHeroId, equipHeroRoot, resources());
+        simpleHeroHeadCard = GetPlayerLogic<hero::IHeroLogic>()->CreateSimpleHeroHeadCard(
+            personalityItemData->equipedHeroId, equipHeroRoot, resources());
     } else {
         simpleHeroHeadCard->SetData(personalityItemData->equipedHeroId);
     }
@@ -452,9 +451,9 @@ void GodGridUI::OnDisable() {
 
 Task<> GodGridUI::Init() {
     const Ref<IGodGridLogic> logic = GetPlayerLogic<IGodGridLogic>();
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>(); money && topMoneyUIRoot)
-        if (const auto bar =
-                money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Close(); })) {
+    if (topMoneyUIRoot)
+        if (const auto bar = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+                resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Close(); })) {
             bar->ShowMoneys({Currency::GodGridFaithGold, Currency::Gold, Currency::SystemYB});
             bar->RegisterRegularHelpBtn(HelpMessage);
         }
@@ -469,14 +468,13 @@ void GodGridUI::InitHeros() {
     if (dropdown)
         for (const int text : SortTexts)
             dropdown->AddOption(ClientText(text));
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
-            const Ref<HeroGridData> entry = New<HeroGridData>();
-            entry->isOwn = true;
-            entry->heroID = hero->resID();
-            entry->hero = hero;
-            myHeroDic.Set(entry->heroID, entry);
-        }
+    for (const Ref<hero::IHero>& hero : GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros()) {
+        const Ref<HeroGridData> entry = New<HeroGridData>();
+        entry->isOwn = true;
+        entry->heroID = hero->resID();
+        entry->hero = hero;
+        myHeroDic.Set(entry->heroID, entry);
+    }
     if (const Ref<HeroTable> table = HeroTable::singleton())
         for (const Ref<hero_ITEM>& row : table->items()) {
             if (row->id > 1999 || myHeroDic.ContainsKey(row->id))
@@ -539,13 +537,13 @@ void GodGridUI::FilterByStar(hero::StarType starType) {
         ShowHeroCard(curMyHeroList, curNotMyHeroList);
         return;
     }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     List<Ref<HeroGridData>> mine, others;
     for (const Ref<HeroGridData>& entry : curMyHeroList)
         if (entry->hero->starType() == starType)
             mine.Add(entry);
     for (const Ref<HeroGridData>& entry : curNotMyHeroList)
-        if (const Ref<hero::rising_ITEM> rising = heroes ? heroes->GetRisingItem(entry->heroItem->star) : nullptr;
+        if (const Ref<hero::rising_ITEM> rising = heroes->GetRisingItem(entry->heroItem->star);
             rising && rising->colour == static_cast<int>(starType))
             others.Add(entry);
     ShowHeroCard(mine, others);

@@ -163,7 +163,7 @@ void PersonalityTip::RefreshLockState(int stateValue, const Ref<NewPersonalityDa
     } else if (state == PersonalityState::Unlocking) {
         countdown = StartRoutine(Countdown(date, personalityItem->unlock_time));
     } else if (state == PersonalityState::Lock && personalityItem->new_statics_id != "-1") {
-        const auto statistics = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
+        const auto statistics = GetPlayerLogic<statistics::IStatisticsPublicLogic>();
         std::string text;
         for (const std::string& piece : Split(personalityItem->new_statics_id, '#')) {
             if (piece.empty())
@@ -177,7 +177,7 @@ void PersonalityTip::RefreshLockState(int stateValue, const Ref<NewPersonalityDa
                 continue;
             if (!text.empty())
                 text += "\n";
-            const bool done = statistics && statistics->CheckFinish(condition);
+            const bool done = statistics->CheckFinish(condition);
             text += ColorUtils::GetColorContent(row->des, done ? finishColor : notFinishColor);
         }
         SetText(unlockConditionText, text);
@@ -231,8 +231,7 @@ Task<> PersonalityTip::OnClickEquipBtn() {
         Close();
         co_return;
     }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(wearer) : nullptr;
+    const Ref<hero::IHero> hero = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(wearer);
     if (!hero)
         co_return;
     if (!co_await Confirm(MoveBox, hero->name()))
