@@ -107,8 +107,7 @@ void TrialFieldStageItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplate>
             SetText(IndexText, ClientText(StagePlace, section->IndexStartByOne(), data->IndexStartByOne()));
         SetText(NameText, stageText->name);
         std::string value = MillionText::GetMillionValue(stage->battlevalue);
-        const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-        if (heroes && heroes->TeamMaxBattleValue() < stage->battlevalue)
+        if (GetPlayerLogic<hero::IHeroLogic>()->TeamMaxBattleValue() < stage->battlevalue)
             value = ColorUtils::GetColorContent(value, TooStrong);
         SetText(BattleText, value);
     }
@@ -196,8 +195,8 @@ void TrialFieldStageItemUI::EnerBattleView() {
         ShowLockTips(template_);
         return;
     }
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!teams || !teams->GetTeam(team::TeamMapType::ShiLianZhanChang)) {
+    const auto teams = GetPlayerLogic<team::ITeamLogic>();
+    if (!teams->GetTeam(team::TeamMapType::ShiLianZhanChang)) {
         MyLog::LogError("the team id null,id:{0}", static_cast<int>(team::TeamMapType::ShiLianZhanChang));
         return;
     }
@@ -237,14 +236,14 @@ void TrialFieldStageItemUI::StartBattle() {
 }
 
 void TrialFieldStageItemUI::FetchReward() {
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-        rewards->onAllRewardShowCloseEvent.Add<&TrialFieldStageItemUI::OnCloseRewardUI>(this);
+    GetPlayerLogic<reward::IRewardLogic>()->onAllRewardShowCloseEvent.Add<&TrialFieldStageItemUI::OnCloseRewardUI>(
+        this);
     GetPlayerLogic<ITrialFieldLogic>()->C_GetReward(chapterID);
 }
 
 void TrialFieldStageItemUI::OnCloseRewardUI() {
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-        rewards->onAllRewardShowCloseEvent.Remove<&TrialFieldStageItemUI::OnCloseRewardUI>(this);
+    GetPlayerLogic<reward::IRewardLogic>()->onAllRewardShowCloseEvent.Remove<&TrialFieldStageItemUI::OnCloseRewardUI>(
+        this);
     if (QualityEffectRoot && !qualityEffect)
         qualityEffect = UIEffectMgr::singleton()->CreateEffect(CollectEffect, QualityEffectRoot);
     if (!QualityEffectRoot || !qualityEffect) {
