@@ -65,11 +65,10 @@ void WheelWarSelectHeroHeadItem::InsertHero(const Ref<hero::IHero>& hero) {
     SetActive(bg, false);
     SetActive(heroRoot, true);
     SetActive(removeBtn, true);
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes || !heroRoot || !hero)
+    if (!heroRoot || !hero)
         return;
     if (const Ref<hero_widgets::ISimpleHeroHeadCard> card =
-            heroes->CreateSimpleHeroHeadCard(hero, heroRoot, resources())) {
+            GetPlayerLogic<hero::IHeroLogic>()->CreateSimpleHeroHeadCard(hero, heroRoot, resources())) {
         card->ShowSpIcon(IsSpecial(hero->resID()));
         card->ShowCloseIcon(true);
     }
@@ -98,10 +97,10 @@ void WheelWarTodayRewardItem::SetData(const Ref<clrankStarRewardItem>& rewardIte
         return;
     SetActive(rewardRoot, !fetched);
     if (!fetched && rewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            for (const Ref<ICountableGrid>& grid : rewards->CreateRootRewardGrid(rewardItem->reward, rewardRoot))
-                if (grid)
-                    grid->OnlyShowIcon();
+        for (const Ref<ICountableGrid>& grid :
+             GetPlayerLogic<reward::IRewardLogic>()->CreateRootRewardGrid(rewardItem->reward, rewardRoot))
+            if (grid)
+                grid->OnlyShowIcon();
     SetActive(fetchSign, fetched);
     if (fetched && fetchSign)
         LoadImage(fetchSign, "UI/Dynamic/" + rewardItem->iconset + "/" + rewardItem->iconimg);
@@ -142,10 +141,10 @@ void WheelWarRegularRewardItemUI::Describe(Class<WheelWarRegularRewardItemUI>& c
 
 void WheelWarRegularRewardItemUI::InitMsg(const std::string& ranking, int rewardID) {
     SetText(rankingTxt, ranking);
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardID);
-    if (!rewards || !set || !rewardsRoot)
+    if (!set || !rewardsRoot)
         return;
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
     for (const Reward& entry : *set)
         if (const Ref<ICountableGrid> grid = rewards->CreateRewardGrid(entry, rewardsRoot, true))
             grid->SetWH({gridWidth, gridWidth});

@@ -19,8 +19,7 @@ void WheelWarBattleVictoryWidget::Describe(Class<WheelWarBattleVictoryWidget>& c
 void WheelWarBattleVictoryWidget::SetData(const BattleScoreInfo& battleScoreInfo, const List<int>& rewardList) {
     const bool hasRewards = !rewardList.IsEmpty();
     if (hasRewards && rewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(rewardList, rewardRoot, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewardList, rewardRoot, true);
     SetActive(rewardTipGo, hasRewards);
     SetText(allScoreTxt, battleScoreInfo.allScore);
     SetText(baseScoreTxt, battleScoreInfo.baseScore);

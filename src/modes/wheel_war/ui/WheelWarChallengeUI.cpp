@@ -45,8 +45,7 @@ void BackToMain() {
 
 Ref<team::CanFightConditionData> CanFight() {
     const auto answer = New<team::CanFightConditionData>();
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::WheelWar) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::WheelWar);
     if (!team)
         return answer;
     answer->CanFight = !GetPlayerLogic<IWheelWarClientLogic>()->PublicData()->curWheelWar || team->RealHerosCount() > 0;
@@ -132,8 +131,7 @@ void WheelWarMatchPlayerInfoItem::OnClickChallengeBtn() {
     const int difficulty = difficultyId;
     preview->starFightAction = [difficulty] { GetPlayerLogic<IWheelWarClientLogic>()->StartBattle(difficulty); };
     preview->ConditionFunc = [] { return CanFight(); };
-    if (const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OpenBattlePreview(preview);
+    GetPlayerLogic<team::ITeamLogic>()->OpenBattlePreview(preview);
 }
 
 void WheelWarChallengeUI::Describe(Class<WheelWarChallengeUI>& c) {
@@ -165,10 +163,9 @@ void WheelWarChallengeUI::CreateImp() {
 
 void WheelWarChallengeUI::Init() {
     const Ref<IWheelWarClientLogic> logic = GetPlayerLogic<IWheelWarClientLogic>();
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        if (const Ref<money::ITopMoneyTitle> title =
-                money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Return(); }))
-            title->RegisterRegularHelpBtn(RulesMsg, [this] { return CreateRegularRoot(); });
+    if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+            resources(), topMoneyRoot, ClientText(TitleText), [this] { Return(); }))
+        title->RegisterRegularHelpBtn(RulesMsg, [this] { return CreateRegularRoot(); });
 
     const WheelWarPublicDatas& data = *logic->PublicData();
     const Ref<WheelRank_Table> tiers = WheelRank_Table::singleton();

@@ -101,8 +101,7 @@ void WheelWarMainUI::CreateImp() {
 }
 
 bool WheelWarMainUI::IsModeOpen() const {
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
-    return systems && systems->GetOpenState(Values::Get().MenuId);
+    return GetPlayerLogic<system_open::ISystemOpenClinetLogic>()->GetOpenState(Values::Get().MenuId);
 }
 
 void WheelWarMainUI::Init() {
@@ -112,10 +111,8 @@ void WheelWarMainUI::Init() {
     if (const Ref<UIEffectMgr> effects = UIEffectMgr::singleton(); effects && rankBtn)
         effects->ShowGray(rankBtn, !started && IsModeOpen());
 
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (const Ref<money::ITopMoneyTitle> title =
-            money ? money->CreateTopMoneyTitle(resources(), topMoneyRoot, ClientText(TitleText), [this] { Return(); })
-                  : nullptr)
+    if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+            resources(), topMoneyRoot, ClientText(TitleText), [this] { Return(); }))
         title->RegisterRegularHelpBtn(RulesMsg, [this] { return CreateRegularRoot(); });
 
     const WheelWarPublicDatas& data = *GetPlayerLogic<IWheelWarClientLogic>()->PublicData();
@@ -139,22 +136,21 @@ void WheelWarMainUI::Init() {
                 }
 
     allHeroHeadDatas.Clear();
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
-            const auto card = New<HeroHeadData>();
-            card->hero = hero;
-            card->canClickToPortity = false;
-            card->clickEvent.Add(this, [this](const Ref<IHeroHeadCard>& tapped) { OnHeadCardClick(tapped); });
-            card->canPressToPortity = true;
-            card->isShowBattleValue = true;
-            card->IsShowPosition = true;
-            card->isShowLevel = true;
-            card->isShowHp = false;
-            card->isDead = false;
-            card->isInFightState = false;
-            card->isSpecial = hero && IsSpecial(hero->resID());
-            allHeroHeadDatas.Add(card);
-        }
+    for (const Ref<hero::IHero>& hero : GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros()) {
+        const auto card = New<HeroHeadData>();
+        card->hero = hero;
+        card->canClickToPortity = false;
+        card->clickEvent.Add(this, [this](const Ref<IHeroHeadCard>& tapped) { OnHeadCardClick(tapped); });
+        card->canPressToPortity = true;
+        card->isShowBattleValue = true;
+        card->IsShowPosition = true;
+        card->isShowLevel = true;
+        card->isShowHp = false;
+        card->isDead = false;
+        card->isInFightState = false;
+        card->isSpecial = hero && IsSpecial(hero->resID());
+        allHeroHeadDatas.Add(card);
+    }
     ShowHeros(allHeroHeadDatas);
     ClearFilterBtn();
     RefreshSelectCount(0);
@@ -300,10 +296,10 @@ void WheelWarMainUI::OnClickOpenSpHerosPanelBtn() {
         return;
     spHerosPanel->SetActive(true);
     ClearChildren(spHerosRoot);
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
     const Ref<WheelWarPublicClientPlugin> plugin = WheelWarPublicClientPlugin::singleton();
-    if (!heroes || !plugin || !spHerosRoot)
+    if (!plugin || !spHerosRoot)
         return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const int id : plugin->heroSpList)
         if (const Ref<hero_widgets::ISimpleHeroHeadCard> card =
                 heroes->CreateSimpleHeroHeadCard(id, spHerosRoot, resources()))

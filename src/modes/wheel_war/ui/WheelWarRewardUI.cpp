@@ -25,8 +25,7 @@ void WheelWarRewardUI::CreateImp() {
     const bool hasRewards = !logic->CurRewards().IsEmpty();
     SetActive(rewardTipGo, hasRewards);
     if (hasRewards && rewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(logic->CurRewards(), rewardRoot, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(logic->CurRewards(), rewardRoot, true);
     SetActive(maxScoreGo, logic->IsTodayMaxScore());
 }
 

@@ -64,10 +64,10 @@ void WheelWarScoreRankingItem::SetData(const Ref<RankingPlayerInfo>& info) {
     if (pos < 1 || !table || !rewaredRoot)
         return;
     const int rewardId = table->GetRewardID(GetPlayerLogic<IWheelWarClientLogic>()->RankId(), pos);
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
-    if (rewardId < 1 || !rewards)
+    if (rewardId < 1)
         return;
-    for (const Ref<ICountableGrid>& grid : rewards->CreateRewardGrids(List<int>{rewardId}, rewaredRoot, true))
+    for (const Ref<ICountableGrid>& grid :
+         GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(List<int>{rewardId}, rewaredRoot, true))
         if (grid)
             grid->SetWH({RewardSize, RewardSize});
 }

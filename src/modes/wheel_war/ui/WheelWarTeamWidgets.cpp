@@ -27,8 +27,7 @@ void WheelWarTeamLeftTopWidget::Refresh(int difficultyId) {
         MyLog::LogError("WheelWarTeamLeftTopWidget Refresh difficultyId={0} WheelDifficulty_Table==null", difficultyId);
         return;
     }
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::WheelWar) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::WheelWar);
     if (!team)
         return;
     const Ref<WheelWarInfo> run = GetPlayerLogic<IWheelWarClientLogic>()->PublicData()->curWheelWar;

@@ -29,8 +29,8 @@ void WheelWarWeekRewardItem::SetData(const Ref<danScoreItem>& reward, int endSco
     SetActive(stage2, !firstStyle);
     SetText(firstStyle ? stage1 : stage2, text->title);
     SetText(score, isFirstOne ? Format("{0}+", reward->score) : Format("{0}-{1}", reward->score, endScore - 1));
-    if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>(); rewards && rewardRoot)
-        rewards->CreateRewardGrids(List<int>{reward->rewardID}, rewardRoot, true);
+    if (rewardRoot)
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(List<int>{reward->rewardID}, rewardRoot, true);
 }
 
 void WheelWarWeekRewardUI::Describe(Class<WheelWarWeekRewardUI>& c) {
