@@ -22,8 +22,8 @@ void ActivityMainBoard::OnStart() {
     UIItemWidget::OnStart();
     activityGrids.Clear();
     RefreshMainGrid();
-    if (const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
-        unlocks->OnSystemOpenEvent.Add<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
+    GetPlayerLogic<system_open::ISystemOpenPublicLogic>()
+        ->OnSystemOpenEvent.Add<&ActivityMainBoard::RefreshMainGridBySystemOpen>(this);
     GetPlayerLogic<IActivityPublicLogic>()->onActivityChangeEvent.Add<&ActivityMainBoard::OnActivityStateChange>(this);
     const Ref<IActivityClientLogic> logic = GetPlayerLogic<IActivityClientLogic>();
     logic->onActivityChangeStateEvent.Add<&ActivityMainBoard::OnActivityChange>(this);
