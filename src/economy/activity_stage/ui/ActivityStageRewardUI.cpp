@@ -72,9 +72,8 @@ void ActivityStageRewardUI::CreateThroughRewards(const Ref<RewardSet>& originalR
         grouped->AddRewardSet(eRewardGroupType::Default, originalRewardSet);
     if (additionRewardSet && additionRewardSet->Count() > 0)
         grouped->AddRewardSet(eRewardGroupType::Privilege, additionRewardSet);
-    if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
-        rewards && ThroughRewardContent)
-        rewards->CreateRewardGrids(grouped, ThroughRewardContent, true);
+    if (ThroughRewardContent)
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(grouped, ThroughRewardContent, true);
     if (ThroughRewardContent)
         ThroughRewardContent->SetLocalPosition({OutOfSight, ThroughRewardContentPos.y, ThroughRewardContentPos.z});
 }

@@ -78,8 +78,7 @@ void ActivityStageUI::OnEnable() {
     View::OnEnable();
     GetPlayerLogic<IActivityStageLogic>()->RefreshChallengeTimesEvent.Add<&ActivityStageUI::RefreshChallengeTimes>(
         this);
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&ActivityStageUI::OnMoneyChange>(this);
+    GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add<&ActivityStageUI::OnMoneyChange>(this);
 }
 
 void ActivityStageUI::OnDisable() {
@@ -114,17 +113,15 @@ void ActivityStageUI::RefreshPageView() {
         }
     }
     SetText(nameText, configS->name);
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (money && topMoneyRoot)
+    const Ref<money::IMoneyLogic> money = GetPlayerLogic<money::IMoneyLogic>();
+    if (topMoneyRoot)
         if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
                 resources(), topMoneyRoot, ClientText(TitleText), Bind<&ActivityStageUI::Return>(this)))
             title->RegisterRegularHelpBtn(HelpMessage, nullptr);
-    if (money) {
-        const money::Currency tickets{config->moneyType};
-        SetText(curCount, money->GetMoneyCount(tickets));
-        const Ref<money::IMoneyDBData> held = money->GetMoneyDBData(tickets);
-        SetText(maxCount, held ? held->I_addLimit() : 0);
-    }
+    const money::Currency tickets{config->moneyType};
+    SetText(curCount, money->GetMoneyCount(tickets));
+    const Ref<money::IMoneyDBData> held = money->GetMoneyDBData(tickets);
+    SetText(maxCount, held ? held->I_addLimit() : 0);
     if (playerRoot)
         UIItemWidgetCreator::CreateCardModelByName(playerRoot, resources(), config->girlModel, CardModelPath);
     SetText(PlayerNameText, ClientText(config->girlNameStringID));
@@ -157,9 +154,9 @@ void ActivityStageUI::ShowBattlePreview(int index) {
     ShowConditions();
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            for (const int id : curConfigUnit->showRewardList)
-                rewards->CreateRootRewardGrid(id, rewardRoot);
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+        for (const int id : curConfigUnit->showRewardList)
+            rewards->CreateRootRewardGrid(id, rewardRoot);
     }
     // Greyed, a sweep can still be pressed, and says why it cannot run.
     if (sweepBtnGo)
@@ -235,9 +232,8 @@ void ActivityStageUI::OnClickSweepAwayBtn() {
 }
 
 void ActivityStageUI::RefreshChallengeTimes() {
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (money && config)
-        SetText(curCount, money->GetMoneyCount(money::Currency{config->moneyType}));
+    if (config)
+        SetText(curCount, GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency{config->moneyType}));
 }
 
 void ActivityStageUI::OnMoneyChange(const Ref<money::SC_Money_Item>&) {
