@@ -23,8 +23,7 @@ void ConsumeRewardItem::Describe(Class<ConsumeRewardItem>& c) {
 
 void ConsumeRewardItem::SetData(Ref<ConumeRewardActivity> act, Ref<DBConsumeRewardItem> stage) {
     if (stage && rewardRoot)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(stage->rewardList, rewardRoot, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(stage->rewardList, rewardRoot, true);
     if (money)
         money->ResetIcon(money::Currency::SystemYB);
     mAct = std::move(act);
