@@ -47,9 +47,9 @@ void GrowFundRewardItemUI::Init(int levelRewardID) {
         SetText(titleText, text->name);
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        const auto grids = FindPlayerLogic<reward::IRewardLogic>();
+        const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
         const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(config->reward);
-        if (grids && rewards)
+        if (rewards)
             for (const Reward& reward : *rewards)
                 grids->CreateRewardGrid(reward, rewardRoot, true);
     }

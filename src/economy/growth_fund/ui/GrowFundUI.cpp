@@ -28,8 +28,7 @@ void GrowFundUI::Describe(Class<GrowFundUI>& c) {
 void GrowFundUI::OnStart() {
     ComplexChildWidget::OnStart();
     const Ref<IGrowFundLogic> logic = GetPlayerLogic<IGrowFundLogic>();
-    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->RefreshShopItemEvent.Add<&GrowFundUI::OnShopBuy>(this);
+    GetPlayerLogic<shop::IShopClientLogic>()->RefreshShopItemEvent.Add<&GrowFundUI::OnShopBuy>(this);
     ShowItems();
     pic = logic->GetShopItemPic();
     if (pic && shop::IsValid(*pic)) {
@@ -96,8 +95,7 @@ void GrowFundUI::RefreshDaoJiShi() {
 void GrowFundUI::BuyPac() {
     if (!pic || shop::CanBuyCount(*pic) < 1)
         return;
-    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->BuyShopItem(pic, 1);
+    GetPlayerLogic<shop::IShopClientLogic>()->BuyShopItem(pic, 1);
 }
 
 void GrowFundUI::OnShopBuy(const Ref<shop::ShopItem>& item) {
