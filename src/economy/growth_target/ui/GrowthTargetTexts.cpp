@@ -67,8 +67,8 @@ void DayCountText(const Growthtarget_ITEM& config, const std::string& format, Co
 }
 
 bool MainLineText(const Growthtarget_ITEM& config, const std::string& format, std::string& text) {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
-    const Ref<main_line::OnhhokLevelData> stage = mainLine ? mainLine->GetOnhookLevelData(config.con_para) : nullptr;
+    const Ref<main_line::OnhhokLevelData> stage =
+        GetPlayerLogic<main_line::IMainLineLogic>()->GetOnhookLevelData(config.con_para);
     if (!stage)
         return false;
     StringUtil::SafeFormatInto(text, format, stage->section, stage->level);
