@@ -54,9 +54,9 @@ void LevelRewardItemUI::Init(int levelRewardID) {
     if (const Ref<LevelGift_s_ITEM> text = LevelGift_s_Table::Find(levelRewardID))
         SetText(titleText, text->name);
     ClearChildren(rewardRoot);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
+    const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->reward);
-    if (grids && rewards && rewardRoot)
+    if (rewards && rewardRoot)
         for (const Reward& reward : *rewards)
             grids->CreateRewardGrid(reward, rewardRoot, true);
     RefreshFatchStatus();
