@@ -38,9 +38,9 @@ void MissionAchieveMentCountRewardItem::Init(eMissionMainType type, int current_
     if (getBtn)
         getBtn->SetEnable(current_point >= row->I_active_count());
     ClearChildren(RewardContent);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
+    const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->I_reward());
-    if (grids && rewards && RewardContent)
+    if (rewards && RewardContent)
         for (const Reward& reward : *rewards)
             grids->CreateRewardGrid(reward, RewardContent, true);
 }

@@ -168,9 +168,9 @@ void MissionUIItem::ShowState() {
 void MissionUIItem::ShowRewards() {
     ClearChildren(RewardContent);
     const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(template_->I_reward());
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (!rewards || !grids || !RewardContent)
+    if (!rewards || !RewardContent)
         return;
+    const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
     for (const Reward& reward : *rewards)
         grids->CreateRewardGrid(reward, RewardContent, true);
 }
