@@ -48,9 +48,10 @@ void FirstPayUI::InitUI() {
         if (const Ref<model_ITEM> model = tables->_Model->GetItemByID(hero->model))
             UIItemWidgetCreator::CreateCardModel2DByName(liHuiRoot, resources(), model->paintingName);
     }
-    if (RewardRoot)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(rewards->GetRewardSet(List{values.FirstPayRewardID}), RewardRoot, true);
+    if (RewardRoot) {
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+        rewards->CreateRewardGrids(rewards->GetRewardSet(List{values.FirstPayRewardID}), RewardRoot, true);
+    }
     const bool paid = GetPlayerLogic<IPayShopClientLogic>()->SumPayCount() > Decimal(0);
     SetActive(PayBtn, !paid);
     SetActive(FetchRewardBtn, paid);

@@ -69,8 +69,7 @@ void PayRebatItem::Describe(Class<PayRebatItem>& c) {
 
 void PayRebatItem::SetData(const Ref<PayRebateActivity>& act, const Ref<DBPayRebateItem>& crItem) {
     if (crItem)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(crItem->rewardList, rewardRoot, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(crItem->rewardList, rewardRoot, true);
     mAct = act;
     mcrItem = crItem;
     if (!act || !crItem)
@@ -103,8 +102,7 @@ void PayRebatItem::OnClickRewardGet() {
 }
 
 void PayRebatItem::OnClickGotoRecharge() {
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->OpenShop(shop::Shop_Enum::Diamond);
+    GetPlayerLogic<shop::IShopClientLogic>()->OpenShop(shop::Shop_Enum::Diamond);
 }
 
 } // namespace game::pay_shop
