@@ -35,11 +35,10 @@ void UIEjectGift::CreateImp() {
     // The data is read once: a gift handed over while open is not shown.
     if (const Ref<EjectGiftWindowData> data = Data<EjectGiftWindowData>(); data && !data->ejectGifts.IsEmpty())
         Refresh(data->ejectGifts[0]);
-    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>()) {
-        shops->RefreshShopItemEvent.Add<&UIEjectGift::OnShopItem>(this);
-        shops->shopItemTimeChangeEvent.Add<&UIEjectGift::OnShopItemTime>(this);
-        shops->shopItemRemoveEvent.Add<&UIEjectGift::OnShopItemRemove>(this);
-    }
+    const Ref<shop::IShopClientLogic> shops = GetPlayerLogic<shop::IShopClientLogic>();
+    shops->RefreshShopItemEvent.Add<&UIEjectGift::OnShopItem>(this);
+    shops->shopItemTimeChangeEvent.Add<&UIEjectGift::OnShopItemTime>(this);
+    shops->shopItemRemoveEvent.Add<&UIEjectGift::OnShopItemRemove>(this);
 }
 
 void UIEjectGift::DestroyImp() {
@@ -50,8 +49,7 @@ void UIEjectGift::DestroyImp() {
 
 void UIEjectGift::Refresh(const Ref<EjectGiftData>& data) {
     mData = data;
-    const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>();
-    giftPicture = shops && data ? shops->GetShopItemPicture(data->giftUID) : nullptr;
+    giftPicture = data ? GetPlayerLogic<shop::IShopClientLogic>()->GetShopItemPicture(data->giftUID) : nullptr;
     if (!giftPicture)
         return Close();
     if (cost && shop::IsValid(*giftPicture))
@@ -104,8 +102,7 @@ void UIEjectGift::ShowReward(int type) {
 void UIEjectGift::ShowIcon() {
     if (!rewardRoot || !giftPicture || !giftPicture->rewards)
         return;
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-        rewards->CreateRewardGrids(giftPicture->rewards, rewardRoot, true);
+    GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(giftPicture->rewards, rewardRoot, true);
 }
 
 int UIEjectGift::SwitchOfRow() const {
@@ -125,8 +122,8 @@ void UIEjectGift::OnClickShop() {
 void UIEjectGift::OnClickBuy() {
     const Ref<EjectGift_item> row = mData ? EjectGift_table::Find(mData->ejectId) : nullptr;
     if (row && row->ClickToBuy()) {
-        if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>(); shops && giftPicture)
-            shops->BuyShopItem(giftPicture, 1, false);
+        if (giftPicture)
+            GetPlayerLogic<shop::IShopClientLogic>()->BuyShopItem(giftPicture, 1, false);
         return;
     }
     const int target = SwitchOfRow();
