@@ -57,18 +57,18 @@ void SevenDataDiscountUI::OnCreate() {
     for (const Ref<SevenDateDiscountIconUI>& icon : iconUIs)
         if (icon)
             icon->Init(false);
-    if (const Ref<shop::IShopClientLogic> shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->RefreshShopItemEvent.Add<&SevenDataDiscountUI::OnShopBuy>(this);
+    GetPlayerLogic<shop::IShopClientLogic>()->RefreshShopItemEvent.Add<&SevenDataDiscountUI::OnShopBuy>(this);
 }
 
 void SevenDataDiscountUI::OnStart() {
     ComplexChildWidget::OnStart();
     const Ref<ISevenDateDiscountLogic> logic = GetPlayerLogic<ISevenDateDiscountLogic>();
     SetActive(FetchFinalRewardSign, logic->data()->IsAlreadyFetchFinaleward);
-    if (FinalRewardRoot)
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            if (const Ref<RewardSet> final = rewards->GetRewardSet(List<int>{Values::Get().FinalRewardID}))
-                rewards->CreateRewardGrids(final, FinalRewardRoot, true);
+    if (FinalRewardRoot) {
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+        if (const Ref<RewardSet> final = rewards->GetRewardSet(List<int>{Values::Get().FinalRewardID}))
+            rewards->CreateRewardGrids(final, FinalRewardRoot, true);
+    }
     InitNormalMsg();
     InitShowPacMsg(static_cast<int>(std::floor(logic->GetCreatePlyDays())) - 1);
 }
@@ -156,8 +156,8 @@ void SevenDataDiscountUI::ShowPack(const shop::ShopItem& item, const std::string
         SetTxt(priceTxt, price > Decimal(0) ? price.ToString() : ClientText(FreeText));
     if (rewardRoot) {
         DestroySubTrans(rewardRoot);
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>(); rewards && item.rewards)
-            rewards->CreateRewardGrids(item.rewards, rewardRoot, true);
+        if (item.rewards)
+            GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(item.rewards, rewardRoot, true);
     }
     if (discountPackImg)
         UIResourceMgr::singleton()->LoadImg_Path(discountPackImg, picture, UIResourceMgr::singleton()->LANGUAGE_PATH());
@@ -202,9 +202,9 @@ void SevenDataDiscountUI::OnFinalRewardFetched(ISevenDateDiscountLogic& logic) {
     logic.data()->IsAlreadyFetchFinaleward = true;
     logic.canFetchFinalReward = 0;
     SetActive(FetchFinalRewardSign, true);
-    if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-        if (const Ref<RewardSet> final = rewards->GetRewardSet(List<int>{Values::Get().FinalRewardID}))
-            rewards->ShowRewardList(final, eRewardDisplayType::Common);
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+    if (const Ref<RewardSet> final = rewards->GetRewardSet(List<int>{Values::Get().FinalRewardID}))
+        rewards->ShowRewardList(final, eRewardDisplayType::Common);
     InitNormalMsg();
 }
 
