@@ -51,8 +51,7 @@ void ActivityMissionHead::Describe(Class<ActivityMissionHead>& c) {
 
 void ActivityMissionHead::OnEnable() {
     UIItemWidget::OnEnable();
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->RefreshShopItemEvent.Add<&ActivityMissionHead::OnShopBuy>(this);
+    GetPlayerLogic<shop::IShopClientLogic>()->RefreshShopItemEvent.Add<&ActivityMissionHead::OnShopBuy>(this);
 }
 
 void ActivityMissionHead::OnDisable() {
@@ -97,8 +96,7 @@ void ActivityMissionHead::OnClickBuyBtn() {
         MessageBoxMgr::singleton()->ShowTipMsg(std::string_view(BoughtTip));
         return;
     }
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->BuyShopItem(pic, 1);
+    GetPlayerLogic<shop::IShopClientLogic>()->BuyShopItem(pic, 1);
 }
 
 void ActivityMissionHead::OnShopBuy(const Ref<shop::ShopItem>& item) {
@@ -131,10 +129,10 @@ void screen::ActivityMissionItem::SetData(Guid guid, const Ref<Grow_TableItem>& 
     init = true;
     if (!Fill(row, "ActivityMissionItem SetData Achievement_condition_s_ITEM==null, id={0}"))
         return;
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (showBuy && chargeRewardContent && grids)
+    if (showBuy && chargeRewardContent)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_topreward))
-            for (const Ref<ICountableGrid>& grid : grids->CreateRewardGrids(rewards, chargeRewardContent, true))
+            for (const Ref<ICountableGrid>& grid :
+                 GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewards, chargeRewardContent, true))
                 if (const Ref<Node> root = grid ? grid->GetChildItemRoot() : nullptr)
                     AddGameInstanceAsync(PaidFrame, root, {});
     RefreshActivityState();

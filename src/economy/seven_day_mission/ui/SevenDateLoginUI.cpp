@@ -83,8 +83,8 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
             SetText(label, ClientText(DayText, row->m_Day));
     for (int i = 0; i < bgs.Count(); ++i)
         SetActive(bgs[i], i == row->m_Quality);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (rewardContent && grids)
+    const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
+    if (rewardContent)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_Reward))
             for (const Reward& reward : *rewards) {
                 if (reward.mainType == eRewardType::Hero) {
@@ -104,9 +104,9 @@ void SevenDateLoginItem::SetData(int group, const Ref<SevenDays_TableItem>& row,
 }
 
 void SevenDateLoginItem::ShowHero(reward::IRewardLogic& grids, const Reward& reward) {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroImg || !heroes)
+    if (!heroImg)
         return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     grids.CreateCustomRewardGrid(reward, heroImg, [heroes](const Reward& shown, const Ref<Node>& root) {
         return heroes->CreateSpecialRewardHeroCard(shown, root);
     });

@@ -178,10 +178,9 @@ bool SevenDateMissionItem::Fill(const Ref<Grow_TableItem>& row, std::string_view
         SetText(missionName, name->m_name);
     SetText(score, row->m_integral);
     SetText(missionDesc, condition->des);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (grids && rewardContent)
+    if (rewardContent)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_reward))
-            grids->CreateRewardGrids(rewards, rewardContent, true);
+            GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewards, rewardContent, true);
     return true;
 }
 
@@ -206,9 +205,9 @@ void SevenDateMissionItem::ShowState(bool claimed) {
         statistics ? statistics->GetRunningConditionActionData(data->m_countr_condition) : nullptr;
     if (running && running->data) {
         target = running->data->value;
-        const auto counters = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
-        current =
-            statistics->HasStatisticsData(data->m_taskId) && counters ? counters->GetStatisticsData(data->m_taskId) : 0;
+        current = statistics->HasStatisticsData(data->m_taskId)
+                      ? GetPlayerLogic<statistics::IStatisticsPublicLogic>()->GetStatisticsData(data->m_taskId)
+                      : 0;
     }
     // A finished mission shows its bar full and its count reached beside Claim, whatever its counter says now.
     if (finished)
@@ -283,10 +282,10 @@ void SevenDateRewardItem::SetData(const Ref<Grow_Count_TableItem>& row, Guid gui
     if (!row)
         return;
     SetText(score, row->m_ActiveCount);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (grids && rewardContent)
+    if (rewardContent)
         if (const Ref<RewardSet> rewards = reward::RewardPublicPlugin::GetRewardsByID(row->m_Reward))
-            for (const Ref<ICountableGrid>& grid : grids->CreateRewardGrids(rewards, rewardContent, true))
+            for (const Ref<ICountableGrid>& grid :
+                 GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewards, rewardContent, true))
                 if (grid)
                     grid->SetRectBoardVisible(false);
     RefreshRewardState();
