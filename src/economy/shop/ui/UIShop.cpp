@@ -413,10 +413,10 @@ void UIShop::RefreshActivity() {
     }
     const Ref<ShopData> shop = ShopMgr::singleton()->CurrentShop();
     const Ref<shop_table_item> shopRow = shop ? shop_table::Find(shop->shopId) : nullptr;
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    if (!shopRow || shopRow->actid <= 0 || !activities)
+    if (!shopRow || shopRow->actid <= 0)
         return;
-    const Ref<activity::BaseActivity> running = activities->GetActivityByGuid(shop->activityGuid);
+    const Ref<activity::BaseActivity> running =
+        GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivityByGuid(shop->activityGuid);
     if (!running)
         return;
     game::SetActive(tgEnd, false);

@@ -36,9 +36,9 @@ void CommonGridBuyTip::Describe(Class<CommonGridBuyTip>& c) {
 }
 
 void CommonGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
-    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
-    if (!As<ItemBuyData>(data) || !rewards)
+    if (!As<ItemBuyData>(data))
         return;
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
     const Reward reward = data->shopTemplate ? data->shopTemplate->mainItem() : (*data->rewards)[0];
     game::SetActive(detailObj, GetPlayerLogic<IShopClientLogic>()->CheckNeedDetail(data->shopTemplate));
     game::SetActive(plyItemCountObj, false);
@@ -56,16 +56,16 @@ void CommonGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
     if (reward.mainType == eRewardType::BackPack) {
         game::SetActive(itemRoot, true);
         game::SetActive(objicon, false);
-        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+        const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
         const auto kind = backpack::ItemType{reward.subType};
-        curItem = bag ? bag->GeBackPackItem(reward.id, reward.count, kind) : nullptr;
+        curItem = bag->GeBackPackItem(reward.id, reward.count, kind);
         const Ref<backpack::BackPackPublicPlugin> templates = backpack::BackPackPublicPlugin::singleton();
         const bool single = templates->IsSingleItem(kind, reward.id);
         game::SetActive(plyItemCountObj, !single);
-        if (!single && bag)
+        if (!single)
             SetText(plyItemCount, ClientText(OwnedText, bag->GetItemCount(reward.id, kind)));
         const Ref<backpack::IITemSTemplate> texts = templates->GetItemSTemplate(kind, reward.id);
-        if (!texts || !curItem || !bag)
+        if (!texts || !curItem)
             return;
         if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(curItem, itemRoot)) {
             grid->SetTipsVisible(false);
@@ -80,8 +80,8 @@ void CommonGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
         SetText(itemDesc2, "");
         game::SetActive(itemRoot, true);
         game::SetActive(objicon, false);
-        const auto purse = FindPlayerLogic<money::IMoneyLogic>();
-        const Ref<money::IMoney> amount = purse ? purse->GetMoneyItem(reward.id, reward.count) : nullptr;
+        const Ref<money::IMoneyLogic> purse = GetPlayerLogic<money::IMoneyLogic>();
+        const Ref<money::IMoney> amount = purse->GetMoneyItem(reward.id, reward.count);
         const auto texts = money::MoneyPublicPlugin::GetMoneySTemplate(money::Currency{reward.id});
         if (!texts || !amount)
             return;
@@ -135,8 +135,7 @@ void GiftGridBuyTip::SetData(const Ref<ShopBuyData>& data) {
     LoadImage(icon, "UI/Dynamic/" + data->shopTemplate->I_mIcon());
     SetText(itemName, texts->I_name());
     SetText(itemDesc, texts->I_desc());
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-        rewards->CreateRewardGrids(data->shopTemplate->rewards(), itemRoot, true);
+    GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(data->shopTemplate->rewards(), itemRoot, true);
     if (const Ref<shop_table_item> shop = shop_table::Find(data->shopId))
         game::SetActive(detailObj, shop->Type() == Shop_Enum::Gift);
 }

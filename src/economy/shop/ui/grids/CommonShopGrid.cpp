@@ -55,12 +55,12 @@ bool CommonShopGrid::SetData(const Ref<ShopItem>& data) {
     game::SetActive(itemRoot, true);
     game::SetActive(objicon, false);
     if (reward.mainType == eRewardType::BackPack) {
-        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+        const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
         const auto kind = backpack::ItemType{reward.subType};
-        const Ref<backpack::IItem> item = bag ? bag->GeBackPackItem(reward.id, reward.count, kind) : nullptr;
+        const Ref<backpack::IItem> item = bag->GeBackPackItem(reward.id, reward.count, kind);
         if (itemGrid) {
             itemGrid->SetData(item);
-        } else if (bag && item) {
+        } else if (item) {
             itemGrid = bag->CreatGrid(item, itemRoot);
             if (itemGrid)
                 itemGrid->checkClick.Add(this, [this](const Ref<backpack::IItemGrid>&) {
@@ -80,11 +80,11 @@ bool CommonShopGrid::SetData(const Ref<ShopItem>& data) {
         return true;
     }
     if (reward.mainType == eRewardType::Money) {
-        const auto purse = FindPlayerLogic<money::IMoneyLogic>();
-        const Ref<money::IMoney> amount = purse ? purse->GetMoneyItem(reward.id, reward.count) : nullptr;
+        const Ref<money::IMoneyLogic> purse = GetPlayerLogic<money::IMoneyLogic>();
+        const Ref<money::IMoney> amount = purse->GetMoneyItem(reward.id, reward.count);
         if (moneyGrid) {
             moneyGrid->SetData(amount);
-        } else if (purse && amount) {
+        } else if (amount) {
             moneyGrid = purse->CreatGrid(amount, itemRoot);
             if (moneyGrid)
                 moneyGrid->clickAction.Add(this, [this] { ClickBuy(); });
@@ -100,12 +100,11 @@ bool CommonShopGrid::SetData(const Ref<ShopItem>& data) {
         game::SetActive(itemCount, false);
         return true;
     }
-    if (!mGrid)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>()) {
-            mGrid = rewards->CreateRewardGrid(reward, itemRoot, true);
-            if (mGrid)
-                mGrid->OnClickOnlyAction.Add(this, [this] { ClickBuy(); });
-        }
+    if (!mGrid) {
+        mGrid = GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrid(reward, itemRoot, true);
+        if (mGrid)
+            mGrid->OnClickOnlyAction.Add(this, [this] { ClickBuy(); });
+    }
     SetText(textName, texts->I_name());
     SetText(itemCount, "");
     return true;
