@@ -78,10 +78,10 @@ void SignInActivityUI::RefreshMonthlyReward() {
         SetActive(canNotFatchRewardTag, !enough);
     }
     ClearChildren(monthlyRewardRoot);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
+    const Ref<reward::IRewardLogic> grids = GetPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> rewards =
         month ? reward::RewardPublicPlugin::GetRewardsByID(month->amount_to_reward) : nullptr;
-    if (grids && rewards && monthlyRewardRoot)
+    if (rewards && monthlyRewardRoot)
         for (const Reward& reward : *rewards)
             grids->CreateRewardGrid(reward, monthlyRewardRoot, true);
 }

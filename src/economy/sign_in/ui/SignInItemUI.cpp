@@ -60,10 +60,9 @@ void SignInItemUI::ShowReward() {
         return;
     const int rewardId = stencil->GetTemplateReward(month->stencil);
     const Ref<RewardSet> rewards = rewardId < 0 ? nullptr : reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-    const auto grids = FindPlayerLogic<reward::IRewardLogic>();
     // Only the first reward of the set.
-    if (rewards && rewards->Count() > 0 && grids)
-        grids->CreateRewardGrid((*rewards)[0], rewardRoot, true);
+    if (rewards && rewards->Count() > 0)
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrid((*rewards)[0], rewardRoot, true);
 }
 
 void SignInItemUI::RefreshSignInStatus() {
