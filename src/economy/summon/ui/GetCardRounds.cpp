@@ -64,17 +64,16 @@ void GetCardActivityItem::SetData(int cost, const Ref<GetCardTenRoundUnit>& unit
     std::string count;
     Ref<RewardSet> rewards;
     if (reward::RewardPublicPlugin::GetRewardsByID(unit->rewardID, rewards) && rewards && m_itemRoot) {
-        const auto display = FindPlayerLogic<reward::IRewardLogic>();
-        if (display)
-            for (const Ref<ICountableGrid>& grid : display->CreateRewardGrids(rewards, m_itemRoot, false)) {
-                if (!grid)
-                    continue;
-                if (As<hero_widgets::IHeroHeadCard>(grid))
-                    grid->SetWH({m_heroSize, m_heroSize});
-                else
-                    grid->SetWH(m_itemRoot->size());
-                grid->OnlyShowIcon();
-            }
+        const Ref<reward::IRewardLogic> display = GetPlayerLogic<reward::IRewardLogic>();
+        for (const Ref<ICountableGrid>& grid : display->CreateRewardGrids(rewards, m_itemRoot, false)) {
+            if (!grid)
+                continue;
+            if (As<hero_widgets::IHeroHeadCard>(grid))
+                grid->SetWH({m_heroSize, m_heroSize});
+            else
+                grid->SetWH(m_itemRoot->size());
+            grid->OnlyShowIcon();
+        }
         if (rewards->Count() > 0)
             count = "x" + std::to_string((*rewards)[0].count);
     }

@@ -102,12 +102,10 @@ void GetCardUI::Build() {
         ++i;
     }
 
-    if (const auto purse = FindPlayerLogic<money::IMoneyLogic>()) {
-        topMoneyTitle = purse->CreateTopMoneyTitle(resources(), topTransform, ClientText(Title),
-                                                   Bind<&GetCardUI::ReturnMain>(this));
-        if (topMoneyTitle)
-            topMoneyTitle->RegisterRegularHelpBtn(HelpMessage);
-    }
+    topMoneyTitle = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+        resources(), topTransform, ClientText(Title), Bind<&GetCardUI::ReturnMain>(this));
+    if (topMoneyTitle)
+        topMoneyTitle->RegisterRegularHelpBtn(HelpMessage);
     if (m_pageList)
         m_pageList->startChangePageCallback = Bind<&GetCardUI::ChangePage>(this);
     if (firstToggle)

@@ -148,9 +148,8 @@ void GetCardUIItem::Describe(Class<GetCardUIItem>& c) {
 void GetCardUIItem::OnCreate() {
     UIItemWidget::OnCreate();
     SetActive(m_activityLunObj, false);
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    if (moneyLogic)
-        moneyLogic->ChangeMoneyAction.Add<&GetCardUIItem::OnMoneyChanged>(this);
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    moneyLogic->ChangeMoneyAction.Add<&GetCardUIItem::OnMoneyChanged>(this);
     if (m_moveEvent) {
         m_moveEvent->onStart = [this](const PointerEvent&) {
             mouseMoveing = true;
@@ -226,7 +225,7 @@ void GetCardUIItem::SetData(const Ref<Banner>& data, const Ref<GetCardUI>& windo
         return;
     }
     RefillRandomTimes();
-    heroLogic = FindPlayerLogic<hero::IHeroLogic>();
+    heroLogic = GetPlayerLogic<hero::IHeroLogic>();
 
     SetActive(m_rewardHeroBg, false);
     const bool frontWasShown = m_step1 && m_step1->active();
@@ -401,7 +400,7 @@ void GetCardUIItem::GetClip(int pos) {
             const Guid id = getCardDataItem->record()->id;
             if (price < 1) {
                 Player::Me()->SendR(IGetCardServer::GetClipData, id, pos);
-            } else if (moneyLogic) {
+            } else {
                 moneyLogic->BuyMoney(Currency::YinShi, 1, Currency::SystemYB, price, true, [id, pos](bool ok) {
                     if (ok)
                         Player::Me()->SendR(IGetCardServer::GetClipData, id, pos);
