@@ -60,9 +60,8 @@ void HeroGrowUpUI::Describe(Class<HeroGrowUpUI>& c) {
 
 void HeroGrowUpUI::Build() {
     onShow.Add<&HeroGrowUpUI::OnShown>(this);
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-        _topMoneyTitle = money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
-                                                    Bind(this, [this] { Return(); }));
+    _topMoneyTitle = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+        resources(), topMoneyUIRoot, ClientText(TitleText), Bind(this, [this] { Return(); }));
     if (!_topMoneyTitle)
         return;
     // Every counter that a tab may need exists from the start; the tabs only show and hide them.

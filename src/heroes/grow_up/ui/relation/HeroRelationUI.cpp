@@ -252,8 +252,7 @@ void HeroRelationUI::RefreshReward(int relationStage) {
     const int rewardID = keepsake ? keepsake->RelationReward().Get(relationStage) : 0;
     // A stage without a reward has 0 in its column.
     if (rewardID > 0) {
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(List<int>{rewardID}, rewardContent, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(List<int>{rewardID}, rewardContent, true);
         state = RewardState::CantGet;
         if (heroRelationData->stage >= relationStage) {
             const Ref<hero::IHero> owned = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(heroID);

@@ -35,8 +35,8 @@ void HeroOneKeyLevelUpUI::SetData(const Ref<hero::IHero>& hero, int maxLv) {
     const int level = hero->dbHero()->dbLevel();
     SetText(curLvTxt, Format("Lv.{0}", level));
     SetText(maxLvTxt, Format("Lv.{0}", maxLv));
-    const Ref<backpack::IBackPackLogic> backpack = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!backpack || !content)
+    const Ref<backpack::IBackPackLogic> backpack = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!content)
         return;
     for (const auto& [itemID, counts] :
          hero::HeroPublic::GetHeroOneKeyLevelUpItem(level, maxLv, hero->exp(), *backpack))
@@ -63,8 +63,8 @@ void HeroOneKeyLevelUpItem::Describe(Class<HeroOneKeyLevelUpItem>& c) {
 
 void HeroOneKeyLevelUpItem::SetData(int itemId, int count, int) {
     SetText(num, Format("X{0}", count));
-    const Ref<backpack::IBackPackLogic> backpack = FindPlayerLogic<backpack::IBackPackLogic>();
-    const Ref<backpack::IItem> item = backpack ? backpack->GeBackPackItem(itemId, count, ItemType::Item_Exp) : nullptr;
+    const Ref<backpack::IBackPackLogic> backpack = GetPlayerLogic<backpack::IBackPackLogic>();
+    const Ref<backpack::IItem> item = backpack->GeBackPackItem(itemId, count, ItemType::Item_Exp);
     if (const Ref<backpack::IItemGrid> grid = item && content ? backpack->CreatGrid(item, content) : nullptr)
         grid->SetCountVisible(false);
 }

@@ -115,7 +115,7 @@ void InformationDetail::Init(int id) {
 
     if (xinWuRoot) {
         DestroySubTrans(xinWuRoot, true);
-        const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
+        const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
         List<int> ids;
         for (const KeepsakeGroup& group : keepsake->gemeralKeepsakes)
             ids.Add(group.keepsakeID);
@@ -123,8 +123,7 @@ void InformationDetail::Init(int id) {
             if (group.keepsakeID != NoKeepsake)
                 ids.Add(group.keepsakeID);
         for (const int item : ids)
-            if (const Ref<backpack::IItem> made =
-                    bag ? bag->GeBackPackItem(item, 0, backpack::ItemType::Item_Normal) : nullptr)
+            if (const Ref<backpack::IItem> made = bag->GeBackPackItem(item, 0, backpack::ItemType::Item_Normal))
                 bag->CreatGrid(made, xinWuRoot);
     }
 

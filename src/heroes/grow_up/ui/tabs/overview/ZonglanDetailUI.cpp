@@ -266,8 +266,7 @@ void ZonglanDetailUI::PlayRandomSkill() {
 }
 
 void ZonglanDetailUI::PlaySkill(int skillid) {
-    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        PlayAction(battle->GetSkillActionName(skillid));
+    PlayAction(GetPlayerLogic<replay::IBattleClientLogic>()->GetSkillActionName(skillid));
 }
 
 Task<> ZonglanDetailUI::PlayAction(std::string name) {
