@@ -54,10 +54,9 @@ void HolyCoreGoodsItem::SetData(const Value& data, int) {
 void HolyCoreGoodsItem::InitData(const Ref<DBHolyMarkData>& _mark) {
     mark = _mark;
     guid = mark ? mark->UUID : Guid{};
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!mark || !holymark_Table::Find(mark->templateID) || !holymark_s_Table::Find(mark->templateID) || !bag ||
-        !ItemRoot)
+    if (!mark || !holymark_Table::Find(mark->templateID) || !holymark_s_Table::Find(mark->templateID) || !ItemRoot)
         return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     Ref<backpack::IItemGrid> grid =
         ItemRoot->childCount() > 0 ? ItemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
     if (grid) {

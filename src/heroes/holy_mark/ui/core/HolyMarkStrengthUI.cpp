@@ -242,8 +242,7 @@ void HolyMarkStrengthUI::RefreshConsumeMoney(bool b) {
     const auto currency = money::Currency{Values::Get().HolyCore_UnitConsumeMoneyType};
     if (MoneyIcon)
         MoneyIcon->ResetIcon(currency);
-    const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
-    const bool short_ = wallet && wallet->GetMoneyCount(currency) < Price();
+    const bool short_ = GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(currency) < Price();
     const std::string price = std::to_string(Price());
     SetContent(moneyText, short_ ? ColorUtils::GetColorContent(price, ShortOfMoney) : price);
 }
@@ -259,8 +258,8 @@ void HolyMarkStrengthUI::StrengthBtn() {
         return;
     }
     const auto currency = money::Currency{Values::Get().HolyCore_UnitConsumeMoneyType};
-    if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
-        wallet && wallet->GetMoneyCount(currency) < Price()) {
+    if (const Ref<money::IMoneyLogic> wallet = GetPlayerLogic<money::IMoneyLogic>();
+        wallet->GetMoneyCount(currency) < Price()) {
         wallet->BuyMoney(currency, [this](bool bought) { RefreshConsumeMoney(bought); });
         return;
     }

@@ -144,8 +144,7 @@ void HolyMarkMakeUI::OnCreate() {
 
 void HolyMarkMakeUI::CreateImp() {
     if (playerRoot)
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            heroes->CreateCardModelByName(playerRoot, resources(), ModelName);
+        GetPlayerLogic<hero::IHeroLogic>()->CreateCardModelByName(playerRoot, resources(), ModelName);
     if (const Ref<money::ITopMoneyTitle> title = money::AddTitleBar(*this, ClientText(TitleText))) {
         title->RegisterRegularHelpBtn(HelpText);
         title->ShowMoneys({money::Currency::Gold, money::Currency::SystemYB});
@@ -391,7 +390,7 @@ void HolyMarkMakeUI::RefreshConsumeMoney(bool b) {
     if (!b)
         return;
     const Ref<makemark_ITEM> row = MakeRow();
-    const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
+    const Ref<money::IMoneyLogic> wallet = GetPlayerLogic<money::IMoneyLogic>();
     const std::array<std::tuple<Ref<money::MoneyIconUI>, Ref<Label>, MakeItem>, 2> prices{
         std::tuple{MoneyIcon, moneyText, row ? row->normalCurrency : MakeItem{}},
         std::tuple{seniorMoneyIcon, seniorMoneyText, row ? row->seniorCurrency : MakeItem{}}};
@@ -402,7 +401,7 @@ void HolyMarkMakeUI::RefreshConsumeMoney(bool b) {
             continue;
         if (iconUI)
             iconUI->ResetIcon(money::Currency{price.item});
-        const bool short_ = wallet && wallet->GetMoneyCount(money::Currency{price.item}) < price.count;
+        const bool short_ = wallet->GetMoneyCount(money::Currency{price.item}) < price.count;
         const std::string amount = std::to_string(price.count);
         SetContent(text, short_ ? ColorUtils::GetColorContent(amount, ShortOfMoney) : amount);
     }
@@ -412,8 +411,8 @@ void HolyMarkMakeUI::RefreshConsumeMoney(bool b) {
 
 void HolyMarkMakeUI::InitSynthetise() {
     const Ref<makemark_ITEM> row = MakeRow();
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!row || !bag)
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!row)
         return;
     ClearChildren(ItemContent);
     itemList.Clear();
@@ -467,8 +466,7 @@ MakeJudge HolyMarkMakeUI::GetJudge(bool isSenior) const {
     if (PlayerLevel() < row->player_lv)
         return {MakeJudgeEnum::Level, row->player_lv};
     const MakeItem& price = isSenior ? row->seniorCurrency : row->normalCurrency;
-    if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
-        wallet && wallet->GetMoneyCount(money::Currency{price.item}) < price.count)
+    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency{price.item}) < price.count)
         return {MakeJudgeEnum::Money, price.item};
     // Materials paid in money play no part here.
     for (const MakeItem& cost : row->MakeItems)
@@ -488,8 +486,8 @@ void HolyMarkMakeUI::Make(bool isSenior) {
         ShowTip(ClientText(PlayerLevelNeeded, selectHolyMarkLevel));
         break;
     case MakeJudgeEnum::Money:
-        if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>())
-            wallet->BuyMoney(money::Currency{judge.param}, [this](bool bought) { RefreshConsumeMoney(bought); });
+        GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(money::Currency{judge.param},
+                                                       [this](bool bought) { RefreshConsumeMoney(bought); });
         break;
     case MakeJudgeEnum::Mater:
         ShowTip(MaterialsMissing);

@@ -18,12 +18,12 @@ bool Covered(const MakeItem& cost, bool checkMoney) {
     if (!kind)
         return true;
     if (kind->mainType == eRewardType::Money) {
-        const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
-        return !checkMoney || (wallet && wallet->GetMoneyCount(money::Currency{cost.item}) >= cost.count);
+        return !checkMoney ||
+               GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency{cost.item}) >= cost.count;
     }
     if (kind->mainType == eRewardType::BackPack) {
-        const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-        return bag && bag->GetItemCount(cost.item, backpack::ItemType{kind->subType}) >= cost.count;
+        return GetPlayerLogic<backpack::IBackPackLogic>()->GetItemCount(cost.item, backpack::ItemType{kind->subType}) >=
+               cost.count;
     }
     return true;
 }

@@ -31,8 +31,7 @@ constexpr int PurpleQuality = 4;
 constexpr const char* RowPath = "UI/HolyMark/HolyMarkRefineItem";
 
 int64_t Owned(int currency) {
-    const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
-    return wallet ? wallet->GetMoneyCount(money::Currency{currency}) : 0;
+    return GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency{currency});
 }
 
 } // namespace
@@ -183,15 +182,14 @@ void HolyMarkRefineUI::Init(const Ref<hero::IHero>& _hero, Guid guid) {
     if (!row || !texts)
         return;
     SetText(SubProsNumText, row->rare_count);
-    if (const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>()) {
-        const Ref<backpack::IItem> item = bag->GetIItem(guid);
-        for (const Ref<Node>& place : {OldItemRoot, NewItemRoot})
-            if (place && place->childCount() == 0 && item)
-                if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, place)) {
-                    grid->SetTipsVisible(true);
-                    grid->SetCountVisible(false);
-                }
-    }
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    const Ref<backpack::IItem> item = bag->GetIItem(guid);
+    for (const Ref<Node>& place : {OldItemRoot, NewItemRoot})
+        if (place && place->childCount() == 0 && item)
+            if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, place)) {
+                grid->SetTipsVisible(true);
+                grid->SetCountVisible(false);
+            }
     SetText(OldNameText, texts->name);
     SetText(NewNameText, texts->name);
     const int64_t before = Battle(dbHolyMarkData, dbHolyMarkData);
@@ -297,9 +295,7 @@ Task<> HolyMarkRefineUI::RefineBtnClick() {
                 ShowTip(NotEnoughGold);
                 co_return;
             }
-            const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>();
-            if (!wallet)
-                co_return;
+            const Ref<money::IMoneyLogic> wallet = GetPlayerLogic<money::IMoneyLogic>();
             const money::BuyMoneyNowData price = wallet->GetBuyMoneyData(money::Currency{c[i]});
             const int shortfall = need - static_cast<int>(Owned(c[i]));
             const int each = price.m_buyMoneySucAddCount == 0 ? 0 : price.m_buyMoneyCount / price.m_buyMoneySucAddCount;
@@ -378,9 +374,9 @@ Task<> HolyMarkRefineUI::DontSaveBtnClick() {
 }
 
 void HolyMarkRefineUI::Buy(int index) {
-    if (const Ref<money::IMoneyLogic> wallet = FindPlayerLogic<money::IMoneyLogic>())
-        wallet->BuyMoney(money::Currency{Values::Get().RefineConsumeMoneyIDs[static_cast<size_t>(index)]},
-                         [this](bool bought) { RefreshConsumeMoney(bought); });
+    GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(
+        money::Currency{Values::Get().RefineConsumeMoneyIDs[static_cast<size_t>(index)]},
+        [this](bool bought) { RefreshConsumeMoney(bought); });
 }
 
 void HolyMarkRefineUI::BuyBtnClick() {

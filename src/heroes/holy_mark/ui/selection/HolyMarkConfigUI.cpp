@@ -74,8 +74,7 @@ void HolyMarkConfigUI::OnDisable() {
 }
 
 void HolyMarkConfigUI::Init(int heroId, int type, int pos) {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(heroId) : nullptr;
+    const Ref<hero::IHero> hero = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(heroId);
     if (!hero) {
         MyLog::LogError("HolyMarkConfigUI Init hero==null, heroID:{0}", heroId);
         return;
@@ -232,9 +231,9 @@ void HolyMarkGoodsItem::InitData(const Ref<DBHolyMarkData>& mark) {
 }
 
 void HolyMarkGoodsItem::Fill() {
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag || !ItemRoot)
+    if (!ItemRoot)
         return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     Ref<backpack::IItemGrid> grid =
         ItemRoot->childCount() > 0 ? ItemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
     if (grid) {

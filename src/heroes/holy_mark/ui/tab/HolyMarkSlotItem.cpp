@@ -84,7 +84,7 @@ void HolyMarkSlotItem::InitData(const Ref<hero::IHero>& _hero, int index, int ty
             const Ref<HolyMarkDatas> saved = logic->Saved();
             const bool seen = saved && saved->isOpenRefineUIOut;
             if (!seen && !holyMarkDetail.showBubble &&
-                HolyMarkPublic::IsCanRefine(mark, FindPlayerLogic<backpack::IBackPackLogic>().get())) {
+                HolyMarkPublic::IsCanRefine(mark, GetPlayerLogic<backpack::IBackPackLogic>().get())) {
                 SetActive(refineBubble, true);
                 holyMarkDetail.showBubble = true;
             }

@@ -23,9 +23,9 @@ void HolyMarkGridTip::SetData(const Ref<backpack::IItem>& data) {
     if (!data || !holymark_Table::Find(data->I_templateID()))
         return;
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(data->I_templateID());
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!texts || !GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(data->I_UUID()) || !bag)
+    if (!texts || !GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(data->I_UUID()))
         return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     const Ref<backpack::IItem> item = bag->GetIItem(data->I_UUID());
     if (itemRoot) {
         Ref<backpack::IItemGrid> grid =

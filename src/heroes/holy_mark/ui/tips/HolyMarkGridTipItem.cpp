@@ -72,7 +72,7 @@ void HolyMarkGridTipItem::SetSlotData(const Ref<hero::IHero>& hero, const Ref<DB
     ShowHolyMarkTip(true, mark);
     InitGoods();
     const Ref<IHolyMarkLogic> logic = GetPlayerLogic<IHolyMarkLogic>();
-    const bool refinable = HolyMarkPublic::IsCanRefine(mark, FindPlayerLogic<backpack::IBackPackLogic>().get());
+    const bool refinable = HolyMarkPublic::IsCanRefine(mark, GetPlayerLogic<backpack::IBackPackLogic>().get());
     const Ref<HolyMarkDatas> saved = logic->Saved();
     SetActive(refineBtn, refinable);
     SetActive(refineBubble, refinable && saved && !saved->isOpenRefineUI);
@@ -120,9 +120,9 @@ void HolyMarkGridTipItem::ShowHolyMarkTip(bool show, const Ref<DBHolyMarkData>& 
 void HolyMarkGridTipItem::InitGoods() {
     const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!row || !texts || !bag)
+    if (!row || !texts)
         return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     const Ref<backpack::IItem> item = bag->GetIItem(m_guid);
     const Ref<backpack::IItem> shown = item ? item : Ref<backpack::IItem>(m_dBHolyMarkData);
     if (itemRoot) {

@@ -117,9 +117,9 @@ void HolyMarkTipItem::SetRefineData(const Ref<hero::IHero>& hero, const Ref<DBHo
 void HolyMarkTipItem::InitGoods(bool bCompare) {
     const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!row || !texts || !bag)
+    if (!row || !texts)
         return;
+    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     const Ref<backpack::IItem> found = bag->GetIItem(m_guid);
     const Ref<backpack::IItem> item = found ? found : Ref<backpack::IItem>(m_dBHolyMarkData);
     if (itemRoot) {
