@@ -22,12 +22,12 @@ void OracleStarRewardItem::SetData(const Ref<Oracle_star_reward_item>& reward) {
     item = reward;
     SetText(starCountTxt, Format("x{0}", reward->starCount));
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (rewardRoot)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>()) {
-            rewards->CreateRewardGrids(List<int>{reward->reward_id}, rewardRoot, true);
-            if (reward->personality_reward_id > 0)
-                rewards->CreateRootRewardGrid(reward->personality_reward_id, rewardRoot);
-        }
+    if (rewardRoot) {
+        const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
+        rewards->CreateRewardGrids(List<int>{reward->reward_id}, rewardRoot, true);
+        if (reward->personality_reward_id > 0)
+            rewards->CreateRootRewardGrid(reward->personality_reward_id, rewardRoot);
+    }
     const Ref<OracleStage> stage = logic->throughStages().Get(reward->OracleId);
     const int stars = stage ? stage->star : 0;
     const bool fetched = stage && stage->getRewardList.Contains(reward->id);

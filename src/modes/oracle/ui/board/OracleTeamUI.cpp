@@ -42,10 +42,10 @@ Task<> OracleTeamUI::Challenge() {
         MessageBoxMgr::singleton()->ShowTipMsg(NoHero);
         co_return;
     }
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
+    const Ref<team::ITeamLogic> teams = GetPlayerLogic<team::ITeamLogic>();
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const int chapter = logic->lastEnterstageID;
-    if (chapter != Values::Get().DesignStage && teams && heroes.Count() < teams->GetCanBattleHeroCount()) {
+    if (chapter != Values::Get().DesignStage && heroes.Count() < teams->GetCanBattleHeroCount()) {
         // Cancel is the choice that goes ahead with the team as it is; OK and a time-out stay in the editor.
         const Ref<MessgeBoxRequest> ask = MessageBoxMgr::singleton()->ShowSimpleMsgbox(NotFull, true);
         ask->MessageBoxEvent.Add(this, [this, logic, chapter](eEvent answer) {

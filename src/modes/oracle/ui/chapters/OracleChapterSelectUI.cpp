@@ -224,15 +224,13 @@ void OracleChapterSelectUI::CreateImp() {
             AddWidget<oracle::OracleChapterRewardPreviewUI>(PreviewPath, OracleChapterRewardPreviewUITransform);
     const Ref<OracleChapterSelectData> data = Data<OracleChapterSelectData>();
     Init(data ? data->id : -1);
-    if (const auto users = playerRiskRoot ? FindPlayerLogic<profile::IPlayerUserLogic>() : nullptr)
-        users->CreatePlayerRisker(playerRiskRoot);
+    if (playerRiskRoot)
+        GetPlayerLogic<profile::IPlayerUserLogic>()->CreatePlayerRisker(playerRiskRoot);
 }
 
 void OracleChapterSelectUI::Init(int id) {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (const Ref<money::ITopMoneyTitle> title =
-            money ? money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Return(); })
-                  : nullptr)
+    if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+            resources(), topMoneyUIRoot, ClientText(TitleText), [this] { Return(); }))
         title->RegisterRegularHelpBtn(HelpMessage);
     NormalTalk();
     RefreshList();
@@ -294,7 +292,7 @@ Ref<OracleChapterItemData> OracleChapterSelectUI::GetOracleChapterItemData(const
 
 bool OracleChapterSelectUI::CheckCanChallenge(int chapterID, bool showMsg) {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>(); users && users->SuperPlayer())
+    if (GetPlayerLogic<profile::IPlayerUserLogic>()->SuperPlayer())
         return true;
     const Ref<oracle_ITEM> row = oracle_Table::Find(chapterID);
     if (!row)

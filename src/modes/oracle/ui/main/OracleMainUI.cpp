@@ -255,9 +255,9 @@ void OracleMainUI::StartGoddess() {
 }
 
 void OracleMainUI::InitUI() {
-    if (const auto money = topMoneyUIRoot ? FindPlayerLogic<money::IMoneyLogic>() : nullptr)
-        money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
-                                   Bind(this, [this] { Return(); }));
+    if (topMoneyUIRoot)
+        GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
+                                                                  Bind(this, [this] { Return(); }));
     const Ref<FightDataTemp> run = Run();
     const int stage = run ? run->currentStage : 0;
     // The chapter's row, and its texts in oracle_s.
@@ -282,8 +282,7 @@ void OracleMainUI::InitUI() {
 }
 
 void OracleMainUI::InitHeroHead() {
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(Values::Get().teamMapType) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(Values::Get().teamMapType);
     if (!team || heroHeadRoot.IsEmpty())
         return;
     const List<Ref<hero::IHero>> heroes = team->Heros();

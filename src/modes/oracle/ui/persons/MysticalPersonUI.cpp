@@ -34,8 +34,7 @@ Ref<FightDataTemp> Run() {
 }
 
 int64_t Diamonds() {
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    return money ? money->GetMoneyCount(money::MoneyEnum::TypeEnum::SystemYB) : 0;
+    return GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::MoneyEnum::TypeEnum::SystemYB);
 }
 
 } // namespace
@@ -198,8 +197,7 @@ void MysticalPersonUI::ShowMerchantReward(const oracle::MysticalPersonInteractRe
     if (small) {
         if (MerchantSmallReward) {
             DestroySubTrans(MerchantSmallReward, true);
-            if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-                rewards->CreateSimpleRewardGrid({row->item_reward}, MerchantSmallReward);
+            GetPlayerLogic<reward::IRewardLogic>()->CreateSimpleRewardGrid({row->item_reward}, MerchantSmallReward);
         }
         if (MerchantSmallRewardMoveTween && MerchantSmallReward) {
             MerchantSmallReward->SetAnchoredPosition(MerchantSmallStart);

@@ -60,9 +60,9 @@ void MysticalPersonChallenge::SelectOptionA() {
 void MysticalPersonChallenge::OpenPreview() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
     const Ref<MysticalData> data = person();
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!data || !teams)
+    if (!data)
         return;
+    const Ref<team::ITeamLogic> teams = GetPlayerLogic<team::ITeamLogic>();
     const auto preview =
         New<OraclePreviewLogic>(Values::Get().teamMapType, data->stageID, true, team::HeroProValues{}, false);
     preview->myPros = logic->GetTeamProps();

@@ -86,8 +86,8 @@ void OracleHeroWeaponDetail::Init(Guid heroid) {
         }
     }
 
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->GetHero(heroid) : nullptr;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHero> hero = heroes->GetHero(heroid);
     if (!hero) {
         MyLog::LogError("OracleHeroWeaponDetail hero == null,heroid:{0}", heroid);
         return;

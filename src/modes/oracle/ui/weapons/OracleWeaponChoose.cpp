@@ -51,8 +51,7 @@ void RefreshHead(Guid hero) {
 List<Ref<OracleHeroHeadItem>> CreateHeroHeads(UIItemWidget& owner, const List<Ref<Node>>& rows,
                                               Action<const Ref<hero_widgets::IHeroHeadCard>&> click) {
     List<Ref<OracleHeroHeadItem>> heads;
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(Values::Get().teamMapType) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(Values::Get().teamMapType);
     if (!team || rows.IsEmpty())
         return heads;
     int k = 0;
