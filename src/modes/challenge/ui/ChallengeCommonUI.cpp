@@ -61,9 +61,9 @@ void ChallengeCommonUI::CreateImp() {
     data = own->data;
     CompleteIds();
     const int type = static_cast<int>(data->fightType);
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>(); money && topMoneyUIRoot) {
-        title = money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(type + TitleBase),
-                                           Bind<&ChallengeCommonUI::Return>(this));
+    if (topMoneyUIRoot) {
+        title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+            resources(), topMoneyUIRoot, ClientText(type + TitleBase), Bind<&ChallengeCommonUI::Return>(this));
         if (title)
             title->RegisterRegularHelpBtn(type + HelpBase);
     }

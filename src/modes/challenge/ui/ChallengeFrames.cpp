@@ -97,8 +97,7 @@ void ChapterUIItem::InitUI(eChallengeCommonFightType type, const Ref<ChallengeCo
     const Ref<Node> made = contentRoot ? AddGameInstance(StageWidgetPath, contentRoot) : nullptr;
     const List<int> rewards = row->I_rewards_show();
     if (!rewards.IsEmpty() && !grey && RewardContent)
-        if (const auto rewardLogic = FindPlayerLogic<reward::IRewardLogic>())
-            rewardLogic->CreateRewardGrids(rewards, RewardContent, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewards, RewardContent, true);
     challengeCommonUIItem = nullptr;
     if (const Ref<IChallengeCommonUIItem> hosted = made ? made->Get<IChallengeCommonUIItem>() : nullptr) {
         challengeCommonUIItem = hosted;
