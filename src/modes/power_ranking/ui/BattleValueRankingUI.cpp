@@ -35,10 +35,10 @@ std::string TimeOfDay(DateTime time) {
 }
 
 void ShowRewards(const Ref<Node>& parent, int rewardID, float size) {
-    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardID);
-    if (!rewards || !set)
+    if (!set)
         return;
+    const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
     for (const Reward& entry : *set)
         if (const Ref<ICountableGrid> grid = rewards->CreateRewardGrid(entry, parent, true))
             grid->SetWH({size, size});
