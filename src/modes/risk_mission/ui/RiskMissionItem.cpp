@@ -23,8 +23,8 @@ void RiskMissionItem::Describe(Class<RiskMissionItem>& c) {
 
 void RiskMissionItem::SetData(Ref<activity::BaseActivity> act, Ref<RiskMission_ITEM> crItem) {
     if (crItem && rewardRoot)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(crItem->reward), rewardRoot, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(
+            reward::RewardPublicPlugin::GetRewardsByID(crItem->reward), rewardRoot, true);
     mAct = std::move(act);
     mcrItem = std::move(crItem);
     if (mcrItem) {
