@@ -2,6 +2,7 @@
 
 #include "base/Class.h"
 #include "battle/stage/DestoryConnect.h"
+#include "battle/stage/backdrop/SkyOverBand.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/BulletObj.h"
 #include "battle/stage/effects/ConnectEffect.h"
@@ -23,7 +24,7 @@ void RegisterStageClasses() {
     RegisterClasses<StageObject, DestoryConnect, AutoDestoryObj, Role, PlayerRole, MonsterRole, RoleShadow, RoleSimple,
                     AnimRoleColor>();
     RegisterClasses<EffectController, BulletObj, ConnectEffect, EffectConnect, MirrorCamera, MirrorEffect, UVGameObject,
-                    FightCamera>();
+                    FightCamera, SkyOverBand>();
     RegisterClasses<PlaceFightUI, HurtItem, BindTransformUI, RoleUpUI, ModelSpeakUI, NumberImgUI, NumberImg,
                     RoleImgUI>();
     Role::ClearShared();

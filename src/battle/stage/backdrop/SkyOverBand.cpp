@@ -1,0 +1,96 @@
+#include "battle/stage/backdrop/SkyOverBand.h"
+
+#include "base/Class.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace game::stage {
+
+namespace {
+
+constexpr float Whole = -0.5f;
+/// Of the quad's height: a little more than a camera moves between the frames that it is cut for.
+constexpr float Margin = 0.02f;
+
+} // namespace
+
+void SkyOverBand::Describe(Class<SkyOverBand>& c) {
+    c.Base<Component>();
+    c.Field<&SkyOverBand::band>();
+}
+
+void SkyOverBand::OnCreate() {
+    const Ref<MeshRenderer> renderer = node()->Get<MeshRenderer>();
+    if (!renderer)
+        return;
+    cut = New<Mesh>();
+    cut->vertices = {{-0.5f, Whole, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, Whole, 0}};
+    cut->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    cut->triangles = {0, 1, 2, 0, 2, 3};
+    renderer->mesh = cut;
+}
+
+// A camera that starts later is watched from the next frame; until then it sees the whole quad.
+void SkyOverBand::OnLateUpdate() {
+    if (!cut)
+        return;
+    for (const Ref<Camera>& camera : Engine::Current().cameras()) {
+        if (!camera->Sees(node()->layer()) ||
+            std::ranges::any_of(watched, [&](const Weak<Camera>& seen) { return seen.Lock() == camera; }))
+            continue;
+        watched.Add(Weak<Camera>(camera));
+        camera->onPreCull.Add(this, [this, seen = Weak<Camera>(camera)] {
+            if (const Ref<Camera> camera = seen.Lock())
+                bottom = HiddenBelow(*camera);
+            Cut();
+        });
+        camera->onPostRender.Add(this, [this] {
+            bottom = Whole;
+            Cut();
+        });
+    }
+}
+
+void SkyOverBand::Cut() {
+    if (cut->vertices[0].y == bottom)
+        return;
+    cut->vertices[0].y = cut->vertices[3].y = bottom;
+    cut->uvs[0].y = cut->uvs[3].y = bottom + 0.5f;
+    ++cut->version;
+}
+
+float SkyOverBand::HiddenBelow(const Camera& camera) const {
+    const Ref<MeshRenderer> front = band ? band->Get<MeshRenderer>() : nullptr;
+    if (!front || !front->mesh || front->mesh->vertices.IsEmpty() || camera.orthographic || !camera.Sees(band->layer()))
+        return Whole;
+    // In the quad's own space, where it spans -0.5 to 0.5 and lies at depth 0.
+    const Matrix toQuad = node()->localToWorld().Inverse();
+    const Matrix bandToQuad = toQuad * band->localToWorld();
+    float top = -INFINITY;
+    float low = INFINITY;
+    for (const Vector3& vertex : front->mesh->vertices) {
+        top = std::max(top, vertex.y);
+        low = std::min(low, vertex.y);
+    }
+    const Vector3 left = bandToQuad.TransformPoint({-0.5f, top, 0});
+    const Vector3 right = bandToQuad.TransformPoint({0.5f, top, 0});
+    const Vector3 foot = bandToQuad.TransformPoint({0, low, 0});
+    const Vector3 eye = toQuad.TransformPoint(camera.node()->position());
+    constexpr float Slack = 1e-4f;
+    const bool level = std::abs(left.y - right.y) <= Slack && std::abs(left.z - right.z) <= Slack &&
+                       std::abs(left.z - foot.z) <= Slack;
+    const bool spans = left.x <= -0.5f + Slack && right.x >= 0.5f - Slack;
+    const float depth = left.z;
+    if (!level || !spans || !(depth < 0) || !(eye.z < depth) || eye.y < foot.y || eye.x < -0.5f || eye.x > 0.5f)
+        return Whole;
+    // The line from the eye over the band's top edge, on to the quad.
+    const float seen = left.y + (left.y - eye.y) * -depth / (depth - eye.z);
+    return std::clamp(seen - Margin, Whole, 0.5f);
+}
+
+} // namespace game::stage
