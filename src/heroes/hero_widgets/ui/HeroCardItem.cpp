@@ -74,14 +74,13 @@ void HeroCardItem::InitCard() {
 }
 
 int HeroCardItem::FragmentCount() const {
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    return bag ? bag->GetItemCount(heroID, backpack::ItemType::Item_Fragment) : 0;
+    return GetPlayerLogic<backpack::IBackPackLogic>()->GetItemCount(heroID, backpack::ItemType::Item_Fragment);
 }
 
 void HeroCardItem::ShowPiece() {
     SetActive(pieceRoot, true);
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (itemGridRoot && bag) {
+    if (itemGridRoot) {
+        const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
         item = bag->GeBackPackItem(heroID, FragmentCount(), backpack::ItemType::Item_Fragment);
         if (item && itemGrid) {
             itemGrid->SetData(item);
@@ -111,11 +110,10 @@ void HeroCardItem::ItemChange(int count) {
 }
 
 void HeroCardItem::OnClickItemGrid() {
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!item || !bag)
+    if (!item)
         return;
     if (FragmentCount() > 0)
-        bag->OpenSellUI(item, backpack::SellDialog::Decompose, false);
+        GetPlayerLogic<backpack::IBackPackLogic>()->OpenSellUI(item, backpack::SellDialog::Decompose, false);
     else
         MessageBoxMgr::singleton()->ShowTipMsg(NoFragments);
 }

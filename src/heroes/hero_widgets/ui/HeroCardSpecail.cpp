@@ -33,13 +33,10 @@ void HeroCardSpecail::SetData(const Reward& value) {
 }
 
 Ref<hero::IHero> HeroCardSpecail::hero() const {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return nullptr;
     const Ref<hero::DBHero> record = New<hero::DBHero>();
     record->cardId = reward.id;
     record->dbStarLevel(1);
-    return heroes->GetTempHero(record);
+    return GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(record);
 }
 
 void HeroCardSpecail::OnClickOpenTip() {

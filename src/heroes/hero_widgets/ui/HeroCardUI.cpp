@@ -61,8 +61,7 @@ void HeroCardUI::OnCreate() {
 }
 
 void HeroCardUI::SetData(Guid id) {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    SetData(heroes ? heroes->GetHero(id) : nullptr);
+    SetData(GetPlayerLogic<hero::IHeroLogic>()->GetHero(id));
 }
 
 void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
@@ -70,11 +69,11 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
         MyLog::LogError("HeroCardUI-InitInfo-Hero为空");
         return;
     }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     hero = value;
     guid = value->guid();
     const int heroID = value->resID();
-    SetActive(InBattleSign, heroes && heroes->IsHeroInBattleTeam(heroID));
+    SetActive(InBattleSign, heroes->IsHeroInBattleTeam(heroID));
     OriParent = node()->parent();
 
     const Ref<hero::DBHero> record = value->dbHero();
@@ -92,12 +91,12 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
 }
 
 void HeroCardUI::ShowNewSign(bool isNew) {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     // A recycled cell shows many heroes in turn: it listens once, and only while its hero is new.
-    if (isNew && !listensForNew && heroes) {
+    if (isNew && !listensForNew) {
         heroes->RemoveNewHeroEvent.Add<&HeroCardUI::HideNewSign>(this);
         listensForNew = true;
-    } else if (!isNew && listensForNew && heroes) {
+    } else if (!isNew && listensForNew) {
         heroes->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
         listensForNew = false;
     }
@@ -129,8 +128,7 @@ void HeroCardUI::HideNewSign(int resID) {
         return;
     SetActive(newSign, false);
     if (listensForNew)
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            heroes->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
+        GetPlayerLogic<hero::IHeroLogic>()->RemoveNewHeroEvent.Remove<&HeroCardUI::HideNewSign>(this);
     listensForNew = false;
 }
 
@@ -186,9 +184,9 @@ void HeroCardUI::HeroCardClick() {
 }
 
 void HeroCardUI::ShowHeroGrowUp(hero::HeroGrowUpMenuType menuType, const List<int>& heroList) {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (heroes && hero)
-        heroes->OpenHeroGrowUp(hero->resID(), grow_up::HeroGrowUpInfoState::GrowUp, menuType, heroList);
+    if (hero)
+        GetPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(hero->resID(), grow_up::HeroGrowUpInfoState::GrowUp,
+                                                           menuType, heroList);
 }
 
 void HeroCardUI::SetGray(bool isGray) {

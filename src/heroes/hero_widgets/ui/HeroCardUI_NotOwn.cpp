@@ -62,15 +62,12 @@ void HeroCardUI_NotOwn::SetData(const Ref<hero_ITEM>& heroITEM) {
     heroItem = heroITEM;
     heroID = heroITEM->id;
     // The template at its starting values; it joins no list of the player's.
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (heroes) {
-        const Ref<hero::DBHero> record = New<hero::DBHero>();
-        record->cardId = heroID;
-        record->level = 1;
-        record->quality = heroITEM->rarity;
-        record->starLevel = heroITEM->star;
-        hero = heroes->GetTempHero(record);
-    }
+    const Ref<hero::DBHero> record = New<hero::DBHero>();
+    record->cardId = heroID;
+    record->level = 1;
+    record->quality = heroITEM->rarity;
+    record->starLevel = heroITEM->star;
+    hero = GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(record);
     pieceUnlockCount = heroITEM->Synthesis;
     RefreshZhaoHuanState();
     if (LoadCardArt(heroID, HeroImg, *this))
@@ -84,8 +81,7 @@ int HeroCardUI_NotOwn::Job() const {
 }
 
 int HeroCardUI_NotOwn::PieceCount() const {
-    const Ref<backpack::IBackPackLogic> bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    return bag ? bag->GetItemCount(heroID, backpack::ItemType::Item_Fragment) : 0;
+    return GetPlayerLogic<backpack::IBackPackLogic>()->GetItemCount(heroID, backpack::ItemType::Item_Fragment);
 }
 
 void HeroCardUI_NotOwn::RefreshZhaoHuanState() {
@@ -110,9 +106,9 @@ void HeroCardUI_NotOwn::ShowZhaohuanBtn(bool show) {
 }
 
 void HeroCardUI_NotOwn::ZhaoHuan() {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const Ref<hero_ITEM> row = HeroTable::Find(heroID);
-    if (!heroes || heroes->FindHeroByResID(heroID) || !row || PieceCount() < row->Synthesis)
+    if (heroes->FindHeroByResID(heroID) || !row || PieceCount() < row->Synthesis)
         return;
     // The card does not wait: the hero arrives through the hero pushes, and the listeners of the event refresh.
     auto call = Player::Me()->SendR(hero::IHeroServer::SummonHero, heroID);

@@ -716,8 +716,7 @@ void HeroHeadImgUI::OnPointerClick(const PointerEvent& event) {
         OpenGrowUp(_hero->resID(), HeroGrowUpInfoState::Look, false);
         break;
     case ClickResultType::TempHero: {
-        const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-        const bool owned = heroes && heroes->FindHeroByResID(_hero->resID());
+        const bool owned = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(_hero->resID()) != nullptr;
         OpenGrowUp(_hero->resID(), owned ? HeroGrowUpInfoState::Look : HeroGrowUpInfoState::NotOwn, false);
         break;
     }

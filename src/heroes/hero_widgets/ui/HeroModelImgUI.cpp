@@ -164,8 +164,8 @@ void HeroModelImgUI::OnModelShown() {
 void HeroModelImgUI::showHeroPropity() {
     if (!_hero)
         return;
-    if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->OpenHeroGrowUp(_hero->resID(), grow_up::HeroGrowUpInfoState::Look, hero::HeroGrowUpMenuType::ZongLan);
+    GetPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(_hero->resID(), grow_up::HeroGrowUpInfoState::Look,
+                                                       hero::HeroGrowUpMenuType::ZongLan);
 }
 
 void HeroModelImgUI::SetHpHeart(HeroHpHeartState state) {

@@ -127,9 +127,8 @@ void HeroSkillGridTip::SetData(const Ref<SkillGrid>&, const Ref<hero::ISkill>& d
     SetActive(expendColdRootObj, (coldObj && coldObj->active()) || (expendObj && expendObj->active()));
 
     if (data->I_star() > 0 && StarImage)
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            if (const Ref<hero::rising_ITEM> star = heroes->GetRisingItem(data->I_star()))
-                UIResourceMgr::singleton()->LoadHeroPublicIconImg(StarImage, Format("herostar{0}", star->colour));
+        if (const Ref<hero::rising_ITEM> star = GetPlayerLogic<hero::IHeroLogic>()->GetRisingItem(data->I_star()))
+            UIResourceMgr::singleton()->LoadHeroPublicIconImg(StarImage, Format("herostar{0}", star->colour));
     Resize();
 }
 

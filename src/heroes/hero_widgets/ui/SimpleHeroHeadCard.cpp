@@ -19,8 +19,7 @@ void SimpleHeroHeadCard::Describe(Class<SimpleHeroHeadCard>& c) {
 }
 
 void SimpleHeroHeadCard::SetData(int heroID) {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    hero = heroes ? As<hero::IHero>(heroes->GetHeroPublic(heroID)) : nullptr;
+    hero = As<hero::IHero>(GetPlayerLogic<hero::IHeroLogic>()->GetHeroPublic(heroID));
     heroItem = HeroTable::Find(heroID);
     Show();
 }
