@@ -151,8 +151,7 @@ void TeamEditorUI::CreateImp() {
             heroBackPack->ShowAllMyHeroCard(teamWindowLogic->canEditHeros, teamWindowLogic->ChuZhengList,
                                             teamWindowLogic->SpecialHeros, true);
         } else {
-            const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-            heroBackPack->ShowAllMyHeroCard(heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{}, {},
+            heroBackPack->ShowAllMyHeroCard(GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros(), {},
                                             teamWindowLogic->SpecialHeros, true);
         }
         if (const Ref<ITeam> team = EditTeam())

@@ -160,11 +160,9 @@ bool TeamEditorUI::CanDragDown(int fromPos, int toPos) {
     const List<Guid>& slots = team->HeroIDArr();
     if (fromPos < 0 || toPos < 0 || fromPos >= slots.Count() || toPos >= slots.Count())
         return true;
-    const Ref<hero::IHeroPublicLogic> heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
-    const Ref<hero::IHeroPublic> hero =
-        heroes && slots[fromPos] != Guid{} ? heroes->GetHeroPublic(slots[fromPos]) : nullptr;
-    const Ref<hero::IHeroPublic> hero_to =
-        heroes && slots[toPos] != Guid{} ? heroes->GetHeroPublic(slots[toPos]) : nullptr;
+    const Ref<hero::IHeroPublicLogic> heroes = GetPlayerLogic<hero::IHeroPublicLogic>();
+    const Ref<hero::IHeroPublic> hero = slots[fromPos] != Guid{} ? heroes->GetHeroPublic(slots[fromPos]) : nullptr;
+    const Ref<hero::IHeroPublic> hero_to = slots[toPos] != Guid{} ? heroes->GetHeroPublic(slots[toPos]) : nullptr;
     if (!hero)
         return true;
     return CanDragDown_static(fromPos, toPos, hero, hero_to);
@@ -197,7 +195,7 @@ void TeamEditorUI::RefreshBattleValue() {
 void TeamEditorUI::DoGuideEvent(guide::GuideEnum::EventType type, const List<int>& params) {
     if (type != guide::GuideEnum::EventType::PlaceHero || params.IsEmpty())
         return;
-    if (const auto placement = GuidedPlacement(params, FindPlayerLogic<hero::IHeroLogic>()))
+    if (const auto placement = GuidedPlacement(params, GetPlayerLogic<hero::IHeroLogic>()))
         StartRoutine(HeroBattleUp(placement->first, placement->second));
 }
 
@@ -210,8 +208,7 @@ Routine TeamEditorUI::HeroBattleUp(int slot, int id) {
         MyLog::LogError("box is null,pos : {0}", slot);
         co_return;
     }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->FindHeroByResID(id) : nullptr;
+    const Ref<hero::IHero> hero = GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(id);
     if (!hero)
         co_return;
     const int at = box->GetBoxID();

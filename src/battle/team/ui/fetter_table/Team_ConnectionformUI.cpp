@@ -103,10 +103,8 @@ void Team_ConnectionformUI::CreateImp() {
 }
 
 void Team_ConnectionformUI::CollectHeros() {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
-    if (!heroes)
-        return;
     for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
         const int id = hero->resID();
         if (hero->BattlePostion() != BackOnly)
@@ -162,8 +160,7 @@ Ref<hero_widgets::HeroHeadData> Team_ConnectionformUI::GetCardData(int heroID) {
     card->isPlayerHero = false;
     card->isShowJobSign = true;
     card->hero = hero;
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    card->IsForceHeadGray = !heroes || !heroes->FindHeroByResID(heroID);
+    card->IsForceHeadGray = !GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(heroID);
     cardDatasDic.Set(heroID, card);
     return card;
 }

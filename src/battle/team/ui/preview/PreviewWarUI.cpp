@@ -126,10 +126,10 @@ void PreviewWarUI::Init(const Ref<BattlePreviewLogic>& previewLogic) {
             BoShuBtnMgr->Hide();
     } else {
         SetActive(counterObj, true);
-        if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
-            _monstersList = logic->MonsterProChangeData
-                                ? battle->GetStageMonsters(logic->stageID, logic->MonsterProChangeData, -1)
-                                : battle->GetStageMonsters(logic->stageID, -1);
+        const Ref<replay::IBattleClientLogic> battle = GetPlayerLogic<replay::IBattleClientLogic>();
+        _monstersList = logic->MonsterProChangeData
+                            ? battle->GetStageMonsters(logic->stageID, logic->MonsterProChangeData, -1)
+                            : battle->GetStageMonsters(logic->stageID, -1);
         if (BoShuBtnMgr)
             BoShuBtnMgr->InitBoShu(_monstersList.Count());
     }
@@ -402,8 +402,7 @@ Task<> PreviewWarUI::Fight() {
 
 bool PreviewWarUI::IsHeroCountEnough(const Ref<ITeam>& team) const {
     const int max = TeamLogic::LimitForLevel(Player::Me()->baseInfo()->level);
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    List<Ref<hero::IHero>> owned = heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{};
+    List<Ref<hero::IHero>> owned = GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros();
     int count = 0;
     for (const Ref<hero::IHero>& hero : team->Heros()) {
         if (!hero)
