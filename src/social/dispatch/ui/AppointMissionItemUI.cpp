@@ -106,19 +106,18 @@ void AppointMissionItemUI::RefreshMissionState() {
         speciaHeros = logic->GetSpeciaHeros(quest->request);
         SetText(missionLv, "[" + level->rank + "]");
         ClearChildren(appointedHeroRootEmpty);
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            for (int i = 0; i < quest->players; ++i)
-                if (const Ref<IHeroHeadCard> slot =
-                        heroes->CreateEmptyHeroHeadCard(appointedHeroRootEmpty, resources()))
-                    slot->ChangeBGImg(HeroHeadBgImg::grew);
+        const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+        for (int i = 0; i < quest->players; ++i)
+            if (const Ref<IHeroHeadCard> slot = heroes->CreateEmptyHeroHeadCard(appointedHeroRootEmpty, resources()))
+                slot->ChangeBGImg(HeroHeadBgImg::grew);
         ClearChildren(baseGridNode);
         ClearChildren(specialGridNode);
-        const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
         const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area) {
             if (rewardId < 1)
                 return SetActive(area, false);
             const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-            if (set && rewards)
+            if (set)
                 rewards->CreateRewardGrids(*set * factor, grids, true);
         };
         showRewards(quest->reward1, level->normalCount, baseGridNode, baseParent);
@@ -173,9 +172,7 @@ void AppointMissionItemUI::RefreshAppointedHeroData() {
     for (const auto& [guid, card] : DicAppointedHeroCardObj)
         card->Clear();
     DicAppointedHeroCardObj.Clear();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const Guid guid : cardData->db->heroLst) {
         const Ref<hero::IHero> hero = heroes->GetHero(guid);
         if (!hero) {

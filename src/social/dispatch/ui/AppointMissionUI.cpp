@@ -48,8 +48,7 @@ constexpr const char* MainLineName = "MainLine";
 constexpr float PanelFade = 0.5f;
 
 Ref<money::IMoneyDBData> Resets() {
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    return money ? money->GetMoneyDBData(Currency::AppointMissionResetNum) : nullptr;
+    return GetPlayerLogic<money::IMoneyLogic>()->GetMoneyDBData(Currency::AppointMissionResetNum);
 }
 
 } // namespace
@@ -115,10 +114,8 @@ void AppointMissionUI::ImpData() {
 }
 
 Task<> AppointMissionUI::CreateModel() {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        co_return;
-    const Ref<ICardModel> model = co_await heroes->CreateCardModelByName(playerRoot, resources(), ModelName);
+    const Ref<ICardModel> model =
+        co_await GetPlayerLogic<hero::IHeroLogic>()->CreateCardModelByName(playerRoot, resources(), ModelName);
     if (model && !hasDestroy())
         model->SetClickCallback([weak = Weak<AppointMissionUI>(this)](const Ref<ICardModel>&) {
             if (const Ref<AppointMissionUI> window = weak.Lock())
@@ -140,8 +137,7 @@ void AppointMissionUI::OnEnable() {
     if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
         privileges->OnPrivilegeChange.Add<&AppointMissionUI::OnPrivilegeChange>(this);
     GetPlayerLogic<IAppointMissionClientLogic>()->RefreshPrivilegeNum.Add<&AppointMissionUI::RefreshPrivilegeNum>(this);
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&AppointMissionUI::OnMoneyChange>(this);
+    GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add<&AppointMissionUI::OnMoneyChange>(this);
 }
 
 void AppointMissionUI::OnDisable() {
@@ -303,18 +299,18 @@ void AppointMissionUI::ResetBtnOnClick() {
 
 Task<> AppointMissionUI::BuyResetNum() {
     const Ref<IAppointMissionClientLogic> logic = GetPlayerLogic<IAppointMissionClientLogic>();
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || logic->GetResetTimes() >= 1)
+    if (logic->GetResetTimes() >= 1)
         co_return;
-    co_await money->BuyMoney(Currency::AppointMissionResetNum, false, [weak = Weak<AppointMissionUI>(this)](bool ok) {
-        const Ref<AppointMissionUI> window = weak.Lock();
-        if (!ok || !window)
-            return;
-        window->RefreshResetNums();
-        // The purchase may answer after a relogin took the player away.
-        if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
-            logic->RefreshGuideBubble();
-    });
+    co_await GetPlayerLogic<money::IMoneyLogic>()->BuyMoney(
+        Currency::AppointMissionResetNum, false, [weak = Weak<AppointMissionUI>(this)](bool ok) {
+            const Ref<AppointMissionUI> window = weak.Lock();
+            if (!ok || !window)
+                return;
+            window->RefreshResetNums();
+            // The purchase may answer after a relogin took the player away.
+            if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
+                logic->RefreshGuideBubble();
+        });
 }
 
 void AppointMissionUI::SendChangeLv(bool up) {

@@ -110,25 +110,25 @@ void AppointOptionUI::InitInfo(const Ref<AppointMissionItemUI>& item) {
     if (quest && level) {
         speciaHeros = logic->GetAllSortedHeroList(logic->allHeros, mission->db->request);
         cantAppointSpeciaHeros = logic->GetAllSortedHeroList(logic->useHeros, mission->db->request);
-        const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
         const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area) {
             SetActive(area, rewardId >= 1);
             if (rewardId < 1)
                 return;
             const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-            if (set && rewards)
+            if (set)
                 rewards->CreateRewardGrids(*set * factor, grids, true);
         };
         showRewards(quest->reward1, level->normalCount, baseGridNode, baseParent);
         showRewards(quest->reward2, level->specialCount, specialGridNode, specialParent);
-        if (heroFragmentNode && rewards) {
+        if (heroFragmentNode) {
             ClearChildren(heroFragmentNode);
             rewards->CreateRootRewardGrid(values.HeroFragmentRewardID, heroFragmentNode);
         }
         ClearChildren(appointHeroRootEmpty);
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            for (int i = 0; i < quest->players; ++i)
-                heroes->CreateEmptyHeroHeadCard(appointHeroRootEmpty, resources());
+        const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+        for (int i = 0; i < quest->players; ++i)
+            heroes->CreateEmptyHeroHeadCard(appointHeroRootEmpty, resources());
     }
     RefreshAppointOptionData();
     RefreshAllHero();
@@ -406,8 +406,7 @@ void AppointOptionUI::allHeroImageButnOnClick(const Ref<HeroCard>& card) {
     mission->optionheroLst.Add(hero);
     DicAllHeroCardObj.Remove(hero->guid());
     card->Clear();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<IHero> chosen = heroes ? heroes->GetHero(hero->guid()) : nullptr;
+    const Ref<IHero> chosen = GetPlayerLogic<hero::IHeroLogic>()->GetHero(hero->guid());
     if (!chosen)
         return MyLog::LogError("AppointOptionUI-allHeroImageButnOnClick-hero is null");
     AddChosenCard(chosen);
@@ -433,9 +432,9 @@ void AppointOptionUI::appointHeroImageButnOnClick(const Ref<HeroCard>& card) {
 
 void AppointOptionUI::UpdatePower() {
     const Ref<AppointMissionUI> window = Window();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes || !window)
+    if (!window)
         return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     int64_t total = 0;
     for (const auto& [guid, card] : DicOptionHeroCardObj)
         if (const Ref<IHero> hero = heroes->GetHero(guid))

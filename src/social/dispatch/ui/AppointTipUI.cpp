@@ -72,7 +72,7 @@ void AppointTipUI::RefreshMissionState() {
     const Guid privilegeGuid = cardData->db->privilegeGuid;
     SetActive(PrivilegeGo, privilegeGuid != Guid());
 
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
     const Ref<privilege::IPrivilegeClientLogic> privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
     const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area,
                                  const Ref<Node>& extraGrids, const Ref<Node>& extraArea) {
@@ -83,12 +83,12 @@ void AppointTipUI::RefreshMissionState() {
         }
         const Ref<RewardSet> row = reward::RewardPublicPlugin::GetRewardsByID(rewardId);
         const Ref<RewardSet> multiplied = row ? *row * factor : New<RewardSet>();
-        if (row && rewards)
+        if (row)
             rewards->CreateRewardGrids(multiplied, grids, true);
         std::optional<privilege::AdditionResultByRewards> extra;
         if (privilegeGuid != Guid() && privileges)
             extra = privileges->GetAdditionRewards(privilegeGuid, multiplied);
-        if (extra && extra->AdditionRewards && extra->AdditionRewards->Count() > 0 && rewards)
+        if (extra && extra->AdditionRewards && extra->AdditionRewards->Count() > 0)
             rewards->CreateRewardGrids(extra->AdditionRewards, extraGrids, true);
         else
             SetActive(extraArea, false);
@@ -97,7 +97,7 @@ void AppointTipUI::RefreshMissionState() {
                 basePrivilegeParent);
     showRewards(qItem->reward2, level->specialCount, specialGridNode, specialParent, specialPrivilegeGridNode,
                 specialPrivilegeParent);
-    if (heroFragmentNode && rewards) {
+    if (heroFragmentNode) {
         ClearChildren(heroFragmentNode);
         rewards->CreateRootRewardGrid(Values::Get().HeroFragmentRewardID, heroFragmentNode);
     }
@@ -108,9 +108,7 @@ void AppointTipUI::RefreshAppointedHeroData() {
     for (const auto& [guid, card] : DicAppointedHeroCardObj)
         card->Clear();
     DicAppointedHeroCardObj.Clear();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     bool hasSp = false;
     for (const Guid guid : cardData->db->heroLst) {
         const Ref<hero::IHero> hero = heroes->GetHero(guid);
