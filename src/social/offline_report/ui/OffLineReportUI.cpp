@@ -128,7 +128,7 @@ void OffLineReportUI::CreateImp() {
 }
 
 void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
 
     if (scaleTween && content)
         scaleTween->endCallback = [weak = Weak<Node>(content)](const Ref<UINodeBaseTween>&) {
@@ -160,7 +160,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
     }
     SetText(goldCountTxt, ClientText(TotalText, MillionText::GetMillionValue(gold)));
     SetText(expCountTxt, ClientText(TotalText, MillionText::GetMillionValue(exp)));
-    if (shown->Count() > 0 && rewards)
+    if (shown->Count() > 0)
         rewards->CreateRewardGrids(shown, mainLineRewardRoot, true);
     SetActive(noHaveReward, shown->Count() == 0);
 
@@ -172,7 +172,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
             if (const Ref<OffLineFubenItem> item = made->Get<OffLineFubenItem>())
                 item->SetData(room.resID, room.isComplete);
     SetActive(fuBenNoHaveGo, rooms.IsEmpty());
-    if (data->AllRewards.ContainsKey(System::DiXiaCheng) && rewards)
+    if (data->AllRewards.ContainsKey(System::DiXiaCheng))
         rewards->CreateRewardGrids(Merged(EntriesOf(*data, System::DiXiaCheng)), diXiaChengRewardRoot, true);
 
     // The missions ready now, counted by grade in the order the grades first come.
@@ -194,7 +194,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
                 item->SetData(grade, counts.Get(grade));
     SetActive(weiPaiNoHaveGo, over.IsEmpty());
     SetActive(weiPaiHaveGo, !over.IsEmpty());
-    if (const List<Ref<StateReward>>* entries = EntriesOf(*data, System::AppointMission); entries && rewards)
+    if (const List<Ref<StateReward>>* entries = EntriesOf(*data, System::AppointMission))
         for (const Ref<StateReward>& entry : *entries)
             if (entry && entry->reward)
                 rewards->CreateRewardGrids(entry->reward, appointMissionRewardRoot, true);
@@ -221,11 +221,12 @@ void OffLineReportUI::ShowRiftRewards(const Ref<OffLineReportData>& data) {
         return;
     const List<Ref<StateReward>>* entries = EntriesOf(*data, System::ShiKongLieXi);
     SetActive(shikongliexiNoHaveRewardTxt, !entries || entries->IsEmpty());
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
-    if (entries && rewards)
+    if (entries) {
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
         for (const Ref<StateReward>& entry : *entries)
             if (entry && entry->reward)
                 rewards->CreateRewardGrids(entry->reward, shikongliexiRewardRoot, true);
+    }
 }
 
 void OffLineReportUI::OnUpdate() {
