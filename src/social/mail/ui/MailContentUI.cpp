@@ -66,11 +66,12 @@ void MailContentUI::UpdateMsg(const Ref<SendClientMail>& mail) {
 
     ClearRewards();
     const bool hasRewards = mail->data && mail->data->mRewards && mail->data->mRewards->Count() > 0;
-    if (hasRewards && rewardsRoot)
-        if (const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>())
-            for (const Reward& reward : *mail->data->mRewards)
-                if (!rewards->CreateRewardGrid(reward, rewardsRoot, true))
-                    MyLog::LogError("MailClient-MailContentUI-UpdateMsg:Grid create Error,rewardID:{0}", reward.id);
+    if (hasRewards && rewardsRoot) {
+        const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+        for (const Reward& reward : *mail->data->mRewards)
+            if (!rewards->CreateRewardGrid(reward, rewardsRoot, true))
+                MyLog::LogError("MailClient-MailContentUI-UpdateMsg:Grid create Error,rewardID:{0}", reward.id);
+    }
     SetActive(FuJianXiangGuan, hasRewards);
     if (hasRewards) {
         SetActive(alreadyFatchReward, mail->isFatch);
@@ -140,9 +141,9 @@ void MailRewardFatchUI::UpdateRewards(const Ref<RewardSet>& rewards) {
         return;
     for (const Ref<Node>& cell : rewardRoot->children())
         DeleteInstance(cell);
-    if (const Ref<reward::IRewardLogic> logic = FindPlayerLogic<reward::IRewardLogic>())
-        for (const Reward& reward : *rewards)
-            logic->CreateRewardGrid(reward, rewardRoot, true);
+    const Ref<reward::IRewardLogic> logic = GetPlayerLogic<reward::IRewardLogic>();
+    for (const Reward& reward : *rewards)
+        logic->CreateRewardGrid(reward, rewardRoot, true);
 }
 
 void MailRewardFatchUI::CloseUI() {
