@@ -65,9 +65,9 @@ void PlayBackItemUI::InitUI() {
         return;
     }
     if (data->onHookID != ActivityGroup) {
-        const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-        const int current = mainLine ? mainLine->OnHookStageID() : 0;
-        const bool over = mainLine && mainLine->isMainLineStageOver(data->onHookID);
+        const auto mainLine = GetPlayerLogic<main_line::IMainLinePublicLogic>();
+        const int current = mainLine->OnHookStageID();
+        const bool over = mainLine->isMainLineStageOver(data->onHookID);
         const bool locked = data->state == VictoryTalk ? !over : data->onHookID != current && !over;
         if (locked) {
             InitLockPlot();

@@ -80,8 +80,7 @@ void PlotPlayBackMainUI::ShowPlayBackItems(int chapterID) {
         const int total = group->Count();
         int open = total;
         if (chapterID != ActivityGroup) {
-            const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-            const int current = mainLine ? mainLine->OnHookStageID() : 0;
+            const int current = GetPlayerLogic<main_line::IMainLinePublicLogic>()->OnHookStageID();
             for (const Ref<PlayBackItemUIData>& entry : *group)
                 if (entry->state == 0 ? entry->onHookID > current : entry->onHookID >= current)
                     --open;
