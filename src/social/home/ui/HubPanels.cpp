@@ -28,18 +28,16 @@ constexpr const char* TowerName = "Babel";
 constexpr const char* DarkCityName = "DarkCity";
 
 Ref<money::ITopMoneyTitle> AddTitle(View& view, const Ref<Node>& root, int title) {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || !root)
+    if (!root)
         return nullptr;
-    return money->CreateTopMoneyTitle(view.resources(), root, ClientText(title), [&view] { view.Close(); });
+    return GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(view.resources(), root, ClientText(title),
+                                                                     [&view] { view.Close(); });
 }
 
 } // namespace
 
 void ShowWeeklyTime(int systemID, bool byCondition, const Ref<Label>& label, const Ref<Label>& time) {
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    if (!systems)
-        return SetActive(label, false);
+    const auto systems = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const system_open::WeekRoundTimeData week = systems->GetWeekRoundTimeData(systemID);
     // The arena's line shows before its window opens, even to players who do not meet its condition yet.
     const bool guard = byCondition ? systems->GetConditionOpenState(systemID)

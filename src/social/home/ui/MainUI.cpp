@@ -70,8 +70,7 @@ void MainUI::CreateImp(const Value& /*val*/) {
     report->OnCloseBackPackIcon.Add<&MainUI::CloseBackPack>(this);
     if (const auto gifts = FindPlayerLogic<activity::IEjectGiftClientLogic>())
         gifts->OnEjectGiftOpenEvent.Add<&MainUI::EjectGiftOpen>(this);
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->shopItemTimeChangeEvent.Add<&MainUI::RefreshEjectTime>(this);
+    GetPlayerLogic<shop::IShopClientLogic>()->shopItemTimeChangeEvent.Add<&MainUI::RefreshEjectTime>(this);
     ShowFirstPay();
     ShowSevenDiscount();
     SetActive(EjectBtn, false);

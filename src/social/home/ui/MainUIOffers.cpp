@@ -119,9 +119,8 @@ void MainUI::EjectGiftOpen(const Ref<activity::EjectGiftData>& data) {
     EjectBtn->SetActive(static_cast<bool>(data));
     if (!data)
         return;
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        if (const Ref<shop::ShopItem> item = shops->GetShopItemPicture(data->giftUID))
-            SetText(EjectTime, Duration(item->leftTime));
+    if (const Ref<shop::ShopItem> item = GetPlayerLogic<shop::IShopClientLogic>()->GetShopItemPicture(data->giftUID))
+        SetText(EjectTime, Duration(item->leftTime));
 }
 
 void MainUI::RefreshEjectTime(Guid guid, int left) {

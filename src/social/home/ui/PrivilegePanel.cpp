@@ -112,9 +112,9 @@ void PrivilegeItemAtMainUI::BuyPrivilege() {
         shop::ShopPublicPlugin::singleton()
             ? shop::ShopPublicPlugin::singleton()->GetShopTemplate(shop::Shop_Enum::privilege, priRes.privilegeID)
             : nullptr;
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    if (!row || !shops)
+    if (!row)
         return;
+    const auto shops = GetPlayerLogic<shop::IShopClientLogic>();
     const int privilegeId = priRes.privilegeID;
     auto onOpendEnd = Bind(this, [this, privilegeId](const Ref<View>&) { OnGoBuy.Raise(privilegeId); });
     shops->OpenShop(shop::Shop_Enum::privilege, row->I_templateId(), std::move(onOpendEnd));
