@@ -131,10 +131,10 @@ void UnionRegularRewardItemUI::Describe(Class<UnionRegularRewardItemUI>& c) {
 
 void UnionRegularRewardItemUI::InitMsg(int64_t ranking, int rewardID) {
     SetText(damageV, Million(static_cast<double>(ranking)));
-    const Ref<reward::IRewardLogic> rewards = FindPlayerLogic<reward::IRewardLogic>();
     const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardID);
-    if (!rewards || !set || !rewardsRoot)
+    if (!set || !rewardsRoot)
         return;
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
     for (const Reward& one : *set)
         if (const auto grid = rewards->CreateRewardGrid(one, rewardsRoot, true))
             grid->SetWH({gridWidth, gridWidth});

@@ -97,13 +97,12 @@ void UnionPersonBattleBossUI::CreateImp() {
         bossData = member->PersonBattleData;
     }
     if (topMoneyRoot)
-        if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-            if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
-                    resources(), topMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); })))
-                title->RegisterRegularHelpBtn(RulesMessage, [weak = Weak<UnionPersonBattleBossUI>(this)] {
-                    const Ref<UnionPersonBattleBossUI> self = weak.Lock();
-                    return self ? self->CreateRegularRoot() : List<Ref<Node>>();
-                });
+        if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+                resources(), topMoneyRoot, ClientText(TitleText), Bind(this, [this] { Close(); })))
+            title->RegisterRegularHelpBtn(RulesMessage, [weak = Weak<UnionPersonBattleBossUI>(this)] {
+                const Ref<UnionPersonBattleBossUI> self = weak.Lock();
+                return self ? self->CreateRegularRoot() : List<Ref<Node>>();
+            });
     LoadScene();
     RefreshTodayStar();
     RefreshSlider();
@@ -205,9 +204,7 @@ void UnionPersonBattleBossUI::ClickModel(int type) {
         MyLog::LogError("UnionMonster item is null,type:{0},level:{1}", type, level);
         return;
     }
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!teams)
-        return;
+    const Ref<team::ITeamLogic> teams = GetPlayerLogic<team::ITeamLogic>();
     const auto preview = New<UnionPersonBattleViewLogic>(team::TeamMapType::UnionPersonBattle, row->stage_id, false,
                                                          team::HeroProValues(), true);
     preview->starFightAction = [type] { GetPlayerLogic<IUnionClientLogic>()->C_StartFight(type); };
@@ -221,8 +218,7 @@ void UnionPersonBattleBossUI::ClickModel(int type) {
 }
 
 void UnionPersonBattleBossUI::EditTeam() {
-    if (const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OpenTeamEdit(team::TeamMapType::UnionPersonBattle);
+    GetPlayerLogic<team::ITeamLogic>()->OpenTeamEdit(team::TeamMapType::UnionPersonBattle);
 }
 
 void UnionPersonBattleBossUI::ShowTodayStar() {
@@ -250,10 +246,9 @@ void UnionPersonBattleBossUI::ShowNowLevelReward() {
         return;
     DestroySubTrans(NowLevelRewardRoot, false);
     const Ref<UnionDamageReward_ITEM> row = rewards->GetItemByLevel(level);
-    const Ref<reward::IRewardLogic> grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (row && grids)
-        grids->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(row->personal_reward_id),
-                                 NowLevelRewardRoot, true);
+    if (row)
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(
+            reward::RewardPublicPlugin::GetRewardsByID(row->personal_reward_id), NowLevelRewardRoot, true);
 }
 
 void UnionPersonBattleBossUI::HideNowLevelReward() {

@@ -43,9 +43,9 @@ Task<> UnionStarOfKillTipUI::RefreshTodayStar() {
     SetText(SumDamageTxt, MillionText::GetMillionValue(static_cast<int64_t>(total)));
     const Ref<UnionDamageReward_Table> rewards = UnionDamageReward_Table::singleton();
     const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByDamage(total) : nullptr;
-    const Ref<reward::IRewardLogic> grids = FindPlayerLogic<reward::IRewardLogic>();
-    if (row && grids && rewardRoot)
-        grids->CreateRewardGrids(reward::RewardPublicPlugin::GetRewardsByID(row->gift_reward_id), rewardRoot, true);
+    if (row && rewardRoot)
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(
+            reward::RewardPublicPlugin::GetRewardsByID(row->gift_reward_id), rewardRoot, true);
 }
 
 } // namespace game::guild

@@ -74,13 +74,12 @@ void UnionContributeUI::CreateImp() {
     selfUnion = logic->selfUnion;
     logic->OnUnionDataChanged.Add<&UnionContributeUI::InitUI>(this);
     if (moneyTitleRoot)
-        if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>())
-            if (const Ref<money::ITopMoneyTitle> title = money->CreateTopMoneyTitle(
-                    resources(), moneyTitleRoot, ClientText(TitleText), Bind(this, [this] { Close(); }))) {
-                title->RegisterRegularHelpBtn(HelpMessage);
-                using money::Currency;
-                title->ShowMoneys({Currency::UnionMedal, Currency::Gold, Currency::SystemYB});
-            }
+        if (const Ref<money::ITopMoneyTitle> title = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+                resources(), moneyTitleRoot, ClientText(TitleText), Bind(this, [this] { Close(); }))) {
+            title->RegisterRegularHelpBtn(HelpMessage);
+            using money::Currency;
+            title->ShowMoneys({Currency::UnionMedal, Currency::Gold, Currency::SystemYB});
+        }
     InitUI();
 }
 
@@ -181,8 +180,7 @@ Task<> UnionContributeUI::Contribute(int type) {
         static_cast<money::Currency>(type == 1 ? values.ContributeMoneyType_1 : values.ContributeMoneyType_2);
     const int64_t price = type == 1 ? values.ContributeType1_Count : values.ContributeType2_Count;
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || money->GetMoneyCount(currency) < price) {
+    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(currency) < price) {
         ShowTip(type == 1 ? NoDiamondsTip : NoGoldTip);
         co_return;
     }

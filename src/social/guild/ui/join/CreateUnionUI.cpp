@@ -24,8 +24,7 @@ constexpr int NoticeTooShortTip = 4232;
 constexpr int ForbiddenWordsTip = 4238;
 
 int64_t Owned() {
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    return money ? money->GetMoneyCount(Values::Get().createUnionCostType) : 0;
+    return GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(Values::Get().createUnionCostType);
 }
 
 bool Forbidden(const std::string& text) {

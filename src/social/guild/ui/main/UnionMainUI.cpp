@@ -86,12 +86,10 @@ void UnionMainUI::Init() {
 
 void UnionMainUI::ShowMain() {
     const Ref<IUnionClientLogic> logic = GetPlayerLogic<IUnionClientLogic>();
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>()) {
-        topMoneyTitle = money->CreateTopMoneyTitle(resources(), topMoneyUIRoot, ClientText(TitleText),
-                                                   Bind<&UnionMainUI::Return>(this));
-        if (topMoneyTitle)
-            topMoneyTitle->RegisterRegularHelpBtn(HelpMessage);
-    }
+    topMoneyTitle = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+        resources(), topMoneyUIRoot, ClientText(TitleText), Bind<&UnionMainUI::Return>(this));
+    if (topMoneyTitle)
+        topMoneyTitle->RegisterRegularHelpBtn(HelpMessage);
     OnClickOpenInfoPageBtn();
     const bool inUnion = SelfUnion() != nullptr;
     ShowOpenInviteListBtn(!inUnion);
@@ -183,8 +181,7 @@ void UnionMainUI::OnClickUnionPartyBtn() {
 }
 
 void UnionMainUI::OnClickUnionShopBtn() {
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->OpenShop(shop::Shop_Enum::UnionMedal);
+    GetPlayerLogic<shop::IShopClientLogic>()->OpenShop(shop::Shop_Enum::UnionMedal);
 }
 
 void UnionMainUI::OnClickUnionBattleBtn() {

@@ -132,8 +132,8 @@ Task<> UnionInfoChangeUI::OnClickChangeUnionNameBtn() {
         ShowTip(SameNameTip);
         co_return;
     }
-    const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || money->GetMoneyCount(values.mondifyNameCostType) < values.mondifyNameCostAmount) {
+    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(values.mondifyNameCostType) <
+        values.mondifyNameCostAmount) {
         ShowTip(NoDiamondsTip);
         co_return;
     }
