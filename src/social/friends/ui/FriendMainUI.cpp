@@ -47,13 +47,11 @@ void FriendMainUI::Describe(Class<FriendMainUI>& c) {
 }
 
 void FriendMainUI::CreateImp() {
-    if (const Ref<money::IMoneyLogic> money = FindPlayerLogic<money::IMoneyLogic>()) {
-        topMoneyTitle = money->CreateTopMoneyTitle(resources(), moneyTitleRoot, ClientText(TitleText),
-                                                   Bind<&FriendMainUI::Return>(this));
-        using money::Currency;
-        if (topMoneyTitle)
-            topMoneyTitle->ShowMoneys({Currency::FriendDegreeAmount, Currency::Gold, Currency::SystemYB});
-    }
+    topMoneyTitle = GetPlayerLogic<money::IMoneyLogic>()->CreateTopMoneyTitle(
+        resources(), moneyTitleRoot, ClientText(TitleText), Bind<&FriendMainUI::Return>(this));
+    using money::Currency;
+    if (topMoneyTitle)
+        topMoneyTitle->ShowMoneys({Currency::FriendDegreeAmount, Currency::Gold, Currency::SystemYB});
     ShowMyFriendListView();
 }
 
