@@ -61,7 +61,7 @@ void PlayerUserTeamInfoUI::CreateImp() {
         userinfo->SetIconWH(transIconRoot->size());
     }
     SetText(textName, o->name.str());
-    heroLogic = FindPlayerLogic<hero::IHeroLogic>();
+    heroLogic = GetPlayerLogic<hero::IHeroLogic>();
     SetText(textCreateTime, o->createTime.ToString("yyyy-MM-dd"));
 
     playerUserData = window->ret;
@@ -98,8 +98,6 @@ void PlayerUserTeamInfoUI::ShowFigures(const profile::PlayerUserDefaultData& dat
 }
 
 void PlayerUserTeamInfoUI::SetTeam(const List<Ref<hero::HeroBattleDataExt>>& data) {
-    if (!heroLogic)
-        return;
     for (int i = 0; i < heroCards.Count() && i < data.Count(); ++i) {
         if (!data[i] || !data[i]->dbHero || !heroCards[i])
             continue;
