@@ -31,8 +31,7 @@ SetDisplayResult CanBeModel(int heroID) {
 }
 
 int CurrentModel() {
-    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
-    const Ref<PlayerInfo> me = users ? users->GetPlayerUserData() : nullptr;
+    const Ref<PlayerInfo> me = GetPlayerLogic<profile::IPlayerUserLogic>()->GetPlayerUserData();
     return me ? me->display_id : 0;
 }
 
