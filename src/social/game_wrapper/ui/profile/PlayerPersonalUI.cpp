@@ -91,8 +91,7 @@ void PlayerPersonalUI::CreateImp() {
             });
     money::AddTitleBar(*this, ClientText(ProfileTitle), Bind<&PlayerPersonalUI::OnClickClose>(this));
     ShowChannelButtons();
-    const auto giftCodes = FindPlayerLogic<gift_code::ICdKeyClientLogic>();
-    SetActive(cdkObj, giftCodes && giftCodes->GetCdkState());
+    SetActive(cdkObj, GetPlayerLogic<gift_code::ICdKeyClientLogic>()->GetCdkState());
 }
 
 void PlayerPersonalUI::ShowFigures(const PlayerUserData& data) {
