@@ -35,18 +35,14 @@ void SettingSwitchUI::OnStart() {
 }
 
 bool SettingSwitchUI::SettingSwitch() const {
-    const auto wrapper = FindPlayerLogic<IGameWrapperClientLogic>();
-    if (!wrapper)
-        return true;
+    const Ref<IGameWrapperClientLogic> wrapper = GetPlayerLogic<IGameWrapperClientLogic>();
     if (settingConnect == profile::SettingConnectEnum::Invalid)
         return wrapper->GetSettingSwitch(moneyType);
     return wrapper->GetSettingSwitch(settingConnect, settingConnectVal) > 0;
 }
 
 void SettingSwitchUI::SettingSwitch(bool value) {
-    const auto wrapper = FindPlayerLogic<IGameWrapperClientLogic>();
-    if (!wrapper)
-        return;
+    const Ref<IGameWrapperClientLogic> wrapper = GetPlayerLogic<IGameWrapperClientLogic>();
     if (settingConnect == profile::SettingConnectEnum::Invalid)
         wrapper->SetSettingSwitch(moneyType, value);
     else
