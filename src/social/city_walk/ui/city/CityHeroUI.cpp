@@ -133,8 +133,8 @@ Routine CityHeroUI::Partiol() {
 void CityHeroUI::ShowItemSign(int itemID) {
     SetActive(ItemSignObj, true);
     ClearChildren(SignItemRoot);
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag || !SignItemRoot)
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!SignItemRoot)
         return;
     if (const Ref<backpack::IItem> item = bag->GeBackPackItem(itemID, 1, backpack::ItemType::Item_Normal))
         if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, SignItemRoot))

@@ -183,8 +183,8 @@ void CityWalkMainUI::OnCreate() {
         mapUI->OnBeginDragEvent.Add<&CityWalkMainUI::OnMapBeginDrag>(this);
     }
     HideDaoJiShiTip();
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&CityWalkMainUI::OnMoneyChange>(this);
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    money->ChangeMoneyAction.Add<&CityWalkMainUI::OnMoneyChange>(this);
 }
 
 void CityWalkMainUI::CreateImp() {
@@ -240,8 +240,8 @@ void CityWalkMainUI::ShowMsg(bool isShowInviteHeros) {
     if (uiData_ && uiData_->ItemID != -1) {
         SetActive(SignItemObj, true);
         ClearChildren(SignItemRoot);
-        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-        if (bag && SignItemRoot)
+        const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+        if (SignItemRoot)
             if (const Ref<backpack::IItem> item =
                     bag->GeBackPackItem(uiData_->ItemID, 1, backpack::ItemType::Item_Normal))
                 if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, SignItemRoot))
@@ -335,8 +335,8 @@ void CityWalkMainUI::ShowDaoJiShiTime() {
 void CityWalkMainUI::OnMoneyChange(const Ref<money::SC_Money_Item>& item) {
     if (!moneyTop_CityWalkActioPoint || !item || item->mType != moneyTop_CityWalkActioPoint->MoneyType())
         return;
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        moneyTop_CityWalkActioPoint->UpdateCount(money->GetMoneyCount(item->mType));
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    moneyTop_CityWalkActioPoint->UpdateCount(money->GetMoneyCount(item->mType));
 }
 
 void CityWalkMainUI::OnClick(const Ref<CityHeroUI>& heroUI) {

@@ -175,15 +175,15 @@ void CityWalkSelectHeroItem::Init(int id, int itemID) {
         MyLog::LogError("heroItem_s is null,id:{0}", heroID);
         return;
     }
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (heroes && heroHeadRoot)
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    if (heroHeadRoot)
         if (const Ref<hero::IHero> owned = heroes->FindHeroByResID(heroID))
             if (const Ref<hero_widgets::IHeroHeadCard> card = owned->CreateHeadCard_3(heroHeadRoot, resources())) {
                 card->onClick.Add(this, [this](const auto&) { onClick.Raise(heroID); });
                 card->ShowRelation();
             }
     InitSignItem(itemID);
-    if (heroes && heroes->GetRelationData(heroID)) {
+    if (heroes->GetRelationData(heroID)) {
         const Ref<MoodManager> moods = MoodManager::singleton();
         const Ref<mood_bonus_Table> bands = mood_bonus_Table::singleton();
         if (moods && bands)
@@ -221,8 +221,8 @@ void CityWalkSelectHeroItem::InitSignItem(int itemID) {
     }
     SetActive(ItemSignObj, true);
     ClearChildren(ItemSignRoot);
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag || !ItemSignRoot)
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!ItemSignRoot)
         return;
     if (const Ref<backpack::IItem> item = bag->GeBackPackItem(itemID, 1, backpack::ItemType::Item_Normal))
         if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, ItemSignRoot))

@@ -54,8 +54,8 @@ void EnterCityEventCenterConfirmUI::OnCreate() {
     if (!mainUI)
         mainUI = node()->GetAbove<CityWalkMainUI>();
     GetPlayerLogic<ICityWalkLogic>()->onHerosRefresh.Add<&EnterCityEventCenterConfirmUI::Hide>(this);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->OnHeroRelationValueChanged.Add<&EnterCityEventCenterConfirmUI::OnRelationChanged>(this);
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->OnHeroRelationValueChanged.Add<&EnterCityEventCenterConfirmUI::OnRelationChanged>(this);
 }
 
 void EnterCityEventCenterConfirmUI::Show(int id) {
@@ -73,9 +73,9 @@ void EnterCityEventCenterConfirmUI::OnRelationChanged(int id, int value) {
 void EnterCityEventCenterConfirmUI::InitMsg(int id, int) {
     if (!GetPlayerLogic<ICityWalkLogic>()->FindHeroData(id))
         return;
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
     ClearChildren(heroHeadRoot);
-    if (heroes && heroHeadRoot)
+    if (heroHeadRoot)
         if (const Ref<hero::IHero> owned = heroes->FindHeroByResID(id))
             if (const Ref<hero_widgets::IHeroHeadCard> card = owned->CreateHeadCard_3(heroHeadRoot, resources()))
                 card->onClick.Add(this, [](const Ref<hero_widgets::IHeroHeadCard>& tapped) {
@@ -97,7 +97,7 @@ void EnterCityEventCenterConfirmUI::InitMsg(int id, int) {
     const Ref<hero_keepsake_ITEM> keepsake = hero ? hero_keepsake_Table::Find(hero->hero_keepsake_id) : nullptr;
     if (!keepsake)
         return;
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(id) : nullptr;
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(id);
     if (!relation) {
         MyLog::LogError("heroRelavData is null,id:{0}", id);
         return;
@@ -114,8 +114,8 @@ void EnterCityEventCenterConfirmUI::InitMsg(int id, int) {
 
     grids.Clear();
     ClearChildren(xinWuRoot);
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag || !xinWuRoot)
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!xinWuRoot)
         return;
     for (const KeepsakeGroup& entry : keepsake->keepsakes)
         if (const Ref<backpack::IItem> item = bag->GeBackPackItem(entry.keepsakeID, 0, backpack::ItemType::Item_Normal))
@@ -184,8 +184,8 @@ Task<> EnterCityEventCenterConfirmUI::EnterCenterAsync() {
 }
 
 void EnterCityEventCenterConfirmUI::ShowHeroRelationReward() {
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->ShowHeroRelationUI(heroID);
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->ShowHeroRelationUI(heroID);
 }
 
 } // namespace game::city_walk

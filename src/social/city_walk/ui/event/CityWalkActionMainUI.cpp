@@ -97,13 +97,12 @@ void CityWalkActionMainUI::Describe(Class<CityWalkActionMainUI>& c) {
 
 void CityWalkActionMainUI::OnCreate() {
     View::OnCreate();
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&CityWalkActionMainUI::OnMoneyChange>(this);
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    money->ChangeMoneyAction.Add<&CityWalkActionMainUI::OnMoneyChange>(this);
     GetPlayerLogic<ICityWalkLogic>()->OnFingerEnergyReset.Add<&CityWalkActionMainUI::OnFingerEnergyReset>(this);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
-        heroes->OnHeroRelationStageUp.Add<&CityWalkActionMainUI::OnRelationStageUp>(this);
-        heroes->OnHeroHeartUpLevelUp.Add<&CityWalkActionMainUI::OnHeartUpLevelUp>(this);
-    }
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->OnHeroRelationStageUp.Add<&CityWalkActionMainUI::OnRelationStageUp>(this);
+    heroes->OnHeroHeartUpLevelUp.Add<&CityWalkActionMainUI::OnHeartUpLevelUp>(this);
 }
 
 bool CityWalkActionMainUI::RefreshView() {
@@ -160,9 +159,9 @@ void CityWalkActionMainUI::CreateImp() {
     if (GoldMoneyTopItem)
         GoldMoneyTopItem->Init(money::Currency::Gold);
     RefreshSlider(true);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        if (const Ref<hero::HeroHeartUpData> heart = heroes->GetHeartUpData(HeroID()))
-            IsHeartUpFill = heart->IsFill;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    if (const Ref<hero::HeroHeartUpData> heart = heroes->GetHeartUpData(HeroID()))
+        IsHeartUpFill = heart->IsFill;
 }
 
 void CityWalkActionMainUI::ShowInitAni() {
@@ -200,10 +199,10 @@ void CityWalkActionMainUI::InitItemSign(int itemID) {
                 return true;
         return false;
     };
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
     const auto showIn = [&](const Ref<Node>& root) {
         ClearChildren(root);
-        if (!bag || !root)
+        if (!root)
             return;
         if (const Ref<backpack::IItem> item = bag->GeBackPackItem(itemID, 1, backpack::ItemType::Item_Normal))
             if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, root))
@@ -343,8 +342,8 @@ void CityWalkActionMainUI::SetAction(eCityEvent action) {
 void CityWalkActionMainUI::OnMoneyChange(const Ref<money::SC_Money_Item>& item) {
     if (!item)
         return;
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (moneyTop_CityWalkActioPoint && item->mType == moneyTop_CityWalkActioPoint->MoneyType() && money)
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    if (moneyTop_CityWalkActioPoint && item->mType == moneyTop_CityWalkActioPoint->MoneyType())
         moneyTop_CityWalkActioPoint->UpdateCount(money->GetMoneyCount(item->mType));
     if (item->mType == money::Currency::Gold && GoldMoneyTopItem)
         GoldMoneyTopItem->UpdateCount(item->count);
@@ -364,8 +363,8 @@ void CityWalkActionMainUI::EnterAction(int id) {
         return;
     }
     const Values& values = Values::Get();
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    const int64_t points = money ? money->GetMoneyCount(money::Currency::CityWalkActionPoint) : 0;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    const int64_t points = money->GetMoneyCount(money::Currency::CityWalkActionPoint);
     const auto afford = [&](int cost) {
         if (points >= cost)
             return true;

@@ -60,8 +60,8 @@ Task<> CityWalkActionMainUI::ShowChoicesAsync(eCityEvent kind) {
         UpdateActionMsg(true);
         co_return;
     }
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    const int64_t gold = money ? money->GetMoneyCount(money::Currency::Gold) : 0;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    const int64_t gold = money->GetMoneyCount(money::Currency::Gold);
     List<Ref<talk::TalkOptionUIData>> entries;
     for (const int id : food ? record->FoodContentList : record->AppointmentContentList) {
         const Ref<content_ITEM> content = content_Table::Find(id);

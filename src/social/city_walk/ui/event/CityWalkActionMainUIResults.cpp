@@ -65,8 +65,8 @@ void CityWalkActionMainUI::AddXinWuRewardAsync(const Dict<int, int>& items) {
     const Ref<RewardSet> rewards = New<RewardSet>();
     for (const auto& [id, count] : items)
         rewards->Add(ItemReward(id, count));
-    if (const auto shower = FindPlayerLogic<reward::IRewardLogic>())
-        shower->ShowRewardList(rewards, eRewardDisplayType::KeepsakeRegive);
+    const auto shower = GetPlayerLogic<reward::IRewardLogic>();
+    shower->ShowRewardList(rewards, eRewardDisplayType::KeepsakeRegive);
 }
 
 void CityWalkActionMainUI::ShowKeepsakes(const List<int>& ids, int displayType) {
@@ -76,13 +76,13 @@ void CityWalkActionMainUI::ShowKeepsakes(const List<int>& ids, int displayType) 
             rewards->Add(ItemReward(id, 1));
     if (rewards->rewards.IsEmpty())
         return;
-    if (const auto shower = FindPlayerLogic<reward::IRewardLogic>())
-        shower->ShowRewardList(rewards, static_cast<eRewardDisplayType>(displayType));
+    const auto shower = GetPlayerLogic<reward::IRewardLogic>();
+    shower->ShowRewardList(rewards, static_cast<eRewardDisplayType>(displayType));
 }
 
 void CityWalkActionMainUI::RefreshSlider(bool IsInit) {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroHeartUpData> heart = heroes ? heroes->GetHeartUpData(HeroID()) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::HeroHeartUpData> heart = heroes->GetHeartUpData(HeroID());
     if (!heart)
         return;
     const float target = heart->levelLimit > 0 ? static_cast<float>(heart->levelValue) / heart->levelLimit : 0;
@@ -108,16 +108,16 @@ void CityWalkActionMainUI::RefreshSlider(bool IsInit) {
     }
     if (RewardKeepsakeRoot) {
         ClearChildren(RewardKeepsakeRoot);
-        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-        if (const int keepsake = KeepsakeOfLevel(HeroID(), heart->level); keepsake > 0 && bag)
+        const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+        if (const int keepsake = KeepsakeOfLevel(HeroID(), heart->level); keepsake > 0)
             if (const Ref<backpack::IItem> item = bag->GeBackPackItem(keepsake, 0, backpack::ItemType::Item_Normal))
                 bag->CreatGrid(item, RewardKeepsakeRoot);
     }
 }
 
 void CityWalkActionMainUI::OnGaugeArrived() {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    Ref<hero::HeroHeartUpData> heart = heroes ? heroes->GetHeartUpData(HeroID()) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    Ref<hero::HeroHeartUpData> heart = heroes->GetHeartUpData(HeroID());
     if (!heart)
         return;
     SetText(heartUpValuesTxt, Format("{0}/{1}", heart->levelValue, heart->levelLimit));

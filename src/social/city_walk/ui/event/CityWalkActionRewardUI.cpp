@@ -77,8 +77,8 @@ void CityWalkActionRewardUI::AddHaoGanDu(int value, int level, Action<> callback
         StartRoutine(OverAddHaoGanLater(move->m_time));
     else
         OverAddHaoGan();
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroRelationData> relation = heroes && data ? heroes->GetRelationData(data->HeroID) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::HeroRelationData> relation = data ? heroes->GetRelationData(data->HeroID) : nullptr;
     SetText(relationAddValueTxt, relation && relation->isFill ? ClientText(RelationFullText) : Format("+{0}", value));
     SetActive(relationValueLevelTxt, level >= 1);
     if (level >= 1)
@@ -162,8 +162,8 @@ void CityWalkActionRewardUI::HanGanDuLevelUp(int heroID, Action<> Over) {
     if (Over)
         GetPlayerLogic<ICityWalkLogic>()->TipOver.Add(std::move(Over));
     SetActive(TipObj, true);
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(heroID);
     const int stage = relation ? relation->stage : 0;
     ClearChildren(haoGanDuEffectRoot);
     const char* effect = stage == 4   ? "Ui_HaoGanQinMi_Ty_01"

@@ -206,8 +206,8 @@ void CityWalkFingerPlayMgrUI::OnCreate() {
     SetActive(Mask, false);
     if (tutorial)
         SetActive(RenShuBtn, false);
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->ChangeMoneyAction.Add<&CityWalkFingerPlayMgrUI::OnMoneyChange>(this);
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    money->ChangeMoneyAction.Add<&CityWalkFingerPlayMgrUI::OnMoneyChange>(this);
 }
 
 void CityWalkFingerPlayMgrUI::OnStart() {
@@ -221,9 +221,7 @@ void CityWalkFingerPlayMgrUI::OnMoneyChange(const Ref<money::SC_Money_Item>& ite
 }
 
 void CityWalkFingerPlayMgrUI::RefreshToolCost() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money)
-        return;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
     const int64_t held = money->GetMoneyCount(ToolMoney());
     if (held < 1) {
         const money::BuyMoneyNowData buy = money->GetBuyMoneyData(ToolMoney());
@@ -430,8 +428,8 @@ Task<> CityWalkFingerPlayMgrUI::UseToolAsync() {
     const Ref<CityWalkPublicDatas> saved = GetPlayerLogic<ICityWalkLogic>()->GetPublicData();
     if (!saved || !saved->eventRun)
         co_return;
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (money && money->GetMoneyCount(ToolMoney()) == 0) {
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    if (money->GetMoneyCount(ToolMoney()) == 0) {
         // Bought first, then used.
         money->BuyMoney(ToolMoney(), [this](bool bought) {
             if (bought)
@@ -491,8 +489,8 @@ void CityWalkFingerPlayMgrUI::SetXinWus() {
     XinWuList.Clear();
     if (!gridRoot)
         return;
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes || !heroes->GetRelationData(heroID)) {
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    if (!heroes->GetRelationData(heroID)) {
         MyLog::LogError("heroRelavData is null,id:{0}", heroID);
         return;
     }
@@ -506,10 +504,10 @@ void CityWalkFingerPlayMgrUI::SetXinWus() {
         MyLog::LogError("keepsakeItem is null,id:{0}", hero->hero_keepsake_id);
         return;
     }
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
     for (int i = 0; i < Values::Get().XinWuShowCount && i < keepsake->keepsakes.Count(); ++i) {
         const int id = keepsake->keepsakes[i].keepsakeID;
-        if (bag && TouMingItemGridRoot)
+        if (TouMingItemGridRoot)
             if (const Ref<backpack::IItem> item = bag->GeBackPackItem(id, 0, backpack::ItemType::Item_Normal))
                 if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, TouMingItemGridRoot))
                     for (const Ref<Image>& image : grid->GetTransform()->GetAllBelow<Image>(Search::All))

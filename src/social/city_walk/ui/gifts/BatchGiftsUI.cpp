@@ -31,9 +31,7 @@ void BatchGiftsUI::CreateImp() {
 }
 
 void BatchGiftsUI::UpGift(int giftID) {
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag)
-        return;
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
     if (!gifts.ContainsKey(giftID)) {
         const Ref<backpack::IItem> item = bag->GeBackPackItem(giftID, 0, backpack::ItemType::Item_Gift);
         if (!item) {
@@ -61,8 +59,8 @@ void BatchGiftsUI::TakeBack(const Ref<backpack::IItem>& item) {
     ItemGroupData& entry = gifts[giftID];
     if (entry.count > 1) {
         entry.count -= 1;
-        if (const auto bag = FindPlayerLogic<backpack::IBackPackLogic>())
-            entry.grid->SetData(bag->GeBackPackItem(giftID, entry.count, backpack::ItemType::Item_Gift), 0);
+        const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+        entry.grid->SetData(bag->GeBackPackItem(giftID, entry.count, backpack::ItemType::Item_Gift), 0);
     } else {
         DeleteInstance(entry.grid->GetRoot());
         gifts.Remove(giftID);

@@ -38,8 +38,8 @@ void CityWalkGiftCardUI::Describe(Class<CityWalkGiftCardUI>& c) {
 
 void CityWalkGiftCardUI::InitGift(int giftID, int heroID) {
     GiftID = giftID;
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    const Ref<backpack::IItem> item = bag ? bag->GeBackPackItem(giftID, 0, backpack::ItemType::Item_Gift) : nullptr;
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    const Ref<backpack::IItem> item = bag->GeBackPackItem(giftID, 0, backpack::ItemType::Item_Gift);
     if (!item) {
         MyLog::LogError("iitem is null,id:{0}", giftID);
         return;
@@ -149,9 +149,9 @@ void CityWalkGiftTipUI::Describe(Class<CityWalkGiftTipUI>& c) {
 
 void CityWalkGiftTipUI::Init(int giftID) {
     node()->SetActive(true);
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    SetText(countTxt, Format("{0}", bag ? bag->GetItemCount(giftID, backpack::ItemType::Item_Gift) : 0));
-    const Ref<backpack::IItem> item = bag ? bag->GeBackPackItem(giftID, 0, backpack::ItemType::Item_Gift) : nullptr;
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    SetText(countTxt, Format("{0}", bag->GetItemCount(giftID, backpack::ItemType::Item_Gift)));
+    const Ref<backpack::IItem> item = bag->GeBackPackItem(giftID, 0, backpack::ItemType::Item_Gift);
     if (!item)
         return;
     ClearChildren(gridRoot);

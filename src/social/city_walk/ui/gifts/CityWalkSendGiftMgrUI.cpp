@@ -66,8 +66,8 @@ void CityWalkSendGiftMgrUI::OnCreate() {
     SetActive(BatchMask, false);
     if (giftTipMgr)
         giftTipMgr->Hide();
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->OnHeroRelationValueChanged.Add<&CityWalkSendGiftMgrUI::InitMsg>(this);
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->OnHeroRelationValueChanged.Add<&CityWalkSendGiftMgrUI::InitMsg>(this);
 }
 
 void CityWalkSendGiftMgrUI::InitMsg(int id, int) {
@@ -147,8 +147,8 @@ void CityWalkSendGiftMgrUI::ShowAllGift(int id) {
     GiftRootPos = GiftRoot->localPosition();
     giftList.Clear();
     ClearChildren(GiftRoot);
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (const Ref<item_gift_Table> gifts = item_gift_Table::singleton(); gifts && bag)
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (const Ref<item_gift_Table> gifts = item_gift_Table::singleton(); gifts)
         for (const Ref<item_gift_ITEM>& gift : gifts->items()) {
             if (bag->GetItemCount(gift->id, backpack::ItemType::Item_Gift) < 1)
                 continue;
@@ -175,8 +175,8 @@ void CityWalkSendGiftMgrUI::ShowAllGift(int id) {
 }
 
 void CityWalkSendGiftMgrUI::InitRelationMsg() {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(heroID);
     if (!relation) {
         MyLog::LogError("heroRelavData is null,id:{0}", heroID);
         return;
@@ -206,8 +206,8 @@ void CityWalkSendGiftMgrUI::InitRelationMsg() {
 
 void CityWalkSendGiftMgrUI::RefreshWillRelationLevelUpMsg(int addValue) {
     nowAddValue = addValue;
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(heroID);
     const Ref<hero::WillRelationLevelUpData> will =
         relation ? heroes->CalculateWillRelationLevel(heroID, addValue) : nullptr;
     if (!will)

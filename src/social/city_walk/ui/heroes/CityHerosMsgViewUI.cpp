@@ -94,15 +94,15 @@ void CityWalkHeroMsgUI::UpdateHeroMsg(int heroID) {
         MyLog::LogError("hero_keepsake_sItem is null, id:{0}", hero->hero_keepsake_id);
         return;
     }
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
     ClearChildren(heroHeadRoot);
-    if (heroes && heroHeadRoot)
+    if (heroHeadRoot)
         if (const Ref<hero::IHero> owned = heroes->FindHeroByResID(heroID))
             owned->CreateHeadCard_3(heroHeadRoot, resources());
     UIResourceMgr::singleton()->LoadImg_Path(sex, "xingbie" + std::to_string(hero->gender),
                                              UIResourceMgr::HEROPUBLIC_PATH);
     SetText(talk, keepsakeTexts->speech);
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(heroID);
     if (!relation) {
         MyLog::LogError("heroRelavData is null,id:{0}", heroID);
         return;
@@ -122,14 +122,13 @@ void CityWalkHeroMsgUI::UpdateHeroMsg(int heroID) {
     SetText(relationLevelNumTxt, relation->relationLevel);
     if (xinWuRoot) {
         ClearChildren(xinWuRoot);
-        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+        const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
         const int collected = GetPlayerLogic<ICityWalkLogic>()->GetCollectCount.Raise(heroID);
         for (int i = 0; i < keepsake->keepsakes.Count(); ++i) {
-            if (bag)
-                if (const Ref<backpack::IItem> item =
-                        bag->GeBackPackItem(keepsake->keepsakes[i].keepsakeID, 0, backpack::ItemType::Item_Normal))
-                    if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, xinWuRoot))
-                        grid->SetCollectRootShowState(i < collected);
+            if (const Ref<backpack::IItem> item =
+                    bag->GeBackPackItem(keepsake->keepsakes[i].keepsakeID, 0, backpack::ItemType::Item_Normal))
+                if (const Ref<backpack::IItemGrid> grid = bag->CreatGrid(item, xinWuRoot))
+                    grid->SetCollectRootShowState(i < collected);
             const bool reached = i < relation->stage;
             if (i < relationLockTxt.Count())
                 SetActive(relationLockTxt[i], !reached);
@@ -193,9 +192,7 @@ void CityHerosMsgViewUI::ShowAllHeroMsg() {
     if (!heroHeadRoot)
         return;
     ClearChildren(heroHeadRoot);
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const Ref<hero::IHero>& mine : heroes->GetMyHeros()) {
         bool listed = false;
         for (const Ref<hero_widgets::IHeroHeadCard>& card : allCardList)
@@ -260,8 +257,8 @@ void CityHerosMsgViewUI::UpdateHeroPanel(const Ref<hero_widgets::IHeroHeadCard>&
 void CityHerosMsgViewUI::ShowHeroRelationReward() {
     if (!highLightCard || !highLightCard->hero())
         return;
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->ShowHeroRelationUI(highLightCard->hero()->resID());
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroes->ShowHeroRelationUI(highLightCard->hero()->resID());
 }
 
 void CityHerosMsgViewUI::ShowFilters() {

@@ -37,8 +37,8 @@ void CityWalkHeroCardUI::Init(int heroID) {
 }
 
 void CityWalkHeroCardUI::ShowMsg() {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (heroes && Head)
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    if (Head)
         heroes->LoadHeroHead(HeroID, Head);
     const Ref<Hero_s_Item> texts = TableMgr::singleton()->_Heros->GetItemByID(HeroID);
     if (!texts) {
@@ -55,7 +55,7 @@ void CityWalkHeroCardUI::ShowMsg() {
         return;
     }
     SetText(nameTxt, texts->real_name);
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(HeroID) : nullptr;
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(HeroID);
     if (!relation) {
         MyLog::LogError("heroRelavData is null,id:{0}", HeroID);
         return;
@@ -79,8 +79,8 @@ void CityWalkHeroItemUI::InitMsg(int heroID) {
 }
 
 bool CityWalkHeroItemUI::ReadRelation() {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    heroRelavData = heroes ? heroes->GetRelationData(HeroID) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    heroRelavData = heroes->GetRelationData(HeroID);
     if (!heroRelavData) {
         MyLog::LogError("heroRelavData is null,id:{0}", HeroID);
         return false;
@@ -91,8 +91,8 @@ bool CityWalkHeroItemUI::ReadRelation() {
 }
 
 void CityWalkHeroItemUI::InitXiangXiMsg() {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes || !heroes->FindHeroByResID(HeroID))
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    if (!heroes->FindHeroByResID(HeroID))
         return;
     const Ref<hero_ITEM> hero = HeroTable::Find(HeroID);
     if (hero && TableMgr::singleton()->_Heros->GetItemByID(HeroID))
@@ -109,8 +109,8 @@ void CityWalkHeroItemUI::InitXiangXiMsg() {
     xinWuPos.Clear();
     gridsList.Clear();
     tempDic.Clear();
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag || !XinWuRoot)
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!XinWuRoot)
         return;
     const int shown = std::min(Values::Get().XinWuShowCount, keepsake->keepsakes.Count());
     // The slots are the root's first children; each keepsake's grid is put on its slot.
@@ -147,9 +147,9 @@ void CityWalkHeroItemUI::OnMsgChanged(int heroID, int changedValue, const std::o
         MyLog::LogError("ids is null,heroID:{0},cityEvent:{1}", heroID, v);
         return;
     }
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
     for (const int id : *ids) {
-        if (!bag || !bag->GeBackPackItem(id, 0, ItemType::Item_Normal)) {
+        if (!bag->GeBackPackItem(id, 0, ItemType::Item_Normal)) {
             MyLog::LogError("grid is null,id:{0}", id);
             continue;
         }

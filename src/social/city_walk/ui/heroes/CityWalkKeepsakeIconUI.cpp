@@ -13,8 +13,8 @@ void CityWalkKeepsakeIconUI::Describe(Class<CityWalkKeepsakeIconUI>& c) {
 
 void CityWalkKeepsakeIconUI::InitKeepsake(int id, int count) {
     SetText(countTxt, "+" + std::to_string(count));
-    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
-    if (!bag || !iconRoot)
+    const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
+    if (!iconRoot)
         return;
     if (const Ref<backpack::IItem> item = bag->GeBackPackItem(id, count, backpack::ItemType::Item_Normal))
         bag->CreatGrid(item, iconRoot);

@@ -60,8 +60,8 @@ int CityWalkTongXunUI::Price(int callsMade) {
 
 bool CityWalkTongXunUI::CanPay() const {
     const Ref<CityWalkPublicDatas> saved = PublicData();
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    return money && money->GetMoneyCount(PhoneMoney()) >= Price(saved ? saved->TongXunCount : 0);
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    return money->GetMoneyCount(PhoneMoney()) >= Price(saved ? saved->TongXunCount : 0);
 }
 
 void CityWalkTongXunUI::CreateImp() {
@@ -70,18 +70,17 @@ void CityWalkTongXunUI::CreateImp() {
     SetActive(SelectPlaceObj, false);
     SetActive(selectPlaceDownObj, false);
     if (cardRoot)
-        if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-            for (const Ref<hero::IHero>& hero : heroes->GetMyHeros()) {
-                const Ref<Node> made = AddGameInstance(HeroItemPath, cardRoot);
-                if (!made) {
-                    MyLog::LogError("UI/CityWalk/CityWalkSelectHeroItem is null");
-                    break;
-                }
-                const Ref<CityWalkSelectHeroItem> item = made->GetOrAdd<CityWalkSelectHeroItem>();
-                const bool related = data && data->relatedHeros.Contains(hero->resID());
-                item->Init(hero->resID(), related ? data->itemID : -1);
-                item->onClick.Add<&CityWalkTongXunUI::OnHeroSelect>(this);
+        for (const Ref<hero::IHero>& hero : GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros()) {
+            const Ref<Node> made = AddGameInstance(HeroItemPath, cardRoot);
+            if (!made) {
+                MyLog::LogError("UI/CityWalk/CityWalkSelectHeroItem is null");
+                break;
             }
+            const Ref<CityWalkSelectHeroItem> item = made->GetOrAdd<CityWalkSelectHeroItem>();
+            const bool related = data && data->relatedHeros.Contains(hero->resID());
+            item->Init(hero->resID(), related ? data->itemID : -1);
+            item->onClick.Add<&CityWalkTongXunUI::OnHeroSelect>(this);
+        }
     if (moneyIcon)
         moneyIcon->ResetIcon(PhoneMoney());
     const Ref<CityWalkPublicDatas> saved = PublicData();
