@@ -55,8 +55,7 @@ void MainLineLogic::BindPushes(PushTable& pushes) {
 
 void MainLineLogic::Load() {
     RedPointManager::RegisterRedData(PointType::MainLineFastBattleFree, this, [this] {
-        const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-        if (!systems || !systems->GetOpenState(FastBattleSystem))
+        if (!GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(FastBattleSystem))
             return 0;
         return _buyMoneyData.m_buyMoneyCount == 0 && _buyMoneyData.m_type == money::Currency::MainLineFastBattleNumber
                    ? 1
@@ -66,11 +65,9 @@ void MainLineLogic::Load() {
 
 void MainLineLogic::OnStart() {
     _leftSecondUpdateTime = Now();
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>()) {
-        money->ChangeMoneyAction.Add(this,
-                                     [this](const Ref<money::SC_Money_Item>& item) { OnMoneyChange(item->mType); });
-        _buyMoneyData = money->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
-    }
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
+    money->ChangeMoneyAction.Add(this, [this](const Ref<money::SC_Money_Item>& item) { OnMoneyChange(item->mType); });
+    _buyMoneyData = money->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
     if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OnTeamHerosUpdate.Add<&MainLineLogic::UpdateTeam>(this);
     else
@@ -101,8 +98,7 @@ Ref<dispatch::IAppointMissionClientLogic> MainLineLogic::appointMissionClientLog
 void MainLineLogic::OnMoneyChange(money::Currency changed) {
     if (changed != money::Currency::MainLineFastBattleNumber)
         return;
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        _buyMoneyData = money->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
+    _buyMoneyData = GetPlayerLogic<money::IMoneyLogic>()->GetBuyMoneyData(money::Currency::MainLineFastBattleNumber);
 }
 
 void MainLineLogic::InitData(const Ref<InitPushData>& data) {
@@ -217,14 +213,12 @@ int MainLineLogic::GetMainLineStageIDEvent(int onhookID) const {
 }
 
 void MainLineLogic::EditMainLineTeam() {
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OpenTeamEdit(team::TeamMapType::MainLine);
+    GetPlayerLogic<team::ITeamLogic>()->OpenTeamEdit(team::TeamMapType::MainLine);
 }
 
 std::optional<List<int>> MainLineLogic::GetRandomHerosInCurrentTeam() const {
     constexpr int Slots = 9;
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> current = teams ? teams->GetTeam(team::TeamMapType::MainLine) : nullptr;
+    const Ref<team::ITeam> current = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::MainLine);
     if (!current) {
         LogError("GetRandomHerosInCurrentTeam-不存在该队伍，id:{0}", static_cast<int>(team::TeamMapType::MainLine));
         return std::nullopt;
@@ -241,8 +235,7 @@ std::optional<List<int>> MainLineLogic::GetRandomHerosInCurrentTeam() const {
 void MainLineLogic::UpdateTeam(team::TeamMapType teamID) {
     if (teamID != team::TeamMapType::MainLine)
         return;
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!teams || !teams->GetTeam(teamID)) {
+    if (!GetPlayerLogic<team::ITeamLogic>()->GetTeam(teamID)) {
         LogError("MainLinePlugin-currentteam is null:teamID:{0}", static_cast<int>(teamID));
         return;
     }
@@ -251,8 +244,7 @@ void MainLineLogic::UpdateTeam(team::TeamMapType teamID) {
 }
 
 void MainLineLogic::UpdateOnHookTeam(bool isForce) {
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!teams || !teams->GetTeam(team::TeamMapType::MainLine))
+    if (!GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::MainLine))
         LogError("MainLinePlugin-GetCurrentTeamRandomHeros-currentteam is null:teamID:{0}",
                  static_cast<int>(team::TeamMapType::MainLine));
     const std::optional<List<int>> ids = GetRandomHerosInCurrentTeam();
@@ -295,8 +287,7 @@ void MainLineLogic::StartFight() {
         LogError("onhookItem is null,id:{0}", currentLevelID);
         return;
     }
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    if (!teams || !teams->GetTeam(team::TeamMapType::MainLine)) {
+    if (!GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::MainLine)) {
         LogError("team is null,{0}", static_cast<int>(team::TeamMapType::MainLine));
         return;
     }
@@ -339,8 +330,7 @@ void MainLineLogic::OpenPreview() {
     };
     if (_onhook)
         logic->showBattleValue = _onhook->battleshow;
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OpenBattlePreview(logic);
+    GetPlayerLogic<team::ITeamLogic>()->OpenBattlePreview(logic);
 }
 
 void MainLineLogic::PreviewFight() {
@@ -370,13 +360,13 @@ Task<> MainLineLogic::EnterFight() {
     const Ref<MainLineFightData> ret = co_await SendAsync(IMainLineServer::StartFight);
     if (!ret)
         co_return;
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
+    const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     switch (ret->status) {
     case MainLineFightStatus::NotAllow:
         ShowTip(NotYetMsg);
         break;
     case MainLineFightStatus::Fail:
-        if (!ret->fightData || !battle) {
+        if (!ret->fightData) {
             LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
             break;
         }
@@ -391,7 +381,7 @@ Task<> MainLineLogic::EnterFight() {
         _isCurrentLevelVictory = true;
         fightDrops = ret->dropData;
         currentFightData = ret->fightData;
-        if (!ret->fightData || !battle) {
+        if (!ret->fightData) {
             LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
             break;
         }
@@ -411,7 +401,7 @@ Task<> MainLineLogic::EnterFight() {
 }
 
 void MainLineLogic::AddBattleOverHandlers() {
-    replay::BattleRoundTrip::Listen(FindPlayerLogic<replay::IBattleClientLogic>(), this,
+    replay::BattleRoundTrip::Listen(GetPlayerLogic<replay::IBattleClientLogic>(), this,
                                     replay::RoundTripSteps::Of<&MainLineLogic::FightOver, &MainLineLogic::ChangeScene>(
                                         this, battle::PlaceSceneType::Main));
 }
