@@ -1,6 +1,7 @@
 #include "battle/stage/backdrop/SkyOverBand.h"
 #include "engine/Setup.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Camera.h"
@@ -67,25 +68,35 @@ TEST_F(BackdropTest, TheSkyIsCutJustBelowWhatTheCameraSeesOverTheBand) {
 
 TEST_F(BackdropTest, TheCutSkyLooksTheSameAndIsWholeAgainOnceTheCameraHasDrawn) {
     OffscreenDrawer drawer;
-    const Ref<Mesh> quad = sky->Get<MeshRenderer>()->mesh;
-    for (const Vector3 at : {Vector3{0, 2.36f, -16.04f}, Vector3{0, 8, -10}, Vector3{2, 1.2f, -4}}) {
-        eye->SetPosition(at);
-        eye->LookAt({0, 1, 20});
-        Step();
-        const Picture whole = drawer.Capture();
-        const Ref<SkyOverBand> cut = Cut();
-        Step();
-        const Picture shown = drawer.Capture();
-        ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
-        int differ = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i)
-            differ += std::abs(whole.pixels[i] - shown.pixels[i]) > 2 ? 1 : 0;
-        EXPECT_EQ(differ, 0) << at.x << ", " << at.y << ", " << at.z;
-        const Mesh& mesh = *sky->Get<MeshRenderer>()->mesh;
-        EXPECT_EQ(mesh.vertices[0].y, -0.5f);
-        EXPECT_EQ(mesh.uvs[0].y, 0);
-        cut->DestroyComponentNow();
-        sky->Get<MeshRenderer>()->mesh = quad;
+    const Ref<MeshRenderer> renderer = sky->Get<MeshRenderer>();
+    // A plain quad, and one whose colours change from its bottom to its top and so must follow the cut.
+    for (const auto [mesh, material] :
+         {std::pair("Mesh/Quad", "Red"), std::pair("Mesh/MeadowSky", "Materials/Opaque")}) {
+        const Ref<Mesh> quad = Assets::Get().Load<Mesh>(mesh);
+        renderer->mesh = quad;
+        renderer->SetMaterial(Assets::Get().Load<Material>(material));
+        for (const Vector3 at : {Vector3{0, 2.36f, -16.04f}, Vector3{0, 8, -10}, Vector3{2, 1.2f, -4}}) {
+            eye->SetPosition(at);
+            eye->LookAt({0, 1, 20});
+            Step();
+            const Picture whole = drawer.Capture();
+            const Ref<SkyOverBand> cut = Cut();
+            Step();
+            const Picture shown = drawer.Capture();
+            ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+            int differ = 0;
+            for (size_t i = 0; i < whole.pixels.size(); ++i)
+                differ += std::abs(whole.pixels[i] - shown.pixels[i]) > 2 ? 1 : 0;
+            EXPECT_EQ(differ, 0) << mesh << " from " << at.x << ", " << at.y << ", " << at.z;
+            const Mesh& drawn = *renderer->mesh;
+            EXPECT_EQ(drawn.vertices[0].y, -0.5f);
+            EXPECT_EQ(drawn.uvs.HasIndex(0) ? drawn.uvs[0] : Vector2(),
+                      quad->uvs.HasIndex(0) ? quad->uvs[0] : Vector2());
+            EXPECT_EQ(drawn.colors.HasIndex(0) ? drawn.colors[0] : Color(),
+                      quad->colors.HasIndex(0) ? quad->colors[0] : Color());
+            cut->DestroyComponentNow();
+            renderer->mesh = quad;
+        }
     }
 }
 

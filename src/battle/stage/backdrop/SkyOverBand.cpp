@@ -26,12 +26,21 @@ void SkyOverBand::Describe(Class<SkyOverBand>& c) {
 
 void SkyOverBand::OnCreate() {
     const Ref<MeshRenderer> renderer = node()->Get<MeshRenderer>();
-    if (!renderer)
+    if (!renderer || !renderer->mesh)
         return;
-    cut = New<Mesh>();
-    cut->vertices = {{-0.5f, Whole, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, Whole, 0}};
-    cut->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    cut->triangles = {0, 1, 2, 0, 2, 3};
+    const Mesh& quad = *renderer->mesh;
+    // Each corner at the bottom, with the corner above it: the cut moves the one towards the other.
+    for (int low = 0; low < quad.vertices.Count(); ++low) {
+        if (quad.vertices[low].y != Whole)
+            continue;
+        for (int high = 0; high < quad.vertices.Count(); ++high)
+            if (quad.vertices[high].y == -Whole && quad.vertices[high].x == quad.vertices[low].x)
+                sides.Add({low, high});
+    }
+    if (sides.Count() != 2)
+        return;
+    whole = renderer->mesh;
+    cut = New<Mesh>(quad);
     renderer->mesh = cut;
 }
 
@@ -57,10 +66,17 @@ void SkyOverBand::OnLateUpdate() {
 }
 
 void SkyOverBand::Cut() {
-    if (cut->vertices[0].y == bottom)
+    if (cut->vertices[sides[0].low].y == bottom)
         return;
-    cut->vertices[0].y = cut->vertices[3].y = bottom;
-    cut->uvs[0].y = cut->uvs[3].y = bottom + 0.5f;
+    // The picture and the colours stay where they were on the whole quad, which they change along linearly.
+    const float t = bottom - Whole;
+    for (const auto [low, high] : sides) {
+        cut->vertices[low].y = bottom;
+        if (whole->uvs.HasIndex(high))
+            cut->uvs[low] = whole->uvs[low] + (whole->uvs[high] - whole->uvs[low]) * t;
+        if (whole->colors.HasIndex(high))
+            cut->colors[low] = Lerp(whole->colors[low], whole->colors[high], t);
+    }
     ++cut->version;
 }
 

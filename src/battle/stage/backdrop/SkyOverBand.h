@@ -1,13 +1,14 @@
 #pragma once
 
-// A backdrop quad (the unit square of "Mesh/Quad" on its node, a picture on it) that an opaque band stands in front of,
-// such as a sky behind hills. Below the line that a camera sees over the band's top edge the quad is hidden, yet a
-// software device pays for every pixel it covers, hidden or not: so just before each camera that sees it draws, the
-// quad is cut at that line, less a margin. Its picture stays where it was.
+// A backdrop quad (the unit square on its node, such as "Mesh/Quad", with a picture or colours on its corners) that an
+// opaque band stands in front of, such as a sky behind hills. Below the line that a camera sees over the band's top
+// edge the quad is hidden, yet a software device pays for every pixel it covers, hidden or not: so just before each
+// camera that sees it draws, the quad is cut at that line, less a margin. Its picture stays where it was.
 //
 // The band is the mesh of the `band` node, level along its top edge, as wide as the quad and standing parallel to it,
 // under the same parent; what lies below the band (the ground) hides the rest. Nothing is cut for a camera that is not
-// in front of the band, is below it, is beside it or looks without perspective.
+// in front of the band, is below it, is beside it or looks without perspective, nor for a mesh other than the unit
+// square.
 
 #include "base/List.h"
 #include "engine/scene/Component.h"
@@ -34,7 +35,14 @@ private:
     void OnLateUpdate() override;
     void Cut();
 
+    struct Side {
+        int low;
+        int high;
+    };
+
+    Ref<Mesh> whole;
     Ref<Mesh> cut;
+    List<Side> sides;
     List<Weak<Camera>> watched;
     float bottom = -0.5f;
 };
