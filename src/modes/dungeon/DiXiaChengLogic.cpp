@@ -87,8 +87,7 @@ void DiXiaChengLogic::OnStart() {
     heroLogic = heroes;
     NowStageID = -1;
     EnsureSets();
-    if (const auto systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>())
-        systems->OnSystemOpenEvent.Add<&DiXiaChengLogic::OnSystemOpen>(this);
+    GetPlayerLogic<system_open::ISystemOpenClinetLogic>()->OnSystemOpenEvent.Add<&DiXiaChengLogic::OnSystemOpen>(this);
     RegisterRedPoints();
     for (const Ref<ChallengeRoomSimpleData>& simple : SimpleRooms) {
         if (!simple)
@@ -107,8 +106,7 @@ void DiXiaChengLogic::OnStart() {
 }
 
 void DiXiaChengLogic::OnDestroy() {
-    if (const auto systems = FindPlayerLogic<system_open::ISystemOpenClinetLogic>())
-        systems->OnSystemOpenEvent.Remove<&DiXiaChengLogic::OnSystemOpen>(this);
+    // The system-open listener goes with this logic.
     PlayerLogicPublic::OnDestroy();
 }
 
@@ -175,8 +173,7 @@ bool DiXiaChengLogic::IsPerfectPassStage(int resID) const {
 }
 
 int DiXiaChengLogic::MaxChallengeTeamCount() const {
-    const auto users = FindPlayerLogic<profile::IPlayerUserPublicLogic>();
-    return users ? users->GetOffstageMaxTeamCount() : 0;
+    return GetPlayerLogic<profile::IPlayerUserPublicLogic>()->GetOffstageMaxTeamCount();
 }
 
 int DiXiaChengLogic::OnHookLimit() const {
@@ -188,14 +185,13 @@ int DiXiaChengLogic::OnHookLimit() const {
 }
 
 int DiXiaChengLogic::leftChallengeCount() const {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    return money ? static_cast<int>(money->GetMoneyCount(money::Currency::DiXiaChengChallengeCount)) : 0;
+    return static_cast<int>(
+        GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::DiXiaChengChallengeCount));
 }
 
 int DiXiaChengLogic::challengeAddLimit() const {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
     const Ref<money::IMoneyDBData> record =
-        money ? money->GetMoneyDBData(money::Currency::DiXiaChengChallengeCount) : nullptr;
+        GetPlayerLogic<money::IMoneyLogic>()->GetMoneyDBData(money::Currency::DiXiaChengChallengeCount);
     return record ? record->I_addLimit() : 0;
 }
 
@@ -205,8 +201,7 @@ bool DiXiaChengLogic::CanRefresh(int res_id) const {
 }
 
 battle::TeamHeroData DiXiaChengLogic::GetTeamHeroData(int id) const {
-    const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-    return teams ? teams->GetTeamHeroData(id) : battle::TeamHeroData{};
+    return GetPlayerLogic<team::ITeamLogic>()->GetTeamHeroData(id);
 }
 
 List<int> DiXiaChengLogic::GetCanNotBattleHeros(Guid currentBattleRoomID) const {
@@ -279,8 +274,7 @@ void DiXiaChengLogic::RegisterRedPoints() {
 }
 
 int DiXiaChengLogic::GetFubenRedCount() const {
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    if (!systems || !systems->GetOpenState(Values::Get().systemOpenID))
+    if (!GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(Values::Get().systemOpenID))
         return 0;
     return IsChallengeRoomCanFatchRewardOrChallengeBoss() ? 1 : 0;
 }
@@ -294,8 +288,7 @@ bool DiXiaChengLogic::IsShowGuideBubble() const {
         return false;
     if (leftChallengeCount() < 1)
         return false;
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    return systems && systems->GetOpenState(Values::Get().systemOpenID);
+    return GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(Values::Get().systemOpenID);
 }
 
 void DiXiaChengLogic::RefreshGuideBubble() {
@@ -312,9 +305,9 @@ void DiXiaChengLogic::RefreshGuideBubble() {
 // Goods sources.
 
 void DiXiaChengLogic::RegisterGoodsSourceTemplate() {
-    const auto sources = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
+    const auto sources = GetPlayerLogic<goods_source::IGoodsSourceLogic>();
     const Ref<OffStageTable> stages = OffStageTable::singleton();
-    if (!sources || !stages)
+    if (!stages)
         return;
     for (const Ref<offstage_ITEM>& row : stages->items()) {
         if (!row || row->ID == 99 || row->Wellens.IsEmpty())
@@ -340,8 +333,7 @@ bool DiXiaChengLogic::IsEnable(const Ref<goods_source::SourceTemplate>& sourceTe
         return false;
     if (row->menuCondition < 1)
         return true;
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    return systems && systems->GetOpenState(row->menuCondition);
+    return GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(row->menuCondition);
 }
 
 void DiXiaChengLogic::GoToGetGoodsTemplate(const Ref<goods_source::SourceTemplate>& sourceTemplate) {

@@ -44,7 +44,7 @@ void BossPreviewLogic::EditTeam() {
 Task<> BossPreviewLogic::EditTeamAsync() {
     const Ref<BossPreviewLogic> self(this);
     const Ref<DiXiaChengLogic> logic = DiXiaChengLogic::singleton();
-    const auto teams = logic ? logic->FindPlayerLogic<team::ITeamLogic>() : nullptr;
+    const auto teams = logic ? logic->GetPlayerLogic<team::ITeamLogic>() : nullptr;
     const Ref<team::ITeam> team = teams ? teams->CreateEditTeam(attackerTeamData) : nullptr;
     if (!team) {
         Return();
@@ -206,8 +206,7 @@ void DiXiaChengLogic::OpenBattlePreview() {
             self->bossPreview->lockPosList = self->boss.otherPosList;
     };
     bossPreview = preview;
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::IBattlePreviewView> view = teams ? teams->OpenBattlePreview(preview) : nullptr;
+    const Ref<team::IBattlePreviewView> view = GetPlayerLogic<team::ITeamLogic>()->OpenBattlePreview(preview);
     if (view && boss.hidenRetrun)
         view->HideReturnBtn();
 }
@@ -348,9 +347,7 @@ Task<> DiXiaChengLogic::C_StartChallengeBoss(bool isFirstClick) {
     if (const Ref<UIMgr> ui = UIMgr::singleton())
         ui->Close(BossRoomMainName);
     self->ReleaseRoomPanel();
-    const auto battle = self->FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!battle)
-        co_return;
+    const auto battle = self->GetPlayerLogic<replay::IBattleClientLogic>();
     if (isFirstClick)
         battle->InBattleScene(ret->fightData);
     else
@@ -358,9 +355,7 @@ Task<> DiXiaChengLogic::C_StartChallengeBoss(bool isFirstClick) {
 }
 
 void DiXiaChengLogic::AddEventForBattleOver() {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!battle)
-        return;
+    const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     // The main line's scene type: a boss's later fights replay on the same field and are heard too.
     replay::BattleRoundTrip::Listen(
         battle, this,
@@ -369,11 +364,9 @@ void DiXiaChengLogic::AddEventForBattleOver() {
 }
 
 void DiXiaChengLogic::FightOver() {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     if (currentFightData && currentFightData->fightData &&
         currentFightData->fightData->winCamp == battle::FightResult::Victory) {
-        if (battle)
-            battle->ShowBattleOverUI(currentFightData->fightData, rewardsTemp);
+        GetPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(currentFightData->fightData, rewardsTemp);
         return;
     }
     if (const Ref<UIMgr> ui = UIMgr::singleton())

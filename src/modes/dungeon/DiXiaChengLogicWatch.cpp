@@ -260,6 +260,7 @@ Task<PlayerInfoState> DiXiaChengLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
 
 Task<std::optional<List<PlayerInfoState>>> DiXiaChengLogic::GetInvitePlayer() {
     List<ObjectNetGuid> ids;
+    // Friends and the guild are other features, which may not be in the game.
     if (const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>())
         for (const Ref<friends::FriendData>& mate : friendLogic->friendList())
             if (mate)
@@ -343,17 +344,17 @@ void DiXiaChengLogic::Invited(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, 
                  stageID);
         return;
     }
+    // Friends are another feature, which may not be in the game.
     const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
     if (friendLogic && friendLogic->IsInMyBlackList(ownerGuid.guid)) {
         Log("Be Invited:room:{0};owner:{1};ownerName:{2};stageid:{3}, ouwner is in my black list", roomNetID, ownerGuid,
             OwnerName, stageID);
         return;
     }
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (SceneMgr::IsIn(SceneMgr::SceneType::BattleScene) && battle) {
+    if (SceneMgr::IsIn(SceneMgr::SceneType::BattleScene)) {
         Log("Invited scene SceneMgr.SceneType.BattleScene");
         // Shown once the next scene has loaded.
-        replay::BattleRoundTrip::AfterBattle(battle, this,
+        replay::BattleRoundTrip::AfterBattle(GetPlayerLogic<replay::IBattleClientLogic>(), this,
                                              Bind(this, [this, roomNetID, ownerGuid, OwnerName, stageID, second] {
                                                  ShowInvitation(roomNetID, ownerGuid, OwnerName, stageID, second);
                                              }));
