@@ -43,11 +43,11 @@ constexpr int EnterError = 817;
 
 void OracleLogic::OnStart() {
     OracleLogicPublic::OnStart();
-    if (const Ref<team::ITeamLogic> teams = Teams())
+    if (const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>())
         teams->OnCloseTeamEdit.Add<&OracleLogic::CloseTeamEdit>(this);
     else
         LogError("OracleLogic-Start-teamLogic is null");
-    if (!Battles())
+    if (!FindPlayerLogic<replay::IBattleClientLogic>())
         LogError("OracleLogic-Start-battleClientLogic is null");
     // The services that the board's steps find again when they need them; a missing one shows at the start.
     const auto need = [this](bool found, const char* missing) {
@@ -75,14 +75,6 @@ void OracleLogic::OnDestroy() {
     OracleLogicPublic::OnDestroy();
 }
 
-Ref<team::ITeamLogic> OracleLogic::Teams() const {
-    return FindPlayerLogic<team::ITeamLogic>();
-}
-
-Ref<replay::IBattleClientLogic> OracleLogic::Battles() const {
-    return FindPlayerLogic<replay::IBattleClientLogic>();
-}
-
 void OracleLogic::CloseTeamEdit() {
     UIMgr::singleton()->Close(OracleTeamName);
 }
@@ -93,8 +85,7 @@ void OracleLogic::InitLogicScene(const Ref<FightDataTemp>& fightData) {
     for (const auto& [layer, scene] : fightData->allScene)
         if (scene)
             New<BaseSceneLogic>()->Init(scene);
-    const Ref<team::ITeamLogic> teams = Teams();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(Values::Get().teamMapType) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(Values::Get().teamMapType);
     if (!team)
         return;
     for (const Ref<hero::IHero>& hero : team->Heros())
@@ -168,12 +159,11 @@ Ref<OracleMapGrid> OracleLogic::CurrentGrid() const {
 }
 
 void OracleLogic::EnterBattle() {
-    const Ref<replay::IBattleClientLogic> battles = Battles();
-    if (!battles || !placeFightData)
+    if (!placeFightData)
         return;
     LeaveBattle();
     battleTrip =
-        replay::BattleRoundTrip::Enter(battles, this, placeFightData,
+        replay::BattleRoundTrip::Enter(GetPlayerLogic<replay::IBattleClientLogic>(), this, placeFightData,
                                        replay::RoundTripSteps::Of<&OracleLogic::FightOver, &OracleLogic::ChangeScene>(
                                            this, battle::PlaceSceneType::Oracle, replay::ReopenAt::LoadEndTask));
 }
@@ -186,8 +176,7 @@ void OracleLogic::LeaveBattle() {
 void OracleLogic::FightOver() {
     if (!placeFightData)
         return;
-    if (const Ref<replay::IBattleClientLogic> battles = Battles())
-        battles->ShowBattleOverUI(placeFightData, New<RewardSet>());
+    GetPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(placeFightData, New<RewardSet>());
 }
 
 Task<> OracleLogic::ChangeScene() {

@@ -90,8 +90,6 @@ private:
     void Load() override;
     void OnDestroy() override;
 
-    Ref<team::ITeamLogic> Teams() const;
-    Ref<replay::IBattleClientLogic> Battles() const;
     void CloseTeamEdit();
     void OnEnterOracle(bool ok, const Ref<OracleFightDataResult>& ret);
     Task<> OpenBoard(EnterOracleMainType type);

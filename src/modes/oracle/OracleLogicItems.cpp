@@ -80,8 +80,7 @@ bool OracleLogic::CheckItemCanUse(const Oracle_item_effect& item, Guid heroId) c
         Tip(NobodyHurt);
         return false;
     case OracleItemSkillType::Energy: {
-        const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
-        const Ref<team::ITeam> team = teams ? teams->GetTeam(Values::Get().teamMapType) : nullptr;
+        const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(Values::Get().teamMapType);
         if (!team) {
             MyLog::LogError("OracleLogic CheckItemCanUse GetTeam==null TeamMapType.NewOracle");
             return false;
