@@ -46,13 +46,13 @@ ExploreClientLogic::ExploreClientLogic() {
 
 void ExploreClientLogic::Load() {
     ExplorePublicClientLogic::Load();
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    mainLineLogic = FindPlayerLogic<main_line::IMainLineLogic>();
-    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
-    systemOpenLogic = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
-    goodsSourceLogic = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
-    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
-    playerUserLogic = FindPlayerLogic<profile::IPlayerUserLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    mainLineLogic = GetPlayerLogic<main_line::IMainLineLogic>();
+    rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
+    systemOpenLogic = GetPlayerLogic<system_open::ISystemOpenClinetLogic>();
+    goodsSourceLogic = GetPlayerLogic<goods_source::IGoodsSourceLogic>();
+    backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
+    playerUserLogic = GetPlayerLogic<profile::IPlayerUserLogic>();
 }
 
 void ExploreClientLogic::OnStart() {
@@ -123,8 +123,7 @@ bool ExploreClientLogic::LevelIsOk(int level) const {
 }
 
 bool ExploreClientLogic::StageIsOk(int stage) const {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    return mainLine && mainLine->isMainLineStageOver(stage);
+    return GetPlayerLogic<main_line::IMainLinePublicLogic>()->isMainLineStageOver(stage);
 }
 
 bool ExploreClientLogic::RiskIsOk(int risk) const {
