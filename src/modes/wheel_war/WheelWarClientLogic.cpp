@@ -95,15 +95,14 @@ void WheelWarClientLogic::Load() {
     if (!battle)
         MyLog::LogError("WheelWarClientLogic-Load-battleClientLogic is null");
     battleClientLogic = battle;
-    systemOpenLogic = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
+    systemOpenLogic = GetPlayerLogic<system_open::ISystemOpenClinetLogic>();
     if (const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton())
         times->onSystemTimeStart.Add<&WheelWarClientLogic::Singleton_onSystemTimeStart>(this);
 }
 
 void WheelWarClientLogic::OnDestroy() {
+    // The listener to the systems' opening times goes with this logic.
     WheelWarPublicClientLogic::OnDestroy();
-    if (const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton())
-        times->onSystemTimeStart.Remove<&WheelWarClientLogic::Singleton_onSystemTimeStart>(this);
 }
 
 void WheelWarClientLogic::Singleton_onSystemTimeStart(int system_id, int, bool isReStart) {
