@@ -86,8 +86,7 @@ bool BabelLogic::isAllLevelComplete() const {
 
 bool BabelLogic::CheckBabelActivityOpen() const {
     const int system = Values::Get().systemOpenID;
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    const bool open = systems && systems->GetOpenState(system);
+    const bool open = GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(system);
     const Ref<system_open::SystemOpenTimeMgr> times = system_open::SystemOpenTimeMgr::singleton();
     Log("systemOpenLogic.GetOpenState({0}) = {1}", system, open);
     Log("SystemOpenTimeMgr.singleton.isTimeStart({0}) = {1}", system, times && times->isTimeStart(system));
@@ -114,8 +113,7 @@ Task<bool> BabelLogic::CheckBabelTeam() {
 }
 
 Ref<team::ITeam> BabelLogic::Team() const {
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    return teams ? teams->GetTeam(team::TeamMapType::BabelMain) : nullptr;
+    return GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::BabelMain);
 }
 
 std::pair<int, int> BabelLogic::CountDead() const {
@@ -185,14 +183,12 @@ int BabelLogic::GetHerosCountInCurrentTeam() const {
 }
 
 team::ProValues BabelLogic::GetHeroProp(Guid heroGuid) const {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->GetHero(heroGuid) : nullptr;
+    const Ref<hero::IHero> hero = GetPlayerLogic<hero::IHeroLogic>()->GetHero(heroGuid);
     return hero ? hero->GetPro(hero::ProFrom_Type::All) : team::ProValues{};
 }
 
 List<Ref<hero::IHero>> BabelLogic::GetMyHeros() const {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    return heroes ? heroes->GetMyHeros() : List<Ref<hero::IHero>>{};
+    return GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros();
 }
 
 void BabelLogic::SetServerHeroProp(Ref<hero::HeroPercentPros> pros) {
@@ -201,8 +197,8 @@ void BabelLogic::SetServerHeroProp(Ref<hero::HeroPercentPros> pros) {
 }
 
 void BabelLogic::EditMainLineTeam() {
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        teams->OpenTeamEdit(team::TeamMapType::BabelMain, herosMgr ? herosMgr->showAllProps() : team::HeroProValues{});
+    GetPlayerLogic<team::ITeamLogic>()->OpenTeamEdit(team::TeamMapType::BabelMain,
+                                                     herosMgr ? herosMgr->showAllProps() : team::HeroProValues{});
 }
 
 void BabelLogic::CureAllHeros() {

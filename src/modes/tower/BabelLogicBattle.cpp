@@ -38,11 +38,8 @@ Task<> BabelLogic::EnterBattle() {
     } else {
         SetServerHeroProp(result->heroPros);
     }
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!battle)
-        co_return;
     replay::BattleRoundTrip::Enter(
-        battle, this, result->fightData,
+        GetPlayerLogic<replay::IBattleClientLogic>(), this, result->fightData,
         replay::RoundTripSteps::Of<&BabelLogic::OnBattleOver, &BabelLogic::OnBattleSceneLoaded>(
             this, battle::PlaceSceneType::TTT));
 }
@@ -50,9 +47,7 @@ Task<> BabelLogic::EnterBattle() {
 void BabelLogic::OnBattleOver() {
     if (!foughtResult)
         return;
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!battle)
-        return;
+    const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     const Ref<Tower_ITEM> level = Tower_Table::Find(foughtLevel);
     if (foughtVictory && level)
         battle->ShowBattleOverUI(foughtResult->fightData, foughtResult->dropData, List<int>{level->tower_reward});

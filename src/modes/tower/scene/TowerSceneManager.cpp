@@ -419,8 +419,7 @@ Ref<Node> TowerSceneManager::GetNextLift() const {
 
 bool TowerSceneManager::GetPlayerModelID(int& playerModelID) {
     playerModelID = -1;
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::BabelMain) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::BabelMain);
     if (!team)
         return false;
     for (const Ref<hero::IHero>& hero : team->Heros())
