@@ -51,8 +51,7 @@ void ArenaLogic::BindPushes(PushTable& pushes) {
 }
 
 void ArenaLogic::OnStart() {
-    if (const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
-        systems->OnSystemOpenEvent.Add<&ArenaLogic::OnSystemOpen>(this);
+    GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->OnSystemOpenEvent.Add<&ArenaLogic::OnSystemOpen>(this);
     RedPointManager::RegisterRedData(PointType::ArenaHonorShopBtn, this, [this] { return GetHonorShopRedData(); });
     RedPointManager::RegisterRedData(PointType::ArenaRankListBtn, this, [this] { return GetRankListRedData(); });
 }
@@ -89,14 +88,12 @@ int IArenaLogic::ClockSecond() {
 }
 
 int64_t ArenaLogic::MyBattleValue() const {
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::ArenaMain) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::ArenaMain);
     return team ? team->TeamBattleValue() : 0;
 }
 
 bool ArenaLogic::IsTeamCanBattle() const {
-    const auto teams = FindPlayerLogic<team::ITeamLogic>();
-    const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::ArenaMain) : nullptr;
+    const Ref<team::ITeam> team = GetPlayerLogic<team::ITeamLogic>()->GetTeam(team::TeamMapType::ArenaMain);
     if (!team)
         return false;
     for (const Ref<hero::IHero>& hero : team->Heros())
@@ -110,9 +107,8 @@ bool ArenaLogic::IsTeamCanBattle() const {
 void ArenaLogic::OpenBubble() {
     if (!initData || initData->IsBubbleOver)
         return;
-    const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     const Ref<guide::GuideManager> guides = guide::GuideManager::singleton();
-    if (!systems || !guides || !systems->GetOpenState(ArenaSystem))
+    if (!guides || !GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(ArenaSystem))
         return;
     guides->AddGuideBubble(guide::GuideEnum::BubbleType::Arena_Open, Values::Get().GuideBubbleOpenArena,
                            ClientText(BubbleText), guide::GuideEnum::Direct::Right);
@@ -135,8 +131,7 @@ void ArenaLogic::OnSystemOpen(int id) {
 int ArenaLogic::GetHonorShopRedData() const {
     if (!initData)
         return 0;
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    return shops && !shops->ShopOpenedAfterRefresh(shop::Shop_Enum::Honor) ? 1 : 0;
+    return GetPlayerLogic<shop::IShopClientLogic>()->ShopOpenedAfterRefresh(shop::Shop_Enum::Honor) ? 0 : 1;
 }
 
 void ArenaLogic::FetchOpponents(bool byButton) {

@@ -18,10 +18,6 @@ constexpr int NoChallengesMsg = 505;
 constexpr int EmptyTeamMsg = 506;
 constexpr const char* PreviewName = "BattlePreview";
 
-Ref<replay::IBattleClientLogic> BattleOf(const ArenaLogic& logic) {
-    return logic.FindPlayerLogic<replay::IBattleClientLogic>();
-}
-
 void ReturnFromPreview(const Ref<ArenaLogic>& logic) {
     UIMgr::singleton()->Close(PreviewName);
     logic->ChallengeReturm.Raise();
@@ -39,8 +35,7 @@ bool ArenaLogic::CanChallenge(bool checkSelf, Guid ply) const {
         LogError("can not fight self;me:{0};enemy:{1}", guid(), ply);
         return false;
     }
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || money->GetMoneyCount(money::Currency::ArenaChallengeCount) <= 0) {
+    if (GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::Currency::ArenaChallengeCount) <= 0) {
         MessageBoxMgr::singleton()->ShowSimpleMsgbox(NoChallengesMsg);
         return false;
     }
@@ -120,25 +115,20 @@ void ArenaLogic::HandleBattleResult(const Ref<battle::PlaceFightData>& fightData
 }
 
 void ArenaLogic::EnterBattle(bool victory, const Ref<battle::PlaceFightData>& fightData) {
-    const auto battle = BattleOf(*this);
-    if (!fightData || !battle) {
+    if (!fightData) {
         LogError("fightData is null");
         return;
     }
     challengeWon = victory;
     replay::BattleRoundTrip::Enter(
-        battle, this, fightData,
+        GetPlayerLogic<replay::IBattleClientLogic>(), this, fightData,
         replay::RoundTripSteps::Of<&ArenaLogic::OnChallengeOver, &ArenaLogic::OnChallengeSceneLoaded>(
             this, battle::PlaceSceneType::JJC));
 }
 
 void ArenaLogic::OnChallengeOver() {
-    const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
+    const auto rewards = GetPlayerLogic<reward::IRewardLogic>();
     const int rewardId = challengeWon ? Values::Get().ChallengeScussessRewardID : Values::Get().ChallengeFailRewardID;
-    if (!rewards) {
-        UIMgr::singleton()->OpenAsync(ArenaFightVictoryName);
-        return;
-    }
     const auto data = New<RewardData>();
     data->rewardEnum = eRewardDisplayType::Common;
     data->rewards = rewards->GetRewardSet({rewardId});
@@ -153,8 +143,7 @@ void ArenaLogic::OnChallengeOver() {
 }
 
 void ArenaLogic::OnRewardsClosed() {
-    if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-        rewards->onAllRewardShowCloseEvent.Remove<&ArenaLogic::OnRewardsClosed>(this);
+    GetPlayerLogic<reward::IRewardLogic>()->onAllRewardShowCloseEvent.Remove<&ArenaLogic::OnRewardsClosed>(this);
     UIMgr::singleton()->OpenAsync(ArenaFightVictoryName);
 }
 

@@ -76,8 +76,7 @@ Task<> ArenaLogic::HandleRecord(Guid recordGuid) {
 }
 
 void ArenaLogic::ViewBattle(const Ref<battle::PlaceFightData>& fightData) {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!fightData || !battle) {
+    if (!fightData) {
         LogError("fightData is null");
         return;
     }
@@ -85,12 +84,11 @@ void ArenaLogic::ViewBattle(const Ref<battle::PlaceFightData>& fightData) {
     auto steps = replay::RoundTripSteps::Of<&ArenaLogic::OnReplayOver, &ArenaLogic::OnReplaySceneLoaded>(
         this, battle::PlaceSceneType::JJC);
     steps.jump = replay::JumpFree;
-    replay::BattleRoundTrip::Enter(battle, this, fightData, std::move(steps));
+    replay::BattleRoundTrip::Enter(GetPlayerLogic<replay::IBattleClientLogic>(), this, fightData, std::move(steps));
 }
 
 void ArenaLogic::OnReplayOver() {
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->OverBattleScene();
+    GetPlayerLogic<replay::IBattleClientLogic>()->OverBattleScene();
 }
 
 void ArenaLogic::OnReplaySceneLoaded() {
