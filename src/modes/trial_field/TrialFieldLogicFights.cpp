@@ -121,9 +121,8 @@ Task<> TrialFieldLogic::C_StartFight(int resChapterID) {
     currentFightData = result->fightData;
     currentDrops = result->stageDrops ? result->stageDrops : New<RewardSet>();
     // Without a record there is nothing to replay, and no handler may wait for another mode's battle.
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (currentFightData && battle) {
-        battle->InBattleScene(currentFightData);
+    if (currentFightData) {
+        GetPlayerLogic<replay::IBattleClientLogic>()->InBattleScene(currentFightData);
         EnterBattle();
     }
     UpdateSectionRedPointDic();
@@ -146,7 +145,7 @@ void TrialFieldLogic::MarkVictory(int chapterID, const Ref<training_chapter_ITEM
 void TrialFieldLogic::EnterBattle() {
     LeaveBattle();
     battleTrip = replay::BattleRoundTrip::Listen(
-        FindPlayerLogic<replay::IBattleClientLogic>(), this,
+        GetPlayerLogic<replay::IBattleClientLogic>(), this,
         replay::RoundTripSteps::Of<&TrialFieldLogic::OnBattleOver, &TrialFieldLogic::ReopenBrowser>(
             this, battle::PlaceSceneType::SLZC, replay::ReopenAt::LoadEndTask));
 }
@@ -157,8 +156,7 @@ void TrialFieldLogic::LeaveBattle() {
 }
 
 void TrialFieldLogic::OnBattleOver() {
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->ShowBattleOverUI(currentFightData, currentDrops);
+    GetPlayerLogic<replay::IBattleClientLogic>()->ShowBattleOverUI(currentFightData, currentDrops);
 }
 
 Task<> TrialFieldLogic::ReopenBrowser() {
