@@ -159,13 +159,8 @@ void ShiKongLieXiLogic::OnStart() {
 }
 
 void ShiKongLieXiLogic::OnDestroy() {
+    // The timers' and the rewards' listeners go with this logic.
     ShiKongLieXiPublicLogic::OnDestroy();
-    if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton()) {
-        timers->OnTimerStart.RemoveAll(this);
-        timers->OnTimerEnd.RemoveAll(this);
-    }
-    if (const Ref<reward::IRewardLogic> rewards = rewardLogic.Lock())
-        rewards->onAllRewardShowCloseEvent.Remove<&ShiKongLieXiLogic::RewardLogic_onAllRewardShowCloseEvent>(this);
 }
 
 bool ShiKongLieXiLogic::ActivityIsOpen() const {
