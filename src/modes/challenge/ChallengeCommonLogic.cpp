@@ -20,8 +20,7 @@ Ref<IChallengeCommonGetDataInterface> ChallengeCommonLogic::GetDataInterface(eCh
 }
 
 Ref<IChallengeCommonGetDataInterface> ChallengeCommonLogic::Asked(eChallengeCommonFightType type) const {
-    const auto user = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (user && user->SuperPlayer())
+    if (GetPlayerLogic<profile::IPlayerUserLogic>()->SuperPlayer())
         return nullptr;
     return GetDataInterface(type);
 }
