@@ -34,7 +34,7 @@ std::optional<int> GroupOf(const activity::IActivity& act) {
 void RiskMissionPublicLogic::Load() {
     PlayerLogicPublic::Load();
     activityLogic = FindPlayerLogic<activity::IActivityPublicLogic>();
-    statisticLogic = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
+    statisticLogic = GetPlayerLogic<statistics::IStatisticsPublicLogic>();
 }
 
 List<Ref<RiskMission_ITEM>> RiskMissionPublicLogic::GetRiskMissionItems(const Ref<activity::IActivity>& act) const {
