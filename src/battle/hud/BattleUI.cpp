@@ -54,8 +54,7 @@ Ref<replay::IRoundSequencer> Rounds() {
 }
 
 bool MainLineOver(int id) {
-    const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    return battle && battle->GetMainLineOver(id);
+    return GetPlayerLogic<replay::IBattleClientLogic>()->GetMainLineOver(id);
 }
 
 /// Unlocked by a cleared story node, except on that node's own stage.
@@ -136,8 +135,7 @@ void BattleUI::OnCreate() {
     View::OnCreate();
     SetActive(m_content, false);
     SetActive(m_testMsg, false);
-    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->OnHideGMUIEvent.Add<&BattleUI::HideGMUI>(this);
+    GetPlayerLogic<replay::IBattleClientLogic>()->OnHideGMUIEvent.Add<&BattleUI::HideGMUI>(this);
 }
 
 void BattleUI::CreateImp(const Value&) {
@@ -167,8 +165,7 @@ void BattleUI::OnStart() {
     if (m_rightTipsParent)
         m_rightTipsPos = m_rightTipsParent->localPosition();
 
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        jumpCount = money->GetMoneyCount(money::MoneyEnum::TypeEnum::JumpFightNum);
+    jumpCount = GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(money::MoneyEnum::TypeEnum::JumpFightNum);
     const Ref<money::IMoneyTemplate> skips =
         money::MoneyPublicPlugin::GetMoneyTemplate(money::MoneyEnum::TypeEnum::JumpFightNum);
     SetText(m_jumpNumTxt, Format("{0}/{1}", jumpCount, skips ? skips->I_mLimit() : 0));
@@ -208,8 +205,7 @@ Routine BattleUI::StartSequence() {
     if (!stage)
         co_return;
     if (jumpFlage) {
-        const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>();
-        const int forced = battle ? battle->forceJumpFlage() : replay::JumpByStage;
+        const int forced = GetPlayerLogic<replay::IBattleClientLogic>()->forceJumpFlage();
         if (forced != replay::JumpByStage) {
             if (forced == replay::JumpFree)
                 ShowIf(m_gameOverBtn, true);
@@ -279,8 +275,7 @@ void BattleUI::SetSkipCaption(const std::string& caption) {
 }
 
 bool BattleUI::Privileged() const {
-    const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    return battle && battle->GetPrivilegeIsJump();
+    return GetPlayerLogic<replay::IBattleClientLogic>()->GetPrivilegeIsJump();
 }
 
 void BattleUI::InvokeOperations() {
@@ -351,8 +346,7 @@ void BattleUI::ShowRound(int round) {
         return;
     ShowIf(m_gameEndBtn, true);
     ShowIf(m_gameOverBtn, false);
-    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->DoUIEndEvent();
+    GetPlayerLogic<replay::IBattleClientLogic>()->DoUIEndEvent();
     InvokeOperations();
 }
 
@@ -384,8 +378,7 @@ void BattleUI::ShowGMUI() {
     for (const auto& [hidden, wasActive] : GMUIDatasDic)
         SetActive(hidden, wasActive);
     SetActive(GMShowUIClick, false);
-    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->ShowGMUIEvent();
+    GetPlayerLogic<replay::IBattleClientLogic>()->ShowGMUIEvent();
 }
 
 // The special skill's picture

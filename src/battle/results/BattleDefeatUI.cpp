@@ -39,8 +39,7 @@ void BattleDefeatUI::CreateImp(const Value& val) {
     if (data->sceneType == battle::PlaceSceneType::WheelWar) {
         jumpBtnsRoot->SetActive(false);
     } else if (data->sceneType == battle::PlaceSceneType::Oracle) {
-        const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-        jumpBtnsRoot->SetActive(battle && battle->radaDaFaileUIBtnVisible());
+        jumpBtnsRoot->SetActive(GetPlayerLogic<replay::IBattleClientLogic>()->radaDaFaileUIBtnVisible());
     }
 }
 

@@ -17,8 +17,7 @@ void BattleResultBtnUI::Describe(Class<BattleResultBtnUI>& c) {
 }
 
 void BattleResultBtnUI::BackPlay() {
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->BackPlay();
+    GetPlayerLogic<replay::IBattleClientLogic>()->BackPlay();
 }
 
 void BattleResultBtnUI::ShowData() {

@@ -85,24 +85,21 @@ Routine BattleVictoryUI::Entrance() {
 void BattleVictoryUI::SetData(const Ref<battle::PlaceFightData>& data, const Ref<drop::DropData>& drop) {
     record = data;
     if (drop)
-        if (const auto drops = FindPlayerLogic<drop::IDropLogic>())
-            drops->AddGropGrids(List<Ref<drop::DropData>>{drop}, m_itemParent, true, {});
+        GetPlayerLogic<drop::IDropLogic>()->AddGropGrids(List<Ref<drop::DropData>>{drop}, m_itemParent, true, {});
     AddWidget();
 }
 
 void BattleVictoryUI::SetData(const Ref<battle::PlaceFightData>& data, const Ref<RewardSet>& reward) {
     record = data;
     if (reward)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(reward, m_itemParent, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(reward, m_itemParent, true);
     AddWidget();
 }
 
 void BattleVictoryUI::SetData(const Ref<battle::PlaceFightData>& data, const Ref<RewardGroupSet>& reward) {
     record = data;
     if (reward)
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(reward, m_itemParent, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(reward, m_itemParent, true);
     AddWidget();
 }
 
@@ -110,18 +107,14 @@ void BattleVictoryUI::SetData(const Ref<battle::PlaceFightData>& data, const Ref
                               const List<int>& rewardIDs) {
     record = data;
     if (drop)
-        if (const auto drops = FindPlayerLogic<drop::IDropLogic>())
-            drops->AddGropGrids(List<Ref<drop::DropNetData>>{drop}, m_itemParent, true, {});
+        GetPlayerLogic<drop::IDropLogic>()->AddGropGrids(List<Ref<drop::DropNetData>>{drop}, m_itemParent, true, {});
     if (!rewardIDs.IsEmpty())
-        if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
-            rewards->CreateRewardGrids(rewardIDs, m_itemParent, true);
+        GetPlayerLogic<reward::IRewardLogic>()->CreateRewardGrids(rewardIDs, m_itemParent, true);
     AddWidget();
 }
 
 void BattleVictoryUI::AddWidget() {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (!battle)
-        return;
+    const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     // Taking it clears the replay's reference, so a widget is shown once.
     const Ref<Node> widget = battle->TakeBattleVictoryWidget();
     if (!widget || !widgetRoot)

@@ -106,9 +106,9 @@ Team::Team(int teamid, std::string name, const List<Guid>& heros)
 
 List<Ref<hero::IHero>> Team::Heros() {
     List<Ref<hero::IHero>> heros;
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const Guid& guid : HeroArray)
-        heros.Add(heroes && !guid.IsEmpty() ? heroes->GetHero(guid) : nullptr);
+        heros.Add(!guid.IsEmpty() ? heroes->GetHero(guid) : nullptr);
     return heros;
 }
 
@@ -148,9 +148,7 @@ int64_t Team::TeamBattleValue() {
 }
 
 bool Team::ContainHero(int heroID) {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return false;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const Guid& guid : HeroArray)
         if (!guid.IsEmpty())
             if (const Ref<hero::IHero> hero = heroes->GetHero(guid); hero && hero->resID() == heroID)
@@ -218,9 +216,9 @@ EditTeam::EditTeam(HeroBattleDataExts heros) : exts(std::move(heros)) {
 
 List<Ref<hero::IHero>> EditTeam::Heros() {
     List<Ref<hero::IHero>> heros;
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     for (const Ref<hero::HeroBattleDataExt>& ext : exts)
-        heros.Add(ext && ext->dbHero && heroes ? heroes->GetTempHero(ext->dbHero) : nullptr);
+        heros.Add(ext && ext->dbHero ? heroes->GetTempHero(ext->dbHero) : nullptr);
     return heros;
 }
 
@@ -267,8 +265,7 @@ bool EditTeam::AddHero(int boxId, Guid newCardGuid) {
         MyLog::LogError("the team already have the hero:{0}", newCardGuid);
         return false;
     }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> hero = heroes ? heroes->GetHero(newCardGuid) : nullptr;
+    const Ref<hero::IHero> hero = GetPlayerLogic<hero::IHeroLogic>()->GetHero(newCardGuid);
     if (!hero)
         return false;
     // The hero alone decides its fetters here: a temporary team that holds only it.

@@ -107,9 +107,7 @@ battle::TeamHeroData TeamLogic::GetTeamHeroData(int id) const {
     battle::TeamHeroData data;
     if (id < 1)
         return data;
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return data;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     Ref<hero::IHero> hero = heroes->FindHeroByResID(id);
     if (!hero)
         hero = heroes->GetTempHero(id);
@@ -127,13 +125,13 @@ battle::TeamHeroData TeamLogic::GetTeamHeroData(int id) const {
 bool TeamLogic::CheckHeros(const List<Guid>& heros) const {
     if (heros.IsEmpty() || heros.Count() > Values::HerosCountInTeam)
         return false;
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     int count = 0;
     for (int p = 0; p < heros.Count(); ++p) {
         const Guid& guid = heros[p];
         if (guid.IsEmpty())
             continue;
-        const Ref<hero::IHero> hero = heroes ? heroes->GetHero(guid) : nullptr;
+        const Ref<hero::IHero> hero = heroes->GetHero(guid);
         if (!hero)
             return false;
         if (!TeamRegularManager::CanStand(hero->BattlePostion(), p)) {

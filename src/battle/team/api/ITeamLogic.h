@@ -126,9 +126,7 @@ public:
 };
 
 inline void BattlePreviewLogic::EditTeam() {
-    const Ref<ITeamLogic> teams = FindPlayerLogic<ITeamLogic>();
-    if (!teams)
-        return;
+    const Ref<ITeamLogic> teams = GetPlayerLogic<ITeamLogic>();
     if (!myPros.IsEmpty())
         teams->OpenTeamEdit(attackerTeam, myPros);
     else
