@@ -362,8 +362,8 @@ void DiXiaChengLogic::RegisterPushMessage() {
             Log("offchapterItem is null,id:{0}", room->room->tid);
             continue;
         }
-        const auto texts = FindPlayerLogic<push::IPushClientLogic>();
-        const Ref<push::push_s_ITEM> text = texts ? texts->GetPushMessage_s(OnHookNoticeText) : nullptr;
+        const Ref<push::push_s_ITEM> text =
+            GetPlayerLogic<push::IPushClientLogic>()->GetPushMessage_s(OnHookNoticeText);
         if (!text) {
             Log("pushItem is null,.id:{0}", OnHookNoticeText);
             continue;

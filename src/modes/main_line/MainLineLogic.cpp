@@ -314,8 +314,7 @@ void MainLineLogic::StartFight() {
     }
     const auto openPreview = [this] { OpenPreview(); };
     CloseMainLineNextFrame();
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    if (stage->startTalkID < 1 || !talks || !talks->ShowTalk(stage->startTalkID, openPreview))
+    if (stage->startTalkID < 1 || !GetPlayerLogic<talk::ITalkLogic>()->ShowTalk(stage->startTalkID, openPreview))
         openPreview();
 }
 
@@ -426,11 +425,11 @@ void MainLineLogic::HandleTalk() {
         LogError("StageItem is null,stageID:{0},onHookID:{1}", pro_HookStage->stageid, pro_HookStage->ID);
         return;
     }
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    _isHaveChangeSceneTalk = talks && talks->ShowTalk(stage->victoryTalkID, [this] {
-        OnChallengeVictroyTalkOver.Raise();
-        _isHaveChangeSceneTalk = false;
-    });
+    _isHaveChangeSceneTalk =
+        static_cast<bool>(GetPlayerLogic<talk::ITalkLogic>()->ShowTalk(stage->victoryTalkID, [this] {
+            OnChallengeVictroyTalkOver.Raise();
+            _isHaveChangeSceneTalk = false;
+        }));
 }
 
 } // namespace game::main_line
