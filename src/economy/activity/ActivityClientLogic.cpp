@@ -49,7 +49,7 @@ IActivityClientLogic::GridChange& IActivityClientLogic::onActivityGridChangeEven
 
 void ActivityClientLogic::Load() {
     jumpMenuPageLogic = New<JumpMenuPageLogic>(Ref(this));
-    sevenDateMissionPublicLogic = FindPlayerLogic<seven_day_mission::ISevenDateMissionPublicLogic>();
+    sevenDateMissionPublicLogic = GetPlayerLogic<seven_day_mission::ISevenDateMissionPublicLogic>();
     jumpMenuPageLogic->Load();
     UIMgr::singleton()->AddViewTopEvent<&ActivityClientLogic::OnMainSceneTop>(UIMgr::MainSceneName, this);
     UIMgr::singleton()->OnUIClose.Add<&ActivityClientLogic::OnWindowClose>(this);
