@@ -24,10 +24,10 @@ constexpr int EventOverTip = 4602;
 constexpr const char* NoActivity = "ActivityStageLogic Start battle call back: activity is null";
 
 void ActivityStageClientLogic::Load() {
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
-    teamLogic = FindPlayerLogic<team::ITeamLogic>();
-    battleLogic = FindPlayerLogic<replay::IBattleClientLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
+    teamLogic = GetPlayerLogic<team::ITeamLogic>();
+    battleLogic = GetPlayerLogic<replay::IBattleClientLogic>();
     gameTalk = FindPlayerLogic<talk::IGameTalk>();
 }
 

@@ -80,8 +80,7 @@ Ref<ActivityStageActivity> ActivityStageClientLogic::GetActivityByGuid(int activ
     const Guid guid = GetActivityGuid(activityStageID);
     if (guid == Guid())
         return nullptr;
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    return activities ? As<ActivityStageActivity>(activities->GetActivityByGuid(guid)) : nullptr;
+    return As<ActivityStageActivity>(GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivityByGuid(guid));
 }
 
 Ref<IactivitystageTemplate> ActivityStageClientLogic::GetIactivitystageTemplateByIndex(int activityStageID) const {
