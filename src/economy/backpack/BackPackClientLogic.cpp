@@ -45,10 +45,8 @@ T Ask(const Event<Subject, const Action<T>&>& providers, const std::type_identit
 } // namespace
 
 void BackPackClientLogic::Load() {
-    if (const auto rewards = FindPlayerLogic<reward::IRewardPublicLogic>())
-        rewards->RegisterRewardPublic(eRewardType::BackPack, this);
-    if (const auto purse = FindPlayerLogic<money::IMoneyLogic>())
-        purse->CreateTopItemUI.Add<&BackPackClientLogic::CreateTopItemUI>(this);
+    GetPlayerLogic<reward::IRewardPublicLogic>()->RegisterRewardPublic(eRewardType::BackPack, this);
+    GetPlayerLogic<money::IMoneyLogic>()->CreateTopItemUI.Add<&BackPackClientLogic::CreateTopItemUI>(this);
 }
 
 void BackPackClientLogic::BindPushes(PushTable& pushes) {
