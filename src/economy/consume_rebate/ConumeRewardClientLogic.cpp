@@ -30,9 +30,8 @@ std::optional<int> GroupOf(const activity::IActivity& activity) {
 }
 
 void ConumeRewardClientLogic::Load() {
-    const auto activities = FindPlayerLogic<activity::IActivityClientLogic>();
-    if (activities)
-        activities->RegisterActivity(ActivityEnum::ConsumeRebate, New<ComplexChild>(PagePath));
+    const auto activities = GetPlayerLogic<activity::IActivityClientLogic>();
+    activities->RegisterActivity(ActivityEnum::ConsumeRebate, New<ComplexChild>(PagePath));
     const Ref<RedPointManager> points = RedPointManager::singion();
     if (points) {
         points->AddRedData(PointType::ConsumeRebate, this, [this] { return CanGetRebat(); });
@@ -41,12 +40,11 @@ void ConumeRewardClientLogic::Load() {
                 points->AddRedChildData(PointType::ConsumeRebate, group, false, this,
                                         [this, group] { return CanGetRebat(group); });
     }
-    if (activities)
-        activities->RegisterActivityRedPoint(ActivityEnum::ConsumeRebate,
-                                             [](const Ref<Node>& entry, const Ref<activity::IActivity>& act) {
-                                                 if (const Ref<ConumeRewardClientLogic> self = singleton())
-                                                     self->RegActivityRed(entry, act);
-                                             });
+    activities->RegisterActivityRedPoint(ActivityEnum::ConsumeRebate,
+                                         [](const Ref<Node>& entry, const Ref<activity::IActivity>& act) {
+                                             if (const Ref<ConumeRewardClientLogic> self = singleton())
+                                                 self->RegActivityRed(entry, act);
+                                         });
     if (points)
         points->AddConnectEvent(PointType::ActivityBtn, PointType::ConsumeRebate);
 }
@@ -95,9 +93,7 @@ bool ConumeRewardClientLogic::HasPayShopRebatReady(int group) const {
 }
 
 bool ConumeRewardClientLogic::RebateReady(std::optional<int> group) const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    if (!activities)
-        return false;
+    const auto activities = GetPlayerLogic<activity::IActivityPublicLogic>();
     for (const Ref<activity::BaseActivity>& entry :
          activities->GetActivitiesByType(ActivityEnum::ConsumeRebate, true)) {
         const Ref<ConumeRewardActivity> rebate = As<ConumeRewardActivity>(entry);
