@@ -40,8 +40,7 @@ void Fit(ICountableGrid& cell, bool showNum, Vector2 wh) {
 } // namespace
 
 void DropLogic::OnStart() {
-    if (const auto sources = FindPlayerLogic<IGoodsSourceLogic>())
-        sources->RegisterGoodsTypeLogic(GoodsType::Drop, this);
+    GetPlayerLogic<IGoodsSourceLogic>()->RegisterGoodsTypeLogic(GoodsType::Drop, this);
 }
 
 Ref<DropData> DropLogic::GetDrop(int id) const {
