@@ -46,8 +46,7 @@ int GrowFundClientLogic::PlayerLevel() const {
 
 Ref<shop::ShopItem> GrowFundClientLogic::GetShopItemPic() const {
     const int shopId = Values::Get().FundShopID;
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    const Ref<shop::ShopData> shop = shops ? shops->GetShop(shopId) : nullptr;
+    const Ref<shop::ShopData> shop = GetPlayerLogic<shop::IShopClientLogic>()->GetShop(shopId);
     if (!shop) {
         Log("IShopDataPicture is null,shopID:{0}", shopId);
         return nullptr;
@@ -87,11 +86,9 @@ void GrowFundClientLogic::AddFetched(int id) {
 void GrowFundClientLogic::OnLogin() {
     if (!CanShowUI())
         return;
-    if (const auto activities = FindPlayerLogic<activity::IActivityClientLogic>()) {
-        const Ref<ComplexChild> page = New<ComplexChild>(GrowFundPagePath);
-        page->redPointType = RedPointEnum::PointType::GrowFund_Activity;
-        activities->RegisterActivity(activity::ActivityEnum::GrowFund, page);
-    }
+    const Ref<ComplexChild> page = New<ComplexChild>(GrowFundPagePath);
+    page->redPointType = RedPointEnum::PointType::GrowFund_Activity;
+    GetPlayerLogic<activity::IActivityClientLogic>()->RegisterActivity(activity::ActivityEnum::GrowFund, page);
     RedPointManager::RegisterRedData(RedPointEnum::PointType::GrowFund_Activity, this, [this] { return RedCount(); });
 }
 
