@@ -99,21 +99,19 @@ bool GrowthTargetClientLogic::IsReachCreateDay(int configID) const {
 bool GrowthTargetClientLogic::isFinishStatics(const List<int>& staticIDs) const {
     if (staticIDs.IsEmpty())
         return true;
-    const auto statistics = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
+    const auto statistics = GetPlayerLogic<statistics::IStatisticsPublicLogic>();
     for (const int id : staticIDs)
-        if (!statistics || !statistics->CheckFinish(id))
+        if (!statistics->CheckFinish(id))
             return false;
     return true;
 }
 
 bool GrowthTargetClientLogic::IsPassMainLine(int mainLineID) const {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    return mainLine && mainLine->isMainLineStageOver(mainLineID);
+    return GetPlayerLogic<main_line::IMainLinePublicLogic>()->isMainLineStageOver(mainLineID);
 }
 
 bool GrowthTargetClientLogic::IsPassOracle(int oracleID) const {
-    const auto board = FindPlayerLogic<oracle::IOracleLogic>();
-    return board && board->IsThrough(oracleID);
+    return GetPlayerLogic<oracle::IOracleLogic>()->IsThrough(oracleID);
 }
 
 void GrowthTargetClientLogic::CompleteKind(GrowthTargetType kind,
@@ -263,12 +261,10 @@ void GrowthTargetClientLogic::Load() {
     InitTargetDateTime();
     if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton())
         timers->OnTimerStart.Add<&GrowthTargetClientLogic::OnTimerStart>(this);
-    if (const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>())
-        mainLine->OnOverOnhookLevel.Add<&GrowthTargetClientLogic::OnPassMainLineEvent>(this);
-    if (const auto board = FindPlayerLogic<oracle::IOracleLogic>())
-        board->ThroughStageChange.Add<&GrowthTargetClientLogic::OnPassOracleEvent>(this);
-    if (const auto user = FindPlayerLogic<profile::IPlayerUserLogic>())
-        user->onLevelUpEvent.Add<&GrowthTargetClientLogic::OnLevelUpEvent>(this);
+    GetPlayerLogic<main_line::IMainLinePublicLogic>()
+        ->OnOverOnhookLevel.Add<&GrowthTargetClientLogic::OnPassMainLineEvent>(this);
+    GetPlayerLogic<oracle::IOracleLogic>()->ThroughStageChange.Add<&GrowthTargetClientLogic::OnPassOracleEvent>(this);
+    GetPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Add<&GrowthTargetClientLogic::OnLevelUpEvent>(this);
     if (const Ref<UIMgr> windows = UIMgr::singleton()) {
         windows->onViewOpenEvent.Add<&GrowthTargetClientLogic::OnViewOpen>(this);
         windows->onViewTabActivateEvent.Add<&GrowthTargetClientLogic::OnTabActivate>(this);
@@ -311,18 +307,6 @@ void GrowthTargetClientLogic::OnStart() {
 }
 
 void GrowthTargetClientLogic::OnDestroy() {
-    if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton())
-        timers->OnTimerStart.Remove<&GrowthTargetClientLogic::OnTimerStart>(this);
-    if (const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>())
-        mainLine->OnOverOnhookLevel.Remove<&GrowthTargetClientLogic::OnPassMainLineEvent>(this);
-    if (const auto board = FindPlayerLogic<oracle::IOracleLogic>())
-        board->ThroughStageChange.Remove<&GrowthTargetClientLogic::OnPassOracleEvent>(this);
-    if (const auto user = FindPlayerLogic<profile::IPlayerUserLogic>())
-        user->onLevelUpEvent.Remove<&GrowthTargetClientLogic::OnLevelUpEvent>(this);
-    if (const Ref<UIMgr> windows = UIMgr::singleton()) {
-        windows->onViewOpenEvent.Remove<&GrowthTargetClientLogic::OnViewOpen>(this);
-        windows->onViewTabActivateEvent.Remove<&GrowthTargetClientLogic::OnTabActivate>(this);
-    }
     if (const Ref<RedPointManager> points = RedPointManager::singleton())
         points->RemoveRedData(PointType::GrowthTarget_MainUI);
 }
