@@ -22,15 +22,10 @@ constexpr int LevelNotReachedTip = 3503;
 
 void LevelRewardClientLogic::Load() {
     LevelRewardPublicLogic::Load();
-    if (const auto activities = FindPlayerLogic<activity::IActivityClientLogic>()) {
-        const Ref<ComplexChild> page = New<ComplexChild>(PagePath);
-        page->redPointType = RedPointEnum::PointType::ActivityLevelRewardBtn;
-        activities->RegisterActivity(activity::ActivityEnum::LevelGift, page);
-    } else {
-        Log(" no activity logic: the level gifts have no page");
-    }
-    if (const auto levels = FindPlayerLogic<profile::IPlayerUserLogic>())
-        levels->onLevelUpEvent.Add<&LevelRewardClientLogic::OnLevelUpFunc>(this);
+    const Ref<ComplexChild> page = New<ComplexChild>(PagePath);
+    page->redPointType = RedPointEnum::PointType::ActivityLevelRewardBtn;
+    GetPlayerLogic<activity::IActivityClientLogic>()->RegisterActivity(activity::ActivityEnum::LevelGift, page);
+    GetPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Add<&LevelRewardClientLogic::OnLevelUpFunc>(this);
     RedPointManager::RegisterRedData(RedPointEnum::PointType::ActivityLevelRewardBtn, this,
                                      [this] { return RedCount(); });
 }
@@ -40,15 +35,8 @@ void LevelRewardClientLogic::OnStart() {
     UpdateCanFatchRewardState();
 }
 
-void LevelRewardClientLogic::OnDestroy() {
-    LevelRewardPublicLogic::OnDestroy();
-    if (const auto levels = FindPlayerLogic<profile::IPlayerUserLogic>())
-        levels->onLevelUpEvent.Remove<&LevelRewardClientLogic::OnLevelUpFunc>(this);
-}
-
 int LevelRewardClientLogic::RedCount() const {
-    const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    if (!unlocks || !unlocks->GetOpenState(LevelRewardSystem))
+    if (!GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(LevelRewardSystem))
         return 0;
     return isCanFatchReward ? 1 : 0;
 }

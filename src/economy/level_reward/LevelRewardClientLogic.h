@@ -28,7 +28,6 @@ public:
 private:
     void Load() override;
     void OnStart() override;
-    void OnDestroy() override;
     int RedCount() const;
 };
 
