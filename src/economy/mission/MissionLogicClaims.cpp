@@ -102,8 +102,8 @@ void MissionLogic::GetMissionActiveCountReward(eMissionMainType type, int id) {
                     box->bgot_reward = true;
                 const Ref<RewardSet> rewards = result->rewardSet;
                 const Action<> showRewardEvent = Bind(this, [this, rewards] {
-                    if (const auto reward = FindPlayerLogic<reward::IRewardLogic>(); reward && rewards)
-                        reward->ShowRewardList(rewards, eRewardDisplayType::Common);
+                    if (rewards)
+                        GetPlayerLogic<reward::IRewardLogic>()->ShowRewardList(rewards, eRewardDisplayType::Common);
                 });
                 GotRewardsEvent.Raise(id, showRewardEvent);
             }

@@ -27,22 +27,13 @@ void MissionLogic::Awake() {
 }
 
 void MissionLogic::Load() {
-    // Each sibling is optional: what it feeds is skipped while it is missing.
-    const auto statistics = FindPlayerLogic<statistics::IStatisticsLogic>();
+    const auto statistics = GetPlayerLogic<statistics::IStatisticsLogic>();
     statisticsLogic = statistics;
-    if (statistics)
-        statistics->EChangeStatistics.Add<&MissionLogic::OnStatisticsChanged>(this);
-    else
-        Log(" no statistics logic: missions never appear");
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->onHeroChanged.Add(
-            this, [this](hero::eHeroChangeType flags, const auto&...) { OnHeroChanged(static_cast<int>(flags)); });
-    else
-        Log(" no hero logic: hero changes clear no badge");
-    if (const auto oracle = FindPlayerLogic<oracle::IOracleLogic>())
-        oracle->ThroughStageChange.Add<&MissionLogic::OnOracleStageThrough>(this);
-    if (const auto marks = FindPlayerLogic<holy_mark::IHolyMarkLogic>())
-        marks->CoreLevelUp.Add<&MissionLogic::OnHolyCoreLevelUp>(this);
+    statistics->EChangeStatistics.Add<&MissionLogic::OnStatisticsChanged>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->onHeroChanged.Add(
+        this, [this](hero::eHeroChangeType flags, const auto&...) { OnHeroChanged(static_cast<int>(flags)); });
+    GetPlayerLogic<oracle::IOracleLogic>()->ThroughStageChange.Add<&MissionLogic::OnOracleStageThrough>(this);
+    GetPlayerLogic<holy_mark::IHolyMarkLogic>()->CoreLevelUp.Add<&MissionLogic::OnHolyCoreLevelUp>(this);
     for (int kind = 1; kind < static_cast<int>(eMissionMainType::Max); ++kind) {
         const auto type = static_cast<eMissionMainType>(kind);
         CanGetRewardMissionsState.GetOrAdd(type);
@@ -53,16 +44,6 @@ void MissionLogic::Load() {
 }
 
 void MissionLogic::OnDestroy() {
-    if (const Ref<ResTimerMgr> timers = ResTimerMgr::singleton()) {
-        timers->OnTimerStart.Remove<&MissionLogic::OnTimer>(this);
-        timers->OnTimerEnd.Remove<&MissionLogic::OnTimer>(this);
-    }
-    if (const auto statistics = FindPlayerLogic<statistics::IStatisticsLogic>())
-        statistics->EChangeStatistics.Remove<&MissionLogic::OnStatisticsChanged>(this);
-    if (const auto oracle = FindPlayerLogic<oracle::IOracleLogic>())
-        oracle->ThroughStageChange.Remove<&MissionLogic::OnOracleStageThrough>(this);
-    if (const auto marks = FindPlayerLogic<holy_mark::IHolyMarkLogic>())
-        marks->CoreLevelUp.Remove<&MissionLogic::OnHolyCoreLevelUp>(this);
     statisticsLogic = nullptr;
 }
 
@@ -124,8 +105,7 @@ void MissionLogic::OnHeroChanged(int flags) {
 
 void MissionLogic::RegisterRedPoints() {
     const auto isOpen = [this](int systemID) {
-        const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-        return unlocks && unlocks->GetOpenState(systemID);
+        return GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(systemID);
     };
     RedPointManager::RegisterRedData(PointType::MissionDaily, this, [this, isOpen] {
         return isOpen(Values::Get().DailySystemOpenID) && GetMissionRedDatasByMainType(eMissionMainType::Daily) > 0;
