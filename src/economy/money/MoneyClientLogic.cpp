@@ -20,8 +20,7 @@ void CopyLimitFromRow(SC_Money_Item& record) {
 
 void MoneyClientLogic::Load() {
     AllMoneyAction.Raise(allMoney);
-    if (const auto rewards = FindPlayerLogic<reward::IRewardPublicLogic>())
-        rewards->RegisterRewardPublic(eRewardType::Money, this);
+    GetPlayerLogic<reward::IRewardPublicLogic>()->RegisterRewardPublic(eRewardType::Money, this);
 }
 
 void MoneyClientLogic::BindPushes(PushTable& pushes) {
