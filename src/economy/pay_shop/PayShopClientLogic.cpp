@@ -24,8 +24,7 @@ void PayShopClientLogic::Awake() {
 }
 
 void PayShopClientLogic::Load() {
-    if (const auto pay = FindPlayerLogic<pay::IPayClientLogic>())
-        pay->EPaySuc.Add<&PayShopClientLogic::PayLogic_EBuyCallBack>(this);
+    GetPlayerLogic<pay::IPayClientLogic>()->EPaySuc.Add<&PayShopClientLogic::PayLogic_EBuyCallBack>(this);
     RegisterRebates();
     // Content without the step offers the window only after the idle stage.
     const Ref<guide::GuideManager> guide = guide::GuideManager::singleton();
@@ -81,8 +80,8 @@ bool PayShopClientLogic::HaveActLeftCount(Guid actId, int productid) const {
 }
 
 void PayShopClientLogic::PayLogic_EBuyCallBack(const Ref<platform::OrderParamBaseInfo>& orderParam) {
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    const Ref<shop::ShopItem> picture = shops ? shops->GetShopItemPicture(orderParam->shopId) : nullptr;
+    const auto shops = GetPlayerLogic<shop::IShopClientLogic>();
+    const Ref<shop::ShopItem> picture = shops->GetShopItemPicture(orderParam->shopId);
     if (!picture)
         return MyLog::LogError("PaySuccessCabllback shopTemp==null,productid={0},shopitemid={1}", orderParam->productId,
                                orderParam->shopId);
@@ -177,19 +176,16 @@ void PayShopClientLogic::GetPayRebatReward(Guid guid, int orderId) {
 }
 
 List<Ref<activity::BaseActivity>> PayShopClientLogic::RebateActivities() const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    return activities ? activities->GetActivitiesByType(activity::ActivityEnum::PayRebate, true)
-                      : List<Ref<activity::BaseActivity>>();
+    return GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivitiesByType(activity::ActivityEnum::PayRebate,
+                                                                                 true);
 }
 
 Ref<activity::BaseActivity> PayShopClientLogic::GetGMActivity() const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
     Ref<activity::BaseActivity> last;
-    if (activities)
-        for (const Ref<activity::BaseActivity>& bonus :
-             activities->GetActivitiesByType(activity::ActivityEnum::BuyDiamRebate))
-            if (bonus->state == activity::ActivityState::Processing)
-                last = bonus;
+    for (const Ref<activity::BaseActivity>& bonus :
+         GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivitiesByType(activity::ActivityEnum::BuyDiamRebate))
+        if (bonus->state == activity::ActivityState::Processing)
+            last = bonus;
     return last;
 }
 
@@ -226,10 +222,7 @@ bool PayShopClientLogic::HasPayShopRebatReady(std::optional<int> group) const {
 
 void PayShopClientLogic::RegisterRebates() {
     using enum RedPointEnum::PointType;
-    // The rebates are a page of the activity window; without the activities there is nothing to show or count.
-    const auto activities = FindPlayerLogic<activity::IActivityClientLogic>();
-    if (!activities)
-        return;
+    const auto activities = GetPlayerLogic<activity::IActivityClientLogic>();
     activities->RegisterActivity(activity::ActivityEnum::PayRebate, New<ComplexChild>(PayRebatUI::Path));
     RedPointManager::RegisterRedData(PayRebate, this, [this] { return HasPayShopRebatReady() ? 1 : 0; });
     if (const Ref<RedPointManager> points = RedPointManager::singleton()) {
