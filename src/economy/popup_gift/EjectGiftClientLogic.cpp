@@ -31,30 +31,14 @@ void EjectGiftClientLogic::Load() {
     const Ref<UIMgr> windows = UIMgr::singleton();
     windows->AddViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(UIMgr::MainSceneName, this);
     windows->AddViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(MainLineName, this);
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>()) {
-        shops->RefreshShopItemEvent.Add<&EjectGiftClientLogic::OnShopitemBought>(this);
-        shops->shopItemRemoveEvent.Add<&EjectGiftClientLogic::OnShopitemRemove>(this);
-    }
-    if (const auto levels = FindPlayerLogic<profile::IPlayerUserLogic>())
-        levels->onLevelUpEvent.Add<&EjectGiftClientLogic::CheckLevel>(this);
-}
-
-void EjectGiftClientLogic::OnDestroy() {
-    if (const Ref<UIMgr> windows = UIMgr::singleton()) {
-        windows->RemoveViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(UIMgr::MainSceneName, this);
-        windows->RemoveViewTopEvent<&EjectGiftClientLogic::TryOpenEjectGift>(MainLineName, this);
-    }
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>()) {
-        shops->RefreshShopItemEvent.Remove<&EjectGiftClientLogic::OnShopitemBought>(this);
-        shops->shopItemRemoveEvent.Remove<&EjectGiftClientLogic::OnShopitemRemove>(this);
-    }
-    if (const auto levels = FindPlayerLogic<profile::IPlayerUserLogic>())
-        levels->onLevelUpEvent.Remove<&EjectGiftClientLogic::CheckLevel>(this);
+    const auto shops = GetPlayerLogic<shop::IShopClientLogic>();
+    shops->RefreshShopItemEvent.Add<&EjectGiftClientLogic::OnShopitemBought>(this);
+    shops->shopItemRemoveEvent.Add<&EjectGiftClientLogic::OnShopitemRemove>(this);
+    GetPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Add<&EjectGiftClientLogic::CheckLevel>(this);
 }
 
 bool EjectGiftClientLogic::OnSale(const EjectGiftData& gift) const {
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    const Ref<shop::ShopItem> offer = shops ? shops->GetShopItemPicture(gift.giftUID) : nullptr;
+    const Ref<shop::ShopItem> offer = GetPlayerLogic<shop::IShopClientLogic>()->GetShopItemPicture(gift.giftUID);
     return offer && shop::IsValid(*offer) && offer->leftTime >= 1 && shop::CanBuyCount(*offer) >= 1;
 }
 
@@ -97,8 +81,8 @@ void EjectGiftClientLogic::TryOpenEjectGift() {
         return;
     RefreshEject();
     const Ref<EjectGift_table> rows = EjectGift_table::singleton();
-    const auto statistics = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
-    if (rows && statistics)
+    const auto statistics = GetPlayerLogic<statistics::IStatisticsPublicLogic>();
+    if (rows)
         for (const Ref<EjectGift_item>& row : rows->items()) {
             const bool given = publicData->conditionFinished.Exists(
                 [&](const Ref<EjectGiftData>& gift) { return gift && gift->ejectId == row->id; });

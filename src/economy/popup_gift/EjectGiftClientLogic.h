@@ -28,7 +28,6 @@ public:
 
 private:
     void Load() override;
-    void OnDestroy() override;
     void RefreshEject();
     void ShowEjectGift();
     /// Whether the home screen or the main line is the window on top.
