@@ -12,8 +12,7 @@
 namespace game::privilege {
 
 void PrivilegeClientLogic::Load() {
-    if (const auto rewards = FindPlayerLogic<reward::IRewardPublicLogic>())
-        rewards->RegisterRewardPublic(eRewardType::Privilege, this);
+    GetPlayerLogic<reward::IRewardPublicLogic>()->RegisterRewardPublic(eRewardType::Privilege, this);
 }
 
 void PrivilegeClientLogic::BindPushes(PushTable& pushes) {
