@@ -52,8 +52,6 @@ void PlayerUserLogic::OnStart() {
 
 void PlayerUserLogic::OnDestroy() {
     Singleton::OnDestroy();
-    if (const Ref<UIMgr> ui = UIMgr::singleton())
-        ui->RemoveViewTopEvent<&PlayerUserLogic::CalculateHeadShowsRedPoints>(UIMgr::MainSceneName, this);
     // They may hold the logics that registered them.
     menuActions.Clear();
 }
