@@ -31,15 +31,13 @@ double SevenDateDiscountClientLogic::GetCreatePlyDays() const {
 
 void SevenDateDiscountClientLogic::Load() {
     if (GetCreatePlyDays() <= Values::Get().Discount_Total_Days) {
-        if (const auto activities = FindPlayerLogic<activity::IActivityClientLogic>()) {
-            const Ref<ComplexChild> page = New<ComplexChild>(SevenDateDiscountPagePath);
-            page->redPointType = RedPointEnum::PointType::SevenDateDiscount;
-            activities->RegisterActivity(activity::ActivityEnum::SevenDateDiscount, page);
-            _isActivityOver = false;
-        }
+        const Ref<ComplexChild> page = New<ComplexChild>(SevenDateDiscountPagePath);
+        page->redPointType = RedPointEnum::PointType::SevenDateDiscount;
+        GetPlayerLogic<activity::IActivityClientLogic>()->RegisterActivity(activity::ActivityEnum::SevenDateDiscount,
+                                                                           page);
+        _isActivityOver = false;
     }
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->RefreshShopItemEvent.Add<&SevenDateDiscountClientLogic::OnShopBuy>(this);
+    GetPlayerLogic<shop::IShopClientLogic>()->RefreshShopItemEvent.Add<&SevenDateDiscountClientLogic::OnShopBuy>(this);
 }
 
 void SevenDateDiscountClientLogic::OnStart() {
@@ -48,18 +46,12 @@ void SevenDateDiscountClientLogic::OnStart() {
                                      [this] { return canFetchFinalReward; });
 }
 
-void SevenDateDiscountClientLogic::OnDestroy() {
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->RefreshShopItemEvent.Remove<&SevenDateDiscountClientLogic::OnShopBuy>(this);
-}
-
 void SevenDateDiscountClientLogic::BindPushes(PushTable& pushes) {
     pushes.On<&SevenDateDiscountClientLogic::OpenBuyPacPermission>(ISevenDateDiscountClient::OpenBuyPacPermission);
 }
 
 Ref<shop::ShopData> SevenDateDiscountClientLogic::DiscountShop() const {
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    return shops ? shops->GetShop(Values::Get().DiscountShopID) : nullptr;
+    return GetPlayerLogic<shop::IShopClientLogic>()->GetShop(Values::Get().DiscountShopID);
 }
 
 bool SevenDateDiscountClientLogic::CanFetchFinaleReward() const {
@@ -110,8 +102,7 @@ void SevenDateDiscountClientLogic::ProcessItemBuy(const Ref<shop::ShopItem>& Now
         MyLog::Log("不可购买");
         return;
     }
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->BuyShopItem(NowItem, 1);
+    GetPlayerLogic<shop::IShopClientLogic>()->BuyShopItem(NowItem, 1);
 }
 
 void SevenDateDiscountClientLogic::OpenBuyPacPermission() {

@@ -28,7 +28,6 @@ public:
 private:
     void Load() override;
     void OnStart() override;
-    void OnDestroy() override;
     void BindPushes(PushTable& pushes) override;
     void OnShopBuy(const Ref<shop::ShopItem>& item);
 
