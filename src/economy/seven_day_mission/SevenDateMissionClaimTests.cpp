@@ -10,8 +10,7 @@ using activity::ActivityState;
 using activity::BaseActivity;
 
 bool SevenDateMissionClientLogic::CheckFinish(int taskId) const {
-    const auto statistics = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
-    return statistics && statistics->CheckFinish(taskId);
+    return GetPlayerLogic<statistics::IStatisticsPublicLogic>()->CheckFinish(taskId);
 }
 
 bool SevenDateMissionClientLogic::IsGetReward(int day, int taskId) const {

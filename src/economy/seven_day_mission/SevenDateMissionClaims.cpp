@@ -228,8 +228,7 @@ ERewardState SevenDateMissionClientLogic::GetLoginRewardState(int groupId, int t
 }
 
 Ref<shop::ShopItem> SevenDateMissionClientLogic::GetShopItemPic(int shopId) const {
-    const auto shops = FindPlayerLogic<shop::IShopPublicLogic>();
-    const Ref<shop::ShopData> found = shops ? shops->GetShop(shopId) : nullptr;
+    const Ref<shop::ShopData> found = GetPlayerLogic<shop::IShopPublicLogic>()->GetShop(shopId);
     if (!found) {
         LogError("IShopDataPicture is null,shopID:{0}", shopId);
         return nullptr;

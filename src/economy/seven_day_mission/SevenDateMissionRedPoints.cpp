@@ -21,8 +21,7 @@ void SevenDateMissionClientLogic::RegisterRedPoints() {
     if (!points)
         return;
     const auto isOpen = [this](int system) {
-        const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-        return unlocks && unlocks->GetOpenState(system);
+        return GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(system);
     };
     points->AddRedData(PointType::SevenDateMission, this, [this, isOpen] {
         return isOpen(Value::SevenDateMissionSystemOpenID) && HasNeedGetRewardDay() ? 1 : 0;
