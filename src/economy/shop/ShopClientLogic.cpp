@@ -30,9 +30,9 @@ void UIShopModel::RemoveGrid(const Ref<Node>& grid) {
 }
 
 void ShopClientLogic::Load() {
-    payLogic = FindPlayerLogic<pay::IPayClientLogic>();
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    teamLogic = FindPlayerLogic<team::ITeamLogic>();
+    payLogic = GetPlayerLogic<pay::IPayClientLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    teamLogic = GetPlayerLogic<team::ITeamLogic>();
     if (const Ref<PlatformSDK> sdk = FindSdk(); sdk && sdk->PayModel())
         sdk->PayModel()->PayCallBack.Add<&ShopClientLogic::PayCallBack>(this);
     RegisterRedPoints();

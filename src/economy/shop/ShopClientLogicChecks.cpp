@@ -38,9 +38,7 @@ bool ShopClientLogic::CheckShopGroupCondition(UIShopGroup& group) const {
 }
 
 bool ShopClientLogic::CheckShopActivity(UIShopGroup& group) const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    if (!activities)
-        return false;
+    const auto activities = GetPlayerLogic<activity::IActivityPublicLogic>();
     for (const Ref<activity::BaseActivity>& running :
          activities->GetActivitiesByType(activity::ActivityEnum::TimeLimitShop)) {
         int groupId = 0;
@@ -53,9 +51,8 @@ bool ShopClientLogic::CheckShopActivity(UIShopGroup& group) const {
 }
 
 bool ShopClientLogic::CheckCondition(int condition, int val, int val1) const {
-    // A condition that nobody can tell is not met, so what it guards stays hidden.
-    const auto wrapper = FindPlayerLogic<game_wrapper::IGameWrapperPublicLogic>();
-    return wrapper && wrapper->ConditionMatch(game_wrapper::eGameCondition{condition}, val, val1);
+    return GetPlayerLogic<game_wrapper::IGameWrapperPublicLogic>()->ConditionMatch(
+        game_wrapper::eGameCondition{condition}, val, val1);
 }
 
 void ShopClientLogic::RefreshHeros() {

@@ -3,10 +3,9 @@
 // The player's shops as other features use them. The server owns the shelves: the client keeps what it pushes, counts
 // the goods' time down and asks for a shop again when its refresh is due.
 //
-//     const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-//     shops->OpenShop(shop::Shop_Enum::Diamond);
+//     GetPlayerLogic<shop::IShopClientLogic>()->OpenShop(shop::Shop_Enum::Diamond);
 //
-// The shop's own windows reach it as GetPlayerLogic<IShopClientLogic>().
+// Every player has it, so its own windows and other features alike take it with the lookup that throws.
 //
 // A goods item is a ShopItem record; what its row makes of it (price, purchases left, validity) is in Goods.h.
 
