@@ -54,20 +54,16 @@ int SignInClientLogic::GetTotalDays() {
 
 void SignInClientLogic::Load() {
     SignInPublicLogic::Load();
-    if (const auto activities = FindPlayerLogic<activity::IActivityClientLogic>()) {
-        const Ref<ComplexChild> page = New<ComplexChild>(PagePath);
-        page->redPointType = RedPointEnum::PointType::ActivitySignBtn;
-        activities->RegisterActivity(activity::ActivityEnum::SignMonth, page);
-        activities->GetTotalDays = [] { return GetTotalDays(); };
-    } else {
-        Log(" no activity logic: the sign-in has no page");
-    }
+    const auto activities = GetPlayerLogic<activity::IActivityClientLogic>();
+    const Ref<ComplexChild> page = New<ComplexChild>(PagePath);
+    page->redPointType = RedPointEnum::PointType::ActivitySignBtn;
+    activities->RegisterActivity(activity::ActivityEnum::SignMonth, page);
+    activities->GetTotalDays = [] { return GetTotalDays(); };
     RedPointManager::RegisterRedData(RedPointEnum::PointType::ActivitySignBtn, this, [this] { return RedCount(); });
 }
 
 int SignInClientLogic::RedCount() const {
-    const auto unlocks = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    if (!unlocks || !unlocks->GetOpenState(SignInSystem))
+    if (!GetPlayerLogic<system_open::ISystemOpenPublicLogic>()->GetOpenState(SignInSystem))
         return 0;
     return IsSignIn(Today().day()) ? 0 : 1;
 }
