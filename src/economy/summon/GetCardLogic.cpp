@@ -46,11 +46,9 @@ List<Ref<Banner>> GetCardLogic::Banners() const {
 void GetCardLogic::Load() {
     if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
         talks->TalkUICloseEvent.Add<&GetCardLogic::TalkEnd>(this);
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-        heroes->RegisterZhaoHuanEvent(this, [this](int cardID) { CreateGetCardMsgUI(cardID); });
+    GetPlayerLogic<hero::IHeroLogic>()->RegisterZhaoHuanEvent(this, [this](int cardID) { CreateGetCardMsgUI(cardID); });
     RedPointManager::RegisterRedData(PointType::GetCardTen, this, [this] {
-        const auto purse = FindPlayerLogic<money::IMoneyLogic>();
-        return purse && purse->GetMoneyCount(Currency::TenGetCard) > 0 && haveTenFlag ? 1 : 0;
+        return GetPlayerLogic<money::IMoneyLogic>()->GetMoneyCount(Currency::TenGetCard) > 0 && haveTenFlag ? 1 : 0;
     });
     RedPointManager::RegisterRedData(PointType::GetCardChooseTen, this, [this] { return haveChooseTenFlag ? 1 : 0; });
     RedPointManager::RegisterRedData(PointType::GetCardChooseTenBtn, this,
@@ -60,14 +58,14 @@ void GetCardLogic::Load() {
 }
 
 void GetCardLogic::OnStart() {
-    if (const auto profile = FindPlayerLogic<profile::IPlayerUserLogic>())
-        if (const Ref<PlatformLogic> row = profile->TryGetPlatformLogic(PlatformLogicEnum::GetCard)) {
-            int value = 0;
-            const std::string& text = row->logicParam;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc{} || end != text.data() + text.size() || value == 0)
-                getCardLimter = false;
-        }
+    const auto profile = GetPlayerLogic<profile::IPlayerUserLogic>();
+    if (const Ref<PlatformLogic> row = profile->TryGetPlatformLogic(PlatformLogicEnum::GetCard)) {
+        int value = 0;
+        const std::string& text = row->logicParam;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || value == 0)
+            getCardLimter = false;
+    }
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.Add<&GetCardLogic::DoGuideEvent>(this);
 }
@@ -182,12 +180,10 @@ void GetCardLogic::ShowReward() {
         return;
     const Ref<RewardSet> rewards = _showReward;
     _showReward = nullptr;
-    if (const auto display = FindPlayerLogic<reward::IRewardLogic>()) {
-        const Ref<RewardData> shown = New<RewardData>();
-        shown->rewards = rewards;
-        shown->rewardEnum = eRewardDisplayType::Common;
-        display->ShowRewardList(shown);
-    }
+    const Ref<RewardData> shown = New<RewardData>();
+    shown->rewards = rewards;
+    shown->rewardEnum = eRewardDisplayType::Common;
+    GetPlayerLogic<reward::IRewardLogic>()->ShowRewardList(shown);
 }
 
 void GetCardLogic::CheckHaveTen() {
@@ -222,9 +218,7 @@ void GetCardLogic::SetAcitivity(const Ref<Banner>& banner) const {
 }
 
 Ref<GetCardTenActivity> GetCardLogic::GetTimeLimitGetCardActivity(int tempID) const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    if (!activities)
-        return nullptr;
+    const auto activities = GetPlayerLogic<activity::IActivityPublicLogic>();
     for (const Ref<activity::BaseActivity>& entry :
          activities->GetActivitiesByType(activity::ActivityEnum::GetCardTen, false)) {
         const Ref<GetCardTenActivity> ten = As<GetCardTenActivity>(entry);

@@ -102,9 +102,9 @@ void GetCardLogic::AddChipCardFruit(const Ref<ChipData>& card, const Ref<Node>& 
     fruit->SetLayer(Layer::UI);
     fruit->SetLocalScale({1, 1, 1});
     const Ref<hero_widgets::IHeroHeadCard> head = AddChipCard(card, fruit, resource);
-    const auto purse = FindPlayerLogic<money::IMoneyLogic>();
+    const auto purse = GetPlayerLogic<money::IMoneyLogic>();
     const Ref<money::IMoney> points =
-        purse ? purse->GetMoneyItem(static_cast<int>(money::MoneyEnum::TypeEnum::CardPoint), card->itemCount) : nullptr;
+        purse->GetMoneyItem(static_cast<int>(money::MoneyEnum::TypeEnum::CardPoint), card->itemCount);
     const Ref<money::IMoneyGrid> grid = points ? purse->CreatGrid(points, fruit) : nullptr;
     if (!head || !grid)
         return;
