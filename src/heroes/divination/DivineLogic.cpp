@@ -29,19 +29,17 @@ void DivineLogic::BindPushes(PushTable& pushes) {
 
 void DivineLogic::Load() {
     PlayerLogicPublic::Load();
-    heroLogic = FindPlayerLogic<hero::IHeroLogic>();
-    mainLineLogic = FindPlayerLogic<main_line::IMainLineLogic>();
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
-    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
-    backPackPublicLogic = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-    goodsSourceLogic = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
+    heroLogic = GetPlayerLogic<hero::IHeroLogic>();
+    mainLineLogic = GetPlayerLogic<main_line::IMainLineLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
+    backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
+    backPackPublicLogic = GetPlayerLogic<backpack::IBackPackPublicLogic>();
+    goodsSourceLogic = GetPlayerLogic<goods_source::IGoodsSourceLogic>();
     RegisterGoodsSourceTemplate();
 }
 
 void DivineLogic::RegisterGoodsSourceTemplate() {
-    if (!goodsSourceLogic)
-        return;
     const Ref<hero::piece_Table> pieces = hero::piece_Table::singleton();
     if (!pieces)
         return;
@@ -112,8 +110,8 @@ bool DivineLogic::IsCanDivine(int resID) const {
         return false;
     }
     const Ref<main_line::OnhookTable> stages = main_line::OnhookTable::singleton();
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    return stages && mainLine && stages->CanHeroUnlockByOnHookID(mainLine->OnHookStageID(), resID);
+    return stages &&
+           stages->CanHeroUnlockByOnHookID(GetPlayerLogic<main_line::IMainLinePublicLogic>()->OnHookStageID(), resID);
 }
 
 int DivineLogic::DivineCostTimes(int heroID) {
