@@ -101,19 +101,16 @@ void FactorLogic::Awake() {
 
 void FactorLogic::Load() {
     FactorPublicLogic::Load();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     heroClientLogic = heroes;
-    if (heroes)
-        heroes->RegisterHeroItem(Ref<hero::IHeroItem>(this));
-    backPackClientLogic = FindPlayerLogic<backpack::IBackPackLogic>();
+    heroes->RegisterHeroItem(Ref<hero::IHeroItem>(this));
+    backPackClientLogic = GetPlayerLogic<backpack::IBackPackLogic>();
     systemOpenClinetLogic = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
     if (!systemOpenClinetLogic)
         LogError("FactorLogic-Load-systemOpenClinetLogic is null");
-    if (backPackClientLogic)
-        backPackClientLogic->GetLevelEvent.Add<&FactorLogic::GetItemLevel>(this);
-    if (heroes)
-        heroes->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::YinZi,
-                                      [this](hero::IHero& hero) { return GetRedData(hero); });
+    backPackClientLogic->GetLevelEvent.Add<&FactorLogic::GetItemLevel>(this);
+    heroes->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::YinZi,
+                                  [this](hero::IHero& hero) { return GetRedData(hero); });
 }
 
 bool FactorLogic::TakeBoard(Guid heroGuid, bool isScu, const Ref<FactorDataResult>& ret) {
