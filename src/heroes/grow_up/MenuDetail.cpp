@@ -63,7 +63,7 @@ void MenuDetail::Init(HeroGrowUpMenuType type, HeroGrowUpInfoState state,
     mHeroGrowUpMenuType = type;
     m_bGrowUpState = state;
     mTopMoneyTitle = topMoneyTitle;
-    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
+    backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
 }
 
 void MenuDetail::Open() {
