@@ -28,8 +28,7 @@ bool HasTexts(int heroID) {
 
 void HeroLogic::Load() {
     HeroPublicLogic::Load();
-    if (const auto backpack = FindPlayerLogic<backpack::IBackPackLogic>())
-        backpack->ItemsChange.Add(this, [this] { _itemExps.reset(); });
+    GetPlayerLogic<backpack::IBackPackLogic>()->ItemsChange.Add(this, [this] { _itemExps.reset(); });
     if (!FindPlayerLogic<money::IMoneyLogic>())
         LogError("HeroLogic-Start-moneyLogic is null");
     if (!FindPlayerLogic<reward::IRewardLogic>())

@@ -16,8 +16,8 @@ using backpack::ItemType;
 
 /// The player's gold; nothing without its record.
 std::optional<int64_t> GoldOf(const PlayerLogicPublic& logic) {
-    const auto purse = logic.FindPlayerLogic<money::IMoneyPublicLogic>();
-    const Ref<money::IMoneyDBData> gold = purse ? purse->GetMoneyDBData(money::Currency::Gold) : nullptr;
+    const Ref<money::IMoneyDBData> gold =
+        logic.GetPlayerLogic<money::IMoneyPublicLogic>()->GetMoneyDBData(money::Currency::Gold);
     return gold ? std::optional(gold->I_count()) : std::nullopt;
 }
 

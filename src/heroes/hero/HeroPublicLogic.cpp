@@ -29,14 +29,8 @@ PropertySet HeroRarityPros::GetPros(IHeroPublic& hero) {
 void HeroPublicLogic::Load() {
     relationPros = New<HeroRelationPros>(*this);
     rarityPros = New<HeroRarityPros>(*this);
-    if (const auto backpack = FindPlayerLogic<backpack::IBackPackPublicLogic>())
-        backPackPublicLogic = backpack;
-    else
-        LogError("HeroPublicLogic Load IBackPackPublicLogic is null player:{0}", guid());
-    if (const auto systems = FindPlayerLogic<system_open::ISystemOpenPublicLogic>())
-        systemOpenLogic = systems;
-    else
-        LogError("HeroPublicLogic Load ISystemOpenPublicLogic is null player:{0}", guid());
+    backPackPublicLogic = GetPlayerLogic<backpack::IBackPackPublicLogic>();
+    systemOpenLogic = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
     RegisterCalculateProsTemplates(ProFrom_Type::Card, this);
     RegisterCalculateProsTemplates(ProFrom_Type::Relation, relationPros);
     RegisterCalculateProsTemplates(ProFrom_Type::Rarity, rarityPros);

@@ -1,12 +1,9 @@
 #pragma once
 
 // The player's heroes. The server owns them: every change arrives as a push or as the answer to a request, and is
-// announced once through onHeroChanged. Look the logic up where it is needed:
+// announced once through onHeroChanged. Every player has the logic; look it up where it is needed:
 //
-//     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-//         heroes->onHeroChanged.Add<&TeamUI::OnHeroChanged>(this);
-//
-// In a client built without the hero feature the lookup gives null, and the caller skips the step.
+//     GetPlayerLogic<hero::IHeroLogic>()->onHeroChanged.Add<&TeamUI::OnHeroChanged>(this);
 //
 // A hero has two identities: its GUID (one owned hero) and its template id (the row of the hero table). Relation and
 // heart values, badges and new marks belong to the template.
