@@ -38,8 +38,7 @@ std::string HeroSoundMgr::PlayHeroSound(int heroID, HeroSoundType heroSoundType,
         return {};
     int index = RandomIndex(*sounds);
     if (heroSoundType == HeroSoundType::Mutually) {
-        const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-        index = heroes ? heroes->GetHeroSound(heroID) : 0;
+        index = GetPlayerLogic<hero::IHeroLogic>()->GetHeroSound(heroID);
         if (index < 0 || index >= sounds->Count())
             index = 0;
     }

@@ -127,8 +127,8 @@ Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeadCard(const Ref<hero::IHero>& her
     data->isPlayerHero = isMine;
     if (isMine)
         data->hero = hero;
-    else if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>(); heroes && hero)
-        data->hero = heroes->GetTempHero(hero->dbHero());
+    else if (hero)
+        data->hero = GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(hero->dbHero());
     card->SetData(data);
     return card;
 }
@@ -171,8 +171,7 @@ Ref<IHeroHeadCard> HeroWidgetFactory::CreateHeroHeadCard_NotOwn(int heroID, cons
         MyLog::LogError("hero_ITEM is null ,res_id={0}", heroID);
         return nullptr;
     }
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::IHero> temp = heroes ? heroes->GetTempHero(heroID) : nullptr;
+    const Ref<hero::IHero> temp = GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(heroID);
     if (!temp)
         return nullptr;
     const Ref<IHeroHeadCard> card = temp->CreateHeadCard(parent, res, false);
@@ -264,8 +263,8 @@ Task<> HeroWidgetFactory::OpenAttributeUpUIAsync(Ref<hero::AttributeUpData> attr
 }
 
 Task<> HeroWidgetFactory::OpenRelationUpUIAsync() {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::AttributeUpData> waiting = heroes ? heroes->relationAttributeUpData() : nullptr;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::AttributeUpData> waiting = heroes->relationAttributeUpData();
     if (!waiting)
         co_return;
     co_await OpenAttributeUpUIAsync(waiting);
@@ -280,9 +279,7 @@ void HeroWidgetFactory::OpenHeroGrowUp(int heroID, grow_up::HeroGrowUpInfoState 
 Task<> HeroWidgetFactory::OpenHeroGrowUpAsync(int heroID, grow_up::HeroGrowUpInfoState state,
                                               hero::HeroGrowUpMenuType menuType, List<int> heroList) {
     const Ref<Player> me = Player::Me();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        co_return;
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     if (heroes->NewHeros().Contains(heroID)) {
         auto call = me->SendR(hero::IHeroServer::LookCard, heroID);
         const TaskSource<std::optional<bool>> answer;
