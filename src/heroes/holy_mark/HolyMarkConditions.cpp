@@ -15,10 +15,9 @@ using Type = statistics::eConditionType;
 
 /// The starting level for a hero that is not owned or has no record.
 int64_t CoreLevelOf(const HeroHolyCoreLevelActionData& condition, Player& player) {
-    const auto heroes = player.FindPlayerLogic<hero::IHeroPublicLogic>();
-    const Ref<hero::IHeroPublic> hero = heroes ? heroes->GetHeroPublic(condition.resID) : nullptr;
-    const auto marks = player.FindPlayerLogic<HolyMarkLogic>();
-    const Ref<HolyMarkData> data = hero && marks ? marks->GetHeroHolyMarkData(hero->guid()) : nullptr;
+    const Ref<hero::IHeroPublic> hero = player.GetPlayerLogic<hero::IHeroPublicLogic>()->GetHeroPublic(condition.resID);
+    const Ref<HolyMarkData> data =
+        hero ? player.GetPlayerLogic<HolyMarkLogic>()->GetHeroHolyMarkData(hero->guid()) : nullptr;
     return data ? data->Level() : Values::Get().HolyCore_InitLevel;
 }
 

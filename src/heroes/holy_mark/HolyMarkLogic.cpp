@@ -37,35 +37,29 @@ void HolyMarkLogic::Awake() {
 
 void HolyMarkLogic::Load() {
     HolyMarkPublicLogic::Load();
-    heroClientLogic = FindPlayerLogic<hero::IHeroLogic>();
-    backPackClientLogic = FindPlayerLogic<backpack::IBackPackLogic>();
-    moneyClientLogic = FindPlayerLogic<money::IMoneyLogic>();
-    if (!systemOpen)
-        LogError("HolyMarkLogic-Load-systemOpen is null");
-    if (backPackClientLogic) {
-        backPackClientLogic->GetLevelEvent.Add(this, [](const Ref<backpack::IItem>& item, const Action<int>& v) {
-            if (item && item->I_itemType() == backpack::ItemType::Item_HolyMark)
-                if (const Ref<holymark_ITEM> row = holymark_Table::Find(item->I_templateID()); row && v)
-                    v(row->level);
-        });
-        backPackClientLogic->GetEquipedEvent.Add(this, [this](Guid itemGuid, const Action<bool>& v) {
-            if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(itemGuid); mark && v)
-                v(!mark->heroGuid.IsEmpty());
-        });
-        backPackClientLogic->addItemEvent.Add(this, [this](const Ref<backpack::IItem>& item) { AddHolyMark(item); });
-        backPackClientLogic->removeItemEvent.Add(this, [this](const Ref<backpack::IItem>& item) {
-            if (item)
-                RemoveHolyMark(item->I_UUID());
-        });
-    }
-    if (heroClientLogic) {
-        heroClientLogic->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::ShengYin,
-                                               [this](hero::IHero& hero) { return GetHeroCanStrengthCountRed(&hero); });
-        heroClientLogic->onHeroChanged.Add(
-            this, [this](hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero,
-                         const Ref<hero::HeroSynBaseData>&) { HeroAttributeChanged(flag, hero); });
-        heroClientLogic->LevelUpEndEvent.Add<&HolyMarkLogic::HeroLevelUpEnd>(this);
-    }
+    heroClientLogic = GetPlayerLogic<hero::IHeroLogic>();
+    backPackClientLogic = GetPlayerLogic<backpack::IBackPackLogic>();
+    moneyClientLogic = GetPlayerLogic<money::IMoneyLogic>();
+    backPackClientLogic->GetLevelEvent.Add(this, [](const Ref<backpack::IItem>& item, const Action<int>& v) {
+        if (item && item->I_itemType() == backpack::ItemType::Item_HolyMark)
+            if (const Ref<holymark_ITEM> row = holymark_Table::Find(item->I_templateID()); row && v)
+                v(row->level);
+    });
+    backPackClientLogic->GetEquipedEvent.Add(this, [this](Guid itemGuid, const Action<bool>& v) {
+        if (const Ref<DBHolyMarkData> mark = GetHolyMarkData(itemGuid); mark && v)
+            v(!mark->heroGuid.IsEmpty());
+    });
+    backPackClientLogic->addItemEvent.Add(this, [this](const Ref<backpack::IItem>& item) { AddHolyMark(item); });
+    backPackClientLogic->removeItemEvent.Add(this, [this](const Ref<backpack::IItem>& item) {
+        if (item)
+            RemoveHolyMark(item->I_UUID());
+    });
+    heroClientLogic->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::ShengYin,
+                                           [this](hero::IHero& hero) { return GetHeroCanStrengthCountRed(&hero); });
+    heroClientLogic->onHeroChanged.Add(this,
+                                       [this](hero::eHeroChangeType flag, const Ref<hero::IHeroPublic>& hero,
+                                              const Ref<hero::HeroSynBaseData>&) { HeroAttributeChanged(flag, hero); });
+    heroClientLogic->LevelUpEndEvent.Add<&HolyMarkLogic::HeroLevelUpEnd>(this);
     goodsSourceLogic = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
     if (goodsSourceLogic)
         RegisterGoodsSourceTemplate();

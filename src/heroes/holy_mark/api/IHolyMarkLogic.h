@@ -3,11 +3,10 @@
 // The player's holy marks: bag marks, what each hero wears in its six slots, and each hero's holy core. The server
 // owns them; marks change as backpack items, slots and cores through the answers to the holy mark requests.
 //
-//     if (const auto marks = FindPlayerLogic<holy_mark::IHolyMarkLogic>())
-//         marks->CoreLevelUp.Add(this, [] { ... });
+//     GetPlayerLogic<holy_mark::IHolyMarkLogic>()->CoreLevelUp.Add(this, [] { ... });
 //
-// The holy marks' own windows take it with GetPlayerLogic<IHolyMarkLogic>(): they read the marks and their battle
-// power through it, send the requests through it and listen to its events.
+// Every player has it. The holy marks' own windows read the marks and their battle power through it, send the
+// requests through it and listen to its events.
 
 #include "base/Callback.h"
 #include "base/Event.h"
