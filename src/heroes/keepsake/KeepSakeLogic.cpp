@@ -86,26 +86,21 @@ void KeepSakeLogic::Awake() {
 
 void KeepSakeLogic::OnStart() {
     PlayerLogicPublic::OnStart();
-    backPackPublicLogic = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    playerUserLogic = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (backPackLogic) {
-        backPackLogic->addItemEvent.Add<&KeepSakeLogic::ItemCheck>(this);
-        backPackLogic->removeItemEvent.Add<&KeepSakeLogic::ItemCheck>(this);
-        backPackLogic->changeItemCountEvent.Add<&KeepSakeLogic::ItemCheck>(this);
-    }
-    if (playerUserLogic)
-        playerUserLogic->onLevelUpEvent.Add<&KeepSakeLogic::OnLevelUp>(this);
+    backPackPublicLogic = GetPlayerLogic<backpack::IBackPackPublicLogic>();
+    backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    playerUserLogic = GetPlayerLogic<profile::IPlayerUserLogic>();
+    backPackLogic->addItemEvent.Add<&KeepSakeLogic::ItemCheck>(this);
+    backPackLogic->removeItemEvent.Add<&KeepSakeLogic::ItemCheck>(this);
+    backPackLogic->changeItemCountEvent.Add<&KeepSakeLogic::ItemCheck>(this);
+    playerUserLogic->onLevelUpEvent.Add<&KeepSakeLogic::OnLevelUp>(this);
     InitCanCollectState();
-    const Ref<hero::IHeroLogic> heroLogic = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroLogic = GetPlayerLogic<hero::IHeroLogic>();
     heroes = heroLogic;
     UpdateAddtionProsDic();
-    if (heroLogic) {
-        heroLogic->RegisterCalculateProsTemplates(hero::ProFrom_Type::Keepsake,
-                                                  Ref<hero::ICalculateProsTemplates>(this));
-        heroLogic->RefreshBattle();
-    }
+    heroLogic->RegisterCalculateProsTemplates(hero::ProFrom_Type::Keepsake, Ref<hero::ICalculateProsTemplates>(this));
+    heroLogic->RefreshBattle();
+    // The city walk may be missing from the game.
     if (const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>())
         cityWalk->GetCollectCount.Add(this, [this](int heroID) { return GetCollectCount(heroID); });
 }
