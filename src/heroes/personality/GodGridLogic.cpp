@@ -143,14 +143,11 @@ List<int> UnLockPersonality(GodGridPublicDatas& data, int personalityID,
 
 void GodGridPublicLogic::Load() {
     PlayerLogicPublic::Load();
-    const Ref<hero::IHeroPublicLogic> heroLogic = FindPlayerLogic<hero::IHeroPublicLogic>();
+    const Ref<hero::IHeroPublicLogic> heroLogic = GetPlayerLogic<hero::IHeroPublicLogic>();
     heroes = heroLogic;
-    statisticsPublicLogic = FindPlayerLogic<statistics::IStatisticsPublicLogic>();
-    if (heroLogic) {
-        heroLogic->RegisterCalculateProsTemplates(hero::ProFrom_Type::GodGrid,
-                                                  Ref<hero::ICalculateProsTemplates>(this));
-        heroLogic->RegisterGetSkillTemplates(hero::SkillFrom_Type::WenZhang, Ref<hero::IGetSkillTemplates>(this));
-    }
+    statisticsPublicLogic = GetPlayerLogic<statistics::IStatisticsPublicLogic>();
+    heroLogic->RegisterCalculateProsTemplates(hero::ProFrom_Type::GodGrid, Ref<hero::ICalculateProsTemplates>(this));
+    heroLogic->RegisterGetSkillTemplates(hero::SkillFrom_Type::WenZhang, Ref<hero::IGetSkillTemplates>(this));
 }
 
 bool GodGridPublicLogic::CanUpgradePersonality(int personalityID, bool showTips) const {
@@ -346,12 +343,11 @@ void GodGridLogic::BindPushes(PushTable& pushes) {
 
 void GodGridLogic::Load() {
     GodGridPublicLogic::Load();
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    playerUserLogic = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (playerUserLogic)
-        playerUserLogic->onBattleValueChangeEvent.Add<&GodGridLogic::OnBattleValueChange>(this);
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    playerUserLogic = GetPlayerLogic<profile::IPlayerUserLogic>();
+    playerUserLogic->onBattleValueChangeEvent.Add<&GodGridLogic::OnBattleValueChange>(this);
     preBattle = baseInfo()->battleValue;
-    systemOpenClinetLogic = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    systemOpenClinetLogic = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
     RedPointManager::RegisterRedData(PointType::GodGridBtn, this, [this] { return GetGodGridRedCount(); });
 }
 
