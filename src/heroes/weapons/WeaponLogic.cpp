@@ -67,19 +67,16 @@ void WeaponLogic::Awake() {
             points->AddRedChildData(PointType::WeaponRune, hole, false, this,
                                     [this, hole] { return GetNowHeroNoEquipRune(hole); });
     }
-    if (const Ref<hero::IHeroLogic> heroes = heroLogic()) {
-        heroes->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::WuQi,
-                                      [self = Weak<WeaponLogic>(this)](hero::IHero& hero) {
-                                          const Ref<WeaponLogic> logic = self.Lock();
-                                          return logic ? logic->GetHeroNoEquipRune(hero) : 0;
-                                      });
-        heroes->AddHeroEvent.Add<&WeaponLogic::OnHeroAdded>(this);
-    }
-    if (const Ref<backpack::IBackPackLogic> bag = backPackLogic()) {
-        bag->addItemEvent.Add<&WeaponLogic::OnItemAddedOrRemoved>(this);
-        bag->removeItemEvent.Add<&WeaponLogic::OnItemAddedOrRemoved>(this);
-        bag->changeItemEvent.Add<&WeaponLogic::OnItemChanged>(this);
-    }
+    const Ref<hero::IHeroLogic> heroes = heroLogic();
+    heroes->RegisterRedPointFuncs(hero::HeroGrowUpMenuType::WuQi, [self = Weak<WeaponLogic>(this)](hero::IHero& hero) {
+        const Ref<WeaponLogic> logic = self.Lock();
+        return logic ? logic->GetHeroNoEquipRune(hero) : 0;
+    });
+    heroes->AddHeroEvent.Add<&WeaponLogic::OnHeroAdded>(this);
+    const Ref<backpack::IBackPackLogic> bag = backPackLogic();
+    bag->addItemEvent.Add<&WeaponLogic::OnItemAddedOrRemoved>(this);
+    bag->removeItemEvent.Add<&WeaponLogic::OnItemAddedOrRemoved>(this);
+    bag->changeItemEvent.Add<&WeaponLogic::OnItemChanged>(this);
 }
 
 void WeaponLogic::OnStart() {
@@ -175,8 +172,7 @@ bool WeaponLogic::CheckLvOrEnvolveWeapon(Guid guid) {
         const Ref<weapons_lv_ITEM> row = weapons_lv_Table::Find(total);
         if (!row)
             return false;
-        const Ref<money::IMoneyLogic> money = moneyLogic();
-        if (!money || money->GetMoneyCount(money::Currency{values.upgradeWeaponMoneyType}) < row->gold)
+        if (moneyLogic()->GetMoneyCount(money::Currency{values.upgradeWeaponMoneyType}) < row->gold)
             return false;
         for (const EnvolveNeedItem& cost : row->needItems)
             if (cost.item > 0 && GetItemCount(cost.item, backpack::ItemType{cost.itemtype}) < cost.amount)
@@ -308,8 +304,7 @@ std::optional<List<Ref<WeaponSkillCompareData>>> WeaponLogic::CreateCompareData(
 }
 
 Ref<hero::IHero> WeaponLogic::GetWeaponRefHero(Guid weaponID) const {
-    const Ref<hero::IHeroLogic> heroes = heroLogic();
-    return heroes ? heroes->GetHero(weaponID) : nullptr;
+    return heroLogic()->GetHero(weaponID);
 }
 
 void WeaponLogic::AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent, const Ref<ResourceSet>& resourceSet) {
@@ -328,8 +323,8 @@ void WeaponLogic::AddHeroHead(const Ref<RuneItem>& rune, const Ref<Node>& parent
 }
 
 void WeaponLogic::ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<bool> chooseCallBack) {
-    const Ref<profile::IPlayerUserLogic> users = playerUserLogic();
-    const bool remind = users && users->GetPlayerSetting(profile::SettingConnectEnum::String, BindReminderSetting) != 0;
+    const bool remind =
+        playerUserLogic()->GetPlayerSetting(profile::SettingConnectEnum::String, BindReminderSetting) != 0;
     if (!usedRuneList || usedRuneList->IsEmpty() || !IsShowPlanTipsToday() || !remind) {
         if (chooseCallBack)
             chooseCallBack(true);
@@ -341,8 +336,7 @@ void WeaponLogic::ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<
     view->chooseCallBack = [self = Weak<WeaponLogic>(this), chooseCallBack](bool confirmed, bool doNotRemind) {
         const Ref<WeaponLogic> logic = self.Lock();
         if (logic && doNotRemind)
-            if (const Ref<profile::IPlayerUserLogic> settings = logic->playerUserLogic())
-                settings->SetPlayerSetting(profile::SettingConnectEnum::String, BindReminderSetting, 0);
+            logic->playerUserLogic()->SetPlayerSetting(profile::SettingConnectEnum::String, BindReminderSetting, 0);
         if (chooseCallBack)
             chooseCallBack(confirmed);
     };
@@ -351,18 +345,15 @@ void WeaponLogic::ShowRuneBindHeroViewUI(const List<Guid>* usedRuneList, Action<
 
 Ref<money::ITopMoneyTitle> WeaponLogic::CreateTopMoneyTitle(const Ref<ResourceSet>& res, const Ref<Node>& parent,
                                                             const std::string& title, Action<> returnEvent) const {
-    const Ref<money::IMoneyLogic> money = moneyLogic();
-    return money ? money->CreateTopMoneyTitle(res, parent, title, std::move(returnEvent)) : nullptr;
+    return moneyLogic()->CreateTopMoneyTitle(res, parent, title, std::move(returnEvent));
 }
 
 Ref<backpack::IItem> WeaponLogic::GetNeedItem(int id, backpack::ItemType kind) const {
-    const Ref<backpack::IBackPackLogic> bag = backPackLogic();
-    return id < 0 || !bag ? nullptr : bag->GeBackPackItem(id, 0, kind);
+    return id < 0 ? nullptr : backPackLogic()->GeBackPackItem(id, 0, kind);
 }
 
 int WeaponLogic::GetItemCount(int id, backpack::ItemType kind) const {
-    const Ref<backpack::IBackPackLogic> bag = backPackLogic();
-    return id < 0 || !bag ? 0 : bag->GetItemCount(id, kind);
+    return id < 0 ? 0 : backPackLogic()->GetItemCount(id, kind);
 }
 
 } // namespace game::weapon

@@ -151,10 +151,11 @@ public:
         return WeaponLogicPublic::GetHeroWeapon(plan, weapon);
     }
 
-    Ref<hero::IHeroLogic> heroLogic() const { return FindPlayerLogic<hero::IHeroLogic>(); }
-    Ref<backpack::IBackPackLogic> backPackLogic() const { return FindPlayerLogic<backpack::IBackPackLogic>(); }
-    Ref<money::IMoneyLogic> moneyLogic() const { return FindPlayerLogic<money::IMoneyLogic>(); }
-    Ref<profile::IPlayerUserLogic> playerUserLogic() const { return FindPlayerLogic<profile::IPlayerUserLogic>(); }
+    // The other features' logics that the weapons use; every player has them.
+    Ref<hero::IHeroLogic> heroLogic() const { return GetPlayerLogic<hero::IHeroLogic>(); }
+    Ref<backpack::IBackPackLogic> backPackLogic() const { return GetPlayerLogic<backpack::IBackPackLogic>(); }
+    Ref<money::IMoneyLogic> moneyLogic() const { return GetPlayerLogic<money::IMoneyLogic>(); }
+    Ref<profile::IPlayerUserLogic> playerUserLogic() const { return GetPlayerLogic<profile::IPlayerUserLogic>(); }
 
     /// The bag holds a rune stack.
     bool haveNoEquipRune = false;

@@ -24,15 +24,14 @@ Ref<hero::IHeroPublic> WeaponLogicPublic::HeroOf(Guid heroGuid) const {
 
 void WeaponLogicPublic::Load() {
     PlayerLogicPublic::Load();
-    if (const Ref<hero::IHeroPublicLogic> heroes = FindPlayerLogic<hero::IHeroPublicLogic>()) {
-        heroPublicLogic = heroes;
-        heroes->RegisterCalculateProsTemplates(hero::ProFrom_Type::Weapon, Ref<ICalculateProsTemplates>(this));
-        heroes->RegisterGetSkillTemplates(hero::SkillFrom_Type::WuQi, Ref<IGetSkillTemplates>(this));
-    }
-    backPackPublicLogic = FindPlayerLogic<backpack::IBackPackPublicLogic>();
-    systemOpenPublicLogic = FindPlayerLogic<system_open::ISystemOpenPublicLogic>();
-    if (systemOpenPublicLogic)
-        systemOpenPublicLogic->OnSystemOpenEvent.Add<&WeaponLogicPublic::WeaponesOpen>(this);
+    const Ref<hero::IHeroPublicLogic> heroes = GetPlayerLogic<hero::IHeroPublicLogic>();
+    heroPublicLogic = heroes;
+    heroes->RegisterCalculateProsTemplates(hero::ProFrom_Type::Weapon, Ref<ICalculateProsTemplates>(this));
+    heroes->RegisterGetSkillTemplates(hero::SkillFrom_Type::WuQi, Ref<IGetSkillTemplates>(this));
+    backPackPublicLogic = GetPlayerLogic<backpack::IBackPackPublicLogic>();
+    const Ref<system_open::ISystemOpenPublicLogic> unlocks = GetPlayerLogic<system_open::ISystemOpenPublicLogic>();
+    systemOpenPublicLogic = unlocks;
+    unlocks->OnSystemOpenEvent.Add<&WeaponLogicPublic::WeaponesOpen>(this);
     runeEquipDic.Clear();
     for (const auto& [heroGuid, weapon] : data().weapons)
         if (weapon)
