@@ -36,6 +36,7 @@ void ChatLogic::BindPushes(PushTable& pushes) {
 void ChatLogic::Awake() {
     if (!FindPlayerLogic<statistics::IStatisticsLogic>())
         LogError("{0}:ChatLogic-Awake-statisticsLogic is null", ToString());
+    // The friends may be missing from the game.
     if (const Ref<friends::IFriendLogic> friends = FindPlayerLogic<friends::IFriendLogic>()) {
         friendLogic = friends;
         friends->onAddToBlackListEvent.Add<&ChatLogic::BlackPlayer>(this);
@@ -50,17 +51,17 @@ void ChatLogic::Load() {
     service->SetOnBlockUserCallback([](ImCode, const std::string&, bool) {});
     service->SetHistoryMessageCheck([this](List<Ref<ImMessage>>& list) { CheckHistoryMessage(list); });
     service->SetMessageBlockCheck([this](const Ref<ImMessage>& msg) { return CheckMessageBlock(msg); });
-    if (const Ref<profile::IPlayerUserLogic> users = FindPlayerLogic<profile::IPlayerUserLogic>()) {
-        playerUserLogic = users;
-        const auto talk = New<profile::PlayerUserMenuAction>();
-        talk->SetActionID(PrivateChatAction);
-        talk->action = [](const Ref<PlayerInfo>& player) {
-            if (const Ref<ChatMgr> chat = ChatMgr::singleton(); chat && player)
-                chat->OpenPriateChatRoom(player->netID());
-        };
-        users->RegisterAction(talk);
-        users->onLevelUpEvent.Add<&ChatLogic::playerLevelChange>(this);
-    }
+    const Ref<profile::IPlayerUserLogic> users = GetPlayerLogic<profile::IPlayerUserLogic>();
+    playerUserLogic = users;
+    const auto talk = New<profile::PlayerUserMenuAction>();
+    talk->SetActionID(PrivateChatAction);
+    talk->action = [](const Ref<PlayerInfo>& player) {
+        if (const Ref<ChatMgr> chat = ChatMgr::singleton(); chat && player)
+            chat->OpenPriateChatRoom(player->netID());
+    };
+    users->RegisterAction(talk);
+    users->onLevelUpEvent.Add<&ChatLogic::playerLevelChange>(this);
+    // The guild may be missing from the game.
     unionLogic = FindPlayerLogic<guild::IUnionClientLogic>();
 }
 
@@ -69,8 +70,6 @@ void ChatLogic::OnLogin() {
 }
 
 void ChatLogic::OnDestroy() {
-    if (const Ref<profile::IPlayerUserLogic> users = playerUserLogic.Lock())
-        users->onLevelUpEvent.Remove<&ChatLogic::playerLevelChange>(this);
     Logout();
 }
 
