@@ -31,13 +31,13 @@ void CityWalkLogic::BindPushes(PushTable& pushes) {
 }
 
 void CityWalkLogic::OnStart() {
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    heroLogic = FindPlayerLogic<hero::IHeroLogic>();
-    backPackLogic = FindPlayerLogic<backpack::IBackPackLogic>();
-    backPackPublicLogic = FindPlayerLogic<backpack::IBackPackPublicLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    heroLogic = GetPlayerLogic<hero::IHeroLogic>();
+    backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
+    backPackPublicLogic = GetPlayerLogic<backpack::IBackPackPublicLogic>();
     talkLogic = FindPlayerLogic<talk::ITalkLogic>();
-    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
-    rewardPublicLogic = FindPlayerLogic<reward::IRewardPublicLogic>();
+    rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
+    rewardPublicLogic = GetPlayerLogic<reward::IRewardPublicLogic>();
 }
 
 void CityWalkLogic::SetAllHeros(const std::optional<List<Ref<CityEventHeroData>>>& heroDatas) {
@@ -64,8 +64,7 @@ void CityWalkLogic::RegisterPushMessage() {
 }
 
 void CityWalkLogic::SchedulePush(int pushID, int refreshID, std::string_view logLine) {
-    const auto texts = FindPlayerLogic<push::IPushClientLogic>();
-    const Ref<push::push_s_ITEM> text = texts ? texts->GetPushMessage_s(pushID) : nullptr;
+    const Ref<push::push_s_ITEM> text = GetPlayerLogic<push::IPushClientLogic>()->GetPushMessage_s(pushID);
     if (!text) {
         LogError("pushItem is null,.id:{0}", pushID);
         return;

@@ -88,10 +88,7 @@ bool CityWalkLogic::IsHaveRelatedHeroInAll(int itemID) const {
     const Set<int> related = RelatedHeroes(itemID);
     if (related.IsEmpty())
         return false;
-    const auto owned = FindPlayerLogic<hero::IHeroPublicLogic>();
-    if (!owned)
-        return false;
-    for (const Ref<hero::IHeroPublic>& hero : owned->heros())
+    for (const Ref<hero::IHeroPublic>& hero : GetPlayerLogic<hero::IHeroPublicLogic>()->heros())
         if (related.Contains(hero->resID()))
             return true;
     return false;
