@@ -33,14 +33,13 @@ void AppointMissionLogic::Load() {
 }
 
 void AppointMissionLogic::StartGet() {
-    systemOpenClinetLogic = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
+    systemOpenClinetLogic = GetPlayerLogic<system_open::ISystemOpenClinetLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
     privilegeClientLogic = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     heroLogic = heroes;
-    pushClientLogic = FindPlayerLogic<push::IPushClientLogic>();
-    if (heroes)
-        heroes->AddHeroEvent.Add<&AppointMissionLogic::OnHeroAdded>(this);
+    pushClientLogic = GetPlayerLogic<push::IPushClientLogic>();
+    heroes->AddHeroEvent.Add<&AppointMissionLogic::OnHeroAdded>(this);
     allHeros.Clear();
     useHeros.Clear();
     allHeros.AddRange(OwnedHeroes());
