@@ -49,7 +49,7 @@ void FriendLogic::BindPushes(PushTable& pushes) {
 }
 
 void FriendLogic::OnStart() {
-    money = FindPlayerLogic<money::IMoneyLogic>();
+    money = GetPlayerLogic<money::IMoneyLogic>();
     ReadServers();
     RegisterMenuActions();
     RegisterRedPoints();
@@ -71,9 +71,7 @@ void FriendLogic::ReadServers() {
 }
 
 void FriendLogic::RegisterMenuActions() {
-    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (!users)
-        return;
+    const auto users = GetPlayerLogic<profile::IPlayerUserLogic>();
     // Also for a black-listed player: a request that succeeds takes the player off the list.
     users->RegisterAction(MenuAction(AddFriendAction,
                                      Bind(this, [this](const Ref<PlayerInfo>& player) { AddFriend(player->netID()); }),
