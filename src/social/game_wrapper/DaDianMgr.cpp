@@ -62,8 +62,8 @@ void DaDianMgr::OnGetCard(const Ref<summon::GetCardDataItem>& data, int position
         MyLog::LogError("抽卡事件通知，数据为空");
         return;
     }
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    const Ref<activity::BaseActivity> banner = activities ? activities->GetActivityByGuid(data->activityGuid) : nullptr;
+    const Ref<activity::BaseActivity> banner =
+        GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivityByGuid(data->activityGuid);
     if (!banner) {
         MyLog::LogError("抽卡的活动Guid：{0},在活动里不存在", data->activityGuid);
         return;

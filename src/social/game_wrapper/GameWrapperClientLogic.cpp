@@ -51,33 +51,25 @@ void GameWrapperClientLogic::Load() {
     HookRewards();
     HookAnalytics();
     HookShell();
-    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
-        users->onPermissionChangeEvent.Add<&GameWrapperClientLogic::ProcessPermissionChange>(this);
+    GetPlayerLogic<profile::IPlayerUserLogic>()
+        ->onPermissionChangeEvent.Add<&GameWrapperClientLogic::ProcessPermissionChange>(this);
 }
 
 void GameWrapperClientLogic::OnLogin() {
     hasLogined = true;
-    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (users && users->Permission() == PlayerPermissonEnum::GM)
+    if (GetPlayerLogic<profile::IPlayerUserLogic>()->Permission() == PlayerPermissonEnum::GM)
         UIMgr::singleton()->OpenAsync(CheatUIName);
 }
 
 void GameWrapperClientLogic::OnDestroy() {
     Singleton::OnDestroy();
-    // The shell outlives the player, and the next one installs its own.
-    if (const Ref<GameMain> main = GameMain::singleton()) {
-        main->OnClear.RemoveAll(this);
-        main->onApplicationPause.RemoveAll(this);
-    }
     // The console outlives scenes but not the player whose logics it listens to; a GM's next login opens it again.
     if (const Ref<UIMgr> ui = UIMgr::singleton())
         ui->Close(CheatUIName);
 }
 
 void GameWrapperClientLogic::RegisterMenuAction() {
-    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
-    if (!users)
-        return;
+    const auto users = GetPlayerLogic<profile::IPlayerUserLogic>();
     const auto action = New<profile::PlayerUserMenuAction>();
     action->SetActionID(TeamInfoAction);
     action->action = [](const Ref<PlayerInfo>& info) {
@@ -89,23 +81,18 @@ void GameWrapperClientLogic::RegisterMenuAction() {
 }
 
 void GameWrapperClientLogic::HookMoney() {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    if (!money || !FindPlayerLogic<shop::IShopClientLogic>())
-        return;
+    const auto money = GetPlayerLogic<money::IMoneyLogic>();
     money->ShowShopBuyUIEvent.Add<&GameWrapperClientLogic::ShowShopBuyUI>(this);
     money->AddMoneyUIEvent.Add<&GameWrapperClientLogic::OpenDiamondShop>(this);
 }
 
 void GameWrapperClientLogic::OpenDiamondShop() {
-    if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
-        shops->OpenShop(shop::Shop_Enum::Diamond);
+    GetPlayerLogic<shop::IShopClientLogic>()->OpenShop(shop::Shop_Enum::Diamond);
 }
 
 void GameWrapperClientLogic::ShowShopBuyUI(money::Currency buyType, int buyCount, money::Currency addType,
                                            int addCount) {
-    const auto shops = FindPlayerLogic<shop::IShopClientLogic>();
-    if (!shops)
-        return;
+    const auto shops = GetPlayerLogic<shop::IShopClientLogic>();
     const auto data = New<shop::ItemBuyData>();
     data->buyType = shop::BuyTipEnum::BuyGold;
     data->moneyType = buyType;
@@ -119,9 +106,8 @@ void GameWrapperClientLogic::ShowShopBuyUI(money::Currency buyType, int buyCount
 }
 
 void GameWrapperClientLogic::HookBattle() {
-    const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
-    if (battle && FindPlayerLogic<privilege::IPrivilegePublicLogic>())
-        battle->GetIsJumpEvent.Add<&GameWrapperClientLogic::GetIsJump>(this);
+    if (FindPlayerLogic<privilege::IPrivilegePublicLogic>())
+        GetPlayerLogic<replay::IBattleClientLogic>()->GetIsJumpEvent.Add<&GameWrapperClientLogic::GetIsJump>(this);
 }
 
 bool GameWrapperClientLogic::GetIsJump() const {
@@ -130,26 +116,23 @@ bool GameWrapperClientLogic::GetIsJump() const {
 }
 
 void GameWrapperClientLogic::HookModes() {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>(); battle && mainLine)
-        battle->GetMainLineOverEvent.Add<&GameWrapperClientLogic::GetMainLineOver>(this);
-    if (mainLine && FindPlayerLogic<pay_shop::IPayShopClientLogic>())
+    const auto mainLine = GetPlayerLogic<main_line::IMainLinePublicLogic>();
+    GetPlayerLogic<replay::IBattleClientLogic>()->GetMainLineOverEvent.Add<&GameWrapperClientLogic::GetMainLineOver>(
+        this);
+    if (FindPlayerLogic<pay_shop::IPayShopClientLogic>())
         mainLine->OnOverOnhookLevel.Add<&GameWrapperClientLogic::OnOverOnhookLevel>(this);
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (heroes && FindPlayerLogic<team::ITeamPublicLogic>())
-        heroes->IsHeroInBattle.Add<&GameWrapperClientLogic::IsHeroInNormalTeam>(this);
-    if (const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>())
-        draws->GetCardDataEvent.Add<&GameWrapperClientLogic::OnGetCard>(this);
+    GetPlayerLogic<hero::IHeroLogic>()->IsHeroInBattle.Add<&GameWrapperClientLogic::IsHeroInNormalTeam>(this);
+    GetPlayerLogic<summon::IGetCardClientLogic>()->GetCardDataEvent.Add<&GameWrapperClientLogic::OnGetCard>(this);
 }
 
 bool GameWrapperClientLogic::GetMainLineOver(int id) const {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    return mainLine && mainLine->isMainLineStageOver(id);
+    return GetPlayerLogic<main_line::IMainLinePublicLogic>()->isMainLineStageOver(id);
 }
 
 void GameWrapperClientLogic::HookDungeon() {
+    // The dungeon may be missing from the game.
     const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
-    if (!dungeon || !FindPlayerLogic<main_line::IMainLineLogic>())
+    if (!dungeon)
         return;
     // The dungeon's logic belongs to the same player, but it keeps the functions: they hold the wrapper weakly.
     const Weak<GameWrapperClientLogic> self(this);
@@ -168,14 +151,14 @@ void GameWrapperClientLogic::HookDungeon() {
 }
 
 int GameWrapperClientLogic::GetMainLineChapter(int onhookID) const {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
-    const Ref<main_line::OnhhokLevelData> data = mainLine ? mainLine->GetOnhookLevelData(onhookID) : nullptr;
+    const Ref<main_line::OnhhokLevelData> data =
+        GetPlayerLogic<main_line::IMainLineLogic>()->GetOnhookLevelData(onhookID);
     return data ? data->section : 0;
 }
 
 int GameWrapperClientLogic::GetMainLineStageNmuber(int onhookID) const {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>();
-    const Ref<main_line::OnhhokLevelData> data = mainLine ? mainLine->GetOnhookLevelData(onhookID) : nullptr;
+    const Ref<main_line::OnhhokLevelData> data =
+        GetPlayerLogic<main_line::IMainLineLogic>()->GetOnhookLevelData(onhookID);
     return data ? data->level : 0;
 }
 
@@ -186,11 +169,10 @@ void GameWrapperClientLogic::OnOverOnhookLevel(int onhookID) {
 
 void GameWrapperClientLogic::OnGetCard(const Ref<summon::GetCardDataItem>& data, int position) {
     const Ref<DaDianMgr> reporter = DaDianMgr::singleton();
-    const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>();
     // A draw outside any draw activity has nothing to be told apart by.
-    if (!reporter || !draws || (data && data->activityGuid == Guid{}))
+    if (!reporter || (data && data->activityGuid == Guid{}))
         return;
-    const int kind = data ? draws->BannerDrawKind(data->id) : 0;
+    const int kind = data ? GetPlayerLogic<summon::IGetCardClientLogic>()->BannerDrawKind(data->id) : 0;
     reporter->OnGetCard(data, position, static_cast<GetCardType>(kind));
 }
 
@@ -200,10 +182,9 @@ void GameWrapperClientLogic::HookAnalytics() {
         return;
     if (const auto guide = FindPlayerLogic<guide::IGuideClientLogic>())
         guide->ForceGuideOverEvent.Add<&DaDianMgr::OnGuideOver>(reporter.get());
-    if (const auto pay = FindPlayerLogic<pay::IPayClientLogic>()) {
-        pay->EClickShopItem.Add<&DaDianMgr::OnStartBuy>(reporter.get());
-        pay->EPaySuc.Add<&DaDianMgr::OnBuyOver>(reporter.get());
-    }
+    const auto pay = GetPlayerLogic<pay::IPayClientLogic>();
+    pay->EClickShopItem.Add<&DaDianMgr::OnStartBuy>(reporter.get());
+    pay->EPaySuc.Add<&DaDianMgr::OnBuyOver>(reporter.get());
 }
 
 void GameWrapperClientLogic::HookShell() {

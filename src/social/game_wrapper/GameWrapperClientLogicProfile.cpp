@@ -21,21 +21,18 @@ Task<Ref<profile::PlayerUserDefaultData>> GameWrapperClientLogic::GetPlayerUserD
 
 Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     const auto data = New<PlayerUserData>();
-    if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>()) {
-        data->heroCount = heroes->GetMyHeros().Count();
-        const Ref<HeroTable> table = HeroTable::singleton();
-        if (table && table->heroCount > 0)
-            data->heroCollectRatio = static_cast<float>(
-                RoundToEven(static_cast<double>(static_cast<float>(data->heroCount) / table->heroCount) * 100, 2));
-    }
-    if (const auto missions = FindPlayerLogic<mission::IMissionPublicLogic>()) {
-        data->missionCount = missions->GetAchievementPoint();
-        data->missionCollectRatio = missions->GetAchievementComplete();
-    }
-    if (const auto keepsakes = FindPlayerLogic<keepsake::IKeepsakePublicLogic>()) {
-        data->keepSakeCount = keepsakes->CollectedCount();
-        data->keepSakeCollectRatio = keepsakes->GetCollectRate() * 100;
-    }
+    data->heroCount = GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros().Count();
+    const Ref<HeroTable> table = HeroTable::singleton();
+    if (table && table->heroCount > 0)
+        data->heroCollectRatio = static_cast<float>(
+            RoundToEven(static_cast<double>(static_cast<float>(data->heroCount) / table->heroCount) * 100, 2));
+    const auto missions = GetPlayerLogic<mission::IMissionPublicLogic>();
+    data->missionCount = missions->GetAchievementPoint();
+    data->missionCollectRatio = missions->GetAchievementComplete();
+    const auto keepsakes = GetPlayerLogic<keepsake::IKeepsakePublicLogic>();
+    data->keepSakeCount = keepsakes->CollectedCount();
+    data->keepSakeCollectRatio = keepsakes->GetCollectRate() * 100;
+    // The arena and the guild may be missing from the game.
     if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>()) {
         data->popular = arena->historicHighRenQi();
         data->arenaRank = arena->Ranking();
@@ -57,23 +54,19 @@ void GameWrapperClientLogic::ChangePlayerModel(int resID) {
 }
 
 void GameWrapperClientLogic::SetSettingSwitch(profile::SettingConnectEnum settingEnum, int connectVal, int val) {
-    if (const auto users = FindPlayerLogic<profile::IPlayerUserLogic>())
-        users->SetPlayerSetting(settingEnum, connectVal, val);
+    GetPlayerLogic<profile::IPlayerUserLogic>()->SetPlayerSetting(settingEnum, connectVal, val);
 }
 
 int GameWrapperClientLogic::GetSettingSwitch(profile::SettingConnectEnum settingEnum, int connectVal) const {
-    const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
-    return users ? users->GetPlayerSetting(settingEnum, connectVal) : 1;
+    return GetPlayerLogic<profile::IPlayerUserLogic>()->GetPlayerSetting(settingEnum, connectVal);
 }
 
 void GameWrapperClientLogic::SetSettingSwitch(money::Currency settingEnum, bool on) {
-    if (const auto money = FindPlayerLogic<money::IMoneyLogic>())
-        money->SyncMoneyBuyTip(settingEnum, on);
+    GetPlayerLogic<money::IMoneyLogic>()->SyncMoneyBuyTip(settingEnum, on);
 }
 
 bool GameWrapperClientLogic::GetSettingSwitch(money::Currency settingEnum) const {
-    const auto money = FindPlayerLogic<money::IMoneyLogic>();
-    return !money || money->GetMoneyTip(settingEnum);
+    return GetPlayerLogic<money::IMoneyLogic>()->GetMoneyTip(settingEnum);
 }
 
 } // namespace game::game_wrapper

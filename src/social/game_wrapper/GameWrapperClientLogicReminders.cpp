@@ -13,9 +13,9 @@ constexpr int64_t SecondsPerHour = 3600;
 } // namespace
 
 void GameWrapperClientLogic::RegisterPushMessage() {
-    const auto texts = FindPlayerLogic<push::IPushClientLogic>();
+    const auto texts = GetPlayerLogic<push::IPushClientLogic>();
     const Ref<push::PushMgrClient> device = push::PushMgrClient::singleton();
-    if (!texts || !device)
+    if (!device)
         return;
     for (const int id : OfflineReminders) {
         const Ref<push::push_ITEM> row = texts->GetPushMessage(id);

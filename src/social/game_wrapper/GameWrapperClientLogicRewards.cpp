@@ -27,9 +27,7 @@ constexpr int QualityRaised = 904;
 
 /// A stand-in of the rewarded hero at star 1 with the reward's quality.
 Ref<hero::IHero> RewardedHero(const Reward& reward) {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
     const auto record = New<hero::DBHero>();
     record->cardId = reward.id;
     record->quality = reward.quality;
@@ -40,27 +38,25 @@ Ref<hero::IHero> RewardedHero(const Reward& reward) {
 /// A tap on the head shows the hero's tip.
 void ShowTipOnClick(const Ref<hero_widgets::IHeroHeadCard>& card) {
     card->onClick.Add(card, [](const Ref<hero_widgets::IHeroHeadCard>& tapped) {
-        if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
-            heroes->ShowHeroTips(tapped);
+        GetPlayerLogic<hero::IHeroLogic>()->ShowHeroTips(tapped);
     });
 }
 
 } // namespace
 
 void GameWrapperClientLogic::HookRewards() {
-    if (const auto sources = FindPlayerLogic<goods_source::IGoodsSourceLogic>())
-        sources->RegisterGoodsTypeLogic(goods_source::GoodsType::Reward, this);
-    if (const auto rewards = FindPlayerLogic<reward::IRewardPublicLogic>())
-        for (const eRewardType type : {eRewardType::Hero, eRewardType::PlayerProperty, eRewardType::Diamond})
-            rewards->RegisterRewardPublic(type, this);
+    GetPlayerLogic<goods_source::IGoodsSourceLogic>()->RegisterGoodsTypeLogic(goods_source::GoodsType::Reward, this);
+    const auto rewards = GetPlayerLogic<reward::IRewardPublicLogic>();
+    for (const eRewardType type : {eRewardType::Hero, eRewardType::PlayerProperty, eRewardType::Diamond})
+        rewards->RegisterRewardPublic(type, this);
 }
 
 Ref<ICountableGrid> GameWrapperClientLogic::CreateReward(const Reward& reward, const Ref<Node>& root, bool showNum,
                                                          bool) {
     if (reward.mainType == eRewardType::PlayerProperty) {
-        const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+        const auto bag = GetPlayerLogic<backpack::IBackPackLogic>();
         const Ref<backpack::IItemGrid> grid =
-            bag ? bag->CreatGrid(bag->GeBackPackItem(PlayerExpItem, reward.count, ItemType::Item_Exp), root) : nullptr;
+            bag->CreatGrid(bag->GeBackPackItem(PlayerExpItem, reward.count, ItemType::Item_Exp), root);
         if (!grid) {
             LogError("CreateRewardGrid-PlayerProperty not exist.reward id is {0}", PlayerExpItem);
             return nullptr;
@@ -88,16 +84,15 @@ Ref<Node> GameWrapperClientLogic::RewardShow(const Reward& reward, const Ref<Nod
                                              const Ref<ResourceSet>& resource) {
     if (reward.mainType != eRewardType::Hero)
         return nullptr;
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::RewardResult> arrival = heroes ? heroes->GetAddRewardRestlt(reward.id) : nullptr;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::RewardResult> arrival = heroes->GetAddRewardRestlt(reward.id);
     if (!arrival) {
         LogError("GameWrapperClientLogic RewardShow GetAddRewardRestlt==null,id={0}", reward.id);
         return nullptr;
     }
-    if (arrival->isNew) {
-        const auto draws = FindPlayerLogic<summon::IGetCardClientLogic>();
-        return draws ? draws->CreateGetCardMsg(root, reward.id, std::move(click), resource, reward.quality) : nullptr;
-    }
+    if (arrival->isNew)
+        return GetPlayerLogic<summon::IGetCardClientLogic>()->CreateGetCardMsg(root, reward.id, std::move(click),
+                                                                               resource, reward.quality);
     if (arrival->oldQuery < arrival->newQuery) {
         const Ref<hero::IHero> shown = HeroTable::Find(reward.id) ? RewardedHero(reward) : nullptr;
         if (!shown) {
@@ -137,9 +132,9 @@ void GameWrapperClientLogic::LoadImg(const Reward& reward, const Ref<Image>& img
 
 void GameWrapperClientLogic::RegisterGoodsTypeTemplate(goods_source::GoodsType goodsType, goods_source::SourceType,
                                                        int ID) {
-    const auto sources = FindPlayerLogic<goods_source::IGoodsSourceLogic>();
+    const auto sources = GetPlayerLogic<goods_source::IGoodsSourceLogic>();
     Ref<RewardSet> set;
-    if (!sources || !reward::RewardPublicPlugin::GetRewardsByID(ID, set) || !set)
+    if (!reward::RewardPublicPlugin::GetRewardsByID(ID, set) || !set)
         return;
     const Ref<backpack::BackPackPublicPlugin> items = backpack::BackPackPublicPlugin::singleton();
     for (const Reward& item : set->rewards) {

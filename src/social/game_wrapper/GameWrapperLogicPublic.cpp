@@ -17,26 +17,15 @@ namespace game::game_wrapper {
 
 void GameWrapperLogicPublic::Load() {
     PlayerLogicPublic::Load();
-    if (const auto oracle = FindPlayerLogic<oracle::IOraclePublicLogic>()) {
-        oracle->CheckMainLineStage.Add<&GameWrapperLogicPublic::IsMainLineStageOver>(this);
-        oracle->GetMainLineStageId.Add<&GameWrapperLogicPublic::MainLineStageId>(this);
-    }
-    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
-    if (heroes && FindPlayerLogic<team::ITeamPublicLogic>())
-        heroes->GetHeroInTeamFormation.Add<&GameWrapperLogicPublic::IsHeroInNormalTeam>(this);
-}
-
-void GameWrapperLogicPublic::OnDestroy() {
-    PlayerLogicPublic::OnDestroy();
-    if (const auto oracle = FindPlayerLogic<oracle::IOraclePublicLogic>()) {
-        oracle->CheckMainLineStage.Remove<&GameWrapperLogicPublic::IsMainLineStageOver>(this);
-        oracle->GetMainLineStageId.Remove<&GameWrapperLogicPublic::MainLineStageId>(this);
-    }
+    const auto board = GetPlayerLogic<oracle::IOraclePublicLogic>();
+    board->CheckMainLineStage.Add<&GameWrapperLogicPublic::IsMainLineStageOver>(this);
+    board->GetMainLineStageId.Add<&GameWrapperLogicPublic::MainLineStageId>(this);
+    GetPlayerLogic<hero::IHeroPublicLogic>()->GetHeroInTeamFormation.Add<&GameWrapperLogicPublic::IsHeroInNormalTeam>(
+        this);
 }
 
 bool GameWrapperLogicPublic::IsMainLineStageOver(int onhookID) const {
-    const auto mainLine = FindPlayerLogic<main_line::IMainLinePublicLogic>();
-    return mainLine && mainLine->isMainLineStageOver(onhookID);
+    return GetPlayerLogic<main_line::IMainLinePublicLogic>()->isMainLineStageOver(onhookID);
 }
 
 int GameWrapperLogicPublic::MainLineStageId(int onhookID) const {
@@ -44,8 +33,7 @@ int GameWrapperLogicPublic::MainLineStageId(int onhookID) const {
 }
 
 bool GameWrapperLogicPublic::IsHeroInNormalTeam(int heroID) const {
-    const auto teams = FindPlayerLogic<team::ITeamPublicLogic>();
-    return teams && teams->IsHeroInBattle(heroID, true);
+    return GetPlayerLogic<team::ITeamPublicLogic>()->IsHeroInBattle(heroID, true);
 }
 
 bool GameWrapperLogicPublic::ConditionMatch(eGameCondition condition, int value, int value1) const {
@@ -66,20 +54,17 @@ bool GameWrapperLogicPublic::ConditionMatch(eGameCondition, const List<Value>&) 
 }
 
 bool GameWrapperLogicPublic::IsHeroCollected(int heroId) const {
-    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
-    return heroes && heroes->GetHeroPublic(heroId);
+    return static_cast<bool>(GetPlayerLogic<hero::IHeroPublicLogic>()->GetHeroPublic(heroId));
 }
 
 bool GameWrapperLogicPublic::IsHeroFullStar(int heroId) const {
-    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
-    const Ref<hero::IHeroPublic> owned = heroes ? heroes->GetHeroPublic(heroId) : nullptr;
+    const Ref<hero::IHeroPublic> owned = GetPlayerLogic<hero::IHeroPublicLogic>()->GetHeroPublic(heroId);
     const Ref<hero_ITEM> row = owned ? HeroTable::Find(heroId) : nullptr;
     return row && row->isMaxStar(owned->dbHero()->starLevel);
 }
 
 SetDisplayResult GameWrapperLogicPublic::DisplayRuleOfOwned(int heroid) const {
-    const auto heroes = FindPlayerLogic<hero::IHeroPublicLogic>();
-    const Ref<hero::IHeroPublic> owned = heroes ? heroes->GetHeroPublic(heroid) : nullptr;
+    const Ref<hero::IHeroPublic> owned = GetPlayerLogic<hero::IHeroPublicLogic>()->GetHeroPublic(heroid);
     if (!owned)
         return {.ret = false, .condition = 0};
     const Values& values = Values::Get();
@@ -94,9 +79,7 @@ SetDisplayResult GameWrapperLogicPublic::DisplayRuleOfOwned(int heroid) const {
 }
 
 bool GameWrapperLogicPublic::IsActivityStarted(int value, int value1) const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
-    if (!activities)
-        return false;
+    const auto activities = GetPlayerLogic<activity::IActivityPublicLogic>();
     const auto kind = static_cast<activity::ActivityEnum>(value);
     if (kind != activity::ActivityEnum::TimeLimitShop)
         return activities->ActivityAvailable(kind);

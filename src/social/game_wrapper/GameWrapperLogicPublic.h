@@ -20,7 +20,6 @@ protected:
     /// mode's two questions about the main line.
     void Load() override;
     /// Takes the board mode's questions back; the heroes' question ends with the player.
-    void OnDestroy() override;
     /// Whether the hero stands in one of the normal teams; no without the teams.
     bool IsHeroInNormalTeam(int heroID) const;
     /// Whether a main-line on-hook stage lies behind the player; no without the main line.

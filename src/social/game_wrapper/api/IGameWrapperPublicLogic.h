@@ -1,10 +1,10 @@
 #pragma once
 
 // Conditions that span features, as the shops' opening rules and others name them, and the rule of which heroes may
-// become the player's display model. A feature that is missing answers no:
+// become the player's display model. Every player has it:
 //
-//     const auto wrapper = FindPlayerLogic<IGameWrapperPublicLogic>();
-//     const bool open = wrapper && wrapper->ConditionMatch(row->condition, row->conditionValue, row->conditionValue2);
+//     const bool open = GetPlayerLogic<IGameWrapperPublicLogic>()->ConditionMatch(row->condition, row->conditionValue,
+//                                                                                 row->conditionValue2);
 
 #include "base/Enum.h"
 #include "base/Guid.h"
