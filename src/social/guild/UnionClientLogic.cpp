@@ -56,21 +56,19 @@ void UnionClientLogic::Load() {
     RedPointManager::RegisterRedData(PointType::UnionApplyPlayersBtn, this, [this] {
         return GetRedPoint(EUnionRedPointType::PlayerApplyToJoinUnion) ? 1 : 0;
     });
-    // Without the shop feature there is no guild shop to guard.
-    if (const auto shops = FindPlayerLogic<shop::IShopPublicLogic>()) {
-        shopPublicLogic = shops;
-        shops->RegisterShopPublic(shop::Shop_Enum::UnionMedal, Ref<shop::IShopPublic>(this));
-    }
+    const auto shops = GetPlayerLogic<shop::IShopPublicLogic>();
+    shopPublicLogic = shops;
+    shops->RegisterShopPublic(shop::Shop_Enum::UnionMedal, Ref<shop::IShopPublic>(this));
 }
 
 void UnionClientLogic::OnStart() {
     UnionPublicLogic::OnStart();
-    teamLogic = FindPlayerLogic<team::ITeamLogic>();
+    teamLogic = GetPlayerLogic<team::ITeamLogic>();
     money = FindPlayerLogic<money::IMoneyLogic>();
     if (!money.Lock())
         LogError("UnionClientLogic-Start-moneyLogic is null");
-    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
-    battleClientLogic = FindPlayerLogic<replay::IBattleClientLogic>();
+    rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
+    battleClientLogic = GetPlayerLogic<replay::IBattleClientLogic>();
     const auto users = FindPlayerLogic<profile::IPlayerUserLogic>();
     playerUserLogic = users;
     if (!users)
