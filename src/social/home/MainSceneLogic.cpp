@@ -12,14 +12,14 @@
 namespace game::home {
 
 void MainSceneLogic::OnStart() {
-    moneyLogic = FindPlayerLogic<money::IMoneyLogic>();
-    mailLogic = FindPlayerLogic<mail::IMailClientLogic>();
-    mainLineLogic = FindPlayerLogic<main_line::IMainLineLogic>();
-    systemOpenLogic = FindPlayerLogic<system_open::ISystemOpenClinetLogic>();
-    activityLogic = FindPlayerLogic<activity::IActivityClientLogic>();
-    offlineReportLogic = FindPlayerLogic<offline_report::IOffLineReportClientLogic>();
-    shopLogic = FindPlayerLogic<shop::IShopClientLogic>();
-    playerUserLogic = FindPlayerLogic<profile::IPlayerUserLogic>();
+    moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
+    mailLogic = GetPlayerLogic<mail::IMailClientLogic>();
+    mainLineLogic = GetPlayerLogic<main_line::IMainLineLogic>();
+    systemOpenLogic = GetPlayerLogic<system_open::ISystemOpenClinetLogic>();
+    activityLogic = GetPlayerLogic<activity::IActivityClientLogic>();
+    offlineReportLogic = GetPlayerLogic<offline_report::IOffLineReportClientLogic>();
+    shopLogic = GetPlayerLogic<shop::IShopClientLogic>();
+    playerUserLogic = GetPlayerLogic<profile::IPlayerUserLogic>();
 }
 
 } // namespace game::home
