@@ -22,7 +22,7 @@ void MailLogic::Load() {
 }
 
 void MailLogic::OnStart() {
-    rewardLogic = FindPlayerLogic<reward::IRewardLogic>();
+    rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
     EnsureMgr();
 }
 
