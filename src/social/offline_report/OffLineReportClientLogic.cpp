@@ -52,14 +52,6 @@ void OffLineReportClientLogic::Load() {
     UIMgr::singleton()->AddViewTopEvent<&OffLineReportClientLogic::BecomeTop>(UIMgr::MainSceneName, this);
 }
 
-void OffLineReportClientLogic::OnDestroy() {
-    if (const Ref<profile::IPlayerUserLogic> user = playerUserLogic.Lock())
-        user->onLevelUpEvent.Remove<&OffLineReportClientLogic::PlayerLevelUp>(this);
-    if (const Ref<UIMgr> ui = UIMgr::singleton())
-        ui->RemoveViewTopEvent<&OffLineReportClientLogic::BecomeTop>(UIMgr::MainSceneName, this);
-    PlayerLogicPublic::OnDestroy();
-}
-
 void OffLineReportClientLogic::InitOffLineReport(const Ref<OffLineReportData>& data) {
     isOpen = true;
     offLineReportData = data;

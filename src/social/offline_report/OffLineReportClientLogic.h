@@ -42,7 +42,6 @@ public:
 private:
     void BindPushes(PushTable& pushes) override;
     void Load() override;
-    void OnDestroy() override;
 
     void InitOffLineReport(const Ref<OffLineReportData>& data);
     void BecomeTop();
