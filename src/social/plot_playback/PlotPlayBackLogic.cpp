@@ -39,12 +39,6 @@ void PlotPlayBackPublicLogic::OnStart() {
         stages->OnActivityStagePass.Add<&PlotPlayBackPublicLogic::OnActivityStagePass>(this);
 }
 
-void PlotPlayBackPublicLogic::OnDestroy() {
-    PlayerLogicPublic::OnDestroy();
-    if (const Ref<IActivityStagePublicLogic> stages = activityStagePublicLogic.Lock())
-        stages->OnActivityStagePass.Remove<&PlotPlayBackPublicLogic::OnActivityStagePass>(this);
-}
-
 void PlotPlayBackPublicLogic::OnActivityStagePass(int activityStageID, int stageIndex) {
     AppendExtra(activityStageID, stageIndex);
 }

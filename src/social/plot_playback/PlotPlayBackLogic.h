@@ -35,7 +35,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
 
     /// A fight of a unit of an activity stage was won: its dialogues join the playback once.
     virtual void OnActivityStagePass(int activityStageID, int stageIndex);
