@@ -33,6 +33,7 @@ void AnnounceHeroChange(eHeroChangeType changes) {
 } // namespace
 
 void StatisticsWrapperClientLogic::Load() {
+    // The chat may be missing from the game.
     if (const auto chat = FindPlayerLogic<chat::IChatLogic>())
         chat->MsgSendSuccess.Add<&StatisticsWrapperClientLogic::OnMessageSent>(this);
     ListenToHeroes();
@@ -41,21 +42,17 @@ void StatisticsWrapperClientLogic::Load() {
 }
 
 void StatisticsWrapperClientLogic::ListenToHeroes() {
-    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
-    if (!heroes)
-        return;
+    const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
     heroes->onHeroChanged.Add(this, [](eHeroChangeType changes, const auto&...) { AnnounceHeroChange(changes); });
     heroes->AddHeroEvent.Add(this, [] { Announce(Cause::AddHero); });
     heroes->OnHeroRelationValueChanged.Add(this, [] { Announce(Cause::HeroFavorNum); });
 }
 
 void StatisticsWrapperClientLogic::ListenToGrowth() {
-    if (const auto personalities = FindPlayerLogic<personality::IGodGridPublicLogic>())
-        personalities->onPropertyLevelUpEvent.Add(this, [] { Announce(Cause::MaxLevelDeviceCount); });
-    if (const auto holyMarks = FindPlayerLogic<holy_mark::IHolyMarkLogic>())
-        holyMarks->CoreLevelUp.Add(this, [] { Announce(Cause::HolyMarkHolyCoreLeve); });
-    if (const auto factors = FindPlayerLogic<factor::IFactorLogic>())
-        factors->FactorModStepChange.Add(this, [] { Announce(Cause::FactorModStepChange); });
+    GetPlayerLogic<personality::IGodGridPublicLogic>()->onPropertyLevelUpEvent.Add(
+        this, [] { Announce(Cause::MaxLevelDeviceCount); });
+    GetPlayerLogic<holy_mark::IHolyMarkLogic>()->CoreLevelUp.Add(this, [] { Announce(Cause::HolyMarkHolyCoreLeve); });
+    GetPlayerLogic<factor::IFactorLogic>()->FactorModStepChange.Add(this, [] { Announce(Cause::FactorModStepChange); });
 }
 
 template <class Data>
