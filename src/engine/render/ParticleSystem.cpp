@@ -2,6 +2,7 @@
 
 #include "base/Class.h"
 #include "engine/assets/Texture.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
@@ -115,12 +116,20 @@ void ParticleSystem::Build(Geometry& geometry, const Quaternion& facing) const {
     const Vector3 sight = facing * Vector3::Forward;
     const bool stretched = lengthScale != 1 || velocityScale != 0;
     geometry.texture = texture;
+    // A plain look multiplies the picture by the particle's colour, so without alpha it shows nothing, unless the
+    // material is opaque. Such particles are left out (every one is born so, as it fades in), but for the first: the
+    // back end rasterises a drawing at the scale that the first quad shows it.
+    const Material* material = sharedMaterial() ? sharedMaterial().get() : nullptr;
+    const bool fades = !material || !material->shader ||
+                       (material->shader->look == Look::Plain && material->shader->blend != Blend::Opaque);
 
     for (const Particle& particle : particles) {
         const float age = InverseLerp(particle.lifetime, 0, particle.remainingLifetime);
         const float size = particle.size * scale * (sizeOverLife.keys.IsEmpty() ? 1 : sizeOverLife.Evaluate(age));
         const float alpha =
             alphaOverLife.keys.IsEmpty() ? std::min({1.0f, age * 10, (1 - age) * 2}) : alphaOverLife.Evaluate(age);
+        if (fades && color.a * alpha <= 0 && !geometry.indices.empty())
+            continue;
         const Vector3 velocity = toWorld.TransformVector(particle.velocity);
         Vector3 side = stretched ? Cross(velocity, sight).Normalized() : Vector3::Zero;
         if (side == Vector3::Zero)

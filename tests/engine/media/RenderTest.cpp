@@ -134,6 +134,24 @@ TEST_F(RenderTest, ParticlesAreEmittedPausedAndDieOut) {
     EXPECT_FALSE(system->isPlaying());
 }
 
+TEST_F(RenderTest, AParticleWithoutAlphaIsLeftOutUnlessItsMaterialIsOpaque) {
+    const auto quads = [&](const std::string& attributes, int frames) {
+        const auto system = Build("<Node><ParticleSystem burst='3' rate='0' startSpeed='0' " + attributes + "/></Node>")
+                                ->Get<ParticleSystem>();
+        Step(frames);
+        Geometry geometry;
+        system->Build(geometry, Quaternion());
+        return geometry.vertices.size() / 4;
+    };
+    // Born in the last frame, they have not begun to fade in. The first stays, as the back end takes a drawing's scale
+    // on the screen from it.
+    EXPECT_EQ(quads("material='Materials/Additive'", 1), 1);
+    EXPECT_EQ(quads("material='Materials/Additive'", 2), 3);
+    EXPECT_EQ(quads("alphaOverLife='0 0'", 2), 1);
+    EXPECT_EQ(quads("color='#fff0'", 2), 1);
+    EXPECT_EQ(quads("alphaOverLife='0 0' material='Materials/Opaque'", 2), 3);
+}
+
 TEST_F(RenderTest, AVideoAlwaysFinishesOnTheNextFrame) {
     const Ref<VideoSurface> video = Node::Create()->Add<VideoSurface>();
     std::string events;
