@@ -44,6 +44,7 @@ List<Ref<Banner>> GetCardLogic::Banners() const {
 }
 
 void GetCardLogic::Load() {
+    // The dialogues may be missing from the game.
     if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
         talks->TalkUICloseEvent.Add<&GetCardLogic::TalkEnd>(this);
     GetPlayerLogic<hero::IHeroLogic>()->RegisterZhaoHuanEvent(this, [this](int cardID) { CreateGetCardMsgUI(cardID); });
