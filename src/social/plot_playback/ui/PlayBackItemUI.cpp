@@ -92,8 +92,7 @@ void PlayBackItemUI::InitUI() {
     SetText(stageName, Format("{0} {1}", text ? text->name : std::string(),
                               ClientText(victory ? VictoryTalkLabel : StartTalkLabel)));
 
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    const Ref<talk::TalkMsgData> shown = talks ? talks->GetTalkMsgShowData(talkID, talkMsgID) : nullptr;
+    const Ref<talk::TalkMsgData> shown = GetPlayerLogic<talk::ITalkLogic>()->GetTalkMsgShowData(talkID, talkMsgID);
     if (!shown) {
         MyLog::LogError("talk show data is null,talkID:{0}", talkID);
         return;
@@ -157,8 +156,7 @@ void PlayBackItemUI::PlayBack() {
         return;
     }
     const Ref<IPlotPlayBackClientLogic> logic = GetPlayerLogic<IPlotPlayBackClientLogic>();
-    if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
-        talks->ShowTalk(talkID, {});
+    GetPlayerLogic<talk::ITalkLogic>()->ShowTalk(talkID, {});
     if (!data->isNew)
         return;
     SetActive(newSign, false);

@@ -13,8 +13,7 @@ namespace {
 
 /// Plays the talk, or ends at once when there is none to play.
 void PlayTalk(int talk, Action<> then) {
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    if (!talks || !talks->ShowTalk(talk, then))
+    if (!GetPlayerLogic<talk::ITalkLogic>()->ShowTalk(talk, then))
         then();
 }
 

@@ -36,7 +36,7 @@ std::string Filled(const std::string& format, const MysticalOptionArgs& args) {
 } // namespace
 
 MysticalPersonBase::MysticalPersonBase(Ref<OracleMapGrid> grid) : oracleMapGrid(std::move(grid)) {
-    talkLogic = FindPlayerLogic<talk::ITalkLogic>();
+    talkLogic = GetPlayerLogic<talk::ITalkLogic>();
     const MysticalPersonType kind = type();
     OracleMysteriousManItem = Oracle_mysterious_man_Table::singleton()->GetItemByMysteriousManType(kind);
     if (!OracleMysteriousManItem) {
@@ -88,14 +88,14 @@ void MysticalPersonBase::CreateBg(const Ref<Node>& parent, const Ref<ResourceSet
         MyLog::LogError("MysticalPersonBase CreateBg parent == null");
         return;
     }
-    if (talkLogic && OracleMysteriousManItem)
+    if (OracleMysteriousManItem)
         talkLogic->CreateTalkBGCommonUI(OracleMysteriousManItem->opening_talk, resources, parent);
 }
 
 // Talks
 
 Ref<ITalkUILogic> MysticalPersonBase::ShowTalk(int talkID, Action<> end) {
-    const Ref<ITalkUILogic> talk = talkLogic ? talkLogic->ShowTalk(talkID, end) : nullptr;
+    const Ref<ITalkUILogic> talk = talkLogic->ShowTalk(talkID, end);
     if (!talk) {
         // No such talk: what was to follow it goes on at once, so that the person is not left without a way on.
         Invoke(end);
@@ -162,8 +162,6 @@ Task<> MysticalPersonBase::CreateAgainOption(bool isAutoClose, MysticalOptionArg
 }
 
 Task<> MysticalPersonBase::ShowFirstMenu(bool isAutoClose, MysticalOptionArgs args, bool greyFirst, bool offerFirst) {
-    if (!talkLogic)
-        co_return;
     const Ref<ITalkSelectCommonUI> menu = co_await talkLogic->CreateTalkSelectCommonUIAsync();
     if (!menu)
         co_return;
@@ -180,8 +178,6 @@ Task<> MysticalPersonBase::ShowFirstMenu(bool isAutoClose, MysticalOptionArgs ar
 }
 
 Task<> MysticalPersonBase::ShowAgainMenu(bool isAutoClose, MysticalOptionArgs args, bool greyFirst) {
-    if (!talkLogic)
-        co_return;
     const Ref<ITalkSelectCommonUI> menu = co_await talkLogic->CreateTalkSelectCommonUIAsync();
     if (!menu)
         co_return;

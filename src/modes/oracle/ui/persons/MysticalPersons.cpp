@@ -77,8 +77,6 @@ void MysticalPersonChallenge::OpenPreview() {
 Task<> MysticalPersonCacodemon::CreateOption(bool isAutoClose, MysticalOptionArgs) {
     const Ref<View> kept = As<View>(talkSelectCommonUI);
     if (!kept || !kept->node() || !IsOpenWindow(talk::TalkSelectCommonUIName)) {
-        if (!talkLogic)
-            co_return;
         const Ref<ITalkSelectCommonUI> menu = co_await talkLogic->CreateTalkSelectCommonUIAsync();
         if (!menu)
             co_return;

@@ -381,13 +381,12 @@ void CityWalkMainUI::OpenCityHerosMsgView() {
 
 void CityWalkMainUI::TongXun() {
     const Values& values = Values::Get();
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
+    const Ref<talk::ITalkLogic> talks = GetPlayerLogic<talk::ITalkLogic>();
     if (ICityWalkPublicLogic::GetTimeSection(TimeMgr::singleton()->Now()) == TimeSection::Night) {
-        if (talks)
-            talks->ShowTalk_NotFullScreen(values.TongXunLockTalk, Action<>());
+        talks->ShowTalk_NotFullScreen(values.TongXunLockTalk, Action<>());
         return;
     }
-    if (!talks || !talks->ShowTalk_NotFullScreen(values.TongXunStartTalkID, Bind<&CityWalkMainUI::OpenTongXun>(this)))
+    if (!talks->ShowTalk_NotFullScreen(values.TongXunStartTalkID, Bind<&CityWalkMainUI::OpenTongXun>(this)))
         MyLog::LogError("talk is null,id:{0}", values.TongXunStartTalkID);
 }
 

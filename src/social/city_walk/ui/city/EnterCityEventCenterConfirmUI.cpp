@@ -143,15 +143,13 @@ void EnterCityEventCenterConfirmUI::EnterCenter() {
     greetingOver = false;
     actionMainObj = nullptr;
     EnterCenterAsync();
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
     // The opening plays once both the greeting has ended and the event player is open.
-    const Ref<talk::ITalkUILogic> talk = talks ? talks->ShowTalk_NotFullScreen(social->say_hello_id,
-                                                                               [this] {
-                                                                                   greetingOver = true;
-                                                                                   if (actionMainObj)
-                                                                                       actionMainObj->ShowInitAni();
-                                                                               })
-                                               : nullptr;
+    const Ref<talk::ITalkUILogic> talk =
+        GetPlayerLogic<talk::ITalkLogic>()->ShowTalk_NotFullScreen(social->say_hello_id, [this] {
+            greetingOver = true;
+            if (actionMainObj)
+                actionMainObj->ShowInitAni();
+        });
     if (!talk)
         greetingOver = true;
     if (!scene) {

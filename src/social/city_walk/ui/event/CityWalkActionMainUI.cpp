@@ -137,10 +137,9 @@ void CityWalkActionMainUI::CreateImp() {
     const int placeID = cityWalkHero->eventData->placeId;
     senceMeetItem = scene_meet_s_Table::Find(placeID);
     if (senceMeetItem) {
-        const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-        if (const Ref<hero_ITEM> hero = HeroTable::Find(actionData->heroID); hero && TalkBGUIRoot && talks)
-            BG = talks->CreateTalkBGCommonUI(New<talk::TalkBGCommonUIData>(senceMeetItem->day_pic_path, hero->model),
-                                             resources(), TalkBGUIRoot);
+        if (const Ref<hero_ITEM> hero = HeroTable::Find(actionData->heroID); hero && TalkBGUIRoot)
+            BG = GetPlayerLogic<talk::ITalkLogic>()->CreateTalkBGCommonUI(
+                New<talk::TalkBGCommonUIData>(senceMeetItem->day_pic_path, hero->model), resources(), TalkBGUIRoot);
         UpdateBG(true);
         placeImgDay = "Texture/Bg/" + senceMeetItem->day_pic_path;
         placeImgNight = "Texture/Bg/" + senceMeetItem->night_pic_path;
@@ -254,8 +253,8 @@ const std::string& CityWalkActionMainUI::touMing() const {
 }
 
 bool CityWalkActionMainUI::PlayTalk(int talkID, Action<> onEnd) {
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    const Ref<talk::ITalkUILogic> talk = talks ? talks->ShowTalk_NotFullScreen(talkID, std::move(onEnd)) : nullptr;
+    const Ref<talk::ITalkUILogic> talk =
+        GetPlayerLogic<talk::ITalkLogic>()->ShowTalk_NotFullScreen(talkID, std::move(onEnd));
     if (!talk)
         return false;
     talk->SetBgUrl(touMing());

@@ -32,10 +32,8 @@ void CityWalkActionMainUI::OpenTopHeroMsgShow() {
 }
 
 Task<Ref<talk::ITalkSelectCommonUI>> CityWalkActionMainUI::OpenChoiceList() {
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    if (!talks)
-        co_return nullptr;
-    const Ref<talk::ITalkSelectCommonUI> list = co_await talks->CreateTalkSelectCommonUIAsync();
+    const Ref<talk::ITalkSelectCommonUI> list =
+        co_await GetPlayerLogic<talk::ITalkLogic>()->CreateTalkSelectCommonUIAsync();
     // The back button stays in reach over the list: with nothing on it that can be paid for, it is the way out.
     if (list)
         list->SetTouchesThrough(true);

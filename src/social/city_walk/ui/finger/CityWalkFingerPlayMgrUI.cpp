@@ -236,8 +236,8 @@ void CityWalkFingerPlayMgrUI::RefreshToolCost() {
 }
 
 bool CityWalkFingerPlayMgrUI::PlayTalk(int talkID, Action<> onEnd) {
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    const Ref<talk::ITalkUILogic> talk = talks ? talks->ShowTalk_NotFullScreen(talkID, std::move(onEnd)) : nullptr;
+    const Ref<talk::ITalkUILogic> talk =
+        GetPlayerLogic<talk::ITalkLogic>()->ShowTalk_NotFullScreen(talkID, std::move(onEnd));
     if (!talk)
         return false;
     if (data)

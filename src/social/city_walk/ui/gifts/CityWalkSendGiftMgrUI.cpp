@@ -122,11 +122,10 @@ void CityWalkSendGiftMgrUI::Show(int id, const Ref<CityWalkActionMainUI>& action
         MyLog::LogError("dialogue_ITEM is null,id:{0}", heroID);
         return;
     }
-    if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
-        if (const Ref<talk::ITalkUILogic> talk = talks->ShowTalk_NotFullScreen(
-                dialogue->talk_id_gif, Bind<&CityWalkSendGiftMgrUI::TopHeroMsgShow>(this)))
-            if (const Ref<CityWalkActionMainUI> main = ActionMain.Lock())
-                talk->SetBgUrl(main->touMing());
+    if (const Ref<talk::ITalkUILogic> talk = GetPlayerLogic<talk::ITalkLogic>()->ShowTalk_NotFullScreen(
+            dialogue->talk_id_gif, Bind<&CityWalkSendGiftMgrUI::TopHeroMsgShow>(this)))
+        if (const Ref<CityWalkActionMainUI> main = ActionMain.Lock())
+            talk->SetBgUrl(main->touMing());
     ShowAllGift(heroID);
     InitRelationMsg();
     RefreshWillRelationLevelUpMsg(0);
@@ -379,8 +378,7 @@ void CityWalkSendGiftMgrUI::SendGiftOver(const List<Ref<SendGiftResult>>& result
         return;
     }
     const int talkID = results.IsEmpty() ? dialogue->talk_id_thanks : dialogue->talk_id_givekeepsake;
-    const auto talks = FindPlayerLogic<talk::ITalkLogic>();
-    const Ref<talk::ITalkUILogic> talk = talks ? talks->ShowTalk_NotFullScreen(talkID, Action<>()) : nullptr;
+    const Ref<talk::ITalkUILogic> talk = GetPlayerLogic<talk::ITalkLogic>()->ShowTalk_NotFullScreen(talkID, Action<>());
     if (!talk) {
         MyLog::LogError("talkID is null,:{0}", talkID);
         CloseUI();

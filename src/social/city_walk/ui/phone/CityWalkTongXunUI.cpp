@@ -177,11 +177,10 @@ Task<> CityWalkTongXunUI::SendCall() {
     words.Add("{place}", placeName);
     if (const Ref<CityWalkMainUI> main = city.Lock())
         main->ShowMsg(false);
-    if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
-        talks->ShowTalk_NotFullScreen(social->call_id, words, [city, called] {
-            if (const Ref<CityWalkMainUI> main = city.Lock())
-                main->TongXunNewHero(called);
-        });
+    GetPlayerLogic<talk::ITalkLogic>()->ShowTalk_NotFullScreen(social->call_id, words, [city, called] {
+        if (const Ref<CityWalkMainUI> main = city.Lock())
+            main->TongXunNewHero(called);
+    });
 }
 
 } // namespace game::city_walk
