@@ -47,8 +47,8 @@ Ref<CityWalkPublicDatas> PublicData() {
 }
 
 bool TutorialOver() {
-    const auto guide = FindPlayerLogic<guide::IGuidePublicLogic>();
-    return !guide || guide->GetPublicGuideStatus(Values::Get().GuideID) == guide::GuideEnum::Status::Over;
+    return GetPlayerLogic<guide::IGuidePublicLogic>()->GetPublicGuideStatus(Values::Get().GuideID) ==
+           guide::GuideEnum::Status::Over;
 }
 
 } // namespace

@@ -18,8 +18,8 @@ namespace game::city_walk {
 namespace {
 
 bool GuideOver() {
-    const auto guide = FindPlayerLogic<guide::IGuidePublicLogic>();
-    return !guide || guide->GetPublicGuideStatus(Values::Get().GuideID) == guide::GuideEnum::Status::Over;
+    return GetPlayerLogic<guide::IGuidePublicLogic>()->GetPublicGuideStatus(Values::Get().GuideID) ==
+           guide::GuideEnum::Status::Over;
 }
 
 } // namespace

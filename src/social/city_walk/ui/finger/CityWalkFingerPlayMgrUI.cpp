@@ -192,8 +192,8 @@ Ref<RunningFingerEvent> CityWalkFingerPlayMgrUI::Running() const {
 
 void CityWalkFingerPlayMgrUI::OnCreate() {
     View::OnCreate();
-    const auto guide = FindPlayerLogic<guide::IGuidePublicLogic>();
-    const bool tutorial = guide && guide->GetPublicGuideStatus(Values::Get().GuideID) != guide::GuideEnum::Status::Over;
+    const bool tutorial = GetPlayerLogic<guide::IGuidePublicLogic>()->GetPublicGuideStatus(Values::Get().GuideID) !=
+                          guide::GuideEnum::Status::Over;
     // The tutorial's node exists only while the city walk's tutorial runs.
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton(); guides && tutorial) {
         const Weak<Node> hint = FingerGuideMinusHeartRoot;

@@ -132,8 +132,8 @@ void CityWalkSendGiftMgrUI::Show(int id, const Ref<CityWalkActionMainUI>& action
 }
 
 void CityWalkSendGiftMgrUI::TopHeroMsgShow() {
-    const auto guide = FindPlayerLogic<guide::IGuidePublicLogic>();
-    if (guide && guide->GetPublicGuideStatus(Values::Get().GuideID) != guide::GuideEnum::Status::Over)
+    if (GetPlayerLogic<guide::IGuidePublicLogic>()->GetPublicGuideStatus(Values::Get().GuideID) !=
+        guide::GuideEnum::Status::Over)
         return;
     if (const Ref<CitywalkTopHeroMsgShowUI> button = OpenView<CitywalkTopHeroMsgShowUI>(CitywalkTopHeroMsgShowName))
         if (const Ref<CityWalkActionMainUI> main = ActionMain.Lock())
