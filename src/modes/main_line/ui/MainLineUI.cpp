@@ -361,8 +361,8 @@ void MainLineUI::ShowRates() {
         return;
     SetText(GoldEarnningsRateTxt, RateText(row->gold));
     SetText(ExpEarnningsRateTxt, RateText(row->exp));
-    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
-    const bool has = privileges && privileges->IsHaveDetailPrivilege(privilege::PrivilegeEnum::MainLineOnHookReward);
+    const Ref<privilege::IPrivilegePublicLogic> privileges = GetPlayerLogic<privilege::IPrivilegePublicLogic>();
+    const bool has = privileges->IsHaveDetailPrivilege(privilege::PrivilegeEnum::MainLineOnHookReward);
     SetActive(GoldEarnningsRateAddition_Txt, has);
     SetActive(ExpEarnningsRateAddition_Txt, has);
     if (!has)
@@ -419,9 +419,9 @@ void MainLineUI::SetLevelUpTime() {
         SetText(NextLevelNeedTimeTxt, ClientText(DayOrMoreText));
         return;
     }
-    int rate = row->exp;
-    if (const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>())
-        rate = privileges->GetAdditionCount(privilege::PrivilegeEnum::MainLineOnHookReward, row->exp).CountResult;
+    const int rate = GetPlayerLogic<privilege::IPrivilegePublicLogic>()
+                         ->GetAdditionCount(privilege::PrivilegeEnum::MainLineOnHookReward, row->exp)
+                         .CountResult;
     if (rate == 0) {
         SetText(NextLevelNeedTimeTxt, ClientText(DayOrMoreText));
         return;

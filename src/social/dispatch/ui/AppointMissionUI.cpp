@@ -134,8 +134,8 @@ void AppointMissionUI::OnEvent(const std::string& sevent, const Value& obj) {
 
 void AppointMissionUI::OnEnable() {
     View::OnEnable();
-    if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
-        privileges->OnPrivilegeChange.Add<&AppointMissionUI::OnPrivilegeChange>(this);
+    GetPlayerLogic<privilege::IPrivilegeClientLogic>()->OnPrivilegeChange.Add<&AppointMissionUI::OnPrivilegeChange>(
+        this);
     GetPlayerLogic<IAppointMissionClientLogic>()->RefreshPrivilegeNum.Add<&AppointMissionUI::RefreshPrivilegeNum>(this);
     GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add<&AppointMissionUI::OnMoneyChange>(this);
 }
@@ -241,8 +241,8 @@ void AppointMissionUI::UpdateQuestLevel() {
 void AppointMissionUI::RefreshPrivilegeNum() {
     if (!privilegeGo)
         return;
-    const Ref<privilege::IPrivilegeClientLogic> privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
-    if (!privileges || !privileges->IsHaveDetailPrivilege(privilege::PrivilegeEnum::AppointmentReward)) {
+    const Ref<privilege::IPrivilegeClientLogic> privileges = GetPlayerLogic<privilege::IPrivilegeClientLogic>();
+    if (!privileges->IsHaveDetailPrivilege(privilege::PrivilegeEnum::AppointmentReward)) {
         SetActive(privilegeGo, false);
         return;
     }

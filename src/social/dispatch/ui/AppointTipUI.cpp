@@ -73,7 +73,7 @@ void AppointTipUI::RefreshMissionState() {
     SetActive(PrivilegeGo, privilegeGuid != Guid());
 
     const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
-    const Ref<privilege::IPrivilegeClientLogic> privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
+    const Ref<privilege::IPrivilegeClientLogic> privileges = GetPlayerLogic<privilege::IPrivilegeClientLogic>();
     const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area,
                                  const Ref<Node>& extraGrids, const Ref<Node>& extraArea) {
         if (rewardId < 1) {
@@ -86,7 +86,7 @@ void AppointTipUI::RefreshMissionState() {
         if (row)
             rewards->CreateRewardGrids(multiplied, grids, true);
         std::optional<privilege::AdditionResultByRewards> extra;
-        if (privilegeGuid != Guid() && privileges)
+        if (privilegeGuid != Guid())
             extra = privileges->GetAdditionRewards(privilegeGuid, multiplied);
         if (extra && extra->AdditionRewards && extra->AdditionRewards->Count() > 0)
             rewards->CreateRewardGrids(extra->AdditionRewards, extraGrids, true);

@@ -32,11 +32,8 @@ void PrivilegeMsgUI::OnEnable() {
     if (!ItemRoot)
         return;
     DestroySubTrans(ItemRoot);
-    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
-    if (!privileges)
-        return;
     // Running first, then ended, then never owned; table order within each.
-    const List<privilege::PrivilegeRes> all = privileges->GetAllPrivilegeRes();
+    const List<privilege::PrivilegeRes> all = GetPlayerLogic<privilege::IPrivilegePublicLogic>()->GetAllPrivilegeRes();
     List<privilege::PrivilegeRes> ordered;
     for (const PrivilegeState state : {PrivilegeState::Using, PrivilegeState::Over, PrivilegeState::NeverOwn})
         for (const privilege::PrivilegeRes& res : all)
@@ -72,10 +69,9 @@ void PrivilegeItemAtMainUI::Describe(Class<PrivilegeItemAtMainUI>& c) {
 void PrivilegeItemAtMainUI::SetData(const privilege::PrivilegeRes& privilegeres) {
     priRes = privilegeres;
     if (PrivilegeGridRoot)
-        if (const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>())
-            if (const Ref<privilege::IPrivilegeGrid> grid =
-                    privileges->CreatGrid(priRes.privilegeID, PrivilegeGridRoot))
-                grid->clickAction.Add(this, [this] { ShowPrivilgeTip(); });
+        if (const Ref<privilege::IPrivilegeGrid> grid =
+                GetPlayerLogic<privilege::IPrivilegeClientLogic>()->CreatGrid(priRes.privilegeID, PrivilegeGridRoot))
+            grid->clickAction.Add(this, [this] { ShowPrivilgeTip(); });
     shopTemplate =
         shop::ShopPublicPlugin::singleton()
             ? shop::ShopPublicPlugin::singleton()->GetShopSTemplate(shop::Shop_Enum::privilege, priRes.privilegeID)

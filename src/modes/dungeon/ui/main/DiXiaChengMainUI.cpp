@@ -556,9 +556,9 @@ void DiXiaChengMainUI::ShowChallengeLabel() {
 void DiXiaChengMainUI::ShowPrivilegeLabel() {
     if (!privilegeCount || !privilegeGroup)
         return;
-    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
     const std::optional<privilege::DetailPrivilegeTemplate> detail =
-        privileges ? privileges->GetDetailPrivilegeData(privilege::PrivilegeEnum::DiXiaChengReward) : std::nullopt;
+        GetPlayerLogic<privilege::IPrivilegePublicLogic>()->GetDetailPrivilegeData(
+            privilege::PrivilegeEnum::DiXiaChengReward);
     const bool shown = detail && detail->SumAddCount != 0;
     SetActive(privilegeGroup, shown);
     if (shown)
