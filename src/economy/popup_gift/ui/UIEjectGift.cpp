@@ -42,6 +42,7 @@ void UIEjectGift::CreateImp() {
 }
 
 void UIEjectGift::DestroyImp() {
+    // A relogin also closes the pop-up, as it tears the player down.
     if (const auto logic = FindPlayerLogic<IEjectGiftLogic>(); logic && mData)
         logic->ConfirmPopGift(mData);
     View::DestroyImp();

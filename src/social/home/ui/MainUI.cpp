@@ -68,8 +68,7 @@ void MainUI::CreateImp(const Value& /*val*/) {
     const Ref<offline_report::IOffLineReportClientLogic> report = logic->offlineReportLogic.Lock();
     report->OnShowBackPackIcon.Add<&MainUI::OpenBackPack>(this);
     report->OnCloseBackPackIcon.Add<&MainUI::CloseBackPack>(this);
-    if (const auto gifts = FindPlayerLogic<activity::IEjectGiftClientLogic>())
-        gifts->OnEjectGiftOpenEvent.Add<&MainUI::EjectGiftOpen>(this);
+    GetPlayerLogic<activity::IEjectGiftClientLogic>()->OnEjectGiftOpenEvent.Add<&MainUI::EjectGiftOpen>(this);
     GetPlayerLogic<shop::IShopClientLogic>()->shopItemTimeChangeEvent.Add<&MainUI::RefreshEjectTime>(this);
     ShowFirstPay();
     ShowSevenDiscount();

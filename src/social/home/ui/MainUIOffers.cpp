@@ -124,8 +124,7 @@ void MainUI::EjectGiftOpen(const Ref<activity::EjectGiftData>& data) {
 }
 
 void MainUI::RefreshEjectTime(Guid guid, int left) {
-    const auto gifts = FindPlayerLogic<activity::IEjectGiftClientLogic>();
-    const Ref<activity::EjectGiftData> main = gifts ? gifts->MainGift() : nullptr;
+    const Ref<activity::EjectGiftData> main = GetPlayerLogic<activity::IEjectGiftClientLogic>()->MainGift();
     if (!main) {
         SetActive(EjectBtn, false);
         return;
@@ -135,8 +134,7 @@ void MainUI::RefreshEjectTime(Guid guid, int left) {
 }
 
 void MainUI::ClickEject() {
-    if (const auto gifts = FindPlayerLogic<activity::IEjectGiftClientLogic>())
-        gifts->ShowMainEjectGift();
+    GetPlayerLogic<activity::IEjectGiftClientLogic>()->ShowMainEjectGift();
 }
 
 void MainUI::OpenGongLueUrl() {
