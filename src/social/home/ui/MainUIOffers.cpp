@@ -162,9 +162,9 @@ void MainUI::ClickFanUrlBtn() {
 void MainUI::ShowFirstPay() {
     if (!FirstPayBtn)
         return;
-    const auto payShop = FindPlayerLogic<pay_shop::IPayShopClientLogic>();
-    if (Values::Get().NeedHideButtons == 1 || !payShop)
+    if (Values::Get().NeedHideButtons == 1)
         return FirstPayBtn->SetActive(false);
+    const Ref<pay_shop::IPayShopClientLogic> payShop = GetPlayerLogic<pay_shop::IPayShopClientLogic>();
     // Shown to those who never paid, and to payers until they take the gift.
     FirstPayBtn->SetActive(payShop->SumPayCount() <= Decimal(0) || !payShop->IsFetchFirstPayReward());
     payShop->FetchFirstPayReward.Add<&MainUI::FetchFirstPayReward>(this);
