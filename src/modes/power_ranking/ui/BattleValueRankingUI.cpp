@@ -69,10 +69,9 @@ void BattleValueRankingActivityUI::Describe(Class<BattleValueRankingActivityUI>&
 void BattleValueRankingActivityUI::OnStart() {
     ComplexChildWidget::OnStart();
     SetText(desc, ClientText(DescText));
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
     const List<Ref<activity::BaseActivity>> found =
-        activities ? activities->GetActivitiesByType(activity::ActivityEnum::BattleValueRanking)
-                   : List<Ref<activity::BaseActivity>>();
+        GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivitiesByType(
+            activity::ActivityEnum::BattleValueRanking);
     if (found.IsEmpty() || !found[0])
         return;
     const Ref<activity::BaseActivity>& first = found[0];

@@ -34,8 +34,9 @@ void RiskMissionUI::Build() {
     SetActive(actOverTime, !mAct->isForver);
     SetText(actTime, ClientText(PeriodText, mAct->startTime.month(), mAct->startTime.day(), mAct->endTime.month(),
                                 mAct->endTime.day()));
-    if (const auto activities = FindPlayerLogic<activity::IActivityClientLogic>(); activities && headRoot)
-        if (const Ref<activity::IActivityTemplate> row = activities->GetActivityTemplate(mAct->type);
+    if (headRoot)
+        if (const Ref<activity::IActivityTemplate> row =
+                GetPlayerLogic<activity::IActivityClientLogic>()->GetActivityTemplate(mAct->type);
             row && !row->I_prefabImg().empty())
             AddGameInstanceAsync(row->I_prefabImg(), headRoot, {});
     for (const Ref<RiskMission_ITEM>& mission : GetPlayerLogic<IRiskMissionClientLogic>()->GetRiskMissionItems(mAct)) {

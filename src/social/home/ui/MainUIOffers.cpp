@@ -76,8 +76,8 @@ void MainUI::OnEvent(const std::string& sevent, const Value& obj) {
 void MainUI::ShowSevenDiscount() {
     if (!SevenDateDiscountObj)
         return;
-    const auto discount = FindPlayerLogic<activity::ISevenDateDiscountClientLogic>();
-    SevenDateDiscountObj->SetActive(!HideMarked() && discount && !discount->IsActivityOver());
+    SevenDateDiscountObj->SetActive(!HideMarked() &&
+                                    !GetPlayerLogic<activity::ISevenDateDiscountClientLogic>()->IsActivityOver());
 }
 
 void MainUI::OpenSevenDiscount() {
@@ -85,6 +85,7 @@ void MainUI::OpenSevenDiscount() {
 }
 
 void MainUI::RefreshGrowFunTiShi() {
+    // It also runs from the hub's timer, which a relogin may fire once the player has gone.
     const auto fund = FindPlayerLogic<activity::IGrowFundPublicLogic>();
     const bool shown = !HideMarked() && fund && fund->NeedTiShiLeftDay();
     SetActive(GrowFundLeftDayObj, shown);
@@ -105,6 +106,7 @@ void MainUI::RefreshGrowFunTiShi() {
 }
 
 void MainUI::RefreshDaoJiShi() {
+    // It runs from a timer, which a relogin may fire once the player has gone.
     const auto fund = FindPlayerLogic<activity::IGrowFundPublicLogic>();
     SetText(LeftGrowFunDayTxt, fund ? Duration(fund->leftSecond()) : std::string());
 }
