@@ -150,9 +150,9 @@ void HeroHeadImgUI::SetData(const Ref<HeroHeadData>& data) {
     parentImg = node()->Get<Image>();
     SetActive(DiBanJianBianImg, true);
 
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     if (data->isPlayerHero) {
-        const Ref<hero::IHero> mine = heroes ? heroes->GetHero(data->hero->guid()) : nullptr;
+        const Ref<hero::IHero> mine = heroes->GetHero(data->hero->guid());
         if (!mine) {
             MyLog::LogError("HeroHeadImgUI-SetData-hero为空");
             return;
@@ -251,9 +251,9 @@ void HeroHeadImgUI::SetData(const Ref<HeroHeadData>& data) {
 }
 
 void HeroHeadImgUI::SetRelationShow() {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
+    const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     const int heroID = _hero ? _hero->resID() : 0;
-    const Ref<hero::HeroRelationData> relation = heroes ? heroes->GetRelationData(heroID) : nullptr;
+    const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(heroID);
     if (!relation) {
         MyLog::LogError("heroRelavData is null,id:{0}", heroID);
         return;
@@ -372,8 +372,8 @@ void HeroHeadImgUI::HideRelation() {
 }
 
 void HeroHeadImgUI::ShowRwlationSign() {
-    const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>();
-    const Ref<hero::HeroRelationData> relation = heroes && _hero ? heroes->GetRelationData(_hero->resID()) : nullptr;
+    const Ref<hero::HeroRelationData> relation =
+        _hero ? GetPlayerLogic<hero::IHeroLogic>()->GetRelationData(_hero->resID()) : nullptr;
     if (!relation)
         return;
     _relation = relation->relationValue;
@@ -554,8 +554,7 @@ void HeroHeadImgUI::ChangeHeadNameColor(const std::string& colorName) {
 void HeroHeadImgUI::ShowMpMsg(float mpPrcent, bool isDoTween) {
     SetActive(mpObj, true);
     if (_hero && mpSpliteImg)
-        if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
-            mpSpliteImg->SetMax(heroes->GetHeroMaxMP(_hero->resID()));
+        mpSpliteImg->SetMax(GetPlayerLogic<hero::IHeroLogic>()->GetHeroMaxMP(_hero->resID()));
     float value = mpPrcent;
     if (mpPrcent > 1.001f) {
         const float f = std::fmod(mpPrcent, 1.0f);

@@ -111,8 +111,7 @@ void TrialFieldStageItemUI::InitUI(const Ref<challenge::ChallengeCommonTemplate>
             value = ColorUtils::GetColorContent(value, TooStrong);
         SetText(BattleText, value);
     }
-    const auto browser = FindPlayerLogic<challenge::IChallengeCommonLogic>();
-    isLocked = browser && browser->IsLock(Training, data);
+    isLocked = GetPlayerLogic<challenge::IChallengeCommonLogic>()->IsLock(Training, data);
     const Ref<ITrialFieldLogic> logic = GetPlayerLogic<ITrialFieldLogic>();
     const bool finished = logic->IsFinish(chapterID);
     const bool fetched = logic->IsFetch(chapterID);

@@ -30,8 +30,7 @@ void WheelWarRewardUI::CreateImp() {
 }
 
 void WheelWarRewardUI::Close() {
-    if (const Ref<IWheelWarClientLogic> logic = FindPlayerLogic<IWheelWarClientLogic>())
-        logic->PublicData()->curWheelWar = nullptr;
+    GetPlayerLogic<IWheelWarClientLogic>()->PublicData()->curWheelWar = nullptr;
     View::Close();
 }
 

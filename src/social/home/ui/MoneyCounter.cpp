@@ -11,10 +11,8 @@ void MoneyCounter::Describe(Class<MoneyCounter>& c) {
 }
 
 void MoneyCounter::OnStart() {
-    if (const auto purse = FindPlayerLogic<money::IMoneyLogic>()) {
-        node()->Get<money::TopMoneyItemUI>()->Init(currency);
-        purse->ChangeMoneyAction.Add<&MoneyCounter::OnMoneyChanged>(this);
-    }
+    node()->Get<money::TopMoneyItemUI>()->Init(currency);
+    GetPlayerLogic<money::IMoneyLogic>()->ChangeMoneyAction.Add<&MoneyCounter::OnMoneyChanged>(this);
 }
 
 void MoneyCounter::OnMoneyChanged(const Ref<money::SC_Money_Item>& item) {

@@ -63,6 +63,7 @@ void OffLineFubenItem::Describe(Class<OffLineFubenItem>& c) {
 }
 
 void OffLineFubenItem::SetData(int id, bool isFinished) {
+    // The dungeon is a mode that may not be in the game.
     const Ref<dungeon::IDiXiaChengLogic> dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     const auto stage = dungeon ? dungeon->FindStage(id) : std::nullopt;
     if (!stage)
@@ -164,6 +165,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
         rewards->CreateRewardGrids(shown, mainLineRewardRoot, true);
     SetActive(noHaveReward, shown->Count() == 0);
 
+    // The dungeon is a mode that may not be in the game.
     const Ref<dungeon::IDiXiaChengLogic> dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     const List<dungeon::IDiXiaChengLogic::ReportData> rooms =
         dungeon ? dungeon->GetOfflineReport() : List<dungeon::IDiXiaChengLogic::ReportData>{};
@@ -177,9 +179,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
 
     // The missions ready now, counted by grade in the order the grades first come.
     List<Ref<dispatch::AppointMissionItemData>> over, doing;
-    if (const Ref<dispatch::IAppointMissionClientLogic> missions =
-            FindPlayerLogic<dispatch::IAppointMissionClientLogic>())
-        missions->GetAllAppointMissionQuest(over, doing);
+    GetPlayerLogic<dispatch::IAppointMissionClientLogic>()->GetAllAppointMissionQuest(over, doing);
     List<std::string> grades;
     Dict<std::string, int> counts;
     for (const Ref<dispatch::AppointMissionItemData>& mission : over) {
@@ -206,6 +206,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
 }
 
 Task<> OffLineReportUI::ShowRift(Ref<OffLineReportData> data) {
+    // The rift is a mode that may not be in the game.
     const Ref<rift::IShiKongLieXiLogic> rift = FindPlayerLogic<rift::IShiKongLieXiLogic>();
     if (!rift)
         co_return;

@@ -117,8 +117,7 @@ void TeamEditorUI::CreateImp() {
         teamWindowLogic->teamType = TeamMapType::MainLine;
     if (!teamWindowLogic->OnEditTeamOver)
         teamWindowLogic->OnEditTeamOver = [](const Ref<ITeam>& team) {
-            if (const Ref<ITeamLogic> teams = FindPlayerLogic<ITeamLogic>())
-                teams->HandleTeamOverAsync(team);
+            GetPlayerLogic<ITeamLogic>()->HandleTeamOverAsync(team);
         };
 
     title = money::AddTitleBar(*this, ClientText(TitleText), Bind(this, [this] { ReturnMainUI(); }));
@@ -270,6 +269,7 @@ void TeamEditorUI::DestroyImp() {
     // What the closing hook sets off must not redraw this editor, which is still alive during it.
     if (const Ref<guide::GuideManager> guides = guide::GuideManager::singleton())
         guides->DoGuideEvent.RemoveAll(this);
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<ITeamLogic> logic = FindPlayerLogic<ITeamLogic>())
         logic->ShowTeam.RemoveAll(this);
     if (teamWindowLogic && teamWindowLogic->OnCloseTeam)

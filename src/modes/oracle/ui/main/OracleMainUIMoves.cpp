@@ -151,9 +151,8 @@ Task<bool> OracleMainUI::PlayerMoveToMonster(Ref<OracleGrid3D> grid) {
     preview->myPros = logic->GetTeamProps();
     preview->isMystical = false;
     preview->challengeGridPos = grid->pos;
-    if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-        if (const Ref<team::IBattlePreviewView> view = teams->OpenBattlePreview(preview))
-            view->HideReturnBtn();
+    if (const Ref<team::IBattlePreviewView> view = GetPlayerLogic<team::ITeamLogic>()->OpenBattlePreview(preview))
+        view->HideReturnBtn();
     co_return true;
 }
 

@@ -51,8 +51,7 @@ Task<> UnionBattleVictroyUI::SetDamageSlider(double damage) {
 
 void UnionBattleVictroyUI::Close() {
     View::Close();
-    if (const Ref<replay::IBattleClientLogic> battle = FindPlayerLogic<replay::IBattleClientLogic>())
-        battle->OverBattleScene();
+    GetPlayerLogic<replay::IBattleClientLogic>()->OverBattleScene();
 }
 
 } // namespace game::guild

@@ -334,12 +334,10 @@ Task<> UnionPersonBattleBossUI::SetDamageSlider(double damage, bool isjump) {
                    for (const int level : data->LevelRewrads)
                        if (const Ref<UnionDamageReward_ITEM> row = rewards ? rewards->GetItemByLevel(level) : nullptr)
                            merged->AddRewardSet(reward::RewardPublicPlugin::GetRewardsByID(row->personal_reward_id));
-                   if (const Ref<reward::IRewardLogic> shown = FindPlayerLogic<reward::IRewardLogic>()) {
-                       const auto pop = New<RewardData>();
-                       pop->rewards = merged;
-                       pop->rewardEnum = eRewardDisplayType::Common;
-                       shown->ShowRewardList(pop);
-                   }
+                   const auto pop = New<RewardData>();
+                   pop->rewards = merged;
+                   pop->rewardEnum = eRewardDisplayType::Common;
+                   GetPlayerLogic<reward::IRewardLogic>()->ShowRewardList(pop);
                }));
     SetText(SumDamageTxt, Million(after));
 }

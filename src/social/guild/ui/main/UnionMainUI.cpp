@@ -173,7 +173,6 @@ void UnionMainUI::RefreshSideMenuBtn() {
     const bool inUnion = SelfUnion() != nullptr;
     SetActive(selfUnionBtnGroup, inUnion);
     SetActive(tabList, !inUnion);
-    SetActive(unionShopBtn, FindPlayerLogic<shop::IShopClientLogic>() != nullptr);
 }
 
 void UnionMainUI::OnClickUnionPartyBtn() {
