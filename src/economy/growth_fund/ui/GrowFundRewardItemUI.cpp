@@ -92,6 +92,7 @@ void GrowFundRewardItemUI::OnClickFatchRewardBtn() {
         .SetCallback([self = Ref(this), logic, id, rewardId](bool answered, bool granted) {
             if (!answered || !granted)
                 return;
+            // The reply may come after a relogin took the player away.
             if (const auto rewards = FindPlayerLogic<reward::IRewardLogic>())
                 if (const Ref<RewardSet> set = rewards->GetRewardSet(List<int>{rewardId}))
                     rewards->ShowRewardList(set, eRewardDisplayType::Common);

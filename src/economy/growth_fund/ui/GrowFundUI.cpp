@@ -88,6 +88,7 @@ void GrowFundUI::ShowItems() {
 }
 
 void GrowFundUI::RefreshDaoJiShi() {
+    // It also runs from a timer, which a relogin may fire once the player has gone.
     if (const auto logic = FindPlayerLogic<IGrowFundLogic>())
         SetText(leftDays, TransTimeUtils::TransTimeSecondIntToString(logic->leftSecond()));
 }

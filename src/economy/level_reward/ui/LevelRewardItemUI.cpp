@@ -35,6 +35,7 @@ void LevelRewardItemUI::OnEnable() {
 
 void LevelRewardItemUI::OnDisable() {
     UIItemWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const auto logic = FindPlayerLogic<ILevelRewardClientLogic>())
         logic->fatchLevelRewardEvent.Remove<&LevelRewardItemUI::OnFatchRewardSuccess>(this);
 }

@@ -50,6 +50,7 @@ void MissionUI::OnEnable() {
 
 void MissionUI::OnDisable() {
     View::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IMissionLogic> logic = FindPlayerLogic<IMissionLogic>()) {
         logic->RefreshMissionEvent.Remove<&MissionUI::RefreshMission>(this);
         logic->GotRewardsEvent.Remove<&MissionUI::GotRewards>(this);

@@ -68,6 +68,7 @@ void MissionUIItem::OnEnable() {
 
 void MissionUIItem::OnDisable() {
     UIItemWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IMissionLogic> logic = FindPlayerLogic<IMissionLogic>())
         logic->RefreshMissionItemEvent.Remove<&MissionUIItem::RefreshEvent>(this);
 }

@@ -56,6 +56,7 @@ void ActivityMissionHead::OnEnable() {
 
 void ActivityMissionHead::OnDisable() {
     UIItemWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const auto shops = FindPlayerLogic<shop::IShopClientLogic>())
         shops->RefreshShopItemEvent.Remove<&ActivityMissionHead::OnShopBuy>(this);
 }
@@ -171,6 +172,7 @@ void ActivityMissionUI::OnEnable() {
 
 void ActivityMissionUI::OnDisable() {
     ComplexChildWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>())
         logic->GetActivityTaskRewardSuccess.RemoveAll(this);
 }

@@ -62,6 +62,7 @@ void SevenDateLoginItem::OnEnable() {
 
 void SevenDateLoginItem::OnDisable() {
     UIItemWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>())
         logic->GetLoginRewardSuccess.Remove<&SevenDateLoginItem::GetLoginRewardSuccess>(this);
 }

@@ -64,6 +64,7 @@ void SevenDateMissionUI::OnEnable() {
 
 void SevenDateMissionUI::OnDisable() {
     ComplexChildWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>())
         logic->GetTaskRewardSuccess.Remove<&SevenDateMissionUI::RehreshMission>(this);
 }

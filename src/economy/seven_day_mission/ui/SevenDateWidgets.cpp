@@ -64,6 +64,7 @@ void SevenDateItem::OnEnable() {
 
 void SevenDateItem::OnDisable() {
     UIItemWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>()) {
         logic->GetTaskRewardSuccess.RemoveAll(this);
         logic->GetActivityTaskRewardSuccess.RemoveAll(this);
@@ -259,6 +260,7 @@ void SevenDateRewardItem::OnEnable() {
 
 void SevenDateRewardItem::OnDisable() {
     UIItemWidget::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<ISevenDateMissionLogic> logic = FindPlayerLogic<ISevenDateMissionLogic>()) {
         logic->GetActivityIntegralRewardSuccess.Remove<&SevenDateRewardItem::OnReward>(this);
         logic->GetActivityTaskRewardSuccess.Remove<&SevenDateRewardItem::OnReward>(this);

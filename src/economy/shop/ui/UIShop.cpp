@@ -159,6 +159,7 @@ void UIShop::BuildGroupTabs() {
                 }
             group->groupId = row->id;
             group->openCheck = [](UIShopGroup& checked) {
+                // The tabs keep it, and may ask after a relogin took the player away.
                 const Ref<IShopClientLogic> logic = FindPlayerLogic<IShopClientLogic>();
                 return logic && logic->CheckShopGroupCondition(checked);
             };

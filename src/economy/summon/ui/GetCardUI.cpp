@@ -264,6 +264,7 @@ Ref<GetCardUIItem> GetCardUI::FindNowItem() const {
 
 void GetCardUI::DestroyImp() {
     View::DestroyImp();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IGetCardClientLogic> logic = FindPlayerLogic<IGetCardClientLogic>())
         logic->ClearReward();
 }

@@ -62,6 +62,7 @@ void YinZiDetail::OnEnable() {
 }
 
 void YinZiDetail::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IFactorLogic> logic = FindPlayerLogic<IFactorLogic>()) {
         logic->CombinFactorEvent.RemoveAll(this);
         logic->RefreshFactorEvent.RemoveAll(this);

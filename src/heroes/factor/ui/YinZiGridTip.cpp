@@ -118,6 +118,7 @@ void YinZiGridTip::OnEnable() {
 }
 
 void YinZiGridTip::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IFactorLogic> logic = FindPlayerLogic<IFactorLogic>()) {
         logic->SynthetiseFactorEvent.RemoveAll(this);
         logic->FillFactorEvent.RemoveAll(this);

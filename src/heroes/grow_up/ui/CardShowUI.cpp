@@ -71,6 +71,7 @@ void CardShowUI::OnEnable() {
 }
 
 void CardShowUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->OnHideHeroCardShowUI.Remove<&CardShowUI::HideHeroCardShowUI>(this);
 }

@@ -86,6 +86,7 @@ void HeroGrowUpUI::OnEnable() {
 }
 
 void HeroGrowUpUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->RefreshHeroGrowUpEvent.Remove<&HeroGrowUpUI::OnRefreshHeroGrowUp>(this);
         heroes->OnHideHeroInfoUI.Remove<&HeroGrowUpUI::HideHeroCardShowUI>(this);

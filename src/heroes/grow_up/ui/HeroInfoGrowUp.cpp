@@ -99,6 +99,7 @@ void HeroInfoGrowUp::OnEnable() {
 }
 
 void HeroInfoGrowUp::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->GetRelationRewardAct.Remove<&HeroInfoGrowUp::GetRelationRewardResult>(this);
 }

@@ -132,6 +132,7 @@ void HeroModelImgUI::AddRole(const Ref<hero::IHero>& hero, const Ref<model_ITEM>
         return;
     }
     raw->hittable = false;
+    // A player without the battle client is logged, and no model is made.
     if (!FindPlayerLogic<replay::IBattleClientLogic>()) {
         MyLog::LogError("CreateModel:AddRole: IBattleClientLogic is null");
         return;

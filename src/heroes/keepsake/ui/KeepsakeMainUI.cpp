@@ -205,6 +205,7 @@ void KeepsakeItemUI::JumpToCitywalk() {
 }
 
 Task<> KeepsakeItemUI::JumpToCitywalkAsync() {
+    // The city walk is another feature, which may not be in the game.
     const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
     if (!cityWalk || !item)
         co_return;
@@ -269,6 +270,7 @@ void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
     }
     if (const Ref<Keepsake_s_ITEM> text = Keepsake_s_Table::Find(KeepsakeID))
         SetText(name, text->name);
+    // The city walk is another feature, which may not be in the game.
     const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
     SetActive(IsOnCityWalkHeroSign, cityWalk && cityWalk->IsHeroInWalk(keepsakeItem->hero_id));
     ClearChildren(HeadRoot);

@@ -84,11 +84,13 @@ void MainLineUI::EnterAndClose(std::string windowName) {
 }
 
 void MainLineUI::EnterShiKongLieXi() {
+    // The rift is a mode that may not be in the game.
     if (const auto rift = FindPlayerLogic<rift::IShiKongLieXiLogic>())
         rift->EnterShiKongLieXi(Bind<&MainLineUI::ReturnMain>(this));
 }
 
 void MainLineUI::EnterDiXiaCheng() {
+    // The dungeon is a mode that may not be in the game.
     if (const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>())
         if (const Ref<onhook_ITEM> row = OnhookTable::Find(GetPlayerLogic<IMainLineLogic>()->OnHookStageID()))
             if (const Ref<worldMap_ITEM> place = worldMap_Table::Find(row->worldMapID))

@@ -234,6 +234,7 @@ void OnHookUI::OnStart() {
 
 void OnHookUI::DestroyImp() {
     UIItemWidget::DestroyImp();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const auto logic = FindPlayerLogic<IMainLineLogic>()) {
         logic->MainlineSceneExitSecond = Now();
         logic->RewardLeftIcon = IconNum;

@@ -185,6 +185,7 @@ void BootyUI::ShowBooty() {
                 return;
             }
             booty->rewardSet = back->rewards;
+            // The reply may come after a relogin took the player away.
             const auto rewards = FindPlayerLogic<reward::IRewardLogic>();
             if (!rewards || !booty->GridTarget)
                 return;

@@ -153,6 +153,7 @@ void PlayerInMap::ExploreMoveTo(Vector2 pos, float speed, bool isInit, bool dire
 
 bool PlayerInMap::MoveToForDiXiaCheng(const Ref<Node>& target, float playerSpeed, bool isClickTo) {
     Run();
+    // The dungeon is a mode that may not be in the game.
     const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     if (!dungeon) {
         MyLog::LogError("stages is null;offstage_s_ITEM 表加载失败");

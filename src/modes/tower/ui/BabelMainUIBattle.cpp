@@ -68,6 +68,7 @@ Task<> BabelMainUI::FetchScoutAndPreview(int levelID, int stage) {
         MyLog::LogError("scoutData is null");
         co_return;
     }
+    // The reply may come after a relogin took the player away.
     const auto teams = FindPlayerLogic<team::ITeamLogic>();
     if (!teams)
         co_return;

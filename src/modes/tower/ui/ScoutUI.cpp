@@ -181,6 +181,7 @@ Task<> ScoutUI::Fetch(int levelID, int stage) {
         co_return;
     }
     logic->scoutData = reply;
+    // The reply may come after a relogin took the player away.
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     const List<List<Ref<BattleMsgData>>> waves =
         battle ? battle->GetStageMonsters(stage, -1) : List<List<Ref<BattleMsgData>>>{};

@@ -273,6 +273,7 @@ Task<> FriendItemUI::OnClickAddToBlackListBtnAsync() {
 }
 
 void FriendItemUI::OnClickChatBtn() {
+    // Chat is another feature, which may not be in the game.
     if (const auto chat = FindPlayerLogic<chat::IChatLogic>(); chat && mRefPlayer)
         chat->OpenPrivateChat(mRefPlayer->playerInfo.netID());
 }

@@ -16,6 +16,7 @@ void HeroCommentUI::OnEnable() {
 }
 
 void HeroCommentUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const auto logic = FindPlayerLogic<IHeroCommentClientLogic>())
         logic->GetNewCommentEvent.Remove<&HeroCommentUI::GetNewComment>(this);
 }

@@ -21,6 +21,7 @@ void HeroCommentUIItem::OnEnable() {
 }
 
 void HeroCommentUIItem::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const auto logic = FindPlayerLogic<IHeroCommentClientLogic>())
         logic->RefreshOneCommentEvent.RemoveAll(this);
 }

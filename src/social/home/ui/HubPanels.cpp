@@ -83,6 +83,7 @@ void MainUI_Arena::OnClickEnterArena() {
 }
 
 Task<> MainUI_Arena::OnClickEnterWheelWar() {
+    // The wheel war is a mode that may not be in the game.
     const auto wheelWar = FindPlayerLogic<wheel_war::IWheelWarClientLogic>();
     if (!wheelWar)
         co_return;
@@ -130,6 +131,7 @@ void MainUI_LiLian::EnterBabel() {
 }
 
 void MainUI_LiLian::EnterRadada() {
+    // The board is a mode that may not be in the game.
     if (const auto oracle = FindPlayerLogic<oracle::IOraclePublicLogic>())
         oracle->EnterOraclePublic(false);
     Close();

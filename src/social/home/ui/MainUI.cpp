@@ -156,6 +156,7 @@ void MainUI::MailCountChange(int count) {
 
 void MainUI::ShowBubbles() {
     GetPlayerLogic<IMainSceneLogic>()->systemOpenLogic->OnSystemOpenEvent.Add<&MainUI::OnSystemOpenEvent>(this);
+    // The arena is a mode that may not be in the game.
     if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
         arena->OpenBubble();
     ShowTrialFieldBubble();
@@ -167,6 +168,7 @@ void MainUI::OnSystemOpenEvent(int id) {
 }
 
 void MainUI::ShowTrialFieldBubble() {
+    // The trial field is a mode that may not be in the game.
     const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
     if (!trials || trials->IsSystemOpenBubbleOver() ||
         !GetPlayerLogic<IMainSceneLogic>()->systemOpenLogic->GetOpenState(TrialFieldSystem))

@@ -138,6 +138,7 @@ void MainUI::ClickNotice() {
 
 void MainUI::EnterMainUI_ShiLian() {
     Enter("MainUI_LiLian");
+    // The trial field is a mode that may not be in the game.
     if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
         trials && !trials->IsSystemOpenBubbleOver())
         trials->RemoveSystemOpenBubble();
@@ -145,6 +146,7 @@ void MainUI::EnterMainUI_ShiLian() {
 
 void MainUI::EntertArena() {
     UIMgr::singleton()->Open("MainUI_Arena");
+    // The arena is a mode that may not be in the game.
     if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
         arena->CloseArenaBubble();
 }

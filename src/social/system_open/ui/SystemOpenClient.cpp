@@ -35,6 +35,7 @@ void SystemOpenClient::Describe(Class<SystemOpenClient>& c) {
 }
 
 bool SystemOpenClient::IsOpen() const {
+    // Also shown without a player, and then nothing is locked.
     const auto systems = FindPlayerLogic<ISystemOpenClinetLogic>();
     return systems && systems->GetIsOpen(systemOpenID);
 }
@@ -47,6 +48,7 @@ void SystemOpenClient::OnCreate() {
 }
 
 void SystemOpenClient::OnStart() {
+    // Also shown without a player, and then nothing is locked.
     const auto systems = FindPlayerLogic<ISystemOpenClinetLogic>();
     if (systems && !(onlyConditionCheck ? IsOpen() : systems->GetOpenState(systemOpenID)))
         Lock();

@@ -183,6 +183,7 @@ void ItemGrid::Sync(CountSync& sync, bool on, Action<int> callback) {
 }
 
 void ItemGrid::Poll(CountSync& sync) {
+    // It runs from a timer, which a relogin may fire once the player has gone.
     const Ref<IBackPackLogic> bag = FindPlayerLogic<IBackPackLogic>();
     if (!IData || !bag)
         return;

@@ -150,6 +150,7 @@ void HeroRelationUI::OnEnable() {
 }
 
 void HeroRelationUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->GetRelationRewardAct.Remove<&HeroRelationUI::GetRelationRewardResult>(this);
 }

@@ -34,6 +34,7 @@ void GrowStepDetail::OnEnable() {
 }
 
 void GrowStepDetail::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->onHeroChanged.Remove<&GrowStepDetail::OnHeroChanged>(this);
         heroes->GetRelationRewardAct.Remove<&GrowStepDetail::GetRelationRewardResult>(this);

@@ -90,6 +90,7 @@ void HolyMarkStrengthUI::OnEnable() {
 }
 
 void HolyMarkStrengthUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>()) {
         logic->HolyMarkChangeEvent.RemoveAll(this);
         logic->HolyCoreSuccEvent.RemoveAll(this);

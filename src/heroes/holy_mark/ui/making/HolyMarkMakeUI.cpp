@@ -196,6 +196,7 @@ void HolyMarkMakeUI::OnEnable() {
 }
 
 void HolyMarkMakeUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->MakeHolyMarkEvent.RemoveAll(this);
     View::OnDisable();

@@ -60,6 +60,7 @@ void MakeMenuItem::OnEnable() {
 }
 
 void MakeMenuItem::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->MakeHolyMarkEvent.RemoveAll(this);
     UIItemWidget::OnDisable();

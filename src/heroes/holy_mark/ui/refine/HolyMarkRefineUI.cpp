@@ -160,6 +160,7 @@ void HolyMarkRefineUI::OnEnable() {
 }
 
 void HolyMarkRefineUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>()) {
         logic->RefineHolyMarkEvent.RemoveAll(this);
         logic->SaveRefineMarkSuccResult.RemoveAll(this);

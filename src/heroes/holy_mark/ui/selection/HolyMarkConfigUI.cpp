@@ -68,6 +68,7 @@ void HolyMarkConfigUI::OnEnable() {
 }
 
 void HolyMarkConfigUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->EquipSuccessEvent.RemoveAll(this);
     View::OnDisable();

@@ -141,6 +141,7 @@ void HolyMarkDetail::OnEnable() {
 }
 
 void HolyMarkDetail::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>()) {
         logic->EquipRefreshEvent.RemoveAll(this);
         logic->currentSelectHero = nullptr;

@@ -43,6 +43,7 @@ void HolyMarkSlotItem::OnEnable() {
 }
 
 void HolyMarkSlotItem::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->CloseRefineBubbleOutEvent.RemoveAll(this);
     UIItemWidget::OnDisable();

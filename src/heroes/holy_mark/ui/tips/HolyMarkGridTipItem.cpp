@@ -49,6 +49,7 @@ void HolyMarkGridTipItem::OnEnable() {
 }
 
 void HolyMarkGridTipItem::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IHolyMarkLogic> logic = FindPlayerLogic<IHolyMarkLogic>())
         logic->ChangeLockHolyMarkSuccEvent.RemoveAll(this);
     View::OnDisable();

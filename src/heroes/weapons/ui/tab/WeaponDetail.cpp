@@ -82,6 +82,7 @@ void WeaponDetail::Close() {
 
 void WeaponDetail::DestroyImp() {
     MenuDetail::DestroyImp();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IWeaponLogic> logic = FindPlayerLogic<IWeaponLogic>())
         logic->nowUIWeapon = nullptr;
     CloseUpgradeWindow();
@@ -100,6 +101,7 @@ void WeaponDetail::OnEnable() {
 
 void WeaponDetail::OnDisable() {
     MenuDetail::OnDisable();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<IWeaponLogic> logic = FindPlayerLogic<IWeaponLogic>())
         logic->weaponChangeEvent.Remove<&WeaponDetail::WeaponChange>(this);
 }
@@ -214,6 +216,7 @@ Routine WeaponDetail::ShowBattleChange() {
     if (now == before)
         co_return;
     heroV = now;
+    // A frame later, when a relogin may have taken the player away.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->CreateHeroBattleChange(before, now);
 }

@@ -70,6 +70,7 @@ void PlayerHeadImgSlot::OnStart() {
 
 void PlayerHeadImgSlot::Init(Guid player) {
     plyGuid = player;
+    // A slot filled without the dungeon logic says so in its own error line.
     const Ref<IDiXiaChengLogic> logic = FindPlayerLogic<IDiXiaChengLogic>();
     if (!logic) {
         MyLog::LogError("PlayerHeadImgSlot Init player={0} DiXiaChengLogic.singleton==null", player);

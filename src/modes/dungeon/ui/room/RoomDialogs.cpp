@@ -37,6 +37,7 @@ void DiXiaChengFriendsInviteUI::OnCreate() {
 Task<> DiXiaChengFriendsInviteUI::ShowFriends() {
     if (!friendsRoot)
         co_return;
+    // Friends are another feature, which may not be in the game.
     const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
     if (!friendLogic)
         co_return;

@@ -318,6 +318,7 @@ void TeamEditorUI_DiXiaCheng::CancelApply() {
 Task<> TeamEditorUI_DiXiaCheng::StartInvite() {
     const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
     const std::optional<List<PlayerInfoState>> players = co_await logic->GetInvitePlayer();
+    // Friends are another feature, which may not be in the game.
     const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
     if (!players || players->IsEmpty() || !friendLogic) {
         ShowTip(NobodyToInviteTip);

@@ -74,6 +74,7 @@ void OracleTeamUI::CloseEditor() {
     if (!teamView)
         return;
     teamView = nullptr;
+    // Also from DestroyImp, at a relogin's teardown, when the player has gone.
     if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
         teams->CloseTeamEdit();
 }

@@ -190,6 +190,7 @@ Task<> OracleChapterRewardPreviewUI::OnClickChallengeBtn() {
         MyLog::LogError("OracleLogic OnClickChallengeBtn id={0} oracle_Table==null", data->id);
         co_return;
     }
+    // The reply may come after a relogin took the player away.
     const Ref<team::ITeamLogic> teams = FindPlayerLogic<team::ITeamLogic>();
     if (!teams)
         co_return;

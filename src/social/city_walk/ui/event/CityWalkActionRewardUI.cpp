@@ -62,6 +62,7 @@ void CityWalkActionRewardUI::CreateImp() {
 
 void CityWalkActionRewardUI::DestroyImp() {
     View::DestroyImp();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const auto heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->OpenRelationUpUIAsync();
 }

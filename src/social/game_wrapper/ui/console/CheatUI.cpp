@@ -83,6 +83,7 @@ void CheatUI::CreateImp() {
 }
 
 void CheatUI::SubscribeShowEvents() {
+    // The console can be open before the login, when there is no player to ask.
     if (const auto mainLine = FindPlayerLogic<main_line::IMainLineLogic>())
         mainLine->OnShowMainlineUIEvent.Add<&CheatUI::OnShowGMUIEvent>(this);
     if (const auto battle = FindPlayerLogic<replay::IBattleClientLogic>())
@@ -137,6 +138,7 @@ void CheatUI::OnClickBack() {
 }
 
 void CheatUI::StartTestRaid(int stageID, bool noDie) {
+    // The console can be open before the login, when there is no player to ask.
     const auto teams = FindPlayerLogic<team::ITeamLogic>();
     const Ref<team::ITeam> team = teams ? teams->GetTeam(team::TeamMapType::MainLine) : nullptr;
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
@@ -186,6 +188,7 @@ bool CheatUI::RunLocal(const List<std::string>& words) {
     const std::string& word = words[0];
     const bool hasArgument = words.Count() > 1;
     const int id = Number(words, 1);
+    // The console can be open before the login, when there is no player to ask.
     const auto battle = FindPlayerLogic<replay::IBattleClientLogic>();
     const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
 

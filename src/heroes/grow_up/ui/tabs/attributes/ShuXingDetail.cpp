@@ -110,6 +110,7 @@ void ShuXingDetail::OnEnable() {
 
 void ShuXingDetail::OnDisable() {
     CancelUpLevel();
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>())
         heroes->UseCardEvent.Remove<&ShuXingDetail::UseCardNotify>(this);
 }

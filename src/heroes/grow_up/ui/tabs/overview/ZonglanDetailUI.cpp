@@ -64,6 +64,7 @@ void ZonglanDetailUI::OnEnable() {
 }
 
 void ZonglanDetailUI::OnDisable() {
+    // It also runs at a relogin's teardown, when the player has gone.
     if (const Ref<hero::IHeroLogic> heroes = FindPlayerLogic<hero::IHeroLogic>()) {
         heroes->OnHideHeroInfoUI.Remove<&ZonglanDetailUI::OnHideHeroInfoUI>(this);
         heroes->OnShowGMUIEvent.Remove<&ZonglanDetailUI::OnShowGMUI>(this);
