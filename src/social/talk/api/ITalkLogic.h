@@ -2,7 +2,7 @@
 
 // Scripted dialogues, which are pure table data. Every feature that plays one goes through the player logic:
 //
-//     const auto talks = FindPlayerLogic<talk::ITalkLogic>();
+//     const auto talks = GetPlayerLogic<talk::ITalkLogic>();
 //     if (!talks->ShowTalk(stage->startTalkID, Bind<&StageUI::OnTalkOver>(this)))
 //         OnTalkOver(); // no such dialogue: nothing opened, and the callback never runs
 //
