@@ -5,6 +5,14 @@ namespace game {
 void CanvasMesh::Clear() {
     vertices.Clear();
     indices.Clear();
+    rim.Clear();
+}
+
+void CanvasRim::Clear() {
+    vertices.Clear();
+    indices.Clear();
+    copyVertices = copyIndices = 0;
+    texels = 0;
 }
 
 void CanvasMesh::AddTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c) {

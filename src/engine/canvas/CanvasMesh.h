@@ -16,11 +16,28 @@ struct CanvasVertex {
     Color color;
 };
 
+/// A rim that a back end may draw in one pass, in place of the shifted copies that begin the mesh. Each of its quads
+/// shows a picture with a clear border wide enough for the copies' eight offsets (those of `Outline`), `texels` long in
+/// the picture; they are to be laid over one another as the copies would be, and drawn in the rim's colour.
+struct CanvasRim {
+    List<CanvasVertex> vertices;
+    List<int> indices;
+    /// What the copies take at the beginning of the mesh; none, when there is no such rim.
+    int copyVertices = 0;
+    int copyIndices = 0;
+    float texels = 0;
+
+    /// Keeps the room of the lists.
+    void Clear();
+};
+
 /// The triangles of one graphic, in its node's space.
 struct CanvasMesh {
     List<CanvasVertex> vertices;
     /// Three to a triangle.
     List<int> indices;
+    /// Only the modifier that ran last may leave one.
+    CanvasRim rim;
 
     void Clear();
     void AddTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);

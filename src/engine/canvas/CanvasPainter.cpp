@@ -257,17 +257,27 @@ void CanvasPainter::Append(const Item& item, int index) {
     if (item.context.clip && !item.context.clip->Overlaps(TransformRect(placement, item.graphic->meshBounds)))
         return;
 
-    const auto first = static_cast<uint32_t>(list.vertices.size());
     const Color tint = item.graphic->tint() * Color(1, 1, 1, item.context.alpha);
+    // A rim in one pass takes the place of the copies, before the rest.
+    const bool onePassRim = item.step == DrawStep::Draw && mesh.rim.copyIndices > 0;
+    if (onePassRim)
+        AppendRim(item, placement, tint);
+    const int skipped = onePassRim ? mesh.rim.copyVertices : 0;
+    const int firstIndex = onePassRim ? mesh.rim.copyIndices : 0;
+
+    const auto start = static_cast<uint32_t>(list.vertices.size());
+    // Where the mesh's vertex 0 would be. It wraps when vertices are skipped, but every index used lies past them.
+    const uint32_t first = start - static_cast<uint32_t>(skipped);
     bool visible = false;
-    for (const CanvasVertex& vertex : mesh.vertices) {
+    for (int i = skipped; i < mesh.vertices.Count(); ++i) {
+        const CanvasVertex& vertex = mesh.vertices[i];
         // Only the texture shapes a mask.
         const Color color = item.step == DrawStep::Draw ? vertex.color * tint : Color::White;
         list.vertices.push_back({placement.TransformPoint(vertex.position), vertex.uv, color});
         visible |= color.a > 0;
     }
     if (!visible) {
-        list.vertices.resize(first);
+        list.vertices.resize(start);
         return;
     }
 
@@ -278,12 +288,12 @@ void CanvasPainter::Append(const Item& item, int index) {
                            std::ranges::any_of(occluders, [&](const Occluder& o) { return o.item > index; }));
     const auto indexStart = list.indices.size();
     if (!cuttable) {
-        for (const int vertex : mesh.indices)
-            list.indices.push_back(first + vertex);
+        for (int at = firstIndex; at < mesh.indices.Count(); ++at)
+            list.indices.push_back(first + mesh.indices[at]);
     } else {
         // The first triangle of a batch tells at what size the picture is drawn: it stays.
         bool keepWhole = !JoinsLastBatch(MakeBatch(item));
-        for (int at = 0; at < mesh.indices.Count();) {
+        for (int at = firstIndex; at < mesh.indices.Count();) {
             if (Quad::At(mesh, at)) {
                 keepWhole = AppendQuad(item, index, first, at, keepWhole) == 0 && keepWhole;
                 at += 6;
@@ -295,7 +305,7 @@ void CanvasPainter::Append(const Item& item, int index) {
     }
     const auto added = static_cast<uint32_t>(list.indices.size() - indexStart);
     if (added == 0) {
-        list.vertices.resize(first);
+        list.vertices.resize(start);
         return;
     }
     // The indices are in place already; the batch only has to count them.
@@ -306,6 +316,29 @@ void CanvasPainter::Append(const Item& item, int index) {
         list.batches.push_back(std::move(batch));
     }
     list.batches.back().indexCount += added;
+}
+
+// Drawn whole: it is cheaper than cutting it, and only the back end knows what it reads.
+void CanvasPainter::AppendRim(const Item& item, const Matrix& placement, Color tint) {
+    const CanvasRim& rim = item.graphic->builtMesh.rim;
+    const auto first = static_cast<uint32_t>(list.vertices.size());
+    bool visible = false;
+    for (const CanvasVertex& vertex : rim.vertices) {
+        const Color color = vertex.color * tint;
+        list.vertices.push_back({placement.TransformPoint(vertex.position), vertex.uv, color});
+        visible |= color.a > 0;
+    }
+    if (!visible || rim.indices.IsEmpty()) {
+        list.vertices.resize(first);
+        return;
+    }
+    DrawBatch batch = MakeBatch(item);
+    batch.rimTexels = rim.texels;
+    if (!JoinsLastBatch(batch))
+        list.batches.push_back(std::move(batch));
+    for (const int vertex : rim.indices)
+        list.indices.push_back(first + vertex);
+    list.batches.back().indexCount += static_cast<uint32_t>(rim.indices.Count());
 }
 
 int CanvasPainter::AppendQuad(const Item& item, int index, uint32_t first, int at, bool keepWhole) {
@@ -379,7 +412,7 @@ DrawBatch CanvasPainter::MakeBatch(const Item& item) const {
 
 bool CanvasPainter::JoinsLastBatch(const DrawBatch& batch) const {
     const auto stateOf = [](const DrawBatch& b) {
-        return std::tie(b.texture, b.material, b.sortingOrder, b.clip, b.step, b.maskDepth);
+        return std::tie(b.texture, b.material, b.sortingOrder, b.clip, b.step, b.maskDepth, b.rimTexels);
     };
     return !list.batches.empty() && stateOf(list.batches.back()) == stateOf(batch);
 }

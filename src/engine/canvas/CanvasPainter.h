@@ -50,6 +50,8 @@ private:
     void Append(const Item& item, int index);
     /// Adds the quad of `mesh` whose indices begin at `at`, less what later items hide. Gives the indices added.
     int AppendQuad(const Item& item, int index, uint32_t first, int at, bool keepWhole);
+    /// The one-pass rim of the item's mesh, as a batch of its own.
+    void AppendRim(const Item& item, const Matrix& placement, Color tint);
     /// Cuts `rect` into the parts that no occluder after `index` hides; false if too many parts would be left.
     bool VisibleParts(const Item& item, int index, const Rect& rect, float depth);
     DrawBatch MakeBatch(const Item& item) const;

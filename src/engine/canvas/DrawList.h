@@ -35,6 +35,8 @@ struct DrawBatch {
     std::optional<Rect> clip;
     DrawStep step = DrawStep::Draw;
     int maskDepth = 0;
+    /// Above zero, the quads are a rim to draw in one pass, as `CanvasRim` says.
+    float rimTexels = 0;
 };
 
 struct DrawList {

@@ -227,6 +227,43 @@ TEST_F(CanvasTest, ModifiersRunInOrderAndABrokenMeshIsNotDrawn) {
     log.ExpectError("incomplete triangle");
 }
 
+TEST_F(CanvasTest, AWideRimAroundALabelIsOneQuadAGlyphBeforeTheText) {
+    const Ref<Canvas> canvas = Open("<Node name='Text' size='200 60'><Label text='Ab' size='40' color='#fff8'/>"
+                                    "<Outline color='#000000c0' width='3'/></Node>"
+                                    "<Node name='Box' pos='0 -100' size='10 10'><Image/><Outline width='3'/></Node>");
+    // The copies stay in the mesh, for whoever draws it as plain triangles.
+    EXPECT_EQ(The<Label>("Text")->mesh().vertices.Count(), 9 * 2 * 4);
+
+    const auto quadsOf = [&](const DrawBatch& batch) {
+        std::vector<std::pair<Rect, Color>> quads;
+        const DrawList& list = canvas->drawList();
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6)
+            quads.emplace_back(Rect::FromCorners(list.vertices[list.indices[i + 4]].position.xy(),
+                                                 list.vertices[list.indices[i + 1]].position.xy()),
+                               list.vertices[list.indices[i]].color);
+        return quads;
+    };
+    const std::vector<DrawBatch>& batches = canvas->drawList().batches;
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_GT(batches[0].rimTexels, 0);
+    EXPECT_EQ(batches[1].rimTexels, 0);
+    const auto rim = quadsOf(batches[0]);
+    const auto text = quadsOf(batches[1]);
+    ASSERT_EQ(rim.size(), 2u);
+    ASSERT_EQ(text.size(), 2u);
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const Rect& glyph = text[i].first;
+        EXPECT_THAT(rim[i].first, IsRect(glyph.x - 3, glyph.y - 3, glyph.width + 6, glyph.height + 6));
+        EXPECT_EQ(rim[i].second.WithAlpha(1), Color::Black);
+        EXPECT_NEAR(rim[i].second.a, (0xc0 / 255.0f) * (0x88 / 255.0f), 1e-5f);
+    }
+    // Other graphics keep their copies, and so does a label whose mesh another modifier changes after the rim.
+    EXPECT_EQ(quadsOf(batches[2]).size(), 9u);
+    At("Text")->Add<CountingModifier>();
+    ASSERT_EQ(canvas->drawList().batches.size(), 2u);
+    EXPECT_EQ(quadsOf(canvas->drawList().batches[0]).size(), 9u * 2);
+}
+
 /// The area that the list draws in `color`, and whether each of those vertices has the picture's point under it on
 /// the rectangle `over`.
 std::pair<float, bool> DrawnIn(const DrawList& list, Color color, const Rect& over) {

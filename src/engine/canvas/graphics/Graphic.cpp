@@ -62,8 +62,11 @@ void Graphic::UpdateMesh(float pixelScale) {
     const bool built = RunGuarded("Building a mesh", [this] {
         BuildMesh(builtMesh);
         for (const Ref<MeshModifier>& modifier : node()->GetAll<MeshModifier>())
-            if (modifier->enabled())
+            if (modifier->enabled()) {
+                // A rim made for the mesh as it was would miss the changes.
+                builtMesh.rim.Clear();
                 modifier->ModifyMesh(builtMesh);
+            }
         CheckTriangles(builtMesh);
     });
     if (!built)

@@ -44,6 +44,12 @@ public:
     const CanvasMesh& mesh();
     void MarkMeshChanged();
 
+    /// Adds to `rim` one quad in `color` for each quad of `front`, the mesh that this graphic built, to draw a rim of
+    /// `width` around it in one pass. False when the graphic cannot, and then `rim` is to be dropped.
+    virtual bool AddOnePassRim(const CanvasMesh& /*front*/, float /*width*/, Color /*color*/, CanvasRim& /*rim*/) {
+        return false;
+    }
+
     /// Whether the pointer can hit it at all.
     bool hittable = true;
 

@@ -1,6 +1,8 @@
 #include "engine/canvas/graphics/Outline.h"
 
 #include "base/Class.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/scene/Node.h"
 
 #include <span>
 
@@ -9,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr Vector2 ThinRim[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-// Four copies would leave gaps in a wider rim.
+// Four copies would leave gaps in a wider rim. A back end that draws the rim in one pass takes these same offsets.
 constexpr Vector2 WideRim[] = {{1, 0},       {0, 1},        {-1, 0},       {0, -1},
                                {0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {-0.7f, -0.7f}};
 constexpr float WidestThinRim = 1.5f;
@@ -50,6 +52,17 @@ void Outline::ModifyMesh(CanvasMesh& mesh) {
         });
     }
     addCopy([](CanvasVertex&) {});
+
+    // The copies stay, for whoever draws the mesh as plain triangles.
+    if (rimWidth > WidestThinRim) {
+        const Ref<Graphic> graphic = node()->Get<Graphic>();
+        if (graphic && graphic->AddOnePassRim(front, rimWidth, rimColor, mesh.rim)) {
+            mesh.rim.copyVertices = mesh.vertices.Count() - front.vertices.Count();
+            mesh.rim.copyIndices = mesh.indices.Count() - front.indices.Count();
+        } else {
+            mesh.rim.Clear();
+        }
+    }
 }
 
 } // namespace game

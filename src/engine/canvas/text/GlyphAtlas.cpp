@@ -4,6 +4,7 @@
 #include "engine/canvas/text/FontFace.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -27,6 +28,7 @@ void GlyphAtlas::BeginPage() {
     for (size_t i = AlphaByte, end = texture->pixels.size(); i < end; i += BytesPerPixel)
         pixels[i] = 0;
     pictures.clear();
+    rims.clear();
     cursorX = shelfY = shelfHeight = 0;
 }
 
@@ -66,6 +68,54 @@ const GlyphAtlas::Picture* GlyphAtlas::Find(const std::shared_ptr<FontFace>& fac
     Picture& picture = pictures[key];
     picture.box = scaled(bitmap.left - Rim, bitmap.top + Rim - height, width, height, 1);
     picture.uv = scaled(cursorX, texture->height - shelfY - height, width, height, 1.0f / texture->width);
+    cursorX += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return &picture;
+}
+
+} // namespace game
+
+namespace game {
+
+const GlyphAtlas::Picture* GlyphAtlas::FindRim(const std::shared_ptr<FontFace>& face, uint32_t glyph, int pixelSize,
+                                               bool bold, float texels) {
+    const RimKey key{{face, glyph, pixelSize, bold}, texels};
+    if (const auto known = rims.find(key); known != rims.end())
+        return &known->second;
+    const Picture* front = Find(face, glyph, pixelSize, bold);
+    if (!front || front->box.width == 0 || !(texels > 0))
+        return nullptr;
+
+    // The glyph's own picture, clear rim and all, with a clear border that keeps the offset samples of the grown
+    // quad, and the texels next to them that filtering reads, off the neighbours.
+    const int size = texture->width;
+    const int x0 = static_cast<int>(std::lround(front->uv.x * size));
+    const int frontWidth = static_cast<int>(std::lround(front->uv.width * size));
+    const int frontHeight = static_cast<int>(std::lround(front->uv.height * size));
+    const int y0 = texture->height - static_cast<int>(std::lround(front->uv.y * size)) - frontHeight;
+    const int border = static_cast<int>(std::ceil(2 * texels)) + 1;
+    const int width = frontWidth + 2 * border;
+    const int height = frontHeight + 2 * border;
+    if (!FindRoom(width, height))
+        return nullptr;
+
+    uint8_t* pixels = texture->pixels.data();
+    for (int y = 0; y < frontHeight; ++y) {
+        const uint8_t* from = pixels + BytesPerPixel * ((y0 + y) * size + x0);
+        uint8_t* to = pixels + BytesPerPixel * ((shelfY + border + y) * size + cursorX + border);
+        for (int x = 0; x < frontWidth; ++x)
+            to[BytesPerPixel * x + AlphaByte] = from[BytesPerPixel * x + AlphaByte];
+    }
+    ++texture->version;
+
+    Picture& picture = rims[key];
+    picture.box = {front->box.x - texels, front->box.y - texels, front->box.width + 2 * texels,
+                   front->box.height + 2 * texels};
+    const float unit = 1.0f / static_cast<float>(size);
+    picture.uv = {(static_cast<float>(cursorX + border) - texels) * unit,
+                  (static_cast<float>(texture->height - shelfY - height + border) - texels) * unit,
+                  (static_cast<float>(frontWidth) + 2 * texels) * unit,
+                  (static_cast<float>(frontHeight) + 2 * texels) * unit};
     cursorX += width;
     shelfHeight = std::max(shelfHeight, height);
     return &picture;

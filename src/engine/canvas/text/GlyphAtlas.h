@@ -26,6 +26,11 @@ public:
 
     /// Null when the glyph is not on the page and there is no room for it.
     const Picture* Find(const std::shared_ptr<FontFace>& face, uint32_t glyph, int pixelSize, bool bold);
+    /// For a glyph on the page: a picture of it again, to be sampled at offsets of up to `texels` in every direction
+    /// with nothing else coming in, and the box and uv of its quad grown by `texels` on every side. Null when there is
+    /// no room.
+    const Picture* FindRim(const std::shared_ptr<FontFace>& face, uint32_t glyph, int pixelSize, bool bold,
+                           float texels);
     void BeginPage();
 
 private:
@@ -37,6 +42,12 @@ private:
 
         auto operator<=>(const GlyphKey&) const = default;
     };
+    struct RimKey {
+        GlyphKey glyph;
+        float texels;
+
+        auto operator<=>(const RimKey&) const = default;
+    };
 
     void OnConstructed() override { BeginPage(); }
     /// Moves the cursor to where a box of that size fits.
@@ -44,6 +55,7 @@ private:
 
     Ref<Texture> texture;
     std::map<GlyphKey, Picture> pictures;
+    std::map<RimKey, Picture> rims;
     int cursorX = 0;
     int shelfY = 0;
     int shelfHeight = 0;

@@ -145,12 +145,14 @@ int Label::OffsetAt(Vector2 point) {
 }
 
 void Label::BuildMesh(CanvasMesh& mesh) {
+    builtGlyphs.Clear();
     if (emSize <= 0 || Lines().characters().empty())
         return;
     GlyphAtlas& atlas = Engine::Service<GlyphAtlas>();
     for (int newPages = 0; !AddGlyphs(mesh, atlas) && newPages < MostNewPages; ++newPages) {
         atlas.BeginPage();
         mesh.Clear();
+        builtGlyphs.Clear();
     }
     glyphPage = atlas.page();
 }
@@ -160,6 +162,9 @@ bool Label::AddGlyphs(CanvasMesh& mesh, GlyphAtlas& atlas) {
     const float scale = std::min(pixelScale(), LargestGlyphPixels / size);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
     const bool emboldened = heavy || (ownFont && ownFont->bold);
+    builtPixelSize = pixelSize;
+    builtGlyphScale = scale;
+    builtBold = emboldened;
 
     for (const auto& [characters, box] : ShownLines()) {
         const float baseline = std::round((box.top() - Face()->ascent() * size) * scale);
@@ -171,10 +176,54 @@ bool Label::AddGlyphs(CanvasMesh& mesh, GlyphAtlas& atlas) {
                 continue;
             const Vector2 pen{std::round((box.x + character.x) * scale), baseline};
             const Color shade = character.tint ? character.tint->WithAlpha(character.tint->a * alpha()) : color();
-            mesh.AddRect(Rect::FromCorners((pen + picture->box.min()) / scale, (pen + picture->box.max()) / scale),
-                         picture->uv, shade);
+            const Rect rect = Rect::FromCorners((pen + picture->box.min()) / scale, (pen + picture->box.max()) / scale);
+            mesh.AddRect(rect, picture->uv, shade);
+            builtGlyphs.Add({character.glyph, rect});
         }
     }
+    return true;
+}
+
+// Each glyph's rim quad is its quad grown by the width, on a picture of its own that leaves room for the offsets.
+bool Label::AddOnePassRim(const CanvasMesh& front, float width, Color color, CanvasRim& rim) {
+    GlyphAtlas& atlas = Engine::Service<GlyphAtlas>();
+    const int count = builtGlyphs.Count();
+    // A modifier that ran before may have changed the quads' places or number.
+    if (count == 0 || glyphPage != atlas.page() || front.vertices.Count() != 4 * count ||
+        front.indices.Count() != 6 * count)
+        return false;
+    const float texels = width * builtGlyphScale;
+    rim.vertices.Reserve(4 * count);
+    rim.indices.Reserve(6 * count);
+    for (int i = 0; i < count; ++i) {
+        constexpr int QuadOrder[] = {0, 1, 2, 2, 3, 0};
+        for (int k = 0; k < 6; ++k)
+            if (front.indices[6 * i + k] != 4 * i + QuadOrder[k])
+                return false;
+        const CanvasVertex* corners = &front.vertices[4 * i];
+        const Rect& rect = builtGlyphs[i].rect;
+        // The copies take each corner's alpha, which one quad can only do where all four agree.
+        const float alpha = corners[0].color.a;
+        if (corners[3].position != Vector3(rect.min()) || corners[1].position != Vector3(rect.max()) ||
+            corners[1].color.a != alpha || corners[2].color.a != alpha || corners[3].color.a != alpha)
+            return false;
+        const GlyphAtlas::Picture* picture =
+            atlas.FindRim(Face(), builtGlyphs[i].glyph, builtPixelSize, builtBold, texels);
+        if (!picture || glyphPage != atlas.page())
+            return false;
+        const Rect grown{rect.x - width, rect.y - width, rect.width + 2 * width, rect.height + 2 * width};
+        const Rect& uv = picture->uv;
+        const Color shade = color.WithAlpha(color.a * alpha);
+        const int first = rim.vertices.Count();
+        for (const int k : QuadOrder)
+            rim.indices.Add(first + k);
+        // In the corners' order of `CanvasMesh::AddRect`.
+        rim.vertices.Add({{grown.x, grown.top(), 0}, {uv.x, uv.top()}, shade});
+        rim.vertices.Add({grown.max(), uv.max(), shade});
+        rim.vertices.Add({{grown.right(), grown.y, 0}, {uv.right(), uv.y}, shade});
+        rim.vertices.Add({grown.min(), uv.min(), shade});
+    }
+    rim.texels = texels;
     return true;
 }
 

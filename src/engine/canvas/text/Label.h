@@ -62,6 +62,7 @@ public:
     int OffsetAt(Vector2 point);
 
     Ref<Texture> texture() const override { return glyphPage; }
+    bool AddOnePassRim(const CanvasMesh& front, float width, Color color, CanvasRim& rim) override;
     void SetNaturalSize() override;
     LayoutSize Measure(int axis) override;
 
@@ -75,6 +76,11 @@ protected:
     bool SnapsToPixels() const override { return true; }
 
 private:
+    /// Of a quad of the mesh.
+    struct BuiltGlyph {
+        uint32_t glyph;
+        Rect rect;
+    };
     struct ShownLine {
         std::span<const TextLayout::Character> characters;
         Rect box;
@@ -111,6 +117,10 @@ private:
     TextLayout layout;
     List<ShownLine> shownLines;
     Ref<Texture> glyphPage;
+    List<BuiltGlyph> builtGlyphs;
+    int builtPixelSize = 0;
+    float builtGlyphScale = 1;
+    bool builtBold = false;
 };
 
 } // namespace game

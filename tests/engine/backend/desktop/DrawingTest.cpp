@@ -3,6 +3,8 @@
 #include "engine/Setup.h"
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/DrawList.h"
+#include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -450,6 +452,38 @@ TEST_F(DrawingTest, ARippleBendsThePictureOnlyNearItsRing) {
         (std::abs(x - 320) < 110 ? nearRing : farAway) += picture.At(x, 180) != calm.At(x, 180);
     EXPECT_GT(nearRing, 20);
     EXPECT_EQ(farAway, 0);
+}
+
+// It changes nothing, but a rim made before it would not know that: the rim is drawn as its copies.
+struct LeavesTheMesh final : MeshModifier {
+    void ModifyMesh(CanvasMesh&) override {}
+};
+
+TEST_F(DrawingTest, AWideRimDrawnInOnePassLooksAsItsShiftedCopies) {
+    // Fading, where the copies darken each other more than one faded rim would, over white, where that shows most.
+    const std::string label = "rect='{0} 0 300 90' text='WAVE 42' size='44' color='#3c6'><CanvasGroup alpha='0.55'/>"
+                              "<Outline color='#000000c0' width='4'/></Label>";
+    Open("<Image anchors='fill' color='#fff'/><Label name='OnePass' " + Format(label, -320) + "<Label name='Copies' " +
+         Format(label, 80));
+    Node::FindInScene("Copies", Search::All)->Add<LeavesTheMesh>();
+    Draw();
+    const DrawList& list = Node::FindInScene("OnePass", Search::All)->parent()->Get<Canvas>()->drawList();
+    EXPECT_EQ(std::ranges::count_if(list.batches, [](const DrawBatch& b) { return b.rimTexels > 0; }), 1);
+
+    // 400 design pixels are 200 on this screen.
+    int rimPixels = 0;
+    int worst = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color one = picture.At(x, y);
+            const Color copies = picture.At(x + 200, y);
+            rimPixels += one != Color::White && one.r < one.g;
+            for (const float off : {one.r - copies.r, one.g - copies.g, one.b - copies.b})
+                worst = std::max(worst, static_cast<int>(std::lround(std::abs(off) * 255)));
+        }
+    }
+    EXPECT_GT(rimPixels, 200);
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(DrawingTest, AScreenOfSkinPicturesAndLabelsTakesFewDrawCalls) {

@@ -261,8 +261,8 @@ void Batcher::Apply(const DrawState& state, int bonesAVertex, bool givesWay) {
     const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
     const bool toned = state.tonedByVertex && bonesAVertex >= 0;
     current = &programs
-                   .try_emplace({state.look, cutOut, state.white, bonesAVertex, toned}, state.look, cutOut, state.white,
-                                bonesAVertex, toned)
+                   .try_emplace({state.look, cutOut, state.white, bonesAVertex, toned, state.rim}, state.look, cutOut,
+                                state.white, bonesAVertex, toned, state.rim)
                    .first->second;
     current->Use(state.material);
 

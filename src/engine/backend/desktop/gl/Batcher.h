@@ -64,6 +64,8 @@ struct DrawState {
     bool repeat = false;
     /// Of a toon mesh whose triangles are each lit the same all over: its vertices take the tones.
     bool tonedByVertex = false;
+    /// Its quads are a canvas rim in one pass; each vertex's light and height hold the offsets' length in uv.
+    bool rim = false;
     Depth depth = Depth::Ignore;
     FaceCull cull = FaceCull::Off;
     DrawStep step = DrawStep::Draw;
@@ -130,7 +132,7 @@ private:
 
     std::vector<std::pair<MeshPiece, size_t>> pieces; // and where their pulls begin in:
     std::vector<Matrix> pulls;
-    std::map<std::tuple<Look, bool, bool, int, bool>, Program> programs;
+    std::map<std::tuple<Look, bool, bool, int, bool, bool>, Program> programs;
     const Program* current = nullptr;
     VertexArray layout;
     Buffer vertexBuffer;

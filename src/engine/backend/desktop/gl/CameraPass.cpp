@@ -288,13 +288,13 @@ void CameraPass::AddCanvasBatch(const Item& item) {
     const auto indices = std::span(item.list->indices).subspan(batch.firstIndex, batch.indexCount);
     const auto [first, last] = std::ranges::minmax(indices);
     AddTriangles(state, AliveOrNull(batch.material), batch.texture.get(), toWorld,
-                 std::span(item.list->vertices).subspan(first, last - first + 1), indices, first);
+                 std::span(item.list->vertices).subspan(first, last - first + 1), indices, first, batch.rimTexels);
 }
 
 template <class Source>
 void CameraPass::AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
-                              std::span<const Source> source, std::span<const uint32_t> indices,
-                              uint32_t firstIndexed) {
+                              std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,
+                              float rimTexels) {
     if (indices.empty())
         return;
     const Finish finish(material);
@@ -318,6 +318,16 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     const Region region = textures.Get(texture, texture ? Zoom(*texture, indices, firstIndexed) : 1, alone);
     for (Vertex& vertex : vertices)
         vertex.uv = region.uv.min() + vertex.uv * region.uv.size();
+    // The rim's look finds the length of its offsets, in the surface's uv, where the light and height would be.
+    if (rimTexels > 0 && texture) {
+        const Vector2 step{region.uv.width * rimTexels / static_cast<float>(texture->width),
+                           region.uv.height * rimTexels / static_cast<float>(texture->height)};
+        for (Vertex& vertex : vertices) {
+            vertex.light = step.x;
+            vertex.height = step.y;
+        }
+        state.rim = true;
+    }
 
     state.look = finish.look;
     state.material = finish.look == Look::Plain ? nullptr : material;

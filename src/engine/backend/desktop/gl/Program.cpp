@@ -184,6 +184,21 @@ const char* LookSource(Look look) {
     return "vec4 Shade() { return Picture(uv) * color; }";
 }
 
+// The picture under the offsets of a rim of eight shifted copies, those of Outline.cpp, each laid over the ones before
+// as the copies would be drawn: so one pass gives their picture. The offsets' length comes in the light and height.
+constexpr const char* RimSource = R"(
+    const vec2 Directions[8] = vec2[8](vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(-1.0, 0.0), vec2(0.0, -1.0),
+                                       vec2(0.7, 0.7), vec2(0.7, -0.7), vec2(-0.7, 0.7), vec2(-0.7, -0.7));
+    vec4 Shade() {
+        vec2 step = vec2(light, height);
+        vec4 sum = vec4(0.0);
+        for (int i = 0; i < 8; ++i) {
+            vec4 c = Picture(uv - Directions[i] * step) * color;
+            sum = c + sum * (1.0 - c.a);
+        }
+        return sum;
+    })";
+
 void Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -195,7 +210,7 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 } // namespace
 
-Program::Program(Look look, bool cutOut, bool white, int bonesAVertex, bool tonedByVertex)
+Program::Program(Look look, bool cutOut, bool white, int bonesAVertex, bool tonedByVertex, bool rim)
     : program(glCreateProgram()) {
     const bool mesh = bonesAVertex >= 0;
     // Such a mesh has its tones in its colour, and its pixels are shaded plainly.
@@ -208,7 +223,8 @@ Program::Program(Look look, bool cutOut, bool white, int bonesAVertex, bool tone
     Attach(program, GL_VERTEX_SHADER, mesh ? meshSource : VertexSource);
     Attach(program, GL_FRAGMENT_SHADER,
            std::string(FragmentHead) + (white ? WhitePicture : ReadPicture) +
-               LookSource(toneInVertex ? Look::Plain : look) + "\nvoid main() { result = Shade(); " +
+               (rim ? RimSource : LookSource(toneInVertex ? Look::Plain : look)) +
+               "\nvoid main() { result = Shade(); " +
                (cutOut ? "if (result.a < " + std::to_string(CutOutAlpha) + ") discard; }" : "}"));
     glLinkProgram(program);
 

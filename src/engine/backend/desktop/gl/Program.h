@@ -22,8 +22,8 @@ public:
     /// A cut-out program leaves transparent pixels alone, for the sake of the depth and stencil buffers. A `white` one
     /// takes the picture to be plain white and reads none. One with `bonesAVertex` 0, 1 or 4 draws a mesh kept on the
     /// device, with its vertices pulled by that many bones each; a toon one `tonedByVertex` finds the tones at the
-    /// corners, for a mesh whose triangles are each lit the same all over.
-    Program(Look look, bool cutOut, bool white, int bonesAVertex = -1, bool tonedByVertex = false);
+    /// corners, for a mesh whose triangles are each lit the same all over. A `rim` one draws a canvas rim in one pass.
+    Program(Look look, bool cutOut, bool white, int bonesAVertex = -1, bool tonedByVertex = false, bool rim = false);
     ~Program();
     Program(const Program&) = delete;
 
