@@ -27,21 +27,34 @@ int GraphicsLimit(GLenum name) {
     return limit;
 }
 
+void Present(DesktopWindow* window) {
+    window->Present();
+}
+
 } // namespace
 
 DesktopBackend::DesktopBackend(const std::string& title, int width, int height)
-    : window(DesktopWindow::Mode::Shown, title, width, height), drawer(std::make_unique<gl::FrameDrawer>()) {
+    : window(DesktopWindow::Mode::Shown, title, width, height),
+      thread([this] { window.MakeContext(); }, [this] { window.DropContext(); }) {
+    {
+        const gl::RenderThread::Recording recording(thread);
+        drawer = std::make_unique<gl::FrameDrawer>();
+    }
     Measure();
     Microphone::Install(std::make_unique<CaptureMicrophone>());
 }
 
 DesktopBackend::~DesktopBackend() {
     Microphone::Install(nullptr);
+    const gl::RenderThread::Recording recording(thread);
+    drawer.reset();
 }
 
 void DesktopBackend::Connect(Device& device) {
-    device.graphics = {GraphicsText(GL_RENDERER), GraphicsText(GL_VENDOR), GraphicsText(GL_VERSION),
-                       GraphicsLimit(GL_MAX_TEXTURE_SIZE), GraphicsLimit(GL_MAX_DRAW_BUFFERS)};
+    thread.Run([&] {
+        device.graphics = {GraphicsText(GL_RENDERER), GraphicsText(GL_VENDOR), GraphicsText(GL_VERSION),
+                           GraphicsLimit(GL_MAX_TEXTURE_SIZE), GraphicsLimit(GL_MAX_DRAW_BUFFERS)};
+    });
     device.onOpenAddress.Add(&device, [](const std::string& address) {
         // The address becomes one argument of the desktop's opener; no shell reads it.
         if (SDL_OpenURL(address.c_str()) != 0)
@@ -50,10 +63,12 @@ void DesktopBackend::Connect(Device& device) {
 }
 
 Picture DesktopBackend::Capture() const {
+    const gl::RenderThread::Recording recording(thread);
     return drawer->screen().Read();
 }
 
 Bytes DesktopBackend::ReadPixels(Texture& target) {
+    const gl::RenderThread::Recording recording(thread);
     return drawer->Read(target).pixels;
 }
 
@@ -96,11 +111,15 @@ void DesktopBackend::PollEvents(Engine& engine) {
 
 void DesktopBackend::Render(Engine& engine) {
     speaker.Follow(Engine::Service<Voices>().playing());
-    drawer->Draw(engine);
-    if (SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_MINIMIZED)
-        return;
-    drawer->screen().CopyTo(0);
-    window.Present();
+    {
+        const gl::RenderThread::Recording recording(thread);
+        drawer->Draw(engine);
+        if (!(SDL_GetWindowFlags(window.handle()) & SDL_WINDOW_MINIMIZED)) {
+            drawer->screen().CopyTo(0);
+            gl::Later<Present>(&window);
+        }
+    }
+    thread.EndFrame();
 }
 
 void DesktopBackend::WaitForNextFrame() {

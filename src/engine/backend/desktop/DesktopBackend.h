@@ -4,6 +4,7 @@
 #include "engine/backend/desktop/DesktopInput.h"
 #include "engine/backend/desktop/DesktopWindow.h"
 #include "engine/backend/desktop/Speaker.h"
+#include "engine/backend/desktop/gl/RenderThread.h"
 #include "engine/render/Picture.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class FrameDrawer;
 }
 
 /// A real window, drawing and sound. Throws NotSupported where there is no display. Minimising the window pauses the
-/// application, and closing it asks the engine to quit.
+/// application, and closing it asks the engine to quit. A frame is drawn and shown on a thread of its own while the
+/// next one is made.
 class DesktopBackend final : public Backend {
 public:
     DesktopBackend(const std::string& title, int width, int height);
@@ -39,6 +41,7 @@ private:
     void ReportWindowEvent(Engine& engine, int event);
 
     DesktopWindow window;
+    mutable gl::RenderThread thread;
     std::unique_ptr<gl::FrameDrawer> drawer;
     DesktopInput input;
     Speaker speaker;

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -55,21 +56,27 @@ DesktopWindow::DesktopWindow(Mode mode, const std::string& title, int width, int
 
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
+    if (!window) {
         const std::string reason = SDL_GetError();
         Close();
         Throw(ErrorKind::NotSupported, "no OpenGL ES 3 (" + reason + ")");
     }
+}
+
+void DesktopWindow::MakeContext() {
+    context = SDL_GL_CreateContext(window);
+    if (!context)
+        Throw(ErrorKind::NotSupported, std::string("no OpenGL ES 3 (") + SDL_GetError() + ")");
     SDL_GL_SetSwapInterval(1);
+}
+
+void DesktopWindow::DropContext() {
+    SDL_GL_MakeCurrent(window, nullptr);
+    SDL_GL_DeleteContext(std::exchange(context, nullptr));
 }
 
 DesktopWindow::~DesktopWindow() {
     Close();
-}
-
-void DesktopWindow::MakeCurrent() {
-    SDL_GL_MakeCurrent(window, context);
 }
 
 void DesktopWindow::Present() {

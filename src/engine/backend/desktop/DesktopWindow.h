@@ -6,7 +6,8 @@ struct SDL_Window;
 
 namespace game {
 
-/// A window and its OpenGL ES 3 context. Throws NotSupported where there is no display or no such context.
+/// A window and its OpenGL ES 3 context, which is made on the thread that draws. Throws NotSupported where there is no
+/// display or window.
 class DesktopWindow {
 public:
     enum class Mode {
@@ -18,7 +19,10 @@ public:
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
 
-    void MakeCurrent();
+    /// Makes the context, current on this thread. Throws NotSupported where there is none.
+    void MakeContext();
+    /// On the thread that made it.
+    void DropContext();
     /// Waits for the display where the driver can.
     void Present();
     SDL_Window* handle() const { return window; }

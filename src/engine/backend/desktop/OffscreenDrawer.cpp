@@ -6,21 +6,30 @@
 namespace game {
 
 OffscreenDrawer::OffscreenDrawer()
-    : window(DesktopWindow::Mode::Offscreen, "", 1, 1), drawer(std::make_unique<gl::FrameDrawer>()) {}
+    : window(DesktopWindow::Mode::Offscreen, "", 1, 1),
+      thread([this] { window.MakeContext(); }, [this] { window.DropContext(); }) {
+    const gl::RenderThread::Recording recording(thread);
+    drawer = std::make_unique<gl::FrameDrawer>();
+}
 
 OffscreenDrawer::~OffscreenDrawer() {
-    window.MakeCurrent();
+    const gl::RenderThread::Recording recording(thread);
+    drawer.reset();
 }
 
 int OffscreenDrawer::Draw() {
-    window.MakeCurrent();
-    drawer->Draw(Engine::Current());
-    glFinish();
+    {
+        const gl::RenderThread::Recording recording(thread);
+        drawer->Draw(Engine::Current());
+        gl::Later<::glFinish>();
+    }
+    thread.Wait();
     return drawer->drawCalls();
 }
 
 Picture OffscreenDrawer::Capture() {
     Draw();
+    const gl::RenderThread::Recording recording(thread);
     return drawer->screen().Read();
 }
 

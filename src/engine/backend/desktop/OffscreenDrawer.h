@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/desktop/DesktopWindow.h"
+#include "engine/backend/desktop/gl/RenderThread.h"
 #include "engine/render/Picture.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
 
 private:
     DesktopWindow window;
+    gl::RenderThread thread;
     std::unique_ptr<gl::FrameDrawer> drawer;
 };
 

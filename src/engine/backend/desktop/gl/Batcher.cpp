@@ -31,7 +31,10 @@ bool KeepsAlpha(Look look) {
 }
 
 void SetEnabled(GLenum capability, bool enabled) {
-    (enabled ? glEnable : glDisable)(capability);
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
 }
 
 bool Overlaps(const auto& a, const auto& b) {
@@ -183,6 +186,9 @@ int Batcher::Flush() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glFlush();
+    // The device may start on this part while the next is built.
+    if (RenderThread* recorder = Recorder())
+        recorder->Send();
     return static_cast<int>(due.size());
 }
 
@@ -260,10 +266,14 @@ void Batcher::Apply(const DrawState& state, int bonesAVertex, bool givesWay) {
     const bool cutsNothing = draws && ((state.white && state.solid && KeepsAlpha(state.look)) || state.opaque);
     const bool cutOut = (!draws || state.depth == Depth::Write) && !cutsNothing;
     const bool toned = state.tonedByVertex && bonesAVertex >= 0;
-    current = &programs
-                   .try_emplace({state.look, cutOut, state.white, bonesAVertex, toned, state.rim}, state.look, cutOut,
-                                state.white, bonesAVertex, toned, state.rim)
-                   .first->second;
+    const auto key = std::tuple(state.look, cutOut, state.white, bonesAVertex, toned, state.rim);
+    auto found = programs.find(key);
+    if (found == programs.end())
+        // Making a program asks the device for its uniforms.
+        Immediately([&] {
+            found = programs.try_emplace(key, state.look, cutOut, state.white, bonesAVertex, toned, state.rim).first;
+        });
+    current = &found->second;
     current->Use(state.material);
 
     if (state.maskTexture != 0) {

@@ -8,8 +8,8 @@ class Engine;
 
 namespace game::gl {
 
-/// Draws an engine's cameras into a picture of the screen's size. Its context must be current whenever it is used,
-/// also when it is made and destroyed.
+/// Draws an engine's cameras into a picture of the screen's size. Its context must be current, or its thread record
+/// (RenderThread.h), whenever it is used, also when it is made and destroyed.
 class FrameDrawer {
 public:
     void Draw(Engine& engine);

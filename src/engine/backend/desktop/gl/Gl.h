@@ -1,12 +1,12 @@
 #pragma once
 
-#include <GLES3/gl3.h>
+#include "engine/backend/desktop/gl/Calls.h"
 
 #include <utility>
 
 namespace game::gl {
 
-/// Owns the name of one GL object. It must go while its context is current.
+/// Owns the name of one GL object. It must go while its context is current or its thread records.
 template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class Name {
 public:

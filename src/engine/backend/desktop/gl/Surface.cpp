@@ -61,8 +61,10 @@ void Target::CopyTo(GLuint other) const {
 
 Picture Target::Read() const {
     Picture picture{surface.width, surface.height, Bytes(static_cast<size_t>(surface.width) * surface.height * 4)};
-    Bind();
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    Immediately([&] {
+        Bind();
+        ::glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    });
     for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4)
         picture.pixels[alpha] = 255;
     Flip(picture);
