@@ -30,7 +30,7 @@ void StartVideo(DesktopWindow::Mode mode) {
 }
 
 // Closing the last window unloads the graphics driver, and a leak checker would then report all that the driver's
-// globals held.
+// globals held; the race checker cannot tell the driver's own threads apart once it is gone.
 [[maybe_unused]] void KeepLibrariesLoaded() {
     std::vector<std::string> names;
     dl_iterate_phdr(
@@ -84,7 +84,7 @@ void DesktopWindow::Present() {
 }
 
 void DesktopWindow::Close() {
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     KeepLibrariesLoaded();
 #endif
     if (context)

@@ -388,6 +388,19 @@ TEST_F(DrawingTest, ACameraThatClearsOnlyDepthDrawsBehindWhatTheOneBeforeDrewNea
     }
 }
 
+// The device may draw a frame after its hooks have run: each camera shows what its hooks left when it drew.
+TEST_F(DrawingTest, WhatAHookChangesAfterItsCameraDrewShowsOnlyInTheCamerasAfter) {
+    Assets::Get().AddFile("Dim.mat", "<Material shader='ImageEffect/ImgBrightness' _Brightness='0.5'/>");
+    const Ref<Camera> first = Open("<Image rect='-200 0 100 100' color='#f00' material='Dim'/>");
+    Open("<Image rect='200 0 100 100' color='#f00' material='Dim'/>", 1);
+    const Ref<Material> dim = Assets::Get().Load<Material>("Dim");
+    first->onPreCull.Add(first.get(), [&] { dim->SetFloat("_Brightness", 0.5f); });
+    first->onPostRender.Add(first.get(), [&] { dim->SetFloat("_Brightness", 1); });
+    Draw();
+    EXPECT_THAT(At(-200, 0), Shows("#800000"));
+    EXPECT_THAT(At(200, 0), Shows("#f00"));
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoATextureThroughItsEffects) {
     const Ref<RenderTexture> texture = New<RenderTexture>(128, 72);
     const Ref<Camera> inner = Open("<Image anchors='0 0.5 1 1' color='#f00'/>", 1);

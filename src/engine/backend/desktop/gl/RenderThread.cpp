@@ -134,7 +134,7 @@ void RenderThread::MakeNames() {
     static constexpr void (*Generate[])(GLsizei, GLuint*) = {::glGenBuffers, ::glGenFramebuffers, ::glGenRenderbuffers,
                                                              ::glGenTextures, ::glGenVertexArrays};
     for (size_t kind = 0; kind < spare.size(); ++kind) {
-        GLuint made[SpareNames];
+        GLuint made[SpareNames] = {};
         size_t count = 0;
         {
             const std::lock_guard lock(mutex);

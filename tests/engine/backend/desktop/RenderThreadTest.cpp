@@ -1,0 +1,60 @@
+#include "engine/backend/desktop/gl/RenderThread.h"
+#include "base/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace game::gl {
+namespace {
+
+// What the render thread has played, and on which thread; only read once it is done.
+std::string played;
+std::thread::id player;
+
+void Note(char what) {
+    played += what;
+    player = std::this_thread::get_id();
+}
+
+TEST(RenderThreadTest, RecordedCallsArePlayedInOrderOnTheRenderThreadOnceSent) {
+    played.clear();
+    std::thread::id mine;
+    {
+        RenderThread thread([&] { mine = std::this_thread::get_id(); }, [] { Note('.'); });
+        {
+            const RenderThread::Recording recording(thread);
+            Later<Note>('a');
+            Later<Note>('b');
+            EXPECT_EQ(played, "") << "nothing is played before it is sent";
+            std::string seen;
+            Immediately([&] { seen = played; });
+            EXPECT_EQ(seen, "ab") << "the work comes after what was recorded before it";
+            Later<Note>('c');
+            thread.EndFrame();
+            Later<Note>('d');
+        }
+        thread.Wait();
+        EXPECT_EQ(played, "abcd");
+        EXPECT_EQ(player, mine);
+        EXPECT_NE(player, std::this_thread::get_id());
+        Later<Note>('x'); // not recording: played here and now
+        EXPECT_EQ(player, std::this_thread::get_id());
+        const RenderThread::Recording recording(thread);
+        Later<Note>('e'); // left to the end
+    }
+    EXPECT_EQ(played, "abcdxe.");
+}
+
+TEST(RenderThreadTest, WhatFailsOnTheRenderThreadIsThrownToTheCaller) {
+    EXPECT_THROW(RenderThread([] { Throw(ErrorKind::NotSupported, "no context"); }, [] {}), Error);
+    RenderThread thread([] {}, [] {});
+    EXPECT_THROW(thread.Run([] { Throw(ErrorKind::NotSupported, "refused"); }), Error);
+    bool ran = false;
+    thread.Run([&] { ran = true; });
+    EXPECT_TRUE(ran) << "the thread goes on after a failure";
+}
+
+} // namespace
+} // namespace game::gl
