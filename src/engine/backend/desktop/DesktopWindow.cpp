@@ -73,6 +73,8 @@ void DesktopWindow::MakeContext() {
 void DesktopWindow::DropContext() {
     SDL_GL_MakeCurrent(window, nullptr);
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    // What SDL keeps for the thread would outlive it.
+    SDL_TLSCleanup();
 }
 
 DesktopWindow::~DesktopWindow() {

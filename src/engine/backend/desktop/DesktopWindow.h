@@ -21,7 +21,7 @@ public:
 
     /// Makes the context, current on this thread. Throws NotSupported where there is none.
     void MakeContext();
-    /// On the thread that made it.
+    /// On the thread that made it, as that thread's last call to SDL.
     void DropContext();
     /// Waits for the display where the driver can.
     void Present();
