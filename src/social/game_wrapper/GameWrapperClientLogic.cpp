@@ -106,21 +106,18 @@ void GameWrapperClientLogic::ShowShopBuyUI(money::Currency buyType, int buyCount
 }
 
 void GameWrapperClientLogic::HookBattle() {
-    if (FindPlayerLogic<privilege::IPrivilegePublicLogic>())
-        GetPlayerLogic<replay::IBattleClientLogic>()->GetIsJumpEvent.Add<&GameWrapperClientLogic::GetIsJump>(this);
+    GetPlayerLogic<replay::IBattleClientLogic>()->GetIsJumpEvent.Add<&GameWrapperClientLogic::GetIsJump>(this);
 }
 
 bool GameWrapperClientLogic::GetIsJump() const {
-    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
-    return privileges && privileges->IsCanSkipBattle();
+    return GetPlayerLogic<privilege::IPrivilegePublicLogic>()->IsCanSkipBattle();
 }
 
 void GameWrapperClientLogic::HookModes() {
     const auto mainLine = GetPlayerLogic<main_line::IMainLinePublicLogic>();
     GetPlayerLogic<replay::IBattleClientLogic>()->GetMainLineOverEvent.Add<&GameWrapperClientLogic::GetMainLineOver>(
         this);
-    if (FindPlayerLogic<pay_shop::IPayShopClientLogic>())
-        mainLine->OnOverOnhookLevel.Add<&GameWrapperClientLogic::OnOverOnhookLevel>(this);
+    mainLine->OnOverOnhookLevel.Add<&GameWrapperClientLogic::OnOverOnhookLevel>(this);
     GetPlayerLogic<hero::IHeroLogic>()->IsHeroInBattle.Add<&GameWrapperClientLogic::IsHeroInNormalTeam>(this);
     GetPlayerLogic<summon::IGetCardClientLogic>()->GetCardDataEvent.Add<&GameWrapperClientLogic::OnGetCard>(this);
 }
@@ -163,8 +160,7 @@ int GameWrapperClientLogic::GetMainLineStageNmuber(int onhookID) const {
 }
 
 void GameWrapperClientLogic::OnOverOnhookLevel(int onhookID) {
-    if (const auto payShop = FindPlayerLogic<pay_shop::IPayShopClientLogic>())
-        payShop->OnhookOverShowFirstPay(onhookID);
+    GetPlayerLogic<pay_shop::IPayShopClientLogic>()->OnhookOverShowFirstPay(onhookID);
 }
 
 void GameWrapperClientLogic::OnGetCard(const Ref<summon::GetCardDataItem>& data, int position) {
@@ -180,8 +176,7 @@ void GameWrapperClientLogic::HookAnalytics() {
     const Ref<DaDianMgr> reporter = DaDianMgr::singleton();
     if (!reporter)
         return;
-    if (const auto guide = FindPlayerLogic<guide::IGuideClientLogic>())
-        guide->ForceGuideOverEvent.Add<&DaDianMgr::OnGuideOver>(reporter.get());
+    GetPlayerLogic<guide::IGuideClientLogic>()->ForceGuideOverEvent.Add<&DaDianMgr::OnGuideOver>(reporter.get());
     const auto pay = GetPlayerLogic<pay::IPayClientLogic>();
     pay->EClickShopItem.Add<&DaDianMgr::OnStartBuy>(reporter.get());
     pay->EPaySuc.Add<&DaDianMgr::OnBuyOver>(reporter.get());
