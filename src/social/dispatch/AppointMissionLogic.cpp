@@ -35,7 +35,7 @@ void AppointMissionLogic::Load() {
 void AppointMissionLogic::StartGet() {
     systemOpenClinetLogic = GetPlayerLogic<system_open::ISystemOpenClinetLogic>();
     moneyLogic = GetPlayerLogic<money::IMoneyLogic>();
-    privilegeClientLogic = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
+    privilegeClientLogic = GetPlayerLogic<privilege::IPrivilegeClientLogic>();
     const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
     heroLogic = heroes;
     pushClientLogic = GetPlayerLogic<push::IPushClientLogic>();
