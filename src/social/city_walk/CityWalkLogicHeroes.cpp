@@ -24,7 +24,7 @@ void CityWalkLogic::Load() {
 
 Ref<CityWalkHero> CityWalkLogic::MakeHero(const Ref<CityEventHeroData>& record) const {
     const Ref<CityWalkHero> hero = New<CityWalkHero>();
-    hero->Create(record, GetPlayerLogic<hero::IHeroPublicLogic>(), FindPlayerLogic<guide::IGuidePublicLogic>());
+    hero->Create(record, GetPlayerLogic<hero::IHeroPublicLogic>(), GetPlayerLogic<guide::IGuidePublicLogic>());
     return hero;
 }
 
