@@ -35,7 +35,7 @@ void CityWalkLogic::OnStart() {
     heroLogic = GetPlayerLogic<hero::IHeroLogic>();
     backPackLogic = GetPlayerLogic<backpack::IBackPackLogic>();
     backPackPublicLogic = GetPlayerLogic<backpack::IBackPackPublicLogic>();
-    talkLogic = FindPlayerLogic<talk::ITalkLogic>();
+    talkLogic = GetPlayerLogic<talk::ITalkLogic>();
     rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
     rewardPublicLogic = GetPlayerLogic<reward::IRewardPublicLogic>();
 }
