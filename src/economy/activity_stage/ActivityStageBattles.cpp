@@ -28,7 +28,7 @@ void ActivityStageClientLogic::Load() {
     rewardLogic = GetPlayerLogic<reward::IRewardLogic>();
     teamLogic = GetPlayerLogic<team::ITeamLogic>();
     battleLogic = GetPlayerLogic<replay::IBattleClientLogic>();
-    gameTalk = FindPlayerLogic<talk::IGameTalk>();
+    gameTalk = GetPlayerLogic<talk::IGameTalk>();
 }
 
 bool ActivityStageClientLogic::HasTicket(int moneyType) const {
