@@ -21,8 +21,7 @@ void GuideClientLogic::BindPushes(PushTable& pushes) {
 }
 
 void GuideClientLogic::OnStart() {
-    if (const auto talks = FindPlayerLogic<talk::ITalkLogic>())
-        talks->TalkUICloseEvent.Add<&GuideClientLogic::OnTalkUIClose>(this);
+    GetPlayerLogic<talk::ITalkLogic>()->TalkUICloseEvent.Add<&GuideClientLogic::OnTalkUIClose>(this);
     GameMain::singleton()->CanDeviceBackInGameFunc.Add<&GuideClientLogic::GuideNotRunning>(this);
 }
 
