@@ -1,11 +1,10 @@
 #pragma once
 
 // The trial field: chapters fought again and again at rising levels, shown through the challenge browser. The server
-// decides every fight and keeps the progress; the logic holds what it pushed. Other features ask through these, and get
-// null in a client built without the trial field:
+// decides every fight and keeps the progress; the logic holds what it pushed. Every client has it, and other features
+// ask through these with the lookup that throws:
 //
-//     if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldPublicLogic>())
-//         passed = trials->IsStageLevelFinish(chapter, level);
+//     passed = GetPlayerLogic<trial_field::ITrialFieldPublicLogic>()->IsStageLevelFinish(chapter, level);
 
 #include "base/Guid.h"
 #include "base/Task.h"

@@ -168,9 +168,7 @@ void MainUI::OnSystemOpenEvent(int id) {
 }
 
 void MainUI::ShowTrialFieldBubble() {
-    // The trial field is a mode that may not be in the game.
-    const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
-    if (!trials || trials->IsSystemOpenBubbleOver() ||
+    if (GetPlayerLogic<trial_field::ITrialFieldLogic>()->IsSystemOpenBubbleOver() ||
         !GetPlayerLogic<IMainSceneLogic>()->systemOpenLogic->GetOpenState(TrialFieldSystem))
         return;
     using namespace guide;

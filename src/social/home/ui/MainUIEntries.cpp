@@ -138,9 +138,7 @@ void MainUI::ClickNotice() {
 
 void MainUI::EnterMainUI_ShiLian() {
     Enter("MainUI_LiLian");
-    // The trial field is a mode that may not be in the game.
-    if (const auto trials = FindPlayerLogic<trial_field::ITrialFieldLogic>();
-        trials && !trials->IsSystemOpenBubbleOver())
+    if (const auto trials = GetPlayerLogic<trial_field::ITrialFieldLogic>(); !trials->IsSystemOpenBubbleOver())
         trials->RemoveSystemOpenBubble();
 }
 
