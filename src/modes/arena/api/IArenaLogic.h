@@ -1,9 +1,8 @@
 #pragma once
 
-// The arena as other features see it. While the arena is not in the game, FindPlayerLogic<IArenaPublicLogic>() gives
-// null and the caller skips what it would have done. The arena's own screens take IArenaLogic, which the arena always
-// has, with GetPlayerLogic<IArenaLogic>(): they read its state, listen to its events and ask it for what the server
-// must answer.
+// The arena as other features see it. Every client has the arena, so they take it with
+// GetPlayerLogic<IArenaPublicLogic>(). The arena's own screens take IArenaLogic with GetPlayerLogic<IArenaLogic>():
+// they read its state, listen to its events and ask it for what the server must answer.
 
 #include "base/Callback.h"
 #include "base/Guid.h"

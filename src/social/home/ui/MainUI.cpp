@@ -156,9 +156,7 @@ void MainUI::MailCountChange(int count) {
 
 void MainUI::ShowBubbles() {
     GetPlayerLogic<IMainSceneLogic>()->systemOpenLogic->OnSystemOpenEvent.Add<&MainUI::OnSystemOpenEvent>(this);
-    // The arena is a mode that may not be in the game.
-    if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
-        arena->OpenBubble();
+    GetPlayerLogic<arena::IArenaPublicLogic>()->OpenBubble();
     ShowTrialFieldBubble();
 }
 

@@ -144,9 +144,7 @@ void MainUI::EnterMainUI_ShiLian() {
 
 void MainUI::EntertArena() {
     UIMgr::singleton()->Open("MainUI_Arena");
-    // The arena is a mode that may not be in the game.
-    if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
-        arena->CloseArenaBubble();
+    GetPlayerLogic<arena::IArenaPublicLogic>()->CloseArenaBubble();
 }
 
 void MainUI::EditTeam() {
