@@ -1,7 +1,7 @@
 #pragma once
 
-// The wheel war as other features see it. While the wheel war is not in the game, FindPlayerLogic gives null and the
-// caller skips what it would have done.
+// The wheel war as other features see it. Every client has it, so they take it with
+// GetPlayerLogic<IWheelWarClientLogic>().
 
 #include "base/Guid.h"
 #include "base/List.h"

@@ -83,11 +83,7 @@ void MainUI_Arena::OnClickEnterArena() {
 }
 
 Task<> MainUI_Arena::OnClickEnterWheelWar() {
-    // The wheel war is a mode that may not be in the game.
-    const auto wheelWar = FindPlayerLogic<wheel_war::IWheelWarClientLogic>();
-    if (!wheelWar)
-        co_return;
-    co_await wheelWar->EnterWheelWarUI();
+    co_await GetPlayerLogic<wheel_war::IWheelWarClientLogic>()->EnterWheelWarUI();
     Close();
 }
 
