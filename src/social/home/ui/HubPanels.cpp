@@ -127,9 +127,7 @@ void MainUI_LiLian::EnterBabel() {
 }
 
 void MainUI_LiLian::EnterRadada() {
-    // The board is a mode that may not be in the game.
-    if (const auto oracle = FindPlayerLogic<oracle::IOraclePublicLogic>())
-        oracle->EnterOraclePublic(false);
+    GetPlayerLogic<oracle::IOraclePublicLogic>()->EnterOraclePublic(false);
     Close();
 }
 
