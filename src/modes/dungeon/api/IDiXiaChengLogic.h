@@ -2,7 +2,7 @@
 
 // What other features ask of the dungeon: its map place to start from, whether a stage is on hook, the rooms on hook
 // for the offline report, the perfect passes for the statistics, and the main line's hooks that its stage widgets
-// read. While the dungeon is not in the game, FindPlayerLogic<IDiXiaChengLogic>() gives null.
+// read. Every client has the dungeon, so they take it with GetPlayerLogic<IDiXiaChengLogic>().
 //
 // The dungeon's own screens take it with GetPlayerLogic<IDiXiaChengLogic>(): they read the rooms it knows, send the
 // room requests through it and listen to its events, each ignoring rooms other than its own.

@@ -90,7 +90,7 @@ void MainLineUI::EnterShiKongLieXi() {
 }
 
 void MainLineUI::EnterDiXiaCheng() {
-    // The dungeon is a mode that may not be in the game.
+    // The start place is handed over only when the dungeon logic is there, and the window opens either way.
     if (const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>())
         if (const Ref<onhook_ITEM> row = OnhookTable::Find(GetPlayerLogic<IMainLineLogic>()->OnHookStageID()))
             if (const Ref<worldMap_ITEM> place = worldMap_Table::Find(row->worldMapID))

@@ -71,7 +71,7 @@ void MapUI::FirstFrame() {
         panClamp.MapScaleMinRate *= mapWindow->size().y / mapWindow->size().x * 2;
     ResizeMapSize();
     if (curMapType == MapType::DiXiaCheng && player)
-        // The dungeon is a mode that may not be in the game.
+        // The map widget is also shown with no player, and so no dungeon to ask where it starts.
         if (const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>())
             if (const Ref<Node> begin = FindPlace(dungeon->BeginTarget()))
                 player->node()->SetLocalPosition(begin->localPosition());

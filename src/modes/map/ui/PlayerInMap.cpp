@@ -153,7 +153,8 @@ void PlayerInMap::ExploreMoveTo(Vector2 pos, float speed, bool isInit, bool dire
 
 bool PlayerInMap::MoveToForDiXiaCheng(const Ref<Node>& target, float playerSpeed, bool isClickTo) {
     Run();
-    // The dungeon is a mode that may not be in the game.
+    // The stage rows are the dungeon's; the map widget is also shown with no player, and so no dungeon to ask, where
+    // the line reports that there are no rows to walk by.
     const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     if (!dungeon) {
         MyLog::LogError("stages is null;offstage_s_ITEM 表加载失败");

@@ -63,9 +63,7 @@ void OffLineFubenItem::Describe(Class<OffLineFubenItem>& c) {
 }
 
 void OffLineFubenItem::SetData(int id, bool isFinished) {
-    // The dungeon is a mode that may not be in the game.
-    const Ref<dungeon::IDiXiaChengLogic> dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
-    const auto stage = dungeon ? dungeon->FindStage(id) : std::nullopt;
+    const auto stage = GetPlayerLogic<dungeon::IDiXiaChengLogic>()->FindStage(id);
     if (!stage)
         return MyLog::LogError(Format("stageItem is null;stageID:{0}", id));
     SetActive(finishedState, isFinished);
@@ -165,10 +163,8 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
         rewards->CreateRewardGrids(shown, mainLineRewardRoot, true);
     SetActive(noHaveReward, shown->Count() == 0);
 
-    // The dungeon is a mode that may not be in the game.
-    const Ref<dungeon::IDiXiaChengLogic> dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
     const List<dungeon::IDiXiaChengLogic::ReportData> rooms =
-        dungeon ? dungeon->GetOfflineReport() : List<dungeon::IDiXiaChengLogic::ReportData>{};
+        GetPlayerLogic<dungeon::IDiXiaChengLogic>()->GetOfflineReport();
     for (const auto& room : rooms)
         if (const Ref<Node> made = AddGameInstance(RoomItemPath, offLineFuBenRoot))
             if (const Ref<OffLineFubenItem> item = made->Get<OffLineFubenItem>())
