@@ -84,9 +84,7 @@ void MainLineUI::EnterAndClose(std::string windowName) {
 }
 
 void MainLineUI::EnterShiKongLieXi() {
-    // The rift is a mode that may not be in the game.
-    if (const auto rift = FindPlayerLogic<rift::IShiKongLieXiLogic>())
-        rift->EnterShiKongLieXi(Bind<&MainLineUI::ReturnMain>(this));
+    GetPlayerLogic<rift::IShiKongLieXiLogic>()->EnterShiKongLieXi(Bind<&MainLineUI::ReturnMain>(this));
 }
 
 void MainLineUI::EnterDiXiaCheng() {

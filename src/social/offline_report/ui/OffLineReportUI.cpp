@@ -202,11 +202,7 @@ void OffLineReportUI::SetData(const Ref<OffLineReportData>& data) {
 }
 
 Task<> OffLineReportUI::ShowRift(Ref<OffLineReportData> data) {
-    // The rift is a mode that may not be in the game.
-    const Ref<rift::IShiKongLieXiLogic> rift = FindPlayerLogic<rift::IShiKongLieXiLogic>();
-    if (!rift)
-        co_return;
-    const std::string text = co_await rift->GetOfflineDesc();
+    const std::string text = co_await GetPlayerLogic<rift::IShiKongLieXiLogic>()->GetOfflineDesc();
     if (hasDestroy())
         co_return;
     SetText(shikongliexiDesc, text);
