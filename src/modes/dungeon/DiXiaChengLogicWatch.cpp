@@ -260,11 +260,9 @@ Task<PlayerInfoState> DiXiaChengLogic::GetPlayerInfo(ObjectNetGuid plyNetID) {
 
 Task<std::optional<List<PlayerInfoState>>> DiXiaChengLogic::GetInvitePlayer() {
     List<ObjectNetGuid> ids;
-    // Friends and the guild are other features, which may not be in the game.
-    if (const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>())
-        for (const Ref<friends::FriendData>& mate : friendLogic->friendList())
-            if (mate)
-                ids.Add(ObjectNetGuid::make(mate->appID, mate->guid));
+    for (const Ref<friends::FriendData>& mate : GetPlayerLogic<friends::IFriendLogic>()->friendList())
+        if (mate)
+            ids.Add(ObjectNetGuid::make(mate->appID, mate->guid));
     if (const auto guild = FindPlayerLogic<guild::IUnionClientLogic>())
         for (const Ref<guild::UnionMember>& member : guild->GetUnionMemberList())
             if (member && !(member->plyNetID == netID()) && !ids.Contains(member->plyNetID))
@@ -344,9 +342,7 @@ void DiXiaChengLogic::Invited(ObjectNetGuid roomNetID, ObjectNetGuid ownerGuid, 
                  stageID);
         return;
     }
-    // Friends are another feature, which may not be in the game.
-    const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
-    if (friendLogic && friendLogic->IsInMyBlackList(ownerGuid.guid)) {
+    if (GetPlayerLogic<friends::IFriendLogic>()->IsInMyBlackList(ownerGuid.guid)) {
         Log("Be Invited:room:{0};owner:{1};ownerName:{2};stageid:{3}, ouwner is in my black list", roomNetID, ownerGuid,
             OwnerName, stageID);
         return;

@@ -1,9 +1,8 @@
 #pragma once
 
 // What other features ask of the friend feature: the friend list, the black list and its changes, and the invite
-// window of the co-operative modes. While the friend feature is not in the game, FindPlayerLogic<IFriendLogic>() gives
-// null and the caller skips what it would have done. The friend feature's own windows reach it as
-// GetPlayerLogic<IFriendLogic>() and send through it.
+// window of the co-operative modes. Every client has the friend feature, so other features and its own windows alike
+// reach it as GetPlayerLogic<IFriendLogic>() and send through it.
 
 #include "base/Dict.h"
 #include "base/Event.h"

@@ -37,11 +37,8 @@ void DiXiaChengFriendsInviteUI::OnCreate() {
 Task<> DiXiaChengFriendsInviteUI::ShowFriends() {
     if (!friendsRoot)
         co_return;
-    // Friends are another feature, which may not be in the game.
-    const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
-    if (!friendLogic)
-        co_return;
-    const List<Ref<friends::PlayerClientData>> mates = co_await friendLogic->GetMyFriendListWithAllDataAsync();
+    const List<Ref<friends::PlayerClientData>> mates =
+        co_await GetPlayerLogic<friends::IFriendLogic>()->GetMyFriendListWithAllDataAsync();
     if (IsDestroyed())
         co_return;
     for (const Ref<friends::PlayerClientData>& mate : mates) {

@@ -317,10 +317,9 @@ void TeamEditorUI_DiXiaCheng::CancelApply() {
 
 Task<> TeamEditorUI_DiXiaCheng::StartInvite() {
     const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    const Ref<friends::IFriendLogic> friendLogic = GetPlayerLogic<friends::IFriendLogic>();
     const std::optional<List<PlayerInfoState>> players = co_await logic->GetInvitePlayer();
-    // Friends are another feature, which may not be in the game.
-    const auto friendLogic = FindPlayerLogic<friends::IFriendLogic>();
-    if (!players || players->IsEmpty() || !friendLogic) {
+    if (!players || players->IsEmpty()) {
         ShowTip(NobodyToInviteTip);
         co_return;
     }
