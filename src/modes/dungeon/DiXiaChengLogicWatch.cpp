@@ -263,10 +263,9 @@ Task<std::optional<List<PlayerInfoState>>> DiXiaChengLogic::GetInvitePlayer() {
     for (const Ref<friends::FriendData>& mate : GetPlayerLogic<friends::IFriendLogic>()->friendList())
         if (mate)
             ids.Add(ObjectNetGuid::make(mate->appID, mate->guid));
-    if (const auto guild = FindPlayerLogic<guild::IUnionClientLogic>())
-        for (const Ref<guild::UnionMember>& member : guild->GetUnionMemberList())
-            if (member && !(member->plyNetID == netID()) && !ids.Contains(member->plyNetID))
-                ids.Add(member->plyNetID);
+    for (const Ref<guild::UnionMember>& member : GetPlayerLogic<guild::IUnionClientLogic>()->GetUnionMemberList())
+        if (member && !(member->plyNetID == netID()) && !ids.Contains(member->plyNetID))
+            ids.Add(member->plyNetID);
     if (ids.IsEmpty())
         co_return std::nullopt;
     List<Task<PlayerInfoState>> queries;

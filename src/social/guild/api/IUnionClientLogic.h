@@ -1,9 +1,8 @@
 #pragma once
 
 // What other features ask of the guild feature: the player's own guild, its members and the names of the positions.
-// While the guild feature is not in the game, FindPlayerLogic<IUnionClientLogic>() gives null and the caller shows the
-// player as one without a guild. The guild's own windows reach it as GetPlayerLogic<IUnionClientLogic>() and send
-// through it.
+// Every client has the guild feature, so other features and the guild's own windows alike reach it as
+// GetPlayerLogic<IUnionClientLogic>() and send through it; a player without a guild has an empty member list.
 
 #include "base/Event.h"
 #include "base/Guid.h"
