@@ -141,8 +141,7 @@ void FriendItemUI::ShowMyFriendInfo() {
     SetActive(fatchDegreeGroup, true);
     RefreshSendDegreeState();
     RefreshFatchDegreeState();
-    // Chat is another feature, which may not be in the game.
-    SetActive(chatBtn, static_cast<bool>(FindPlayerLogic<chat::IChatLogic>()));
+    SetActive(chatBtn, true);
     SetActive(deleteFriendBtn, true);
     SetActive(AddBlackListBtn, true);
 }
@@ -273,9 +272,8 @@ Task<> FriendItemUI::OnClickAddToBlackListBtnAsync() {
 }
 
 void FriendItemUI::OnClickChatBtn() {
-    // Chat is another feature, which may not be in the game.
-    if (const auto chat = FindPlayerLogic<chat::IChatLogic>(); chat && mRefPlayer)
-        chat->OpenPrivateChat(mRefPlayer->playerInfo.netID());
+    if (mRefPlayer)
+        GetPlayerLogic<chat::IChatLogic>()->OpenPrivateChat(mRefPlayer->playerInfo.netID());
 }
 
 } // namespace game::friends
