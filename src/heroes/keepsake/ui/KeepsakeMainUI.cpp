@@ -205,10 +205,9 @@ void KeepsakeItemUI::JumpToCitywalk() {
 }
 
 Task<> KeepsakeItemUI::JumpToCitywalkAsync() {
-    // The city walk is another feature, which may not be in the game.
-    const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
-    if (!cityWalk || !item)
+    if (!item)
         co_return;
+    const auto cityWalk = GetPlayerLogic<city_walk::ICityWalkPublicLogic>();
     const int itemID = item->I_templateID();
     if (cityWalk->IsSleep()) {
         ShowTip(CitySleepsTip);
@@ -270,9 +269,8 @@ void KeepsakeCollectItemUI::SetData(const Value& value, int index) {
     }
     if (const Ref<Keepsake_s_ITEM> text = Keepsake_s_Table::Find(KeepsakeID))
         SetText(name, text->name);
-    // The city walk is another feature, which may not be in the game.
-    const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>();
-    SetActive(IsOnCityWalkHeroSign, cityWalk && cityWalk->IsHeroInWalk(keepsakeItem->hero_id));
+    SetActive(IsOnCityWalkHeroSign,
+              GetPlayerLogic<city_walk::ICityWalkPublicLogic>()->IsHeroInWalk(keepsakeItem->hero_id));
     ClearChildren(HeadRoot);
     if (const Ref<hero::IHero> temp = GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(keepsakeItem->hero_id);
         temp && HeadRoot)

@@ -1,8 +1,8 @@
 #pragma once
 
 // What other features ask of the city walk: whether the city sleeps, whether a hero walks in it, and whether a keepsake
-// item belongs to a hero that is owned or stands in the city. While the city walk is not in the game,
-// FindPlayerLogic<ICityWalkPublicLogic>() gives null and the caller skips the step.
+// item belongs to a hero that is owned or stands in the city. Every client has the city walk, so they take it with
+// GetPlayerLogic<ICityWalkPublicLogic>().
 
 #include "base/DateTime.h"
 #include "base/Enum.h"
