@@ -1,7 +1,7 @@
 #pragma once
 
-// The tower as other features see it. While the tower is not in the game, FindPlayerLogic<IBabelPublicLogic>() gives
-// null and the caller skips what it would have done.
+// The tower as other features see it. Every client has the tower, so they take it with
+// GetPlayerLogic<IBabelPublicLogic>().
 
 #include "base/Callback.h"
 #include "base/Event.h"

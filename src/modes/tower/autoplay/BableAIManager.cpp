@@ -64,9 +64,7 @@ void BableAIManager::ShowMask(bool sh) {
 }
 
 bool BableAIManager::CanAIExecute() {
-    const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>();
-    if (!logic)
-        return false;
+    const Ref<IBabelLogic> logic = GetPlayerLogic<IBabelLogic>();
     if (logic->isTeamEmpty()) {
         ShowTip(EmptyTeamMsg);
         return false;
@@ -95,8 +93,7 @@ void BableAIManager::OpenAuto(bool open) {
 }
 
 void BableAIManager::StartAutoBable() {
-    const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>();
-    if (!logic || !logic->CheckAutoCondition())
+    if (!GetPlayerLogic<IBabelLogic>()->CheckAutoCondition())
         return;
     OpenAuto(true);
     oAutoBableChangeEvent.Raise(OpenAuto());
@@ -115,6 +112,7 @@ void BableAIManager::Update() {
 }
 
 void BableAIManager::ProcessNextAction() {
+    // Runs every frame while the climb is on, which may outlast the player at a relogin.
     const Ref<IBabelLogic> logic = FindPlayerLogic<IBabelLogic>();
     if (!logic || !logic->CheckAutoCondition()) {
         EndAutoBable();
