@@ -100,9 +100,8 @@ void KeepSakeLogic::OnStart() {
     UpdateAddtionProsDic();
     heroLogic->RegisterCalculateProsTemplates(hero::ProFrom_Type::Keepsake, Ref<hero::ICalculateProsTemplates>(this));
     heroLogic->RefreshBattle();
-    // The city walk may be missing from the game.
-    if (const auto cityWalk = FindPlayerLogic<city_walk::ICityWalkPublicLogic>())
-        cityWalk->GetCollectCount.Add(this, [this](int heroID) { return GetCollectCount(heroID); });
+    GetPlayerLogic<city_walk::ICityWalkPublicLogic>()->GetCollectCount.Add(
+        this, [this](int heroID) { return GetCollectCount(heroID); });
 }
 
 void KeepSakeLogic::SetAllInitData(Ref<KeepsakeInitData> pushed) {

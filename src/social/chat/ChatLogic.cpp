@@ -36,12 +36,10 @@ void ChatLogic::BindPushes(PushTable& pushes) {
 void ChatLogic::Awake() {
     if (!FindPlayerLogic<statistics::IStatisticsLogic>())
         LogError("{0}:ChatLogic-Awake-statisticsLogic is null", ToString());
-    // The friends may be missing from the game.
-    if (const Ref<friends::IFriendLogic> friends = FindPlayerLogic<friends::IFriendLogic>()) {
-        friendLogic = friends;
-        friends->onAddToBlackListEvent.Add<&ChatLogic::BlackPlayer>(this);
-        friends->onRemoveFromBlackListEvent.Add<&ChatLogic::UnBlackPlayer>(this);
-    }
+    const Ref<friends::IFriendLogic> friends = GetPlayerLogic<friends::IFriendLogic>();
+    friendLogic = friends;
+    friends->onAddToBlackListEvent.Add<&ChatLogic::BlackPlayer>(this);
+    friends->onRemoveFromBlackListEvent.Add<&ChatLogic::UnBlackPlayer>(this);
 }
 
 void ChatLogic::Load() {
@@ -61,8 +59,7 @@ void ChatLogic::Load() {
     };
     users->RegisterAction(talk);
     users->onLevelUpEvent.Add<&ChatLogic::playerLevelChange>(this);
-    // The guild may be missing from the game.
-    unionLogic = FindPlayerLogic<guild::IUnionClientLogic>();
+    unionLogic = GetPlayerLogic<guild::IUnionClientLogic>();
 }
 
 void ChatLogic::OnLogin() {

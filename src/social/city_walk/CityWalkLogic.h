@@ -69,7 +69,7 @@ public:
 
     Task<Ref<CityWalkActionRewardUI>> OpenRewardUI(Ref<CityWalkActionMainUI> actionMainui, int heroID) override;
 
-    // Looked up when the player starts, for the windows; each null while its feature is not in the game.
+    // Looked up when the player starts, for the windows.
     Ref<money::IMoneyLogic> moneyLogic;
     Ref<hero::IHeroLogic> heroLogic;
     Ref<backpack::IBackPackLogic> backPackLogic;

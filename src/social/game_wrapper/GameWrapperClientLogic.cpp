@@ -127,10 +127,7 @@ bool GameWrapperClientLogic::GetMainLineOver(int id) const {
 }
 
 void GameWrapperClientLogic::HookDungeon() {
-    // The dungeon may be missing from the game.
-    const auto dungeon = FindPlayerLogic<dungeon::IDiXiaChengLogic>();
-    if (!dungeon)
-        return;
+    const auto dungeon = GetPlayerLogic<dungeon::IDiXiaChengLogic>();
     // The dungeon's logic belongs to the same player, but it keeps the functions: they hold the wrapper weakly.
     const Weak<GameWrapperClientLogic> self(this);
     dungeon->SetIsMainlineStageOver([self](int id) {

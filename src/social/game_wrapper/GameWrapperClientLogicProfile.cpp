@@ -32,19 +32,16 @@ Ref<PlayerUserData> GameWrapperClientLogic::GetPlayerUserData() const {
     const auto keepsakes = GetPlayerLogic<keepsake::IKeepsakePublicLogic>();
     data->keepSakeCount = keepsakes->CollectedCount();
     data->keepSakeCollectRatio = keepsakes->GetCollectRate() * 100;
-    // The arena and the guild may be missing from the game.
-    if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>()) {
-        data->popular = arena->historicHighRenQi();
-        data->arenaRank = arena->Ranking();
-    }
+    const auto arena = GetPlayerLogic<arena::IArenaPublicLogic>();
+    data->popular = arena->historicHighRenQi();
+    data->arenaRank = arena->Ranking();
     return data;
 }
 
 Ref<profile::PlayerUnionInfo> GameWrapperClientLogic::GetPlayerUnionInfo() const {
     // The title and the id are not the profile's to show; they stay unset.
     const auto info = New<profile::PlayerUnionInfo>();
-    const auto guilds = FindPlayerLogic<guild::IUnionClientLogic>();
-    if (const Ref<guild::IUnionPublic> own = guilds ? guilds->GetUnion() : nullptr)
+    if (const Ref<guild::IUnionPublic> own = GetPlayerLogic<guild::IUnionClientLogic>()->GetUnion())
         info->unionName = own->name();
     return info;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-// The player's teams, and the way into the team editor and the pre-battle window. Look the logic up where it is
-// needed; in a client built without the team feature the lookup gives null, and the caller skips the step:
+// The player's teams, and the way into the team editor and the pre-battle window. Every player has them; look the
+// logic up where it is needed:
 //
-//     if (const auto teams = FindPlayerLogic<team::ITeamLogic>())
-//         teams->OpenTeamEdit(team::TeamMapType::MainLine);
+//     GetPlayerLogic<team::ITeamLogic>()->OpenTeamEdit(team::TeamMapType::MainLine);
 //
-// The server owns the teams: a change is checked here, sent, and announced when the server has answered. The team's
-// own windows take it with GetPlayerLogic<ITeamLogic>().
+// The server owns the teams: a change is checked here, sent, and announced when the server has answered.
 
 #include "base/Callback.h"
 #include "base/Event.h"

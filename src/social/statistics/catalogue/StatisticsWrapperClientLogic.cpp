@@ -33,9 +33,7 @@ void AnnounceHeroChange(eHeroChangeType changes) {
 } // namespace
 
 void StatisticsWrapperClientLogic::Load() {
-    // The chat may be missing from the game.
-    if (const auto chat = FindPlayerLogic<chat::IChatLogic>())
-        chat->MsgSendSuccess.Add<&StatisticsWrapperClientLogic::OnMessageSent>(this);
+    GetPlayerLogic<chat::IChatLogic>()->MsgSendSuccess.Add<&StatisticsWrapperClientLogic::OnMessageSent>(this);
     ListenToHeroes();
     ListenToGrowth();
     GameMain::singleton()->sdkCallBack.EShareCallBack.Add<&StatisticsWrapperClientLogic::ShardCallBack>(this);
