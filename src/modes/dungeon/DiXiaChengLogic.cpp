@@ -177,11 +177,9 @@ int DiXiaChengLogic::MaxChallengeTeamCount() const {
 }
 
 int DiXiaChengLogic::OnHookLimit() const {
-    const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
-    return privileges
-               ? privileges->GetAdditionCount(privilege::PrivilegeEnum::DiXiaChengMaxTeamCount, MaxChallengeTeamCount())
-                     .CountResult
-               : MaxChallengeTeamCount();
+    return GetPlayerLogic<privilege::IPrivilegePublicLogic>()
+        ->GetAdditionCount(privilege::PrivilegeEnum::DiXiaChengMaxTeamCount, MaxChallengeTeamCount())
+        .CountResult;
 }
 
 int DiXiaChengLogic::leftChallengeCount() const {

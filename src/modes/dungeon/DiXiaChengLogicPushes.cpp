@@ -222,10 +222,10 @@ void DiXiaChengLogic::NotifyFatchOfflineRewardByReport(List<Ref<FatchReportOffLi
             if (coin)
                 rewards->Add(Reward{eRewardType::Money, static_cast<int>(coin->type), static_cast<int>(coin->type),
                                     coin->count});
-        if (const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>())
-            if (const auto bonus = privileges->GetAdditionRewards(room->privilegeID, rewards);
-                bonus && bonus->IsHaveAddtion)
-                room->rewardGroupSet->AddRewardSet(eRewardGroupType::Privilege, bonus->AdditionRewards);
+        if (const auto bonus =
+                GetPlayerLogic<privilege::IPrivilegePublicLogic>()->GetAdditionRewards(room->privilegeID, rewards);
+            bonus && bonus->IsHaveAddtion)
+            room->rewardGroupSet->AddRewardSet(eRewardGroupType::Privilege, bonus->AdditionRewards);
         room->rewardGroupSet->AddRewardSet(eRewardGroupType::Default, rewards);
         challengeRoomsSet->ReadyChallengeBoss(data->roomGuid);
         FetchOffLineRewardEvent.Raise(data->roomGuid);

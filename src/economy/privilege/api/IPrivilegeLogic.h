@@ -3,10 +3,9 @@
 // The player's privileges: timed bundles of bonuses that other features ask about when they compute a count, a reward
 // or a rate. Only the server changes them, and every answer reads the clock, so a privilege ends without a timer.
 //
-//     const auto privileges = FindPlayerLogic<privilege::IPrivilegePublicLogic>();
-//     const int teams = privileges ? privileges->GetAdditionCount(PrivilegeEnum::DiXiaChengMaxTeamCount,
-//     3)->CountResult
-//                                  : 3;
+//     const int teams = GetPlayerLogic<privilege::IPrivilegePublicLogic>()
+//                           ->GetAdditionCount(PrivilegeEnum::DiXiaChengMaxTeamCount, 3)
+//                           .CountResult;
 
 #include "base/Enum.h"
 #include "base/Event.h"
