@@ -61,7 +61,7 @@ int RankingMgr::GetPos(Guid ply) const {
 }
 
 void BattleValueRankingClientLogic::Load() {
-    activityLogic = FindPlayerLogic<activity::IActivityClientLogic>();
+    activityLogic = GetPlayerLogic<activity::IActivityClientLogic>();
 }
 
 void BattleValueRankingClientLogic::OnStart() {
@@ -70,10 +70,9 @@ void BattleValueRankingClientLogic::OnStart() {
 }
 
 bool BattleValueRankingClientLogic::IsActivityClose() const {
-    const auto activities = FindPlayerLogic<activity::IActivityPublicLogic>();
     const List<Ref<activity::BaseActivity>> found =
-        activities ? activities->GetActivitiesByType(activity::ActivityEnum::BattleValueRanking)
-                   : List<Ref<activity::BaseActivity>>();
+        GetPlayerLogic<activity::IActivityPublicLogic>()->GetActivitiesByType(
+            activity::ActivityEnum::BattleValueRanking);
     if (found.IsEmpty() || !found[0]) {
         Log("ActivityEnum.BattleValueRanking activity is null");
         return true;

@@ -78,13 +78,11 @@ RiskMissionClientLogic::RiskMissionClientLogic() {
 
 void RiskMissionClientLogic::Load() {
     RiskMissionPublicClientLogic::Load();
-    const auto activities = FindPlayerLogic<activity::IActivityClientLogic>();
+    const auto activities = GetPlayerLogic<activity::IActivityClientLogic>();
     activityClient = activities;
-    if (activities) {
-        const auto page = New<ComplexChild>(PagePath);
-        page->redPointType = PointType::RiskMission;
-        activities->RegisterActivity(ActivityEnum::RiskMission, page);
-    }
+    const auto page = New<ComplexChild>(PagePath);
+    page->redPointType = PointType::RiskMission;
+    activities->RegisterActivity(ActivityEnum::RiskMission, page);
     RedPointManager::RegisterRedData(PointType::RiskMission, this, [this] { return CanGetRebat(); });
 }
 
