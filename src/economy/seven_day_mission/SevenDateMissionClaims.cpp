@@ -37,8 +37,6 @@ void SevenDateMissionClientLogic::RegisterPanel(ActivityEnum type, const char* p
 }
 
 void SevenDateMissionClientLogic::Load() {
-    if (!activityLogic())
-        Log(" no activity logic: the seven-day pages have no place");
     if (SevenDateRewardIsOpen())
         RegisterPanel(ActivityEnum::SevenDateMission, MissionPath, PointType::SevenDateMission, -1);
     if (SevenLoginIsOpen())

@@ -122,7 +122,7 @@ void AppointMissionItemUI::RefreshMissionState() {
         };
         showRewards(quest->reward1, level->normalCount, baseGridNode, baseParent);
         showRewards(quest->reward2, level->specialCount, specialGridNode, specialParent);
-        if (heroFragmentNode && rewards) {
+        if (heroFragmentNode) {
             ClearChildren(heroFragmentNode);
             rewards->CreateRootRewardGrid(Values::Get().HeroFragmentRewardID, heroFragmentNode);
         }
