@@ -67,6 +67,7 @@ void GuideNode::DoEvent() {
 }
 
 void GuideNode::CarryOut(EventType type, const List<int>& params) {
+    // The guide manager lives from the plugin's start and across logins, so a node may run with no player.
     switch (type) {
     case EventType::Talk:
         if (const auto talks = FindPlayerLogic<talk::IGameTalk>(); talks && !params.IsEmpty())
