@@ -36,8 +36,8 @@ public:
         if (!activityData)
             return;
         mAct = activityData->activity;
-        if (const Ref<IActivityClientLogic> logic = FindPlayerLogic<IActivityClientLogic>())
-            logic->onActivityChangeStateEvent.Add<&ActivityComplexChildWidget::ActivityChange>(this);
+        GetPlayerLogic<IActivityClientLogic>()
+            ->onActivityChangeStateEvent.Add<&ActivityComplexChildWidget::ActivityChange>(this);
     }
 
     /// A state push for this panel's own activity redraws it.
@@ -48,6 +48,7 @@ public:
 
     void StartDestory() override {
         ComplexChildWidget::StartDestory();
+        // Also runs while a relogin tears the player down.
         if (const Ref<IActivityClientLogic> logic = FindPlayerLogic<IActivityClientLogic>())
             logic->onActivityChangeStateEvent.Remove<&ActivityComplexChildWidget::ActivityChange>(this);
     }
