@@ -43,6 +43,12 @@ bool Overlaps(const auto& a, const auto& b) {
     });
 }
 
+/// Whether `batch` neither tests nor writes depth or stencil. A mesh kept on the device always tests depth.
+bool LeavesDepthAndStencil(const auto& batch) {
+    return batch.piece < 0 && batch.state.depth == Depth::Ignore && batch.state.step == DrawStep::Draw &&
+           batch.state.maskDepth == 0;
+}
+
 /// Of the program that draws `piece`: without bones only the node's place counts.
 int BonesAVertex(const MeshPiece& piece) {
     return piece.pulls.empty() ? 0 : piece.mesh->bonesAVertex;
@@ -144,7 +150,7 @@ void Batcher::ClearDepth(PixelRect area) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-int Batcher::Flush() {
+int Batcher::Flush(const Target& target) {
     const std::span<const Batch> due(batches.data(), std::exchange(batchCount, 0));
     if (waiting && std::ranges::any_of(due, [](const Batch& batch) {
             return batch.state.depth != Depth::Ignore || batch.state.maskDepth > 0 ||
@@ -162,8 +168,16 @@ int Batcher::Flush() {
 
     Order(due);
     size_t first = 0;
+    bool colorOnly = false;
     for (const uint32_t at : order) {
         const Batch& batch = due[at];
+        if (const bool flat = LeavesDepthAndStencil(batch); flat != colorOnly) {
+            if (flat)
+                target.BindColorOnly();
+            else
+                target.Bind();
+            colorOnly = flat;
+        }
         if (batch.piece >= 0) {
             DrawPiece(batch, givesWay[at]);
             continue;
@@ -172,6 +186,8 @@ int Batcher::Flush() {
         glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
         first += batch.indices.size();
     }
+    if (colorOnly)
+        target.Bind();
     pieces.clear();
     pulls.clear();
     pieceVertices = 0;

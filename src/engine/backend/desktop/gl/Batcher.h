@@ -84,8 +84,8 @@ public:
              uint32_t firstIndexed = 0);
     /// Draws `piece` alone in its place among the rest. `area` holds it on the screen.
     void Add(const DrawState& state, const MeshPiece& piece, const Rect& area);
-    /// Draws into the bound target, and gives the number of calls that took. A clear that waits is for that target.
-    int Flush();
+    /// Draws into `target`, which is bound, and gives the number of calls that took. A clear that waits is for it.
+    int Flush(const Target& target);
     /// Clears depth and stencil of `area` in `target` only once a flush into it tests or writes them: a clear that
     /// nothing reads never happens. One waits at a time.
     void ClearDepthLater(const Target& target, PixelRect area);

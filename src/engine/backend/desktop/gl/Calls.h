@@ -42,6 +42,7 @@ inline constexpr Deferred<::glRenderbufferStorage> glRenderbufferStorage;
 inline constexpr Deferred<::glScissor> glScissor;
 inline constexpr Deferred<::glStencilFunc> glStencilFunc;
 inline constexpr Deferred<::glStencilOp> glStencilOp;
+inline constexpr Deferred<::glTexImage2D> glTexImage2D; // without pixels
 inline constexpr Deferred<::glTexParameteri> glTexParameteri;
 inline constexpr Deferred<::glTexStorage2D> glTexStorage2D;
 inline constexpr Deferred<::glUniform1f> glUniform1f;
@@ -59,7 +60,7 @@ void glGetIntegerv(GLenum name, GLint* value);
 
 // These copy what they read.
 void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
-/// Of RGBA bytes.
+/// Of four bytes a texel, in GL_RGBA or GL_BGRA_EXT order.
 void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
                      GLenum type, const void* pixels);
 void glUniform4fv(GLint location, GLsizei count, const GLfloat* value);

@@ -118,7 +118,7 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
 int CameraPass::FlushPart(const Target& target) const {
     target.Bind();
     glViewport(area.x, area.y, area.width, area.height);
-    return batcher.Flush();
+    return batcher.Flush(target);
 }
 
 void CameraPass::CollectRenderers(const Camera& camera) {

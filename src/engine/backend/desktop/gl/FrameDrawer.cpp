@@ -119,7 +119,7 @@ void FrameDrawer::RunEffects(const Camera& camera, const Target& target, PixelRe
 void FrameDrawer::Flush(const Target& target, PixelRect viewport) {
     target.Bind();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    calls += batcher.Flush();
+    calls += batcher.Flush(target);
 }
 
 } // namespace game::gl

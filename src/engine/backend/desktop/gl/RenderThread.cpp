@@ -258,16 +258,17 @@ void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width
                      GLenum type, const void* pixels) {
     if (!Recorder())
         return ::glTexSubImage2D(target, level, x, y, width, height, format, type, pixels);
-    if (format != GL_RGBA || type != GL_UNSIGNED_BYTE)
-        Throw(ErrorKind::NotSupported, "only RGBA bytes are recorded");
+    if ((format != GL_RGBA && format != GL_BGRA_EXT) || type != GL_UNSIGNED_BYTE)
+        Throw(ErrorKind::NotSupported, "only RGBA or BGRA bytes are recorded");
     struct Kept {
         GLenum target;
         GLint level, x, y;
         GLsizei width, height;
+        GLenum format;
     };
-    WithData(Kept{target, level, x, y, width, height}, pixels, static_cast<size_t>(width) * height * 4,
+    WithData(Kept{target, level, x, y, width, height, format}, pixels, static_cast<size_t>(width) * height * 4,
              [](const Kept& kept, const std::byte* bytes) {
-                 ::glTexSubImage2D(kept.target, kept.level, kept.x, kept.y, kept.width, kept.height, GL_RGBA,
+                 ::glTexSubImage2D(kept.target, kept.level, kept.x, kept.y, kept.width, kept.height, kept.format,
                                    GL_UNSIGNED_BYTE, bytes);
              });
 }

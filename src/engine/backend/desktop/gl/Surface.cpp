@@ -1,6 +1,7 @@
 #include "engine/backend/desktop/gl/Surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace game::gl {
 
@@ -15,11 +16,31 @@ void Flip(Picture& picture) {
     picture.pixels.swap(flipped);
 }
 
+// Blue first where the device can sample and draw into such a texture.
+GLenum DeviceFormat() {
+    static const GLenum format = [] {
+        bool blueFirst = false;
+        Immediately([&] {
+            GLint count = 0;
+            ::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+            for (GLint i = 0; i < count && !blueFirst; ++i) {
+                const auto* name = reinterpret_cast<const char*>(::glGetStringi(GL_EXTENSIONS, i));
+                blueFirst = name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0;
+            }
+        });
+        return blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    }();
+    return format;
+}
+
 } // namespace
 
-Surface::Surface(int width, int height) : width(width), height(height) {
+Surface::Surface(int width, int height) : width(width), height(height), format(DeviceFormat()) {
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    if (format == GL_BGRA_EXT)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    else
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -28,13 +49,16 @@ Surface::Surface(int width, int height) : width(width), height(height) {
 void Surface::Write(int x, int y, Picture picture) const {
     Flip(picture);
     uint8_t* const end = picture.pixels.data() + picture.pixels.size();
+    const bool blueFirst = format == GL_BGRA_EXT;
     for (uint8_t* pixel = picture.pixels.data(); pixel < end; pixel += 4) {
         const unsigned alpha = pixel[3];
         for (int channel = 0; alpha < 255 && channel < 3; ++channel)
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+        if (blueFirst)
+            std::swap(pixel[0], pixel[2]);
     }
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width, picture.height, format, GL_UNSIGNED_BYTE,
                     picture.pixels.data());
 }
 
@@ -46,10 +70,17 @@ Target::Target(int width, int height) : surface(width, height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    BindColorOnly();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.name, 0);
+    Bind();
 }
 
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Target::BindColorOnly() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, colorOnly);
 }
 
 void Target::CopyTo(GLuint other) const {

@@ -6,7 +6,8 @@
 namespace game::gl {
 
 /// Pixels on the graphics device. Like everything there, their colours are premultiplied by their alpha, so that
-/// filtering leaves no dark fringes and a drawn surface can be drawn again.
+/// filtering leaves no dark fringes and a drawn surface can be drawn again. Where the device takes it, a texel keeps
+/// blue first: a software device draws flat, unlit pictures into such surfaces on a much faster path.
 struct Surface {
     Surface(int width, int height);
 
@@ -15,6 +16,8 @@ struct Surface {
     TextureName name;
     int width;
     int height;
+    /// GL_BGRA_EXT or GL_RGBA.
+    GLenum format;
 };
 
 /// A surface that can be drawn into, with depth and stencil. It starts out transparent.
@@ -23,6 +26,9 @@ public:
     Target(int width, int height);
 
     void Bind() const;
+    /// Without depth and stencil, for what neither tests nor writes them: a software device keeps its fast 2D path
+    /// for a target that has none.
+    void BindColorOnly() const;
     /// `framebuffer` 0 is the window.
     void CopyTo(GLuint framebuffer) const;
     void CopyTo(const Target& other) const { CopyTo(other.framebuffer); }
@@ -34,6 +40,7 @@ public:
 private:
     Renderbuffer depthAndStencil;
     Framebuffer framebuffer;
+    Framebuffer colorOnly;
 };
 
 } // namespace game::gl
