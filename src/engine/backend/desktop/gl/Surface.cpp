@@ -16,18 +16,41 @@ void Flip(Picture& picture) {
     picture.pixels.swap(flipped);
 }
 
-// Blue first where the device can sample and draw into such a texture.
+// With the context: whether the device samples blue-first textures and can draw into one.
+bool DrawsBlueFirst() {
+    GLint count = 0;
+    ::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    bool known = false;
+    for (GLint i = 0; i < count && !known; ++i) {
+        const auto* name = reinterpret_cast<const char*>(::glGetStringi(GL_EXTENSIONS, i));
+        known = name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0;
+    }
+    if (!known)
+        return false;
+    GLint boundTexture = 0;
+    GLint boundFramebuffer = 0;
+    ::glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    ::glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    ::glGenTextures(1, &texture);
+    ::glBindTexture(GL_TEXTURE_2D, texture);
+    ::glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    ::glGenFramebuffers(1, &framebuffer);
+    ::glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    ::glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = ::glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    ::glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(boundFramebuffer));
+    ::glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+    ::glDeleteFramebuffers(1, &framebuffer);
+    ::glDeleteTextures(1, &texture);
+    return complete;
+}
+
 GLenum DeviceFormat() {
     static const GLenum format = [] {
         bool blueFirst = false;
-        Immediately([&] {
-            GLint count = 0;
-            ::glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-            for (GLint i = 0; i < count && !blueFirst; ++i) {
-                const auto* name = reinterpret_cast<const char*>(::glGetStringi(GL_EXTENSIONS, i));
-                blueFirst = name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0;
-            }
-        });
+        Immediately([&] { blueFirst = DrawsBlueFirst(); });
         return blueFirst ? GL_BGRA_EXT : GL_RGBA;
     }();
     return format;
