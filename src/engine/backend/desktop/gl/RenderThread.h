@@ -5,6 +5,7 @@
 // builder goes on with the next frame while the device takes the last.
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it takes.
 #include <GLES2/gl2ext.h>
 
 #include <array>
