@@ -165,6 +165,26 @@ TEST_F(DrawingTest, TheWorldIsSortedByDepthAndOrder) {
     EXPECT_THAT(At(200, -200), Shows("#ff0"));
 }
 
+TEST_F(DrawingTest, TheBackgroundIsDrawnFirstAndBehindEverythingElse) {
+    // Nearer than all and of a higher sorting order, on the device and built on the processor alike.
+    Assets::Get().AddFile("Back.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#0f0'/>");
+    Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
+    Open("<Image rect='0 -250 100 100' color='#888'/>");
+    Build(R"(<Node>
+        <Node pos='0 0 -20' scale='200 200 1'><MeshRenderer mesh='Mesh/Quad' material='Red'/></Node>
+        <Node><LineRenderer points='250 -100 -20; 250 100 -20' width='20' color='#00f'/></Node>
+        <Node pos='-200 0 -60' scale='400 700 1'><MeshRenderer mesh='Mesh/Quad' material='Back' sortingOrder='9'/></Node>
+        <Node><LineRenderer points='200 -350 -60; 200 350 -60' width='400' material='Back' sortingOrder='9'/></Node>
+    </Node>)");
+    Draw();
+    EXPECT_THAT(At(-50, 0), Shows("#f00"));
+    EXPECT_THAT(At(50, 0), Shows("#f00"));
+    EXPECT_THAT(At(250, 0), Shows("#00f"));
+    EXPECT_THAT(At(-300, 0), Shows("#0f0"));
+    EXPECT_THAT(At(300, 0), Shows("#0f0"));
+    EXPECT_THAT(At(0, -250), Shows("#888"));
+}
+
 TEST_F(DrawingTest, FacesAreLeftOutPerDrawAndAMirroringCameraSwapsWhich) {
     const Ref<Camera> camera = Open("");
     const Ref<Node> quad = Build("<Node pos='0 0 -10' scale='300 300 1'>"

@@ -43,10 +43,9 @@ bool Overlaps(const auto& a, const auto& b) {
     });
 }
 
-/// Whether `batch` neither tests nor writes depth or stencil. A mesh kept on the device always tests depth.
+/// Whether `batch` neither tests nor writes depth or stencil.
 bool LeavesDepthAndStencil(const auto& batch) {
-    return batch.piece < 0 && batch.state.depth == Depth::Ignore && batch.state.step == DrawStep::Draw &&
-           batch.state.maskDepth == 0;
+    return batch.state.depth == Depth::Ignore && batch.state.step == DrawStep::Draw && batch.state.maskDepth == 0;
 }
 
 /// Of the program that draws `piece`: without bones only the node's place counts.

@@ -67,6 +67,12 @@ bool KeepsAlpha(Look look) {
     return look == Look::Plain || look == Look::Toon || look == Look::Dark || look == Look::ColorAdjust;
 }
 
+/// See Material::BackgroundQueue.
+bool IsBackground(const Material* material) {
+    return material && material->shader && material->shader->blend == Blend::Opaque &&
+           material->renderQueue <= Material::BackgroundQueue;
+}
+
 bool ReadsOnlyItsOwnPixel(Look look) {
     return look == Look::Plain || look == Look::ColorAdjust || look == Look::Sweep;
 }
@@ -96,7 +102,7 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
     if (camera)
         CollectRenderers(*camera);
     std::ranges::sort(items, {}, [](const Item& item) {
-        return std::tuple(item.blended, item.sortingOrder, item.renderQueue,
+        return std::tuple(item.blended, item.foreground, item.sortingOrder, item.renderQueue,
                           item.blended ? -item.distance : item.distance, item.arrival);
     });
 
@@ -129,8 +135,9 @@ void CameraPass::CollectRenderers(const Camera& camera) {
         const Material* material = AliveOrNull(renderer->sharedMaterial());
         const bool opaque = material && material->shader && material->shader->blend == Blend::Opaque;
         const float distance = -view.TransformPoint(renderer->node()->position()).z;
-        items.push_back({!opaque, renderer->sortingOrder, material ? material->renderQueue : Material::DefaultQueue,
-                         std::isnan(distance) ? 0 : distance, items.size(), renderer.get()});
+        items.push_back({!opaque, !IsBackground(material), renderer->sortingOrder,
+                         material ? material->renderQueue : Material::DefaultQueue, std::isnan(distance) ? 0 : distance,
+                         items.size(), renderer.get()});
     }
 }
 
@@ -140,7 +147,7 @@ void CameraPass::CollectCanvases(const List<Ref<Canvas>>& canvases) {
         const float distance = canvases[0]->planeDistance() + CanvasSetback;
         const DrawList& list = canvas->drawList();
         for (const DrawBatch& batch : list.batches)
-            items.push_back({true, batch.sortingOrder, Material::DefaultQueue, distance, items.size(), nullptr,
+            items.push_back({true, true, batch.sortingOrder, Material::DefaultQueue, distance, items.size(), nullptr,
                              canvas.get(), &list, &batch});
     }
 }
@@ -195,13 +202,15 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
                     .texture = region.texture,
                     .repeat = texture && leavesPicture && (texture->repeats || finish.uvOffset != Vector2::Zero),
                     .tonedByVertex = finish.look == Look::Toon && mesh.flatFaces,
-                    .depth = finish.blend == Blend::Opaque ? Depth::Write : Depth::Test,
+                    .depth = IsBackground(material)          ? Depth::Ignore
+                             : finish.blend == Blend::Opaque ? Depth::Write
+                                                             : Depth::Test,
                     .cull = Culled(pose.cull)};
     if (finish.look == Look::Masked)
         state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_MaskTex")), 1, true).texture;
     if (finish.look == Look::Dark)
         state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_FireTex")), 1, true).texture;
-    if (state.depth == Depth::Write) {
+    if (finish.blend == Blend::Opaque) {
         state.white = !texture && finish.look != Look::Ripple;
         state.solid = true; // opaque vertices have no alpha
         state.opaque = KeepsAlpha(finish.look) && (state.white || region.solid);
@@ -338,7 +347,7 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     if (finish.look == Look::Dark)
         state.maskTexture = textures.Get(AliveOrNull(material->GetTexture("_FireTex")), 1, true).texture;
     if (finish.blend == Blend::Opaque && state.depth == Depth::Test)
-        state.depth = Depth::Write;
+        state.depth = IsBackground(material) ? Depth::Ignore : Depth::Write;
     // What writes depth would cut out its clear pixels, unless it has none: then the device may test depth before it
     // shades. Elsewhere white stays a region of the atlas, which lets it join the pictures there. The ripple measures
     // its picture, which white would not stand for.

@@ -30,6 +30,7 @@ public:
 private:
     struct Item {
         bool blended;
+        bool foreground; // not the background
         int sortingOrder;
         int renderQueue;
         float distance;
