@@ -19,8 +19,9 @@ public:
     static constexpr std::string_view MainTexture = "_MainTex";
     static constexpr int DefaultQueue = 3000;
     /// An opaque renderer whose material's queue is this or lower is the background of what its camera sees: drawn
-    /// before all else there, neither testing nor writing depth, so that everything else is in front of it. A backdrop
-    /// so drawn costs a software device far less than one that hides behind what was drawn before.
+    /// before all else there, far to near, neither testing nor writing depth, so that everything else is in front of
+    /// it. So it should be flat, as a sky is: its triangles cover each other in their order, and it has no outline
+    /// hull. A backdrop so drawn costs a software device less than one that hides behind what was drawn before.
     static constexpr int BackgroundQueue = 1000;
 
     Material() = default;

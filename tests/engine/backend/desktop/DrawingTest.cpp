@@ -185,6 +185,28 @@ TEST_F(DrawingTest, TheBackgroundIsDrawnFirstAndBehindEverythingElse) {
     EXPECT_THAT(At(0, -250), Shows("#888"));
 }
 
+TEST_F(DrawingTest, OfBackgroundsTheNearestShowsAndNoneHasAnOutline) {
+    // A square seen from both sides whose normals point out of its corners, so that an outline would be a rim around
+    // it.
+    Assets::Get().AddFile("Tile.xml", "<Mesh vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' "
+                                      "normals='-1 -1 0; -1 1 0; 1 1 0; 1 -1 0' triangles='0 1 2 0 2 3 2 1 0 3 2 0'/>");
+    Assets::Get().AddFile("Near.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#0f0'/>");
+    Assets::Get().AddFile("Far.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#00f'/>");
+    Assets::Get().AddFile("Toon.mat", "<Material shader='ToonOutline' renderQueue='1000' _Color='#f00' "
+                                      "_SColor='#f00' _HColor='#f00' _Outline='30' _OutlineColor='#ff0'/>");
+    Open("");
+    Build(R"(<Node>
+        <Node pos='-150 0 -20' scale='300 300 1'><MeshRenderer mesh='Mesh/Quad' material='Near'/></Node>
+        <Node pos='-50 0 -10' scale='300 300 1'><MeshRenderer mesh='Mesh/Quad' material='Far'/></Node>
+        <Node pos='300 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Tile' material='Toon'/></Node>
+    </Node>)");
+    Draw();
+    EXPECT_THAT(At(-100, 0), Shows("#0f0"));
+    EXPECT_THAT(At(50, 0), Shows("#00f"));
+    EXPECT_THAT(At(300, 0), Shows("#f00"));
+    EXPECT_THAT(At(300, 85), Shows("#000"));
+}
+
 TEST_F(DrawingTest, FacesAreLeftOutPerDrawAndAMirroringCameraSwapsWhich) {
     const Ref<Camera> camera = Open("");
     const Ref<Node> quad = Build("<Node pos='0 0 -10' scale='300 300 1'>"

@@ -101,9 +101,11 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
     CollectCanvases(canvases);
     if (camera)
         CollectRenderers(*camera);
+    // Opaque things near to far, so that the device tests depth before it shades; what does not write depth far to
+    // near, so that the nearest covers the rest.
     std::ranges::sort(items, {}, [](const Item& item) {
         return std::tuple(item.blended, item.foreground, item.sortingOrder, item.renderQueue,
-                          item.blended ? -item.distance : item.distance, item.arrival);
+                          item.blended || !item.foreground ? -item.distance : item.distance, item.arrival);
     });
 
     const Quaternion facing = camera ? camera->node()->rotation() : Quaternion();
@@ -165,7 +167,8 @@ void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing)
         texture = material->GetTexture(Material::MainTexture);
     AddTriangles<Geometry::Vertex>({.depth = Depth::Test, .cull = Culled(geometry.cull)}, material,
                                    AliveOrNull(texture), Matrix(), geometry.vertices, geometry.indices, 0);
-    if (const float width = OutlineWidth(material); width > 0) {
+    // An outline hull shows only where the body's depth hides the rest of it, and a background writes none.
+    if (const float width = OutlineWidth(material); width > 0 && !IsBackground(material)) {
         hull.vertices.clear();
         hull.indices.clear();
         geometry.BuildOutlineHull(width, material->GetColor("_OutlineColor"), hull);
@@ -230,8 +233,8 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
 
     const float width = OutlineWidth(material);
     const Vector3 size = bounds.most - bounds.least;
-    // A body narrower than the rim on every side gets none, as Geometry::BuildOutlineHull says.
-    if (width <= 0 || std::max({size.x, size.y, size.z}) < width)
+    // A body narrower than the rim on every side gets none, as Geometry::BuildOutlineHull says, nor does a background.
+    if (width <= 0 || state.depth == Depth::Ignore || std::max({size.x, size.y, size.z}) < width)
         return true;
     const Finish plain(nullptr);
     const uint32_t packed = plain.Pack(material->GetColor("_OutlineColor"));
