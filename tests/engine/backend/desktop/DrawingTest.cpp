@@ -37,6 +37,10 @@ protected:
         backend.size = {640, 360};
         RegisterEngine();
         Assets::Get().AddFolder(ContentDir());
+        // A square seen from both sides whose normals point out of its corners, so that its outline is a rim around it.
+        Assets::Get().AddFile("Tile.xml",
+                              "<Mesh vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' "
+                              "normals='-1 -1 0; -1 1 0; 1 1 0; 1 -1 0' triangles='0 1 2 0 2 3 2 1 0 3 2 0'/>");
     }
 
     /// A camera of its own that sees one design pixel to a world unit, and a canvas in front of it.
@@ -186,10 +190,6 @@ TEST_F(DrawingTest, TheBackgroundIsDrawnFirstAndBehindEverythingElse) {
 }
 
 TEST_F(DrawingTest, OfBackgroundsTheNearestShowsAndNoneHasAnOutline) {
-    // A square seen from both sides whose normals point out of its corners, so that an outline would be a rim around
-    // it.
-    Assets::Get().AddFile("Tile.xml", "<Mesh vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' "
-                                      "normals='-1 -1 0; -1 1 0; 1 1 0; 1 -1 0' triangles='0 1 2 0 2 3 2 1 0 3 2 0'/>");
     Assets::Get().AddFile("Near.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#0f0'/>");
     Assets::Get().AddFile("Far.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#00f'/>");
     Assets::Get().AddFile("Toon.mat", "<Material shader='ToonOutline' renderQueue='1000' _Color='#f00' "
@@ -254,9 +254,6 @@ TEST_F(DrawingTest, TheToonLookCutsTheLightIntoTwoTones) {
 }
 
 TEST_F(DrawingTest, WhatWritesDepthLeavesOutOnlyItsClearPixels) {
-    // A square seen from both sides whose normals point out of its corners, so that its outline is a rim around it.
-    Assets::Get().AddFile("Tile.xml", "<Mesh vertices='-0.5 -0.5 0; -0.5 0.5 0; 0.5 0.5 0; 0.5 -0.5 0' "
-                                      "normals='-1 -1 0; -1 1 0; 1 1 0; 1 -1 0' triangles='0 1 2 0 2 3 2 1 0 3 2 0'/>");
     Assets::Get().AddFile("Blue.mat", "<Material shader='Plain' _Color='#00f'/>");
     Assets::Get().AddFile("Rimmed.mat", "<Material shader='ToonOutline' _Outline='30' _OutlineColor='#0f0'/>");
     Assets::Get().AddFile("ClearRim.mat", "<Material shader='ToonOutline' _Outline='30' _OutlineColor='#0f00'/>");
