@@ -200,10 +200,8 @@ int Batcher::Flush(const Target& target) {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glFlush();
     // The device may start on this part while the next is built.
-    if (RenderThread* recorder = Recorder())
-        recorder->Send();
+    HandOver();
     return static_cast<int>(due.size());
 }
 

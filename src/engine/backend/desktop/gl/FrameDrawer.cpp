@@ -33,10 +33,8 @@ void Clear(const Target& target, PixelRect area, GLbitfield buffers, Color color
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(buffers);
     glDisable(GL_SCISSOR_TEST);
-    // Handed over at once: a device that draws on threads of its own clears while the frame's first part is prepared.
-    glFlush();
-    if (RenderThread* recorder = Recorder())
-        recorder->Send();
+    // So a device that draws on threads of its own clears while the frame's first part is prepared.
+    HandOver();
 }
 
 constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;

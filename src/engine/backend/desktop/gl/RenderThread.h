@@ -133,4 +133,12 @@ void Later(Arguments... arguments) {
         Call(arguments...);
 }
 
+/// Ends what was recorded with a flush and hands it over at once, so that a device which draws on threads of its own
+/// works on it while the next calls are recorded.
+inline void HandOver() {
+    Later<::glFlush>();
+    if (RenderThread* recorder = Recorder())
+        recorder->Send();
+}
+
 } // namespace game::gl
