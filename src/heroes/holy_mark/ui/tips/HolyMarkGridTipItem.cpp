@@ -6,17 +6,14 @@
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"
-#include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "heroes/holy_mark/ui/tips/MarkTip.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 
 namespace game::holy_mark {
 namespace {
 
-constexpr int LevelTextBase = 954;
-constexpr int RefineReturnText = 6046;
 constexpr int PlayerLevelNeeded = 4109;
-constexpr int PurpleQuality = 4;
 
 } // namespace
 
@@ -101,51 +98,12 @@ void HolyMarkGridTipItem::SetRefineData(const Ref<DBHolyMarkData>& mark, Action<
 
 void HolyMarkGridTipItem::ShowHolyMarkTip(bool show, const Ref<DBHolyMarkData>& mark) {
     SetActive(tipObj, show);
-    if (!show)
-        return;
-    const Ref<holymark_ITEM> row = holymark_Table::Find(mark->templateID);
-    const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(mark->templateID);
-    if (!row || !texts) {
-        MyLog::LogError("ShowHolyMarkTip id:{0} holymarkItem is null!", mark->templateID);
-        return;
-    }
-    SetText(tipTxt, texts->res);
-    const bool returns = static_cast<int>(mark->quality) >= PurpleQuality;
-    SetActive(functionTipTxt, returns);
-    if (returns)
-        SetText(functionTipTxt,
-                ClientText(RefineReturnText,
-                           GetPlayerLogic<IHolyMarkLogic>()->GetRefineMoneyReturnCount(mark, row->level)));
+    if (show)
+        ShowMarkDescription(mark, tipTxt, functionTipTxt);
 }
 
 void HolyMarkGridTipItem::InitGoods() {
-    const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
-    const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
-    if (!row || !texts)
-        return;
-    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
-    const Ref<backpack::IItem> item = bag->GetIItem(m_guid);
-    const Ref<backpack::IItem> shown = item ? item : Ref<backpack::IItem>(m_dBHolyMarkData);
-    if (itemRoot) {
-        Ref<backpack::IItemGrid> grid =
-            itemRoot->childCount() > 0 ? itemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
-        if (grid)
-            grid->SetData(shown);
-        else
-            grid = bag->CreatGrid(shown, itemRoot);
-        if (grid) {
-            grid->SetTipsVisible(false);
-            grid->SetCountVisible(false);
-        }
-    }
-    SetText(nameText, texts->name);
-    int level = 1;
-    bag->GetLevelEvent.Raise(shown, [&level](int value) {
-        if (value > 0)
-            level = value;
-    });
-    SetText(lvText, ClientText(LevelTextBase + level));
-    HolyMarkProsTemplate::SetData(*this, mainProsContent, subProsContent, shown);
+    ShowMarkHead(*this, {itemRoot, nameText, lvText, mainProsContent, subProsContent}, m_dBHolyMarkData, m_guid);
 }
 
 void HolyMarkGridTipItem::CloseTabTip() {

@@ -1,11 +1,10 @@
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
 
-#include "economy/backpack/api/IBackPackLogic.h"
 #include "framework/log/MyLog.h"
 #include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
-#include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
+#include "heroes/holy_mark/ui/tips/MarkTip.h"
 #include "shell/player/Player.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -15,10 +14,7 @@
 namespace game::holy_mark {
 namespace {
 
-constexpr int LevelTextBase = 954;
-constexpr int RefineReturnText = 6046;
 constexpr int HeroLevelTooLow = 645;
-constexpr int PurpleQuality = 4;
 
 } // namespace
 
@@ -115,33 +111,8 @@ void HolyMarkTipItem::SetRefineData(const Ref<hero::IHero>& hero, const Ref<DBHo
 }
 
 void HolyMarkTipItem::InitGoods(bool bCompare) {
-    const Ref<holymark_ITEM> row = holymark_Table::Find(m_dBHolyMarkData->templateID);
-    const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(m_dBHolyMarkData->templateID);
-    if (!row || !texts)
+    if (!ShowMarkHead(*this, {itemRoot, nameText, lvText, mainProsContent, subProsContent}, m_dBHolyMarkData, m_guid))
         return;
-    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
-    const Ref<backpack::IItem> found = bag->GetIItem(m_guid);
-    const Ref<backpack::IItem> item = found ? found : Ref<backpack::IItem>(m_dBHolyMarkData);
-    if (itemRoot) {
-        Ref<backpack::IItemGrid> grid =
-            itemRoot->childCount() > 0 ? itemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
-        if (grid)
-            grid->SetData(item);
-        else
-            grid = bag->CreatGrid(item, itemRoot);
-        if (grid) {
-            grid->SetTipsVisible(false);
-            grid->SetCountVisible(false);
-        }
-    }
-    SetText(nameText, texts->name);
-    int level = 1;
-    bag->GetLevelEvent.Raise(item, [&level](int value) {
-        if (value > 0)
-            level = value;
-    });
-    SetText(lvText, ClientText(LevelTextBase + level));
-    HolyMarkProsTemplate::SetData(*this, mainProsContent, subProsContent, item);
 
     const int64_t b = HolyMarkPublic::ComputeHolyMarkBattle(m_hero.get(), m_dBHolyMarkData,
                                                             bCompare ? m_OtherDBHolyMarkData : nullptr);
@@ -171,21 +142,8 @@ void HolyMarkTipItem::InitGoods(bool bCompare) {
 
 void HolyMarkTipItem::ShowHolyMarkTip(bool show, const Ref<DBHolyMarkData>& mark) {
     SetActive(tipObj, show);
-    if (!show)
-        return;
-    const Ref<holymark_ITEM> row = holymark_Table::Find(mark->templateID);
-    const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(mark->templateID);
-    if (!row || !texts) {
-        MyLog::LogError("ShowHolyMarkTip id:{0} holymarkItem is null!", mark->templateID);
-        return;
-    }
-    SetText(tipTxt, texts->res);
-    const bool returns = static_cast<int>(mark->quality) >= PurpleQuality;
-    SetActive(functionTipTxt, returns);
-    if (returns)
-        SetText(functionTipTxt,
-                ClientText(RefineReturnText,
-                           GetPlayerLogic<IHolyMarkLogic>()->GetRefineMoneyReturnCount(mark, row->level)));
+    if (show)
+        ShowMarkDescription(mark, tipTxt, functionTipTxt);
 }
 
 void HolyMarkTipItem::InitLimitLevel() {
