@@ -1,5 +1,8 @@
 #include "social/friends/ui/FriendItemListUIBase.h"
 
+#include "records/player/PlayerInfo.h"
+#include "shell/player/Player.h"
+#include "social/friends/api/IFriendLogic.h"
 #include "social/friends/api/PlayerClientData.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "ui/tweens/groups/UINodeChildsTween.h"
@@ -13,6 +16,13 @@ void FriendItemListUIBase::Describe(Class<FriendItemListUIBase>& c) {
     c.Field<&FriendItemListUIBase::listTween>();
     c.Field<&FriendItemListUIBase::childsTween>();
     c.Field<&FriendItemListUIBase::menuRect>();
+}
+
+Ref<PlayerClientData> FriendItemListUIBase::RowData(const PlayerInfoState& player) {
+    const auto row = New<PlayerClientData>();
+    row->playerInfo = player;
+    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.info ? player.netID().app_id : 0);
+    return row;
 }
 
 void FriendItemListUIBase::Show() {

@@ -8,6 +8,7 @@
 namespace game {
 class UINodeChildsTween;
 class UINodeListTween;
+struct PlayerInfoState;
 } // namespace game
 
 namespace game::friends {
@@ -53,6 +54,8 @@ protected:
     bool IsLoading(int load) const { return load == currentLoad && Exists(); }
     /// The view has not been destroyed while a reply was awaited.
     bool Exists() const;
+    /// What a row shows of `player`: the player and the server that the friend logic knows, or its stand-in.
+    static Ref<PlayerClientData> RowData(const PlayerInfoState& player);
     /// A row for a player whose details have arrived, with the server that the friend logic knows or "test".
     Ref<FriendItemUI> AddRow(const Ref<PlayerClientData>& player, int enterPage);
     void PlayChildsTween();

@@ -8,16 +8,6 @@
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::friends {
-namespace {
-
-Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
-    const auto row = New<PlayerClientData>();
-    row->playerInfo = player;
-    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.info ? player.netID().app_id : 0);
-    return row;
-}
-
-} // namespace
 
 void MyFriendViewUI::Describe(Class<MyFriendViewUI>& c) {
     c.Base<FriendItemListUIBase>();

@@ -7,16 +7,6 @@
 #include "social/friends/ui/FriendListViews.h"
 
 namespace game::friends {
-namespace {
-
-Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
-    const auto row = New<PlayerClientData>();
-    row->playerInfo = player;
-    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.netID().app_id);
-    return row;
-}
-
-} // namespace
 
 void BlackListViewUI::Describe(Class<BlackListViewUI>& c) {
     c.Base<FriendItemListUIBase>();

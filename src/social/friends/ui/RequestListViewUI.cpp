@@ -9,16 +9,6 @@
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::friends {
-namespace {
-
-Ref<PlayerClientData> RowData(const PlayerInfoState& player) {
-    const auto row = New<PlayerClientData>();
-    row->playerInfo = player;
-    row->serverInfo = GetPlayerLogic<IFriendLogic>()->ServerOrPlaceholder(player.netID().app_id);
-    return row;
-}
-
-} // namespace
 
 void RequestListViewUI::Describe(Class<RequestListViewUI>& c) {
     c.Base<FriendItemListUIBase>();
