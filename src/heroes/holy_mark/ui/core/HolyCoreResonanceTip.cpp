@@ -9,6 +9,7 @@
 #include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "heroes/holy_mark/ui/MarkGrid.h"
 #include "heroes/holy_mark/ui/core/HolyMarkStrengthUI.h"
 #include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -56,15 +57,9 @@ void HolyCoreGoodsItem::InitData(const Ref<DBHolyMarkData>& _mark) {
     guid = mark ? mark->UUID : Guid{};
     if (!mark || !holymark_Table::Find(mark->templateID) || !holymark_s_Table::Find(mark->templateID) || !ItemRoot)
         return;
-    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
-    Ref<backpack::IItemGrid> grid =
-        ItemRoot->childCount() > 0 ? ItemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
-    if (grid) {
-        grid->SetData(mark);
-    } else if ((grid = bag->CreatGrid(mark, ItemRoot))) {
-        // The cell's grid takes the touch, so it passes it on.
+    const auto [grid, made] = ShowInGrid(ItemRoot, mark);
+    if (made) // the cell's grid takes the touch, so it passes it on
         grid->clickAction.Add(this, [this] { GoodsClick(); });
-    }
     if (grid) {
         grid->SetTipsVisible(false);
         grid->SetCountVisible(false);

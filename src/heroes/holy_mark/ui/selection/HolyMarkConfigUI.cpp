@@ -8,6 +8,7 @@
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
 #include "heroes/holy_mark/api/Windows.h"
+#include "heroes/holy_mark/ui/MarkGrid.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
 #include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
@@ -234,15 +235,9 @@ void HolyMarkGoodsItem::InitData(const Ref<DBHolyMarkData>& mark) {
 void HolyMarkGoodsItem::Fill() {
     if (!ItemRoot)
         return;
-    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
-    Ref<backpack::IItemGrid> grid =
-        ItemRoot->childCount() > 0 ? ItemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
-    if (grid) {
-        grid->SetData(dBHolyMarkData);
-    } else if ((grid = bag->CreatGrid(dBHolyMarkData, ItemRoot))) {
-        // The cell's grid takes the touch, so it passes it on.
+    const auto [grid, made] = ShowInGrid(ItemRoot, dBHolyMarkData);
+    if (made) // the cell's grid takes the touch, so it passes it on
         grid->clickAction.Add(this, [this] { GoodsClick(); });
-    }
     if (grid) {
         grid->SetTipsVisible(false);
         grid->SetCountVisible(false);

@@ -3,6 +3,7 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "heroes/holy_mark/ui/MarkGrid.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
 #include "shell/player/Player.h"
 
@@ -25,18 +26,10 @@ void HolyMarkGridTip::SetData(const Ref<backpack::IItem>& data) {
     const Ref<holymark_s_ITEM> texts = holymark_s_Table::Find(data->I_templateID());
     if (!texts || !GetPlayerLogic<IHolyMarkLogic>()->GetHolyMarkData(data->I_UUID()))
         return;
-    const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
-    const Ref<backpack::IItem> item = bag->GetIItem(data->I_UUID());
-    if (itemRoot) {
-        Ref<backpack::IItemGrid> grid =
-            itemRoot->childCount() > 0 ? itemRoot->children()[0]->GetBelow<backpack::IItemGrid>() : nullptr;
-        if (grid)
-            grid->SetData(item);
-        else
-            grid = bag->CreatGrid(item, itemRoot);
-        if (grid)
+    if (itemRoot)
+        if (const Ref<backpack::IItemGrid> grid =
+                ShowInGrid(itemRoot, GetPlayerLogic<backpack::IBackPackLogic>()->GetIItem(data->I_UUID())).grid)
             grid->SetTipsVisible(false);
-    }
     SetText(itemName, texts->name);
     SetText(tipTxt, texts->res);
     SetText(functionTipTxt, texts->funcTips);

@@ -4,6 +4,7 @@
 #include "framework/log/MyLog.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
+#include "heroes/holy_mark/ui/MarkGrid.h"
 #include "heroes/holy_mark/ui/tips/HolyMarkProsTemplate.h"
 #include "shell/player/Player.h"
 #include "ui/core/Setters.h"
@@ -25,19 +26,11 @@ bool ShowMarkHead(UIItemWidget& owner, const MarkHeadPlaces& places, const Ref<D
     const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
     const Ref<backpack::IItem> found = bag->GetIItem(guid);
     const Ref<backpack::IItem> item = found ? found : Ref<backpack::IItem>(mark);
-    if (places.itemRoot) {
-        Ref<backpack::IItemGrid> grid = places.itemRoot->childCount() > 0
-                                            ? places.itemRoot->children()[0]->GetBelow<backpack::IItemGrid>()
-                                            : nullptr;
-        if (grid)
-            grid->SetData(item);
-        else
-            grid = bag->CreatGrid(item, places.itemRoot);
-        if (grid) {
+    if (places.itemRoot)
+        if (const Ref<backpack::IItemGrid> grid = ShowInGrid(places.itemRoot, item).grid) {
             grid->SetTipsVisible(false);
             grid->SetCountVisible(false);
         }
-    }
     SetText(places.nameText, texts->name);
     int level = 1;
     bag->GetLevelEvent.Raise(item, [&level](int value) {

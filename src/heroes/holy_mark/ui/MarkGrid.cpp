@@ -1,0 +1,18 @@
+#include "heroes/holy_mark/ui/MarkGrid.h"
+
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "shell/player/Player.h"
+
+namespace game::holy_mark {
+
+MarkGrid ShowInGrid(const Ref<Node>& root, const Ref<backpack::IItem>& item) {
+    if (root->childCount() > 0)
+        if (const Ref<backpack::IItemGrid> grid = root->children()[0]->GetBelow<backpack::IItemGrid>()) {
+            grid->SetData(item);
+            return {grid, false};
+        }
+    const Ref<backpack::IItemGrid> made = GetPlayerLogic<backpack::IBackPackLogic>()->CreatGrid(item, root);
+    return {made, made != nullptr};
+}
+
+} // namespace game::holy_mark

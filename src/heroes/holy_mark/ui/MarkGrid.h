@@ -1,0 +1,18 @@
+#pragma once
+
+// The bag's grid in which a holy mark window shows a mark, kept as the first child of a node of its own.
+
+#include "economy/backpack/api/IItemGrid.h"
+#include "records/backpack/IItem.h"
+
+namespace game::holy_mark {
+
+struct MarkGrid {
+    Ref<backpack::IItemGrid> grid; // null where the bag makes none
+    bool made = false;             // the bag made it just now
+};
+
+/// The grid under `root` showing `item`: the one there, or else one that the bag makes there.
+MarkGrid ShowInGrid(const Ref<Node>& root, const Ref<backpack::IItem>& item);
+
+} // namespace game::holy_mark
