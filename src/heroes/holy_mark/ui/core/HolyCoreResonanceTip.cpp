@@ -5,7 +5,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Toggle.h"
-#include "engine/canvas/layout/GridLayout.h"
 #include "heroes/holy_mark/HolyMarkPublic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "heroes/holy_mark/api/IHolyMarkLogic.h"
@@ -57,15 +56,7 @@ void HolyCoreGoodsItem::InitData(const Ref<DBHolyMarkData>& _mark) {
     guid = mark ? mark->UUID : Guid{};
     if (!mark || !holymark_Table::Find(mark->templateID) || !holymark_s_Table::Find(mark->templateID) || !ItemRoot)
         return;
-    const auto [grid, made] = ShowInGrid(ItemRoot, mark);
-    if (made) // the cell's grid takes the touch, so it passes it on
-        grid->clickAction.Add(this, [this] { GoodsClick(); });
-    if (grid) {
-        grid->SetTipsVisible(false);
-        grid->SetCountVisible(false);
-    }
-    if (const Ref<GridLayout> layout = ItemRoot->Get<GridLayout>())
-        layout->SetCellSize(ItemRoot->size());
+    ShowInCell(*this, ItemRoot, mark, [this] { GoodsClick(); });
 }
 
 void HolyCoreGoodsItem::Change(bool b) {

@@ -1,7 +1,6 @@
 #include "heroes/holy_mark/ui/selection/HolyMarkConfigUI.h"
 
 #include "economy/backpack/api/IBackPackLogic.h"
-#include "engine/canvas/layout/GridLayout.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/HolyMarkPublic.h"
@@ -235,15 +234,7 @@ void HolyMarkGoodsItem::InitData(const Ref<DBHolyMarkData>& mark) {
 void HolyMarkGoodsItem::Fill() {
     if (!ItemRoot)
         return;
-    const auto [grid, made] = ShowInGrid(ItemRoot, dBHolyMarkData);
-    if (made) // the cell's grid takes the touch, so it passes it on
-        grid->clickAction.Add(this, [this] { GoodsClick(); });
-    if (grid) {
-        grid->SetTipsVisible(false);
-        grid->SetCountVisible(false);
-    }
-    if (const Ref<GridLayout> layout = ItemRoot->Get<GridLayout>())
-        layout->SetCellSize(ItemRoot->size());
+    ShowInCell(*this, ItemRoot, dBHolyMarkData, [this] { GoodsClick(); });
     const Ref<HolyMarkConfigState> state = HolyMarkConfigState::Get();
     const int64_t battle = GetPlayerLogic<IHolyMarkLogic>()->ComputeHolyMarkBattleInBackpack(
         state->hero.get(), dBHolyMarkData, state->FilterHolyMarkData);
