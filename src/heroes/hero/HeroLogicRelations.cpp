@@ -94,17 +94,10 @@ Ref<WillRelationLevelUpData> HeroLogic::CalculateWillRelationLevel(int heroID, i
         return nullptr;
     }
     const Ref<favour_Table> favours = favour_Table::singleton();
-    const int level = favours->GetFavourLvByExp(row->job, total);
-    const Ref<favour_ITEM> favour = favours->GetFavourItemByLv(row->job, level);
-    if (!favour) {
-        LogError("favoutItem is null,relationLevel:{0}", level);
+    const std::optional<FavourLevel> reached = ReachedFavourLevel(*favours, row->job, total);
+    if (!reached)
         return nullptr;
-    }
-    const Ref<favour_s_ITEM> name = favour_s_Table::Find(favour->id);
-    if (!name) {
-        LogError("favoutItem_s is null,id:{0}", favour->id);
-        return nullptr;
-    }
+    const auto& [level, favour, name] = *reached;
     const Ref<WillRelationLevelUpData> will = New<WillRelationLevelUpData>();
     will->willLevel = level;
     will->willRelation = name->favour_name;

@@ -5,7 +5,10 @@
 // it and supplies the heroes.
 
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/hero/api/RelationTables.h"
 #include "shell/player/PlayerLogicPublic.h"
+
+#include <optional>
 
 namespace game::backpack {
 class IBackPackPublicLogic;
@@ -81,7 +84,17 @@ public:
     const List<Ref<IHeroItem>>& HeroItems() const { return heroItemList; }
 
 protected:
+    /// A relation level with its row and the row of its name.
+    struct FavourLevel {
+        int level = 0;
+        Ref<favour_ITEM> row;
+        Ref<favour_s_ITEM> name;
+    };
+
     void Load() override;
+    /// The relation level that `value` reaches for a hero of `job`; nothing, with an error line, where its row or the
+    /// row of its name is missing.
+    std::optional<FavourLevel> ReachedFavourLevel(const favour_Table& favours, int job, int value) const;
 
     Dict<int, Ref<CityRelationData>> HeroRelationMsges;
     Dict<int, Ref<HeartUpValueData>> HeroHeartUpValueMsges;

@@ -30,17 +30,10 @@ Ref<HeroRelationData> HeroPublicLogic::CaluateHeroRelationData(int heroID) const
         return nullptr;
     const Ref<CityRelationData> record = HeroRelationMsges.Get(heroID);
     const int value = record ? record->relationNum : 0;
-    const int level = favours->GetFavourLvByExp(row->job, value);
-    const Ref<favour_ITEM> favour = favours->GetFavourItemByLv(row->job, level);
-    if (!favour) {
-        LogError("favoutItem is null,relationLevel:{0}", level);
+    const std::optional<FavourLevel> reached = ReachedFavourLevel(*favours, row->job, value);
+    if (!reached)
         return nullptr;
-    }
-    const Ref<favour_s_ITEM> name = favour_s_Table::Find(favour->id);
-    if (!name) {
-        LogError("favoutItem_s is null,id:{0}", favour->id);
-        return nullptr;
-    }
+    const auto& [level, favour, name] = *reached;
 
     const Ref<HeroRelationData> relation = New<HeroRelationData>();
     relation->relationLevel = level;
@@ -61,6 +54,22 @@ Ref<HeroRelationData> HeroPublicLogic::CaluateHeroRelationData(int heroID) const
         relation->nextLevelRelationLevelStr = next ? next->favour_name : std::string();
     }
     return relation;
+}
+
+std::optional<HeroPublicLogic::FavourLevel> HeroPublicLogic::ReachedFavourLevel(const favour_Table& favours, int job,
+                                                                                int value) const {
+    const int level = favours.GetFavourLvByExp(job, value);
+    const Ref<favour_ITEM> favour = favours.GetFavourItemByLv(job, level);
+    if (!favour) {
+        LogError("favoutItem is null,relationLevel:{0}", level);
+        return std::nullopt;
+    }
+    const Ref<favour_s_ITEM> name = favour_s_Table::Find(favour->id);
+    if (!name) {
+        LogError("favoutItem_s is null,id:{0}", favour->id);
+        return std::nullopt;
+    }
+    return FavourLevel{level, favour, name};
 }
 
 void HeroPublicLogic::HeroRelationValueChange(int heroID, int value) {
