@@ -19,31 +19,14 @@ struct CombinItem {
 };
 
 /// "factor": a factor, also the template of its item.
-struct factor_ITEM : TableItem, backpack::IITemTemplate {
-    int t_id() const override { return id; }
+struct factor_ITEM : backpack::ItemTemplateRow {
     void CollectCustomFields(Columns& c) override;
     void Init(TableInitType initType) override;
     void CheckImp(AssertContont& check) override;
 
-    int I_id() const override { return id; }
+    /// The quality of its item is its rarity.
     backpack::ItemQualityEnum I_qlty() const override { return backpack::ItemQualityEnum{rarity}; }
-    std::string I_iconset() const override { return iconset; }
-    std::string I_iconimg() const override { return iconimg; }
-    std::string I_frameset() const override { return frameset; }
-    std::string I_frameimg() const override { return frameimg; }
-    int I_model() const override { return 0; }
-    int I_price() const override { return 0; }
-    int I_rmb_price() const override { return 0; }
-    int I_stack() const override { return stack; }
-    int I_access_type() const override { return access_type; }
-    std::string I_iconsetB() const override { return {}; }
-    std::string I_iconimgB() const override { return {}; }
 
-    int id = 0;
-    std::string iconset;
-    std::string iconimg;
-    std::string frameset;
-    std::string frameimg;
     int rarity = 0;
     int rank = 0;      // the factor's level
     int level_lim = 0; // the lowest hero level that may take it
@@ -51,8 +34,6 @@ struct factor_ITEM : TableItem, backpack::IITemTemplate {
     int hp = 0;
     int ap_a = 0;
     int hp_a = 0;
-    int stack = 0;
-    int access_type = 0;
     List<CombinItem> _CombinItems;
     /// The recipe: the material groups that name an item.
     List<CombinItem> CombinItems;
@@ -103,35 +84,16 @@ struct factor_mod_ITEM : TableItem {
 };
 
 /// "factor_piece": a fragment, also the template of its item.
-struct factor_piece_ITEM : TableItem, backpack::IITemTemplate {
-    int t_id() const override { return id; }
+struct factor_piece_ITEM : backpack::ItemTemplateRow {
     void CollectCustomFields(Columns& c) override;
     void CheckImp(AssertContont& check) override;
 
-    int I_id() const override { return id; }
+    /// The quality of its item is its rarity.
     backpack::ItemQualityEnum I_qlty() const override { return backpack::ItemQualityEnum{rarity}; }
-    std::string I_iconset() const override { return iconset; }
-    std::string I_iconimg() const override { return iconimg; }
-    std::string I_frameset() const override { return frameset; }
-    std::string I_frameimg() const override { return frameimg; }
-    int I_model() const override { return 0; }
-    int I_price() const override { return 0; }
-    int I_rmb_price() const override { return 0; }
-    int I_stack() const override { return stack; }
-    int I_access_type() const override { return access_type; }
-    std::string I_iconsetB() const override { return {}; }
-    std::string I_iconimgB() const override { return {}; }
 
-    int id = 0;
     int rarity = 0;
-    std::string iconset;
-    std::string iconimg;
-    std::string frameset;
-    std::string frameimg;
-    int stack = 0;
     int usepath = 0;
     int getpath = 0;
-    int access_type = 0;
 };
 
 /// "factor_piece_s".
