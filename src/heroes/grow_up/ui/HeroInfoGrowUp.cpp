@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/GameTime.h"
+#include "heroes/grow_up/ui/QualityGlow.h"
 #include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/HeroSoundMgr.h"
@@ -38,17 +39,6 @@ constexpr float ShineScale = 1.3f;
 constexpr float SwipeMin = 5, SwipeSpeed = 800;
 /// The buttons' offset from the left button's place on the weapon tab.
 constexpr float StackedOffset = 50;
-
-const char* ShineOf(int quality) {
-    switch (quality) {
-    case 5:
-        return "Ui_ChuanShuoLiuGuang_Ty_01";
-    case 4:
-        return "Ui_ShiShiLiuGuang_Ty_01";
-    default:
-        return "Ui_XiYouLiuGuang_Ty_01";
-    }
-}
 
 } // namespace
 
@@ -245,21 +235,8 @@ Task<> HeroInfoGrowUp::ShowHeroModel(Ref<model_ITEM> modelItem, HeroGrowUpInfoSt
 }
 
 void HeroInfoGrowUp::ShowQualityEffect(int quality) {
-    if (!HeroQualityImg || quality == _lastEffectQuality)
-        return;
-    if (const Ref<Node> last = effectMap.Get(_lastEffectQuality))
-        last->SetActive(false);
-    _lastEffectQuality = quality;
-    if (const Ref<Node> shown = effectMap.Get(quality)) {
-        shown->SetActive(true);
-        return;
-    }
-    const Ref<UIEffect> made = UIEffectMgr::singleton()->CreateEffect(ShineOf(quality), HeroQualityImg->node());
-    if (!made)
-        return;
-    made->node()->SetLocalScale({ShineScale, ShineScale, ShineScale});
-    made->SetDepth(ShineDepth);
-    effectMap.Set(quality, made->node());
+    ShowQualityGlow(HeroQualityImg, quality, _lastEffectQuality, effectMap, {ShineScale, ShineScale, ShineScale},
+                    ShineDepth);
 }
 
 Ref<Node> HeroInfoGrowUp::ShowHint(Ref<Node>& hint, const Ref<Node>& parent, const char* effect) {

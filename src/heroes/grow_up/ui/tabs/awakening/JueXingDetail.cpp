@@ -4,6 +4,7 @@
 #include "economy/backpack/api/IItemGrid.h"
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/QualityGlow.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -58,17 +59,6 @@ Ref<backpack::IItemGrid> GridIn(backpack::IBackPackLogic& backpack, const Ref<No
 }
 
 } // namespace
-
-const char* QualityGlow(int quality) {
-    switch (quality) {
-    case 5:
-        return "Ui_ChuanShuoLiuGuang_Ty_01";
-    case 4:
-        return "Ui_ShiShiLiuGuang_Ty_01";
-    default:
-        return "Ui_XiYouLiuGuang_Ty_01";
-    }
-}
 
 void JueXingDetail::Describe(Class<JueXingDetail>& c) {
     c.Base<GrowStepDetail>();
@@ -165,19 +155,7 @@ void JueXingDetail::RefreshAttr() {
 
 void JueXingDetail::ShowQualityEffect(const Ref<Image>& image, int quality, int& lastQuality,
                                       Dict<int, Ref<Node>>& effectMap) {
-    if (!image || quality == lastQuality)
-        return;
-    SetActive(effectMap.Get(lastQuality), false);
-    lastQuality = quality;
-    if (const Ref<Node> shown = effectMap.Get(quality)) {
-        shown->SetActive(true);
-        return;
-    }
-    if (const Ref<UIEffect> effect = UIEffectMgr::singleton()->CreateEffect(QualityGlow(quality), image->node())) {
-        effect->node()->SetLocalScale({1.25f, 1.2f, 1});
-        effect->SetDepth(200);
-        effectMap.Set(quality, effect->node());
-    }
+    ShowQualityGlow(image, quality, lastQuality, effectMap, {1.25f, 1.2f, 1}, 200);
 }
 
 void JueXingDetail::NewInitGoodsList(int quality, const hero_ITEM& heroItem) {

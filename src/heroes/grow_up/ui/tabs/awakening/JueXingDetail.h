@@ -60,7 +60,4 @@ private:
     }
 };
 
-/// The glow of a quality badge.
-const char* QualityGlow(int quality);
-
 } // namespace game::grow_up

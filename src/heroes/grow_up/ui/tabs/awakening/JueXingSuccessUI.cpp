@@ -1,5 +1,6 @@
 #include "heroes/grow_up/ui/tabs/awakening/JueXingSuccessUI.h"
 
+#include "heroes/grow_up/ui/QualityGlow.h"
 #include "heroes/grow_up/ui/tabs/awakening/JueXingDetail.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero_widgets/api/IShuXingUpItem.h"
