@@ -15,6 +15,7 @@
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
 #include "social/dispatch/ui/AppointTipUI.h"
+#include "social/dispatch/ui/ChosenHeroes.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 #include "ui/tweens/UITween.h"
@@ -241,15 +242,8 @@ void AppointMissionItemUI::ShowNewSign(bool show) {
 }
 
 void AppointMissionItemUI::ClearChooseData() {
-    if (!cardData)
-        return;
-    // Called as the hero panel hides, which also happens at a relogin's teardown, when the player has gone.
-    if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
-        // A fresh answer may already have put the chosen heroes back among the free ones.
-        for (const Ref<hero::IHero>& hero : cardData->optionheroLst)
-            if (!logic->allHeros.Contains(hero))
-                logic->allHeros.Add(hero);
-    cardData->optionheroLst.Clear();
+    if (cardData)
+        ReturnChosenHeroes(*cardData);
 }
 
 void AppointMissionItemUI::RemoveCostTimeCountdownEventHandle() {

@@ -14,6 +14,7 @@
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
+#include "social/dispatch/ui/ChosenHeroes.h"
 #include "ui/ColorUtils.h"
 #include "ui/core/Setters.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -146,12 +147,7 @@ void AppointOptionUI::OnDisable() {
     if (appointMissionIemUI && appointMissionIemUI->cardData) {
         appointMissionIemUI->ClearChooseData();
     } else if (mission) {
-        // It also runs at a relogin's teardown, when the player has gone.
-        if (const Ref<IAppointMissionClientLogic> logic = FindPlayerLogic<IAppointMissionClientLogic>())
-            for (const Ref<hero::IHero>& hero : mission->optionheroLst)
-                if (!logic->allHeros.Contains(hero))
-                    logic->allHeros.Add(hero);
-        mission->optionheroLst.Clear();
+        ReturnChosenHeroes(*mission);
     }
 }
 
