@@ -1,12 +1,11 @@
 #include "social/guild/ui/join/UnionSearchPageUI.h"
 
 #include "engine/canvas/controls/InputField.h"
-#include "framework/log/MyLog.h"
 #include "shell/player/Player.h"
-#include "social/guild/Tables.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
 #include "social/guild/model/ClientUnion.h"
+#include "social/guild/ui/MemberCount.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -42,12 +41,7 @@ void UnionSimpleItemUI::SetData(const Value& data, int) {
     unionSimple = simple;
     SetText(UnionLevel, simple->level);
     SetText(UnionName, simple->name());
-    SetText(CurCount, simple->memberNum());
-    const Ref<UnionLevel_Table> levels = UnionLevel_Table::singleton();
-    if (const Ref<UnionLevel_ITEM> row = levels ? levels->GetItemByLevel(simple->level) : nullptr)
-        SetText(MaxCount, row->people_num);
-    else
-        MyLog::LogError("unionLevelItem is null,level:{0}", simple->level);
+    ShowMemberCount(CurCount, MaxCount, simple->memberNum(), simple->level);
     SetText(ApproveType, ClientText(simple->approveType == EApproveType::NeedApprove ? NeedApproveText : FreeJoinText));
     SetText(ApplyNeedLevel, ClientText(NeedLevelText, simple->applyNeedLevel()));
 }

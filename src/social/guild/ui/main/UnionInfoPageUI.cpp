@@ -1,13 +1,12 @@
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 
-#include "framework/log/MyLog.h"
 #include "shell/player/Player.h"
-#include "social/guild/Tables.h"
 #include "social/guild/UnionPublicCheckOper.h"
 #include "social/guild/Values.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
 #include "social/guild/model/ClientUnion.h"
+#include "social/guild/ui/MemberCount.h"
 #include "social/guild/ui/main/UnionMainUI.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/lists/ALoopList.h"
@@ -152,12 +151,7 @@ void UnionInfoPageUI::RefreshPermission() {
 void UnionInfoPageUI::RefreshUnionMember() {
     if (!mRefUnion)
         return;
-    SetText(CurCount, mRefUnion->memberNum());
-    const Ref<UnionLevel_Table> levels = UnionLevel_Table::singleton();
-    if (const Ref<UnionLevel_ITEM> row = levels ? levels->GetItemByLevel(mRefUnion->level) : nullptr)
-        SetText(MaxCount, row->people_num);
-    else
-        MyLog::LogError("unionLevelItem is null,level:{0}", mRefUnion->level);
+    ShowMemberCount(CurCount, MaxCount, mRefUnion->memberNum(), mRefUnion->level);
 }
 
 void UnionInfoPageUI::OnUnionLevelUp() {

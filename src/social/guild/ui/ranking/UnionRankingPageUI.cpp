@@ -2,12 +2,11 @@
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
 #include "economy/profile/api/PlayerWidgets.h"
-#include "framework/log/MyLog.h"
 #include "shell/player/Player.h"
-#include "social/guild/Tables.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/Windows.h"
 #include "social/guild/model/ClientUnion.h"
+#include "social/guild/ui/MemberCount.h"
 #include "social/guild/ui/main/LookUnionInfoUI.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/lists/ALoopList.h"
@@ -46,12 +45,7 @@ void UnionRankingItemUI::SetData(const Value& value, int) {
     const Ref<UnionSimple>& simple = data->unionSimple;
     SetText(UnionLevel, simple->level);
     SetText(UnionName, simple->name());
-    SetText(CurCount, simple->memberNum());
-    const Ref<UnionLevel_Table> levels = UnionLevel_Table::singleton();
-    if (const Ref<UnionLevel_ITEM> row = levels ? levels->GetItemByLevel(simple->level) : nullptr)
-        SetText(MaxCount, row->people_num);
-    else
-        MyLog::LogError("unionLevelItem is null,level:{0}", simple->level);
+    ShowMemberCount(CurCount, MaxCount, simple->memberNum(), simple->level);
     SetText(UnionTitle, ClientText(StageText));
     if (UnionRank && noRanking) {
         const int place = data->ranking;
