@@ -3,6 +3,7 @@
 #include "social/friends/api/Windows.h"
 #include "social/friends/ui/FriendItemUI.h"
 #include "tests/social/friends/FriendTest.h"
+#include "tests/social/support/PlayersMenu.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/buttons/AButton.h"
 
@@ -36,15 +37,8 @@ protected:
     static bool Enabled(std::string_view path) { return At<AButton>(path)->Enable(); }
     /// Taps the entry of the open players' menu that says that.
     void TapMenu(const std::string& text) {
-        WaitOutClickBlock();
-        for (const char* style : {"actionRoot/Normal", "actionRoot/Danger"})
-            for (const Ref<Node>& entry : autopilot::FindAll(style))
-                if (entry->GetBelow<Label>()->text() == text) {
-                    TapAt(autopilot::TapPoint(entry).value());
-                    Settle();
-                    return;
-                }
-        FAIL() << "no menu entry " << text;
+        if (TapPlayersMenu(*this, text))
+            Settle();
     }
     int Dot(int child) {
         const Ref<RedPointManager> points = RedPointManager::singion();

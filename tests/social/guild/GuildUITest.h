@@ -10,6 +10,7 @@
 #include "social/guild/ui/main/UnionInfoPageUI.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/social/guild/GuildTest.h"
+#include "tests/social/support/PlayersMenu.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/lists/ALoopList.h"
@@ -74,15 +75,8 @@ protected:
         return shown;
     }
     void TapMenu(const std::string& text) {
-        WaitOutClickBlock();
-        for (const char* style : {"actionRoot/Normal", "actionRoot/Danger"})
-            for (const Ref<Node>& entry : autopilot::FindAll(style))
-                if (entry->GetBelow<Label>()->text() == text) {
-                    TapAt(autopilot::TapPoint(entry).value());
-                    Settle();
-                    return;
-                }
-        FAIL() << "no menu entry " << text;
+        if (TapPlayersMenu(*this, text))
+            Settle();
     }
     static int Dot(PointType type) {
         const Ref<RedPointManager> points = RedPointManager::singion();
