@@ -16,6 +16,7 @@
 #include "social/city_walk/Values.h"
 #include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
+#include "social/city_walk/ui/NightPictures.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/city/CityHeroUI.h"
 #include "social/city_walk/ui/city/CityWalkMapUI.h"
@@ -303,9 +304,7 @@ void CityWalkMainUI::CloseSignState() {
 void CityWalkMainUI::UpdateBG(bool isInit) {
     if (!BG)
         return;
-    const Values& values = Values::Get();
-    const int hour = TimeMgr::singleton()->Now().hour();
-    const bool night = hour < values.MorningChangeBGHour || hour >= values.EveningChangeBGHour;
+    const bool night = ShowsNightPictures();
     if (!isInit && night == isNight)
         return;
     isNight = night;

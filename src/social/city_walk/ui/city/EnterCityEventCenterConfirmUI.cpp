@@ -4,15 +4,14 @@
 #include "economy/backpack/api/IItemGrid.h"
 #include "engine/canvas/controls/Slider.h"
 #include "framework/log/MyLog.h"
-#include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/MoodManager.h"
 #include "social/city_walk/Tables.h"
-#include "social/city_walk/Values.h"
 #include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
+#include "social/city_walk/ui/NightPictures.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/city/CityWalkMainUI.h"
 #include "social/city_walk/ui/event/CityWalkActionMainUI.h"
@@ -156,9 +155,7 @@ void EnterCityEventCenterConfirmUI::EnterCenter() {
         MyLog::LogError("senceMeetItem is null,id:{0}", record->placeId);
         return;
     }
-    const Values& values = Values::Get();
-    const int hour = TimeMgr::singleton()->Now().hour();
-    const bool night = hour < values.MorningChangeBGHour || hour >= values.EveningChangeBGHour;
+    const bool night = ShowsNightPictures();
     if (talk)
         talk->SetBgUrl(std::string("Texture/Bg/") + (night ? scene->night_pic_path : scene->day_pic_path));
 }

@@ -6,7 +6,6 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/scene/GameTime.h"
 #include "framework/log/MyLog.h"
-#include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "records/city_walk/Remote.h"
 #include "shell/player/Player.h"
@@ -15,6 +14,7 @@
 #include "social/city_walk/Values.h"
 #include "social/city_walk/api/ICityWalkLogic.h"
 #include "social/city_walk/api/Windows.h"
+#include "social/city_walk/ui/NightPictures.h"
 #include "social/city_walk/ui/Windows.h"
 #include "social/city_walk/ui/finger/CityWalkFingerPlayMgrUI.h"
 #include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
@@ -225,9 +225,7 @@ void CityWalkActionMainUI::InitItemSign(int itemID) {
 void CityWalkActionMainUI::UpdateBG(bool isInit) {
     if (!BG || !senceMeetItem)
         return;
-    const Values& values = Values::Get();
-    const int hour = TimeMgr::singleton()->Now().hour();
-    const bool night = hour < values.MorningChangeBGHour || hour >= values.EveningChangeBGHour;
+    const bool night = ShowsNightPictures();
     if (!isInit && night == isNight)
         return;
     isNight = night;
@@ -247,9 +245,7 @@ int CityWalkActionMainUI::HeroID() const {
 }
 
 const std::string& CityWalkActionMainUI::touMing() const {
-    const Values& values = Values::Get();
-    const int hour = TimeMgr::singleton()->Now().hour();
-    return hour < values.MorningChangeBGHour || hour >= values.EveningChangeBGHour ? placeImgNight : placeImgDay;
+    return ShowsNightPictures() ? placeImgNight : placeImgDay;
 }
 
 bool CityWalkActionMainUI::PlayTalk(int talkID, Action<> onEnd) {
