@@ -7,7 +7,6 @@
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
@@ -22,7 +21,6 @@ using battle::ProType;
 constexpr Vector3 HeroPlaces[] = {{-1, 0, 0.5f}, {-2.5f, 0, 0.5f}, {-4, 0, 0.5f}};
 constexpr float MonsterX = 2;
 constexpr int MaxShown = 3;
-constexpr Vector3 ShowLook{-0.6f, 0.35f, -0.76f}; // the fighters from the front, somewhat to the right
 
 /// Gives a kept record every value that a new one has; its lists keep their room.
 void Renew(battle::PlaceFightRoundData& record) {
@@ -53,21 +51,11 @@ void DxcHookFightManager::Describe(Class<DxcHookFightManager>& c) {
 }
 
 void DxcHookFightManager::OnStart() {
-    PlaceFightManager::OnStart();
-    BindToView();
-    SetupCamera(); // nothing else frames the template's camera
-}
-
-void DxcHookFightManager::OnDestroy() {
-    PlaceFightManager::OnDestroy();
-    Clear();
+    StartInView();
 }
 
 bool DxcHookFightManager::SetupCamera() {
-    if (!Camera::Main() || !FrameCamera(ShowLook, true))
-        return false;
-    ResetAdvance();
-    return true;
+    return FrameFromFront();
 }
 
 Ref<BattleDxcHookAction> DxcHookFightManager::SetAllAction(Action<> loadSuc, Action<int> monsterDie) {

@@ -42,7 +42,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroy() override;
     bool SetupCamera() override;
 
 private:

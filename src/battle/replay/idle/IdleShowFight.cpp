@@ -25,6 +25,7 @@ namespace game::replay {
 using battle::ProType;
 
 constexpr double ShowHp = 100000;
+constexpr Vector3 FrontLook{-0.6f, 0.35f, -0.76f}; // the fighters from the front, somewhat to the right
 
 void IdleShowFight::Describe(Class<IdleShowFight>& c) {
     c.Base<PlaceFightManager>();
@@ -33,6 +34,24 @@ void IdleShowFight::Describe(Class<IdleShowFight>& c) {
 void IdleShowFight::RemoveOnHook() {
     if (!isCleared())
         node()->Destroy();
+}
+
+void IdleShowFight::OnDestroy() {
+    PlaceFightManager::OnDestroy();
+    Clear();
+}
+
+void IdleShowFight::StartInView() {
+    PlaceFightManager::OnStart();
+    BindToView();
+    SetupCamera();
+}
+
+bool IdleShowFight::FrameFromFront() {
+    if (!Camera::Main() || !FrameCamera(FrontLook, true))
+        return false;
+    ResetAdvance();
+    return true;
 }
 
 Ref<battle::PlaceRoleData> IdleShowFight::ShowEntry(int camp, int id, int cardId, double attack,

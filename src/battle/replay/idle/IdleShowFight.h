@@ -30,6 +30,15 @@ public:
     void RemoveOnHook();
 
 protected:
+    /// The field's destruction, then the show's clear.
+    void OnDestroy() override;
+    /// The start of a show framed from the front (the main line's and the dungeon rooms'): the field's start, the
+    /// binding to the window's view, then the camera, which nothing else frames in their templates.
+    void StartInView();
+    /// The camera of those shows: the fighters from the front, somewhat to the right, following the look target, and
+    /// the advance reset. False without a main camera or a fight camera.
+    bool FrameFromFront();
+
     /// A show fighter cannot fall by the damage the rules apply: 100000 hit points and the given attack. A fighter of
     /// camp 1 is a hero and one of camp 2 a monster, unless `type` says otherwise.
     static Ref<battle::PlaceRoleData> ShowEntry(int camp, int id, int cardId, double attack,

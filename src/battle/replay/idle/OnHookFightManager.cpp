@@ -10,7 +10,6 @@
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
 #include "battle/stage/fighters/RoleManager.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
@@ -33,7 +32,6 @@ constexpr float MonsterWalkIn = 10;
 constexpr float OffFieldX = -6;
 constexpr float StallCheckSeconds = 0.3f;
 constexpr int MaxShown = 3;
-constexpr Vector3 ShowLook{-0.6f, 0.35f, -0.76f}; // the fighters from the front, somewhat to the right
 
 void Cancel(Ref<IEventHandle>& handle) {
     if (handle)
@@ -64,21 +62,11 @@ void OnHookFightManager::OnCreate() {
 }
 
 void OnHookFightManager::OnStart() {
-    PlaceFightManager::OnStart();
-    BindToView();
-    SetupCamera(); // nothing else frames the template's camera
-}
-
-void OnHookFightManager::OnDestroy() {
-    PlaceFightManager::OnDestroy();
-    Clear();
+    StartInView();
 }
 
 bool OnHookFightManager::SetupCamera() {
-    if (!Camera::Main() || !FrameCamera(ShowLook, true))
-        return false;
-    ResetAdvance();
-    return true;
+    return FrameFromFront();
 }
 
 Ref<BattleMainLineHookAction> OnHookFightManager::SetAllAction(Action<> loadSuc) {

@@ -78,7 +78,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     bool SetupCamera() override;
 
 private:

@@ -42,8 +42,7 @@ void SKLXFightManager::OnStart() {
 }
 
 void SKLXFightManager::OnDestroy() {
-    PlaceFightManager::OnDestroy();
-    Clear();
+    IdleShowFight::OnDestroy();
     SKLXClientBridgeDelegate::InitData = nullptr;
     SKLXClientBridgeDelegate::DestoryOnHook = nullptr;
 }

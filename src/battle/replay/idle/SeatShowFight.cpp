@@ -73,11 +73,6 @@ void SeatShowFight::OnCreate() {
     SetupCamera(); // nothing else frames the template's camera
 }
 
-void SeatShowFight::OnDestroy() {
-    PlaceFightManager::OnDestroy();
-    Clear();
-}
-
 bool SeatShowFight::SetupCamera() {
     // The camera follows the show wherever its window stands.
     return FrameCamera(ShowLook, true);

@@ -64,7 +64,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     bool SetupCamera() override;
 
 private:
