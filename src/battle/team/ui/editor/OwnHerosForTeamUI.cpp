@@ -26,7 +26,6 @@ namespace {
 constexpr int HeroCountText = 423; // {0} heroes
 constexpr int DispatchedTip = 357;
 constexpr int LastHeroTemplate = 1999;
-constexpr const char* TeamSkillItemPath = "UI/Team/TeamSkillItem";
 constexpr const char* FilterOff = "UI/Dynamic/Public/team_shaixuan1";
 constexpr const char* FilterOn = "UI/Dynamic/Public/team_shaixuan2";
 constexpr const char* FetterSwitchOn = "UI/Dynamic/Team/btnhuawen_lianjiexuanzhong";
@@ -487,23 +486,8 @@ void OwnHerosForTeamUI::ShowJiBanMsg() {
     SetActive(JiBanMsgRoot, true);
     if (!isInit || !JiBanItemParent)
         return;
-    const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
-    if (!fetters)
-        return;
-    for (const Ref<Fetters_ITEM>& row : fetters->items()) {
-        const Ref<Node> made = AddGameInstance(TeamSkillItemPath, JiBanItemParent);
-        if (!made) {
-            MyLog::LogError("UI/Team/TeamSkillItem is null");
-            return;
-        }
-        const Ref<TeamSkillItemUI> item = made->Get<TeamSkillItemUI>();
-        if (!item) {
-            MyLog::LogError("UI/Team/TeamSkillItem not have TeamSkillItemUI");
-            return;
-        }
-        item->Show(row->skill);
-    }
-    isInit = false;
+    if (TeamSkillItemUI::AddEveryFetter(*this, JiBanItemParent))
+        isInit = false;
 }
 
 void OwnHerosForTeamUI::HideJiBanMsg() {

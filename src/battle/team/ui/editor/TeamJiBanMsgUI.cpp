@@ -36,28 +36,34 @@ void TeamSkillItemUI::Show(int id) {
     SetText(skillMsg, text->msg);
 }
 
+bool TeamSkillItemUI::AddEveryFetter(UIItemWidget& owner, const Ref<Node>& parent) {
+    const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
+    if (!fetters)
+        return false;
+    for (const Ref<Fetters_ITEM>& row : fetters->items()) {
+        const Ref<Node> made = owner.AddGameInstance(TeamSkillItemPath, parent);
+        if (!made) {
+            MyLog::LogError("UI/Team/TeamSkillItem is null");
+            return false;
+        }
+        const Ref<TeamSkillItemUI> item = made->Get<TeamSkillItemUI>();
+        if (!item) {
+            MyLog::LogError("UI/Team/TeamSkillItem not have TeamSkillItemUI");
+            return false;
+        }
+        item->Show(row->skill);
+    }
+    return true;
+}
+
 void TeamJiBanMsgUI::Describe(Class<TeamJiBanMsgUI>& c) {
     c.Base<View>();
     c.Field<&TeamJiBanMsgUI::content>();
 }
 
 void TeamJiBanMsgUI::CreateImp() {
-    const Ref<Fetters_Table> fetters = Fetters_Table::singleton();
-    if (!fetters || !content)
-        return;
-    for (const Ref<Fetters_ITEM>& row : fetters->items()) {
-        const Ref<Node> made = AddGameInstance(TeamSkillItemPath, content);
-        if (!made) {
-            MyLog::LogError("UI/Team/TeamSkillItem is null");
-            return;
-        }
-        const Ref<TeamSkillItemUI> item = made->Get<TeamSkillItemUI>();
-        if (!item) {
-            MyLog::LogError("UI/Team/TeamSkillItem not have TeamSkillItemUI");
-            return;
-        }
-        item->Show(row->skill);
-    }
+    if (content)
+        TeamSkillItemUI::AddEveryFetter(*this, content);
 }
 
 } // namespace game::team
