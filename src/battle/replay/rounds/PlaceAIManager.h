@@ -119,6 +119,11 @@ private:
     void DoAllFightOverTrigger(battle::FightResult fightResult);
     float GetNowCampDeadTime() const;
     Ref<battle::PlaceRoundData> LastRoundData() const;
+    /// The server's snapshot of the fighters after the last round; null without a record or one for that round.
+    const List<Ref<battle::PlaceRoleRoundData>>* LastRoleSnapshot() const;
+    /// Visits, in the snapshot's order, each entry whose fighter still stands as the same card, with that fighter.
+    void ForEachStanding(
+        const std::function<void(const battle::PlaceRoleRoundData&, const Ref<PlaceRoleAIData>&)>& visit) const;
 
     const Weak<PlaceFightManager> field;
     Controllers oneCamps, twoCamps, deadcamp1, deadcamp2;

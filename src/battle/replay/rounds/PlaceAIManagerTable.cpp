@@ -128,6 +128,22 @@ Ref<battle::PlaceRoundData> PlaceAIManager::LastRoundData() const {
     return round ? *round : nullptr;
 }
 
+const List<Ref<battle::PlaceRoleRoundData>>* PlaceAIManager::LastRoleSnapshot() const {
+    return placeFightData ? placeFightData->roleDatas.Find(_roundId - 1) : nullptr;
+}
+
+void PlaceAIManager::ForEachStanding(
+    const std::function<void(const battle::PlaceRoleRoundData&, const Ref<PlaceRoleAIData>&)>& visit) const {
+    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = LastRoleSnapshot();
+    if (!snapshot)
+        return;
+    for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot) {
+        const Ref<PlaceRoleAIData> controller = Living(entry->id, entry->camp);
+        if (controller && controller->startCardId() == entry->startCardId)
+            visit(*entry, controller);
+    }
+}
+
 bool PlaceAIManager::DoDeads(int camp) {
     bool wait = false;
     for (const auto& [slot, controller] : Controllers(CampOf(camp))) {
@@ -193,16 +209,8 @@ bool PlaceAIManager::DoServerRoleRemove() {
 }
 
 void PlaceAIManager::CheckServerRoleRoundData() {
-    if (!placeFightData)
-        return;
-    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = placeFightData->roleDatas.Find(_roundId - 1);
-    if (!snapshot)
-        return;
-    for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot) {
-        const Ref<PlaceRoleAIData> controller = Living(entry->id, entry->camp);
-        if (!controller || controller->startCardId() != entry->startCardId)
-            continue;
-        for (const auto& [type, value] : entry->pros) {
+    ForEachStanding([](const battle::PlaceRoleRoundData& entry, const Ref<PlaceRoleAIData>& controller) {
+        for (const auto& [type, value] : entry.pros) {
             double* own = controller->pros.Find(type);
             if (!own || *own == value)
                 continue;
@@ -212,40 +220,30 @@ void PlaceAIManager::CheckServerRoleRoundData() {
         }
         List<Ref<battle::NewBuffData>> gone;
         for (const Ref<battle::NewBuffData>& buff : controller->RoleSkill()->GetBuffs()) {
-            if (const int* round = entry->buffIDs.Find(buff->GetOnlyID()))
+            if (const int* round = entry.buffIDs.Find(buff->GetOnlyID()))
                 buff->round = *round;
             else
                 gone.Add(buff);
         }
         for (const Ref<battle::NewBuffData>& buff : gone)
             controller->RoleSkill()->RemoveBuff(buff);
-        if (entry->statusValue != controller->GetBaseStatus().baseValue) {
-            controller->GetBaseStatus().baseValue = entry->statusValue;
+        if (entry.statusValue != controller->GetBaseStatus().baseValue) {
+            controller->GetBaseStatus().baseValue = entry.statusValue;
             controller->CheckStatusEffects();
         }
-    }
+    });
 }
 
 void PlaceAIManager::CheckServerRolePro() {
-    if (!placeFightData)
-        return;
-    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = placeFightData->roleDatas.Find(_roundId - 1);
-    if (!snapshot)
-        return;
-    for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot) {
-        const Ref<PlaceRoleAIData> controller = Living(entry->id, entry->camp);
-        if (!controller || controller->startCardId() != entry->startCardId)
-            continue;
-        for (const auto& [type, value] : entry->pros)
+    ForEachStanding([](const battle::PlaceRoleRoundData& entry, const Ref<PlaceRoleAIData>& controller) {
+        for (const auto& [type, value] : entry.pros)
             if (controller->pros.Get(type) != value)
                 controller->SetProValue(type, value);
-    }
+    });
 }
 
 double PlaceAIManager::GetServerRoleMinHp(const PlaceRoleAIData& aiData) const {
-    if (!placeFightData)
-        return -1;
-    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = placeFightData->roleDatas.Find(_roundId - 1);
+    const List<Ref<battle::PlaceRoleRoundData>>* snapshot = LastRoleSnapshot();
     if (!snapshot)
         return -1;
     for (const Ref<battle::PlaceRoleRoundData>& entry : *snapshot)
