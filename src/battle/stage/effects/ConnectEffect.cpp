@@ -4,6 +4,7 @@
 #include "battle/replay/api/IBattleField.h"
 #include "battle/rules/fighter/RoleSkill.h"
 #include "battle/stage/FightUtil.h"
+#include "battle/stage/effects/EffectPlayback.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/LineRenderer.h"
@@ -173,11 +174,7 @@ void ConnectEffect::Pause() {
     if (isPause)
         return;
     isPause = true;
-    for (const Ref<ParticleSystem>& system : particles)
-        system->Pause();
-    if (anime)
-        for (const Ref<ClipState>& state : anime->states())
-            state->speed = 0;
+    PauseParticlesAndClips(particles, anime);
 }
 
 void ConnectEffect::Resume() {
@@ -188,9 +185,7 @@ void ConnectEffect::Resume() {
         system->startSpeedMultiplier = playSpeed;
         system->Play();
     }
-    if (anime)
-        for (const Ref<ClipState>& state : anime->states())
-            state->speed = playSpeed;
+    SetClipSpeed(anime, playSpeed);
 }
 
 void EffectConnect::Describe(Class<EffectConnect>& c) {

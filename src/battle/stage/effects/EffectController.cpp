@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/stage/effects/EffectManager.h"
+#include "battle/stage/effects/EffectPlayback.h"
 #include "battle/stage/effects/MirrorCamera.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
@@ -186,11 +187,7 @@ void EffectController::Pause() {
     if (isPause)
         return;
     isPause = true;
-    for (const Ref<ParticleSystem>& system : particles)
-        system->Pause();
-    if (anime)
-        for (const Ref<ClipState>& state : anime->states())
-            state->speed = 0;
+    PauseParticlesAndClips(particles, anime);
     if (trail)
         trail->Pause();
 }
@@ -201,9 +198,7 @@ void EffectController::Resume() {
     isPause = false;
     for (const Ref<ParticleSystem>& system : particles)
         system->Play();
-    if (anime)
-        for (const Ref<ClipState>& state : anime->states())
-            state->speed = playSpeed;
+    SetClipSpeed(anime, playSpeed);
     if (trail)
         trail->Resume();
 }
@@ -214,9 +209,7 @@ void EffectController::ChangePlaySpeed(float speed) {
         return;
     for (const Ref<ParticleSystem>& system : particles)
         system->startSpeedMultiplier = playSpeed;
-    if (anime)
-        for (const Ref<ClipState>& state : anime->states())
-            state->speed = playSpeed;
+    SetClipSpeed(anime, playSpeed);
 }
 
 void EffectController::DoDestroyCallBack() {
@@ -275,11 +268,9 @@ void EffectController::Recycle() {
     for (int i = 0; i < particles.Count() && i < startSpeeds.Count(); ++i)
         if (particles[i])
             particles[i]->startSpeedMultiplier = startSpeeds[i];
-    if (anime) {
+    if (anime)
         anime->StopAll();
-        for (const Ref<ClipState>& state : anime->states())
-            state->speed = 1;
-    }
+    SetClipSpeed(anime, 1);
     if (trail)
         trail->Resume();
     if (const Ref<MirrorEffect> mirror = node()->Get<MirrorEffect>()) {
