@@ -23,11 +23,9 @@ constexpr int StartLook = 5, HitLook = 1027;
 class BulletTest : public ReplayTest {
 protected:
     void SetUp() override {
-        const auto record = Record(FightResult::Victory);
-        record->roles.Add(Fighter(1, 1, Brann));
-        record->roles.Add(Fighter(1, 2, Isolt));
+        const auto record = Duel();
         Enter(record);
-        StepUntil([] { return !rounds()->isWater(); }); // the opening hides everybody for a while
+        PastOpening();
     }
 
     static battle::BulletClientData Shot(int effect, bool beam) {

@@ -18,7 +18,7 @@ protected:
         record->roles.Add(Fighter(2, 1, Isolt));
         record->roles.Add(Fighter(1, 2, Wren));
         Enter(record);
-        StepUntil([] { return !rounds()->isWater(); }); // the opening hides everybody for a while
+        PastOpening();
         Step();
     }
 };

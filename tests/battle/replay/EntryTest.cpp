@@ -18,9 +18,7 @@ namespace {
 using EntryTest = ReplayTest;
 
 TEST_F(EntryTest, AnEmptyRecordStandsBothCampsAndEndsTwoSecondsAfterTheRecordedVictory) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     const Bytes received = Serializer::ToBuff(record);
     int overs = 0;
     Enter(record);
@@ -76,9 +74,7 @@ TEST_F(EntryTest, AFighterWhoseBodyIsARefusedModelFightsOnWithoutIt) {
         "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],"accessors":[{"bufferView":0,"componentType":5126,
         "type":"VEC3","count":6148914691236517206}],"bufferViews":[{"buffer":0,"byteLength":24}],
         "buffers":[{"byteLength":24,"uri":"data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}]})"));
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     int overs = 0;
     Enter(record);
     battle()->BattleOverEvent.Add(battle(), [&](battle::PlaceSceneType) { ++overs; });
@@ -91,9 +87,7 @@ TEST_F(EntryTest, AFighterWhoseBodyIsARefusedModelFightsOnWithoutIt) {
 }
 
 TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     Enter(record);
     const Ref<stage::FightCamera> camera = field()->mainCamera();
     ASSERT_TRUE(camera);
@@ -108,9 +102,7 @@ TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
 }
 
 TEST_F(EntryTest, TheOpeningRipplesThePictureForASecondWhileTheFightersAreHidden) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     EnterGame();
     battle()->InBattleScene(record);
     const auto rippling = [] {
@@ -136,9 +128,7 @@ TEST_F(EntryTest, TheOpeningRipplesThePictureForASecondWhileTheFightersAreHidden
 }
 
 TEST_F(EntryTest, ARoundMaxOverLetsCampTwoCheerWhileCampOneKeepsItsPose) {
-    const auto record = Record(FightResult::RoundMaxOver);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel(FightResult::RoundMaxOver);
     Enter(record);
     const std::string pose = At(1)->motion().action;
     StepUntil([] { return !field()->aiDoing(); });
@@ -183,9 +173,7 @@ TEST_F(EntryTest, ThePluginGivesTheCameraItsSettingsAndTheFightersTheirActionGat
 }
 
 TEST_F(EntryTest, ThePluginsTeardownEndsTheSceneManagerAndItsScene) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     Enter(record);
     const Ref<SceneBase> scene = SceneMgr::singleton()->curScene();
     ASSERT_EQ(scene->name(), "BattleScene");

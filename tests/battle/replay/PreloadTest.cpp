@@ -11,9 +11,7 @@ namespace {
 class PreloadTest : public ReplayTest {
 protected:
     void SetUp() override {
-        const auto record = Record(FightResult::Victory);
-        record->roles.Add(Fighter(1, 1, Brann));
-        record->roles.Add(Fighter(1, 2, Isolt));
+        const auto record = Duel();
         Enter(record);
     }
 };

@@ -91,9 +91,7 @@ TEST_F(RaidTest, ARefusedOrEmptyReplyStartsNoBattleAndTheNextBattleStillEndsWith
             log.ExpectError("down");
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 
-        const auto record = Record(FightResult::Victory);
-        record->roles.Add(Fighter(1, 1, Brann));
-        record->roles.Add(Fighter(1, 2, Isolt));
+        const auto record = Duel();
         overs = 0;
         battle()->InBattleScene(record);
         StepUntil([] { return field() && field()->record() && !field()->aiDoing(); });
@@ -121,9 +119,7 @@ TEST_F(RaidTest, AShowRaidWhoseBattleCannotBeEnteredSaysSoAndClearsTheTestFlag) 
     int overs = 0;
     battle()->BattleOverEvent.Add(battle(), [&] { ++overs; });
     scenes->RegCreator(New<BattleSceneCreater>());
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     battle()->InBattleScene(record);
     StepUntil([] { return field() && field()->record() && !field()->aiDoing(); });
     StepSeconds(2.1);

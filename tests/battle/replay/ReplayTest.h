@@ -72,6 +72,14 @@ protected:
         return record;
     }
 
+    /// Brann against Isolt, the fight that most checks need.
+    static Ref<battle::PlaceFightData> Duel(FightResult winner = FightResult::Victory) {
+        const auto record = Record(winner);
+        record->roles.Add(Fighter(1, 1, Brann));
+        record->roles.Add(Fighter(1, 2, Isolt));
+        return record;
+    }
+
     static Ref<BattleLogic> battle() { return BattleLogic::singleton(); }
     static Ref<PlaceFightManager> field() { return PlaceFightManager::singleton(); }
     static Ref<PlaceAIManager> rounds() { return PlaceAIManager::singleton(); }
@@ -82,6 +90,11 @@ protected:
         EnterGame();
         battle()->InBattleScene(record);
         StepUntil([] { return field() && field()->record() && field()->doing(); });
+    }
+
+    /// Until the opening, which hides everybody for a while, is over.
+    void PastOpening() {
+        StepUntil([] { return !rounds()->isWater(); });
     }
 
     /// Closes the result window as the player's tap would, which leaves the field.

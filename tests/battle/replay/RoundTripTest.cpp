@@ -59,10 +59,8 @@ TEST_P(RoundTripTest, TheModeSeesItsResultAndItsWindowOnceAndNothingListensAfter
         BreakTheNextLoad();
     const int overHandlers = battle()->BattleOverEvent.Count();
     const int sceneHandlers = battle()->OnBattleOverSceneHandle.Count();
-    const auto record = Record(FightResult::Victory);
+    const auto record = Duel();
     record->sceneType = PlaceSceneType::JJC;
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
     record->fightDatas.Add(0, {});
     const Ref<BattleRoundTrip> trip = BattleRoundTrip::Enter(battle(), mode.get(), record, Steps());
     StepUntil([] { return field() && field()->record() && field()->doing(); });

@@ -101,9 +101,7 @@ namespace {
 using GuideTest = ReplayTest;
 
 TEST_F(GuideTest, TheTutorialsBattleEffectMarksAFighterUntilTheNodeEnds) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     Enter(record);
     const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
     guides->DoGuideEvent.Raise(guide::GuideEnum::EventType::BattleEffect, List<int>{99, 1});

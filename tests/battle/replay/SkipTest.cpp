@@ -34,13 +34,6 @@ protected:
         Assets::Get().AddFile("UI/Battles/BattleUI.xml", "<Node><Canvas/><SkippedHud/></Node>");
     }
 
-    static Ref<battle::PlaceFightData> Battle() {
-        const auto record = Record(FightResult::Victory);
-        record->roles.Add(Fighter(1, 1, Brann));
-        record->roles.Add(Fighter(1, 2, Isolt));
-        return record;
-    }
-
     /// Until the end of the replay, and its event.
     void PlayToTheEnd() {
         StepUntil([] { return field() && field()->record() && !field()->aiDoing(); });
@@ -51,7 +44,7 @@ protected:
 };
 
 TEST_F(SkipTest, ASkippedBattleSpendsOneSkipUnlessItIsFree) {
-    battle()->InBattleScene(Battle());
+    battle()->InBattleScene(Duel());
     PlayToTheEnd();
     EXPECT_FALSE(UIMgr::singleton()->FindView<SkippedHud>()->shown);
     EXPECT_EQ(Charges(), 1);
@@ -66,14 +59,14 @@ TEST_F(SkipTest, ASkippedBattleSpendsOneSkipUnlessItIsFree) {
 }
 
 TEST_F(SkipTest, AForcedSkipAndThePrivilegeAreFree) {
-    battle()->InBattleScene(Battle(), true);
+    battle()->InBattleScene(Duel(), true);
     PlayToTheEnd();
     EXPECT_EQ(Charges(), 0);
 
     battle()->OverBattleScene();
     StepUntil([] { return SceneName() == SceneMgr::MainSceneName; });
     battle()->GetIsJumpEvent.Add(battle(), [] { return true; });
-    battle()->InBattleScene(Battle());
+    battle()->InBattleScene(Duel());
     PlayToTheEnd();
     EXPECT_EQ(Charges(), 0);
 }

@@ -26,7 +26,7 @@ protected:
         record->roles.Add(brann);
         record->roles.Add(Fighter(1, 2, Isolt));
         Enter(record);
-        StepUntil([] { return !rounds()->isWater(); });
+        PastOpening();
         hero = At(1);
     }
 
@@ -117,11 +117,9 @@ namespace {
 using CopyTest = ReplayTest;
 
 TEST_F(CopyTest, ACopyComesInThroughTheClipShaderAndGoesWhenTheCopierComesBack) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     Enter(record);
-    StepUntil([] { return !rounds()->isWater(); });
+    PastOpening();
     const Ref<PlaceRoleAIData> copier = At(1);
     const auto impact = New<battle::ImpactCopyRole>();
     impact->m_Round = 2;

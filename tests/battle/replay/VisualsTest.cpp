@@ -24,11 +24,9 @@ int DefaultEffect(StateType state) {
 class VisualsTest : public ReplayTest {
 protected:
     void SetUp() override {
-        const auto record = Record(FightResult::Victory);
-        record->roles.Add(Fighter(1, 1, Brann));
-        record->roles.Add(Fighter(1, 2, Isolt));
+        const auto record = Duel();
         Enter(record);
-        StepUntil([] { return !rounds()->isWater(); }); // the opening hides everybody for a while
+        PastOpening();
         hero = At(1);
     }
 

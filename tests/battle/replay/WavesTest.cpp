@@ -84,9 +84,7 @@ using SummonTest = ReplayTest;
 constexpr int SummonEffect = 1020;
 
 TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFrame) {
-    const auto record = Record(FightResult::Victory);
-    record->roles.Add(Fighter(1, 1, Brann));
-    record->roles.Add(Fighter(1, 2, Isolt));
+    const auto record = Duel();
     Enter(record);
     const auto impact = New<battle::ImpactSummon>();
     impact->m_SType = 1;
