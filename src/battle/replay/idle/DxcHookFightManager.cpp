@@ -84,12 +84,7 @@ void DxcHookFightManager::InitMsg(int dxcid, const List<int>& heroTmpIDs, int mo
         heroIDs.Clear();
         hShowIndex = 0;
         m_isFightOver = false;
-        for (int slot = 1; slot <= MaxShown; ++slot)
-            DestoryStageObj(slot);
-        if (const Ref<PlaceRoleAIData> monster = FindFighter(MonsterKey))
-            monster->destoryCallBack.Clear();
-        DestoryStageObj(MonsterKey);
-        SetupCamera();
+        ResetShown(MaxShown, MonsterKey);
     }
     lastMonsterID = monsterId;
     m_isBoss = isBoss;

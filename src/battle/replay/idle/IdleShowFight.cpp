@@ -54,6 +54,19 @@ bool IdleShowFight::FrameFromFront() {
     return true;
 }
 
+void IdleShowFight::DestroySilently(int key) {
+    if (const Ref<PlaceRoleAIData> fighter = FindFighter(key))
+        fighter->destoryCallBack.Clear();
+    DestoryStageObj(key);
+}
+
+void IdleShowFight::ResetShown(int heroes, int monsterKey) {
+    for (int slot = 1; slot <= heroes; ++slot)
+        DestoryStageObj(slot);
+    DestroySilently(monsterKey);
+    SetupCamera();
+}
+
 Ref<battle::PlaceRoleData> IdleShowFight::ShowEntry(int camp, int id, int cardId, double attack,
                                                     std::optional<battle::RoleType> type) {
     const auto entry = New<battle::PlaceRoleData>();

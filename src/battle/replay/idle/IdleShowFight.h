@@ -38,6 +38,11 @@ protected:
     /// The camera of those shows: the fighters from the front, somewhat to the right, following the look target, and
     /// the advance reset. False without a main camera or a fight camera.
     bool FrameFromFront();
+    /// Destroys the fighter at `key` without the death that its callback would report.
+    void DestroySilently(int key);
+    /// The reset before a show is built again: destroys heroes 1 to `heroes` and, silently, the monster at
+    /// `monsterKey`, then sets the camera up again.
+    void ResetShown(int heroes, int monsterKey);
 
     /// A show fighter cannot fall by the damage the rules apply: 100000 hit points and the given attack. A fighter of
     /// camp 1 is a hero and one of camp 2 a monster, unless `type` says otherwise.

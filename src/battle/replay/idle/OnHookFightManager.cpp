@@ -117,12 +117,7 @@ void OnHookFightManager::InitMsg(const List<int>& heroTmpIDs, int stageID) {
     if (lastStageID != 0) {
         addMonsterIndex = monsterHitNum = hShowIndex = 0;
         heroIDs.Clear();
-        for (int slot = 1; slot <= MaxShown; ++slot)
-            DestoryStageObj(slot);
-        if (const Ref<PlaceRoleAIData> monster = FindFighter(MonsterKey))
-            monster->destoryCallBack.Clear();
-        DestoryStageObj(MonsterKey);
-        SetupCamera();
+        ResetShown(MaxShown, MonsterKey);
     }
     lastStageID = stageID;
     if (const Ref<stage_ITEM> stage = TableMgr::singleton()->_Stage->GetItemByID(stageID))
@@ -416,9 +411,7 @@ Routine OnHookFightManager::NowMonsterDestory() {
 void OnHookFightManager::OriginAllRun(bool run) {
     if (!PlaceAIManager::singleton())
         return;
-    if (const Ref<PlaceRoleAIData> monster = FindFighter(MonsterKey))
-        monster->destoryCallBack.Clear();
-    DestoryStageObj(MonsterKey);
+    DestroySilently(MonsterKey);
     originRun = run;
     const std::string action = run ? "walk" : "stand";
     for (const auto& [id, fighter] : Dict<int, Ref<PlaceRoleAIData>>(roles())) {
