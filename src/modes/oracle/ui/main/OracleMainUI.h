@@ -98,6 +98,11 @@ public:
     Task<> PlayerMoveToOffsetPoint(Vector3 toPos, float offsetDis);
     void LookAt(Vector3 from, Vector3 to);
     Task<bool> FoundEnemy();
+    /// Walks up to the enemy on `grid`, shows that it was found and keeps where the avatar stood. False when the
+    /// window closed on the way.
+    Task<bool> FaceEnemy(Ref<OracleGrid3D> grid);
+    /// Walks onto `grid`, stops there and opens the tiles around it.
+    Task<> StepOntoGrid(Ref<OracleGrid3D> grid);
     void ShowPlayerMoveBlock(bool show);
 
     // Animations, item results and effects.

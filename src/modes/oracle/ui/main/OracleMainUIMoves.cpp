@@ -130,16 +130,28 @@ Task<bool> OracleMainUI::PlayerMoveNext(int pos, bool isEnd) {
     co_return false;
 }
 
-Task<bool> OracleMainUI::PlayerMoveToMonster(Ref<OracleGrid3D> grid) {
+Task<bool> OracleMainUI::FaceEnemy(Ref<OracleGrid3D> grid) {
     const Ref<OracleMainUI> self(this);
     co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisMonster);
     co_await FoundEnemy();
     if (self->IsDestroyed())
+        co_return false;
+    if (roleSimple)
+        SaveAvatarPlace(*GetPlayerLogic<IOracleLogic>(), *roleSimple->node());
+    co_return true;
+}
+
+Task<> OracleMainUI::StepOntoGrid(Ref<OracleGrid3D> grid) {
+    const Ref<OracleMainUI> self(this);
+    co_await PlayerMove(grid->gridPosition(), true);
+    if (self->curLayer3D)
+        self->curLayer3D->RefreshGridOpenState();
+}
+
+Task<bool> OracleMainUI::PlayerMoveToMonster(Ref<OracleGrid3D> grid) {
+    if (!co_await FaceEnemy(grid))
         co_return true;
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (roleSimple) {
-        SaveAvatarPlace(*logic, *roleSimple->node());
-    }
     const Ref<OracleMapGrid> tile = grid->gridData();
     const Ref<MonsterData> monster = tile ? tile->MonsterData() : nullptr;
     team::HeroProValues monsters;
@@ -171,22 +183,13 @@ Task<bool> OracleMainUI::PlayerContinueMoveToMonster(Ref<OracleGrid3D> grid) {
     co_await PlaySkillItemAni(grid->pos, logic->addSkillItemDic);
     if (self->IsDestroyed())
         co_return true;
-    co_await PlayerMove(grid->gridPosition(), true);
-    if (self->curLayer3D)
-        self->curLayer3D->RefreshGridOpenState();
+    co_await StepOntoGrid(grid);
     co_return true;
 }
 
 Task<bool> OracleMainUI::PlayerMoveToMysticalPerson(Ref<OracleGrid3D> grid) {
-    const Ref<OracleMainUI> self(this);
-    co_await PlayerMoveToOffsetPoint(grid->gridPosition(), playerDisMonster);
-    co_await FoundEnemy();
-    if (self->IsDestroyed())
+    if (!co_await FaceEnemy(grid))
         co_return true;
-    const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
-    if (roleSimple) {
-        SaveAvatarPlace(*logic, *roleSimple->node());
-    }
     const auto data = New<OracleMysticalPersonWindowData>();
     data->oracleMapGrid = grid->gridData();
     co_await UIMgr::singleton()->OpenAsync(MysticalPersonName, data);
@@ -202,9 +205,7 @@ Task<bool> OracleMainUI::PlayerMoveToBox(Ref<OracleGrid3D> grid) {
     co_await grid->OpenBox([self](int pos, Dict<int, int> items) { return self->PlaySkillItemAni(pos, items); });
     if (self->IsDestroyed())
         co_return true;
-    co_await PlayerMove(grid->gridPosition(), true);
-    if (self->curLayer3D)
-        self->curLayer3D->RefreshGridOpenState();
+    co_await StepOntoGrid(grid);
     co_return true;
 }
 
@@ -219,9 +220,7 @@ Task<bool> OracleMainUI::PlayerMoveToItem(Ref<OracleGrid3D> grid) {
     co_await PlaySkillItemAni(grid->pos, logic->addSkillItemDic);
     if (self->IsDestroyed())
         co_return true;
-    co_await PlayerMove(grid->gridPosition(), true);
-    if (self->curLayer3D)
-        self->curLayer3D->RefreshGridOpenState();
+    co_await StepOntoGrid(grid);
     co_return true;
 }
 
