@@ -200,6 +200,8 @@ private:
     void SetFirstTime(Guid roomID, int time);
 
     void EnsureSets();
+    /// The room and my place in it; null, with a line in the log, where the room or I am missing.
+    Ref<PlayerRoomData> FindMyPlace(Guid roomGuid, Ref<RoomData>& room) const;
     Ref<ChallengeRoomData> MakeChallengeRoom(const ChallengeRoomSimpleData& simple, eState state) const;
     void RegisterRedPoints();
     void RegisterGoodsSourceTemplate();

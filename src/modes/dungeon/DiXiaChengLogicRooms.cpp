@@ -204,6 +204,18 @@ Task<> DiXiaChengLogic::C_CancelApply(Guid roomGuid) {
     co_await SendAsync(IDiXiaChengService::CancelApply, room->netGuid);
 }
 
+Ref<PlayerRoomData> DiXiaChengLogic::FindMyPlace(Guid roomGuid, Ref<RoomData>& room) const {
+    room = allRoomsSet ? allRoomsSet->GetRoomByID(roomGuid) : nullptr;
+    if (!room) {
+        LogError("allRoomsSet not have the room:{0}", roomGuid);
+        return nullptr;
+    }
+    const Ref<PlayerRoomData> self = allRoomsSet->GetPlayer(roomGuid, guid());
+    if (!self)
+        LogError("I am not in the room:{0}", roomGuid);
+    return self;
+}
+
 Task<bool> DiXiaChengLogic::C_AddHero(Guid roomGuid, Guid heroGuid, int pos) {
     if (roomGuid.IsEmpty()) {
         LogError("the roomid is empty -- addHero---RoomGuid:{0};heroGuid:{1};pos:{2}", roomGuid, heroGuid, pos);
@@ -221,16 +233,10 @@ Task<bool> DiXiaChengLogic::C_AddHero(Guid roomGuid, Guid heroGuid, int pos) {
         LogError("the hero is in challenge---addHero--RoomGuid:{0};heroGuid:{1};pos:{2}", roomGuid, heroGuid, pos);
         co_return false;
     }
-    const Ref<RoomData> room = allRoomsSet ? allRoomsSet->GetRoomByID(roomGuid) : nullptr;
-    if (!room) {
-        LogError("allRoomsSet not have the room:{0}", roomGuid);
+    Ref<RoomData> room;
+    const Ref<PlayerRoomData> self = FindMyPlace(roomGuid, room);
+    if (!self)
         co_return false;
-    }
-    const Ref<PlayerRoomData> self = allRoomsSet->GetPlayer(roomGuid, guid());
-    if (!self) {
-        LogError("I am not in the room:{0}", roomGuid);
-        co_return false;
-    }
     if (self->state == eState::Confirm) {
         LogError("C_AddHero player already prepare:{0}", roomGuid);
         ShowTip(PreparedCannotPlaceTip);
@@ -259,16 +265,10 @@ Task<bool> DiXiaChengLogic::C_ChangeCardPos(Guid roomGuid, int from_pos, int to_
         LogError("pos Error，from_pos:{0};to_pos:{1}", from_pos, to_pos);
         co_return false;
     }
-    const Ref<RoomData> room = allRoomsSet ? allRoomsSet->GetRoomByID(roomGuid) : nullptr;
-    if (!room) {
-        LogError("allRoomsSet not have the room:{0}", roomGuid);
+    Ref<RoomData> room;
+    const Ref<PlayerRoomData> self = FindMyPlace(roomGuid, room);
+    if (!self)
         co_return false;
-    }
-    const Ref<PlayerRoomData> self = allRoomsSet->GetPlayer(roomGuid, guid());
-    if (!self) {
-        LogError("I am not in the room:{0}", roomGuid);
-        co_return false;
-    }
     if (team::TeamRegularManager::GetTeamRowByPos(from_pos) != self->PosInRoom ||
         team::TeamRegularManager::GetTeamRowByPos(to_pos) != self->PosInRoom) {
         LogError("the two pos is not all belong to me;myRow:{0},fromPos:{1},to_Pos:{2};room:{3}", self->PosInRoom,
@@ -286,16 +286,10 @@ Task<bool> DiXiaChengLogic::C_ChangeCardPos(Guid roomGuid, int from_pos, int to_
 }
 
 void DiXiaChengLogic::C_RemoveHero(Guid roomGuid, int pos) {
-    const Ref<RoomData> room = allRoomsSet ? allRoomsSet->GetRoomByID(roomGuid) : nullptr;
-    if (!room) {
-        LogError("allRoomsSet not have the room:{0}", roomGuid);
+    Ref<RoomData> room;
+    const Ref<PlayerRoomData> self = FindMyPlace(roomGuid, room);
+    if (!self)
         return;
-    }
-    const Ref<PlayerRoomData> self = allRoomsSet->GetPlayer(roomGuid, guid());
-    if (!self) {
-        LogError("I am not in the room:{0}", roomGuid);
-        return;
-    }
     if (team::TeamRegularManager::GetTeamRowByPos(pos) != self->PosInRoom) {
         LogError("the hero is not in my row;heroPos:{0},myRow:{1}", pos, self->PosInRoom);
         return;
