@@ -92,15 +92,7 @@ void RewardBox::Take(int activityStageID, int rewardId, int index, Guid actGuid)
 }
 
 void RewardBox::GotRewards(const Action<>& showRewardEvent) {
-    const Ref<reward::IRewardGrid> grid = Grid();
-    if (!grid)
-        return Invoke(showRewardEvent);
-    grid->SetRewardState(reward::RewardState::Recieved);
-    grid->SetClickCallBack(nullptr);
-    grid->SetPreviewEnable(false);
-    grid->ShowCanGetRewardEff(false, ShineDepth);
-    grid->ShowGetRewardEff(showRewardEvent);
-    grid->StopAnimation();
+    reward::ShowTaken(Grid(), showRewardEvent, ShineDepth);
 }
 
 void ShowStar::Describe(Class<ShowStar>& c) {

@@ -71,15 +71,7 @@ void MissionDailyActiveRewardBox::Init(eMissionMainType type, int current_point,
 }
 
 void MissionDailyActiveRewardBox::GotRewards(const Action<>& showRewardEvent) {
-    const Ref<reward::IRewardGrid> grid = Grid();
-    if (!grid)
-        return Invoke(showRewardEvent);
-    grid->SetRewardState(reward::RewardState::Recieved);
-    grid->SetClickCallBack(nullptr);
-    grid->SetPreviewEnable(false);
-    grid->ShowCanGetRewardEff(false, ShineDepth);
-    grid->ShowGetRewardEff(showRewardEvent);
-    grid->StopAnimation();
+    reward::ShowTaken(Grid(), showRewardEvent, ShineDepth);
 }
 
 } // namespace game::mission

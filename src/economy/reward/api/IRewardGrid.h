@@ -37,4 +37,17 @@ public:
     virtual void StopAnimation() = 0;
 };
 
+/// A box whose reward has just been taken: marked received, still and no longer tappable, it flashes and then calls
+/// back. Without a box it calls back at once.
+inline void ShowTaken(const Ref<IRewardGrid>& grid, const Action<>& shown, int depth) {
+    if (!grid)
+        return Invoke(shown);
+    grid->SetRewardState(RewardState::Recieved);
+    grid->SetClickCallBack(nullptr);
+    grid->SetPreviewEnable(false);
+    grid->ShowCanGetRewardEff(false, depth);
+    grid->ShowGetRewardEff(shown);
+    grid->StopAnimation();
+}
+
 } // namespace game::reward
