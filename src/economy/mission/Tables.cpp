@@ -50,6 +50,14 @@ void MissionRow::Init(TableInitType initType) {
         appear_condition = CommonUtils::SplitArrayInt(_appear_condition, '#');
 }
 
+void MissionRow::BindGoalColumns(Columns& c) {
+    c.FieldTitle(_reach_condition, "reach_condition");
+    c.FieldTitle(_appear_condition, "appear_condition");
+    c.FieldTitle(count_condition, "countr_condition");
+    c.FieldTitle(pre_quest_id, "pre_quest_id");
+    c.FieldTitle(reward, "reward");
+}
+
 void MissionRow::CheckReward(AssertContont& check, const char* what) const {
     check.CheckTable("reward", reward, Format(what, TableMgr::DataError(), reward));
 }
@@ -60,11 +68,7 @@ void Daily_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(Sorting, "Sorting");
     c.FieldTitle(icon, "icon");
     c.FieldTitle(menu_id, "menu_id");
-    c.FieldTitle(_reach_condition, "reach_condition");
-    c.FieldTitle(_appear_condition, "appear_condition");
-    c.FieldTitle(count_condition, "countr_condition");
-    c.FieldTitle(pre_quest_id, "pre_quest_id");
-    c.FieldTitle(reward, "reward");
+    BindGoalColumns(c);
     c.FieldTitle(active_point, "active_point");
     c.FieldTitle(refresh_id, "refresh_id");
 }
@@ -78,11 +82,7 @@ void Time_limit_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(Sorting, "Sorting");
     c.FieldTitle(icon, "icon");
     c.FieldTitle(menu_id, "menu_id");
-    c.FieldTitle(_reach_condition, "reach_condition");
-    c.FieldTitle(_appear_condition, "appear_condition");
-    c.FieldTitle(count_condition, "countr_condition");
-    c.FieldTitle(pre_quest_id, "pre_quest_id");
-    c.FieldTitle(reward, "reward");
+    BindGoalColumns(c);
     c.FieldTitle(refresh_id, "refresh_id");
 }
 
@@ -96,11 +96,7 @@ void Achievement_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(menu_id, "menu_id");
     c.FieldTitle(Sorting, "Sorting");
     c.FieldTitle(icon, "icon");
-    c.FieldTitle(_reach_condition, "reach_condition");
-    c.FieldTitle(_appear_condition, "appear_condition");
-    c.FieldTitle(count_condition, "countr_condition");
-    c.FieldTitle(pre_quest_id, "pre_quest_id");
-    c.FieldTitle(reward, "reward");
+    BindGoalColumns(c);
     c.FieldTitle(active_point, "active_point");
     c.FieldTitle(refresh_id, "refresh_id");
 }

@@ -43,6 +43,8 @@ struct MissionRow : TableItem, IMissionTemplate {
     bool _isOtherPreQuest = false;
 
 protected:
+    /// The columns every kind of mission has in the same order: its conditions, the one before it and its reward.
+    void BindGoalColumns(Columns& c);
     void CheckReward(AssertContont& check, const char* what) const;
 };
 
