@@ -64,6 +64,16 @@ protected:
         Tap("MainUI/Summon");
         Settle();
     }
+    /// Opens the normal page and deals its positions.
+    Ref<GetCardUIItem> DealNormalPositions() {
+        EnterSummon();
+        Tap("GetCardTab_Normal");
+        StepSeconds(1);
+        const Ref<GetCardUIItem> normal = PanelOf(NormalRow);
+        normal->InStep2();
+        Settle();
+        return normal;
+    }
     /// The message of the hero on show types its line, then a tap on its background closes it.
     void CloseHeroMessage(const Ref<GetCardUIItem>& panel) {
         ASSERT_TRUE(panel->heroCard);
@@ -265,12 +275,7 @@ TEST_F(SummonUITest, CostsFollowTheTicketsHeld) {
 }
 
 TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {
-    EnterSummon();
-    Tap("GetCardTab_Normal");
-    StepSeconds(1);
-    const Ref<GetCardUIItem> normal = PanelOf(NormalRow);
-    normal->InStep2();
-    Settle();
+    const Ref<GetCardUIItem> normal = DealNormalPositions();
     EXPECT_THAT(Draws(), ElementsAre(std::tuple(SummonAnswers::NormalBanner, 0)));
     EXPECT_TRUE(Active(normal->m_step2));
     StepSeconds(1.9);
@@ -501,12 +506,7 @@ TEST_F(SummonUITest, TheStandInsTenDrawActivityPricesEachRoundAndGivesItsBonus) 
 }
 
 TEST_F(SummonUITest, ThePositionsShowTheSourceOfEachDealtHero) {
-    EnterSummon();
-    Tap("GetCardTab_Normal");
-    StepSeconds(1);
-    const Ref<GetCardUIItem> normal = PanelOf(NormalRow);
-    normal->InStep2();
-    Settle();
+    const Ref<GetCardUIItem> normal = DealNormalPositions();
     StepSeconds(2.5);
     std::set<std::string> sources;
     for (const Ref<ChipData>& card : normal->getCardDataItem->record()->chipHeroIDs) {
