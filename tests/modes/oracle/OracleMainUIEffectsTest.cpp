@@ -14,7 +14,7 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/media/Effects.h"
-#include "tests/shell/support/GameTest.h"
+#include "tests/modes/oracle/OracleBoardTest.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
 
@@ -24,27 +24,17 @@ namespace game::oracle {
 namespace {
 
 using OracleEnum::eOracleGridState;
-using standin::OracleAnswers;
 using testing::ElementsAre;
 
 constexpr int Lightning = 1, Cross = 3, Money = 4, Medicine = 5, Energy = 7, Goddess = 8;
 
-class OracleMainUIEffectsTest : public GameTest {
+class OracleMainUIEffectsTest : public OracleBoardTest {
 protected:
-    static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
-    Ref<OracleAnswers> Board() { return server.Get<OracleAnswers>(); }
-    Ref<FightDataTemp> Run() { return Logic()->serverFightData(); }
-
     void OpenBoard(const std::function<void(FightDataTemp&)>& arrange = {}) {
         const Ref<FightDataTemp> run = Board()->NewRun(1);
         if (arrange)
             arrange(*run);
-        Board()->db->serverFightData = run;
-        EnterGame();
-        Logic()->EnterOracle(true);
-        StepUntil([] { return IsOpen(OracleMainName); });
-        Step(40);
-        board = Node::FindInScene(OracleMainName)->GetBelow<OracleMainUI>(Search::All);
+        OpenBoardOn(run);
         heroes = board->allHeroHeads.Keys();
     }
     static void SetHp(FightDataTemp& run, int index, double hp) {
@@ -57,7 +47,6 @@ protected:
         return Await(board->UseSkillItemSuccess(Item(id), std::move(result), Guid{}));
     }
 
-    Ref<OracleMainUI> board;
     List<Guid> heroes;
 };
 

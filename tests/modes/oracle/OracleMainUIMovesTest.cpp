@@ -17,7 +17,7 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/media/Effects.h"
-#include "tests/shell/support/GameTest.h"
+#include "tests/modes/oracle/OracleBoardTest.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
 
@@ -28,15 +28,10 @@ namespace {
 
 using OracleEnum::eOracleGridState;
 using OracleEnum::eOracleGridType;
-using standin::OracleAnswers;
 using testing::ElementsAre;
 
-class OracleMainUIMovesTest : public GameTest {
+class OracleMainUIMovesTest : public OracleBoardTest {
 protected:
-    static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
-    Ref<OracleAnswers> Board() { return server.Get<OracleAnswers>(); }
-    Ref<FightDataTemp> Run() { return Logic()->serverFightData(); }
-
     /// A run of chapter 1 on that tile; `arrange` may change it before the game is entered and the board opened.
     void OpenBoard(int layer, int pos, const std::function<void(FightDataTemp&)>& arrange = {}) {
         const Ref<FightDataTemp> run = Board()->NewRun(1);
@@ -44,12 +39,7 @@ protected:
         run->maxLayer = layer;
         if (arrange)
             arrange(*run);
-        Board()->db->serverFightData = run;
-        EnterGame();
-        Logic()->EnterOracle(true);
-        StepUntil([] { return IsOpen(OracleMainName); });
-        Step(40);
-        board = Node::FindInScene(OracleMainName)->GetBelow<OracleMainUI>(Search::All);
+        OpenBoardOn(run);
     }
     static void SetState(FightDataTemp& run, int layer, int pos, eOracleGridState state) {
         run.allScene[layer]->allGridDic[pos]->state = state;
@@ -126,7 +116,6 @@ protected:
         });
     }
 
-    Ref<OracleMainUI> board;
     List<std::string> actions, effects;
     List<float> bars;
 };

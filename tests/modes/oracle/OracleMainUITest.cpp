@@ -12,7 +12,7 @@
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "standin/oracle/OracleAnswers.h"
-#include "tests/shell/support/GameTest.h"
+#include "tests/modes/oracle/OracleBoardTest.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -22,26 +22,15 @@ namespace {
 
 using OracleEnum::eOracleGridState;
 using OracleEnum::eOracleGridType;
-using standin::OracleAnswers;
 using testing::ElementsAre;
 
-class OracleMainUITest : public GameTest {
+class OracleMainUITest : public OracleBoardTest {
 protected:
-    static Ref<OracleLogic> Logic() { return OracleLogic::singleton(); }
-    Ref<OracleAnswers> Board() { return server.Get<OracleAnswers>(); }
-    Ref<FightDataTemp> Run() { return Logic()->serverFightData(); }
-
     /// Enters the game in a run of chapter 1 that stands on that tile of layer 1, and opens the board.
     Ref<OracleMainUI> OpenBoard(int layer = 1, int pos = 1) {
-        Board()->db->serverFightData = Board()->NewRun(1);
-        Board()->db->serverFightData->curPos = GridPosData::Make(layer, pos);
-        EnterGame();
-        Logic()->EnterOracle(true);
-        StepUntil([] { return IsOpen(OracleMainName); });
-        Step(40);
-        const Ref<Node> root = Node::FindInScene(OracleMainName);
-        board = root ? root->GetBelow<OracleMainUI>(Search::All) : nullptr;
-        return board;
+        const Ref<FightDataTemp> run = Board()->NewRun(1);
+        run->curPos = GridPosData::Make(layer, pos);
+        return OpenBoardOn(run);
     }
     Ref<OracleGrid3D> Grid(int pos) {
         Ref<OracleGrid3D> grid;
@@ -55,8 +44,6 @@ protected:
         return grid;
     }
     Ref<Node> Avatar() { return board->roleSimple->node(); }
-
-    Ref<OracleMainUI> board;
 };
 
 TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndTheItems) {
