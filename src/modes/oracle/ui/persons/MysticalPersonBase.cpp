@@ -20,14 +20,6 @@ using talk::TalkOptionUIData;
 
 namespace {
 
-Ref<TalkOptionUIData> Option(int id, std::string content, bool grey = false) {
-    const auto option = New<TalkOptionUIData>();
-    option->id = id;
-    option->content = std::move(content);
-    option->isGray = grey;
-    return option;
-}
-
 std::string Filled(const std::string& format, const MysticalOptionArgs& args) {
     const std::vector<FormatArg> list(args.begin(), args.end());
     return StringExt::SafeFormatList(format, list);
@@ -148,6 +140,14 @@ void MysticalPersonBase::ShowTalkMsg(int) {
 }
 
 // Menus
+
+Ref<TalkOptionUIData> MysticalPersonBase::Option(int id, std::string content, bool grey) {
+    const auto option = New<TalkOptionUIData>();
+    option->id = id;
+    option->content = std::move(content);
+    option->isGray = grey;
+    return option;
+}
 
 Task<> MysticalPersonBase::CreateOption(bool isAutoClose, MysticalOptionArgs args) {
     co_await ShowFirstMenu(isAutoClose, std::move(args), false, true);

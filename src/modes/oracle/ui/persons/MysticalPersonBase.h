@@ -20,6 +20,7 @@ namespace game::talk {
 class ITalkLogic;
 class ITalkSelectCommonUI;
 class ITalkUILogic;
+struct TalkOptionUIData;
 } // namespace game::talk
 
 namespace game::oracle {
@@ -82,6 +83,8 @@ public:
     Weak<View> talkUI;
 
 protected:
+    /// An option of a menu; a grey one is shown but cannot be chosen.
+    static Ref<talk::TalkOptionUIData> Option(int id, std::string content, bool grey = false);
     /// The base menus' selection: 1 to A, 2 to B, 3 to C.
     void OnSelectFirst(int id);
     /// The again menu's: 1 to A, 2 to C.

@@ -26,14 +26,6 @@ namespace {
 constexpr int CurseBox = 830;
 constexpr int DivinerWorking = 1457;
 
-Ref<TalkOptionUIData> Option(int id, std::string content, bool grey = false) {
-    const auto option = New<TalkOptionUIData>();
-    option->id = id;
-    option->content = std::move(content);
-    option->isGray = grey;
-    return option;
-}
-
 /// The first menu argument read as a count; none counts as some.
 bool FirstArgIsZero(const MysticalOptionArgs& args) {
     return !args.IsEmpty() && args[0] == "0";
