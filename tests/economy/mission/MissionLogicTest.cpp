@@ -43,6 +43,14 @@ protected:
     }
     /// Enough frames for the scan to visit every row of the longest list.
     void Scan() { Step(12); }
+    /// An achievement of category 7, reached by the condition `reach`.
+    static Ref<Achievement_ITEM> HeroAchievement(int id, int reach) {
+        const Ref<Achievement_ITEM> row = New<Achievement_ITEM>();
+        row->id = id;
+        row->type = 7;
+        row->reach_condition = {reach};
+        return row;
+    }
 
     const Ref<standin::MissionAnswers> answers = server.Get<standin::MissionAnswers>();
 };
@@ -226,14 +234,8 @@ namespace {
 TEST_F(MissionLogicTest, AHeroAchievementKeepsItsCategorysAnswerUntilAHeroKindChanges) {
     EnterGame();
     const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
-    const Ref<Achievement_ITEM> heroRow = New<Achievement_ITEM>();
-    heroRow->id = 7001;
-    heroRow->type = 7;
-    heroRow->reach_condition = {22002};
-    const Ref<Achievement_ITEM> counterRow = New<Achievement_ITEM>();
-    counterRow->id = 7002;
-    counterRow->type = 7;
-    counterRow->reach_condition = {3};
+    const Ref<Achievement_ITEM> heroRow = HeroAchievement(7001, 22002);
+    const Ref<Achievement_ITEM> counterRow = HeroAchievement(7002, 3);
     EXPECT_TRUE(MissionsRedMgr::IsAddChange(*heroRow));
     EXPECT_FALSE(MissionsRedMgr::IsAddChange(*counterRow));
     red->InitItem(heroRow);
@@ -267,10 +269,7 @@ TEST_F(MissionLogicTest, AStarRewardOfTheBoardAndAFedHolyCoreClearTheCachedCateg
     server.Get<standin::OracleAnswers>()->db->SetStageStar(1, 2);
     EnterGame();
     const Ref<MissionsRedMgr> red = MissionsRedMgr::singleton();
-    const Ref<Achievement_ITEM> heroRow = New<Achievement_ITEM>();
-    heroRow->id = 7001;
-    heroRow->type = 7;
-    heroRow->reach_condition = {22002};
+    const Ref<Achievement_ITEM> heroRow = HeroAchievement(7001, 22002);
     red->InitItem(heroRow);
     const Ref<MissionsRedMgr::MissionTypeData> category = red->achieveMentDataDic.Get(7);
     ASSERT_TRUE(category);
