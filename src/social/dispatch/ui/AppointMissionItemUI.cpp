@@ -1,7 +1,6 @@
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 
 #include "economy/reward/api/IRewardLogic.h"
-#include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -9,13 +8,13 @@
 #include "shell/player/Player.h"
 #include "social/dispatch/CommonUtil.h"
 #include "social/dispatch/Tables.h"
-#include "social/dispatch/Values.h"
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
 #include "social/dispatch/api/Windows.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
 #include "social/dispatch/ui/AppointTipUI.h"
 #include "social/dispatch/ui/ChosenHeroes.h"
+#include "social/dispatch/ui/MissionRewards.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 #include "ui/tweens/UITween.h"
@@ -117,16 +116,11 @@ void AppointMissionItemUI::RefreshMissionState() {
         const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area) {
             if (rewardId < 1)
                 return SetActive(area, false);
-            const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-            if (set)
-                rewards->CreateRewardGrids(*set * factor, grids, true);
+            ShowMissionRewards(*rewards, rewardId, factor, grids);
         };
         showRewards(quest->reward1, level->normalCount, baseGridNode, baseParent);
         showRewards(quest->reward2, level->specialCount, specialGridNode, specialParent);
-        if (heroFragmentNode) {
-            ClearChildren(heroFragmentNode);
-            rewards->CreateRootRewardGrid(Values::Get().HeroFragmentRewardID, heroFragmentNode);
-        }
+        ShowHeroFragment(*rewards, heroFragmentNode);
     }
     const int duration = CommonUtil::GetMissionTime(id, cardData->level());
     SetText(costTime, CommonUtil::DayClock(duration));

@@ -1,7 +1,6 @@
 #include "social/dispatch/ui/AppointOptionUI.h"
 
 #include "economy/reward/api/IRewardLogic.h"
-#include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/Node.h"
 #include "framework/log/MyLog.h"
@@ -15,6 +14,7 @@
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/ChosenHeroes.h"
+#include "social/dispatch/ui/MissionRewards.h"
 #include "ui/ColorUtils.h"
 #include "ui/core/Setters.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -114,18 +114,12 @@ void AppointOptionUI::InitInfo(const Ref<AppointMissionItemUI>& item) {
         const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
         const auto showRewards = [&](int rewardId, float factor, const Ref<Node>& grids, const Ref<Node>& area) {
             SetActive(area, rewardId >= 1);
-            if (rewardId < 1)
-                return;
-            const Ref<RewardSet> set = reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-            if (set)
-                rewards->CreateRewardGrids(*set * factor, grids, true);
+            if (rewardId >= 1)
+                ShowMissionRewards(*rewards, rewardId, factor, grids);
         };
         showRewards(quest->reward1, level->normalCount, baseGridNode, baseParent);
         showRewards(quest->reward2, level->specialCount, specialGridNode, specialParent);
-        if (heroFragmentNode) {
-            ClearChildren(heroFragmentNode);
-            rewards->CreateRootRewardGrid(values.HeroFragmentRewardID, heroFragmentNode);
-        }
+        ShowHeroFragment(*rewards, heroFragmentNode);
         ClearChildren(appointHeroRootEmpty);
         const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
         for (int i = 0; i < quest->players; ++i)

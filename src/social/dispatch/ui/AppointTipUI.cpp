@@ -2,7 +2,6 @@
 
 #include "economy/privilege/api/IPrivilegeLogic.h"
 #include "economy/reward/api/IRewardLogic.h"
-#include "economy/reward/api/RewardPublicPlugin.h"
 #include "framework/log/MyLog.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
@@ -11,6 +10,7 @@
 #include "social/dispatch/Tables.h"
 #include "social/dispatch/Values.h"
 #include "social/dispatch/api/IAppointMissionClientLogic.h"
+#include "social/dispatch/ui/MissionRewards.h"
 #include "ui/core/Setters.h"
 #include "ui/text/ClientString.h"
 
@@ -81,10 +81,7 @@ void AppointTipUI::RefreshMissionState() {
             SetActive(extraArea, false);
             return;
         }
-        const Ref<RewardSet> row = reward::RewardPublicPlugin::GetRewardsByID(rewardId);
-        const Ref<RewardSet> multiplied = row ? *row * factor : New<RewardSet>();
-        if (row)
-            rewards->CreateRewardGrids(multiplied, grids, true);
+        const Ref<RewardSet> multiplied = ShowMissionRewards(*rewards, rewardId, factor, grids);
         std::optional<privilege::AdditionResultByRewards> extra;
         if (privilegeGuid != Guid())
             extra = privileges->GetAdditionRewards(privilegeGuid, multiplied);
@@ -97,10 +94,7 @@ void AppointTipUI::RefreshMissionState() {
                 basePrivilegeParent);
     showRewards(qItem->reward2, level->specialCount, specialGridNode, specialParent, specialPrivilegeGridNode,
                 specialPrivilegeParent);
-    if (heroFragmentNode) {
-        ClearChildren(heroFragmentNode);
-        rewards->CreateRootRewardGrid(Values::Get().HeroFragmentRewardID, heroFragmentNode);
-    }
+    ShowHeroFragment(*rewards, heroFragmentNode);
     RefreshMissionCostTimeCountdown(CommonUtil::GetMissionTime(cardData->id(), cardData->level()));
 }
 
