@@ -176,13 +176,8 @@ UnionSimple::UnionSimple(const ClientUnion& clientUnion)
       mMemberNum(clientUnion.memberNum()), mApplyNeedLevel(clientUnion.applyNeedLevel()) {}
 
 bool UnionSimple::IsMemberFull() const {
-    const Ref<UnionLevel_Table> table = UnionLevel_Table::singleton();
-    const Ref<UnionLevel_ITEM> row = table ? table->GetItemByLevel(level) : nullptr;
-    if (!row) {
-        MyLog::LogError("UnionLevel tableItem is null,level:{0},union:{1}", level, mGuid);
-        return true;
-    }
-    return mMemberNum >= row->people_num;
+    const Ref<UnionLevel_ITEM> row = LevelRow(level, mGuid);
+    return !row || mMemberNum >= row->people_num;
 }
 
 } // namespace game::guild
