@@ -88,6 +88,21 @@ Ref<FriendItemUI> FriendItemListUIBase::AddRow(const Ref<PlayerClientData>& play
     return row;
 }
 
+Task<> FriendItemListUIBase::AddRowsAsync(int load, List<ObjectNetGuid> players, int enterPage) {
+    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
+    List<Task<PlayerInfoState>> asked;
+    for (const ObjectNetGuid& player : players)
+        asked.Add(logic->GetPlayerInfo(player));
+    for (const Task<PlayerInfoState>& answer : asked) {
+        const PlayerInfoState player = co_await answer;
+        if (!IsLoading(load))
+            co_return;
+        if (player.info)
+            AddRow(RowData(player), enterPage);
+    }
+    PlayChildsTween();
+}
+
 void FriendItemListUIBase::PlayChildsTween() {
     if (childsTween)
         childsTween->RunTween();

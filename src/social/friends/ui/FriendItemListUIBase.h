@@ -2,6 +2,8 @@
 
 #include "base/Dict.h"
 #include "base/Guid.h"
+#include "base/List.h"
+#include "base/Task.h"
 #include "records/common/ObjectNetGuid.h"
 #include "ui/core/UIItemWidget.h"
 
@@ -58,6 +60,9 @@ protected:
     static Ref<PlayerClientData> RowData(const PlayerInfoState& player);
     /// A row for a player whose details have arrived, with the server that the friend logic knows or "test".
     Ref<FriendItemUI> AddRow(const Ref<PlayerClientData>& player, int enterPage);
+    /// Asks for the details of all those players at once, then adds a row for each that has them, in the list's order,
+    /// while the load holds; at the end it plays the rows' tween.
+    Task<> AddRowsAsync(int load, List<ObjectNetGuid> players, int enterPage);
     void PlayChildsTween();
 
     Ref<Node> itemsRoot;

@@ -37,18 +37,7 @@ void BlackListViewUI::SetAmount(int amount, int maxAmount) {
 
 Task<> BlackListViewUI::RefreshBlackListAsync() {
     const int load = BeginLoad();
-    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
-    List<Task<PlayerInfoState>> asked;
-    for (const ObjectNetGuid& blocked : logic->blackList())
-        asked.Add(logic->GetPlayerInfo(blocked));
-    for (const Task<PlayerInfoState>& answer : asked) {
-        const PlayerInfoState player = co_await answer;
-        if (!IsLoading(load))
-            co_return;
-        if (player.info)
-            AddRow(RowData(player), ToNumber(EEnterPageType::Black_List_Page));
-    }
-    PlayChildsTween();
+    co_await AddRowsAsync(load, GetPlayerLogic<IFriendLogic>()->blackList(), ToNumber(EEnterPageType::Black_List_Page));
 }
 
 void BlackListViewUI::OnRemovePlayerFromBlackListView(ObjectNetGuid plyNetGuid) {

@@ -48,18 +48,8 @@ void RequestListViewUI::SetAmount(int amount, int maxAmount) {
 Task<> RequestListViewUI::RefreshRequestListAsync() {
     const int load = BeginLoad();
     RefreshButtonAndNoRequest();
-    const Ref<IFriendLogic> logic = GetPlayerLogic<IFriendLogic>();
-    List<Task<PlayerInfoState>> asked;
-    for (const ObjectNetGuid& requester : logic->requestList())
-        asked.Add(logic->GetPlayerInfo(requester));
-    for (const Task<PlayerInfoState>& answer : asked) {
-        const PlayerInfoState player = co_await answer;
-        if (!IsLoading(load))
-            co_return;
-        if (player.info)
-            AddRow(RowData(player), ToNumber(EEnterPageType::Request_List_Page));
-    }
-    PlayChildsTween();
+    co_await AddRowsAsync(load, GetPlayerLogic<IFriendLogic>()->requestList(),
+                          ToNumber(EEnterPageType::Request_List_Page));
 }
 
 void RequestListViewUI::RefreshButtonAndNoRequest() {
