@@ -191,14 +191,7 @@ std::string PrivateChatView::PartnerOf(const MessageModel& msg) {
 
 void PrivateChatView::AddMessageToView(const Ref<MessageModel>& msg) {
     const std::string partner = PartnerOf(*msg);
-    Ref<PrivateChatItem> entry;
-    for (const Ref<PrivateChatItem>& each : infos)
-        if (each->chatUser && each->chatUser->uid == partner)
-            entry = each;
-    if (!entry) {
-        const Ref<ChatDataManager> users = ChatDataManager::singleton();
-        entry = CreatePrivateTab(users ? users->FindChatUser(partner) : nullptr, false);
-    }
+    const Ref<PrivateChatItem> entry = FindOrCreateTab(partner, false);
     if (currentPrivate && currentPrivate == entry && chatView) {
         if (msg->FromSelf)
             chatView->AddMessage(msg, nullptr, "");
@@ -242,15 +235,18 @@ Routine PrivateChatView::SwitchEntriesOff() {
 }
 
 void PrivateChatView::SelectUser(const std::string& uid) {
+    OnPrivateTabClick(FindOrCreateTab(uid, true));
+}
+
+Ref<PrivateChatItem> PrivateChatView::FindOrCreateTab(const std::string& uid, bool select) {
     Ref<PrivateChatItem> entry;
     for (const Ref<PrivateChatItem>& each : infos)
         if (each->chatUser && each->chatUser->uid == uid)
             entry = each;
-    if (!entry) {
-        const Ref<ChatDataManager> users = ChatDataManager::singleton();
-        entry = CreatePrivateTab(users ? users->FindChatUser(uid) : nullptr, true);
-    }
-    OnPrivateTabClick(entry);
+    if (entry)
+        return entry;
+    const Ref<ChatDataManager> users = ChatDataManager::singleton();
+    return CreatePrivateTab(users ? users->FindChatUser(uid) : nullptr, select);
 }
 
 void PrivateChatView::OnPrivateTabClick(const Ref<PrivateChatItem>& info) {

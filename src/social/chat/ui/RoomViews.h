@@ -115,6 +115,8 @@ public:
 
 private:
     Routine SwitchEntriesOff();
+    /// The last tab of that partner, or a new one for a partner that the chat knows; null for one that it does not.
+    Ref<PrivateChatItem> FindOrCreateTab(const std::string& uid, bool select);
 };
 
 } // namespace game::chat
