@@ -6,6 +6,7 @@
 #include "resources/web/WebRequestResourceLoad.h"
 #include "tests/ui/windows/WindowsTest.h"
 #include "ui/core/Countdown.h"
+#include "ui/core/NameLabel.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/pointer/PassClickTipsRootItem.h"
 #include "ui/screen/UIAdaptiveMgr.h"
@@ -146,6 +147,15 @@ TEST_F(WidgetTest, ALabelKeepsItsTextWhenTheTableHasNone) {
     At<ClientStringByID>("Text")->SetID(99999999);
     EXPECT_EQ(TextOf("Text"), "All");
     EXPECT_TRUE(log.Saw("Screen1/Text not find string:99999999"));
+}
+
+TEST_F(WidgetTest, TheNameLabelIsTheLabelOfAChildNamedName) {
+    OpenWith(R"(<Node name="Row"><Node><Label name="name" rect="0 0 9 9"/></Node></Node>
+                <Node name="Bare"><Node name="name"/></Node>)");
+    EXPECT_EQ(NameLabel(NodeAt("Row")), At<Label>("Row/name"));
+    EXPECT_TRUE(NameLabel(NodeAt("Row")));
+    EXPECT_FALSE(NameLabel(NodeAt("Bare")));
+    EXPECT_FALSE(NameLabel(nullptr));
 }
 
 TEST_F(WidgetTest, AButtonIsBlockedUntilItsLastTweenEnds) {

@@ -11,18 +11,13 @@
 #include "heroes/factor/api/Windows.h"
 #include "heroes/factor/ui/FactorProsTemplate.h"
 #include "shell/player/Player.h"
+#include "ui/core/NameLabel.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::factor {
 namespace {
-
-/// The label of the child named "name", which a template cannot wire: its "name" names the node.
-Ref<Label> NameLabel(const Ref<Node>& root) {
-    const Ref<Node> found = root ? root->FindBelow("name") : nullptr;
-    return found ? found->Get<Label>() : nullptr;
-}
 
 using backpack::ItemType;
 

@@ -8,6 +8,7 @@
 #include "heroes/factor/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "shell/player/Player.h"
+#include "ui/core/NameLabel.h"
 #include "ui/pointer/EventTriggerListener.h"
 #include "ui/tweens/UITween.h"
 #include "ui/windows/UIMgr.h"
@@ -16,12 +17,6 @@
 
 namespace game::factor {
 namespace {
-
-/// The label of the child named "name", which a template cannot wire: its "name" names the node.
-Ref<Label> NameLabel(const Ref<Node>& root) {
-    const Ref<Node> found = root ? root->FindBelow("name") : nullptr;
-    return found ? found->Get<Label>() : nullptr;
-}
 
 using battle::ProType;
 namespace PlaceFightEnum = battle::PlaceFightEnum;

@@ -11,6 +11,7 @@
 #include "social/city_walk/api/Windows.h"
 #include "tables/SystemSwitchMgr.h"
 #include "ui/ColorUtils.h"
+#include "ui/core/NameLabel.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -25,12 +26,6 @@
 
 namespace game::keepsake {
 namespace {
-
-/// The label of the child named "name", which a template cannot wire: its "name" names the node.
-Ref<Label> NameLabel(const Ref<Node>& root) {
-    const Ref<Node> found = root ? root->FindBelow("name") : nullptr;
-    return found ? found->Get<Label>() : nullptr;
-}
 
 using backpack::ItemType;
 using hero::ProType;

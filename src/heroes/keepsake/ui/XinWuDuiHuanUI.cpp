@@ -8,15 +8,10 @@
 #include "engine/scene/Node.h"
 #include "heroes/keepsake/Tables.h"
 #include "shell/player/Player.h"
+#include "ui/core/NameLabel.h"
 
 namespace game::keepsake {
 namespace {
-
-/// The label of the child named "name", which a template cannot wire: its "name" names the node.
-Ref<Label> NameLabel(const Ref<Node>& root) {
-    const Ref<Node> found = root ? root->FindBelow("name") : nullptr;
-    return found ? found->Get<Label>() : nullptr;
-}
 
 using backpack::ItemQualityEnum;
 using Currency = money::MoneyEnum::TypeEnum;
