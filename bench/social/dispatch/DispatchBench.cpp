@@ -84,19 +84,26 @@ private:
     Ref<appointment::DBAppointMission> mission;
 };
 
+/// Called with the timing paused, and leaves it paused: times the tap that opens the panel; false, with the benchmark
+/// marked, where the panel did not list every hero.
+bool TimedOpen(benchmark::State& state, FullRoster& game) {
+    game.Rest();
+    state.ResumeTiming();
+    game.OpenPanel();
+    state.PauseTiming();
+    if (game.ListsTheRest())
+        return true;
+    state.SkipWithError("the panel did not list every hero");
+    return false;
+}
+
 /// A tap on the row until the panel has listed the two hundred heroes.
 void Open(benchmark::State& state) {
     FullRoster game;
     for (auto _ : state) {
         state.PauseTiming();
-        game.Rest();
-        state.ResumeTiming();
-        game.OpenPanel();
-        state.PauseTiming();
-        if (!game.ListsTheRest()) {
-            state.SkipWithError("the panel did not list every hero");
+        if (!TimedOpen(state, game))
             break;
-        }
         game.ClosePanel();
         state.ResumeTiming();
     }
@@ -113,14 +120,8 @@ void FirstOpen(benchmark::State& state) {
             state.SkipWithError("the panel kept its cards");
             break;
         }
-        game.Rest();
-        state.ResumeTiming();
-        game.OpenPanel();
-        state.PauseTiming();
-        if (!game.ListsTheRest()) {
-            state.SkipWithError("the panel did not list every hero");
+        if (!TimedOpen(state, game))
             break;
-        }
         state.ResumeTiming();
     }
 }
