@@ -52,6 +52,14 @@ protected:
         return recorder;
     }
     std::string TakeNotes() { return TrimEnd(std::exchange(notes, {})); }
+    /// Twenty frames of the script, then the state that one step more gives.
+    ScriptPlayer::State Play(ScriptPlayer& player) {
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            player.Step();
+        }
+        return player.Step();
+    }
     static std::string HitNames(Vector2 point = Middle) {
         List<std::string> names;
         for (const Hit& hit : HitsAt(point))
@@ -175,17 +183,10 @@ TEST_F(PointerTest, AScriptWaitsUntilItsTargetCanBeHit) {
     Record<Clickable>("Panel");
     ScriptPlayer player("# comment\nwait Icon\n\ntap Window/Icon\r\ntap Panel\nshot a b.png\nquit\n",
                         [&](const std::string& file) { notes += file; });
-    const auto play = [&] {
-        for (int frame = 0; frame < 20; ++frame) {
-            Step();
-            player.Step();
-        }
-        return player.Step();
-    };
-    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Running);
     EXPECT_EQ(TakeNotes(), "");
     cover->node()->Destroy();
-    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Quit);
     EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click Panel.down Panel.up Panel.click a b.png");
 }
 
@@ -225,17 +226,10 @@ TEST_F(PointerTest, AScriptDragsFromOneNodeToAnotherOnceBothCanBeHit) {
         </Node>)");
     const Ref<DragRecorder> drags = Record<DragRecorder>("Panel");
     ScriptPlayer player("drag Panel/Low High\nquit", [](const std::string&) {});
-    const auto play = [&] {
-        for (int frame = 0; frame < 20; ++frame) {
-            Step();
-            player.Step();
-        }
-        return player.Step();
-    };
-    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Running);
     EXPECT_EQ(TakeNotes(), "");
     At("High")->SetActive(true);
-    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Quit);
     EXPECT_EQ(TakeNotes(), "Panel.begin Panel.end");
     EXPECT_EQ(drags->travel, ScreenPoint("High") - ScreenPoint("Low"));
     EXPECT_NE(drags->travel, Vector2{});
@@ -257,21 +251,14 @@ TEST_F(PointerTest, AScriptPicksTheTabThatShowsAText) {
         </Node>)");
     for (const char* tab : {"Tab0", "Tab1", "Tab2"})
         Record<Clickable>(tab);
-    const auto play = [&](ScriptPlayer& player) {
-        for (int frame = 0; frame < 20; ++frame) {
-            Step();
-            player.Step();
-        }
-        return player.Step();
-    };
     ScriptPlayer picks("pick Tabs Rankings\nquit", [](const std::string&) {});
-    EXPECT_EQ(play(picks), ScriptPlayer::State::Quit);
+    EXPECT_EQ(Play(picks), ScriptPlayer::State::Quit);
     EXPECT_EQ(TakeNotes(), "Tab1.down Tab1.up Tab1.click");
 
     The<Label>("Name1")->SetText("Lantern Night");
     At("Name2")->SetActive(true);
     ScriptPlayer shifted("pick Tabs Rankings\nquit", [](const std::string&) {});
-    EXPECT_EQ(play(shifted), ScriptPlayer::State::Quit);
+    EXPECT_EQ(Play(shifted), ScriptPlayer::State::Quit);
     EXPECT_EQ(TakeNotes(), "Tab2.down Tab2.up Tab2.click");
 
     backend.frameSeconds = 1;
@@ -296,17 +283,10 @@ TEST_F(PointerTest, AScriptWaitsForAndTapsTheNthNodeAtAPath) {
         node->Get<Button>()->onClick.Add(node, [&tapped, row] { tapped.Add(row + 1); });
     }
     ScriptPlayer player("tap Row[2]\nwait List/Row[3]\ntap Row[3]\nquit", [](const std::string&) {});
-    const auto play = [&] {
-        for (int frame = 0; frame < 20; ++frame) {
-            Step();
-            player.Step();
-        }
-        return player.Step();
-    };
-    EXPECT_EQ(play(), ScriptPlayer::State::Running);
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Running);
     EXPECT_EQ(tapped, List<int>{2});
     At("List")->children()[2]->SetActive(true);
-    EXPECT_EQ(play(), ScriptPlayer::State::Quit);
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Quit);
     EXPECT_EQ(tapped, (List<int>{2, 3}));
 }
 
