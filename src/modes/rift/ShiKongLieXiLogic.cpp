@@ -315,23 +315,26 @@ Task<Ref<PlayerRoomData>> ShiKongLieXiLogic::ReqRoomData(Guid roomGuid) {
     co_return answer;
 }
 
+Task<> ShiKongLieXiLogic::ShowEnteredRoom(Ref<PlayerRoomData> room, bool bPlayOccupyEff) {
+    RestoreOwnPos(room);
+    if (room->isFirstEnterRoom)
+        TriggerGuide();
+    const auto data = New<ShiKongLieXiRoomWindowData>();
+    data->playerRoomData = room;
+    data->bPlayOccupyEff = bPlayOccupyEff;
+    co_await UIMgr::singleton()->OpenAsync(ShiKongLieXiRoomName, data);
+    preRoomGuid = dbData->rewardItem ? dbData->rewardItem->roomGuid : Guid();
+}
+
 Task<bool> ShiKongLieXiLogic::EnterRoom(Guid roomGuid, bool bPlayOccupyEff) {
     playerRoomData = co_await ReqRoomData(roomGuid);
     const Ref<PlayerRoomData> room = playerRoomData;
     if (!room)
         co_return false;
     switch (room->state) {
-    case eShiKongLieXiResult::Success: {
-        RestoreOwnPos(room);
-        if (room->isFirstEnterRoom)
-            TriggerGuide();
-        const auto data = New<ShiKongLieXiRoomWindowData>();
-        data->playerRoomData = room;
-        data->bPlayOccupyEff = bPlayOccupyEff;
-        co_await UIMgr::singleton()->OpenAsync(ShiKongLieXiRoomName, data);
-        preRoomGuid = dbData->rewardItem ? dbData->rewardItem->roomGuid : Guid();
+    case eShiKongLieXiResult::Success:
+        co_await ShowEnteredRoom(room, bPlayOccupyEff);
         co_return true;
-    }
     case eShiKongLieXiResult::EndingActivity:
         ShowTip(EndingActivityMsg, EndingText());
         co_return false;
@@ -351,18 +354,11 @@ Task<bool> ShiKongLieXiLogic::EnterSimpleRoom(int simpleRoomSign, Guid roomid) {
     if (!room)
         co_return false;
     switch (room->state) {
-    case eShiKongLieXiResult::Success: {
+    case eShiKongLieXiResult::Success:
         if (dbData->IsFirstEnterRoom)
             dbData->IsFirstEnterRoom = room->isFirstEnterRoom;
-        RestoreOwnPos(room);
-        if (room->isFirstEnterRoom)
-            TriggerGuide();
-        const auto data = New<ShiKongLieXiRoomWindowData>();
-        data->playerRoomData = room;
-        co_await UIMgr::singleton()->OpenAsync(ShiKongLieXiRoomName, data);
-        preRoomGuid = dbData->rewardItem ? dbData->rewardItem->roomGuid : Guid();
+        co_await ShowEnteredRoom(room, false);
         co_return true;
-    }
     case eShiKongLieXiResult::EndingActivity:
         ShowTip(EndingText());
         co_return false;

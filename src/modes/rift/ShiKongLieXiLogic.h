@@ -208,6 +208,9 @@ private:
     Task<> OpenRewardPanel(Ref<ShiKongLieXiRewardItem> item);
     /// The room answer adopted as the shown room, with a held seat's position restored.
     void RestoreOwnPos(const Ref<PlayerRoomData>& room) const;
+    /// Opens the room window on a room just entered, after restoring the held seat and starting the tutorial's step of
+    /// a first entry, and remembers the room whose reward waits.
+    Task<> ShowEnteredRoom(Ref<PlayerRoomData> room, bool bPlayOccupyEff);
     /// Fires the rift's first-time tutorial step when it is the one running.
     static void TriggerGuide();
     /// The centre's sender.
