@@ -23,8 +23,7 @@ constexpr int StartLook = 5, HitLook = 1027;
 class BulletTest : public ReplayTest {
 protected:
     void SetUp() override {
-        const auto record = Duel();
-        Enter(record);
+        Enter(Duel());
         PastOpening();
     }
 

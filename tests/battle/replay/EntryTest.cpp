@@ -87,8 +87,7 @@ TEST_F(EntryTest, AFighterWhoseBodyIsARefusedModelFightsOnWithoutIt) {
 }
 
 TEST_F(EntryTest, TheSceneGivesTheFieldItsCameraOverlayAndNumbers) {
-    const auto record = Duel();
-    Enter(record);
+    Enter(Duel());
     const Ref<stage::FightCamera> camera = field()->mainCamera();
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->lookMode, stage::FightCamera::LookMode::LookTarget);
@@ -128,8 +127,7 @@ TEST_F(EntryTest, TheOpeningRipplesThePictureForASecondWhileTheFightersAreHidden
 }
 
 TEST_F(EntryTest, ARoundMaxOverLetsCampTwoCheerWhileCampOneKeepsItsPose) {
-    const auto record = Duel(FightResult::RoundMaxOver);
-    Enter(record);
+    Enter(Duel(FightResult::RoundMaxOver));
     const std::string pose = At(1)->motion().action;
     StepUntil([] { return !field()->aiDoing(); });
     EXPECT_EQ(At(10)->motion().action, "win");
@@ -173,8 +171,7 @@ TEST_F(EntryTest, ThePluginGivesTheCameraItsSettingsAndTheFightersTheirActionGat
 }
 
 TEST_F(EntryTest, ThePluginsTeardownEndsTheSceneManagerAndItsScene) {
-    const auto record = Duel();
-    Enter(record);
+    Enter(Duel());
     const Ref<SceneBase> scene = SceneMgr::singleton()->curScene();
     ASSERT_EQ(scene->name(), "BattleScene");
     const Ref<BattlePlugin> plugin = PluginMgr::singleton()->GetPlugin<BattlePlugin>();

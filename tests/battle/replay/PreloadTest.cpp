@@ -10,10 +10,7 @@ namespace {
 /// Brann faces Isolt; the field collects what their skills show.
 class PreloadTest : public ReplayTest {
 protected:
-    void SetUp() override {
-        const auto record = Duel();
-        Enter(record);
-    }
+    void SetUp() override { Enter(Duel()); }
 };
 
 TEST_F(PreloadTest, ASkillsEffectsAreCollectedTheFirstTimeItComesInABattle) {

@@ -101,8 +101,7 @@ namespace {
 using GuideTest = ReplayTest;
 
 TEST_F(GuideTest, TheTutorialsBattleEffectMarksAFighterUntilTheNodeEnds) {
-    const auto record = Duel();
-    Enter(record);
+    Enter(Duel());
     const Ref<guide::GuideManager> guides = guide::GuideManager::singion();
     guides->DoGuideEvent.Raise(guide::GuideEnum::EventType::BattleEffect, List<int>{99, 1});
     EXPECT_FALSE(field()->guideHighlight());

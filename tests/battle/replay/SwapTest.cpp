@@ -117,8 +117,7 @@ namespace {
 using CopyTest = ReplayTest;
 
 TEST_F(CopyTest, ACopyComesInThroughTheClipShaderAndGoesWhenTheCopierComesBack) {
-    const auto record = Duel();
-    Enter(record);
+    Enter(Duel());
     PastOpening();
     const Ref<PlaceRoleAIData> copier = At(1);
     const auto impact = New<battle::ImpactCopyRole>();

@@ -24,8 +24,7 @@ int DefaultEffect(StateType state) {
 class VisualsTest : public ReplayTest {
 protected:
     void SetUp() override {
-        const auto record = Duel();
-        Enter(record);
+        Enter(Duel());
         PastOpening();
         hero = At(1);
     }

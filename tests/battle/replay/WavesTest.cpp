@@ -84,8 +84,7 @@ using SummonTest = ReplayTest;
 constexpr int SummonEffect = 1020;
 
 TEST_F(SummonTest, AMonsterSummonedIntoSlotTwoByCampTwoJoinsTheFieldAtTheNextFrame) {
-    const auto record = Duel();
-    Enter(record);
+    Enter(Duel());
     const auto impact = New<battle::ImpactSummon>();
     impact->m_SType = 1;
     impact->m_NpcID = MossWolf;
