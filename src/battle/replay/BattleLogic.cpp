@@ -1,23 +1,16 @@
 #include "battle/replay/BattleLogic.h"
 
+#include "battle/replay/BattleScene.h"
 #include "battle/replay/api/Windows.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/rounds/PlaceAIManager.h"
 #include "economy/drop/api/DropData.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/codec/Serializer.h"
-#include "records/common/SceneData.h"
-#include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/View.h"
 
 namespace game::replay {
-namespace {
-
-constexpr const char* BattleSceneName = "BattleScene";
-
-} // namespace
-
 BattleLogic::BattleLogic() = default;
 
 void BattleLogic::OverBattleScene() {
@@ -39,13 +32,7 @@ void BattleLogic::InBattleScene(const Ref<PlaceFightData>& data, bool isJump) {
 }
 
 void BattleLogic::EnterScene() {
-    const auto request = New<SceneAsyncData>();
-    request->desc = New<SceneDesc>();
-    request->desc->sceneType = SceneMgr::BattleSceneName;
-    request->desc->scene = BattleSceneName;
-    request->desc->switchScene = "";
-    request->guid = Guid::NewGuid();
-    SceneMgr::singleton()->CreateScene(request);
+    RequestBattleScene();
 }
 
 void BattleLogic::FightInBattleScene(const Ref<PlaceFightData>& data) {

@@ -3,10 +3,16 @@
 #include "battle/replay/BattleLogic.h"
 #include "battle/replay/api/Windows.h"
 #include "battle/replay/field/PlaceFightManager.h"
+#include "records/common/SceneData.h"
 #include "resources/sets/ResourceCacheSet.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::replay {
+namespace {
+
+constexpr const char* BattleSceneTemplate = "BattleScene";
+
+} // namespace
 
 void BattleSceneBase::CollectResource(const Ref<ResourceCacheSet>& catchSet) {
     SceneBase::CollectResource(catchSet);
@@ -26,6 +32,22 @@ Task<> BattleSceneBase::LoadSceneEndImp() {
 
 Ref<SceneBase> BattleSceneCreater::Create(const Ref<SceneDesc>&) {
     return New<BattleScene>();
+}
+
+bool BattleSceneShown() {
+    const Ref<SceneMgr> scenes = SceneMgr::singleton();
+    const Ref<SceneBase> scene = scenes ? scenes->curScene() : nullptr;
+    return scene && scene->name() == SceneMgr::BattleSceneName;
+}
+
+void RequestBattleScene() {
+    const auto request = New<SceneAsyncData>();
+    request->desc = New<SceneDesc>();
+    request->desc->sceneType = SceneMgr::BattleSceneName;
+    request->desc->scene = BattleSceneTemplate;
+    request->desc->switchScene = "";
+    request->guid = Guid::NewGuid();
+    SceneMgr::singleton()->CreateScene(request);
 }
 
 } // namespace game::replay

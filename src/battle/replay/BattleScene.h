@@ -23,6 +23,11 @@ public:
     int enterSceneTime = 0; // not read
 };
 
+/// Whether the scene shown now is the battle scene, by its name.
+bool BattleSceneShown();
+/// Asks the scene manager for the battle scene, made from its template, in place of the one shown.
+void RequestBattleScene();
+
 struct BattleSceneCreater final : Object, ICreater {
     std::string typeName() const override { return SceneMgr::BattleSceneName; }
     /// Whatever the description says.

@@ -1,6 +1,7 @@
 // A fighter's properties: changes from the record within their bounds, their numbers, and death, which the record
 // has to confirm before it is shown.
 
+#include "battle/replay/BattleScene.h"
 #include "battle/replay/api/IHurtDisplay.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
@@ -10,8 +11,6 @@
 #include "battle/stage/fighters/Role.h"
 #include "framework/time/TimeMgr.h"
 #include "records/battle/impact/InstantImpacts.h"
-#include "ui/scenes/SceneBase.h"
-#include "ui/scenes/SceneMgr.h"
 
 namespace game::replay {
 namespace {
@@ -24,12 +23,6 @@ constexpr float FadeSeconds = 1;
 
 int Bit(StateType state) {
     return static_cast<int>(state);
-}
-
-bool ActiveSceneIsBattle() {
-    const Ref<SceneMgr> scenes = SceneMgr::singleton();
-    const Ref<SceneBase> scene = scenes ? scenes->curScene() : nullptr;
-    return scene && scene->name() == SceneMgr::BattleSceneName;
 }
 
 } // namespace
@@ -270,7 +263,7 @@ void PlaceRoleAIData::OnDeathActionEnd() {
     if (clearEvent)
         return;
     const Ref<PlaceAIManager> rounds = sequencer();
-    if (!isSummon && ActiveSceneIsBattle()) {
+    if (!isSummon && BattleSceneShown()) {
         _motion.SetAction("injury_stand", true);
         if (rounds)
             rounds->ReadyRemoveRoleAIData(this);

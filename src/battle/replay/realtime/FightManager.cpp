@@ -1,6 +1,7 @@
 #include "battle/replay/realtime/FightManager.h"
 
 #include "base/Class.h"
+#include "battle/replay/BattleScene.h"
 #include "battle/stage/Bezier.h"
 #include "battle/stage/camera/FightCamera.h"
 #include "battle/stage/effects/BulletObj.h"
@@ -11,15 +12,12 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "records/battle/action/BulletActionData.h"
-#include "records/common/SceneData.h"
 #include "resources/sets/ResourceSet.h"
-#include "ui/scenes/SceneMgr.h"
 
 namespace game::replay {
 namespace {
 
 constexpr const char* MapPath = "MapPrefab/map";
-constexpr const char* BattleSceneName = "BattleScene";
 constexpr float SkillSpeedStep = 0.2f;
 constexpr float FlashLength = 5;
 constexpr int NoEffectSkill = 1000;
@@ -316,13 +314,7 @@ void MainTest::Describe(Class<MainTest>& c) {
 }
 
 void MainTest::StartClick() {
-    const auto request = New<SceneAsyncData>();
-    request->desc = New<SceneDesc>();
-    request->desc->sceneType = BattleSceneName;
-    request->desc->scene = BattleSceneName;
-    request->desc->switchScene = "";
-    request->guid = Guid::NewGuid();
-    SceneMgr::singleton()->CreateScene(request);
+    RequestBattleScene();
 }
 
 void TestBezier::Describe(Class<TestBezier>& c) {

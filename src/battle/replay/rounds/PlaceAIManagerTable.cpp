@@ -1,6 +1,7 @@
 // The table of fighters of the round sequencer: adding, removing and moving up, the deaths and snapshots that the
 // record confirms after each half-round, and the lookups of the controllers.
 
+#include "battle/replay/BattleScene.h"
 #include "battle/replay/api/Windows.h"
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/replay/fighter/PlaceRoleAIData.h"
@@ -8,8 +9,6 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/fighter/NewBuffData.h"
 #include "battle/rules/fighter/TargetChoice.h"
-#include "ui/scenes/SceneBase.h"
-#include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::replay {
@@ -28,12 +27,6 @@ Ref<IBattleUI> Hud() {
 bool IsIdleField(battle::PlaceSceneType type) {
     using enum battle::PlaceSceneType;
     return type == OnHook || type == OnSKLXHook || type == DxcHook;
-}
-
-bool InBattleScene() {
-    const Ref<SceneMgr> scenes = SceneMgr::singleton();
-    const Ref<SceneBase> scene = scenes ? scenes->curScene() : nullptr;
-    return scene && scene->name() == SceneMgr::BattleSceneName;
 }
 
 } // namespace
@@ -84,7 +77,7 @@ Ref<PlaceRoleAIData> PlaceAIManager::RemoveRoleAIData(const Ref<PlaceRoleAIData>
                 bodySlot = behind;
                 break;
             }
-    if (removed->RoleSkill()->copySummon || !InBattleScene())
+    if (removed->RoleSkill()->copySummon || !BattleSceneShown())
         return removed;
     if (const Ref<IBattleUI> hud = Hud())
         hud->FlyHead(removed->role(), camp, slot, bodySlot, 1);
