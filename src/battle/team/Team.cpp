@@ -19,6 +19,14 @@ bool IsSlot(int pos) {
     return pos >= 0 && pos < Slots;
 }
 
+/// The same heroes, as the battle sees them; an empty place stays empty.
+List<Ref<hero::IHeroPublic>> PublicOf(const List<Ref<hero::IHero>>& heros) {
+    List<Ref<hero::IHeroPublic>> all;
+    for (const Ref<hero::IHero>& hero : heros)
+        all.Add(hero);
+    return all;
+}
+
 } // namespace
 
 namespace TeamRegularManager {
@@ -113,10 +121,7 @@ List<Ref<hero::IHero>> Team::Heros() {
 }
 
 List<Ref<hero::IHeroPublic>> Team::GetPublicHeros() {
-    List<Ref<hero::IHeroPublic>> heros;
-    for (const Ref<hero::IHero>& hero : Heros())
-        heros.Add(hero);
-    return heros;
+    return PublicOf(Heros());
 }
 
 HeroBattleDataExts& Team::GetHeroBattleDataExts() {
@@ -223,10 +228,7 @@ List<Ref<hero::IHero>> EditTeam::Heros() {
 }
 
 List<Ref<hero::IHeroPublic>> EditTeam::GetPublicHeros() {
-    List<Ref<hero::IHeroPublic>> heros;
-    for (const Ref<hero::IHero>& hero : Heros())
-        heros.Add(hero);
-    return heros;
+    return PublicOf(Heros());
 }
 
 int64_t EditTeam::TeamBattleValue() {
