@@ -75,12 +75,16 @@ void CityWalkSendGiftMgrUI::InitMsg(int id, int) {
         InitRelationMsg();
 }
 
-double CityWalkSendGiftMgrUI::MoodBonus(int& mood, int& level) const {
+Ref<mood_bonus_ITEM> CityWalkSendGiftMgrUI::MoodBand(int& mood, int& level) const {
     const Ref<MoodManager> moods = MoodManager::singleton();
     const Ref<mood_bonus_Table> bands = mood_bonus_Table::singleton();
     mood = moods ? moods->GetCurMood(heroID) : 0;
     level = bands ? bands->GetMoodLevel(mood) : -1;
-    if (const Ref<mood_bonus_ITEM> band = mood_bonus_Table::Find(level))
+    return mood_bonus_Table::Find(level);
+}
+
+double CityWalkSendGiftMgrUI::MoodBonus(int& mood, int& level) const {
+    if (const Ref<mood_bonus_ITEM> band = MoodBand(mood, level))
         return band->bonus;
     MyLog::LogError("moodBonusItem is null,id:{0},mood:{1}", level, mood);
     return 1.0;
@@ -189,13 +193,7 @@ void CityWalkSendGiftMgrUI::InitRelationMsg() {
     SetText(RelationJieDuanTxt, relation->relationLevelStr);
     SetText(LevelTxt, relation->relationLevelStr);
     int mood = 0, level = 0;
-    const Ref<mood_bonus_ITEM> band = [&] {
-        const Ref<MoodManager> moods = MoodManager::singleton();
-        const Ref<mood_bonus_Table> bands = mood_bonus_Table::singleton();
-        mood = moods ? moods->GetCurMood(heroID) : 0;
-        level = bands ? bands->GetMoodLevel(mood) : -1;
-        return mood_bonus_Table::Find(level);
-    }();
+    const Ref<mood_bonus_ITEM> band = MoodBand(mood, level);
     UIResourceMgr::singleton()->LoadCityWalkImg(moodImg, Format("citywalk_mood_{0}", level));
     moodValue = mood;
     if (!band)

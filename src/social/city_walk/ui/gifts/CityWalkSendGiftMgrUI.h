@@ -22,6 +22,7 @@ class BatchGiftsUI;
 class CityWalkActionMainUI;
 class CityWalkGiftCardUI;
 class CityWalkGiftTipUI;
+struct mood_bonus_ITEM;
 
 class CityWalkSendGiftMgrUI final : public UIItemWidget, public IPointerClickHandler {
 public:
@@ -78,6 +79,8 @@ private:
     Routine ThanksOver(List<Ref<SendGiftResult>> results, int relationV);
     /// The bonus of the hero's mood now; 1 without a band row.
     double MoodBonus(int& mood, int& level) const;
+    /// The band of the hero's mood now, null without one; gives the mood, and the band's level, -1 without the table.
+    Ref<mood_bonus_ITEM> MoodBand(int& mood, int& level) const;
 
     int heroID = 0;
     Weak<CityWalkActionMainUI> ActionMain;
