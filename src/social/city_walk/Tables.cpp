@@ -35,10 +35,7 @@ void meet_place_Table::InitImp(TableInitType) {
     for (const Ref<meet_place_ITEM>& spot : items()) {
         Dict<int, List<int>>& spots =
             spot->type <= meet_place_ITEM::LastFoodType ? Place_Events_Food : Place_Events_Appointment;
-        if (List<int>* list = spots.Find(spot->scene_id))
-            list->Add(spot->id);
-        else
-            spots.Add(spot->scene_id, {spot->id});
+        spots.GetOrAdd(spot->scene_id).Add(spot->id);
     }
 }
 
@@ -62,12 +59,8 @@ void social_ITEM::CollectCustomFields(Columns& c) {
 }
 
 void social_Table::InitImp(TableInitType) {
-    for (const Ref<social_ITEM>& row : items()) {
-        if (List<Ref<social_ITEM>>* list = heroEvents.Find(row->hero_id))
-            list->Add(row);
-        else
-            heroEvents.Add(row->hero_id, {row});
-    }
+    for (const Ref<social_ITEM>& row : items())
+        heroEvents.GetOrAdd(row->hero_id).Add(row);
 }
 
 std::optional<List<Ref<social_ITEM>>> social_Table::GetHeroEventsByType(int heroID, eCityEvent type) const {

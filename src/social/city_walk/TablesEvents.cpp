@@ -42,12 +42,8 @@ void content_ITEM::CollectCustomFields(Columns& c) {
 }
 
 void content_Table::InitImp(TableInitType) {
-    for (const Ref<content_ITEM>& row : items()) {
-        if (List<int>* ids = FoodsDic.Find(row->type))
-            ids->Add(row->id);
-        else
-            FoodsDic.Add(row->type, {row->id});
-    }
+    for (const Ref<content_ITEM>& row : items())
+        FoodsDic.GetOrAdd(row->type).Add(row->id);
 }
 
 void content_s_ITEM::CollectCustomFields(Columns& c) {
