@@ -45,23 +45,11 @@ public:
     Reader(const tinygltf::Model& model, const AssetFile& file) : model(model), file(file) {}
 
     std::vector<float> Floats(int accessorIndex, int width) const {
-        const tinygltf::Accessor& accessor = Accessor(accessorIndex);
-        const Span span = SpanOf(accessorIndex, accessor, width);
-        std::vector<float> values(accessor.count * width);
-        ForEach(span, accessor.count, width, [&](size_t element, int component, const unsigned char* bytes) {
-            values[element * width + component] = Component(accessor, bytes);
-        });
-        return values;
+        return Elements<float>(accessorIndex, width, &Reader::Component);
     }
 
     std::vector<int> Integers(int accessorIndex, int width) const {
-        const tinygltf::Accessor& accessor = Accessor(accessorIndex);
-        const Span span = SpanOf(accessorIndex, accessor, width);
-        std::vector<int> values(accessor.count * width);
-        ForEach(span, accessor.count, width, [&](size_t element, int component, const unsigned char* bytes) {
-            values[element * width + component] = Whole(accessor, bytes);
-        });
-        return values;
+        return Elements<int>(accessorIndex, width, &Reader::Whole);
     }
 
     size_t Count(int accessorIndex) const { return Accessor(accessorIndex).count; }
@@ -119,6 +107,19 @@ private:
         if (!fits)
             Refuse(file, Format("accessor {0} reaches past its buffer view", index));
         return {data.data() + view.byteOffset + accessor.byteOffset, stride, static_cast<size_t>(size)};
+    }
+
+    /// The components of the accessor's elements, each read by `read`.
+    template <class T>
+    std::vector<T> Elements(int accessorIndex, int width,
+                            T (*read)(const tinygltf::Accessor&, const unsigned char*)) const {
+        const tinygltf::Accessor& accessor = Accessor(accessorIndex);
+        const Span span = SpanOf(accessorIndex, accessor, width);
+        std::vector<T> values(accessor.count * width);
+        ForEach(span, accessor.count, width, [&](size_t element, int component, const unsigned char* bytes) {
+            values[element * width + component] = read(accessor, bytes);
+        });
+        return values;
     }
 
     template <class Visit>
