@@ -61,8 +61,8 @@ void ImService::AnswerFirstText(const std::string& replier, const std::string& t
     firstAnswers.Set(replier, text);
 }
 
-Ref<ImMessage> ImService::Post(ImChatType chatType, const std::string& sender, const std::string& receiver,
-                               const std::string& content, ImBodyType body) {
+Ref<ImMessage> ImService::Compose(ImChatType chatType, const std::string& sender, const std::string& receiver,
+                                  const std::string& content, ImBodyType body) {
     const auto message = New<ImMessage>();
     message->chatType = chatType;
     message->bodyType = body;
@@ -71,6 +71,12 @@ Ref<ImMessage> ImService::Post(ImChatType chatType, const std::string& sender, c
     message->requestId = nextRequest++;
     message->createTime = NowSeconds();
     message->content = content;
+    return message;
+}
+
+Ref<ImMessage> ImService::Post(ImChatType chatType, const std::string& sender, const std::string& receiver,
+                               const std::string& content, ImBodyType body) {
+    const Ref<ImMessage> message = Compose(chatType, sender, receiver, content, body);
     Store(message);
     Deliver(message);
     return message;
@@ -78,14 +84,7 @@ Ref<ImMessage> ImService::Post(ImChatType chatType, const std::string& sender, c
 
 Ref<ImMessage> ImService::PostVoice(ImChatType chatType, const std::string& sender, const std::string& receiver,
                                     Bytes wav, int seconds, const std::string& text) {
-    const auto message = New<ImMessage>();
-    message->chatType = chatType;
-    message->bodyType = ImBodyType::Voice;
-    message->senderId = sender;
-    message->receiverId = receiver;
-    message->requestId = nextRequest++;
-    message->createTime = NowSeconds();
-    message->content = text;
+    const Ref<ImMessage> message = Compose(chatType, sender, receiver, text, ImBodyType::Voice);
     message->duration = seconds;
     voices.Set(message->requestId, std::move(wav));
     Store(message);

@@ -66,6 +66,9 @@ public:
 
 private:
     static std::string PairKey(const std::string& a, const std::string& b);
+    /// A message of `sender` under the next id, sent now; neither stored nor delivered yet.
+    Ref<im::ImMessage> Compose(im::ImChatType chatType, const std::string& sender, const std::string& receiver,
+                               const std::string& content, im::ImBodyType body);
     void Store(const Ref<im::ImMessage>& message);
     /// Pushes the message to the logged-in account, unless it blocks the sender or it waits for the room.
     void Deliver(const Ref<im::ImMessage>& message);
