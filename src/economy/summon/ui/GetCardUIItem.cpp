@@ -497,6 +497,10 @@ void GetCardUIItem::InStep2() {
         if (window)
             SetActive(window->topTransform, true);
     }
+    GoToStep3();
+}
+
+void GetCardUIItem::GoToStep3() {
     SetActive(m_rewardObj, false);
     SetActive(m_step2, false);
     SetActive(m_step1, false);

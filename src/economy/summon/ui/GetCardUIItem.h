@@ -84,6 +84,8 @@ public:
     void GetClip(int pos);
     void InStep3();
     void ShowStep3();
+    /// Hides the reward and the first two steps, and goes on to the third.
+    void GoToStep3();
 
     // 30.109
     void ShowChipUIStatus(const Ref<ChipData>& chip, int showpos);

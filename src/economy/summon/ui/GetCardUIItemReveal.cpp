@@ -267,16 +267,8 @@ void GetCardUIItem::RewardBack() {
         logic->RemoveData(getCardDataItem->record()->id);
         return;
     }
-    if (GetIsReward()) {
-        SetActive(m_rewardObj, false);
-        SetActive(m_step2, false);
-        SetActive(m_step1, false);
-        if (inSuipian)
-            InStep3();
-        else
-            ShowStep3();
-        return;
-    }
+    if (GetIsReward())
+        return GoToStep3();
     if (IsKind(GetType::Ten) && getClipPos >= 0)
         logic->ShowReward();
     SetActive(m_rewardObj, false);
