@@ -38,6 +38,10 @@ protected:
         EnterChat();
         if (!hubShot.empty())
             Screenshot(hubShot);
+        return TapChat();
+    }
+    /// Opens the room with the hub's button, and lets it fill.
+    Ref<UIChatRoom> TapChat() {
         Tap("Chat");
         StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
         SettleIm();
@@ -495,12 +499,7 @@ TEST_F(ChatUITest, ABlackListedPlayerIsBlockedAtTheServiceAndHerMessagesAreDropp
     // Nor does her history come back in a window opened anew.
     room->CloseIM();
     StepUntil([] { return !IsOpen(UIChatRoom::UIName); });
-    Tap("Chat");
-    StepUntilIm([] { return static_cast<bool>(UIChatRoom::Instance()); });
-    SettleIm();
-    Step(3);
-    SettleIm();
-    const Ref<UIChatRoom> again = UIChatRoom::Instance();
+    const Ref<UIChatRoom> again = TapChat();
     EXPECT_THAT(Bubbles(again, 0), Contains("Morning all."));
     EXPECT_THAT(Bubbles(again, 0), testing::Not(Contains("Anyone up for the tower tonight?")));
     EXPECT_THAT(Bubbles(again, 0), testing::Not(Contains("Why so quiet?")));

@@ -129,10 +129,7 @@ TEST_F(CityWalkUITest, TouchingAHeroSelectsItAloneAndEnteringGreetsAndOpensTheVi
 TEST_F(CityWalkUITest, GossipSendsTheTopicAndTheAnswerAndShowsTheGainsGradedByTheTable) {
     SetValues({{2064, "6"}}); // the kind's own limit lets all five of Isolt's topics through
     EnterGame();
-    const auto visit = New<CitywalkActionData>();
-    visit->heroID = Isolt; // whose favour is not yet full
-    Open(CityWalkActionMainUIName, visit);
-    Step(3);
+    Visit(Isolt); // whose favour is not yet full
     Tap("ActionRoot/Gossip");
     Step(3);
     // Of her five topics the first four are offered.
@@ -317,10 +314,7 @@ TEST_F(CityWalkUITest, APhoneCallPricesByTheCallsMadeAndBringsTheHeroAfterItsTal
 
 TEST_F(CityWalkUITest, AGiftIsGivenWithThanksAndTheFavourItBrings) {
     EnterGame();
-    const auto visit = New<CitywalkActionData>();
-    visit->heroID = Isolt;
-    Open(CityWalkActionMainUIName, visit);
-    Step(3);
+    Visit(Isolt);
     Tap("ActionRoot/Gift");
     StepUntil([] { return IsShown("SendGiftMgr/gifts"); });
     Tap("TalkUI/Skip");
@@ -377,10 +371,7 @@ TEST_F(CityWalkUITest, TheBatchTrayCountsItsPiecesAndSendsThemAfterTheBox) {
 
 TEST_F(CityWalkUITest, TheFingerGamePlaysRoundsAndEndsWithItsGains) {
     EnterGame();
-    const auto visit = New<CitywalkActionData>();
-    visit->heroID = Isolt;
-    Open(CityWalkActionMainUIName, visit);
-    Step(3);
+    Visit(Isolt);
     Tap("ActionRoot/Finger");
     StepUntil([] { return IsOpen(FingerPlayMgrName); });
     Tap("TalkUI/Skip");
