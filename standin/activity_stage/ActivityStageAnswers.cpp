@@ -6,6 +6,7 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/battle/TeamFights.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
@@ -30,14 +31,6 @@ List<int> SplitIds(const std::string& cell) {
         start = end + 1;
     }
     return ids;
-}
-
-/// The rounds a fight took, from its last half-round.
-int RoundsOf(const battle::PlaceFightData& record) {
-    int last = 0;
-    for (const auto& [halfRound, attacks] : record.fightDatas)
-        last = std::max(last, halfRound);
-    return (last + 1) / 2;
 }
 
 } // namespace

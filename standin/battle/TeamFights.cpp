@@ -55,6 +55,13 @@ bool Won(const battle::PlaceFightData& record) {
     return record.winCamp == battle::FightResult::Victory;
 }
 
+int RoundsOf(const battle::PlaceFightData& record) {
+    int last = 0;
+    for (const auto& [halfRound, attacks] : record.fightDatas)
+        last = std::max(last, halfRound);
+    return (last + 1) / 2;
+}
+
 double EndShare(const battle::PlaceFightData& record, int camp, int slot) {
     const Ref<battle::PlaceRoleData> role = record.GetPlaceRoleData(slot, camp);
     if (!role || role->endMaxHp <= 0)

@@ -36,6 +36,8 @@ Ref<battle::PlaceFightData> FightTeams(BattleAnswers& battles, const PlayerTeam&
                                        battle::PlaceSceneType sceneType, int stageID);
 
 bool Won(const battle::PlaceFightData& record);
+/// The rounds a fight took, from its last half-round.
+int RoundsOf(const battle::PlaceFightData& record);
 
 /// What is left of the hit points of the fighter of that camp and slot when the fight ended, from 0 to 1; 1 for a
 /// slot that did not fight.

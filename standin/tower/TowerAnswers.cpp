@@ -47,14 +47,6 @@ Guid MonsterGuid(int stage, int group, int wave, int id, int camp, int pos) {
     return Guid::FromBytes(bytes);
 }
 
-/// The rounds a fight took, from its last half-round.
-int RoundsOf(const battle::PlaceFightData& record) {
-    int last = 0;
-    for (const auto& [halfRound, attacks] : record.fightDatas)
-        last = std::max(last, halfRound);
-    return (last + 1) / 2;
-}
-
 /// What a won level scores, from its row: the floor's points, and more for every round that the fight took fewer
 /// than the row's rounds and for every hero fallen fewer than the row's fallen.
 int LevelScore(const SampleTable& rows, int levelID, const battle::PlaceFightData& record) {
