@@ -11,14 +11,8 @@ using enum BackPackEnum::ItemType;
 
 namespace {
 
-struct Stack {
-    BackPackEnum::ItemType kind;
-    int id;
-    int count;
-};
-
 /// The features that own the other kinds stock those.
-constexpr Stack StartingBag[] = {
+constexpr BackPackAnswers::Stack StartingBag[] = {
     {Item_Use, 10001, 3},   {Item_Use, 10002, 2},     {Item_Use, 10003, 1},    {Item_Use, 10004, 2},
     {Item_Use, 10005, 12},  {Item_Normal, 2001, 148}, {Item_Normal, 2002, 64}, {Item_Normal, 2003, 21},
     {Item_Normal, 2004, 4}, {Item_Normal, 2005, 1},   {Item_Normal, 2006, 2},  {Item_Normal, 2011, 10},
@@ -28,8 +22,7 @@ constexpr Stack StartingBag[] = {
 } // namespace
 
 BackPackAnswers::BackPackAnswers(GameServer& server) : Answers(server) {
-    for (const auto [kind, id, count] : StartingBag)
-        Stock(kind, id, count);
+    Stock(StartingBag);
 
     server.Get<RewardAnswers>()->OnGrantRecords(eRewardType::BackPack, [this](const Reward& reward) {
         // A piece that does not stack is a reward of its own, which names it; a stack is the reward as it came.
@@ -72,6 +65,11 @@ Ref<ItemData> BackPackAnswers::Stock(ItemType kind, int id, int count) {
         BackPackEnum::ItemQualityEnum{Cell(kind, id, "qlty", ToNumber(BackPackEnum::ItemQualityEnum::Purple))};
     item->single = Cell(kind, id, "stack") == 1;
     return bag->items.Add(item->UUID, item);
+}
+
+void BackPackAnswers::Stock(std::span<const Stack> stacks) {
+    for (const auto [kind, id, count] : stacks)
+        Stock(kind, id, count);
 }
 
 Ref<ItemData> BackPackAnswers::Find(ItemType kind, int id) const {

@@ -3,6 +3,8 @@
 #include "records/backpack/ItemData.h"
 #include "standin/server/Answers.h"
 
+#include <span>
+
 namespace game::standin {
 
 /// The player's bag.
@@ -22,6 +24,14 @@ public:
     void OnGive(ItemType kind, Maker make) { makers.Set(kind, std::move(make)); }
     /// Adds a stack to the starting bag, without a push.
     Ref<backpack::ItemData> Stock(ItemType kind, int id, int count);
+    /// A stack of a starting bag, as a feature lists its own.
+    struct Stack {
+        ItemType kind;
+        int id;
+        int count;
+    };
+    /// Adds each, in turn.
+    void Stock(std::span<const Stack> stacks);
     /// The first stack of that item, or null.
     Ref<backpack::ItemData> Find(ItemType kind, int id) const;
 

@@ -18,15 +18,9 @@ constexpr Guid FactorLogicId{"C0262D10-7E16-41F6-842D-4F6F3DF9F8BB"};
 constexpr int Steps = 16;
 constexpr int Slots = 5;
 
-struct Stack {
-    ItemType kind;
-    int id;
-    int count;
-};
-
 // Enough for the walk: a stone factor and a moon factor for Isolt's third and fourth slots, the two gale factors that
 // build the crown factor of her fifth, three gale shards that build one more, and some of every kind to look at.
-constexpr Stack StartingItems[] = {
+constexpr BackPackAnswers::Stack StartingItems[] = {
     {ItemType::Item_Factor, 5001, 2},          {ItemType::Item_Factor, 5002, 1},
     {ItemType::Item_Factor, 5003, 2},          {ItemType::Item_Factor, 5004, 2},
     {ItemType::Item_Factor, 5007, 1},          {ItemType::Item_Factor_Fragment, 5101, 3},
@@ -39,8 +33,7 @@ FactorAnswers::FactorAnswers(GameServer& server) : Answers(server), db(Save<fact
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
     backpack->AddKind(ItemType::Item_Factor, "factor");
     backpack->AddKind(ItemType::Item_Factor_Fragment, "factor_piece");
-    for (const auto [kind, id, count] : StartingItems)
-        backpack->Stock(kind, id, count);
+    backpack->Stock(StartingItems);
 
     if (const Ref<FactorData> board = Board(WalkHero)) {
         board->factorModStep = 3;

@@ -30,13 +30,7 @@ constexpr Owned StartingHeroes[] = {
     {1006, 24, 2, 3, false}, {1007, 30, 6, 4, false}, {1008, 8, 1, 5, true},   {1009, 15, 2, 3, false},
 };
 
-struct Stack {
-    ItemType kind;
-    int id;
-    int count;
-};
-
-constexpr Stack StartingItems[] = {
+constexpr BackPackAnswers::Stack StartingItems[] = {
     {ItemType::Item_Exp, 3001, 5},       {ItemType::Item_Exp, 3002, 20},      {ItemType::Item_Exp, 3003, 5},
     {ItemType::Item_Exp, 3004, 2},       {ItemType::Item_Fragment, 1001, 8},  {ItemType::Item_Fragment, 1003, 50},
     {ItemType::Item_Fragment, 1004, 20}, {ItemType::Item_Fragment, 1010, 12}, {ItemType::Item_Normal, StarStone, 5},
@@ -47,8 +41,7 @@ constexpr Stack StartingItems[] = {
 HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
     backpack->AddKind(ItemType::Item_Exp, "item_exp");
-    for (const auto [kind, id, count] : StartingItems)
-        backpack->Stock(kind, id, count);
+    backpack->Stock(StartingItems);
     for (const Owned& hero : StartingHeroes) {
         Own(hero.id, hero.level, hero.star, hero.quality);
         if (hero.isNew)
