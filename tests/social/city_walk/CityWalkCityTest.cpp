@@ -218,6 +218,12 @@ TEST_F(CityWalkCityTest, TheMarkedItemGoesWithAHeroWhoBringsIt) {
     Step(3);
     EXPECT_TRUE(city->RelatedHeros().Contains(Brann));
     EXPECT_FALSE(city->RelatedHeros().Contains(Isolt));
+    // Each refresh of the heroes marks the item again, and the list still names each hero once.
+    const List<int> related = city->RelatedHeros();
+    Logic()->onHerosRefresh.Raise();
+    Logic()->onHerosRefresh.Raise();
+    Step(2);
+    EXPECT_EQ(city->RelatedHeros(), related);
     TouchHero(city, Brann);
     Tap("EnterCenter/Enter");
     StepUntil([] { return IsOpen(CityWalkActionMainUIName); });

@@ -278,6 +278,8 @@ void CityWalkMainUI::ShowCityHerosEvent(const List<Ref<CityEventHeroData>>* hero
 void CityWalkMainUI::ShowSignState(int itemID) {
     const Ref<hero_keepsake_Table> keepsakes = hero_keepsake_Table::singleton();
     const Ref<HeroTable> heroes = HeroTable::singleton();
+    // Runs again on every refresh of the heroes: the list holds each hero of this item once.
+    relatedHeros.Clear();
     if (keepsakes && heroes)
         for (const Ref<hero_keepsake_ITEM>& row : keepsakes->items()) {
             if (!row->IsContainItem(itemID))
