@@ -260,7 +260,7 @@ void BattleUI::CountDownSkip() {
             if (m_gameOverBtn && !m_gameOverBtn->Enable())
                 m_gameOverBtn->SetEnable(true);
             if (Privileged())
-                InvokeOperations();
+                InvokeAutoPlay(node());
         }
         SetSkipCaption(ClientText(SkipCaption, ""));
         waiteTime = -1;
@@ -276,11 +276,6 @@ void BattleUI::SetSkipCaption(const std::string& caption) {
 
 bool BattleUI::Privileged() const {
     return GetPlayerLogic<replay::IBattleClientLogic>()->GetPrivilegeIsJump();
-}
-
-void BattleUI::InvokeOperations() {
-    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
-        autoPlay->InvokeOperation(node());
 }
 
 // Speed
@@ -347,7 +342,7 @@ void BattleUI::ShowRound(int round) {
     ShowIf(m_gameEndBtn, true);
     ShowIf(m_gameOverBtn, false);
     GetPlayerLogic<replay::IBattleClientLogic>()->DoUIEndEvent();
-    InvokeOperations();
+    InvokeAutoPlay(node());
 }
 
 void BattleUI::ShowWave(int now, int max) {

@@ -111,7 +111,6 @@ private:
     void CountDownSkip();
     void SetSkipCaption(const std::string& caption);
     bool Privileged() const;
-    void InvokeOperations();
 
     void AddAllHead();
     void RefreshHeads();

@@ -93,8 +93,7 @@ void BattleDefeatUI::Close() {
 
 void BattleDefeatUI::Show() {
     View::Show();
-    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
-        autoPlay->InvokeOperation(node());
+    InvokeAutoPlay(node());
 }
 
 } // namespace game::results

@@ -325,8 +325,7 @@ void BattleStaticsUI::ChangePage() {
 
 void BattleStaticsUI::Show() {
     View::Show();
-    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
-        autoPlay->InvokeOperation(node());
+    InvokeAutoPlay(node());
 }
 
 } // namespace game::results

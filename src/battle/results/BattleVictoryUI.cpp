@@ -146,8 +146,7 @@ void BattleVictoryUI::Close() {
 
 void BattleVictoryUI::Show() {
     View::Show();
-    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
-        autoPlay->InvokeOperation(node());
+    InvokeAutoPlay(node());
 }
 
 } // namespace game::results

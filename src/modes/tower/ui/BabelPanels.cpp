@@ -75,8 +75,7 @@ void TowerTeamStateTiShiUI::CloseUIItem() {
 
 void TowerTeamStateTiShiUI::Show() {
     View::Show();
-    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
-        autoPlay->InvokeOperation(node());
+    InvokeAutoPlay(node());
 }
 
 } // namespace game::tower

@@ -33,6 +33,11 @@ void SystemAIMgr::InvokeOperation(const Ref<Node>& node) {
         MyLog::LogError("SystemAIMgr InvokeOperation not find systemUi trans=" + node->name());
 }
 
+void InvokeAutoPlay(const Ref<Node>& node) {
+    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
+        autoPlay->InvokeOperation(node);
+}
+
 void SystemAIMgr::AddSystemAIUI(const Ref<Node>& target, SystemAIInfoEvent eventInfo) {
     if (!target->Get<SystemAIUI>())
         target->Add<SystemAIUI>()->AddAIInfoEvent(std::move(eventInfo));

@@ -67,4 +67,8 @@ private:
     Dict<SystemAIEnum, Ref<IAIMgr>> dicManagers;
 };
 
+/// What a window that automatic play passes through calls as it shows: schedules the presses of its node's
+/// SystemAIUI, where the game has automatic play.
+void InvokeAutoPlay(const Ref<Node>& node);
+
 } // namespace game

@@ -112,8 +112,7 @@ void PreviewWarUI::OnStart() {
 
 void PreviewWarUI::Show() {
     View::Show();
-    if (const Ref<SystemAIMgr> autoPlay = SystemAIMgr::singleton())
-        autoPlay->InvokeOperation(node());
+    InvokeAutoPlay(node());
 }
 
 void PreviewWarUI::Init(const Ref<BattlePreviewLogic>& previewLogic) {

@@ -131,8 +131,7 @@ void OracleUseSkillItemTip::Init(int skillID) {
 
 void OracleUseSkillItemTip::Show() {
     View::Show();
-    if (const Ref<SystemAIMgr> autoplay = SystemAIMgr::singleton())
-        autoplay->InvokeOperation(node());
+    InvokeAutoPlay(node());
 }
 
 void OracleUseSkillItemTip::OnClickSureBtn() {

@@ -135,8 +135,7 @@ void MysticalPersonBase::ShowTalkMsg(int) {
     const Ref<View> window = talkUI.Lock();
     if (!window || !window->node())
         return;
-    if (const Ref<SystemAIMgr> autoplay = SystemAIMgr::singleton())
-        autoplay->InvokeOperation(window->node());
+    InvokeAutoPlay(window->node());
 }
 
 // Menus
