@@ -35,6 +35,16 @@ void CheckPreQuests(const List<Ref<Row>>& rows) {
             MyLog::LogError(Format("Achievement_ITEM not find pre_quest_id={0},id={1}", row->pre_quest_id, row->id));
 }
 
+/// Registers every row as a mission of that kind, after marking the rows that others wait for, then sorts the kind.
+template <class Row>
+void RegisterAll(const List<Ref<Row>>& rows, eMissionMainType type) {
+    const Ref<Tables> tables = Tables::singleton();
+    MarkPreQuests(rows);
+    for (const Ref<Row>& row : rows)
+        tables->RegisterMissionTemplates(type, row);
+    tables->SortMainType(type);
+}
+
 void BindMissionText(MissionSRow& row, Columns& c) {
     c.FieldTitle(row.id, "id");
     c.FieldTitle(row.name, "name");
@@ -150,11 +160,7 @@ void Daily_Table::CheckImp(AssertContont&) {
 }
 
 void Time_limit_Table::Init() {
-    const Ref<Tables> tables = Tables::singleton();
-    MarkPreQuests(items());
-    for (const Ref<Time_limit_ITEM>& row : items())
-        tables->RegisterMissionTemplates(eMissionMainType::TimeLimit, row);
-    tables->SortMainType(eMissionMainType::TimeLimit);
+    RegisterAll(items(), eMissionMainType::TimeLimit);
 }
 
 void Time_limit_Table::CheckImp(AssertContont&) {
@@ -162,11 +168,7 @@ void Time_limit_Table::CheckImp(AssertContont&) {
 }
 
 void Achievement_Table::Init() {
-    const Ref<Tables> tables = Tables::singleton();
-    MarkPreQuests(items());
-    for (const Ref<Achievement_ITEM>& row : items())
-        tables->RegisterMissionTemplates(eMissionMainType::AchieveMent, row);
-    tables->SortMainType(eMissionMainType::AchieveMent);
+    RegisterAll(items(), eMissionMainType::AchieveMent);
 }
 
 void Achievement_Table::CheckImp(AssertContont&) {
