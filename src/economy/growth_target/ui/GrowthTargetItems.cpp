@@ -5,7 +5,6 @@
 #include "economy/growth_target/ui/GrowthTargetTexts.h"
 #include "economy/money/api/MoneyIconUI.h"
 #include "engine/canvas/controls/Slider.h"
-#include "engine/scene/GameTime.h"
 #include "shell/player/Player.h"
 #include "tables/SystemSwitchMgr.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -141,13 +140,8 @@ void GrowthTargetBGItemUI::ShowCondition() {
 }
 
 void GrowthTargetBGItemUI::OnUpdate() {
-    if (!needUpdate)
-        return;
-    timeTickOff += GameTime::delta();
-    if (timeTickOff <= 1.0f)
-        return;
-    timeTickOff -= 1.0f;
-    ShowCondition();
+    if (needUpdate && ConditionDue(timeTickOff))
+        ShowCondition();
 }
 
 void GrowthTargetBGItemUI::OnReachTarget(int id) {

@@ -5,7 +5,6 @@
 #include "economy/growth_target/ui/GrowthTargetTexts.h"
 #include "economy/growth_target/ui/GrowthTargetUI.h"
 #include "engine/canvas/layout/Layout.h"
-#include "engine/scene/GameTime.h"
 #include "shell/player/Player.h"
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/tweens/UITween.h"
@@ -103,13 +102,8 @@ void GrowthTargetMainSceneItemUI::DoScrollText(float width) {
 }
 
 void GrowthTargetMainSceneItemUI::OnUpdate() {
-    if (!needUpdate)
-        return;
-    timeTickOff += GameTime::delta();
-    if (timeTickOff <= 1.0f)
-        return;
-    timeTickOff -= 1.0f;
-    ShowCondition();
+    if (needUpdate && ConditionDue(timeTickOff))
+        ShowCondition();
 }
 
 void GrowthTargetMainSceneItemUI::OnFatchReward(int) {

@@ -2,6 +2,7 @@
 
 #include "economy/growth_target/Tables.h"
 #include "economy/growth_target/api/IGrowthTargetLogic.h"
+#include "engine/scene/GameTime.h"
 #include "framework/calendar/ResTimerMgr.h"
 #include "framework/calendar/TimerBase.h"
 #include "framework/log/MyLog.h"
@@ -98,6 +99,14 @@ bool ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& c
         return true;
     }
     return false;
+}
+
+bool ConditionDue(float& elapsed) {
+    elapsed += GameTime::delta();
+    if (elapsed <= 1.0f)
+        return false;
+    elapsed -= 1.0f;
+    return true;
 }
 
 } // namespace game::growth_target

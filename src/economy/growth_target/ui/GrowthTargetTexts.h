@@ -18,4 +18,8 @@ enum class ConditionPlace { Window, Hub };
 bool ConditionText(const Growthtarget_ITEM& config, const Growthtarget_s_ITEM& configS, ConditionPlace place,
                    std::string& text);
 
+/// Whether a countdown's condition text is due again: adds the frame's time to `elapsed` and, once more than a second
+/// has gathered, takes a second off and tells so.
+bool ConditionDue(float& elapsed);
+
 } // namespace game::growth_target
