@@ -87,10 +87,8 @@ void MapUI::OnUpdate() {
         if (const std::optional<float> spread = panClamp.Pinch(Input::Current().touches())) {
             const MapPanClamp::Ceiling ceiling = panClamp.ScaleMap(*spread);
             ApplyZoom();
-            if (ceiling == MapPanClamp::Ceiling::Reached)
-                ShowLineAddPoints();
-            else if (ceiling == MapPanClamp::Ceiling::Below)
-                HideLineAddPoints();
+            if (ceiling != MapPanClamp::Ceiling::Untouched)
+                ShowLineAndPoints(ceiling == MapPanClamp::Ceiling::Reached);
         }
     ResizeMapSize();
     if (!isDrag && player) {
@@ -141,7 +139,7 @@ void MapUI::ApplyZoom() {
 
 void MapUI::DestroyImp() {
     UIItemWidget::DestroyImp();
-    ShowLineAddPoints();
+    ShowLineAndPoints(true);
     if (const Ref<GameMain> shell = GameMain::singleton())
         shell->RecoverTempObjs(PlaceInMapUI::PointPool);
 }

@@ -68,8 +68,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    void ShowLineAddPoints();
-    void HideLineAddPoints();
+    /// Shows or hides the walking lines and the places' points together.
+    void ShowLineAndPoints(bool show);
     bool following() const { return isFollow || isFastFollow; }
     const MapPanClamp& pan() const { return panClamp; }
 

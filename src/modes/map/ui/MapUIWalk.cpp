@@ -241,28 +241,20 @@ void MapUI::MakeLine(const List<Vector3>& points) {
     }
 }
 
-void MapUI::ShowLineAddPoints() {
-    if (isShow)
+void MapUI::ShowLineAndPoints(bool show) {
+    if (isShow == show)
         return;
     for (const auto& [name, place] : MapNodesDic)
-        if (place)
-            place->ShowPoint();
+        if (place) {
+            if (show)
+                place->ShowPoint();
+            else
+                place->HidePoint();
+        }
     for (const Ref<Node>& line : LineList)
         if (line)
-            line->SetActive(true);
-    isShow = true;
-}
-
-void MapUI::HideLineAddPoints() {
-    if (!isShow)
-        return;
-    for (const auto& [name, place] : MapNodesDic)
-        if (place)
-            place->HidePoint();
-    for (const Ref<Node>& line : LineList)
-        if (line)
-            line->SetActive(false);
-    isShow = false;
+            line->SetActive(show);
+    isShow = show;
 }
 
 // The treasure box
