@@ -97,9 +97,22 @@ void AddLoginData(Datas& data, const activity::IActivityPublicLogic* activities,
 
 namespace {
 
-bool MarkClaimed(LoginRewardItem& track, int index, DateTime today) {
-    if (index < 0 || index >= track.loginList.Count())
+/// The row of a login day; a missing one is logged.
+Ref<SevenDays_TableItem> LoginRow(int id) {
+    const Ref<SevenDays_TableItem> row = SevenDaysTable::Find(id);
+    if (!row)
+        MyLog::LogError(Format("SevenDateMission SetLoginData SevenDaysTable=null,id={0}", id));
+    return row;
+}
+
+/// Marks the row's day claimed today; a day beyond the track's list is logged.
+bool MarkClaimed(LoginRewardItem& track, const SevenDays_TableItem& row, int id, DateTime today) {
+    const int index = LoginIndex(row.m_group, id);
+    if (index < 0 || index >= track.loginList.Count()) {
+        MyLog::LogError(Format("SevenDateMission SetLoginData id={0},index={1},loginList.Count={2}", id, index,
+                               track.loginList.Count()));
         return false;
+    }
     track.loginList[index]->isGetReward = true;
     track.lastFetchDateTime = today.date();
     return true;
@@ -108,42 +121,28 @@ bool MarkClaimed(LoginRewardItem& track, int index, DateTime today) {
 } // namespace
 
 bool SetLoginData(Datas& data, int id, DateTime today) {
-    const Ref<SevenDays_TableItem> row = SevenDaysTable::Find(id);
-    if (!row) {
-        MyLog::LogError(Format("SevenDateMission SetLoginData SevenDaysTable=null,id={0}", id));
+    const Ref<SevenDays_TableItem> row = LoginRow(id);
+    if (!row)
         return false;
-    }
     const Ref<LoginRewardItem> track = GetLoginRewardItemByGroup(data, row->m_group);
     if (!track) {
         MyLog::LogError(Format("SevenDateMission SetLoginData reward=null,id={0} m_group={1}", id, row->m_group));
         return false;
     }
-    const int index = LoginIndex(row->m_group, id);
-    if (MarkClaimed(*track, index, today))
-        return true;
-    MyLog::LogError(Format("SevenDateMission SetLoginData id={0},index={1},loginList.Count={2}", id, index,
-                           track->loginList.Count()));
-    return false;
+    return MarkClaimed(*track, *row, id, today);
 }
 
 bool SetLoginData(Datas& data, Guid actId, int id, DateTime today) {
-    const Ref<SevenDays_TableItem> row = SevenDaysTable::Find(id);
-    if (!row) {
-        MyLog::LogError(Format("SevenDateMission SetLoginData SevenDaysTable=null,id={0}", id));
+    const Ref<SevenDays_TableItem> row = LoginRow(id);
+    if (!row)
         return false;
-    }
     const Ref<LoginRewardItem> track = GetLoginRewardItemByGroup(data, actId);
     if (!track) {
         MyLog::LogError(
             Format("SevenDateMission SetLoginData reward=null,id={0} m_group={1} actId={2}", id, row->m_group, actId));
         return false;
     }
-    const int index = LoginIndex(row->m_group, id);
-    if (MarkClaimed(*track, index, today))
-        return true;
-    MyLog::LogError(Format("SevenDateMission SetLoginData id={0},index={1},loginList.Count={2}", id, index,
-                           track->loginList.Count()));
-    return false;
+    return MarkClaimed(*track, *row, id, today);
 }
 
 void AddTask(Datas& data, int day, const Grow_TableItem& task) {
