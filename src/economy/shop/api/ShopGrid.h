@@ -20,6 +20,8 @@ class MoneyIconUI;
 
 namespace game::shop {
 
+struct shopItem_table_item;
+
 class ShopGrid : public UIItemWidget, public IPointerClickHandler {
 public:
     static void Describe(Class<ShopGrid>& c);
@@ -37,6 +39,8 @@ public:
 protected:
     void OnStart() override;
     void ProcessRefreshShopitemTime(Guid guid, int left);
+    /// The table row of the goods to buy; a missing one is logged.
+    Ref<shopItem_table_item> RowToBuy() const;
 
     Ref<Node> itemRoot;
     Ref<Node> objBlock;

@@ -139,10 +139,7 @@ bool HeroShopGrid::SetData(const Ref<ShopItem>& data) {
 void HeroShopGrid::ClickBuy() {
     if (!mitem)
         return;
-    const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(*mitem));
-    if (!row)
-        MyLog::LogError("{0}:ShopGrid-ClickBuy:ShopItem_table_item with id {1} is null", ToString(),
-                        TemplateOf(*mitem));
+    const Ref<shopItem_table_item> row = RowToBuy();
     const Ref<IShopClientLogic> logic = GetPlayerLogic<IShopClientLogic>();
     if (row && logic->HeroStarCheck(row->I_conditionId()))
         ShowTip(HeroComplete);

@@ -128,13 +128,18 @@ void ShopGrid::OnPointerClick(const PointerEvent&) {
     ClickBuy();
 }
 
-void ShopGrid::ClickBuy() {
-    if (!mitem)
-        return;
+Ref<shopItem_table_item> ShopGrid::RowToBuy() const {
     const Ref<shopItem_table_item> row = shopItem_table::Find(TemplateOf(*mitem));
     if (!row)
         MyLog::LogError("{0}:ShopGrid-ClickBuy:ShopItem_table_item with id {1} is null", ToString(),
                         TemplateOf(*mitem));
+    return row;
+}
+
+void ShopGrid::ClickBuy() {
+    if (!mitem)
+        return;
+    const Ref<shopItem_table_item> row = RowToBuy();
     if (CanBuyCount(*mitem) != 0) {
         GetPlayerLogic<IShopClientLogic>()->BuyShopItem(mitem, 1);
     } else {
