@@ -63,9 +63,9 @@ void ActivityStageItemUI::Refresh() {
     if (!Processing(*currentActivity))
         return ShowTip(EventOverTip);
     const int chapter = currentActivity->activityStageID;
-    const Ref<activitystage_ITEM> row = activitystage_Table::Find(chapter);
+    const Ref<activitystage_ITEM> row = ChapterRow();
     if (!row)
-        return MyLog::LogError("ActivityStageItemUI int error caused the config is null, config id is {0}", chapter);
+        return;
     if (!row->stageUnits.HasIndex(stageIndex))
         return MyLog::LogError("ActivityStageItemUI int error caused the stageIndex is invalidate, config id is {0}",
                                chapter);
@@ -130,13 +130,21 @@ void ActivityStageItemUI::ShowStars() {
     }
 }
 
+Ref<activitystage_ITEM> ActivityStageItemUI::ChapterRow() const {
+    const int chapter = currentActivity->activityStageID;
+    const Ref<activitystage_ITEM> row = activitystage_Table::Find(chapter);
+    if (!row)
+        MyLog::LogError("ActivityStageItemUI int error caused the config is null, config id is {0}", chapter);
+    return row;
+}
+
 void ActivityStageItemUI::OnClickItem() {
     if (!currentActivity || !Processing(*currentActivity))
         return ShowTip(EventOverTip);
     const int chapter = currentActivity->activityStageID;
-    const Ref<activitystage_ITEM> row = activitystage_Table::Find(chapter);
+    const Ref<activitystage_ITEM> row = ChapterRow();
     if (!row)
-        return MyLog::LogError("ActivityStageItemUI int error caused the config is null, config id is {0}", chapter);
+        return;
     if (!row->stageUnits.HasIndex(stageIndex))
         return;
     if (PlayerLevel() < row->stageUnits[stageIndex]->adviceLevel)

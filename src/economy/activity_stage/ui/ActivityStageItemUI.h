@@ -15,6 +15,7 @@ class RawImage;
 namespace game::activity_stage {
 
 class ActivityStageUnit;
+struct activitystage_ITEM;
 
 class ActivityStageItemUI final : public UIItemWidget {
 public:
@@ -47,6 +48,8 @@ public:
 
 private:
     void ShowDifficulty();
+    /// The row of the activity's chapter; a missing one is logged.
+    Ref<activitystage_ITEM> ChapterRow() const;
     void ShowLock();
     void ShowStars();
 };
