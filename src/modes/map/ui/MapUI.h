@@ -124,6 +124,8 @@ private:
     void ApplyZoom();
     void LoadPos(const char* path);
     Ref<Node> FindPlace(const std::string& name) const;
+    /// The place a walk by name goes to: null for no name or no places, and a missing place is logged.
+    Ref<Node> WalkTarget(const std::string& name) const;
     bool TwoTouches() const;
     void FollowPlayer();
     void StopFollow();

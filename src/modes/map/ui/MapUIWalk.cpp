@@ -56,14 +56,19 @@ Routine MapUI::StopFollowLater() {
     }
 }
 
-void MapUI::WalkTo(const std::string& name, float speed, bool isClickTo) {
+Ref<Node> MapUI::WalkTarget(const std::string& name) const {
     if (name.empty() || !posRoot)
-        return;
+        return nullptr;
     const Ref<Node> place = FindPlace(name);
-    if (!place) {
+    if (!place)
         MyLog::LogError("DiXiaCheng WalkTo can not find the stage Place;stageName:{0}", name);
+    return place;
+}
+
+void MapUI::WalkTo(const std::string& name, float speed, bool isClickTo) {
+    const Ref<Node> place = WalkTarget(name);
+    if (!place)
         return;
-    }
     switch (curMapType) {
     case MapType::Explore:
         if (player && player->MoveToForExplore(place, speed, 0))
@@ -85,13 +90,9 @@ void MapUI::EnterStage(const std::string& name) {
 }
 
 void MapUI::ExploreWalkTo(const std::string& name, float speed, int limitTime) {
-    if (name.empty() || !posRoot)
+    const Ref<Node> place = WalkTarget(name);
+    if (!place)
         return;
-    const Ref<Node> place = FindPlace(name);
-    if (!place) {
-        MyLog::LogError("DiXiaCheng WalkTo can not find the stage Place;stageName:{0}", name);
-        return;
-    }
     if (curMapType != MapType::Explore)
         FollowPlayer();
     else if (player && player->MoveToForExplore(place, speed, limitTime))
