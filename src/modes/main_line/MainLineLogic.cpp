@@ -365,13 +365,8 @@ Task<> MainLineLogic::EnterFight() {
         ShowTip(NotYetMsg);
         break;
     case MainLineFightStatus::Fail:
-        if (!ret->fightData) {
-            LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
+        if (!PlayFight(battle, ret->fightData))
             break;
-        }
-        AddBattleOverHandlers();
-        UIMgr::singleton()->Close(MainLineName);
-        battle->InBattleScene(ret->fightData);
         currentFightData = ret->fightData;
         fightDrops = ret->dropData;
         break;
@@ -380,13 +375,8 @@ Task<> MainLineLogic::EnterFight() {
         _isCurrentLevelVictory = true;
         fightDrops = ret->dropData;
         currentFightData = ret->fightData;
-        if (!ret->fightData) {
-            LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
+        if (!PlayFight(battle, ret->fightData))
             break;
-        }
-        AddBattleOverHandlers();
-        UIMgr::singleton()->Close(MainLineName);
-        battle->InBattleScene(ret->fightData);
         _isCurrentLevelVictory = false;
         const int passed = _onhook ? _onhook->ID : currentLevelID;
         if (const Ref<MainLineLevelData>& next = ret->mainLineLevelData)
@@ -397,6 +387,17 @@ Task<> MainLineLogic::EnterFight() {
         break;
     }
     }
+}
+
+bool MainLineLogic::PlayFight(const Ref<replay::IBattleClientLogic>& battle, const Ref<battle::PlaceFightData>& fight) {
+    if (!fight) {
+        LogError("MainLineClient:StartFight-ret.finghtData is null;onhookID:{0}", currentLevelID);
+        return false;
+    }
+    AddBattleOverHandlers();
+    UIMgr::singleton()->Close(MainLineName);
+    battle->InBattleScene(fight);
+    return true;
 }
 
 void MainLineLogic::AddBattleOverHandlers() {

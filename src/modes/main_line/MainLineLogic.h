@@ -19,6 +19,10 @@ namespace game::dispatch {
 class IAppointMissionClientLogic;
 }
 
+namespace game::replay {
+class IBattleClientLogic;
+}
+
 namespace game::main_line {
 
 /// The stage on which the player sits and the time from which its boss may be challenged, as the server pushes
@@ -86,6 +90,8 @@ private:
     void OpenPreview();
     void PreviewFight();
     void AddBattleOverHandlers();
+    /// Leaves the main line for the fight, to come back through the round trip; false, and logged, without a fight.
+    bool PlayFight(const Ref<replay::IBattleClientLogic>& battle, const Ref<battle::PlaceFightData>& fight);
     void FightOver();
     void ChangeScene();
     void HandleTalk();
