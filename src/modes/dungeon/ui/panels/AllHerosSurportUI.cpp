@@ -11,6 +11,7 @@
 #include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/panels/HeadCardSlots.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+#include "modes/dungeon/ui/room/RoomDialogs.h"
 #include "records/dungeon/LoginInitData.h"
 #include "records/dungeon/RoomResults.h"
 #include "shell/player/Player.h"
@@ -111,10 +112,8 @@ void AllHerosSurportUI::Leave() {
         const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowSimpleMsgbox(LeaveWithHeroesBox, true);
         if (box)
             box->MessageBoxEvent.Add(this, [](eEvent event) {
-                if (event == eEvent::eEventOK) {
-                    const Ref<IDiXiaChengLogic> owner = GetPlayerLogic<IDiXiaChengLogic>();
-                    owner->C_ExitRoom(owner->EditRoomID, true);
-                }
+                if (event == eEvent::eEventOK)
+                    LeaveEditedRoom();
             });
         return;
     }

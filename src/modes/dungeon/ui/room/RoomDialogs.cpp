@@ -173,11 +173,16 @@ void LeaveRoomConfirmUI::Describe(Class<LeaveRoomConfirmUI>& c) {
 }
 
 void LeaveRoomConfirmUI::Confirm() {
-    GetPlayerLogic<IDiXiaChengLogic>()->C_ExitRoom(GetPlayerLogic<IDiXiaChengLogic>()->EditRoomID, true);
+    LeaveEditedRoom();
 }
 
 void LeaveRoomConfirmUI::CloseUI() {
     node()->SetActive(false);
+}
+
+void LeaveEditedRoom() {
+    const Ref<IDiXiaChengLogic> logic = GetPlayerLogic<IDiXiaChengLogic>();
+    logic->C_ExitRoom(logic->EditRoomID, true);
 }
 
 } // namespace game::dungeon

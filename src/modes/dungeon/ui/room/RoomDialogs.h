@@ -99,4 +99,7 @@ public:
     void CloseUI();
 };
 
+/// Leaves the room being edited: what every confirmation of leaving does.
+void LeaveEditedRoom();
+
 } // namespace game::dungeon

@@ -23,6 +23,7 @@
 #include "modes/dungeon/rooms/RoomsSet.h"
 #include "modes/dungeon/ui/CountdownText.h"
 #include "modes/dungeon/ui/room/PlayerHeadImgSlot.h"
+#include "modes/dungeon/ui/room/RoomDialogs.h"
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "records/dungeon/LoginInitData.h"
@@ -271,10 +272,8 @@ void TeamEditorUI_DiXiaCheng::Leave() {
         const Ref<MessgeBoxRequest> box = MessageBoxMgr::singleton()->ShowSimpleMsgbox(OwnerLeaveBox, true);
         if (box)
             box->MessageBoxEvent.Add(this, [](eEvent event) {
-                if (event == eEvent::eEventOK) {
-                    const Ref<IDiXiaChengLogic> owner = GetPlayerLogic<IDiXiaChengLogic>();
-                    owner->C_ExitRoom(owner->EditRoomID, true);
-                }
+                if (event == eEvent::eEventOK)
+                    LeaveEditedRoom();
             });
         return;
     }
@@ -291,10 +290,8 @@ void TeamEditorUI_DiXiaCheng::Leave() {
     if (leaveRoomMessageBoxHandle)
         leaveRoomMessageBoxHandle->MessageBoxEvent.Add(this, [this](eEvent event) {
             leaveRoomMessageBoxHandle = nullptr;
-            if (event == eEvent::eEventOK) {
-                const Ref<IDiXiaChengLogic> owner = GetPlayerLogic<IDiXiaChengLogic>();
-                owner->C_ExitRoom(owner->EditRoomID, true);
-            }
+            if (event == eEvent::eEventOK)
+                LeaveEditedRoom();
         });
 }
 
