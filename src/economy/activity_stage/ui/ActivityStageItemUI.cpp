@@ -62,13 +62,12 @@ void ActivityStageItemUI::Refresh() {
         return MyLog::LogError("ActivityStageItemUI int error caused the currentAcvitity is null");
     if (!Processing(*currentActivity))
         return ShowTip(EventOverTip);
-    const int chapter = currentActivity->activityStageID;
     const Ref<activitystage_ITEM> row = ChapterRow();
     if (!row)
         return;
     if (!row->stageUnits.HasIndex(stageIndex))
         return MyLog::LogError("ActivityStageItemUI int error caused the stageIndex is invalidate, config id is {0}",
-                               chapter);
+                               currentActivity->activityStageID);
     currentConfig = row->stageUnits[stageIndex];
     if (const Ref<stage_s_ITEM> names = TableMgr::singleton()->_StageS->GetItemByID(currentConfig->stageId))
         SetText(nameText, names->name);
@@ -141,14 +140,12 @@ Ref<activitystage_ITEM> ActivityStageItemUI::ChapterRow() const {
 void ActivityStageItemUI::OnClickItem() {
     if (!currentActivity || !Processing(*currentActivity))
         return ShowTip(EventOverTip);
-    const int chapter = currentActivity->activityStageID;
     const Ref<activitystage_ITEM> row = ChapterRow();
-    if (!row)
-        return;
-    if (!row->stageUnits.HasIndex(stageIndex))
+    if (!row || !row->stageUnits.HasIndex(stageIndex))
         return;
     if (PlayerLevel() < row->stageUnits[stageIndex]->adviceLevel)
         return;
+    const int chapter = currentActivity->activityStageID;
     const Ref<IActivityStageLogic> logic = GetPlayerLogic<IActivityStageLogic>();
     if (row->openType == InOrder && stageIndex >= 1 && !logic->IsActivityStageOk(chapter, stageIndex - 1))
         return ShowTip(LockedTip);
