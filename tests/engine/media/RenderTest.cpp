@@ -11,6 +11,10 @@
 #include "tests/engine/support/EngineTest.h"
 #include "tests/paths/Paths.h"
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -84,6 +88,31 @@ TEST_F(RenderTest, ADrawingTooLargeToDecodeInAFrameIsRefusedByName) {
     const Picture small = DecodePicture(crowded, 0.25f);
     EXPECT_EQ(small.width, 256);
     EXPECT_EQ(small.At(10, 10), Color::Red);
+}
+
+// The decoder draws a dash that an outline ends in from memory it never set, so a dashed drawing has to end its
+// outlines in a gap (with stroke-dashoffset) to look the same each time it is loaded.
+TEST_F(RenderTest, TheDashedDrawingsComeOutTheSameEachTimeTheyAreDecoded) {
+    // Leaves the heap's free blocks of the decoder's sizes full of `fill`.
+    const auto stir = [](uint8_t fill) {
+        std::vector<std::unique_ptr<uint8_t[]>> blocks;
+        for (size_t size = 1 << 10; size <= 64 << 10; size += 1 << 10)
+            std::memset(blocks.emplace_back(std::make_unique_for_overwrite<uint8_t[]>(size)).get(), fill, size);
+    };
+    int dashed = 0;
+    for (const std::string& name : Directory::FilesRecursive(ContentDir())) {
+        const Bytes drawing = File::ReadBytes(Path::Combine(ContentDir(), name));
+        if (!name.ends_with(".svg") || AsText(drawing).find("stroke-dasharray") == std::string_view::npos)
+            continue;
+        ++dashed;
+        for (const float scale : {1.0f, 2.0f}) {
+            stir(0x11);
+            const Picture first = DecodePicture(drawing, scale);
+            stir(0xee);
+            EXPECT_TRUE(DecodePicture(drawing, scale).pixels == first.pixels) << name << " at " << scale;
+        }
+    }
+    EXPECT_GT(dashed, 0);
 }
 
 TEST_F(RenderTest, AMaterialHasItsShadersPropertiesAndKeepsValuesAcrossASwap) {
