@@ -1,5 +1,6 @@
 #include "tables/BaseTableMgr.h"
 
+#include "base/ThreadName.h"
 #include "framework/files/FileSystem.h"
 #include "framework/log/MyLog.h"
 #include "framework/log/TestSpeed.h"
@@ -123,7 +124,10 @@ bool BaseTableMgr::ReadInParallel(bool isOnlyReadTxt) const {
     };
     std::vector<std::jthread> helpers;
     for (int i = 1; i < std::min(Clock::Current().processorCount(), waitLoadTables.Count()); ++i)
-        helpers.emplace_back(work);
+        helpers.emplace_back([&] {
+            NameThisThread("tables");
+            work();
+        });
     work();
     helpers.clear();
     return tally.allSucceeded;

@@ -1,6 +1,7 @@
 #include "framework/threads/TaskMgr.h"
 
 #include "base/Log.h"
+#include "base/ThreadName.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
@@ -139,6 +140,7 @@ void TaskMgr::AddWorker() {
         // Moved out, so that they go when the thread ends and not when somebody gets round to joining it.
         const auto pool = std::move(shared);
         const auto own = std::move(worker);
+        NameThisThread("worker");
         pool->RunThread(*own);
     };
     mWorkers.push_back({worker, std::async(std::launch::async, std::move(run))});

@@ -1,5 +1,6 @@
 #include "net/connection/BatchWriter.h"
 
+#include "base/ThreadName.h"
 #include "framework/time/Clock.h"
 #include "net/connection/ChunkedStreamPoolMgr.h"
 #include "net/messages/MessageExt.h"
@@ -74,7 +75,10 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& body) {
     };
     std::vector<std::jthread> others;
     while (others.size() + 1 < std::min<size_t>(count, Clock::Current().processorCount()))
-        others.emplace_back(work);
+        others.emplace_back([&] {
+            NameThisThread("writer");
+            work();
+        });
     work();
 }
 

@@ -1,5 +1,6 @@
 #include "net/transport/HostLookup.h"
 
+#include "base/ThreadName.h"
 #include "framework/BaseRandom.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
@@ -34,6 +35,7 @@ public:
     Task<std::string> Run(std::string name, Resolver resolver) {
         const Action<std::string> finish = Bind(this, [this](const std::string& ip) { found.SetResult(ip); });
         thread = std::jthread([=, queue = mainThread.get()](std::stop_token stop) {
+            NameThisThread("lookup");
             queue->AddRun([finish, ip = Resolve(name, resolver, stop)] { finish(ip); });
         });
         co_return co_await found.task();

@@ -1,6 +1,7 @@
 #include "net/transport/TcpClientChannel.h"
 
 #include "base/Log.h"
+#include "base/ThreadName.h"
 #include "framework/log/ILog.h"
 #include "framework/log/MyLog.h"
 #include "framework/time/TimeMgr.h"
@@ -100,6 +101,7 @@ private:
     }
 
     void Run() {
+        NameThisThread("socket");
         while (!RunGuarded("socket thread", [this] { io.run(); }))
             RunGuarded("socket thread", [this] { Close(true); });
     }

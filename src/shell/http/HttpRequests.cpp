@@ -1,6 +1,7 @@
 #include "shell/http/HttpRequests.h"
 
 #include "base/Log.h"
+#include "base/ThreadName.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameTime.h"
 
@@ -29,6 +30,7 @@ private:
         answered = false;
         error = nullptr;
         thread = std::jthread([this](const std::stop_token& stop) {
+            NameThisThread("http");
             HttpRequest request = wanted.request;
             request.cancelled = [stop] { return stop.stop_requested(); };
             std::string reply;

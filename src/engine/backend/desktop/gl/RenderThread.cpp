@@ -1,6 +1,7 @@
 #include "engine/backend/desktop/gl/RenderThread.h"
 
 #include "base/Error.h"
+#include "base/ThreadName.h"
 #include "engine/backend/desktop/gl/Calls.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ RenderThread::~RenderThread() {
 }
 
 void RenderThread::Loop(const std::function<void()>& enter, const std::function<void()>& leave) {
+    NameThisThread("render");
     try {
         enter();
         MakeNames();
