@@ -45,13 +45,29 @@ PictureInfo MeasurePng(ByteView file) {
     return {.width = BigEndian(file, 16, 4), .height = BigEndian(file, 20, 4)};
 }
 
+// Steps from segment to segment as the decoder does, so that the frame header found is the one it decodes. Where the
+// decoder would skip stray bytes to the next marker, this refuses: such a file could show it another frame.
 PictureInfo MeasureJpeg(ByteView file) {
     for (size_t offset = 2;;) {
         const int marker = BigEndian(file, offset, 2);
+        if (marker == 0xffff) { // a fill byte
+            ++offset;
+            continue;
+        }
+        if (marker >> 8 != 0xff || marker == 0xff00 || marker == 0xffd9 || marker == 0xffda)
+            ThrowBadPicture("a JPEG without a frame header");
+        // Restarts, start of image and TEM have no length.
+        if ((marker >= 0xffd0 && marker <= 0xffd8) || marker == 0xff01) {
+            offset += 2;
+            continue;
+        }
         const bool isTable = marker == 0xffc4 || marker == 0xffc8 || marker == 0xffcc;
         if ((marker & 0xfff0) == 0xffc0 && !isTable)
             return {.width = BigEndian(file, offset + 7, 2), .height = BigEndian(file, offset + 5, 2)};
-        offset += marker == 0xffff ? 1 : 2 + BigEndian(file, offset + 2, 2);
+        const int length = BigEndian(file, offset + 2, 2);
+        if (length < 2)
+            ThrowBadPicture("a JPEG segment of length " + std::to_string(length));
+        offset += 2 + length;
     }
 }
 
@@ -173,10 +189,13 @@ Picture DecodePicture(ByteView file, float scale) {
     if (scalable && !IsAffordable(info, scale))
         ThrowBadPicture(Format("a drawing of {0} shapes is too much work at {1}x{2}", info.shapes,
                                ScaledSide(info.width, scale), ScaledSide(info.height, scale)));
+    // By the decoder of the format measured: left to guess, the library may take a file that is no JPEG to it for a
+    // drawing that it finds inside, at whatever size that drawing gives.
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     const Surface decoded(
-        scalable ? IMG_LoadSizedSVG_RW(source, ScaledSide(info.width, scale), ScaledSide(info.height, scale))
-                 : IMG_Load_RW(source, SDL_FALSE),
+        scalable      ? IMG_LoadSizedSVG_RW(source, ScaledSide(info.width, scale), ScaledSide(info.height, scale))
+        : IsPng(file) ? IMG_LoadPNG_RW(source)
+                      : IMG_LoadJPG_RW(source),
         SDL_FreeSurface);
     SDL_RWclose(source);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,

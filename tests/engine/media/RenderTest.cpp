@@ -45,6 +45,40 @@ TEST_F(RenderTest, PicturesKnowTheirSizeWithoutBeingDrawn) {
         EXPECT_ERROR(TextureFromFile(bad), Format);
 }
 
+TEST_F(RenderTest, AJpegIsMeasuredByTheFrameThatItsDecoderReads) {
+    const auto jpeg = [](std::initializer_list<Bytes> parts) {
+        Bytes file = FromHex("ffd8");
+        for (const Bytes& part : parts)
+            Append(file, part);
+        return file;
+    };
+    const auto frame = [](const char* side) { return FromHex(Format("ffc0 000b 08 {0} {0} 01 0111 00", side)); };
+    // One grey pixel, with the decoder's usual Huffman tables.
+    Bytes tables = FromHex("ffdb 0043 00");
+    Append(tables, Bytes(64, 1));
+    const Picture grey = DecodePicture(jpeg({tables, frame("0001"), FromHex("ffda 0008 01 0100 003f 00 2b ffd9")}));
+    EXPECT_EQ(grey.At(0, 0), Color::FromBytes(128, 128, 128, 255));
+
+    // A restart has no length, and where the decoder skips stray bytes to the next marker the file is refused: a
+    // reader that took either for a segment would find the frame of 1x1 beyond, and the decoder reads the 9000x9000.
+    Bytes restart = jpeg({FromHex("ffd0 ffe1 0010"), Bytes(14), frame("2328")});
+    restart.resize(4 + 0xffe1);
+    Append(restart, frame("0001"));
+    Assets::Get().AddFile("Restart.jpg", AsText(restart));
+    EXPECT_FALSE(Assets::Get().Load<Texture>("Restart"));
+    log.ExpectError("Restart.jpg: bad picture: its size is 9000x9000");
+    for (const Bytes& file : {jpeg({FromHex("0000 000f"), frame("2328"), frame("0001")}),
+                              jpeg({FromHex("ffe0 0001"), frame("0001")}), jpeg({FromHex("ffda 0002"), frame("0001")})})
+        EXPECT_ERROR(MeasurePicture(file), Format);
+
+    // Nor is a drawing inside a JPEG drawn, at a size that was never measured.
+    Bytes drawing = FromHex("ffc0 0101 08 0101 0101 0101 0111 01");
+    drawing.resize(0x0101 + 2, 1);
+    Append(drawing, ToBytes("<svg width='300' height='200'><rect width='300' height='200' fill='red'/></svg>"));
+    EXPECT_EQ(MeasurePicture(jpeg({drawing})).width, 0x101);
+    EXPECT_ERROR(DecodePicture(jpeg({drawing})), Format);
+}
+
 TEST_F(RenderTest, ADrawingTooLargeToDecodeInAFrameIsRefusedByName) {
     const auto drawing = [](std::string_view inside) {
         return "<svg width='8' height='8'>" + std::string(inside) + "</svg>";
