@@ -6,6 +6,14 @@
 
 namespace game {
 
+namespace {
+
+/// The decoder allocates the dictionary that a file states in full, before it reads a byte of the stream. This holds a
+/// dictionary of 64 MiB, the largest that any preset makes; the packer states 8 MiB at most.
+constexpr uint64_t MemoryLimit = uint64_t{65} << 20;
+
+} // namespace
+
 struct LZMA_Coder::Decoder {
     ~Decoder() { lzma_end(&stream); }
 
@@ -23,7 +31,7 @@ Ref<LZMA_Coder> LZMA_Coder::Of(IWorker& worker) {
 
 void LZMA_Coder::DecompressFileLZMA(ByteView input, const ByteSink& output) {
     lzma_stream& stream = decoder->stream;
-    lzma_ret result = lzma_alone_decoder(&stream, UINT64_MAX);
+    lzma_ret result = lzma_alone_decoder(&stream, MemoryLimit);
     stream.next_in = input.data();
     stream.avail_in = input.size();
     while (result == LZMA_OK) {
@@ -32,6 +40,8 @@ void LZMA_Coder::DecompressFileLZMA(ByteView input, const ByteSink& output) {
         result = lzma_code(&stream, LZMA_FINISH);
         output({decoder->buff, stream.next_out});
     }
+    if (result == LZMA_MEMLIMIT_ERROR)
+        Throw(ErrorKind::Format, "the LZMA data states a dictionary larger than 64 MiB");
     if (result != LZMA_STREAM_END)
         Throw(ErrorKind::Format, "the LZMA data is damaged (" + std::to_string(result) + ")");
 }

@@ -5,6 +5,7 @@
 #include "resources/config/PersonalFile.h"
 #include "resources/download/DownloadMgr.h"
 #include "resources/download/DownloadTransfer.h"
+#include "resources/download/LZMA_Coder.h"
 #include "resources/sets/ResourceMgr.h"
 #include "standin/http/HttpService.h"
 #include "tables/TableMgr.h"
@@ -167,6 +168,14 @@ TEST_F(Update, APackedBodyThatDoesNotUnpackIsFetchedAgainAndNeverDelivered) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(host.Requests("loose/file").Count(), 2);
     log.ExpectError("download process error!");
+}
+
+TEST_F(Update, APackedFileThatStatesAHugeDictionaryIsRefusedBeforeItIsGivenTheMemory) {
+    Bytes packed = tool::CompressLzma(AsBytes("the whole file"));
+    EXPECT_EQ(AsText(LZMA_Coder().DecompressFileLZMA(packed)), "the whole file");
+    // The header's dictionary, after the first byte, is 4 GiB; the stream itself unpacks with any larger one.
+    std::fill_n(packed.begin() + 1, 4, 0xff);
+    EXPECT_ERROR(LZMA_Coder().DecompressFileLZMA(packed), Format);
 }
 
 TEST_F(Update, NamesThatLeaveTheBundleRootFailItBeforeAnythingIsWritten) {
