@@ -8,6 +8,13 @@
 
 using namespace game;
 
+// The picture library keeps the drawing that it parsed when it finds no size in it (16 bytes for each file refused so).
+// That is its own fault, and the measure cannot rule it out: the library reads sizes by rules of its own, such as the
+// last <svg>'s.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-2.0.so";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ByteView file(data, size);
     PictureInfo info;

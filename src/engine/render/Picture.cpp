@@ -96,11 +96,27 @@ int CountNumbers(std::string_view text) {
     return count;
 }
 
+// The decoder reads markup more simply than this reader does: a tag ends at its first '>', in a quoted value or a
+// comment too, and a value is taken as it is written, entities and all. Values are read here as written too, and a
+// drawing with a '>' where the decoder would end a tag early is refused, so that what is measured and limited here is
+// what it draws.
+constexpr unsigned AsTheDecoderReads = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_comments |
+                                       pugi::parse_pi | pugi::parse_doctype | pugi::parse_declaration;
+
+void CheckReadAlike(const pugi::xml_node& node) {
+    const auto hasEnd = [](const char* text) { return std::strchr(text, '>') != nullptr; };
+    if ((node.type() != pugi::node_pcdata && hasEnd(node.value())) ||
+        std::ranges::any_of(node.attributes(), [&](const pugi::xml_attribute& a) { return hasEnd(a.value()); }))
+        ThrowBadPicture(Format("a drawing's {0} holds a '>' that its decoder would take for the tag's end",
+                               node.type() == pugi::node_element ? Format("<{0}>", node.name()) : "markup"));
+}
+
 // Walks the tree without recursion, as a file may nest deeply. Gives the number of elements.
-int CheckDrawingWork(const pugi::xml_node& svg) {
+int CheckDrawingWork(const pugi::xml_document& document) {
     int total = 0;
     int shapes = 0;
-    for (pugi::xml_node node = svg; node;) {
+    for (pugi::xml_node node = document; node;) {
+        CheckReadAlike(node);
         shapes += node.type() == pugi::node_element;
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             const int numbers = CountNumbers(attribute.value());
@@ -115,9 +131,9 @@ int CheckDrawingWork(const pugi::xml_node& svg) {
             node = node.first_child();
             continue;
         }
-        while (node && node != svg && !node.next_sibling())
+        while (node && node != document && !node.next_sibling())
             node = node.parent();
-        node = node == svg ? pugi::xml_node() : node.next_sibling();
+        node = node == document ? pugi::xml_node() : node.next_sibling();
     }
     return shapes;
 }
@@ -127,10 +143,10 @@ PictureInfo MeasureSvg(ByteView file) {
         ThrowBadPicture(Format("a drawing of {0} bytes is larger than {1}", file.size(), MaxDrawingBytes));
     pugi::xml_document document;
     const pugi::xml_node svg =
-        document.load_buffer(file.data(), file.size()) ? document.child("svg") : pugi::xml_node();
+        document.load_buffer(file.data(), file.size(), AsTheDecoderReads) ? document.child("svg") : pugi::xml_node();
     if (!svg)
         ThrowBadPicture("neither PNG, JPEG nor SVG");
-    const int shapes = CheckDrawingWork(svg);
+    const int shapes = CheckDrawingWork(document);
     const auto fourNumbers = [&](const char* attribute) {
         Vector4 v;
         std::istringstream(svg.attribute(attribute).value()) >> v.x >> v.y >> v.z >> v.w;

@@ -40,8 +40,9 @@ TEST_F(RenderTest, PicturesKnowTheirSizeWithoutBeingDrawn) {
     EXPECT_ERROR(DecodePicture(ByteView(png).first(40)), Format);
 
     EXPECT_EQ(TextureFromFile(FromHex("ffd8 ffc4 0004 0000 ffc2 000b 08 0102 0304"))->size(), Vector2(0x304, 0x102));
-    for (const Bytes& bad : {Bytes(), ToBytes("<html/>"), ToBytes("<svg width='99999' height='1'/>"),
-                             FromHex("ffd8 ffe0 0000"), Bytes(png.begin(), png.begin() + 18)})
+    for (const Bytes& bad :
+         {Bytes(), ToBytes("<html/>"), ToBytes("<svg width='99999' height='1'/>"),
+          ToBytes("<svg width='&#54;4' height='4'/>"), FromHex("ffd8 ffe0 0000"), Bytes(png.begin(), png.begin() + 18)})
         EXPECT_ERROR(TextureFromFile(bad), Format);
 }
 
@@ -92,6 +93,11 @@ TEST_F(RenderTest, ADrawingTooLargeToDecodeInAFrameIsRefusedByName) {
     std::string shapes;
     for (int i = 0; i < 10; ++i)
         shapes += path(4000);
+    // Where the decoder ends a tag at a '>' that this reader takes for text.
+    std::string hidden;
+    for (int i = 0; i < 1100; ++i)
+        hidden += "><rect width='1024' height='1024' fill='red'/";
+    const std::string large = "<svg width='1024' height='1024'";
     struct Case {
         const char* name;
         std::string file;
@@ -101,6 +107,8 @@ TEST_F(RenderTest, ADrawingTooLargeToDecodeInAFrameIsRefusedByName) {
         {"OneLongPath", drawing(path(4100))},
         {"ManyPaths", drawing(shapes)},
         {"Deep", drawing("<g><g><g>" + path(4100) + "</g></g></g><g/>")},
+        {"InAValue", large + " id=\"" + hidden + "\"/>"},
+        {"InAComment", large + "><!-- " + hidden + " --></svg>"},
     };
     for (const Case& c : cases) {
         Assets::Get().AddFile(std::string(c.name) + ".svg", c.file);
