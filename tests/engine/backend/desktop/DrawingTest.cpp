@@ -393,6 +393,40 @@ TEST_F(DrawingTest, MeshesKeptOnTheDeviceLookAsTheyWouldBuiltOnTheProcessor) {
     EXPECT_EQ(off, 0);
 }
 
+// An opaque closed mesh seen from outside is drawn by the faces turned towards the eye alone. What it hides stays
+// hidden where that does not hold: turned inside out, or with the eye inside it.
+TEST_F(DrawingTest, ClosedMeshesHideWhatLiesInsideOrBeyondThemFromAnySide) {
+    const std::string corners = "-1 -1 -1; 1 -1 -1; 1 1 -1; -1 1 -1; -1 -1 1; 1 -1 1; 1 1 1; -1 1 1";
+    const std::string outward = "0 3 2 0 2 1 4 5 6 4 6 7 0 1 5 0 5 4 3 7 6 3 6 2 0 4 7 0 7 3 1 2 6 1 6 5";
+    const std::string inward = "0 2 3 0 1 2 4 6 5 4 7 6 0 5 1 0 4 5 3 6 7 3 2 6 0 7 4 0 3 7 1 6 2 1 5 6";
+    Assets::Get().AddFile("Box.xml", "<Mesh vertices='" + corners + "' triangles='" + outward + "'/>");
+    Assets::Get().AddFile("InsideOut.xml", "<Mesh vertices='" + corners + "' triangles='" + inward + "'/>");
+    Assets::Get().AddFile("Green.mat", "<Material shader='Opaque' _Color='#0f0'/>");
+    Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
+    Build("<Node pos='0 0 -6'><Camera fieldOfView='40'/></Node>");
+    const struct {
+        const char* name;
+        const char* shell;
+        const char* hidden;
+    } cases[] = {
+        {"seen from outside", "<Node><MeshRenderer mesh='Box' material='Green'/></Node>",
+         "<Node scale='0.3 0.3 0.3'><MeshRenderer mesh='Box' material='Red'/></Node>"},
+        {"inside out", "<Node><MeshRenderer mesh='InsideOut' material='Green'/></Node>",
+         "<Node scale='0.3 0.3 0.3'><MeshRenderer mesh='Box' material='Red'/></Node>"},
+        {"around the eye", "<Node pos='0 0 -6' scale='20 20 20'><MeshRenderer mesh='Box' material='Green'/></Node>",
+         "<Node pos='0 0 30'><MeshRenderer mesh='Box' material='Red'/></Node>"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Ref<Node> shell = Build(each.shell);
+        const Ref<Node> hidden = Build(each.hidden);
+        Draw();
+        EXPECT_THAT(picture.At(picture.width / 2, picture.height / 2), Shows("#0f0"));
+        shell->DestroyNow();
+        hidden->DestroyNow();
+    }
+}
+
 TEST_F(DrawingTest, AMeshOnTheDeviceIsRenewedWhenItsVersionIsRaised) {
     Assets::Get().AddFile("Red.mat", "<Material shader='Opaque' _Color='#f00'/>");
     Open("");

@@ -77,6 +77,11 @@ bool ReadsOnlyItsOwnPixel(Look look) {
     return look == Look::Plain || look == Look::ColorAdjust || look == Look::Sweep;
 }
 
+/// Whether `m` turns the space inside out, which swaps the faces that are turned towards the eye.
+bool Mirrors(const Matrix& m) {
+    return Dot(Cross(m.columns[0].xyz(), m.columns[1].xyz()), m.columns[2].xyz()) < 0;
+}
+
 template <class Source>
 float Light(const Source& vertex) {
     if constexpr (requires { vertex.light; })
@@ -219,6 +224,10 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
         state.opaque = KeepsAlpha(finish.look) && (state.white || region.solid);
     }
     const Box bounds = mesh.Bounds(pose.toWorld, pose.pulls);
+    // What is seen of an opaque closed surface from outside is its faces turned towards the eye, which cover the rest.
+    if (pose.cull == FaceCull::Off && pose.pulls.empty() && mesh.closed && state.opaque &&
+        state.depth == Depth::Write && BeyondNearPlane(bounds))
+        state.cull = Culled(Mirrors(pose.toWorld) ? FaceCull::Front : FaceCull::Back);
     const auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
     MeshPiece piece{.mesh = &mesh,
                     .worldToClip = worldToClip,
@@ -256,6 +265,20 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
     around.least = around.least - Vector3::One * width;
     around.most = around.most + Vector3::One * width;
     batcher.Add(hull, piece, AreaOf(around));
+    return true;
+}
+
+// Then the eye is outside it, and nothing of it is cut away but beyond the far plane, behind what is nearer on its ray.
+bool CameraPass::BeyondNearPlane(const Box& box) const {
+    if (box.IsEmpty())
+        return false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector4 at =
+            worldToClip * Vector4(corner & 1 ? box.most.x : box.least.x, corner & 2 ? box.most.y : box.least.y,
+                                  corner & 4 ? box.most.z : box.least.z, 1);
+        if (!(at.w > 0 && at.z > -at.w))
+            return false;
+    }
     return true;
 }
 

@@ -47,6 +47,8 @@ private:
     /// False when the mesh must be built on the processor after all.
     bool AddMesh(const Renderer& renderer, const MeshPose& pose);
     Rect AreaOf(const Box& box) const;
+    /// Whether all of `box` lies beyond the camera's near plane.
+    bool BeyondNearPlane(const Box& box) const;
     void AddCanvasBatch(const Item& item);
     int FlushPart(const Target& target) const;
     template <class Source>

@@ -1,7 +1,10 @@
 #include "engine/backend/desktop/gl/MeshCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <set>
+#include <tuple>
 
 namespace game::gl {
 
@@ -147,6 +150,7 @@ void MeshCache::Upload(const Mesh& mesh, DeviceMesh& device) {
     device.flatFaces = true;
     for (size_t i = 0; i + 2 < indices.size() && device.flatFaces; i += 3)
         device.flatFaces = alike(indices[i], indices[i + 1]) && alike(indices[i], indices[i + 2]);
+    device.closed = weighted ? false : IsClosed(mesh, indices);
 
     glBindVertexArray(device.layout);
     glBindBuffer(GL_ARRAY_BUFFER, device.vertices);
@@ -163,6 +167,54 @@ void MeshCache::Upload(const Mesh& mesh, DeviceMesh& device) {
     attribute(3, 4, offsetof(MeshVertex, color));
     attribute(4, 4, offsetof(MeshVertex, bones));
     attribute(5, 4, offsetof(MeshVertex, weights));
+}
+
+// Corners at one place are one corner, whatever else they carry. The surface is closed where every edge is met once in
+// each direction, and no two triangles lie on each other; a part faces out where its volume, summed over its
+// triangles as the device's clockwise front faces see it, is positive.
+bool MeshCache::IsClosed(const Mesh& mesh, std::span<const uint32_t> indices) {
+    if (indices.empty())
+        return false;
+    std::map<std::tuple<float, float, float>, int> places;
+    std::vector<int> corner(indices.size());
+    std::vector<Vector3> at;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const Vector3 p = mesh.vertices[static_cast<int>(indices[i])];
+        const auto [found, added] = places.try_emplace({p.x, p.y, p.z}, static_cast<int>(at.size()));
+        if (added)
+            at.push_back(p);
+        corner[i] = found->second;
+    }
+    std::map<std::pair<int, int>, int> edges;
+    std::set<std::array<int, 3>> faces;
+    std::vector<int> part(at.size());
+    for (size_t i = 0; i < part.size(); ++i)
+        part[i] = static_cast<int>(i);
+    const auto root = [&](int i) {
+        while (part[i] != i)
+            i = part[i] = part[part[i]];
+        return i;
+    };
+    for (size_t i = 0; i < corner.size(); i += 3) {
+        std::array<int, 3> face{corner[i], corner[i + 1], corner[i + 2]};
+        for (int k = 0; k < 3; ++k) {
+            if (++edges[{face[k], face[(k + 1) % 3]}] > 1)
+                return false;
+            part[root(face[k])] = root(face[(k + 1) % 3]);
+        }
+        std::ranges::sort(face);
+        if (face[0] == face[1] || face[1] == face[2] || !faces.insert(face).second)
+            return false;
+    }
+    for (const auto& [edge, count] : edges)
+        if (!edges.contains({edge.second, edge.first}))
+            return false;
+    std::map<int, double> volumes;
+    for (size_t i = 0; i < corner.size(); i += 3) {
+        const Vector3 a = at[corner[i]], b = at[corner[i + 1]], c = at[corner[i + 2]];
+        volumes[root(corner[i])] += static_cast<double>(Dot(a, Cross(b, c)));
+    }
+    return std::ranges::all_of(volumes, [](const auto& item) { return item.second > 0; });
 }
 
 void MeshCache::Tidy() {

@@ -43,6 +43,9 @@ struct DeviceMesh {
     /// Each triangle's corners have one normal and follow the same bones alike, so however it is posed a triangle is
     /// lit the same all over.
     bool flatFaces = false;
+    /// Each of its parts is a closed surface whose triangles face out: from outside, the faces turned away are hidden
+    /// behind those turned towards the eye, so an opaque one may leave them out.
+    bool closed = false;
 
     /// Holds every vertex where `pulls` puts it, as the vertex shader does.
     Box Bounds(const Matrix& toWorld, std::span<const Matrix> pulls) const;
@@ -64,6 +67,7 @@ private:
     };
 
     static void Upload(const Mesh& mesh, DeviceMesh& device);
+    static bool IsClosed(const Mesh& mesh, std::span<const uint32_t> indices);
 
     std::map<const Mesh*, Entry> entries;
     int frame = 0;
