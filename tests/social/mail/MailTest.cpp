@@ -67,7 +67,9 @@ TEST_F(MailTest, ReadsFetchesAndDeletesWhileTheBadgeFollows) {
     EXPECT_THAT(TextsOf("MailUI/list/title"), ElementsAre(m1->data->title.str(), m4->data->title.str(),
                                                           m2->data->title.str(), m3->data->title.str()));
     EXPECT_THAT(TextsOf("MailUI/list/left"), ElementsAre("23:05:09"));
-    EXPECT_NEAR(Rows()[3]->GetBelow<Label>()->alpha(), 120 / 255.0f, 1e-4);
+    // A read mail fades whole, down to the units of its time left.
+    for (const Ref<Label>& label : Rows()[3]->GetAllBelow<Label>())
+        EXPECT_NEAR(label->alpha(), 120 / 255.0f, 1e-4) << label->node()->name();
     EXPECT_FLOAT_EQ(Rows()[1]->GetBelow<Label>()->alpha(), 1);
 
     TapRow(1);

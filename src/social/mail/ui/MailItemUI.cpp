@@ -53,6 +53,7 @@ void MailItemUI::Describe(Class<MailItemUI>& c) {
     c.Field<&MailItemUI::static1>();
     c.Field<&MailItemUI::static2>();
     c.Field<&MailItemUI::static3>();
+    c.Field<&MailItemUI::static4>();
     c.Method<&MailItemUI::OnClickMailItem>();
 }
 
@@ -151,7 +152,7 @@ void MailItemUI::RefreshColorState() {
     for (const Ref<Graphic>& graphic :
          List<Ref<Graphic>>{mailNotReadIcon, mailReadIcon, newMailRewardIcon, openMailRewardIcon, title, validStatic,
                             sendTimeYear, sendTimeMonth, sendTimeDay, leftValidTime, leftValidPassed, leftValidMoreHour,
-                            leftValidMoreDay, backGround, static1, static2, static3})
+                            leftValidMoreDay, backGround, static1, static2, static3, static4})
         if (graphic)
             graphic->SetAlpha(alpha);
 }

@@ -48,6 +48,7 @@ private:
     Ref<Label> static1;
     Ref<Label> static2;
     Ref<Label> static3;
+    Ref<Label> static4;
 
     Ref<SendClientMail> mailData;
     Weak<MailContentUI> contentUI;
