@@ -7,6 +7,7 @@
 #include "heroes/grow_up/ui/tabs/attributes/ShuXingDetail.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::grow_up {
@@ -51,6 +52,22 @@ TEST_F(AttributesTabTest, ShowsTheLevelItsExperienceAndTheExpItems) {
     ASSERT_EQ(tab->GoodsContent->children().Count(), 4) << "every exp item that heroes take";
     EXPECT_EQ(Book(*tab, GreenBook)->GetBelow<Label>()->text(), "5");
     Screenshot("ShengJiDetail");
+
+    // The exp items stand clear of the one-key button, and each radar score clear of its grade icon.
+    NamedBoxes items;
+    for (const Ref<Node>& book : tab->GoodsContent->children())
+        items.emplace_back(book->name(), DrawnRectOf(*book).value());
+    items.emplace_back("OneKey", DrawnRectOf(*tab->node()->FindBelow("OneKey")).value());
+    EXPECT_THAT(OverlapsAmong(items), testing::IsEmpty());
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Node> score = tab->RadarLevelText[i]->node();
+        const Rect text = DrawnRectOf(*score).value();
+        score->SetActive(false); // the icon's box alone
+        const Rect icon = DrawnRectOf(*tab->RadarLevelIcons[i]->node()).value();
+        score->SetActive(true);
+        EXPECT_THAT(OverlapsAmong({{"icon", icon}, {"score " + tab->RadarLevelText[i]->text(), text}}),
+                    testing::IsEmpty());
+    }
 }
 
 TEST_F(AttributesTabTest, ATapSendsOneItem) {
