@@ -174,6 +174,8 @@ TEST_F(ArenaPanelsTest, TheOwnCardShowsTheTeamAndSavesANewMottoOrKeepsTheOldOne)
     EXPECT_EQ(filled, heroes) << "a head card in a slot for each hero, in the card's mirrored order";
     ASSERT_TRUE(IsShown("ArenaMainUI/cardTalk"));
     EXPECT_EQ(Motto()->text(), "Come and try");
+    EXPECT_EQ(TextIn(Pinned(), "talk"), "Come and try") << "a short motto fits its row whole";
+    EXPECT_FALSE(Part(Pinned(), "more")->active());
     Screenshot("ArenaOwnCard");
 
     // Forty characters are the most: the player is told at once, and ending the edit sends the line.
@@ -188,7 +190,7 @@ TEST_F(ArenaPanelsTest, TheOwnCardShowsTheTeamAndSavesANewMottoOrKeepsTheOldOne)
     EXPECT_THAT(gate.CallsOf(IArenaServer::SetArenaRankingTalk), ElementsAre(std::tuple{longest}));
     EXPECT_THAT(Tips(), Contains("Your motto was saved."));
     EXPECT_EQ(Logic()->myTalkContent, longest);
-    EXPECT_EQ(TextIn(Pinned(), "talk"), "Stand your ");
+    EXPECT_EQ(TextIn(Pinned(), "talk"), "Stand your ground and  ");
     EXPECT_TRUE(Part(Pinned(), "more")->active());
 
     answers->talkAccepted = false;
@@ -197,7 +199,7 @@ TEST_F(ArenaPanelsTest, TheOwnCardShowsTheTeamAndSavesANewMottoOrKeepsTheOldOne)
     EXPECT_THAT(Tips(), Contains("Your motto could not be saved."));
     EXPECT_EQ(Motto()->text(), longest);
     EXPECT_EQ(Logic()->myTalkContent, longest);
-    EXPECT_EQ(TextIn(Pinned(), "talk"), "Stand your ");
+    EXPECT_EQ(TextIn(Pinned(), "talk"), "Stand your ground and  ");
 }
 
 TEST_F(ArenaPanelsTest, WithoutAMottoTheOwnCardHintsAtItAndLeavingTheFieldSendsNothing) {
