@@ -1,11 +1,13 @@
 #include "modes/dungeon/ui/main/DiXiaChengMainUI.h"
 #include "engine/canvas/text/Label.h"
 #include "modes/dungeon/ui/main/StageUI.h"
+#include "modes/dungeon/ui/main/WatchingRoomItem.h"
 #include "modes/map/api/IMapUI.h"
 #include "modes/map/ui/MapUI.h"
 #include "modes/map/ui/PlayerInMap.h"
 #include "records/money/Enums.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ScreenUser.h"
 
 namespace game::dungeon {
@@ -92,6 +94,13 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
     std::erase_if(numbers, [](const std::string& text) { return !text.starts_with("Room "); });
     EXPECT_THAT(numbers, ElementsAre("Room 101", "Room 103", "Room 102"));
     Screenshot("DiXiaChengRooms");
+    // Room 101 is full: its three heads stand side by side, each clear of the next.
+    for (const Ref<WatchingRoomItem>& room : NodeAt("rooms/roomList")->GetAllBelow<WatchingRoomItem>()) {
+        NamedBoxes seats;
+        for (const Ref<Node>& seat : room->playerHeadImgRoot->children())
+            seats.emplace_back(Format("seat {0}", seats.size()), DrawnRectOf(*seat).value());
+        EXPECT_THAT(OverlapsAmong(seats), testing::IsEmpty()) << room->roomID->text();
+    }
     StepSeconds(10.5);
     EXPECT_THAT(TextsOf("rooms/roomList"), testing::Contains("Room 104"));
     main->RoomToChaterWithoutApply();
