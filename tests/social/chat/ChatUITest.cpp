@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "records/statistics/Remote.h"
 #include "shell/helpers/words/WordChecks.h"
 #include "shell/player/Player.h"
@@ -19,6 +20,7 @@
 #include "standin/friends/FriendAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "tests/social/chat/ChatTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/text/ClientString.h"
 #include "ui/widgets/text/EmojiText.h"
@@ -220,6 +222,24 @@ TEST_F(ChatUITest, BubblesShowTextsEmotionsTipsAndTheKeysMessages) {
     room->roomInfos[0]->msgView->AddMessage(New<MessageModel>(message, false, ""), nullptr, "");
     ASSERT_TRUE(bubbles.Last()->textName);
     EXPECT_EQ(bubbles.Last()->textName->text(), "System");
+}
+
+TEST_F(ChatUITest, TheFacesPanelRaisesTheListsFootAboveTheInputBar) {
+    const Ref<UIChatRoom> room = OpenFromHub();
+    const Ref<Node> viewport = room->roomInfos[0]->msgView->scrollRect->viewport;
+    const float top = DrawnRectOf(*viewport).value().top();
+    room->ShowEmotions(0);
+    Step(3);
+    const Rect list = DrawnRectOf(*viewport).value();
+    EXPECT_NEAR(list.top(), top, 1) << "the newest messages stay in sight below the tabs";
+    const NamedBoxes boxes{{"list", list},
+                           {"input bar", DrawnRectOf(*room->obj_bottom).value()},
+                           {"faces", DrawnRectOf(*room->emotionsPanel).value()}};
+    EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+    Screenshot("UIChatRoom.faces");
+    room->CloseEmotions();
+    Step(3);
+    EXPECT_NEAR(DrawnRectOf(*viewport).value().top(), top, 1);
 }
 
 TEST_F(ChatUITest, ALongMessagesBubbleIsAsTallAsItsTextAndPushesTheNextDown) {
