@@ -4,6 +4,7 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/info/StageInfoUI.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/widgets/buttons/AButton.h"
 
 namespace game::dungeon {
@@ -115,6 +116,13 @@ TEST_F(StageInfoTest, ABossOfThreeFormationsPagesThemWithButtonsThatCountDown) {
     EXPECT_EQ(window->totalBattleValueText->text(), total(1));
     EXPECT_TRUE(window->Buttons().Get(1)->select());
     Screenshot("DiXiaChengBossInfo");
+    // The page's arrow and its dots stand beside the formation's lanes, not on them.
+    NamedBoxes boxes{{"arrow", DrawnRectOf(*window->node()->FindBelow("downPageObj")).value()},
+                     {"dots", DrawnRectOf(*window->node()->FindBelow("pagePointObjParent")).value()}};
+    const Ref<Node> first = window->layout->node()->children().First();
+    for (const Ref<Node>& lane : first->Get<EnemiesInfoUI>()->monstersTeamItemRoot->children())
+        boxes.emplace_back(Format("lane {0}", boxes.size() - 1), DrawnRectOf(*lane).value());
+    EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
     window->Buttons().Get(2)->OnClick();
     StepSeconds(0.6);
     EXPECT_EQ(window->totalBattleValueText->text(), total(2));
