@@ -9,6 +9,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/social/city_walk/CityWalkUITest.h"
+#include "tests/ui/support/Drawn.h"
 
 namespace game::city_walk {
 namespace {
@@ -244,6 +245,27 @@ TEST_F(CityWalkCityTest, TheMarkedItemGoesWithAHeroWhoBringsIt) {
     Step(3);
     EXPECT_FALSE(IsShown("specialItemSignObj"));
     EXPECT_FALSE(IsShown("normalItemSignObj"));
+}
+
+TEST_F(CityWalkCityTest, ThePhonesHeroesStandApartWithNamesLargeEnoughToRead) {
+    EnterGame();
+    OpenCity();
+    Tap("CityWalkMainUI/Phone");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkTongXunUIName); });
+    Step(3);
+    NamedBoxes heroes;
+    for (const Ref<Node>& item : autopilot::FindAll("CityWalkTongXunUI/CityWalkSelectHeroItem")) {
+        const Ref<Node> name = item->FindBelow("name");
+        ASSERT_TRUE(name);
+        const Rect text = DrawnRectOf(*name).value();
+        EXPECT_GE(text.height, 14) << name->Get<Label>()->text();
+        heroes.emplace_back(name->Get<Label>()->text(), DrawnRectOf(*item).value());
+    }
+    EXPECT_EQ(heroes.size(), 8u);
+    EXPECT_THAT(OverlapsAmong(heroes), testing::IsEmpty());
+    EXPECT_THAT(OffTheScreen(heroes), testing::IsEmpty());
+    Screenshot("CityWalkTongXunUI");
 }
 
 TEST_F(CityWalkCityTest, ACallShortOfMoneySendsNothingAndANewCallSendsTheOldInvitedHeroAway) {
