@@ -207,15 +207,25 @@ private:
 
 class Writer {
 public:
-    Json Write(const TypeInfo& type, const void* value) {
-        if (++depth > DeepestNesting)
-            Throw(ErrorKind::InvalidOperation, "the value contains itself");
-        Json json = Convert(type, value);
-        --depth;
-        return json;
-    }
+    Json Write(const TypeInfo& type, const void* value) { return Convert(type, value); }
 
 private:
+    /// An object or an array: a level of the document, counted as the reader counts them, so that whatever was read
+    /// can be written. A value that contains itself has no last level.
+    class Level {
+    public:
+        explicit Level(int& depth) : depth(depth) {
+            if (++depth > DeepestNesting)
+                Throw(ErrorKind::InvalidOperation, "the value contains itself");
+        }
+        ~Level() { --depth; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        int& depth;
+    };
+
     Json Convert(const TypeInfo& type, const void* value) {
         switch (type.kind) {
         case TypeKind::Bool:
@@ -264,6 +274,7 @@ private:
     }
 
     Json Members(const ClassInfo& info, const void* instance) {
+        const Level level(depth);
         Json json = Json::object();
         for (const FieldInfo* field : info.allFields) {
             const Value box = Value::Default(*field->type);
@@ -274,6 +285,7 @@ private:
     }
 
     Json Collection(const TypeInfo& type, const void* value) {
+        const Level level(depth);
         struct Walk {
             Writer& writer;
             const TypeInfo& type;

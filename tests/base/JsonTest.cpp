@@ -36,6 +36,17 @@ TEST(Json, ReadsLenientlyAndWritesPlainly) {
     EXPECT_EQ(FromJson<DateTime>(ToJson(DateTime(2024, 2, 29))), DateTime(2024, 2, 29));
 }
 
+TEST(Json, WritesWhateverItReadsAndRefusesAValueThatContainsItself) {
+    const std::string deepest = std::string(128, '[') + std::string(128, ']');
+    EXPECT_EQ(ToJson(FromJson<Value>(deepest)), deepest);
+    EXPECT_ERROR(FromJson<Value>("[" + deepest + "]"), Format);
+
+    const auto server = New<Server>();
+    server->peers.Add(1, {server});
+    EXPECT_ERROR(ToJson(server), InvalidOperation);
+    server->peers.Clear();
+}
+
 TEST(Json, ReadsTimesWithAnOffset) {
     const auto read = [](const std::string& text) { return FromJson<DateTime>('"' + text + '"'); };
     for (const char* text : {"2024-03-01T04:00:00.000000000+08:00", "2024-02-29T14:30:00-0530", "2024-02-29T20:00+00"})
