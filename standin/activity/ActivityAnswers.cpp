@@ -149,7 +149,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     const auto tenDraws =
         Make<summon::GetCardTenActivity>(18, ActivityEnum::GetCardTen, "", yesterday, inAWeek, closing);
     tenDraws->templateID = 2;
-    for (const auto& [cutOff, rewardID] : {std::pair{-1, 1}, std::pair{90, 2}, std::pair{90, 3}, std::pair{80, 4},
+    for (const auto& [cutOff, rewardID] : {std::pair{-1, 1}, std::pair{90, 2}, std::pair{90, 3}, std::pair{80, 5},
                                            std::pair{80, 1}, std::pair{70, 2}, std::pair{60, 3}, std::pair{50, -1}}) {
         const auto round = tenDraws->roundUnitList.Add(New<summon::GetCardTenRoundUnit>());
         round->roundIndex = tenDraws->roundUnitList.Count();
