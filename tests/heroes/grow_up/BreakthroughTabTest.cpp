@@ -9,6 +9,7 @@
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/tweens/groups/UINodeListTween.h"
 #include "ui/windows/UIMgr.h"
 #include <algorithm>
@@ -75,6 +76,9 @@ TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt
               5)
         << "of the five of the colour";
     EXPECT_EQ(popUp->starContent->children()[4]->Get<Image>()->sprite()->name, "herostar0") << "the fifth is unlit";
+    const std::optional<Rect> art = DrawnRectOf(*popUp->playerRoot);
+    ASSERT_TRUE(art);
+    EXPECT_THAT(OffTheScreen({{"art", *art}}), testing::IsEmpty()) << "the hero's feet stay on the screen";
     Screenshot("TuPoSuccessUI");
     Tap("TuPoSuccessUI/guide");
     StepSeconds(0.5);

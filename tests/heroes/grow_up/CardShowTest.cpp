@@ -5,6 +5,7 @@
 #include "engine/scene/Camera.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/grow_up/ui/CardShowUI.h"
+#include "tests/ui/support/Drawn.h"
 
 namespace game::grow_up {
 namespace {
@@ -32,6 +33,17 @@ TEST_F(GrowUpTest, ThePortraitOpensTheCardShowWhoseCameraGoesBackToTheInterfaceO
     Step(2);
     EXPECT_FALSE(IsOpen(CardShowUIName));
     EXPECT_EQ(camera->cullingMask, MaskOf(Layer::UI));
+}
+
+TEST_F(GrowUpTest, TheCardShowKeepsTheWholeHeroOnAWideScreen) {
+    OpenGrowUp(Brann);
+    Panel()->LiHuiClick();
+    StepSeconds(0.5);
+    const Ref<CardShowUI> show = UIMgr::singleton()->FindView<CardShowUI>(CardShowUIName);
+    ASSERT_TRUE(show);
+    const std::optional<Rect> hero = DrawnRectOf(*show->playerRoot);
+    ASSERT_TRUE(hero);
+    EXPECT_THAT(OffTheScreen({{"hero", *hero}}), testing::IsEmpty()) << "the framing drops the hero below the middle";
 }
 
 } // namespace
