@@ -2,6 +2,7 @@
 #include "economy/profile/api/PlayerUserInfo.h"
 #include "economy/profile/api/PlayerUserMenuAction.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/input/Autopilot.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_list/api/IHeroCardList.h"
@@ -11,6 +12,7 @@
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
 #include "standin/guild/GuildAnswers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::game_wrapper {
@@ -84,6 +86,10 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_EQ(TextOf("PlayerPersonalUI/btnSwitchAccounObj"), "Switch account");
     EXPECT_TRUE(IsShown("PlayerPersonalUI/personCenterObj"));
     EXPECT_FALSE(IsShown("PlayerPersonalUI/customServerObj"));
+    Step(3);
+    const std::optional<Rect> model = DrawnRectOf(*autopilot::Find("PlayerPersonalUI/modelRoot"));
+    ASSERT_TRUE(model);
+    EXPECT_THAT(OffTheScreen({{"model", *model}}), testing::IsEmpty()) << "its feet stay on the screen";
     Screenshot("PlayerPersonalUI");
 
     Tap("PlayerPersonalUI/portrait");
