@@ -6,6 +6,7 @@
 #include "social/mail/ui/MailUI.h"
 #include "standin/mail/MailAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,27 @@ TEST_F(MailTest, ReadsFetchesAndDeletesWhileTheBadgeFollows) {
     EXPECT_THAT(Tips(), testing::Contains("4 read mails deleted."));
     EXPECT_TRUE(IsShown("MailUI/noMail"));
     EXPECT_TRUE(Rows().IsEmpty());
+}
+
+TEST_F(MailTest, TheSendDateReadsWithEvenGapsForOneAndTwoDigits) {
+    EnterGame();
+    const Ref<SendClientMail> early = Mail(1, TimeSpan::FromDays(3), false, false);
+    early->create_time = DateTime(2026, 1, 5);
+    const Ref<SendClientMail> late = Mail(2, TimeSpan::FromDays(2), false, false);
+    late->create_time = DateTime(2026, 12, 30);
+    PushMailbox({early, late});
+    Tap("MainUI/Mail");
+    Step(2);
+    for (const Ref<Node>& row : Rows()) {
+        List<Rect> parts;
+        for (const char* part : {"year", "s1", "month", "s2", "day"})
+            parts.Add(DrawnRectOf(*row->FindBelow(part)).value());
+        for (int i = 1; i < parts.Count(); ++i) {
+            const float gap = parts[i].x - parts[i - 1].right();
+            EXPECT_GT(gap, 0) << row->name() << " before part " << i;
+            EXPECT_LT(gap, 6) << row->name() << " before part " << i;
+        }
+    }
 }
 
 TEST_F(MailTest, FetchAllWithNothingGrantedOrRefused) {
