@@ -181,6 +181,14 @@ TEST_F(CityWalkUITest, TheHeroListIsOrderedByFavourAndSelectsTheFirst) {
             cards.emplace_back(std::to_string(card->hero()->resID()), *drawn);
     EXPECT_GT(cards.size(), 3u);
     EXPECT_THAT(OverlapsAmong(cards), testing::IsEmpty());
+    // The compact card is drawn at four fifths: its name and favour still read at the size of other small texts.
+    for (const Ref<hero_widgets::IHeroHeadCard>& card : list->Cards())
+        for (const auto& [text, least] : {std::pair{"name", 14}, {"relationName", 14}, {"relationNum", 12}}) {
+            const Ref<Node> label = card->GetTransform()->FindBelow(text);
+            ASSERT_TRUE(label) << text;
+            if (const std::optional<Rect> drawn = DrawnRectOf(*label)) // favour of level 0 has no name
+                EXPECT_GE(drawn->height, least) << label->Get<Label>()->text();
+        }
     // Brann is at the top level: no "Next:" without a next level.
     EXPECT_FALSE(IsShown("CityHerosMsgViewUI/profile/unLockRoot"));
 }
