@@ -2,25 +2,17 @@
 // as a binary model does is read as one, anything else as a text model.
 
 #include "base/Log.h"
-#include "engine/Setup.h"
 #include "engine/assets/Assets.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Template.h"
-#include "tests/paths/Paths.h"
+#include "fuzz/HeadlessEngine.h"
 
 using namespace game;
 
 namespace {
-
-struct Running {
-    HeadlessBackend backend;
-    Engine engine{backend};
-};
 
 void Draw(const Node& model) {
     for (const Ref<MeshRenderer>& renderer : model.GetAllBelow<MeshRenderer>()) {
@@ -36,10 +28,8 @@ void Draw(const Node& model) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    [[clang::no_destroy]] static Running running;
-    RegisterEngine();
     // The shaders that a model's materials may name.
-    Assets::Get().AddFolder(ContentDir());
+    fuzzing::StartHeadlessEngine();
     return 0;
 }
 

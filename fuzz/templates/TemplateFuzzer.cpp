@@ -1,30 +1,16 @@
 // Whatever the bytes, a template from a bundle loads or is refused with an Error, and what loads can be made.
 
 #include "base/Log.h"
-#include "engine/Setup.h"
 #include "engine/assets/Assets.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/templates/Template.h"
-#include "tests/paths/Paths.h"
+#include "fuzz/HeadlessEngine.h"
 
 using namespace game;
 
-namespace {
-
-struct Running {
-    HeadlessBackend backend;
-    Engine engine{backend};
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    [[clang::no_destroy]] static Running running;
-    RegisterEngine();
     // The skin's templates and pictures, which a template may use.
-    Assets::Get().AddFolder(ContentDir());
+    fuzzing::StartHeadlessEngine();
     return 0;
 }
 
