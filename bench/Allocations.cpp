@@ -1,5 +1,7 @@
 #include "bench/Allocations.h"
 
+#include "base/KeptBlocks.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -46,6 +48,12 @@ void GivingBack(void* memory) {
         heap.held -= static_cast<std::int64_t>(malloc_usable_size(memory));
 }
 
+/// What this thread takes from kept memory and gives back to it, where the heap sees only the slabs.
+void KeptChanged(std::ptrdiff_t bytes) {
+    heap.held += bytes;
+    heap.peak = std::max(heap.peak, heap.held);
+}
+
 void* Aligned(std::size_t alignment, std::size_t size) {
     void* const memory = __libc_memalign(alignment, size);
     Took(memory);
@@ -64,14 +72,16 @@ void* NewOrThrow(std::size_t size, std::size_t alignment = 0) {
 namespace game {
 
 std::int64_t AllocationCount() {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations.load(std::memory_order_relaxed) + kept::TakenCount();
 }
 
 HeapWatch::HeapWatch() {
     heap = {.watched = true};
+    kept::Watch(&KeptChanged);
 }
 
 HeapWatch::~HeapWatch() {
+    kept::Watch(nullptr);
     heap.watched = false;
 }
 

@@ -4,13 +4,13 @@
 
 namespace game {
 
-/// How often the process has taken memory from the heap, on any thread: operator new in all its forms, malloc, calloc,
-/// a realloc that grows or makes a block, and the aligned forms. A benchmark reports the difference across its loop,
-/// so "0 allocations" means that no thread took any.
+/// How often the process has taken memory, on any thread: from the heap (operator new in all its forms, malloc,
+/// calloc, a realloc that grows or makes a block, and the aligned forms) or from kept memory. A benchmark reports the
+/// difference across its loop, so "0 allocations" means that no thread took any.
 std::int64_t AllocationCount();
 
-/// Follows what this thread takes from the heap and gives back, while it lives. That slows both, so keep it out of
-/// timed loops. One at a time.
+/// Follows what this thread takes from the heap or from kept memory and gives back, while it lives. That slows both, so
+/// keep it out of timed loops. One at a time.
 class HeapWatch {
 public:
     HeapWatch();

@@ -9,6 +9,7 @@
 // to a value holds until the next key is added.
 
 #include "base/HashIndex.h"
+#include "base/KeptBlocks.h"
 #include "base/List.h"
 
 #include <cstring>
@@ -74,7 +75,8 @@ public:
     }
     ~Dict() {
         DestroyEntries();
-        Free(index.Release());
+        const int capacity = index.Capacity();
+        Free(index.Release(), capacity);
     }
 
     int Count() const { return index.Count(); }
@@ -222,18 +224,20 @@ private:
         if constexpr (OverAligned)
             return ::operator new(bytes, std::align_val_t(alignof(value_type)));
         else
-            return ::operator new(bytes);
+            return kept::Take(bytes);
     }
-    static void Free(void* block) {
+    /// `capacity` is the one the block was allocated for.
+    static void Free(void* block, int capacity) {
         if constexpr (OverAligned)
             ::operator delete(block, std::align_val_t(alignof(value_type)));
         else
-            ::operator delete(block);
+            kept::Give(block, detail::HashIndex::BlockSize(capacity, sizeof(value_type)));
     }
 
-    /// Copies or moves every entry to the same slot of another block; on a failure, undoes what it made and throws.
+    /// Copies or moves every entry to the same slot of another block, of `capacity` slots; on a failure, undoes what it
+    /// made and throws.
     template <class Make>
-    void Fill(void* block, Make make) const {
+    void Fill(void* block, int capacity, Make make) const {
         (void)make;
         value_type* const to = static_cast<value_type*>(block);
         if constexpr (IsTrivial) {
@@ -249,7 +253,7 @@ private:
         } catch (...) {
             for (int made = index.NextUsed(None); made != slot; made = index.NextUsed(made))
                 to[made].~value_type();
-            Free(block);
+            Free(block, capacity);
             throw;
         }
     }
@@ -257,15 +261,16 @@ private:
     [[gnu::noinline]] void GrowForOneMore() { Grow(std::max(detail::HashIndex::FirstCapacity, 2 * index.Capacity())); }
     void Grow(int capacity) {
         void* const block = Allocate(capacity);
-        Fill(block, [](value_type& entry) -> decltype(auto) { return std::move_if_noexcept(entry); });
+        Fill(block, capacity, [](value_type& entry) -> decltype(auto) { return std::move_if_noexcept(entry); });
         DestroyEntries();
-        Free(index.Adopt(block, capacity, sizeof(value_type)));
+        const int oldCapacity = index.Capacity();
+        Free(index.Adopt(block, capacity, sizeof(value_type)), oldCapacity);
     }
     void CopyFrom(const Dict& other) {
         if (other.index.Capacity() == 0)
             return;
         void* const block = Allocate(other.index.Capacity());
-        other.Fill(block, [](const value_type& entry) -> const value_type& { return entry; });
+        other.Fill(block, other.index.Capacity(), [](const value_type& entry) -> const value_type& { return entry; });
         index.CopyFrom(other.index, block, sizeof(value_type));
     }
     void DestroyEntries() {

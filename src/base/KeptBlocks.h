@@ -1,24 +1,79 @@
 #pragma once
 
-// Memory for small things that are made and dropped again and again, such as coroutine frames and task states. A
-// block that is let go is kept on a list of its size class, and the next request of that class takes it back, so once
-// warm nothing reaches the heap. Each thread keeps its own lists, so a block may be taken on one thread and given back
-// on another. Blocks larger than `LargestKeptBlock`, and those beyond `KeptBlocksAClass` of one class, come from and go
-// back to the heap as usual.
+// Memory for the small things that the game makes and drops by the thousand: objects, the blocks of lists and
+// dictionaries, coroutine frames and task states. A block that is let go is kept on a list of its size class, and the
+// next request of that class takes it back, so once warm nothing reaches the heap, and reading a large record costs
+// the same however worn the heap is.
+//
+// Each thread keeps its own lists, so a block may be taken on one thread and given back on another. A thread keeps at
+// most `KeptBlocksAClass` blocks of a class: beyond that, and at its end, it hands them to a store that all threads
+// share and draw from before new memory is cut. Kept memory is never given back to the system. Blocks larger than
+// `LargestKeptBlock` come from and go back to the heap as usual.
+//
+// Under the address and thread checkers nothing is kept: every block is the heap's, so that their checks of overruns,
+// of use after release, of leaks and of races on released memory see each one.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 namespace game::kept {
 
-/// Sizes are rounded up to a multiple of this.
-inline constexpr std::size_t BlockGranule = 64;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define GAME_KEEPS_NOTHING
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define GAME_KEEPS_NOTHING
+#endif
+#endif
+#ifdef GAME_KEEPS_NOTHING
+inline constexpr bool Keeping = false;
+#else
+inline constexpr bool Keeping = true;
+#endif
+
 inline constexpr std::size_t LargestKeptBlock = 2048;
-inline constexpr int KeptBlocksAClass = 32;
+inline constexpr int KeptBlocksAClass = 64;
 
 void* Take(std::size_t size);
 /// `size` is the one the block was taken with.
 void Give(void* block, std::size_t size) noexcept;
+
+/// The size of the blocks that serve a request of `size`: sizes are rounded up to 16 bytes, and above 512 to 64.
+std::size_t ClassSize(std::size_t size);
 /// How many blocks of the class of `size` this thread keeps.
 int KeptCount(std::size_t size);
+/// How many blocks were taken from kept memory, on every thread, since the process started. The heap sees none of
+/// them, so whoever counts allocations adds these.
+std::int64_t TakenCount();
+/// Has this thread tell `onChange` how many bytes of kept memory it takes (more than 0) or gives back (less than 0),
+/// and how much of what the heap gave it is kept memory not yet taken (less than 0), so that a watcher of the heap sees
+/// what the thread really holds. Null stops it.
+void Watch(void (*onChange)(std::ptrdiff_t bytes));
+
+/// Keeps the blocks of a standard container.
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        if constexpr (alignof(T) > alignof(std::max_align_t))
+            return std::allocator<T>().allocate(count);
+        else
+            return static_cast<T*>(Take(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if constexpr (alignof(T) > alignof(std::max_align_t))
+            std::allocator<T>().deallocate(block, count);
+        else
+            Give(block, count * sizeof(T));
+    }
+
+    friend bool operator==(const Allocator&, const Allocator&) { return true; }
+};
 
 } // namespace game::kept

@@ -4,6 +4,7 @@
 // gained or lost elements; enumerate a copy (`for (auto& x : List(list))`) when the body may change it.
 
 #include "base/Error.h"
+#include "base/KeptBlocks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -41,6 +42,7 @@ class List {
         bool value;
     };
     using Stored = std::conditional_t<std::is_same_v<T, bool>, Flag, T>;
+    using Items = std::vector<Stored, kept::Allocator<Stored>>;
 
 public:
     using value_type = T;
@@ -124,7 +126,7 @@ public:
     void RemoveRange(int index, int count) {
         CheckRange(index, count);
         const auto first = Change().begin() + index;
-        const std::vector<Stored> removed(std::make_move_iterator(first), std::make_move_iterator(first + count));
+        const Items removed(std::make_move_iterator(first), std::make_move_iterator(first + count));
         items.erase(first, first + count);
     }
     template <class Predicate>
@@ -140,7 +142,7 @@ public:
     }
     /// Keeps the capacity, unless a destructor of an element refills the list.
     void Clear() {
-        std::vector<Stored> removed;
+        Items removed;
         removed.swap(Change());
         removed.clear();
         if (items.empty())
@@ -207,7 +209,7 @@ public:
             Count(), [](void* context, int a, int b) { return (*static_cast<decltype(less)*>(context))(a, b); }, &less);
         if (version.value != before)
             ThrowChanged();
-        std::vector<Stored> sorted;
+        Items sorted;
         sorted.reserve(items.size());
         for (const int index : order)
             sorted.push_back(std::move(items[index]));
@@ -246,12 +248,12 @@ private:
             ThrowIndex(count, 0);
         return static_cast<size_t>(count);
     }
-    std::vector<Stored>& Change() {
+    Items& Change() {
         ++version.value;
         return items;
     }
 
-    std::vector<Stored> items;
+    Items items;
     detail::Version version;
 };
 

@@ -9,8 +9,14 @@
 //
 // An interface is a polymorphic class that does not derive from Object; the class that implements it does. Object is
 // never a virtual base.
+//
+// Objects live in kept memory (KeptBlocks.h), as most are small and many are made and dropped by the thousand.
+
+#include "base/KeptBlocks.h"
 
 #include <atomic>
+#include <cstddef>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -69,6 +75,15 @@ public:
     Object(const Object&) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    static void* operator new(std::size_t size) { return kept::Take(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* object, std::size_t size) noexcept { kept::Give(object, size); }
+    static void operator delete(void* object, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(object, size, alignment);
+    }
+    static void operator delete(void*, void*) noexcept {}
 
     bool IsDestroyed() const { return lifeEnded.load(std::memory_order_relaxed); }
 

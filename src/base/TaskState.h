@@ -33,9 +33,6 @@ namespace detail {
 
 class TaskState : public Object {
 public:
-    static void* operator new(std::size_t size) { return kept::Take(size); }
-    static void operator delete(void* state, std::size_t size) noexcept { kept::Give(state, size); }
-
     ~TaskState() override;
 
     bool IsCompleted() const { return phase.load(std::memory_order_acquire) == Phase::Completed; }

@@ -4,32 +4,76 @@
 
 #include <malloc.h>
 
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace game::kept {
 namespace {
 
+TEST(KeptBlocksTest, SizesRoundUpToTheirClass) {
+    const std::pair<std::size_t, std::size_t> cases[] = {
+        {1, 16}, {16, 16}, {17, 32}, {100, 112}, {512, 512}, {513, 576}, {900, 960}, {2048, 2048}, {2049, 2049},
+    };
+    for (const auto& [size, classSize] : cases)
+        EXPECT_EQ(ClassSize(size), classSize) << size;
+}
+
 TEST(KeptBlocksTest, ABlockServesAgainInItsClassUpToTheBoundAndLargeOnesAreNotKept) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
     void* const block = Take(100);
-    const int before = KeptCount(128);
+    const int before = KeptCount(112);
     Give(block, 100);
-    EXPECT_EQ(KeptCount(65), before + 1);
-    EXPECT_EQ(Take(128), block) << "the last given back of its class comes first";
-    Give(block, 128);
+    EXPECT_EQ(KeptCount(97), before + 1);
+    EXPECT_EQ(Take(112), block) << "the last given back of its class comes first";
+    Give(block, 112);
 
     std::vector<void*> many;
-    for (int i = 0; i < KeptBlocksAClass + 3; ++i)
+    for (int i = 0; i < 3 * KeptBlocksAClass; ++i)
         many.push_back(Take(70));
     for (void* taken : many)
         Give(taken, 70);
-    EXPECT_EQ(KeptCount(70), KeptBlocksAClass);
+    EXPECT_GT(KeptCount(70), 0);
+    EXPECT_LE(KeptCount(70), KeptBlocksAClass);
 
     Give(Take(LargestKeptBlock + 1), LargestKeptBlock + 1);
     EXPECT_EQ(KeptCount(LargestKeptBlock + 1), 0);
 }
 
+TEST(KeptBlocksTest, WhatAThreadCannotKeepServesTheOtherThreadsAndEveryTakeIsCounted) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    constexpr std::size_t Size = 1800;
+    constexpr int Count = 3 * KeptBlocksAClass;
+    std::vector<void*> blocks;
+    for (int i = 0; i < Count; ++i)
+        blocks.push_back(Take(Size));
+    const std::int64_t takenBefore = TakenCount();
+    std::thread([&] {
+        for (void* block : blocks)
+            Give(block, Size);
+        Give(Take(Size), Size);
+    }).join();
+    EXPECT_GE(TakenCount(), takenBefore + 1) << "the thread's take still counts once it has ended";
+
+    // Whatever this thread did not keep itself comes from what the other one gave up.
+    const std::set<void*> given(blocks.begin(), blocks.end());
+    const int own = KeptCount(Size);
+    int fromThere = 0;
+    for (void*& block : blocks) {
+        block = Take(Size);
+        fromThere += static_cast<int>(given.count(block));
+    }
+    EXPECT_GE(fromThere, Count - own);
+    for (void* block : blocks)
+        Give(block, Size);
+}
+
 TEST(KeptBlocksTest, EachThreadKeepsWhatItGivesBackAndLetsGoOfItAtItsEnd) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
     void* const block = Take(300);
     const int before = KeptCount(300);
     int keptThere = 0;
@@ -48,6 +92,8 @@ struct TakesAtThreadEnd {
 };
 
 TEST(KeptBlocksTest, ABlockTakenAfterItsThreadsListsAreGoneStillFillsItsClassWhereverItIsGivenBack) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
     void* late = nullptr;
     std::thread([&] {
         thread_local TakesAtThreadEnd atEnd;
@@ -57,9 +103,34 @@ TEST(KeptBlocksTest, ABlockTakenAfterItsThreadsListsAreGoneStillFillsItsClassWhe
     ASSERT_NE(late, nullptr);
     Give(late, 900);
     void* const again = Take(960);
-    EXPECT_EQ(again, late);
+    ASSERT_EQ(again, late);
     EXPECT_GE(malloc_usable_size(again), 960u) << "a block of this class must hold 960 bytes";
     Give(again, 960);
+}
+
+/// Gives a block back from its destructor, which runs after the thread has handed its lists to the store when it was
+/// made before them.
+struct GivesAtThreadEnd {
+    ~GivesAtThreadEnd() { Give(block, Size); }
+    static constexpr std::size_t Size = 1984;
+    void* block = nullptr;
+};
+
+TEST(KeptBlocksTest, ABlockGivenBackAfterItsThreadsListsAreGoneReachesTheStore) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    void* given = nullptr;
+    std::thread([&] {
+        thread_local GivesAtThreadEnd atEnd;
+        given = atEnd.block = Take(GivesAtThreadEnd::Size);
+    }).join();
+    const int own = KeptCount(GivesAtThreadEnd::Size);
+    std::vector<void*> taken;
+    for (int i = 0; i <= own; ++i)
+        taken.push_back(Take(GivesAtThreadEnd::Size));
+    EXPECT_EQ(taken.back(), given);
+    for (void* block : taken)
+        Give(block, GivesAtThreadEnd::Size);
 }
 
 } // namespace

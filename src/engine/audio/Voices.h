@@ -10,9 +10,6 @@ namespace game {
 /// One playing of one sound. Voices take their memory from kept blocks, so playing a sound allocates nothing once warm;
 /// a voice that is still referred to, by the device or anyone else, is never one of them.
 struct Voice final : Object {
-    static void* operator new(std::size_t size) { return kept::Take(size); }
-    static void operator delete(void* voice, std::size_t size) noexcept { kept::Give(voice, size); }
-
     float volume() const {
         return source->volume * volumeScale * (source->ignoreListenerVolume ? 1 : SoundSource::listenerVolume);
     }

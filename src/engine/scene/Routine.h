@@ -68,9 +68,6 @@ public:
     RoutineHandle(Ref<Component> owner, Routine routine);
     ~RoutineHandle() override;
 
-    static void* operator new(std::size_t size) { return kept::Take(size); }
-    static void operator delete(void* handle, std::size_t size) noexcept { kept::Give(handle, size); }
-
     bool running() const { return !ended; }
     /// From inside the routine, it takes effect at the next wait.
     void Stop();

@@ -211,12 +211,14 @@ TEST_F(BuffTest, AReplacedBuffsMemoryServesTheNextOneOnlyOnceNothingHoldsIt) {
 
     const int kept = kept::KeptCount(sizeof(NewBuffData));
     held = nullptr;
-    EXPECT_EQ(kept::KeptCount(sizeof(NewBuffData)), kept + 1);
+    if (kept::Keeping)
+        EXPECT_EQ(kept::KeptCount(sizeof(NewBuffData)), kept + 1);
     // The second goes as soon as the third replaces it.
     second = nullptr;
     Cast(buff, hero, hero);
     const Ref<NewBuffData> third = only();
-    EXPECT_TRUE(third.get() == heldAt || third.get() == secondAt);
+    if (kept::Keeping)
+        EXPECT_TRUE(third.get() == heldAt || third.get() == secondAt);
     EXPECT_TRUE(heldWeak.Lock().IsNull());
     EXPECT_TRUE(secondWeak.Lock().IsNull());
     EXPECT_EQ(third->triggerDoNum, 0);

@@ -19,9 +19,6 @@ struct ImpactProBindProNew;
 /// buff allocates nothing once warm; each buff is still an object of its own.
 class NewBuffData : public Object {
 public:
-    static void* operator new(std::size_t size) { return kept::Take(size); }
-    static void operator delete(void* buff, std::size_t size) noexcept { kept::Give(buff, size); }
-
     /// Forgets its groups and all that it has done.
     void Init();
 
