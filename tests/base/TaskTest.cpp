@@ -1,4 +1,5 @@
 #include "base/Task.h"
+#include "base/KeptBlocks.h"
 #include "tests/support/Expect.h"
 
 #include <set>
@@ -150,7 +151,8 @@ TEST(Task, AnEndedTasksFrameAndStateServeTheNextOneAndAHeldEndedTaskKeepsItsOwn)
 
     // Its frame is gone with its end; its state stays while the task is held.
     Task<int> running = Doubled(second.task());
-    EXPECT_EQ(lastFrame, endedFrame);
+    if (kept::Keeping)
+        EXPECT_EQ(lastFrame, endedFrame);
     EXPECT_NE(StateOf(running).address(), endedState);
     EXPECT_FALSE(running.IsCompleted());
     bool called = false;
@@ -166,7 +168,8 @@ TEST(Task, AnEndedTasksFrameAndStateServeTheNextOneAndAHeldEndedTaskKeepsItsOwn)
     const std::set<const void*> runningBlocks{lastFrame, StateOf(running).address()};
     running = {};
     const Task<int> next = Doubled(third.task());
-    EXPECT_EQ((std::set<const void*>{lastFrame, StateOf(next).address()}), runningBlocks);
+    if (kept::Keeping)
+        EXPECT_EQ((std::set<const void*>{lastFrame, StateOf(next).address()}), runningBlocks);
     EXPECT_FALSE(next.IsCompleted());
     third.SetResult(1);
     EXPECT_EQ(next.Result(), 2);

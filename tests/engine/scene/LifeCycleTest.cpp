@@ -1,3 +1,4 @@
+#include "base/KeptBlocks.h"
 #include "engine/templates/Template.h"
 #include "tests/engine/support/EngineTest.h"
 
@@ -217,7 +218,8 @@ TEST_F(LifeCycleTest, ARoutinesFrameServesAgainOnlyOnceItsRoutineIsOverAndAnEnde
     EXPECT_EQ(go.use_count(), 1) << "the stopped routine's wait still holds its condition";
 
     const Ref<RoutineHandle> second = host->StartRoutine(AwaitGo(trace, go, frame));
-    EXPECT_EQ(*frame, firstFrame);
+    if (kept::Keeping)
+        EXPECT_EQ(*frame, firstFrame);
     Step();
     Component::StopRoutine(first);
     EXPECT_FALSE(first->running());
@@ -228,7 +230,8 @@ TEST_F(LifeCycleTest, ARoutinesFrameServesAgainOnlyOnceItsRoutineIsOverAndAnEnde
 
     // One that ended by itself, while its handle is still held.
     const Ref<RoutineHandle> third = host->StartRoutine(AwaitGo(trace, go, frame));
-    EXPECT_EQ(*frame, firstFrame);
+    if (kept::Keeping)
+        EXPECT_EQ(*frame, firstFrame);
     Component::StopRoutine(second);
     Step(2);
     EXPECT_EQ(Take(), "go done exit ");
