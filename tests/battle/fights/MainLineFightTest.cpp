@@ -9,6 +9,7 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "tests/battle/fights/FightTest.h"
+#include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,23 @@ TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndIts
     EXPECT_EQ(Logic()->OnHookStageID(), StartingLevel + 1);
     // The band shows what arrived, no more and no less.
     EXPECT_EQ(BandShows(), Sums(*drops));
+}
+
+TEST_F(MainLineFightTest, TheBossPaysWhatTheVictoryBandShowsAndALossPaysNothing) {
+    EnterGame();
+    Ledger ledger(*this);
+    Fight();
+    ASSERT_TRUE(Received());
+    ASSERT_EQ(Received()->winCamp, FightResult::Victory);
+    ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
+
+    CloseWeapons();
+    SetTeam({HeroGuid(1005)});
+    StepSeconds(11); // past the client's cool-down
+    Fight();
+    ASSERT_TRUE(Received());
+    EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
+    ledger.ExpectChanged();
 }
 
 TEST_F(MainLineFightTest, ANewPlayersFirstFightIsTheFirstStagesBossAgainstTheTeam) {

@@ -30,6 +30,8 @@ class View;
 class WindowData;
 
 class GameTest : public EngineTest, public ScreenUser {
+    friend class Ledger; // which lets both ends settle before it counts
+
 protected:
     GameTest();
     ~GameTest() override;

@@ -1,0 +1,212 @@
+#include "tests/shell/support/Ledger.h"
+
+#include "base/Format.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
+#include "economy/reward/api/RewardListSort.h"
+#include "engine/input/Autopilot.h"
+#include "heroes/hero/api/IHeroLogic.h"
+#include "modes/arena/api/IArenaLogic.h"
+#include "modes/tower/api/IBabelPublicLogic.h"
+#include "modes/wheel_war/api/IWheelWarClientLogic.h"
+#include "records/hero/DBHero.h"
+#include "records/reward/RewardSet.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using Changes = Ledger::Changes;
+using money::MoneyEnum::TypeEnum;
+using ItemType = backpack::BackPackEnum::ItemType;
+
+std::string ItemCount(ItemType kind, int templateID) {
+    return Format("{0} {1}", EnumName(kind), templateID);
+}
+
+std::string HeroCount(int resID, std::string_view what = {}) {
+    return what.empty() ? Format("hero {0}", resID) : Format("hero {0} {1}", resID, what);
+}
+
+void CountCurrencies(Changes& counts) {
+    const auto purse = FindPlayerLogic<money::IMoneyLogic>();
+    if (!purse)
+        return;
+    for (const TypeEnum type : EnumValues<TypeEnum>())
+        counts[EnumName(type)] = purse->GetMoneyCount(type);
+}
+
+void CountItems(Changes& counts) {
+    const auto bag = FindPlayerLogic<backpack::IBackPackLogic>();
+    if (!bag)
+        return;
+    List<ItemType> kinds;
+    for (const ItemType kind : EnumValues<ItemType>())
+        kinds.Add(kind);
+    for (const auto& item : bag->GetTypeItems(kinds, {}))
+        counts[ItemCount(item->I_itemType(), item->I_templateID())] += item->I_count();
+}
+
+void CountHeroes(Changes& counts) {
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    if (!heroes)
+        return;
+    const auto mine = heroes->GetMyHeros();
+    counts["heroes"] = mine.Count();
+    for (const auto& hero : mine) {
+        ++counts[HeroCount(hero->resID())];
+        counts[HeroCount(hero->resID(), "level")] += hero->dbHero()->dbLevel();
+        counts[HeroCount(hero->resID(), "star")] += hero->dbHero()->dbStarLevel();
+    }
+}
+
+void CountPlayer(Changes& counts) {
+    const Ref<Player> me = Player::Me();
+    if (!me || !me->baseInfo())
+        return;
+    counts["player level"] = me->baseInfo()->level;
+    counts["player exp"] = me->baseInfo()->exp;
+}
+
+void CountModes(Changes& counts) {
+    if (const auto tower = FindPlayerLogic<tower::IBabelLogic>(); tower && tower->towerData) {
+        counts["tower level"] = tower->towerData->LevelID;
+        counts["tower chests"] = tower->towerData->notReceiveRewardLevels.Count();
+        if (const auto own = tower->towerData->myRankingMsg) {
+            counts["tower floors"] = own->levelCount;
+            counts["tower score"] = own->Score;
+        }
+    }
+    if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
+        counts["arena rank"] = arena->Ranking();
+    if (const auto wheel = FindPlayerLogic<wheel_war::IWheelWarClientLogic>())
+        if (const auto data = wheel->PublicData()) {
+            counts["wheel war week score"] = data->weekScore;
+            counts["wheel war today's best"] = data->toDayMaxScore;
+        }
+}
+
+std::string Signed(int64_t change) {
+    return (change > 0 ? "+" : "") + std::to_string(change);
+}
+
+} // namespace
+
+Changes Changes::operator+(const Changes& other) const {
+    Changes sum = *this;
+    for (const auto& [count, change] : other)
+        if ((sum[count] += change) == 0)
+            sum.erase(count);
+    return sum;
+}
+
+Changes Changes::operator-() const {
+    Changes negated;
+    for (const auto& [count, change] : *this)
+        negated[count] = -change;
+    return negated;
+}
+
+std::string Changes::ToString() const {
+    std::string text;
+    for (const auto& [count, change] : *this)
+        text += (text.empty() ? "" : ", ") + count + " " + Signed(change);
+    return text.empty() ? "nothing" : text;
+}
+
+Ledger::Ledger(GameTest& test) : test(test) {
+    test.Settle();
+    recorded = Counts();
+}
+
+Changes Ledger::Counts() {
+    Changes counts;
+    CountCurrencies(counts);
+    CountItems(counts);
+    CountHeroes(counts);
+    CountPlayer(counts);
+    CountModes(counts);
+    return counts;
+}
+
+int64_t Ledger::Recorded(const std::string& count) const {
+    const auto found = recorded.find(count);
+    return found == recorded.end() ? 0 : found->second;
+}
+
+void Ledger::ExpectChanged(const Changes& expected) {
+    test.Settle();
+    const Changes now = Counts();
+    std::set<std::string> names;
+    for (const Changes* counts : std::initializer_list<const Changes*>{&recorded, &now, &expected})
+        for (const auto& entry : *counts)
+            names.insert(entry.first);
+
+    std::string differences;
+    for (const std::string& name : names) {
+        if (ignored.contains(name))
+            continue;
+        const int64_t before = Recorded(name);
+        const auto found = now.find(name);
+        const int64_t after = found == now.end() ? 0 : found->second;
+        const auto wanted = expected.find(name);
+        const int64_t shown = wanted == expected.end() ? 0 : wanted->second;
+        if (after - before != shown)
+            differences += Format("\n  {0}: {1} -> {2}, changed by {3} where {4} was shown", name, before, after,
+                                  Signed(after - before), Signed(shown));
+    }
+    if (!differences.empty())
+        ADD_FAILURE() << "the counts moved otherwise than expected (" << expected.ToString() << "):" << differences;
+    recorded = now;
+}
+
+std::string Ledger::CountOf(const Reward& reward) {
+    switch (reward.mainType) {
+    case eRewardType::Money:
+        return EnumName(TypeEnum{reward.id});
+    case eRewardType::BackPack:
+        return ItemCount(ItemType{reward.subType}, reward.id);
+    case eRewardType::Hero:
+        return HeroCount(reward.id);
+    default:
+        return Format("{0} {1}/{2}", EnumName(reward.mainType), reward.subType, reward.id);
+    }
+}
+
+Changes Ledger::Of(const Reward& reward) {
+    Changes changes{{CountOf(reward), reward.count}};
+    if (reward.mainType == eRewardType::Hero)
+        changes["heroes"] = reward.count;
+    return changes;
+}
+
+Changes Ledger::Of(const RewardSet& rewards) {
+    Changes changes;
+    for (const Reward& reward : rewards)
+        changes = changes + Of(reward);
+    return changes;
+}
+
+Changes Ledger::ShownIn(const std::string& windowName, std::string_view path) {
+    for (int i = 0; i < 6 && !ScreenUser::IsOpen(windowName); ++i)
+        test.StepSeconds(20);
+    if (!ScreenUser::IsOpen(windowName)) {
+        ADD_FAILURE() << windowName << " did not open";
+        return {};
+    }
+    test.Step(3);
+    return Shown(path);
+}
+
+Changes Ledger::Shown(std::string_view path) {
+    Changes changes;
+    for (const Ref<Node>& root : autopilot::FindAll(path))
+        for (const auto& cell : root->GetAllBelow<reward::RewardDataBinder>())
+            if (cell->node()->activeInTree())
+                changes = changes + Of(cell->data);
+    return changes;
+}
+
+} // namespace game

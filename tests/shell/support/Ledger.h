@@ -1,0 +1,91 @@
+#pragma once
+
+// The ledger test: what the player holds before and after a road, against what the road's window showed.
+//
+//     TEST_F(TowerLedgerTest, AFloorPaysAtCollection) {
+//         EnterGame();
+//         Ledger ledger(*this);                 // every count, now
+//         ...win the fight...
+//         ledger.ExpectChanged({{"tower floors", +1}, {"tower chests", +1}});  // nothing paid yet
+//         ...fight a boss...
+//         ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
+//         ...tap the chest...
+//         ledger.ExpectChanged(ledger.Shown("RewardUI/GridTarget"));            // the pop-up's cells, exactly
+//     }
+//
+// A Ledger reads the client's own books, as the player's screens see them, after letting both ends settle:
+//
+// - every currency by the name of its enumerator ("Gold", "SystemYB" for all diamonds, "RechargeYB" for bought ones);
+// - every item of the backpack by kind and template, summed over its stacks ("Item_Normal 2001");
+// - the heroes: "heroes" (how many), and for each template "hero 1005" (owned copies), "hero 1005 level", "hero 1005
+//   star";
+// - the player's "player level" and "player exp";
+// - the modes' ranks and scores, where the mode is in the game: "tower level" (the level to fight next), "tower
+//   floors" (climbed this week), "tower score", "tower chests" (beaten levels whose reward waits), "arena rank", "wheel
+//   war week score" and "wheel war today's best".
+//
+// ExpectChanged compares every count with the one that was recorded, and fails, naming each count that differs from
+// what was expected (before, after, change, expected), when any count moved by anything else than the expected change;
+// a count that is not named must not move at all. It then records anew, so that a road checks each of its steps at the
+// moment its rules credit it. Changes add up: `ledger.Shown("BattleVictoryUI/items") + Changes{{"tower floors", +1}}`.
+//
+// Shown reads what a window's reward cells show (every cell that the reward feature made below the nodes at that
+// path), as changes of the counts they name; Of does the same for rewards in hand. A currency that passes of itself
+// (an allowance that fills up with time) is left out with Ignore.
+
+#include "records/reward/Reward.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class GameTest;
+class RewardSet;
+
+class Ledger {
+public:
+    /// Count name to a change, or to a count.
+    struct Changes : std::map<std::string, int64_t> {
+        using std::map<std::string, int64_t>::map;
+        /// Adds the changes of both, dropping those that become 0.
+        Changes operator+(const Changes& other) const;
+        Changes operator-() const;
+        /// "Gold +235, Item_Normal 2001 +2"
+        std::string ToString() const;
+    };
+
+    /// Records every count now.
+    explicit Ledger(GameTest& test);
+
+    /// Fails unless the counts moved by exactly `expected` since the last record; then records anew.
+    void ExpectChanged(const Changes& expected = {});
+    /// Leaves that count out of every comparison from now on.
+    void Ignore(const std::string& count) { ignored.insert(count); }
+
+    /// What the reward cells at or below every node at that path show, as changes of counts.
+    static Changes Shown(std::string_view path);
+    /// Shown, once that window has opened: plays on for up to two minutes of the game's time (a fight's replay),
+    /// and fails when it does not open.
+    Changes ShownIn(const std::string& windowName, std::string_view path);
+    /// The counts that the rewards give.
+    static Changes Of(const RewardSet& rewards);
+    static Changes Of(const Reward& reward);
+    /// The name of the count that a reward adds to.
+    static std::string CountOf(const Reward& reward);
+
+    /// Every count of the player now, as the client holds it.
+    static Changes Counts();
+    /// The count as last recorded; 0 for one that the player does not have.
+    int64_t Recorded(const std::string& count) const;
+
+private:
+    GameTest& test;
+    Changes recorded;
+    std::set<std::string> ignored;
+};
+
+} // namespace game
