@@ -10,6 +10,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 #include <cmath>
 #include <utility>
@@ -21,8 +22,11 @@ using namespace wheel_war;
 
 constexpr const char* Names[] = {"Bramble", "Cinder", "Dusk", "Ember", "Flint", "Grove", "Heron"};
 constexpr int Difficulties = 3;
-constexpr int StarRewards[] = {3, 6, 9, 12};
 constexpr int Places = 9;
+constexpr int Rivals = 11;
+// The rivals' week scores: the best first, each 150 below the one before.
+constexpr int BestRival = 3350;
+constexpr int RivalStep = 150;
 // Keys of the value table: the stage of its fights, and the two terms of the base score.
 constexpr int StageKey = 5333;
 constexpr int BaseScoreParamKey = 5352;
@@ -51,6 +55,9 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
         if (refusePool || heroes.IsEmpty())
             return Dict<int, Ref<MatchPlayerInfo>>();
         round = 0;
+        // The day's first run fixes the day's league, as the client does.
+        if (db->toDayBattle == 0)
+            db->toDayBattle = this->server.player->baseInfo->rankingBattleValue.maxBattleValue;
         const auto run = New<WheelWarInfo>();
         run->equipHeroList = heroes;
         run->matchPlayer = Opponents(round);
@@ -66,6 +73,12 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
         db->curWheelWar = nullptr;
     });
     gate.On(IWheelWarService::GetScoreRanking, [this](ObjectNetGuid, int64_t) { return Ranking(); });
+}
+
+void WheelWarAnswers::BeforeSelection() {
+    // The player's best battle value, which the record carries; the profile has set the value of now.
+    const Ref<PlayerInfo>& me = server.player->baseInfo;
+    me->rankingBattleValue.maxBattleValue = std::max(me->rankingBattleValue.maxBattleValue, me->battleValue);
 }
 
 void WheelWarAnswers::PushOnSelection() {
@@ -183,11 +196,11 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
         result->score = score;
         run->starCount += difficulties.Int(difficulty, "star");
         result->rewardId = {WinReward};
+        // The run's windows show the reward; the server pays it with the result.
+        const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+        rewards->Book(rewards->RewardsOf(WinReward));
     }
-    int granted = 0;
-    for (const int stars : StarRewards)
-        granted += run->starCount >= stars ? 1 : 0;
-    db->toDayGerRewardCount = std::max(db->toDayGerRewardCount, granted);
+    PayStarRewards(run->starCount);
     result->allScore = run->getScroe;
     result->battleCount = run->battleCount;
     result->challengeCount = run->challengeCount;
@@ -200,29 +213,65 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     return result;
 }
 
+int WheelWarAnswers::League() const {
+    const int64_t battle =
+        db->toDayBattle != 0 ? db->toDayBattle : server.player->baseInfo->rankingBattleValue.maxBattleValue;
+    // The league with the highest threshold that the value reaches; below them all, the highest.
+    const SampleTable& leagues = server.Table("clrank");
+    int found = 0;
+    int highest = 0;
+    for (const int id : leagues.ids()) {
+        const int threshold = leagues.Int(id, "battleValue");
+        if (highest == 0 || threshold > leagues.Int(highest, "battleValue"))
+            highest = id;
+        if (threshold <= battle && (found == 0 || threshold > leagues.Int(found, "battleValue")))
+            found = id;
+    }
+    return found != 0 ? found : highest;
+}
+
+void WheelWarAnswers::PayStarRewards(int stars) {
+    const SampleTable& table = server.Table("clrankStarReward");
+    const int league = League();
+    List<int> rows;
+    for (const int id : table.ids())
+        if (table.Int(id, "clrankId") == league)
+            rows.Add(id);
+    rows.Sort([&](int x, int y) { return table.Int(x, "starCount") < table.Int(y, "starCount"); });
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    for (int i = db->toDayGerRewardCount; i < rows.Count() && table.Int(rows[i], "starCount") <= stars; ++i) {
+        rewards->Book(rewards->RewardsOf(table.Int(rows[i], "reward")));
+        db->toDayGerRewardCount = i + 1;
+    }
+}
+
 Ref<ScoreRankingResult> WheelWarAnswers::Ranking() const {
     const auto result = New<ScoreRankingResult>();
     result->isSuccess = true;
-    result->rankId = 1;
-    for (int place = 1; place <= Ranked; ++place) {
+    result->rankId = League();
+    for (int n = 1; n <= Rivals; ++n) {
         const auto entry = New<RankingPlayerInfo>();
-        entry->pos = place;
-        entry->score = 3000 - 150 * place;
-        entry->playerInfo = place == ownPlace ? server.player->baseInfo->Clone() : New<PlayerInfo>();
-        if (place != ownPlace) {
-            entry->playerInfo->guid = RankedGuid(place);
-            entry->playerInfo->name = Format("Rival {0}", place);
-            entry->playerInfo->level = 40 - place;
-            entry->playerInfo->HeadImgID = 26 + place % 10;
-        }
+        entry->score = BestRival - RivalStep * (n - 1);
+        entry->playerInfo = New<PlayerInfo>();
+        entry->playerInfo->guid = RankedGuid(n);
+        entry->playerInfo->name = Format("Rival {0}", n);
+        entry->playerInfo->level = 40 - n;
+        entry->playerInfo->HeadImgID = 26 + n % 10;
         result->rankingPlayerInfos.Add(entry);
     }
-    if (result->rankingPlayerInfos.HasIndex(ownPlace - 1)) {
-        result->rankingPlayerInfo = result->rankingPlayerInfos[ownPlace - 1];
-    } else {
-        result->rankingPlayerInfo = New<RankingPlayerInfo>();
-        result->rankingPlayerInfo->playerInfo = server.player->baseInfo->Clone();
+    // The player by the week's score, as the main window counts it, behind the rivals with as much.
+    const auto own = New<RankingPlayerInfo>();
+    own->score = db->weekScore + db->toDayMaxScore;
+    own->playerInfo = server.player->baseInfo->Clone();
+    if (ranked) {
+        int at = 0;
+        while (at < result->rankingPlayerInfos.Count() && result->rankingPlayerInfos[at]->score >= own->score)
+            ++at;
+        result->rankingPlayerInfos.Insert(at, own);
     }
+    for (int place = 1; place <= result->rankingPlayerInfos.Count(); ++place)
+        result->rankingPlayerInfos[place - 1]->pos = place;
+    result->rankingPlayerInfo = own;
     return result;
 }
 

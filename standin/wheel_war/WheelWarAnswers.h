@@ -10,17 +10,22 @@ namespace game::standin {
 /// centre at application 6. A pool meets an opponent for each of the three difficulties. A battle is fought, the
 /// heroes of the wheel war's team (at first the main line's) that are in the pool against the chosen opponent's
 /// heroes, and a win adds to the run the score that the victory window breaks down, the difficulty's stars and one
-/// reward. The ranking is of the first league, twelve players with the player fifth.
+/// reward, which it pays; the stars pay the day's star rewards of the player's league as they reach them.
+///
+/// The league is that of the player's best battle value, which the player's record carries from the selection on,
+/// and, from the first run of a day, that of the value the day took. The ranking is of that league: eleven rivals
+/// and the player, placed by the week's score (the earlier days' and today's best), fifth at first.
 class WheelWarAnswers final : public Answers {
 public:
     static constexpr int CentreId = 6;
+    /// The player's place with the week's score of the start.
     static constexpr int OwnPlace = 5;
-    static constexpr int Ranked = 12;
     static constexpr int WinReward = 101105;
     static constexpr int TeamID = 6;
 
     explicit WheelWarAnswers(GameServer& server);
 
+    void BeforeSelection() override;
     void PushOnSelection() override;
     /// The server's daily clear, pushed now.
     void ClearToday();
@@ -29,8 +34,8 @@ public:
 
     const Ref<wheel_war::WheelWarPublicDatas> db;
     List<int> specialHeroes{1002, 1005};
-    /// Where the player stands; 0 is not ranked.
-    int ownPlace = OwnPlace;
+    /// Whether the player is in the ranking at all.
+    bool ranked = true;
     /// Answers a pool with no opponents.
     bool refusePool = false;
     /// The daily clear comes while the next battle or give-up is being answered, before its answer.
@@ -43,6 +48,10 @@ private:
     /// special heroes, heroes in their first won fight of the run and fighters still standing.
     int Score(int difficulty, int special, int first, int standing) const;
     Ref<wheel_war::ScoreRankingResult> Ranking() const;
+    /// The league of the day's battle value, or before the day's first run of the player's best.
+    int League() const;
+    /// Pays the day's star rewards of the league that the run's stars have reached and that were not paid yet.
+    void PayStarRewards(int stars);
 
     int round = 0;
 };

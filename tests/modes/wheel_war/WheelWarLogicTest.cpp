@@ -1,4 +1,5 @@
 #include "battle/replay/api/IBattleClientLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
 #include "records/battle/record/BattleSetup.h"
@@ -8,6 +9,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
+#include "tests/shell/support/Ledger.h"
 
 namespace game::wheel_war {
 namespace {
@@ -103,6 +105,29 @@ TEST_F(WheelWarLogicTest, TheSampleTablesSortStarAndWeekRewardsAndTheValuesAreRe
     EXPECT_EQ(evaluateItemg_Table::singleton()->sortList[0]->score, 120);
     EXPECT_EQ(Values::Get().ChallengeCount, 15);
     EXPECT_EQ(Values::Get().MenuId, 40);
+}
+
+// In every league a higher week's score pays more of each thing than a lower one.
+TEST_F(WheelWarLogicTest, AHigherWeeksScorePaysMore) {
+    const Ref<reward::IRewardLogic> rewards = GetPlayerLogic<reward::IRewardLogic>();
+    for (const int league : {1, 2, 3}) {
+        const auto* bands = danScore_Table::singleton()->GetDanScoreItems(league);
+        ASSERT_TRUE(bands) << "league " << league;
+        for (int i = 1; i < bands->Count(); ++i) {
+            const Ledger::Changes lower = Ledger::Of(*rewards->GetRewardSet({(*bands)[i - 1]->rewardID}));
+            const Ledger::Changes higher = Ledger::Of(*rewards->GetRewardSet({(*bands)[i]->rewardID}));
+            for (const auto& [count, paid] : lower)
+                EXPECT_GT(higher.contains(count) ? higher.at(count) : 0, paid)
+                    << count << " in league " << league << " from " << (*bands)[i]->score;
+        }
+    }
+}
+
+// The day's clear moves the day's best into the week, which the main window shows as the same sum.
+TEST_F(WheelWarLogicTest, TheDailyClearMovesTheDaysBestIntoTheWeek) {
+    Ledger ledger(*this);
+    answers->ClearToday();
+    ledger.ExpectChanged({{"wheel war today's best", -200}, {"wheel war week score", +200}});
 }
 
 TEST_F(WheelWarLogicTest, ThePluginIsOneObjectAndTheSpecialHeroesArriveAtSelection) {

@@ -3,9 +3,11 @@
 #include "battle/team/api/HeroPicker.h"
 #include "battle/team/api/Windows.h"
 #include "battle/team/ui/editor/TeamEditorUI.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "engine/assets/Assets.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "modes/wheel_war/Tables.h"
 #include "modes/wheel_war/Values.h"
 #include "modes/wheel_war/api/Windows.h"
 #include "modes/wheel_war/ui/WheelWarMainUI.h"
@@ -18,6 +20,7 @@
 #include "standin/team/TeamAnswers.h"
 #include "tests/modes/wheel_war/WheelWarTest.h"
 #include "tests/paths/Paths.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
@@ -316,6 +319,43 @@ TEST_F(WheelWarUITest, TheFifthBattleEndsTheRunWithItsResultAndTheDaysBestMark) 
     EXPECT_EQ(TextOf("WheelWarMainUI/todayScore"), runScore);
 }
 
+// The ledger of a run: the won battle pays the reward that its victory shows, and the day's star reward that its stars
+// reach, at the victory; the run, over with it, adds its score to the day's best and pays nothing more than its result
+// window lists, already paid.
+TEST_F(WheelWarUITest, AWonBattlePaysWhatItsVictoryShowsAndTheStarRewardItReaches) {
+    answers->db->toDayMaxScore = 0;
+    StartRun();
+    answers->db->curWheelWar->battleCount = 4;
+    answers->db->curWheelWar->starCount = 2;
+    // The first star reward of the player's league, which the main window marks once it is paid.
+    const int league = WheelRank_Table::singleton()->GetRankItemByBattle(Logic()->publicData->toDayBattle)->t_id();
+    const Ref<clrankStarRewardItem> first =
+        (*clrankStarReward_Table::singleton()->GetStarRewardListByRankId(league))[0];
+    const Ledger::Changes star = Ledger::Of(*GetPlayerLogic<reward::IRewardLogic>()->GetRewardSet({first->reward}));
+    Ledger ledger(*this);
+    Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    if (BoxShown())
+        Tap("MessageBox/Cancel");
+    const Ledger::Changes won = ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/widget/rewards");
+    EXPECT_EQ(won, (Ledger::Changes{{"HonorCoin", 220}, {"SystemYB", 80}}));
+    ledger.ExpectChanged(won + star + Ledger::Changes{{"wheel war today's best", Logic()->battleScoreInfo.allScore}});
+
+    Step(60);
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(WheelWarRewardName); });
+    Step(10);
+    EXPECT_EQ(Ledger::Shown("WheelWarRewardUI/rewards"), won);
+    Screenshot("WheelWarRunOverPaid");
+    Tap("WheelWarRewardUI/Close");
+    Step(10);
+    EXPECT_TRUE(IsShown("WheelWarMainUI/today/reward0/received"));
+    EXPECT_FALSE(IsShown("WheelWarMainUI/today/reward1/received"));
+    ledger.ExpectChanged();
+}
+
 TEST_F(WheelWarUITest, ADailyClearDuringTheLastBattleShowsTheBattleThenTheMainWindowWithoutAResult) {
     StartRun();
     answers->db->curWheelWar->battleCount = 4;
@@ -354,7 +394,7 @@ TEST_F(WheelWarUITest, GivingUpAsTheDayIsClearedOpensOnlyTheMainWindow) {
 }
 
 TEST_F(WheelWarUITest, AnUnrankedPlayerReadsNotRankedWithoutAReward) {
-    answers->ownPlace = 0;
+    answers->ranked = false;
     OpenMain();
     Tap("WheelWarMainUI/Ranking");
     StepUntil([] { return IsShown("WheelWarScoreRankingUI/mine/placeText"); });
@@ -375,15 +415,34 @@ TEST_F(WheelWarUITest, TheRankingShowsPicturesForTheFirstThreeAndTheOwnPlaceApar
         if (received.call->Is(IWheelWarService::GetScoreRanking))
             apps.push_back(received.appId);
     EXPECT_THAT(apps, ElementsAre(std::optional<int>(standin::WheelWarAnswers::CentreId))) << "asked of the centre";
-    EXPECT_EQ(Logic()->rankId, 1);
-    EXPECT_EQ(TextOf("WheelWarScoreRankingUI/league"), "Bronze league");
     EXPECT_TRUE(IsShown("WheelWarScoreRankingUI/list/item0/placeImage"));
     EXPECT_FALSE(IsShown("WheelWarScoreRankingUI/list/item0/placeText"));
     EXPECT_EQ(TextOf("WheelWarScoreRankingUI/list/item3/placeText"), "4");
     EXPECT_EQ(TextOf("WheelWarScoreRankingUI/mine/placeText"), "5");
+    // The week's score that the main window showed, in its place of the list.
+    EXPECT_EQ(TextOf("WheelWarScoreRankingUI/mine/score"), "2800");
+    EXPECT_EQ(TextOf("WheelWarScoreRankingUI/list/item4/score"), "2800");
     Screenshot("WheelWarRanking");
     Tap("WheelWarScoreRankingUI/Refresh");
     EXPECT_EQ(gate.CountOf(IWheelWarService::GetScoreRanking), 2);
+}
+
+// The player's best battle value puts the player in the Gold league; the run, the ranking and the week's rewards all
+// say so.
+TEST_F(WheelWarUITest, TheRunTheRankingAndTheWeekRewardsAreOfOneLeague) {
+    StartRun();
+    const int64_t best = Logic()->baseInfo()->rankingBattleValue.maxBattleValue;
+    EXPECT_EQ(best, Logic()->baseInfo()->battleValue);
+    EXPECT_EQ(Logic()->publicData->toDayBattle, best);
+    EXPECT_EQ(WheelRank_Table::singleton()->GetRankItemByBattle(best)->t_id(), 3);
+    Tap("WheelWarChallengeUI/WeekRewards");
+    StepUntil([] { return IsOpen(WheelWarWeekRewardName); });
+    Step(20);
+    EXPECT_EQ(TextOf("WheelWarWeekRewardUI/league"), "Gold league");
+    Open(WheelWarScoreRankingName);
+    Step(20);
+    EXPECT_EQ(Logic()->rankId, 3);
+    EXPECT_EQ(TextOf("WheelWarScoreRankingUI/league"), "Gold league");
 }
 
 TEST_F(WheelWarUITest, BeforeTheWeeksRoundStartsTheRankingTellsWhenItOpens) {
