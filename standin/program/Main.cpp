@@ -14,6 +14,7 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/server/GameServer.h"
+#include "standin/server/StartTime.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 
 #include <CLI/CLI.hpp>
@@ -42,11 +43,12 @@ struct Options {
     bool offlineReport = false;
     bool dungeonOnHook = false;
     bool dungeonAlone = false;
-    int mainLineLevel = 0; // or the sample's
-    std::string clock;     // "HH:MM", or the machine's time
+    int mainLineLevel = 0;          // or the sample's
+    std::vector<std::string> clock; // see StartTime; none is the machine's time
+    std::string date;               // the day of a --clock that names none
 };
 
-/// The machine's clock moved so that it read a given time of day when the stand-in started.
+/// The machine's clock moved so that it read the time that --clock names when the stand-in started.
 class ShiftedClock final : public Clock {
 public:
     explicit ShiftedClock(TimeSpan shift) : shift(shift) {}
@@ -55,23 +57,6 @@ public:
 private:
     TimeSpan shift;
 };
-
-/// The shift that makes the machine's clock read HH:MM next: today, or tomorrow once that time has passed today. The
-/// client keeps its own clock, and a game clock behind it holds its first requests up.
-TimeSpan ShiftTo(const std::string& hourMinute) {
-    const auto colon = hourMinute.find(':');
-    if (colon == std::string::npos)
-        throw std::invalid_argument("--clock takes HH:MM");
-    const int hour = std::stoi(hourMinute.substr(0, colon));
-    const int minute = std::stoi(hourMinute.substr(colon + 1));
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
-        throw std::invalid_argument("--clock takes HH:MM");
-    const DateTime now = Clock::Current().LocalNow();
-    DateTime next = now.date().AddHours(hour).AddMinutes(minute);
-    if (next < now)
-        next = next.AddDays(1);
-    return next - now;
-}
 
 std::atomic<bool> stopAsked;
 
@@ -90,8 +75,11 @@ std::string StartMessaging(standin::GameServer& server, int port) {
 }
 
 void Serve(const Options& options) {
-    ShiftedClock shifted(options.clock.empty() ? TimeSpan() : ShiftTo(options.clock));
+    const DateTime now = Clock::Current().LocalNow();
+    ShiftedClock shifted(standin::StartTime(options.clock, options.date, now) - now);
     const Clock::Scope clockScope(shifted);
+    std::cerr << "doziv-standin: the game's clock starts at "
+              << Clock::Current().LocalNow().ToString("yyyy-MM-dd HH:mm:ss") << '\n';
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopAsked = true; });
     std::signal(SIGPIPE, SIG_IGN);
@@ -158,7 +146,11 @@ int main(int argc, char** argv) {
                    "Starts the player on this level of the main line (a row of onhook), whose boss is due as usual");
     resources->check(CLI::ExistingDirectory)->needs(version);
     version->needs(resources);
-    app.add_option("--clock", options.clock, "Starts the game's clock at this time of day, HH:MM");
+    app.add_option("--clock", options.clock,
+                   "Starts the game's clock at the next HH:MM, at the next MM-DD [HH:MM] of a year, or at YYYY-MM-DD "
+                   "[HH:MM]")
+        ->expected(1, 2);
+    app.add_option("--date", options.date, "The day, YYYY-MM-DD or the next MM-DD, of a --clock that names none");
     CLI11_PARSE(app, argc, argv);
 
     try {
