@@ -5,6 +5,8 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <algorithm>
+
 namespace game::standin {
 
 using namespace sign_in;
@@ -13,6 +15,8 @@ namespace {
 
 constexpr Guid SignInLogicId{"6108424A-51FE-42D9-8F8F-6888C4D47DEF"};
 constexpr int FillCost = 10;
+/// The most days of the month that a new player has signed, from the 1st.
+constexpr int SignedAtStart = 5;
 
 DateTime Today() {
     return Clock::Current().LocalNow();
@@ -21,7 +25,8 @@ DateTime Today() {
 } // namespace
 
 SignInAnswers::SignInAnswers(GameServer& server) : Answers(server), db(Save<SignInPublicDatas>(SignInLogicId)) {
-    for (int day = 1; day <= 5; ++day)
+    // Today and the two days before it are left open, so that after today's sign-in the next item fills yesterday.
+    for (int day = 1; day <= std::min(SignedAtStart, Today().day() - 3); ++day)
         db->signInDays.Set(day, true);
     gate.On(ISignInServer::RequestSignIn, [this] { return SignIn(); });
     gate.On(ISignInServer::RequestFillSignIn, [this](int day) { return Fill(day); });

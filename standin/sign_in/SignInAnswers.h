@@ -5,7 +5,9 @@
 
 namespace game::standin {
 
-/// The monthly sign-in: days 1 to 5 are signed. A fill costs 10 RechargeYB; the monthly reward is granted once.
+/// The monthly sign-in: of the days before the one the stand-in starts on, up to five from the 1st are signed, and
+/// never the last two, which a player can fill from the 3rd on. A fill costs 10 RechargeYB; the monthly reward is
+/// granted once.
 class SignInAnswers final : public Answers {
 public:
     explicit SignInAnswers(GameServer& server);
