@@ -74,6 +74,8 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     state->myRanking->Score = 840;
     state->myRanking->cureCount = 1;
     state->notReceiveRewardLevels = {WaitingReward};
+    for (int level = 1; level < StartLevel; ++level)
+        cleared.Add(level);
     state->roundMaxLevel = RoundLimit;
     state->babelData->heroPros = Pros();
     // The current level's first monster was hurt in an earlier climb.
@@ -217,11 +219,17 @@ Ref<ScoutData> TowerAnswers::Scout(int levelID) const {
     return scout;
 }
 
+bool TowerAnswers::MayFight(int levelID) const {
+    const bool current = !state->levelID.IsEmpty() && state->levelID[0] == levelID;
+    const bool withinRound = state->ignoreRoundLimit || levelID <= state->roundMaxLevel;
+    return current && withinRound && !cleared.Contains(levelID);
+}
+
 Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
     const SampleTable& rows = server.Table(Levels);
     const Ref<TeamAnswers> teams = server.Get<TeamAnswers>();
     const Ref<team::DBTeam> stored = teams ? teams->Find(TeamID) : nullptr;
-    if (!rows.HasRow(levelID) || !stored)
+    if (!rows.HasRow(levelID) || !stored || !MayFight(levelID))
         return nullptr;
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     const Ref<hero::HeroPercentPros> pros = state->babelData->heroPros;
@@ -261,6 +269,7 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
             pros->UpdatePercent(stored->TeamHero[slot - 1], EPercentType::HP, EndShare(*result->fightData, 1, slot));
     if (won) {
         monsterHp.Remove(levelID);
+        cleared.Add(levelID);
         result->currentBattleScore = LevelScore(rows, levelID, *result->fightData);
         state->notReceiveRewardLevels.Add(levelID);
         if (levelID < rows.ids().Count())

@@ -11,9 +11,10 @@ namespace game::standin {
 /// check; level 7's first monster is down to 500 hit points. A fight is the tower team, each hero with the hit points
 /// it kept and the fallen left out, against the level's monsters, with those of an earlier defeat as it left them;
 /// the heroes keep what they have left. A victory scores the level's points, more the fewer rounds it took and the
-/// fewer heroes fell (the level's row). The server
-/// ranking holds 150 players (version 7, then one batch of changes), the zone's 40; the ranking centre is
-/// application 5.
+/// fewer heroes fell (the level's row). Only the current level is fought, within the round's limit, and a level once
+/// won (the last one stays current) is not fought again; a refused fight has no result. A level's reward is paid once,
+/// when it is collected. The server ranking holds 150 players (version 7, then one batch of changes), the zone's 40;
+/// the ranking centre is application 5.
 class TowerAnswers final : public Answers {
 public:
     static constexpr int CenterServerID = 5;
@@ -38,8 +39,12 @@ public:
     Dict<int, Dict<int, double>> monsterHp;
     List<Ref<tower::RankingPlayer>> serverRanking;
     List<Ref<tower::RankingPlayer>> zoneRanking;
+    /// The levels won this week.
+    List<int> cleared;
 
 private:
+    /// Whether the rules let the player fight that level now.
+    bool MayFight(int levelID) const;
     Ref<tower::BabelBattleResult> Fight(int levelID);
     Ref<tower::ScoutData> Scout(int levelID) const;
     Ref<tower::RankingDataResult> ServerSince(uint64_t version);

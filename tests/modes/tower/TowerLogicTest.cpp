@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/tower/Tables.h"
 #include "modes/tower/Values.h"
@@ -8,6 +9,7 @@
 #include "records/hero/HeroPercentPros.h"
 #include "standin/battle/BattleAnswers.h"
 #include "tests/modes/tower/TowerTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::tower {
@@ -116,6 +118,48 @@ TEST_F(TowerLogicTest, AMissingReplyChangesNothingAndARefreshKeepsTheRoundLimit)
     EXPECT_EQ(Logic()->towerData->LevelID, 8);
     EXPECT_DOUBLE_EQ(Share(Hero('A')), 1);
     EXPECT_EQ(Logic()->maxRoundLevel, 10);
+}
+
+// The server fights only the current level within the round, and a level won once never again: a refused fight has
+// no result and books nothing, and a reward collected once is refused after.
+TEST_F(TowerLogicTest, TheServerRefusesAnotherLevelThanTheCurrentOneAndASecondClaim) {
+    answers->state->babelData->heroPros->UpdateAllHeroPros(EPercentType::HP, 1);
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"a level won before", [] { Logic()->towerData->LevelID = 5; }},
+        {"a level ahead", [] { Logic()->towerData->LevelID = 9; }},
+        {"beyond the round",
+         [this] {
+             answers->state->levelID = {11};
+             Logic()->towerData->LevelID = 11;
+         }},
+        {"the last level, won already",
+         [this] {
+             answers->state->levelID = {12};
+             answers->state->ignoreRoundLimit = true;
+             answers->cleared.Add(12);
+             Logic()->towerData->LevelID = 12;
+         }},
+    };
+    Enter();
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        arrange();
+        const int level = Logic()->towerData->LevelID;
+        Ledger ledger(*this);
+        Await(Logic()->EnterBattle());
+        log.ExpectError(Format("StartBattle result is null,levelID:{0}", level));
+        ledger.ExpectChanged();
+        EXPECT_EQ(Logic()->towerData->LevelID, level);
+    }
+
+    Ledger ledger(*this);
+    EXPECT_TRUE(Await(Logic()->FetchReward(5)));
+    EXPECT_FALSE(Await(Logic()->FetchReward(5)));
+    log.TakeErrors();
+    StepSeconds(1);
+    const Ledger::Changes paid = ledger.Shown("RewardUI/GridTarget");
+    EXPECT_FALSE(paid.empty());
+    ledger.ExpectChanged(paid + Ledger::Changes{{"tower chests", -1}});
 }
 
 TEST_F(TowerLogicTest, RankedPlayersSortByLevelsThenScoreThenGuid) {

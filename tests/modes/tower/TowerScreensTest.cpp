@@ -3,6 +3,7 @@
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "modes/tower/ui/TowerRankingUI.h"
 #include "tests/modes/tower/TowerTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::tower {
@@ -177,6 +178,7 @@ TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
     OpenPastJump();
     // Stop lies under the start button until the climb starts.
     EXPECT_FALSE(CanTap("BabelUI/StopAuto"));
+    Ledger ledger(*this);
     Tap("BabelUI/Auto");
     EXPECT_TRUE(AutoClimb()->OpenAuto());
     EXPECT_TRUE(IsOpen(BabelAIMaskName));
@@ -190,6 +192,11 @@ TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
     StepUntil([] { return IsOpen(BabelName) && TowerSceneManager::singleton(); });
     Step(5);
     EXPECT_EQ(Logic()->towerData->LevelID, 11);
+    // Four floors climbed and scored, their chests waiting to be collected.
+    ledger.ExpectChanged({{"tower level", +4},
+                          {"tower floors", +4},
+                          {"tower chests", +4},
+                          {"tower score", answers->state->myRanking->Score - 840}});
     EXPECT_TRUE(Logic()->isRoundLevelComplete());
     EXPECT_FALSE(IsOpen(BabelAIMaskName));
     EXPECT_TRUE(IsShown("BabelUI/Forbidden"));

@@ -6,6 +6,7 @@
 #include "modes/tower/scene/TowerSceneManager.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "tests/modes/tower/TowerTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::tower {
@@ -112,6 +113,35 @@ TEST_F(TowerUITest, AFightWithAFallenHeroAsksFirstAndAVictoryClimbsToTheNextFloo
     EXPECT_EQ(Scene()->nowTowerNode, Scene()->towerNodes[8]);
     EXPECT_EQ(Scene()->currentLevelID, 8);
     Screenshot("BabelClimbed");
+}
+
+// A won floor climbs and scores at once, and pays at collection: floor 7's chest gives what its pop-up shows, 240
+// diamonds and 120 medals, and only once.
+TEST_F(TowerUITest, AWonFloorPaysItsChestWhenItIsCollected) {
+    answers->tipToday = false;
+    OpenPastJump();
+    Ledger ledger(*this);
+    Tap("BabelUI/Fight");
+    FightFromPreview();
+    ASSERT_THAT(gate.CallsOf(IBabelServer::StartBattle), ElementsAre(std::tuple{7}));
+    WatchTheReplay();
+    ASSERT_TRUE(IsOpen("BattleVictoryUI"));
+    const int scored = answers->state->myRanking->Score - 840;
+    EXPECT_GT(scored, 0);
+    ledger.ExpectChanged({{"tower level", +1}, {"tower floors", +1}, {"tower score", scored}, {"tower chests", +1}});
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(BabelName) && Scene() && Scene()->CanClickModel(); });
+
+    Tap("BabelUI/icon2Reward");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Step(10);
+    const Ledger::Changes chest = ledger.Shown("RewardUI/GridTarget");
+    EXPECT_EQ(chest, (Ledger::Changes{{"HonorCoin", 120}, {"SystemYB", 240}}));
+    Screenshot("TowerFloorPaid");
+    ledger.ExpectChanged(chest + Ledger::Changes{{"tower chests", -1}});
+    EXPECT_FALSE(Await(Logic()->FetchReward(7)));
+    log.TakeErrors();
+    ledger.ExpectChanged();
 }
 
 // The models are drawn after the window's panels: the scene's top edge, under the ranking line and the round's text,
