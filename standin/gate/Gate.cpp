@@ -1,5 +1,6 @@
 #include "standin/gate/Gate.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "net/calls/CallHelp.h"
 #include "net/messages/MessageAlloc.h"
@@ -75,15 +76,20 @@ void Gate::Process(const Ref<IMessage>& msg) {
 }
 
 void Gate::Run(const MessageRef<MessageCall>& call, std::optional<int> appId) {
-    if (call->isValidateID() && !runIds.Add(call->id()))
+    // A call with an id belongs to the session that was forgotten.
+    if (call->isValidateID() && (lost || !runIds.Add(call->id())))
         return;
     call->transe_to_run(nullptr);
     ranCalls = true;
     if (recordCalls)
         calls.Add({call, appId});
 
-    if (call->Is(IGateServer::Verify))
-        Resume(ArgumentOf<bool>(*call, 0));
+    if (call->Is(IGateServer::Verify)) {
+        const bool firstLogin = ArgumentOf<bool>(*call, 0);
+        if (lost && !firstLogin)
+            return Notify(IGateClient::VerifyCallBack, eVerifyResult::MustUseFirstLogin, {});
+        Resume(firstLogin);
+    }
     RunHandler(call);
     if (call->Is(IGateServer::SendToServer))
         Run(ArgumentOf<Ref<MessageCall>>(*call, 1), ArgumentOf<int>(*call, 0));
@@ -118,21 +124,37 @@ void Gate::Resume(bool firstLogin) {
     awaitingVerify = false;
     if (firstLogin) {
         ++session;
+        lost = false;
         runIds.Clear();
         unconfirmed.clear();
+        bytesKept = 0;
     }
-    for (const auto& [id, msg] : unconfirmed)
-        WriteFrame(*msg);
+    for (const auto& [id, kept] : unconfirmed)
+        WriteFrame(*kept.msg);
 }
 
 void Gate::Confirm(uint32_t id, const Value& result) {
     const auto entry = unconfirmed.extract(id);
     if (entry.empty())
         return;
-    if (const Ref<MessageCallResult> answer = As<MessageCallResult>(entry.mapped().ref()))
+    const Kept& kept = entry.mapped();
+    bytesKept -= kept.bytes;
+    if (const Ref<MessageCallResult> answer = As<MessageCallResult>(kept.msg.ref()))
         runIds.Remove(answer->resultMsgID());
     else
-        Cast<MessageCall>(entry.mapped().ref())->SetResult(result);
+        Cast<MessageCall>(kept.msg.ref())->SetResult(result);
+}
+
+void Gate::Forget() {
+    console::Warning(Format("stand-in gate: {0} messages of {1} bytes went unconfirmed; the link is closed and its "
+                            "session forgotten",
+                            unconfirmed.size(), bytesKept));
+    link.Cut();
+    lost = true;
+    awaitingVerify = false;
+    runIds.Clear();
+    unconfirmed.clear();
+    bytesKept = 0;
 }
 
 AsyncCallBase Gate::PushCall(const MethodBase& method, ArgumentAddresses arguments, bool reliable) {
@@ -148,18 +170,32 @@ AsyncCallBase Gate::PushCall(const MethodBase& method, ArgumentAddresses argumen
 }
 
 void Gate::SendReliably(const MessageRef<>& msg) {
+    if (lost)
+        return; // nobody will ever confirm it
     msg->SetID(nextId++);
-    if (!awaitingVerify)
-        WriteFrame(*msg);
-    unconfirmed.emplace(msg->id(), msg);
+    // Behind older messages that have to wait for the client's Verify, it waits too.
+    const size_t bytes = awaitingVerify ? FrameSize(*msg) : WriteFrame(*msg);
+    unconfirmed.emplace(msg->id(), Kept{msg, bytes});
+    bytesKept += bytes;
+    if (unconfirmed.size() > keptLimit || bytesKept > keptBytesLimit)
+        Forget();
 }
 
-void Gate::WriteFrame(const IMessage& msg) {
+size_t Gate::WriteFrame(const IMessage& msg) {
     MessageExt::Write(frames, msg);
+    const size_t bytes = frames.Length();
     if (std::exchange(duplicateNext, false))
         MessageExt::Write(frames, msg);
     while (std::optional<BuffChunk> chunk = frames.PopFirstChunk())
         link.Write(chunk->bytes());
+    return bytes;
+}
+
+size_t Gate::FrameSize(const IMessage& msg) {
+    MessageExt::Write(frames, msg);
+    const size_t bytes = frames.Length();
+    frames.Clear();
+    return bytes;
 }
 
 } // namespace game::standin

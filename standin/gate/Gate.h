@@ -15,6 +15,10 @@
 // Unscripted, it answers every call that has an id without a value, and a heartbeat with its echo. It ignores a
 // repeated id, and treats a tunnelled call like a direct one, answering both halves. It serves one client: a first
 // Verify starts afresh, a later one has everything unconfirmed sent again, and either then confirms the handshake.
+//
+// What it keeps for the client to confirm is bounded. A client that lets more go unconfirmed is taken for lost: its
+// link is closed and its session forgotten, and from then on only a first login is let in. A later Verify is refused
+// with MustUseFirstLogin, and until the next first login nothing that carries an id is run or kept.
 
 #include "base/Dict.h"
 #include "base/Event.h"
@@ -48,6 +52,10 @@ public:
     void Poll(int milliseconds = 0);
     /// Everything that it sent reliably has been confirmed.
     bool IsIdle() const { return unconfirmed.empty() && !link.HasUnsentBytes(); }
+    /// How many messages wait for the client to confirm them.
+    size_t keptCount() const { return unconfirmed.size(); }
+    /// Its session was forgotten, and only a first login is let in.
+    bool sessionLost() const { return lost; }
 
     /// The handler takes the method's arguments, or none. It gives the result, a Task to answer later, or nothing.
     template <class Signature, class Function>
@@ -101,6 +109,11 @@ public:
     List<ReceivedCall> calls;
     /// Switch it off where the gate runs for long.
     bool recordCalls = true;
+    /// The most that may wait for the client to confirm it. A client that confirms as it goes keeps few messages
+    /// here: a whole tour of the game peaks at 48 of 32 KB, at its login. One that sends 50,000 calls at once, as the
+    /// call benchmark does, has as many answers in flight.
+    size_t keptLimit = 65'536;
+    size_t keptBytesLimit = size_t{16} << 20;
 
 private:
     void SetHandler(const MethodBase& method, CallHandler handler);
@@ -110,10 +123,14 @@ private:
     void Conclude(const MessageCall& call, const Reply& reply);
     void Resume(bool firstLogin);
     void Confirm(uint32_t id, const Value& result);
+    /// Past a bound: the link is closed and the session forgotten.
+    void Forget();
 
     AsyncCallBase PushCall(const MethodBase& method, ArgumentAddresses arguments, bool reliable);
     void SendReliably(const MessageRef<>& msg);
-    void WriteFrame(const IMessage& msg);
+    /// Both give the bytes of its frame.
+    size_t WriteFrame(const IMessage& msg);
+    size_t FrameSize(const IMessage& msg);
 
     const Ref<RemoteRegistry> registry;
     ChannelSink decoder;
@@ -126,7 +143,13 @@ private:
     /// The calls that were run and whose answers are not confirmed yet. After that the client may use an id again.
     Set<uint32_t> runIds;
     uint32_t nextId = 1;
-    std::map<uint32_t, MessageRef<>> unconfirmed;
+    struct Kept {
+        MessageRef<> msg;
+        size_t bytes = 0;
+    };
+    std::map<uint32_t, Kept> unconfirmed;
+    size_t bytesKept = 0;
+    bool lost = false;
     /// Older messages are missing on this link, so new ones have to wait behind them.
     bool awaitingVerify = false;
     bool duplicateNext = false;

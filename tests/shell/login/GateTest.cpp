@@ -170,6 +170,57 @@ TEST_F(GateLoginTest, AReconnectKeepsThePlayer) {
     EXPECT_EQ(Player::Me(), me);
 }
 
+TEST_F(GateLoginTest, AClientThatConfirmsNothingIsCutPastTheBoundAndMustLogInAfresh) {
+    const std::string news(1000, 'v'); // a frame of some 2 KB
+    const struct {
+        size_t count, bytes;
+        int pushes; // that the gate takes, the last of them past the bound
+    } bounds[] = {{40, SIZE_MAX, 41}, {SIZE_MAX, 20'000, 10}};
+    for (const auto& [count, bytes, pushes] : bounds) {
+        SCOPED_TRACE(count == SIZE_MAX ? "by bytes" : "by count");
+        EnterWithCharacter();
+        const Weak<Player> before = Player::Me();
+        const int handshakes = gate.CountOf(IGateServer::SuccessHandshake);
+        gate.keptLimit = count;
+        gate.keptBytesLimit = bytes;
+        gate.link.stalled = true; // nothing that the client sends is read, its confirmations neither
+        int pushed = 0;
+        while (gate.link.IsConnected() && pushed < 100) {
+            gate.Push(IClientNetObject::NotifyVersion, news, news);
+            ++pushed;
+        }
+        EXPECT_EQ(pushed, pushes);
+        EXPECT_TRUE(gate.sessionLost());
+        EXPECT_EQ(gate.keptCount(), 0u);
+        gate.Push(IClientNetObject::NotifyVersion, news, news);
+        EXPECT_EQ(gate.keptCount(), 0u) << "what is pushed for a lost session is not kept";
+
+        // The client comes back after its interval. A call that it makes while it waits for the gate's answer belongs
+        // to the lost session too.
+        const Ref<ClientNet> net = AccountNet::singleton()->net();
+        const int links = gate.link.linkCount();
+        StepUntil([&] { return gate.link.linkCount() > links && net->state() == ClientNet::eState::HandShake; });
+        AccountNet::singleton()->SendR(IAccountServer::GetPlayers);
+        gate.link.stalled = false;
+        StepToBox(15);
+        log.ExpectError("VerifyCallBack not find error=MustUseFirstLogin");
+        const auto [first, device, values] = gate.CallsOf(IGateServer::Verify).Last();
+        EXPECT_FALSE(first);
+        EXPECT_EQ(gate.CountOf(IGateServer::SuccessHandshake), handshakes) << "the session was not resumed";
+        EXPECT_EQ(gate.CountOf(IAccountServer::GetPlayers), 0);
+        EXPECT_EQ(net->ReConnectInterval(), 0);
+        EXPECT_FALSE(net->IsConnected());
+        EXPECT_TRUE(TapRestarts("MessageBox/OK")) << "outside the login window, the box leads back to it";
+        EXPECT_FALSE(before);
+
+        gate.keptLimit = gate.keptBytesLimit = SIZE_MAX;
+        SignIn();
+        Tap("obj_enter");
+        StepToPlayer();
+        EXPECT_FALSE(gate.sessionLost());
+    }
+}
+
 TEST_F(GateLoginTest, NewsOfAVersionBringsItsPrompt) {
     EnterWithCharacter();
     const auto push = [&](const char* json) {
