@@ -49,6 +49,8 @@ struct HttpService::Server {
             return;
         if (fault == Fault::Cut || fault == Fault::Stall)
             return SendHalf(std::move(*body), fault == Fault::Stall, response);
+        if (fault == Fault::Endless)
+            return SendWithoutEnd(std::move(*body), response);
         if (fault == Fault::Garbage)
             for (size_t i = body->size() / 2; i < body->size(); ++i)
                 (*body)[i] ^= 0x5A;
@@ -64,6 +66,16 @@ struct HttpService::Server {
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 return false;
             });
+    }
+
+    void SendWithoutEnd(std::string body, httplib::Response& response) const {
+        const auto provide = [this, body = std::move(body)](size_t offset, httplib::DataSink& sink) {
+            static const std::string zeros(16384, '\0');
+            if (offset < body.size())
+                return sink.write(body.data() + offset, body.size() - offset);
+            return !stopping && sink.write(zeros.data(), zeros.size());
+        };
+        response.set_chunked_content_provider(BodyType, provide);
     }
 
     httplib::Server http;

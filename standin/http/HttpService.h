@@ -22,6 +22,7 @@ public:
         Cut,     // half of the body, then the connection closes
         Stall,   // half of the body, then silence until the client gives up
         Garbage, // the right length, with the second half damaged
+        Endless, // the body, then zeros until the client hangs up
     };
 
     /// Port 0 lets the system choose. Throws when the port is taken.

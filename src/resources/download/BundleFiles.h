@@ -32,7 +32,8 @@ std::string RelativePath(const AssetBundleData& bundle);
 std::optional<std::string> FindEscapingPath(const std::string& version, const AssetBundleDatas& index);
 
 /// Unpacks a delivered file if need be, and gives its checksum. Only a file whose checksum is the record's takes its
-/// place under `bundleRoot`, in one step. Throws for damaged LZMA data and for a failed write.
+/// place under `bundleRoot`, in one step. Throws for damaged LZMA data, for a header that does not state its size or
+/// states more than the coder's bound, and for a failed write.
 uint32_t Install(IWorker& worker, const AssetBundleData& bundle, ByteView delivered, const std::string& bundleRoot);
 
 } // namespace BundleFiles

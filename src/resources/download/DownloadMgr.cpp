@@ -122,7 +122,8 @@ DownloadTransfer::Job DownloadMgr::BundleJob(const Ref<AssetBundleData>& bundle,
     const auto onEnd = [=](DownloadError outcome) {
         Invoke(outcome == DownloadError::Downloaded ? onFinish : onError);
     };
-    return {.url = url, .onDownload = check, .onEnd = onEnd};
+    // The body is what the index counts towards the total, so the progress never passes it.
+    return {.url = url, .onDownload = check, .onEnd = onEnd, .maxBody = std::max(bundle->size, 0)};
 }
 
 Routine DownloadMgr::WaitDownload(std::string version, Ref<AssetBundleDatas> allFileData, Action<> updateCallBack,

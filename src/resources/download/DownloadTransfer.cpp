@@ -1,5 +1,6 @@
 #include "resources/download/DownloadTransfer.h"
 
+#include "base/Format.h"
 #include "framework/log/Logger.h"
 #include "framework/log/MyLog.h"
 #include "framework/threads/TaskMgr.h"
@@ -60,6 +61,9 @@ private:
                          .timeOut = timeOut,
                          .onData =
                              [&](ByteView piece) {
+                                 if (std::ssize(body) + std::ssize(piece) > job.maxBody)
+                                     Throw(ErrorKind::Format,
+                                           Format("the body passes the {0} bytes allowed for it", job.maxBody));
                                  Append(body, piece);
                                  Invoke(job.onProgress, std::ssize(piece));
                              },

@@ -30,6 +30,8 @@ public:
         /// Bytes as they arrive, and a negative amount that takes back those of a failed attempt.
         Action<int64_t> onProgress = {};
         RetryCondition conditionFunc = {};
+        /// A longer body is refused at its first byte past this, and the attempt fails.
+        int64_t maxBody = INT64_MAX;
     };
 
     DownloadTransfer();

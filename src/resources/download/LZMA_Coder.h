@@ -16,15 +16,19 @@ using ByteSink = std::function<void(ByteView piece)>;
 /// unpacked size in eight, then the stream. It keeps its dictionary from one file to the next, so it serves one thread.
 class LZMA_Coder final : public Object {
 public:
+    /// Far above the largest bundle that is delivered packed.
+    static constexpr uint64_t MaxUnpackedSize = uint64_t{1} << 30;
+
     LZMA_Coder();
     ~LZMA_Coder() override;
 
     /// The worker's own, made on first use.
     static Ref<LZMA_Coder> Of(IWorker& worker);
 
-    /// Throws a format Error for input that is damaged or cut short, possibly after some output.
-    void DecompressFileLZMA(ByteView input, const ByteSink& output);
-    Bytes DecompressFileLZMA(ByteView input);
+    /// Gives exactly the size that the header states. Throws a format Error, before any output, for a header that does
+    /// not state its size or states more than `limit`; and for input that is damaged or cut short, possibly after some.
+    void DecompressFileLZMA(ByteView input, const ByteSink& output, uint64_t limit = MaxUnpackedSize);
+    Bytes DecompressFileLZMA(ByteView input, uint64_t limit = MaxUnpackedSize);
 
 private:
     struct Decoder;

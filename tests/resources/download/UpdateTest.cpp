@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "base/Format.h"
 #include "engine/device/Device.h"
 #include "framework/threads/TaskMgr.h"
 #include "resources/_ResourceMgr.h"
@@ -20,6 +21,15 @@ namespace {
 using Fault = standin::HttpService::Fault;
 using testing::ElementsAre;
 
+/// A packed file whose header states another unpacked size.
+Bytes StatingSize(Bytes packed, uint64_t size) {
+    for (size_t i = 0; i < sizeof size; ++i)
+        packed[5 + i] = static_cast<uint8_t>(size >> (8 * i));
+    return packed;
+}
+
+constexpr uint64_t UnknownSize = UINT64_MAX;
+
 class Update : public ResourceTest {
 protected:
     enum class Outcome { Running, Ended, Failed };
@@ -34,6 +44,16 @@ protected:
     }
 
     void Author(const std::string& file, std::string_view text) const { File::WriteText(content + "/" + file, text); }
+
+    AssetBundleData& Record(const std::string& name) const {
+        return *index->bundles.Find([&](const Ref<AssetBundleData>& record) { return record->name == name; });
+    }
+
+    /// Retries fast, so that a test sees a file refused more than once.
+    void RetryFast() {
+        LoadTables();
+        TableMgr::singleton()->values->downloadRetryPause = 20;
+    }
 
     /// Drives an update as the download screen does, until it is over or `until` holds.
     Outcome Run(const std::string& version, const std::function<bool()>& until = [] { return false; }) {
@@ -168,6 +188,89 @@ TEST_F(Update, APackedBodyThatDoesNotUnpackIsFetchedAgainAndNeverDelivered) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(host.Requests("loose/file").Count(), 2);
     log.ExpectError("download process error!");
+}
+
+TEST_F(Update, ABundleIsRefusedAtTheFirstByteThatPassesTheSizeItsIndexStates) {
+    RetryFast();
+    const std::string packed(AsText(File::ReadBytes(served + "/1.0.0.1/pages.zip")));
+    const std::string refusal = Format("the body passes the {0} bytes allowed for it", Record("pages").size);
+    for (const bool endless : {true, false}) {
+        SCOPED_TRACE(endless ? "followed by zeros without end" : "followed by a copy, which it would unpack to");
+        if (endless)
+            host.Inject("pages", Fault::Endless, 1000);
+        else
+            host.Serve("alpha/Android/1.0.0.1/pages.zip", [twice = packed + packed](auto) { return twice; });
+        const int asked = host.Requests("pages").Count();
+        int64_t peak = 0;
+        EXPECT_EQ(Run("1.0.0.1",
+                      [&] {
+                          peak = std::max(peak, update->downloadSize.load());
+                          return host.Requests("pages").Count() >= asked + 3;
+                      }),
+                  Outcome::Running);
+        EXPECT_TRUE(log.Saw(refusal));
+        EXPECT_LE(peak, update->TotolDownloadSize);
+        EXPECT_FALSE(File::Exists(root + "1.0.0.1/pages.abdat"));
+    }
+}
+
+TEST_F(Update, APackedBundleWithinItsSizeThatStatesNoUnpackedSizeOrTooLargeAOneIsRefusedByName) {
+    RetryFast();
+    AssetBundleData& pages = Record("pages");
+    // Four mebibytes of zeros pack to a few hundred bytes; the checksum is theirs, so only the bound refuses them.
+    tool::Deliver(pages, Bytes(4 << 20), served);
+    tool::DeliverIndex(*index, served);
+    const std::string file = served + "/1.0.0.1/pages.zip";
+    const Bytes packed = File::ReadBytes(file);
+    const struct {
+        uint64_t stated;
+        std::string refusal;
+    } cases[] = {
+        {LZMA_Coder::MaxUnpackedSize + 1, Format("the LZMA data states {0} unpacked bytes, more than the {1} allowed",
+                                                 LZMA_Coder::MaxUnpackedSize + 1, LZMA_Coder::MaxUnpackedSize)},
+        {UnknownSize, "the LZMA data does not state its unpacked size"},
+    };
+    for (const auto& [stated, refusal] : cases) {
+        File::WriteBytes(file, StatingSize(packed, stated));
+        const int asked = host.Requests("pages").Count();
+        EXPECT_EQ(Run("1.0.0.1", [&] { return host.Requests("pages").Count() >= asked + 2; }), Outcome::Running);
+        log.ExpectError(refusal);
+        EXPECT_FALSE(File::Exists(root + "1.0.0.1/pages.abdat"));
+    }
+}
+
+TEST_F(Update, APackedFileUnpacksToTheSizeItStatesAndRefusesOneAboveItsBoundBeforeAnyOutput) {
+    Bytes plain;
+    for (int i = 0; i < 400; ++i)
+        Append(plain, AsBytes(Format("{0,9} ", i)));
+    const Bytes packed = tool::CompressLzma(plain);
+    const struct {
+        Bytes file;
+        uint64_t limit;
+        uint64_t given;
+        std::string refusal;
+    } cases[] = {
+        {packed, 4000, 4000, ""},
+        {packed, 3999, 0, "the LZMA data states 4000 unpacked bytes, more than the 3999 allowed"},
+        {StatingSize(packed, UnknownSize), LZMA_Coder::MaxUnpackedSize, 0,
+         "the LZMA data does not state its unpacked size"},
+        {StatingSize(packed, 1000), 4000, 1000, "the LZMA data is damaged"},
+        {Bytes(packed.begin(), packed.begin() + 12), 4000, 0, "the LZMA data is cut short in its header"},
+        {packed, LZMA_Coder::MaxUnpackedSize, 4000, ""}, // by the same coder, after all that
+    };
+    LZMA_Coder coder;
+    for (const auto& [file, limit, given, refusal] : cases) {
+        uint64_t output = 0;
+        std::string message;
+        try {
+            coder.DecompressFileLZMA(file, [&](ByteView piece) { output += piece.size(); }, limit);
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), ErrorKind::Format);
+            message = error.message();
+        }
+        EXPECT_EQ(output, given) << refusal;
+        EXPECT_TRUE(refusal.empty() ? message.empty() : message.starts_with(refusal)) << message;
+    }
 }
 
 TEST_F(Update, APackedFileThatStatesAHugeDictionaryIsRefusedBeforeItIsGivenTheMemory) {
