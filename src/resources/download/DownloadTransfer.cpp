@@ -126,10 +126,7 @@ void DownloadTransfer::AddTo(TaskMgr& pool, Job job) {
 void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
                                         RetryCondition retryConditionFunc) {
     const auto onDownload = [this, url, onFinish = std::move(onFinish)](IWorker& worker, ByteView body) {
-        if (url.ends_with(AssetBundleDatas::cBundleZipExtension))
-            Invoke(onFinish, LZMA_Coder::Of(worker)->DecompressFileLZMA(body));
-        else
-            Invoke(onFinish, body);
+        UnpackStream(*LZMA_Coder::Of(worker), url, body, onFinish);
         Log("download url:" + url);
         return true;
     };
@@ -138,6 +135,16 @@ void DownloadTransfer::DownloadToStream(const std::string& url, Action<ByteView>
             Invoke(onError);
     };
     Add({.url = url, .onDownload = onDownload, .onEnd = onEnd, .conditionFunc = std::move(retryConditionFunc)});
+}
+
+void DownloadTransfer::UnpackStream(LZMA_Coder& coder, std::string_view url, ByteView body,
+                                    const Action<ByteView>& onFinish, int64_t limit) {
+    if (std::ssize(body) > limit)
+        Throw(ErrorKind::Format, Format("the body passes the {0} bytes allowed for it", limit));
+    if (url.ends_with(AssetBundleDatas::cBundleZipExtension))
+        Invoke(onFinish, coder.DecompressFileLZMA(body, static_cast<uint64_t>(limit)));
+    else
+        Invoke(onFinish, body);
 }
 
 void DownloadTransfer::Start() {

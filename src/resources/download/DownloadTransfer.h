@@ -13,12 +13,17 @@ namespace game {
 
 class ILog;
 class IWorker;
+class LZMA_Coder;
 class TaskMgr;
 
 enum class DownloadError { None, ConnectError, FileError, Downloaded, WorkerWillExit };
 
 class DownloadTransfer {
 public:
+    /// A stream download is held in memory whole: its body, and what a packed one unpacks to, are refused past this.
+    /// It is far above the largest version index.
+    static constexpr int64_t MaxStreamSize = int64_t{32} << 20;
+
     /// Asked before each attempt whether another may follow it.
     using RetryCondition = std::function<bool(const std::string& url)>;
 
@@ -31,7 +36,7 @@ public:
         Action<int64_t> onProgress = {};
         RetryCondition conditionFunc = {};
         /// A longer body is refused at its first byte past this, and the attempt fails.
-        int64_t maxBody = INT64_MAX;
+        int64_t maxBody = MaxStreamSize;
     };
 
     DownloadTransfer();
@@ -49,6 +54,10 @@ public:
     /// A ".zip" address is unpacked before `onFinish` sees it.
     void DownloadToStream(const std::string& url, Action<ByteView> onFinish, Action<> onError,
                           RetryCondition retryConditionFunc = {});
+    /// What a stream download hands on: the body, or what the body of a ".zip" address unpacks to. Throws a format
+    /// Error for either above `limit`.
+    static void UnpackStream(LZMA_Coder& coder, std::string_view url, ByteView body, const Action<ByteView>& onFinish,
+                             int64_t limit = MaxStreamSize);
 
     /// Starts the first worker without waiting for Update.
     void Start();

@@ -239,6 +239,39 @@ TEST_F(Update, APackedBundleWithinItsSizeThatStatesNoUnpackedSizeOrTooLargeAOneI
     }
 }
 
+TEST_F(Update, AVersionIndexIsBoundedAsItArrivesAndAsItUnpacks) {
+    RetryFast();
+    const auto limit = static_cast<uint64_t>(DownloadTransfer::MaxStreamSize);
+    const std::string file = served + "/1.0.0.1/AllFileList.zip";
+    // The whole index, then spaces to the bound and past it, which would read as the index alone.
+    const std::string xml = index->ToXml() + std::string(limit, ' ');
+    const Bytes padded = tool::CompressLzma(AsBytes(xml));
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+        std::string refusal;
+        bool unpacking;
+    } cases[] = {
+        {"a few kilobytes that state what they unpack to", [&] { File::WriteBytes(file, padded); },
+         Format("the LZMA data states {0} unpacked bytes, more than the {1} allowed", xml.size(), limit), true},
+        {"the same without the size", [&] { File::WriteBytes(file, StatingSize(padded, UnknownSize)); },
+         "the LZMA data does not state its unpacked size", true},
+        {"a body without end", [&] { host.Inject("AllFileList", Fault::Endless, 1000); },
+         Format("the body passes the {0} bytes allowed for it", limit), false},
+    };
+    for (const auto& [name, serve, refusal, unpacking] : cases) {
+        SCOPED_TRACE(name);
+        serve();
+        const int asked = host.Requests("AllFileList").Count();
+        EXPECT_EQ(Run("1.0.0.1", [&] { return host.Requests("AllFileList").Count() >= asked + 2; }), Outcome::Running);
+        if (unpacking)
+            log.ExpectError(refusal);
+        else
+            EXPECT_TRUE(log.Saw(refusal));
+        EXPECT_FALSE(Directory::Exists(root + "1.0.0.1"));
+    }
+}
+
 TEST_F(Update, APackedFileUnpacksToTheSizeItStatesAndRefusesOneAboveItsBoundBeforeAnyOutput) {
     Bytes plain;
     for (int i = 0; i < 400; ++i)
