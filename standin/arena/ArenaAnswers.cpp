@@ -77,6 +77,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     replays.Set(summaries[1]->guid, true);
     replays.Set(summaries[2]->guid, false);
 
+    ListOthersMoves();
+
     gate.On(IArenaServer::RefreshChallengePlayers, [this] { return Opponents(); });
     gate.On(IArenaServer::StartBattleLockPlayer, [this](int pos, Guid plyGuid) { return Lock(pos, plyGuid); });
     gate.On(IArenaServer::StartBattlePlayerConfirm, [this](Guid plyGuid) { return Fight(plyGuid); });
@@ -96,7 +98,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         return result;
     });
     gate.On(IArenaServer::GetArenaPlayerData, [this](Guid) {
-        ArenaPlayerData entry = At(OwnPlace);
+        ArenaPlayerData entry = At(ownPlace);
         entry.battleValue = 0; // the client reads its own team's
         return entry;
     });
@@ -104,7 +106,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         if (!talkAccepted)
             return false;
         extra->talkContent = content;
-        At(OwnPlace).talkContent = content;
+        At(ownPlace).talkContent = content;
         return true;
     });
     gate.On(IArenaServer::ClearChallengeTimeLimit, [this] {
@@ -137,7 +139,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 }
 
 void ArenaAnswers::PushOnSelection() {
-    gate.Push(IArenaClient::Init, db, challengeLimitSecond, extra, OwnPlace);
+    gate.Push(IArenaClient::Init, db, challengeLimitSecond, extra, ownPlace);
 }
 
 int ArenaAnswers::Now() {
@@ -185,28 +187,33 @@ ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool is
     return entry;
 }
 
+const ArenaPlayerData& ArenaAnswers::StartedAt(int place) const {
+    const Guid guid = place == OwnPlace ? own->guid : PlaceGuid(place);
+    return ranking[PlaceOf(guid) - 1];
+}
+
 List<ArenaPlayerData> ArenaAnswers::Opponents() {
     List<ArenaPlayerData> shown;
     for (const int place : opponents)
-        shown.Add(At(place));
+        shown.Add(StartedAt(place));
     return shown;
 }
 
 StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
     StartBattleResult result;
-    if (plyGuid == GuidAt(11)) {
+    if (plyGuid == PlaceGuid(11)) {
         // 11 has fallen: the player from below takes place 11, and 11 stands where that one stood.
         result.isChange = true;
-        ArenaPlayerData risen = At(fallenPlace);
+        ArenaPlayerData risen = StartedAt(fallenPlace);
         risen.ranking = 11;
-        ArenaPlayerData fallen = At(11);
+        ArenaPlayerData fallen = StartedAt(11);
         fallen.ranking = fallenPlace;
         result.changePlayerDatas = {risen, fallen};
         return result;
     }
-    if (plyGuid == GuidAt(10)) {
+    if (plyGuid == PlaceGuid(10)) {
         result.isChange = true;
-        result.changePlayerDatas = {At(10)};
+        result.changePlayerDatas = {StartedAt(10)};
         return result;
     }
     if (PlaceOf(plyGuid) == 0) {
@@ -253,33 +260,40 @@ List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
     return heroes;
 }
 
+bool ArenaAnswers::MayChallenge() const {
+    return challengeLimitSecond == -1 || Now() >= challengeLimitSecond;
+}
+
 StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
     StartBattleByPosResult result;
     const int defender = PlaceOf(plyGuid);
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
     const PlayerTeam team = battles->Team(team::TeamMapType::ArenaMain);
-    if (defender == 0 || defender == OwnPlace || team.refusal != TeamRefusal::None) {
+    const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>();
+    // The challenge is spent before the fight: without one left, the purse tips what lacks and nothing is fought.
+    if (defender == 0 || defender == ownPlace || team.refusal != TeamRefusal::None || !MayChallenge() ||
+        !money->Spend(money::MoneyEnum::TypeEnum::ArenaChallengeCount, 1)) {
         result.error = true;
         return result;
     }
     result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(defender)), battle::PlaceSceneType::JJC,
                                   server.Table("value").Int(StageKey, "value"));
     const bool loses = !Won(*result.fightData);
-    if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
-        money->Spend(money::MoneyEnum::TypeEnum::ArenaChallengeCount, 1);
     // The client shows this reward itself once the fight is over.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
     rewards->Book(rewards->RewardsOf(server.Table("value").Int(loses ? LossRewardKey : WinRewardKey, "value")));
     const auto summary = New<DBBattleRecordSimpleData>();
     summary->guid = Guid::NewGuid();
-    summary->Attacker = At(OwnPlace);
-    summary->Defenser = defender > 0 ? At(defender) : ArenaPlayerData{};
+    summary->Attacker = At(ownPlace);
+    summary->Defenser = At(defender);
     summary->isChallengeSuccess = !loses;
-    summary->rankingOffset = !loses && defender > 0 && defender < OwnPlace ? defender - OwnPlace : 0;
+    const bool rises = !loses && defender < ownPlace;
+    summary->rankingOffset = rises ? defender - ownPlace : 0;
     summary->time = Now();
-    if (!loses && defender > 0 && defender < OwnPlace) {
-        summary->Attacker.ranking = defender;
-        summary->Defenser.ranking = OwnPlace;
+    if (rises) {
+        TakePlace(defender);
+        summary->Attacker.ranking = At(ownPlace).ranking;
+        summary->Defenser.ranking = At(PlaceOf(plyGuid)).ranking;
     }
     if (loses) {
         challengeLimitSecond = Now() + LossPenaltySeconds;
@@ -289,17 +303,43 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
     return result;
 }
 
+void ArenaAnswers::TakePlace(int place) {
+    const int former = ownPlace;
+    std::swap(ranking[former - 1], ranking[place - 1]);
+    List<Ref<AsyncArenaChangeBaseValue>> moves;
+    for (const int at : {place, former}) {
+        ArenaPlayerData& entry = At(at);
+        entry.ranking = at;
+        entry.historicHighRanking = std::min(entry.historicHighRanking, at);
+        const auto move = New<AsyncArenaChangeValue>();
+        move->plyGuid = entry.info->guid;
+        move->type = eArenaValue::Ranking;
+        move->changeV = AsyncValueInt::make(at);
+        moves.Add(move);
+    }
+    ownPlace = place;
+    changes.Add(moves);
+    gate.Push(IArenaClient::RaningChange, ownPlace);
+}
+
 Ref<RequestRankingListResult> ArenaAnswers::RankingSince(uint64_t version) {
+    // The whole list is version 1; each batch of changes leads to the next. A change applied to a list that has it
+    // already changes nothing, so the whole list may already hold the player's moves.
     const auto result = New<RequestRankingListResult>();
-    if (version == 0) {
+    const uint64_t latest = 1 + changes.Count();
+    if (version == 0 || version > latest) {
         result->version = 1;
         result->players = ranking;
         return result;
     }
     result->change = true;
-    result->version = 2;
-    if (version != 1)
-        return result;
+    result->version = latest;
+    for (int batch = static_cast<int>(version) - 1; batch < changes.Count(); ++batch)
+        result->changes.AddRange(changes[batch]);
+    return result;
+}
+
+void ArenaAnswers::ListOthersMoves() {
     const auto rank = New<AsyncArenaChangeValue>();
     rank->plyGuid = Named("A");
     rank->type = eArenaValue::Ranking;
@@ -315,8 +355,7 @@ Ref<RequestRankingListResult> ArenaAnswers::RankingSince(uint64_t version) {
     likes->plyGuid = Named("C");
     likes->type = eArenaValue::LikeCount;
     likes->changeV = AsyncValueInt::make(4);
-    result->changes = {rank, unknown, added, likes};
-    return result;
+    changes.Add({rank, unknown, added, likes});
 }
 
 List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Team(int firstCard) const {

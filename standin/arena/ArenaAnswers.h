@@ -13,7 +13,11 @@ namespace game::standin {
 /// the pre-battle window showed; challenging 10 and 11 finds the opponents changed (11 has fallen to 15, 10 has
 /// not), and one who has left the ranking finds the opponents as they are now. The records hold an attack, a defence
 /// and a lost attack without a replay. The first ranking request gets the whole list, the next one a batch of changes,
-/// later ones none.
+/// later ones none but the player's own moves.
+///
+/// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
+/// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
+/// is told the new place, and the ranking, whole or as changes since a version, lists both where they now stand.
 class ArenaAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 12;
@@ -24,9 +28,10 @@ public:
 
     void PushOnSelection() override;
 
-    /// The entry at that place; the player's own at 12.
+    /// The entry at that place; the player's own at 12 until a won challenge moves it.
     arena::ArenaPlayerData& At(int place) { return ranking[place - 1]; }
-    Guid GuidAt(int place) { return At(place).info->guid; }
+    /// The player who stood at that place at the start.
+    Guid GuidAt(int place) const { return StartedAt(place).info->guid; }
     /// The player, "A", "B" (not listed until the changes add it) and "C" of the change batch.
     Guid Named(const std::string& name) const;
     /// The records' summaries, newest last.
@@ -37,9 +42,12 @@ public:
     const Ref<arena::DBArenaData> db;
     Ref<arena::ArenaExtraData> extra = New<arena::ArenaExtraData>();
     int challengeLimitSecond = -1;
+    /// Where the player stands now.
+    int ownPlace = OwnPlace;
     List<arena::ArenaPlayerData> ranking;
     /// Where each listed player stood when the list was made.
     Dict<Guid, int> startingPlaces;
+    /// The opponents, by the places they held at the start.
     List<int> opponents{3, 9, 7, 10, 11};
     List<int> robots{3, 9};
     /// The places whose defence beats the player's arena team.
@@ -63,6 +71,14 @@ private:
     /// The heroes that defend that place, as the pre-battle window shows them and as they fight.
     List<Ref<hero::HeroBattleDataExt>> Defence(int place) const;
     Ref<arena::RequestRankingListResult> RankingSince(uint64_t version);
+    /// The first batch of changes: one player moves up, one unknown changes, one joins and one is liked.
+    void ListOthersMoves();
+    /// Whether the rules let the player challenge now.
+    bool MayChallenge() const;
+    /// The player, who has beaten the one at that higher place, takes it, and that one the player's.
+    void TakePlace(int place);
+    /// The entry of the player who held that place at the start.
+    const arena::ArenaPlayerData& StartedAt(int place) const;
     List<Ref<hero::HeroBattleDataExt>> Team(int firstCard) const;
     Ref<arena::DBBattleRecordSimpleData> Summary(Guid guid, int otherPlace, bool attacked, bool won, int offset,
                                                  int agoSeconds) const;
@@ -70,6 +86,9 @@ private:
     Ref<PlayerInfo> own;
     Ref<PlayerInfo> newcomer;
     List<Ref<arena::DBBattleRecordSimpleData>> summaries;
+    /// The changes of the ranking since the whole list, each from one version to the next: first the others' moves,
+    /// then the player's.
+    List<List<Ref<arena::AsyncArenaChangeBaseValue>>> changes;
     Dict<Guid, bool> replays;
 };
 

@@ -3,6 +3,7 @@
 #include "modes/arena/Tables.h"
 #include "modes/arena/Values.h"
 #include "tests/modes/arena/ArenaTest.h"
+#include "tests/shell/support/Ledger.h"
 
 namespace game::arena {
 namespace {
@@ -172,6 +173,62 @@ TEST_F(ArenaLogicTest, TheRankingTakesTheWholeListThenAppliesChangesPastAnUnknow
     ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("C"), c));
     EXPECT_EQ(c.likeCount_today, 4);
     EXPECT_EQ(set->rankingPlayers->Count(), 301);
+}
+
+// After the win over place 3, a ranking fetched as changes since its version, and one fetched whole, list the player
+// third and the beaten one twelfth, as the push of the new place says.
+TEST_F(ArenaLogicTest, AWonChallengeMovesBothPlacesInTheRankingWholeOrAsChanges) {
+    const Guid beaten = At(3);
+    Logic()->RequestRankingList({});
+    Settle();
+    Logic()->C_StartBattleLockedPlayer(3, beaten);
+    Settle();
+    StepSeconds(1);
+    ASSERT_TRUE(Logic()->currentBattleRecordData);
+    ASSERT_TRUE(Logic()->currentBattleRecordData->isChallengeSuccess);
+    EXPECT_EQ(Logic()->Ranking(), 3);
+    const auto placeIn = [](const RankingListSet& set, Guid guid) {
+        ArenaPlayerData entry;
+        return set.TryGetArenaPlayer(guid, entry) ? entry.ranking : 0;
+    };
+    Logic()->RequestRankingList({});
+    Settle();
+    EXPECT_EQ(Logic()->rankingListSet->Version(), 3u);
+    EXPECT_EQ(placeIn(*Logic()->rankingListSet, Player::Me()->guid()), 3);
+    EXPECT_EQ(placeIn(*Logic()->rankingListSet, beaten), 12);
+
+    // A client that holds no list yet asks for the whole one.
+    Logic()->rankingListSet = New<RankingListSet>();
+    Logic()->RequestRankingList({});
+    Settle();
+    EXPECT_EQ(placeIn(*Logic()->rankingListSet, Player::Me()->guid()), 3);
+    EXPECT_EQ(placeIn(*Logic()->rankingListSet, beaten), 12);
+    EXPECT_EQ((*Logic()->rankingListSet->rankingPlayers)[2].info->guid, Player::Me()->guid());
+}
+
+// The server refuses what the client's own checks would: a challenge during the wait after a lost one, and one with
+// none left today (whose tip the purse adds). Each is a result that says so, and books nothing.
+TEST_F(ArenaLogicTest, TheServerRefusesAChallengeDuringTheWaitAndWithoutChallengesLeft) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"during the wait", [this] { answers->challengeLimitSecond = standin::ArenaAnswers::Now() + 60; }},
+        {"none left",
+         [this] {
+             answers->challengeLimitSecond = -1;
+             SetChallenges(0); // the client still counts five
+         }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        arrange();
+        Ledger ledger(*this);
+        Logic()->C_StartBattleLockedPlayer(3, At(3));
+        Settle();
+        log.ExpectError("ArenaServer.StartBattleLockPlayer, ret errror");
+        EXPECT_FALSE(Logic()->currentBattleRecordData);
+        ledger.ExpectChanged();
+        EXPECT_EQ(Logic()->Ranking(), 12);
+    }
+    EXPECT_THAT(Tips(), testing::Contains("Not enough Arena Tickets."));
 }
 
 TEST_F(ArenaLogicTest, RankingChangesApplyInPlaceAndAWorsePlaceKeepsTheBest) {

@@ -13,6 +13,7 @@
 #include "tables/rows/heroes/model_ITEM.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/paths/Paths.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/stages/UGuiEffect.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -197,6 +198,38 @@ TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackT
     Tap("ArenaFightVictoryUI");
     StepUntil([] { return IsOpen(ArenaMainName); });
     EXPECT_FALSE(IsOpen(ArenaFightVictoryName));
+}
+
+// The ledger of a won challenge: it pays what its pop-up shows and one challenge, and the player rises the nine places
+// that the face-off shows, where the ranking opened next lists the player.
+TEST_F(ArenaUITest, AWonChallengePaysItsPopUpAndOneChallengeAndRisesAsTheFaceOffShows) {
+    OpenArena();
+    Ledger ledger(*this);
+    Tap("ArenaMainUI/opp0");
+    StepUntil([] { return IsOpen("BattlePreview"); });
+    Step(10);
+    Tap("PreviewWarUI/FightBtn");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Step(30);
+    const Ledger::Changes paid = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(paid, (Ledger::Changes{{"Gold", 2000}, {"HonorCoin", 30}}));
+    ledger.ExpectChanged(paid + Ledger::Changes{{"ArenaChallengeCount", -1}, {"arena rank", -9}});
+    Tap("RewardUI/Close");
+    StepUntil([] { return IsOpen(ArenaFightVictoryName); });
+    Step(30);
+    EXPECT_EQ(Shown("ArenaFightVictoryUI/aRank"), "3");
+    EXPECT_EQ(FaceOffText("aChange"), ClientText(444, 9));
+    Tap("ArenaFightVictoryUI");
+    Tap("ArenaFightVictoryUI");
+    StepUntil([] { return IsOpen(ArenaMainName); });
+    Step(10);
+    Tap("ArenaMainUI/Ranking");
+    Step(20);
+    Screenshot("ArenaRankingAfterTheWin");
+    ArenaPlayerData own;
+    ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(Player::Me()->guid(), own));
+    EXPECT_EQ(own.ranking, 3);
+    ledger.ExpectChanged();
 }
 
 // With no rewards the pop-up queue only tips and never reports an end, so the face-off may not wait for one.

@@ -96,7 +96,9 @@ TEST_F(ArenaFightTest, TheStrongDefenceBeatsTheArenaTeamAndALoneFreshHeroLosesWh
 
     // Place 3's defence, which the whole team beats, against one hero of level 1.
     SetTeam(team::TeamMapType::ArenaMain, {HeroGuid(1005)});
+    // Past the wait that the loss began, on both sides.
     Logic()->challenegLimitSecond = -1;
+    answers->challengeLimitSecond = -1;
     Logic()->C_StartBattleLockedPlayer(3, At(3));
     Settle();
     ASSERT_TRUE(Received());
