@@ -1,5 +1,7 @@
-// Reading should take no longer than the peer, and writing at most 1.5 times as long. Both sides allocate what they
-// produce on the heap and free it inside the measured loop.
+// The codec against two forms of the peer: the plain one, which allocates every message on the heap and returns a new
+// string, and the fast one, which parses into an arena on a kept block and serializes into a kept buffer. Both sides
+// free what they produce inside the measured loop. The fast peers run the codec too, each step after the other, so
+// that the drift of a shared machine meets both alike, and report the codec's time over their own as `codecRatio`.
 
 #include "bench/Allocations.h"
 #include "bench/records/SampleBattle.h"
@@ -8,6 +10,10 @@
 
 #include <Battle.pb.h>
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
+
+#include <chrono>
+#include <vector>
 
 namespace game {
 namespace {
@@ -17,22 +23,26 @@ Bytes SampleBytes() {
     return Serializer::ToBuff(battle::SampleBattle());
 }
 
-/// Counts the heap blocks taken by the loop that it is made just before, which vary far less than its time.
+/// Counts the heap blocks taken by the loop that it is made just before, which vary far less than its time, less those
+/// that `Exclude` names.
 class Report {
 public:
     Report(benchmark::State& state, const Bytes& bytes) : state(state), bytes(bytes) {}
     ~Report() {
-        const int64_t allocations = AllocationCount() - before;
+        const int64_t allocations = AllocationCount() - before - excluded;
         state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
         state.counters["size"] = static_cast<double>(bytes.size());
         state.counters["allocations"] =
             benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     }
 
+    void Exclude(int64_t allocations) { excluded += allocations; }
+
 private:
     benchmark::State& state;
     const Bytes& bytes;
     const int64_t before = AllocationCount();
+    int64_t excluded = 0;
 };
 
 /// Unknown fields would be copied rather than decoded, so the peer has to know them all.
@@ -43,6 +53,30 @@ peer::Fight PeerFight(benchmark::State& state, const Bytes& bytes) {
     if (fight.SerializeAsString() != AsText(bytes))
         state.SkipWithError("Battle.proto does not describe the record");
     return fight;
+}
+
+/// The peer's step under the benchmark's clock, then the codec's with that clock stopped; the counters are the peer's.
+template <class Peer, class Ours>
+void Alternate(benchmark::State& state, const Bytes& bytes, Peer peer, Ours ours) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration peerTime{};
+    Clock::duration ourTime{};
+    Report report(state, bytes);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        peer();
+        peerTime += Clock::now() - start;
+
+        state.PauseTiming();
+        const int64_t before = AllocationCount();
+        const Clock::time_point ourStart = Clock::now();
+        ours();
+        ourTime += Clock::now() - ourStart;
+        report.Exclude(AllocationCount() - before);
+        state.ResumeTiming();
+    }
+    state.counters["codecRatio"] =
+        peerTime.count() == 0 ? 0 : static_cast<double>(ourTime.count()) / static_cast<double>(peerTime.count());
 }
 
 void Read(benchmark::State& state) {
@@ -62,9 +96,36 @@ void ReadPeer(benchmark::State& state) {
     }
 }
 
+/// As the peer's guide advises for speed: a new arena for each message, on a first block that holds all of it and is
+/// kept from one message to the next.
+void ReadPeerArena(benchmark::State& state) {
+    const Bytes bytes = SampleBytes();
+    PeerFight(state, bytes);
+    std::vector<char> block;
+    {
+        google::protobuf::Arena arena;
+        google::protobuf::Arena::CreateMessage<peer::Fight>(&arena)->ParseFromArray(bytes.data(),
+                                                                                    static_cast<int>(bytes.size()));
+        block.resize(2 * arena.SpaceUsed());
+    }
+    google::protobuf::ArenaOptions options;
+    options.initial_block = block.data();
+    options.initial_block_size = block.size();
+    Alternate(
+        state, bytes,
+        [&] {
+            google::protobuf::Arena arena(options);
+            auto* fight = google::protobuf::Arena::CreateMessage<peer::Fight>(&arena);
+            benchmark::DoNotOptimize(fight->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+        },
+        [&] { benchmark::DoNotOptimize(Serializer::FromBuff<battle::PlaceFightData>(bytes)); });
+}
+
 void Write(benchmark::State& state) {
     const Bytes bytes = SampleBytes();
     const auto fight = Serializer::FromBuff<battle::PlaceFightData>(bytes);
+    if (Serializer::ToBuff(fight) != bytes)
+        state.SkipWithError("the record is not written as it was read");
     const Report report(state, bytes);
     for (auto _ : state)
         benchmark::DoNotOptimize(Serializer::ToBuff(fight));
@@ -78,10 +139,29 @@ void WritePeer(benchmark::State& state) {
         benchmark::DoNotOptimize(fight.SerializeAsString());
 }
 
+/// As the peer's guide advises for speed: the sizes computed once and cached, then the bytes written into a buffer that
+/// is kept from one message to the next.
+void WritePeerBuffer(benchmark::State& state) {
+    const Bytes bytes = SampleBytes();
+    const peer::Fight fight = PeerFight(state, bytes);
+    const auto ours = Serializer::FromBuff<battle::PlaceFightData>(bytes);
+    std::vector<uint8_t> buffer(bytes.size());
+    Alternate(
+        state, bytes,
+        [&] {
+            if (const size_t size = fight.ByteSizeLong(); size > buffer.size())
+                buffer.resize(size);
+            benchmark::DoNotOptimize(fight.SerializeWithCachedSizesToArray(buffer.data()));
+        },
+        [&] { benchmark::DoNotOptimize(Serializer::ToBuff(ours)); });
+}
+
 BENCHMARK(Read)->Name("Record/Read")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadPeer)->Name("Record/Read/Protobuf")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadPeerArena)->Name("Record/Read/ProtobufArena")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Write)->Name("Record/Write")->Unit(benchmark::kMicrosecond);
 BENCHMARK(WritePeer)->Name("Record/Write/Protobuf")->Unit(benchmark::kMicrosecond);
+BENCHMARK(WritePeerBuffer)->Name("Record/Write/ProtobufBuffer")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace game
