@@ -305,6 +305,22 @@ TEST_P(CityWalkStageUpTest, AGiftThatRaisesTheStageShowsItsEffectAndWaitsForATap
     EXPECT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
 }
 
+TEST_F(CityWalkVisitTest, AGiftsKeepsakeComesBackEvenWhenItsGainsAreTappedAwayAtOnce) {
+    constexpr int Book = 103; // of the kind Isolt likes: 60 favour and her first keepsake
+    EnterGame();
+    Visit(Isolt);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    Touch(Card(panel, Book));
+    Tap("SendGiftMgr/Give");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Tap("CityWalkActionRewardUI/Tap");
+    Step(2);
+    EXPECT_FALSE(IsOpen(CityWalkActionRewardUIName));
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    EXPECT_EQ(NodeAt("RewardUI/GridTarget")->childCount(), 1);
+}
+
 // Her levels need 100, 200, 300 and 400: stage 3 begins at 600, and stage 4, her last level, at 1000.
 INSTANTIATE_TEST_SUITE_P(Stages, CityWalkStageUpTest,
                          testing::Values(StageUp{590, "+60", "Ui_HaoGanXinLai_Ty_01"},

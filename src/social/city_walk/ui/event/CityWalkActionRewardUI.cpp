@@ -1,6 +1,7 @@
 #include "social/city_walk/ui/event/CityWalkActionRewardUI.h"
 
 #include "framework/log/MyLog.h"
+#include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "shell/player/Player.h"
 #include "social/city_walk/Values.h"
@@ -74,8 +75,11 @@ void CityWalkActionRewardUI::AddHaoGanDu(int value, int level, Action<> callback
     SetActive(RelationValueAddRoot, false);
     SetActive(RelationValueAddRoot, true);
     const Ref<UINodeMoveByTween> move = RelationValueAddRoot ? RelationValueAddRoot->Get<UINodeMoveByTween>() : nullptr;
+    // A timer of the clock rather than of the window: a tap that closes the window before the line has moved in
+    // still lets its callbacks run, such as the keepsakes that a gift brings back.
     if (move)
-        StartRoutine(OverAddHaoGanLater(move->m_time));
+        TimeMgr::singleton()->AddOnceEvent(move->m_time,
+                                           [window = Ref<CityWalkActionRewardUI>(this)] { window->OverAddHaoGan(); });
     else
         OverAddHaoGan();
     const auto heroes = GetPlayerLogic<hero::IHeroLogic>();
@@ -86,11 +90,6 @@ void CityWalkActionRewardUI::AddHaoGanDu(int value, int level, Action<> callback
         UpdateLevelImg(relationValueLevelTxt, level);
     if (newReLevel == -1 && node()->activeInTree())
         RewardOver();
-}
-
-Routine CityWalkActionRewardUI::OverAddHaoGanLater(float seconds) {
-    co_await Seconds(seconds);
-    OverAddHaoGan();
 }
 
 void CityWalkActionRewardUI::AddHeartUpValue(int value) {
@@ -133,8 +132,13 @@ void CityWalkActionRewardUI::ReduveActionPoint(eCityEvent eCity) {
 }
 
 void CityWalkActionRewardUI::OverAddHaoGan() {
+    // Taken down with its scene or a relogin, not closed: nothing waits for its display any more.
+    if (hasDestroy() && !closing)
+        return;
     if (relationStateLevel != -1) {
-        HanGanDuLevelUp(HeroID, {});
+        // Once closed, the window has run its callbacks, and there is no tip to show.
+        if (!closing)
+            HanGanDuLevelUp(HeroID, {});
         return;
     }
     for (const Action<>& callback : std::exchange(addHaoGanDuCallBack, {}))

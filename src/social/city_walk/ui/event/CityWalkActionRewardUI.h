@@ -56,7 +56,6 @@ private:
     void DestroyImp() override;
     void ShowHero(int heroID);
     Routine CloseLater();
-    Routine OverAddHaoGanLater(float seconds);
 
     Ref<ActionRewardUIData> data;
     int HeroID = 0;
