@@ -210,6 +210,16 @@ TEST_F(CityWalkCityTest, EnteringGreetsOverThePlacesPictureOfTheHour) {
     }
 }
 
+TEST_F(CityWalkCityTest, AVisitStillOpenWhenThePlayerLeavesClosesWithoutAnError) {
+    EnterGame();
+    const Ref<CityWalkMainUI> city = OpenCity();
+    TouchHero(city, Brann);
+    Tap("EnterCenter/Enter");
+    StepUntil([] { return IsOpen(CityWalkActionMainUIName); });
+    Relogin();
+    EXPECT_FALSE(log.Saw("Destroy error")) << "the city is not told of a visit that ends with the player";
+}
+
 TEST_F(CityWalkCityTest, TheMarkedItemGoesWithAHeroWhoBringsIt) {
     constexpr int Moonpetal = 2003; // a keepsake of Brann's heart levels, and of Odo's
     EnterGame();

@@ -172,8 +172,9 @@ Task<> EnterCityEventCenterConfirmUI::EnterCenterAsync() {
     if (greetingOver)
         actionMainObj->ShowInitAni();
     const Weak<CityWalkMainUI> city = mainUI;
+    // A visit also closes when the player leaves the game, and then there is no city to show again.
     actionMainObj->OnClose.Add(this, [city](const Ref<View>&) {
-        if (const Ref<CityWalkMainUI> main = city.Lock())
+        if (const Ref<CityWalkMainUI> main = city.Lock(); main && FindPlayerLogic<ICityWalkLogic>())
             main->ShowMsg(true);
     });
 }
