@@ -2,7 +2,7 @@
 
 #include "framework/log/MyLog.h"
 #include "framework/threads/MainThreadLogic.h"
-#include "framework/time/TimeMgr.h"
+#include "framework/time/Clock.h"
 #include "net/calls/CallHelp.h"
 #include "net/connection/ClientNet.h"
 #include "net/connection/MessageQueue.h"
@@ -109,8 +109,12 @@ bool ImClient::IsConnected() const {
     return link && link->state() == NetQueueBaseObject::eState::Connected;
 }
 
+double ImClient::Now() {
+    return Clock::Current().Elapsed().totalSeconds();
+}
+
 void ImClient::Update(const TimeInfo& t) {
-    now = t.totalSecondD;
+    now = Now();
     if (link) {
         link->Update(t);
         linkWasUp = linkWasUp || IsConnected();
@@ -138,8 +142,7 @@ AsyncCallBase ImClient::SendR(const MethodBase& method, ArgumentAddresses argume
 }
 
 void ImClient::Expect(std::function<bool()> answered, std::function<void()> timeOut, double seconds) {
-    const Ref<TimeMgr> time = TimeMgr::singleton();
-    pending.push_back({std::move(answered), std::move(timeOut), (time ? time->totalSecondD() : now) + seconds});
+    pending.push_back({std::move(answered), std::move(timeOut), Now() + seconds});
 }
 
 void ImClient::TimeOutAll() {

@@ -10,7 +10,8 @@
 //     im->onReceive.Add<&Chat::OnMessage>(this);
 //
 // A call made before Open, or after Close, gets its timeout answer in the next frame. The owner calls Update every
-// frame.
+// frame. The ten seconds are the device's own, so that aligning the game's clock with the server's, which may move it
+// by hours, neither ends a call early nor lets it wait for ever.
 
 #include "base/Event.h"
 #include "base/Task.h"
@@ -82,6 +83,7 @@ private:
     void Receive(const Ref<ImMessage>& message);
     void Kickoff();
     void OnLinkClosed();
+    static double Now();
 
     Ref<ImLink> link;
     std::string openAddress;

@@ -218,5 +218,27 @@ TEST_F(ImClientTest, AnswersTimeoutWhenTheServiceIsDownOrSilent) {
     EXPECT_FALSE(client->Open("no port"));
 }
 
+TEST_F(ImClientTest, AligningTheGamesClockWithTheServersNeitherEndsACallEarlyNorLetsItWaitForEver) {
+    OpenService();
+    ASSERT_EQ(Finish(client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0)), ImCode::Success);
+    im->gate.Withhold(IImServer::Init);
+    // Frame by frame, as its owner does: the fixture's timed event would wait out a clock set back.
+    const auto stepSeconds = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Step();
+            client->Update(TimeMgr::singleton()->curTime());
+        }
+    };
+    for (const double hours : {5.0, -5.0}) {
+        const Task<ImCode> init = client->Call(IImServer::Init, ImCode::Timeout, chat->appKey, 0);
+        TimeMgr::singleton()->SetTime(TimeMgr::singleton()->Now().AddHours(hours));
+        stepSeconds(9.5);
+        EXPECT_FALSE(init.IsCompleted()) << hours;
+        stepSeconds(0.6);
+        ASSERT_TRUE(init.IsCompleted()) << hours;
+        EXPECT_EQ(init.Result(), ImCode::Timeout);
+    }
+}
+
 } // namespace
 } // namespace game::im
