@@ -427,6 +427,15 @@ void GuildAnswers::AddMember(UnionData& data, Guid player, EMemberPosition posit
     member->PersonBattleBossData = BossRecordsOf(player);
 }
 
+void GuildAnswers::OnNewDay(DateTime) {
+    for (const auto& [id, data] : guilds)
+        for (const Ref<UnionMemberData>& member : data->members)
+            if (member->PersonBattleBossData)
+                for (const auto& [type, boss] : member->PersonBattleBossData->AllBossBattleData)
+                    if (boss)
+                        boss->DayClear();
+}
+
 Ref<UnionPersonBattleData> GuildAnswers::BossRecordsOf(Guid player) {
     const auto records = New<UnionPersonBattleData>();
     const auto add = [&](int type, int level, double damage) {

@@ -24,6 +24,8 @@ public:
     explicit GuildAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    /// The day's reset of the boss records, the client's as well: every member's best damage and fights of the day go.
+    void OnNewDay(DateTime today) override;
 
     static constexpr int CenterApp = 7;
     static constexpr int BossTeamID = 8;
