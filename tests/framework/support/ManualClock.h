@@ -9,6 +9,12 @@ namespace game {
 /// The current clock for as long as it lives. It moves only when told to, and sleeping moves it at once.
 class ManualClock : public Clock {
 public:
+    /// Sunday 2024-03-10 at noon.
+    static DateTime DefaultStart() { return DateTime(2024, 3, 10, 12, 0, 0); }
+
+    ManualClock() = default;
+    explicit ManualClock(DateTime start) : now(start.ticks()) {}
+
     /// Moves the wall clock alone, as a user might.
     void Set(DateTime time) { now = time.ticks(); }
     void Advance(double seconds) {
@@ -23,7 +29,7 @@ public:
     int processorCount() const override { return 2; }
 
 private:
-    std::atomic<int64_t> now = DateTime(2024, 3, 10, 12, 0, 0).ticks();
+    std::atomic<int64_t> now = DefaultStart().ticks();
     std::atomic<int64_t> elapsed = 0;
     Scope installed{*this};
 };

@@ -41,7 +41,9 @@ bool AreThreadsBusy() {
 
 } // namespace
 
-GameTest::GameTest() : server(ContentDir()) {
+GameTest::GameTest() : GameTest(ManualClock::DefaultStart()) {}
+
+GameTest::GameTest(DateTime start) : clock(start), server(ContentDir()) {
     standin::AddFeatures(server);
     RegisterEngine();
     RegisterGame();

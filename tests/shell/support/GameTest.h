@@ -12,7 +12,8 @@
 //     }
 //
 // It fails on an error line that it has not taken from `log`, and on any object that is left at its end. The clock
-// starts on Sunday 2024-03-10 at noon.
+// starts on Sunday 2024-03-10 at noon, or when the fixture says: the stand-in's features take their first state from
+// it.
 
 #include "framework/plugin/PluginMgr.h"
 #include "resources/config/GameConfig.h"
@@ -34,6 +35,7 @@ class GameTest : public EngineTest, public ScreenUser {
 
 protected:
     GameTest();
+    explicit GameTest(DateTime start);
     ~GameTest() override;
 
     /// Adds a plugin of the test's own to every start.

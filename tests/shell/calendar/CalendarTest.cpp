@@ -1,0 +1,248 @@
+// The game's calendar through the whole client. From each start of the table, the day's roads run (the sign-in with
+// its fill and its month's reward, the missions, the seven-day count, the guild's boss records and the activities), and
+// then a whole day of the clock passes in steps: every reset of the refresh table and every period of the period table
+// comes once, at its time, and the stand-in's day, week and month come with the midnight.
+
+#include "economy/activity/ActivityClientLogic.h"
+#include "economy/mission/MissionLogic.h"
+#include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
+#include "economy/sign_in/SignInClientLogic.h"
+#include "framework/calendar/RefreshMgr.h"
+#include "records/sign_in/Remote.h"
+#include "shell/services/PeriodMgr.h"
+#include "social/guild/UnionClientLogic.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/guild/GuildAnswers.h"
+#include "standin/mission/MissionAnswers.h"
+#include "standin/sign_in/SignInAnswers.h"
+#include "tests/shell/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using mission::eMissionMainType;
+using testing::ElementsAre;
+
+struct Start {
+    const char* name;
+    DateTime at;
+    bool newMonth; // the next midnight begins a month
+    bool newWeek;  // and a Monday
+};
+
+const Start Starts[] = {
+    {"TheFirstOfAMonth", {2024, 5, 1, 10}, false, false},
+    {"TheLastDayOfAMonth", {2024, 4, 30, 10}, true, false},
+    {"TheTwentyEighthOfFebruaryInALeapYear", {2024, 2, 28, 10}, false, false},
+    {"TheTwentyNinthOfFebruary", {2024, 2, 29, 10}, true, false},
+    {"TheLastMinuteOfTheYear", {2024, 12, 31, 23, 59}, true, false},
+    {"ASundayIntoAMonday", {2024, 3, 10, 10}, false, true},
+    {"NoonOfAnOrdinaryDay", {2024, 3, 13, 12}, false, false},
+};
+
+enum class Days { Every, Mondays, Firsts, Weekends };
+
+bool On(Days days, DateTime day) {
+    switch (days) {
+    case Days::Mondays:
+        return day.dayOfWeek() == DayOfWeek::Monday;
+    case Days::Firsts:
+        return day.day() == 1;
+    case Days::Weekends:
+        return day.dayOfWeek() == DayOfWeek::Saturday || day.dayOfWeek() == DayOfWeek::Sunday;
+    default:
+        return true;
+    }
+}
+
+/// The rows of the refresh table, as the game's calendar has them.
+struct Reset {
+    int id;
+    int hour;
+    Days days;
+};
+const Reset Resets[] = {
+    {1, 0, Days::Every},  // midnight: the sign-in's day, the guild boss, the arena, the wheel war, the city walk's mood
+    {26, 4, Days::Every}, // four in the morning
+    {2, 4, Days::Mondays}, // the week's
+    {3, 4, Days::Firsts},  // the month's
+    {27, 5, Days::Every},  // the city's moods change
+    {18, 12, Days::Every}, // the city walk's noon
+    {10, 18, Days::Every}, // and its evening
+    {30, 21, Days::Every}, // the arena's day ends
+};
+
+/// The periods of the period table that open and close within a day.
+struct Period {
+    int id;
+    int from;
+    int to;
+    Days days;
+};
+const Period Periods[] = {
+    {1, 12, 14, Days::Every},    // every day from noon to two
+    {3, 19, 21, Days::Weekends}, // weekend evenings
+    {9, 7, 8, Days::Every},      // the city's heroes: morning
+    {18, 12, 13, Days::Every},   // noon
+    {10, 18, 19, Days::Every},   // evening
+};
+
+const TimeSpan Hop = TimeSpan::FromMinutes(15);
+constexpr int Hops = 24 * 4; // a day
+/// Just after the grid, so that a reset on the hour is seen by the hop that follows it, never by two.
+const TimeSpan Past = TimeSpan::FromSeconds(1);
+
+class CalendarTest : public GameTest, public testing::WithParamInterface<Start> {
+protected:
+    CalendarTest() : GameTest(GetParam().at) {
+        server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(start);
+        server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Elite);
+        server.Get<standin::SignInAnswers>()->db->isFatchMonthlyReward = true;
+        Ref<mission::MissionData>& week =
+            server.Get<standin::MissionAnswers>()->db->missionDatas.GetOrAdd(eMissionMainType::Week);
+        if (!week)
+            week = New<mission::MissionData>();
+        week->finished = {201};
+    }
+
+    static Ref<sign_in::SignInClientLogic> signIn() { return sign_in::SignInClientLogic::singleton(); }
+    static List<int> Finished(eMissionMainType type) {
+        return mission::MissionLogic::singleton()->GetMissionData(type)->finished;
+    }
+    static double DamageOfTheDay(const List<Ref<guild::UnionPersonBattleData>>& records) {
+        double damage = 0;
+        for (const Ref<guild::UnionPersonBattleData>& record : records)
+            if (record)
+                damage += record->GetSumDamage();
+        return damage;
+    }
+    static double ClientsDamage() {
+        List<Ref<guild::UnionPersonBattleData>> records;
+        for (const Ref<guild::UnionMember>& member :
+             guild::UnionClientLogic::singleton()->selfUnion->GetAllUnionMembers())
+            records.Add(member->PersonBattleData);
+        return DamageOfTheDay(records);
+    }
+    double StandInsDamage() const {
+        List<Ref<guild::UnionPersonBattleData>> records;
+        for (const Ref<guild::UnionMemberData>& member : server.Get<standin::GuildAnswers>()->OwnGuild()->members)
+            records.Add(member->PersonBattleBossData);
+        return DamageOfTheDay(records);
+    }
+
+    /// The hop that first sees a moment of the day after the start.
+    std::string HopOf(DateTime moment) const {
+        const int64_t hop = ((moment - start - Past).ticks() + Hop.ticks() - 1) / Hop.ticks();
+        return (start + Past + TimeSpan(Hop.ticks() * hop)).ToString("yyyy-MM-dd HH:mm");
+    }
+    /// What the day from the start should bring, by the hop that sees it.
+    List<std::string> Expected() const {
+        List<std::string> events;
+        const DateTime end = start.AddDays(1);
+        const auto add = [&](DateTime moment, const std::string& what) {
+            if (moment > start && moment <= end)
+                events.Add(HopOf(moment) + " " + what);
+        };
+        for (const DateTime day : {start.date(), start.date().AddDays(1)}) {
+            for (const Reset& reset : Resets)
+                if (On(reset.days, day))
+                    add(day.AddHours(reset.hour), Format("refresh {0}", reset.id));
+            for (const Period& period : Periods)
+                if (On(period.days, day)) {
+                    add(day.AddHours(period.from), Format("period {0} opens", period.id));
+                    add(day.AddHours(period.to), Format("period {0} closes", period.id));
+                }
+            // The weekend's period runs from Saturday to Monday.
+            if (day.dayOfWeek() == DayOfWeek::Saturday)
+                add(day, "period 2 opens");
+            if (day.dayOfWeek() == DayOfWeek::Monday)
+                add(day, "period 2 closes");
+        }
+        events.Sort();
+        return events;
+    }
+
+    const DateTime start = GetParam().at;
+};
+
+TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
+    const Start& param = GetParam();
+    EnterGame();
+    StepToHome();
+
+    // The day's roads
+    const int signed_ = signIn()->totalDays();
+    EXPECT_TRUE(Await(signIn()->RequestSignInAsync()));
+    if (start.day() == 1) {
+        EXPECT_FALSE(Await(signIn()->RequestFillSignInAsync(1))) << "no day before the 1st";
+        StepSeconds(4); // the tip
+        EXPECT_EQ(gate.CountOf(sign_in::ISignInServer::RequestFillSignIn), 0);
+    } else {
+        EXPECT_TRUE(Await(signIn()->RequestFillSignInAsync(start.day() - 1))) << "yesterday is open";
+    }
+    EXPECT_EQ(signIn()->totalDays(), signed_ + (start.day() == 1 ? 1 : 2));
+    EXPECT_TRUE(signIn()->isFatchMonthlyReward());
+    EXPECT_THAT(Finished(eMissionMainType::Daily), ElementsAre(103, 104));
+    EXPECT_EQ(seven_day_mission::SevenDateMissionClientLogic::singleton()->GetCreatePlyDays(), 2);
+    EXPECT_GT(ClientsDamage(), 0);
+    const Ref<activity::ActivityClientLogic> activities = activity::ActivityClientLogic::singleton();
+    const Guid harvest("00000003-0000-4000-8000-000000000001"), lanterns("00000003-0000-4000-8000-000000000004");
+    ASSERT_TRUE(activities->GetActivityByGuid(harvest));
+    EXPECT_TRUE(activities->GetActivityByGuid(harvest)->IsState(activity::ActivityState::Processing));
+
+    // A day of the clock
+    DateTime now = start;
+    List<std::string> seen;
+    RefreshMgr::singleton()->onRefresh.Add(login, [&](int id, int count, int64_t) {
+        seen.Add(now.ToString("yyyy-MM-dd HH:mm") + Format(" refresh {0}", id));
+        EXPECT_EQ(count, 1) << id;
+    });
+    PeriodMgr::singleton()->onTimerStartEnvent.Add(login, [&](int id, bool restart, int) {
+        if (!restart)
+            seen.Add(now.ToString("yyyy-MM-dd HH:mm") + Format(" period {0} opens", id));
+    });
+    PeriodMgr::singleton()->onTimerEndEnvent.Add(
+        login, [&](int id) { seen.Add(now.ToString("yyyy-MM-dd HH:mm") + Format(" period {0} closes", id)); });
+    int days = 0, months = 0;
+    signIn()->resetDayEvent.Add(login, [&] { ++days; });
+    signIn()->resetMonthEvent.Add(login, [&] { ++months; });
+    for (int hop = 0; hop <= Hops; ++hop) {
+        now = start + Past + TimeSpan(Hop.ticks() * hop);
+        SetClock(now);
+        Settle();
+        Step();
+    }
+    List<std::string> kept;
+    for (const std::string& event : seen)
+        if (event.find("period 4 ") == std::string::npos && event.find("period 134 ") == std::string::npos &&
+            event.find("period 1500 ") == std::string::npos)
+            kept.Add(event);
+    kept.Sort();
+    EXPECT_EQ(kept, Expected());
+
+    // What the midnight reset
+    EXPECT_EQ(days, 1);
+    EXPECT_EQ(months, param.newMonth ? 1 : 0);
+    EXPECT_EQ(signIn()->isFatchMonthlyReward(), !param.newMonth);
+    EXPECT_TRUE(Finished(eMissionMainType::Daily).IsEmpty());
+    EXPECT_EQ(Finished(eMissionMainType::Week), param.newWeek ? List<int>() : List<int>{201});
+    EXPECT_EQ(seven_day_mission::SevenDateMissionClientLogic::singleton()->GetCreatePlyDays(), 3);
+    EXPECT_EQ(ClientsDamage(), 0);
+    EXPECT_EQ(StandInsDamage(), 0);
+    const Ref<activity::BaseActivity> ended = activities->GetActivityByGuid(lanterns);
+    EXPECT_TRUE(!ended || !ended->IsState(activity::ActivityState::Processing)) << "Lantern Night lasts a minute";
+    EXPECT_TRUE(activities->GetActivityByGuid(harvest)->IsState(activity::ActivityState::Processing));
+
+    // And the new day signs in
+    const int before = param.newMonth ? 0 : signIn()->totalDays();
+    EXPECT_TRUE(Await(signIn()->RequestSignInAsync()));
+    EXPECT_EQ(signIn()->totalDays(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, CalendarTest, testing::ValuesIn(Starts),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game
