@@ -64,6 +64,11 @@ constexpr RandomItemKind RandomItemKinds[] = {
 
 } // namespace
 
+int BattleAnswers::LaunchSeed() {
+    std::random_device device;
+    return static_cast<int>(device() & 0x7FFFFFFF);
+}
+
 BattleAnswers::BattleAnswers(GameServer& server) : Answers(server), rules(server.contentFolder) {
     const std::string folder = Path::Combine(Path::Folder(server.contentFolder), RecordsFolder);
     for (const std::string& name : Directory::Files(folder)) {

@@ -12,7 +12,9 @@
 //     answer->dropData = fight.drops;                        // booked already; empty after a defeat
 //
 // A mode against heroes fills a FightSetup itself (Team, and the opponents as FighterSetup) and calls Fight. Every
-// fight takes the next seed, so a test that sets `nextSeed` twice gets the same record twice.
+// fight takes the next seed, so a test that sets `nextSeed` twice gets the same record twice. The first seed is drawn
+// anew at each launch, so that the first fight after a start does not always roll the same; the tests' fixture and
+// the scripted plays fix it.
 //
 // The records computed ahead from the scripts in tools/battles/ (`doziv-tool battles tools/battles/samples`) are read
 // from standin/battle/records/ for the tests that replay one exact record, and for a test raid that names no hero.
@@ -52,7 +54,10 @@ struct StageFight {
 class BattleAnswers final : public Answers {
 public:
     static constexpr int StartingSkips = 20;
+    /// The seed that the tests' fixture and the scripted plays start from.
     static constexpr int FirstSeed = 20241;
+    /// A seed that differs from one launch to the next.
+    static int LaunchSeed();
 
     explicit BattleAnswers(GameServer& server);
 
@@ -106,7 +111,7 @@ public:
     Ref<battle::PlaceFightData> TestRaid(const Ref<battle::BattleRaidData>& data, bool noDie);
 
     /// The seed of the next fight.
-    int nextSeed = FirstSeed;
+    int nextSeed = LaunchSeed();
 
 private:
     mutable FightRules rules;                               // made ready on first use

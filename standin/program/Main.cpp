@@ -3,6 +3,7 @@
 #include "framework/time/Clock.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/chat/ChatAnswers.h"
 #include "standin/dungeon/DungeonAnswers.h"
 #include "standin/game_wrapper/GameWrapperAnswers.h"
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -46,6 +48,7 @@ struct Options {
     int mainLineLevel = 0;          // or the sample's
     std::vector<std::string> clock; // see StartTime; none is the machine's time
     std::string date;               // the day of a --clock that names none
+    std::optional<int> seed;        // of the first fight; none draws one
 };
 
 /// The machine's clock moved so that it read the time that --clock names when the stand-in started.
@@ -103,6 +106,8 @@ void Serve(const Options& options) {
         server.Get<standin::DungeonAnswers>()->AddSampleStartedRoom(DungeonWaveLeft, options.dungeonAlone);
     if (options.mainLineLevel > 0)
         server.Get<standin::MainLineAnswers>()->levelID = options.mainLineLevel;
+    if (options.seed)
+        server.Get<standin::BattleAnswers>()->nextSeed = *options.seed;
     server.gate.recordCalls = false;
     const std::string messaging = StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);
@@ -151,6 +156,8 @@ int main(int argc, char** argv) {
                    "[HH:MM]")
         ->expected(1, 2);
     app.add_option("--date", options.date, "The day, YYYY-MM-DD or the next MM-DD, of a --clock that names none");
+    app.add_option("--seed", options.seed,
+                   "Seeds the first fight, so that every run fights the same; without, each launch draws its own");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -9,9 +9,12 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "tests/battle/fights/FightTest.h"
+#include "tests/paths/Paths.h"
 #include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace game::main_line {
 namespace {
@@ -153,6 +156,19 @@ TEST_F(MainLineFightTest, TheSameSeedGivesTheSameRecord) {
     };
     const Bytes first = fightAt(7);
     EXPECT_EQ(fightAt(7), first);
+}
+
+// Each launch of the stand-in draws the seed of its fights, so that the first fight after a start rolls anew; the
+// fixture fixes it, as a test may.
+TEST_F(MainLineFightTest, EachLaunchOfTheStandInSeedsItsFightsAnew) {
+    std::set<int> seeds;
+    for (int launch = 0; launch < 3; ++launch) {
+        standin::GameServer other(ContentDir());
+        standin::AddFeatures(other);
+        seeds.insert(other.Get<standin::BattleAnswers>()->nextSeed);
+    }
+    EXPECT_EQ(seeds.size(), 3u);
+    EXPECT_EQ(server.Get<standin::BattleAnswers>()->nextSeed, standin::BattleAnswers::FirstSeed);
 }
 
 TEST_F(MainLineFightTest, ALevelWhoseStageIsGoneIsRefused) {

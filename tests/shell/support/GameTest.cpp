@@ -13,6 +13,7 @@
 #include "shell/connection/AccountNet.h"
 #include "shell/http/HttpRequests.h"
 #include "shell/main/GameMain.h"
+#include "standin/battle/BattleAnswers.h"
 #include "tests/paths/Paths.h"
 #include "ui/loading/UILoadingMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -45,6 +46,8 @@ GameTest::GameTest() : GameTest(ManualClock::DefaultStart()) {}
 
 GameTest::GameTest(DateTime start) : clock(start), server(ContentDir()) {
     standin::AddFeatures(server);
+    // Each launch of the stand-in draws the seed of its fights; a test fights alike in every run.
+    server.Get<standin::BattleAnswers>()->nextSeed = standin::BattleAnswers::FirstSeed;
     RegisterEngine();
     RegisterGame();
     Assets::Get().AddFolder(ContentDir());
