@@ -29,6 +29,8 @@ public:
     void PushOnSelection() override;
     /// The server's daily clear, pushed now.
     void ClearToday();
+    /// Midnight brings the daily clear.
+    void OnNewDay(DateTime) override { ClearToday(); }
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
 

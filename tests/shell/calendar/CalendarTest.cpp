@@ -1,5 +1,6 @@
 // The game's calendar through the whole client. From each start of the table, the day's roads run (the sign-in with
-// its fill and its month's reward, the missions, the seven-day count, the guild's boss records and the activities), and
+// its fill and its month's reward, the missions, the seven-day count, the guild's boss records, the wheel war's day
+// and the activities), and
 // then a whole day of the clock passes in steps: every reset of the refresh table and every period of the period table
 // comes once, at its time, and the stand-in's day, week and month come with the midnight.
 
@@ -8,6 +9,7 @@
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/sign_in/SignInClientLogic.h"
 #include "framework/calendar/RefreshMgr.h"
+#include "modes/wheel_war/WheelWarClientLogic.h"
 #include "records/sign_in/Remote.h"
 #include "shell/services/PeriodMgr.h"
 #include "social/guild/UnionClientLogic.h"
@@ -187,6 +189,9 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_THAT(Finished(eMissionMainType::Daily), ElementsAre(103, 104));
     EXPECT_EQ(seven_day_mission::SevenDateMissionClientLogic::singleton()->GetCreatePlyDays(), 2);
     EXPECT_GT(ClientsDamage(), 0);
+    const Ref<wheel_war::WheelWarPublicDatas> wheel = wheel_war::WheelWarClientLogic::singleton()->PublicData();
+    EXPECT_EQ(wheel->toDayMaxScore, 200);
+    const int week = wheel->weekScore;
     const Ref<activity::ActivityClientLogic> activities = activity::ActivityClientLogic::singleton();
     const Guid harvest("00000003-0000-4000-8000-000000000001"), lanterns("00000003-0000-4000-8000-000000000004");
     ASSERT_TRUE(activities->GetActivityByGuid(harvest));
@@ -231,6 +236,9 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_EQ(seven_day_mission::SevenDateMissionClientLogic::singleton()->GetCreatePlyDays(), 3);
     EXPECT_EQ(ClientsDamage(), 0);
     EXPECT_EQ(StandInsDamage(), 0);
+    EXPECT_EQ(wheel_war::WheelWarClientLogic::singleton()->PublicData()->toDayMaxScore, 0);
+    // The day's best goes to the week, which starts again with the wheel war's turn of a Monday.
+    EXPECT_EQ(wheel_war::WheelWarClientLogic::singleton()->PublicData()->weekScore, param.newWeek ? 0 : week + 200);
     const Ref<activity::BaseActivity> ended = activities->GetActivityByGuid(lanterns);
     EXPECT_TRUE(!ended || !ended->IsState(activity::ActivityState::Processing)) << "Lantern Night lasts a minute";
     EXPECT_TRUE(activities->GetActivityByGuid(harvest)->IsState(activity::ActivityState::Processing));
