@@ -21,6 +21,7 @@
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/messages/MessageBoxMgr.h"
@@ -244,6 +245,7 @@ TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel
     EnterGame();
     OpenScreen();
     SetFastBattles(1, 0);
+    Ledger ledger(*this);
     Tap("MainLineUI/FastBattle");
     Screenshot("FastBattle");
     EXPECT_EQ(TextOf("MainLineUI/cost/amount"), "1");
@@ -259,6 +261,12 @@ TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel
     EXPECT_FALSE(IsShown("MainLineUI/fastBattle"));
     EXPECT_EQ(gate.CountOf(IMainLineServer::CheckFastBattle), 1);
     Screenshot("FastBattleWon");
+    // It pays what its panel shows, for the fast battle that it spent.
+    ledger.ExpectChanged(Ledger::Shown("MainLineUI/fastGrids") +
+                         Ledger::Changes{{"Gold", std::stoll(TextOf("MainLineUI/fastGold"))},
+                                         {"player exp", std::stoll(TextOf("MainLineUI/fastExp"))},
+                                         {"player level", Player::Me()->baseInfo()->level - 30},
+                                         {"MainLineFastBattleNumber", -1}});
 }
 
 // The fast battle of the sample player brings a level: its banner and the tips come with the reward panel, whose title
@@ -383,15 +391,19 @@ TEST_F(MainLineUITest, AtThePurchaseLimitTheButtonIsGreyAndTips) {
 TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     EnterGame();
     OpenScreen();
+    Ledger ledger(*this);
     Tap("MainLineUI/RewardBtn");
     Settle();
     EXPECT_THAT(gate.CallsOf(IMainLineServer::FetchReward), Contains(std::make_tuple(false)));
     EXPECT_EQ(Screen()->bootyUI->GridTarget->children().Count(), 2);
     Screenshot("Booty");
+    const Ledger::Changes booty = Ledger::Shown("MainLineUI/bootyGrids");
     Tap("MainLineUI/Collect");
     Settle();
     EXPECT_THAT(Tips(), Contains("The booty is yours."));
     EXPECT_THAT(Tips(), Contains("Collected 600 gold and 300 experience."));
+    // What the panel and its tip show, which the server booked as the panel opened.
+    ledger.ExpectChanged(booty + Ledger::Changes{{"Gold", 600}, {"player exp", 300}});
     StepSeconds(4);
     EXPECT_FALSE(IsShown("MainLineUI/RewardBtn"));
     Tap("MainLineUI/Earnings");

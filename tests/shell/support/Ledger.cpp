@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/profile/Tables.h"
 #include "economy/reward/api/RewardListSort.h"
 #include "engine/input/Autopilot.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -66,8 +67,14 @@ void CountPlayer(Changes& counts) {
     const Ref<Player> me = Player::Me();
     if (!me || !me->baseInfo())
         return;
-    counts["player level"] = me->baseInfo()->level;
-    counts["player exp"] = me->baseInfo()->exp;
+    const int level = me->baseInfo()->level;
+    counts["player level"] = level;
+    // All the experience ever gained, so that a gain across levels counts as the gain.
+    int64_t exp = me->baseInfo()->exp;
+    for (int below = 1; below < level; ++below)
+        if (const auto row = profile::player_lv_Table::Find(below))
+            exp += row->needexp;
+    counts["player exp"] = exp;
 }
 
 void CountModes(Changes& counts) {
