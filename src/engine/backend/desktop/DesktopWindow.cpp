@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,24 @@ namespace game {
 
 namespace {
 
+// The software GL driver of Debian 12 (Mesa 22.3) can free a fence while one of its raster threads is still
+// signalling it: that thread's unlock then writes four zero bytes into the freed block, and about one window run in
+// two hundred corrupted the heap and crashed later in the allocator. Without raster threads the driver draws on the
+// thread that calls it and cannot race with itself; a play takes as long, with less processor time.
+//
+// The driver reads LP_NUM_THREADS once, as it makes its screen. That happens when SDL loads the GL library for the
+// window, before the game's context exists, so the setting has to be in place before SDL starts. Which driver will be
+// loaded is not known before then: a machine with a graphics card still gets the software one on a virtual display,
+// over a remote display, or when the environment asks for it. Only the software rasteriser reads the variable and every
+// hardware driver ignores it, so setting it whenever it is unset costs a hardware driver nothing and needs no guess. A
+// program that the game starts, such as the desktop's opener of an address, inherits it, with the same effect there. A
+// value that the user set wins, an empty one too.
+void DrawSoftwareOnTheCallingThread() {
+    setenv("LP_NUM_THREADS", "0", false);
+}
+
 void StartVideo(DesktopWindow::Mode mode) {
+    DrawSoftwareOnTheCallingThread();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -2,6 +2,7 @@
 #include "engine/Setup.h"
 #include "engine/assets/Assets.h"
 #include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/DesktopWindow.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,10 @@
 #include "tests/support/Expect.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace game {
 namespace {
@@ -76,6 +81,48 @@ TEST(WindowTest, ARealMouseAndKeyboardReachTheRightControls) {
 
     const Color face = backend.Capture().At(650, 450);
     EXPECT_GT(face.r, face.b + 0.3f) << "the button is drawn where it was hit";
+}
+
+/// How many raster threads the software renderer runs in this process now, by their names.
+int RasterThreads() {
+    int threads = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        threads += std::getline(comm, name) && name.starts_with("llvmpipe-");
+    }
+    return threads;
+}
+
+/// The raster threads that a context made in a window of its own brings.
+int RasterThreadsOfAContext() {
+    DesktopWindow window(DesktopWindow::Mode::Offscreen, "", 1, 1);
+    window.MakeContext();
+    const int threads = RasterThreads();
+    window.DropContext();
+    return threads;
+}
+
+TEST(WindowTest, TheSoftwareRendererDrawsOnTheCallingThreadUnlessTheUserAskedForMore) {
+    const char* const outer = std::getenv("LP_NUM_THREADS");
+    const std::optional<std::string> saved = outer ? std::optional<std::string>(outer) : std::nullopt;
+
+    setenv("LP_NUM_THREADS", "2", true);
+    const int asked = RasterThreadsOfAContext();
+    if (asked == 0)
+        GTEST_SKIP() << "the renderer is not the software one";
+    EXPECT_EQ(asked, 2) << "what the user set wins";
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "2");
+
+    // None, or the driver would have read the variable before the window set it.
+    unsetenv("LP_NUM_THREADS");
+    EXPECT_EQ(RasterThreadsOfAContext(), 0);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+
+    if (saved)
+        setenv("LP_NUM_THREADS", saved->c_str(), true);
+    else
+        unsetenv("LP_NUM_THREADS");
 }
 
 } // namespace
