@@ -14,11 +14,12 @@ constexpr int WelcomeRewardId = 1;
 
 CdKeyAnswers::CdKeyAnswers(GameServer& server) : Answers(server) {
     gate.On(gift_code::ICdKeyServer::GetCdKeyReward, [this](const std::string& code) {
-        if (code == "WELCOME") {
+        if (code == "WELCOME" && !redeemed.Contains(code)) {
+            redeemed.Add(code);
             this->server.Get<RewardAnswers>()->Grant(WelcomeRewardId);
             return ExchangeResultType::Succeed;
         }
-        if (code == "USED")
+        if (code == "USED" || redeemed.Contains(code))
             return ExchangeResultType::AlreadyGet;
         if (code == "OLD")
             return ExchangeResultType::Overdue;

@@ -3,6 +3,7 @@
 #include "social/gift_code/api/ICdKeyClientLogic.h"
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,23 @@ TEST_F(CdKeyTest, SendsTheTrimmedCodeAndTipsTheAnswer) {
         EXPECT_THAT(Redeem(code), testing::Contains(tip)) << code;
     }
     EXPECT_THAT(Sent(), ElementsAre("WELCOME", "USED", "OLD", "NOPE"));
+}
+
+TEST_F(CdKeyTest, ACodePaysWhatItsPopUpShowsOnceAndThenCountsAsUsed) {
+    EnterGame();
+    OpenFromTheHub();
+    Ledger ledger(*this);
+    Redeem("WELCOME");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
+    ASSERT_FALSE(shown.empty());
+    ledger.ExpectChanged(shown);
+    Tap("RewardUI/Close");
+
+    StepSeconds(5);
+    EXPECT_THAT(Redeem("WELCOME"), testing::Contains("You have already used that code."));
+    EXPECT_FALSE(IsOpen("RewardUI"));
+    ledger.ExpectChanged();
 }
 
 TEST_F(CdKeyTest, EmptyInputAndAFailedCallShareTheInvalidTip) {

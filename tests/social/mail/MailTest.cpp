@@ -6,6 +6,7 @@
 #include "social/mail/ui/MailUI.h"
 #include "standin/mail/MailAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,30 @@ TEST_F(MailTest, ReadsFetchesAndDeletesWhileTheBadgeFollows) {
     EXPECT_THAT(Tips(), testing::Contains("4 read mails deleted."));
     EXPECT_TRUE(IsShown("MailUI/noMail"));
     EXPECT_TRUE(Rows().IsEmpty());
+}
+
+TEST_F(MailTest, CollectingPaysWhatTheMailShowsOnceAndCollectingAllPaysTheRest) {
+    EnterGame();
+    Ledger ledger(*this);
+    Tap("MainUI/Mail");
+    TapRow(0); // the welcome gifts
+    const Ledger::Changes attached = Ledger::Shown("mailContent/rewards");
+    ASSERT_FALSE(attached.empty());
+    ledger.ExpectChanged(); // reading pays nothing
+    Tap("mailContent/Fetch");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), attached);
+    ledger.ExpectChanged(attached);
+    Tap("RewardUI/Close");
+
+    Tap("MailUI/FetchAll");
+    ASSERT_TRUE(IsShown("rewardPanel"));
+    const Ledger::Changes rest = Ledger::Shown("rewardPanel");
+    EXPECT_EQ(rest, Ledger::Of(*m2->data->mRewards));
+    ledger.ExpectChanged(rest);
+    Tap("rewardPanel/panel");
+    Tap("MailUI/FetchAll");
+    ledger.ExpectChanged();
 }
 
 TEST_F(MailTest, TheSendDateReadsWithEvenGapsForOneAndTwoDigits) {
