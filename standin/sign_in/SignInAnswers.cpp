@@ -38,6 +38,12 @@ bool SignInAnswers::SignIn() {
     if (db->signInDays.ContainsKey(today))
         return false;
     db->signInDays.Set(today, true);
+    GrantItem();
+    return true;
+}
+
+void SignInAnswers::GrantItem() {
+    // The item that a signed day marks is the one numbered by the days signed: it pays the first reward it shows.
     const SampleTable& stencils = server.Table("SignInStencil");
     const SampleTable& months = server.Table("SignIn");
     const int month = Today().month();
@@ -48,7 +54,6 @@ bool SignInAnswers::SignIn() {
         if (!rewards.IsEmpty())
             server.Get<RewardAnswers>()->Grant(List<Reward>{rewards[0]});
     }
-    return true;
 }
 
 bool SignInAnswers::Fill(int day) {
@@ -58,6 +63,7 @@ bool SignInAnswers::Fill(int day) {
     if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::RechargeYB, FillCost))
         return false;
     db->signInDays.Set(day, true);
+    GrantItem();
     return true;
 }
 

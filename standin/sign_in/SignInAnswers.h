@@ -20,6 +20,8 @@ public:
 private:
     bool SignIn();
     bool Fill(int day);
+    /// Pays the item that the day just signed or filled has made the last.
+    void GrantItem();
     bool ClaimMonthly();
 };
 

@@ -13,6 +13,7 @@
 #include "standin/mission/MissionAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/tweens/values/UINodeSliderTextTween.h"
@@ -115,6 +116,43 @@ TEST_F(MissionUITest, TheDailyPageListsClaimableFirstAndClaimsOnTheServersWord) 
     EXPECT_THAT(gate.CallsOf(IMissionServer::GetMissionReward), ElementsAre(std::tuple(eMissionMainType::Daily, 101)));
     EXPECT_THAT(Rows("MissionUI/dailyPage"), ElementsAre(102, 101, 103, 104));
     EXPECT_TRUE(IsOpen("RewardUI"));
+}
+
+TEST_F(MissionUITest, AClaimABoxAndClaimAllPayWhatTheirRowsAndPopUpsShow) {
+    EnterGame();
+    OpenMissions();
+    Ledger ledger(*this);
+    const Ledger::Changes row = Ledger::Shown(Cell("MissionUI/dailyPage", 101)->node());
+    ASSERT_FALSE(row.empty());
+    Tap("MissionUI/dailyPage/list/getObj");
+    ASSERT_TRUE(IsOpen("RewardUI"));
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), row);
+    ledger.ExpectChanged(row);
+    CloseRewards();
+
+    const List<Ref<MissionDailyActiveRewardBox>> boxes =
+        NodeAt("MissionUI/dailyPage")->GetAllBelow<MissionDailyActiveRewardBox>();
+    TapNode(boxes[0]->rewardRoot->node());
+    StepSeconds(1.5);
+    ASSERT_TRUE(IsOpen("RewardUI"));
+    ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+    CloseRewards();
+
+    // What else the day has done, all at once: nothing is left.
+    Tap("MissionUI/dailyPage/OneKeyFetchAchieveObj");
+    Step(2);
+    ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+    CloseRewards();
+
+    // The overview counts the diamonds that claiming every achievement gives.
+    Tap("MissionUI/Tab2");
+    Step(2);
+    const int diamonds = std::stoi(Achievements()->CanFetchZhuanShiNum->text());
+    Tap("MissionUI/achievePage/OneKeyFetchAchieveObj");
+    Step(2);
+    const Ledger::Changes all = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(all.at("SystemYB"), diamonds);
+    ledger.ExpectChanged(all);
 }
 
 TEST_F(MissionUITest, ARefusedClaimChangesNothingAndLogsTheConditions) {

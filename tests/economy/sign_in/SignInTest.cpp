@@ -11,6 +11,7 @@
 #include "standin/sign_in/SignInAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -148,6 +149,7 @@ TEST_F(SignInTest, AFillAddsThatDayAndTheMonthlyRewardIsClaimedOnce) {
     EXPECT_TRUE(logic()->IsSignIn(21));
     EXPECT_EQ(logic()->totalDays(), 20);
     EXPECT_TRUE(Items()[20]->signInBtn->active()) << "items count days: 21 is next";
+    Tap("RewardUI/Close"); // what item 20 pays
 
     const Ref<SignInActivityUI> page = At<SignInActivityUI>("UIActivity/SignInActivityUI");
     EXPECT_TRUE(page->fatchRewardBtn->active());
@@ -159,6 +161,44 @@ TEST_F(SignInTest, AFillAddsThatDayAndTheMonthlyRewardIsClaimedOnce) {
     Screenshot("SignInActivityUI_claimed");
     EXPECT_THAT(TipsOf([] { return logic()->RequestFatchMonthlyRewardAsync(); }),
                 ElementsAre("The monthly reward has been claimed."));
+}
+
+TEST_F(SignInTest, TheSignInAFillAndTheMonthlyRewardPayWhatTheirCellsShowAndTheFillCostsWhatItsButtonSays) {
+    for (int day = 1; day <= 19; ++day)
+        answers->db->signInDays.Set(day, true);
+    clock.Set({2024, 3, 25, 12});
+    EnterGame();
+    OpenSignIn();
+    Ledger ledger(*this);
+    const auto item = [](Ref<Node> SignInItemUI::* button) -> Ref<SignInItemUI> {
+        for (const Ref<SignInItemUI>& item : Items())
+            if ((*item.*button)->active())
+                return item;
+        return nullptr;
+    };
+    const Ref<SignInItemUI> today = item(&SignInItemUI::signInBtn);
+    const Ledger::Changes signed_ = Ledger::Shown(today->rewardRoot);
+    ASSERT_FALSE(signed_.empty());
+    Tap("UIActivity/SignInActivityUI/signInBtn");
+    ledger.ExpectChanged(signed_);
+    Tap("RewardUI/Close");
+
+    const Ref<SignInItemUI> filled = item(&SignInItemUI::fillSignInBtn);
+    const int cost = std::stoi(filled->fillSignInCostAmount->text());
+    const Ledger::Changes fill = Ledger::Shown(filled->rewardRoot);
+    ASSERT_FALSE(fill.empty());
+    Tap("UIActivity/SignInActivityUI/fillSignInBtn");
+    ASSERT_TRUE(logic()->IsSignIn(filled->mDay));
+    ledger.ExpectChanged(fill + Ledger::Changes{{"RechargeYB", -cost}, {"SystemYB", -cost}});
+    Tap("RewardUI/Close");
+
+    const Ledger::Changes monthly =
+        Ledger::Shown(At<SignInActivityUI>("UIActivity/SignInActivityUI")->monthlyRewardRoot);
+    ASSERT_FALSE(monthly.empty());
+    Tap("UIActivity/SignInActivityUI/fatchRewardBtn");
+    ASSERT_TRUE(IsOpen("RewardUI"));
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), monthly);
+    ledger.ExpectChanged(monthly);
 }
 
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {

@@ -210,9 +210,15 @@ Changes Ledger::ShownIn(const std::string& windowName, std::string_view path) {
 Changes Ledger::Shown(std::string_view path) {
     Changes changes;
     for (const Ref<Node>& root : autopilot::FindAll(path))
-        for (const auto& cell : root->GetAllBelow<reward::RewardDataBinder>())
-            if (cell->node()->activeInTree())
-                changes = changes + Of(cell->data);
+        changes = changes + Shown(root);
+    return changes;
+}
+
+Changes Ledger::Shown(const Ref<Node>& root) {
+    Changes changes;
+    for (const auto& cell : root->GetAllBelow<reward::RewardDataBinder>())
+        if (cell->node()->activeInTree())
+            changes = changes + Of(cell->data);
     return changes;
 }
 

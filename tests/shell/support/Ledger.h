@@ -33,6 +33,7 @@
 // path), as changes of the counts they name; Of does the same for rewards in hand. A currency that passes of itself
 // (an allowance that fills up with time) is left out with Ignore.
 
+#include "base/Ref.h"
 #include "records/reward/Reward.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@
 namespace game {
 
 class GameTest;
+class Node;
 class RewardSet;
 
 class Ledger {
@@ -68,6 +70,8 @@ public:
 
     /// What the reward cells at or below every node at that path show, as changes of counts.
     static Changes Shown(std::string_view path);
+    /// What the reward cells at or below that node show: one row of a list, where the path names them all.
+    static Changes Shown(const Ref<Node>& root);
     /// Shown, once that window has opened: plays on for up to two minutes of the game's time (a fight's replay),
     /// and fails when it does not open.
     Changes ShownIn(const std::string& windowName, std::string_view path);
