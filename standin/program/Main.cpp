@@ -79,7 +79,13 @@ std::string StartMessaging(standin::GameServer& server, int port) {
 
 void Serve(const Options& options) {
     const DateTime now = Clock::Current().LocalNow();
-    ShiftedClock shifted(standin::StartTime(options.clock, options.date, now) - now);
+    const DateTime start = standin::StartTime(options.clock, options.date, now);
+    // The client aligns its clock with the game's at login, and what it had timed before then would wait for the
+    // difference: a game clock behind the machine's leaves it connecting.
+    if (start < now)
+        throw std::invalid_argument("--clock names a time before the machine's; give a later one, or MM-DD for the "
+                                    "next such day");
+    ShiftedClock shifted(start - now);
     const Clock::Scope clockScope(shifted);
     std::cerr << "doziv-standin: the game's clock starts at "
               << Clock::Current().LocalNow().ToString("yyyy-MM-dd HH:mm:ss") << '\n';
