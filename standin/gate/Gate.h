@@ -113,7 +113,7 @@ public:
     /// here: a whole tour of the game peaks at 48 of 32 KB, at its login. One that sends 50,000 calls at once, as the
     /// call benchmark does, has as many answers in flight.
     size_t keptLimit = 65'536;
-    size_t keptBytesLimit = size_t{16} << 20;
+    size_t keptBytesLimit = size_t{4} << 20;
 
 private:
     void SetHandler(const MethodBase& method, CallHandler handler);
