@@ -179,6 +179,12 @@ protected:
                 ClientText(talk);
             UIMgr::singleton()->OpenAsync(name, trials);
         };
+        // The board's guide says one of its lines at random.
+        const Opening talkingBoard = [](const std::string& name) {
+            for (const int talk : {4791, 4792, 4793})
+                ClientText(talk);
+            UIMgr::singleton()->OpenAsync(name);
+        };
 
         // The guild boss's windows need a guild whose members have fought.
         const Opening inAGuild = [this](const std::string& name) {
@@ -319,6 +325,7 @@ protected:
             {grow_up::TuPoSuccessUIName, WithData(starUp)},
             {grow_up::JueXingSuccessUIName, WithData(awakened)},
             {challenge::ChallengeCommonName, talkingTrials},
+            {oracle::OracleChapterSelectName, talkingBoard},
             {arena::ArenaFightVictoryName, showFaceOff},
             {activity_stage::ActivityStageUIName, showChapter},
             {guild::UnionPersonBattleBossUIName, inAGuild},

@@ -107,7 +107,7 @@ protected:
 
 TEST_F(ActivityStageUITest, TheChapterShowsItsGuideTicketsAndStagesWithTheirLocks) {
     EnterGame();
-    gate.Push(profile::IPlayerUserClient::OnBattleValueChange, int64_t{9999});
+    gate.Push(profile::IPlayerUserClient::OnBattleValueChange, int64_t{1999});
     Settle();
     OpenChapter();
     Screenshot("ActivityStageUI");
@@ -122,8 +122,12 @@ TEST_F(ActivityStageUITest, TheChapterShowsItsGuideTicketsAndStagesWithTheirLock
     EXPECT_EQ(Item(0)->nameText->text(), "Meadow Gate");
     EXPECT_TRUE(Item(1)->notOpenRoot->active()) << "the first stage is not passed";
     EXPECT_FALSE(Item(1)->levelText->node()->active());
-    EXPECT_EQ(Item(1)->battleValueText->text(), "<color=#ff6666>10000</color>");
+    EXPECT_EQ(Item(1)->battleValueText->text(), "<color=#ff6666>2000</color>");
     EXPECT_EQ(Item(0)->battleValueText->text(), "800");
+    // Easy, Normal, Hard, Nightmare: each asks more than the one before.
+    for (int stage = 1; stage < 4; ++stage)
+        EXPECT_GT(Item(stage)->currentConfig->adviceBattleValue, Item(stage - 1)->currentConfig->adviceBattleValue)
+            << "stage " << stage;
     EXPECT_TRUE(Item(3)->difficulty3Text->node()->active()) << "the fourth stage uses the third label";
     EXPECT_EQ(Item(3)->difficulty3Text->text(), "Nightmare");
     EXPECT_THAT(LitStars(Item(0)->starRoot), ElementsAre(false, false)) << "star conditions 7, 0, 9";

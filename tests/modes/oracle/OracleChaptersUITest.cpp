@@ -45,6 +45,8 @@ TEST_F(OracleChaptersUITest, AClosedChapterIsFaintAndSaysWhatOpensIt) {
     EnterGame();
     OpenChapters();
     Screenshot("OracleChapters");
+    EXPECT_THAT(TextOf("OracleChapterSelectUI/talk"), testing::Not(testing::IsEmpty()))
+        << "the guide says one of its lines";
     EXPECT_EQ(TextOf("Chapter1/name"), "The Sunken Steps");
     EXPECT_EQ(TextOf("Chapter1/stars"), "x3");
     EXPECT_EQ(TextOf("Chapter2/stars"), "x0");
