@@ -171,8 +171,9 @@ PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {
         if (places[place] == Guid{})
             continue;
         const Ref<hero::DBHeroData>* owned = heroes->heroes->allHeroData.Find(places[place]);
-        if (!owned) {
-            team.refusal = TeamRefusal::NotOwned;
+        const bool twice = places.IndexOf(places[place]) != place;
+        if (!owned || twice) {
+            team.refusal = twice ? TeamRefusal::Twice : TeamRefusal::NotOwned;
             team.fighters.Clear();
             return team;
         }

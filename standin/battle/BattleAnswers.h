@@ -36,8 +36,8 @@ struct HeroPros;
 
 namespace game::standin {
 
-/// Why a team cannot fight. An empty place is normal; a team with nobody in it is not.
-enum class TeamRefusal { None, NoHero, NotOwned };
+/// Why a team cannot fight. An empty place is normal; a team with nobody in it is not, nor one that holds a hero twice.
+enum class TeamRefusal { None, NoHero, NotOwned, Twice };
 
 struct PlayerTeam {
     TeamRefusal refusal = TeamRefusal::None;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int Slots = 9;
 constexpr int Teams = 5;
+constexpr int FrontSlots = 3;
+// A hero's place in the hero table: the front line, the lines behind, or either.
+constexpr int FrontPosition = 1, BackPosition = 2, AnyPosition = 3;
 
 /// Template and slot. Team 0 has one fetter pair (1001 in front of 1006).
 struct Placed {
@@ -45,13 +48,15 @@ TeamAnswers::TeamAnswers(GameServer& server) : Answers(server) {
 
     gate.On(ITeamServer::UpdateHeros, [this](int teamID, const List<Guid>& heros) {
         const Ref<DBTeam> record = Find(teamID);
-        if (refuseUpdateHeros || !record || heros.Count() != Slots)
+        if (refuseUpdateHeros || !record || !Allows(heros))
             return false;
         record->TeamHero = heros;
         return true;
     });
     gate.On(ITeamServer::ChangeTeamMapRelation, [this](int type, int teamID) {
-        if (refuseChangeTeamMapRelation || !Find(teamID))
+        const Ref<DBTeam> record = Find(teamID);
+        // A mode is never left with a team that has nobody to fight.
+        if (refuseChangeTeamMapRelation || !record || !HasHero(*record))
             return false;
         teamMap.Set(type, teamID);
         return true;
@@ -67,6 +72,46 @@ TeamAnswers::TeamAnswers(GameServer& server) : Answers(server) {
 
 void TeamAnswers::PushOnSelection() {
     gate.Push(ITeamClient::SetAllTeamData, teams, teamMap);
+}
+
+bool TeamAnswers::Allows(const List<Guid>& heros) const {
+    if (heros.Count() != Slots)
+        return false;
+    const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
+    const SampleTable& rows = server.Table("hero");
+    int count = 0;
+    for (int slot = 0; slot < Slots; ++slot) {
+        const Guid guid = heros[slot];
+        if (guid == Guid{})
+            continue;
+        const Ref<hero::DBHeroData>* hero = owned->heroes->allHeroData.Find(guid);
+        if (!hero || heros.IndexOf(guid) != slot)
+            return false;
+        const int card = (*hero)->dbhero->cardId;
+        const int position = rows.HasRow(card) ? rows.Int(card, "position") : AnyPosition;
+        if (position != AnyPosition && position != (slot < FrontSlots ? FrontPosition : BackPosition))
+            return false;
+        ++count;
+    }
+    return count > 0 && count <= HeroLimit();
+}
+
+int TeamAnswers::HeroLimit() const {
+    const SampleTable& locks = server.Table("TeamLock");
+    int limit = 0;
+    int reached = -1;
+    for (const int id : locks.ids()) {
+        const int level = locks.Int(id, "level");
+        if (level <= server.player->baseInfo->level && level > reached) {
+            reached = level;
+            limit = locks.Int(id, "number");
+        }
+    }
+    return limit;
+}
+
+bool TeamAnswers::HasHero(const DBTeam& record) {
+    return record.TeamHero.Exists([](const Guid& guid) { return guid != Guid{}; });
 }
 
 Ref<DBTeam> TeamAnswers::Find(int teamID) const {

@@ -5,8 +5,9 @@
 
 namespace game::standin {
 
-/// The player's teams and which team each game mode plays with. Every change is granted and stored, unless a test has
-/// told it to refuse.
+/// The player's teams and which team each game mode plays with. A change is stored unless the team rules refuse it (or
+/// a test has told it to refuse): a team holds owned heroes, each at most once and in a place that its position
+/// allows, at least one and no more than the player's level allows; a mode plays only with a team that holds a hero.
 class TeamAnswers final : public Answers {
 public:
     explicit TeamAnswers(GameServer& server);
@@ -21,6 +22,13 @@ public:
     bool refuseUpdateHeros = false;
     bool refuseChangeTeamMapRelation = false;
     bool refuseChangeName = false;
+
+private:
+    /// Whether a team of these nine places may be stored.
+    bool Allows(const List<Guid>& heros) const;
+    /// How many heroes a team may hold at the player's level.
+    int HeroLimit() const;
+    static bool HasHero(const team::DBTeam& record);
 };
 
 } // namespace game::standin

@@ -186,6 +186,7 @@ TEST_F(MainLineFightTest, ATeamThatCannotFightOrAStageThatIsGoneIsRefused) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases{
         {"no hero", [this] { SetTeam({}); }},
         {"a hero not owned", [this] { SetTeam({Guid::NewGuid()}); }},
+        {"one hero twice", [this] { SetTeam({HeroGuid(1001), HeroGuid(1002), HeroGuid(1001)}); }},
         {"no level", [this] { server.Get<standin::MainLineAnswers>()->levelID = 1999; }},
     };
     EnterGame();
@@ -193,9 +194,11 @@ TEST_F(MainLineFightTest, ATeamThatCannotFightOrAStageThatIsGoneIsRefused) {
         SCOPED_TRACE(name);
         arrange();
         StepSeconds(11);
+        Ledger ledger(*this);
         Fight();
         EXPECT_FALSE(Received());
         EXPECT_THAT(Tips(), Contains(NotYet));
+        ledger.ExpectChanged();
         SetTeam({HeroGuid(1001)});
         server.Get<standin::MainLineAnswers>()->levelID = StartingLevel;
     }

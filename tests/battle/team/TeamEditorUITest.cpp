@@ -17,6 +17,7 @@
 #include "records/team/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "tests/battle/team/TeamTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffect.h"
 
 namespace game::team {
@@ -210,6 +211,28 @@ TEST_F(TeamEditorUITest, LeavingAfterASwitchSavesTheTeamAndMakesItTheMainLines) 
     ASSERT_EQ(Sent(ITeamServer::ChangeTeamMapRelation), 1);
     EXPECT_EQ(gate.CallsOf(ITeamServer::ChangeTeamMapRelation)[0], std::make_tuple(101, 1));
     EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine)->TeamID(), 1);
+}
+
+TEST_F(TeamEditorUITest, LeavingOnAnEmptyTeamKeepsTheMainLinesTeamAndItsPower) {
+    const int64_t power = Player::Me()->baseInfo()->battleValue;
+    ASSERT_GT(power, 0);
+    Ledger ledger(*this);
+    OpenEditor();
+    editor->ToEditTeam(3);
+    Settle();
+    Tap("TeamEditorUI/Back");
+    Settle();
+    EXPECT_FALSE(IsOpen(TeamEditorName));
+    // The empty team is never sent; the server refuses to let the main line play with it.
+    ASSERT_EQ(Sent(ITeamServer::ChangeTeamMapRelation), 1);
+    EXPECT_EQ(gate.CallsOf(ITeamServer::ChangeTeamMapRelation)[0], std::make_tuple(101, 3));
+    log.ExpectError("ChangeTeamMapRelation error,staticTeamID:101,oldTeamID:0,newTeamID:3");
+    EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine)->TeamID(), 0);
+    EXPECT_EQ(answers()->teamMap.Get(static_cast<int>(TeamMapType::MainLine)), 0);
+    StepSeconds(1);
+    EXPECT_EQ(Player::Me()->baseInfo()->battleValue, power);
+    EXPECT_THAT(TextsOf("MainUI/transInfoRoot/battleValueRoot"), testing::Contains(std::to_string(power)));
+    ledger.ExpectChanged();
 }
 
 TEST_F(TeamEditorUITest, RenameChecksTheNameBeforeAsking) {

@@ -3,6 +3,7 @@
 #include "battle/team/Values.h"
 #include "records/team/Remote.h"
 #include "tests/battle/team/TeamTest.h"
+#include "tests/shell/support/Ledger.h"
 
 #include <cmath>
 
@@ -180,6 +181,37 @@ TEST_F(TeamLogicTest, SwitchingAModesTeamSendsOnlyAChange) {
     Settle();
     log.ExpectError("ChangeTeamMapRelation error,staticTeamID:101,oldTeamID:1,newTeamID:2");
     EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine)->teamID(), 1);
+}
+
+// The client checks a team before it sends it; the server checks it again, whoever sends it.
+TEST_F(TeamLogicTest, TheServerRefusesATeamThatTheRulesRefuseAndKeepsTheOldOne) {
+    const List<Guid> kept = answers()->Find(0)->TeamHero;
+    const Guid brann = Owned(1001);
+    List<Guid> nine;
+    for (int slot = 0; slot < 9; ++slot)
+        nine.Add(brann);
+    List<Guid> unknown = Slots({1001});
+    unknown[1] = Guid("00000099-0000-4000-8000-000000000099");
+    const struct {
+        const char* what;
+        List<Guid> heros;
+    } refused[] = {
+        {"one hero in every place", nine},
+        {"one hero twice", Slots({1001, 0, 0, 1001})},
+        {"no hero", Slots({})},
+        {"a hero that the player does not own", unknown},
+        {"a front hero behind", Slots({0, 0, 0, 1001})},
+        {"a back hero in front", Slots({1006})},
+        {"more heroes than the level allows", Slots({1001, 1005, 1002, 1004, 1006, 1009})},
+        {"eight places", List<Guid>{brann, {}, {}, {}, {}, {}, {}, {}}},
+    };
+    Ledger ledger(*this);
+    for (const auto& team : refused) {
+        EXPECT_FALSE(Await(Player::Me()->SendR(ITeamServer::UpdateHeros, 0, team.heros).task())) << team.what;
+        EXPECT_EQ(answers()->Find(0)->TeamHero, kept) << team.what;
+    }
+    ledger.ExpectChanged();
+    EXPECT_TRUE(Await(Player::Me()->SendR(ITeamServer::UpdateHeros, 0, Slots({1001, 1005, 1002, 1004, 1006})).task()));
 }
 
 TEST_F(TeamLogicTest, TheSlotRules) {
