@@ -2,6 +2,7 @@
 
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/fighter/TargetChoice.h"
+#include "framework/BaseRandom.h"
 
 #include <algorithm>
 
@@ -137,25 +138,140 @@ int ServerFighter::summonRole(const Ref<ImpactSummon>& impact, int) {
 
 namespace {
 
-/// The most wounded living fighter of a camp, by the share of its HP that is left; the first of equals.
-Ref<ServerFighter> MostWounded(Field& field, int camp) {
+double HpShare(const ServerFighter& fighter) {
+    const double max = fighter.pros.Get(ProType::HP_Max);
+    return max > 0 ? fighter.pros.Get(ProType::HP_Current) / max : 1;
+}
+
+/// The living fighter with the smallest share of its HP left; the first of equals.
+Ref<ServerFighter> MostWounded(const List<Ref<ServerFighter>>& fighters) {
     Ref<ServerFighter> chosen;
-    double lowest = 2;
-    for (const auto& fighter : field.All(camp)) {
-        const double max = fighter->pros.Get(ProType::HP_Max);
-        const double share = max > 0 ? fighter->pros.Get(ProType::HP_Current) / max : 1;
-        if (!fighter->dead() && share < lowest) {
-            lowest = share;
+    for (const auto& fighter : fighters)
+        if (!chosen || HpShare(*fighter) < HpShare(*chosen))
             chosen = fighter;
-        }
-    }
     return chosen;
+}
+
+/// One of them, drawn from the fight's seed; null for none.
+Ref<ServerFighter> AnyOf(const List<Ref<ServerFighter>>& fighters) {
+    return fighters.IsEmpty() ? nullptr : fighters[BaseRandom::Next(fighters.Count())];
 }
 
 } // namespace
 
-/// The shared choice table, with the attack's main target as the current one; an ally's heal goes to the most
-/// wounded. The choice is written into the record, which is where the replay takes it from.
+List<Ref<ServerFighter>> ServerFighter::Living(int side, std::initializer_list<int> slots) const {
+    List<Ref<ServerFighter>> found;
+    for (const int at : slots)
+        if (const Ref<ServerFighter> fighter = field.At(at, side))
+            found.Add(fighter);
+    return found;
+}
+
+List<Ref<ServerFighter>> ServerFighter::Living(int side) const {
+    return Living(side, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+}
+
+/// The kinds that the shared table names no one for, chosen as their names say. "First" is the front of a lane, a
+/// lane ("horizontal") is a front place with the two behind it, and the places behind are the reserve; the enemy's
+/// "current" fighter is the attack's main target. What is drawn at random follows from the fight's seed.
+bool ServerFighter::ChooseOwn(ActionTargetType t, Fighters& found) {
+    const int enemy = Other(camp);
+    const int lane = LaneOf(slot);
+    const auto allies = Living(camp);
+    const auto others = [&](List<Ref<ServerFighter>> fighters) {
+        fighters.RemoveAll([&](const Ref<ServerFighter>& fighter) { return fighter.get() == this; });
+        return fighters;
+    };
+    const auto first = [](const List<Ref<ServerFighter>>& fighters, int count) {
+        List<Ref<ServerFighter>> kept;
+        for (int i = 0; i < std::min(count, fighters.Count()); ++i)
+            kept.Add(fighters[i]);
+        return kept;
+    };
+    // The main target first, then the other living enemies in place order.
+    const auto enemies = [&] {
+        List<Ref<ServerFighter>> fighters = Living(enemy);
+        if (const Ref<ServerFighter> target = field.At(mainTarget, enemy)) {
+            fighters.Remove(target);
+            fighters.Insert(0, target);
+        }
+        return fighters;
+    };
+    List<Ref<ServerFighter>> chosen;
+    switch (t) {
+    case ActionTargetType::Damage:
+        // Without an attacker given, the one that hit this fighter last.
+        if (const Ref<RoleSkill> hitter = rules->lastAttacker.Lock())
+            if (const Ref<ServerFighter> attacker = field.Of(*hitter); attacker && !attacker->dead())
+                chosen.Add(attacker);
+        break;
+    case ActionTargetType::EnemyAllFirstRandom1:
+        chosen.Add(AnyOf(Living(enemy)));
+        break;
+    case ActionTargetType::MyAllFirstRandom1:
+        chosen.Add(AnyOf(allies));
+        break;
+    case ActionTargetType::MyFirstLowHpScale:
+        chosen.Add(MostWounded(allies));
+        break;
+    case ActionTargetType::EnemyFirstLowHpScale:
+        chosen.Add(MostWounded(Living(enemy)));
+        break;
+    case ActionTargetType::MyFirstRandomHp: {
+        List<Ref<ServerFighter>> wounded = allies;
+        wounded.RemoveAll([](const Ref<ServerFighter>& fighter) { return HpShare(*fighter) >= 1; });
+        chosen.Add(AnyOf(wounded.IsEmpty() ? allies : wounded));
+        break;
+    }
+    case ActionTargetType::NowHorizontal:
+        chosen = Living(camp, {lane, lane + Lanes, lane + 2 * Lanes});
+        break;
+    case ActionTargetType::NowHorizontalNotMe:
+        chosen = others(Living(camp, {lane, lane + Lanes, lane + 2 * Lanes}));
+        break;
+    case ActionTargetType::NowHorizontalNotMeRandom:
+        chosen.Add(AnyOf(others(Living(camp, {lane, lane + Lanes, lane + 2 * Lanes}))));
+        break;
+    case ActionTargetType::MyFirstNotMe:
+        chosen = first(others(Living(camp, {lane, lane + Lanes, lane + 2 * Lanes})), 1);
+        break;
+    case ActionTargetType::MyOne:
+    case ActionTargetType::MyTwo:
+    case ActionTargetType::MyThree:
+        chosen = first(allies, static_cast<int>(t) - static_cast<int>(ActionTargetType::MyOne) + 1);
+        break;
+    case ActionTargetType::EnemyOne:
+    case ActionTargetType::EnemyTwo:
+    case ActionTargetType::EnemyThree:
+        chosen = first(enemies(), static_cast<int>(t) - static_cast<int>(ActionTargetType::EnemyOne) + 1);
+        break;
+    case ActionTargetType::GoOnTarget:
+        chosen.Add(field.At(mainTarget, enemy));
+        break;
+    case ActionTargetType::MyReserve:
+        chosen = Living(camp, {lane + Lanes, lane + 2 * Lanes});
+        break;
+    case ActionTargetType::MyReserveOne:
+        chosen = first(Living(camp, {lane + Lanes, lane + 2 * Lanes}), 1);
+        break;
+    case ActionTargetType::MyAllReserve:
+        chosen = Living(camp, {4, 5, 6, 7, 8, 9});
+        break;
+    case ActionTargetType::MyAllReserveRandomOne:
+        chosen.Add(AnyOf(Living(camp, {4, 5, 6, 7, 8, 9})));
+        break;
+    default:
+        return false;
+    }
+    for (const Ref<ServerFighter>& fighter : chosen)
+        if (fighter)
+            found.Add(fighter->rules);
+    return true;
+}
+
+/// The shared choice table, with the attack's main target as the current one, for the kinds that it names; an ally's
+/// heal goes to the most wounded, and the other kinds are chosen here. The choice is written into the record, which is
+/// where the replay takes it from.
 void ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t, const Ref<ActionData>& data,
                                     const Ref<RoleSkill>&, Fighters& found) {
     const auto add = [&](int at, int side) {
@@ -165,9 +281,11 @@ void ServerFighter::getActionTarget(const Ref<RoleSkill>& s, ActionTargetType t,
     if (t == ActionTargetType::Self) {
         found.Add(s);
     } else if (t == ActionTargetType::MyAllFirstRandom) {
-        if (const Ref<ServerFighter> ally = MostWounded(field, camp))
+        List<Ref<ServerFighter>> allies = field.All(camp);
+        allies.RemoveAll([](const Ref<ServerFighter>& fighter) { return fighter->dead(); });
+        if (const Ref<ServerFighter> ally = MostWounded(allies))
             found.Add(ally->rules);
-    } else {
+    } else if (!ChooseOwn(t, found)) {
         ChooseTargetPlaces(t, {slot, camp, mainTarget, Other(camp)}, add);
     }
     if (data && data->m_Type == ActionType::Passive)

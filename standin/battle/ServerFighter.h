@@ -108,6 +108,14 @@ public:
     /// The skill registered in that slot, when the fighter may use it now; null otherwise.
     Ref<battle::NewSkillData> Usable(battle::SkillLocate locate, int id = 0);
 
+private:
+    /// The living fighters of that camp in those places, in that order; all of them in place order.
+    List<Ref<ServerFighter>> Living(int side, std::initializer_list<int> slots) const;
+    List<Ref<ServerFighter>> Living(int side) const;
+    /// Adds whom a kind that the shared table leaves empty names; false for a kind that the table chooses.
+    bool ChooseOwn(battle::ActionTargetType t, battle::Fighters& found);
+
+public:
     Field& field;
     const int camp;
     int slot;
