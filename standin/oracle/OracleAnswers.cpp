@@ -561,14 +561,17 @@ Ref<ChallengeResult> OracleAnswers::MysticalChallenge(const Ref<GridPosData>& po
         answer->state = eOracleResult::Error;
         return answer;
     }
-    Resolve(pos->layer, pos->pos);
-    if (person->type == MysticalPersonType::Mystical && !run()->allScene.ContainsKey(MysticalLayer)) {
+    // A lost fight leaves the person where it stands, to be challenged again.
+    const bool won = answer->placeFightData->winCamp == battle::FightResult::Victory;
+    if (won)
+        Resolve(pos->layer, pos->pos);
+    if (won && person->type == MysticalPersonType::Mystical && !run()->allScene.ContainsKey(MysticalLayer)) {
         tile->type = eOracleGridType::RedTreasureDoor;
         tile->gridData = DoorTo(MysticalLayer, 1);
         answer->newScene = MysticalLayerScene(run()->currentStage);
         run()->allScene.Add(MysticalLayer, answer->newScene);
     }
-    answer->state = eOracleResult::Success;
+    answer->state = won ? eOracleResult::Success : eOracleResult::Failed;
     answer->allGridDic = Layer(pos->layer)->allGridDic;
     answer->heroPros = run()->heroProsPercent;
     answer->getItemDic = run()->getItemDic;

@@ -5,6 +5,7 @@
 #include "records/oracle/GridData.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "tests/battle/fights/FightTest.h"
+#include "tests/shell/support/Ledger.h"
 
 namespace game::oracle {
 namespace {
@@ -98,6 +99,32 @@ TEST_F(OracleFightTest, AHeroThatTheRunHasWornDownLosesTheMonsterThatAFreshTeamB
     EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(1005)), 0);
     // The monster still stands where it stood, and the player before it.
     ExpectBeforeTheMonster();
+}
+
+// The mystical person of layer 2 stands on tile 5; beaten, it would open the mystical layer.
+TEST_F(OracleFightTest, ALostFightAgainstAPersonFailsAndLeavesThePersonWhereItStands) {
+    constexpr int PersonTile = 5;
+    SetTeam(Mode, {HeroGuid(1005)});
+    NewRun();
+    const auto board = server.Get<standin::OracleAnswers>();
+    board->db->serverFightData->curPos = GridPosData::Make(2, PersonTile - 1);
+    SetHp(HeroGuid(1005), 0.05);
+    EnterGame();
+    Ledger ledger(*this);
+    Await(Logic()->MysticalChallenge(PersonTile));
+    ASSERT_TRUE(Logic()->placeFightData);
+    EXPECT_EQ(Logic()->placeFightData->winCamp, FightResult::Defeat);
+    EXPECT_TRUE(Logic()->allGridDataAfterBattle.IsEmpty()) << "the board is not passed as after a victory";
+    for (const auto& grids :
+         {board->db->serverFightData->allScene.Get(2)->allGridDic, Run()->allScene.Get(2)->allGridDic}) {
+        const Ref<OracleMapGrid> tile = grids.Get(PersonTile);
+        EXPECT_EQ(tile->type, OracleEnum::eOracleGridType::MysticalPerson);
+        EXPECT_NE(tile->state, eOracleGridState::Pass);
+    }
+    EXPECT_FALSE(board->db->serverFightData->allScene.ContainsKey(standin::OracleAnswers::MysticalLayer));
+    EXPECT_FALSE(Run()->allScene.ContainsKey(standin::OracleAnswers::MysticalLayer));
+    EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(1005)), 0);
+    ledger.ExpectChanged();
 }
 
 TEST_F(OracleFightTest, ATeamThatCannotFightGetsAnErrorAndNoFightAndTheTileWaits) {
