@@ -85,8 +85,6 @@ BattleAnswers::BattleAnswers(GameServer& server) : Answers(server), rules(server
     }
     if (const Ref<MoneyAnswers> money = server.Get<MoneyAnswers>())
         money->Record(money::MoneyEnum::TypeEnum::JumpFightNum)->count = StartingSkips;
-
-    gate.On(battle::IBattleServerNet::InTestRaid, std::bind_front(&BattleAnswers::TestRaid, this));
 }
 
 Ref<battle::PlaceFightData> BattleAnswers::TestRaid(const Ref<battle::BattleRaidData>& data, bool noDie) {

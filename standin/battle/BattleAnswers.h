@@ -106,8 +106,9 @@ public:
     /// Only for the modes that do not yet fight what they are asked.
     Ref<battle::PlaceFightData> Record(int stageID, battle::PlaceSceneType sceneType) const;
 
-    /// The debug console's test fight: the raid's heroes against its enemy heroes, else its stage's waves; with
-    /// `noDie` the player's heroes cannot fall. Null for a stage that does not exist.
+    /// The debug console's test fight (which the console's answers ask for a game master): the raid's heroes against
+    /// its enemy heroes, else its stage's waves; with `noDie` the player's heroes cannot fall. Null for a stage that
+    /// does not exist.
     Ref<battle::PlaceFightData> TestRaid(const Ref<battle::BattleRaidData>& data, bool noDie);
 
     /// The seed of the next fight.

@@ -1,8 +1,12 @@
 #include "standin/game_wrapper/GameWrapperAnswers.h"
 
+#include "records/battle/Remote.h"
+#include "records/battle/record/BattleSetup.h"
+#include "records/battle/record/PlaceFightData.h"
 #include "records/codec/CloneExtends.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 
 namespace game::standin {
@@ -12,6 +16,11 @@ using namespace profile;
 GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
     gate.On(IGameWrapperServer::AskForGMCode, [this] { return IsGM() ? gmCodes : List<std::string>{}; });
     gate.On(IGameWrapperServer::CheatGM, [](const std::string&, const std::string&) { return false; });
+    // The console's test fight is for a game master; anyone else gets an answer without a fight.
+    gate.On(battle::IBattleServerNet::InTestRaid, [this](const Ref<battle::BattleRaidData>& data, bool noDie) {
+        const Ref<BattleAnswers> battles = this->server.Get<BattleAnswers>();
+        return IsGM() && battles ? battles->TestRaid(data, noDie) : Ref<battle::PlaceFightData>();
+    });
     gate.On(IGameWrapperServer::GetPlayerUserDefaultData, [this](const Ref<PlayerInfo>& info) {
         // The player who asks about himself is online: he is the one asking.
         if (!info || info->guid != this->server.player->baseInfo->guid)

@@ -6,9 +6,9 @@
 
 namespace game::standin {
 
-/// The GM console's commands, another player's summary, the display model and the log upload. A GM (`gm`) gets two
-/// commands, and the server refuses every one; anyone else gets none. The summary is the same for every player asked,
-/// online for the player himself.
+/// The GM console's commands and test fights, another player's summary, the display model and the log upload. A GM
+/// gets two commands, which the server refuses, and test fights; anyone else gets no command and no fight. The summary
+/// is the same for every player asked, online for the player himself.
 class GameWrapperAnswers final : public Answers {
 public:
     explicit GameWrapperAnswers(GameServer& server);

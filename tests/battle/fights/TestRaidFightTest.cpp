@@ -1,9 +1,12 @@
 // The debug console's test fights and the random items of the stages' drops, as the stand-in computes them.
 
 #include "records/backpack/Enums.h"
+#include "records/battle/Remote.h"
 #include "records/battle/record/BattleSetup.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "tests/battle/fights/FightTest.h"
+#include "tests/shell/support/Ledger.h"
 
 namespace game {
 namespace {
@@ -34,6 +37,7 @@ protected:
 };
 
 TEST_F(TestRaidFightTest, ARaidFightsItsHeroesAgainstItsStageAndNoDieKeepsThemStanding) {
+    server.Get<standin::GameWrapperAnswers>()->SetGM(true);
     EnterGame();
     Battles()->InTestRaid(Raid(BossStage), true);
     Settle();
@@ -62,6 +66,18 @@ TEST_F(TestRaidFightTest, ARaidFightsItsHeroesAgainstItsStageAndNoDieKeepsThemSt
     EXPECT_EQ(mortal->winCamp, FightResult::Defeat);
     EXPECT_FALSE(battles->TestRaid(Raid(NoStage), true));
     log.TakeWarnings();
+}
+
+// The raid asks for whatever heroes and attributes it likes: only a game master's is fought.
+TEST_F(TestRaidFightTest, AnotherPlayersRaidIsAnsweredWithoutAFight) {
+    EnterGame();
+    Ledger ledger(*this);
+    Battles()->InTestRaid(Raid(BossStage), true);
+    Settle();
+    EXPECT_EQ(gate.CountOf(battle::IBattleServerNet::InTestRaid), 1);
+    EXPECT_FALSE(Received());
+    EXPECT_FALSE(IsOpen("BattleVictoryUI"));
+    ledger.ExpectChanged();
 }
 
 TEST_F(TestRaidFightTest, ASpecialDropLineGivesRandomRunesOfTheSampleTemplates) {

@@ -14,6 +14,7 @@
 #include "battle/stage/fighters/Role.h"
 #include "engine/assets/Assets.h"
 #include "records/battle/record/BattleSetup.h"
+#include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
@@ -66,6 +67,8 @@ protected:
     void EnterBattle(int stage = 3) {
         if (!Player::Me())
             EnterGame();
+        // The sample battles are the console's test raids, which the server fights for a game master.
+        server.Get<standin::GameWrapperAnswers>()->SetGM(true);
         if (stage == 3) {
             battle()->InShowRaid(1, false);
         } else {

@@ -3,6 +3,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "records/battle/Remote.h"
+#include "standin/game_wrapper/GameWrapperAnswers.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 #include <map>
@@ -13,6 +14,7 @@ namespace {
 using RaidTest = ReplayTest;
 
 TEST_F(RaidTest, AShowRaidAsksForTheRowsHeroesAndItsEndOpensTheResultItself) {
+    server.Get<standin::GameWrapperAnswers>()->SetGM(true); // the console's raids are a game master's
     EnterGame();
     int overs = 0;
     battle()->BattleOverEvent.Add(battle(), [&] { ++overs; });
@@ -104,6 +106,7 @@ TEST_F(RaidTest, ARefusedOrEmptyReplyStartsNoBattleAndTheNextBattleStillEndsWith
 }
 
 TEST_F(RaidTest, AShowRaidWhoseBattleCannotBeEnteredSaysSoAndClearsTheTestFlag) {
+    server.Get<standin::GameWrapperAnswers>()->SetGM(true);
     EnterGame();
     // A scene manager that cannot make the battle scene.
     const Ref<Component> host = SceneMgr::singleton()->loadHost();
