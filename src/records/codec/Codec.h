@@ -30,6 +30,13 @@ public:
         WriteField(writer, number, value);
     }
 
+    /// As an element that has no group of its own, which cannot be null.
+    virtual void WriteElement(RecordWriter& writer, int number, const void* value) const {
+        if (isReference() && IsNull(value))
+            Throw(RecordFailure::NullReference);
+        WriteField(writer, number, value);
+    }
+
     /// As the whole content of a stream or sub-message. What has no fields of its own is field 1.
     virtual void WriteRecord(RecordWriter& writer, const void* value) const { WriteField(writer, 1, value); }
     virtual void ReadRecord(RecordReader& reader, void* value) const {

@@ -120,6 +120,18 @@ public:
         cursor += lengthBytes;
         return {size(), 0, lengthBytes};
     }
+    /// Header and Open in one step, for a length-delimited sub-message.
+    Token OpenField(int number, const void* object = nullptr, int lengthBytes = 1) {
+        if (pending != WireType::None || number <= 0 || packedField != 0 || depth + 1 >= FirstCheckedDepth)
+            [[unlikely]] {
+            Header(number, WireType::LengthDelimited);
+            return Open(object, lengthBytes);
+        }
+        Reserve(MaxVarintSize + MaxLengthSize);
+        cursor = EncodeVarint(cursor, HeaderOf(number, WireType::LengthDelimited)) + lengthBytes;
+        ++depth;
+        return {size(), 0, lengthBytes};
+    }
     /// Gives how many bytes the length took; 0 for a group.
     int Close(Token token) {
         if (pending != WireType::None || depth == 0) [[unlikely]]

@@ -189,6 +189,50 @@ TEST_F(Encoding, LongRunsOfEntriesKeepTheirOrder) {
               run("22", 100, 100) + "22 04 08 63 10 02 " + run("22", 98, 1));
 }
 
+TEST_F(Encoding, FieldsEntriesAndElementsKeepTheirOrderHoweverTheyAreComposed) {
+    // Numbers on both sides of a text, each left out or not by its value.
+    const auto scalars = New<Scalars>();
+    scalars->first = 1;
+    scalars->second = 0;
+    scalars->text = "a";
+    scalars->wide = 2;
+    scalars->small = 3;
+    EXPECT_EQ(Hex(scalars), "08 01 1a 01 61 31 00 00 00 00 00 00 00 40 48 03 80 01 01");
+
+    // Entries around a removed one, and in the slot it left, which they are written in.
+    const Ref<Link> link = With(&Link::value, 5);
+    const auto collections = New<Collections>();
+    collections->counts = {{1, 1}, {2, 2}, {3, 3}};
+    collections->links = {{1, link}, {2, link}, {3, link}};
+    collections->counts.Remove(2);
+    collections->links.Remove(2);
+    EXPECT_EQ(Hex(collections), "22 04 08 01 10 01 22 04 08 03 10 03 2a 06 08 01 12 02 10 05 2a 06 08 03 12 02 10 05");
+    collections->counts.Add(4, 4);
+    collections->links.Add(4, link);
+    EXPECT_EQ(Read<Ref<Collections>>(Hex(collections))->counts.Keys(), (List<int>{1, 4, 3}));
+    EXPECT_EQ(Read<Ref<Collections>>(Hex(collections))->links.Keys(), (List<int>{1, 4, 3}));
+
+    // More elements and entries than are composed at a time.
+    auto hex = [](std::initializer_list<int> bytes) {
+        Bytes raw;
+        for (const int byte : bytes)
+            raw.push_back(static_cast<uint8_t>(byte));
+        return ToHex(raw, " ") + " ";
+    };
+    std::string numbers;
+    std::string counts;
+    const auto many = New<Collections>();
+    for (int i = 0; i < 600; ++i) {
+        many->numbers.Add(i % 100);
+        many->counts.Add(i, 1);
+        numbers += hex({0x18, i % 100});
+        counts += i == 0    ? hex({0x22, 2, 0x10, 1})
+                  : i < 128 ? hex({0x22, 4, 0x08, i, 0x10, 1})
+                            : hex({0x22, 5, 0x08, (i & 0x7F) | 0x80, i >> 7, 0x10, 1});
+    }
+    EXPECT_EQ(Hex(many) + " ", numbers + counts);
+}
+
 TEST_F(Encoding, LengthsTakeTheFewestBytes) {
     // Whatever room the sub-message was opened with.
     for (const int guess : {1, 2, 5})

@@ -1,5 +1,6 @@
 #include "records/codec/forms/DictCodecs.h"
 
+#include "base/HashIndex.h"
 #include "base/NullableString.h"
 #include "records/codec/forms/NumberEntries.h"
 #include "records/codec/forms/Scratch.h"
@@ -80,8 +81,20 @@ DictCodec::DictCodec(const TypeInfo& type, EntryForm entry, Form form)
 }
 
 void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    const DictOps& ops = *type.dict;
     if (numbers)
-        return numbers->write(writer, number, value, *type.dict, form == Form::Pairs);
+        return numbers->write(writer, number, value, ops, form == Form::Pairs);
+    if (ops.valueOffset != 0) {
+        // Walked in place where the entries' layout is known, without a call for each.
+        const detail::HashIndex& slots = ops.slots(value);
+        const auto* const entries = static_cast<const std::byte*>(ops.entries(value));
+        for (int slot = slots.NextUsed(detail::HashIndex::None); slot != detail::HashIndex::None;
+             slot = slots.NextUsed(slot)) {
+            const std::byte* const entry = entries + ops.entrySize * static_cast<size_t>(slot);
+            WriteEntry(writer, number, entry, entry + ops.valueOffset);
+        }
+        return;
+    }
     auto write = [&](const void* key, const void* item) { WriteEntry(writer, number, key, item); };
     type.dict->forEach(value, &write, [](void* context, const void* key, void* item) {
         (*static_cast<decltype(write)*>(context))(key, item);
@@ -89,8 +102,7 @@ void DictCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 }
 
 void DictCodec::WriteEntry(RecordWriter& writer, int number, const void* key, const void* value) const {
-    writer.Header(number, WireType::LengthDelimited);
-    const RecordWriter::Token token = length.Open(writer);
+    const RecordWriter::Token token = length.OpenField(writer, number);
     if (form == Form::Pairs || !entry.key.IsEmpty(key))
         entry.key.WriteField(writer, 1, key);
     if (form == Form::Pairs || !entry.value.IsEmpty(value))

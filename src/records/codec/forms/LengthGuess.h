@@ -13,6 +13,9 @@ public:
     RecordWriter::Token Open(RecordWriter& writer, const void* object = nullptr) const {
         return writer.Open(object, last.load(std::memory_order_relaxed));
     }
+    RecordWriter::Token OpenField(RecordWriter& writer, int number, const void* object = nullptr) const {
+        return writer.OpenField(number, object, last.load(std::memory_order_relaxed));
+    }
     void Close(RecordWriter& writer, RecordWriter::Token token) const {
         if (const int used = writer.Close(token); used != token.lengthBytes)
             last.store(used, std::memory_order_relaxed);

@@ -3,18 +3,18 @@
 #include "base/ClassInfo.h"
 #include "records/codec/forms/Scratch.h"
 
+#include <algorithm>
+
 namespace game::codec {
 
-void ElementForm::Write(RecordWriter& writer, int number, const void* element) const {
+inline void ElementForm::Write(RecordWriter& writer, int number, const void* element) const {
     if (isWrapped) {
         writer.Header(number, WireType::StartGroup);
         const RecordWriter::Token token = writer.Open();
         codec.WriteField(writer, 1, element);
         writer.Close(token);
-    } else if (codec.isReference() && codec.IsNull(element)) {
-        Throw(RecordFailure::NullReference);
     } else {
-        codec.WriteField(writer, number, element);
+        codec.WriteElement(writer, number, element);
     }
 }
 
@@ -29,7 +29,21 @@ void ElementForm::Read(RecordReader& reader, void* element) const {
 
 void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
     const auto* next = static_cast<const std::byte*>(ops.data(value));
-    for (int left = ops.count(value); left > 0; --left, next += elementSize)
+    const int count = ops.count(value);
+    if (const NumberForm* form = element.codec.numberForm()) {
+        // Numbers are composed a stretch at a time, in room made once for all of it.
+        constexpr int Stretch = 256;
+        for (int left = count; left > 0;) {
+            const int stretch = std::min(left, Stretch);
+            left -= stretch;
+            uint8_t* out = writer.Raw(RecordWriter::MaxNumberFieldSize * static_cast<size_t>(stretch));
+            for (int i = 0; i < stretch; ++i, next += elementSize)
+                out = form->encodeField(out, number, next);
+            writer.Commit(out);
+        }
+        return;
+    }
+    for (int left = count; left > 0; --left, next += elementSize)
         element.Write(writer, number, next);
 }
 

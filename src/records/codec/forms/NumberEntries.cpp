@@ -38,25 +38,56 @@ T ReadNumber(RecordReader& reader) {
         return reader.ReadDouble();
 }
 
-template <class K, class V>
-void Write(RecordWriter& writer, int number, const void* dict, const DictOps& ops, bool withZeros) {
-    // The content of an entry takes at most 22 bytes, so its length is one byte.
-    constexpr size_t MostBytes = 5 + 1 + 2 * RecordWriter::MaxNumberFieldSize;
-    const uint64_t header = static_cast<uint64_t>(number) << 3 | static_cast<uint64_t>(WireType::LengthDelimited);
-    const detail::HashIndex& slots = ops.slots(dict);
-    const auto* entries = static_cast<const std::byte*>(ops.entries(dict));
-    for (int slot = slots.NextUsed(detail::HashIndex::None); slot != detail::HashIndex::None;
-         slot = slots.NextUsed(slot)) {
-        const std::byte* entry = entries + ops.entrySize * static_cast<size_t>(slot);
-        uint8_t* const length = RecordWriter::EncodeVarint(writer.Raw(MostBytes), header);
+/// Composes `count` entries that lie one after another from `entry` on, into room for them all, and gives the end.
+template <class K, class V, bool WithZeros>
+uint8_t* EncodeEntries(uint8_t* out, const uint8_t (&header)[RecordWriter::MaxLengthSize], size_t headerSize,
+                       const std::byte* entry, size_t entrySize, size_t valueOffset, int count) {
+    for (; count > 0; --count, entry += entrySize) {
+        std::memcpy(out, header, sizeof header);
+        uint8_t* const length = out + headerSize;
         uint8_t* end = length + 1;
-        if (const K key = Load<K>(entry); withZeros || key != K())
+        if (const K key = Load<K>(entry); WithZeros || key != K())
             end = RecordWriter::EncodeNumberField(end, 1, key);
-        if (const V value = Load<V>(entry + ops.valueOffset); withZeros || value != V())
+        if (const V value = Load<V>(entry + valueOffset); WithZeros || value != V())
             end = RecordWriter::EncodeNumberField(end, 2, value);
         *length = static_cast<uint8_t>(end - length - 1);
-        writer.Commit(end);
+        out = end;
     }
+    return out;
+}
+
+template <class K, class V, bool WithZeros>
+void WriteEntries(RecordWriter& writer, int number, const void* dict, const DictOps& ops) {
+    // The content of an entry takes at most 22 bytes, so its length is one byte. Room is made for a stretch of entries
+    // at a time, and the entry's header is copied whole.
+    constexpr size_t MostBytes = RecordWriter::MaxLengthSize + 1 + 2 * RecordWriter::MaxNumberFieldSize;
+    constexpr int Stretch = 256;
+    uint8_t header[RecordWriter::MaxLengthSize];
+    const auto headerSize =
+        static_cast<size_t>(RecordWriter::EncodeVarint(header, static_cast<uint64_t>(number) << 3 |
+                                                                   static_cast<int>(WireType::LengthDelimited)) -
+                            header);
+    const detail::HashIndex& slots = ops.slots(dict);
+    const auto* const entries = static_cast<const std::byte*>(ops.entries(dict));
+    const size_t entrySize = ops.entrySize;
+    const size_t valueOffset = ops.valueOffset;
+    // Slots in use one after another, as they are unless an entry was removed, are walked as an array.
+    int slot = slots.NextUsed(detail::HashIndex::None);
+    while (slot != detail::HashIndex::None) {
+        int run = 1;
+        while (run < Stretch && slots.NextUsed(slot + run - 1) == slot + run)
+            ++run;
+        uint8_t* const out = writer.Raw(MostBytes * static_cast<size_t>(run));
+        writer.Commit(EncodeEntries<K, V, WithZeros>(
+            out, header, headerSize, entries + entrySize * static_cast<size_t>(slot), entrySize, valueOffset, run));
+        slot = slots.NextUsed(slot + run - 1);
+    }
+}
+
+template <class K, class V>
+void Write(RecordWriter& writer, int number, const void* dict, const DictOps& ops, bool withZeros) {
+    withZeros ? WriteEntries<K, V, true>(writer, number, dict, ops)
+              : WriteEntries<K, V, false>(writer, number, dict, ops);
 }
 
 /// Entries are decoded into a batch on the stack and added together, so that the dictionary is sized once, before it

@@ -3,8 +3,7 @@
 namespace game::codec {
 
 void StructCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
-    writer.Header(number, WireType::LengthDelimited);
-    const RecordWriter::Token token = length.Open(writer);
+    const RecordWriter::Token token = length.OpenField(writer, number);
     plan.WriteFields(writer, value);
     length.Close(writer, token);
 }
@@ -16,12 +15,20 @@ void StructCodec::ReadField(RecordReader& reader, void* value) const {
 }
 
 void ObjectCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
+    if (const Object* object = type.reference->get(value))
+        WriteObjectField(writer, number, *object);
+}
+
+void ObjectCodec::WriteElement(RecordWriter& writer, int number, const void* value) const {
     const Object* object = type.reference->get(value);
     if (!object)
-        return;
-    writer.Header(number, WireType::LengthDelimited);
-    const RecordWriter::Token token = length.Open(writer, object);
-    WriteObject(writer, *object);
+        Throw(RecordFailure::NullReference);
+    WriteObjectField(writer, number, *object);
+}
+
+void ObjectCodec::WriteObjectField(RecordWriter& writer, int number, const Object& object) const {
+    const RecordWriter::Token token = length.OpenField(writer, number, &object);
+    WriteObject(writer, object);
     length.Close(writer, token);
 }
 

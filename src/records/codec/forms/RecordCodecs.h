@@ -28,6 +28,7 @@ public:
     ObjectCodec(const TypeInfo& type, CustomHooks hooks) : Codec(Shape::Reference), type(type), hooks(hooks) {}
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
+    void WriteElement(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
     void WriteRecord(RecordWriter& writer, const void* value) const override;
     void ReadRecord(RecordReader& reader, void* value) const override;
@@ -37,6 +38,7 @@ public:
     Ref<Object> ReadObject(RecordReader& reader, Ref<Object> object) const;
 
 private:
+    void WriteObjectField(RecordWriter& writer, int number, const Object& object) const;
     void WriteObject(RecordWriter& writer, const Object& object) const;
 
     const TypeInfo& type;

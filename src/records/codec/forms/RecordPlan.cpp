@@ -27,11 +27,10 @@ TypeKind NumberKindOf(const TypeInfo& type, const Codec& codec) {
 
 // By copy, since the value may be an enumeration over T.
 template <class T>
-void WriteNumber(RecordWriter& writer, int number, const std::byte* value) {
+uint8_t* EncodeUnlessZero(uint8_t* out, int number, const std::byte* value) {
     T held;
     std::memcpy(&held, value, sizeof held);
-    if (held != T())
-        writer.Commit(RecordWriter::EncodeNumberField(writer.Raw(RecordWriter::MaxNumberFieldSize), number, held));
+    return held != T() ? RecordWriter::EncodeNumberField(out, number, held) : out;
 }
 
 template <class T>
@@ -46,6 +45,9 @@ void RecordPlan::AddField(const FieldInfo& field, const Codec& codec) {
     Claim(field.number) = {.codec = &codec, .numberKind = numberKind, .offset = field.offset};
     fields.insert(std::ranges::upper_bound(fields, field.number, {}, &Field::number),
                   {&codec, field.offset, field.number, numberKind});
+    int run = 0;
+    for (auto at = fields.rbegin(); at != fields.rend(); ++at)
+        at->numberRun = run = at->numberKind == TypeKind::Opaque ? 0 : run + 1;
 }
 
 void RecordPlan::AddSubtype(const RecordPlan& subtype) {
@@ -63,46 +65,45 @@ const RecordPlan::Slot& RecordPlan::SlotOf(int number) const {
     return slots[static_cast<size_t>(number) < slots.size() ? number : 0];
 }
 
-void RecordPlan::WriteFields(RecordWriter& writer, const void* instance) const {
-    for (const Field& field : fields) {
-        const std::byte* value = static_cast<const std::byte*>(instance) + field.offset;
-        switch (field.numberKind) {
-        case TypeKind::Bool:
-            WriteNumber<bool>(writer, field.number, value);
-            break;
-        case TypeKind::UInt8:
-            WriteNumber<uint8_t>(writer, field.number, value);
-            break;
-        case TypeKind::Int32:
-            WriteNumber<int32_t>(writer, field.number, value);
-            break;
-        case TypeKind::UInt32:
-            WriteNumber<uint32_t>(writer, field.number, value);
-            break;
-        case TypeKind::Int64:
-            WriteNumber<int64_t>(writer, field.number, value);
-            break;
-        case TypeKind::UInt64:
-            WriteNumber<uint64_t>(writer, field.number, value);
-            break;
-        case TypeKind::Float:
-            WriteNumber<float>(writer, field.number, value);
-            break;
-        case TypeKind::Double:
-            WriteNumber<double>(writer, field.number, value);
-            break;
-        default:
-            field.codec->WriteMember(writer, field.number, value);
-        }
+[[gnu::always_inline]] inline uint8_t* RecordPlan::EncodeNumberMember(uint8_t* out, const Field& field,
+                                                                      const std::byte* value) {
+    switch (field.numberKind) {
+    case TypeKind::Bool:
+        return EncodeUnlessZero<bool>(out, field.number, value);
+    case TypeKind::UInt8:
+        return EncodeUnlessZero<uint8_t>(out, field.number, value);
+    case TypeKind::Int32:
+        return EncodeUnlessZero<int32_t>(out, field.number, value);
+    case TypeKind::UInt32:
+        return EncodeUnlessZero<uint32_t>(out, field.number, value);
+    case TypeKind::Int64:
+        return EncodeUnlessZero<int64_t>(out, field.number, value);
+    case TypeKind::UInt64:
+        return EncodeUnlessZero<uint64_t>(out, field.number, value);
+    case TypeKind::Float:
+        return EncodeUnlessZero<float>(out, field.number, value);
+    default:
+        return EncodeUnlessZero<double>(out, field.number, value);
     }
 }
 
-void RecordPlan::ReadFields(RecordReader& reader, void* instance) const {
-    while (const int number = reader.ReadHeader())
-        ReadSlot(reader, SlotOf(number), instance);
+void RecordPlan::WriteFields(RecordWriter& writer, const void* instance) const {
+    const auto* const base = static_cast<const std::byte*>(instance);
+    for (auto field = fields.begin(); field != fields.end();) {
+        if (field->numberRun == 0) {
+            field->codec->WriteMember(writer, field->number, base + field->offset);
+            ++field;
+            continue;
+        }
+        // A run of numbers is composed in room made once for all of them.
+        uint8_t* out = writer.Raw(RecordWriter::MaxNumberFieldSize * static_cast<size_t>(field->numberRun));
+        for (const auto last = field + field->numberRun; field != last; ++field)
+            out = EncodeNumberMember(out, *field, base + field->offset);
+        writer.Commit(out);
+    }
 }
 
-void RecordPlan::ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const {
+[[gnu::always_inline]] inline void RecordPlan::ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const {
     std::byte* const value = static_cast<std::byte*>(instance) + slot.offset;
     switch (slot.numberKind) {
     case TypeKind::Bool:
@@ -126,11 +127,16 @@ void RecordPlan::ReadSlot(RecordReader& reader, const Slot& slot, void* instance
     }
 }
 
+void RecordPlan::ReadFields(RecordReader& reader, void* instance) const {
+    while (const int number = reader.ReadHeader())
+        ReadSlot(reader, SlotOf(number), instance);
+}
+
 void RecordPlan::WriteObject(RecordWriter& writer, const Object& object) const {
-    if (object.GetClass() != &info || !info.CanCreate()) {
+    // An object of exactly this class, told by its type without a look at its table, has no subtype's part.
+    if (!info.CanCreate() || (&typeid(object) != info.type && object.GetClass() != &info)) {
         const RecordPlan& subtype = SubtypeOf(object);
-        writer.Header(subtype.info.wireTag, WireType::LengthDelimited);
-        const RecordWriter::Token token = subtype.length.Open(writer);
+        const RecordWriter::Token token = subtype.length.OpenField(writer, subtype.info.wireTag);
         subtype.WriteObject(writer, object);
         subtype.length.Close(writer, token);
     }
@@ -150,15 +156,19 @@ const RecordPlan& RecordPlan::SubtypeOf(const Object& object) const {
 
 void RecordPlan::ReadObject(RecordReader& reader, Ref<Object>& object) const {
     // Nothing is created before the first field, which in well-formed data tells the subtype.
+    void* instance = object.IsNull() ? nullptr : info.Instance(*object);
     while (const int number = reader.ReadHeader()) {
         const Slot& slot = SlotOf(number);
-        if (slot.subtype) {
+        if (slot.subtype) [[unlikely]] {
             ReadSubtype(reader, *slot.subtype, object);
+            instance = info.Instance(*object);
             continue;
         }
-        if (object.IsNull())
+        if (!instance) [[unlikely]] {
             object = Create();
-        ReadSlot(reader, slot, info.Instance(*object));
+            instance = info.Instance(*object);
+        }
+        ReadSlot(reader, slot, instance);
     }
     if (object.IsNull())
         object = Create();

@@ -34,6 +34,7 @@ private:
         ptrdiff_t offset;
         int number;
         TypeKind numberKind; // Opaque for any other type
+        int numberRun = 0;   // how many numbers follow one another from this field on
     };
     /// What a field number stands for: a field, a subtype, or nothing.
     struct Slot {
@@ -43,6 +44,7 @@ private:
         const RecordPlan* subtype = nullptr;
     };
 
+    static uint8_t* EncodeNumberMember(uint8_t* out, const Field& field, const std::byte* value);
     Slot& Claim(int number);
     const Slot& SlotOf(int number) const;
     void ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const;
