@@ -232,6 +232,9 @@ void* Take(std::size_t size) {
     if (chain.count == 0 && !Refill(sizeClass)) [[unlikely]]
         return ::operator new(SizeOf(sizeClass));
     FreeBlock* const block = chain.Pop();
+    // The next block's link is read at the next take, which would otherwise wait for it.
+    if (chain.head)
+        __builtin_prefetch(chain.head);
     lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     if (lists.watch) [[unlikely]]
         lists.watch(Bytes(SizeOf(sizeClass)));
