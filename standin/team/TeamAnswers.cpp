@@ -11,9 +11,6 @@ namespace {
 
 constexpr int Slots = 9;
 constexpr int Teams = 5;
-constexpr int FrontSlots = 3;
-// A hero's place in the hero table: the front line, the lines behind, or either.
-constexpr int FrontPosition = 1, BackPosition = 2, AnyPosition = 3;
 
 /// Template and slot. Team 0 has one fetter pair (1001 in front of 1006).
 struct Placed {
@@ -78,36 +75,16 @@ bool TeamAnswers::Allows(const List<Guid>& heros) const {
     if (heros.Count() != Slots)
         return false;
     const Ref<HeroAnswers> owned = server.Get<HeroAnswers>();
-    const SampleTable& rows = server.Table("hero");
     int count = 0;
     for (int slot = 0; slot < Slots; ++slot) {
         const Guid guid = heros[slot];
         if (guid == Guid{})
             continue;
-        const Ref<hero::DBHeroData>* hero = owned->heroes->allHeroData.Find(guid);
-        if (!hero || heros.IndexOf(guid) != slot)
-            return false;
-        const int card = (*hero)->dbhero->cardId;
-        const int position = rows.HasRow(card) ? rows.Int(card, "position") : AnyPosition;
-        if (position != AnyPosition && position != (slot < FrontSlots ? FrontPosition : BackPosition))
+        if (!owned->heroes->allHeroData.Find(guid) || heros.IndexOf(guid) != slot)
             return false;
         ++count;
     }
-    return count > 0 && count <= HeroLimit();
-}
-
-int TeamAnswers::HeroLimit() const {
-    const SampleTable& locks = server.Table("TeamLock");
-    int limit = 0;
-    int reached = -1;
-    for (const int id : locks.ids()) {
-        const int level = locks.Int(id, "level");
-        if (level <= server.player->baseInfo->level && level > reached) {
-            reached = level;
-            limit = locks.Int(id, "number");
-        }
-    }
-    return limit;
+    return count > 0;
 }
 
 bool TeamAnswers::HasHero(const DBTeam& record) {

@@ -6,8 +6,8 @@
 namespace game::standin {
 
 /// The player's teams and which team each game mode plays with. A change is stored unless the team rules refuse it (or
-/// a test has told it to refuse): a team holds owned heroes, each at most once and in a place that its position
-/// allows, at least one and no more than the player's level allows; a mode plays only with a team that holds a hero.
+/// a test has told it to refuse): a team holds at least one owned hero, each at most once; a mode plays only with a
+/// team that holds a hero. Where a hero may stand and how many may fight are the client's checks, from its tables.
 class TeamAnswers final : public Answers {
 public:
     explicit TeamAnswers(GameServer& server);
@@ -26,8 +26,6 @@ public:
 private:
     /// Whether a team of these nine places may be stored.
     bool Allows(const List<Guid>& heros) const;
-    /// How many heroes a team may hold at the player's level.
-    int HeroLimit() const;
     static bool HasHero(const team::DBTeam& record);
 };
 

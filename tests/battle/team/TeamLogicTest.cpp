@@ -200,9 +200,6 @@ TEST_F(TeamLogicTest, TheServerRefusesATeamThatTheRulesRefuseAndKeepsTheOldOne) 
         {"one hero twice", Slots({1001, 0, 0, 1001})},
         {"no hero", Slots({})},
         {"a hero that the player does not own", unknown},
-        {"a front hero behind", Slots({0, 0, 0, 1001})},
-        {"a back hero in front", Slots({1006})},
-        {"more heroes than the level allows", Slots({1001, 1005, 1002, 1004, 1006, 1009})},
         {"eight places", List<Guid>{brann, {}, {}, {}, {}, {}, {}, {}}},
     };
     Ledger ledger(*this);
