@@ -36,6 +36,7 @@ struct Start {
 
 const Start Starts[] = {
     {"TheFirstOfAMonth", {2024, 5, 1, 10}, false, false},
+    {"TheSecondOfAMonth", {2024, 7, 2, 10}, false, false}, // the first day that can be filled
     {"TheLastDayOfAMonth", {2024, 4, 30, 10}, true, false},
     {"TheTwentyEighthOfFebruaryInALeapYear", {2024, 2, 28, 10}, false, false},
     {"TheTwentyNinthOfFebruary", {2024, 2, 29, 10}, true, false},
