@@ -1,11 +1,14 @@
 #include "economy/growth_target/ui/GrowthTargetUI.h"
 #include "economy/growth_target/GrowthTargetClientLogic.h"
+#include "economy/growth_target/Tables.h"
 #include "economy/growth_target/ui/GrowthTargetItems.h"
 #include "economy/growth_target/ui/GrowthTargetMainScene.h"
+#include "economy/money/api/MoneyTemplates.h"
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "records/growth_target/Remote.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
 
@@ -155,6 +158,27 @@ TEST_F(GrowthTargetUITest, TheBoxFetchesTheRewardAndTheCardLeadsToItsFeature) {
     EXPECT_THAT(gate.CallsOf(IGrowthTargetServer::RequestEnterPage), testing::Contains(std::tuple(1)));
     EXPECT_FALSE(Shown(first->currentBGImage->effectRoot));
     StepUntil([] { return IsOpen("BackPackUI"); });
+}
+
+TEST_F(GrowthTargetUITest, TheBoxPaysTheCurrencyAndCountThatItShowsOnce) {
+    EnterGame();
+    Open(GrowthTargetUI::UIName);
+    Step(10);
+    Ledger ledger(*this);
+    const Ref<RewardBoxItemUI> box = Item(1)->currentRewardBox;
+    // The box draws the icon of its row's currency and its count.
+    const auto currency = static_cast<money::Currency>(Growthtarget_Table::Find(1)->showMoneyType);
+    const Ledger::Changes shown{{std::string(EnumName(currency)), std::stoi(box->rewardCountText->text())}};
+    Tap("GrowthTargetUI/Target1/fetch");
+    Settle();
+    ASSERT_TRUE(IsOpen("RewardUI"));
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
+    ledger.ExpectChanged(shown);
+    Tap("RewardUI/Close");
+
+    // A second fetch of the same box pays nothing, whichever end refuses it.
+    Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, 1);
+    ledger.ExpectChanged();
 }
 
 TEST_F(GrowthTargetUITest, OpeningACompleteTargetsWindowEntersItsPageOnEveryVisit) {

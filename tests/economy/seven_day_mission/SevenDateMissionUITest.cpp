@@ -21,6 +21,7 @@
 #include "standin/shop/ShopAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -136,6 +137,46 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     tabs[2]->OnClickLockTip();
     Step();
     EXPECT_THAT(Tips(), testing::Contains("This day has not begun yet."));
+}
+
+TEST_F(SevenDateMissionUITest, AMissionAMilestoneAndALoginCardPayWhatTheirCellsShow) {
+    server.player->baseInfo->createTime = DateTime(2024, 3, 9, 23, 59, 0);
+    answers->db->getMissionRewardDic.Set(2, game::List<int>{5});
+    answers->db->sumPoint = 150;
+    List(Calendar, ActivityEnum::SevenDateMission);
+    List(WeekLogin, ActivityEnum::SevenDateLogin);
+    EnterGame();
+    OpenOn(ActivityEnum::SevenDateMission);
+    Ledger ledger(*this);
+    All<SevenDateItem>()[1]->Select();
+    Step();
+    const Ref<SevenDateMissionItem> line = All<SevenDateMissionItem>()[0];
+    ASSERT_TRUE(line->getRewardBtn->activeInTree());
+    const Ledger::Changes mission = Ledger::Shown(line->node());
+    ASSERT_FALSE(mission.empty());
+    line->GetRewardBtn();
+    Settle();
+    ledger.ExpectChanged(mission);
+    Tap("RewardUI/Close");
+
+    const Ref<SevenDateRewardItem> milestone = All<SevenDateRewardItem>()[0];
+    const Ledger::Changes points = Ledger::Shown(milestone->node());
+    ASSERT_FALSE(points.empty());
+    milestone->OnClickGetRewardBtn();
+    Settle();
+    ledger.ExpectChanged(points);
+    Tap("RewardUI/Close");
+
+    Tap("UIActivity/Back");
+    StepUntil([] { return !IsOpen(activity::UIActivityName); });
+    OpenOn(ActivityEnum::SevenDateLogin);
+    const Ref<SevenDateLoginItem> card = All<SevenDateLoginItem>()[1];
+    ASSERT_TRUE(card->canGetRewardSign->active());
+    const Ledger::Changes login = Ledger::Shown(card->node());
+    ASSERT_FALSE(login.empty());
+    card->OnClickGetRewardBtn();
+    Settle();
+    ledger.ExpectChanged(login);
 }
 
 TEST_F(SevenDateMissionUITest, ADayTabShowsItsCompleteMarkOnceItsLastMissionIsClaimed) {
