@@ -136,11 +136,10 @@ void AppointMissionAnswers::Finish(Guid guid) {
         return;
     }
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
-    List<Reward> paid = rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1")));
-    const float rate = Cell("questlv", mission->level, "normalCount");
-    for (Reward& reward : paid)
-        reward.count = static_cast<int64_t>(static_cast<float>(reward.count) * rate);
-    rewards->Grant(paid);
+    // The level scales the currencies of the base reward, as the mission's tip shows them; items stay as they are.
+    const auto base = New<RewardSet>();
+    base->AddRewardList(rewards->RewardsOf(static_cast<int>(Cell("quest", mission->cardId, "reward1"))));
+    rewards->Grant((*base * Cell("questlv", mission->level, "normalCount"))->rewards);
 
     db->allAppointMission.Remove(guid);
     const Ref<DBAppointMission> replacement = Offer(mission->cardId);

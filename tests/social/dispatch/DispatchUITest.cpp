@@ -11,7 +11,9 @@
 #include "social/dispatch/ui/AppointMissionItemUI.h"
 #include "social/dispatch/ui/AppointMissionUI.h"
 #include "social/dispatch/ui/AppointOptionUI.h"
+#include "social/dispatch/ui/AppointTipUI.h"
 #include "standin/money/MoneyAnswers.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/social/dispatch/DispatchTest.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
@@ -266,6 +268,29 @@ TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {
     EXPECT_FALSE(IsOpen(AppointTipUIName));
     EXPECT_EQ(Logic()->data.Get(lamb->guid)->state(), State::NoStarted);
     EXPECT_TRUE(Logic()->allHeros.Contains(HeroOf(1004)));
+}
+
+TEST_F(DispatchUITest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewards) {
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 1376);
+    EnterGame();
+    Open(AppointMissionName);
+    TapNode(Row(toll)->node());
+    StepUntil([] { return IsOpen(AppointTipUIName); });
+    Ledger ledger(*this);
+    // The base reward is sure; the special one and a fragment are chances, which the stand-in does not roll.
+    const Ledger::Changes sure = Ledger::Shown(UIMgr::singleton()->FindView<AppointTipUI>()->baseGridNode);
+    ASSERT_FALSE(sure.empty());
+    Tap("AppointTipUI/FinishNow");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Finish this mission at once for 4 diamonds?");
+    Tap("MessageBox/OK");
+    Step(2);
+    ledger.ExpectChanged({{"SystemYB", -4}});
+
+    Tap("AppointTipUI/Fetch");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), sure);
+    ledger.ExpectChanged(sure);
 }
 
 TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {
