@@ -11,6 +11,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
@@ -132,23 +133,8 @@ bool MainLineAnswers::PayForFastBattle() {
 void MainLineAnswers::Credit(int gold, int exp) {
     if (gold > 0)
         server.Get<MoneyAnswers>()->Add(Currency::Gold, gold);
-    if (exp <= 0)
-        return;
-    const Ref<PlayerInfo>& info = server.player->baseInfo;
-    const int oldLevel = info->level;
-    info->exp += exp;
-    // A level's row gives what it takes to leave it; the last row is the cap.
-    const SampleTable& levels = server.Table("player_lv");
-    while (levels.HasRow(info->level + 1) && info->exp >= levels.Int(info->level, "needexp")) {
-        info->exp -= levels.Int(info->level, "needexp");
-        ++info->level;
-    }
-    // The new level and experience first, and the gain last: the client's bars read where the gain ends from the
-    // player as it then stands.
-    gate.Push(profile::IPlayerUserClient::SetLevelAndExp, info->level, info->exp);
-    if (info->level != oldLevel)
-        gate.Push(profile::IPlayerUserClient::OnLevelChange, info->level, oldLevel);
-    gate.Push(profile::IPlayerUserClient::OnExpChange, oldLevel, info->level, exp);
+    if (exp > 0)
+        server.Get<ProfileAnswers>()->GainExp(exp);
 }
 
 void MainLineAnswers::PushOnSelection() {

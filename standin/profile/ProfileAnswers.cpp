@@ -2,6 +2,7 @@
 
 #include "records/profile/Remote.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 
@@ -12,6 +13,9 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
     me->display_id = 1003;
     me->exp = 1200;
     gate.onCallsRun.Add(this, [this] { FollowBattleValue(); });
+    // A reward of the player's properties is experience, as every window that shows one reads it.
+    server.Get<RewardAnswers>()->OnGrant(eRewardType::PlayerProperty,
+                                         [this](const Reward& reward) { GainExp(reward.count); });
 
     gate.On(IPlayerUserServer::ChangePlayerName, [this](const std::string& name) { Rename(name); });
     gate.On(IPlayerUserServer::ChangePlayerHeadImage, [this, me](int id) { return Wear(me->HeadImgID, id); });
@@ -20,6 +24,26 @@ ProfileAnswers::ProfileAnswers(GameServer& server) : Answers(server) {
     gate.On(IPlayerUserServer::SetSkipGameNotice, [this](bool skip) { saved->skipGameNotice = skip; });
     gate.On(IPlayerUserServer::SetModelAction, [this](int model, int mood) { saved->modelActionDic.Set(model, mood); });
     gate.On(IPlayerUserServer::SetPlayerSetting, [this](int id, int value) { saved->playerSetting.Set(id, value); });
+}
+
+void ProfileAnswers::GainExp(int64_t exp) {
+    if (exp <= 0)
+        return;
+    const Ref<PlayerInfo>& info = server.player->baseInfo;
+    const int oldLevel = info->level;
+    info->exp += exp;
+    // A level's row gives what it takes to leave it; the last row is the cap.
+    const SampleTable& levels = server.Table("player_lv");
+    while (levels.HasRow(info->level + 1) && info->exp >= levels.Int(info->level, "needexp")) {
+        info->exp -= levels.Int(info->level, "needexp");
+        ++info->level;
+    }
+    // The new level and experience first, and the gain last: the client's bars read where the gain ends from the
+    // player as it then stands.
+    gate.Push(IPlayerUserClient::SetLevelAndExp, info->level, info->exp);
+    if (info->level != oldLevel)
+        gate.Push(IPlayerUserClient::OnLevelChange, info->level, oldLevel);
+    gate.Push(IPlayerUserClient::OnExpChange, oldLevel, info->level, static_cast<int>(exp));
 }
 
 void ProfileAnswers::BeforeSelection() {

@@ -27,6 +27,8 @@ public:
     int64_t TeamBattleValue(const List<Guid>& places) const;
     /// The player's battle value as it stands now, without storing it.
     int64_t BattleValue() const;
+    /// Adds to the player's experience, through as many levels as it reaches, and pushes the new level and the gain.
+    void GainExp(int64_t exp);
 
     const Ref<profile::PlayerInitData> saved = New<profile::PlayerInitData>();
     int rank = 3;

@@ -6,6 +6,7 @@
 #include "social/offline_report/api/Windows.h"
 #include "social/offline_report/ui/OffLineReportUI.h"
 #include "standin/offline_report/OffLineReportAnswers.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/social/dispatch/DispatchTest.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -77,6 +78,23 @@ TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
     CoverTheHub();
     Step(5);
     EXPECT_FALSE(IsOpen(OffLineReportUIName));
+}
+
+TEST_F(OffLineReportTest, TheClaimPaysTheGoldTheExperienceAndTheCellsThatTheReportShows) {
+    server.Get<standin::OffLineReportAnswers>()->report = standin::OffLineReportAnswers::Sample();
+    EnterGame();
+    CoverTheHub();
+    StepUntil([] { return IsOpen(OffLineReportUIName); });
+    Ledger ledger(*this);
+    // The gold and the experience of the main line read as abbreviated figures, "123.5K": these are theirs.
+    EXPECT_EQ(TextOf("OffLineReportUI/gold"), ClientText(322, ClientText(2, "123.5")));
+    EXPECT_EQ(TextOf("OffLineReportUI/exp"), ClientText(322, "500"));
+    const Ledger::Changes shown = Ledger::Changes{{"Gold", 1234567}, {"player exp", 500}} +
+                                  Ledger::Shown("OffLineReportUI/mainRewards") +
+                                  Ledger::Shown("OffLineReportUI/missionRewards");
+    Tap("OffLineReportUI/Claim");
+    StepUntil([] { return !IsOpen(OffLineReportUIName); });
+    ledger.ExpectChanged(shown);
 }
 
 TEST_F(OffLineReportTest, AClaimWithoutItemsKeepsTheHubAndAnEarlyCloseGivesItBack) {
