@@ -268,10 +268,15 @@ TEST_F(ArenaUITest, WithoutChallengesLeftATapOnAnOpponentOnlyTips) {
 
 TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
     OpenArena();
+    Ledger ledger(*this);
     Tap("ArenaMainUI/opp1");
     StepUntil([] { return IsOpen("BattlePreview"); });
     Step(10);
     Tap("PreviewWarUI/FightBtn");
+    // The loss pays what its pop-up shows, for a challenge, and keeps the place.
+    StepUntil([] { return IsOpen("RewardUI"); });
+    Step(30);
+    ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget") + Ledger::Changes{{"ArenaChallengeCount", -1}});
     FightThrough();
     // A loss moves the win mark over to the defender's side, and the loser's text to the attacker.
     EXPECT_EQ(FaceOff("win")->parent(), FaceOff("RightMark"));

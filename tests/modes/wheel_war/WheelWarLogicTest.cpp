@@ -217,7 +217,9 @@ TEST_F(WheelWarLogicTest, AResultUpdatesTheRunAndTheFifthEndsIt) {
     for (Guid& place : places)
         place = Guid{};
     places[0] = server.Get<standin::HeroAnswers>()->Find(1005)->dbhero->guid;
+    Ledger ledger(*this);
     Await(Logic()->StartBattle(2));
+    ledger.ExpectChanged();
     ASSERT_TRUE(Logic()->placeFightData);
     EXPECT_EQ(Logic()->placeFightData->winCamp, battle::FightResult::Defeat);
     EXPECT_EQ(run->getScroe, formerAll);

@@ -177,6 +177,8 @@ std::string Ledger::CountOf(const Reward& reward) {
         return ItemCount(ItemType{reward.subType}, reward.id);
     case eRewardType::Hero:
         return HeroCount(reward.id);
+    case eRewardType::PlayerProperty: // the player's experience, as every window shows it
+        return "player exp";
     default:
         return Format("{0} {1}/{2}", EnumName(reward.mainType), reward.subType, reward.id);
     }
