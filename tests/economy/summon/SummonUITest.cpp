@@ -23,6 +23,7 @@
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/lists/PageList.h"
@@ -216,6 +217,29 @@ TEST_F(SummonUITest, ATenDrawWaitsBehindTheOrbThenRevealsEachCardAndEndsWithOneP
     EXPECT_TRUE(IsOpen(reward::RewardUIName)) << "both reward pushes in one pop-up";
     EXPECT_FALSE(logic()->gatheredRewards());
     EXPECT_TRUE(Active(ten->m_step1));
+}
+
+TEST_F(SummonUITest, ATenDrawCostsWhatItAsksAndGivesWhatItsPopUpShows) {
+    purse()->Record(Currency::TenGetCard)->count = 0;
+    EnterSummon();
+    Ledger ledger(*this);
+    const Ref<GetCardUIItem> ten = PanelOf(TenRow);
+    const int price = std::stoi(Text(ten->m_step2MoneyNum));
+    Tap("DrawMain");
+    Settle();
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), Format("Spend {0} Diamonds to summon?", price));
+    Tap("MessageBox/OK");
+    Settle();
+    StepSeconds(1.1);
+    ten->Step2OnClick(ten->m_step2);
+    StepSeconds(1.5);
+    FinishReveal(ten);
+    ten->RewardBack();
+    Settle();
+    ASSERT_TRUE(IsOpen(reward::RewardUIName));
+    const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_FALSE(shown.empty());
+    ledger.ExpectChanged(shown + Ledger::Changes{{"SystemYB", -price}});
 }
 
 TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {

@@ -11,6 +11,7 @@
 #include "records/divination/Remote.h"
 #include "standin/divination/DivineAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/lists/ALoops3DAngleList.h"
@@ -157,6 +158,24 @@ TEST_F(DivineUITest, ADrawPlaysItsBracketsEffectThenShowsTheFragments) {
     EXPECT_EQ(carousel()->cards()[0]->state, DivineCardState::UnLock_Limit);
     EXPECT_FALSE(view()->selectedCard());
     Screenshot("DivineSpent");
+}
+
+TEST_F(DivineUITest, EachDrawCostsItsShownPriceAndGivesTheFragmentsItsPopUpShows) {
+    EnterGame();
+    OpenDivine();
+    TapCard(Brann);
+    Listen();
+    Ledger ledger(*this);
+    for (int draw = 0; draw < 3; ++draw) {
+        const int price = std::stoi(TextOf("DivineInfo/CanDivine/Cost"));
+        Tap("DivineUI/Draw");
+        StepSeconds(1.2);
+        ASSERT_TRUE(IsShown("RewardUI")) << draw;
+        const Ledger::Changes fragments = Ledger::Shown("RewardUI/GridTarget");
+        EXPECT_EQ(fragments.size(), 1) << draw;
+        ledger.ExpectChanged(fragments + Ledger::Changes{{"SystemYB", -price}});
+        Tap("RewardUI/Close");
+    }
 }
 
 TEST_F(DivineUITest, AGainAboveEveryBracketLogsAndStillShowsTheReward) {

@@ -12,6 +12,7 @@
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/reward/RewardSet.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tests/shell/support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -186,8 +187,13 @@ std::string Ledger::CountOf(const Reward& reward) {
 
 Changes Ledger::Of(const Reward& reward) {
     Changes changes{{CountOf(reward), reward.count}};
-    if (reward.mainType == eRewardType::Hero)
+    if (reward.mainType == eRewardType::Hero) {
+        // A hero arrives at level 1 with its row's stars.
         changes["heroes"] = reward.count;
+        changes[HeroCount(reward.id, "level")] = reward.count;
+        if (const Ref<hero_ITEM> row = HeroTable::Find(reward.id); row && row->star != 0)
+            changes[HeroCount(reward.id, "star")] = reward.count * row->star;
+    }
     return changes;
 }
 

@@ -30,7 +30,8 @@
 // moment its rules credit it. Changes add up: `ledger.Shown("BattleVictoryUI/items") + Changes{{"tower floors", +1}}`.
 //
 // Shown reads what a window's reward cells show (every cell that the reward feature made below the nodes at that
-// path), as changes of the counts they name; Of does the same for rewards in hand. A currency that passes of itself
+// path), as changes of the counts they name; Of does the same for rewards in hand. A hero that they give is a new one:
+// it adds to "heroes" and "hero 1005", and comes at level 1 with the stars of its row. A currency that passes of itself
 // (an allowance that fills up with time) is left out with Ignore.
 
 #include "base/Ref.h"
