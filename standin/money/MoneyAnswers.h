@@ -19,9 +19,11 @@ public:
     bool Spend(Currency type, int64_t count);
 
     const Ref<money::SC_Money_Item>& Record(Currency type) const { return purse->allMoney[type]; }
+    /// Buys the currency's next tier at its price, as the client's buy of it does; false when none is left or the
+    /// price lacks.
+    bool BuyNextTier(Currency type, bool buyTip);
 
 private:
-    bool BuyNextTier(Currency type, bool buyTip);
     bool Buy(Currency type, int addCount, Currency costType, int cost, bool buyTip);
 
     const Ref<money::SC_Money_Data> purse = New<money::SC_Money_Data>();

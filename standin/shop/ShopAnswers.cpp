@@ -190,7 +190,11 @@ void ShopAnswers::Refresh(int shopId) {
         return;
     const SampleTable& rules = server.Table("shop_rule");
     const auto currency = MoneyAnswers::Currency{rules.Int(shopId, "money_id")};
-    if (!server.Get<MoneyAnswers>()->Spend(currency, 1))
+    // The player agreed to the price of the next refresh: without one in hand, it is bought at that price.
+    const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+    if (purse->Record(currency)->count < 1 && !purse->BuyNextTier(currency, purse->Record(currency)->buyTip))
+        return;
+    if (!purse->Spend(currency, 1))
         return;
     for (const Ref<ShopItem>& item : shop->shopList) {
         const int limit = server.Table("shop_item").Int(item->dbItem->templateid, "limit_num");

@@ -5,6 +5,7 @@
 #include "social/guide/api/GuideNode.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::pay_shop {
@@ -50,6 +51,30 @@ TEST_F(PayShopTest, ANewPlayerIsInvitedToTheDiamondsAndAPayerTakesTheGift) {
     payShop()->ShowFirstPay();
     Settle();
     EXPECT_FALSE(IsOpen(FirstPayName));
+}
+
+TEST_F(PayShopTest, BoughtDiamondsAreTheCardsCountAndBonusAndTheFirstPayGiftIsWhatItShows) {
+    EnterGame();
+    Ledger ledger(*this);
+    Tap("MainUI/Shop");
+    Tap("Tab1");
+    Settle();
+    const int diamonds = std::stoi(TextOf("Goods301/diamondCount"));
+    EXPECT_EQ(TextOf("Goods301/giveTxt"), Format("+{0} bonus", diamonds)) << "the first purchase doubles";
+    Tap("Goods301");
+    SetClock(clock.LocalNow().AddSeconds(301)); // the simulated store delivers after its delay
+    Settle();
+    ledger.ExpectChanged({{"RechargeYB", 2 * diamonds}, {"SystemYB", 2 * diamonds}});
+    UIMgr::singleton()->Close(shop::ShopUIName);
+
+    payShop()->ShowFirstPay();
+    Settle();
+    ASSERT_TRUE(IsShown("UIActivityFirstRecharge/FetchRewardBtn"));
+    const Ledger::Changes gift = Ledger::Shown("UIActivityFirstRecharge/RewardRoot");
+    ASSERT_FALSE(gift.empty());
+    Tap("UIActivityFirstRecharge/FetchRewardBtn");
+    Settle();
+    ledger.ExpectChanged(gift);
 }
 
 TEST_F(PayShopTest, TheGuideStepsEndOffersTheGiftOnceAtTheHub) {

@@ -1,5 +1,6 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/pay_shop/PayShopClientLogic.h"
+#include "economy/shop/Tables.h"
 #include "economy/shop/ui/buy/GridBuyTips.h"
 #include "economy/shop/ui/buy/ItemGridBuyTip.h"
 #include "engine/canvas/controls/Slider.h"
@@ -9,8 +10,10 @@
 #include "shell/payment/IPayClientLogic.h"
 #include "shell/services/StatisticBehavior.h"
 #include "shell/services/StatisticsMgr.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::shop {
@@ -127,6 +130,49 @@ TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
     const Guid timber = GuidOf(*Kept(DiamondTimber));
     EXPECT_THAT(gate.CallsOf(IShopServer::BuyShopItem), ElementsAre(std::tuple(timber, 3)));
     EXPECT_EQ(BuyCount(*Kept(DiamondTimber)), 3);
+}
+
+TEST_F(ShopUITest, APurchaseCostsWhatItsTipSaysAndGivesItsGoodsTimesTheCount) {
+    EnterMarket();
+    Ledger ledger(*this);
+    Tap("Goods105");
+    Settle();
+    Tap("ItemGridBuyTip/add");
+    Tap("ItemGridBuyTip/add");
+    const int count = std::stoi(TextOf("ItemGridBuyTip/itemCount"));
+    const int cost = std::stoi(TextOf("ItemGridBuyTip/moneyCost"));
+    At<ItemGridBuyTip>("ItemGridBuyTip")->Buy();
+    Settle();
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    // The goods' cells show one of what their row gives.
+    Ledger::Changes bought{{"SystemYB", -cost}};
+    for (const auto& [name, change] : Ledger::Of(*shopItem_table::Find(DiamondTimber)->rewards()))
+        bought[name] = change * count;
+    ledger.ExpectChanged(bought);
+    StepSeconds(1);
+    if (IsOpen("RewardUI"))
+        Tap("RewardUI/Close");
+
+    // Without a refresh in hand, a refresh costs what its window asks; with one, it takes that one.
+    const auto purse = server.Get<standin::MoneyAnswers>();
+    purse->Record(money::Currency::BlackMarketRefresh)->count = 0;
+    gate.Push(money::IMoneyClient::ChangeMoney, purse->Record(money::Currency::BlackMarketRefresh));
+    ledger.ExpectChanged({{"BlackMarketRefresh", -1}});
+    for (const int held : {0, 1}) {
+        Tap("btnRefresh");
+        Settle();
+        ASSERT_TRUE(IsOpen("MoneyBuyUI"));
+        EXPECT_THAT(TextOf("MoneyBuyUI/m_content"), testing::StartsWith("Market Refreshes: buy 1 for 20 diamonds?"));
+        Tap("MoneyBuyUI/Buy");
+        Settle();
+        EXPECT_EQ(gate.CountOf(IShopServer::AskRefreshShop), 1 + held);
+        ledger.ExpectChanged(held == 0 ? Ledger::Changes{{"SystemYB", -20}}
+                                       : Ledger::Changes{{"BlackMarketRefresh", -1}});
+        purse->Add(money::Currency::BlackMarketRefresh, 1);
+        ledger.ExpectChanged({{"BlackMarketRefresh", +1}});
+        StepSeconds(1);
+    }
 }
 
 TEST_F(ShopUITest, TheBackdropDropsThePurchase) {
