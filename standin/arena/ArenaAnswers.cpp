@@ -82,11 +82,11 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     gate.On(IArenaServer::RefreshChallengePlayers, [this] { return Opponents(); });
     gate.On(IArenaServer::StartBattleLockPlayer, [this](int pos, Guid plyGuid) { return Lock(pos, plyGuid); });
     gate.On(IArenaServer::StartBattlePlayerConfirm, [this](Guid plyGuid) { return Fight(plyGuid); });
-    gate.On(IArenaServer::GetRobotHerosData, [this](Guid plyGuid) { return Defence(PlaceOf(plyGuid)); });
+    gate.On(IArenaServer::GetRobotHerosData, [this](Guid plyGuid) { return Defence(StartingPlace(plyGuid)); });
     gate.On(IArenaServer::GetPlayerArenaTeam,
-            [this](Guid plyGuid) { return plyGuid == own->guid ? Team(1001) : Defence(PlaceOf(plyGuid)); });
+            [this](Guid plyGuid) { return plyGuid == own->guid ? Team(1001) : Defence(StartingPlace(plyGuid)); });
     gate.On(team::ITeamServiceSurportToClient::GetHeroBattleDataExt,
-            [this](Guid plyGuid, team::TeamMapType) { return Defence(PlaceOf(plyGuid)); });
+            [this](Guid plyGuid, team::TeamMapType) { return Defence(StartingPlace(plyGuid)); });
     gate.On(IArenaServer::RequestRankingList, [this](uint64_t version) { return RankingSince(version); });
     gate.On(IArenaServer::DianZanPlayer, [this](Guid plyGuid) {
         const auto result = New<DianZanResult>();
@@ -130,7 +130,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
             const ArenaPlayerData& other =
                 (*found)->Attacker.info->guid == own->guid ? (*found)->Defenser : (*found)->Attacker;
             record->fightData =
-                FightTeams(*battles, team, ShownTeam(*battles, Defence(PlaceOf(other.info->guid))),
+                FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(other.info->guid))),
                            battle::PlaceSceneType::JJC, this->server.Table("value").Int(StageKey, "value"));
         }
         video->buffer = Serializer::ToBuff(record);
@@ -230,6 +230,11 @@ StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
     return result;
 }
 
+int ArenaAnswers::StartingPlace(Guid plyGuid) const {
+    const int* place = startingPlaces.Find(plyGuid);
+    return place ? *place : 0;
+}
+
 int ArenaAnswers::PlaceOf(Guid plyGuid) const {
     for (int place = 1; place <= ranking.Count(); ++place)
         if (ranking[place - 1].info->guid == plyGuid)
@@ -276,8 +281,8 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
         result.error = true;
         return result;
     }
-    result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(defender)), battle::PlaceSceneType::JJC,
-                                  server.Table("value").Int(StageKey, "value"));
+    result.fightData = FightTeams(*battles, team, ShownTeam(*battles, Defence(StartingPlace(plyGuid))),
+                                  battle::PlaceSceneType::JJC, server.Table("value").Int(StageKey, "value"));
     const bool loses = !Won(*result.fightData);
     // The client shows this reward itself once the fight is over.
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();

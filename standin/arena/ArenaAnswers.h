@@ -68,7 +68,9 @@ private:
     arena::StartBattleByPosResult Fight(Guid plyGuid);
     /// Where a player stands; 0 for one who is not in the ranking.
     int PlaceOf(Guid plyGuid) const;
-    /// The heroes that defend that place, as the pre-battle window shows them and as they fight.
+    /// Where a player stood at the start; 0 for one who was not in the ranking.
+    int StartingPlace(Guid plyGuid) const;
+    /// The heroes of the player who started at that place, as the pre-battle window shows them and as they fight.
     List<Ref<hero::HeroBattleDataExt>> Defence(int place) const;
     Ref<arena::RequestRankingListResult> RankingSince(uint64_t version);
     /// The first batch of changes: one player moves up, one unknown changes, one joins and one is liked.
