@@ -1,6 +1,7 @@
 #include "records/codec/forms/ListCodecs.h"
 
 #include "base/ClassInfo.h"
+#include "records/codec/forms/RecordCodecs.h"
 #include "records/codec/forms/Scratch.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ inline void ElementForm::Write(RecordWriter& writer, int number, const void* ele
     } else {
         codec.WriteElement(writer, number, element);
     }
+}
+
+ElementForm::ElementForm(const Codec& codec, bool isBare)
+    : codec(codec), isWrapped(codec.isReference() && !isBare),
+      objects(isWrapped ? nullptr : dynamic_cast<const ObjectCodec*>(&codec)) {}
+
+inline void ElementForm::ReadNew(RecordReader& reader, void* element) const {
+    objects ? objects->ReadNewField(reader, element) : Read(reader, element);
 }
 
 void ElementForm::Read(RecordReader& reader, void* element) const {
@@ -54,7 +63,7 @@ void ListCodec::ReadField(RecordReader& reader, void* value) const {
         ops.reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
     do
-        element.Read(reader, ops.append(value));
+        element.ReadNew(reader, ops.append(value));
     while (reader.TryReadHeader(number));
 }
 

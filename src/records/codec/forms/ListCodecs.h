@@ -9,15 +9,19 @@ namespace game::codec {
 /// is field 1 of a group of its own, unless it is bare; a bare null cannot be written.
 class ElementForm {
 public:
-    ElementForm(const Codec& codec, bool isBare) : codec(codec), isWrapped(codec.isReference() && !isBare) {}
+    ElementForm(const Codec& codec, bool isBare);
 
     void Write(RecordWriter& writer, int number, const void* element) const;
     void Read(RecordReader& reader, void* element) const;
+    /// Like Read, for an element that was just added and is null or zero.
+    void ReadNew(RecordReader& reader, void* element) const;
 
     const Codec& codec;
 
 private:
     bool isWrapped;
+    /// Set for a record class whose elements are not wrapped, which is read without a virtual call.
+    const class ObjectCodec* objects;
 };
 
 class ListCodec final : public Codec {

@@ -38,6 +38,17 @@ void ObjectCodec::ReadField(RecordReader& reader, void* value) const {
     reader.Close(token);
 }
 
+void ObjectCodec::ReadNewField(RecordReader& reader, void* value) const {
+    if (!plan)
+        return ReadField(reader, value);
+    const RecordReader::Token token = reader.Open();
+    Ref<Object> object;
+    plan->ReadObject(reader, object);
+    if (!type.reference->take(value, object))
+        Throw(RecordFailure::InvalidCast, object->ClassName() + " to " + type.classInfo().name);
+    reader.Close(token);
+}
+
 void ObjectCodec::WriteRecord(RecordWriter& writer, const void* value) const {
     const Object* object = type.reference->get(value);
     if (!object)

@@ -34,6 +34,8 @@ public:
     void ReadRecord(RecordReader& reader, void* value) const override;
     bool IsNull(const void* value) const override { return type.reference->get(value) == nullptr; }
 
+    /// Like ReadField, into a reference that is null.
+    void ReadNewField(RecordReader& reader, void* value) const;
     /// Like ReadRecord, but gives whatever object the data calls for, of the declared class or not.
     Ref<Object> ReadObject(RecordReader& reader, Ref<Object> object) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace game::codec {
 
@@ -165,13 +166,13 @@ void RecordPlan::ReadObject(RecordReader& reader, Ref<Object>& object) const {
             continue;
         }
         if (!instance) [[unlikely]] {
-            object = Create();
+            CreateInto(object);
             instance = info.Instance(*object);
         }
         ReadSlot(reader, slot, instance);
     }
     if (object.IsNull())
-        object = Create();
+        CreateInto(object);
 }
 
 void RecordPlan::ReadSubtype(RecordReader& reader, const RecordPlan& subtype, Ref<Object>& object) const {
@@ -198,6 +199,14 @@ Ref<Object> RecordPlan::CarryOver(const Object& object, const RecordPlan& subtyp
     Ref<Object> replacement = subtype.Create();
     root->ReadObject(reader, replacement);
     return replacement;
+}
+
+void RecordPlan::CreateInto(Ref<Object>& object) const {
+    if (!info.CanCreate())
+        Throw(RecordFailure::CannotCreate, info.name);
+    // Made where the reference lies rather than moved there, so that its two halves are read back as they were
+    // written. A null reference has nothing to destroy.
+    ::new (static_cast<void*>(&object)) Ref<Object>(info.creator());
 }
 
 Ref<Object> RecordPlan::Create() const {

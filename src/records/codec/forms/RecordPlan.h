@@ -53,6 +53,8 @@ private:
     void ReadSubtype(RecordReader& reader, const RecordPlan& subtype, Ref<Object>& object) const;
     Ref<Object> CarryOver(const Object& object, const RecordPlan& subtype) const;
     Ref<Object> Create() const;
+    /// Into a reference that is null.
+    void CreateInto(Ref<Object>& object) const;
 
     LengthGuess length;                             // of this level's part, under its tag
     std::vector<Field> fields;                      // in ascending order
