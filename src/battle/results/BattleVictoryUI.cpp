@@ -117,11 +117,21 @@ void BattleVictoryUI::AddWidget() {
     const auto battle = GetPlayerLogic<replay::IBattleClientLogic>();
     // Taking it clears the replay's reference, so a widget is shown once.
     const Ref<Node> widget = battle->TakeBattleVictoryWidget();
-    if (!widget || !widgetRoot)
-        return;
-    widget->SetParent(widgetRoot);
-    widget->SetLocalPosition({});
-    widget->SetLocalScale({1, 1, 1});
+    const bool placed = widget && widgetRoot;
+    if (placed) {
+        widget->SetParent(widgetRoot);
+        widget->SetLocalPosition({});
+        widget->SetLocalScale({1, 1, 1});
+    }
+    FitBand(placed);
+}
+
+// The band around the grids holds the mode's widget too. A win that brings neither, as the board's, shows no band
+// rather than an empty one.
+void BattleVictoryUI::FitBand(bool widgetPlaced) {
+    const Ref<Node> band = m_itemParent ? m_itemParent->parent() : nullptr;
+    if (band)
+        band->SetActive(m_itemParent->childCount() > 0 || widgetPlaced);
 }
 
 void BattleVictoryUI::GoOn() {

@@ -39,6 +39,7 @@ private:
     void CreateImp(const Value&) override {}
     void OnCreate() override;
     Routine Entrance();
+    void FitBand(bool widgetPlaced);
 
     Ref<battle::PlaceFightData> record;
     Ref<Node> m_itemParent;

@@ -86,7 +86,7 @@ protected:
         return held;
     }
 
-    /// What the victory band shows, by kind and id, once it has opened; empty when it does not open.
+    /// What the victory band shows, by kind and id, once it has opened; empty when it does not open, or shows no band.
     std::map<std::pair<int, int>, int64_t> BandShows() {
         std::map<std::pair<int, int>, int64_t> shown;
         for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
@@ -94,6 +94,8 @@ protected:
         if (!IsOpen("BattleVictoryUI"))
             return shown;
         Step(3);
+        if (!IsShown("BattleVictoryUI/items"))
+            return shown;
         for (const auto& cell : NodeAt("BattleVictoryUI/items")->GetAllBelow<reward::RewardDataBinder>())
             shown[{static_cast<int>(cell->data.mainType), cell->data.id}] += cell->data.count;
         return shown;

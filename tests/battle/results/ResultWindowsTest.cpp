@@ -4,6 +4,7 @@
 #include "battle/results/BattleDefeatUI.h"
 #include "battle/results/BattleVictoryUI.h"
 #include "economy/drop/api/DropData.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/reward/RewardSet.h"
 #include "tests/shell/support/GameTest.h"
@@ -95,6 +96,34 @@ TEST_F(ResultWindowsTest, ATowerVictoryShowsItsDropBeforeTheRewardOfTheFloor) {
     ASSERT_EQ(items->childCount(), 3);
     EXPECT_EQ(TextsOf("BattleVictoryUI/items").front(), "77");
     Screenshot("tower");
+}
+
+// The wheel war shows its rewards in its own widget and hands the window an empty set, the board an empty set alone.
+TEST_F(ResultWindowsTest, TheBandHoldsTheModesWidgetAndAWinThatBringsNothingShowsNoBand) {
+    PlayToTheEnd(Record(FightResult::Victory, PlaceSceneType::WheelWar));
+    const Ref<Node> widget = Node::Create("ModeWidget");
+    widget->SetSize({600, 80});
+    battle()->AddBattleVictoryWidget(widget);
+    battle()->ShowBattleOverUI(battle()->placeFightData(), New<RewardSet>());
+    Ref<BattleVictoryUI> victory = Window<BattleVictoryUI>(replay::BattleVictoryUIName);
+    ASSERT_TRUE(victory);
+    StepUntil([&] { return victory->mayClose(); });
+    ASSERT_TRUE(IsShown("BattleVictoryUI/band/ModeWidget"));
+    const Rect band = ScreenRectOf(*NodeAt("BattleVictoryUI/band"));
+    const Rect shown = ScreenRectOf(*widget);
+    EXPECT_TRUE(band.Contains(shown.min()) && band.Contains(shown.max()));
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return SceneName() == SceneMgr::MainSceneName; });
+
+    battle()->InBattleScene(Record(FightResult::Victory, PlaceSceneType::Oracle));
+    StepUntil([] { return !battle()->placeFightData().IsNull() && replay::IBattleField::singleton(); });
+    battle()->ShowBattleOverUI(battle()->placeFightData(), New<RewardSet>());
+    victory = Window<BattleVictoryUI>(replay::BattleVictoryUIName);
+    ASSERT_TRUE(victory);
+    StepUntil([&] { return victory->mayClose(); });
+    EXPECT_FALSE(IsShown("BattleVictoryUI/band"));
+    EXPECT_TRUE(IsShown("BattleVictoryUI/results"));
+    log.TakeWarnings();
 }
 
 TEST_F(ResultWindowsTest, TheDefeatWindowIgnoresTapsForItsEntrance) {

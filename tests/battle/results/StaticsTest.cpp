@@ -4,6 +4,7 @@
 #include "battle/results/BattleStaticsUI.h"
 #include "battle/results/StaticsShares.h"
 #include "battle/rules/tables/GuideBattleTables.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Button.h"
 #include "records/battle/record/FightStatsData.h"
@@ -98,12 +99,17 @@ TEST_F(StaticsTest, TheLastHeroWithDamageMakesItsLaneAddUp) {
     Screenshot("lanes");
 
     statics->ChangePage();
-    StepSeconds(2);
+    StepSeconds(2.5); // the page's fade, then its rows one after another
     Screenshot("table");
-    // The nine columns stay inside the frame, each under its hero's head.
+    // The nine columns stay inside the frame, each under its hero's head, and every row shows whole once in.
     const Rect frame = ScreenRectOf(*NodeAt("BattleStaticsUI/dialog/frame"));
     const List<Ref<Node>> heads = NodeAt("BattleStaticsUI/heads")->children();
     for (const Ref<Node>& row : NodeAt("BattleStaticsUI/rows")->children()) {
+        float alpha = 1;
+        for (Ref<Node> at = row; at; at = at->parent())
+            if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>())
+                alpha *= group->alpha();
+        EXPECT_FLOAT_EQ(alpha, 1);
         const auto& values = row->Get<BattleDataItem>()->numTxts();
         ASSERT_EQ(values.Count(), 9);
         for (int k = 0; k < values.Count(); ++k) {

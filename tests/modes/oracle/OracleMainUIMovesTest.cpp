@@ -381,7 +381,7 @@ TEST_F(OracleMainUIMovesTest, AWonFightIsReplayedWithoutRewardsAndTheBoardComesB
     for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI"); ++i)
         StepSeconds(20);
     ASSERT_TRUE(IsOpen("BattleVictoryUI"));
-    EXPECT_EQ(NodeAt("BattleVictoryUI/items")->childCount(), 0);
+    EXPECT_FALSE(IsShown("BattleVictoryUI/band")) << "the board brings no rewards to show there";
     StepSeconds(2);
     Logic()->addSkillItemDic = {{2, 1}}; // as if the monster had left a four-leaf
     Tap("BattleVictoryUI/shade");
