@@ -174,6 +174,10 @@ TEST_F(OverviewTest, TheProfileShowsWhatTheRelationStageUnlocks) {
     EXPECT_EQ(info->heroRealNameTxt->text(), "Sable the Quiet");
     EXPECT_EQ(info->ageTxt->text(), "Unknown") << "an age of -1";
     EXPECT_EQ(PictureOf(info->sexIcon), "xingbie2");
+    // Sable's row has no keepsakes: its empty places, written 0, ask the backpack for no item.
+    EXPECT_EQ(info->xinWuRoot->childCount(), 0);
+    for (const std::string& warning : log.TakeWarnings())
+        EXPECT_EQ(warning.find("ID:0"), std::string::npos) << warning;
     Screenshot("HeroGrowUp_Profile");
 
     Window()->RightHero(); // no list: nothing

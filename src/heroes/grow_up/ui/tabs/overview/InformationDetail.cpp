@@ -24,8 +24,13 @@ constexpr int RelationValueText = 2701;
 constexpr int AgeUnknownText = 2782, AgeText = 2783;
 /// The unlock kind of the profile.
 constexpr int ProfileUnlock = 2;
-constexpr int UnknownAge = -1, NoKeepsake = -1;
+constexpr int UnknownAge = -1;
 constexpr const char* GenderPath = "UI/Dynamic/HeroPublic/xingbie";
+
+/// A keepsake place that holds nothing says so with an id below 1 (the rows write -1 or 0), which names no item.
+bool NamesItem(const KeepsakeGroup& group) {
+    return group.keepsakeID > 0;
+}
 
 } // namespace
 
@@ -118,9 +123,10 @@ void InformationDetail::Init(int id) {
         const Ref<backpack::IBackPackLogic> bag = GetPlayerLogic<backpack::IBackPackLogic>();
         List<int> ids;
         for (const KeepsakeGroup& group : keepsake->gemeralKeepsakes)
-            ids.Add(group.keepsakeID);
+            if (NamesItem(group))
+                ids.Add(group.keepsakeID);
         for (const KeepsakeGroup& group : keepsake->keepsakes)
-            if (group.keepsakeID != NoKeepsake)
+            if (NamesItem(group))
                 ids.Add(group.keepsakeID);
         for (const int item : ids)
             if (const Ref<backpack::IItem> made = bag->GeBackPackItem(item, 0, backpack::ItemType::Item_Normal))
