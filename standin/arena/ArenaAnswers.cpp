@@ -69,6 +69,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     newcomer->name = "B";
     newcomer->app_id = own->app_id;
     newcomer->level = 30;
+    newcomer->display_id = 1002;
 
     summaries = {Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000001"), 9, true, true, 3, 7200),
                  Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000002"), 14, false, false, -5, 3600),

@@ -458,6 +458,7 @@ Ref<PlayerInfo> DungeonAnswers::AddPlayer(const std::string& name, bool) {
     info->guid = PlayerGuid(players.Count() + 1);
     info->name = name;
     info->level = 30;
+    info->display_id = 1001 + players.Count() % 6;
     info->HeadImgID = 26 + players.Count() % 10;
     players.Add(name, info);
     return info;

@@ -142,6 +142,7 @@ Ref<PlayerInfo> FriendAnswers::AddPlayer(const std::string& name, int appId, boo
     player->app_id = appId;
     player->name = name;
     player->level = 10 + n * 3;
+    player->display_id = 1001 + n % 6;
     player->HeadImgID = FirstHead + n % Heads;
     player->lastOffLineTime = lastOffline;
     player->battleValue = 4000 + n * 750;

@@ -394,6 +394,7 @@ Ref<PlayerInfo> GuildAnswers::AddPlayer(const std::string& name, int appId, bool
     player->app_id = appId;
     player->name = name;
     player->level = 12 + n % 40;
+    player->display_id = 1001 + n % 6;
     player->HeadImgID = FirstHead + n % Heads;
     player->lastOffLineTime = lastOffline;
     player->battleValue = 5000 + n * 640;

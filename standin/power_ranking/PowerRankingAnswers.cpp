@@ -25,6 +25,7 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
             player->info->guid = Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place));
             player->info->name = place <= 5 ? std::string(Names[place - 1]) : Format("Contender {0}", place);
             player->info->level = 60 - place / 6;
+            player->info->display_id = 1001 + place % 6;
             player->info->HeadImgID = 26 + place % 10;
         }
         startingPlaces.Set(player->info->guid, place);

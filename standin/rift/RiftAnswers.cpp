@@ -180,6 +180,7 @@ RiftAnswers::Holder RiftAnswers::Simulated(const std::string& name, int seconds,
     holder.player->app_id = 2;
     holder.player->name = name;
     holder.player->level = 30;
+    holder.player->display_id = 1001 + firstCard % 6;
     holder.player->HeadImgID = 27;
     holder.player->battleValue = 12000;
     for (int i = 0; i < 3; ++i)
@@ -410,6 +411,7 @@ void RiftAnswers::PushInvitation(const std::string& name) {
     inviter->app_id = 2;
     inviter->name = name;
     inviter->level = 25;
+    inviter->display_id = 1004;
     gate.Push(IShiKongLieXiClient::BeInviteHelp, inviter);
 }
 

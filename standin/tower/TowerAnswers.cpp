@@ -176,6 +176,7 @@ Ref<RankingPlayer> TowerAnswers::Ranked(int place, const std::string& prefix, in
     player->player->name = Format("{0} {1}", prefix, place);
     player->player->app_id = own->app_id;
     player->player->level = 60 - place % 40;
+    player->player->display_id = 1001 + place % 6;
     player->player->HeadImgID = 26 + place % 10;
     player->levelCount = levels;
     player->Score = score;

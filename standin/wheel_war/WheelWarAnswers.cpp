@@ -256,6 +256,7 @@ Ref<ScoreRankingResult> WheelWarAnswers::Ranking() const {
         entry->playerInfo->guid = RankedGuid(n);
         entry->playerInfo->name = Format("Rival {0}", n);
         entry->playerInfo->level = 40 - n;
+        entry->playerInfo->display_id = 1001 + n % 6;
         entry->playerInfo->HeadImgID = 26 + n % 10;
         result->rankingPlayerInfos.Add(entry);
     }
