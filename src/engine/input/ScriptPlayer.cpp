@@ -118,13 +118,38 @@ std::optional<Vector2> CarryPoint(const std::string& path) {
 ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std::string&)> takeShot)
     : takeShot(std::move(takeShot)) {
     int number = 0;
+    /// Of each repeat not yet ended: where its lines begin among the commands, and how many times they are played.
+    std::vector<std::pair<int, int>> repeats;
     for (const std::string& rawLine : SplitLines(WithoutByteOrderMark(script))) {
         ++number;
         const std::string line = Trim(rawLine);
         if (line.empty() || line.starts_with('#'))
             continue;
         const size_t gap = std::min(line.find_first_of(" \t"), line.size());
-        const Command& command = commands.Add({number, line.substr(0, gap), Trim(line.substr(gap))});
+        const Command parsed{number, line.substr(0, gap), Trim(line.substr(gap))};
+        if (parsed.verb == "repeat") {
+            int times = 0;
+            if (!TryParseInt(parsed.argument, times) || times < 1) {
+                Fail(parsed, "not a number of times from 1");
+                break;
+            }
+            repeats.emplace_back(commands.Count(), times);
+            continue;
+        }
+        if (parsed.verb == "end") {
+            if (repeats.empty() || !parsed.argument.empty()) {
+                Fail(parsed, repeats.empty() ? "no repeat to end" : "it takes no argument");
+                break;
+            }
+            const auto [first, times] = repeats.back();
+            repeats.pop_back();
+            const int last = commands.Count();
+            for (int time = 1; time < times; ++time)
+                for (int i = first; i < last; ++i)
+                    commands.Add(Command(commands[i]));
+            continue;
+        }
+        const Command& command = commands.Add(parsed);
 
         const std::string& verb = command.verb;
         const bool takesArgument = verb == "wait" || verb == "tap" || verb == "pick" || verb == "drag" ||
@@ -145,6 +170,8 @@ ScriptPlayer::ScriptPlayer(std::string_view script, std::function<void(const std
         if (state == State::Failed)
             break;
     }
+    if (state != State::Failed && !repeats.empty())
+        Fail({number, "repeat", ""}, "a repeat has no end");
 }
 
 ScriptPlayer::State ScriptPlayer::Step() {

@@ -15,6 +15,8 @@
 //   back         the back key
 //   shot FILE    a screenshot
 //   sleep SECS   lets that many seconds pass, for what the servers time
+//   repeat N     plays the lines up to its "end" N times over; repeats may hold repeats
+//   end
 //   quit
 //
 // A node's path may end in "[N]": the N-th, counted from 1 in tree order, of the active nodes at the rest of the

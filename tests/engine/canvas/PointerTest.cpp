@@ -190,6 +190,14 @@ TEST_F(PointerTest, AScriptWaitsUntilItsTargetCanBeHit) {
     EXPECT_EQ(TakeNotes(), "Button.down Button.up Button.click Panel.down Panel.up Panel.click a b.png");
 }
 
+TEST_F(PointerTest, AScriptPlaysTheLinesOfARepeatAsManyTimesAsItSays) {
+    std::string shots;
+    ScriptPlayer player("shot a\nrepeat 2\nshot b\nrepeat 3\nshot c\nend\nshot d\nend\nshot e\nquit",
+                        [&](const std::string& file) { shots += file; });
+    EXPECT_EQ(Play(player), ScriptPlayer::State::Quit);
+    EXPECT_EQ(shots, "abcccdbcccde");
+}
+
 TEST_F(PointerTest, AScriptTapsATargetOnceItHoldsStillOrAfterASecondOfMotion) {
     Open(Panel);
     Record<Clickable>("Button");
@@ -385,6 +393,11 @@ TEST_F(PointerTest, AScriptNamesTheLineThatFailed) {
         {"drag Row[1] Row[x]", "line 1 (drag Row[1] Row[x]): not a node's number in the brackets"},
         {"carry Row[x] Row[1]", "line 1 (carry Row[x] Row[1]): not a node's number in the brackets"},
         {"wait Nothing[2]", "line 1 (wait Nothing[2]): gave up after 40 s: there are 0 active nodes at Nothing"},
+        {"repeat 0\nend", "line 1 (repeat 0): not a number of times from 1"},
+        {"repeat 2\nback", "line 2 (repeat): a repeat has no end"},
+        {"back\nend", "line 2 (end): no repeat to end"},
+        {"repeat 2\nrepeat 3\nwait Nothing\nend\nend",
+         "line 3 (wait Nothing): gave up after 40 s: there is no such active node"},
     };
     backend.frameSeconds = 1;
     for (const auto& [script, error] : cases) {
