@@ -1,7 +1,10 @@
 #include "base/KeptBlocks.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
 
@@ -15,9 +18,11 @@ constexpr std::size_t CoarseGranule = 64;
 constexpr int FineClasses = FineLimit / FineGranule;
 constexpr int Classes = FineClasses + static_cast<int>((LargestKeptBlock - FineLimit) / CoarseGranule);
 
-/// New memory comes from slabs of this size, cut a few kilobytes at a time.
+/// New memory comes from slabs of this size, cut a few kilobytes at a time. A slab lies at a multiple of its size, so
+/// that a block finds its slab, and the system maps slabs a region at a time.
 constexpr std::size_t SlabBytes = 64 * 1024;
 constexpr std::size_t CutBytes = 8 * 1024;
+constexpr std::size_t SlabsARegion = 16;
 /// What a thread hands to the store when it keeps too many of a class, and draws from it when it has none.
 constexpr int Batch = KeptBlocksAClass / 2;
 
@@ -46,6 +51,22 @@ static_assert(sizeof(FreeBlock) == FineGranule);
 
 std::ptrdiff_t Bytes(std::size_t size) {
     return static_cast<std::ptrdiff_t>(size);
+}
+
+/// The head of a slab, before its first block.
+struct Slab {
+    /// In the store's list of slabs.
+    Slab* next;
+    /// Blocks cut from it.
+    int cut;
+    /// While the store looks for slabs to give back: how many of its blocks lie in the store.
+    int inStore;
+};
+constexpr std::size_t SlabHead = 64;
+static_assert(sizeof(Slab) <= SlabHead && SlabHead % FineGranule == 0);
+
+Slab* SlabOf(const void* block) {
+    return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(SlabBytes - 1));
 }
 
 /// The kept blocks of one class.
@@ -100,22 +121,33 @@ struct Lists {
     Lists* nextLive = nullptr;
     void (*watch)(std::ptrdiff_t bytes) = nullptr;
     bool enlisted = false;
-    /// Set at the thread's end: what it takes after that comes from the heap, and what it gives goes to the store.
+    /// Set at the thread's end: what it takes after that, and what it gives, goes through the store.
     bool gone = false;
 };
 
 constinit thread_local Lists lists;
 
-/// What the threads could not keep, the slab that new blocks are cut from, and the threads that keep blocks. It is
-/// never destroyed: blocks are given back until the very end of the process.
+/// What the threads could not keep, the slabs that blocks are cut from, and the threads that keep blocks. It is never
+/// destroyed: blocks are given back until the very end of the process.
 struct Store {
     std::mutex mutex;
     /// Whole batches, which pass between the store and a thread without a walk along their blocks.
     FreeBlock* batches[Classes] = {};
-    /// What ended threads left, and what was given back after their end.
+    /// What ended threads left, what was given back after their end, and what is short of a batch after a trim.
     Chain loose[Classes];
-    char* slab = nullptr;
-    std::size_t slabLeft = 0;
+    /// The bytes of the blocks in `batches` and `loose`.
+    std::size_t bytes = 0;
+    /// What the store held after it last looked for slabs to give back; it looks again once it holds twice as much.
+    std::size_t bytesAfterTrim = 0;
+    /// Every slab that has not been given back, and the one that blocks are being cut from.
+    Slab* slabs = nullptr;
+    std::size_t slabCount = 0;
+    Slab* cutting = nullptr;
+    char* cutAt = nullptr;
+    std::size_t cutLeft = 0;
+    /// Slabs mapped and not yet cut from.
+    char* region = nullptr;
+    std::size_t regionSlabs = 0;
     Lists* live = nullptr;
     std::int64_t takenByEnded = 0;
 };
@@ -125,6 +157,125 @@ Store& TheStore() {
     return *store;
 }
 
+/// Maps slabs, a region at a time, at a multiple of their size.
+Slab* NewSlab(Store& store) {
+    if (store.regionSlabs == 0) {
+        const std::size_t bytes = (SlabsARegion + 1) * SlabBytes;
+        void* const mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        char* const start = static_cast<char*>(mapped);
+        char* const aligned =
+            reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(start) + SlabBytes - 1) & ~(SlabBytes - 1));
+        char* const end = aligned + SlabsARegion * SlabBytes;
+        if (aligned > start)
+            munmap(start, static_cast<std::size_t>(aligned - start));
+        if (start + bytes > end)
+            munmap(end, static_cast<std::size_t>(start + bytes - end));
+        store.region = aligned;
+        store.regionSlabs = SlabsARegion;
+    }
+    auto* const slab = reinterpret_cast<Slab*>(store.region);
+    store.region += SlabBytes;
+    --store.regionSlabs;
+    *slab = Slab{store.slabs, 0, 0};
+    store.slabs = slab;
+    ++store.slabCount;
+    return slab;
+}
+
+/// Cuts new blocks of the class into `chain`. The store's lock is held.
+void Cut(Store& store, Chain& chain, int sizeClass, int count) {
+    const std::size_t size = SizeOf(sizeClass);
+    for (int i = 0; i < count; ++i) {
+        if (store.cutLeft < size) {
+            store.cutting = NewSlab(store);
+            store.cutAt = reinterpret_cast<char*>(store.cutting) + SlabHead;
+            store.cutLeft = SlabBytes - SlabHead;
+        }
+        chain.Push(reinterpret_cast<FreeBlock*>(store.cutAt));
+        ++store.cutting->cut;
+        store.cutAt += size;
+        store.cutLeft -= size;
+    }
+}
+
+int CutCount(int sizeClass) {
+    return std::clamp(static_cast<int>(CutBytes / SizeOf(sizeClass)), 4, Batch);
+}
+
+/// Gives back to the system every slab all of whose blocks lie in the store, and sorts what stays into batches again.
+/// The store's lock is held.
+std::size_t Trim(Store& store) {
+    for (Slab* slab = store.slabs; slab; slab = slab->next)
+        slab->inStore = 0;
+    const auto count = [](FreeBlock* block) {
+        for (; block; block = block->next)
+            ++SlabOf(block)->inStore;
+    };
+    for (int sizeClass = 0; sizeClass < Classes; ++sizeClass) {
+        for (FreeBlock* batch = store.batches[sizeClass]; batch; batch = batch->nextBatch)
+            count(batch);
+        count(store.loose[sizeClass].head);
+    }
+    const auto givesBack = [&store](const Slab* slab) { return slab != store.cutting && slab->inStore == slab->cut; };
+    bool any = false;
+    for (const Slab* slab = store.slabs; slab && !any; slab = slab->next)
+        any = givesBack(slab);
+    if (!any) {
+        store.bytesAfterTrim = store.bytes;
+        return 0;
+    }
+
+    store.bytes = 0;
+    for (int sizeClass = 0; sizeClass < Classes; ++sizeClass) {
+        Chain staying;
+        const auto sort = [&](FreeBlock* block) {
+            while (block) {
+                FreeBlock* const next = block->next;
+                if (!givesBack(SlabOf(block)))
+                    staying.Push(block);
+                block = next;
+            }
+        };
+        for (FreeBlock* batch = store.batches[sizeClass]; batch;) {
+            FreeBlock* const nextBatch = batch->nextBatch;
+            sort(batch);
+            batch = nextBatch;
+        }
+        sort(store.loose[sizeClass].head);
+        store.bytes += static_cast<std::size_t>(staying.count) * SizeOf(sizeClass);
+        store.batches[sizeClass] = nullptr;
+        while (staying.count >= Batch) {
+            FreeBlock* const batch = staying.Split(Batch);
+            batch->nextBatch = store.batches[sizeClass];
+            store.batches[sizeClass] = batch;
+        }
+        store.loose[sizeClass] = staying;
+    }
+
+    std::size_t given = 0;
+    for (Slab** link = &store.slabs; *link;) {
+        Slab* const slab = *link;
+        if (!givesBack(slab)) {
+            link = &slab->next;
+            continue;
+        }
+        *link = slab->next;
+        --store.slabCount;
+        munmap(slab, SlabBytes);
+        given += SlabBytes;
+    }
+    store.bytesAfterTrim = store.bytes;
+    return given;
+}
+
+/// Once the store holds more than it may, and twice what it held after it last looked, it gives back free slabs.
+void Bound(Store& store) {
+    if (store.bytes > StoreBound && store.bytes >= 2 * store.bytesAfterTrim)
+        Trim(store);
+}
+
 /// Hands a thread's blocks to the store when the thread ends.
 struct Farewell {
     ~Farewell() {
@@ -132,8 +283,11 @@ struct Farewell {
             return;
         Store& store = TheStore();
         const std::lock_guard lock(store.mutex);
-        for (int sizeClass = 0; sizeClass < Classes; ++sizeClass)
+        for (int sizeClass = 0; sizeClass < Classes; ++sizeClass) {
+            store.bytes += static_cast<std::size_t>(lists.chains[sizeClass].count) * SizeOf(sizeClass);
             lists.chains[sizeClass].MoveTo(store.loose[sizeClass], lists.chains[sizeClass].count);
+        }
+        Bound(store);
         store.takenByEnded += lists.taken.load(std::memory_order_relaxed);
         Lists** link = &store.live;
         while (*link != &lists)
@@ -160,22 +314,24 @@ void Enlist() {
     farewell.armed = true;
 }
 
-/// Cuts new blocks of the class into `chain`, and tells how much it took from the heap. The store's lock is held.
-std::size_t Cut(Store& store, Chain& chain, int sizeClass) {
+/// Moves up to a batch of the store's blocks of the class into `chain`, which is empty, or cuts new ones there. The
+/// store's lock is held.
+void Draw(Store& store, Chain& chain, int sizeClass) {
     const std::size_t size = SizeOf(sizeClass);
-    const int count = std::clamp(static_cast<int>(CutBytes / size), 4, Batch);
-    std::size_t fromHeap = 0;
-    for (int i = 0; i < count; ++i) {
-        if (store.slabLeft < size) {
-            store.slab = static_cast<char*>(::operator new(SlabBytes));
-            store.slabLeft = SlabBytes;
-            fromHeap += SlabBytes;
-        }
-        chain.Push(reinterpret_cast<FreeBlock*>(store.slab));
-        store.slab += size;
-        store.slabLeft -= size;
+    if (FreeBlock* const batch = store.batches[sizeClass]; batch && chain.count == 0) {
+        store.batches[sizeClass] = batch->nextBatch;
+        chain.head = batch;
+        chain.count = Batch;
+        store.bytes -= Batch * size;
+        return;
     }
-    return fromHeap;
+    if (store.loose[sizeClass].count > 0) {
+        const int moved = std::min(Batch, store.loose[sizeClass].count);
+        store.loose[sizeClass].MoveTo(chain, moved);
+        store.bytes -= static_cast<std::size_t>(moved) * size;
+        return;
+    }
+    Cut(store, chain, sizeClass, CutCount(sizeClass));
 }
 
 /// Gives this thread blocks of the class, from the store or new; false once the thread's lists are gone.
@@ -185,23 +341,24 @@ bool Refill(int sizeClass) {
     if (!lists.enlisted)
         Enlist();
     Store& store = TheStore();
-    std::size_t fromHeap = 0;
-    {
-        const std::lock_guard lock(store.mutex);
-        Chain& chain = lists.chains[sizeClass];
-        if (FreeBlock* const batch = store.batches[sizeClass]) {
-            store.batches[sizeClass] = batch->nextBatch;
-            chain.head = batch; // the chain is empty
-            chain.count = Batch;
-        } else if (store.loose[sizeClass].count > 0) {
-            store.loose[sizeClass].MoveTo(chain, Batch);
-        } else {
-            fromHeap = Cut(store, chain, sizeClass);
-        }
-    }
-    if (lists.watch && fromHeap > 0) [[unlikely]]
-        lists.watch(-Bytes(fromHeap));
+    const std::lock_guard lock(store.mutex);
+    Draw(store, lists.chains[sizeClass], sizeClass);
     return true;
+}
+
+/// A block for a thread whose lists are gone: the store's, so that every kept block lies in a slab.
+void* TakeFromStore(int sizeClass) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    Chain& loose = store.loose[sizeClass];
+    if (loose.count == 0) {
+        Chain drawn;
+        Draw(store, drawn, sizeClass);
+        store.bytes += static_cast<std::size_t>(drawn.count) * SizeOf(sizeClass);
+        drawn.MoveTo(loose, drawn.count);
+    }
+    store.bytes -= SizeOf(sizeClass);
+    return loose.Pop();
 }
 
 /// Makes room in this thread's chain of the class for one more block; false once the thread's lists are gone.
@@ -217,6 +374,8 @@ bool MakeRoom(int sizeClass) {
         const std::lock_guard lock(store.mutex);
         batch->nextBatch = store.batches[sizeClass];
         store.batches[sizeClass] = batch;
+        store.bytes += Batch * SizeOf(sizeClass);
+        Bound(store);
     }
     return true;
 }
@@ -228,9 +387,8 @@ void* Take(std::size_t size) {
         return ::operator new(size);
     const int sizeClass = ClassOf(size);
     Chain& chain = lists.chains[sizeClass];
-    // Of its class's full size even when this thread's lists are gone: another thread may keep it.
     if (chain.count == 0 && !Refill(sizeClass)) [[unlikely]]
-        return ::operator new(SizeOf(sizeClass));
+        return TakeFromStore(sizeClass);
     FreeBlock* const block = chain.Pop();
     // The next block's link is read at the next take, which would otherwise wait for it.
     if (chain.head)
@@ -257,6 +415,8 @@ void Give(void* memory, std::size_t size) noexcept {
         Store& store = TheStore();
         const std::lock_guard lock(store.mutex);
         store.loose[sizeClass].Push(block);
+        store.bytes += SizeOf(sizeClass);
+        Bound(store);
         return;
     }
     chain.Push(block);
@@ -272,6 +432,26 @@ std::size_t ClassSize(std::size_t size) {
 
 int KeptCount(std::size_t size) {
     return Keeping && OfKeptSize(size) && !lists.gone ? lists.chains[ClassOf(size)].count : 0;
+}
+
+Holding Held() {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    return {store.slabCount * SlabBytes, store.bytes};
+}
+
+std::size_t GiveBack() {
+    if (!Keeping)
+        return 0;
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    if (!lists.gone)
+        for (int sizeClass = 0; sizeClass < Classes; ++sizeClass) {
+            Chain& chain = lists.chains[sizeClass];
+            store.bytes += static_cast<std::size_t>(chain.count) * SizeOf(sizeClass);
+            chain.MoveTo(store.loose[sizeClass], chain.count);
+        }
+    return Trim(store);
 }
 
 std::int64_t TakenCount() {

@@ -7,8 +7,10 @@
 //
 // Each thread keeps its own lists, so a block may be taken on one thread and given back on another. A thread keeps at
 // most `KeptBlocksAClass` blocks of a class: beyond that, and at its end, it hands them to a store that all threads
-// share and draw from before new memory is cut. Kept memory is never given back to the system. Blocks larger than
-// `LargestKeptBlock` come from and go back to the heap as usual.
+// share and draw from before new memory is cut. New blocks are cut from slabs of 64 KB that the system maps. Once the
+// store holds more than `StoreBound` bytes, and twice what it held when it last looked, it gives back to the system
+// every slab none of whose blocks is taken or kept by a thread; `GiveBack` does so at once, after this thread's lists
+// have gone to the store. Blocks larger than `LargestKeptBlock` come from and go back to the heap as usual.
 //
 // Under the address and thread checkers nothing is kept: every block is the heap's, so that their checks of overruns,
 // of use after release, of leaks and of races on released memory see each one.
@@ -34,6 +36,7 @@ inline constexpr bool Keeping = true;
 
 inline constexpr std::size_t LargestKeptBlock = 2048;
 inline constexpr int KeptBlocksAClass = 64;
+inline constexpr std::size_t StoreBound = 8 << 20;
 
 void* Take(std::size_t size);
 /// `size` is the one the block was taken with.
@@ -46,10 +49,20 @@ int KeptCount(std::size_t size);
 /// How many blocks were taken from kept memory, on every thread, since the process started. The heap sees none of
 /// them, so whoever counts allocations adds these.
 std::int64_t TakenCount();
-/// Has this thread tell `onChange` how many bytes of kept memory it takes (more than 0) or gives back (less than 0),
-/// and how much of what the heap gave it is kept memory not yet taken (less than 0), so that a watcher of the heap sees
-/// what the thread really holds. Null stops it.
+/// Has this thread tell `onChange` how many bytes of kept memory it takes (more than 0) or gives back (less than 0), so
+/// that a watcher of the heap, which never sees the slabs, sees what the thread really holds. Null stops it.
 void Watch(void (*onChange)(std::ptrdiff_t bytes));
+
+/// What kept memory holds on every thread: the slabs cut from and not given back, and of that the blocks in the store.
+struct Holding {
+    std::size_t slabBytes = 0;
+    std::size_t storeBytes = 0;
+};
+Holding Held();
+/// Hands this thread's kept blocks to the store, and gives back to the system every slab none of whose blocks is taken
+/// or kept by another thread. Tells how many bytes it gave back. For a pause in the game, such as after its assets
+/// have been let go: the threads then cut new slabs as they need them.
+std::size_t GiveBack();
 
 /// Keeps the blocks of a standard container.
 template <class T>

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
+#include <algorithm>
+#include <cstring>
 #include <set>
 #include <thread>
 #include <utility>
@@ -103,8 +103,7 @@ TEST(KeptBlocksTest, ABlockTakenAfterItsThreadsListsAreGoneStillFillsItsClassWhe
     ASSERT_NE(late, nullptr);
     Give(late, 900);
     void* const again = Take(960);
-    ASSERT_EQ(again, late);
-    EXPECT_GE(malloc_usable_size(again), 960u) << "a block of this class must hold 960 bytes";
+    ASSERT_EQ(again, late) << "a block of its class's full size, whatever size it was taken with";
     Give(again, 960);
 }
 
@@ -131,6 +130,66 @@ TEST(KeptBlocksTest, ABlockGivenBackAfterItsThreadsListsAreGoneReachesTheStore) 
     EXPECT_EQ(taken.back(), given);
     for (void* block : taken)
         Give(block, GivesAtThreadEnd::Size);
+}
+
+TEST(KeptBlocksTest, GivingBackFreesTheSlabsOfBlocksNoLongerTakenAndKeepsThoseOfBlocksStillTaken) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    constexpr std::size_t Size = 1024;
+    constexpr int Count = 4096; // 4 MB
+    constexpr int EveryPinned = 1000;
+    GiveBack();
+    const Holding before = Held();
+    std::vector<char*> blocks;
+    for (int i = 0; i < Count; ++i)
+        blocks.push_back(static_cast<char*>(Take(Size)));
+    EXPECT_GE(Held().slabBytes, before.slabBytes + Count * Size);
+    std::vector<char*> pinned;
+    for (int i = 0; i < Count; ++i) {
+        if (i % EveryPinned == 0) {
+            std::memset(blocks[i], i / EveryPinned + 1, Size);
+            pinned.push_back(blocks[i]);
+        } else {
+            Give(blocks[i], Size);
+        }
+    }
+
+    const std::size_t given = GiveBack();
+    const Holding after = Held();
+    const std::size_t pinnedSlabs = pinned.size() * 64 * 1024;
+    EXPECT_GE(given, Count * Size - pinnedSlabs - 2 * 64 * 1024);
+    EXPECT_LE(after.slabBytes, before.slabBytes + pinnedSlabs + 2 * 64 * 1024);
+    EXPECT_EQ(KeptCount(Size), 0) << "this thread's blocks went to the store";
+    for (std::size_t i = 0; i < pinned.size(); ++i)
+        EXPECT_EQ(std::count(pinned[i], pinned[i] + Size, static_cast<char>(i + 1)), static_cast<long>(Size))
+            << "a block still taken keeps its memory";
+
+    // New slabs serve what comes next.
+    void* const next = Take(Size);
+    std::memset(next, 0, Size);
+    Give(next, Size);
+    for (char* block : pinned)
+        Give(block, Size);
+}
+
+TEST(KeptBlocksTest, TheStoreGivesBackFreeSlabsOnceItHoldsMoreThanItsBound) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    constexpr std::size_t Size = 2048;
+    constexpr int Count = static_cast<int>(3 * StoreBound / Size);
+    GiveBack();
+    const Holding before = Held();
+    std::vector<void*> blocks;
+    for (int i = 0; i < Count; ++i)
+        blocks.push_back(Take(Size));
+    // Given back on another thread, whose list takes only a few: the rest passes to the store.
+    std::thread([&] {
+        for (void* block : blocks)
+            Give(block, Size);
+    }).join();
+    const Holding after = Held();
+    EXPECT_LE(after.storeBytes, std::max(StoreBound, 2 * before.storeBytes) + KeptBlocksAClass * Size);
+    EXPECT_LE(after.slabBytes, before.slabBytes + 2 * StoreBound) << "most of the slabs went back to the system";
 }
 
 } // namespace
