@@ -1,5 +1,6 @@
 #include "resources/_ResourceMgr.h"
 
+#include "base/KeptBlocks.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Engine.h"
 #include "framework/log/MyLog.h"
@@ -9,6 +10,10 @@
 #include "resources/memory/MemoryInfo.h"
 #include "resources/memory/MemoryMgr.h"
 #include "resources/memory/ResourceCacheMgr.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace game {
 
@@ -24,6 +29,23 @@ double CoolDownSeconds(CacheLevel level) {
 Task<> TwoFrames() {
     co_await TimeMgr::singleton()->NextFrameAsync();
     co_await TimeMgr::singleton()->NextFrameAsync();
+}
+
+/// Hands the system what the pass has freed: the slabs of kept blocks that nothing holds now, and the free pages of
+/// the heap, which keeps them otherwise.
+void GiveBackFreeMemory() {
+    const std::size_t slabs = kept::GiveBack();
+    const kept::Holding held = kept::Held();
+    MyLog::Log("mem: gave back {0} MB of kept blocks, keeps {1} MB, {2} MB of it in the store",
+               MemoryInfo::InMegabytes(slabs), MemoryInfo::InMegabytes(held.slabBytes),
+               MemoryInfo::InMegabytes(held.storeBytes));
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    malloc_trim(0);
+    MyLog::Log("mem: the heap held {0} MB in use and {1} MB free, {2} MB of it mapped",
+               MemoryInfo::InMegabytes(heap.uordblks + heap.hblkhd), MemoryInfo::InMegabytes(heap.fordblks),
+               MemoryInfo::InMegabytes(heap.hblkhd));
+#endif
 }
 
 } // namespace
@@ -104,8 +126,10 @@ Task<> _ResourceMgr::RunReleasePass(bool isLowMemory) {
     if (const auto cache = ResourceCacheMgr::singleton())
         cache->ReleaseCache(level);
     UnLoadAllDelayResource();
-    if (!std::exchange(hasReleaseResource, false))
+    if (!std::exchange(hasReleaseResource, false)) {
+        GiveBackFreeMemory();
         co_return;
+    }
 
     co_await TwoFrames();
     {
@@ -114,6 +138,7 @@ Task<> _ResourceMgr::RunReleasePass(bool isLowMemory) {
         co_await unloaded;
     }
     co_await TimeMgr::singleton()->NextFrameAsync();
+    GiveBackFreeMemory();
     if (const auto memory = MemoryMgr::singleton())
         memory->UpdateMaxSize(Format("_ReleaseEngineNoUseResources level:{0},lowMemory:{1},old size:{2}", level,
                                      isLowMemory, MemoryInfo::InMegabytes(size)),

@@ -1,3 +1,4 @@
+#include "base/KeptBlocks.h"
 #include "engine/device/Device.h"
 #include "framework/entity/Entity.h"
 #include "resources/_ResourceMgr.h"
@@ -43,6 +44,32 @@ TEST_F(Memory, TheCeilingOnlyFallsUntilAPassSetsItAfresh) {
     EXPECT_EQ(masks, 0);
     EXPECT_EQ(watch->maxMemSize(), 1000 * MiB);
     EXPECT_TRUE(watch->ReleaseMemory().IsCompleted() && manager->ReleaseEngineNoUseResources("", true).IsCompleted());
+}
+
+/// A small object of the kind that a fight or a window makes by the thousand.
+struct Piece final : Object {
+    char bytes[80] = {};
+};
+
+TEST_F(Memory, APassGivesBackTheKeptMemoryOfWhatHasGone) {
+    if (!kept::Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    const auto manager = _ResourceMgr::singleton();
+    const auto pass = [&] {
+        const Task<> running = manager->ReleaseEngineNoUseResources("", false);
+        StepUntil([&] { return running.IsCompleted(); });
+        StepSeconds(6); // past its pause
+    };
+    pass();
+    const kept::Holding before = kept::Held();
+    {
+        List<Ref<Piece>> pieces;
+        for (int i = 0; i < 100'000; ++i) // about 10 MB
+            pieces.Add(New<Piece>());
+        EXPECT_GE(kept::Held().slabBytes, before.slabBytes + 8 * MiB);
+    }
+    pass();
+    EXPECT_LE(kept::Held().slabBytes, before.slabBytes + MiB);
 }
 
 TEST_F(Memory, RetainedAssetsAreGivenUpByLevelAndScene) {
