@@ -7,6 +7,7 @@
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::grow_up {
@@ -68,6 +69,18 @@ TEST_F(AwakeningTabTest, TheBoxListsWhatItUsesAndTheAnswerOpensThePopUp) {
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen(JueXingSuccessUIName));
     EXPECT_EQ(tab->curLastEffectQuality, 4);
+}
+
+TEST_F(AwakeningTabTest, AnAwakeningCostsTheGoldAndTheItemsThatItsBoxNames) {
+    const Ref<JueXingDetail> tab = OpenAwakening();
+    Ledger ledger(*this);
+    const int gold = std::stoi(tab->chargeGold->text());
+    ConfirmStep("awakenBtn", "This awakening uses Dawn Crystal x2、Dawn Essence x3. Go ahead?",
+                IHeroServer::HeroAwaken);
+    ledger.ExpectChanged({{"Gold", -gold},
+                          {Format("Item_Normal {0}", DawnCrystal), -2},
+                          {Format("Item_Normal {0}", DawnEssence), -3},
+                          {Format("hero {0} quality", Brann), +1}});
 }
 
 TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterTheAnswer) {

@@ -9,6 +9,7 @@
 #include "heroes/hero_widgets/ui/ShuXingUpItem.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/tweens/groups/UINodeListTween.h"
 #include "ui/windows/UIMgr.h"
@@ -85,6 +86,19 @@ TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt
     EXPECT_FALSE(IsOpen(TuPoSuccessUIName));
     EXPECT_TRUE(IsShown("BattleChangeUI"));
     EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>0</color>/50") << "the tab shows the next star";
+}
+
+TEST_F(BreakthroughTabTest, AStarCostsTheGoldItShowsTheFragmentsHeldAndTheStonesItAsksFor) {
+    const Ref<TuPoDetail> tab = OpenBreakthrough();
+    Ledger ledger(*this);
+    const int gold = std::stoi(tab->chargeGold->text());
+    EXPECT_EQ(tab->itemCountText->text(), "<color=#ff7a6b>8</color>/10");
+    ConfirmStep("breakBtn", "This star uses 2 star stones for the missing fragments. Go ahead?",
+                IHeroServer::HeroBreaktThrough);
+    ledger.ExpectChanged({{"Gold", -gold},
+                          {Format("Item_Fragment {0}", Brann), -8},
+                          {Format("Item_Normal {0}", StarStone), -2},
+                          {Format("hero {0} star", Brann), +1}});
 }
 
 TEST_F(BreakthroughTabTest, TooLittleGoldOrARefusalShowsATip) {

@@ -61,6 +61,7 @@ void CountHeroes(Changes& counts) {
         ++counts[HeroCount(hero->resID())];
         counts[HeroCount(hero->resID(), "level")] += hero->dbHero()->dbLevel();
         counts[HeroCount(hero->resID(), "star")] += hero->dbHero()->dbStarLevel();
+        counts[HeroCount(hero->resID(), "quality")] += hero->dbHero()->dbQuality();
     }
 }
 
@@ -188,11 +189,15 @@ std::string Ledger::CountOf(const Reward& reward) {
 Changes Ledger::Of(const Reward& reward) {
     Changes changes{{CountOf(reward), reward.count}};
     if (reward.mainType == eRewardType::Hero) {
-        // A hero arrives at level 1 with its row's stars.
+        // A hero arrives at level 1 with its row's stars, and of the reward's quality or else its row's rarity.
         changes["heroes"] = reward.count;
         changes[HeroCount(reward.id, "level")] = reward.count;
-        if (const Ref<hero_ITEM> row = HeroTable::Find(reward.id); row && row->star != 0)
-            changes[HeroCount(reward.id, "star")] = reward.count * row->star;
+        if (const Ref<hero_ITEM> row = HeroTable::Find(reward.id)) {
+            if (row->star != 0)
+                changes[HeroCount(reward.id, "star")] = reward.count * row->star;
+            if (const int quality = reward.quality > 0 ? reward.quality : row->rarity; quality != 0)
+                changes[HeroCount(reward.id, "quality")] = reward.count * quality;
+        }
     }
     return changes;
 }

@@ -18,7 +18,7 @@
 // - every currency by the name of its enumerator ("Gold", "SystemYB" for all diamonds, "RechargeYB" for bought ones);
 // - every item of the backpack by kind and template, summed over its stacks ("Item_Normal 2001");
 // - the heroes: "heroes" (how many), and for each template "hero 1005" (owned copies), "hero 1005 level", "hero 1005
-//   star";
+//   star", "hero 1005 quality";
 // - the player's "player level" and "player exp", all the experience ever gained (what a level took counts in);
 // - the modes' ranks and scores, where the mode is in the game: "tower level" (the level to fight next), "tower
 //   floors" (climbed this week), "tower score", "tower chests" (beaten levels whose reward waits), "arena rank", "wheel
@@ -31,7 +31,8 @@
 //
 // Shown reads what a window's reward cells show (every cell that the reward feature made below the nodes at that
 // path), as changes of the counts they name; Of does the same for rewards in hand. A hero that they give is a new one:
-// it adds to "heroes" and "hero 1005", and comes at level 1 with the stars of its row. A currency that passes of itself
+// it adds to "heroes" and "hero 1005", and comes at level 1 with the stars of its row, of the reward's quality or else
+// its row's rarity. A currency that passes of itself
 // (an allowance that fills up with time) is left out with Ignore.
 
 #include "base/Ref.h"
