@@ -18,6 +18,7 @@
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "standin/trial_field/TrialFieldAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
@@ -197,6 +198,33 @@ TEST_F(TrialFieldTest, AVictoryCreatesProgressLightsTheSectionAndReturnsToTheCha
     EXPECT_EQ(At<challenge::ChallengeCommonUI>("ChallengeCommonUI")->data->chapterID, 4);
     EXPECT_TRUE(Stage(4)->rewardBtn->active());
 
+    log.TakeWarnings();
+}
+
+TEST_F(TrialFieldTest, AVictoryPaysItsBandAndTheChapterPaysWhatItsStageShowsWhenCollected) {
+    EnterGame();
+    OpenChapter(4);
+    Ledger ledger(*this);
+    Stage(4)->EnerBattleView();
+    StepUntil([] { return IsOpen(team::BattlePreviewName); });
+    Tap("PreviewWarUI/FightBtn");
+    ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(challenge::ChallengeCommonName); });
+    Step(3);
+
+    // The chapter's frame shows the rewards of the level won.
+    Ref<game::Node> frame = Stage(4)->node();
+    while (frame && !frame->Find("RewardContent"))
+        frame = frame->parent();
+    ASSERT_TRUE(frame);
+    const Ledger::Changes shown = Ledger::Shown(frame->Find("RewardContent"));
+    ASSERT_FALSE(shown.empty());
+    Stage(4)->FetchReward();
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
+    ledger.ExpectChanged(shown);
     log.TakeWarnings();
 }
 
