@@ -155,7 +155,8 @@ Ref<ActivityStageFightData> ActivityStageAnswers::Fight(Guid guid, int stageInde
     if (team.refusal != TeamRefusal::None || !battles->HasStage(stage->stageId) || !Pay(*stage))
         return nullptr;
     auto answer = New<ActivityStageFightData>();
-    const StageFight fight = battles->FightStage(team, stage->stageId, battle::PlaceSceneType::ACTIVITY);
+    const StageFight fight =
+        battles->FightStage(team, stage->stageId, battle::PlaceSceneType::ACTIVITY, nullptr, false);
     answer->fightData = fight.record;
     answer->isScucess = true;
     // The event's own rewards, those that the stage previews, rather than the stage's drops.

@@ -380,7 +380,7 @@ void BattleAnswers::ScaleMonsters(List<List<FighterSetup>>& waves, int stageID,
 }
 
 StageFight BattleAnswers::FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType,
-                                     const Ref<battle::BattleMonsterProChangeData>& scale) {
+                                     const Ref<battle::BattleMonsterProChangeData>& scale, bool withDrops) {
     FightSetup setup;
     setup.stageID = stageID;
     setup.sceneType = sceneType;
@@ -392,7 +392,7 @@ StageFight BattleAnswers::FightStage(const PlayerTeam& team, int stageID, battle
     StageFight fight;
     fight.record = Fight(setup);
     fight.won = fight.record->winCamp == battle::FightResult::Victory;
-    if (fight.won)
+    if (fight.won && withDrops)
         fight.drops = server.Get<RewardAnswers>()->Book(RollDrops(stageID, setup.seed));
     return fight;
 }

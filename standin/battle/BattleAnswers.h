@@ -96,9 +96,9 @@ public:
     /// Computes a fight; its seed is set to the next one unless it has one.
     Ref<battle::PlaceFightData> Fight(FightSetup setup);
     /// The team against the stage's waves, scaled when a scale is given, and on victory its drops, booked without a
-    /// pop-up.
+    /// pop-up; a mode that pays rewards of its own in their place asks for none.
     StageFight FightStage(const PlayerTeam& team, int stageID, battle::PlaceSceneType sceneType,
-                          const Ref<battle::BattleMonsterProChangeData>& scale = nullptr);
+                          const Ref<battle::BattleMonsterProChangeData>& scale = nullptr, bool withDrops = true);
 
     /// A fresh copy of the record of the script of that name, as it was written; null when there is none.
     Ref<battle::PlaceFightData> Record(const std::string& script) const;

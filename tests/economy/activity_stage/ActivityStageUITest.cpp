@@ -24,6 +24,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
@@ -188,6 +189,35 @@ TEST_F(ActivityStageUITest, AWonBattleMarksItsStarsReplaysAndReopensTheChapter) 
     EXPECT_THAT(LitStars(Item(0)->starRoot), ElementsAre(true, true));
     EXPECT_FALSE(Item(1)->notOpenRoot->active());
     EXPECT_EQ(passes, 1);
+    log.TakeWarnings();
+}
+
+TEST_F(ActivityStageUITest, AVictoryCostsAPassAndPaysWhatItsBandShowsASweepToo) {
+    EnterGame();
+    OpenChapter();
+    Ledger ledger(*this);
+    const Ledger::Changes pass{{"ActivityStageChallengeCount1", -1}};
+    EXPECT_EQ(Window()->curCount->text(), "5");
+    ShowStage(0);
+    Fight();
+    ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items") + pass);
+    StepSeconds(2);
+    Tap("BattleVictoryUI/shade");
+    StepUntil([] { return IsOpen(ActivityStageUIName); });
+    Step(3);
+    EXPECT_EQ(Window()->curCount->text(), "4");
+
+    // A sweep of the stage passed costs a pass and pays what its window shows.
+    StepSeconds(1);
+    while (IsOpen("TalkUI")) {
+        Tap("TalkUI/Skip");
+        Step(2);
+    }
+    ShowStage(0);
+    Tap("ActivityStageUI/Sweep");
+    StepSeconds(2);
+    ASSERT_TRUE(IsOpen("ActivityStageRewardUI"));
+    ledger.ExpectChanged(Ledger::Shown("ActivityStageRewardUI") + pass);
     log.TakeWarnings();
 }
 
