@@ -129,8 +129,10 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         const Ref<ShiKongLieXiRewardItem> held = db->rewardItem;
         if (!held || held->roomGuid.IsEmpty())
             return Ref<ShiKongLieXiRewardItem>();
-        if (held->allRewardSet->Count() > 0)
-            this->server.Get<RewardAnswers>()->Grant(held->allRewardSet->rewards);
+        // What the seat earned and was not collected yet; the settlement then shows the whole hold's.
+        if (waiting->Count() > 0)
+            this->server.Get<RewardAnswers>()->Grant(waiting->rewards);
+        waiting = New<RewardSet>();
         usedTimePending = held->roomGuid;
         return held;
     });

@@ -10,6 +10,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/scenes/SceneMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -79,6 +80,7 @@ protected:
         item->lastDropRewardTime->dropTime2 = now;
         won->shiKongLieXiReward = item;
         item->allRewardSet->AddRewardList(server.Get<standin::RewardAnswers>()->RewardsOf(3701));
+        answers->waiting->AddRewardList(server.Get<standin::RewardAnswers>()->RewardsOf(3701));
         answers->db->rewardItem = item;
         return won;
     }
@@ -260,6 +262,43 @@ TEST_F(RiftRoomTest, TheEndOfAHoldShowsItsRewardsAndThenTheSettlement) {
     Screenshot("RiftSettlement");
     StepUntil([] { return !Logic()->IsOnHook(); });
     EXPECT_EQ(Logic()->playerRoomData->pos, -1);
+}
+
+TEST_F(RiftRoomTest, ASeatPaysItsVictoryItsCollectedRewardsAndAtTheEndOnlyWhatWasLeft) {
+    EnterRoomAt(1);
+    Ledger ledger(*this);
+    Tap("ShiKongLieXiRoomUI/heads/seat3");
+    ledger.ExpectChanged(ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items"));
+    StepSeconds(2);
+    LeaveTheBattle();
+
+    Tap("ShiKongLieXiRoomUI/RewardBtn");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::OpenUIGetNowAllReward) == 1; });
+    Settle();
+    const Ledger::Changes waiting = Ledger::Shown("ShiKongLieXiRoomUI/rewards");
+    ASSERT_FALSE(waiting.empty());
+    Tap("ShiKongLieXiRoomUI/Collect");
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::FetchAwaitReward) == 1; });
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), waiting);
+    ledger.ExpectChanged(waiting);
+    StepUntil([] { return CanTap("RewardUI/Close"); });
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+
+    // A monster's drop waits to be collected; the end of the hold pays that, and not again what was collected.
+    UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->PlayRewardAni();
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::GetDropReward) == 1; });
+    StepSeconds(4);
+    const Ledger::Changes drop = Ledger::Of(*answers->waiting);
+    ASSERT_FALSE(drop.empty());
+    ledger.ExpectChanged();
+    answers->EndHoldNow();
+    StepUntil([this] { return gate.CountOf(IShiKongLieXiServer::FetchLeftReward) == 1; });
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), drop);
+    ledger.ExpectChanged(drop);
+    log.TakeWarnings();
 }
 
 TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLoading) {
