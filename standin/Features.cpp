@@ -34,6 +34,7 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/personality/PersonalityAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/plot_playback/PlotPlayBackAnswers.h"
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
@@ -62,6 +63,7 @@ namespace game::standin {
 /// One line for each feature, `server.Add<GiftAnswers>();`, after those whose state it uses.
 void AddFeatures(GameServer& server) {
     server.Add<AccountAnswers>();
+    server.Add<OtherPlayers>();
     server.Add<StatisticsAnswers>();
     server.Add<SystemOpenAnswers>();
     server.Add<RewardAnswers>();

@@ -11,6 +11,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
@@ -64,12 +65,8 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     me.talkContent = extra->talkContent;
     me.likeCount_Sum = extra->likeCountSum;
     At(4).talkContent = "The tide turns for the patient";
-    newcomer = New<PlayerInfo>();
-    newcomer->guid = PlaceGuid(Places + 1);
-    newcomer->name = "B";
-    newcomer->app_id = own->app_id;
-    newcomer->level = 30;
-    newcomer->display_id = 1002;
+    newcomer = server.Get<OtherPlayers>()->Placed(PlaceGuid(Places + 1), "B",
+                                                  {.appId = own->app_id, .level = 30, .display = 1002});
 
     summaries = {Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000001"), 9, true, true, 3, 7200),
                  Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000002"), 14, false, false, -5, 3600),
@@ -159,8 +156,11 @@ Guid ArenaAnswers::Named(const std::string& name) const {
 
 void ArenaAnswers::FollowPower() {
     const auto follow = [this](ArenaPlayerData& entry) {
-        if (const int* place = entry.info ? startingPlaces.Find(entry.info->guid) : nullptr)
+        if (const int* place = entry.info ? startingPlaces.Find(entry.info->guid) : nullptr) {
             entry.battleValue = own->battleValue * 2 * OwnPlace / (*place + OwnPlace);
+            if (entry.info != own)
+                entry.info->battleValue = entry.battleValue;
+        }
     };
     for (ArenaPlayerData& entry : ranking)
         follow(entry);
@@ -172,16 +172,15 @@ void ArenaAnswers::FollowPower() {
 
 ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool isAI) const {
     ArenaPlayerData entry;
-    entry.info = New<PlayerInfo>();
-    entry.info->guid = PlaceGuid(place);
-    entry.info->name = name;
-    entry.info->app_id = own->app_id;
-    entry.info->level = 60 - place / 6;
-    entry.info->display_id = 1001 + place % 6;
-    entry.info->HeadImgID = 26 + place % 10;
+    entry.battleValue = own->battleValue * 2 * OwnPlace / (place + OwnPlace); // above and below the player's
+    entry.info = server.Get<OtherPlayers>()->Placed(PlaceGuid(place), name,
+                                                    {.appId = own->app_id,
+                                                     .level = 60 - place / 6,
+                                                     .battleValue = entry.battleValue,
+                                                     .headImage = 26 + place % 10,
+                                                     .display = 1001 + place % 6});
     entry.ranking = place;
     entry.historicHighRanking = std::max(1, place - 2);
-    entry.battleValue = own->battleValue * 2 * OwnPlace / (place + OwnPlace); // above and below the player's
     entry.isAI = isAI;
     entry.likeCount_today = place <= 10 ? 11 - place : 0;
     entry.likeCount_Sum = 400 / place;

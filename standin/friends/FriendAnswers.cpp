@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "records/friends/Remote.h"
-#include "records/player/Remote.h"
+#include "standin/players/OtherPlayers.h"
 
 namespace game::standin {
 namespace {
@@ -47,12 +47,10 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         mate->teamType = profile::ELastTeamType::Underground_City;
     }
 
-    gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
     gate.On(IFriendServerForClient::QueryPlayer, [this](const std::string& name) {
         List<PlayerInfoState> found;
-        for (const auto& [guid, player] : players)
-            if (player->name.str() == name)
-                found.Add(State(name));
+        if (this->server.Get<OtherPlayers>()->Find(name))
+            found.Add(State(name));
         return found;
     });
     gate.On(IFriendServer::GetRecommandPlayerList, [this] {
@@ -136,36 +134,28 @@ void FriendAnswers::PushOnSelection() {
 }
 
 Ref<PlayerInfo> FriendAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
-    const auto player = New<PlayerInfo>();
-    const int n = players.Count() + 1;
-    player->guid = Guid::Parse(Format("00000032-0000-4000-b000-{0:D12}", n));
-    player->app_id = appId;
-    player->name = name;
-    player->level = 10 + n * 3;
-    player->display_id = 1001 + n % 6;
-    player->HeadImgID = FirstHead + n % Heads;
-    player->lastOffLineTime = lastOffline;
-    player->battleValue = 4000 + n * 750;
-    players.Add(player->guid, player);
-    online.Add(player->guid, isOnline);
-    return player;
+    const int n = ++added;
+    return server.Get<OtherPlayers>()->Named(name, {.appId = appId,
+                                                    .level = 10 + n * 3,
+                                                    .battleValue = 4000 + n * 750,
+                                                    .online = isOnline,
+                                                    .lastOffline = lastOffline,
+                                                    .headImage = FirstHead + n % Heads,
+                                                    .display = 1001 + n % 6});
 }
 
 Ref<PlayerInfo> FriendAnswers::Player(const std::string& name) const {
-    for (const auto& [guid, player] : players)
-        if (player->name.str() == name)
-            return player;
+    if (const Ref<PlayerInfo> player = server.Get<OtherPlayers>()->Find(name))
+        return player;
     throw Error(ErrorKind::MissingKey, "no sample player " + name);
 }
 
 PlayerInfoState FriendAnswers::State(const std::string& name) const {
-    const Ref<PlayerInfo> player = Player(name);
-    return {player, online.Get(player->guid)};
+    return StateOf(Player(name)->guid);
 }
 
 PlayerInfoState FriendAnswers::StateOf(Guid guid) const {
-    const Ref<PlayerInfo> player = players.Get(guid);
-    return player ? PlayerInfoState{player, online.Get(guid)} : PlayerInfoState{};
+    return server.Get<OtherPlayers>()->StateOf(guid);
 }
 
 void FriendAnswers::Befriend(ObjectNetGuid player) {

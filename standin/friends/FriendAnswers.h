@@ -22,7 +22,8 @@ public:
     /// Of any player, a stranger's without a record.
     PlayerInfoState StateOf(Guid guid) const;
     ObjectNetGuid NetId(const std::string& name) const { return Player(name)->netID(); }
-    /// Adds a sample player on that server, online or away since that time.
+    /// Adds a sample player on that server, online or away since that time; a player that another answer has named
+    /// already keeps its record.
     Ref<PlayerInfo> AddPlayer(const std::string& name, int appId, bool online, DateTime lastOffline);
 
     Ref<friends::FriendInitData> state = New<friends::FriendInitData>();
@@ -32,8 +33,7 @@ public:
 private:
     void Befriend(ObjectNetGuid player);
 
-    Dict<Guid, Ref<PlayerInfo>> players;
-    Dict<Guid, bool> online;
+    int added = 0;
 };
 
 } // namespace game::standin

@@ -6,7 +6,9 @@
 #include "records/codec/CloneExtends.h"
 #include "records/hero/DBHero.h"
 #include "records/profile/Remote.h"
+#include "standin/arena/ArenaAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/profile/ProfileAnswers.h"
 
 namespace game::standin {
@@ -21,14 +23,8 @@ GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
         const Ref<BattleAnswers> battles = this->server.Get<BattleAnswers>();
         return IsGM() && battles ? battles->TestRaid(data, noDie) : Ref<battle::PlaceFightData>();
     });
-    gate.On(IGameWrapperServer::GetPlayerUserDefaultData, [this](const Ref<PlayerInfo>& info) {
-        // The player who asks about himself is online: he is the one asking.
-        if (!info || info->guid != this->server.player->baseInfo->guid)
-            return summary;
-        const auto own = CloneExtends::CloneStreamObject(summary);
-        own->isOnline = true;
-        return own;
-    });
+    gate.On(IGameWrapperServer::GetPlayerUserDefaultData,
+            [this](const Ref<PlayerInfo>& info) { return SummaryOf(info ? info->guid : Guid{}); });
     gate.On(IGameWrapperServer::ChangePlayerModel, [this](int model) {
         this->server.player->baseInfo->display_id = model;
         gate.Push(IPlayerUserClient::OnDisplayChange, model);
@@ -41,6 +37,28 @@ GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
         uploads.Add(logs);
         return true;
     });
+}
+
+Ref<PlayerUserDefaultData> GameWrapperAnswers::SummaryOf(Guid guid) const {
+    const PlayerInfoState state = server.Get<OtherPlayers>()->StateOf(guid);
+    if (!state.info)
+        return summary;
+    // A player whom the answers name has the figures of its record, which its heroes share out.
+    const auto known = CloneExtends::CloneStreamObject(summary);
+    known->isOnline = state.isOnLine;
+    known->battleValue = state.info->battleValue;
+    List<Ref<hero::HeroBattleDataExt>> shown;
+    for (const Ref<hero::HeroBattleDataExt>& hero : known->heroBattleData)
+        if (hero)
+            shown.Add(hero);
+    for (int i = 0; i < shown.Count(); ++i)
+        shown[i]->battleValue = known->battleValue / shown.Count() + (i == 0 ? known->battleValue % shown.Count() : 0);
+    known->arenaRank = 0;
+    if (const Ref<ArenaAnswers> arena = server.Get<ArenaAnswers>())
+        for (int place = 1; place <= arena->ranking.Count(); ++place)
+            if (const Ref<PlayerInfo>& ranked = arena->ranking[place - 1].info; ranked && ranked->guid == guid)
+                known->arenaRank = place;
+    return known;
 }
 
 void GameWrapperAnswers::SetGM(bool gm) {

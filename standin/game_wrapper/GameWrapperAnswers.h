@@ -7,8 +7,9 @@
 namespace game::standin {
 
 /// The GM console's commands and test fights, another player's summary, the display model and the log upload. A GM
-/// gets two commands, which the server refuses, and test fights; anyone else gets no command and no fight. The summary
-/// is the same for every player asked, online for the player himself.
+/// gets two commands, which the server refuses, and test fights; anyone else gets no command and no fight. A player
+/// whom the answers name (and the player himself) is summed up with the battle value, arena rank and online state of
+/// its record, and `summary`'s heroes and counts; a stranger gets `summary` as it is.
 class GameWrapperAnswers final : public Answers {
 public:
     explicit GameWrapperAnswers(GameServer& server);
@@ -25,6 +26,7 @@ public:
 
 private:
     bool IsGM() const;
+    Ref<profile::PlayerUserDefaultData> SummaryOf(Guid guid) const;
 };
 
 } // namespace game::standin

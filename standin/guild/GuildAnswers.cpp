@@ -8,8 +8,8 @@
 #include "social/guild/api/IUnionClientLogic.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
-#include "standin/friends/FriendAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
@@ -95,7 +95,6 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     invite(3, "Heath", gone, now.AddDays(-1));
 
     gate.onPoll.Add(this, [this] { SendLater(); });
-    gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
 
     gate.On(IUnionServer::CreateUnion, [this](const std::string& name, const std::string& notice, EApproveType type) {
         const auto result = New<CreateUnionResult>();
@@ -351,19 +350,13 @@ Ref<UnionData> GuildAnswers::Guild(const std::string& name) const {
 }
 
 Ref<PlayerInfo> GuildAnswers::Player(const std::string& name) const {
-    for (const auto& [guid, player] : players)
-        if (player->name.str() == name)
-            return player;
+    if (const Ref<PlayerInfo> player = server.Get<OtherPlayers>()->Find(name))
+        return player;
     throw Error(ErrorKind::MissingKey, "no sample player " + name);
 }
 
 PlayerInfoState GuildAnswers::StateOf(Guid guid) const {
-    if (const Ref<PlayerInfo> player = players.Get(guid))
-        return {player, online.Get(guid)};
-    if (guid == server.player->baseInfo->guid)
-        return {server.player->baseInfo, true};
-    const auto friends = server.Get<FriendAnswers>();
-    return friends ? friends->StateOf(guid) : PlayerInfoState{};
+    return server.Get<OtherPlayers>()->StateOf(guid);
 }
 
 Ref<UnionData> GuildAnswers::OwnGuild() const {
@@ -388,19 +381,14 @@ Ref<UnionSimpleData> GuildAnswers::Simple(const UnionData& data) const {
 }
 
 Ref<PlayerInfo> GuildAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
-    const auto player = New<PlayerInfo>();
-    const int n = players.Count() + 1;
-    player->guid = Guid::Parse(Format("00000042-0000-4000-b000-{0:D12}", n));
-    player->app_id = appId;
-    player->name = name;
-    player->level = 12 + n % 40;
-    player->display_id = 1001 + n % 6;
-    player->HeadImgID = FirstHead + n % Heads;
-    player->lastOffLineTime = lastOffline;
-    player->battleValue = 5000 + n * 640;
-    players.Add(player->guid, player);
-    online.Add(player->guid, isOnline);
-    return player;
+    const int n = ++added;
+    return server.Get<OtherPlayers>()->Named(name, {.appId = appId,
+                                                    .level = 12 + n % 40,
+                                                    .battleValue = 5000 + n * 640,
+                                                    .online = isOnline,
+                                                    .lastOffline = lastOffline,
+                                                    .headImage = FirstHead + n % Heads,
+                                                    .display = 1001 + n % 6});
 }
 
 Ref<UnionData> GuildAnswers::AddGuild(const std::string& name, int numID, int level, EApproveType approve,
@@ -447,7 +435,7 @@ Ref<UnionPersonBattleData> GuildAnswers::BossRecordsOf(Guid player) {
         record->isChallenge = damage > 0;
         records->AllBossBattleData.Add(type, record);
     };
-    const Ref<PlayerInfo> sample = players.Get(player);
+    const Ref<PlayerInfo> sample = server.Get<OtherPlayers>()->Find(player);
     if (sample && sample->name.str() == "Briar") {
         add(1, 2, 320);
         add(2, 2, 200);

@@ -10,7 +10,8 @@
 
 namespace game::standin {
 
-/// The game server's and the guild centre's (app 7) guild answers. The player starts without a guild and with three
+/// The game server's and the guild centre's (app 7) guild answers. Its players are those of OtherPlayers: Aster, Briar,
+/// Cobalt, Dune, Heath and Gale are the player's friends' players too. The player starts without a guild and with three
 /// invitations over two days, one from a guild that is gone. "Silver_Oaks" (1001, level 2) has Aster the chairman,
 /// Briar, Cobalt and Dune; "Ember_Watch" (1002) takes anyone at once; "High_Tide" (1003) is full and wants level 40;
 /// twelve more guilds fill the ranking. A guild the player founds has Fern and Gale applying. The centre refuses by
@@ -36,7 +37,7 @@ public:
     void SetPosition(Guid player, guild::EMemberPosition position);
     Ref<guild::UnionData> Guild(const std::string& name) const;
     Ref<PlayerInfo> Player(const std::string& name) const;
-    /// A sample player of the guilds, or else one of the friends' players.
+    /// Any named player's, or the player's own.
     PlayerInfoState StateOf(Guid guid) const;
     /// The guild whose member the player is; null without one.
     Ref<guild::UnionData> OwnGuild() const;
@@ -71,9 +72,8 @@ private:
     Ref<guild::UnionPersonBattleData> BossRecordsOf(Guid player);
     bool UpLevel();
 
-    Dict<Guid, Ref<PlayerInfo>> players;
-    Dict<Guid, bool> online;
     List<Ref<guild::UnionDataChangeBase>> later;
+    int added = 0;
     int nextNumID = 1016;
 };
 

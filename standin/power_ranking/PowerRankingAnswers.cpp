@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "records/power_ranking/Remote.h"
+#include "standin/players/OtherPlayers.h"
 
 namespace game::standin {
 namespace {
@@ -21,12 +22,10 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
         if (place == OwnPlace) {
             player->info = server.player->baseInfo;
         } else {
-            player->info = New<PlayerInfo>();
-            player->info->guid = Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place));
-            player->info->name = place <= 5 ? std::string(Names[place - 1]) : Format("Contender {0}", place);
-            player->info->level = 60 - place / 6;
-            player->info->display_id = 1001 + place % 6;
-            player->info->HeadImgID = 26 + place % 10;
+            player->info = server.Get<OtherPlayers>()->Placed(
+                Guid::Parse(Format("B7E0A000-0000-4000-8000-{0:D12}", place)),
+                place <= 5 ? std::string(Names[place - 1]) : Format("Contender {0}", place),
+                {.level = 60 - place / 6, .headImage = 26 + place % 10, .display = 1001 + place % 6});
         }
         startingPlaces.Set(player->info->guid, place);
     }
@@ -49,8 +48,11 @@ Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) const {
     if (version == 0) {
         const int64_t power = server.player->baseInfo->battleValue;
         for (const Ref<RankingPlayer>& player : ranking)
-            if (const int* place = startingPlaces.Find(player->info->guid))
+            if (const int* place = startingPlaces.Find(player->info->guid)) {
                 player->info->rankingBattleValue.maxBattleValue = power * 2 * OwnPlace / (*place + OwnPlace);
+                if (player->info != server.player->baseInfo)
+                    player->info->battleValue = player->info->rankingBattleValue.maxBattleValue;
+            }
         result->version = 7;
         result->rankingList = ranking;
         return result;

@@ -12,6 +12,7 @@
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
@@ -171,13 +172,9 @@ Ref<hero::HeroPercentPros> TowerAnswers::Pros() const {
 
 Ref<RankingPlayer> TowerAnswers::Ranked(int place, const std::string& prefix, int levels, int score) const {
     const auto player = New<RankingPlayer>();
-    player->player = New<PlayerInfo>();
-    player->player->guid = PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0);
-    player->player->name = Format("{0} {1}", prefix, place);
-    player->player->app_id = own->app_id;
-    player->player->level = 60 - place % 40;
-    player->player->display_id = 1001 + place % 6;
-    player->player->HeadImgID = 26 + place % 10;
+    player->player = server.Get<OtherPlayers>()->Placed(
+        PlaceGuid(place, prefix.starts_with("Zone") ? 1 : 0), Format("{0} {1}", prefix, place),
+        {.appId = own->app_id, .level = 60 - place % 40, .headImage = 26 + place % 10, .display = 1001 + place % 6});
     player->levelCount = levels;
     player->Score = score;
     player->cureCount = place % 4;

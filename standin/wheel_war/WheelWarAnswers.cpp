@@ -10,6 +10,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 
 #include <cmath>
@@ -108,9 +109,13 @@ Dict<int, Ref<MatchPlayerInfo>> WheelWarAnswers::Opponents(int at) {
     Dict<int, Ref<MatchPlayerInfo>> opponents;
     for (int difficulty = 1; difficulty <= Difficulties; ++difficulty) {
         const auto opponent = New<MatchPlayerInfo>();
-        opponent->name = Names[(at * Difficulties + difficulty - 1) % std::size(Names)];
-        opponent->level = 5 * difficulty * difficulty; // 5, 20 and 45
-        opponent->battle = 9000 + 3000 * difficulty + 250 * at;
+        // Levels 5, 20 and 45 the first time each is met.
+        const Ref<PlayerInfo> rival = server.Get<OtherPlayers>()->Named(
+            Names[(at * Difficulties + difficulty - 1) % std::size(Names)],
+            {.level = 5 * difficulty * difficulty, .battleValue = 9000 + 3000 * difficulty + 250 * at});
+        opponent->name = rival->name;
+        opponent->level = rival->level;
+        opponent->battle = rival->battleValue;
         opponent->showHeroId = 1006 + difficulty;
         for (int slot = 0; slot < 3; ++slot) {
             const int card = 1003 + difficulty + slot;
@@ -252,12 +257,9 @@ Ref<ScoreRankingResult> WheelWarAnswers::Ranking() const {
     for (int n = 1; n <= Rivals; ++n) {
         const auto entry = New<RankingPlayerInfo>();
         entry->score = BestRival - RivalStep * (n - 1);
-        entry->playerInfo = New<PlayerInfo>();
-        entry->playerInfo->guid = RankedGuid(n);
-        entry->playerInfo->name = Format("Rival {0}", n);
-        entry->playerInfo->level = 40 - n;
-        entry->playerInfo->display_id = 1001 + n % 6;
-        entry->playerInfo->HeadImgID = 26 + n % 10;
+        entry->playerInfo =
+            server.Get<OtherPlayers>()->Placed(RankedGuid(n), Format("Rival {0}", n),
+                                               {.level = 40 - n, .headImage = 26 + n % 10, .display = 1001 + n % 6});
         result->rankingPlayerInfos.Add(entry);
     }
     // The player by the week's score, as the main window counts it, behind the rivals with as much.

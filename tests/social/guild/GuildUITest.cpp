@@ -1,6 +1,7 @@
 #include "tests/social/guild/GuildUITest.h"
 #include "engine/assets/Texture.h"
 #include "social/guild/ui/log/LookUnionLogUI.h"
+#include "standin/friends/FriendAnswers.h"
 #include "ui/core/Instances.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
@@ -21,8 +22,10 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
                 ElementsAre(std::tuple{EUnionRedPointType::BeApprovedJoinUnion},
                             std::tuple{EUnionRedPointType::UnionInfoChange},
                             std::tuple{EUnionRedPointType::UnionMemberChange}));
-    EXPECT_THAT(MemberNames(), ElementsAre("Briar", "Cobalt", "Traveller", "Dune", "Aster"));
-    EXPECT_THAT(TextsOf("info/members/online"), ElementsAre("Online", "Online", "Online", "Online", "Offline for 3 d"));
+    // The members are the player's friends too, online or away as the friends' list has them.
+    EXPECT_THAT(MemberNames(), ElementsAre("Aster", "Traveller", "Dune", "Briar", "Cobalt"));
+    EXPECT_THAT(TextsOf("info/members/online"),
+                ElementsAre("Online", "Online", "Online", "Offline for 1 d", "Offline for 300 d"));
     EXPECT_EQ(TextOf("info/count"), "5");
     EXPECT_EQ(TextOf("info/cap"), "15");
     EXPECT_TRUE(IsShown("info/RankingBtn"));
@@ -235,6 +238,31 @@ TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
     EXPECT_EQ(gate.CountOf(IUnionCenter::OperMemberPositionDown), 1);
     EXPECT_THAT(Tips(), testing::Contains("Your position does not allow that on this member."));
     EXPECT_EQ(MemberOf("Cobalt")->position(), P::Elite);
+}
+
+// Aster, the guild's chairman, is also one of the player's friends: one player, with one record.
+TEST_F(GuildUITest, AMembersRowCardAndProfileSayWhatItsRecordSays) {
+    answers->JoinAtStart("Silver_Oaks", P::Member);
+    EnterGame();
+    OpenGuild();
+    const Ref<PlayerInfo> aster = Player("Aster");
+    EXPECT_EQ(aster, server.Get<standin::FriendAnswers>()->Player("Aster"));
+    const std::string power = std::to_string(aster->battleValue);
+    EXPECT_EQ(TextIn(RowOf("info/members", "Aster"), "power"), power);
+
+    OpenCard("Aster");
+    Screenshot("PlayerUserMenu.member");
+    EXPECT_EQ(TextOf("PlayerUserMenu/userUid"), std::to_string(aster->user_id));
+    EXPECT_NE(aster->user_id, 0);
+    TapMenu("View profile");
+    StepUntil([] { return IsOpen("PlayerUserTeamInfoUI"); });
+    Step(3);
+    Screenshot("PlayerUserTeamInfoUI.member");
+    EXPECT_LT(aster->createTime, clock.LocalNow().AddDays(-1));
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textCreateTime"), aster->createTime.ToString("yyyy-MM-dd"));
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/textLevel"), Format("Level {0}", aster->level));
+    EXPECT_THAT(TextsOf("PlayerUserTeamInfoUI/propertyTrans"), testing::Contains(power));
+    EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Online now");
 }
 
 TEST_F(GuildUITest, TheChairmanHandsTheGuildOverAfterAsking) {
