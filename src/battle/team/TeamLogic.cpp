@@ -194,9 +194,10 @@ Task<> TeamLogic::SetCurrentTeamAsMainTeam(TeamMapType teamMap, int currentTeamI
     if (oldTeamID == currentTeamID)
         co_return;
     const bool accepted = co_await SendR(ITeamServer::ChangeTeamMapRelation, key, currentTeamID);
+    // The server refuses a team that may not play the mode, such as an empty one: a refusal, not a fault.
     if (!accepted) {
-        LogError("ChangeTeamMapRelation error,staticTeamID:{0},oldTeamID:{1},newTeamID:{2}", key, oldTeamID,
-                 currentTeamID);
+        LogWarning("ChangeTeamMapRelation error,staticTeamID:{0},oldTeamID:{1},newTeamID:{2}", key, oldTeamID,
+                   currentTeamID);
         co_return;
     }
     teamsMapDic.Set(key, currentTeamID);

@@ -226,7 +226,8 @@ TEST_F(TeamEditorUITest, LeavingOnAnEmptyTeamKeepsTheMainLinesTeamAndItsPower) {
     // The empty team is never sent; the server refuses to let the main line play with it.
     ASSERT_EQ(Sent(ITeamServer::ChangeTeamMapRelation), 1);
     EXPECT_EQ(gate.CallsOf(ITeamServer::ChangeTeamMapRelation)[0], std::make_tuple(101, 3));
-    log.ExpectError("ChangeTeamMapRelation error,staticTeamID:101,oldTeamID:0,newTeamID:3");
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                        "ChangeTeamMapRelation error,staticTeamID:101,oldTeamID:0,newTeamID:3")));
     EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine)->TeamID(), 0);
     EXPECT_EQ(answers()->teamMap.Get(static_cast<int>(TeamMapType::MainLine)), 0);
     StepSeconds(1);

@@ -179,7 +179,8 @@ TEST_F(TeamLogicTest, SwitchingAModesTeamSendsOnlyAChange) {
     answers()->refuseChangeTeamMapRelation = true;
     logic()->SetCurrentTeamAsMainTeam(TeamMapType::MainLine, 2);
     Settle();
-    log.ExpectError("ChangeTeamMapRelation error,staticTeamID:101,oldTeamID:1,newTeamID:2");
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                        "ChangeTeamMapRelation error,staticTeamID:101,oldTeamID:1,newTeamID:2")));
     EXPECT_EQ(logic()->GetTeam(TeamMapType::MainLine)->teamID(), 1);
 }
 
