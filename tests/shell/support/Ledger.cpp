@@ -12,6 +12,9 @@
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/reward/RewardSet.h"
+#include "social/guild/api/IUnionClientLogic.h"
+#include "social/guild/api/UnionMember.h"
+#include "social/guild/model/ClientUnion.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -87,6 +90,12 @@ void CountModes(Changes& counts) {
             counts["tower floors"] = own->levelCount;
             counts["tower score"] = own->Score;
         }
+    }
+    if (const auto guild = FindPlayerLogic<guild::IUnionClientLogic>(); guild && guild->selfUnion) {
+        counts["guild fund"] = guild->selfUnion->UnionFund;
+        for (const auto& member : guild->GetUnionMemberList())
+            if (member->plyNetID.guid == Player::Me()->baseInfo()->guid)
+                counts["guild contribution"] = member->ContributeValue;
     }
     if (const auto arena = FindPlayerLogic<arena::IArenaPublicLogic>())
         counts["arena rank"] = arena->Ranking();

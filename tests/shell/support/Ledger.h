@@ -22,7 +22,8 @@
 // - the player's "player level" and "player exp", all the experience ever gained (what a level took counts in);
 // - the modes' ranks and scores, where the mode is in the game: "tower level" (the level to fight next), "tower
 //   floors" (climbed this week), "tower score", "tower chests" (beaten levels whose reward waits), "arena rank", "wheel
-//   war week score" and "wheel war today's best".
+//   war week score" and "wheel war today's best";
+// - the player's guild, while there is one: "guild contribution" (the player's own) and "guild fund".
 //
 // ExpectChanged compares every count with the one that was recorded, and fails, naming each count that differs from
 // what was expected (before, after, change, expected), when any count moved by anything else than the expected change;

@@ -12,6 +12,7 @@
 #include "social/guild/ui/boss/UnionPersonBattleBossUI.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/calendar/Refresh_Table.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/social/guild/GuildUITest.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessgeBoxRequest.h"
@@ -187,6 +188,26 @@ TEST_F(GuildBossTest, AFightShowsTheReplayThenTheGainOnTheBossWindow) {
     StepSeconds(2);
     EXPECT_FALSE(IsOpen(reward::RewardUIName));
     EXPECT_EQ(TextOf("boss1/level"), "Level 2");
+}
+
+TEST_F(GuildBossTest, AFightPaysTheRewardsOfTheLevelsItPassedAndNothingElse) {
+    OpenBosses();
+    Ledger ledger(*this);
+    OpenPreview(1);
+    Tap("PreviewWarUI/FightBtn");
+    if (BoxShown())
+        Tap("MessageBox/Cancel");
+    Settle();
+    for (int i = 0; i < 12 && !IsOpen(UnionBattleVictroyName); ++i)
+        StepSeconds(10);
+    ASSERT_TRUE(IsOpen(UnionBattleVictroyName));
+    StepSeconds(5);
+    Tap("UnionBattleVictroy/Close");
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Settle();
+    const Ledger::Changes levels = Ledger::Shown("RewardUI/GridTarget");
+    ASSERT_FALSE(levels.empty());
+    ledger.ExpectChanged(levels);
 }
 
 TEST_F(GuildBossTest, AfterAFightTheWindowShowsTheFightsRecords) {

@@ -1,5 +1,6 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "records/guild/UnionDataChange.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/social/guild/GuildUITest.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -69,6 +70,23 @@ TEST_F(GuildBuildTest, AMemberContributesOnceADayAndTheFundGrows) {
     Tap("gold/Contribute");
     EXPECT_THAT(Tips(), testing::Contains("You have contributed today already."));
     EXPECT_EQ(gate.CountOf(IUnionServer::contribute), 1);
+}
+
+TEST_F(GuildBuildTest, AContributionCostsItsOffersPriceAndGivesWhatItsClosingWindowShows) {
+    FoundAndOpenBuild(100);
+    Ledger ledger(*this);
+    const int price = std::stoi(TextOf("diamonds/price"));
+    const std::string points = TextOf("diamonds/points");
+    Tap("diamonds/Contribute");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Settle();
+    Step(3);
+    EXPECT_EQ(TextOf("gains/points"), points);
+    const auto gain = [](const std::string& path) { return std::stoi(TextOf(path)); };
+    ledger.ExpectChanged({{"SystemYB", -price},
+                          {"UnionMedal", gain("gains/medals")},
+                          {"guild contribution", gain("gains/points")},
+                          {"guild fund", gain("gains/fund")}});
 }
 
 TEST_F(GuildBuildTest, AnOfferNeedsItsPrice) {
