@@ -4,6 +4,7 @@
 #include "records/profile/Remote.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 #include <gmock/gmock.h>
 
@@ -86,9 +87,14 @@ TEST_F(ChallengeTreeTest, ASuperPlayerSeesEveryNodeOpenAndNoChapterFinished) {
 TEST_F(ChallengeTreeTest, ReadsTheTalkListsOfEachType) {
     EnterGame();
     EXPECT_THAT(*Values::Get().GetNormal_Talks(Training), ElementsAre(4701, 4702, 4703));
-    // An empty value still gives one entry, which reads as 0.
-    EXPECT_THAT(*Values::Get().GetNormal_Talks(Oracle), ElementsAre(0));
+    EXPECT_THAT(*Values::Get().GetNormal_Talks(Oracle), ElementsAre(4791, 4792, 4793));
     EXPECT_FALSE(Values::Get().GetNormal_Talks(eChallengeCommonFightType::Max));
+}
+
+TEST_F(ChallengeTreeTest, AnEmptyTalkListStillGivesOneEntryThatReadsAsNothing) {
+    SetTable("value", SampleWith("value", {{2801, {{"value", ""}}}}));
+    EnterGame();
+    EXPECT_THAT(*Values::Get().GetNormal_Talks(Oracle), ElementsAre(0));
 }
 
 } // namespace
