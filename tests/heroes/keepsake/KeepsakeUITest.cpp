@@ -1,8 +1,10 @@
 #include "heroes/keepsake/KeepSakeLogic.h"
+#include "heroes/keepsake/Tables.h"
 #include "heroes/keepsake/ui/KeepsakeMainUI.h"
 #include "records/keepsake/Remote.h"
 #include "standin/keepsake/KeepsakeAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +74,21 @@ TEST_F(KeepsakeUITest, AMarkedPartIsCollectedWithItsItems) {
     EXPECT_FALSE(UIMgr::singleton()->FindView<View>("BattleChangeUI"));
     StepSeconds(0.4);
     EXPECT_TRUE(UIMgr::singleton()->FindView<View>("BattleChangeUI"));
+}
+
+TEST_F(KeepsakeUITest, APartCostsItsItemsAndAPointModePartCostsNoItem) {
+    const Ref<KeepsakeMainUI> window = OpenCollection();
+    StepSeconds(2);
+    Ledger ledger(*this);
+    const KeepsakeComponent& part = Keepsake_Table::Find(Lantern)->components[0];
+    Row(*window, Lantern)->items[0]->Collect();
+    Settle();
+    ledger.ExpectChanged({{Format("Item_Normal {0}", part.itemID), -part.count}, {"keepsake parts", +1}});
+
+    Tap("KeepsakeMainUI/UsePoints");
+    Row(*window, Locket)->items[2]->Collect();
+    Settle();
+    ledger.ExpectChanged({{"keepsake parts", +1}});
 }
 
 TEST_F(KeepsakeUITest, CollectPointModeMarksEveryNextPartAndEndsWithTheLastPoint) {

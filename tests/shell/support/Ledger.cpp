@@ -7,6 +7,7 @@
 #include "economy/reward/api/RewardListSort.h"
 #include "engine/input/Autopilot.h"
 #include "heroes/hero/api/IHeroLogic.h"
+#include "heroes/keepsake/api/IKeepsakeLogic.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
@@ -66,6 +67,11 @@ void CountHeroes(Changes& counts) {
         counts[HeroCount(hero->resID(), "star")] += hero->dbHero()->dbStarLevel();
         counts[HeroCount(hero->resID(), "quality")] += hero->dbHero()->dbQuality();
     }
+}
+
+void CountGrowth(Changes& counts) {
+    if (const auto keepsakes = FindPlayerLogic<keepsake::IKeepsakePublicLogic>())
+        counts["keepsake parts"] = keepsakes->CollectedCount();
 }
 
 void CountPlayer(Changes& counts) {
@@ -144,6 +150,7 @@ Changes Ledger::Counts() {
     CountCurrencies(counts);
     CountItems(counts);
     CountHeroes(counts);
+    CountGrowth(counts);
     CountPlayer(counts);
     CountModes(counts);
     return counts;
