@@ -3,6 +3,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/factor/FactorAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,23 @@ TEST_F(FactorLogicTest, ASynthesisShortOfAMaterialIsNotSentAndOneInStockIsTrueAt
     EXPECT_THAT(made, ElementsAre(5003));
     EXPECT_THAT(Tips(), ElementsAre("Synthesis complete."));
     EXPECT_EQ(Count(ItemType::Item_Factor, 5003), 1);
+}
+
+TEST_F(FactorLogicTest, ASynthesisTakesItsRecipeOnceAndGivesTheFactor) {
+    // The crown factor takes two gale factors; a gale factor takes three gale shards.
+    struct Case {
+        int factor;
+        Ledger::Changes changes;
+    };
+    const std::string crown = "Item_Factor 5005", gale = "Item_Factor 5003", shard = "Item_Factor_Fragment 5101";
+    Stock({{ItemType::Item_Factor, 5003, 2}, {ItemType::Item_Factor_Fragment, 5101, 4}});
+    EnterGame();
+    Ledger ledger(*this);
+    for (const Case& c : {Case{5005, {{gale, -2}, {crown, +1}}}, Case{5003, {{shard, -3}, {gale, +1}}}}) {
+        EXPECT_TRUE(logic()->SynthetiseFactor(c.factor)) << c.factor;
+        Settle();
+        ledger.ExpectChanged(c.changes);
+    }
 }
 
 TEST_F(FactorLogicTest, TheBadgeTheEquipCheckAndTheItemLevelFollowTheBoard) {
