@@ -7,6 +7,7 @@
 #include "records/hero/DBHero.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/SampleTable.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -453,13 +454,9 @@ Ref<PlayerInfo> DungeonAnswers::Player(const std::string& name) const {
 }
 
 Ref<PlayerInfo> DungeonAnswers::AddPlayer(const std::string& name, bool) {
-    const Ref<PlayerInfo> info = New<PlayerInfo>();
-    info->app_id = 1;
-    info->guid = PlayerGuid(players.Count() + 1);
-    info->name = name;
-    info->level = 30;
-    info->display_id = 1001 + players.Count() % 6;
-    info->HeadImgID = 26 + players.Count() % 10;
+    const int n = players.Count();
+    const Ref<PlayerInfo> info = server.Get<OtherPlayers>()->Placed(
+        PlayerGuid(n + 1), name, {.appId = 1, .level = 30, .headImage = 26 + n % 10, .display = 1001 + n % 6});
     players.Add(name, info);
     return info;
 }

@@ -14,6 +14,7 @@
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/team/TeamAnswers.h"
 
@@ -145,10 +146,13 @@ RiftAnswers::RiftAnswers(GameServer& server) : Answers(server), db(Save<ShiKongL
         db->helpData->helpMePly = ObjectNetGuid::empty();
         return true;
     });
-    gate.On(IShiKongLieXiGameService::GetShiKongLieXiPlayer, [](Guid guid) {
+    gate.On(IShiKongLieXiGameService::GetShiKongLieXiPlayer, [this](Guid guid) {
         const auto state = New<ShiKongLieXiPlayerInfoState>();
-        state->playerInfoState.info = New<PlayerInfo>();
-        state->playerInfoState.info->guid = guid;
+        state->playerInfoState.info = this->server.Get<OtherPlayers>()->Find(guid);
+        if (!state->playerInfoState.info) {
+            state->playerInfoState.info = New<PlayerInfo>();
+            state->playerInfoState.info->guid = guid;
+        }
         state->playerInfoState.isOnLine = true;
         state->helpNum = 1;
         return state;
@@ -177,14 +181,9 @@ void RiftAnswers::MakeRoom(int map, int kind, bool pvp) {
 
 RiftAnswers::Holder RiftAnswers::Simulated(const std::string& name, int seconds, int firstCard) {
     Holder holder;
-    holder.player = New<PlayerInfo>();
-    holder.player->guid = Guid::NewGuid();
-    holder.player->app_id = 2;
-    holder.player->name = name;
-    holder.player->level = 30;
-    holder.player->display_id = 1001 + firstCard % 6;
-    holder.player->HeadImgID = 27;
-    holder.player->battleValue = 12000;
+    holder.player = server.Get<OtherPlayers>()->Placed(
+        Guid::NewGuid(), name,
+        {.appId = 2, .level = 30, .battleValue = 12000, .headImage = 27, .display = 1001 + firstCard % 6});
     for (int i = 0; i < 3; ++i)
         holder.heroes.Add(Hero(firstCard + i, 30));
     holder.endTime = Now() + seconds;
@@ -408,12 +407,8 @@ void RiftAnswers::Tick() {
 }
 
 void RiftAnswers::PushInvitation(const std::string& name) {
-    const auto inviter = New<PlayerInfo>();
-    inviter->guid = Guid::NewGuid();
-    inviter->app_id = 2;
-    inviter->name = name;
-    inviter->level = 25;
-    inviter->display_id = 1004;
+    const Ref<PlayerInfo> inviter =
+        server.Get<OtherPlayers>()->Placed(Guid::NewGuid(), name, {.appId = 2, .level = 25, .display = 1004});
     gate.Push(IShiKongLieXiClient::BeInviteHelp, inviter);
 }
 
