@@ -17,6 +17,7 @@
 #include "records/holy_mark/Remote.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,31 @@ TEST_F(HolyMarkUITest, FeedingPreviewsTheLevelAndTheSuccessShowsTheResonances) {
     EXPECT_TRUE(window->m_useList.IsEmpty());
     EXPECT_TRUE(IsOpen(HolyCoreResonanceSuccessTipName));
     Screenshot("HolyCoreResonanceSuccessTip");
+}
+
+TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatItsTipSays) {
+    EnterGame();
+    logic()->EnterStrength(Hero());
+    StepSeconds(1);
+    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    ASSERT_TRUE(window);
+    Ledger ledger(*this);
+    Ledger::Changes fed;
+    for (const int templateId : {10203, 10403}) {
+        const Ref<DBHolyMarkData> mark = logic()
+                                             ->GetHolyMarkSortDic(-1)
+                                             .Find([&](const Ref<LocalHolyMarkData>& view) {
+                                                 return view->dBHolyMarkData->templateID == templateId;
+                                             })
+                                             ->dBHolyMarkData;
+        window->ToggleAction(true, mark->UUID);
+        fed[Format("{0} {1}", EnumName(mark->itemType), templateId)] = -1;
+    }
+    const int gold = std::stoi(window->moneyText->text());
+    window->StrengthBtn();
+    Settle();
+    EXPECT_THAT(Tips(), testing::ElementsAre("Given back: [Whetstones x10]"));
+    ledger.ExpectChanged(fed + Ledger::Changes{{"Gold", -gold}, {"NormalRefineStone", +10}});
 }
 
 TEST_F(HolyMarkUITest, MakingOpensOnModeOneAndTheRingSnapsToTheFront) {
