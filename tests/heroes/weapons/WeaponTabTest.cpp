@@ -18,6 +18,7 @@
 #include "shell/main/GameMain.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
@@ -136,6 +137,29 @@ TEST_F(WeaponTabTest, TheUpgradeWindowLevelsThenEvolvesThroughTheMaterialBox) {
     EXPECT_EQ(WeaponOf(B)->step, 2);
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNow"), "Lv.10");
     EXPECT_EQ(TextOf("WeaponUpgradeUI/levelNext"), "Lv.11");
+}
+
+TEST_F(WeaponTabTest, ALevelCostsTheGoldAndItemsShownAndAnEvolutionTheItemsItsBoxNames) {
+    const Ref<WeaponDetail> tab = OpenTab(B);
+    ASSERT_TRUE(tab);
+    Tap("HeroGrowUpUI/upgrade");
+    ASSERT_TRUE(IsOpen(WeaponUpgradeUIName));
+    Ledger ledger(*this);
+    const std::string level = Format("hero {0} weapon level", B), step = Format("hero {0} weapon step", B);
+    // The level's price: the gold counter, and each item's cell with "held/needed".
+    Ledger::Changes price{{"Gold", -std::stoi(TextOf("WeaponUpgradeUI/gold"))}, {level, +1}};
+    for (const Ref<backpack::ItemGrid>& cell : NodeAt("WeaponUpgradeUI/items")->GetAllBelow<backpack::ItemGrid>()) {
+        const std::string count = cell->node()->GetBelow<Label>()->text();
+        price[Format("Item_Normal {0}", cell->GetData()->I_templateID())] =
+            -std::stoi(count.substr(count.rfind('/') + 1));
+    }
+    Tap("WeaponUpgradeUI/funcUp");
+    ledger.ExpectChanged(price);
+
+    Tap("WeaponUpgradeUI/funcUp");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Iron Orex3,Star Orex2. Go on?");
+    Tap("MessageBox/OK");
+    ledger.ExpectChanged({{"Item_Normal 30101", -3}, {"Item_Normal 30102", -2}, {level, -10}, {step, +1}});
 }
 
 TEST_F(WeaponTabTest, ASkillTipCountsItsEnergyAndTheSkillGreysWhenItsRunesFallShort) {

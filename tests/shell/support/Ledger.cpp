@@ -8,11 +8,13 @@
 #include "engine/input/Autopilot.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/keepsake/api/IKeepsakeLogic.h"
+#include "heroes/weapons/api/IWeaponLogic.h"
 #include "modes/arena/api/IArenaLogic.h"
 #include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/hero/DBHero.h"
 #include "records/reward/RewardSet.h"
+#include "records/weapon/WeaponData.h"
 #include "social/guild/api/IUnionClientLogic.h"
 #include "social/guild/api/UnionMember.h"
 #include "social/guild/model/ClientUnion.h"
@@ -70,6 +72,13 @@ void CountHeroes(Changes& counts) {
 }
 
 void CountGrowth(Changes& counts) {
+    const auto heroes = FindPlayerLogic<hero::IHeroLogic>();
+    if (const auto weapons = FindPlayerLogic<weapon::IWeaponLogic>(); weapons && heroes)
+        for (const auto& hero : heroes->GetMyHeros())
+            if (const Ref<weapon::HeroWeapon> weapon = weapons->GetWeapon(hero->guid())) {
+                counts[HeroCount(hero->resID(), "weapon level")] += weapon->level;
+                counts[HeroCount(hero->resID(), "weapon step")] += weapon->step;
+            }
     if (const auto keepsakes = FindPlayerLogic<keepsake::IKeepsakePublicLogic>())
         counts["keepsake parts"] = keepsakes->CollectedCount();
 }
