@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "records/hero_comment/Remote.h"
+#include "standin/players/OtherPlayers.h"
 
 namespace game::standin {
 
@@ -15,10 +16,10 @@ constexpr int FirstHead = 27;
 } // namespace
 
 HeroCommentAnswers::HeroCommentAnswers(GameServer& server) : Answers(server) {
-    gate.On(IHeroCommentServer::GetComment, [](int hero) { return CommentsOn(hero); });
+    gate.On(IHeroCommentServer::GetComment, [this](int hero) { return CommentsOn(hero); });
 }
 
-Ref<HeroCommentResultData> HeroCommentAnswers::CommentsOn(int heroId) {
+Ref<HeroCommentResultData> HeroCommentAnswers::CommentsOn(int heroId) const {
     const struct {
         const char* name;
         int level;
@@ -34,14 +35,17 @@ Ref<HeroCommentResultData> HeroCommentAnswers::CommentsOn(int heroId) {
     for (const auto& sample : samples) {
         const auto comment = result->list.Add(New<HeroCommentItemData>());
         comment->id = heroId * 100 + ++n;
-        comment->plyGuid = Guid::Parse(Format("00000032-0000-4000-a000-{0:D12}", n));
-        comment->app_id = 1;
+        // The author is the player of that name, with the level of its record; the sample's only if nobody has one.
+        const Ref<PlayerInfo> author =
+            server.Get<OtherPlayers>()->Named(sample.name, {.level = sample.level, .headImage = FirstHead + n});
+        comment->plyGuid = author->guid;
+        comment->app_id = author->app_id;
         comment->comment = sample.text;
         comment->likeCount = sample.likes;
         comment->noLikeCount = sample.dislikes;
-        comment->level = sample.level;
-        comment->name = sample.name;
-        comment->head = FirstHead + n;
+        comment->level = author->level;
+        comment->name = author->name;
+        comment->head = author->HeadImgID;
     }
     result->hotComments.Add(result->list[0]->plyGuid);
     return result;

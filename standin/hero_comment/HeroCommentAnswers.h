@@ -5,12 +5,12 @@
 
 namespace game::standin {
 
-/// Three comments on every hero, the first of them hot.
+/// Three comments on every hero, the first of them hot, by Aster, Briar and Cobalt as their records have them.
 class HeroCommentAnswers final : public Answers {
 public:
     explicit HeroCommentAnswers(GameServer& server);
 
-    static Ref<hero_comment::HeroCommentResultData> CommentsOn(int heroId);
+    Ref<hero_comment::HeroCommentResultData> CommentsOn(int heroId) const;
 };
 
 } // namespace game::standin

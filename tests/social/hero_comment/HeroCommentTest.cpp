@@ -5,6 +5,7 @@
 #include "social/hero_comment/ui/HeroCommentUI.h"
 #include "social/hero_comment/ui/HeroCommentUIItem.h"
 #include "standin/hero_comment/HeroCommentAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/windows/UIMgr.h"
 
@@ -73,7 +74,7 @@ TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
         <Node id="rows" rect="0 0 620 440"><ColumnLayout spacing="8"/></Node></Use></Node>)");
     UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
     const Ref<View> host = Open("Host");
-    const List<Ref<HeroCommentItemData>> comments = standin::HeroCommentAnswers::CommentsOn(7)->list;
+    const List<Ref<HeroCommentItemData>> comments = server.Get<standin::HeroCommentAnswers>()->CommentsOn(7)->list;
     List<Ref<HeroCommentUIItem>> rows;
     for (const Ref<HeroCommentItemData>& comment : comments) {
         rows.Add(host->AddWidget<HeroCommentUIItem>(HeroCommentUIItem::Path, NodeAt("Host/rows")));
@@ -83,7 +84,12 @@ TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
     Screenshot("HeroCommentUIItem");
     EXPECT_THAT(TextsOf("Host/rows/name"), ElementsAre("Aster", "Briar", "Cobalt"));
     EXPECT_THAT(TextsOf("Host/rows/likes"), ElementsAre("128", "40", "5"));
-    EXPECT_THAT(TextsOf("Host/rows/level"), ElementsAre("42", "17", "8"));
+    // Each author is the player of that name, at the level that every other answer gives it.
+    const auto levelOf = [this](const char* name) {
+        return std::to_string(server.Get<standin::OtherPlayers>()->Find(name)->level);
+    };
+    EXPECT_THAT(TextsOf("Host/rows/level"), ElementsAre(levelOf("Aster"), levelOf("Briar"), levelOf("Cobalt")));
+    EXPECT_EQ(comments[0]->plyGuid, server.Get<standin::OtherPlayers>()->Find("Aster")->guid);
     EXPECT_EQ(TextsOf("Host/rows/text")[1], "Carried me through the tower once her mark was up.");
 
     const auto changed = New<HeroCommentItemData>(*comments[1]);
