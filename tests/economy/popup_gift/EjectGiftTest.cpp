@@ -11,6 +11,7 @@
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -60,10 +61,23 @@ TEST_F(EjectGiftTest, AMetConditionAsksOnceAndTheGiftsPopUpOneAfterAnother) {
     EXPECT_TRUE(first->poped);
     WaitForGift();
     EXPECT_EQ(Shown()->mData->ejectId, 2) << "the hub on top again shows the next";
-    EXPECT_FALSE(Shown()->iconObj->active());
-    EXPECT_EQ(Shown()->rewardText->text(), "A veteran's bundle: diamonds and rare stones for the long road.");
-    Screenshot("EjectGift.Description");
+    EXPECT_EQ(Shown()->title->text(), "The veteran's bundle");
+    EXPECT_TRUE(Shown()->iconObj->active());
+    EXPECT_EQ(Shown()->rewardRoot->children().Count(), 2) << "its diamonds and stones";
+    EXPECT_THAT(TextsOf("EjectGift/publicity"), ElementsAre("For the long road", "Diamonds and rare stones"));
+    Screenshot("EjectGift.Second");
     EXPECT_EQ(gate.CountOf(IEjectGiftServer::TryGetEjectGift), 1) << "both rows have their gifts";
+}
+
+TEST_F(EjectGiftTest, AGiftShownByDescriptionShowsTheOffersText) {
+    SetTable("EjectGift", SampleWith("EjectGift", {{1, {{"showtype", "1"}}}}));
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    EXPECT_FALSE(Shown()->iconObj->active());
+    EXPECT_TRUE(Shown()->textObj->active());
+    EXPECT_EQ(Shown()->rewardText->text(), "Gold, enough for a first set of upgrades, and whetstones.");
+    Screenshot("EjectGift.Description");
 }
 
 // A gift made while another window covers the hub pops up once the hub is on top again, not over that window.
