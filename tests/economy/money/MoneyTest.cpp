@@ -77,7 +77,7 @@ TEST_F(MoneyTest, TheBarTakesOtherCurrenciesAndLimits) {
     slots[1]->SwitchToCountLimitState(6);
     EXPECT_TRUE(IsShown("ArenaChallengeCount/Buy"));
     Tap("HonorCoin");
-    EXPECT_EQ(TextOf("MoneyGridTip/itemName"), "Honor");
+    EXPECT_EQ(TextOf("MoneyGridTip/itemName"), " Honor");
     Screenshot("MoneyGridTip");
 
     answers->Add(Tickets, 1);

@@ -172,7 +172,7 @@ TEST_F(SummonUITest, ATenDrawWaitsBehindTheOrbThenRevealsEachCardAndEndsWithOneP
     EXPECT_FALSE(Active(ten->m_textYouhuiObj));
     Tap("DrawMain");
     Settle();
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend 2800 Diamonds to summon?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend Diamonds ×2800 to summon?");
     Tap("MessageBox/OK");
     Settle();
     EXPECT_THAT(Draws(), ElementsAre(std::tuple(SummonAnswers::TenBanner, 0)));
@@ -227,7 +227,7 @@ TEST_F(SummonUITest, ATenDrawCostsWhatItAsksAndGivesWhatItsPopUpShows) {
     const int price = std::stoi(Text(ten->m_step2MoneyNum));
     Tap("DrawMain");
     Settle();
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), Format("Spend {0} Diamonds to summon?", price));
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), Format("Spend Diamonds ×{0} to summon?", price));
     Tap("MessageBox/OK");
     Settle();
     StepSeconds(1.1);
@@ -270,7 +270,7 @@ TEST_F(SummonUITest, ClosingASingleDrawShowsNoPopUp) {
     EXPECT_EQ(Text(ten->m_oneMoneyNum), "1") << "two single tickets are held";
     ten->BuyClickGetClip(-1);
     Settle();
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend 1 Summon Cards to summon?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend Summon Cards ×1 to summon?");
     Tap("MessageBox/OK");
     Settle();
     StepSeconds(1.1);

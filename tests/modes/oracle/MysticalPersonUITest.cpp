@@ -84,7 +84,7 @@ TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTrade
     Meet(1, 6);
     Screenshot("MysticalPersonMerchant");
     ASSERT_EQ(Options().size(), 3u);
-    EXPECT_THAT(Options()[0], HasSubstr("Trade: 1 diamonds"));
+    EXPECT_THAT(Options()[0], HasSubstr("Trade for diamonds: 1"));
     Choose(0);
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 0); // only once the trade's talk has ended
     EndTalk();

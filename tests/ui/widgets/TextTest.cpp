@@ -35,9 +35,9 @@ std::string RowOf(const Ref<ANumberImgUI>& number) {
 }
 
 TEST_F(Texts, MillionsAreShortenedToTenThousands) {
-    const std::pair<int64_t, std::string> cases[] = {{-2'000'000, "-2000000"}, {999'999, "999999"},
-                                                     {1'000'000, "100.0×10K"}, {1'000'500, "100.1×10K"},
-                                                     {1'234'449, "123.4×10K"}, {9'999'999, "1000.0×10K"}};
+    const std::pair<int64_t, std::string> cases[] = {{-2'000'000, "-2000000"},    {999'999, "999999"},
+                                                     {1'000'000, "100.0 myriad"}, {1'000'500, "100.1 myriad"},
+                                                     {1'234'449, "123.4 myriad"}, {9'999'999, "1000.0 myriad"}};
     const auto label = Place<Label>("<Node><Label/><MillionText/></Node>");
     for (const auto& [value, text] : cases) {
         SetText(label, value);
@@ -145,7 +145,7 @@ TEST_F(Texts, APictureNumberAppearsWholeAndAligned) {
     EXPECT_EQ(RowOf(number), "hidden");
 
     Assets::Get().AddFile("UI/Num/Text_plain_.xml", "<Node><Label/></Node>");
-    EXPECT_EQ(ShownTexts(ANumberImgUI::Create(stage->node(), "plain_", 2'500'000, {}, "+")), "+250.0×10K|");
+    EXPECT_EQ(ShownTexts(ANumberImgUI::Create(stage->node(), "plain_", 2'500'000, {}, "+")), "+250.0 myriad|");
 }
 
 TEST_F(Texts, ThePowerPopUpRestartsCountsAndCloses) {
