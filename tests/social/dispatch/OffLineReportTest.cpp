@@ -72,6 +72,7 @@ TEST_F(OffLineReportTest, OpensOnceTheHubIsBackOnTopAndFliesTheClaimHome) {
     StepUntil([] { return IsOpen(profile::PlayerLevelUpName); });
     StepSeconds(2);
     EXPECT_GE(closed, 1);
+    EXPECT_FALSE(IsShown("MainUI/moreRoot")) << "the flight over, the more panel stays closed";
 
     // Once only, whatever comes later.
     PushReport(standin::OffLineReportAnswers::Sample());
