@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <link.h>
 #include <malloc.h>
 #include <new>
 #include <unistd.h>
@@ -29,7 +30,46 @@ struct Heap {
 };
 
 constinit std::atomic<std::int64_t> allocations{0};
+constinit std::atomic<std::int64_t> loadedLater{0};
 constinit thread_local Heap heap;
+
+/// The code of the program and of the libraries it was started with, in order: whatever these call to take memory is
+/// the game's. Libraries loaded while it runs (the system's GL driver and what that brings) are not.
+struct Code {
+    std::uintptr_t from = 0, to = 0;
+};
+constexpr int MostCode = 512;
+constinit Code startCode[MostCode];
+constinit int startCodeCount = 0;
+constinit std::atomic<bool> codeKnown{false};
+
+int AddStartCode(dl_phdr_info* info, std::size_t, void*) {
+    for (int i = 0; i < info->dlpi_phnum && startCodeCount < MostCode; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X)) {
+            const std::uintptr_t from = info->dlpi_addr + segment.p_vaddr;
+            startCode[startCodeCount++] = {from, from + segment.p_memsz};
+        }
+    }
+    return 0;
+}
+
+/// Runs before main, once every library the program was started with is in place.
+[[gnu::constructor]] void KnowStartCode() {
+    dl_iterate_phdr(&AddStartCode, nullptr);
+    std::sort(startCode, startCode + startCodeCount, [](const Code& a, const Code& b) { return a.from < b.from; });
+    codeKnown.store(true, std::memory_order_release);
+}
+
+bool LoadedLater(const void* caller) {
+    if (!codeKnown.load(std::memory_order_acquire))
+        return false;
+    const auto at = reinterpret_cast<std::uintptr_t>(caller);
+    const Code* const begin = startCode;
+    const Code* const next = std::upper_bound(begin, begin + startCodeCount, at,
+                                              [](std::uintptr_t a, const Code& code) { return a < code.from; });
+    return next == begin || at >= (next - 1)->to;
+}
 
 void Holding(void* memory) {
     if (heap.watched && memory) {
@@ -38,8 +78,10 @@ void Holding(void* memory) {
     }
 }
 
-void Took(void* memory) {
+void Took(void* memory, const void* caller) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (LoadedLater(caller))
+        loadedLater.fetch_add(1, std::memory_order_relaxed);
     Holding(memory);
 }
 
@@ -54,18 +96,27 @@ void KeptChanged(std::ptrdiff_t bytes) {
     heap.peak = std::max(heap.peak, heap.held);
 }
 
-void* Aligned(std::size_t alignment, std::size_t size) {
+void* Aligned(std::size_t alignment, std::size_t size, const void* caller) {
     void* const memory = __libc_memalign(alignment, size);
-    Took(memory);
+    Took(memory, caller);
     return memory;
 }
 
-void* NewOrThrow(std::size_t size, std::size_t alignment = 0) {
-    void* const memory = alignment ? Aligned(alignment, size ? size : 1) : malloc(size ? size : 1);
+void* Take(std::size_t size, const void* caller) {
+    void* const memory = __libc_malloc(size);
+    Took(memory, caller);
+    return memory;
+}
+
+void* NewOrThrow(std::size_t size, const void* caller, std::size_t alignment = 0) {
+    void* const memory = alignment ? Aligned(alignment, size ? size : 1, caller) : Take(size ? size : 1, caller);
     if (!memory)
         throw std::bad_alloc();
     return memory;
 }
+
+/// Where the function that uses it was called from.
+#define CALLER __builtin_return_address(0)
 
 } // namespace
 
@@ -73,6 +124,10 @@ namespace game {
 
 std::int64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed) + kept::TakenCount();
+}
+
+std::int64_t GameAllocationCount() {
+    return AllocationCount() - loadedLater.load(std::memory_order_relaxed);
 }
 
 HeapWatch::HeapWatch() {
@@ -96,25 +151,23 @@ std::int64_t HeapWatch::peakBytes() const {
 
 extern "C" {
 
-void* malloc(std::size_t size) {
-    void* const memory = __libc_malloc(size);
-    Took(memory);
-    return memory;
+[[gnu::noinline]] void* malloc(std::size_t size) {
+    return Take(size, CALLER);
 }
 
-void* calloc(std::size_t count, std::size_t size) {
+[[gnu::noinline]] void* calloc(std::size_t count, std::size_t size) {
     void* const memory = __libc_calloc(count, size);
-    Took(memory);
+    Took(memory, CALLER);
     return memory;
 }
 
-void* realloc(void* memory, std::size_t size) {
+[[gnu::noinline]] void* realloc(void* memory, std::size_t size) {
     // A block that shrinks takes nothing new; one that grows or is made does.
     const bool grows = !memory || size > malloc_usable_size(memory);
     GivingBack(memory);
     void* const result = __libc_realloc(memory, size);
     if (result && grows)
-        Took(result);
+        Took(result, CALLER);
     else if (result)
         Holding(result);
     else if (size > 0)
@@ -127,57 +180,57 @@ void free(void* memory) {
     __libc_free(memory);
 }
 
-void* memalign(std::size_t alignment, std::size_t size) {
-    return Aligned(alignment, size);
+[[gnu::noinline]] void* memalign(std::size_t alignment, std::size_t size) {
+    return Aligned(alignment, size, CALLER);
 }
 
-void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    return Aligned(alignment, size);
+[[gnu::noinline]] void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return Aligned(alignment, size, CALLER);
 }
 
-int posix_memalign(void** result, std::size_t alignment, std::size_t size) {
+[[gnu::noinline]] int posix_memalign(void** result, std::size_t alignment, std::size_t size) {
     if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0)
         return EINVAL;
-    void* const memory = Aligned(alignment, size);
+    void* const memory = Aligned(alignment, size, CALLER);
     if (!memory)
         return ENOMEM;
     *result = memory;
     return 0;
 }
 
-void* valloc(std::size_t size) {
-    return Aligned(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), size);
+[[gnu::noinline]] void* valloc(std::size_t size) {
+    return Aligned(static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), size, CALLER);
 }
 
-void* pvalloc(std::size_t size) {
+[[gnu::noinline]] void* pvalloc(std::size_t size) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return Aligned(page, (size + page - 1) / page * page);
+    return Aligned(page, (size + page - 1) / page * page, CALLER);
 }
 
 } // extern "C"
 
-void* operator new(std::size_t size) {
-    return NewOrThrow(size);
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    return NewOrThrow(size, CALLER);
 }
 
-void* operator new[](std::size_t size) {
-    return NewOrThrow(size);
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return NewOrThrow(size, CALLER);
 }
 
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return NewOrThrow(size, static_cast<std::size_t>(alignment));
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
+    return NewOrThrow(size, CALLER, static_cast<std::size_t>(alignment));
 }
 
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return NewOrThrow(size, static_cast<std::size_t>(alignment));
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return NewOrThrow(size, CALLER, static_cast<std::size_t>(alignment));
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return malloc(size ? size : 1);
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Take(size ? size : 1, CALLER);
 }
 
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return malloc(size ? size : 1);
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Take(size ? size : 1, CALLER);
 }
 
 void operator delete(void* memory) noexcept {

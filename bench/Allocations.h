@@ -9,6 +9,12 @@ namespace game {
 /// difference across its loop, so "0 allocations" means that no thread took any.
 std::int64_t AllocationCount();
 
+/// The part of AllocationCount() that the game's own code takes: all of it but what the code of libraries loaded while
+/// the program runs takes, the system's GL driver and what that brings, on whatever thread (the driver's raster
+/// threads, and the render thread inside its calls). The program and the libraries it starts with, the language's
+/// among them, are the game's, and so is kept memory. A benchmark that draws reports this beside the whole.
+std::int64_t GameAllocationCount();
+
 /// Follows what this thread takes from the heap or from kept memory and gives back, while it lives. That slows both, so
 /// keep it out of timed loops. One at a time.
 class HeapWatch {

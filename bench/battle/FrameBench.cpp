@@ -179,26 +179,29 @@ void BattleFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         field.Frame(false);
     const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
-    const std::int64_t start = AllocationCount();
+    const std::int64_t start = AllocationCount(), gameStart = GameAllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         field.Frame(false);
         ++frames;
     }
-    const std::int64_t allocations = AllocationCount() - start;
+    const std::int64_t allocations = AllocationCount() - start, gameAllocations = GameAllocationCount() - gameStart;
     const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     state.counters["drawCalls"] = field.calls;
     state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
     // The raster thread's processor time a frame, beside the main thread's in the CPU column.
     state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
-    state.counters["allocsPerFrame"] = static_cast<double>(allocations) / std::max<int64_t>(frames, 1);
+    // The game's own allocations, and beside them all that the process took, the GL driver's included.
+    state.counters["allocsPerFrame"] = static_cast<double>(gameAllocations) / std::max<int64_t>(frames, 1);
+    state.counters["allocsPerFrameAll"] = static_cast<double>(allocations) / std::max<int64_t>(frames, 1);
     // Once every number has landed, frames that start nothing.
     for (int i = 0; i < 90; ++i)
         field.Frame(true);
-    const std::int64_t quiet = AllocationCount();
+    const std::int64_t quiet = AllocationCount(), gameQuiet = GameAllocationCount();
     for (int i = 0; i < 60; ++i)
         field.Frame(true);
-    state.counters["allocsQuietFrame"] = static_cast<double>(AllocationCount() - quiet) / 60;
+    state.counters["allocsQuietFrame"] = static_cast<double>(GameAllocationCount() - gameQuiet) / 60;
+    state.counters["allocsQuietFrameAll"] = static_cast<double>(AllocationCount() - quiet) / 60;
 }
 BENCHMARK(BattleFrame)->Name("Battle/Frame")->Unit(benchmark::kMillisecond)->UseRealTime();
 
