@@ -4,6 +4,7 @@
 #include "modes/dungeon/Tables.h"
 #include "modes/dungeon/ui/info/StageInfoUI.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/buttons/AButton.h"
 
@@ -144,6 +145,21 @@ TEST_F(StageInfoTest, AOneFormationBossHasNoButtonsAndAnEmptyFrontHidesTheDefenc
     EXPECT_FALSE(middle->DefenserType->node()->parent()->active());
     EXPECT_TRUE(middle->weiShangZhentxt[0]->active());
     EXPECT_TRUE(lanes[0]->Get<EnemyGroupUI>()->DefenserType->node()->parent()->active());
+}
+
+TEST_F(StageInfoTest, AnAchievementPaysWhatItsRowShowsOnce) {
+    const Ref<DiXiaChengLevelMsgUI> window = OpenWith<DiXiaChengLevelMsgUI>(DiXiaChengLevelMsgName, 1);
+    ASSERT_TRUE(window);
+    Ledger ledger(*this);
+    const Ref<AchievementItemUI> first = Items(*window)[0];
+    const Ledger::Changes shown = Ledger::Shown(first->node());
+    ASSERT_FALSE(shown.empty());
+    Await(first->OnClickFatchReward());
+    Settle();
+    ledger.ExpectChanged(shown);
+    Await(first->OnClickFatchReward());
+    Settle();
+    ledger.ExpectChanged();
 }
 
 } // namespace
