@@ -8,6 +8,7 @@
 #include "standin/oracle/OracleAnswers.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/red_points/RedPointParent.h"
 #include "ui/red_points/RedPointUI.h"
@@ -85,6 +86,26 @@ TEST_F(OracleChaptersUITest, APreviewShowsTheStarsAndRewardsAndItsChallengeStart
     EXPECT_FALSE(IsOpen(OracleChapterSelectName));
     EXPECT_FALSE(IsOpen(OracleTeamName));
     EXPECT_TRUE(IsOpen(OracleMainName));
+}
+
+TEST_F(OracleChaptersUITest, AStarRewardPaysWhatItsRowShowsOnce) {
+    Stars(1, 2);
+    EnterGame();
+    OpenChapters();
+    Tap("Chapter1");
+    Step(10);
+    Ledger ledger(*this);
+    const Ref<OracleStarRewardItem> first =
+        NodeAt("OracleChapterRewardPreviewUI/rewards")->children()[0]->Get<OracleStarRewardItem>();
+    const Ledger::Changes shown = Ledger::Shown(first->rewardRoot);
+    ASSERT_FALSE(shown.empty());
+    Await(first->OnClickGetRewardBtn());
+    Settle();
+    ledger.ExpectChanged(shown);
+    EXPECT_TRUE(first->gotRewardSign->active());
+    EXPECT_FALSE(Await(Logic()->FetchStarReward(1, 1)));
+    log.ExpectError("OracleLogic FetchStarReward CanFetchStarReward false oracleId=1 starRewarId=1");
+    ledger.ExpectChanged();
 }
 
 TEST_F(OracleChaptersUITest, ARunOverShowsVictoryOnlyWithEveryStarAndItsCloseLeavesForTheChapters) {
