@@ -7,6 +7,7 @@
 #include "heroes/grow_up/ui/tabs/attributes/ShuXingDetail.h"
 #include "records/hero/DBHero.h"
 #include "records/hero/Remote.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
@@ -103,6 +104,21 @@ TEST_F(AttributesTabTest, AHoldAppliesBatchesLocallyAndItsReleaseSendsThemOnce) 
     Tap(book->name());
     StepSeconds(1);
     EXPECT_THAT(UsesSent(), ElementsAre(3, 1));
+}
+
+TEST_F(AttributesTabTest, AHeldBookSpendsTheBooksItCountedAndEndsAtTheLevelTheTabShows) {
+    const Ref<ShuXingDetail> tab = OpenAttributes();
+    Ledger ledger(*this);
+    const int before = std::stoi(tab->LevelText->text());
+    const Ref<Node> book = Book(*tab, GreenBook);
+    Press(book, 0.8);
+    const int used = tab->UseExpNum;
+    ASSERT_GT(used, 1);
+    Release(book);
+    StepSeconds(1);
+    const int shown = std::stoi(tab->LevelText->text());
+    ledger.ExpectChanged(
+        {{Format("Item_Exp {0}", GreenBook), -used}, {Format("hero {0} level", Brann), shown - before}});
 }
 
 TEST_F(AttributesTabTest, APressReleasedBeforeTheFirstBatchIsATap) {

@@ -9,6 +9,7 @@
 #include "heroes/weapons/ui/tips/RuneShowItemUI.h"
 #include "records/weapon/Remote.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/widgets/buttons/AToggle.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
@@ -92,6 +93,24 @@ TEST_F(RuneFactoryTest, UpgradesTheMainRuneWithAFreeRuneOfAnotherTypeAndTheSameL
     window->OnClickRefineRuneBtn();
     EXPECT_EQ(window->refineRunePage->mainRune->UUID, answers()->R->UUID);
     EXPECT_TRUE(window->refineRunePage->mainAlready->active());
+}
+
+TEST_F(RuneFactoryTest, AnUpgradeCostsTheGoldShownAndTheMaterialAndTurnsTheMainRuneIntoTheNextLevel) {
+    const Ref<RuneFactoryViewUI> window = OpenFactory(EOpenType::Rune_Upgrade, answers()->R);
+    ASSERT_TRUE(window);
+    const Ref<UpgradeRunePageItemUI> page = window->upgradeRunePage;
+    Ledger ledger(*this);
+    const auto count = [](const backpack::ItemData& rune) {
+        return Format("{0} {1}", EnumName(rune.itemType), rune.templateID);
+    };
+    const std::string main = count(*answers()->R), material = count(*answers()->typeTwo1);
+    const int gold = std::stoi(page->needGoldCostText->text());
+    Tap("upgrade/chooseMaterial");
+    PickFromBag(*window, answers()->typeTwo1->UUID, *page);
+    Tap("upgrade/action");
+    ASSERT_EQ(RuneLevel(*page->mainRune), 4);
+    ledger.ExpectChanged(Ledger::Changes{{"Gold", -gold}, {main, -1}, {material, -1}} +
+                         Ledger::Changes{{count(*page->mainRune), +1}});
 }
 
 TEST_F(RuneFactoryTest, RefinesWithAFreeRuneOfTheSameTypeAndEnergyAndShowsTheNewEnergy) {
