@@ -227,10 +227,14 @@ void CanvasPainter::FindOccluders() {
         const CanvasMesh& mesh = graphic.builtMesh;
         if (item.step != DrawStep::Draw || item.context.maskDepth > 0 || graphic.material() || mesh.indices.IsEmpty())
             continue;
+        // Only a plain or read picture can be opaque, and only at full alpha: the rest is passed over before its
+        // quads are placed.
         const Ref<Texture> texture = graphic.texture();
-        if (!texture && !texture.IsNull())
+        if ((!texture && !texture.IsNull()) || (texture && !opacity.MayBeOpaque(texture.get())))
             continue;
         const float alpha = graphic.tint().a * item.context.alpha;
+        if (alpha < 1)
+            continue;
         const Matrix placement = PlacementOf(item);
         for (int at = 0; at < mesh.indices.Count(); at += 6) {
             const std::optional<int> first = Quad::At(mesh, at);
@@ -254,7 +258,8 @@ void CanvasPainter::Append(const Item& item, int index) {
     if (mesh.indices.IsEmpty())
         return;
     const Matrix placement = PlacementOf(item);
-    if (item.context.clip && !item.context.clip->Overlaps(TransformRect(placement, item.graphic->meshBounds)))
+    const Rect placed = TransformRect(placement, item.graphic->meshBounds);
+    if (item.context.clip && !item.context.clip->Overlaps(placed))
         return;
 
     const Color tint = item.graphic->tint() * Color(1, 1, 1, item.context.alpha);
@@ -281,11 +286,11 @@ void CanvasPainter::Append(const Item& item, int index) {
         return;
     }
 
-    // Masks change what later items show, and other looks may read more of the picture than a part of it would.
+    // Masks change what later items show, and other looks may read more of the picture than a part of it would. The
+    // quads are looked at one by one only where a picture may have a clear middle or a later occluder reaches them.
     const Ref<Texture> texture = item.graphic->texture();
     const bool cuttable = item.step == DrawStep::Draw && !item.graphic->material() &&
-                          ((texture && !texture->encoded.empty()) ||
-                           std::ranges::any_of(occluders, [&](const Occluder& o) { return o.item > index; }));
+                          ((texture && !texture->encoded.empty()) || Reached(index, placed));
     const auto indexStart = list.indices.size();
     if (!cuttable) {
         for (int at = firstIndex; at < mesh.indices.Count(); ++at)
@@ -381,12 +386,22 @@ int CanvasPainter::AppendQuad(const Item& item, int index, uint32_t first, int a
     return static_cast<int>(parts.size()) * 6;
 }
 
+std::vector<CanvasPainter::Occluder>::const_iterator CanvasPainter::OccludersAfter(int index) const {
+    // They are in the items' order.
+    return std::ranges::partition_point(occluders, [&](const Occluder& o) { return o.item <= index; });
+}
+
+bool CanvasPainter::Reached(int index, const Rect& rect) const {
+    return std::any_of(OccludersAfter(index), occluders.cend(),
+                       [&](const Occluder& o) { return o.rect.Overlaps(rect); });
+}
+
 bool CanvasPainter::VisibleParts(const Item& item, int index, const Rect& rect, float depth) {
     parts.assign(1, rect);
-    for (const Occluder& occluder : occluders) {
+    for (const Occluder& occluder : std::ranges::subrange(OccludersAfter(index), occluders.cend())) {
         // A clipped occluder hides only what the same clip cuts, where both go just as far.
-        if (occluder.item <= index || occluder.depth != depth ||
-            (occluder.clip && occluder.clip != item.context.clip) || !occluder.rect.Overlaps(rect))
+        if (occluder.depth != depth || (occluder.clip && occluder.clip != item.context.clip) ||
+            !occluder.rect.Overlaps(rect))
             continue;
         cut.clear();
         for (const Rect& part : parts)

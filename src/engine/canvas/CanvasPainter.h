@@ -52,6 +52,10 @@ private:
     int AppendQuad(const Item& item, int index, uint32_t first, int at, bool keepWhole);
     /// The one-pass rim of the item's mesh, as a batch of its own.
     void AppendRim(const Item& item, const Matrix& placement, Color tint);
+    /// The first occluder that a later item than `index` gives.
+    std::vector<Occluder>::const_iterator OccludersAfter(int index) const;
+    /// Whether an occluder after `index` overlaps `rect`.
+    bool Reached(int index, const Rect& rect) const;
     /// Cuts `rect` into the parts that no occluder after `index` hides; false if too many parts would be left.
     bool VisibleParts(const Item& item, int index, const Rect& rect, float depth);
     DrawBatch MakeBatch(const Item& item) const;

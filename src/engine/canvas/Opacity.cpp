@@ -26,13 +26,17 @@ bool Opacity::IsOpaque(const Texture* texture, const Rect& uv) {
     return picture && Covers(*picture, picture->opaque, uv);
 }
 
+bool Opacity::MayBeOpaque(const Texture* texture) {
+    return !texture || (!texture->repeats && texture->pixels.empty() && !texture->encoded.empty());
+}
+
 bool Opacity::IsClear(const Texture* texture, const Rect& uv) {
     const Reading* picture = texture ? ReadingOf(texture, uv) : nullptr;
     return picture && Covers(*picture, picture->clear, uv);
 }
 
 const Opacity::Reading* Opacity::ReadingOf(const Texture* texture, const Rect& uv) {
-    if (texture->repeats || !texture->pixels.empty() || texture->encoded.empty())
+    if (!MayBeOpaque(texture))
         return nullptr;
     constexpr Rect Whole{0, 0, 1, 1};
     if (uv.width < 0 || uv.height < 0 || uv.x < Whole.x || uv.y < Whole.y || uv.right() > Whole.right() ||

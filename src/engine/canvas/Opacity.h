@@ -22,6 +22,9 @@ public:
     /// beyond it, at any size the picture is drawn at. Null is plain white, which is. A picture that repeats, or whose
     /// pixels are kept in memory (and so may change), counts as not opaque.
     bool IsOpaque(const Texture* texture, const Rect& uv);
+    /// Whether any part of `texture` may count as opaque, without reading it: false for one that repeats or whose
+    /// pixels are kept in memory.
+    static bool MayBeOpaque(const Texture* texture);
     /// The same for wholly transparent pixels. Plain white is not.
     bool IsClear(const Texture* texture, const Rect& uv);
 
