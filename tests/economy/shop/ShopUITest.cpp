@@ -125,6 +125,8 @@ TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
     Settle();
     ASSERT_TRUE(IsOpen("MoneyCostConfirm"));
     EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 36 Diamonds on Timber?");
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(ItemGridBuyTipName)) << "the tip has faded out from behind the confirm box";
     Tap("MoneyCostConfirm/Confirm");
     Settle();
     const Guid timber = GuidOf(*Kept(DiamondTimber));
