@@ -19,6 +19,7 @@
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "tests/modes/dungeon/DungeonTest.h"
 #include "tests/shell/platform/ChannelTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/layout/UIBind3D.h"
 #include "ui/widgets/text/ImgBindStringID.h"
@@ -251,6 +252,21 @@ TEST_F(OnHookTest, ANewWaveRestartsTheCountdownAndTheBarsStayWithinTheirRange) {
     EXPECT_EQ(main->HookAction(), shown);
     Await(main->ReturmAdvanture());
     EXPECT_FALSE(main->HookAction());
+}
+
+TEST_F(OnHookTest, TheWavesBoxPaysWhatTheRoomKeepsForItsReport) {
+    OpenMain();
+    Ledger ledger(*this);
+    StepUntil([] { return IsShown("rewardBox"); });
+    ledger.ExpectChanged(); // nothing until the box is taken
+    Tap("rewardBox");
+    StepUntil([this] { return icon->State() == OnHookState::challengeBossReady; });
+    Settle();
+    Ledger::Changes kept;
+    for (const Ref<RewardGroup>& group : *Held()->rewardGroupSet)
+        kept = kept + Ledger::Of(*group->rewards);
+    ASSERT_FALSE(kept.empty());
+    ledger.ExpectChanged(kept);
 }
 
 TEST_F(OnHookTest, RewardsAddUpAndOnlyAReadyReplyOpensTheBoss) {
