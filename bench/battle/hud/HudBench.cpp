@@ -29,6 +29,7 @@ public:
 
     static Ref<BattleUI> hud() { return UIMgr::singleton()->FindView<BattleUI>(replay::BattleUIName); }
     void Frame() { Step(); }
+    std::int64_t standInNanoseconds() const { return GameTest::standInNanoseconds; }
 
 private:
     void TestBody() override {}
@@ -44,6 +45,7 @@ void HudFrame(benchmark::State& state) {
     }
     int calls = 0;
     const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
+    const int64_t standInStart = game.standInNanoseconds();
     int64_t frames = 0;
     for (auto _ : state) {
         game.Frame();
@@ -51,6 +53,7 @@ void HudFrame(benchmark::State& state) {
         ++frames;
     }
     const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
+    const int64_t standInTime = game.standInNanoseconds() - standInStart;
     int bound = 0;
     for (const auto& [key, head] : HudBattle::hud()->heads())
         bound += head->role() ? 1 : 0;
@@ -59,6 +62,9 @@ void HudFrame(benchmark::State& state) {
     state.counters["drawCalls"] = calls;
     state.counters["rasterThreads"] = bench::SoftwareRasterThreads();
     state.counters["rasterMs"] = static_cast<double>(rasterTime) / 1e6 / std::max<int64_t>(frames, 1);
+    // The in-process stand-in's polling, on the main thread between the client's frames: part of the CPU column, but
+    // no part of the client.
+    state.counters["standInMs"] = static_cast<double>(standInTime) / 1e6 / std::max<int64_t>(frames, 1);
 }
 BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,6 +19,7 @@
 #include "ui/windows/UIMgr.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace game {
@@ -115,12 +116,28 @@ Ref<View> GameTest::Open(const std::string& windowName, const Ref<WindowData>& d
     return view;
 }
 
+namespace {
+
+std::int64_t ThreadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+} // namespace
+
+void GameTest::PollStandIn() {
+    const std::int64_t start = ThreadNanoseconds();
+    gate.Poll();
+    standInNanoseconds += ThreadNanoseconds() - start;
+}
+
 void GameTest::RunFrame(double seconds) {
     clock.Advance(seconds);
     backend.Advance(seconds);
-    gate.Poll();
+    PollStandIn();
     engine.RunFrame();
-    gate.Poll();
+    PollStandIn();
 }
 
 void GameTest::WaitFor(const std::function<bool()>& done) {

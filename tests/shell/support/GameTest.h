@@ -80,6 +80,8 @@ protected:
 
     ManualClock clock;
     standin::GameServer server;
+    /// The processor time this thread has spent in the stand-in's polling between the client's frames.
+    std::int64_t standInNanoseconds = 0;
     standin::Gate& gate = server.gate;
     /// A test of the real login sets `Launch::Get().gameLogin` to null instead.
     const Ref<ShortLogin> login = New<ShortLogin>();
@@ -87,6 +89,7 @@ protected:
 private:
     void StepFrame() override;
     void RunFrame(double seconds);
+    void PollStandIn();
     /// Runs frames in which no time passes. Throws after some real seconds.
     void WaitFor(const std::function<bool()>& done);
     bool IsLinkUp() const;
