@@ -91,6 +91,9 @@ TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
     EXPECT_THAT(TextsOf("Host/rows/level"), ElementsAre(levelOf("Aster"), levelOf("Briar"), levelOf("Cobalt")));
     EXPECT_EQ(comments[0]->plyGuid, server.Get<standin::OtherPlayers>()->Find("Aster")->guid);
     EXPECT_EQ(TextsOf("Host/rows/text")[1], "Carried me through the tower once her mark was up.");
+    // The authors' heads show their portraits; a comment names no display model to look for.
+    for (const std::string& warning : log.TakeWarnings())
+        EXPECT_EQ(warning.find("display template"), std::string::npos) << warning;
 
     const auto changed = New<HeroCommentItemData>(*comments[1]);
     changed->likeCount = 41;

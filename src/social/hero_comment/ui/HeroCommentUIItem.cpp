@@ -1,6 +1,7 @@
 #include "social/hero_comment/ui/HeroCommentUIItem.h"
 
 #include "economy/profile/api/PlayerUserClientPlugin.h"
+#include "economy/profile/api/PlayerUserInfo.h"
 #include "shell/player/Player.h"
 #include "social/hero_comment/api/IHeroCommentClientLogic.h"
 
@@ -47,7 +48,12 @@ void HeroCommentUIItem::Init(const Ref<HeroCommentItemData>& data) {
         author->name = data->name;
         author->level = data->level;
         author->HeadImgID = data->head;
-        if (const auto portrait = profile::PlayerUserClientPlugin::CreatePlayerIcon(headImage, author))
+        // A comment names its author's portrait and no display model, which the head does not draw: it is left out
+        // rather than looked up as none.
+        const auto user = New<profile::PlayerUserInfo>();
+        user->playerInfo = author;
+        if (const auto portrait =
+                profile::PlayerUserClientPlugin::CreatePlayerIcon(headImage, user, profile::PlayerUIStyle::Common))
             portrait->SetClickCallback(nullptr);
     }
 }
