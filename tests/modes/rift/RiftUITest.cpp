@@ -42,7 +42,7 @@ TEST_F(RiftUITest, AHeldSeatShowsItsHolderAndAnEmptySeatItsNumber) {
     EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/heads/seat3/index"), "4");
     EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/heads/seat1/otherName"), "Corvin");
     EXPECT_FALSE(IsShown("ShiKongLieXiRoomUI/time"));
-    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText0"), "2/H");
+    EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText0"), "20/H");
     EXPECT_EQ(TextOf("ShiKongLieXiRoomUI/hourText1"), "3-5/H");
     Screenshot("RiftRoom");
 }
