@@ -85,11 +85,12 @@ void Idle(benchmark::State& state) {
         frame();
         ++frames;
     }
+    // Read before the counters below take their memory.
+    const std::int64_t allocations = AllocationCount() - before;
     if (rounds->roundId() != round || !field->aiDoing())
         state.SkipWithError("the pause did not hold");
     state.counters["fighters"] = field->roles().Count();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / std::max<std::int64_t>(frames, 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / std::max<std::int64_t>(frames, 1);
 }
 BENCHMARK(Idle)->Name("Battle/Frame/Idle")->Unit(benchmark::kMicrosecond);
 
