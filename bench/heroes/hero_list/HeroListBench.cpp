@@ -139,6 +139,16 @@ void Scroll(benchmark::State& state) {
                                    scrolls[1], scrolls[2], scrolls[3], before, handlers())
                                 .c_str());
     const int64_t perScroll = scrolls[0];
+    // Frames that leave the list where it is, and frames that bring a row of cells into view, each of whose cards has
+    // been bound before.
+    constexpr int Settled = 60;
+    int64_t start = AllocationCount();
+    for (int i = 0; i < Settled; ++i)
+        game.Frame();
+    const int64_t settled = AllocationCount() - start;
+    start = AllocationCount();
+    wholeScroll();
+    const int64_t rowFrames = AllocationCount() - start;
 
     int line = 0;
     for (auto _ : state) {
@@ -147,6 +157,8 @@ void Scroll(benchmark::State& state) {
         game.Frame();
     }
     state.counters["allocations/scroll"] = static_cast<double>(perScroll);
+    state.counters["allocations/settled frame"] = static_cast<double>(settled) / Settled;
+    state.counters["allocations/row frame"] = static_cast<double>(rowFrames) / (rows + 2);
 }
 BENCHMARK(Scroll)->Name("HeroList/Scroll")->Unit(benchmark::kMillisecond);
 

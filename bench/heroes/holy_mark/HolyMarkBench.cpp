@@ -108,11 +108,23 @@ void SelectionScroll(benchmark::State& state) {
         line = line < rows ? line + 1 : 0;
         moveTo(line);
     }
-    const int64_t start = AllocationCount();
+    int64_t start = AllocationCount();
     for (int each = 0; each <= rows; each += 8)
         moveTo(each);
     moveTo(0);
     state.counters["allocations/scroll"] = static_cast<double>(AllocationCount() - start);
+    // Frames that leave the list where it is, and frames that bring a row into view, each of whose cells has been
+    // bound before.
+    constexpr int Settled = 60;
+    start = AllocationCount();
+    for (int i = 0; i < Settled; ++i)
+        game.Frame();
+    state.counters["allocations/settled frame"] = static_cast<double>(AllocationCount() - start) / Settled;
+    start = AllocationCount();
+    for (int each = 1; each <= 8; ++each)
+        moveTo(each);
+    state.counters["allocations/row frame"] = static_cast<double>(AllocationCount() - start) / 8;
+    moveTo(0);
 }
 BENCHMARK(SelectionScroll)->Name("HolyMark/SelectionScroll")->Unit(benchmark::kMillisecond);
 
