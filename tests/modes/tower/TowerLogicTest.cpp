@@ -154,8 +154,9 @@ TEST_F(TowerLogicTest, TheServerRefusesAnotherLevelThanTheCurrentOneAndASecondCl
 
     Ledger ledger(*this);
     EXPECT_TRUE(Await(Logic()->FetchReward(5)));
-    EXPECT_FALSE(Await(Logic()->FetchReward(5)));
-    log.TakeErrors();
+    // The client no longer asks for a collected chest; asked all the same, the server refuses it.
+    EXPECT_FALSE(Await(Player::Me()->SendR(IBabelServer::FetchReward, 5).task()));
+    EXPECT_EQ(gate.CountOf(IBabelServer::FetchReward), 2);
     StepSeconds(1);
     const Ledger::Changes paid = ledger.Shown("RewardUI/GridTarget");
     EXPECT_FALSE(paid.empty());

@@ -139,8 +139,9 @@ TEST_F(TowerUITest, AWonFloorPaysItsChestWhenItIsCollected) {
     EXPECT_EQ(chest, (Ledger::Changes{{"HonorCoin", 120}, {"SystemYB", 240}}));
     Screenshot("TowerFloorPaid");
     ledger.ExpectChanged(chest + Ledger::Changes{{"tower chests", -1}});
-    EXPECT_FALSE(Await(Logic()->FetchReward(7)));
-    log.TakeErrors();
+    // Asked again past the client's own check, the server refuses it and pays nothing more.
+    EXPECT_FALSE(Await(Player::Me()->SendR(IBabelServer::FetchReward, 7).task()));
+    EXPECT_EQ(gate.CountOf(IBabelServer::FetchReward), 2);
     ledger.ExpectChanged();
 }
 
