@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -170,6 +171,47 @@ TEST(KeptBlocksTest, GivingBackFreesTheSlabsOfBlocksNoLongerTakenAndKeepsThoseOf
     Give(next, Size);
     for (char* block : pinned)
         Give(block, Size);
+}
+
+// The release pass gives back on the main thread while the workers go on: a block that a thread holds keeps its memory
+// and its bytes, whatever slabs go back meanwhile, and its class serves the thread again after.
+TEST(KeptBlocksTest, GivingBackWhileOtherThreadsTakeAndGiveLeavesTheirBlocksWhole) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    constexpr int Threads = 3;
+    constexpr int Rounds = 150;
+    constexpr int Holds = 240; // of three classes: more than a thread keeps of each, so batches pass to the store
+    std::atomic<int> running = Threads;
+    std::atomic<int> spoilt = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < Threads; ++t)
+        workers.emplace_back([&, t] {
+            std::vector<std::pair<unsigned char*, std::size_t>> held;
+            for (int round = 0; round < Rounds; ++round) {
+                const auto mark = static_cast<unsigned char>(1 + (t * Rounds + round) % 255);
+                for (int i = 0; i < Holds; ++i) {
+                    const std::size_t size = 48 + 400 * static_cast<std::size_t>((i + t) % 3);
+                    auto* const block = static_cast<unsigned char*>(Take(size));
+                    std::memset(block, mark, size);
+                    held.emplace_back(block, size);
+                }
+                for (const auto& [block, size] : held) {
+                    if (std::count(block, block + size, mark) != static_cast<std::ptrdiff_t>(size))
+                        ++spoilt;
+                    Give(block, size);
+                }
+                held.clear();
+            }
+            --running;
+        });
+    std::size_t given = 0;
+    while (running > 0)
+        given += GiveBack();
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(spoilt, 0);
+    given += GiveBack();
+    EXPECT_GT(given, 0u) << "what the ended threads left went back";
 }
 
 TEST(KeptBlocksTest, TheStoreGivesBackFreeSlabsOnceItHoldsMoreThanItsBound) {
