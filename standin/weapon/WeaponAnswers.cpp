@@ -215,6 +215,10 @@ bool WeaponAnswers::Pay(int gold) {
     return server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
 }
 
+bool WeaponAnswers::CanPay(int gold) const {
+    return gold <= 0 || server.Get<MoneyAnswers>()->Record(MoneyAnswers::Currency::Gold)->count >= gold;
+}
+
 bool WeaponAnswers::TakeItem(int id, int count) {
     const Ref<BackPackAnswers> bag = server.Get<BackPackAnswers>();
     return bag->Take(bag->Find(BackPackEnum::ItemType::Item_Normal, id), count);
@@ -228,13 +232,21 @@ bool WeaponAnswers::UpgradeWeapon(Guid weaponID) {
     const SampleTable& levels = server.Table("weapons_lv");
     if (!levels.HasRow(total + 1) || !levels.HasRow(total))
         return false;
+    // A weapon stays below its hero's level.
+    const Ref<hero::DBHeroData>* hero = server.Get<HeroAnswers>()->heroes->allHeroData.Find(weaponID);
+    if (hero && total >= (*hero)->dbhero->level)
+        return false;
+    // Everything is checked before anything is taken, so that a refusal costs nothing.
     const int item = levels.Int(total, "item1");
-    if (item > 0 && server.Get<BackPackAnswers>()->Find(BackPackEnum::ItemType::Item_Normal, item) == nullptr)
+    const int amount = item > 0 ? levels.Int(total, "amount1") : 0;
+    const Ref<backpack::ItemData> held =
+        item > 0 ? server.Get<BackPackAnswers>()->Find(BackPackEnum::ItemType::Item_Normal, item) : nullptr;
+    const int gold = levels.Int(total, "gold");
+    if ((held ? held->count : 0) < amount || !CanPay(gold))
         return false;
-    if (!Pay(levels.Int(total, "gold")))
-        return false;
-    if (item > 0)
-        TakeItem(item, levels.Int(total, "amount1"));
+    Pay(gold);
+    if (amount > 0)
+        TakeItem(item, amount);
     ++weapon->level;
     return true;
 }

@@ -1,7 +1,11 @@
 #include "heroes/weapons/Values.h"
 #include "records/weapon/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "tests/shell/support/Ledger.h"
 
 #include <gmock/gmock.h>
 
@@ -55,19 +59,66 @@ TEST_F(WeaponLogicTest, UpgradingChecksTheHeroLevelAndAppliesTheServersYes) {
 
     int changes = 0;
     logic()->weaponChangeEvent.Add(logic(), [&] { ++changes; });
-    EXPECT_TRUE(Await(logic()->RequestUpgradeWeapon(Hero(B))));
+    EXPECT_TRUE(Await(logic()->RequestUpgradeWeapon(Hero(WeaponTest::B))));
     EXPECT_EQ(WeaponOf(B)->level, 10);
     EXPECT_EQ(changes, 1);
     // At the top of step 1 the weapon levels no more, but evolves with 3 iron and 2 star ore.
-    EXPECT_EQ(logic()->CheckUpgradeWeapon(Hero(B)), ECheckUpgradeWeapon::Fail_Level_Max);
+    EXPECT_EQ(logic()->CheckUpgradeWeapon(Hero(WeaponTest::B)), ECheckUpgradeWeapon::Fail_Level_Max);
     EXPECT_THAT(*logic()->GetEnvolveWeaponCostItems(1), ElementsAre(Pair(30101, 3), Pair(30102, 2)));
-    EXPECT_TRUE(Await(logic()->RequestEvolveWeapon(Hero(B))));
+    EXPECT_TRUE(Await(logic()->RequestEvolveWeapon(Hero(WeaponTest::B))));
     EXPECT_EQ(WeaponOf(B)->step, 2);
     EXPECT_EQ(WeaponOf(B)->level, 0);
     EXPECT_EQ(totalLevel(*WeaponOf(B)), 10);
     // The iron is spent; the next step asks 10, of the ores that still count there.
     EXPECT_THAT(*logic()->GetEnvolveWeaponCostItems(2), ElementsAre(Pair(30102, 2), Pair(30103, 8)));
 }
+
+struct Shortfall {
+    const char* name;
+    bool evolve;
+    void (*arrange)(standin::GameServer& server);
+};
+
+constexpr int B = 1002;
+
+void Ores(standin::GameServer& server, int id, int count) {
+    server.Get<standin::BackPackAnswers>()->Find(backpack::BackPackEnum::ItemType::Item_Normal, id)->count = count;
+}
+
+class WeaponShortfallTest : public WeaponTest, public testing::WithParamInterface<Shortfall> {};
+
+// The windows ask only for what the rules allow, so these go to the stand-in directly: each is refused, and costs
+// nothing.
+TEST_P(WeaponShortfallTest, IsRefusedBeforeAnythingIsTaken) {
+    GetParam().arrange(server);
+    EnterGame();
+    Ledger ledger(*this);
+    const Task<bool> answer = GetParam().evolve
+                                  ? Player::Me()->SendR(IWeaponServer::RequestEnvolveWeapon, Hero(WeaponTest::B))
+                                  : Player::Me()->SendR(IWeaponServer::RequestUpgradeWeapon, Hero(WeaponTest::B));
+    EXPECT_FALSE(Await(answer));
+    ledger.ExpectChanged();
+}
+
+// B's weapon at level 9 asks 900 gold and one ore; at level 10 its step asks five ores of
+// the three kinds, of which three are held.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, WeaponShortfallTest,
+    testing::Values(
+        Shortfall{"NoOre", false, [](standin::GameServer& server) { Ores(server, 30103, 0); }},
+        Shortfall{"TooLittleGold", false,
+                  [](standin::GameServer& server) {
+                      server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = 899;
+                  }},
+        Shortfall{"AtTheHerosLevel", false,
+                  [](standin::GameServer& server) { server.Get<standin::HeroAnswers>()->Find(B)->dbhero->level = 9; }},
+        Shortfall{"TooFewOresForAStep", true,
+                  [](standin::GameServer& server) {
+                      server.Get<standin::WeaponAnswers>()->Weapon(B)->level = 10;
+                      for (const int ore : {30101, 30102, 30103})
+                          Ores(server, ore, 1);
+                  }}),
+    [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponLogicTest, EvolveMaterialsCountUpToTheirLastStep) {
     StartClient();
@@ -350,7 +401,7 @@ TEST_F(WeaponLogicTest, AHeroTabCountsWhileTheWeaponIsReadyToLevel) {
     logic()->nowUIWeapon = nullptr;
 
     // B levels to 10: the weapon is ready to evolve, and hole 2 opens empty while a stack lies in the bag.
-    EXPECT_TRUE(Await(logic()->RequestUpgradeWeapon(Hero(B))));
+    EXPECT_TRUE(Await(logic()->RequestUpgradeWeapon(Hero(WeaponTest::B))));
     EXPECT_EQ(heroes->GetHeroRedDataByType(hero::HeroGrowUpMenuType::WuQi, HeroOf(B).get()), 1);
     logic()->nowUIWeapon = WeaponOf(B);
     EXPECT_EQ(logic()->GetNowHeroNoEquipRune(2), 1);
