@@ -72,8 +72,8 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         }
         gate.Push(IHeroClient::RefreshHeroQuality, result);
     });
-    // The client asks only for what it may do, so every request is granted; one that cannot be carried out changes
-    // nothing. Tests refuse with gate.Answer.
+    // The client asks only for what it may do, so these requests are granted; one that cannot be carried out changes
+    // nothing. A star or an awakening that the rules refuse is answered false. Tests refuse with gate.Answer.
     gate.On(IHeroServer::UseExpCard, [this](Guid hero, int card, int num) {
         UseExpCard(hero, card, num);
         return true;
@@ -82,14 +82,8 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         OneKeyUpLevel(hero);
         return true;
     });
-    gate.On(IHeroServer::HeroBreaktThrough, [this](Guid hero) {
-        BreakThrough(hero);
-        return true;
-    });
-    gate.On(IHeroServer::HeroAwaken, [this](Guid hero) {
-        Awaken(hero);
-        return true;
-    });
+    gate.On(IHeroServer::HeroBreaktThrough, std::bind_front(&HeroAnswers::BreakThrough, this));
+    gate.On(IHeroServer::HeroAwaken, std::bind_front(&HeroAnswers::Awaken, this));
     gate.On(IHeroServer::SummonHero, std::bind_front(&HeroAnswers::Summon, this));
     gate.On(IHeroServer::GetRelationReward, [this](int hero, int stage) {
         ClaimRelationReward(hero, stage);
@@ -213,19 +207,43 @@ bool HeroAnswers::OneKeyUpLevel(Guid heroGuid) {
     return true;
 }
 
+int HeroAnswers::Held(int kind, int id) const {
+    const Ref<backpack::ItemData> stack = server.Get<BackPackAnswers>()->Find(ItemType{kind}, id);
+    return stack ? stack->count : 0;
+}
+
+bool HeroAnswers::HasGold(int gold) const {
+    return gold <= 0 || server.Get<MoneyAnswers>()->Record(MoneyAnswers::Currency::Gold)->count >= gold;
+}
+
+int HeroAnswers::LevelNeeded(const std::string& column, int value) const {
+    const SampleTable& levels = server.Table("hero_lv");
+    for (const int row : levels.ids())
+        if (levels.Int(row, column) >= value)
+            return levels.Int(row, "level");
+    return -1;
+}
+
 bool HeroAnswers::BreakThrough(Guid heroGuid) {
     const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
     if (!hero)
         return false;
+    // Every rule is checked before anything is taken: a refusal costs nothing.
     DBHero& record = *hero->dbhero;
-    const int next = std::min(record.starLevel + 1, Cell("hero", record.cardId, "max_qlty"));
-    const int need = Cell("rising", next, "consume_1");
-    const Ref<backpack::ItemData> fragments =
-        server.Get<BackPackAnswers>()->Find(ItemType::Item_Fragment, Cell("hero", record.cardId, "FragmentID"));
-    const int fromFragments = std::min(need, fragments ? fragments->count : 0);
-    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, Cell("rising", next, "consume_gold")))
+    if (record.starLevel >= Cell("hero", record.cardId, "max_qlty"))
         return false;
-    Take(ToNumber(ItemType::Item_Fragment), Cell("hero", record.cardId, "FragmentID"), fromFragments);
+    const int next = record.starLevel + 1;
+    const int level = LevelNeeded("star_max", next);
+    if (level < 0 || record.level < level || !server.Table("rising").HasRow(next))
+        return false;
+    const int need = Cell("rising", next, "consume_1");
+    const int gold = Cell("rising", next, "consume_gold");
+    const int fragmentID = Cell("hero", record.cardId, "FragmentID");
+    const int fromFragments = std::min(need, Held(ToNumber(ItemType::Item_Fragment), fragmentID));
+    if (Held(ToNumber(ItemType::Item_Normal), StarStone) < need - fromFragments || !HasGold(gold))
+        return false;
+    server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
+    Take(ToNumber(ItemType::Item_Fragment), fragmentID, fromFragments);
     Take(ToNumber(ItemType::Item_Normal), StarStone, need - fromFragments);
     record.starLevel = next;
     return true;
@@ -236,23 +254,42 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
     if (!hero)
         return false;
     DBHero& record = *hero->dbhero;
+    if (record.quality >= Cell("hero", record.cardId, "rarity_max"))
+        return false;
+    const int level = LevelNeeded("rarity_max", record.quality + 1);
+    if (level < 0 || record.level < level)
+        return false;
     const bool first = record.quality <= Cell("value", 1919, "value");
     const int gold = Cell("hero", record.cardId, first ? "R_SR_gold_num" : "SR_SSR_gold_num");
-    if (!server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold))
-        return false;
-    const auto pay = [&](const char* item, const char* count, int specialKey) {
+    // Each awakening item, and the special item that stands in for what lacks of it.
+    struct Part {
+        int item, fromItem, special, fromSpecial;
+    };
+    List<Part> parts;
+    const auto part = [&](const char* item, const char* count, int specialKey) {
         const int id = Cell("hero", record.cardId, item);
         const int needed = Cell("hero", record.cardId, count);
-        const Ref<backpack::ItemData> owned = server.Get<BackPackAnswers>()->Find(ItemType::Item_Normal, id);
-        const int fromOwned = std::min(needed, owned ? owned->count : 0);
-        Take(ToNumber(ItemType::Item_Normal), id, fromOwned);
-        Take(ToNumber(ItemType::Item_Normal), Cell("value", specialKey, "value"), needed - fromOwned);
+        const int fromItem = std::min(needed, Held(ToNumber(ItemType::Item_Normal), id));
+        parts.Add({id, fromItem, Cell("value", specialKey, "value"), needed - fromItem});
     };
     if (first) {
-        pay("R_SR_item", "Number1", 1602);
+        part("R_SR_item", "Number1", 1602);
     } else {
-        pay("SR_SSR_item1", "Number2", 1602);
-        pay("SR_SSR_item2", "Number3", 1603);
+        part("SR_SSR_item1", "Number2", 1602);
+        part("SR_SSR_item2", "Number3", 1603);
+    }
+    Dict<int, int> specials;
+    for (const Part& p : parts)
+        specials.GetOrAdd(p.special) += p.fromSpecial;
+    for (const auto& [special, count] : specials)
+        if (Held(ToNumber(ItemType::Item_Normal), special) < count)
+            return false;
+    if (!HasGold(gold))
+        return false;
+    server.Get<MoneyAnswers>()->Spend(MoneyAnswers::Currency::Gold, gold);
+    for (const Part& p : parts) {
+        Take(ToNumber(ItemType::Item_Normal), p.item, p.fromItem);
+        Take(ToNumber(ItemType::Item_Normal), p.special, p.fromSpecial);
     }
     record.quality = std::min(record.quality + 1, Cell("hero", record.cardId, "rarity_max"));
     return true;

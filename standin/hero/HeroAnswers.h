@@ -31,6 +31,10 @@ private:
     void AddExp(hero::DBHeroData& hero, int64_t exp) const;
     /// Takes a count of an item, or reports that it lacks.
     bool Take(int kind, int id, int count);
+    int Held(int kind, int id) const;
+    bool HasGold(int gold) const;
+    /// The level of the first level row whose column reaches the value: what a star or a quality asks; -1 for none.
+    int LevelNeeded(const std::string& column, int value) const;
 
     bool UseExpCard(Guid heroGuid, int expCardID, int num);
     bool OneKeyUpLevel(Guid heroGuid);

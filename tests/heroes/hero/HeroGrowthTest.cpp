@@ -1,6 +1,9 @@
 #include "battle/rules/tables/SkillMsg_Table.h"
 #include "heroes/hero/api/HeroPublic.h"
+#include "shell/player/Player.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/hero/HeroTest.h"
+#include "tests/shell/support/Ledger.h"
 
 namespace game::hero {
 namespace {
@@ -195,6 +198,50 @@ TEST_F(HeroGrowthTest, LevellingInOneGoTakesTheCheapestCardsFirst) {
     EXPECT_THAT(HeroPublic::GetHeroOneKeyLevelUpItem(1, 4, 40, *backpack()),
                 ElementsAre(Pair(NoviceJournal, std::array{2, 0}), Pair(FieldManual, std::array{1, 9})));
 }
+
+/// Corvin as a case has him, with his fragments, the universal star stones, the awakening crystals of his first step
+/// and their stand-ins, and the gold.
+struct Shortfall {
+    const char* name;
+    bool awaken;
+    int level, star, quality;
+    int fragments = 50, stones = 0, crystals = 5, lowCrystals = 0;
+    int64_t gold = 100000;
+};
+
+class HeroShortfallTest : public HeroTest, public testing::WithParamInterface<Shortfall> {};
+
+// The grow-up tabs ask only for what the rules allow, so these go to the stand-in directly: each is refused, and
+// costs nothing.
+TEST_P(HeroShortfallTest, IsRefusedBeforeAnythingIsTaken) {
+    const Shortfall& c = GetParam();
+    const Guid corvin = Own(Corvin, c.level, c.star, c.quality);
+    Stock(ItemType::Item_Fragment, Corvin, c.fragments);
+    Stock(ItemType::Item_Normal, StarStone, c.stones);
+    Stock(ItemType::Item_Normal, DawnCrystal, c.crystals);
+    Stock(ItemType::Item_Normal, 2022, c.crystals);
+    Stock(ItemType::Item_Normal, 2023, c.lowCrystals);
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::Gold)->count = c.gold;
+    EnterGame();
+    Ledger ledger(*this);
+    const Task<bool> answer = c.awaken ? Player::Me()->SendR(IHeroServer::HeroAwaken, corvin)
+                                       : Player::Me()->SendR(IHeroServer::HeroBreaktThrough, corvin);
+    EXPECT_FALSE(Await(answer));
+    ledger.ExpectChanged();
+}
+
+// His third star asks level 10, 50 fragments and 15000 gold; his sixth is his last. His first awakening asks level 21,
+// five crystals (or their low stand-ins) and 10000 gold; quality 5 is his last.
+INSTANTIATE_TEST_SUITE_P(Refusals, HeroShortfallTest,
+                         testing::Values(Shortfall{"AtTheLastStar", false, 80, 6, 3},
+                                         Shortfall{"BelowTheStarsLevel", false, 9, 2, 3},
+                                         Shortfall{"TooFewFragments", false, 25, 2, 3, 30, 10},
+                                         Shortfall{"TooLittleGoldForAStar", false, 25, 2, 3, 50, 0, 5, 0, 14999},
+                                         Shortfall{"AtTheLastQuality", true, 80, 6, 5},
+                                         Shortfall{"BelowTheQualitysLevel", true, 20, 2, 3},
+                                         Shortfall{"TooFewCrystals", true, 24, 2, 3, 50, 0, 3, 1},
+                                         Shortfall{"TooLittleGoldToAwaken", true, 24, 2, 3, 50, 0, 5, 0, 9999}),
+                         [](const testing::TestParamInfo<Shortfall>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game::hero
