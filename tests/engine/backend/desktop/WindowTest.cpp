@@ -11,11 +11,13 @@
 #include "tests/paths/Paths.h"
 #include "tests/support/Expect.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace game {
 namespace {
@@ -94,10 +96,16 @@ int RasterThreads() {
     return threads;
 }
 
-/// The raster threads that a context made in a window of its own brings.
-int RasterThreadsOfAContext() {
+/// The raster threads that a context made in a window of its own brings. Each one names itself once it runs, which
+/// on a busy machine can be a while after the context is made: the count is taken again until it is the one expected,
+/// for a few seconds at most, and once more a little later.
+int RasterThreadsOfAContext(int expected) {
     DesktopWindow window(DesktopWindow::Mode::Offscreen, "", 1, 1);
     window.MakeContext();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (RasterThreads() != expected && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const int threads = RasterThreads();
     window.DropContext();
     return threads;
@@ -108,7 +116,7 @@ TEST(WindowTest, TheSoftwareRendererDrawsOnTheCallingThreadUnlessTheUserAskedFor
     const std::optional<std::string> saved = outer ? std::optional<std::string>(outer) : std::nullopt;
 
     setenv("LP_NUM_THREADS", "2", true);
-    const int asked = RasterThreadsOfAContext();
+    const int asked = RasterThreadsOfAContext(2);
     if (asked == 0)
         GTEST_SKIP() << "the renderer is not the software one";
     EXPECT_EQ(asked, 2) << "what the user set wins";
@@ -116,7 +124,7 @@ TEST(WindowTest, TheSoftwareRendererDrawsOnTheCallingThreadUnlessTheUserAskedFor
 
     // None, or the driver would have read the variable before the window set it.
     unsetenv("LP_NUM_THREADS");
-    EXPECT_EQ(RasterThreadsOfAContext(), 0);
+    EXPECT_EQ(RasterThreadsOfAContext(0), 0);
     EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
 
     if (saved)
