@@ -124,7 +124,9 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         const auto found = std::find_if(summaries.begin(), summaries.end(),
                                         [&](const auto& summary) { return summary->guid == guid; });
         const PlayerTeam team = battles->Team(team::TeamMapType::ArenaMain);
-        if (found != summaries.end() && team.refusal == TeamRefusal::None) {
+        if (const Ref<battle::PlaceFightData> fight = fought.Get(guid))
+            record->fightData = fight;
+        else if (found != summaries.end() && team.refusal == TeamRefusal::None) {
             const ArenaPlayerData& other =
                 (*found)->Attacker.info->guid == own->guid ? (*found)->Defenser : (*found)->Attacker;
             record->fightData =
@@ -305,6 +307,10 @@ StartBattleByPosResult ArenaAnswers::Fight(Guid plyGuid) {
         result.challengeLimitSecond = challengeLimitSecond;
     }
     result.recordData = summary;
+    // The records list the challenge as its result says, and its replay is the fight fought.
+    summaries.Add(summary);
+    replays.Set(summary->guid, true);
+    fought.Set(summary->guid, result.fightData);
     return result;
 }
 

@@ -12,8 +12,8 @@ namespace game::standin {
 /// player's arena team. A challenge is fought, the player's arena team against the defence that
 /// the pre-battle window showed; challenging 10 and 11 finds the opponents changed (11 has fallen to 15, 10 has
 /// not), and one who has left the ranking finds the opponents as they are now. The records hold an attack, a defence
-/// and a lost attack without a replay. The first ranking request gets the whole list, the next one a batch of changes,
-/// later ones none but the player's own moves.
+/// and a lost attack without a replay; each challenge adds its own, whose replay is the fight fought. The first ranking
+/// request gets the whole list, the next one a batch of changes, later ones none but the player's own moves.
 ///
 /// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
@@ -92,6 +92,8 @@ private:
     /// then the player's.
     List<List<Ref<arena::AsyncArenaChangeBaseValue>>> changes;
     Dict<Guid, bool> replays;
+    /// The fights of the player's challenges, by their records.
+    Dict<Guid, Ref<battle::PlaceFightData>> fought;
 };
 
 } // namespace game::standin

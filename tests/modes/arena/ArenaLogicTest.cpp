@@ -1,7 +1,10 @@
+#include "battle/replay/BattleLogic.h"
 #include "battle/team/api/ITeam.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "modes/arena/Tables.h"
 #include "modes/arena/Values.h"
+#include "records/battle/record/PlaceFightData.h"
+#include "records/codec/Serializer.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
 
@@ -204,6 +207,42 @@ TEST_F(ArenaLogicTest, AWonChallengeMovesBothPlacesInTheRankingWholeOrAsChanges)
     EXPECT_EQ(placeIn(*Logic()->rankingListSet, Player::Me()->guid()), 3);
     EXPECT_EQ(placeIn(*Logic()->rankingListSet, beaten), 12);
     EXPECT_EQ((*Logic()->rankingListSet->rankingPlayers)[2].info->guid, Player::Me()->guid());
+}
+
+// The records list a won and a lost challenge as their results said, and the replay of each is the fight that was
+// fought.
+TEST_F(ArenaLogicTest, AWonAndALostChallengeAreListedInTheRecordsAndReplayAsFought) {
+    std::vector<std::pair<Ref<DBBattleRecordSimpleData>, Ref<battle::PlaceFightData>>> fought;
+    for (const int place : {3, 7}) {
+        if (place == 7)
+            StepSeconds(1);
+        Logic()->C_StartBattleLockedPlayer(place, At(place));
+        Settle();
+        ASSERT_TRUE(Logic()->currentBattleRecordData);
+        fought.emplace_back(Logic()->currentBattleRecordData, replay::BattleLogic::singleton()->baseFightData);
+    }
+    ASSERT_EQ(Logic()->Ranking(), 3);
+    ASSERT_TRUE(fought[0].first->isChallengeSuccess);
+    ASSERT_FALSE(fought[1].first->isChallengeSuccess);
+
+    Logic()->C_GetBattleRecordDatas();
+    Settle();
+    for (const auto& [result, fight] : fought) {
+        SCOPED_TRACE(result->isChallengeSuccess ? "won" : "lost");
+        const Ref<DBBattleRecordSimpleData> listed = Logic()->recordMgr->GetSimpleRecordDta(result->guid);
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(listed->isChallengeSuccess, result->isChallengeSuccess);
+        EXPECT_EQ(listed->rankingOffset, result->rankingOffset);
+        EXPECT_EQ(listed->Attacker.ranking, result->Attacker.ranking);
+        EXPECT_EQ(listed->Defenser.info->guid, result->Defenser.info->guid);
+        EXPECT_TRUE(Logic()->recordMgr->IsHaveRecordVideo(result->guid));
+        Logic()->C_ViewBattleRecord(result->guid);
+        Settle();
+        const Ref<DBBattleRecordData> replayed = Logic()->recordMgr->GetRecordData(result->guid);
+        ASSERT_TRUE(replayed && replayed->fightData);
+        EXPECT_EQ(Serializer::ToBuff(replayed->fightData), Serializer::ToBuff(fight));
+    }
+    EXPECT_EQ(fought[0].first->rankingOffset, -9);
 }
 
 // The server refuses what the client's own checks would: a challenge during the wait after a lost one, and one with
