@@ -1,3 +1,5 @@
+#include "economy/backpack/ui/cells/ItemGrid.h"
+#include "economy/money/api/MoneyIconUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
@@ -16,6 +18,7 @@
 #include "heroes/holy_mark/ui/tips/UIProsCommonText.h"
 #include "records/holy_mark/Remote.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
 #include "tests/shell/support/Ledger.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
@@ -181,6 +184,70 @@ TEST_F(HolyMarkUITest, MakingOpensOnModeOneAndTheRingSnapsToTheFront) {
     ASSERT_EQ(gate.CountOf(IHolyMarkServer::MakeHolyMark), 1);
     EXPECT_EQ(window->MarkSuccPart->childCount(), 1);
     Screenshot("HolyMarkMakePanel");
+}
+
+/// The count that a backpack cell names.
+std::string CountOf(const backpack::ItemGrid& cell) {
+    return Format("{0} {1}", EnumName(cell.GetData()->I_itemType()), cell.GetData()->I_templateID());
+}
+
+TEST_F(HolyMarkUITest, MakingCostsThePriceAndMaterialsShownAndGivesTheMarkItShows) {
+    EnterGame();
+    Await(logic()->EnterMake(0, 0, false));
+    StepSeconds(1);
+    const Ref<HolyMarkMakeUI> window = UIMgr::singleton()->FindView<HolyMarkMakeUI>();
+    ASSERT_TRUE(window);
+    window->OnClickOpenMakeUI();
+    Step(2);
+    Ledger ledger(*this);
+    // The price beside its currency, and each material's cell with "held/needed".
+    Ledger::Changes shown = Ledger::Price(window->MoneyIcon->node(), window->moneyText);
+    const List<Ref<backpack::ItemGrid>> materials = window->ItemContent->GetAllBelow<backpack::ItemGrid>();
+    ASSERT_FALSE(materials.IsEmpty());
+    for (const Ref<backpack::ItemGrid>& cell : materials) {
+        const std::string count = cell->node()->GetBelow<Label>()->text();
+        shown[CountOf(*cell)] -= std::stoi(count.substr(count.rfind('/') + 1));
+    }
+    window->MakeBtn();
+    Settle();
+    StepSeconds(1);
+    const List<Ref<backpack::ItemGrid>> made = window->MarkSuccPart->GetAllBelow<backpack::ItemGrid>();
+    ASSERT_EQ(made.Count(), 1);
+    ledger.ExpectChanged(shown + Ledger::Changes{{CountOf(*made[0]), +1}});
+}
+
+TEST_F(HolyMarkUITest, RefiningCostsWhatItsCountersShowAndSavingNothing) {
+    // Enough of the high stones that a refine with no line locked takes.
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::HighRefineStone)->count = 100;
+    EnterGame();
+    logic()->EnterRefine(Hero(), GoldOfSlot(0)->UUID);
+    StepSeconds(1);
+    const Ref<HolyMarkRefineUI> window = UIMgr::singleton()->FindView<HolyMarkRefineUI>();
+    ASSERT_TRUE(window);
+    Ledger ledger(*this);
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "with a line locked" : "with no line locked");
+        if (locked) {
+            window->ToggleAction(true, 0);
+            Step(2); // the icon's picture
+        }
+        const Ledger::Changes shown = Ledger::Price(window->UseMoneyIcon->node(), window->UseNumText) +
+                                      Ledger::Price(window->UseMoneyIcon2->node(), window->UseNumText2);
+        Await(window->RefineBtnClick());
+        Settle();
+        StepSeconds(1);
+        ASSERT_TRUE(window->newDBHolyMarkData);
+        ledger.ExpectChanged(shown);
+        // A candidate that scores lower is kept only once the player confirms it.
+        const Task<> saving = window->SaveBtnClick();
+        Settle();
+        if (IsOpen("MessageBox"))
+            Tap("MessageBox/OK");
+        Await(saving);
+        Settle();
+        EXPECT_FALSE(window->newDBHolyMarkData);
+        ledger.ExpectChanged();
+    }
 }
 
 TEST_F(HolyMarkUITest, RefiningLocksLinesShowsTheCandidateAndSaves) {

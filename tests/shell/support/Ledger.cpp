@@ -3,8 +3,12 @@
 #include "base/Format.h"
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
+#include "economy/money/api/MoneyPublicPlugin.h"
 #include "economy/profile/Tables.h"
 #include "economy/reward/api/RewardListSort.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/keepsake/api/IKeepsakeLogic.h"
@@ -250,6 +254,21 @@ Changes Ledger::Shown(std::string_view path) {
     for (const Ref<Node>& root : autopilot::FindAll(path))
         changes = changes + Shown(root);
     return changes;
+}
+
+Changes Ledger::Price(const Ref<Node>& icon, const Ref<Label>& amount) {
+    const Ref<Image> image = icon ? icon->Get<Image>() : nullptr;
+    const std::string picture = image && image->sprite() ? image->sprite()->name : std::string();
+    // Both kinds of diamonds have one picture, which counts as all diamonds.
+    List<TypeEnum> types{TypeEnum::SystemYB};
+    for (const TypeEnum type : EnumValues<TypeEnum>())
+        types.Add(type);
+    for (const TypeEnum type : types)
+        if (const Ref<money::IMoneyTemplate> row = money::MoneyPublicPlugin::GetMoneyTemplate(type);
+            row && !picture.empty() && row->I_iconimg() == picture)
+            return {{std::string(EnumName(type)), -std::stoll(amount->text())}};
+    ADD_FAILURE() << "the picture \"" << picture << "\" is no currency's";
+    return {};
 }
 
 Changes Ledger::Shown(const Ref<Node>& root) {

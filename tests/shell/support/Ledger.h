@@ -35,7 +35,8 @@
 // Shown reads what a window's reward cells show (every cell that the reward feature made below the nodes at that
 // path), as changes of the counts they name; Of does the same for rewards in hand. A hero that they give is a new one:
 // it adds to "heroes" and "hero 1005", and comes at level 1 with the stars of its row, of the reward's quality or else
-// its row's rarity. A currency that passes of itself
+// its row's rarity. Price reads a price as a window shows it: an amount beside the picture of a currency.
+// A currency that passes of itself
 // (an allowance that fills up with time) is left out with Ignore.
 
 #include "base/Ref.h"
@@ -50,6 +51,7 @@
 namespace game {
 
 class GameTest;
+class Label;
 class Node;
 class RewardSet;
 
@@ -80,6 +82,9 @@ public:
     /// Shown, once that window has opened: plays on for up to two minutes of the game's time (a fight's replay),
     /// and fails when it does not open.
     Changes ShownIn(const std::string& windowName, std::string_view path);
+    /// What a price shows, as a change: minus the number of the label, of the currency whose picture the icon node
+    /// shows (all diamonds for the diamonds' picture); fails when the picture is no currency's.
+    static Changes Price(const Ref<Node>& icon, const Ref<Label>& amount);
     /// The counts that the rewards give.
     static Changes Of(const RewardSet& rewards);
     static Changes Of(const Reward& reward);
