@@ -9,6 +9,7 @@
 #include "standin/money/MoneyAnswers.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game::standin {
 
@@ -231,25 +232,36 @@ Ref<HolyMarkDataResult> HolyMarkAnswers::Answer(Guid heroGuid) {
     return answer;
 }
 
+bool HolyMarkAnswers::Holds(int rewardType, int item, int64_t count) {
+    if (count <= 0)
+        return true;
+    const auto [main, sub] = Kind(rewardType);
+    if (main == MoneyKind) {
+        // Diamonds are taken from both kinds.
+        const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
+        const auto type = MoneyAnswers::Currency{item};
+        const int64_t held =
+            purse->Record(type)->count +
+            (type == MoneyAnswers::Currency::SystemYB ? purse->Record(MoneyAnswers::Currency::RechargeYB)->count : 0);
+        return held >= count;
+    }
+    if (main == BackPackKind) {
+        const Ref<backpack::ItemData> stack = server.Get<BackPackAnswers>()->Find(ItemType{sub}, item);
+        return stack && stack->count >= count;
+    }
+    return false;
+}
+
 Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
+    // A refusal answers no success, and costs nothing: every rule is checked before anything is charged.
     const Ref<MakeHolyMarkResult> answer = New<MakeHolyMarkResult>();
     const SampleTable& makes = server.Table("makemark");
     int row = -1;
     for (const int id : makes.ids())
         if (makes.Int(id, "holymark_lv") == lv && makes.Int(id, "make_mod") == mod)
             row = id;
-    if (row < 0)
+    if (row < 0 || makes.Int(row, "player_lv") > server.player->baseInfo->level)
         return answer;
-    const std::string price = isSenior ? "senior_money" : "money";
-    if (!Charge(makes.Int(row, price + "type"), makes.Int(row, price + "id"), makes.Int(row, price + "num")))
-        return answer;
-    for (int n = 1; n <= 4; ++n) {
-        const std::string group = std::to_string(n);
-        if (makes.Int(row, "item" + group) > 0 &&
-            !Charge(makes.Int(row, "itemtype" + group), makes.Int(row, "item" + group),
-                    makes.Int(row, "amount" + group)))
-            return answer;
-    }
     const int rarity = isSenior ? SeniorRarity : MadeRarity;
     const SampleTable& marks = server.Table("holymark");
     int templateId = -1;
@@ -258,6 +270,21 @@ Ref<MakeHolyMarkResult> HolyMarkAnswers::Make(int lv, int mod, bool isSenior) {
             templateId = id;
     if (templateId < 0)
         return answer;
+    // The price, then the items; a cost named twice counts twice.
+    const std::string price = isSenior ? "senior_money" : "money";
+    std::map<std::pair<int, int>, int64_t> costs;
+    costs[{makes.Int(row, price + "type"), makes.Int(row, price + "id")}] += makes.Int(row, price + "num");
+    for (int n = 1; n <= 4; ++n) {
+        const std::string group = std::to_string(n);
+        if (makes.Int(row, "item" + group) > 0)
+            costs[{makes.Int(row, "itemtype" + group), makes.Int(row, "item" + group)}] +=
+                makes.Int(row, "amount" + group);
+    }
+    for (const auto& [cost, count] : costs)
+        if (!Holds(cost.first, cost.second, count))
+            return answer;
+    for (const auto& [cost, count] : costs)
+        Charge(cost.first, cost.second, static_cast<int>(count));
     const Ref<DBHolyMarkData> mark =
         Stock(templateId, rarity == SeniorRarity ? List<int>{4, 3, 3, 2} : List<int>{3, 2});
     gate.Push(backpack::IBackPackClient::AddItem, Ref<backpack::ItemData>(mark));

@@ -48,6 +48,8 @@ private:
     void SetWearer(const Ref<holy_mark::DBHolyMarkData>& mark, Guid heroGuid);
     /// Main type and sub type of a reward code of the tables.
     std::pair<int, int> Kind(int rewardType);
+    /// Whether the player holds that much of a currency or an item, as Charge would take it.
+    bool Holds(int rewardType, int item, int64_t count);
     bool Charge(int rewardType, int item, int count);
     Ref<holy_mark::HolyMarkDataResult> Answer(Guid heroGuid);
     Ref<holy_mark::DBHolyMarkData> pending; // the refine result that waits to be saved

@@ -17,6 +17,8 @@
 #include "heroes/holy_mark/ui/tips/HolyMarkTipItem.h"
 #include "heroes/holy_mark/ui/tips/UIProsCommonText.h"
 #include "records/holy_mark/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/backpack/BackPackAnswers.h"
 #include "standin/holy_mark/HolyMarkAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
@@ -249,6 +251,54 @@ TEST_F(HolyMarkUITest, RefiningCostsWhatItsCountersShowAndSavingNothing) {
         ledger.ExpectChanged();
     }
 }
+
+struct MakeShortfall {
+    const char* name;
+    int level;
+    bool isSenior;
+    void (*arrange)(standin::GameServer& server);
+};
+
+class HolyMarkMakeShortfallTest : public HolyMarkTest, public testing::WithParamInterface<MakeShortfall> {};
+
+// The making window asks only for what the rules allow, so these go to the stand-in directly: each is refused, and
+// costs nothing.
+TEST_P(HolyMarkMakeShortfallTest, IsRefusedBeforeAnythingIsTaken) {
+    GetParam().arrange(server);
+    EnterGame();
+    Ledger ledger(*this);
+    const Task<Ref<MakeHolyMarkResult>> answer =
+        Player::Me()->SendR(IHolyMarkServer::MakeHolyMark, GetParam().level, 1, GetParam().isSenior);
+    const Ref<MakeHolyMarkResult> result = Await(answer);
+    EXPECT_FALSE(result && result->isSuccess);
+    ledger.ExpectChanged();
+}
+
+void SetMoney(standin::GameServer& server, standin::MoneyAnswers::Currency type, int64_t count) {
+    server.Get<standin::MoneyAnswers>()->Record(type)->count = count;
+}
+
+// A level 1 mark asks player level 1, a material 2001, and 1000 gold or else 50 diamonds; a level 2 mark asks player
+// level 90, where the sample player is at 30.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, HolyMarkMakeShortfallTest,
+    testing::Values(MakeShortfall{"BelowThePlayerLevel", 2, false, [](standin::GameServer&) {}},
+                    MakeShortfall{"TooLittleGold", 1, false,
+                                  [](standin::GameServer& server) {
+                                      SetMoney(server, standin::MoneyAnswers::Currency::Gold, 999);
+                                  }},
+                    MakeShortfall{"NoMaterial", 1, false,
+                                  [](standin::GameServer& server) {
+                                      server.Get<standin::BackPackAnswers>()
+                                          ->Find(backpack::BackPackEnum::ItemType::Item_Normal, 2001)
+                                          ->count = 0;
+                                  }},
+                    MakeShortfall{"TooFewDiamonds", 1, true,
+                                  [](standin::GameServer& server) {
+                                      SetMoney(server, standin::MoneyAnswers::Currency::SystemYB, 30);
+                                      SetMoney(server, standin::MoneyAnswers::Currency::RechargeYB, 19);
+                                  }}),
+    [](const testing::TestParamInfo<MakeShortfall>& info) { return std::string(info.param.name); });
 
 TEST_F(HolyMarkUITest, RefiningLocksLinesShowsTheCandidateAndSaves) {
     EnterGame();
