@@ -126,6 +126,17 @@ bool FactorAnswers::Fill(Guid heroGuid, int slot, bool build) {
 }
 
 bool FactorAnswers::Build(int factorId) {
+    // The whole recipe, with the factors that it builds on the way, is found in the backpack before anything is taken.
+    Materials taking;
+    if (!Plan(factorId, taking))
+        return false;
+    const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
+    for (const auto& [item, count] : taking)
+        backpack->Take(backpack->Find(item.first, item.second), count);
+    return true;
+}
+
+bool FactorAnswers::Plan(int factorId, Materials& taking) const {
     const SampleTable& factors = server.Table("factor");
     if (!factors.HasRow(factorId))
         return false;
@@ -138,9 +149,14 @@ bool FactorAnswers::Build(int factorId) {
             continue;
         any = true;
         const auto kind = ItemType{factors.Int(factorId, "itemtype" + suffix)};
-        for (int count = factors.Int(factorId, "amount" + suffix); count > 0; --count)
-            if (!backpack->Take(backpack->Find(kind, item), 1) && (kind != ItemType::Item_Factor || !Build(item)))
+        for (int count = factors.Int(factorId, "amount" + suffix); count > 0; --count) {
+            const Ref<backpack::ItemData> stack = backpack->Find(kind, item);
+            int& taken = taking[{kind, item}];
+            if (stack && stack->count > taken)
+                ++taken;
+            else if (kind != ItemType::Item_Factor || !Plan(item, taking))
                 return false;
+        }
     }
     return any;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "records/backpack/Enums.h"
 #include "records/factor/FactorData.h"
 #include "standin/server/Answers.h"
+
+#include <map>
+#include <utility>
 
 namespace game::standin {
 
@@ -24,8 +28,12 @@ private:
     /// The factor that the link of the board's step wants in the slot; 0 past the plan.
     int WantedFactor(int heroID, const factor::FactorData& board, int slot);
     bool Fill(Guid heroGuid, int slot, bool build);
-    /// Takes the recipe, building factors that lack on the way.
+    /// What a build takes, by kind and item.
+    using Materials = std::map<std::pair<backpack::BackPackEnum::ItemType, int>, int>;
+    /// Takes the recipe, building factors that lack on the way; takes nothing when any of it lacks.
     bool Build(int factorId);
+    /// Adds what the recipe takes to `taking`, from what the bag holds beyond it; false when some of it lacks.
+    bool Plan(int factorId, Materials& taking) const;
     int HeroOf(Guid heroGuid) const;
     Ref<factor::FactorDataResult> Result(Guid heroGuid, bool ok);
 };

@@ -1,5 +1,6 @@
 #include "heroes/factor/FactorLogic.h"
 #include "records/factor/Remote.h"
+#include "shell/player/Player.h"
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/factor/FactorAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -189,6 +190,54 @@ TEST_F(FactorLogicTest, ASynthesisTakesItsRecipeOnceAndGivesTheFactor) {
         ledger.ExpectChanged(c.changes);
     }
 }
+
+struct BuildShortfall {
+    const char* name;
+    /// A fast fill of Isolt's board, or else a synthesis of the factor.
+    bool fastFill;
+    int factor;
+    std::vector<std::tuple<ItemType, int, int>> stacks;
+};
+
+class FactorBuildShortfallTest : public FactorLogicTest, public testing::WithParamInterface<BuildShortfall> {};
+
+// The factor tab asks only for what the bag covers, so these go to the stand-in directly: each is refused, and costs
+// nothing, though part of the recipe is there.
+TEST_P(FactorBuildShortfallTest, IsRefusedBeforeAnythingIsTaken) {
+    Stock({});
+    for (const auto& [kind, id, count] : GetParam().stacks)
+        server.Get<standin::BackPackAnswers>()->Stock(kind, id, count);
+    EnterGame();
+    Ledger ledger(*this);
+    if (GetParam().fastFill) {
+        const Task<Ref<FactorDataResult>> answer =
+            Player::Me()->SendR(IFactorServer::FastFillFactor, Hero(Isolt)->guid());
+        const Ref<FactorDataResult> result = Await(answer);
+        EXPECT_FALSE(result && result->isSuccess);
+    } else {
+        const Task<bool> answer = Player::Me()->SendR(IFactorServer::SynthetiseFactor, GetParam().factor);
+        EXPECT_FALSE(Await(answer));
+    }
+    ledger.ExpectChanged();
+}
+
+// The crown factor 5005 takes two gale factors 5003, a gale factor three shards 5101, and the star factor 5007 four
+// shards 5102 and 200 iron 2001, of which the sample bag holds 148. Isolt's board wants 5004, 5007 and 5005.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FactorBuildShortfallTest,
+    testing::Values(BuildShortfall{"AGaleShardShort", false, 5003, {{ItemType::Item_Factor_Fragment, 5101, 2}}},
+                    BuildShortfall{"AGaleFactorThatCannotBeBuilt",
+                                   false,
+                                   5005,
+                                   {{ItemType::Item_Factor, 5003, 1}, {ItemType::Item_Factor_Fragment, 5101, 2}}},
+                    BuildShortfall{"TooLittleIron", false, 5007, {{ItemType::Item_Factor_Fragment, 5102, 4}}},
+                    BuildShortfall{"AFastFillThatCanBuildNothing",
+                                   true,
+                                   0,
+                                   {{ItemType::Item_Factor, 5003, 1},
+                                    {ItemType::Item_Factor_Fragment, 5101, 2},
+                                    {ItemType::Item_Factor_Fragment, 5102, 4}}}),
+    [](const testing::TestParamInfo<BuildShortfall>& info) { return std::string(info.param.name); });
 
 TEST_F(FactorLogicTest, TheBadgeTheEquipCheckAndTheItemLevelFollowTheBoard) {
     EnterGame();
