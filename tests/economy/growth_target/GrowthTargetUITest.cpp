@@ -181,6 +181,23 @@ TEST_F(GrowthTargetUITest, TheBoxPaysTheCurrencyAndCountThatItShowsOnce) {
     ledger.ExpectChanged();
 }
 
+// The window offers no fetch for a target not reached, so these go to the stand-in directly.
+TEST_F(GrowthTargetUITest, AFetchOfATargetNotReachedIsRefusedAndPaysNothing) {
+    struct Case {
+        const char* name;
+        int id;
+    };
+    EnterGame();
+    Ledger ledger(*this);
+    // The player is at level 30 on the second day of the account.
+    for (const Case& c : {Case{"level 35", 2}, Case{"the third day", 3}}) {
+        SCOPED_TRACE(c.name);
+        const Task<bool> answer = Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, c.id);
+        EXPECT_FALSE(Await(answer));
+        ledger.ExpectChanged();
+    }
+}
+
 TEST_F(GrowthTargetUITest, OpeningACompleteTargetsWindowEntersItsPageOnEveryVisit) {
     EnterGame();
     for (int visit = 1; visit <= 2; ++visit) {
