@@ -364,7 +364,9 @@ Ref<RefineHolyMarkResult> HolyMarkAnswers::Refine(Guid guid, const List<int>& lo
     answer->result = Result::Failed;
     const Ref<DBHolyMarkData> mark = Mark(guid);
     const SampleTable& marks = server.Table("holymark");
-    if (!mark || !marks.HasRow(mark->templateID) || locks.Count() >= mark->prosList.Count())
+    // Only a Gold mark is refined, and one line at least stays open.
+    if (!mark || mark->quality != backpack::BackPackEnum::ItemQualityEnum::Gold || !marks.HasRow(mark->templateID) ||
+        locks.Count() >= mark->prosList.Count())
         return answer;
     const SampleTable& shapes = server.Table("markshape");
     int shape = -1;

@@ -300,6 +300,45 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const testing::TestParamInfo<MakeShortfall>& info) { return std::string(info.param.name); });
 
+struct RefineShortfall {
+    const char* name;
+    int templateId;
+    int locks;
+    int highStones = 100;
+};
+
+class HolyMarkRefineShortfallTest : public HolyMarkTest, public testing::WithParamInterface<RefineShortfall> {};
+
+// The refining window opens only for a mark that may be refined and asks only what the purse covers, so these go to
+// the stand-in directly: each is refused, and costs nothing.
+TEST_P(HolyMarkRefineShortfallTest, IsRefusedBeforeAnythingIsTaken) {
+    const RefineShortfall& c = GetParam();
+    server.Get<standin::MoneyAnswers>()->Record(standin::MoneyAnswers::Currency::HighRefineStone)->count = c.highStones;
+    Guid mark;
+    for (const Ref<backpack::ItemData>& item : server.Get<standin::BackPackAnswers>()->bag->items.Values())
+        if (item->templateID == c.templateId)
+            mark = item->UUID;
+    List<int> locks;
+    for (int line = 0; line < c.locks; ++line)
+        locks.Add(line);
+    EnterGame();
+    Ledger ledger(*this);
+    const Task<Ref<RefineHolyMarkResult>> answer = Player::Me()->SendR(IHolyMarkServer::RefineHolyMark, mark, locks);
+    const Ref<RefineHolyMarkResult> result = Await(answer);
+    EXPECT_NE(result ? result->result : Result::Success, Result::Success);
+    ledger.ExpectChanged();
+}
+
+// 10105 is the Gold mark of four lines that hero 1001 wears; 10404 a Purple one of two lines. With no line locked a
+// refine asks 50 high stones and 2000 gold.
+INSTANTIATE_TEST_SUITE_P(Refusals, HolyMarkRefineShortfallTest,
+                         testing::Values(RefineShortfall{"APurpleMark", 10404, 0},
+                                         RefineShortfall{"EveryLineLocked", 10105, 4},
+                                         RefineShortfall{"TooFewStones", 10105, 0, 49}),
+                         [](const testing::TestParamInfo<RefineShortfall>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(HolyMarkUITest, RefiningLocksLinesShowsTheCandidateAndSaves) {
     EnterGame();
     logic()->EnterRefine(Hero(), GoldOfSlot(0)->UUID);
