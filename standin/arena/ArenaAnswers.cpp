@@ -27,8 +27,9 @@ constexpr int LossRewardKey = 1436;
 constexpr int DefenceHeroes = 3;
 constexpr int StrongDefenceHeroes = 9;
 constexpr int TeamPlaces = 9;
-constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Ember",  "Fern", "Gale",
-                                 "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss", "Nettle",
+// Names of their own, which no friend, guild member or other ranking's player bears.
+constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Esk",    "Fallow", "Gorse",
+                                 "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss",   "Nettle",
                                  "Oriel", "Pine",  "Quill",   "Rowan",   "Sorrel"};
 
 Guid PlaceGuid(int place) {

@@ -10,7 +10,8 @@ namespace {
 using namespace power_ranking;
 
 constexpr int Places = 300;
-constexpr const char* Names[] = {"Ash", "Birch", "Cedar", "Dawn", "Ember"};
+// Names of their own, which no arena player, friend or guild member bears.
+constexpr const char* Names[] = {"Ulric", "Tarn", "Wold", "Yew", "Sedge"};
 
 } // namespace
 

@@ -269,7 +269,7 @@ TEST_F(ArenaPanelsTest, RecordsListTheNewestFirstWithTheirMarksArrowsAndReplays)
         const char *name, *kind, *result, *arrow, *change;
         bool replay;
     } cases[] = {
-        {"Gale", "gong", "jjc_shibai", nullptr, "0", false},    // a lost attack 10 minutes ago
+        {"Gorse", "gong", "jjc_shibai", nullptr, "0", false},   // a lost attack 10 minutes ago
         {"Nettle", "shou", "jjc_shnegli", "jjc_up", "5", true}, // a defence won, offset -5
         {"Iris", "gong", "jjc_shnegli", "jjc_up", "3", true},   // a won attack 2 hours ago
     };

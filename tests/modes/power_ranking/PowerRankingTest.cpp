@@ -1,14 +1,20 @@
 #include "framework/entity/Entity.h"
 #include "framework/time/Clock.h"
+#include "modes/arena/ArenaLogic.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
 #include "modes/power_ranking/Values.h"
 #include "records/power_ranking/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/friends/FriendAnswers.h"
+#include "standin/guild/GuildAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace game::power_ranking {
 namespace {
@@ -54,6 +60,25 @@ TEST_F(PowerRankingTest, TheWholeListTakesItsVersionAndChangesPatchPlayersInPlac
     EXPECT_EQ(mgr->held.Version, 8u);
     EXPECT_EQ(fifth->info->rankingBattleValue.maxBattleValue, standin::PowerRankingAnswers::NewBest);
     EXPECT_EQ(mgr->GetPos(fifth->info->guid), 5);
+}
+
+// A name that the rankings, the friends and the guilds show is one player's, with one record.
+TEST_F(PowerRankingTest, ANameOfTheRankingsTheFriendsAndTheGuildsIsOnePlayer) {
+    Logic()->RefreshRanking({});
+    arena::ArenaLogic::singleton()->RequestRankingList({});
+    Settle();
+    std::map<std::string, std::set<Guid>> named;
+    for (const Ref<RankingPlayer>& player : *Logic()->rankingMgr->rankingPlayers)
+        named[player->info->name.str()].insert(player->info->guid);
+    for (const arena::ArenaPlayerData& entry : *arena::ArenaLogic::singleton()->rankingListSet->rankingPlayers)
+        named[entry.info->name.str()].insert(entry.info->guid);
+    for (const char* name : {"Aster", "Briar", "Cobalt", "Dune", "Elm", "Ember", "Fennel", "Garnet", "Heath", "Gale"})
+        named[name].insert(server.Get<standin::FriendAnswers>()->Player(name)->guid);
+    for (const char* name : {"Juno", "Lark", "Fern"})
+        named[name].insert(server.Get<standin::GuildAnswers>()->Player(name)->guid);
+    ASSERT_GT(named.size(), 300u);
+    for (const auto& [name, guids] : named)
+        EXPECT_EQ(guids.size(), 1u) << name;
 }
 
 TEST_F(PowerRankingTest, UnknownPlayersOtherKindsAndOnlineStateAreSkipped) {
