@@ -407,8 +407,8 @@ void RiftAnswers::Tick() {
 }
 
 void RiftAnswers::PushInvitation(const std::string& name) {
-    const Ref<PlayerInfo> inviter =
-        server.Get<OtherPlayers>()->Placed(Guid::NewGuid(), name, {.appId = 2, .level = 25, .display = 1004});
+    // A friend or a guild member who asks is that player, with its record.
+    const Ref<PlayerInfo> inviter = server.Get<OtherPlayers>()->Named(name, {.appId = 2, .level = 25, .display = 1004});
     gate.Push(IShiKongLieXiClient::BeInviteHelp, inviter);
 }
 

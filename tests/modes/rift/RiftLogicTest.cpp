@@ -4,6 +4,7 @@
 #include "modes/rift/Values.h"
 #include "modes/rift/idle/SKLXFightManager.h"
 #include "records/common/PointType.h"
+#include "standin/friends/FriendAnswers.h"
 #include "tests/modes/rift/RiftTest.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -233,7 +234,9 @@ TEST_F(RiftLogicTest, AnInvitationAsksOnceAndTheSecondFindsNoHelpsLeft) {
     EXPECT_THAT(TextOf("MessageBox/mMsg"), HasSubstr("Helps left today: 1/1"));
     Tap("MessageBox/OK");
     StepUntil([] { return !Tips().empty(); });
-    EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::AgreeInvite), 1);
+    // Briar, who asks, is the friend Briar: one player, with one record.
+    EXPECT_THAT(gate.CallsOf(IShiKongLieXiServer::AgreeInvite),
+                ElementsAre(std::tuple{server.Get<standin::FriendAnswers>()->Player("Briar")->netID()}));
     EXPECT_THAT(Tips(), ElementsAre("You help Briar."));
     answers->PushInvitation("Clove");
     StepUntil([] { return BoxShown() == 443; });
