@@ -6,7 +6,8 @@ namespace game {
 
 class UINodeBaseTween;
 
-/// A line of text that fades in, stays and fades out. A new one pushes the older ones up.
+/// A line of text that fades in, stays and fades out. A new one pushes the older ones up. It speaks of the screen that
+/// raised it, so it goes at once when the player goes on to another window.
 class MessageTip final : public View {
 public:
     static constexpr const char* UIName = "MessageTip";
@@ -22,6 +23,8 @@ public:
 private:
     void OnCreate() override;
     void DestroyImp() override;
+    void UpdateView(const FrameTimer& ft) override;
+    void OnViewOpen(const Ref<View>& view);
 
     Ref<Label> msg;
     Ref<Node> modeNode;
@@ -29,6 +32,7 @@ private:
     float stayTime = 5;
     float hideTime = 0.5f;
     std::string showMsg;
+    bool playerMovedOn = false; // a tap or the back key since the tip came
 };
 
 /// A short text that goes when a tween of its template ends.

@@ -208,6 +208,28 @@ TEST_F(MainLineUITest, ACollectionTipsWhatCameAndTakesGoldAndExperienceFromWhatW
     EXPECT_EQ((*Logic()->awardSet())[0].id, 2001);
 }
 
+TEST_F(MainLineUITest, ACollectionTipStaysWithTheScreenThatRaisedIt) {
+    EnterGame();
+    PushStage(30);
+    OpenScreen();
+    gate.On(IMainLineServer::FetchReward, [](bool) {
+        auto back = New<FetchRewardsBackData>();
+        back->status = true;
+        back->goldCount = 40;
+        back->expCount = 20;
+        return back;
+    });
+    Logic()->StartGetGoldAndExp();
+    Settle();
+    ASSERT_THAT(Tips(), Contains("Collected 40 gold and 20 experience."));
+    Tap("MainLineUI/ReturnMain");
+    Settle();
+    EXPECT_THAT(Tips(), Contains("Collected 40 gold and 20 experience.")) << "back home, before the next screen";
+    Tap("MainUI/Adventure");
+    StepUntil([] { return IsOpen("Adventure"); });
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+}
+
 TEST_F(MainLineUITest, IconsLeaveOneAfterTheOtherAndTheBarsRunAfterTheFirstExperienceLands) {
     EnterGame();
     OpenScreen();
