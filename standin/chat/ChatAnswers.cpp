@@ -144,8 +144,8 @@ Ref<ImService> ChatAnswers::StartIm(int port) {
     // The guilds that a player is put in or can join at once have a word in their rooms, five minutes old.
     if (const Ref<GuildAnswers> guilds = server.Get<GuildAnswers>())
         for (const auto& [guildName, member, text] :
-             {std::tuple{"Silver_Oaks", "Cobalt", "Boss at nine tonight, bring your best team."},
-              std::tuple{"Ember_Watch", "Juno", "Welcome to the Watch! Say hello."}})
+             {std::tuple{"SilverOaks", "Cobalt", "Boss at nine tonight, bring your best team."},
+              std::tuple{"EmberWatch", "Juno", "Welcome to the Watch! Say hello."}})
             im->Post(ImChatType::Room, ChatIdOf(*guilds->Player(member)),
                      "2_" + std::to_string(guilds->Guild(guildName)->numID), text)
                 ->createTime -= 5 * 60;

@@ -8,7 +8,7 @@
 //
 // The messaging service runs only once it is started: without it every token is empty, and the client stays out of
 // chat. `StartIm` seeds world with three texts from Aster and Briar, a tip, an emotion and a voice of one second, the
-// rooms of Silver_Oaks and Ember_Watch with a text each, and gives the player two private messages from Aster, who
+// rooms of SilverOaks and EmberWatch with a text each, and gives the player two private messages from Aster, who
 // answers the first private text once.
 
 #include "records/chat/ChatData.h"

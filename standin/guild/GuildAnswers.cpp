@@ -45,28 +45,28 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     AddModeTeam(server, BossTeamID, team::TeamMapType::UnionPersonBattle);
     const DateTime now = Now();
 
-    const Ref<UnionData> oaks = AddGuild("Silver_Oaks", 1001, 2, EApproveType::NeedApprove, 10);
-    oaks->notice = "Oak_and_ash_stand_together.";
+    const Ref<UnionData> oaks = AddGuild("SilverOaks", 1001, 2, EApproveType::NeedApprove, 10);
+    oaks->notice = "Oak and ash stand together.";
     AddMember(*oaks, AddPlayer("Aster", Lowmere, false, now.AddHours(-77))->guid, EMemberPosition::Chairman);
     AddMember(*oaks, AddPlayer("Briar", Lowmere, true, now.AddHours(-2))->guid, EMemberPosition::ViceChairman);
     AddMember(*oaks, AddPlayer("Cobalt", Lowmere, true, now.AddMinutes(-30))->guid, EMemberPosition::Elite);
     AddMember(*oaks, AddPlayer("Dune", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Member);
-    const Ref<UnionData> ember = AddGuild("Ember_Watch", 1002, 1, EApproveType::FreeJoin, 1);
-    ember->notice = "Everyone_is_welcome.";
+    const Ref<UnionData> ember = AddGuild("EmberWatch", 1002, 1, EApproveType::FreeJoin, 1);
+    ember->notice = "Everyone is welcome.";
     AddMember(*ember, AddPlayer("Juno", Lowmere, true, now.AddDays(-1))->guid, EMemberPosition::Chairman);
-    const Ref<UnionData> tide = AddGuild("High_Tide", 1003, 1, EApproveType::NeedApprove, 40);
+    const Ref<UnionData> tide = AddGuild("HighTide", 1003, 1, EApproveType::NeedApprove, 40);
     AddMember(*tide, AddPlayer("Lark", Lowmere, false, now.AddDays(-2))->guid, EMemberPosition::Chairman);
     for (int n = 2; n <= Cap(1); ++n)
         AddMember(*tide, AddPlayer(Format("Tide_{0}", n), Lowmere, false, now.AddDays(-n))->guid,
                   EMemberPosition::Member);
     // Twelve more, from level 5 down, for the ranking.
-    const char* names[] = {"Amber_Vale", "Birch_Hall",    "Cinder_Keep", "Dawn_Riders", "Elm_Court", "Frost_Gate",
-                           "Glen_Watch", "Harbor_Lights", "Iron_Pine",   "Jade_River",  "Kite_Hill", "Lumen_Way"};
+    const char* names[] = {"AmberVale", "BirchHall",    "CinderKeep", "DawnRiders", "ElmCourt", "FrostGate",
+                           "GlenWatch", "HarborLights", "IronPine",   "JadeRiver",  "KiteHill", "LumenWay"};
     const char* chairs[] = {"Osmund", "Marlow", "Tarrin", "Umber", "Vesper", "Halden",
                             "Yarrow", "Zinnia", "Alder",  "Pell",  "Clover", "Dorin"};
     for (int n = 0; n < 12; ++n) {
         const Ref<UnionData> other = AddGuild(names[n], 1004 + n, 5 - n / 3, EApproveType::NeedApprove, 20);
-        other->notice = Format("{0}_welcomes_steady_fighters.", names[n]);
+        other->notice = Format("{0} welcomes steady fighters.", names[n]);
         AddMember(*other, AddPlayer(chairs[n], Lowmere, n % 2 == 0, now.AddHours(-n))->guid, EMemberPosition::Chairman);
         for (int m = 0; m < n % 4; ++m)
             AddMember(*other, AddPlayer(Format("{0}_{1}", chairs[n], m + 2), Lowmere, false, now.AddDays(-1))->guid,
@@ -88,7 +88,7 @@ GuildAnswers::GuildAnswers(GameServer& server) : Answers(server), db(Save<UnionP
     };
     const auto gone = New<UnionSimpleData>();
     gone->guid = GuildGuid(999);
-    gone->name = "Old_Ferry";
+    gone->name = "OldFerry";
     gone->level = 1;
     invite(1, "Aster", Simple(*oaks), now.AddMinutes(-20));
     invite(2, "Juno", Simple(*ember), now.AddMinutes(-50));
@@ -573,16 +573,16 @@ Ref<RankingDataResult> GuildAnswers::Ranking(uint64_t version) {
 }
 
 void GuildAnswers::AddRankingChanges() {
-    // Jade_River is renamed and its level shown higher, Kite_Hill gains members, Lumen_Way is disbanded.
+    // JadeRiver is renamed and its level shown higher, KiteHill gains members, LumenWay is disbanded.
     const auto renamed = New<RankingUnionOtherInfoChange>();
-    renamed->simpleData = Simple(*Guild("Jade_River"));
+    renamed->simpleData = Simple(*Guild("JadeRiver"));
     renamed->simpleData->name = "Jade_Delta";
     renamed->simpleData->level += 1;
     const auto moved = New<RankingUnionRankingInfoChange>();
-    moved->simpleData = Simple(*Guild("Kite_Hill"));
+    moved->simpleData = Simple(*Guild("KiteHill"));
     moved->simpleData->memberCount += 8;
     const auto dropped = New<RankingUnionRemoveChange>();
-    dropped->unionGuid = Guild("Lumen_Way")->guid;
+    dropped->unionGuid = Guild("LumenWay")->guid;
     rankingChanges = {renamed, moved, dropped};
 }
 

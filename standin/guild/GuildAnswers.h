@@ -12,8 +12,8 @@ namespace game::standin {
 
 /// The game server's and the guild centre's (app 7) guild answers. Its players are those of OtherPlayers: Aster, Briar,
 /// Cobalt, Dune, Heath and Gale are the player's friends' players too. The player starts without a guild and with three
-/// invitations over two days, one from a guild that is gone. "Silver_Oaks" (1001, level 2) has Aster the chairman,
-/// Briar, Cobalt and Dune; "Ember_Watch" (1002) takes anyone at once; "High_Tide" (1003) is full and wants level 40;
+/// invitations over two days, one from a guild that is gone. "SilverOaks" (1001, level 2) has Aster the chairman,
+/// Briar, Cobalt and Dune; "EmberWatch" (1002) takes anyone at once; "HighTide" (1003) is full and wants level 40;
 /// twelve more guilds fill the ranking. A guild the player founds has Fern and Gale applying. The centre refuses by
 /// the position rows it reads, and acts only on members below the actor; it answers first and pushes nothing to the
 /// actor about the actor's own changes. Briar's boss damages add up to 520; the player's first boss is at level 1 with

@@ -190,7 +190,7 @@ protected:
         const Opening inAGuild = [this](const std::string& name) {
             const auto guilds = server.Get<standin::GuildAnswers>();
             if (!guilds->OwnGuild())
-                guilds->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Member);
+                guilds->JoinAtStart("SilverOaks", guild::EMemberPosition::Member);
             guild::UnionClientLogic::singleton()->selfUnion = New<guild::ClientUnion>(*guilds->OwnGuild());
             UIMgr::singleton()->OpenAsync(name, New<guild::UnionPersonBattleUIData>());
         };

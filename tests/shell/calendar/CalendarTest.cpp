@@ -101,7 +101,7 @@ class CalendarTest : public GameTest, public testing::WithParamInterface<Start> 
 protected:
     CalendarTest() : GameTest(GetParam().at) {
         server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(start);
-        server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Elite);
+        server.Get<standin::GuildAnswers>()->JoinAtStart("SilverOaks", guild::EMemberPosition::Elite);
         server.Get<standin::SignInAnswers>()->db->isFatchMonthlyReward = true;
         Ref<mission::MissionData>& week =
             server.Get<standin::MissionAnswers>()->db->missionDatas.GetOrAdd(eMissionMainType::Week);

@@ -338,7 +338,7 @@ TEST_F(ChatUITest, TeamHasNoInputBarAndTheGuildTabSaysThereIsNoGuild) {
 }
 
 TEST_F(ChatUITest, TheGuildTabShowsTheRoomOfThePlayersGuild) {
-    server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Member);
+    server.Get<standin::GuildAnswers>()->JoinAtStart("SilverOaks", guild::EMemberPosition::Member);
     const Ref<UIChatRoom> room = OpenFromHub();
     ASSERT_TRUE(room);
     EXPECT_TRUE(im->joined.Contains("2_1001"));
@@ -355,8 +355,8 @@ TEST_F(ChatUITest, JoiningAndLeavingAGuildMovesItsRoomIntoAndOutOfTheGuildTab) {
     EXPECT_FALSE(Chat()->GetChatRoom(ChannelType::Union));
     const Ref<standin::GuildAnswers> guilds = server.Get<standin::GuildAnswers>();
     const Ref<guild::UnionClientLogic> union_ = guild::UnionClientLogic::singleton();
-    EXPECT_TRUE(Await(
-        union_->RequestApplyToJoinUnion(New<guild::UnionSimple>(*guilds->Simple(*guilds->Guild("Ember_Watch"))))));
+    EXPECT_TRUE(
+        Await(union_->RequestApplyToJoinUnion(New<guild::UnionSimple>(*guilds->Simple(*guilds->Guild("EmberWatch"))))));
     SettleIm();
     StepUntilIm([] { return Chat()->GetChatRoom(ChannelType::Union) && Chat()->AllRoomReady(); });
     EXPECT_EQ(Chat()->GetChatRoom(ChannelType::Union)->roomInfo->channelName.str(), "2_1002");

@@ -103,11 +103,11 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
 }
 
 TEST_F(ProfileUITest, AGuildMembersProfileNamesTheGuild) {
-    server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", guild::EMemberPosition::Member);
+    server.Get<standin::GuildAnswers>()->JoinAtStart("SilverOaks", guild::EMemberPosition::Member);
     EnterGame();
     Tap("MainUI/transInfoRoot");
     ASSERT_TRUE(IsOpen(PlayerPersonalUIName));
-    EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "Silver_Oaks");
+    EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "SilverOaks");
     const Ref<profile::PlayerUnionInfo> info = wrapper()->GetPlayerUnionInfo();
     EXPECT_EQ(info->unionTitle, "");
     EXPECT_EQ(info->unionID, "");

@@ -27,9 +27,9 @@ using testing::ElementsAre;
 
 class GuildBossTest : public GuildUITest {
 protected:
-    /// An Elite of Silver_Oaks, in front of the bosses.
+    /// An Elite of SilverOaks, in front of the bosses.
     void OpenBosses() {
-        answers->JoinAtStart("Silver_Oaks", P::Elite);
+        answers->JoinAtStart("SilverOaks", P::Elite);
         EnterGame();
         OpenGuild();
         OpenBy("UnionUI/Boss", UnionPersonBattleBossUIName);
@@ -211,7 +211,7 @@ TEST_F(GuildBossTest, AFightPaysTheRewardsOfTheLevelsItPassedAndNothingElse) {
 }
 
 TEST_F(GuildBossTest, AfterAFightTheWindowShowsTheFightsRecords) {
-    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    answers->JoinAtStart("SilverOaks", P::Elite);
     EnterGame();
     const auto data = New<UnionPersonBattleUIData>();
     data->IsJump = true;

@@ -97,8 +97,8 @@ TEST_F(GuildBuildTest, AnOfferNeedsItsPrice) {
 }
 
 TEST_F(GuildBuildTest, WithNoFundingContributionsLeftTheFundStays) {
-    answers->JoinAtStart("Silver_Oaks", P::Member);
-    answers->Guild("Silver_Oaks")->LeftContributeNumber = 0;
+    answers->JoinAtStart("SilverOaks", P::Member);
+    answers->Guild("SilverOaks")->LeftContributeNumber = 0;
     EnterGame();
     SetDiamonds(100);
     OpenGuild();
@@ -112,8 +112,8 @@ TEST_F(GuildBuildTest, WithNoFundingContributionsLeftTheFundStays) {
 }
 
 TEST_F(GuildBuildTest, OnlyAPositionThatMayRaisesTheGuild) {
-    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
-    answers->Guild("Silver_Oaks")->UnionFund = 5000;
+    answers->JoinAtStart("SilverOaks", P::ViceChairman);
+    answers->Guild("SilverOaks")->UnionFund = 5000;
     EnterGame();
     OpenGuild();
     OpenBy("UnionUI/Build", UnionContributeUIName);
@@ -160,8 +160,8 @@ TEST_F(GuildBuildTest, TheChairmanRaisesTheGuildWithItsFund) {
 }
 
 TEST_F(GuildBuildTest, AtTheTopLevelTheNextLevelReadsMax) {
-    answers->JoinAtStart("Silver_Oaks", P::Chairman);
-    answers->Guild("Silver_Oaks")->level = 5;
+    answers->JoinAtStart("SilverOaks", P::Chairman);
+    answers->Guild("SilverOaks")->level = 5;
     EnterGame();
     OpenGuild();
     OpenBy("UnionUI/Build", UnionContributeUIName);
@@ -176,14 +176,14 @@ TEST_F(GuildBuildTest, AtTheTopLevelTheNextLevelReadsMax) {
 }
 
 TEST_F(GuildBuildTest, TheGuildWindowMayOpenOnTheContributions) {
-    answers->JoinAtStart("Silver_Oaks", P::Member);
+    answers->JoinAtStart("SilverOaks", P::Member);
     EnterGame();
     const auto data = New<UnionWindowData>();
     data->menu = UnionMenu::Contribute;
     UIMgr::singleton()->OpenAsync(UnionMainUIName, data);
     StepUntil([] { return IsOpen(UnionContributeUIName); });
     EXPECT_TRUE(IsOpen(UnionMainUIName));
-    EXPECT_EQ(TextOf("UnionContributeUI/name"), "Silver_Oaks");
+    EXPECT_EQ(TextOf("UnionContributeUI/name"), "SilverOaks");
 }
 
 } // namespace

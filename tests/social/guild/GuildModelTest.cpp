@@ -250,11 +250,11 @@ TEST_F(GuildPushTest, WithoutAGuildOnlyTheOwnApprovalIsTaken) {
     Logic()->EnterUnionAction.Add(answers, [&] { ++entered; });
     const auto approved = New<SelfApprovedJoinUnionDataChange>();
     approved->dataType = EUnionChangeDataType::SelfApprovedJoinUnion;
-    approved->unionData = answers->Guild("Silver_Oaks");
+    approved->unionData = answers->Guild("SilverOaks");
     gate.Push(IUnionClient::NotifyUnionDataChange, Ref<UnionDataChangeBase>(approved));
     Settle();
     EXPECT_EQ(entered, 1);
-    EXPECT_EQ(Logic()->selfUnion->name(), "Silver_Oaks");
+    EXPECT_EQ(Logic()->selfUnion->name(), "SilverOaks");
     EXPECT_TRUE(Logic()->publicData->inviteDic.IsEmpty());
     EXPECT_THAT(TextsOf("MessageTip"), ElementsAre("You have joined the guild."));
 }

@@ -36,7 +36,7 @@ TEST_F(GuildSettingsTest, RenamingWaitsOutTheCoolDownAndChecksTheName) {
     EXPECT_FALSE(IsShown("UnionInfoChangeUI/nameCover"));
     EXPECT_FALSE(IsShown("UnionInfoChangeUI/taken"));
 
-    Fill("UnionInfoChangeUI/name", "Lantern_Hall");
+    Fill("UnionInfoChangeUI/name", "LanternHall");
     // Exactly two days before the tap: the clock moves on with every frame.
     Logic()->UpdateModifyUnionNameTime(TimeMgr::singleton()->Now().AddDays(-2));
     Window()->OnClickChangeUnionNameBtn();
@@ -50,25 +50,25 @@ TEST_F(GuildSettingsTest, RenamingWaitsOutTheCoolDownAndChecksTheName) {
     Rename("Lanterns");
     EXPECT_THAT(Tips(), testing::Contains("That is the guild's name already."));
     SetDiamonds(49);
-    Rename("Lantern_Hall");
+    Rename("LanternHall");
     EXPECT_THAT(Tips(), testing::Contains("You have too few diamonds to rename the guild."));
     EXPECT_EQ(gate.CountOf(IUnionServer::ModifyUnionName), 0);
 
     SetDiamonds(50);
-    Rename("Silver_Oaks");
+    Rename("SilverOaks");
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Rename the guild for 50 diamonds? You cannot rename it again for 3 day(s).");
     Tap("MessageBox/OK");
     Step(3);
     EXPECT_TRUE(IsShown("UnionInfoChangeUI/taken"));
-    Rename("Lantern_Hall");
+    Rename("LanternHall");
     Tap("MessageBox/OK");
     Step(3);
     EXPECT_THAT(gate.CallsOf(IUnionServer::ModifyUnionName),
-                ElementsAre(std::tuple{std::string("Silver_Oaks")}, std::tuple{std::string("Lantern_Hall")}));
+                ElementsAre(std::tuple{std::string("SilverOaks")}, std::tuple{std::string("LanternHall")}));
     EXPECT_THAT(Tips(), testing::Contains("The guild is renamed."));
     EXPECT_FALSE(IsShown("UnionInfoChangeUI/taken"));
     EXPECT_TRUE(IsOpen(UnionInfoChangeUIName));
-    EXPECT_EQ(TextOf("info/name"), "Lantern_Hall");
+    EXPECT_EQ(TextOf("info/name"), "LanternHall");
     EXPECT_EQ(Logic()->moneyLogic()->GetMoneyCount(money::Currency::SystemYB), 0);
 }
 
@@ -116,8 +116,8 @@ TEST_F(GuildSettingsTest, SavingSendsOnlyWhatChangedAndAlwaysCloses) {
 
 TEST_F(GuildSettingsTest, ANoticeWithForbiddenCharactersIsNotSavedEvenUnedited) {
     answers->SetPosition(GuidOf("Aster"), P::Member);
-    answers->JoinAtStart("Silver_Oaks", P::Chairman);
-    answers->Guild("Silver_Oaks")->notice = "Raid at nine";
+    answers->JoinAtStart("SilverOaks", P::Chairman);
+    answers->Guild("SilverOaks")->notice = "Raid at nine";
     EnterGame();
     OpenGuild();
     OpenSettings();
@@ -129,7 +129,7 @@ TEST_F(GuildSettingsTest, ANoticeWithForbiddenCharactersIsNotSavedEvenUnedited) 
 }
 
 TEST_F(GuildSettingsTest, CoversLieOverWhatThePositionMayNotChange) {
-    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
+    answers->JoinAtStart("SilverOaks", P::ViceChairman);
     EnterGame();
     OpenGuild();
     EXPECT_TRUE(IsShown("info/ModifyUnionBtn"));

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using P = EMemberPosition;
 
 TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
-    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    answers->JoinAtStart("SilverOaks", P::Elite);
     EnterGame();
     OpenGuild();
     Screenshot("UnionMainUI.info");
@@ -95,23 +95,23 @@ TEST_F(GuildUITest, ApplyingChecksLevelAndCoolDownAndMayJoinAtOnce) {
     EnterGame();
     OpenGuild();
     Screenshot("UnionMainUI.search");
-    EXPECT_THAT(TextsOf("search/list/name"), ElementsAre("Silver_Oaks", "Ember_Watch", "High_Tide"));
+    EXPECT_THAT(TextsOf("search/list/name"), ElementsAre("SilverOaks", "EmberWatch", "HighTide"));
     const auto applyTo = [&](const std::string& guild) { TapIn(RowOf("search/list", guild), "Apply"); };
-    applyTo("High_Tide");
+    applyTo("HighTide");
     EXPECT_THAT(Tips(), ElementsAre("Your level is too low for this guild."));
     Logic()->UpdateLastExitUnionTime(TimeMgr::singleton()->Now());
     EXPECT_FALSE(
-        Await(Logic()->RequestApplyToJoinUnion(New<UnionSimple>(*answers->Simple(*answers->Guild("Ember_Watch"))))));
+        Await(Logic()->RequestApplyToJoinUnion(New<UnionSimple>(*answers->Simple(*answers->Guild("EmberWatch"))))));
     EXPECT_THAT(Tips(), testing::Contains("You left a guild lately: wait 24:00:00 before you join another."));
     EXPECT_EQ(gate.CountOf(IUnionServer::ApplyToJoinUnion), 0);
 
     PassDays(1.01);
-    applyTo("Ember_Watch");
-    EXPECT_THAT(gate.CallsOf(IUnionServer::ApplyToJoinUnion), ElementsAre(std::tuple{GuildOf("Ember_Watch")}));
+    applyTo("EmberWatch");
+    EXPECT_THAT(gate.CallsOf(IUnionServer::ApplyToJoinUnion), ElementsAre(std::tuple{GuildOf("EmberWatch")}));
     EXPECT_THAT(Tips(), testing::Contains("You have joined the guild."));
     Step(3);
     EXPECT_TRUE(IsShown("UnionUI/info"));
-    EXPECT_EQ(TextOf("info/name"), "Ember_Watch");
+    EXPECT_EQ(TextOf("info/name"), "EmberWatch");
 }
 
 TEST_F(GuildUITest, InvitationsAreGroupedByDayAndAnswered) {
@@ -124,23 +124,23 @@ TEST_F(GuildUITest, InvitationsAreGroupedByDayAndAnswered) {
     Step(3);
     Screenshot("InviteJoinUnionUI");
     EXPECT_THAT(TextsOf("InviteJoinUnionDateItem/day"), ElementsAre("Invited on 2024-03-10", "Invited on 2024-03-09"));
-    EXPECT_THAT(TextsOf("InviteJoinUnionItem/guild"), ElementsAre("Silver_Oaks", "Ember_Watch", "Old_Ferry"));
+    EXPECT_THAT(TextsOf("InviteJoinUnionItem/guild"), ElementsAre("SilverOaks", "EmberWatch", "OldFerry"));
     const auto rowOf = [](const std::string& guild) { return RowOf("InviteJoinUnionItem", guild, "guild"); };
     const auto tapIn = [&](const std::string& guild, const char* button) { TapIn(rowOf(guild), button); };
-    tapIn("Old_Ferry", "Agree");
+    tapIn("OldFerry", "Agree");
     EXPECT_TRUE(IsOpen(InviteJoinUnionUIName));
-    EXPECT_TRUE(rowOf("Old_Ferry")->FindBelow("invalid")->active());
-    tapIn("Ember_Watch", "Refuse");
+    EXPECT_TRUE(rowOf("OldFerry")->FindBelow("invalid")->active());
+    tapIn("EmberWatch", "Refuse");
     EXPECT_EQ(gate.CountOf(IUnionServer::RefuseInvite), 1);
-    EXPECT_TRUE(rowOf("Ember_Watch")->FindBelow("refused")->active());
+    EXPECT_TRUE(rowOf("EmberWatch")->FindBelow("refused")->active());
     EXPECT_EQ(Dot(PointType::UnionInviteListBtn), 1);
-    tapIn("Silver_Oaks", "Agree");
+    tapIn("SilverOaks", "Agree");
     Step(3);
     EXPECT_FALSE(IsOpen(InviteJoinUnionUIName));
     EXPECT_TRUE(Logic()->publicData->inviteDic.IsEmpty());
     EXPECT_EQ(Dot(PointType::UnionBtn), 0);
     EXPECT_EQ(Dot(PointType::UnionInviteListBtn), 0);
-    EXPECT_EQ(TextOf("info/name"), "Silver_Oaks");
+    EXPECT_EQ(TextOf("info/name"), "SilverOaks");
 }
 
 TEST_F(GuildUITest, FoundingChecksTheFormAndMakesTheFounderChairman) {
@@ -165,7 +165,7 @@ TEST_F(GuildUITest, FoundingChecksTheFormAndMakesTheFounderChairman) {
     EXPECT_EQ(gate.CountOf(IUnionServer::CreateUnion), 0);
 
     SetDiamonds(1000);
-    Fill("CreateUnionUI/name", "Silver_Oaks");
+    Fill("CreateUnionUI/name", "SilverOaks");
     Tap("CreateUnionUI/Found");
     EXPECT_TRUE(IsShown("CreateUnionUI/taken"));
     EXPECT_TRUE(IsOpen(CreateUnionUIName));
@@ -211,7 +211,7 @@ TEST_F(GuildUITest, AFounderAloneIsAskedBeforeLeaving) {
 }
 
 TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
-    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
+    answers->JoinAtStart("SilverOaks", P::ViceChairman);
     EnterGame();
     OpenGuild();
     OpenCard("Cobalt");
@@ -242,7 +242,7 @@ TEST_F(GuildUITest, TheCardOffersWhatThePositionAllows) {
 
 // Aster, the guild's chairman, is also one of the player's friends: one player, with one record.
 TEST_F(GuildUITest, AMembersRowCardAndProfileSayWhatItsRecordSays) {
-    answers->JoinAtStart("Silver_Oaks", P::Member);
+    answers->JoinAtStart("SilverOaks", P::Member);
     EnterGame();
     OpenGuild();
     const Ref<PlayerInfo> aster = Player("Aster");
@@ -267,7 +267,7 @@ TEST_F(GuildUITest, AMembersRowCardAndProfileSayWhatItsRecordSays) {
 
 TEST_F(GuildUITest, TheChairmanHandsTheGuildOverAfterAsking) {
     answers->SetPosition(GuidOf("Aster"), P::Member);
-    answers->JoinAtStart("Silver_Oaks", P::Chairman);
+    answers->JoinAtStart("SilverOaks", P::Chairman);
     EnterGame();
     OpenGuild();
     OpenCard("Briar");
@@ -289,7 +289,7 @@ TEST_F(GuildUITest, TheChairmanHandsTheGuildOverAfterAsking) {
 }
 
 TEST_F(GuildUITest, AnOfficerMayInviteAPlayerOfTheSameServerOnly) {
-    answers->JoinAtStart("Silver_Oaks", P::ViceChairman);
+    answers->JoinAtStart("SilverOaks", P::ViceChairman);
     EnterGame();
     OpenGuild();
     const Ref<Node> pages = NodeAt("UnionUI/pages");
@@ -337,28 +337,28 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     EXPECT_THAT(gate.CallsOf(IUnionCenter::GetUnionRankingList), ElementsAre(std::tuple{uint64_t{0}}));
     const std::vector<std::string> names = TextsOf("ranking/list/name");
     ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names[0], "Cinder_Keep");
+    EXPECT_EQ(names[0], "CinderKeep");
     EXPECT_EQ(TextOf("ranking/chairmanName"), "Tarrin");
-    EXPECT_EQ(TextOf("ranking/notice"), "Cinder_Keep_welcomes_steady_fighters.");
+    EXPECT_EQ(TextOf("ranking/notice"), "CinderKeep welcomes steady fighters.");
     EXPECT_TRUE(IsShown("ranking/Apply"));
     EXPECT_FALSE(IsShown("ranking/mine"));
 
     const Ref<RankingClient> copy = Logic()->ranking;
-    EXPECT_GT(copy->ranking->GetPos(GuildOf("Kite_Hill")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
+    EXPECT_GT(copy->ranking->GetPos(GuildOf("KiteHill")), copy->ranking->GetPos(GuildOf("SilverOaks")));
     // The order of the guilds that the changes do not move or drop.
     const auto steady = [&] {
         std::vector<Guid> order;
         for (int pos = 0; pos < copy->ranking->count(); ++pos) {
             Ref<UnionSimpleData> record;
-            if (copy->ranking->TryGetObjectByPos(pos, record) && record->guid != GuildOf("Kite_Hill") &&
-                record->guid != GuildOf("Lumen_Way"))
+            if (copy->ranking->TryGetObjectByPos(pos, record) && record->guid != GuildOf("KiteHill") &&
+                record->guid != GuildOf("LumenWay"))
                 order.push_back(record->guid);
         }
         return order;
     };
     const std::vector<Guid> orderBefore = steady();
     Ref<UnionSimpleData> jade;
-    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("Jade_River"), jade));
+    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("JadeRiver"), jade));
     const int jadeLevel = jade->level;
     Tap("UnionUI/tabs/Tab0");
     Tap("UnionUI/tabs/Tab1");
@@ -366,13 +366,13 @@ TEST_F(GuildUITest, TheRankingShowsTheTopAndTakesChanges) {
     Step(5);
     EXPECT_EQ(gate.CallsOf(IUnionCenter::GetUnionRankingList).Last(), std::tuple{uint64_t{1}});
     Ref<UnionSimpleData> renamed;
-    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("Jade_River"), renamed));
+    ASSERT_TRUE(copy->ranking->TryGetObject(GuildOf("JadeRiver"), renamed));
     EXPECT_EQ(renamed->name.str(), "Jade_Delta");
     EXPECT_EQ(renamed->level, jadeLevel + 1);
     EXPECT_EQ(steady(), orderBefore);
-    EXPECT_FALSE(copy->ranking->HasObject(GuildOf("Lumen_Way")));
-    EXPECT_LT(copy->ranking->GetPos(GuildOf("Kite_Hill")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
-    EXPECT_GT(copy->ranking->GetPos(GuildOf("Jade_River")), copy->ranking->GetPos(GuildOf("Silver_Oaks")));
+    EXPECT_FALSE(copy->ranking->HasObject(GuildOf("LumenWay")));
+    EXPECT_LT(copy->ranking->GetPos(GuildOf("KiteHill")), copy->ranking->GetPos(GuildOf("SilverOaks")));
+    EXPECT_GT(copy->ranking->GetPos(GuildOf("JadeRiver")), copy->ranking->GetPos(GuildOf("SilverOaks")));
     EXPECT_EQ(copy->Version(), 2u);
 
     gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(150));
@@ -408,7 +408,7 @@ TEST_F(GuildUITest, TheTopThreePlacesAreDigitPicturesAndThePageHoldsAHundred) {
 }
 
 TEST_F(GuildUITest, TheOwnLineWithoutAPlaceSaysSo) {
-    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    answers->JoinAtStart("SilverOaks", P::Elite);
     EnterGame();
     gate.Answer(IUnionCenter::GetUnionRankingList, ManyGuilds(4));
     OpenGuild();
@@ -423,7 +423,7 @@ TEST_F(GuildUITest, TheOwnLineWithoutAPlaceSaysSo) {
 }
 
 TEST_F(GuildUITest, TheLogWindowClosesAndItsPartsKeepTheirTextWithoutAValue) {
-    answers->JoinAtStart("Silver_Oaks", P::Elite);
+    answers->JoinAtStart("SilverOaks", P::Elite);
     EnterGame();
     UIMgr::singleton()->OpenAsync(LookUnionLogUIName);
     StepUntil([] { return IsOpen(LookUnionLogUIName); });

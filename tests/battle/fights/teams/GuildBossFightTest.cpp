@@ -18,7 +18,7 @@ class GuildBossFightTest : public FightTest {
 protected:
     static Ref<UnionClientLogic> Logic() { return UnionClientLogic::singleton(); }
     void Enter() {
-        server.Get<standin::GuildAnswers>()->JoinAtStart("Silver_Oaks", EMemberPosition::Elite);
+        server.Get<standin::GuildAnswers>()->JoinAtStart("SilverOaks", EMemberPosition::Elite);
         EnterGame();
     }
     void Fight(int type = BossType) {
