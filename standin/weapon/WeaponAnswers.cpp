@@ -59,10 +59,10 @@ WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
         b->runeGuid.Set(1, R4->UUID);
     }
     const Ref<RunePlan> plan = New<RunePlan>();
-    plan->name = std::string("P");
+    plan->name = std::string("Vanguard");
     plan->createTime = DateTime::SystemNow();
     plan->runeDic.Set(0, R3->UUID);
-    data().runePlans.Set("P", plan);
+    data().runePlans.Set("Vanguard", plan);
     data().chipsAmount = 150;
 
     gate.On(IWeaponServer::RequestUpgradeWeapon, std::bind_front(&WeaponAnswers::UpgradeWeapon, this));

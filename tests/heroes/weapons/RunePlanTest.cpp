@@ -39,7 +39,7 @@ TEST_F(RunePlanTest, SavesTheWeaponsRunesUnderTheOfferedNameAndListsThePlan) {
     EXPECT_EQ(window->levelText->text(), "Lv.1/80");
     EXPECT_EQ(window->stepText->text(), "Bronze step");
     ASSERT_EQ(Rows(*window).Count(), 1);
-    EXPECT_EQ(Rows(*window)[0]->nameText->text(), "P");
+    EXPECT_EQ(Rows(*window)[0]->nameText->text(), "Vanguard");
     EXPECT_EQ(window->nowRunePlanItemUI->runeItems[0]->refRune()->UUID, answers()->R->UUID);
     EXPECT_FALSE(window->useBtnObj->active());
     Screenshot("rune-plans");
@@ -119,7 +119,7 @@ TEST_F(RunePlanTest, UsingAPlanWhoseRuneAnotherHeroWearsAsksFirst) {
 
     Rows(*window)[0]->OnClickUseBtn();
     Tap("RuneBindHeroViewUI/OK");
-    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestUsePlan), ElementsAre(std::tuple(Hero(A), std::string("P"))));
+    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestUsePlan), ElementsAre(std::tuple(Hero(A), std::string("Vanguard"))));
     EXPECT_THAT(WeaponOf(A)->runeGuid, ElementsAre(Pair(0, answers()->R3->UUID)));
     EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
     EXPECT_EQ(changes, 1);
@@ -133,13 +133,13 @@ TEST_F(RunePlanTest, DeletingAsksWithThePlansNameAndOnlyOkDeletes) {
     ASSERT_TRUE(window);
     Rows(*window)[0]->OnClickDeleteBtn();
     Step();
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Delete the plan \"P\"?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Delete the plan \"Vanguard\"?");
     Tap("MessageBox/Cancel");
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestRemoveRunePlan), 0);
     Rows(*window)[0]->OnClickDeleteBtn();
     Step();
     Tap("MessageBox/OK");
-    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestRemoveRunePlan), ElementsAre(std::tuple(std::string("P"))));
+    EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestRemoveRunePlan), ElementsAre(std::tuple(std::string("Vanguard"))));
     EXPECT_EQ(window->curNumText->text(), "0");
     EXPECT_TRUE(Rows(*window).IsEmpty());
 }

@@ -200,7 +200,7 @@ TEST_F(RuneMoveTest, AnEquipRebuildsTheHeroThatGivesTheRuneAndTheOneThatTakesIt)
 }
 
 TEST_F(RuneMoveTest, APlanRebuildsTheHeroThatGivesTheRuneAndTheOneThatTakesIt) {
-    MoveR3ToA([this] { return logic()->RequestUseRunePlan(Hero(A), "P"); });
+    MoveR3ToA([this] { return logic()->RequestUseRunePlan(Hero(A), "Vanguard"); });
 }
 
 TEST_F(WeaponLogicTest, EquipChecksTheHoleBeforeTheRune) {
@@ -284,15 +284,15 @@ TEST_F(WeaponLogicTest, PlansAreSavedUpdatedAndUsed) {
     Settle();
     EXPECT_THAT(q->runeChangeDic, ElementsAre(Pair(1, true), Pair(2, true)));
     EXPECT_EQ(logic()->GetRunePlainPosMsg(r4), nullptr);
-    EXPECT_THAT(*logic()->GetRunePlainPosMsg(r3), ElementsAre(Pair("P", 0), Pair("Q", 1)));
+    EXPECT_THAT(*logic()->GetRunePlainPosMsg(r3), ElementsAre(Pair("Vanguard", 0), Pair("Q", 1)));
     logic()->LookRunePlan("Q");
     Settle();
     EXPECT_TRUE(q->runeChangeDic.IsEmpty());
     EXPECT_EQ(gate.CountOf(IWeaponServer::RequestLookRunePlan), 1);
 
     // Using P = {0: R3} on A while B wears R3.
-    EXPECT_THAT(logic()->GetPlanEquipRuneList("P"), ElementsAre(r3));
-    EXPECT_TRUE(Await(logic()->RequestUseRunePlan(Hero(A), "P")));
+    EXPECT_THAT(logic()->GetPlanEquipRuneList("Vanguard"), ElementsAre(r3));
+    EXPECT_TRUE(Await(logic()->RequestUseRunePlan(Hero(A), "Vanguard")));
     EXPECT_THAT(WeaponOf(A)->runeGuid, ElementsAre(Pair(0, r3)));
     EXPECT_FALSE(WeaponOf(B)->runeGuid.ContainsKey(0));
     EXPECT_EQ(logic()->GetRuneEquipWeapon(r), nullptr);
