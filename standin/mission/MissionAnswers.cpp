@@ -42,8 +42,13 @@ MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<Mi
     counters->Count(4) = 1;  // the chat of 103 and 3001
     counters->Count(5) = 1;  // the world channel of 104
     counters->Count(8) = 10; // the summons of 1002
-    // The share of 2001 was made on an earlier day: 102's counter, the same, starts again at 0.
+    // The share that 2001 counted was made on an earlier day; 102 counts the shares of today, none yet.
     counters->Count(3) = 0;
+    counters->Count(9) = 1;
+    // The realm opened two days ago: in its first week 302 has three of its five battles, 303 four of its ten
+    // summons.
+    counters->Count(10) = 3;
+    counters->Count(11) = 4;
 
     gate.On(IMissionServer::GetMissionReward, [this](eMissionMainType type, int id) { return Claim(type, id); });
     gate.On(IMissionServer::GetMissionActiveCountReward,

@@ -85,6 +85,8 @@ TEST_F(MissionLogicTest, TheRulesReadTheBlockAndTheCounters) {
     const Ref<MissionLogic> missions = logic();
     EXPECT_TRUE(missions->IsMissionComplete(eMissionMainType::Daily, 101));
     EXPECT_FALSE(missions->IsMissionComplete(eMissionMainType::Daily, 102));
+    // The share that the claimed 2001 counted is no share of today's, which 102 counts.
+    EXPECT_TRUE(missions->IsMissionComplete(eMissionMainType::AchieveMent, 2001));
     EXPECT_TRUE(missions->IsMissionStart(eMissionMainType::Daily, 102));
     EXPECT_FALSE(missions->IsMissionStart(eMissionMainType::Daily, 101));
     EXPECT_FALSE(missions->IsMissionStart(eMissionMainType::Daily, 103));
