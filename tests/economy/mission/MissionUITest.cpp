@@ -200,7 +200,7 @@ TEST_F(MissionUITest, TheAchievementOverviewShowsPointsRecentClaimsAndTheWaiting
     EXPECT_EQ(page->achieveMentSlideText->text(), "<color=#7fe58a>30</color>/120");
     // 9999 has no row, but takes the first of the three places.
     EXPECT_THAT(Rows("MissionUI/achievePage/zonglanContent"), ElementsAre(3001, 2001));
-    // 2001 was claimed on an earlier day, and its share counter has started again at 0 since.
+    // 2001 counted a share of an earlier day, which today's share of 102 does not count.
     const Ref<MissionUIItem> shared = Cell("MissionUI/achievePage/zonglanContent", 2001);
     EXPECT_EQ(shared->slideCountText->text(), "<color=#7fe58a>1</color>/1");
     EXPECT_TRUE(shared->gotObj->active());
@@ -266,14 +266,14 @@ TEST_F(MissionUITest, TheTimedMissionCountsDownAndLeavesAtMidnightWhenTheNewDayR
     Tap("MissionUI/Tab1");
     SetClock({2024, 3, 10, 23, 59, 58});
     Step();
-    EXPECT_THAT(Rows("MissionUI/timedPage"), ElementsAre(301));
+    EXPECT_THAT(Rows("MissionUI/timedPage"), ElementsAre(301, 302, 303));
     EXPECT_EQ(Cell("MissionUI/timedPage", 301)->CountTexts[1]->text(), "00:00:02");
     Screenshot("Mission_timed");
 
     SetClock({2024, 3, 11, 0, 0, 1});
     Settle();
     Step(2);
-    EXPECT_TRUE(Rows("MissionUI/timedPage").IsEmpty());
+    EXPECT_THAT(Rows("MissionUI/timedPage"), ElementsAre(302, 303)) << "the realm's first week runs on";
     Tap("MissionUI/Tab0");
     Step(2);
     EXPECT_THAT(Rows("MissionUI/dailyPage"), ElementsAre(101, 103, 104, 102)) << "103 and 104 may be claimed again";
