@@ -160,7 +160,7 @@ TEST_F(OverviewTest, AHeroNotOwnedShowsItsStartingLevelAndPower) {
     const Ref<ZonglanDetailUI> overview = SubTab<ZonglanDetailUI>(*detail);
     EXPECT_EQ(overview->LevelText->text(), "1");
     EXPECT_EQ(overview->BattleText->text(), std::to_string(heroes()->GetCombatPower(Wren)));
-    EXPECT_THAT(Locks(*overview), ElementsAre(false)) << "the special skill; the unlock columns are empty";
+    EXPECT_THAT(Locks(*overview), ElementsAre(false, true)) << "the special skill, and the passive of five stars";
 }
 
 TEST_F(OverviewTest, TheProfileShowsWhatTheRelationStageUnlocks) {
