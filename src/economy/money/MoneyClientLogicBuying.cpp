@@ -55,6 +55,12 @@ Task<> MoneyClientLogic::BuyMoney(Currency t, int addCount, Currency costT, int 
     const Ref<money_ITEM> row = RowOf(record);
     if (!row)
         co_return;
+    // A currency whose row names nothing to pay with cannot be bought: the player hears that it is short, and no call
+    // goes out that the wire could not carry.
+    if (!IsDefined(costT)) {
+        ShowMoneyNotEnoughTips(t);
+        co_return Invoke(result, false);
+    }
     if (!NeedsConfirming(*record, *row))
         co_return onlyShow ? Invoke(result, true) : co_await SendBuyMoney(t, addCount, costT, costCount, false, result);
     if (!co_await SendR(IMoneyServer::CheckBuyMoneyTipForCost, t, addCount, costT, costCount))

@@ -141,6 +141,17 @@ TEST_F(MoneyTest, SomeBuysNeverReachTheWindow) {
     EXPECT_FALSE(IsOpen("MoneyBuyUI"));
 }
 
+TEST_F(MoneyTest, ACurrencyThatNothingBuysIsShortAndNoCallGoesOut) {
+    EnterGame();
+    const BuyMoneyNowData price = purse()->GetBuyMoneyData(HighRefineStone);
+    purse()->BuyMoney(HighRefineStone, 5, price.m_buyType, 0, false, note);
+    Settle();
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_EQ(gate.CallsOf(IMoneyServer::CheckBuyMoneyTipForCost).Count(), 0);
+    EXPECT_EQ(gate.CallsOf(IMoneyServer::BuyMoneyForCost).Count(), 0);
+    EXPECT_THAT(Tips(), ElementsAre(testing::StartsWith("Not enough")));
+}
+
 TEST_F(MoneyTest, AGivenPriceCanBeCancelledConsentedToOrPaid) {
     EnterGame();
     for (const auto [onlyShow, button] : {std::pair(false, "Cancel"), {true, "Buy"}, {false, "Buy"}}) {
