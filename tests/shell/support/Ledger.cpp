@@ -218,7 +218,8 @@ std::string Ledger::CountOf(const Reward& reward) {
 Changes Ledger::Of(const Reward& reward) {
     Changes changes{{CountOf(reward), reward.count}};
     if (reward.mainType == eRewardType::Hero) {
-        // A hero arrives at level 1 with its row's stars, and of the reward's quality or else its row's rarity.
+        // A hero arrives at level 1 with its row's stars, of the reward's quality or else its row's rarity, and, where
+        // heroes wear weapons, with its row's weapon at level 1 of step 1.
         changes["heroes"] = reward.count;
         changes[HeroCount(reward.id, "level")] = reward.count;
         if (const Ref<hero_ITEM> row = HeroTable::Find(reward.id)) {
@@ -226,6 +227,10 @@ Changes Ledger::Of(const Reward& reward) {
                 changes[HeroCount(reward.id, "star")] = reward.count * row->star;
             if (const int quality = reward.quality > 0 ? reward.quality : row->rarity; quality != 0)
                 changes[HeroCount(reward.id, "quality")] = reward.count * quality;
+            if (FindPlayerLogic<weapon::IWeaponLogic>()) {
+                changes[HeroCount(reward.id, "weapon level")] = reward.count;
+                changes[HeroCount(reward.id, "weapon step")] = reward.count;
+            }
         }
     }
     return changes;
