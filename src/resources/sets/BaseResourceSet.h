@@ -94,6 +94,10 @@ protected:
     Ref<ResourceInfo> _AddResourceAsync(std::string_view path, OnLoadResEnd onLoadEnd);
     Task<Ref<ResourceInfo>> _AddResourceAsync(std::string_view path);
 
+    /// The asset of `folder` + `name` if the set holds it loaded, else null. Looking up takes no memory once the key
+    /// it spells out has fitted before.
+    const Ref<Asset>* LoadedAsset(std::string_view folder, std::string_view name);
+
     void ReleaseAll(bool unloadImmediately);
     /// Moves every record and instance to an empty set.
     void HandOverTo(BaseResourceSet& heir);
@@ -111,6 +115,8 @@ private:
 
     List<InstranceInfo> mInstanceList;
     Dict<std::string, Ref<ResourceInfo>> mResources;
+    /// The key of the latest LoadedAsset, kept for its room.
+    std::string lookupKey;
     bool mHasDestroy = false;
 };
 

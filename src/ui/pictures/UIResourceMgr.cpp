@@ -54,6 +54,26 @@ Ref<UIItemWidget> UIResourceMgr::GetResourceSet(const Ref<Node>& node) {
 }
 
 Task<> UIResourceMgr::LoadImg(Ref<Image> icon, std::string path) {
+    if (icon && ShowLoaded(*icon, path, {}))
+        return {};
+    return Load(std::move(icon), std::move(path));
+}
+
+Task<> UIResourceMgr::LoadImg(Icon icon, Id id, const std::string& prefix) {
+    if (icon && ShowLoaded(*icon, prefix, id))
+        return {};
+    return Load(icon, prefix + id);
+}
+
+bool UIResourceMgr::ShowLoaded(Image& icon, std::string_view folder, std::string_view name) {
+    // A load of the image on its way would win over this one.
+    if (loadAsyncMsgs.Count() > 0 && loadAsyncMsgs.ContainsKey(Weak<Image>(&icon)))
+        return false;
+    const Ref<UIItemWidget> widget = icon.node()->GetAbove<UIItemWidget>();
+    return widget && widget->resources()->ShowLoaded(icon, folder, name);
+}
+
+Task<> UIResourceMgr::Load(Ref<Image> icon, std::string path) {
     if (!CheckIcon(icon, path))
         co_return;
     // Loads whose widget went first never come back to take their entry out. They are swept out whenever the

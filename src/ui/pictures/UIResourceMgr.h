@@ -69,9 +69,10 @@ public:
     /// The nearest widget at or above the node, which is given one, with a warning, if there is none.
     static Ref<UIItemWidget> GetResourceSet(const Ref<Node>& node);
 
-    /// A missing picture leaves the image as it was.
+    /// A missing picture leaves the image as it was. A picture that the image's widget holds loaded already is put on
+    /// it at once, as the load would, and showing it again takes no memory.
     Task<> LoadImg(Ref<Image> icon, std::string path);
-    Task<> LoadImg(Icon icon, Id id, const std::string& prefix) { return LoadImg(icon, prefix + id); }
+    Task<> LoadImg(Icon icon, Id id, const std::string& prefix);
     void LoadSyncImg(Icon icon, Id id, const std::string& prefix);
     void LoadNumImg(Icon icon, Id id) { LoadSyncImg(icon, id, NUM_PATH); }
     void LoadLanguageImg(Icon icon, const std::string& prefix, Id id);
@@ -124,6 +125,9 @@ public:
                          const std::string& defaultImageUrl = {});
 
 private:
+    bool ShowLoaded(Image& icon, std::string_view folder, std::string_view name);
+    Task<> Load(Ref<Image> icon, std::string path);
+
     std::string _language;
     /// The number of the latest request of each image that is still loading.
     Dict<Weak<Image>, int> loadAsyncMsgs;
