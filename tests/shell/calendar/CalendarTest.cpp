@@ -1,8 +1,9 @@
 // The game's calendar through the whole client. From each start of the table, the day's roads run (the sign-in with
 // its fill and its month's reward, the missions, the seven-day count, the guild's boss records, the wheel war's day
 // and the activities), and
-// then a whole day of the clock passes in steps: every reset of the refresh table and every period of the period table
-// comes once, at its time, and the stand-in's day, week and month come with the midnight.
+// then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week) and
+// every period of the period table comes once, at its time, and the stand-in's day, week and month come with the
+// midnight.
 
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/mission/MissionLogic.h"
@@ -45,12 +46,14 @@ const Start Starts[] = {
     {"NoonOfAnOrdinaryDay", {2024, 3, 13, 12}, false, false},
 };
 
-enum class Days { Every, Mondays, Firsts, Weekends };
+enum class Days { Every, Mondays, Sundays, Firsts, Weekends };
 
 bool On(Days days, DateTime day) {
     switch (days) {
     case Days::Mondays:
         return day.dayOfWeek() == DayOfWeek::Monday;
+    case Days::Sundays:
+        return day.dayOfWeek() == DayOfWeek::Sunday;
     case Days::Firsts:
         return day.day() == 1;
     case Days::Weekends:
@@ -68,13 +71,19 @@ struct Reset {
 };
 const Reset Resets[] = {
     {1, 0, Days::Every},  // midnight: the sign-in's day, the guild boss, the arena, the wheel war, the city walk's mood
-    {26, 4, Days::Every}, // four in the morning
-    {2, 4, Days::Mondays}, // the week's
-    {3, 4, Days::Firsts},  // the month's
-    {27, 5, Days::Every},  // the city's moods change
-    {18, 12, Days::Every}, // the city walk's noon
-    {10, 18, Days::Every}, // and its evening
-    {30, 21, Days::Every}, // the arena's day ends
+    {8, 0, Days::Every},  // the tower's day
+    {17, 0, Days::Every}, // the arena's likes
+    {6, 0, Days::Mondays},  // the tower's week opens
+    {16, 0, Days::Firsts},  // the sign-in's month
+    {26, 4, Days::Every},   // four in the morning
+    {2, 4, Days::Mondays},  // the week's
+    {3, 4, Days::Firsts},   // the month's
+    {27, 5, Days::Every},   // the city's moods change
+    {9, 7, Days::Every},    // the city walk's morning
+    {18, 12, Days::Every},  // noon
+    {10, 18, Days::Every},  // and evening
+    {30, 21, Days::Every},  // the arena's day ends
+    {7, 22, Days::Sundays}, // and the tower's week closes
 };
 
 /// The periods of the period table that open and close within a day.
