@@ -139,6 +139,10 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     });
 }
 
+void ArenaAnswers::OnNewDay(DateTime) {
+    db->leftDianZanCount = StartingLikes;
+}
+
 void ArenaAnswers::PushOnSelection() {
     gate.Push(IArenaClient::Init, db, challengeLimitSecond, extra, ownPlace);
 }

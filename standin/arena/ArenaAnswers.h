@@ -27,6 +27,8 @@ public:
     explicit ArenaAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    /// Midnight gives back the day's likes.
+    void OnNewDay(DateTime) override;
 
     /// The entry at that place; the player's own at 12 until a won challenge moves it.
     arena::ArenaPlayerData& At(int place) { return ranking[place - 1]; }

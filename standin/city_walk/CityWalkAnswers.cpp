@@ -104,6 +104,13 @@ Ref<CityEventHeroData> CityWalkAnswers::Place(int heroID, int placeID) {
     return hero;
 }
 
+void CityWalkAnswers::OnNewDay(DateTime) {
+    db->TongXunCount = 0;
+    gate.Push(ICityWalkClient::ResetTongXunCount);
+    db->FigerEnergy = StartingEnergy;
+    gate.Push(ICityWalkClient::ResetFingerPlayEnergyCount, db->FigerEnergy);
+}
+
 Ref<CityEventHeroData> CityWalkAnswers::TongXunHero(int heroID, int placeID) {
     // The price rises with the calls of the period: the value keys of the five prices, the last from then on.
     const int prices[] = {Value(2053, 25), Value(2054, 50), Value(2055, 75), Value(2056, 150), Value(2057, 300)};

@@ -14,6 +14,9 @@ class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
 
+    /// Midnight gives back the day's calls and finger energy, and tells the client.
+    void OnNewDay(DateTime) override;
+
     /// A hero at a place, with its event rows and the place's choices, as the server would place it.
     Ref<city_walk::CityEventHeroData> Place(int heroID, int placeID);
 

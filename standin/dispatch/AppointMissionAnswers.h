@@ -18,6 +18,8 @@ public:
     /// Replaces the missions with one of each ordinary kind, by position.
     void DrawList();
     static int Now();
+    /// Midnight gives the day's dispatches back.
+    void OnNewDay(DateTime) override { db->leftCount = db->maxCount; }
 
     const Ref<appointment::AppointMissionData> db = New<appointment::AppointMissionData>();
 

@@ -417,12 +417,18 @@ void GuildAnswers::AddMember(UnionData& data, Guid player, EMemberPosition posit
 }
 
 void GuildAnswers::OnNewDay(DateTime) {
-    for (const auto& [id, data] : guilds)
+    for (const auto& [id, data] : guilds) {
+        // The day's contributions start again, and with them the ones that add to the fund.
+        data->LeftContributeNumber = Cap(data->level);
+        data->TodayContributeGetFundLimitCount = Cap(data->level);
+        for (const Ref<UnionMemberData>& member : data->members)
+            member->TodayContributeNumber = 0;
         for (const Ref<UnionMemberData>& member : data->members)
             if (member->PersonBattleBossData)
                 for (const auto& [type, boss] : member->PersonBattleBossData->AllBossBattleData)
                     if (boss)
                         boss->DayClear();
+    }
 }
 
 Ref<UnionPersonBattleData> GuildAnswers::BossRecordsOf(Guid player) {

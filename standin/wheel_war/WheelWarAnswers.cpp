@@ -98,6 +98,12 @@ void WheelWarAnswers::ClearToday() {
     gate.Push(IWheelWarClient::CrearToDayData);
 }
 
+void WheelWarAnswers::OnNewDay(DateTime today) {
+    ClearToday();
+    if (today.dayOfWeek() == DayOfWeek::Monday)
+        db->weekScore = 0;
+}
+
 void WheelWarAnswers::OwnFullRoster() {
     const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>();
     for (const int id : server.Table("hero").ids())

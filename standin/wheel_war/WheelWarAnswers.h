@@ -29,8 +29,8 @@ public:
     void PushOnSelection() override;
     /// The server's daily clear, pushed now.
     void ClearToday();
-    /// Midnight brings the daily clear.
-    void OnNewDay(DateTime) override { ClearToday(); }
+    /// Midnight brings the daily clear, and a Monday's the week's too, as the client's turn of the week does.
+    void OnNewDay(DateTime today) override;
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
 

@@ -1,6 +1,6 @@
 // The game's calendar through the whole client. From each start of the table, the day's roads run (the sign-in with
-// its fill and its month's reward, the missions, the seven-day count, the guild's boss records, the wheel war's day
-// and the activities), and
+// its fill and its month's reward, the missions, the seven-day count, the guild's boss records and contributions, the
+// wheel war's day, the activities, and the day's counts of dispatch, the city walk and the arena's likes), and
 // then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week) and
 // every period of the period table comes once, at its time, and the stand-in's day, week and month come with the
 // midnight.
@@ -13,11 +13,16 @@
 #include "modes/wheel_war/WheelWarClientLogic.h"
 #include "records/sign_in/Remote.h"
 #include "shell/services/PeriodMgr.h"
+#include "social/city_walk/CityWalkLogic.h"
 #include "social/guild/UnionClientLogic.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/arena/ArenaAnswers.h"
+#include "standin/city_walk/CityWalkAnswers.h"
+#include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/mission/MissionAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
+#include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +122,11 @@ protected:
         if (!week)
             week = New<mission::MissionData>();
         week->finished = {201};
+        // The day's counts, partly spent: dispatches, calls and finger energy of the city walk, likes of the arena.
+        server.Get<standin::AppointMissionAnswers>()->db->leftCount = 2;
+        server.Get<standin::CityWalkAnswers>()->db->TongXunCount = 3;
+        server.Get<standin::CityWalkAnswers>()->db->FigerEnergy = 1;
+        server.Get<standin::ArenaAnswers>()->db->leftDianZanCount = 4;
     }
 
     static Ref<sign_in::SignInClientLogic> signIn() { return sign_in::SignInClientLogic::singleton(); }
@@ -201,11 +211,19 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_GT(ClientsDamage(), 0);
     const Ref<wheel_war::WheelWarPublicDatas> wheel = wheel_war::WheelWarClientLogic::singleton()->PublicData();
     EXPECT_EQ(wheel->toDayMaxScore, 200);
-    const int week = wheel->weekScore;
+    const int clientsWeek = wheel->weekScore;
     const Ref<activity::ActivityClientLogic> activities = activity::ActivityClientLogic::singleton();
     const Guid harvest("00000003-0000-4000-8000-000000000001"), lanterns("00000003-0000-4000-8000-000000000004");
     ASSERT_TRUE(activities->GetActivityByGuid(harvest));
     EXPECT_TRUE(activities->GetActivityByGuid(harvest)->IsState(activity::ActivityState::Processing));
+
+    // and the guild's contribution of the day made
+    const Ref<guild::UnionData> guild = server.Get<standin::GuildAnswers>()->OwnGuild();
+    const int contributions = guild->LeftContributeNumber;
+    for (const Ref<guild::UnionMemberData>& member : guild->members)
+        member->TodayContributeNumber = 1;
+    guild->LeftContributeNumber = 0;
+    const int week = server.Get<standin::WheelWarAnswers>()->db->weekScore;
 
     // A day of the clock
     DateTime now = start;
@@ -248,7 +266,20 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_EQ(StandInsDamage(), 0);
     EXPECT_EQ(wheel_war::WheelWarClientLogic::singleton()->PublicData()->toDayMaxScore, 0);
     // The day's best goes to the week, which starts again with the wheel war's turn of a Monday.
-    EXPECT_EQ(wheel_war::WheelWarClientLogic::singleton()->PublicData()->weekScore, param.newWeek ? 0 : week + 200);
+    EXPECT_EQ(wheel_war::WheelWarClientLogic::singleton()->PublicData()->weekScore,
+              param.newWeek ? 0 : clientsWeek + 200);
+    EXPECT_EQ(server.Get<standin::WheelWarAnswers>()->db->weekScore, param.newWeek ? 0 : week + 200);
+    // The day's counts come back.
+    EXPECT_EQ(server.Get<standin::AppointMissionAnswers>()->db->leftCount,
+              server.Get<standin::AppointMissionAnswers>()->db->maxCount);
+    EXPECT_EQ(city_walk::CityWalkLogic::singleton()->GetPublicData()->TongXunCount, 0);
+    EXPECT_EQ(city_walk::CityWalkLogic::singleton()->GetPublicData()->FigerEnergy,
+              server.Get<standin::CityWalkAnswers>()->db->FigerEnergy);
+    EXPECT_GT(server.Get<standin::CityWalkAnswers>()->db->FigerEnergy, 1);
+    EXPECT_EQ(server.Get<standin::ArenaAnswers>()->db->leftDianZanCount, 20);
+    EXPECT_EQ(guild->LeftContributeNumber, contributions);
+    for (const Ref<guild::UnionMemberData>& member : guild->members)
+        EXPECT_EQ(member->TodayContributeNumber, 0);
     const Ref<activity::BaseActivity> ended = activities->GetActivityByGuid(lanterns);
     EXPECT_TRUE(!ended || !ended->IsState(activity::ActivityState::Processing)) << "Lantern Night lasts a minute";
     EXPECT_TRUE(activities->GetActivityByGuid(harvest)->IsState(activity::ActivityState::Processing));
