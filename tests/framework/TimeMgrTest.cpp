@@ -48,19 +48,6 @@ TEST_F(TimeTest, TheServersTimeShowsFromTheNextFrame) {
     EXPECT_EQ(Frame(2).t.Now, DateTime(2030, 1, 1, 0, 0, 2));
 }
 
-TEST_F(TimeTest, AligningTheClockNeitherFiresEventsEarlyNorHoldsThemBack) {
-    time->AddEvent(10, AddsCount());
-    for (const double hours : {8.0, -8.0}) {
-        time->SetTime(time->Now().AddHours(hours));
-        EXPECT_EQ(Frames({1, 8, 1, 10}), "- - 1 1") << hours;
-    }
-    const int run = time->runSecond();
-    time->SetTime(time->Now().AddHours(3));
-    Frame(2);
-    EXPECT_EQ(time->runSecond(), run + 2);
-    EXPECT_EQ(time->totalSecond(), run + 3 * 3600 + 2);
-}
-
 TEST_F(TimeTest, ALateEventFiresOnceAndStaysOnItsGrid) {
     const auto endless = time->AddEvent(2, AddsCount());
     EXPECT_EQ(Frames({1.5, 6, 0.25, 0.25, -4}), "- 3 - 1 -");

@@ -228,19 +228,6 @@ TEST_F(ConnectionTest, HeartbeatsKeepALinkAndSilenceEndsIt) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(ConnectionTest, AligningTheClockWithTheServersDoesNotEndALink) {
-    net->SetReciveActiveTimeOut(90);
-    for (const double hours : {8.0, -8.0}) {
-        TimeMgr::singleton()->SetTime(TimeMgr::singleton()->Now().AddHours(hours));
-        Frame(1);
-        Frame(89);
-        EXPECT_FALSE(net->hasShutdownReciv()) << hours;
-        EXPECT_FALSE(log.Saw("clost context:time out")) << hours;
-        gate.Notify(INet::Active);
-        Until([&] { return gate.CountOf(INet::ActiveR) > 0; });
-    }
-}
-
 TEST_F(ConnectionTest, ALostLinkIsRetriedAfterMoreThanItsInterval) {
     int attempts = 0;
     net->onProConnected.Add(net, [&] { ++attempts; });

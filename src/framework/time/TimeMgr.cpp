@@ -68,9 +68,7 @@ private:
     OnTimeEvent callback;
 };
 
-TimeBaseMgr::TimeBaseMgr()
-    : mCurTime(makeTimeInfoByNow()), mLastTime(mCurTime), mRunTime(mCurTime), currentSecond(mCurTime.totalSecond),
-      currentRunSecond(mRunTime.totalSecond) {}
+TimeBaseMgr::TimeBaseMgr() : mCurTime(makeTimeInfoByNow()), mLastTime(mCurTime), currentSecond(mCurTime.totalSecond) {}
 
 TimeBaseMgr::~TimeBaseMgr() = default;
 
@@ -84,8 +82,6 @@ void TimeBaseMgr::SetTime(DateTime serverNow) {
 }
 
 FrameTimer TimeBaseMgr::Update() {
-    // The step of an alignment shows in this frame's time, and stays out of its run time.
-    mAlignedBy += mTimeOffset - std::exchange(mAppliedOffset, mTimeOffset);
     return Update(makeTimeInfoByNow());
 }
 
@@ -96,9 +92,7 @@ FrameTimer TimeBaseMgr::Update(double addSecond) {
 FrameTimer TimeBaseMgr::Update(const TimeInfo& cur) {
     const FrameTimer frame(mCurTime, cur);
     mLastTime = std::exchange(mCurTime, frame.t);
-    mRunTime = TimeInfo(mCurTime.Now - mAlignedBy);
     currentSecond = mCurTime.totalSecond;
-    currentRunSecond = mRunTime.totalSecond;
     ++total_frames;
     RunNextFrameActions();
     FireDueEvents();
@@ -122,9 +116,9 @@ void TimeBaseMgr::RunNextFrameActions() {
 
 void TimeBaseMgr::FireDueEvents() {
     std::vector<Pending> again = std::move(tempEvents);
-    while (mCurstomEvents.Count() > 0 && mCurstomEvents.Top().mNextEventSecond <= mRunTime.totalSecondD) {
+    while (mCurstomEvents.Count() > 0 && mCurstomEvents.Top().mNextEventSecond <= mCurTime.totalSecondD) {
         Pending pending = mCurstomEvents.Pop();
-        if (pending.event->Fire(mRunTime.totalSecondD, pending.mNextEventSecond))
+        if (pending.event->Fire(mCurTime.totalSecondD, pending.mNextEventSecond))
             again.push_back(std::move(pending));
     }
     for (Pending& pending : again)
@@ -142,7 +136,7 @@ void TimeBaseMgr::NextFrame(Action<> action) {
 Ref<IEventHandle> TimeBaseMgr::AddEvent(double seconds, int eventCount, OnTimeEvent callback) {
     MainThreadLogic::CheckMainThread();
     const auto event = New<EventInfo>(seconds, eventCount, std::move(callback));
-    mCurstomEvents.Push({mRunTime.totalSecondD + seconds, event});
+    mCurstomEvents.Push({mCurTime.totalSecondD + seconds, event});
     return event;
 }
 
@@ -176,10 +170,10 @@ Task<bool> TimeBaseMgr::ConditionAsync(std::function<bool()> condition, int time
     if (condition())
         return Task<bool>::FromResult(true);
     const TaskSource<bool> source;
-    const int64_t lastSecond = time_out >= 1 ? mRunTime.totalSecondL + time_out : INT64_MAX;
+    const int64_t lastSecond = time_out >= 1 ? mCurTime.totalSecondL + time_out : INT64_MAX;
     AddEvent(check_interval, [this, source, condition, lastSecond](const Ref<IEventHandle>& handle) {
         const bool holds = condition();
-        if (holds || mRunTime.totalSecondL > lastSecond) {
+        if (holds || mCurTime.totalSecondL > lastSecond) {
             handle->Cancle();
             source.SetResult(holds || condition());
         }

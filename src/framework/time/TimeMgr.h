@@ -62,11 +62,6 @@ public:
     int totalSecond() const { return currentSecond; }
     int64_t totalSecondL() const { return mCurTime.totalSecondL; }
     double totalSecondD() const { return mCurTime.totalSecondD; }
-    /// The clock less every step that aligning it with the server took: what timed events and time-outs are measured
-    /// on, so that the alignment at login, hours away on a device whose clock is off, neither fires them at once nor
-    /// holds them back. Any thread.
-    int runSecond() const { return currentRunSecond; }
-    double runSecondD() const { return mRunTime.totalSecondD; }
 
     static TimeInfo makeTimeInfo(DateTime time) { return TimeInfo(time); }
     static TimeInfo makeTimeInfoBySecond(int64_t second) { return TimeInfo::FromSecond(second); }
@@ -83,9 +78,8 @@ public:
 
     void NextFrame(Action<> action);
 
-    /// First due one interval from this frame's time (its run time, see runSecond). An event fires at most once per
-    /// frame, however late it is, and stays on its grid. A repeating one runs until it is cancelled, also when its
-    /// callback's owner is gone.
+    /// First due one interval from this frame's time. An event fires at most once per frame, however late it is, and
+    /// stays on its grid. A repeating one runs until it is cancelled, also when its callback's owner is gone.
     Ref<IEventHandle> AddEvent(double seconds, int eventCount, OnTimeEvent callback);
     Ref<IEventHandle> AddEvent(double seconds, OnTimeEvent callback);
     Ref<IEventHandle> AddOnceEvent(double seconds, OnTimeEvent callback);
@@ -122,14 +116,9 @@ private:
     void FireDueEvents();
 
     TimeSpan mTimeOffset;
-    // The offset that the current frame's time holds, and the sum of the steps between such offsets.
-    TimeSpan mAppliedOffset;
-    TimeSpan mAlignedBy;
     TimeInfo mCurTime;
     TimeInfo mLastTime;
-    TimeInfo mRunTime;
     std::atomic<int> currentSecond;
-    std::atomic<int> currentRunSecond;
     std::optional<Task<bool>> nextFrameTask;
     std::vector<Action<>> mNextFrameRuns;
     PriorityQueue<Pending, EventInfoCom> mCurstomEvents;

@@ -43,7 +43,7 @@ void NetChannelSink::ResetLink() {
     // delay that was meant for the old one.
     Cancel(waiteTimeToCloseHandle);
     mHasExcConnected = shutdownReciv = closed = false;
-    mLastReciveMessageTime = time->runSecond();
+    mLastReciveMessageTime = time->totalSecond();
 }
 
 void NetChannelSink::UpdateExcOnConnected() {
@@ -54,7 +54,7 @@ void NetChannelSink::UpdateExcOnConnected() {
 }
 
 void NetChannelSink::OnConnected() {
-    mLastReciveMessageTime = time->runSecond();
+    mLastReciveMessageTime = time->totalSecond();
     onConnected.Raise(this);
     if (shutdownReciv)
         return;
@@ -102,7 +102,7 @@ void NetChannelSink::AnswerHeartbeat() {
 }
 
 void NetChannelSink::CheckReciveTimeOut() {
-    if (time->runSecond() > mLastReciveMessageTime + mReciveActiveTimeOut)
+    if (time->totalSecond() > mLastReciveMessageTime + mReciveActiveTimeOut)
         NotifyClose("time out", SecondsToClose);
 }
 
