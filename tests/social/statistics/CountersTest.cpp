@@ -14,7 +14,8 @@ using testing::ElementsAre;
 // In the sample content a counter and the condition on it have the same id.
 constexpr int Wins = 1;
 constexpr int WeekendWins = 2;
-constexpr int Shares = 3;
+constexpr int Shares = 3;    // today's
+constexpr int AllShares = 9; // every share's, whose condition is 10
 constexpr int ArenaIsOpen = 9;
 
 class CountersTest : public GameTest {
@@ -69,7 +70,9 @@ TEST_F(CountersTest, AShareIsReportedAndOnlyThePushCountsIt) {
     GameMain::singleton()->sdkCallBack.ShareCallBack(ShareType::None);
     logic()->SendAddStatisticsData<ShareActionData>([](const ShareActionData&) { return false; }, 7);
     Settle();
-    EXPECT_THAT(gate.CallsOf(IStatisticsServer::AddStatisticsData), ElementsAre(std::tuple(Shares, 1)));
+    // Each counter of shares hears of it.
+    EXPECT_THAT(gate.CallsOf(IStatisticsServer::AddStatisticsData),
+                ElementsAre(std::tuple(Shares, 1), std::tuple(AllShares, 1)));
     EXPECT_EQ(logic()->GetStatisticsData(Shares), 0);
 
     answers->Add(Shares);

@@ -159,12 +159,12 @@ TEST_F(Texts, ThePowerPopUpRestartsCountsAndCloses) {
     popUps->CreateBattleChangeUI(1000, 1200);
     StepSeconds(0.3);
     SaveShot("power");
-    EXPECT_EQ(shown(), "Power|1000|200|");
+    EXPECT_EQ(shown(), "1000|200|");
     popUps->CreateBattleChangeUI(1200, 900);
     StepSeconds(0.4);
-    EXPECT_EQ(shown(), "Power|1200|300|");
+    EXPECT_EQ(shown(), "1200|300|");
     StepSeconds(0.8);
-    EXPECT_EQ(shown(), "Power|900|");
+    EXPECT_EQ(shown(), "900|");
     StepSeconds(0.4);
     EXPECT_EQ(shown(), "");
 }
