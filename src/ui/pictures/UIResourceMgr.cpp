@@ -59,10 +59,13 @@ Task<> UIResourceMgr::LoadImg(Ref<Image> icon, std::string path) {
     return Load(std::move(icon), std::move(path));
 }
 
-Task<> UIResourceMgr::LoadImg(Icon icon, Id id, const std::string& prefix) {
+Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view prefix) {
     if (icon && ShowLoaded(*icon, prefix, id))
         return {};
-    return Load(icon, prefix + id);
+    std::string path;
+    path.reserve(prefix.size() + id.size());
+    path.append(prefix).append(id);
+    return Load(icon, std::move(path));
 }
 
 bool UIResourceMgr::ShowLoaded(Image& icon, std::string_view folder, std::string_view name) {

@@ -72,7 +72,7 @@ public:
     /// A missing picture leaves the image as it was. A picture that the image's widget holds loaded already is put on
     /// it at once, as the load would, and showing it again takes no memory.
     Task<> LoadImg(Ref<Image> icon, std::string path);
-    Task<> LoadImg(Icon icon, Id id, const std::string& prefix);
+    Task<> LoadImg(Icon icon, std::string_view id, std::string_view prefix);
     void LoadSyncImg(Icon icon, Id id, const std::string& prefix);
     void LoadNumImg(Icon icon, Id id) { LoadSyncImg(icon, id, NUM_PATH); }
     void LoadLanguageImg(Icon icon, const std::string& prefix, Id id);
@@ -87,7 +87,7 @@ public:
     void LoadMoneyIconImg(Icon icon, Id id) { LoadImg(icon, id, MONEYICON_PATH); }
     void LoadMainIconImg(Icon icon, Id id) { LoadImg(icon, id, MAINICON_PATH); }
     void LoadCityWalkImg(Icon icon, Id id) { LoadImg(icon, id, CITYWALK_PATH); }
-    void LoadQualityHeroCardImg(Icon icon, Id id) { LoadImg(icon, id, QUALITY_HEROCARD_PATH); }
+    void LoadQualityHeroCardImg(Icon icon, std::string_view id) { LoadImg(icon, id, QUALITY_HEROCARD_PATH); }
     void LoadBattleIconImg(Icon icon, Id id) { LoadImg(icon, id, BATTLEICON_PATH); }
     void LoadGiftIconImg(Icon icon, Id id) { LoadImg(icon, id, GIFTICON_PATH); }
     void LoadHeroConnectionIconImg(Icon icon, Id id) { LoadImg(icon, id, HEROCONNECTION_PATH); }

@@ -24,7 +24,7 @@ constexpr const char* NewHeroShine = "Ui_NewHeroShine_Ty_01";
 
 void LoadQuality(const Ref<Image>& image, const char* prefix, int quality) {
     if (image)
-        UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, Format("{0}{1}", prefix, quality));
+        UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, NumberedName(prefix, quality));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
     SetText(BattleValueTxt, MillionText::GetMillionValue(value->BattleValue()));
     if (const Ref<hero_ITEM> row = HeroTable::Find(heroID)) {
         LoadCardArt(heroID, HeroImg, *this);
-        UIResourceMgr::singleton()->LoadImg(jobImg, Format("herojob_{0}", row->job), UIResourceMgr::HEROJOB_PATH);
+        UIResourceMgr::singleton()->LoadImg(jobImg, NumberedName("herojob_", row->job), UIResourceMgr::HEROJOB_PATH);
     }
     if (heroStarGroup && record)
         heroStarGroup->SetData(record->dbStarLevel());

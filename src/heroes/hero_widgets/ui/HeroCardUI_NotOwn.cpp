@@ -24,7 +24,7 @@ namespace game::hero_widgets {
 
 namespace {
 
-void LoadQuality(const Ref<Image>& image, const std::string& name) {
+void LoadQuality(const Ref<Image>& image, std::string_view name) {
     if (image)
         UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, name);
 }
@@ -92,8 +92,8 @@ void HeroCardUI_NotOwn::RefreshZhaoHuanState() {
     ShowZhaohuanBtn(enough);
     SetActive(pieceNotEnough, !enough);
     const int rarity = heroItem ? heroItem->rarity : 0;
-    LoadQuality(pinZhiBg, enough ? Format("card_quality_bg_{0}", rarity) : "card_quality_bg_no");
-    LoadQuality(pinZhiDi, enough ? Format("card_quality_di_{0}", rarity) : "card_quality_di_empty");
+    LoadQuality(pinZhiBg, enough ? NumberedName("card_quality_bg_", rarity) : "card_quality_bg_no");
+    LoadQuality(pinZhiDi, enough ? NumberedName("card_quality_di_", rarity) : "card_quality_di_empty");
 }
 
 void HeroCardUI_NotOwn::ShowPiece() {
