@@ -19,6 +19,15 @@ Ref<RedPointUI> MakeBadge(const RedPointManager& manager, const Ref<Node>& ancho
     return badge;
 }
 
+/// The badge that an anchor of a list's cell kept from the item it showed before, or null.
+Ref<RedPointUI> KeptBadge(const Node& anchor) {
+    for (const Ref<Node>& child : anchor.children())
+        if (!child->IsDestroyed())
+            if (const Ref<RedPointUI> badge = child->Get<RedPointUI>())
+                return badge;
+    return nullptr;
+}
+
 void DestroyBadge(Weak<RedPointUI>& badge) {
     if (badge)
         badge->node()->Destroy();
@@ -39,14 +48,39 @@ int RedPointClientChild::DoCheckCondition() {
 
 void RedPointClientChild::ShowCount(const RedPointManager& manager, int count) {
     const Ref<Node> anchor = manager.GetPointParentID(m_type, m_id);
+    LetGoUnless(anchor);
     if (!anchor)
-        return RemoveUI();
-    if (!m_baseRed)
-        m_baseRed = MakeBadge(manager, anchor, m_showCount);
+        return;
+    if (!m_baseRed) {
+        Ref<RedPointUI> badge = KeptBadge(*anchor);
+        if (badge)
+            badge->showText = m_showCount;
+        else
+            badge = MakeBadge(manager, anchor, m_showCount);
+        badge->holder = this;
+        m_baseRed = badge;
+    }
     m_baseRed->ShowCount(count);
 }
 
+void RedPointClientChild::LetGoUnless(const Ref<Node>& anchor) {
+    const Ref<RedPointUI> badge = m_baseRed.Lock();
+    if (!badge)
+        return;
+    if (badge->holder.Lock().get() != this) {
+        m_baseRed = nullptr; // another item shows its count there now
+        return;
+    }
+    if (badge->node()->parent() == anchor)
+        return;
+    badge->node()->SetActive(false);
+    badge->holder = nullptr;
+    m_baseRed = nullptr;
+}
+
 void RedPointClientChild::RemoveUI() {
+    if (m_baseRed && m_baseRed->holder.Lock().get() != this)
+        m_baseRed = nullptr;
     DestroyBadge(m_baseRed);
 }
 

@@ -15,7 +15,8 @@ public:
     RedPointClientChild(RedPointEnum::PointType type, int id) : m_type(type), m_id(id) {}
 
     int DoCheckCondition();
-    /// The badge goes when the item has no anchor any more.
+    /// The badge shows under the item's anchor: the one it holds there, the one that the anchor kept from an item it
+    /// showed before, or a new one. When the item has no anchor any more its badge hides and stays where it is.
     void ShowCount(const RedPointManager& manager, int count);
     void RemoveUI();
 
@@ -26,6 +27,10 @@ public:
     int nowCount = 0;
 
 private:
+    /// Forgets a badge that another item has taken over, and hides and gives up one that no longer lies under
+    /// `anchor`.
+    void LetGoUnless(const Ref<Node>& anchor);
+
     Weak<RedPointUI> m_baseRed;
 };
 

@@ -45,8 +45,10 @@ void RedPointParentID::Describe(Class<RedPointParentID>& c) {
 void RedPointParentID::SetID(int v) {
     if (v == m_id)
         return;
+    // The badge stays for the next item, which shows its own count from the next pass on.
     if (Unregister())
-        DestroyChildren(*node());
+        for (const Ref<Node>& child : node()->children())
+            child->SetActive(false);
     m_id = v;
     Register();
 }

@@ -28,7 +28,7 @@ public:
 
     /// Call it before SetID.
     void SetPointType(RedPointEnum::PointType type) { m_type = type; }
-    /// Destroys the badge of the previous item. A negative id stands for no item.
+    /// Hides the badge of the previous item, which the next item's check takes over. A negative id stands for no item.
     void SetID(int v);
 
     RedPointEnum::PointType m_type = RedPointEnum::PointType::None;

@@ -7,6 +7,8 @@ namespace game {
 class Image;
 class Label;
 
+class RedPointClientChild;
+
 /// One badge: the number if `showText` is set, or else the plain dot.
 class RedPointUI final : public Component {
 public:
@@ -18,6 +20,9 @@ public:
     Ref<Label> m_text;
     Ref<Image> m_img;
     bool showText = false;
+    /// The item of a list whose count the badge shows now. A cell that shows another item hands its badge on to that
+    /// item's check rather than making a new one.
+    Weak<RedPointClientChild> holder;
 };
 
 } // namespace game

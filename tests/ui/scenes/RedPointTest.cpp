@@ -110,6 +110,47 @@ TEST_F(RedPoints, ACellShowsTheCountOfItsPresentItem) {
     EXPECT_EQ(cell->node()->childCount(), 1);
 }
 
+TEST_F(RedPoints, ACellThatShowsAnotherItemKeepsItsBadgeForThatItemsCount) {
+    OpenWith(R"(<Node name="A"/><Node name="B"/>)");
+    for (const int id : {1, 2, 3})
+        points->AddRedChildData(PointType::Shop, id, true, host, [id] { return id == 2 ? 0 : id * 10; });
+    SetCount(PointType::Shop, 0);
+    const auto cellAt = [](const char* path, int id) {
+        const auto cell = NodeAt(path)->Add<RedPointParentID>();
+        cell->SetPointType(PointType::Shop);
+        cell->SetID(id);
+        return cell;
+    };
+    const auto a = cellAt("A", 1), b = cellAt("B", 3);
+    Pass();
+    ASSERT_EQ(Shown("A"), 10);
+    ASSERT_EQ(Shown("B"), 30);
+    const Ref<RedPointUI> badgeOfA = a->node()->GetBelow<RedPointUI>(), badgeOfB = b->node()->GetBelow<RedPointUI>();
+
+    // The cells swap their items, as a scrolled list's do.
+    a->SetID(3);
+    b->SetID(1);
+    Step();
+    EXPECT_EQ(Shown("A"), 0) << "the former item's count is not shown for the new one";
+    Pass();
+    EXPECT_EQ(Shown("A"), 30);
+    EXPECT_EQ(Shown("B"), 10);
+    EXPECT_EQ(a->node()->GetBelow<RedPointUI>(Search::All), badgeOfA);
+    EXPECT_EQ(b->node()->GetBelow<RedPointUI>(Search::All), badgeOfB);
+
+    a->SetID(2);
+    b->SetID(-1);
+    Pass();
+    EXPECT_EQ(Shown("A"), 0);
+    EXPECT_EQ(Shown("B"), 0);
+    b->SetID(3);
+    Pass();
+    EXPECT_EQ(Shown("B"), 30);
+    EXPECT_EQ(a->node()->childCount(), 1);
+    EXPECT_EQ(b->node()->childCount(), 1);
+    EXPECT_EQ(b->node()->GetBelow<RedPointUI>(), badgeOfB);
+}
+
 TEST_F(RedPoints, ChecksThatFailOrHaveLostTheirOwnerCountNothing) {
     const auto fail = []() -> int { throw Error("broken"); };
     points->AddRedData(PointType::Mail, host, fail);
