@@ -79,7 +79,10 @@ void HeroLogic::HandleHeroData(const Ref<DBHeroData>& dbHeroData, bool isServer,
     heroResIdDic.Set(heroID, hero);
     if (isServer && isNew && !newHeros.Contains(heroID))
         newHeros.Add(heroID);
-    allHeroPersonCanStrengthCount.Set(heroID, {});
+    // With room for every tab, so that the frames' pass fills it without taking memory.
+    Dict<HeroGrowUpMenuType, int> tabCounts;
+    tabCounts.Reserve(GrowUpTabs);
+    allHeroPersonCanStrengthCount.Set(heroID, std::move(tabCounts));
     RegisterHeroRedPoint(heroID);
     AddHeroEvent.Raise(hero);
 }

@@ -121,7 +121,9 @@ private:
     Dict<int, Ref<Hero>> heroResIdDic;
     Dict<HeroGrowUpMenuType, RedPointFunc> RedPointFuncs;
     Dict<int, int> allHeroCanStrengthCount;
+    /// By template: the count of each grow-up tab, which the frames' pass fills one hero at a time.
     Dict<int, Dict<HeroGrowUpMenuType, int>> allHeroPersonCanStrengthCount;
+    static constexpr int GrowUpTabs = ToNumber(HeroGrowUpMenuType::WuQi) - ToNumber(HeroGrowUpMenuType::ZongLan) + 1;
     Ref<AttributeUpData> _relationAttributeUpData;
     Ref<IHero> _currentRedPointHero;
     int64_t _currentRedPointHeroPreBattle = -1;

@@ -296,6 +296,7 @@ void HolyMarkLogic::RefreshRedData(hero::IHeroPublic& hero) {
     // heard, first; nothing below changes the hero or what it wears.
     hero.BattleValue();
     SlotScores scores;
+    scores.reserve(row->notch_type.Count());
     for (const int type : row->notch_type) {
         const Views* views = allUnEquipLocalHolyMarkData.Find(type);
         if (!views)

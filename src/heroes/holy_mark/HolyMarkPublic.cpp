@@ -138,8 +138,7 @@ int64_t SlotScorer::Power(const Ref<LocalHolyMarkData>& view) const {
         view->pros.IsEmpty())
         return 0;
     // As CalculateBattlePowerByChangeProperty, with the power of the base reckoned once.
-    return BattlePower::SkillWeightedPower(BattlePower::ComputeTypePros(base, view->pros, true), skills, card) -
-           basePower;
+    return BattlePower::PowerWithChange(base, view->pros, true, skills, card) - basePower;
 }
 
 int HolyMarkPublic::GetNumOfQualityPros(int needQuality, const Ref<DBHolyMarkData>& mark) {

@@ -41,6 +41,9 @@ struct BattlePower {
     /// The skill-weighted combat power of sums, whose differences the above gives; for reckoning many changes
     /// against the same sums.
     static int SkillWeightedPower(const PropertySet& sums, const SkillLevels& skills, const PropertySet& card);
+    /// SkillWeightedPower of ComputeTypePros(sums, change, isAdd), without a map of its own.
+    static int PowerWithChange(const PropertySet& sums, const PropertySet& change, bool isAdd,
+                               const SkillLevels& skills, const PropertySet& card);
     /// The battle value of final attributes with those skills, truncated.
     static int64_t HeroBattleValue(const PropertySet& pros, const SkillLevels& skills);
 };

@@ -18,6 +18,50 @@ double Growth(float rate, float levels, float perLevel) {
     return double{(rate * levels) * perLevel};
 }
 
+/// The maps that reckoning a power fills on its way. Each thread keeps its own between calls, so that scoring many
+/// changes against a hero takes no memory once they have room; what fills them calls nothing outside this file.
+struct KeptMaps {
+    PropertySet totals, rest, cardPart, summed, changed, pros;
+};
+
+KeptMaps& Kept() {
+    thread_local KeptMaps maps;
+    return maps;
+}
+
+void ConnectInto(const PropertySet& card, const PropertySet& all, PropertySet& result) {
+    result.Clear();
+    for (const auto& [type, value] : all)
+        BattleProperty::ComputeConnectTypePros(type, value, card, all, result);
+}
+
+void SumInto(const PropertySet& base, const PropertySet& change, bool isAdd, PropertySet& result) {
+    result.Clear();
+    for (const auto& [type, value] : base)
+        BattleProperty::ComputeTypePros(type, value, result);
+    for (const auto& [type, value] : change)
+        BattleProperty::ComputeTypePros(type, isAdd ? value : -value, result);
+}
+
+/// ComputePros into `result`, which may be the kept `pros` but none of the other kept maps.
+void ProsInto(const PropertySet& card, const PropertySet& all, PropertySet& result) {
+    KeptMaps& kept = Kept();
+    kept.totals.Clear();
+    kept.rest.Clear();
+    for (const auto& [type, value] : all)
+        (GetConnectKey(type) != type && IsAllProType(type) ? kept.totals : kept.rest).Set(type, value);
+    ConnectInto(card, kept.rest, kept.cardPart);
+    SumInto(kept.cardPart, kept.totals, true, kept.summed);
+    ConnectInto(card, kept.summed, result);
+}
+
+/// SkillWeightedPower of sums that are not the kept `pros`.
+int PowerOf(const PropertySet& sums, const SkillLevels& skills, const PropertySet& card) {
+    PropertySet& pros = Kept().pros;
+    ProsInto(card, sums, pros);
+    return ToInt(battle::PlaceFightEnum::CalculatePowerBySkills(GetCombatPower(pros), skills));
+}
+
 } // namespace
 
 PropertySet BattleProperty::ComputeProsTemplate(int heroId, int level, int quality, int star) {
@@ -90,25 +134,19 @@ PropertySet& BattleProperty::ComputeConnectTypePros(ProType type, double v, cons
 
 PropertySet BattleProperty::ComputeConnectPros(const PropertySet& card, const PropertySet& all) {
     PropertySet result;
-    for (const auto& [type, value] : all)
-        ComputeConnectTypePros(type, value, card, all, result);
+    ConnectInto(card, all, result);
     return result;
 }
 
 PropertySet BattleProperty::ComputePros(const PropertySet& card, const PropertySet& all) {
-    PropertySet totals;
-    PropertySet rest;
-    for (const auto& [type, value] : all)
-        (GetConnectKey(type) != type && IsAllProType(type) ? totals : rest).Set(type, value);
-    return ComputeConnectPros(card, BattlePower::ComputeTypePros(ComputeConnectPros(card, rest), totals, true));
+    PropertySet result;
+    ProsInto(card, all, result);
+    return result;
 }
 
 PropertySet BattlePower::ComputeTypePros(const PropertySet& base, const PropertySet& change, bool isAdd) {
     PropertySet result;
-    for (const auto& [type, value] : base)
-        BattleProperty::ComputeTypePros(type, value, result);
-    for (const auto& [type, value] : change)
-        BattleProperty::ComputeTypePros(type, isAdd ? value : -value, result);
+    SumInto(base, change, isAdd, result);
     return result;
 }
 
@@ -116,13 +154,18 @@ int BattlePower::CalculateBattlePowerByChangeProperty(const PropertySet& sums, c
                                                       const SkillLevels& skills, const PropertySet& card, bool isAdd) {
     if (change.Count() == 0)
         return 0;
-    return SkillWeightedPower(ComputeTypePros(sums, change, isAdd), skills, card) -
-           SkillWeightedPower(sums, skills, card);
+    return PowerWithChange(sums, change, isAdd, skills, card) - SkillWeightedPower(sums, skills, card);
 }
 
 int BattlePower::SkillWeightedPower(const PropertySet& sums, const SkillLevels& skills, const PropertySet& card) {
-    return ToInt(battle::PlaceFightEnum::CalculatePowerBySkills(GetCombatPower(BattleProperty::ComputePros(card, sums)),
-                                                                skills));
+    return PowerOf(sums, skills, card);
+}
+
+int BattlePower::PowerWithChange(const PropertySet& sums, const PropertySet& change, bool isAdd,
+                                 const SkillLevels& skills, const PropertySet& card) {
+    PropertySet& changed = Kept().changed;
+    SumInto(sums, change, isAdd, changed);
+    return PowerOf(changed, skills, card);
 }
 
 int64_t BattlePower::HeroBattleValue(const PropertySet& pros, const SkillLevels& skills) {
