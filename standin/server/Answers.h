@@ -29,6 +29,9 @@ public:
     virtual void PushOnSelection() {}
     /// The stand-in's clock has passed midnight: `today` is the new day.
     virtual void OnNewDay(DateTime today) {}
+    /// The stand-in's clock has passed a time of that row of the refresh table, after any midnight of the same poll.
+    /// A poll that passes several times of one row tells it once.
+    virtual void OnRefresh(int refreshId) {}
 
 protected:
     explicit Answers(GameServer& server) : server(server), gate(server.gate) {}

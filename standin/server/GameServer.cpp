@@ -1,6 +1,7 @@
 #include "standin/server/GameServer.h"
 
 #include "base/File.h"
+#include "framework/calendar/RefreshRules.h"
 #include "framework/time/Clock.h"
 #include "net/messages/MessageSerializer.h"
 #include "net/registry/RemoteRegistry.h"
@@ -9,6 +10,7 @@
 #include "records/login/Remote.h"
 #include "standin/server/Answers.h"
 #include "tables/binary/TableProtoData.h"
+#include "tables/rows/calendar/Refresh_Table.h"
 
 namespace game::standin {
 namespace {
@@ -40,18 +42,43 @@ Ref<PlayerAsyncData> SamplePlayer() {
     return player;
 }
 
+Dict<int, Ref<ITimeItem>> Schedules(const SampleTable& table) {
+    Dict<int, Ref<ITimeItem>> schedules;
+    for (const int id : table.ids()) {
+        Refresh_TableItem row;
+        row.ID = id;
+        row.year = table.Int(id, "y");
+        row.month = table.Int(id, "m");
+        row.day = table.Int(id, "d");
+        row.hour = table.Int(id, "h");
+        row.minute = table.Int(id, "mn");
+        row.second = table.Int(id, "s");
+        row.loop_time = table.Int(id, "cycle");
+        if (const Ref<ITimeItem> schedule = ScheduleOf(row))
+            schedules.Add(id, schedule);
+    }
+    return schedules;
+}
+
 } // namespace
 
 GameServer::GameServer(const std::string& contentFolder, int port)
     : ownGate(New<Gate>(LoadRegistry(contentFolder), port)), player(SamplePlayer()), contentFolder(contentFolder),
       tableFolder(contentFolder + "/Table/") {
     gate.On(IAccountServer::SelectPlayer, [this] { PushSelection(); });
-    today = Clock::Current().LocalNow().date();
-    gate.onPoll.Add(ownGate, [this] { CheckNewDay(); });
+    schedules = Schedules(Table("refresh"));
+    lastPoll = Clock::Current().LocalNow();
+    today = lastPoll.date();
+    gate.onPoll.Add(ownGate, [this] { CheckClock(); });
 }
 
-void GameServer::CheckNewDay() {
-    const DateTime now = Clock::Current().LocalNow().date();
+void GameServer::CheckClock() {
+    const DateTime now = Clock::Current().LocalNow();
+    CheckNewDay(now.date());
+    CheckRefreshes(now);
+}
+
+void GameServer::CheckNewDay(DateTime now) {
     if (now < today) {
         today = now; // the clock was set back
         return;
@@ -64,6 +91,17 @@ void GameServer::CheckNewDay() {
         return;
     for (const Ref<Answers>& feature : features)
         feature->OnNewDay(today);
+}
+
+void GameServer::CheckRefreshes(DateTime now) {
+    const DateTime last = std::exchange(lastPoll, now);
+    // A clock set back passes no refresh, and before the first selection the saved data starts after them.
+    if (now <= last || !selected)
+        return;
+    for (const auto& [id, schedule] : schedules)
+        if (schedule->GetCycleCount(TimeInfo(now), TimeInfo(last)) > 0)
+            for (const Ref<Answers>& feature : features)
+                feature->OnRefresh(id);
 }
 
 GameServer::~GameServer() = default;

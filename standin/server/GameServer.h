@@ -8,6 +8,10 @@
 
 #include <map>
 
+namespace game {
+class ITimeItem;
+}
+
 namespace game::standin {
 
 class Answers;
@@ -56,13 +60,19 @@ public:
     const std::string contentFolder;
 
 private:
-    /// Tells every feature, once per poll, that the clock has passed midnight since the last poll.
-    void CheckNewDay();
+    /// Tells every feature, once per poll, that the clock has passed midnight since the last poll, and then which
+    /// rows of the refresh table it has passed.
+    void CheckClock();
+    void CheckNewDay(DateTime now);
+    void CheckRefreshes(DateTime now);
 
     const std::string tableFolder;
     std::map<std::string, SampleTable> tables;
     List<Ref<Answers>> features;
     DateTime today;
+    /// The rows of the refresh table that define a schedule, by id, as the client's clock follows them.
+    Dict<int, Ref<ITimeItem>> schedules;
+    DateTime lastPoll;
     bool selected = false;
 };
 

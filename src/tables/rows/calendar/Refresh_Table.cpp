@@ -4,9 +4,7 @@
 #include "tables/binding/Columns.h"
 
 namespace game {
-namespace {
 
-/// Null for a row that defines none.
 Ref<ITimeItem> ScheduleOf(const Refresh_TableItem& row) {
     if (row.year >= 1 && row.loop_time < 1)
         return nullptr;
@@ -18,8 +16,6 @@ Ref<ITimeItem> ScheduleOf(const Refresh_TableItem& row) {
         return New<DayItem>(row.day, row.hour, row.minute, row.second);
     return nullptr;
 }
-
-} // namespace
 
 void Refresh_TableItem::CollectCustomFields(Columns& c) {
     c.FieldTitle(ID, "ID");

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class ITimeItem;
+
 /// When counters, shops or missions are reset. With a year it is every `loop_time` seconds from that moment; failing
 /// that, with a month it is yearly, and failing that, with a day it is monthly.
 struct Refresh_TableItem : TableItem {
@@ -19,6 +21,9 @@ struct Refresh_TableItem : TableItem {
     int second = 0;
     int loop_time = 0;
 };
+
+/// The schedule that the row defines, or null for a row that defines none. Throws at a date that does not exist.
+Ref<ITimeItem> ScheduleOf(const Refresh_TableItem& row);
 
 struct Refresh_s_TableItem : TableItem {
     int t_id() const override { return m_id; }
