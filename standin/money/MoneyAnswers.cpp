@@ -45,6 +45,23 @@ void MoneyAnswers::PushOnSelection() {
     gate.Push(IMoneyClient::AllMoney, purse);
 }
 
+void MoneyAnswers::OnRefresh(int refreshId) {
+    const SampleTable& table = server.Table("money");
+    for (const auto& [type, record] : purse->allMoney) {
+        const int id = ToNumber(type);
+        if (!table.HasRow(id))
+            continue;
+        const bool refills = table.Int(id, "dayReset") == refreshId && record->count < record->initValue;
+        const bool rebuys = table.Int(id, "buyReset") == refreshId && record->buyNum != 0;
+        if (refills)
+            record->count = record->initValue;
+        if (rebuys)
+            record->buyNum = 0;
+        if (refills || rebuys)
+            gate.Push(IMoneyClient::ChangeMoney, record);
+    }
+}
+
 void MoneyAnswers::Add(Currency type, int64_t count) {
     gate.Push(IMoneyClient::ChangeMoneyCount, type, Record(type)->count += count);
 }

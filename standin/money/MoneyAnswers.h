@@ -5,13 +5,16 @@
 
 namespace game::standin {
 
-/// The player's purse. It starts with the "initValue" of every currency's row.
+/// The player's purse. It starts with the "initValue" of every currency's row. At the times of the refresh row that
+/// a currency's "dayReset" names, what is below its "initValue" is filled up to it, and at those of its "buyReset" its
+/// buys start again from the first tier; the client is told the currency as it then stands.
 class MoneyAnswers final : public Answers {
 public:
     using Currency = money::MoneyEnum::TypeEnum;
 
     explicit MoneyAnswers(GameServer& server);
     void PushOnSelection() override;
+    void OnRefresh(int refreshId) override;
 
     /// Adds to an amount, or takes from it, and pushes the change.
     void Add(Currency type, int64_t count);
