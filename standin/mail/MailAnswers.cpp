@@ -15,6 +15,8 @@ using mail::SendClientMail;
 
 constexpr int Granted = 0;
 constexpr int NoLongerValid = 2;
+constexpr const char* Sender = "The quartermaster";
+const TimeSpan Keeps = TimeSpan::FromDays(7);
 
 bool HasReward(const SendClientMail& mail) {
     return mail.data->mRewards->Count() > 0;
@@ -38,18 +40,17 @@ MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
         mail->data = New<MailInfo>();
         mail->data->title = std::move(title);
         mail->data->content = std::move(text);
-        mail->data->senderName = "The quartermaster";
+        mail->data->senderName = Sender;
         if (rewardId != 0)
             mail->data->mRewards->AddRewardList(server.Get<RewardAnswers>()->RewardsOf(rewardId));
         mails.Add(mail->guid, mail);
     };
-    const TimeSpan week = TimeSpan::FromDays(7);
-    add(1, "Welcome gifts", "A few things for the road, with the compliments of the terrace.", now.AddDays(-1), week,
+    add(1, "Welcome gifts", "A few things for the road, with the compliments of the terrace.", now.AddDays(-1), Keeps,
         false, 1);
-    add(2, "For your first climb", "The keeper of the tower sends these for a good start.", now.AddHours(-2), week,
+    add(2, "For your first climb", "The keeper of the tower sends these for a good start.", now.AddHours(-2), Keeps,
         true, 2);
     add(3, "A note from the keeper", "The lamps of the terrace are lit at dusk. Mind the steps.", now.AddHours(-1),
-        week, true, 0);
+        Keeps, true, 0);
     add(4, "The festival is near", "Tickets for the lantern festival go fast. This offer ends tomorrow.",
         now.AddHours(-3), TimeSpan::FromHours(23) + TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(9), false, 0);
 
@@ -94,6 +95,22 @@ List<Ref<SendClientMail>> MailAnswers::Samples() const {
 
 Ref<SendClientMail> MailAnswers::Find(Guid guid) const {
     return mails.Get(guid);
+}
+
+Ref<SendClientMail> MailAnswers::Send(const std::string& title, const std::string& text, const List<Reward>& rewards) {
+    const DateTime now = Clock::Current().LocalNow();
+    const auto mail = New<SendClientMail>();
+    mail->guid = Guid::NewGuid();
+    mail->create_time = now;
+    mail->end_time = now + Keeps;
+    mail->data = New<MailInfo>();
+    mail->data->title = title;
+    mail->data->content = text;
+    mail->data->senderName = Sender;
+    mail->data->mRewards->AddRewardList(rewards);
+    mails.Add(mail->guid, mail);
+    gate.Push(IMailClient::updateNewEamil, {mail});
+    return mail;
 }
 
 int MailAnswers::Fetch(Guid guid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/mail/Remote.h"
+#include "records/reward/Reward.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
@@ -16,6 +17,8 @@ public:
     /// M1 to M4, in that order.
     List<Ref<mail::SendClientMail>> Samples() const;
     Ref<mail::SendClientMail> Find(Guid guid) const;
+    /// Sends the player a new mail, which keeps for a week, with those rewards waiting in it.
+    Ref<mail::SendClientMail> Send(const std::string& title, const std::string& text, const List<Reward>& rewards);
 
     Dict<Guid, Ref<mail::SendClientMail>> mails;
 

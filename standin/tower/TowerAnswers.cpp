@@ -11,6 +11,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
 #include "standin/hero/HeroAnswers.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -38,6 +39,15 @@ constexpr int MonsterCamp = 2;
 constexpr double ScoutedHp = 500;
 /// What the levels skipped on the first entry gave.
 constexpr int SkippedReward = 3604;
+/// The levels that the jump of a week's first entry skips.
+constexpr int JumpedLevels = StartLevel - 1;
+// Keys of the value table: the refresh rows that open and close the tower's week and that turn its day, and the best
+// climb above which a week's first entry jumps.
+constexpr int WeekOpensKey = 2201;
+constexpr int WeekClosesKey = 2202;
+constexpr int DayKey = 2203;
+constexpr int JumpCountKey = 2206;
+constexpr const char* RankRewards = "Tower_rank";
 
 /// The id of a monster in a stage's preview, as the battle rules make it: the low byte of each number.
 Guid MonsterGuid(int stage, int group, int wave, int id, int camp, int pos) {
@@ -100,7 +110,7 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
     gate.On(IBabelServer::IsFirstEnterBabel, [this] {
         const auto reply = New<FirstEnterBabelData>();
         reply->isFirstEnter = std::exchange(firstEnter, false);
-        if (reply->isFirstEnter) {
+        if (reply->isFirstEnter && std::exchange(jumped, false)) {
             const Ref<RewardAnswers> rewards = this->server.Get<RewardAnswers>();
             reply->rewardSet = rewards->Book(rewards->RewardsOf(SkippedReward));
         }
@@ -147,6 +157,69 @@ TowerAnswers::TowerAnswers(GameServer& server) : Answers(server) {
 void TowerAnswers::PushOnSelection() {
     gate.Push(IBabelClient::SetCenterServerID, CenterServerID);
     PushAll();
+}
+
+void TowerAnswers::OnRefresh(int refreshId) {
+    const SampleTable& values = server.Table("value");
+    if (refreshId == values.Int(WeekClosesKey, "value"))
+        CloseWeek();
+    if (refreshId == values.Int(WeekOpensKey, "value"))
+        OpenWeek();
+    if (refreshId == values.Int(DayKey, "value"))
+        NewDay();
+}
+
+void TowerAnswers::CloseWeek() {
+    // The tier of a place: the first whose last place is at or after it, or the last tier.
+    const auto rewardOf = [this](int place, const char* column) {
+        const SampleTable& tiers = server.Table(RankRewards);
+        int tier = 0;
+        for (const int id : tiers.ids())
+            if (!tier || tiers.Int(tier, "rank_max") < place)
+                tier = id;
+        return tier ? tiers.Int(tier, column) : 0;
+    };
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    const Ref<MailAnswers> mail = server.Get<MailAnswers>();
+    mail->Send("The tower's week", Format("The week's climb is over: you stand {0} in the server's ranking.", OwnPlace),
+               rewards->RewardsOf(rewardOf(OwnPlace, "tower_rank_reward")));
+    mail->Send("The tower's week in the zone",
+               Format("The week's climb is over: you stand {0} in the zone's ranking.", OwnZonePlace),
+               rewards->RewardsOf(rewardOf(OwnZonePlace, "zone_rank_reward")));
+}
+
+void TowerAnswers::OpenWeek() {
+    const SampleTable& rows = server.Table(Levels);
+    // Rewards earned and not collected are the player's still.
+    List<Reward> waiting;
+    for (const int level : state->notReceiveRewardLevels)
+        if (rows.HasRow(level))
+            waiting.AddRange(server.Get<RewardAnswers>()->RewardsOf(rows.Int(level, "tower_reward")));
+    if (!waiting.IsEmpty())
+        server.Get<MailAnswers>()->Send("The tower's floors", "The rewards of the floors you left last week.", waiting);
+    state->notReceiveRewardLevels.Clear();
+
+    state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
+    jumped = state->HighTowerLevelCount > server.Table("value").Int(JumpCountKey, "value");
+    const int skipped = jumped ? std::min(JumpedLevels, rows.ids().Count() - 1) : 0;
+    cleared.Clear();
+    for (int level = 1; level <= skipped; ++level)
+        cleared.Add(level);
+    state->levelID = {skipped + 1};
+    state->myRanking->levelCount = skipped;
+    state->myRanking->Score = 0;
+    state->myRanking->cureCount = 0;
+    state->babelData->heroPros = New<hero::HeroPercentPros>();
+    monsterHp.Clear();
+    firstEnter = true;
+    PushAll();
+}
+
+void TowerAnswers::NewDay() {
+    tipToday = true;
+    const auto day = New<DayRefreshData>();
+    day->heroPros = Serializer::DeepCopy(state->babelData->heroPros);
+    gate.Push(IBabelClient::RefreshDayRefreshData, day);
 }
 
 void TowerAnswers::PushAll() {
@@ -273,6 +346,7 @@ Ref<BabelBattleResult> TowerAnswers::Fight(int levelID) {
         if (levelID < rows.ids().Count())
             state->levelID = {levelID + 1};
         ++state->myRanking->levelCount;
+        state->HighTowerLevelCount = std::max(state->HighTowerLevelCount, state->myRanking->levelCount);
         state->myRanking->Score += result->currentBattleScore;
     } else if (!result->fightData->monsters.IsEmpty()) {
         Dict<int, double> hurt;

@@ -15,6 +15,12 @@ namespace game::standin {
 /// won (the last one stays current) is not fought again; a refused fight has no result. A level's reward is paid once,
 /// when it is collected. The server ranking holds 150 players (version 7, then one batch of changes), the zone's 40;
 /// the ranking centre is application 5.
+///
+/// The tower's week opens with its refresh row (value 2201): the week's levels, score and cures start again, the team
+/// is whole, and a player whose best climb passes the jump's count (value 2206) starts past the first six levels,
+/// whose reward the first entry of the week pays; a reward still waiting from the week before comes by mail. When the
+/// week closes (value 2202) its places are settled: the rank rewards of both rankings come by mail. The tower's day
+/// (value 2203) asks again before a fight with a fallen hero, and tells the client the team's hit points.
 class TowerAnswers final : public Answers {
 public:
     static constexpr int CenterServerID = 5;
@@ -23,6 +29,7 @@ public:
 
     explicit TowerAnswers(GameServer& server);
     void PushOnSelection() override;
+    void OnRefresh(int refreshId) override;
 
     /// A, B and C of the tower team.
     Guid Hero(char name) const;
@@ -32,6 +39,8 @@ public:
 
     const Ref<tower::InitData> state = New<tower::InitData>();
     bool firstEnter = true;
+    /// Whether the week's first entry found levels skipped, whose reward it pays.
+    bool jumped = true;
     bool tipToday = true;
     /// Whether the first team check makes the team.
     bool makesTeam = true;
@@ -43,6 +52,9 @@ public:
     List<int> cleared;
 
 private:
+    void OpenWeek();
+    void CloseWeek();
+    void NewDay();
     /// Whether the rules let the player fight that level now.
     bool MayFight(int levelID) const;
     Ref<tower::BabelBattleResult> Fight(int levelID);
