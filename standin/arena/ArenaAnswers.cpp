@@ -10,6 +10,7 @@
 #include "records/team/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/battle/TeamFights.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -24,6 +25,8 @@ constexpr int StartingLikes = 20;
 constexpr int StageKey = 1416;
 constexpr int WinRewardKey = 1437;
 constexpr int LossRewardKey = 1436;
+// The refresh row of the daily reward.
+constexpr int DailyRewardKey = 1427;
 constexpr int DefenceHeroes = 3;
 constexpr int StrongDefenceHeroes = 9;
 constexpr int TeamPlaces = 9;
@@ -141,6 +144,22 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 
 void ArenaAnswers::OnNewDay(DateTime) {
     db->leftDianZanCount = StartingLikes;
+}
+
+void ArenaAnswers::OnRefresh(int refreshId) {
+    if (refreshId != server.Table("value").Int(DailyRewardKey, "value"))
+        return;
+    // The band of the place: the first whose last place is at or after it, or the last band.
+    const SampleTable& bands = server.Table("ranking");
+    int band = 0;
+    for (const int id : bands.ids())
+        if (!band || bands.Int(band, "Mini") < ownPlace)
+            band = id;
+    if (band == 0)
+        return;
+    const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
+    server.Get<MailAnswers>()->Send("The arena's day", Format("The day is over: you stand {0} in the arena.", ownPlace),
+                                    rewards->RewardsOf(bands.Int(band, "rewardID")));
 }
 
 void ArenaAnswers::PushOnSelection() {

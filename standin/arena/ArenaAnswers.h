@@ -18,6 +18,9 @@ namespace game::standin {
 /// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
 /// is told the new place, and the ranking, whole or as changes since a version, lists both where they now stand.
+///
+/// The day's challenges come back with the purse's reset of their currency. At the time of the daily reward (the
+/// refresh row of value 1427) the reward of the player's place comes by mail.
 class ArenaAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 12;
@@ -29,6 +32,7 @@ public:
     void PushOnSelection() override;
     /// Midnight gives back the day's likes.
     void OnNewDay(DateTime) override;
+    void OnRefresh(int refreshId) override;
 
     /// The entry at that place; the player's own at 12 until a won challenge moves it.
     arena::ArenaPlayerData& At(int place) { return ranking[place - 1]; }
