@@ -2,26 +2,34 @@
 // its fill and its month's reward, the missions, the seven-day count, the guild's boss records and contributions, the
 // wheel war's day, the activities, and the day's counts of dispatch, the city walk and the arena's likes), and
 // then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week) and
-// every period of the period table comes once, at its time, and the stand-in's day, week and month come with the
-// midnight.
+// every period of the period table comes once, at its time, and so does what the client is told of them: the arena's
+// challenges and dispatch's resets given back, the tower's new week and day, and the mails of the arena's day and the
+// tower's week; the stand-in's day, week and month come with the midnight.
 
+#include "base/Set.h"
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/mission/MissionLogic.h"
+#include "economy/money/api/IMoneyLogic.h"
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/sign_in/SignInClientLogic.h"
 #include "framework/calendar/RefreshMgr.h"
+#include "modes/tower/BabelLogic.h"
 #include "modes/wheel_war/WheelWarClientLogic.h"
+#include "records/hero/HeroPercentPros.h"
 #include "records/sign_in/Remote.h"
 #include "shell/services/PeriodMgr.h"
 #include "social/city_walk/CityWalkLogic.h"
 #include "social/guild/UnionClientLogic.h"
+#include "social/mail/MailLogic.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/city_walk/CityWalkAnswers.h"
 #include "standin/dispatch/AppointMissionAnswers.h"
 #include "standin/guild/GuildAnswers.h"
 #include "standin/mission/MissionAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
+#include "standin/tower/TowerAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
 
@@ -31,6 +39,7 @@ namespace game {
 namespace {
 
 using mission::eMissionMainType;
+using money::Currency;
 using testing::ElementsAre;
 
 struct Start {
@@ -106,6 +115,23 @@ const Period Periods[] = {
     {10, 18, 19, Days::Every},   // evening
 };
 
+/// What the client is told at those times, on the days of the refresh rows that bring it.
+struct Told {
+    const char* what;
+    int hour;
+    Days days;
+};
+const Told Tolds[] = {
+    {"the arena's challenges come back", 21, Days::Every},
+    {"dispatch's resets come back", 0, Days::Every},
+    {"mail: The arena's day", 0, Days::Every},
+    {"the tower's team is told", 0, Days::Every},
+    {"the tower's week starts again", 0, Days::Mondays},
+    {"mail: The tower's floors", 0, Days::Mondays}, // level 5's reward, left waiting
+    {"mail: The tower's week", 22, Days::Sundays},
+    {"mail: The tower's week in the zone", 22, Days::Sundays},
+};
+
 const TimeSpan Hop = TimeSpan::FromMinutes(15);
 constexpr int Hops = 24 * 4; // a day
 /// Just after the grid, so that a reset on the hour is seen by the hop that follows it, never by two.
@@ -127,6 +153,13 @@ protected:
         server.Get<standin::CityWalkAnswers>()->db->TongXunCount = 3;
         server.Get<standin::CityWalkAnswers>()->db->FigerEnergy = 1;
         server.Get<standin::ArenaAnswers>()->db->leftDianZanCount = 4;
+        // and the purse's: the arena's challenges and dispatch's resets, some bought. The tower asks no more today.
+        const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+        purse->Record(Currency::ArenaChallengeCount)->count = 1;
+        purse->Record(Currency::ArenaChallengeCount)->buyNum = 2;
+        purse->Record(Currency::AppointMissionResetNum)->count = 0;
+        purse->Record(Currency::AppointMissionResetNum)->buyNum = 1;
+        server.Get<standin::TowerAnswers>()->tipToday = false;
     }
 
     static Ref<sign_in::SignInClientLogic> signIn() { return sign_in::SignInClientLogic::singleton(); }
@@ -171,6 +204,9 @@ protected:
             for (const Reset& reset : Resets)
                 if (On(reset.days, day))
                     add(day.AddHours(reset.hour), Format("refresh {0}", reset.id));
+            for (const Told& told : Tolds)
+                if (On(told.days, day))
+                    add(day.AddHours(told.hour), told.what);
             for (const Period& period : Periods)
                 if (On(period.days, day)) {
                     add(day.AddHours(period.from), Format("period {0} opens", period.id));
@@ -241,11 +277,50 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     int days = 0, months = 0;
     signIn()->resetDayEvent.Add(login, [&] { ++days; });
     signIn()->resetMonthEvent.Add(login, [&] { ++months; });
+    // What the client holds, seen after each hop: a change is a thing told.
+    const Ref<money::IMoneyLogic> money = GetPlayerLogic<money::IMoneyLogic>();
+    const Ref<tower::BabelLogic> tower = tower::BabelLogic::singleton();
+    const auto count = [&](Currency type) { return money->GetMoneyDBData(type)->I_count(); };
+    const auto buys = [&](Currency type) { return money->GetMoneyDBData(type)->I_buyNum(); };
+    // Held, so that a store told again is never one at the address of the last.
+    Ref<hero::HeroPercentPros> pros = tower->herosMgr->allHeroPros;
+    int told = 0;
+    const std::pair<const char*, std::function<int64_t()>> probes[] = {
+        {"the arena's challenges come back",
+         [&] { return count(Currency::ArenaChallengeCount) * 100 + buys(Currency::ArenaChallengeCount); }},
+        {"dispatch's resets come back",
+         [&] { return count(Currency::AppointMissionResetNum) * 100 + buys(Currency::AppointMissionResetNum); }},
+        {"the tower's team is told",
+         [&] {
+             if (tower->herosMgr->allHeroPros != pros) {
+                 pros = tower->herosMgr->allHeroPros;
+                 ++told;
+             }
+             return told;
+         }},
+        {"the tower's week starts again", [&] { return tower->towerData->myRankingMsg->Score; }},
+    };
+    List<int64_t> held;
+    for (const auto& [what, probe] : probes)
+        held.Add(probe());
+    Set<Guid> mails;
+    for (const Ref<mail::SendClientMail>& mail : mail::MailLogic::singleton()->mailMgr->GetAllEmails())
+        mails.Add(mail->guid);
     for (int hop = 0; hop <= Hops; ++hop) {
         now = start + Past + TimeSpan(Hop.ticks() * hop);
         SetClock(now);
         Settle();
         Step();
+        for (int i = 0; i < held.Count(); ++i)
+            if (const int64_t value = probes[i].second(); value != held[i]) {
+                held[i] = value;
+                seen.Add(now.ToString("yyyy-MM-dd HH:mm") + " " + probes[i].first);
+            }
+        for (const Ref<mail::SendClientMail>& mail : mail::MailLogic::singleton()->mailMgr->GetAllEmails())
+            if (!mails.Contains(mail->guid)) {
+                mails.Add(mail->guid);
+                seen.Add(now.ToString("yyyy-MM-dd HH:mm") + " mail: " + std::string(mail->data->title));
+            }
     }
     List<std::string> kept;
     for (const std::string& event : seen)
@@ -277,6 +352,18 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
               server.Get<standin::CityWalkAnswers>()->db->FigerEnergy);
     EXPECT_GT(server.Get<standin::CityWalkAnswers>()->db->FigerEnergy, 1);
     EXPECT_EQ(server.Get<standin::ArenaAnswers>()->db->leftDianZanCount, 20);
+    EXPECT_EQ(count(Currency::ArenaChallengeCount), 5);
+    EXPECT_EQ(count(Currency::AppointMissionResetNum), 2);
+    EXPECT_TRUE(server.Get<standin::TowerAnswers>()->tipToday);
+    // The tower's new week: from the jump past six levels, with no score or cure yet, the team whole, the reward that
+    // waited sent by mail.
+    const Ref<tower::TowerData> climb = tower->towerData;
+    EXPECT_EQ(climb->LevelID, 7);
+    EXPECT_EQ(climb->myRankingMsg->levelCount, 6);
+    EXPECT_EQ(climb->myRankingMsg->Score, param.newWeek ? 0 : 840);
+    EXPECT_EQ(climb->myRankingMsg->cureCount, param.newWeek ? 0 : 1);
+    EXPECT_EQ(climb->notReceiveRewardLevels, param.newWeek ? List<int>() : List<int>{5});
+    EXPECT_EQ(tower->herosMgr->IsHeroDead(server.Get<standin::TowerAnswers>()->Hero('B')), !param.newWeek);
     EXPECT_EQ(guild->LeftContributeNumber, contributions);
     for (const Ref<guild::UnionMemberData>& member : guild->members)
         EXPECT_EQ(member->TodayContributeNumber, 0);
