@@ -380,5 +380,24 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
 INSTANTIATE_TEST_SUITE_P(Starts, CalendarTest, testing::ValuesIn(Starts),
                          [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
+class DayOfACurrencyTest : public GameTest {
+protected:
+    DayOfACurrencyTest() : GameTest(DateTime(2024, 3, 13, 20, 50)) {}
+};
+
+TEST_F(DayOfACurrencyTest, ChallengesBoughtBeyondTheDaysAreKeptWhenTheDayGivesItsOwnBack) {
+    const Ref<money::SC_Money_Item> record = server.Get<standin::MoneyAnswers>()->Record(Currency::ArenaChallengeCount);
+    record->count = record->initValue + 3;
+    record->buyNum = 3;
+    EnterGame();
+    SetClock(DateTime(2024, 3, 13, 21, 1));
+    Settle();
+    Step();
+    const Ref<money::IMoneyDBData> seen =
+        GetPlayerLogic<money::IMoneyLogic>()->GetMoneyDBData(Currency::ArenaChallengeCount);
+    EXPECT_EQ(seen->I_count(), record->initValue + 3);
+    EXPECT_EQ(seen->I_buyNum(), 0) << "the buys start again from the first tier";
+}
+
 } // namespace
 } // namespace game
