@@ -8,6 +8,7 @@
 #include "economy/reward/api/IRewardGrid.h"
 #include "economy/reward/api/UIRewardItem.h"
 #include "engine/animation/Animation.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "records/mission/Remote.h"
 #include "standin/mission/MissionAnswers.h"
@@ -278,6 +279,36 @@ TEST_F(MissionUITest, TheTimedMissionCountsDownAndLeavesAtMidnightWhenTheNewDayR
     Step(2);
     EXPECT_THAT(Rows("MissionUI/dailyPage"), ElementsAre(101, 103, 104, 102)) << "103 and 104 may be claimed again";
     EXPECT_TRUE(Cell("MissionUI/dailyPage", 104)->getObj->active());
+}
+
+// Every page's cells lie inside the part of its list that is seen, whatever the screen's shape.
+TEST_F(MissionUITest, EveryPagesCellsFitInsideItsList) {
+    EnterGame();
+    OpenMissions();
+    const std::pair<const char*, const char*> pages[] = {
+        {"MissionUI/Tab0", "MissionUI/dailyPage"},
+        {"MissionUI/Tab1", "MissionUI/timedPage"},
+        {"MissionUI/Tab3", "MissionUI/weekPage"},
+        {"MissionUI/achievePage/toggleGroup/1", "MissionUI/achievePage/commonObj"},
+    };
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        for (const auto& [tab, page] : pages) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", page, size.x, size.y));
+            if (std::string_view(tab).starts_with("MissionUI/achievePage"))
+                Tap("MissionUI/Tab2");
+            Tap(tab);
+            StepSeconds(1.5); // past the cells' slide into place
+            const Rect seen = ScreenRectOf(*NodeAt(std::string(page) + "/list/viewport"));
+            const List<Ref<MissionUIItem>> cells = NodeAt(page)->GetAllBelow<MissionUIItem>();
+            ASSERT_FALSE(cells.IsEmpty());
+            for (const Ref<MissionUIItem>& cell : cells) {
+                const Rect box = ScreenRectOf(*cell->node());
+                EXPECT_GE(box.x, seen.x - 1);
+                EXPECT_LE(box.right(), seen.right() + 1) << cell->node()->name();
+            }
+        }
+    }
 }
 
 } // namespace
