@@ -125,6 +125,11 @@ TEST_F(PrivilegeTest, TheHubsPanelListsRunningPrivilegesFirstAndSellsTheOthers) 
     EXPECT_FALSE(IsShown("ItemGridBuyTip/leftTimeRoot"));
     EXPECT_FALSE(IsShown("privilegeUI")) << "the panel closes once the shop is open";
     Screenshot("ItemGridBuyTip.Privilege");
+    // A privilege reward has no name of its own to put in the question, which reads whole without one.
+    Tap("ItemGridBuyTip/btnConfirm");
+    Settle();
+    ASSERT_TRUE(IsOpen("MoneyCostConfirm"));
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 300 Diamonds?\n");
 }
 
 TEST_F(PrivilegeTest, TheTimeLeftCountsTheDayOrHourUnderWay) {
