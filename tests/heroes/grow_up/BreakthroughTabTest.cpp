@@ -49,6 +49,44 @@ TEST_F(BreakthroughTabTest, ShowsTheNextStarAndWhatItCosts) {
     Screenshot("TuPoDetail");
 }
 
+// The skill to come is the next star's that has one: Isolt's third star keeps an empty slot, so her tab names the
+// passive of her fifth, as Corvin's names that of his third.
+TEST_F(BreakthroughTabTest, TheSkillToComeIsTheNextStarsThatHasOne) {
+    const std::pair<int, const char*> heroes[] = {{Isolt, "Keen Edge"}, {Corvin, "Keen Edge"}, {Brann, "Keen Edge"}};
+    for (const auto& [heroID, skill] : heroes) {
+        SCOPED_TRACE(heroID);
+        const Ref<TuPoDetail> tab = OpenTab<TuPoDetail>(HeroGrowUpMenuType::TuPo, heroID);
+        ASSERT_TRUE(tab);
+        EXPECT_TRUE(tab->SkillName->node()->active());
+        EXPECT_EQ(tab->SkillName->text(), skill);
+        EXPECT_NE(tab->SkillDesc->text(), "No description yet.");
+        UIMgr::singleton()->Close(HeroGrowUpName);
+        Settle();
+    }
+}
+
+// The pop-up of a star names the skill that the star brings, and none for a star whose slot is empty.
+TEST_F(BreakthroughTabTest, ThePopUpOfAStarShowsItsSkillOrNone) {
+    const std::pair<int, const char*> heroes[] = {{Brann, ""}, {Corvin, "Keen Edge"}};
+    for (const auto& [heroID, skill] : heroes) {
+        SCOPED_TRACE(heroID);
+        answers->Find(heroID)->dbhero->starLevel = 2;
+        SetCount(ItemType::Item_Fragment, heroID, 50);
+        OpenTab<TuPoDetail>(HeroGrowUpMenuType::TuPo, heroID);
+        Tap("breakBtn");
+        StepSeconds(3);
+        ASSERT_EQ(Hero(heroID)->dbHero()->dbStarLevel(), 3);
+        const Ref<TuPoSuccessUI> popUp = PopUp();
+        ASSERT_TRUE(popUp);
+        EXPECT_EQ(popUp->SkillRoot->active(), *skill != 0);
+        if (*skill)
+            EXPECT_EQ(popUp->SkillName->text(), skill);
+        UIMgr::singleton()->Close(TuPoSuccessUIName);
+        UIMgr::singleton()->Close(HeroGrowUpName);
+        Settle();
+    }
+}
+
 TEST_F(BreakthroughTabTest, StarStonesAskFirstThenTheStarRisesAndThePopUpShowsIt) {
     const Ref<TuPoDetail> tab = OpenBreakthrough();
     ConfirmStep("breakBtn", "This star uses 2 star stones for the missing fragments. Go ahead?",

@@ -7,6 +7,7 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "engine/canvas/controls/Slider.h"
 #include "heroes/grow_up/api/Windows.h"
+#include "heroes/grow_up/ui/tabs/breakthrough/StarSkills.h"
 #include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -107,7 +108,7 @@ void TuPoDetail::Refresh(int resid, bool change) {
     const int star = hero->dbHero()->dbStarLevel();
     const int level = hero->dbHero()->dbLevel();
 
-    if (const Ref<UnLockSkillItem> unlock = row->GetWillUnlockSkillItemByStarLevel(star)) {
+    if (const Ref<UnLockSkillItem> unlock = NextStarSkill(*row, star)) {
         ClearChildren(SkillContent);
         SetActive(InfoObj, true);
         SetActive(MaxText, false);

@@ -3,6 +3,7 @@
 #include "battle/rules/BattlePublic.h"
 #include "battle/rules/tables/ISkillMsg.h"
 #include "engine/canvas/graphics/Image.h"
+#include "heroes/grow_up/ui/tabs/breakthrough/StarSkills.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/hero_widgets/api/IHeroStarGroup.h"
@@ -103,7 +104,7 @@ Task<> TuPoSuccessUI::RefreshAttr(Ref<hero::IHero> shown, int preStarLevel) {
         }
     }
 
-    const Ref<UnLockSkillItem> unlock = row->GetUnlockSkillItemByStarLevel(next);
+    const Ref<UnLockSkillItem> unlock = StarSkillAt(*row, next);
     if (!unlock) {
         SetActive(SkillRoot, false);
         co_return;
