@@ -24,6 +24,7 @@
 #include "tables/rows/heroes/HeroTexts.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/lists/PageList.h"
@@ -580,6 +581,43 @@ TEST_F(SummonUITest, TheFrontsHeroOpensItsShowcase) {
         EXPECT_EQ(skill->m_costMsgObj->active(), pips > 0) << value;
     }
     special->m_SkillExpendValue = cost;
+}
+
+// A banner's front keeps its art clear of what the page shows over it, each text that the page may show included, on a
+// 16:9 and a 4:3 screen.
+TEST_F(SummonUITest, EachFrontsArtLeavesRoomForThePagesTextsAndButtons) {
+    EnterSummon();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        const std::pair<int, const char*> fronts[] = {
+            {NormalRow, "GetCardTab_Normal"}, {TenRow, "GetCardTab_Ten"}, {ChooseTenRow, "GetCardTab_ChooseTen"}};
+        for (const auto& [row, tab] : fronts) {
+            SCOPED_TRACE(Format("banner {0} at {1}x{2}", row, size.x, size.y));
+            Tap(tab);
+            StepSeconds(1.5);
+            const Ref<GetCardUIItem> panel = PanelOf(row);
+            // The longest texts that each may show: a Ten banner counts down no reset.
+            List<Ref<Label>> texts{panel->m_ssrUpText};
+            if (row != TenRow)
+                texts.AddRange({panel->m_resetTimeText1, panel->m_resetTimeText2});
+            for (const Ref<Label>& label : texts) {
+                label->SetText("New positions in 100:00:00");
+                label->node()->SetActive(true);
+            }
+            NamedBoxes boxes;
+            const Ref<Node> art = panel->step1TemplateRoot->children()[0];
+            for (const Ref<Node>& part : art->children())
+                if (part != art->children()[0]) // the backdrop
+                    if (const std::optional<Rect> box = DrawnRectOf(*part))
+                        boxes.emplace_back("art " + part->name(), *box);
+            for (const Ref<Node>& part : panel->m_step1->children())
+                if (part != panel->step1TemplateRoot && part->name() != "gmGlow" && part->activeInTree())
+                    if (const std::optional<Rect> box = DrawnRectOf(*part))
+                        boxes.emplace_back(part->name(), *box);
+            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+            EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+        }
+    }
 }
 
 } // namespace
