@@ -12,6 +12,7 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/tweens/groups/UINodeListTween.h"
+#include "ui/widgets/numbers/BattleChangeUI.h"
 #include "ui/windows/UIMgr.h"
 #include <algorithm>
 
@@ -84,6 +85,29 @@ TEST_F(BreakthroughTabTest, ThePopUpOfAStarShowsItsSkillOrNone) {
         UIMgr::singleton()->Close(TuPoSuccessUIName);
         UIMgr::singleton()->Close(HeroGrowUpName);
         Settle();
+    }
+}
+
+// The power change lies in the title bar clear of the page's title and of the star page's three currencies.
+TEST_F(BreakthroughTabTest, ThePowerChangeLeavesTheTitleAndTheCurrenciesClear) {
+    OpenBreakthrough();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(2);
+        BattleChangeMgr::singleton()->CreateBattleChangeUI(2285, 123456);
+        StepSeconds(0.3);
+        const Ref<Node> bar = NodeAt("HeroGrowUpUI/TopTitle");
+        const Ref<Node> currencies = bar->FindBelow("MoneyItemRoot");
+        NamedBoxes boxes{{"power", *DrawnRectOf(*NodeAt("BattleChangeUI"))}};
+        for (const Ref<Node>& row : {bar->FindBelow("ReturnBtnGroup"), bar->FindBelow("title")->parent()})
+            boxes.emplace_back(row->name(), *DrawnRectOf(*row));
+        for (const Ref<Node>& slot : currencies->children())
+            if (slot->activeInTree())
+                boxes.emplace_back("currency " + std::to_string(boxes.size() - 2), *DrawnRectOf(*slot));
+        ASSERT_EQ(boxes.size(), 6) << "three currencies";
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        StepSeconds(3);
     }
 }
 
