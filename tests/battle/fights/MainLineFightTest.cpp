@@ -3,6 +3,7 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "modes/main_line/MainLineLogic.h"
+#include "modes/main_line/api/Windows.h"
 #include "records/codec/Serializer.h"
 #include "records/main_line/Remote.h"
 #include "standin/battle/BattleAnswers.h"
@@ -11,6 +12,7 @@
 #include "tests/battle/fights/FightTest.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/support/Ledger.h"
+#include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,30 @@ protected:
         Logic()->EnterFight();
         Settle();
     }
+    /// Lists the rewards of the level's boss on the story screen a few times, then beats the boss.
+    void ExpectBossPaysWhatTheScreenLists(int level) {
+        server.Get<standin::MainLineAnswers>()->levelID = level;
+        EnterGame();
+        const auto listed = [this] {
+            Open(MainLineName);
+            Step(2);
+            const Ledger::Changes shown = Ledger::Shown("MainLineUI/stageRewards");
+            UIMgr::singleton()->Close(MainLineName);
+            Step(2);
+            return shown;
+        };
+        const Ledger::Changes promised = listed();
+        ASSERT_FALSE(promised.empty());
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(listed().ToString(), promised.ToString());
+        Ledger ledger(*this);
+        Fight();
+        ASSERT_TRUE(Received());
+        ASSERT_EQ(Received()->winCamp, FightResult::Victory);
+        const Ledger::Changes paid = ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items");
+        EXPECT_EQ(paid.ToString(), promised.ToString());
+        ledger.ExpectChanged(paid);
+    }
 };
 
 TEST_F(MainLineFightTest, TheBossFightIsTheStoredTeamAgainstTheStagesWavesAndItsDropsArrive) {
@@ -119,6 +145,16 @@ TEST_F(MainLineFightTest, TheBossPaysWhatTheVictoryBandShowsAndALossPaysNothing)
     ASSERT_TRUE(Received());
     EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
     ledger.ExpectChanged();
+}
+
+// The story screen lists what clearing the boss gives, the same each time it shows it; the victory pays exactly that,
+// on a new player's first stage as on a later one.
+TEST_F(MainLineFightTest, TheBossPaysWhatTheStoryScreenSaysClearingItGives) {
+    ExpectBossPaysWhatTheScreenLists(StartingLevel);
+}
+
+TEST_F(MainLineFightTest, TheFirstBossPaysWhatTheStoryScreenSaysClearingItGives) {
+    ExpectBossPaysWhatTheScreenLists(FirstLevel);
 }
 
 TEST_F(MainLineFightTest, ANewPlayersFirstFightIsTheFirstStagesBossAgainstTheTeam) {
