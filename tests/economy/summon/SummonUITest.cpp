@@ -12,6 +12,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/time/Clock.h"
 #include "records/battle/skill/SkillData.h"
 #include "records/summon/GetCardTenActivity.h"
@@ -26,6 +27,7 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
+#include "ui/text/ClientStringByID.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/widgets/lists/PageList.h"
 #include "ui/windows/UIMgr.h"
@@ -381,6 +383,11 @@ TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {
     Settle();
     StepSeconds(2.5);
     ASSERT_TRUE(Active(pools->m_addRoot));
+    // The new pool is on screen: one collected before it, and three still to deal.
+    const auto counts = [&] {
+        return pools->m_chooseTextGroup->text() + " " + pools->m_chooseLeftString->node()->Get<Label>()->text();
+    };
+    EXPECT_EQ(counts(), "Pools collected: 1/5 Pools to deal: 3/5");
     pools->AgainGetTen();
     StepSeconds(5);
     EXPECT_EQ(choose->getCardDataItem->record()->chipHeroIDPools.Count(), 3);
@@ -388,6 +395,7 @@ TEST_F(SummonUITest, ChooseTenDealsFivePoolsAndKeepsThem) {
     pools->Back();
     StepSeconds(1.5);
     EXPECT_EQ(choose->getCardDataItem->record()->chipHeroIDPools.Count(), 3);
+    EXPECT_EQ(counts(), "Pools collected: 3/5 Pools to deal: 2/5") << "once the third has flown into the list";
     choose->ShowChooseItems();
     pools->ReceiveCards();
     Settle();

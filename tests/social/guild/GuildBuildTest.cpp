@@ -65,6 +65,9 @@ TEST_F(GuildBuildTest, AMemberContributesOnceADayAndTheFundGrows) {
     EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "1000");
     EXPECT_EQ(TextOf("UnionContributeUI/guildLeft"), ClientText(9705, 9, 10));
     EXPECT_EQ(TextOf("UnionContributeUI/mine"), ClientText(9722, 0, 1));
+    // Both counts are what is left, and read so: the player's one contribution of the day is spent.
+    EXPECT_EQ(TextOf("UnionContributeUI/guildLeft"), "Contributions left today that add to the fund: 9/10");
+    EXPECT_EQ(TextOf("UnionContributeUI/mine"), "Contributions left to you today: 0/1");
     Tap("GuildClosing/Close");
 
     Tap("gold/Contribute");
