@@ -80,7 +80,7 @@ TEST_F(TeamEditorUITest, ShowsTeamZeroWithItsModelsValueFetterAndCards) {
     EXPECT_EQ(TextOf("TeamEditorUI/teamName"), "Team 1");
     EXPECT_EQ(TextOf("TeamEditorUI/power"), std::to_string(editor->EditTeam()->TeamBattleValue()));
     EXPECT_EQ(TextOf("OwnHerosForTeamUI/count"), "Heroes: 8");
-    EXPECT_EQ(TextOf("TeamEditorUI/battleCount"), "Heroes in battle: 5");
+    EXPECT_EQ(TextOf("TeamEditorUI/battleCount"), "Up to 5 heroes in battle") << "four are placed";
     // 1006 behind 1001 forms the fetter: its slot glows and shows the fetter's icon.
     EXPECT_FALSE(Box(3)->skillEffects.IsEmpty());
     EXPECT_TRUE(editor->JiBanShowUI->EffectsUI[3]->effects[0]->node()->active());
