@@ -43,10 +43,13 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
     for (const char* name : {"Oren", "Lio", "Tamsin", "Mara", "Guard Bot", "Bram", "Cora", "Dax", "Edda", "Finn"})
         AddPlayer(name, true);
 
+    // Those who sit in a room have placed their heroes in their lane, so that its power is theirs.
     const Ref<RoomData> full = AddRoom(101, Mine, {});
     Seat(*full, Player("Bram"), 0, eState::Apply, false);
     Seat(*full, Player("Cora"), 1, eState::Enter, false);
     Seat(*full, Player("Dax"), 2, eState::Enter, false);
+    for (int pos = 0; pos < Slots; ++pos)
+        Place(*full, full->players[pos % 3]->plyInfo, pos, 1001 + pos, 390);
     const Ref<RoomData> oren = AddRoom(102, Mine, {});
     Seat(*oren, Player("Oren"), 0, eState::Apply, false);
     for (int pos : {0, 3, 6})
@@ -54,6 +57,10 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
     const Ref<RoomData> pair = AddRoom(103, Mine, {});
     Seat(*pair, Player("Guard Bot"), 0, eState::Enter, true);
     Seat(*pair, Player("Lio"), 2, eState::Enter, false);
+    for (int pos : {0, 3, 6})
+        Place(*pair, Player("Guard Bot"), pos, 1007 + pos / 3, 380);
+    for (int pos : {2, 5, 8})
+        Place(*pair, Player("Lio"), pos, 1004 + pos / 3, 430);
     const Ref<RoomData> niaMine = AddRoom(201, Mine, nia->guid);
     Seat(*niaMine, nia, 0, eState::Enter, false);
     const Ref<RoomData> niaGate = AddRoom(202, AshGate, nia->guid);
@@ -534,8 +541,13 @@ void DungeonAnswers::OnClock() {
     if (clockStep == 0 && elapsed >= 5) {
         clockStep = 1;
         const Ref<RoomData> pair = Room(103);
-        Seat(*pair, Player("Edda"), 1, eState::Enter, false);
+        const Ref<PlayerInfo> edda = Player("Edda");
+        Seat(*pair, edda, 1, eState::Enter, false);
         gate.Push(IDiXiaChengClient::EnterRoom, pair->netGuid.guid, pair->players.Last());
+        for (int pos : {1, 4, 7}) {
+            Place(*pair, edda, pos, 1010 + pos / 3, 400);
+            gate.Push(IDiXiaChengClient::AddCard, pair->netGuid.guid, edda->netID(), pair->heroes[pos].hero, pos);
+        }
     }
     if (clockStep == 1 && elapsed >= 10) {
         clockStep = 2;

@@ -100,6 +100,8 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
         for (const Ref<Node>& seat : room->playerHeadImgRoot->children())
             seats.emplace_back(Format("seat {0}", seats.size()), DrawnRectOf(*seat).value());
         EXPECT_THAT(OverlapsAmong(seats), testing::IsEmpty()) << room->roomID->text();
+        // Whoever sits in a room has placed heroes, and the room's power is theirs.
+        EXPECT_GT(std::stoll(room->battleValueTxt->text()), 0) << room->roomID->text();
     }
     StepSeconds(10.5);
     EXPECT_THAT(TextsOf("rooms/roomList"), testing::Contains("Room 104"));
