@@ -50,7 +50,9 @@ Ref<HeroRelationData> HeroPublicLogic::CaluateHeroRelationData(int heroID) const
         relation->isFill = false;
         relation->relationValueForLevel = favours->SwitchToLevelExp(row->job, value);
         relation->levelLimitValue = favour->favour_exp;
-        const Ref<favour_s_ITEM> next = favour_s_Table::Find(level + 1);
+        // The names are those of the job's rows, as the current level's is.
+        const Ref<favour_ITEM> nextRow = favours->GetFavourItemByLv(row->job, level + 1);
+        const Ref<favour_s_ITEM> next = nextRow ? favour_s_Table::Find(nextRow->id) : nullptr;
         relation->nextLevelRelationLevelStr = next ? next->favour_name : std::string();
     }
     return relation;

@@ -1,5 +1,6 @@
 #include "tests/social/city_walk/CityWalkUITest.h"
 #include "economy/backpack/api/IItemGrid.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -186,11 +187,29 @@ TEST_F(CityWalkUITest, TheHeroListIsOrderedByFavourAndSelectsTheFirst) {
         for (const auto& [text, least] : {std::pair{"name", 14}, {"relationName", 14}, {"relationNum", 12}}) {
             const Ref<Node> label = card->GetTransform()->FindBelow(text);
             ASSERT_TRUE(label) << text;
-            if (const std::optional<Rect> drawn = DrawnRectOf(*label)) // favour of level 0 has no name
+            if (const std::optional<Rect> drawn = DrawnRectOf(*label))
                 EXPECT_GE(drawn->height, least) << label->Get<Label>()->text();
         }
     // Brann is at the top level: no "Next:" without a next level.
     EXPECT_FALSE(IsShown("CityHerosMsgViewUI/profile/unLockRoot"));
+    // Each card names its hero's level as the hero's own page does, a level 0 too.
+    for (const Ref<hero_widgets::IHeroHeadCard>& card : list->Cards()) {
+        const Ref<hero::HeroRelationData> relation =
+            GetPlayerLogic<hero::IHeroLogic>()->GetRelationData(card->hero()->resID());
+        ASSERT_TRUE(relation);
+        EXPECT_EQ(card->GetTransform()->FindBelow("relationName")->Get<Label>()->text(), relation->relationLevelStr)
+            << card->hero()->resID() << " at level " << relation->relationLevel;
+    }
+    EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/relationLevelTxt"), "Confidant");
+    EXPECT_EQ(list->Cards()[0]->GetTransform()->FindBelow("relationName")->Get<Label>()->text(), "Confidant");
+    // A hero below the top names the level to come: 1007 is an acquaintance, to become a friend.
+    const Ref<hero_widgets::IHeroHeadCard> acquaintance =
+        list->Cards().Find([](const Ref<hero_widgets::IHeroHeadCard>& card) { return card->hero()->resID() == 1007; });
+    ASSERT_TRUE(acquaintance);
+    TapAt(ScreenRectOf(*acquaintance->GetTransform()).center());
+    Settle();
+    EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/relationLevelTxt"), "Acquaintance");
+    EXPECT_EQ(TextOf("CityHerosMsgViewUI/profile/unLockLevel"), "Friend");
 }
 
 TEST_F(CityWalkUITest, TheMapFollowsDragsInsideItsFrameWhileItsOperationIsOpen) {

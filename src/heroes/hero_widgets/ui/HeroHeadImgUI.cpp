@@ -275,10 +275,15 @@ void HeroHeadImgUI::SetRelationShow() {
     if (relationNumSlider)
         relationNumSlider->SetValue(value);
     SetText(relationNumTxt, Format("{0}/{1}", relation->relationValueForLevel, relation->levelLimitValue));
-    if (const Ref<hero::favour_s_ITEM> level = hero::favour_s_Table::Find(relation->relationLevel)) {
-        SetActive(relationLevelTxt, true);
-        SetText(relationLevelTxt, level->favour_name);
-    }
+    ShowRelationName(*relation);
+}
+
+void HeroHeadImgUI::ShowRelationName(const hero::HeroRelationData& relation) {
+    // The name of the hero's level, as every screen of the relation shows it.
+    if (relation.relationLevelStr.empty())
+        return;
+    SetActive(relationLevelTxt, true);
+    SetText(relationLevelTxt, relation.relationLevelStr);
 }
 
 void HeroHeadImgUI::InitStar() {
@@ -378,10 +383,7 @@ void HeroHeadImgUI::ShowRwlationSign() {
         return;
     _relation = relation->relationValue;
     SetActive(RelationObj, true);
-    if (const Ref<hero::favour_s_ITEM> level = hero::favour_s_Table::Find(relation->relationLevel)) {
-        SetActive(relationLevelTxt, true);
-        SetText(relationLevelTxt, level->favour_name);
-    }
+    ShowRelationName(*relation);
 }
 
 void HeroHeadImgUI::SetParentObj(const Ref<Node>& parent) {

@@ -16,6 +16,10 @@ class UIEffect;
 class View;
 } // namespace game
 
+namespace game::hero {
+struct HeroRelationData;
+} // namespace game::hero
+
 namespace game::hero_widgets {
 
 /// The head card of one hero. Parts that a template lacks are left alone. SetData may run again on the same card (a
@@ -199,6 +203,7 @@ private:
     void OnEnable() override;
 
     void SetRelationShow();
+    void ShowRelationName(const hero::HeroRelationData& relation);
     void InitStar();
     void ShowOrHideJiBanObjs(bool isShow);
     static void UpdateJiBanIcon(const List<std::string>& skills, const List<Ref<Image>>& icons);
