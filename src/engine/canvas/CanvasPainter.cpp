@@ -20,6 +20,10 @@ namespace {
 constexpr size_t MostParts = 8;
 /// Of what a quad shows, the least that has to be hidden for it to be cut.
 constexpr float LeastHiddenShare = 0.25f;
+/// The least area in pixels of an opaque quad drawn apart from the rest of its item, without blending. Smaller ones
+/// are not worth the draw that they add and the joins of later pieces that they break, which in a list of cells cost
+/// a draw or two a row.
+constexpr float LeastApartArea = 256 * 256;
 
 float AreaOf(const Rect& rect) {
     return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f);
@@ -66,6 +70,17 @@ struct Quad {
                           std::min(corners[0].position.y, corners[2].position.y)};
         const Vector2 high{std::max(corners[0].position.x, corners[2].position.x),
                            std::max(corners[0].position.y, corners[2].position.y)};
+        return Rect::FromCorners(low, high);
+    }
+
+    /// Also of a quad that is not upright.
+    Rect Extent() const {
+        Vector2 low = corners[0].position.xy();
+        Vector2 high = low;
+        for (const CanvasVertex& corner : corners) {
+            low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+            high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+        }
         return Rect::FromCorners(low, high);
     }
 
@@ -137,6 +152,7 @@ CanvasPainter::~CanvasPainter() = default;
 void CanvasPainter::Clear() {
     items.Clear();
     list.batches.clear();
+    runBatch = -1;
     listStale = true;
 }
 
@@ -222,7 +238,7 @@ void CanvasPainter::FindOccluders() {
     occluders.clear();
     Opacity& opacity = Engine::Service<Opacity>();
     for (int i = 0; i < items.Count(); ++i) {
-        const Item& item = items[i];
+        Item& item = items[i];
         const Graphic& graphic = *item.graphic;
         const CanvasMesh& mesh = graphic.builtMesh;
         if (item.step != DrawStep::Draw || item.context.maskDepth > 0 || graphic.material() || mesh.indices.IsEmpty())
@@ -236,10 +252,15 @@ void CanvasPainter::FindOccluders() {
         if (alpha < 1)
             continue;
         const Matrix placement = PlacementOf(item);
+        const auto itemStart = static_cast<std::ptrdiff_t>(occluders.size());
+        // A one-pass rim is drawn before the rest of the mesh, which then begins after its copies.
+        item.opaqueApart = mesh.rim.copyIndices == 0;
         for (int at = 0; at < mesh.indices.Count(); at += 6) {
             const std::optional<int> first = Quad::At(mesh, at);
-            if (!first)
+            if (!first) {
+                item.opaqueApart = false;
                 break;
+            }
             Quad quad;
             bool solid = true;
             for (int corner = 0; corner < 4; ++corner) {
@@ -247,9 +268,18 @@ void CanvasPainter::FindOccluders() {
                 quad.corners[corner] = {placement.TransformPoint(vertex.position), vertex.uv, vertex.color};
                 solid = solid && vertex.color.a * alpha >= 1;
             }
-            if (solid && quad.IsUpright() && opacity.IsOpaque(texture.get(), quad.UvBounds()))
-                occluders.push_back({i, quad.Bounds(), quad.corners[0].position.z, item.context.clip});
+            if (solid && quad.IsUpright() && opacity.IsOpaque(texture.get(), quad.UvBounds())) {
+                occluders.push_back({i, at, quad.Bounds(), quad.corners[0].position.z, item.context.clip});
+            } else if (item.opaqueApart) {
+                const Rect extent = quad.Extent();
+                item.opaqueApart = std::none_of(occluders.begin() + itemStart, occluders.end(),
+                                                [&](const Occluder& o) { return o.rect.Overlaps(extent); });
+            }
         }
+        item.opaqueApart =
+            item.opaqueApart && std::any_of(occluders.begin() + itemStart, occluders.end(), [&](const Occluder& o) {
+                return AreaOf(o.rect) * scale * scale >= LeastApartArea;
+            });
     }
 }
 
@@ -287,40 +317,53 @@ void CanvasPainter::Append(const Item& item, int index) {
     }
 
     // Masks change what later items show, and other looks may read more of the picture than a part of it would. The
-    // quads are looked at one by one only where a picture may have a clear middle or a later occluder reaches them.
+    // quads are looked at one by one only where a picture may have a clear middle, a later occluder reaches them or
+    // some of them are opaque.
     const Ref<Texture> texture = item.graphic->texture();
     const bool cuttable = item.step == DrawStep::Draw && !item.graphic->material() &&
-                          ((texture && !texture->encoded.empty()) || Reached(index, placed));
-    const auto indexStart = list.indices.size();
+                          ((texture && !texture->encoded.empty()) || item.opaqueApart || Reached(index, placed));
+    const auto indexStart = static_cast<uint32_t>(list.indices.size());
+    apart.clear();
+    std::optional<bool> firstApart;
     if (!cuttable) {
         for (int at = firstIndex; at < mesh.indices.Count(); ++at)
             list.indices.push_back(first + mesh.indices[at]);
     } else {
+        // Its own occluders are its opaque quads, in the mesh's order.
+        auto opaque = item.opaqueApart ? OccludersAfter(index - 1) : occluders.cend();
         // The first triangle of a batch tells at what size the picture is drawn: it stays.
         bool keepWhole = !JoinsLastBatch(MakeBatch(item));
         for (int at = firstIndex; at < mesh.indices.Count();) {
             if (Quad::At(mesh, at)) {
+                const bool isOpaque = opaque != occluders.cend() && opaque->item == index && opaque->at == at;
+                const bool isApart = isOpaque && AreaOf(opaque->rect) * scale * scale >= LeastApartArea;
+                const size_t before = list.indices.size();
                 keepWhole = AppendQuad(item, index, first, at, keepWhole) == 0 && keepWhole;
+                if (list.indices.size() > before && !firstApart)
+                    firstApart = isApart;
+                if (isApart) {
+                    apart.insert(apart.end(), list.indices.begin() + static_cast<std::ptrdiff_t>(before),
+                                 list.indices.end());
+                    list.indices.resize(before);
+                }
+                if (isOpaque)
+                    ++opaque;
                 at += 6;
             } else {
                 list.indices.push_back(first + mesh.indices[at++]);
                 keepWhole = false;
+                firstApart = firstApart.value_or(false);
             }
         }
     }
-    const auto added = static_cast<uint32_t>(list.indices.size() - indexStart);
-    if (added == 0) {
+    const auto plain = static_cast<uint32_t>(list.indices.size() - indexStart);
+    list.indices.insert(list.indices.end(), apart.begin(), apart.end());
+    if (plain + apart.size() == 0) {
         list.vertices.resize(start);
         return;
     }
-    // The indices are in place already; the batch only has to count them.
-    const auto batchFirst = static_cast<uint32_t>(indexStart);
-    DrawBatch batch = MakeBatch(item);
-    if (!JoinsLastBatch(batch)) {
-        batch.firstIndex = batchFirst;
-        list.batches.push_back(std::move(batch));
-    }
-    list.batches.back().indexCount += added;
+    // The indices are in place already; the batches only have to count them.
+    Place(MakeBatch(item), indexStart, plain, static_cast<uint32_t>(apart.size()), firstApart.value_or(false));
 }
 
 // Drawn whole: it is cheaper than cutting it, and only the back end knows what it reads.
@@ -339,11 +382,10 @@ void CanvasPainter::AppendRim(const Item& item, const Matrix& placement, Color t
     }
     DrawBatch batch = MakeBatch(item);
     batch.rimTexels = rim.texels;
-    if (!JoinsLastBatch(batch))
-        list.batches.push_back(std::move(batch));
+    const auto indexStart = static_cast<uint32_t>(list.indices.size());
     for (const int vertex : rim.indices)
         list.indices.push_back(first + vertex);
-    list.batches.back().indexCount += static_cast<uint32_t>(rim.indices.Count());
+    Place(std::move(batch), indexStart, static_cast<uint32_t>(rim.indices.Count()), 0, false);
 }
 
 int CanvasPainter::AppendQuad(const Item& item, int index, uint32_t first, int at, bool keepWhole) {
@@ -425,11 +467,51 @@ DrawBatch CanvasPainter::MakeBatch(const Item& item) const {
             .maskDepth = item.context.maskDepth};
 }
 
+namespace {
+
+auto StateOf(const DrawBatch& b) {
+    return std::tie(b.texture, b.material, b.sortingOrder, b.clip, b.step, b.maskDepth, b.rimTexels);
+}
+
+uint32_t SizingOf(const DrawBatch& b) {
+    return b.sizedBy.value_or(b.firstIndex);
+}
+
+} // namespace
+
 bool CanvasPainter::JoinsLastBatch(const DrawBatch& batch) const {
-    const auto stateOf = [](const DrawBatch& b) {
-        return std::tie(b.texture, b.material, b.sortingOrder, b.clip, b.step, b.maskDepth, b.rimTexels);
-    };
-    return !list.batches.empty() && stateOf(list.batches.back()) == stateOf(batch);
+    return runBatch >= 0 && StateOf(list.batches[runBatch]) == StateOf(batch);
+}
+
+// An item's opaque quads are drawn after the rest of it, without blending, which changes no pixel. What the item's
+// picture is drawn at stays as if all were one batch: told by the first triangle of the run of its state.
+void CanvasPainter::Place(DrawBatch batch, uint32_t first, uint32_t plain, uint32_t apart, bool firstApart) {
+    const bool joins = JoinsLastBatch(batch);
+    const uint32_t sizing = joins ? SizingOf(list.batches[runBatch]) : firstApart ? first + plain : first;
+    const auto batches = static_cast<int>(list.batches.size());
+    if (plain > 0)
+        AddTo(batch, first, plain, false, sizing);
+    if (apart > 0)
+        AddTo(std::move(batch), first + plain, apart, true, sizing);
+    if (!joins)
+        runBatch = batches;
+}
+
+void CanvasPainter::AddTo(DrawBatch batch, uint32_t first, uint32_t count, bool opaque, uint32_t sizing) {
+    if (!list.batches.empty()) {
+        DrawBatch& last = list.batches.back();
+        if (last.opaque == opaque && SizingOf(last) == sizing && last.firstIndex + last.indexCount == first &&
+            StateOf(last) == StateOf(batch)) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    batch.firstIndex = first;
+    batch.indexCount = count;
+    batch.opaque = opaque;
+    if (sizing != first)
+        batch.sizedBy = sizing;
+    list.batches.push_back(std::move(batch));
 }
 
 } // namespace game

@@ -33,11 +33,16 @@ private:
         Ref<Graphic> graphic;
         Context context;
         DrawStep step;
+        /// Its large opaque quads go after the rest of it, in a batch drawn without blending: it has some, and no
+        /// later quad of it overlaps an opaque one.
+        bool opaqueApart = false;
     };
 
     /// A rectangle that a later item covers with opaque pixels, so that what earlier items draw there is hidden.
     struct Occluder {
         int item;
+        /// Where the quad's indices begin in the item's mesh.
+        int at;
         Rect rect;
         /// Only what lies in the same plane is hidden: a canvas may be seen in perspective.
         float depth;
@@ -59,16 +64,24 @@ private:
     /// Cuts `rect` into the parts that no occluder after `index` hides; false if too many parts would be left.
     bool VisibleParts(const Item& item, int index, const Rect& rect, float depth);
     DrawBatch MakeBatch(const Item& item) const;
+    /// Whether the batch's pieces go on those of the last item, as drawing them in one goes would have them.
     bool JoinsLastBatch(const DrawBatch& batch) const;
+    /// Counts the indices added last, `plain` of them and then `apart` of opaque quads, in the batches. `firstApart`
+    /// says whether the item's first triangle is among the latter.
+    void Place(DrawBatch batch, uint32_t first, uint32_t plain, uint32_t apart, bool firstApart);
+    void AddTo(DrawBatch batch, uint32_t first, uint32_t count, bool opaque, uint32_t sizing);
 
     List<Item> items;
     // Kept for their memory.
     std::vector<Occluder> occluders;
     std::vector<Rect> parts;
     std::vector<Rect> cut;
+    std::vector<uint32_t> apart;
     Vector2 screenCorner;
     float scale = 1;
     DrawList list;
+    /// The batch that began the items' last run of one state, whose first triangle tells the size of their picture.
+    int runBatch = -1;
     bool listStale = false;
 };
 

@@ -37,6 +37,11 @@ struct DrawBatch {
     int maskDepth = 0;
     /// Above zero, the quads are a rim to draw in one pass, as `CanvasRim` says.
     float rimTexels = 0;
+    /// Every pixel it draws has alpha 1, so it covers what lies below without blending.
+    bool opaque = false;
+    /// Where an earlier batch of the same picture tells the size at which it is drawn, the first index of the triangle
+    /// that tells it; otherwise this batch's own first triangle does.
+    std::optional<uint32_t> sizedBy;
 };
 
 struct DrawList {

@@ -3,6 +3,7 @@
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Opacity.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/graphics/Outline.h"
 #include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/text/Label.h"
@@ -27,10 +28,24 @@ struct CountingModifier : MeshModifier {
     bool breaks = false;
 };
 
+/// Lays a see-through quad over the mesh, or beside it.
+struct CoveringModifier : MeshModifier {
+    void ModifyMesh(CanvasMesh& mesh) override { mesh.AddRect(over, {0, 0, 1, 1}, Color(1, 1, 1, 0.5f)); }
+    Rect over;
+};
+
 std::vector<Color> QuadColors(const DrawList& list) {
     std::vector<Color> colors;
     for (size_t i = 0; i < list.vertices.size(); i += 4)
         colors.push_back(list.vertices[i].color);
+    return colors;
+}
+
+/// Of each quad, in the order drawn.
+std::vector<Color> DrawnColors(const DrawList& list) {
+    std::vector<Color> colors;
+    for (size_t i = 0; i < list.indices.size(); i += 6)
+        colors.push_back(list.vertices[list.indices[i]].color);
     return colors;
 }
 
@@ -355,6 +370,42 @@ TEST_F(CanvasTest, AFrameIsNotDrawnWhereItsPictureIsClear) {
     const auto [area, even] = DrawnIn(canvas->drawList(), Color::White, {-50, -50, 100, 100});
     EXPECT_NEAR(area, 10000 - 60 * 60, 0.5f);
     EXPECT_TRUE(even);
+}
+
+TEST_F(CanvasTest, LargeOpaqueQuadsAreDrawnApartAfterTheRestOfTheirGraphic) {
+    // A box of 400 by 400, with a clear quad added after it; a small opaque image stays with the rest.
+    const Ref<Canvas> canvas = Open("<Node name='Box' size='400 400' pivot='0 0'><Image/></Node>"
+                                    "<Node name='Small' pos='600 0' size='40 40'><Image/></Node>");
+    const Ref<CoveringModifier> covering = At("Box")->Add<CoveringModifier>();
+    const Color clear(1, 1, 1, 0.5f);
+    const struct {
+        Rect over;
+        bool apart;
+    } cases[] = {{{400, 0, 50, 50}, true}, {{350, 350, 100, 100}, false}};
+    for (const auto& [over, apart] : cases) {
+        SCOPED_TRACE(over.x);
+        covering->over = over;
+        covering->SetEnabled(false);
+        covering->SetEnabled(true);
+        Step();
+        const DrawList& list = canvas->drawList();
+        std::vector<std::pair<bool, uint32_t>> batches;
+        for (const DrawBatch& batch : list.batches)
+            batches.emplace_back(batch.opaque, batch.indexCount);
+        if (apart) {
+            // The box's quad still tells the size at which the picture is drawn, also for the small image that
+            // would have joined its batch.
+            EXPECT_THAT(DrawnColors(list), ElementsAre(clear, Color::White, Color::White));
+            EXPECT_THAT(batches, ElementsAre(std::pair(false, 6u), std::pair(true, 6u), std::pair(false, 6u)));
+            EXPECT_EQ(list.batches[0].sizedBy, std::optional(6u));
+            EXPECT_EQ(list.batches[1].sizedBy, std::nullopt);
+            EXPECT_EQ(list.batches[2].sizedBy, std::optional(6u));
+        } else {
+            // Drawn after the clear quad, the box would hide it.
+            EXPECT_THAT(DrawnColors(list), ElementsAre(Color::White, clear, Color::White));
+            EXPECT_THAT(batches, ElementsAre(std::pair(false, 18u)));
+        }
+    }
 }
 
 TEST_F(CanvasTest, NineSliceKeepsItsCornersAndFillsCoverTheirShare) {

@@ -323,6 +323,30 @@ TEST_F(DrawingTest, OnlyWhatDrawsNoClearPixelCoversWithoutBlending) {
     EXPECT_THAT(At(300, 0), Shows("#ff8080"));
 }
 
+TEST_F(DrawingTest, AnOpaqueMiddleDrawnWithoutBlendingShowsTheSamePixels) {
+    // A panel with a soft rim and a gradient body, stretched far beyond its picture: alone, its middle is drawn apart,
+    // and under a mask that lets all of it show, it is drawn with the rest.
+    Assets::Get().AddFile("Slab.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"
+        data-border="12 12 12 12"><defs><linearGradient id="body" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0"
+        y2="48"><stop offset="0" stop-color="#c33"/><stop offset="1" stop-color="#33c"/></linearGradient></defs>
+        <rect x="1" y="1" width="46" height="46" rx="8" fill="url(#body)"/></svg>)svg");
+    Open(R"(<Image anchors='fill' color='#3c6'/><Image rect='-310 0 600 700' sprite='Slab'/>
+            <Image name='Shown' rect='310 0 600 700'><Mask showGraphic='false'/>
+              <Image anchors='fill' sprite='Slab'/></Image>)");
+    Draw();
+    // The backdrop's, and the middle of the panel alone.
+    const DrawList& list = Node::FindInScene("Shown", Search::All)->parent()->Get<Canvas>()->drawList();
+    EXPECT_EQ(std::ranges::count_if(list.batches, [](const DrawBatch& b) { return b.opaque; }), 2);
+
+    // 620 design pixels are 310 on this screen.
+    int differ = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 10; x < 320; ++x)
+            differ += picture.At(x, y) != picture.At(x + 310, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_THAT(At(-310, 0), testing::Not(Shows("#3c6")));
+}
+
 TEST_F(DrawingTest, AnOpaqueBodyShowingOnlyTheSolidPartOfAPictureCoversWhatLiesBehindIt) {
     // Clear above, red below: one quad shows the lower half only, the other the whole, so its clear half stays out.
     Assets::Get().AddFile("HalfClear.svg", "<svg width='64' height='64'><rect y='32' width='64' height='32' "

@@ -25,6 +25,22 @@ constexpr size_t PartVertices = 4096;
 /// The least alpha byte of a packed colour that stays above the cut-out limit, also anywhere between such vertices.
 constexpr uint32_t SolidAlpha = static_cast<uint32_t>(CutOutAlpha * 255) + 1;
 
+/// Pixels to a texel of the picture: taken from the first real triangle, and along its least stretched edge, which for
+/// a nine-slice is a corner. `corner` gives the place in pixels and the uv of the triangles' corners in turn.
+template <class Corner>
+float ZoomOf(const Texture& texture, size_t corners, Corner corner) {
+    float zoom = INFINITY;
+    for (size_t first = 0; first + 2 < corners && std::isinf(zoom); first += 3) {
+        for (size_t edge = 0; edge < 3; ++edge) {
+            const auto [from, fromUv] = corner(first + edge);
+            const auto [to, toUv] = corner(first + (edge + 1) % 3);
+            if (const float texels = ((toUv - fromUv) * texture.size()).Length(); texels > 0)
+                zoom = std::min(zoom, Distance(from, to) / texels);
+        }
+    }
+    return std::isinf(zoom) ? 1 : zoom;
+}
+
 /// What a material does to vertices.
 struct Finish {
     explicit Finish(const Material* material) {
@@ -322,14 +338,27 @@ void CameraPass::AddCanvasBatch(const Item& item) {
     }
     const auto indices = std::span(item.list->indices).subspan(batch.firstIndex, batch.indexCount);
     const auto [first, last] = std::ranges::minmax(indices);
-    AddTriangles(state, AliveOrNull(batch.material), batch.texture.get(), toWorld,
-                 std::span(item.list->vertices).subspan(first, last - first + 1), indices, first, batch.rimTexels);
+    const Material* material = AliveOrNull(batch.material);
+    // The picture is drawn at the size that an earlier batch of it says, so that both show the same pixels.
+    std::optional<float> zoom;
+    if (batch.sizedBy && batch.texture) {
+        const Finish finish(material);
+        const auto sizing = std::span(item.list->indices).subspan(*batch.sizedBy);
+        zoom = ZoomOf(*batch.texture, sizing.size(), [&](size_t at) {
+            const CanvasVertex& vertex = item.list->vertices[sizing[at]];
+            return std::pair(ToPixels(worldToClip * Vector4(toWorld.TransformPoint(vertex.position), 1)),
+                             vertex.uv * finish.uvScale);
+        });
+    }
+    AddTriangles(state, material, batch.texture.get(), toWorld,
+                 std::span(item.list->vertices).subspan(first, last - first + 1), indices, first, batch.rimTexels, zoom,
+                 batch.opaque);
 }
 
 template <class Source>
 void CameraPass::AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
                               std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,
-                              float rimTexels) {
+                              float rimTexels, std::optional<float> zoom, bool knownOpaque) {
     if (indices.empty())
         return;
     const Finish finish(material);
@@ -350,7 +379,9 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     }
 
     const bool alone = leavesPicture || !ReadsOnlyItsOwnPixel(finish.look);
-    const Region region = textures.Get(texture, texture ? Zoom(*texture, indices, firstIndexed) : 1, alone);
+    if (texture && !zoom)
+        zoom = Zoom(*texture, indices, firstIndexed);
+    const Region region = textures.Get(texture, zoom.value_or(1), alone);
     for (Vertex& vertex : vertices)
         vertex.uv = region.uv.min() + vertex.uv * region.uv.size();
     // The rim's look finds the length of its offsets, in the surface's uv, where the light and height would be.
@@ -388,22 +419,15 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     };
     state.opaque = KeepsAlpha(finish.look) && state.step == DrawStep::Draw &&
                    std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 == 255; }) &&
-                   (state.white || solidPart());
+                   (state.white || knownOpaque || solidPart());
     batcher.Add(state, vertices, indices, firstIndexed);
 }
 
-// Taken from the first real triangle, and along its least stretched edge: for a nine-slice that is a corner.
 float CameraPass::Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const {
-    float zoom = INFINITY;
-    for (size_t first = 0; first + 2 < indices.size() && std::isinf(zoom); first += 3) {
-        for (size_t edge = 0; edge < 3; ++edge) {
-            const Vertex& from = vertices[indices[first + edge] - firstIndexed];
-            const Vertex& to = vertices[indices[first + (edge + 1) % 3] - firstIndexed];
-            if (const float texels = ((to.uv - from.uv) * texture.size()).Length(); texels > 0)
-                zoom = std::min(zoom, Distance(ToPixels(from.position), ToPixels(to.position)) / texels);
-        }
-    }
-    return std::isinf(zoom) ? 1 : zoom;
+    return ZoomOf(texture, indices.size(), [&](size_t at) {
+        const Vertex& vertex = vertices[indices[at] - firstIndexed];
+        return std::pair(ToPixels(vertex.position), vertex.uv);
+    });
 }
 
 Vector2 CameraPass::ToPixels(Vector4 projected) const {

@@ -54,7 +54,7 @@ private:
     template <class Source>
     void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
                       std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,
-                      float rimTexels = 0);
+                      float rimTexels = 0, std::optional<float> zoom = {}, bool knownOpaque = false);
     float Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const;
     Vector2 ToPixels(Vector4 projected) const;
     /// As the current camera sees it.
