@@ -88,6 +88,32 @@ TEST_F(HubLayoutTest, EveryEntryFitsTheScreenClearOfTheOthers) {
     }
 }
 
+// The guide's first step points down at More, in the corner under the column of entries: its arrow and its words
+// leave the other entries and their bubbles whole.
+TEST_F(HubLayoutTest, ThePointerToMoreLeavesTheOtherEntriesWhole) {
+    constexpr int FirstGuide = 1;
+    EnterGame();
+    AddBubbles();
+    ASSERT_TRUE(guide::GuideManager::singleton()->StartGuide(FirstGuide, 0));
+    StepUntil([] { return CanTap("GuideUI/Hole"); });
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        ShowEverything();
+        NamedBoxes boxes = Entries();
+        std::erase_if(boxes, [](const auto& box) { return box.first == "More"; });
+        for (const char* part : {"GuideUI/arrowDown/arrow", "GuideUI/m_downContent"}) {
+            const std::optional<Rect> drawn = DrawnRectOf(*NodeAt(part));
+            ASSERT_TRUE(drawn) << part;
+            boxes.emplace_back(part, *drawn);
+        }
+        EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), IsEmpty());
+        SaveShot(Format("HubGuideToMore{0}", size.x));
+    }
+}
+
 // A bubble belongs to the hub: a pop-up over the hub dims and covers it as it does the hub's entries.
 TEST_F(HubLayoutTest, TheBubblesLieUnderAPopUp) {
     server.Get<standin::NoticeAnswers>()->notices = standin::NoticeAnswers::Samples();

@@ -105,8 +105,8 @@ private:
     List<Ref<Node>> m_guideBubbleArrows;
     List<Ref<Label>> m_guideBubbleTexts;
 
-    // The text panels of the up and down arrows: children with their origin on the left, that reach this far to either
-    // side of the tip.
+    // The text panels of the up and down arrows: children with their origin on the left, that start this far to the
+    // left of the tip, the small offset for the up arrow's panel, the big one for the down arrow's.
     Ref<Node> m_upContent;
     Ref<Node> m_downContent;
     float m_arrowBigOffset = 234;

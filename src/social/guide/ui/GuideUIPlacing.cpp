@@ -56,9 +56,11 @@ bool CatchesTap(const Node& node, const Ray& ray) {
     return false;
 }
 
-void KeepOnScreen(Node& panel, float reachLeft, float reachRight, float screenWidth) {
+/// Puts the panel `reachLeft` to the left of its arrow's tip, or as near to that as keeps the whole panel on the
+/// screen.
+void KeepOnScreen(Node& panel, float reachLeft, float screenWidth) {
     const float tip = panel.parent()->anchoredPosition().x;
-    const float left = std::max(0.0f, std::min(tip - reachLeft, screenWidth - reachLeft - reachRight));
+    const float left = std::max(0.0f, std::min(tip - reachLeft, screenWidth - panel.rect().width));
     panel.SetAnchoredPosition({left - tip, panel.anchoredPosition().y});
 }
 
@@ -147,8 +149,8 @@ void GuideUI::ShowRect(Rect hole, Vector2 screen) {
 }
 
 void GuideUI::CheckContentPos(float screenWidth) {
-    KeepOnScreen(*m_upContent, m_arrowSmallOffset, m_arrowBigOffset, screenWidth);
-    KeepOnScreen(*m_downContent, m_arrowBigOffset, m_arrowSmallOffset, screenWidth);
+    KeepOnScreen(*m_upContent, m_arrowSmallOffset, screenWidth);
+    KeepOnScreen(*m_downContent, m_arrowBigOffset, screenWidth);
 }
 
 /// Whether what its own window draws after the target lies over the target's middle and takes its taps there: a panel
