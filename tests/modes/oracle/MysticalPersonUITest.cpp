@@ -3,16 +3,20 @@
 #include "engine/input/Autopilot.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
+#include "modes/oracle/rules/Tables.h"
 #include "records/oracle/Remote.h"
+#include "social/talk/Tables.h"
 #include "social/talk/api/Windows.h"
 #include "social/talk/ui/TalkOptionUI.h"
 #include "social/talk/ui/TalkSelectCommonUI.h"
 #include "standin/oracle/OracleAnswers.h"
+#include "tables/rows/texts/TalkMessages.h"
 #include "tests/shell/support/GameTest.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace game::oracle {
 namespace {
@@ -79,6 +83,33 @@ protected:
         Step(5);
     }
 };
+
+// A talk shows every name on its left plate, so a person who speaks stands on the left, or nobody does: else the
+// plate names the speaker over the hero who listens.
+TEST_F(MysticalPersonUITest, EveryPersonSpeaksUnderTheNamePlate) {
+    EnterGame();
+    std::set<int> talks;
+    for (const Ref<Oracle_mysterious_man_item>& person : Oracle_mysterious_man_Table::singleton()->AllItems()) {
+        talks.insert({person->opening_talk, person->farewell_talk, person->again_talk, person->result_talk1,
+                      person->result_talk2});
+        for (const int option : {person->first_option_id, person->ag_option_id})
+            if (const Ref<Oracle_option_item> row = Oracle_option_item_Table::Find(option))
+                talks.insert({row->jump_talk_id1, row->jump_talk_id2, row->jump_talk_id3});
+    }
+    int lines = 0;
+    for (const int id : talks) {
+        const Ref<talk::talk_ITEM> talk = talk::talk_Table::Find(id);
+        if (!talk)
+            continue;
+        for (Ref<talkMsg_ITEM> line = talk::talkMsg_Table::Find(talk->msgStartID); line;
+             line = talk::talkMsg_Table::Find(line->nextTalkID)) {
+            ++lines;
+            if (line->rightPersonStatus == 1 || line->midPersonStatus == 1)
+                EXPECT_TRUE(line->leftPersonID == 0 || line->leftPersonStatus == 1) << "line " << line->id;
+        }
+    }
+    EXPECT_GE(lines, 30);
+}
 
 TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTradeAtTheNextPrice) {
     Meet(1, 6);
