@@ -31,11 +31,11 @@ TEST_F(TalkUITest, AMessageTypesOutAndAClickCompletesItOrMovesOn) {
     EXPECT_EQ(MessageId(), FirstMessage);
     EXPECT_TRUE(IsShown("TalkUI/nextBtn"));
 
-    // 26 characters at 2.6 a second
-    StepSeconds(9.8);
+    // 26 characters at 26 a second
+    StepSeconds(0.9);
     EXPECT_LT(TextOf("TalkUI/msg").size(), 26u);
     EXPECT_FALSE(IsShown("TalkUI/next"));
-    StepSeconds(0.3);
+    StepSeconds(0.2);
     EXPECT_EQ(TextOf("TalkUI/msg"), "Hold the rope at the ford!");
     EXPECT_TRUE(IsShown("TalkUI/next"));
     Screenshot("TalkUI");
