@@ -8,6 +8,7 @@
 #include "engine/input/Autopilot.h"
 #include "engine/scene/Camera.h"
 #include "social/guide/api/GuideManager.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/notice/NoticeAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/ui/support/Drawn.h"
@@ -111,6 +112,26 @@ TEST_F(HubLayoutTest, ThePointerToMoreLeavesTheOtherEntriesWhole) {
         EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
         EXPECT_THAT(OffTheScreen(boxes), IsEmpty());
         SaveShot(Format("HubGuideToMore{0}", size.x));
+    }
+}
+
+// More than a million gold reads in myriads, the longest figure that the purse shows: it stands whole between its coin
+// and its button.
+TEST_F(HubLayoutTest, APurseOfAMillionShowsItsFigureWhole) {
+    server.Get<standin::MoneyAnswers>()->Add(standin::MoneyAnswers::Currency::Gold, 1'235'367);
+    EnterGame();
+    StepSeconds(2);
+    EXPECT_EQ(TextOf("MainUI/goldItem/moneyCount"), "132.2 myriad");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        NamedBoxes boxes;
+        for (const char* part : {"goldItem/moneyImg", "goldItem/moneyCount", "goldItem/Buy", "zuanShiItem/moneyImg"})
+            if (const std::optional<Rect> drawn = DrawnRectOf(*NodeAt(Format("MainUI/{0}", part))))
+                boxes.emplace_back(part, *drawn);
+        ASSERT_EQ(boxes.size(), 4u);
+        EXPECT_THAT(OverlapsAmong(boxes), IsEmpty());
     }
 }
 
