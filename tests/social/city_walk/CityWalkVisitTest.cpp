@@ -13,6 +13,7 @@
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/social/city_walk/CityWalkUITest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/ColorUtils.h"
 
 namespace game::city_walk {
@@ -70,6 +71,24 @@ protected:
             std::count_if(nodes.begin(), nodes.end(), [](const Ref<Node>& n) { return n->active(); }));
     }
 };
+
+// The menu stands between the two figures, on a wide screen and on a square one: the hero stays in sight.
+TEST_F(CityWalkVisitTest, TheMenuLeavesBothFiguresInSight) {
+    EnterGame();
+    Visit(Isolt);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        NamedBoxes boxes;
+        for (const char* part : {"CityWalkActionMainUI/ActionRoot", "TalkBGUIRoot/left", "TalkBGUIRoot/right"})
+            if (const std::optional<Rect> drawn = DrawnRectOf(*NodeAt(part)))
+                boxes.emplace_back(part, *drawn);
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+    }
+}
 
 TEST_F(CityWalkVisitTest, TheMenuCountsTheFingerGamesAndRefusesWhatThePlayerCannotPay) {
     EnterGame();
