@@ -1,11 +1,13 @@
 #include "economy/pay_shop/PayShopClientLogic.h"
 #include "economy/pay_shop/api/IPayShopClientLogic.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "records/pay_shop/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/guide/api/GuideNode.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::pay_shop {
@@ -51,6 +53,27 @@ TEST_F(PayShopTest, ANewPlayerIsInvitedToTheDiamondsAndAPayerTakesTheGift) {
     payShop()->ShowFirstPay();
     Settle();
     EXPECT_FALSE(IsOpen(FirstPayName));
+}
+
+// The first top-up's hero stands whole inside the window's left part, which cuts what reaches beyond it.
+TEST_F(PayShopTest, TheFirstPayHeroStandsWholeInsideItsFrame) {
+    EnterGame();
+    Tap("MainUI/FirstPayBtn");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        StepSeconds(1);
+        const Ref<Node> root = NodeAt("UIActivityFirstRecharge/liHuiRoot");
+        const Ref<Node> painting = root->FindBelow("HeroLiHuiSprite");
+        ASSERT_TRUE(painting);
+        // The whole of the picture, not what the frame leaves of it.
+        const std::optional<Rect> drawn = ScreenRectOf(*painting);
+        const Rect frame = ScreenRectOf(*root->parent());
+        EXPECT_GE(drawn->x, frame.x - 1);
+        EXPECT_GE(drawn->y, frame.y - 1);
+        EXPECT_LE(drawn->right(), frame.right() + 1);
+        EXPECT_LE(drawn->top(), frame.top() + 1);
+    }
 }
 
 TEST_F(PayShopTest, BoughtDiamondsAreTheCardsCountAndBonusAndTheFirstPayGiftIsWhatItShows) {
