@@ -10,6 +10,7 @@
 #include "economy/summon/ui/GetCardUIItem.h"
 #include "economy/summon/ui/PublicityUI.h"
 #include "engine/assets/Texture.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
@@ -624,6 +625,34 @@ TEST_F(SummonUITest, EachFrontsArtLeavesRoomForThePagesTextsAndButtons) {
                         boxes.emplace_back(part->name(), *box);
             EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
             EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+        }
+    }
+}
+
+// The shades of a draw's results and of the pools darken the whole screen, on a 4:3 screen too, where the page is
+// shorter than the screen.
+TEST_F(SummonUITest, TheShadesOfTheResultsAndThePoolsCoverTheScreen) {
+    EnterSummon();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        const std::pair<const char*, int> views[] = {{"GetCardTab_Ten", TenRow},
+                                                     {"GetCardTab_ChooseTen", ChooseTenRow}};
+        for (const auto& [tab, row] : views) {
+            SCOPED_TRACE(Format("banner {0} at {1}x{2}", row, size.x, size.y));
+            Tap(tab);
+            StepSeconds(1.5);
+            const Ref<GetCardUIItem> panel = PanelOf(row);
+            const Ref<Node> view = row == TenRow ? panel->m_rewardObj : panel->m_chooseParent;
+            view->SetActive(true);
+            Step(2);
+            const Ref<Node> shade =
+                row == TenRow ? view->children()[0] : view->FindBelow("FiveGroup_ChooseUI")->children()[0];
+            const Rect box = ScreenRectOf(*shade);
+            EXPECT_LE(box.x, 0);
+            EXPECT_LE(box.y, 0);
+            EXPECT_GE(box.right(), size.x);
+            EXPECT_GE(box.top(), size.y);
+            view->SetActive(false);
         }
     }
 }
