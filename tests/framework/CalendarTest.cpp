@@ -128,6 +128,20 @@ TEST_F(CalendarTest, TransitionsRunInTimeOrderAndCatchUpAfterASuspension) {
     EXPECT_EQ(Text(early->CalculateNextPeriodTime()), "2024-03-12 12:00");
 }
 
+TEST_F(CalendarTest, TimersMadeBeforeTheClockIsAlignedFollowTheServersDay) {
+    // Made on the device's clock, Sunday noon; the server's is Saturday morning.
+    const auto daily = timers->CreatePeriodTimer(Daily(9), 2 * Hour, -1);
+    const auto weekly = timers->CreatePeriodWeekTimer({DayOfWeek::Saturday, 10, 0, 0}, Hour, -1);
+    registry->Add(1, daily);
+    registry->Add(2, weekly);
+    TimeMgr::singleton()->SetTime(DateTime(2024, 3, 9, 8, 0));
+    timers->Start(Frame(0).t);
+    EXPECT_EQ(Text(daily->CalculateNextPeriodTime()), "2024-03-09 09:00");
+    EXPECT_EQ(Text(weekly->CalculateNextPeriodTime()), "2024-03-09 10:00");
+    EXPECT_EQ(daily->totalStartTimes, daily->CalculateTotalStartTimes(Frame(0).t));
+    EXPECT_EQ(RunSeconds(Hour + 1), "start1@-97200");
+}
+
 TEST_F(CalendarTest, AWeekTimerJoinsAPeriodUnderWay) {
     const auto timer = timers->CreatePeriodWeekTimer({DayOfWeek::Monday, 10, 0, 0}, Hour, -1);
     const TimeInfo now = FrameAt(DateTime(2024, 3, 11, 10, 30)).t;

@@ -70,6 +70,9 @@ public:
     /// The start of the next period as seen from the clock's current time.
     TimeInfo CalculateNextPeriodTime() const;
 
+    /// Points a waiting timer at the period of `cur`.
+    virtual void MoveTo(const TimeInfo& cur) { totalStartTimes = CalculateTotalStartTimes(cur); }
+
     // For the manager. UpdateImp also runs a tick that is due.
     Decision UpdateImp(const TimeInfo& cur);
     void Do(eToDO todo, const TimeInfo& cur);

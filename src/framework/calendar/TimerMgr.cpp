@@ -90,6 +90,15 @@ Ref<Calculagraph> TimerMgr::CreateCalculagraph(const TimeInfo& start, int64_t ke
     return CreateTimer<Calculagraph>(start, keep, interval);
 }
 
+void TimerMgr::Start(const TimeInfo& lastTime) {
+    m_lastTime = lastTime;
+    // The tables make the timers as they load, on the device's clock, which may be hours or days from the server's.
+    for (const Dict<int, Ref<TimerBase>>* timers : {&m_Timers, &m_TimersTemp})
+        for (const auto& [id, timer] : *timers)
+            if (timer->state() == eTimerState::eWait)
+                timer->MoveTo(lastTime);
+}
+
 int TimerMgr::ProductID() {
     do
         m_last_use_id = m_last_use_id == INT32_MAX ? 0 : m_last_use_id + 1;

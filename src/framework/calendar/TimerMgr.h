@@ -16,7 +16,9 @@ struct OncePeriodTime {
 /// out their stops and starts in the order in which they fell due, stops first.
 class TimerMgr : public SingletonComponant<TimerMgr>, public IUpdate {
 public:
-    void Start(const TimeInfo& lastTime) { m_lastTime = lastTime; }
+    /// Also points the waiting timers at the periods of that time, which they were made before the clock was aligned
+    /// with the server's.
+    void Start(const TimeInfo& lastTime);
     /// None before Start.
     const std::optional<TimeInfo>& lastProcessTime() const { return m_lastTime; }
 

@@ -27,11 +27,11 @@ private:
 
 /// What the timers that come round again share.
 class RepeatingTimer : public TimerBase {
+public:
+    void MoveTo(const TimeInfo& cur) override;
+
 protected:
     using TimerBase::TimerBase;
-
-    /// Points the timer at the period of `cur`.
-    void MoveTo(const TimeInfo& cur);
 
 private:
     bool CanStop(const TimeInfo& cur) const override;
