@@ -48,6 +48,35 @@ TEST_F(TimeTest, TheServersTimeShowsFromTheNextFrame) {
     EXPECT_EQ(Frame(2).t.Now, DateTime(2030, 1, 1, 0, 0, 2));
 }
 
+TEST_F(TimeTest, AligningTheClockNeitherFiresEventsEarlyNorHoldsThemBack) {
+    time->AddEvent(10, AddsCount());
+    for (const double hours : {8.0, -8.0}) {
+        time->SetTime(time->Now().AddHours(hours));
+        EXPECT_EQ(Frames({1, 8, 1, 10}), "- - 1 1") << hours;
+    }
+    const int run = time->runSecond();
+    time->SetTime(time->Now().AddHours(3));
+    Frame(2);
+    EXPECT_EQ(time->runSecond(), run + 2);
+    EXPECT_EQ(time->totalSecond(), run + 3 * 3600 + 2);
+}
+
+TEST_F(TimeTest, AnEventAtATimeOfTheServersFiresWhenTheAlignedClockShowsIt) {
+    // Timed before the login, on the device's clock; the server's clock is years and then hours away.
+    time->AddOnceEventAt(DateTime(2030, 1, 2), trace.Adds("midnight"));
+    EXPECT_EQ(Frames({3600}), "-");
+    time->SetTime(DateTime(2030, 1, 1, 23, 58, 0));
+    EXPECT_EQ(Frames({1, 118, 1, 60}), "- - midnight -");
+
+    time->AddOnceEventAt(time->Now().AddHours(2), trace.Adds("two"));
+    time->AddEvent(7200, 1, trace.Adds("run"));
+    time->SetTime(time->Now().AddHours(-6));
+    EXPECT_EQ(Frames({7199, 1, 6 * 3600 - 1, 1}), "- run - two");
+    time->AddOnceEventAt(time->Now(), trace.Adds("now"));
+    time->AddOnceEventAt(time->Now().AddDays(-1), trace.Adds("past"));
+    EXPECT_EQ(Frames({0, 0}), "past+now -");
+}
+
 TEST_F(TimeTest, ALateEventFiresOnceAndStaysOnItsGrid) {
     const auto endless = time->AddEvent(2, AddsCount());
     EXPECT_EQ(Frames({1.5, 6, 0.25, 0.25, -4}), "- 3 - 1 -");

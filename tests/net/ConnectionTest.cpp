@@ -228,6 +228,19 @@ TEST_F(ConnectionTest, HeartbeatsKeepALinkAndSilenceEndsIt) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ConnectionTest, AligningTheClockWithTheServersDoesNotEndALink) {
+    net->SetReciveActiveTimeOut(90);
+    for (const double hours : {8.0, -8.0}) {
+        TimeMgr::singleton()->SetTime(TimeMgr::singleton()->Now().AddHours(hours));
+        Frame(1);
+        Frame(89);
+        EXPECT_FALSE(net->hasShutdownReciv()) << hours;
+        EXPECT_FALSE(log.Saw("clost context:time out")) << hours;
+        gate.Notify(INet::Active);
+        Until([&] { return gate.CountOf(INet::ActiveR) > 0; });
+    }
+}
+
 TEST_F(ConnectionTest, ALostLinkIsRetriedAfterMoreThanItsInterval) {
     int attempts = 0;
     net->onProConnected.Add(net, [&] { ++attempts; });
@@ -240,6 +253,25 @@ TEST_F(ConnectionTest, ALostLinkIsRetriedAfterMoreThanItsInterval) {
         EXPECT_EQ(attempts, expected);
     }
     AwaitLink(2);
+}
+
+TEST_F(ConnectionTest, AligningTheClockWhileALinkIsLostKeepsItsRetryInterval) {
+    int attempts = 0;
+    net->onProConnected.Add(net, [&] { ++attempts; });
+    net->SetReConnectInterval(2);
+    for (const double hours : {8.0, -8.0}) {
+        attempts = 0;
+        const int links = gate.link.linkCount();
+        gate.Notify(INet::RequestCloseNet);
+        AwaitLoss();
+        TimeMgr::singleton()->SetTime(TimeMgr::singleton()->Now().AddHours(hours));
+        for (const int expected : {0, 0, 1}) {
+            Frame(1);
+            Pump();
+            EXPECT_EQ(attempts, expected) << hours;
+        }
+        AwaitLink(links + 1);
+    }
 }
 
 TEST_F(ConnectionTest, OnlyTheLatestAttemptCounts) {

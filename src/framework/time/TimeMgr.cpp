@@ -68,7 +68,9 @@ private:
     OnTimeEvent callback;
 };
 
-TimeBaseMgr::TimeBaseMgr() : mCurTime(makeTimeInfoByNow()), mLastTime(mCurTime), currentSecond(mCurTime.totalSecond) {}
+TimeBaseMgr::TimeBaseMgr()
+    : mCurTime(makeTimeInfoByNow()), mLastTime(mCurTime), mRunTime(mCurTime), currentSecond(mCurTime.totalSecond),
+      currentRunSecond(mRunTime.totalSecond) {}
 
 TimeBaseMgr::~TimeBaseMgr() = default;
 
@@ -82,6 +84,8 @@ void TimeBaseMgr::SetTime(DateTime serverNow) {
 }
 
 FrameTimer TimeBaseMgr::Update() {
+    // The step of an alignment shows in this frame's time, and stays out of its run time.
+    mAlignedBy += mTimeOffset - std::exchange(mAppliedOffset, mTimeOffset);
     return Update(makeTimeInfoByNow());
 }
 
@@ -92,7 +96,9 @@ FrameTimer TimeBaseMgr::Update(double addSecond) {
 FrameTimer TimeBaseMgr::Update(const TimeInfo& cur) {
     const FrameTimer frame(mCurTime, cur);
     mLastTime = std::exchange(mCurTime, frame.t);
+    mRunTime = TimeInfo(mCurTime.Now - mAlignedBy);
     currentSecond = mCurTime.totalSecond;
+    currentRunSecond = mRunTime.totalSecond;
     ++total_frames;
     RunNextFrameActions();
     FireDueEvents();
@@ -115,14 +121,19 @@ void TimeBaseMgr::RunNextFrameActions() {
 }
 
 void TimeBaseMgr::FireDueEvents() {
+    FireDue(mCurstomEvents, mRunTime.totalSecondD);
+    FireDue(mClockEvents, mCurTime.totalSecondD);
+}
+
+void TimeBaseMgr::FireDue(Events& events, double now) {
     std::vector<Pending> again = std::move(tempEvents);
-    while (mCurstomEvents.Count() > 0 && mCurstomEvents.Top().mNextEventSecond <= mCurTime.totalSecondD) {
-        Pending pending = mCurstomEvents.Pop();
-        if (pending.event->Fire(mCurTime.totalSecondD, pending.mNextEventSecond))
+    while (events.Count() > 0 && events.Top().mNextEventSecond <= now) {
+        Pending pending = events.Pop();
+        if (pending.event->Fire(now, pending.mNextEventSecond))
             again.push_back(std::move(pending));
     }
     for (Pending& pending : again)
-        mCurstomEvents.Push(std::move(pending));
+        events.Push(std::move(pending));
     again.clear();
     tempEvents = std::move(again);
 }
@@ -136,7 +147,7 @@ void TimeBaseMgr::NextFrame(Action<> action) {
 Ref<IEventHandle> TimeBaseMgr::AddEvent(double seconds, int eventCount, OnTimeEvent callback) {
     MainThreadLogic::CheckMainThread();
     const auto event = New<EventInfo>(seconds, eventCount, std::move(callback));
-    mCurstomEvents.Push({mCurTime.totalSecondD + seconds, event});
+    mCurstomEvents.Push({mRunTime.totalSecondD + seconds, event});
     return event;
 }
 
@@ -146,6 +157,13 @@ Ref<IEventHandle> TimeBaseMgr::AddEvent(double seconds, OnTimeEvent callback) {
 
 Ref<IEventHandle> TimeBaseMgr::AddOnceEvent(double seconds, OnTimeEvent callback) {
     return AddEvent(seconds, 1, std::move(callback));
+}
+
+Ref<IEventHandle> TimeBaseMgr::AddOnceEventAt(DateTime when, OnTimeEvent callback) {
+    MainThreadLogic::CheckMainThread();
+    const auto event = New<EventInfo>(0, 1, std::move(callback));
+    mClockEvents.Push({TimeInfo(when).totalSecondD, event});
+    return event;
 }
 
 Task<bool> TimeBaseMgr::NextFrameAsync() {
@@ -170,10 +188,10 @@ Task<bool> TimeBaseMgr::ConditionAsync(std::function<bool()> condition, int time
     if (condition())
         return Task<bool>::FromResult(true);
     const TaskSource<bool> source;
-    const int64_t lastSecond = time_out >= 1 ? mCurTime.totalSecondL + time_out : INT64_MAX;
+    const int64_t lastSecond = time_out >= 1 ? mRunTime.totalSecondL + time_out : INT64_MAX;
     AddEvent(check_interval, [this, source, condition, lastSecond](const Ref<IEventHandle>& handle) {
         const bool holds = condition();
-        if (holds || mCurTime.totalSecondL > lastSecond) {
+        if (holds || mRunTime.totalSecondL > lastSecond) {
             handle->Cancle();
             source.SetResult(holds || condition());
         }
@@ -198,11 +216,12 @@ Task<bool> TimeBaseMgr::WaitAsync(const Task<>& task, double time_out) {
 
 void TimeBaseMgr::DropPending() {
     // What a dropped callback held may schedule more as it dies.
-    while (mCurstomEvents.Count() > 0 || !mNextFrameRuns.empty()) {
+    while (mCurstomEvents.Count() > 0 || mClockEvents.Count() > 0 || !mNextFrameRuns.empty()) {
         nextFrameTask.reset();
         std::exchange(mNextFrameRuns, {});
-        while (mCurstomEvents.Count() > 0)
-            mCurstomEvents.Pop().event->Cancle();
+        for (Events* events : {&mCurstomEvents, &mClockEvents})
+            while (events->Count() > 0)
+                events->Pop().event->Cancle();
     }
 }
 

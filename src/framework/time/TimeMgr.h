@@ -62,6 +62,11 @@ public:
     int totalSecond() const { return currentSecond; }
     int64_t totalSecondL() const { return mCurTime.totalSecondL; }
     double totalSecondD() const { return mCurTime.totalSecondD; }
+    /// The clock less every step that aligning it with the server took: what timed events and time-outs are measured
+    /// on, so that the alignment at login, hours away on a device whose clock is off, neither fires them at once nor
+    /// holds them back. Any thread.
+    int runSecond() const { return currentRunSecond; }
+    double runSecondD() const { return mRunTime.totalSecondD; }
 
     static TimeInfo makeTimeInfo(DateTime time) { return TimeInfo(time); }
     static TimeInfo makeTimeInfoBySecond(int64_t second) { return TimeInfo::FromSecond(second); }
@@ -78,11 +83,15 @@ public:
 
     void NextFrame(Action<> action);
 
-    /// First due one interval from this frame's time. An event fires at most once per frame, however late it is, and
-    /// stays on its grid. A repeating one runs until it is cancelled, also when its callback's owner is gone.
+    /// First due one interval from this frame's time (its run time, see runSecond). An event fires at most once per
+    /// frame, however late it is, and stays on its grid. A repeating one runs until it is cancelled, also when its
+    /// callback's owner is gone.
     Ref<IEventHandle> AddEvent(double seconds, int eventCount, OnTimeEvent callback);
     Ref<IEventHandle> AddEvent(double seconds, OnTimeEvent callback);
     Ref<IEventHandle> AddOnceEvent(double seconds, OnTimeEvent callback);
+    /// Due in the first frame whose time is `when` or later, on the clock as aligned by then: for what happens at a
+    /// time of the server's, such as a mail's expiry, and may be timed before the clock is aligned at login.
+    Ref<IEventHandle> AddOnceEventAt(DateTime when, OnTimeEvent callback);
 
     Task<bool> NextFrameAsync();
     Task<bool> TimeAsync(double seconds);
@@ -112,16 +121,26 @@ private:
         }
     };
 
+    using Events = PriorityQueue<Pending, EventInfoCom>;
+
     void RunNextFrameActions();
     void FireDueEvents();
+    void FireDue(Events& events, double now);
 
     TimeSpan mTimeOffset;
+    // The offset that the current frame's time holds, and the sum of the steps between such offsets.
+    TimeSpan mAppliedOffset;
+    TimeSpan mAlignedBy;
     TimeInfo mCurTime;
     TimeInfo mLastTime;
+    TimeInfo mRunTime;
     std::atomic<int> currentSecond;
+    std::atomic<int> currentRunSecond;
     std::optional<Task<bool>> nextFrameTask;
     std::vector<Action<>> mNextFrameRuns;
-    PriorityQueue<Pending, EventInfoCom> mCurstomEvents;
+    // Due on the run time, and on the clock.
+    Events mCurstomEvents;
+    Events mClockEvents;
     // Empty between frames; kept for their capacity.
     std::vector<Action<>> mTempNextFrameRuns;
     std::vector<Pending> tempEvents;

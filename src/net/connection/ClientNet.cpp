@@ -66,12 +66,14 @@ void ClientNet::UpdateReConnect() {
     const Ref<ClientNet> self(this);
     CloseIfLost();
     Connect();
-    LastClostTime = time->totalSecond();
+    LastClostTime = time->runSecond();
 }
 
-void ClientNet::Update(const TimeInfo& t) {
+void ClientNet::Update(const TimeInfo&) {
     if (!mChannel->hasEndPoint())
         return;
+    // On the run time, which an alignment of the clock with the server's does not move.
+    const int now = time->runSecond();
     const Ref<ClientNet> self(this);
     const TcpClientChannel::eState linkState = mChannel->state();
     bool connect = linkState == TcpClientChannel::eState::Init;
@@ -79,11 +81,11 @@ void ClientNet::Update(const TimeInfo& t) {
         UpdateExcOnConnected();
     } else if (linkState == TcpClientChannel::eState::Closed) {
         CloseIfLost();
-        connect = reConnectInterval >= 1 && t.totalSecond - reConnectInterval > LastClostTime;
+        connect = reConnectInterval >= 1 && now - reConnectInterval > LastClostTime;
     }
     if (connect) {
         Connect();
-        LastClostTime = t.totalSecond;
+        LastClostTime = now;
     }
 }
 
@@ -92,7 +94,7 @@ void ClientNet::Dispose() {
 }
 
 void ClientNet::OnClose(bool remotingDispose) {
-    LastClostTime = time->totalSecond();
+    LastClostTime = time->runSecond();
     NetChannelSink::OnClose(remotingDispose);
 }
 

@@ -32,7 +32,9 @@ public:
     Task<> Connect(std::string addr, int port);
     /// Reconnects at once if the link is down.
     void UpdateReConnect();
-    void Update(const TimeInfo& t);
+    /// Reports a link that came up, and retries a lost one after the interval, which is measured on the run time
+    /// (TimeMgr::runSecond) rather than on the frame's time.
+    void Update(const TimeInfo& frameTime);
     /// Closes on the main thread. Safe on any thread.
     void Dispose();
 
@@ -48,7 +50,7 @@ private:
 
     const Ref<TcpClientChannel> mChannel;
     int reConnectInterval = -1;
-    /// The second of the last close or attempt.
+    /// The run second of the last close or attempt.
     int LastClostTime = -1;
 };
 

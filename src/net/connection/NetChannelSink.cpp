@@ -43,7 +43,7 @@ void NetChannelSink::ResetLink() {
     // delay that was meant for the old one.
     Cancel(waiteTimeToCloseHandle);
     mHasExcConnected = shutdownReciv = closed = false;
-    mLastReciveMessageTime = time->totalSecond();
+    mLastReciveMessageTime = time->runSecond();
 }
 
 void NetChannelSink::UpdateExcOnConnected() {
@@ -54,7 +54,7 @@ void NetChannelSink::UpdateExcOnConnected() {
 }
 
 void NetChannelSink::OnConnected() {
-    mLastReciveMessageTime = time->totalSecond();
+    mLastReciveMessageTime = time->runSecond();
     onConnected.Raise(this);
     if (shutdownReciv)
         return;
@@ -102,7 +102,7 @@ void NetChannelSink::AnswerHeartbeat() {
 }
 
 void NetChannelSink::CheckReciveTimeOut() {
-    if (time->totalSecond() > mLastReciveMessageTime + mReciveActiveTimeOut)
+    if (time->runSecond() > mLastReciveMessageTime + mReciveActiveTimeOut)
         NotifyClose("time out", SecondsToClose);
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 NetQueueBaseObject::NetQueueBaseObject()
-    : time(TimeMgr::singleton()), processor(MessageProcessor::singleton()), mLastReciveMessageTime(time->totalSecond()),
+    : time(TimeMgr::singleton()), processor(MessageProcessor::singleton()), mLastReciveMessageTime(time->runSecond()),
       curSerialNumber(MessageAlloc::CreateMessageSerialNumber()) {}
 
 NetQueueBaseObject::~NetQueueBaseObject() = default;
@@ -62,7 +62,7 @@ void NetQueueBaseObject::TryAddToServerProcessList() {
 }
 
 void NetQueueBaseObject::ProcessReciveMessageUnSafe(const Ref<IMessage>& msg) {
-    mLastReciveMessageTime = time->totalSecond();
+    mLastReciveMessageTime = time->runSecond();
     onCallReciveMessage.Raise(msg);
     if (mMessageQueue)
         return mMessageQueue->ProcessReciveMessageUnSafe(*this, targetSet, msg);

@@ -78,6 +78,7 @@ protected:
     // Held, because a connection may be closed while the singletons are being cleared.
     const Ref<TimeMgr> time;
     const Ref<MessageProcessor> processor;
+    /// The run second (TimeMgr::runSecond) of the last message received.
     int mLastReciveMessageTime;
 
 private:

@@ -8,13 +8,13 @@ namespace game {
 void PerformanceReport::_Start() {
     if (startTime)
         return;
-    startTime = TimeMgr::singleton()->totalSecondD();
+    startTime = TimeMgr::singleton()->runSecondD();
     StartReport();
 }
 
 void PerformanceReport::_End() {
     if (const std::optional<double> began = std::exchange(startTime, std::nullopt))
-        EndReport(TimeMgr::singleton()->totalSecondD() - *began);
+        EndReport(TimeMgr::singleton()->runSecondD() - *began);
 }
 
 void PerformanceReport::Log(std::string_view text) {

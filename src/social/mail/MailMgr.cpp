@@ -55,9 +55,13 @@ void MailMgr::AddMailTime(const Ref<SendClientMail>& mail) {
         old->Cancle();
         timeoutHandles.Remove(guid);
     }
-    const double seconds = (mail->end_time - Now()).totalSeconds() + ExpiryMargin;
+    // A mail that never ends needs no timer.
+    if (mail->end_time > DateTime::MaxValue.AddSeconds(-ExpiryMargin))
+        return;
+    // On the clock, since the mailbox may come before the clock is aligned with the server's at login.
+    const DateTime expiry = mail->end_time.AddSeconds(ExpiryMargin);
     timeoutHandles.Set(guid,
-                       TimeMgr::singleton()->AddOnceEvent(seconds, Bind(this, [this, guid] { OnMailTimeout(guid); })));
+                       TimeMgr::singleton()->AddOnceEventAt(expiry, Bind(this, [this, guid] { OnMailTimeout(guid); })));
 }
 
 void MailMgr::OnMailTimeout(Guid guid) {

@@ -48,8 +48,8 @@ DateTime SystemOpenTimeMgr::systemOpenTime() {
 void SystemOpenTimeMgr::Start(const Ref<SystemOpenTimeConfig>& data) {
     config = data ? data : New<SystemOpenTimeConfig>();
     const Ref<TimeMgr> clock = TimeMgr::singleton();
-    if (const TimeSpan wait = systemOpenTime() - clock->Now(); wait > TimeSpan::Zero)
-        clock->AddOnceEvent(wait.totalSeconds(), Bind<&SystemOpenTimeMgr::OnZoneOpened>(this));
+    if (systemOpenTime() > clock->Now())
+        clock->AddOnceEventAt(systemOpenTime(), Bind<&SystemOpenTimeMgr::OnZoneOpened>(this));
     else
         FollowPeriods();
 }

@@ -1,5 +1,6 @@
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
+#include "records/login/Remote.h"
 #include "records/mail/Remote.h"
 #include "social/mail/MailLogic.h"
 #include "social/mail/Tables.h"
@@ -207,6 +208,19 @@ TEST_F(MailTest, AnExpiredMailLeavesTheCountOnceAndNoMore) {
     Settle();
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(actions, 1);
+}
+
+TEST_F(MailTest, AMailExpiresAtTheServersTimeThoughItCameBeforeTheClockWasAligned) {
+    EnterGame();
+    // The server's clock is five hours ahead; the mail ends an hour after its now.
+    const DateTime server = Now().AddHours(5);
+    PushMailbox({Mail(1, TimeSpan::FromHours(6), false, false), Mail(2, TimeSpan::FromDays(1), false, false)});
+    gate.Push(IClientNetObject::SysTime, server);
+    Settle();
+    SetClock(clock.LocalNow().AddSeconds(3590));
+    EXPECT_EQ(MailLogic::singleton()->notReadMailCount(), 2);
+    SetClock(clock.LocalNow().AddSeconds(20));
+    EXPECT_EQ(MailLogic::singleton()->notReadMailCount(), 1);
 }
 
 TEST_F(MailTest, TheStoreCountsWhatNeedsAttention) {
