@@ -74,6 +74,23 @@ protected:
         return ids;
     }
 
+    /// Stands the bar at each mark's points in turn: its fill then ends under the middle of that mark.
+    void ExpectTheBarReachesEachMarkAtItsPoints(Slider& bar) {
+        const game::List<Ref<SevenDateRewardItem>> marks = All<SevenDateRewardItem>();
+        ASSERT_GT(marks.Count(), 1);
+        int top = 0;
+        for (const Ref<SevenDateRewardItem>& mark : marks)
+            top = std::max(top, std::stoi(mark->score->text()));
+        const float before = bar.normalizedValue();
+        for (const Ref<SevenDateRewardItem>& mark : marks) {
+            bar.SetValue(static_cast<float>(std::stoi(mark->score->text())) / static_cast<float>(top));
+            Step();
+            EXPECT_NEAR(ScreenRectOf(*bar.fill).right(), ScreenRectOf(*mark->node()).center().x, 2)
+                << mark->score->text() << " points";
+        }
+        bar.SetValue(before);
+    }
+
     const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
 };
 
@@ -105,6 +122,7 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     EXPECT_FLOAT_EQ(milestones[0]->uIEffect->node()->localScale().x, 0.8f);
     EXPECT_TRUE(milestones[1]->noGetRewardIcon->active());
     EXPECT_FLOAT_EQ(page->slider->normalizedValue(), 0.5f);
+    ExpectTheBarReachesEachMarkAtItsPoints(*page->slider);
     Screenshot("SevenDateMission");
     // A line that can be claimed, or was, shows its count reached and its bar full.
     int done = 0;
@@ -315,6 +333,7 @@ TEST_F(SevenDateMissionUITest, AnEventCalendarShowsItsDatesDaysAndPointsAndAList
     ASSERT_EQ(tabs.Count(), 3);
     EXPECT_EQ(tabs[2]->redPointParentID->m_id, 12000003);
     EXPECT_THAT(Lines(), ElementsAre(1201, 1202));
+    ExpectTheBarReachesEachMarkAtItsPoints(*page->activityMissionHead->slider);
     Screenshot("ActivityMission");
 
     All<SevenDateMissionItem>()[0]->GetRewardBtn();

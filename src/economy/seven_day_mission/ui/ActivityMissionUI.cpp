@@ -71,9 +71,12 @@ void ActivityMissionHead::SetData(const Ref<activity::BaseActivity>& act, const 
     maxPoint = 0;
     for (const Ref<Grow_Count_TableItem>& milestone : row->growCountItems)
         maxPoint = std::max(maxPoint, milestone->m_ActiveCount);
-    if (rewardContent)
+    if (rewardContent) {
         for (const Ref<Grow_Count_TableItem>& milestone : row->growCountItems)
             AddWidget<SevenDateRewardItem>(SevenDateRewardItem::Path, rewardContent)->SetData(milestone, act->guid);
+        if (slider)
+            PlaceMilestones(*rewardContent, *slider, row->growCountItems);
+    }
     RefreshScore();
     for (const Ref<Node>& obj : buyObjs)
         SetActive(obj, row->isCharge);

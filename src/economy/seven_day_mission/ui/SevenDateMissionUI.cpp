@@ -5,8 +5,11 @@
 #include "economy/seven_day_mission/ui/SevenDateWidgets.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/scene/Node.h"
 #include "shell/player/Player.h"
 #include "ui/text/ClientString.h"
+
+#include <algorithm>
 
 namespace game::seven_day_mission {
 namespace {
@@ -20,6 +23,23 @@ double PointsShare(int points, const List<Ref<Grow_Count_TableItem>>& milestones
     for (const Ref<Grow_Count_TableItem>& row : milestones)
         top = std::max(top, row->m_ActiveCount);
     return top < 1 ? 0.0 : static_cast<double>(points) / top;
+}
+
+void PlaceMilestones(Node& marks, const Slider& bar, const List<Ref<Grow_Count_TableItem>>& milestones) {
+    // The fill covers a share of its parent, the track.
+    const Ref<Node> track = bar.fill ? bar.fill->parent() : bar.node();
+    if (!track)
+        return;
+    const Rect along = track->rect();
+    const List<Ref<Node>> children = marks.children();
+    for (int i = 0; i < children.Count() && i < milestones.Count(); ++i) {
+        const float share =
+            std::clamp(static_cast<float>(PointsShare(milestones[i]->m_ActiveCount, milestones)), 0.f, 1.f);
+        const Vector3 world = track->TransformPoint({along.x + along.width * share, along.center().y, 0});
+        const Ref<Node>& mark = children[i];
+        const Vector3 at = marks.InverseTransformPoint(world);
+        mark->SetLocalPosition({at.x, mark->localPosition().y, mark->localPosition().z});
+    }
 }
 
 List<Ref<Grow_TableItem>> OrderForList(const List<Ref<Grow_TableItem>>& rows,
@@ -77,9 +97,12 @@ void SevenDateMissionUI::Refresh() {
     const Ref<ActicityTask> calendar = FindActicityTask(Value::SevenMissionId);
     if (!calendar)
         return;
-    if (rewardContent)
+    if (rewardContent) {
         for (const Ref<Grow_Count_TableItem>& row : calendar->growCountItems)
             AddWidget<SevenDateRewardItem>(SevenDateRewardItem::Path, rewardContent)->SetData(row, Guid());
+        if (slider)
+            PlaceMilestones(*rewardContent, *slider, calendar->growCountItems);
+    }
     List<Ref<SevenDateItem>> tabs;
     if (dayContent)
         for (int day = 1; day <= calendar->maxDay; ++day) {

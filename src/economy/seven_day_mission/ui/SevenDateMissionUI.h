@@ -37,6 +37,10 @@ private:
     void OnDisable() override;
 };
 
+/// Stands each mark, a child of `marks` in the milestones' order, over the point of the bar's track that the bar fills
+/// to at the milestone's points, so that the bar reaches a mark just when its points are reached.
+void PlaceMilestones(Node& marks, const Slider& bar, const List<Ref<Grow_Count_TableItem>>& milestones);
+
 /// The bar's share: the points over the top milestone; 0 without milestones or with a top below 1.
 double PointsShare(int points, const List<Ref<Grow_Count_TableItem>>& milestones);
 
