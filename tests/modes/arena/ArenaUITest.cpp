@@ -394,6 +394,18 @@ TEST_F(ArenaUITest, TheRankingListsByPlaceLikesAndShowsThePlayersCard) {
     Step(20);
     EXPECT_TRUE(IsShown("ArenaMainUI/card"));
     Screenshot("ArenaPlayerCard");
+
+    // The player's counts of likes are the same on the card as in the ranking: the header's are all the likes, the
+    // player's own row today's.
+    ArenaPlayerData mine;
+    ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(Player::Me()->guid(), mine));
+    ASSERT_NE(mine.likeCount_Sum, mine.likeCount_today) << "the counts must differ to tell them apart";
+    Logic()->CheckPlayerTeam(mine);
+    Step(20);
+    EXPECT_EQ(Shown("ArenaMainUI/cardSum"), Shown("ArenaMainUI/likesMine"));
+    EXPECT_EQ(Shown("ArenaMainUI/cardToday"), mine.likeCount_today == 0 ? "-" : Shown("ArenaMainUI/mine/today"));
+    EXPECT_EQ(Shown("ArenaMainUI/mine/today"), std::to_string(mine.likeCount_today));
+    EXPECT_EQ(Shown("ArenaMainUI/likesCaption"), "All likes") << "not likes received today, as the row counts";
 }
 
 TEST_F(ArenaUITest, TheRecordsPanelListsTheNewestFirstWithTheirReplays) {
