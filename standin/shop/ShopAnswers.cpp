@@ -196,11 +196,15 @@ void ShopAnswers::Refresh(int shopId) {
         return;
     if (!purse->Spend(currency, 1))
         return;
+    const SampleTable& goods = server.Table("shop_item");
     for (const Ref<ShopItem>& item : shop->shopList) {
-        const int limit = server.Table("shop_item").Int(item->dbItem->templateid, "limit_num");
+        item->dbItem->guid = Guid::NewGuid();
+        // A limit of a day, a week or a month runs by its own period: a new shelf leaves what was bought in it.
+        if (goods.Int(item->dbItem->templateid, "refresh_id") >= 1)
+            continue;
+        const int limit = goods.Int(item->dbItem->templateid, "limit_num");
         item->dbItem->canBuyCount = limit > 0 ? limit : -1;
         item->dbItem->buyCount = 0;
-        item->dbItem->guid = Guid::NewGuid();
     }
     shop->refreshTimeLeft = shop->refreshId == DailyRefresh ? 86400 : shop->refreshTimeLeft;
     shop->openedAfterRefresh = false;

@@ -196,7 +196,9 @@ TEST_F(ShopUITest, ARefreshAsksForItsPriceThenTheServer) {
     Tap("MoneyBuyUI/Buy");
     Settle();
     EXPECT_THAT(gate.CallsOf(IShopServer::AskRefreshShop), ElementsAre(std::tuple(Market)));
-    EXPECT_THAT(TextsOf("Goods102/buyLimitNum"), ElementsAre("0/5")) << "the new shelf";
+    // The new shelf offers its goods again, but a weekly limit keeps what was bought in its week.
+    EXPECT_THAT(TextsOf("Goods102/buyLimitNum"), ElementsAre("3/5")) << "weekly";
+    EXPECT_THAT(TextsOf("Goods104/buyLimitNum"), ElementsAre("0/1")) << "a limit without a period starts again";
 }
 
 TEST_F(ShopUITest, ARemovedShopLeavesTheTabs) {
