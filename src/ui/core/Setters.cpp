@@ -6,7 +6,29 @@
 #include "ui/pictures/UIResourceMgr.h"
 #include "ui/widgets/text/TextImage.h"
 
+#include <charconv>
+#include <string>
+
 namespace game {
+
+std::string_view Joined(std::initializer_list<std::string_view> parts) {
+    // It keeps the room of the longest name it was given.
+    thread_local std::string buffer;
+    buffer.clear();
+    for (const std::string_view part : parts)
+        buffer.append(part);
+    return buffer;
+}
+
+std::string_view Numbered(std::string_view prefix, int number) {
+    return Numbered({}, prefix, number);
+}
+
+std::string_view Numbered(std::string_view folder, std::string_view prefix, int number) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return Joined({folder, prefix, std::string_view(digits, end - digits)});
+}
 
 void SetText(const Ref<Label>& label, const FormatArg& value) {
     if (label)
@@ -22,7 +44,7 @@ void SetContent(const Ref<Label>& label, const std::string& text) {
         label->SetText(text);
 }
 
-void SetPicture(const Ref<Image>& image, const std::string& path) {
+void SetPicture(const Ref<Image>& image, std::string_view path) {
     if (image && !path.empty())
         UIResourceMgr::singleton()->LoadImg(image, path);
 }

@@ -53,10 +53,10 @@ Ref<UIItemWidget> UIResourceMgr::GetResourceSet(const Ref<Node>& node) {
     return node->Add<UIItemWidget>();
 }
 
-Task<> UIResourceMgr::LoadImg(Ref<Image> icon, std::string path) {
+Task<> UIResourceMgr::LoadImg(const Ref<Image>& icon, std::string_view path) {
     if (icon && ShowLoaded(*icon, path, {}))
         return {};
-    return Load(std::move(icon), std::move(path));
+    return Load(icon, std::string(path));
 }
 
 Task<> UIResourceMgr::LoadImg(Icon icon, std::string_view id, std::string_view prefix) {

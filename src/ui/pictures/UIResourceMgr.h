@@ -71,7 +71,7 @@ public:
 
     /// A missing picture leaves the image as it was. A picture that the image's widget holds loaded already is put on
     /// it at once, as the load would, and showing it again takes no memory.
-    Task<> LoadImg(Ref<Image> icon, std::string path);
+    Task<> LoadImg(const Ref<Image>& icon, std::string_view path);
     Task<> LoadImg(Icon icon, std::string_view id, std::string_view prefix);
     void LoadSyncImg(Icon icon, Id id, const std::string& prefix);
     void LoadNumImg(Icon icon, Id id) { LoadSyncImg(icon, id, NUM_PATH); }

@@ -12,18 +12,11 @@
 #include "ui/tweens/UITween.h"
 #include "ui/windows/UIMgr.h"
 
-#include <charconv>
 #include <string>
 
 namespace game::hero_widgets {
 
 namespace {
-
-/// Where picture paths and names are put together; it keeps the room of the longest one.
-std::string& NameBuffer() {
-    thread_local std::string buffer;
-    return buffer;
-}
 
 Routine Appear(Ref<Node> part, float wait, float from, float seconds) {
     co_await Seconds(wait);
@@ -54,18 +47,11 @@ bool LoadCardArt(int heroID, const Ref<RawImage>& image, UIItemWidget& owner) {
     const Ref<model_ITEM> model = row ? TableMgr::singleton()->_Model->GetItemByID(row->model) : nullptr;
     if (!model || !image)
         return false;
-    std::string& path = NameBuffer();
+    // A kept path: a cell that is rebound as its list scrolls takes no memory for it.
+    thread_local std::string path;
     path.assign(UIResourceMgr::CARDICON_PATH).append(model->headimg);
     UIResourceMgr::singleton()->LoadRawImg(image, path, owner.resources());
     return true;
-}
-
-std::string_view NumberedName(std::string_view prefix, int number) {
-    char digits[16];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-    std::string& name = NameBuffer();
-    name.assign(prefix).append(digits, end);
-    return name;
 }
 
 List<int> ShownHeroList() {

@@ -6,8 +6,6 @@
 #include "base/Ref.h"
 #include "heroes/hero/api/HeroEnum.h"
 
-#include <string_view>
-
 namespace game {
 class Node;
 class RawImage;
@@ -22,9 +20,6 @@ void PlayCardAppear(UIItemWidget& card, const Ref<Node>& animRoot, float waitTim
 void ScaleCard(const Ref<Node>& card, float scale);
 /// Puts the art of a template's model into the image; false without the rows.
 bool LoadCardArt(int heroID, const Ref<RawImage>& image, UIItemWidget& owner);
-/// `prefix` followed by the number, as a picture's name. It is written into a buffer that the next call reuses, so
-/// that cells which rebind as a list scrolls take no memory for their pictures' names: use it before calling again.
-std::string_view NumberedName(std::string_view prefix, int number);
 /// The ids of the owned heroes that the open hero list shows, or an empty list.
 List<int> ShownHeroList();
 

@@ -9,6 +9,7 @@
 #include "heroes/hero_widgets/ui/HeroStarGroup.h"
 #include "shell/player/Player.h"
 #include "tables/rows/heroes/HeroTable.h"
+#include "ui/core/Setters.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/pictures/UIResourceMgr.h"
@@ -24,7 +25,7 @@ constexpr const char* NewHeroShine = "Ui_NewHeroShine_Ty_01";
 
 void LoadQuality(const Ref<Image>& image, const char* prefix, int quality) {
     if (image)
-        UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, NumberedName(prefix, quality));
+        UIResourceMgr::singleton()->LoadQualityHeroCardImg(image, Numbered(prefix, quality));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void HeroCardUI::SetData(const Ref<hero::IHero>& value) {
     SetText(BattleValueTxt, MillionText::GetMillionValue(value->BattleValue()));
     if (const Ref<hero_ITEM> row = HeroTable::Find(heroID)) {
         LoadCardArt(heroID, HeroImg, *this);
-        UIResourceMgr::singleton()->LoadImg(jobImg, NumberedName("herojob_", row->job), UIResourceMgr::HEROJOB_PATH);
+        UIResourceMgr::singleton()->LoadImg(jobImg, Numbered("herojob_", row->job), UIResourceMgr::HEROJOB_PATH);
     }
     if (heroStarGroup && record)
         heroStarGroup->SetData(record->dbStarLevel());

@@ -13,6 +13,7 @@
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tables/rows/heroes/HeroTexts.h"
+#include "ui/core/Setters.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/effects/UINodeEffects.h"
@@ -92,8 +93,8 @@ void HeroCardUI_NotOwn::RefreshZhaoHuanState() {
     ShowZhaohuanBtn(enough);
     SetActive(pieceNotEnough, !enough);
     const int rarity = heroItem ? heroItem->rarity : 0;
-    LoadQuality(pinZhiBg, enough ? NumberedName("card_quality_bg_", rarity) : "card_quality_bg_no");
-    LoadQuality(pinZhiDi, enough ? NumberedName("card_quality_di_", rarity) : "card_quality_di_empty");
+    LoadQuality(pinZhiBg, enough ? Numbered("card_quality_bg_", rarity) : "card_quality_bg_no");
+    LoadQuality(pinZhiDi, enough ? Numbered("card_quality_di_", rarity) : "card_quality_di_empty");
 }
 
 void HeroCardUI_NotOwn::ShowPiece() {

@@ -62,17 +62,18 @@ void ItemGrid::SetData(const Ref<IItem>& data) {
     ShowRune(kind == ItemType::Item_Rune);
 }
 
-std::string ItemGrid::QualityPicture(std::string_view prefix) const {
-    return Format("{0}{1}{2}", UIResourceMgr::QUALITY_ITEM_PATH, prefix, ToNumber(IData->I_quality()));
+std::string_view ItemGrid::QualityPicture(std::string_view prefix) const {
+    return Numbered(UIResourceMgr::QUALITY_ITEM_PATH, prefix, ToNumber(IData->I_quality()));
 }
 
 void ItemGrid::ShowPictures(const IITemTemplate& row) {
+    // The paths as IconPath gives them, put together where a cell that is rebound takes no memory for them.
     SetPicture(qualityFrameimg, QualityPicture("item_quality_bg_"));
-    SetPicture(icon, row.iconPath());
+    SetPicture(icon, Joined({UIResourceMgr::UI_ROOT, row.I_iconset(), "/", row.I_iconimg()}));
     const bool hasFrame = !row.I_frameset().empty() && !row.I_frameimg().empty();
     SetActive(iconBG, hasFrame);
     if (hasFrame)
-        SetPicture(iconBG, IconPath(row.I_frameset(), row.I_frameimg()));
+        SetPicture(iconBG, Joined({UIResourceMgr::UI_ROOT, row.I_frameset(), "/", row.I_frameimg()}));
 }
 
 void ItemGrid::ShowOverlay(Ref<Node>& overlay, std::string_view path, bool shown, const Ref<Node>& mount) {
@@ -122,8 +123,10 @@ void ItemGrid::ShowJueXing(const Ref<IITemTemplate>& row) {
 
 void ItemGrid::ShowRune(bool b) {
     if (!b) {
-        HideChild(RuneBg);
-        HideChild(RuneInfo);
+        // Named once, so that every other kind of item hides them without taking memory.
+        static const std::string runeBg = RuneBg, runeInfo = RuneInfo;
+        HideChild(runeBg);
+        HideChild(runeInfo);
         return;
     }
     ShowChild(RuneBg, RuneBgRoot);

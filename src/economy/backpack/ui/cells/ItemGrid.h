@@ -60,7 +60,8 @@ private:
     /// Makes the overlay at the first call, whether it is to show or not.
     void ShowOverlay(Ref<Node>& overlay, std::string_view path, bool shown, const Ref<Node>& mount = {});
     /// `prefix` and the number of the item's quality name the picture.
-    std::string QualityPicture(std::string_view prefix) const;
+    /// In the buffer of Joined.
+    std::string_view QualityPicture(std::string_view prefix) const;
     void ShowPictures(const IITemTemplate& row);
     void SetLevelVisible(bool b);
     void SetEquipVisible(bool b);

@@ -11,7 +11,7 @@ void ItemGridOfHolyMark::Describe(Class<ItemGridOfHolyMark>& c) {
 }
 
 void ItemGridOfHolyMark::SetData(ItemQualityEnum quality) {
-    SetPicture(QualityIcon, Format("{0}holymark_Quality_{1}", UIResourceMgr::HOLYMARK_PATH, ToNumber(quality)));
+    SetPicture(QualityIcon, Numbered(UIResourceMgr::HOLYMARK_PATH, "holymark_Quality_", ToNumber(quality)));
 }
 
 void ItemGridOfJueXing::Describe(Class<ItemGridOfJueXing>& c) {
