@@ -128,10 +128,13 @@ void Scroll(benchmark::State& state) {
     // allocate more than the earlier ones, whatever the timers did.
     const int before = handlers();
     std::array<int64_t, 4> scrolls{};
+    int64_t gamePerScroll = 0;
     for (int64_t& allocated : scrolls) {
-        const int64_t start = AllocationCount();
+        const int64_t start = AllocationCount(), gameStart = GameAllocationCount();
         wholeScroll();
         allocated = AllocationCount() - start;
+        if (&allocated == &scrolls[0])
+            gamePerScroll = GameAllocationCount() - gameStart;
     }
     const int64_t earlier = std::max(scrolls[0], scrolls[1]), later = std::min(scrolls[2], scrolls[3]);
     if (later > earlier + earlier / 20 || handlers() != before)
@@ -140,15 +143,16 @@ void Scroll(benchmark::State& state) {
                                 .c_str());
     const int64_t perScroll = scrolls[0];
     // Frames that leave the list where it is, and frames that bring a row of cells into view, each of whose cards has
-    // been bound before.
+    // been bound before: the game's own allocations, and beside them all that the process took.
     constexpr int Settled = 60;
-    int64_t start = AllocationCount();
+    int64_t start = AllocationCount(), gameStart = GameAllocationCount();
     for (int i = 0; i < Settled; ++i)
         game.Frame();
-    const int64_t settled = AllocationCount() - start;
+    const int64_t settled = AllocationCount() - start, gameSettled = GameAllocationCount() - gameStart;
     start = AllocationCount();
+    gameStart = GameAllocationCount();
     wholeScroll();
-    const int64_t rowFrames = AllocationCount() - start;
+    const int64_t rowFrames = AllocationCount() - start, gameRowFrames = GameAllocationCount() - gameStart;
 
     int line = 0;
     for (auto _ : state) {
@@ -156,9 +160,12 @@ void Scroll(benchmark::State& state) {
         content->SetAnchoredPosition({content->anchoredPosition().x, line * row});
         game.Frame();
     }
-    state.counters["allocations/scroll"] = static_cast<double>(perScroll);
-    state.counters["allocations/settled frame"] = static_cast<double>(settled) / Settled;
-    state.counters["allocations/row frame"] = static_cast<double>(rowFrames) / (rows + 2);
+    state.counters["allocations/scroll"] = static_cast<double>(gamePerScroll);
+    state.counters["allocations/scroll, all"] = static_cast<double>(perScroll);
+    state.counters["allocations/settled frame"] = static_cast<double>(gameSettled) / Settled;
+    state.counters["allocations/settled frame, all"] = static_cast<double>(settled) / Settled;
+    state.counters["allocations/row frame"] = static_cast<double>(gameRowFrames) / (rows + 2);
+    state.counters["allocations/row frame, all"] = static_cast<double>(rowFrames) / (rows + 2);
 }
 BENCHMARK(Scroll)->Name("HeroList/Scroll")->Unit(benchmark::kMillisecond);
 

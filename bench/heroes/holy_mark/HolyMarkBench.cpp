@@ -108,22 +108,29 @@ void SelectionScroll(benchmark::State& state) {
         line = line < rows ? line + 1 : 0;
         moveTo(line);
     }
-    int64_t start = AllocationCount();
-    for (int each = 0; each <= rows; each += 8)
-        moveTo(each);
-    moveTo(0);
-    state.counters["allocations/scroll"] = static_cast<double>(AllocationCount() - start);
+    // The game's own allocations, and beside them all that the process took.
+    const auto counted = [](const char* name, double frames, benchmark::State& into, auto&& run) {
+        const int64_t start = AllocationCount(), gameStart = GameAllocationCount();
+        run();
+        into.counters[name] = static_cast<double>(GameAllocationCount() - gameStart) / frames;
+        into.counters[std::string(name) + ", all"] = static_cast<double>(AllocationCount() - start) / frames;
+    };
+    counted("allocations/scroll", 1, state, [&] {
+        for (int each = 0; each <= rows; each += 8)
+            moveTo(each);
+        moveTo(0);
+    });
     // Frames that leave the list where it is, and frames that bring a row into view, each of whose cells has been
     // bound before.
     constexpr int Settled = 60;
-    start = AllocationCount();
-    for (int i = 0; i < Settled; ++i)
-        game.Frame();
-    state.counters["allocations/settled frame"] = static_cast<double>(AllocationCount() - start) / Settled;
-    start = AllocationCount();
-    for (int each = 1; each <= 8; ++each)
-        moveTo(each);
-    state.counters["allocations/row frame"] = static_cast<double>(AllocationCount() - start) / 8;
+    counted("allocations/settled frame", Settled, state, [&] {
+        for (int i = 0; i < Settled; ++i)
+            game.Frame();
+    });
+    counted("allocations/row frame", 8, state, [&] {
+        for (int each = 1; each <= 8; ++each)
+            moveTo(each);
+    });
     moveTo(0);
 }
 BENCHMARK(SelectionScroll)->Name("HolyMark/SelectionScroll")->Unit(benchmark::kMillisecond);
