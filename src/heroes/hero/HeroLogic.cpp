@@ -228,6 +228,22 @@ Ref<IHero> HeroLogic::GetTempHero(int heroID) {
     return GetTempHero(record);
 }
 
+Ref<IHero> HeroLogic::GetTemplateHero(int heroID) {
+    if (const Ref<IHero>* kept = templateHeroes.Find(heroID))
+        return *kept;
+    const Ref<hero_ITEM> row = HeroTable::Find(heroID);
+    if (!row)
+        return nullptr;
+    const Ref<DBHero> record = New<DBHero>();
+    record->cardId = heroID;
+    record->level = 1;
+    record->quality = row->rarity;
+    record->starLevel = row->star;
+    const Ref<IHero> hero = GetTempHero(record);
+    templateHeroes.Add(heroID, hero);
+    return hero;
+}
+
 int64_t HeroLogic::TeamMaxBattleValue() {
     List<int64_t> values;
     for (const auto& [guid, hero] : heroData)

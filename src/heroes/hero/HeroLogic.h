@@ -29,6 +29,7 @@ public:
     void RemoveNewHero(int heroID) override { newHeros.Remove(heroID); }
     Ref<IHero> GetTempHero(const Ref<DBHero>& dbhero) override;
     Ref<IHero> GetTempHero(int heroID) override;
+    Ref<IHero> GetTemplateHero(int heroID) override;
     int64_t TeamMaxBattleValue() override;
     int GetCombatPower(int heroID) override;
     int GetCombatPower(const PropertySet& pros, const SkillLevels& skillItems) const override;
@@ -118,6 +119,7 @@ private:
     void AnnounceStar(Hero& hero);
 
     Dict<Guid, Ref<Hero>> heroData;
+    Dict<int, Ref<IHero>> templateHeroes; // by template, for GetTemplateHero
     Dict<int, Ref<Hero>> heroResIdDic;
     Dict<HeroGrowUpMenuType, RedPointFunc> RedPointFuncs;
     Dict<int, int> allHeroCanStrengthCount;

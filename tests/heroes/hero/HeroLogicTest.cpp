@@ -1,4 +1,5 @@
 #include "heroes/hero/api/BattleProperty.h"
+#include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero/HeroTest.h"
 
 namespace game::hero {
@@ -102,6 +103,16 @@ TEST_F(HeroLogicTest, AnswersQueriesAboutTemplatesAndTheBestTeam) {
     EXPECT_EQ(heroes()->heroCount(), 10) << "a temporary hero is not registered";
     EXPECT_EQ(heroes()->GetTempHero(4242), nullptr);
     log.ExpectError("hero_ITEM is null ,res_id=4242");
+    // The hero that the cards of a lacking template show: one for each template, made once.
+    const Ref<IHero> shown = heroes()->GetTemplateHero(1011);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->dbHero()->level, 1);
+    EXPECT_EQ(shown->quality(), HeroTable::Find(1011)->rarity);
+    EXPECT_EQ(shown->dbHero()->dbStarLevel(), HeroTable::Find(1011)->star);
+    EXPECT_EQ(heroes()->GetTemplateHero(1011), shown);
+    EXPECT_NE(heroes()->GetTemplateHero(1012), shown);
+    EXPECT_EQ(heroes()->GetTemplateHero(4242), nullptr);
+    EXPECT_EQ(heroes()->heroCount(), 10);
 
     EXPECT_EQ(heroes()->GetQueryStrById(4), "Epic");
     EXPECT_EQ(heroes()->GetQueryStrById(6), "");

@@ -104,6 +104,10 @@ public:
     virtual Ref<IHero> GetTempHero(const Ref<DBHero>& dbhero) = 0;
     /// A hero of the template at its starting values; null for an unknown template.
     virtual Ref<IHero> GetTempHero(int heroID) = 0;
+    /// The template at level 1 with its own rarity and star, as the card of a hero that the player lacks shows it; null
+    /// for an unknown template. One for each template, kept while the logic lives, so that the cards of a scrolled list
+    /// make none: read it only.
+    virtual Ref<IHero> GetTemplateHero(int heroID) = 0;
     /// The sum of the best team's battle values.
     virtual int64_t TeamMaxBattleValue() = 0;
     /// The combat power of a template at level 1, with the skills of the owned hero.

@@ -63,12 +63,7 @@ void HeroCardUI_NotOwn::SetData(const Ref<hero_ITEM>& heroITEM) {
     heroItem = heroITEM;
     heroID = heroITEM->id;
     // The template at its starting values; it joins no list of the player's.
-    const Ref<hero::DBHero> record = New<hero::DBHero>();
-    record->cardId = heroID;
-    record->level = 1;
-    record->quality = heroITEM->rarity;
-    record->starLevel = heroITEM->star;
-    hero = GetPlayerLogic<hero::IHeroLogic>()->GetTempHero(record);
+    hero = GetPlayerLogic<hero::IHeroLogic>()->GetTemplateHero(heroID);
     pieceUnlockCount = heroITEM->Synthesis;
     RefreshZhaoHuanState();
     if (LoadCardArt(heroID, HeroImg, *this))
