@@ -7,6 +7,7 @@
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/battle/MonsterTable.h"
@@ -169,31 +170,50 @@ void DxcHookFightManager::StartRole(const Ref<PlaceRoleAIData>& controller) {
 void DxcHookFightManager::DoOver(const Ref<PlaceRoleAIData>& controller) {
     if (m_isBoss || !node() || !node()->activeInTree())
         return;
-    StartRoutine(DoOver1(controller));
+    if (attackOverOffsetTime <= 0)
+        return AfterAttack(controller);
+    const Ref<RoutineHandle> serving = servingAttacksOver.Lock();
+    if (!serving || !serving->running()) {
+        // Ends that waited on a routine which stopped with the node are dropped with it.
+        attacksOver.Clear();
+        servingAttacksOver = StartRoutine(AttacksOver());
+    }
+    attacksOver.Add({controller, GameTime::real() + attackOverOffsetTime});
 }
 
-Routine DxcHookFightManager::DoOver1(Ref<PlaceRoleAIData> controller) {
-    if (attackOverOffsetTime > 0)
-        co_await RealSeconds(attackOverOffsetTime);
+Routine DxcHookFightManager::AttacksOver() {
+    for (;;) {
+        co_await Until([this] { return !attacksOver.IsEmpty(); });
+        while (!attacksOver.IsEmpty()) {
+            if (const double wait = attacksOver[0].due - GameTime::real(); wait > 0)
+                co_await RealSeconds(static_cast<float>(wait));
+            const Ref<PlaceRoleAIData> controller = std::move(attacksOver[0].controller);
+            attacksOver.RemoveAt(0);
+            AfterAttack(controller);
+        }
+    }
+}
+
+void DxcHookFightManager::AfterAttack(const Ref<PlaceRoleAIData>& controller) {
     const Ref<PlaceAIManager> rounds = PlaceAIManager::singleton();
     if (!rounds)
-        co_return;
+        return;
     if (controller->roleType() == battle::RoleType::Monster) {
         if (monsterHitNum < 1)
-            co_return;
+            return;
         hShowIndex = 0;
         StartRole(rounds->Living(heroIDs.IsEmpty() ? 0 : heroIDs[0], 1));
         hShowIndex = 1;
-        co_return;
+        return;
     }
     if (hShowIndex >= heroIDs.Count()) {
         const Ref<PlaceRoleAIData> monster = rounds->Living(1, 2);
         if (monster && !monster->GetStatus(battle::FightConst::S_DEAD))
             StartRole(monster);
-        co_return;
+        return;
     }
     if (monsterHitNum < 1)
-        co_return;
+        return;
     StartRole(rounds->Living(heroIDs[hShowIndex], 1));
     ++hShowIndex;
 }

@@ -50,7 +50,11 @@ private:
     void CreatHookMonster(int monsterId);
     void StartRole(const Ref<PlaceRoleAIData>& controller);
     void DoOver(const Ref<PlaceRoleAIData>& controller);
-    Routine DoOver1(Ref<PlaceRoleAIData> controller);
+    /// Serves the attacks that ended, each `attackOverOffsetTime` after its end, in the order they ended; one routine
+    /// for them all, so that an attack's end takes no memory.
+    Routine AttacksOver();
+    /// The next attacker after `controller`'s attack.
+    void AfterAttack(const Ref<PlaceRoleAIData>& controller);
     void MonsterBeHit(const Ref<PlaceRoleAIData>& monster);
     void MonsterDestory(const Ref<PlaceRoleAIData>& monster);
     Ref<Node> GetMonster() const;
@@ -67,6 +71,12 @@ private:
     bool m_isBoss = false;
     int m_dxcId = 0;
     Dict<int, Ref<battle::PlaceFightRoundData>> attackRecords; // by the attacker's key, the one of its last attack
+    struct AttackOver {
+        Ref<PlaceRoleAIData> controller;
+        double due = 0; // in real seconds
+    };
+    List<AttackOver> attacksOver; // waiting, oldest first
+    Weak<RoutineHandle> servingAttacksOver;
 };
 
 } // namespace game::replay
