@@ -4,6 +4,7 @@
 #include "social/talk/ui/TalkUI.h"
 #include "tables/rows/texts/TalkMessages.h"
 #include "tests/social/guide/GuideTest.h"
+#include "tests/ui/support/Drawn.h"
 
 namespace game::guide {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(SampleGuideTest, TheBubbleBlocksNothingAndEndsWithAClickOnItsTarget) {
     Tap("MainUI/More");
     EXPECT_THAT(gate.CallsOf(IGuideServer::GuideBubblesOver), ElementsAre(tuple(BackpackBubble)));
     EXPECT_TRUE(Reports().IsEmpty());
+}
+
+// The bubble stands over More, at its left, clear of the entries beside More and of the column above it.
+TEST_F(SampleGuideTest, TheBackpackBubbleLeavesTheOtherEntriesWhole) {
+    saved->bubbles = {{BackpackBubble, true}};
+    EnterGame();
+    StepUntil([] { return IsOpen("GuideUI1"); });
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(0.5);
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        NamedBoxes boxes;
+        for (const char* part : {"GuideUI1/m_guideBubble", "MainUI/Heroes", "MainUI/Shop", "MainUI/Missions",
+                                 "MainUI/Trials", "MainUI/ArenaEntry"})
+            if (const std::optional<Rect> drawn = DrawnRectOf(*NodeAt(part)))
+                boxes.emplace_back(part, *drawn);
+        ASSERT_EQ(boxes.size(), 6u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+    }
 }
 
 } // namespace
