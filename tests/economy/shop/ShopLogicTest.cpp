@@ -1,4 +1,5 @@
 #include "economy/shop/Tables.h"
+#include "records/login/Remote.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
@@ -42,6 +43,19 @@ TEST_F(ShopLogicTest, AShopDueForRefreshIsAskedForOnceAfterAStall) {
     StepSeconds(3);
     EXPECT_THAT(gate.CallsOf(IShopServer::GetShopList), ElementsAre(std::tuple(HonourShop)));
     EXPECT_LE(shop->refreshTimeLeft, 0);
+}
+
+TEST_F(ShopLogicTest, AligningTheClockWithTheServersSpendsNoneOfAShopsTime) {
+    EnterGame();
+    for (const double hours : {5.0, -5.0}) {
+        const Ref<ShopData> shop = PushShop(HonourShop, 3600);
+        gate.Push(IClientNetObject::SysTime, clock.LocalNow().AddHours(hours));
+        Settle();
+        StepSeconds(2);
+        EXPECT_EQ(gate.CountOf(IShopServer::GetShopList), 0) << hours;
+        EXPECT_GE(shop->refreshTimeLeft, 3597) << hours;
+        EXPECT_LT(shop->refreshTimeLeft, 3600) << hours;
+    }
 }
 
 TEST_F(ShopLogicTest, AShopThatNeverRefreshesKeepsItsTime) {
