@@ -92,6 +92,9 @@ void ShopAnswers::FillShelves() {
     Stock(5, 501, 1);
     Stock(5, 502, 1);
     Stock(6, 601, 1);
+    // The guild shop, which shows to members only: star stones, three at most, and ore for guild medals.
+    Stock(7, 701, 3);
+    Stock(7, 702, -1);
 }
 
 Ref<ShopItem> ShopAnswers::Stock(int shopId, int templateId, int canBuyCount, int buyCount, float discount,

@@ -91,6 +91,26 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     log.ExpectError("Recieve union data change but client union data is miss.");
 }
 
+// The guild's shop opens from the guild on its goods, which cost guild medals.
+TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
+    const auto purse = server.Get<standin::MoneyAnswers>();
+    purse->Record(standin::MoneyAnswers::Currency::UnionMedal)->count = 500;
+    answers->JoinAtStart("SilverOaks", P::Elite);
+    EnterGame();
+    OpenGuild();
+    Tap("UnionUI/Shop");
+    Settle();
+    ASSERT_TRUE(IsShown("ShopUI/Goods701"));
+    EXPECT_EQ(TextOf("Goods701/textName"), "Star Stone");
+    EXPECT_EQ(TextOf("Goods702/textName"), "Iron Ore");
+    Screenshot("ShopUI.Guild");
+    Tap("ShopUI/Goods701");
+    Settle();
+    Tap("ItemGridBuyTip/btnConfirm");
+    Settle();
+    EXPECT_EQ(purse->Record(standin::MoneyAnswers::Currency::UnionMedal)->count, 300);
+}
+
 TEST_F(GuildUITest, ApplyingChecksLevelAndCoolDownAndMayJoinAtOnce) {
     EnterGame();
     OpenGuild();
