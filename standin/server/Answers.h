@@ -29,8 +29,9 @@ public:
     virtual void PushOnSelection() {}
     /// The stand-in's clock has passed midnight: `today` is the new day.
     virtual void OnNewDay(DateTime today) {}
-    /// The stand-in's clock has passed a time of that row of the refresh table, after any midnight of the same poll.
-    /// A poll that passes several times of one row tells it once.
+    /// The stand-in's clock has passed a time of that row of the refresh table. What one poll passed is told in the
+    /// order in which it fell, a midnight before the rows of the same time; a row passed several times is told once,
+    /// at its last time.
     virtual void OnRefresh(int refreshId) {}
 
 protected:

@@ -12,6 +12,8 @@
 #include "tables/binary/TableProtoData.h"
 #include "tables/rows/calendar/Refresh_Table.h"
 
+#include <optional>
+
 namespace game::standin {
 namespace {
 
@@ -60,6 +62,18 @@ Dict<int, Ref<ITimeItem>> Schedules(const SampleTable& table) {
     return schedules;
 }
 
+/// The last time after `last`, and at or before `now`, at which the schedule refreshes, where it has one.
+DateTime LastRefresh(const ITimeItem& schedule, const TimeInfo& last, const TimeInfo& now) {
+    // Refreshes fall on whole seconds: after `before` one is still to come by `now`, after `at` none is.
+    int64_t before = last.totalSecondL;
+    int64_t at = now.totalSecondL;
+    while (at - before > 1) {
+        const int64_t middle = before + (at - before) / 2;
+        (schedule.GetCycleCount(now, TimeInfo::FromSecond(middle)) > 0 ? before : at) = middle;
+    }
+    return TimeInfo::FromSecond(at).Now;
+}
+
 } // namespace
 
 GameServer::GameServer(const std::string& contentFolder, int port)
@@ -74,34 +88,43 @@ GameServer::GameServer(const std::string& contentFolder, int port)
 
 void GameServer::CheckClock() {
     const DateTime now = Clock::Current().LocalNow();
-    CheckNewDay(now.date());
-    CheckRefreshes(now);
-}
-
-void GameServer::CheckNewDay(DateTime now) {
-    if (now < today) {
-        today = now; // the clock was set back
-        return;
-    }
-    if (today == now)
-        return;
-    today = now;
-    // Before the first selection the saved data simply starts on the new day.
+    const DateTime last = std::exchange(lastPoll, now);
+    const bool newDay = CheckNewDay(now.date());
+    // Before the first selection the saved data simply starts after what the clock passed.
     if (!selected)
         return;
-    for (const Ref<Answers>& feature : features)
-        feature->OnNewDay(today);
+    // What the poll passed, told in the order in which it fell, so that a clock that leaps from a Sunday evening into
+    // the Monday closes a week before it opens the next. Of what falls at one time, midnight comes first, then the rows
+    // in table order. A clock set back passes no row.
+    struct Passed {
+        DateTime at;
+        std::optional<int> refreshId; // none for midnight
+    };
+    List<Passed> passed;
+    if (newDay)
+        passed.Add({today, std::nullopt});
+    if (now > last)
+        for (const auto& [id, schedule] : schedules)
+            if (schedule->GetCycleCount(TimeInfo(now), TimeInfo(last)) > 0)
+                passed.Add({LastRefresh(*schedule, TimeInfo(last), TimeInfo(now)), id});
+    passed.Sort([](const Passed& a, const Passed& b) { return a.at < b.at; });
+    for (const Passed& moment : passed)
+        for (const Ref<Answers>& feature : features)
+            if (moment.refreshId)
+                feature->OnRefresh(*moment.refreshId);
+            else
+                feature->OnNewDay(today);
 }
 
-void GameServer::CheckRefreshes(DateTime now) {
-    const DateTime last = std::exchange(lastPoll, now);
-    // A clock set back passes no refresh, and before the first selection the saved data starts after them.
-    if (now <= last || !selected)
-        return;
-    for (const auto& [id, schedule] : schedules)
-        if (schedule->GetCycleCount(TimeInfo(now), TimeInfo(last)) > 0)
-            for (const Ref<Answers>& feature : features)
-                feature->OnRefresh(id);
+bool GameServer::CheckNewDay(DateTime now) {
+    if (now < today) {
+        today = now; // the clock was set back
+        return false;
+    }
+    if (today == now)
+        return false;
+    today = now;
+    return true;
 }
 
 GameServer::~GameServer() = default;

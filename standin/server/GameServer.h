@@ -60,11 +60,11 @@ public:
     const std::string contentFolder;
 
 private:
-    /// Tells every feature, once per poll, that the clock has passed midnight since the last poll, and then which
-    /// rows of the refresh table it has passed.
+    /// Tells every feature, once per poll, that the clock has passed midnight since the last poll, and which rows of
+    /// the refresh table it has passed, in the order in which they fell.
     void CheckClock();
-    void CheckNewDay(DateTime now);
-    void CheckRefreshes(DateTime now);
+    /// Whether the clock has gone on to a new day.
+    bool CheckNewDay(DateTime now);
 
     const std::string tableFolder;
     std::map<std::string, SampleTable> tables;

@@ -7,6 +7,7 @@
 // tower's week; the stand-in's day, week and month come with the midnight.
 
 #include "base/Set.h"
+#include "base/Text.h"
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/mission/MissionLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
@@ -398,6 +399,59 @@ TEST_F(DayOfACurrencyTest, ChallengesBoughtBeyondTheDaysAreKeptWhenTheDayGivesIt
     EXPECT_EQ(seen->I_count(), record->initValue + 3);
     EXPECT_EQ(seen->I_buyNum(), 0) << "the buys start again from the first tier";
 }
+
+/// Writes down what the stand-in tells its features of the clock.
+class ClockWitness final : public standin::Answers {
+public:
+    explicit ClockWitness(standin::GameServer& server) : Answers(server) {}
+    void OnNewDay(DateTime) override { told.Add("midnight"); }
+    void OnRefresh(int refreshId) override { told.Add(Format("refresh {0}", refreshId)); }
+
+    List<std::string> told;
+};
+
+struct Leap {
+    const char* name;
+    DateTime from;
+    DateTime to;
+    const char* told;
+};
+
+const Leap Leaps[] = {
+    // The tower's week closes on Sunday at ten and opens at midnight: closed before it opens.
+    {"OverTheEndOfTheTowersWeek",
+     {2024, 3, 10, 21, 30},
+     {2024, 3, 11, 0, 30},
+     "refresh 7, midnight, refresh 1, refresh 6, refresh 8, refresh 17"},
+    // A whole week, from after the close to after the next: each row at its last time, so the week ends closed.
+    {"AWholeWeek",
+     {2024, 3, 10, 23, 0},
+     {2024, 3, 17, 23, 0},
+     "refresh 6, refresh 2, midnight, refresh 1, refresh 8, refresh 17, refresh 26, refresh 27, refresh 9, "
+     "refresh 18, refresh 10, refresh 30, refresh 7"},
+    // Into the first of a month, whose rows fall with the day's.
+    {"IntoAMonth",
+     {2024, 4, 30, 20, 0},
+     {2024, 5, 1, 4, 30},
+     "refresh 30, midnight, refresh 1, refresh 8, refresh 16, refresh 17, refresh 3, refresh 26"},
+};
+
+class ClockLeapTest : public GameTest, public testing::WithParamInterface<Leap> {
+protected:
+    ClockLeapTest() : GameTest(GetParam().from) {}
+};
+
+TEST_P(ClockLeapTest, WhatOneLeapOfTheClockPassesIsToldInTheOrderItFell) {
+    const Ref<ClockWitness> witness = server.Add<ClockWitness>();
+    EnterGame();
+    SetClock(GetParam().to);
+    Settle();
+    Step();
+    EXPECT_EQ(Join(", ", witness->told), GetParam().told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaps, ClockLeapTest, testing::ValuesIn(Leaps),
+                         [](const testing::TestParamInfo<Leap>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace game
