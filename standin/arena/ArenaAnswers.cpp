@@ -143,7 +143,11 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
 }
 
 void ArenaAnswers::OnNewDay(DateTime) {
+    // The likes given to each player are counted for the day, as the likes to give are: a cap on one player held for
+    // good would leave the day's likes with none to go to once the top of the ranking had had its share.
     db->leftDianZanCount = StartingLikes;
+    db->DianZanDic.Clear();
+    PushOnSelection();
 }
 
 void ArenaAnswers::OnRefresh(int refreshId) {

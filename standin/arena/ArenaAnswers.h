@@ -30,7 +30,8 @@ public:
     explicit ArenaAnswers(GameServer& server);
 
     void PushOnSelection() override;
-    /// Midnight gives back the day's likes.
+    /// Midnight gives back the day's likes, and the count of those given to each player starts again; the client is
+    /// told the arena's data anew.
     void OnNewDay(DateTime) override;
     void OnRefresh(int refreshId) override;
 

@@ -14,6 +14,7 @@
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/sign_in/SignInClientLogic.h"
 #include "framework/calendar/RefreshMgr.h"
+#include "modes/arena/ArenaLogic.h"
 #include "modes/tower/BabelLogic.h"
 #include "modes/wheel_war/WheelWarClientLogic.h"
 #include "records/hero/HeroPercentPros.h"
@@ -127,6 +128,7 @@ const Told Tolds[] = {
     {"dispatch's resets come back", 0, Days::Every},
     {"mail: The arena's day", 0, Days::Every},
     {"the tower's team is told", 0, Days::Every},
+    {"the arena's likes come back", 0, Days::Every},
     {"the tower's week starts again", 0, Days::Mondays},
     {"mail: The tower's floors", 0, Days::Mondays}, // level 5's reward, left waiting
     {"mail: The tower's week", 22, Days::Sundays},
@@ -154,6 +156,7 @@ protected:
         server.Get<standin::CityWalkAnswers>()->db->TongXunCount = 3;
         server.Get<standin::CityWalkAnswers>()->db->FigerEnergy = 1;
         server.Get<standin::ArenaAnswers>()->db->leftDianZanCount = 4;
+        server.Get<standin::ArenaAnswers>()->db->DianZanDic.Set(server.Get<standin::ArenaAnswers>()->GuidAt(1), 3);
         // and the purse's: the arena's challenges and dispatch's resets, some bought. The tower asks no more today.
         const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
         purse->Record(Currency::ArenaChallengeCount)->count = 1;
@@ -300,6 +303,11 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
              return told;
          }},
         {"the tower's week starts again", [&] { return tower->towerData->myRankingMsg->Score; }},
+        {"the arena's likes come back",
+         [&] {
+             const Ref<arena::ArenaLogic> arena = arena::ArenaLogic::singleton();
+             return arena->leftDianZanCount * 100 + (arena->DianZanDic ? arena->DianZanDic->Count() : 0);
+         }},
     };
     List<int64_t> held;
     for (const auto& [what, probe] : probes)
@@ -353,6 +361,8 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
               server.Get<standin::CityWalkAnswers>()->db->FigerEnergy);
     EXPECT_GT(server.Get<standin::CityWalkAnswers>()->db->FigerEnergy, 1);
     EXPECT_EQ(server.Get<standin::ArenaAnswers>()->db->leftDianZanCount, 20);
+    EXPECT_EQ(arena::ArenaLogic::singleton()->leftDianZanCount, 20);
+    EXPECT_FALSE(arena::ArenaLogic::singleton()->DianZanDic) << "no player has had a like today";
     EXPECT_EQ(count(Currency::ArenaChallengeCount), 5);
     EXPECT_EQ(count(Currency::AppointMissionResetNum), 2);
     EXPECT_TRUE(server.Get<standin::TowerAnswers>()->tipToday);
