@@ -1,4 +1,5 @@
 #include "economy/backpack/api/IBackPackLogic.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
@@ -13,6 +14,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/widgets/text/MillionText.h"
 #include "ui/windows/UIMgr.h"
 
@@ -264,6 +266,44 @@ TEST_F(HeroListUITest, AHeroShortOfFragmentsIsSummonedOnceItHasThem) {
     EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumTxt"), "4");
     EXPECT_EQ(TextOf("HeroPersonalUI1/heroNumSumTxt"), "/16");
     EXPECT_THAT(view->ShownHeroes(), testing::Contains(Odo));
+}
+
+// With the fragment stacks shown, each of the first two rows' cells keeps its stack below its card, and both inside the
+// list, on a 16:9 and a 4:3 screen.
+TEST_F(HeroListUITest, TheFirstTwoRowsShowTheirFragmentStacksWholeBelowTheCards) {
+    EnterGame();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Tap("Heroes");
+        StepSeconds(1);
+        const Ref<HeroPersonalUI1> view = UIMgr::singleton()->FindView<HeroPersonalUI1>(HeroPersonalName);
+        Tap("HeroPersonalUI1/SelectFenJie");
+        Step(2);
+        const Rect list = ScreenRectOf(*NodeAt("HeroPersonalUI1/heroCardsViewport"));
+        const std::vector<int> ids = Listed(*view);
+        ASSERT_GE(ids.size(), 12u);
+        for (size_t i = 0; i < 12; ++i) {
+            const Ref<hero_widgets::HeroCardItem> cell = CellOf(ids[i]);
+            ASSERT_TRUE(cell) << ids[i];
+            const Ref<Node> card = cell->ownHero->activeInTree() ? cell->ownHero : cell->notOwnHero;
+            NamedBoxes boxes;
+            for (const auto& [name, node] : {std::pair{"card", card}, std::pair{"fragments", cell->pieceRoot}}) {
+                const std::optional<Rect> drawn = DrawnRectOf(*node);
+                ASSERT_TRUE(drawn) << name << " of " << ids[i];
+                boxes.emplace_back(Format("{0} of {1}", name, ids[i]), *drawn);
+                // The list clips what it draws: the whole box has to lie inside it.
+                const Rect box = ScreenRectOf(*node);
+                EXPECT_GE(box.x, list.x - 1) << boxes.back().first;
+                EXPECT_LE(box.right(), list.right() + 1) << boxes.back().first;
+                EXPECT_GE(box.y, list.y - 1) << boxes.back().first;
+                EXPECT_LE(box.top(), list.top() + 1) << boxes.back().first;
+            }
+            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        }
+        Tap("HeroPersonalUI1/Back");
+        StepSeconds(1);
+    }
 }
 
 } // namespace
