@@ -353,6 +353,38 @@ TEST_F(SummonUITest, NormalPositionsTurnOnTheEllipseAndAreOpenedAtTheirPrices) {
     EXPECT_THAT(gate.CallsOf(IGetCardServer::GiveUpData), ElementsAre(std::tuple(SummonAnswers::NormalBanner)));
 }
 
+// The five positions never cover one another as they turn, opened ones (their largest face) included, and stay on the
+// screen and clear of the price of the next and the give-up button, on a 16:9 and a 4:3 screen.
+TEST_F(SummonUITest, NormalPositionsStayApartAllTheWayRound) {
+    const Ref<GetCardUIItem> normal = DealNormalPositions();
+    StepSeconds(2.2);
+    ASSERT_TRUE(Active(normal->m_step3));
+    for (int i = 0; i < normal->m_chipRoots.Count(); ++i) {
+        normal->m_chipSmallParents[i]->SetActive(false);
+        normal->m_chipBigParents[i]->SetActive(true);
+    }
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        // Five positions repeat their places every fifth of a turn.
+        for (int turn = 0; turn < 72; turn += 3) {
+            SCOPED_TRACE(Format("{0} degrees on at {1}x{2}", turn, size.x, size.y));
+            normal->m_moveDatas.UpdatePos(3, false, 0);
+            NamedBoxes boxes;
+            for (int i = 0; i < normal->m_chipRoots.Count(); ++i)
+                if (const std::optional<Rect> box = DrawnRectOf(*normal->m_chipRoots[i]))
+                    boxes.emplace_back(normal->m_chipRoots[i]->name(), *box);
+            for (const Ref<Node>& part :
+                 {normal->m_step3Money, normal->m_step3MoneyNoNum->node(), normal->m_step3->FindBelow("GiveUp")})
+                if (const std::optional<Rect> box = part->activeInTree() ? DrawnRectOf(*part) : std::nullopt)
+                    boxes.emplace_back(part->name(), *box);
+            ASSERT_EQ(boxes.size(), 7u) << "five positions, one price and the button";
+            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+            EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(SummonUITest, AResetFarAwayShowsItsHours) {
     const int now = static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
     server.Get<SummonAnswers>()->db->items.Get(SummonAnswers::NormalBanner)->resetSecond = now + 360000;
