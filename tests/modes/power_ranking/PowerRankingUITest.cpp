@@ -1,6 +1,7 @@
 #include "economy/activity/ActivityClientLogic.h"
 #include "economy/reward/api/RewardPublicPlugin.h"
 #include "engine/assets/Texture.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/Clock.h"
@@ -12,6 +13,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
 
@@ -113,6 +115,29 @@ TEST_F(PowerRankingUITest, TheRankingAsksForTheListThenTheOwnPlaceAndPinsTheOwnR
     EXPECT_EQ(TextOf("BattleValueRankingUI/mine/value"), std::to_string(server.player->baseInfo->battleValue));
     ExpectOwnRewardsOf(standin::PowerRankingAnswers::OwnPlace);
     Screenshot("BattleValueRanking");
+}
+
+// Each row, its reward icons at its right end included, shows whole inside the list and in line with the own row, on a
+// 16:9 and a 4:3 screen.
+TEST_F(PowerRankingUITest, TheRowsShowWholeInsideTheList) {
+    OpenRanking(false);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        StepSeconds(1); // the rows' entrance has ended
+        const Rect list = ScreenRectOf(*NodeAt("BattleValueRankingUI/list/viewport"));
+        const Rect mine = *DrawnRectOf(*NodeAt("BattleValueRankingUI/mine"));
+        for (int place = 1; place <= 5; ++place) {
+            SCOPED_TRACE(Format("place {0} at {1}x{2}", place, size.x, size.y));
+            const Ref<BattleValueRankingItemUI> row = RowOf(place);
+            ASSERT_TRUE(row);
+            const std::optional<Rect> drawn = DrawnRectOf(*row->node());
+            ASSERT_TRUE(drawn);
+            EXPECT_GE(drawn->x, list.x);
+            EXPECT_LE(drawn->right(), list.right());
+            EXPECT_NEAR(drawn->x, mine.x, 1);
+            EXPECT_NEAR(drawn->right(), mine.right(), 1);
+        }
+    }
 }
 
 TEST_F(PowerRankingUITest, OutsideTheListTheOwnRowShowsTheAnsweredPlaceWithTheLastBand) {
