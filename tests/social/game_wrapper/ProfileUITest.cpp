@@ -1,6 +1,7 @@
 #include "economy/profile/PlayerUserLogic.h"
 #include "economy/profile/api/PlayerUserInfo.h"
 #include "economy/profile/api/PlayerUserMenuAction.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "framework/time/TimeMgr.h"
@@ -141,6 +142,36 @@ TEST_F(ProfileUITest, TheModelChoiceMarksTheModelAndSendsOnlyAnAllowedNewOne) {
     EXPECT_FALSE(IsOpen(PlayerChangeModelUIName));
     EXPECT_THAT(gate.CallsOf(profile::IGameWrapperServer::ChangePlayerModel), ElementsAre(std::tuple(1004)));
     EXPECT_EQ(Player::Me()->baseInfo()->display_id, 1004);
+}
+
+// The marker's label over a card of the first row shows whole inside the list, on a 16:9 and a 4:3 screen.
+TEST_F(ProfileUITest, TheModelMarkerShowsWholeOnTheFirstRow) {
+    EnterGame();
+    OpenModelChoice();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        StepSeconds(1);
+        const Ref<Node> grid = ModelChoice()->node()->FindBelow("grid");
+        const Rect list = ScreenRectOf(*grid->FindBelow("viewport"));
+        const List<Ref<Node>> cards = grid->FindBelow("content")->children();
+        ASSERT_GT(cards.Count(), 0);
+        int marked = 0;
+        for (const Ref<Node>& card : cards) {
+            if (ScreenRectOf(*card).top() != ScreenRectOf(*cards[0]).top())
+                continue; // a later row
+            card->CallMethod("HeroCardClick");
+            Settle();
+            if (MarkedCard() != card)
+                continue; // a hero that may not stand for the player
+            ++marked;
+            const Ref<Node> marker = ModelChoice()->node()->FindBelow("objSeleceted");
+            const Rect label = ScreenRectOf(*marker->GetBelow<Label>(Search::All)->node());
+            EXPECT_LE(label.top(), list.top());
+            EXPECT_GE(label.y, list.y);
+        }
+        EXPECT_GT(marked, 0);
+    }
 }
 
 TEST_F(ProfileUITest, AModelWithoutACardIsNotPreselectedAndConfirmingNothingKeepsTheChoiceOpen) {
