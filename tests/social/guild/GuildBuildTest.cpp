@@ -1,7 +1,9 @@
 #include "economy/money/api/IMoneyLogic.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "records/guild/UnionDataChange.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/social/guild/GuildUITest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
 
@@ -73,6 +75,30 @@ TEST_F(GuildBuildTest, AMemberContributesOnceADayAndTheFundGrows) {
     Tap("gold/Contribute");
     EXPECT_THAT(Tips(), testing::Contains("You have contributed today already."));
     EXPECT_EQ(gate.CountOf(IUnionServer::contribute), 1);
+}
+
+// The closing window's title stays between its ribbon's ornaments, and the ribbon clear of the close button, on a 16:9
+// and a 4:3 screen.
+TEST_F(GuildBuildTest, TheClosingTitleFitsItsRibbon) {
+    FoundAndOpenBuild(100);
+    Tap("diamonds/Contribute");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Settle();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        const Ref<Node> art = NodeAt("GuildClosing/ribbon");
+        const Rect ribbon = ScreenRectOf(*art);
+        // The ribbon's ornaments lie in its picture's ends, which keep their 72 units at any width.
+        const float ends = 72 * ribbon.width / art->size().x;
+        const std::optional<Rect> title = DrawnRectOf(*NodeAt("GuildClosing/title"));
+        ASSERT_TRUE(title);
+        EXPECT_GE(title->x, ribbon.x + ends);
+        EXPECT_LE(title->right(), ribbon.right() - ends);
+        EXPECT_THAT(OverlapsAmong({{"ribbon", ribbon}, {"close", *DrawnRectOf(*NodeAt("GuildClosing/Close"))}}),
+                    testing::IsEmpty());
+    }
 }
 
 TEST_F(GuildBuildTest, AContributionCostsItsOffersPriceAndGivesWhatItsClosingWindowShows) {
