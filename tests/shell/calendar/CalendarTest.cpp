@@ -3,8 +3,9 @@
 // wheel war's day, the activities, and the day's counts of dispatch, the city walk and the arena's likes), and
 // then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week) and
 // every period of the period table comes once, at its time, and so does what the client is told of them: the arena's
-// challenges and dispatch's resets given back, the tower's new week and day, and the mails of the arena's day and the
-// tower's week; the stand-in's day, week and month come with the midnight.
+// challenges, its likes and dispatch's resets given back, the tower's new week and day, and the mails of the arena's
+// day and the tower's week; the stand-in's day, week and month come with the midnight. A leap of the clock tells what
+// it passed in the order in which it fell.
 
 #include "base/Set.h"
 #include "base/Text.h"
