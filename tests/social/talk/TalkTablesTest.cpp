@@ -1,6 +1,7 @@
 // The dialogue's tables as they load.
 
 #include "social/talk/Tables.h"
+#include "tables/rows/texts/TalkMessages.h"
 #include "tests/social/talk/TalkTest.h"
 
 namespace game::talk {
@@ -78,6 +79,25 @@ TEST_F(TalkTablesTest, BadBehaviourRowsAreReportedAndStay) {
             << "row " << i + 1;
     }
     EXPECT_EQ(errors.size(), expected);
+}
+
+// The window shows every speaker's name on its left plate, so a speaker on the right has the left to themselves, or
+// shares it with another speaker: else the plate names them over a figure who only listens. A figure in the middle
+// speaks from the centre, over both sides.
+TEST_F(TalkTablesTest, EverySampleSpeakerStandsUnderTheNamePlate) {
+    StartClient();
+    int lines = 0;
+    for (const Ref<talk_ITEM>& talk : talk_Table::singleton()->items()) {
+        int steps = 0;
+        for (Ref<talkMsg_ITEM> line = talkMsg_Table::Find(talk->msgStartID); line && steps < 100;
+             line = talkMsg_Table::Find(line->nextTalkID), ++steps) {
+            ++lines;
+            if (line->rightPersonStatus == 1)
+                EXPECT_TRUE(line->leftPersonID == 0 || line->leftPersonStatus == 1)
+                    << "talk " << talk->id << ", line " << line->id;
+        }
+    }
+    EXPECT_GE(lines, 100);
 }
 
 } // namespace
