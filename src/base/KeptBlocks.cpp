@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <utility>
 
 namespace game::kept {
 
@@ -123,6 +124,18 @@ struct Lists {
     bool enlisted = false;
     /// Set at the thread's end: what it takes after that, and what it gives, goes through the store.
     bool gone = false;
+    /// While an area lives: the slab that it cuts from, where, how much is left and how many blocks it cut there.
+    bool inArea = false;
+    struct AreaSlab* areaSlab = nullptr;
+    char* areaAt = nullptr;
+    std::size_t areaLeft = 0;
+    std::int64_t areaCut = 0;
+    /// Blocks of one area slab that this thread gave back and has not yet counted off the slab: they are counted a run
+    /// at a time, since a record goes back as it was made, a slab after another.
+    struct AreaSlab* givenSlab = nullptr;
+    std::int64_t givenCount = 0;
+    /// Set at the thread's end, after which each block is counted off at once.
+    bool countsOffAtOnce = false;
 };
 
 constinit thread_local Lists lists;
@@ -150,11 +163,159 @@ struct Store {
     std::size_t regionSlabs = 0;
     Lists* live = nullptr;
     std::int64_t takenByEnded = 0;
+    /// The range that areas' slabs lie in, reserved at the first area; how many of its slabs were ever used, and those
+    /// that are free again.
+    char* areaBase = nullptr;
+    bool areaRefused = false;
+    std::size_t areaSlabsUsed = 0;
+    struct AreaSlab* freeAreaSlabs = nullptr;
+    std::size_t freeAreaSlabCount = 0;
+    std::size_t bareAreaSlabs = 0;
 };
 
 Store& TheStore() {
     static Store* const store = new Store;
     return *store;
+}
+
+/// Areas cut their blocks from slabs of one range of addresses, so that a block tells by its address alone whether it
+/// is an area's. The range is only reserved: the system gives its pages as they are first touched.
+constexpr std::size_t AreaSpan = std::size_t{16} << 30;
+
+/// The head of an area's slab, before its first block.
+struct AreaSlab {
+    /// Blocks cut from it and not given back, plus `Cutting` while an area still cuts from it.
+    std::atomic<std::int64_t> live;
+    AreaSlab* nextFree;
+    /// While it is free: whether the system has its pages but the first.
+    bool bare;
+};
+static_assert(sizeof(AreaSlab) <= SlabHead);
+constexpr std::int64_t Cutting = std::int64_t{1} << 40;
+/// What a free area slab keeps when the rest goes back to the system.
+constexpr std::size_t AreaSlabPage = 4096;
+
+/// Null and empty until the range is reserved; then never changed.
+constinit std::atomic<std::uintptr_t> areaStart = 0;
+constinit std::atomic<std::uintptr_t> areaEnd = 0;
+
+bool IsAreas(const void* block) {
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    return at < areaEnd.load(std::memory_order_relaxed) && at >= areaStart.load(std::memory_order_relaxed);
+}
+
+AreaSlab* AreaSlabOf(const void* block) {
+    return reinterpret_cast<AreaSlab*>(reinterpret_cast<std::uintptr_t>(block) & ~(SlabBytes - 1));
+}
+
+/// A free slab for an area, or null when the range cannot be had or is used up.
+AreaSlab* TakeAreaSlab() {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    if (AreaSlab* const slab = store.freeAreaSlabs) {
+        store.freeAreaSlabs = slab->nextFree;
+        --store.freeAreaSlabCount;
+        store.bareAreaSlabs -= slab->bare;
+        return slab;
+    }
+    if (!store.areaBase && !store.areaRefused) {
+        void* const mapped = mmap(nullptr, AreaSpan + SlabBytes, PROT_READ | PROT_WRITE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (mapped == MAP_FAILED) {
+            store.areaRefused = true;
+            return nullptr;
+        }
+        store.areaBase =
+            reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(mapped) + SlabBytes - 1) & ~(SlabBytes - 1));
+        areaStart.store(reinterpret_cast<std::uintptr_t>(store.areaBase), std::memory_order_relaxed);
+        areaEnd.store(reinterpret_cast<std::uintptr_t>(store.areaBase + AreaSpan), std::memory_order_release);
+    }
+    if (!store.areaBase || store.areaSlabsUsed == AreaSpan / SlabBytes)
+        return nullptr;
+    return reinterpret_cast<AreaSlab*>(store.areaBase + SlabBytes * store.areaSlabsUsed++);
+}
+
+void FreeAreaSlab(AreaSlab* slab) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    slab->nextFree = store.freeAreaSlabs;
+    slab->bare = false;
+    store.freeAreaSlabs = slab;
+    ++store.freeAreaSlabCount;
+}
+
+/// Ends the cutting from this thread's area slab, which is free at once if every block cut from it was given back.
+void RetireAreaSlab() {
+    AreaSlab* const slab = std::exchange(lists.areaSlab, nullptr);
+    lists.areaLeft = 0;
+    if (!slab)
+        return;
+    const std::int64_t unused = Cutting - lists.areaCut;
+    if (slab->live.fetch_sub(unused, std::memory_order_acq_rel) == unused)
+        FreeAreaSlab(slab);
+}
+
+/// Gives this thread's area a new slab to cut from; false when there is none, and then the area takes as if it were
+/// not there.
+[[gnu::noinline]] bool NextAreaSlab() {
+    RetireAreaSlab();
+    AreaSlab* const slab = TakeAreaSlab();
+    if (!slab) {
+        lists.inArea = false;
+        return false;
+    }
+    slab->live.store(Cutting, std::memory_order_relaxed);
+    lists.areaSlab = slab;
+    lists.areaAt = reinterpret_cast<char*>(slab) + SlabHead;
+    lists.areaLeft = SlabBytes - SlabHead;
+    lists.areaCut = 0;
+    return true;
+}
+
+std::size_t AreaSize(std::size_t size) {
+    return (size + FineGranule - 1) & ~(FineGranule - 1);
+}
+
+void* TakeInArea(std::size_t size) {
+    const std::size_t rounded = AreaSize(size);
+    if (lists.areaLeft < rounded && !NextAreaSlab()) [[unlikely]]
+        return nullptr;
+    char* const block = lists.areaAt;
+    lists.areaAt += rounded;
+    lists.areaLeft -= rounded;
+    ++lists.areaCut;
+    lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (lists.watch) [[unlikely]]
+        lists.watch(Bytes(rounded));
+    return block;
+}
+
+/// Has the thread's end count off what it has given back.
+void CountOffAtTheEnd();
+
+void CountOff(AreaSlab* slab, std::int64_t given) {
+    if (slab->live.fetch_sub(given, std::memory_order_acq_rel) == given)
+        FreeAreaSlab(slab);
+}
+
+/// Counts off the blocks that this thread gave back and has not counted yet.
+void CountOffGiven() {
+    if (AreaSlab* const slab = std::exchange(lists.givenSlab, nullptr))
+        CountOff(slab, std::exchange(lists.givenCount, 0));
+}
+
+void GiveToArea(void* block, std::size_t size) noexcept {
+    if (lists.watch) [[unlikely]]
+        lists.watch(-Bytes(AreaSize(size)));
+    AreaSlab* const slab = AreaSlabOf(block);
+    if (lists.countsOffAtOnce) [[unlikely]]
+        return CountOff(slab, 1);
+    if (slab != lists.givenSlab) [[unlikely]] {
+        CountOffGiven();
+        lists.givenSlab = slab;
+        CountOffAtTheEnd();
+    }
+    ++lists.givenCount;
 }
 
 /// Maps slabs, a region at a time, at a multiple of their size.
@@ -279,6 +440,8 @@ void Bound(Store& store) {
 /// Hands a thread's blocks to the store when the thread ends.
 struct Farewell {
     ~Farewell() {
+        CountOffGiven();
+        lists.countsOffAtOnce = true;
         if (!armed)
             return;
         Store& store = TheStore();
@@ -302,6 +465,11 @@ struct Farewell {
 };
 
 thread_local Farewell farewell;
+
+void CountOffAtTheEnd() {
+    // Reaching it is what has the thread run its destructor.
+    [[maybe_unused]] volatile bool armed = farewell.armed;
+}
 
 void Enlist() {
     Store& store = TheStore();
@@ -385,6 +553,9 @@ bool MakeRoom(int sizeClass) {
 void* Take(std::size_t size) {
     if (!Keeping || !OfKeptSize(size))
         return ::operator new(size);
+    if (lists.inArea) [[unlikely]]
+        if (void* const block = TakeInArea(size))
+            return block;
     const int sizeClass = ClassOf(size);
     Chain& chain = lists.chains[sizeClass];
     if (chain.count == 0 && !Refill(sizeClass)) [[unlikely]]
@@ -406,6 +577,8 @@ void Give(void* memory, std::size_t size) noexcept {
         ::operator delete(memory);
         return;
     }
+    if (IsAreas(memory)) [[unlikely]]
+        return GiveToArea(memory, size);
     const int sizeClass = ClassOf(size);
     auto* const block = static_cast<FreeBlock*>(memory);
     if (lists.watch) [[unlikely]]
@@ -437,12 +610,16 @@ int KeptCount(std::size_t size) {
 Holding Held() {
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
-    return {store.slabCount * SlabBytes, store.bytes};
+    const std::size_t areaBytes = store.areaSlabsUsed * SlabBytes - store.bareAreaSlabs * (SlabBytes - AreaSlabPage);
+    const std::size_t freeAreaBytes =
+        store.freeAreaSlabCount * SlabBytes - store.bareAreaSlabs * (SlabBytes - AreaSlabPage);
+    return {store.slabCount * SlabBytes + areaBytes, store.bytes + freeAreaBytes};
 }
 
 std::size_t GiveBack() {
     if (!Keeping)
         return 0;
+    CountOffGiven();
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     if (!lists.gone)
@@ -451,7 +628,32 @@ std::size_t GiveBack() {
             store.bytes += static_cast<std::size_t>(chain.count) * SizeOf(sizeClass);
             chain.MoveTo(store.loose[sizeClass], chain.count);
         }
-    return Trim(store);
+    // A free area slab keeps its first page, where its link lies.
+    std::size_t given = 0;
+    for (AreaSlab* slab = store.freeAreaSlabs; slab; slab = slab->nextFree) {
+        if (slab->bare)
+            continue;
+        madvise(reinterpret_cast<char*>(slab) + AreaSlabPage, SlabBytes - AreaSlabPage, MADV_DONTNEED);
+        slab->bare = true;
+        ++store.bareAreaSlabs;
+        given += SlabBytes - AreaSlabPage;
+    }
+    return given + Trim(store);
+}
+
+Area::Area() : isOuter(Keeping && !lists.inArea && !lists.gone) {
+    if (!isOuter)
+        return;
+    // What the last area left uncounted may free a slab for this one.
+    CountOffGiven();
+    lists.inArea = true;
+}
+
+Area::~Area() {
+    if (!isOuter)
+        return;
+    RetireAreaSlab();
+    lists.inArea = false;
 }
 
 std::int64_t TakenCount() {

@@ -64,6 +64,22 @@ Holding Held();
 /// have been let go: the threads then cut new slabs as they need them.
 std::size_t GiveBack();
 
+/// While one lives on a thread, the kept blocks that the thread takes are cut one after another from slabs of their
+/// own, as a large record is read: taking one costs a few instructions, and what is made together lies together. A
+/// block of an area is given back as any other, on any thread, and its slab is free again once every block cut from it
+/// is. So a block that stays holds its slab: an area suits things that are made at once and go together. An area inside
+/// another is the outer one. Under the checkers, and where the system gives no room for areas, it changes nothing.
+class Area {
+public:
+    Area();
+    ~Area();
+    Area(const Area&) = delete;
+    Area& operator=(const Area&) = delete;
+
+private:
+    bool isOuter;
+};
+
 /// Keeps the blocks of a standard container.
 template <class T>
 struct Allocator {

@@ -234,5 +234,74 @@ TEST(KeptBlocksTest, TheStoreGivesBackFreeSlabsOnceItHoldsMoreThanItsBound) {
     EXPECT_LE(after.slabBytes, before.slabBytes + 2 * StoreBound) << "most of the slabs went back to the system";
 }
 
+TEST(KeptBlocksTest, AnAreaCutsBlocksInARowAndItsSlabServesAgainOnceEveryBlockIsBack) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    GiveBack();
+    std::vector<char*> blocks;
+    {
+        const Area area;
+        for (int i = 0; i < 100; ++i)
+            blocks.push_back(static_cast<char*>(Take(40)));
+        const Area inner;
+        blocks.push_back(static_cast<char*>(Take(48)));
+        void* const large = Take(LargestKeptBlock + 1);
+        EXPECT_FALSE(large > blocks.front() && large < blocks.back()) << "a large block is the heap's";
+        Give(large, LargestKeptBlock + 1);
+    }
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i], blocks[0] + 48 * i) << "blocks of an area lie one after another, inner areas too";
+
+    char* const last = blocks.back();
+    blocks.pop_back();
+    for (char* block : blocks)
+        Give(block, 40);
+    const auto firstOfAnArea = [] {
+        const Area area;
+        void* const block = Take(40);
+        Give(block, 40);
+        return block;
+    };
+    EXPECT_NE(firstOfAnArea(), blocks[0]) << "a block still taken holds its slab";
+    Give(last, 48);
+    EXPECT_EQ(firstOfAnArea(), blocks[0]);
+    void* const outside = Take(40);
+    EXPECT_NE(outside, blocks[0]) << "outside an area blocks come from the lists";
+    Give(outside, 40);
+}
+
+TEST(KeptBlocksTest, BlocksOfAnAreaGoBackOnAnyThreadAndFreeTheirSlabs) {
+    if (!Keeping)
+        GTEST_SKIP() << "nothing is kept under the checkers";
+    GiveBack();
+    std::vector<void*> blocks;
+    {
+        const Area area;
+        for (int i = 0; i < 3000; ++i)
+            blocks.push_back(Take(16 + 16 * (i % 8)));
+    }
+    std::thread([&] {
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            Give(blocks[i], 16 + 16 * (i % 8));
+    }).join();
+    // The other thread's end counted its blocks off, so the same slabs serve again.
+    const auto SlabOf = [](void* block) { return reinterpret_cast<std::uintptr_t>(block) >> 16; };
+    std::set<std::uintptr_t> slabs;
+    for (void* block : blocks)
+        slabs.insert(SlabOf(block));
+    const Holding before = Held();
+    {
+        const Area area;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            void* const block = Take(16 + 16 * (i % 8));
+            EXPECT_TRUE(slabs.contains(SlabOf(block))) << i;
+            blocks[i] = block;
+        }
+    }
+    EXPECT_EQ(Held().slabBytes, before.slabBytes);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        Give(blocks[i], 16 + 16 * (i % 8));
+}
+
 } // namespace
 } // namespace game::kept

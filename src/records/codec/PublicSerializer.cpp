@@ -4,6 +4,8 @@
 #include "records/codec/forms/RecordCodecs.h"
 #include "records/codec/forms/Scratch.h"
 
+#include "base/KeptBlocks.h"
+
 #include <mutex>
 #include <unordered_map>
 
@@ -183,7 +185,14 @@ void PublicSerializer::WriteStream(const TypeInfo& type, const void* value, Reco
 
 void PublicSerializer::ReadStream(const TypeInfo& type, void* value, ByteView bytes) const {
     RecordReader reader(bytes);
-    StreamCodecOf(type).ReadRecord(reader, value);
+    const Codec& codec = StreamCodecOf(type);
+    // A large stream is most often one record, such as a battle, whose parts are made at once and go together: they
+    // are cut from an area, which costs far less and keeps them together. A small one takes no slab for itself.
+    constexpr size_t LargestWithoutArea = 32 * 1024;
+    if (bytes.size() <= LargestWithoutArea)
+        return codec.ReadRecord(reader, value);
+    const kept::Area area;
+    codec.ReadRecord(reader, value);
 }
 
 /// Without a key, a scalar is field 1 and a list is one such field for each item.

@@ -109,6 +109,45 @@ TEST_F(Model, HooksReplaceTheFormOfAClass) {
     EXPECT_EQ(ToHex(custom.Recode(1, FromHex("0b 0a 01 05 0c"))), "0b0a01060c");
 }
 
+// A large stream is read into memory of its own, which a part that the game keeps must keep whole.
+TEST_F(Model, PartsOfALargeRecordOutliveItAndTheRecordsReadAfterIt) {
+    constexpr int Count = 6000;
+    const auto Large = [](int seed) {
+        auto record = New<Collections>();
+        for (int i = 0; i < Count; ++i) {
+            auto link = New<Link>();
+            link->value = seed + i;
+            link->next = New<Link>();
+            link->next->other = seed - i;
+            record->links.Add(i, link);
+            record->groups.Add(i, {i, seed});
+        }
+        return record;
+    };
+    const Bytes first = model.ToBytes(Large(1));
+    ASSERT_GT(first.size(), 64u * 1024);
+
+    List<Ref<Link>> kept;
+    {
+        Ref<Collections> record;
+        model.Merge(first, record);
+        for (int i = 0; i < Count; i += 997)
+            kept.Add(record->links[i]);
+    }
+    for (int round = 0; round < 3; ++round) {
+        Ref<Collections> other;
+        model.Merge(model.ToBytes(Large(100000 * (round + 2))), other);
+        EXPECT_EQ(other->links.Count(), Count);
+    }
+    for (int k = 0; k < kept.Count(); ++k) {
+        EXPECT_EQ(kept[k]->value, 1 + 997 * k);
+        EXPECT_EQ(kept[k]->next->other, 1 - 997 * k);
+    }
+    Ref<Collections> again;
+    model.Merge(first, again);
+    EXPECT_EQ(model.ToBytes(again), first);
+}
+
 TEST_F(Model, ThreadsShareItFromItsFirstUse) {
     std::vector<std::jthread> threads;
     for (int i = 0; i < 4; ++i)
