@@ -127,7 +127,15 @@ inline void detail::Lifetime::Retain(const Object* object) noexcept {
 }
 
 inline void detail::Lifetime::Drop(const Object* object) noexcept {
-    if (object && object->strongCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (!object)
+        return;
+    // The last reference of an object that has no weak one: nothing else can reach the object to raise its count, so
+    // it ends without the atomic step, which costs more than the rest of freeing a small record.
+    if (object->strongCount.load(std::memory_order_acquire) == 1 && !object->weakCell.load(std::memory_order_relaxed)) {
+        object->ReleaseLast();
+        return;
+    }
+    if (object->strongCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
         object->ReleaseLast();
 }
 
