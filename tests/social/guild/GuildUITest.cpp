@@ -111,6 +111,22 @@ TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
     EXPECT_EQ(purse->Record(standin::MoneyAnswers::Currency::UnionMedal)->count, 300);
 }
 
+// The hub's market lists the guild shop among its tabs, and a member's tap on it shows its goods.
+TEST_F(GuildUITest, AMembersMarketHasTheGuildTab) {
+    answers->JoinAtStart("SilverOaks", P::Elite);
+    EnterGame();
+    Tap("MainUI/Shop");
+    Settle();
+    const std::string tab = "ShopUI/shopGroupTabList/Tab3";
+    ASSERT_EQ(TextOf(tab + "/unSelectName"), "Guild");
+    EXPECT_TRUE(IsShown(tab + "/unSelectName"));
+    EXPECT_FALSE(IsShown("ShopUI/Goods701"));
+    Tap(tab);
+    Settle();
+    EXPECT_TRUE(IsShown("ShopUI/Goods701"));
+    EXPECT_TRUE(IsShown(tab + "/selectName"));
+}
+
 TEST_F(GuildUITest, ApplyingChecksLevelAndCoolDownAndMayJoinAtOnce) {
     EnterGame();
     OpenGuild();
