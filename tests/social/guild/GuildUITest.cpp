@@ -91,7 +91,7 @@ TEST_F(GuildUITest, AMemberSeesTheOwnGuildAndFollowsItsChanges) {
     log.ExpectError("Recieve union data change but client union data is miss.");
 }
 
-// The guild's shop opens from the guild on its goods, which cost guild medals.
+// The guild's shop opens from the guild on its goods, which cost guild medals, with the market's tabs beside its own.
 TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
     const auto purse = server.Get<standin::MoneyAnswers>();
     purse->Record(standin::MoneyAnswers::Currency::UnionMedal)->count = 500;
@@ -101,6 +101,10 @@ TEST_F(GuildUITest, TheGuildShopSellsForGuildMedals) {
     Tap("UnionUI/Shop");
     Settle();
     ASSERT_TRUE(IsShown("ShopUI/Goods701"));
+    // The guild's tab is chosen, among the market's: the shop is entered by its type before the tabs' first frame.
+    EXPECT_TRUE(IsShown("ShopUI/shopGroupTabList/Tab3/selectName"));
+    EXPECT_TRUE(IsShown("ShopUI/shopGroupTabList/Tab0/unSelectName"));
+    EXPECT_TRUE(IsShown("ShopUI/shopGroupTabList/Tab1/unSelectName"));
     EXPECT_EQ(TextOf("Goods701/textName"), "Star Stone");
     EXPECT_EQ(TextOf("Goods702/textName"), "Iron Ore");
     Screenshot("ShopUI.Guild");

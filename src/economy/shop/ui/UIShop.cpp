@@ -190,7 +190,7 @@ void UIShop::BuildRootTabs() {
             if (!row)
                 continue;
             const Ref<ShopRootToggle> toggle = button->node()->GetOrAdd<ShopRootToggle>();
-            toggle->tab = button;
+            toggle->Take(button);
             const Ref<UIShopRoot> root = New<UIShopRoot>();
             toggle->ShopRoot = root->rootId = row->id;
             root->RootToggle(toggle);

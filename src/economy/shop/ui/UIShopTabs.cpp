@@ -366,6 +366,12 @@ bool ShopRootToggle::isOn() const {
     return tab && tab->tog && tab->tog->isOn();
 }
 
+void ShopRootToggle::Take(const Ref<ITabSimpleBtn>& button) {
+    tab = button;
+    if (tab && tab->tog)
+        tab->tog->onValueChanged.Add<&ShopRootToggle::OnToggleChange>(this);
+}
+
 void ShopRootToggle::ActiveToggle() {
     if (tab)
         SwitchOn(tab->tog);
@@ -385,11 +391,8 @@ void ShopRootToggle::OnToggleChange(bool on) {
 
 void ShopRootToggle::OnStart() {
     Component::OnStart();
-    if (tab) {
+    if (tab)
         tab->RegRedPoint(RedPointEnum::PointType::Shop_Root, ShopRoot);
-        if (tab->tog)
-            tab->tog->onValueChanged.Add<&ShopRootToggle::OnToggleChange>(this);
-    }
 }
 
 } // namespace game::shop

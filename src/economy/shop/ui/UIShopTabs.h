@@ -138,6 +138,9 @@ class ShopRootToggle final : public Component {
 public:
     static void Describe(Class<ShopRootToggle>& c);
 
+    /// Takes the tab button and listens to its toggle at once: the window may switch it on, by an entry type, before
+    /// the tab's first frame.
+    void Take(const Ref<ITabSimpleBtn>& button);
     void ActiveToggle();
     void InActiveToggle();
     void OnToggleChange(bool isOn);
