@@ -1,11 +1,10 @@
 #include "ui/messages/MessageTip.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/GameTime.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/UINodeBaseTween.h"
 #include "ui/tweens/UITween.h"
-#include "ui/windows/UIMgr.h"
-#include "ui/windows/Window.h"
 
 namespace game {
 
@@ -44,23 +43,19 @@ void MessageTip::SetData(const std::string& v) {
     SetContent(msg, v);
     const auto fadeOut = [this] { UITween::FadeOut(node(), hideTime, Bind<&View::Close>(this))->SetDelay(stayTime); };
     UITween::FadeIn(node(), showTime, Bind(this, fadeOut));
-    if (const auto windows = UIMgr::singleton())
-        windows->onViewOpenEvent.Add<&MessageTip::OnViewOpen>(this);
+    bornFrame = GameTime::frame();
 }
 
 void MessageTip::UpdateView(const FrameTimer&) {
-    if (Input::Current().WasPointerPressed() || Input::Current().WasKeyPressed(Key::Back))
-        playerMovedOn = true;
-}
-
-void MessageTip::OnViewOpen(const Ref<View>& view) {
-    // A window that the player went on to ends the tips of the one before. Boxes, tips and the tutorial's layers
-    // above the windows keep them, and so does a window that the raising step opens by itself (a match that tips a
-    // full room and enters the next, a fight's end that tips and shows its result).
-    const Ref<Window>& opened = view ? view->window() : nullptr;
-    if (!playerMovedOn || !opened || opened == window() || !opened->res() ||
-        opened->res()->depthType != DepthType::Normal)
+    // Windows that the raising step opens by itself (a match that tips a full room and enters the next, a fight's end
+    // that tips and shows its result) keep the tip; the player's next tap or back key ends it.
+    if (GameTime::frame() == bornFrame)
         return;
+    if (!Input::Current().WasPointerPressed() && !Input::Current().WasKeyPressed(Key::Back))
+        return;
+    // Out of the list at once, so that the tap may raise the same text again while this one closes.
+    if (const auto manager = MessageBoxMgr::singleton())
+        manager->list.Remove(this);
     Close();
 }
 

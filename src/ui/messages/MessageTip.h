@@ -6,8 +6,9 @@ namespace game {
 
 class UINodeBaseTween;
 
-/// A line of text that fades in, stays and fades out. A new one pushes the older ones up. It speaks of the screen that
-/// raised it, so it goes at once when the player goes on to another window.
+/// A line of text that fades in, stays and fades out. A new one pushes the older ones up. It speaks of the step that
+/// raised it, so it goes at once when the player taps again or presses back: whatever that tap opens or shows, the tip
+/// of the step before does not lie over it.
 class MessageTip final : public View {
 public:
     static constexpr const char* UIName = "MessageTip";
@@ -24,7 +25,6 @@ private:
     void OnCreate() override;
     void DestroyImp() override;
     void UpdateView(const FrameTimer& ft) override;
-    void OnViewOpen(const Ref<View>& view);
 
     Ref<Label> msg;
     Ref<Node> modeNode;
@@ -32,7 +32,7 @@ private:
     float stayTime = 5;
     float hideTime = 0.5f;
     std::string showMsg;
-    bool playerMovedOn = false; // a tap or the back key since the tip came
+    int bornFrame = -1; // a press in the frame that raised the tip is the one that raised it
 };
 
 /// A short text that goes when a tween of its template ends.

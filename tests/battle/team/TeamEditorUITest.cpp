@@ -246,11 +246,12 @@ TEST_F(TeamEditorUITest, RenameChecksTheNameBeforeAsking) {
         At<InputField>("TeamEditorUI/nameField")->SetText(name);
         Tap("TeamEditorUI/rename/Confirm");
     };
-    confirm("Elevenchars");
-    confirm("");
-    confirm("admin");
-    EXPECT_EQ(Tips(),
-              (Texts{"A team name has at most 10 characters.", "Give the team a name.", "That name is not allowed."}));
+    for (const auto& [name, tip] : {std::pair{"Elevenchars", "A team name has at most 10 characters."},
+                                    {"", "Give the team a name."},
+                                    {"admin", "That name is not allowed."}}) {
+        confirm(name);
+        EXPECT_EQ(Tips(), Texts{tip}) << "each tap's own tip, in place of the last one's";
+    }
     EXPECT_EQ(Sent(ITeamServer::ChangeName), 0);
     // Ten units pass the length check.
     confirm("Vanguard10");

@@ -222,12 +222,11 @@ TEST_F(MainLineUITest, ACollectionTipStaysWithTheScreenThatRaisedIt) {
     Logic()->StartGetGoldAndExp();
     Settle();
     ASSERT_THAT(Tips(), Contains("Collected 40 gold and 20 experience."));
-    Tap("MainLineUI/ReturnMain");
-    Settle();
-    EXPECT_THAT(Tips(), Contains("Collected 40 gold and 20 experience.")) << "back home, before the next screen";
-    Tap("MainUI/Adventure");
-    StepUntil([] { return IsOpen("Adventure"); });
-    EXPECT_THAT(Tips(), testing::IsEmpty());
+    StepSeconds(1);
+    EXPECT_THAT(Tips(), Contains("Collected 40 gold and 20 experience.")) << "while the player reads it";
+    Tap("MainLineUI/FastBattle");
+    EXPECT_TRUE(IsShown("MainLineUI/BuyFastBattle"));
+    EXPECT_THAT(Tips(), testing::IsEmpty()) << "inside the fast battle's window";
 }
 
 TEST_F(MainLineUITest, IconsLeaveOneAfterTheOtherAndTheBarsRunAfterTheFirstExperienceLands) {

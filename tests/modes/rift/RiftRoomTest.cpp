@@ -218,14 +218,15 @@ TEST_F(RiftRoomTest, TimeCardsAreCheckedAndTheMissingOnesOfferedForDiamonds) {
     // A seat that was attacked, the daily cap, and the seat's end all refuse without a request.
     held->offlineType = EOfflineType::Attack;
     Tap("ShiKongLieXiRoomUI/TimeCard");
+    EXPECT_THAT(Tips(), ElementsAre(HasSubstr("taken")));
     held->offlineType = EOfflineType::None;
     Logic()->dbData->alreadyUseTime = 7 * 3600;
     Tap("ShiKongLieXiRoomUI/TimeCard");
+    EXPECT_THAT(Tips(), ElementsAre(HasSubstr("on-hook time")));
     Logic()->dbData->alreadyUseTime = 0;
     UIMgr::singleton()->FindView<ShiKongLieXiRoomUI>()->EndTime = Now() + 9000;
     Tap("ShiKongLieXiRoomUI/TimeCard");
-    EXPECT_THAT(Tips(),
-                testing::IsSupersetOf({HasSubstr("taken"), HasSubstr("on-hook time"), HasSubstr("Too little")}));
+    EXPECT_THAT(Tips(), ElementsAre(HasSubstr("Too little")));
     EXPECT_EQ(gate.CountOf(IShiKongLieXiServer::UseTimeCard), 1);
 }
 

@@ -74,7 +74,7 @@ TEST_F(KeepsakeFindTest, FindTellsWhyTheCityCannotHelp) {
 
     SetClock({2024, 3, 10, 23, 0});
     Find(Moonpetal);
-    EXPECT_THAT(Tips(), ElementsAre("No hero you have met can bring this keepsake.", "The city walk is not open yet."));
+    EXPECT_THAT(Tips(), ElementsAre("The city walk is not open yet.")) << "the tip before went with the tap on Cancel";
     EXPECT_FALSE(IsOpen(CityWalkMainName));
     EXPECT_EQ(gate.CountOf(ICityWalkServer::SignItem), 0);
 }

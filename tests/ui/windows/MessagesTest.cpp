@@ -139,6 +139,31 @@ TEST_F(MessagesTest, TipsStackUpAreNotRepeatedAndFade) {
     EXPECT_EQ(Tips().size(), 1);
 }
 
+TEST_F(MessagesTest, ATipLastsUntilThePlayersNextTapOrBackKey) {
+    ShowTip("The code has been redeemed.");
+    const Ref<View> reward = OpenWith(R"(<Use template="UI/Skin/Button" name="Close" pos="0 -200"/>)");
+    StepSeconds(1);
+    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed.")) << "a window that the step showed keeps its tip";
+    reward->node()->GetBelow<Button>()->onClick.Add(host, [] { ShowTip("The code has been redeemed."); });
+    Tap("Close");
+    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed.")) << "the same text again from the next tap";
+    Tap("Close");
+    Step(2);
+    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed."));
+    reward->node()->GetBelow<Button>()->onClick.RemoveAll(host.get());
+    Tap("Close");
+    EXPECT_THAT(Tips(), testing::IsEmpty()) << "the tip of the step before lay over what the tap showed";
+
+    ShowTip("You have already used that code.");
+    ShowTip("The code has been redeemed.");
+    EXPECT_THAT(Tips(), ElementsAre("You have already used that code.", "The code has been redeemed."));
+    PressBack();
+    EXPECT_THAT(Tips(), testing::IsEmpty());
+    ShowTip("The code has been redeemed.");
+    EXPECT_THAT(Tips(), ElementsAre("The code has been redeemed."));
+    EXPECT_EQ(NodeAt("modeNode")->anchoredPosition().y, 0);
+}
+
 TEST_F(MessagesTest, TheTipQueueShowsEachTextOnceThenCloses) {
     for (const char* text : {"Gold x200", "Potion x3", "Gold x200", "Gems x10"})
         TipMgr::singleton()->ShowItem(text);
