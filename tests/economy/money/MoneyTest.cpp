@@ -4,6 +4,8 @@
 #include "economy/money/api/ITopMoneyTitle.h"
 #include "economy/money/api/MoneyCostUI.h"
 #include "economy/money/api/MoneyRewards.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/text/Label.h"
 #include "records/money/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -85,6 +87,41 @@ TEST_F(MoneyTest, TheBarTakesOtherCurrenciesAndLimits) {
     EXPECT_FALSE(IsShown("ArenaChallengeCount/Buy"));
     slots[1]->BuyMoneyBtn();
     EXPECT_THAT(Tips(), ElementsAre("You cannot carry any more."));
+}
+
+/// Fails unless the slot's amount (and limit) lies between its icon and its buy button.
+void ExpectAmountInside(const std::string& slot) {
+    SCOPED_TRACE(slot);
+    const Rect icon = ScreenRectOf(*ScreenUser::NodeAt(slot + "/moneyImg"));
+    const Rect frame = ScreenRectOf(*ScreenUser::NodeAt(slot));
+    const float end =
+        ScreenUser::IsShown(slot + "/Buy") ? ScreenRectOf(*ScreenUser::NodeAt(slot + "/Buy")).x : frame.right();
+    for (const Ref<Label>& label : ScreenUser::NodeAt(slot)->GetAllBelow<Label>()) {
+        if (!label->node()->activeInTree() || label->text().empty())
+            continue;
+        const Rect text = ScreenRectOf(*label->node());
+        const float start = text.x + (text.width - label->preferredWidth()) * (label->align() == Alignment::Right);
+        EXPECT_GE(start, icon.right()) << label->text();
+        EXPECT_LE(start + label->preferredWidth(), end) << label->text();
+    }
+}
+
+TEST_F(MoneyTest, EveryAmountUpToItsLimitFitsBetweenTheIconAndTheButton) {
+    answers->Record(Gold)->count = 999'999'999;
+    answers->Record(SystemYB)->count = 9'999'999;
+    answers->Record(RechargeYB)->count = 9'999'999;
+    answers->Record(HonorCoin)->count = 999'999;
+    EnterGame();
+    StepSeconds(1);
+    for (const char* slot : {"Energy", "goldItem", "zuanShiItem"})
+        ExpectAmountInside("MainUI/" + std::string(slot));
+
+    OpenBar()->ShowMoneys({HonorCoin, Tickets, Gold, SystemYB})[1]->SwitchToCountLimitState(99'999);
+    EXPECT_THAT(Amounts(), ElementsAre("999999", "5", "100000.0 myriad", "2000.0 myriad"));
+    StepSeconds(1);
+    for (const char* slot : {"HonorCoin", "ArenaChallengeCount", "Gold", "SystemYB"})
+        ExpectAmountInside("TopTitle/" + std::string(slot));
+    Screenshot("LargeAmounts");
 }
 
 TEST_F(MoneyTest, GoldAndDiamondsHaveAButtonOnlyWhereAShopSellsThem) {

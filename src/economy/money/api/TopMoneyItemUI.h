@@ -41,6 +41,7 @@ private:
     bool IsOnSale(const IMoneyTemplate& row) const;
     bool isDiamond() const { return moneyType == Currency::RechargeYB || moneyType == Currency::SystemYB; }
     void SetLimit(int64_t limit);
+    void FitCount(int64_t count);
 
     Ref<Button> buyMoneyBtn;
     Ref<UINodeNumberRunTween> moneyCount;
@@ -51,6 +52,7 @@ private:
     int64_t maxMoneyCount = 0;
     int64_t curMoneyCount = 0;
     bool isHasLimit = false;
+    int fullSize = 0; // of the amount's text, as the template gives it
 };
 
 } // namespace game::money

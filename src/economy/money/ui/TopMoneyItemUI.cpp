@@ -3,16 +3,19 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyGridTip.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/log/MyLog.h"
 #include "shell/player/Player.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/values/UINodeNumberRunTween.h"
+#include "ui/widgets/text/MillionText.h"
 #include "ui/windows/OpenView.h"
 
 namespace game::money {
 namespace {
 
 constexpr int AtLimitTip = 1501;
+constexpr int SmallestSize = 12;
 
 } // namespace
 
@@ -48,10 +51,41 @@ bool TopMoneyItemUI::IsOnSale(const IMoneyTemplate& row) const {
 }
 
 void TopMoneyItemUI::UpdateCount(int64_t count) {
+    const int64_t before = curMoneyCount;
     curMoneyCount = count;
     if (isHasLimit)
         RefreshBuyMoneyBtnStatus();
+    FitCount(std::max(before, count));
     moneyCount->RunTween(count);
+}
+
+void TopMoneyItemUI::FitCount(int64_t count) {
+    // The amount, and the limit after it, run left from the buy button: past the width of their row they would run
+    // under the icon. The row's texts take the largest size at which the amount fits as it is shortened, and stay at
+    // it while the number rolls from or to it.
+    const Ref<Label> amount = moneyCount ? moneyCount->node()->Get<Label>() : nullptr;
+    const Ref<Node> row = amount ? amount->node()->parent() : nullptr;
+    if (!row)
+        return;
+    if (fullSize == 0)
+        fullSize = amount->fontSize();
+    List<Ref<Label>> texts{amount};
+    if (countGo)
+        texts.AddRange(countGo->GetAllBelow<Label>(Search::All));
+    const bool withLimit = countGo && countGo->active();
+    const std::string shown = amount->text();
+    amount->SetText(MillionText::GetMillionValue(count));
+    for (int size = fullSize;; --size) {
+        float width = 0;
+        for (const Ref<Label>& text : texts) {
+            text->SetFontSize(size);
+            if (text == amount || withLimit)
+                width += text->preferredWidth();
+        }
+        if (width <= row->size().x || size <= SmallestSize)
+            break;
+    }
+    amount->SetText(shown);
 }
 
 void TopMoneyItemUI::SyncMoneyCount() {
@@ -69,6 +103,7 @@ void TopMoneyItemUI::SwitchToCountLimitState(std::optional<int64_t> limit) {
     isHasLimit = true;
     SetActive(countGo, true);
     RefreshBuyMoneyBtnStatus();
+    FitCount(curMoneyCount);
 }
 
 void TopMoneyItemUI::BuyMoneyBtn() {
