@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "engine/assets/Texture.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "tests/ui/widgets/WidgetTest.h"
 #include "ui/text/UILanguageImg.h"
 #include "ui/widgets/items/ObjSwitchItem.h"
@@ -167,6 +168,39 @@ TEST_F(Texts, ThePowerPopUpRestartsCountsAndCloses) {
     EXPECT_EQ(shown(), "900|");
     StepSeconds(0.4);
     EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Texts, ThePowerPopUpShowsAtTheFirstSpotThatCoversNothing) {
+    const auto popUps = New<BattleChangeMgr>();
+    const auto spotNow = [] {
+        const Ref<Node> root = Node::FindInScene("BattleChangeUI");
+        const Rect plate = ScreenRectOf(*root->FindBelow("plate"));
+        const List<Ref<Node>>& spots = root->FindBelow("spots")->children();
+        return spots.FindIndex([&](const Ref<Node>& spot) {
+            const Rect at = ScreenRectOf(*spot);
+            return std::abs(at.x - plate.x) < 1 && std::abs(at.y - plate.y) < 1 && at.size() == plate.size();
+        });
+    };
+    const auto spotTaken = [&](bool afresh = true) {
+        if (afresh)
+            StepSeconds(2); // until the last one has closed
+        popUps->CreateBattleChangeUI(1000, 1200);
+        Step();
+        return spotNow();
+    };
+    EXPECT_EQ(spotTaken(), 0) << "the middle of the title bar";
+    Place(R"(<Node anchors="top" pos="200 -30" size="180 32"><Label text="88400"/></Node>)"); // a third currency
+    Place(R"(<Node anchors="fill"><Image/></Node>)"); // a backdrop lies under it
+    EXPECT_EQ(spotTaken(), 1);
+    Place(R"(<Node anchors="top" pos="-300 -30" size="60 60"><Image/></Node>)"); // a page's help button
+    Step();
+    EXPECT_EQ(spotNow(), 2) << "off what came under it while it counts, to the bottom";
+    EXPECT_EQ(spotTaken(), 2);
+    Place(R"(<Node anchors="bottom" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
+    EXPECT_EQ(spotTaken(false), 2) << "a change while it shows restarts it in place";
+    EXPECT_EQ(spotTaken(), 0) << "where all are taken, the first";
+    OpenWith(R"(<Node anchors="top" pos="0 -34" size="200 40"><Label text="Rune plans"/></Node>)");
+    EXPECT_EQ(spotTaken(), 2) << "over a pop-up, the page that it shades counts for nothing";
 }
 
 } // namespace

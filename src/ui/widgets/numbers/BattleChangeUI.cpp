@@ -1,9 +1,72 @@
 #include "ui/widgets/numbers/BattleChangeUI.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/text/Label.h"
 #include "ui/tweens/values/UINodeNumberRunTween.h"
 #include "ui/windows/UIMgr.h"
+#include "ui/windows/Window.h"
+
+#include <limits>
 
 namespace game {
+
+namespace {
+
+bool IsSeen(const Graphic& graphic) {
+    if (!graphic.running() || graphic.alpha() <= 0)
+        return false;
+    for (const Node* node = graphic.node().get(); node; node = node->parent().get())
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->alpha() <= 0)
+            return false;
+    return true;
+}
+
+Rect OnScreen(const Node& node, const Rect& local) {
+    const Ref<Camera> camera = CanvasCameraOf(node);
+    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Vector2 corner :
+         {local.min(), local.max(), Vector2{local.x, local.top()}, Vector2{local.right(), local.y}}) {
+        const Vector2 point = WorldToScreen(node.TransformPoint(corner), camera);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// What a spot must not cover: on the screen, the boxes of the shown texts, as far as their characters go, and of the
+/// icons and buttons of the window that the player works in, the one on top of the others; what a pop-up shades below
+/// it does not count. Backgrounds, panels and frames, several times the size of the pop-up, may lie under it.
+List<Rect> ShownParts(float largest) {
+    const Ref<UIMgr> windows = UIMgr::singleton();
+    List<Ref<Window>> below;
+    if (const Ref<Window> top = windows->normalTopWindow())
+        below.Add(top);
+    else
+        below = windows->windows();
+    List<Rect> parts;
+    for (const Ref<Window>& window : below) {
+        const Ref<View> view = window->view();
+        if (!view || window->isClosing() || window->res()->depthType == DepthType::Top || !view->node()->activeInTree())
+            continue;
+        for (const Ref<Graphic>& graphic : view->node()->GetAllBelow<Graphic>()) {
+            if (!IsSeen(*graphic))
+                continue;
+            const Ref<Label> label = As<Label>(graphic);
+            const List<Rect> drawn =
+                label ? label->BoxesOf(0, std::numeric_limits<int>::max()) : List<Rect>{graphic->node()->rect()};
+            for (const Rect& local : drawn)
+                if (const Rect box = OnScreen(*graphic->node(), local);
+                    box.width > 0 && box.height > 0 && box.width * box.height <= largest)
+                    parts.Add(box);
+        }
+    }
+    return parts;
+}
+
+} // namespace
 
 void BattleChangeUI::Describe(Class<BattleChangeUI>& c) {
     c.Base<View>();
@@ -12,6 +75,8 @@ void BattleChangeUI::Describe(Class<BattleChangeUI>& c) {
     c.Field<&BattleChangeUI::BattleDownNumberRunTween>();
     c.Field<&BattleChangeUI::BattleUp>();
     c.Field<&BattleChangeUI::BattleDown>();
+    c.Field<&BattleChangeUI::plate>();
+    c.Field<&BattleChangeUI::spots>();
     c.Field<&BattleChangeUI::WaitNumberRunTweenTime>();
     c.Field<&BattleChangeUI::NumberRunTweenTime>();
     c.Field<&BattleChangeUI::WaitDisappearTime>();
@@ -26,6 +91,36 @@ void BattleChangeUI::SetData(int64_t preBattle, int64_t curBattle) {
     BattleNumberRunTween->SetNumber(preBattle);
     difference->SetNumber(down ? preBattle - curBattle : curBattle - preBattle);
     counting = StartRoutine(Count(curBattle, difference));
+    // A change that comes while the pop-up shows restarts it where it is.
+    if (!placed)
+        Place(false);
+    placed = true;
+}
+
+void BattleChangeUI::Place(bool onlyOffWhatItCovers) {
+    if (!plate || !spots || spots->childCount() == 0)
+        return;
+    constexpr float LargerThanParts = 3;
+    constexpr float Gap = 4; // pixels kept clear around the pop-up
+    const Rect own = ScreenRectOf(*plate);
+    const List<Rect> parts = ShownParts(own.width * own.height * LargerThanParts);
+    const auto covers = [&](const Rect& at) {
+        const Rect around{at.x - Gap, at.y - Gap, at.width + 2 * Gap, at.height + 2 * Gap};
+        return parts.Exists([&](const Rect& part) { return part.Overlaps(around); });
+    };
+    if (onlyOffWhatItCovers && !covers(own))
+        return;
+    for (const Ref<Node>& spot : spots->children())
+        if (!covers(ScreenRectOf(*spot)))
+            return plate->SetPosition(spot->position());
+    if (!onlyOffWhatItCovers)
+        plate->SetPosition(spots->children()[0]->position());
+}
+
+void BattleChangeUI::UpdateView(const FrameTimer&) {
+    // What lies below may change while the pop-up counts, as a tab that brings a currency of its own to the title bar.
+    if (placed)
+        Place(true);
 }
 
 Routine BattleChangeUI::Count(int64_t curBattle, Ref<UINodeNumberRunTween> difference) {

@@ -7,7 +7,9 @@ namespace game {
 
 class UINodeNumberRunTween;
 
-/// The pop-up that counts the combat power from its old value to the new, and then closes itself.
+/// The pop-up that counts the combat power from its old value to the new, and then closes itself. Its template offers
+/// it a few spots, in order; it shows at the first one that covers none of the texts, icons and buttons of the windows
+/// below it, as each window lays out its title bar and its own panels differently.
 class BattleChangeUI final : public View {
 public:
     static void Describe(Class<BattleChangeUI>& c);
@@ -21,16 +23,22 @@ private:
     friend class BattleChangeMgr;
 
     Routine Count(int64_t curBattle, Ref<UINodeNumberRunTween> difference);
+    /// At the first spot that covers nothing, else at the first; or, once placed, only when it covers something now.
+    void Place(bool onlyOffWhatItCovers);
+    void UpdateView(const FrameTimer& ft) override;
 
     Ref<UINodeNumberRunTween> BattleNumberRunTween;
     Ref<UINodeNumberRunTween> BattleUpNumberRunTween;
     Ref<UINodeNumberRunTween> BattleDownNumberRunTween;
     Ref<Node> BattleUp;
     Ref<Node> BattleDown;
+    Ref<Node> plate;
+    Ref<Node> spots;
     float WaitNumberRunTweenTime = 0.5f;
     float NumberRunTweenTime = 0.4f;
     float WaitDisappearTime = 0.5f;
     Ref<RoutineHandle> counting;
+    bool placed = false;
 };
 
 /// Made after the window manager, with which it registers the pop-up.
