@@ -1,13 +1,9 @@
 // Every place of the formation, both camps full, as the battle camera frames it at rest: each fighter whole on the
 // screen and clear of the HUD's panels, on the map of every sample stage, on a wide and on a squarer screen.
 
+#include "tests/battle/replay/Framing.h"
 #include "base/Format.h"
 #include "battle/stage/camera/FightCamera.h"
-#include "battle/stage/fighters/Role.h"
-#include "engine/canvas/ScreenSpace.h"
-#include "engine/canvas/graphics/Graphic.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Camera.h"
 #include "tests/battle/replay/ReplayTest.h"
 
 #include <map>
@@ -16,33 +12,8 @@
 namespace game::replay {
 namespace {
 
-/// The upright box around what the fighter's renderers draw now, in screen pixels.
-Rect ScreenBoundsOf(const stage::Role& fighter, const Camera& camera) {
-    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const Ref<Renderer>& renderer : fighter.node()->GetAllBelow<Renderer>()) {
-        if (!renderer->enabled())
-            continue;
-        Geometry geometry;
-        renderer->Build(geometry, camera.node()->rotation());
-        for (const Geometry::Vertex& vertex : geometry.vertices) {
-            const Vector3 at = camera.WorldToScreen(vertex.position);
-            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-        }
-    }
-    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
-}
-
-/// The box around every graphic that shows below the node.
-Rect PanelOf(const Node& panel) {
-    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const Ref<Graphic>& graphic : panel.GetAllBelow<Graphic>()) {
-        const Rect r = ScreenRectOf(*graphic->node());
-        low = {std::min(low.x, r.x), std::min(low.y, r.y)};
-        high = {std::max(high.x, r.right()), std::max(high.y, r.top())};
-    }
-    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
-}
+using framing::PanelOf;
+using framing::ScreenBoundsOf;
 
 /// A stage of each map that the sample stages name.
 List<int> StageOfEachMap() {

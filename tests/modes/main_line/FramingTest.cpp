@@ -1,0 +1,103 @@
+// The main line's idle show as its camera frames it behind the screen, once the monster has walked in: each fighter
+// whole on the screen and clear of the screen's panels, its buttons and the bubbles beside them, on a wide and on a
+// squarer screen.
+
+#include "tests/battle/replay/Framing.h"
+#include "base/Format.h"
+#include "battle/replay/field/PlaceFightManager.h"
+#include "battle/replay/fighter/PlaceRoleAIData.h"
+#include "battle/stage/camera/FightCamera.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/scene/Camera.h"
+#include "modes/main_line/api/Windows.h"
+#include "tests/shell/support/GameTest.h"
+#include "ui/windows/UIMgr.h"
+#include "ui/windows/View.h"
+#include "ui/windows/Window.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace game::main_line {
+namespace {
+
+using framing::PanelOf;
+using framing::ScreenBoundsOf;
+using replay::PlaceFightManager;
+using replay::PlaceRoleAIData;
+
+constexpr int MonsterKey = 10;
+
+class MainLineFramingTest : public GameTest, public testing::WithParamInterface<Vector2> {
+protected:
+    static Ref<PlaceFightManager> show() { return PlaceFightManager::singleton(); }
+
+    /// Until the team stands and the monster has walked in to its place.
+    void StepToTheFight() {
+        float lastX = 0;
+        int still = 0;
+        StepUntil([&] {
+            const Ref<PlaceRoleAIData> monster = show() ? show()->FindFighter(MonsterKey) : nullptr;
+            if (!monster || !monster->model)
+                return false;
+            const float x = monster->model->node()->position().x;
+            still = std::abs(x - std::exchange(lastX, x)) < 1e-4f ? still + 1 : 0;
+            return still >= 10;
+        });
+    }
+
+    /// What the screen shows around the show, by name.
+    static std::map<std::string, Rect> Panels() {
+        std::map<std::string, Rect> panels;
+        for (const char* name : {"stage", "FastBattle", "Modes", "actions", "dataView", "m_topMoneyRoot"})
+            panels[name] = PanelOf(*NodeAt(std::string("MainLineUI/") + name));
+        panels["level"] = PanelOf(*NodeAt("MainLineUI/expRoot")->parent());
+        panels["map"] = ScreenRectOf(*NodeAt("MainLineUI/mapWindow")->children()[0]);
+        // The bubbles of the screen's entries; those of the hub wait, undrawn, under it.
+        for (const Ref<Window>& window : UIMgr::singleton()->Finds("GuideUI1"))
+            if (const Ref<View> view = window->view();
+                view && view->node()->activeInTree() && view->RootCanvas()->camera()->enabled())
+                panels["bubble " + view->node()->GetBelow<Label>()->text()] = PanelOf(*view->node());
+        return panels;
+    }
+};
+
+TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClearOfThePanels) {
+    const Vector2 screen = GetParam();
+    backend.size = screen;
+    EnterGame();
+    Open(MainLineName);
+    StepToTheFight();
+    Screenshot(Format("MainLineFraming{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
+    const Ref<Camera> camera = show()->mainCamera()->myCamera;
+    ASSERT_TRUE(camera);
+    const Rect view{0, 0, screen.x, screen.y};
+    const std::map<std::string, Rect> panels = Panels();
+    // Each at its own place: a hero that has gone forward to strike stands before the monster, inside the team's row.
+    const Ref<PlaceRoleAIData> monster = show()->FindFighter(MonsterKey);
+    const Vector3 fieldAt = monster->model->node()->position() - show()->GetIdToPos(MonsterKey);
+    for (const auto& [key, fighter] : show()->roles()) {
+        SCOPED_TRACE(Format("fighter {0}", key));
+        ASSERT_TRUE(fighter->model);
+        const Ref<Node> model = fighter->model->node();
+        const Vector3 now = model->position();
+        model->SetPosition(fieldAt + show()->GetIdToPos(key));
+        const Rect box = ScreenBoundsOf(*fighter->model, *camera);
+        model->SetPosition(now);
+        ASSERT_GT(box.width, 0);
+        EXPECT_TRUE(view.Contains(box.min()) && view.Contains(box.max()))
+            << box.x << " " << box.y << " " << box.right() << " " << box.top();
+        for (const auto& [name, panel] : panels)
+            EXPECT_FALSE(box.Overlaps(panel)) << "under " << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainLineFramingTest, testing::Values(Vector2{1280, 720}, Vector2{1024, 768}),
+                         [](const testing::TestParamInfo<Vector2>& info) {
+                             return Format("{0}x{1}", static_cast<int>(info.param.x), static_cast<int>(info.param.y));
+                         });
+
+} // namespace
+} // namespace game::main_line
