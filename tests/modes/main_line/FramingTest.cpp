@@ -69,7 +69,11 @@ TEST_P(MainLineFramingTest, EveryFighterOfTheIdleShowStandsInsideTheViewAndClear
     backend.size = screen;
     EnterGame();
     Open(MainLineName);
+    StepUntil([] { return show() && show()->mainCamera() && !show()->roles().IsEmpty(); });
+    const Vector3 first = show()->mainCamera()->node()->position();
     StepToTheFight();
+    EXPECT_LT((show()->mainCamera()->node()->position() - first).Length(), 0.05f)
+        << "the camera stands still from the first frame of the show";
     Screenshot(Format("MainLineFraming{0}x{1}", static_cast<int>(screen.x), static_cast<int>(screen.y)));
     const Ref<Camera> camera = show()->mainCamera()->myCamera;
     ASSERT_TRUE(camera);

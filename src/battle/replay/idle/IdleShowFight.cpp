@@ -133,8 +133,15 @@ bool IdleShowFight::FrameCamera(Vector3 look, bool followLook) {
     fightCamera->Init(nullptr, -550, 90, 9, 5, 15, look);
     fightCamera->obliqueness = {0, 0};
     fightCamera->ApplyFovY(30);
-    if (followLook && fightCamera->lookTarget)
+    if (followLook && fightCamera->lookTarget) {
         fightCamera->lookMode = stage::FightCamera::LookMode::LookTarget;
+        // The show opens framed: the camera stands at once where its easing towards the look target would bring it,
+        // rather than gliding there from the field's middle while the screen opens, with the team off its left edge.
+        fightCamera->lookPositionEnd = fightCamera->lookTarget->myTransform()->position();
+        if (fightCamera->isLerp && fightCamera->posLerpTime > 0)
+            fightCamera->lookPosition =
+                fightCamera->lookPositionEnd + fightCamera->lookOffset / fightCamera->posLerpTime;
+    }
     return true;
 }
 
