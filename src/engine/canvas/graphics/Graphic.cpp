@@ -61,8 +61,10 @@ void Graphic::UpdateMesh(float pixelScale) {
     builtMesh.Clear();
     const bool built = RunGuarded("Building a mesh", [this] {
         BuildMesh(builtMesh);
-        for (const Ref<MeshModifier>& modifier : node()->GetAll<MeshModifier>())
-            if (modifier->enabled()) {
+        // Straight over the components, which a modifier leaves as they are: a list of the modifiers would be made
+        // anew at each build.
+        for (const Ref<Component>& component : node()->components())
+            if (const Ref<MeshModifier> modifier = As<MeshModifier>(component); modifier && modifier->enabled()) {
                 // A rim made for the mesh as it was would miss the changes.
                 builtMesh.rim.Clear();
                 modifier->ModifyMesh(builtMesh);

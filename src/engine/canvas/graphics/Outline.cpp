@@ -35,7 +35,7 @@ void Outline::SetWidth(float width) {
 }
 
 void Outline::ModifyMesh(CanvasMesh& mesh) {
-    const CanvasMesh front = mesh;
+    front = mesh;
     const auto addCopy = [&](auto change) {
         for (const int index : front.indices)
             mesh.indices.Add(mesh.vertices.Count() + index);

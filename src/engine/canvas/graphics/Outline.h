@@ -19,6 +19,8 @@ public:
 private:
     Color rimColor{0, 0, 0, 0.6f};
     float rimWidth = 1;
+    /// The mesh as it came, kept between rebuilds for its room.
+    CanvasMesh front;
 };
 
 } // namespace game
