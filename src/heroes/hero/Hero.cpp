@@ -81,17 +81,23 @@ void Hero::RecomputeBattleValue() {
 }
 
 PropertySet Hero::GetPro(ProFrom_Type mask) {
-    if (mask == ProFrom_Type::Card) {
-        if (cardPros.Count() == 0 || _cardBattleChange)
-            CalculatePros(ProFrom_Type::Card);
-        return cardPros;
-    }
-    if (mask == ProFrom_Type::All) {
-        if (pros.Count() == 0 || _battleChang)
-            CalculatePros(ProFrom_Type::All);
-        return pros;
-    }
+    if (mask == ProFrom_Type::Card)
+        return CardProView();
+    if (mask == ProFrom_Type::All)
+        return PublicProView();
     return CalculatePros(mask);
+}
+
+const PropertySet& Hero::PublicProView() {
+    if (pros.Count() == 0 || _battleChang)
+        CalculatePros(ProFrom_Type::All);
+    return pros;
+}
+
+const PropertySet& Hero::CardProView() {
+    if (cardPros.Count() == 0 || _cardBattleChange)
+        CalculatePros(ProFrom_Type::Card);
+    return cardPros;
 }
 
 PropertySet Hero::CalculatePros(ProFrom_Type mask) {
@@ -119,6 +125,10 @@ PropertySet Hero::CalculatePros(ProFrom_Type mask) {
 SkillLevels Hero::GetSkills(SkillFrom_Type type) {
     if (type != SkillFrom_Type::All)
         return CalculateSkills(type);
+    return SkillsView();
+}
+
+const SkillLevels& Hero::SkillsView() {
     if (!skills)
         CalculateSkills(SkillFrom_Type::All);
     return *skills;

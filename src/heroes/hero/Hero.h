@@ -37,10 +37,14 @@ public:
     void RefreshBattle() override;
     bool cardBattleChange() const override { return _cardBattleChange; }
     void cardBattleChange(bool value) override { _cardBattleChange = value; }
-    PropertySet GetPublicPro() override { return GetPro(ProFrom_Type::All); }
-    PropertySet GetCardPro() override { return GetPro(ProFrom_Type::Card); }
+    PropertySet GetPublicPro() override { return PublicProView(); }
+    PropertySet GetCardPro() override { return CardProView(); }
     PropertySet GetShowCardPro() const override { return shwoCardPros; }
     PropertySet GetAllOriginaPro() const override { return prosOriginal; }
+    const PropertySet& PublicProView() override;
+    const PropertySet& CardProView() override;
+    const PropertySet& AllOriginaProView() const override { return prosOriginal; }
+    const SkillLevels& SkillsView() override;
     Ref<HeroBattleDataExt> GetHeroBattleDataExt() override;
     PropertySet GetPro(ProFrom_Type mask = ProFrom_Type::All) override;
     SkillLevels GetSkills(SkillFrom_Type type = SkillFrom_Type::All) override;

@@ -246,6 +246,7 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
         if (!row)
             return;
         SlotViews slots;
+        slots.Reserve(row->notch_type.Count());
         for (int i = 0; i < row->notch_type.Count(); ++i) {
             const Ref<LocalHolyMarkData> empty = New<LocalHolyMarkData>();
             empty->type = row->notch_type[i];
@@ -259,9 +260,15 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
                 if (score)
                     score->candidatePower.reset();
     }
-    // Scoring brings the hero up to date, and the news of its new battle value may drop this very map.
-    const SlotViews candidates = *best;
-    for (const auto& [slot, candidate] : candidates) {
+    // Scoring brings the hero up to date, and the news of its new battle value may drop this very map: it is looked
+    // up again for each slot, whose keys run from 0, and the candidates are held while they are weighed.
+    const Guid heroGuid = hero.guid();
+    for (int slot = 0;; ++slot) {
+        best = heroHighestHolyMarkData.Find(heroGuid);
+        const Ref<LocalHolyMarkData>* found = best ? best->Find(slot) : nullptr;
+        if (!found)
+            break;
+        const Ref<LocalHolyMarkData> candidate = *found;
         if (candidate->type != view->type)
             continue;
         const Ref<LocalHolyMarkData> worn = GetLocalHolyMarkDataByPos(hero.guid(), slot);
@@ -295,7 +302,9 @@ void HolyMarkLogic::RefreshRedData(hero::IHeroPublic& hero) {
     // The whole bag is scored from one reading of the hero, so a stale hero is brought up to date, and its news
     // heard, first; nothing below changes the hero or what it wears.
     hero.BattleValue();
-    SlotScores scores;
+    // The room of the scores is kept for the next hero; a look at another hero meanwhile takes its own.
+    SlotScores scores = std::exchange(scoreRoom, {});
+    scores.clear();
     scores.reserve(row->notch_type.Count());
     for (const int type : row->notch_type) {
         const Views* views = allUnEquipLocalHolyMarkData.Find(type);
@@ -305,6 +314,8 @@ void HolyMarkLogic::RefreshRedData(hero::IHeroPublic& hero) {
             if (view->dBHolyMarkData && holymark_Table::Find(view->dBHolyMarkData->templateID))
                 AddOrUpdateHolyMarkToHero(hero, view, &scores);
     }
+    scores.clear();
+    scoreRoom = std::move(scores);
 }
 
 // Queries.

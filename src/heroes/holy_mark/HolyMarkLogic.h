@@ -189,6 +189,8 @@ private:
     std::string ReturnText(const List<Ref<backpack::ItemData>>& returns) const;
 
     Dict<Guid, StrengthOfSlots> strengthOfSlots;
+    /// The room that RefreshRedData scores a hero's slots in.
+    SlotScores scoreRoom;
     /// By mark: the last answer of ComputeHolyMarkBattleInBackpack for it.
     Dict<Guid, KeptPower> powers;
     /// Raised for a hero by every change of what its marks are worth to it.

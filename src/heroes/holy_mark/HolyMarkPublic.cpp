@@ -32,14 +32,14 @@ void AddRounded(int type, double value, PropertySet& pros) {
 int64_t PowerOfChange(hero::IHeroPublic& hero, const PropertySet& base, const PropertySet& change, bool isAdd) {
     if (change.IsEmpty())
         return 0;
-    return BattlePower::CalculateBattlePowerByChangeProperty(base, change, hero.GetSkills(hero::SkillFrom_Type{3}),
-                                                             hero.GetCardPro(), isAdd);
+    return BattlePower::CalculateBattlePowerByChangeProperty(base, change, hero.SkillsView(), hero.CardProView(),
+                                                             isAdd);
 }
 
-/// The hero's sums of all sources, brought up to date.
-PropertySet CurrentSums(hero::IHeroPublic& hero) {
-    hero.GetPublicPro();
-    return hero.GetAllOriginaPro();
+/// The hero's sums of all sources, brought up to date: the hero's own, until it is recomputed.
+const PropertySet& CurrentSums(hero::IHeroPublic& hero) {
+    hero.PublicProView();
+    return hero.AllOriginaProView();
 }
 
 } // namespace
@@ -110,10 +110,10 @@ int64_t HolyMarkPublic::ComputeHolyMarkBattle(hero::IHeroPublic* hero, const Ref
                                               const Ref<LocalHolyMarkData>& equiped) {
     if (!hero || !view || !view->dBHolyMarkData || !holymark_Table::Find(view->dBHolyMarkData->templateID))
         return 0;
-    PropertySet base = CurrentSums(*hero);
-    if (equiped)
-        base = BattlePower::ComputeTypePros(base, equiped->pros, false);
-    return PowerOfChange(*hero, base, view->pros, true);
+    const PropertySet& sums = CurrentSums(*hero);
+    if (!equiped)
+        return PowerOfChange(*hero, sums, view->pros, true);
+    return PowerOfChange(*hero, BattlePower::ComputeTypePros(sums, equiped->pros, false), view->pros, true);
 }
 
 int64_t HolyMarkPublic::ComputeHolyMarkBattle(hero::IHeroPublic* hero, const Ref<DBHolyMarkData>& mark,
@@ -127,10 +127,12 @@ int64_t HolyMarkPublic::ComputeHolyMarkBattle(hero::IHeroPublic* hero, const Ref
 }
 
 SlotScorer::SlotScorer(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& worn)
-    : base(CurrentSums(hero)), skills(hero.GetSkills(hero::SkillFrom_Type{3})), card(hero.GetCardPro()) {
-    if (worn)
-        base = BattlePower::ComputeTypePros(base, worn->pros, false);
-    basePower = BattlePower::SkillWeightedPower(base, skills, card);
+    : sums(&CurrentSums(hero)), skills(&hero.SkillsView()), card(&hero.CardProView()) {
+    if (worn) {
+        wornOff = BattlePower::ComputeTypePros(*sums, worn->pros, false);
+        hasWorn = true;
+    }
+    basePower = BattlePower::SkillWeightedPower(base(), *skills, *card);
 }
 
 int64_t SlotScorer::Power(const Ref<LocalHolyMarkData>& view) const {
@@ -138,7 +140,7 @@ int64_t SlotScorer::Power(const Ref<LocalHolyMarkData>& view) const {
         view->pros.IsEmpty())
         return 0;
     // As CalculateBattlePowerByChangeProperty, with the power of the base reckoned once.
-    return BattlePower::PowerWithChange(base, view->pros, true, skills, card) - basePower;
+    return BattlePower::PowerWithChange(base(), view->pros, true, *skills, *card) - basePower;
 }
 
 int HolyMarkPublic::GetNumOfQualityPros(int needQuality, const Ref<DBHolyMarkData>& mark) {

@@ -38,13 +38,19 @@ public:
 /// view changes, so that scoring a whole bag reads the hero once.
 class SlotScorer {
 public:
+    /// Reads the hero's attributes and skills in place: the hero must outlive the scorer and stay as it is meanwhile.
     SlotScorer(hero::IHeroPublic& hero, const Ref<LocalHolyMarkData>& worn);
     int64_t Power(const Ref<LocalHolyMarkData>& view) const;
 
 private:
-    PropertySet base;
-    hero::SkillLevels skills;
-    PropertySet card;
+    const PropertySet& base() const { return hasWorn ? wornOff : *sums; }
+
+    const PropertySet* sums;
+    const hero::SkillLevels* skills;
+    const PropertySet* card;
+    /// The sums without the worn mark, when there is one.
+    PropertySet wornOff;
+    bool hasWorn = false;
     int basePower = 0;
 };
 

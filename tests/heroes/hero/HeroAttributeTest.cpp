@@ -84,6 +84,12 @@ TEST_F(HeroAttributeTest, APercentOfACardAttackOf1234Rounds) {
         PropertySet GetPro(ProFrom_Type) override { return {}; }
         SkillLevels GetSkills(SkillFrom_Type) override { return {}; }
         SkillLevels CalculateSkills(SkillFrom_Type) override { return {}; }
+        const PropertySet& PublicProView() override { return none; }
+        const PropertySet& CardProView() override { return none; }
+        const PropertySet& AllOriginaProView() const override { return none; }
+        const SkillLevels& SkillsView() override { return noSkills; }
+        PropertySet none;
+        SkillLevels noSkills;
         PropertySet tempPros() const override { return {}; }
         void tempPros(PropertySet) override {}
         Ref<ProTypeItem> GetCardProValueByType(const Ref<ProTypeItem>&) override { return nullptr; }

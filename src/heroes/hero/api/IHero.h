@@ -86,6 +86,15 @@ public:
     virtual PropertySet GetPro(ProFrom_Type mask = ProFrom_Type::All) = 0;
     /// All is cached; any other source is computed afresh.
     virtual SkillLevels GetSkills(SkillFrom_Type type = SkillFrom_Type::All) = 0;
+
+    // The same caches read in place, for loops that weigh many changes against one hero: each is brought up to date
+    // as its copy would be, and what it refers to changes when the hero is recomputed.
+
+    virtual const PropertySet& PublicProView() = 0;
+    virtual const PropertySet& CardProView() = 0;
+    virtual const PropertySet& AllOriginaProView() const = 0;
+    /// The skills of all sources.
+    virtual const SkillLevels& SkillsView() = 0;
     /// With All it replaces the cached skills and announces them.
     virtual SkillLevels CalculateSkills(SkillFrom_Type type = SkillFrom_Type::All) = 0;
 
