@@ -242,6 +242,19 @@ TEST_F(CanvasTest, ModifiersRunInOrderAndABrokenMeshIsNotDrawn) {
     log.ExpectError("incomplete triangle");
 }
 
+TEST_F(CanvasTest, AnOutlinedLabelRimsOnlyItsTextOfTheMoment) {
+    const Ref<Canvas> canvas = Open("<Node name='Text' size='200 60'><Label text='Gold' size='20'/><Outline/></Node>");
+    const Ref<Label> label = The<Label>("Text");
+    // Four shifted copies and the text itself, four vertices a glyph.
+    for (const auto& [text, glyphs] : {std::pair{"Gold", 4}, {"Ab", 2}, {"Diamonds", 8}, {"", 0}}) {
+        label->SetText(text);
+        Step();
+        const CanvasMesh& mesh = label->mesh();
+        EXPECT_EQ(mesh.vertices.Count(), 5 * 4 * glyphs) << text;
+        EXPECT_EQ(mesh.indices.Count(), 5 * 6 * glyphs) << text;
+    }
+}
+
 TEST_F(CanvasTest, AWideRimAroundALabelIsOneQuadAGlyphBeforeTheText) {
     const Ref<Canvas> canvas = Open("<Node name='Text' size='200 60'><Label text='Ab' size='40' color='#fff8'/>"
                                     "<Outline color='#000000c0' width='3'/></Node>"
