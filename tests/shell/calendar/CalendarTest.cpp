@@ -127,6 +127,7 @@ struct Told {
 const Told Tolds[] = {
     {"the arena's challenges come back", 21, Days::Every},
     {"dispatch's resets come back", 0, Days::Every},
+    {"the day's free fast battle comes back", 0, Days::Every},
     {"mail: The arena's day", 0, Days::Every},
     {"the tower's team is told", 0, Days::Every},
     {"the arena's likes come back", 0, Days::Every},
@@ -158,12 +159,15 @@ protected:
         server.Get<standin::CityWalkAnswers>()->db->FigerEnergy = 1;
         server.Get<standin::ArenaAnswers>()->db->leftDianZanCount = 4;
         server.Get<standin::ArenaAnswers>()->db->DianZanDic.Set(server.Get<standin::ArenaAnswers>()->GuidAt(1), 3);
-        // and the purse's: the arena's challenges and dispatch's resets, some bought. The tower asks no more today.
+        // and the purse's: the arena's challenges, dispatch's resets and the free fast battle, some bought. The tower
+        // asks no more today.
         const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
         purse->Record(Currency::ArenaChallengeCount)->count = 1;
         purse->Record(Currency::ArenaChallengeCount)->buyNum = 2;
         purse->Record(Currency::AppointMissionResetNum)->count = 0;
         purse->Record(Currency::AppointMissionResetNum)->buyNum = 1;
+        purse->Record(Currency::MainLineFastBattleNumber)->count = 0;
+        purse->Record(Currency::MainLineFastBattleNumber)->buyNum = 2;
         server.Get<standin::TowerAnswers>()->tipToday = false;
     }
 
@@ -295,6 +299,8 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
          [&] { return count(Currency::ArenaChallengeCount) * 100 + buys(Currency::ArenaChallengeCount); }},
         {"dispatch's resets come back",
          [&] { return count(Currency::AppointMissionResetNum) * 100 + buys(Currency::AppointMissionResetNum); }},
+        {"the day's free fast battle comes back",
+         [&] { return count(Currency::MainLineFastBattleNumber) * 100 + buys(Currency::MainLineFastBattleNumber); }},
         {"the tower's team is told",
          [&] {
              if (tower->herosMgr->allHeroPros != pros) {
@@ -366,6 +372,8 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_FALSE(arena::ArenaLogic::singleton()->DianZanDic) << "no player has had a like today";
     EXPECT_EQ(count(Currency::ArenaChallengeCount), 5);
     EXPECT_EQ(count(Currency::AppointMissionResetNum), 2);
+    EXPECT_EQ(count(Currency::MainLineFastBattleNumber), 1);
+    EXPECT_EQ(buys(Currency::MainLineFastBattleNumber), 0);
     EXPECT_TRUE(server.Get<standin::TowerAnswers>()->tipToday);
     // The tower's new week: from the jump past six levels, with no score or cure yet, the team whole, the reward that
     // waited sent by mail.
