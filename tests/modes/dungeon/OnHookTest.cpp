@@ -2,6 +2,7 @@
 #include "battle/replay/fighter/PlaceRoleAIData.h"
 #include "battle/replay/idle/DxcHookFightManager.h"
 #include "battle/team/api/Windows.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
@@ -307,6 +308,28 @@ TEST_F(OnHookTest, AnAchievementIsTakenOnceAndOnlyWhenComplete) {
     EXPECT_FALSE(Await(Logic()->C_RequestFatchAchievementReward(1, 0)));
     EXPECT_EQ(gate.CountOf(IDiXiaChengService::RequestFatchAcievementReward), 1);
     Settle();
+}
+
+// The room's heads show each name beside its head, and the line that a name may fill inside the screen, on a 16:9 and
+// a 4:3 screen.
+TEST_F(OnHookTest, TheHeadsNamesStayInsideTheScreen) {
+    OpenMain();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        int names = 0;
+        for (const Ref<Node>& root : main->teamHeadInfoUI->playerHeadRoots) {
+            const Ref<Node> name = root->FindBelow("textName");
+            if (!name || !name->activeInTree())
+                continue;
+            ++names;
+            const Rect line = ScreenRectOf(*name);
+            EXPECT_LE(line.right(), size.x) << name->Get<Label>()->text();
+            EXPECT_GE(line.x, ScreenRectOf(*root).right()) << "beside the head";
+        }
+        EXPECT_EQ(names, 3);
+    }
 }
 
 TEST_F(OnHookTest, TheHeadsFollowTheirRoomAndMarkRobots) {

@@ -27,6 +27,8 @@ using team::TeamRegularManager::GetPositionByPos;
 using team::TeamRegularManager::GetTeamRowByPos;
 
 constexpr const char* DigitPictures = "zlcard_";
+/// The room's own box set: its rows stand further apart than a team's.
+constexpr const char* RoomBoxesPath = "UI/DiXiaCheng/RoomShowObj";
 
 void TeamOrganizeUI_DiXiaCheng::Describe(Class<TeamOrganizeUI_DiXiaCheng>& c) {
     c.Base<team::FormationDrag>();
@@ -39,7 +41,7 @@ void TeamOrganizeUI_DiXiaCheng::Describe(Class<TeamOrganizeUI_DiXiaCheng>& c) {
 void TeamOrganizeUI_DiXiaCheng::OnCreate() {
     FormationDrag::OnCreate();
     if (teamShowObjRoot)
-        TakeBoxes(AddGameInstance(TeamShowObjPath, teamShowObjRoot), Values::MaxCardInRoom);
+        TakeBoxes(AddGameInstance(RoomBoxesPath, teamShowObjRoot), Values::MaxCardInRoom);
 }
 
 void TeamOrganizeUI_DiXiaCheng::OnStart() {
