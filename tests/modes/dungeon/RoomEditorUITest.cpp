@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -12,6 +13,7 @@
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ScreenUser.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/widgets/buttons/AButton.h"
@@ -22,6 +24,23 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// The upright box around what the renderers below the node draw, in screen pixels.
+Rect ScreenBoundsOf(const Node& node, const Camera& camera) {
+    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Ref<Renderer>& renderer : node.GetAllBelow<Renderer>()) {
+        if (!renderer->enabled())
+            continue;
+        Geometry geometry;
+        renderer->Build(geometry, camera.node()->rotation());
+        for (const Geometry::Vertex& vertex : geometry.vertices) {
+            const Vector3 at = camera.WorldToScreen(vertex.position);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    }
+    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
+}
 
 class RoomEditorUITest : public RoomEditorTest {
 protected:
@@ -111,6 +130,38 @@ TEST_F(RoomEditorUITest, AModelOnALitBoxIsDrawnUnderTheWindowAsTheOthersAre) {
             EXPECT_GT(-camera->view().TransformPoint(at).z, plane) << slot;
         }
     Screenshot("RoomMainUILit");
+}
+
+// With every lane filled, each fighter stands clear of the other boxes' floors, the locked ones included: none crosses
+// into the row above or below, on a 16:9 and a 4:3 screen.
+TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheOtherBoxesFloors) {
+    Pick(1006);
+    ClickBox(4);
+    for (int slot : {0, 2, 3, 4, 5, 6, 8})
+        ASSERT_TRUE(HasModel(slot)) << slot;
+    const Ref<Camera> camera = CanvasCameraOf(*formation->node());
+    ASSERT_TRUE(camera);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(3);
+        NamedBoxes floors;
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
+            if (const std::optional<Rect> floor = DrawnRectOf(*formation->GetBox(slot)->effectRoot))
+                floors.emplace_back(Format("floor {0}", slot), *floor);
+        ASSERT_EQ(floors.size(), static_cast<size_t>(Values::MaxCardInRoom));
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
+            if (!HasModel(slot))
+                continue;
+            SCOPED_TRACE(Format("fighter {0} at {1}x{2}", slot, size.x, size.y));
+            const Rect fighter = ScreenBoundsOf(*formation->GetBox(slot)->Model()->node(), *camera);
+            ASSERT_GT(fighter.height, 40);
+            NamedBoxes others{{"fighter", fighter}};
+            for (int other = 0; other < Values::MaxCardInRoom; ++other)
+                if (other != slot)
+                    others.push_back(floors[other]);
+            EXPECT_THAT(OverlapsAmong(others), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(RoomEditorUITest, AFallenHerosCardIsPutDownAgain) {
