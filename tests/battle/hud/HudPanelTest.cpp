@@ -124,6 +124,29 @@ TEST_F(HudPanelTest, AHeldHeadShowsThePanelInTenThousandsAndItsSkillTip) {
     Screenshot("skill-tip");
 }
 
+TEST_F(HudPanelTest, TheHpInTenThousandsFitsItsColumnLeftOfTheEnergy) {
+    EnterBattle();
+    StepSeconds(0.5);
+    const Ref<replay::PlaceRoleAIData> brann = ControllerAt(1, 1);
+    Tap("BattleUI/my1/BattleHead");
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        for (const double hp : {100000.0, 9876543.0, 12345678.0}) {
+            SCOPED_TRACE(Format("{0}x{1}, {2}", size.x, size.y, hp));
+            brann->SetProValue(ProType::HP_Max, hp);
+            brann->SetProValue(ProType::HP_Current, hp);
+            Step();
+            // Values do not wrap: what does not fit would run on over the name beside it.
+            const Ref<Label> value = At<Label>("BattleUI/proValue1");
+            const auto corners = value->node()->WorldCorners();
+            const float scale = (corners[2].x - corners[0].x) / value->node()->rect().width;
+            EXPECT_LE(value->preferredWidth(), value->node()->rect().width);
+            EXPECT_LT(corners[0].x + value->preferredWidth() * scale, NodeAt("BattleUI/proName2")->WorldCorners()[0].x);
+        }
+        Screenshot(Format("hp-{0}x{1}", size.x, size.y));
+    }
+}
+
 TEST_F(HudPanelTest, BuffRowsGroupWeaponsAndEmblemsAndPutBadBuffsBelow) {
     EnterBattle();
     const Ref<Node> first = Row("first"), second = Row("second");
