@@ -14,8 +14,8 @@ namespace game::guide {
 namespace {
 
 /// None of the tutorial's windows becomes the top window, which has to stay the one that it points at.
-UIConfig Overlay(const std::string& name, int offset = UIConst::ManualTopOffset_GuideUI) {
-    return UIConfig(name, "UI/Guide/" + name).MakeManulTop(offset).MakeInvisible().IgnoreCloseBack();
+UIConfig Overlay(const std::string& name, const std::string& path, int offset = UIConst::ManualTopOffset_GuideUI) {
+    return UIConfig(name, path).MakeManulTop(offset).MakeInvisible().IgnoreCloseBack();
 }
 
 } // namespace
@@ -37,10 +37,10 @@ Task<> GuideClientPlugin::ReadyResources() {
 
 Task<> GuideClientPlugin::Create() {
     RegTemplate<GuideClientLogic>(GuideLogicId);
-    RegUI(Overlay(GuideUI::UIName).KeepAcrossScenes());
-    RegUI(Overlay(GuideUI::BubbleUIName).OpenMulty());
-    RegUI(Overlay(GuideTipUI::UIName, UIConst::ManualTopOffset_GuideTipUI));
-    RegUI(Overlay(GuideJumpUI::UIName).KeepAcrossScenes());
+    RegUI(Overlay(GuideUI::UIName, GuideUI::UIPath).KeepAcrossScenes());
+    RegUI(Overlay(GuideUI::BubbleUIName, GuideUI::BubbleUIPath).OpenMulty());
+    RegUI(Overlay(GuideTipUI::UIName, "UI/Guide/GuideTipUI", UIConst::ManualTopOffset_GuideTipUI));
+    RegUI(Overlay(GuideJumpUI::UIName, "UI/Guide/GuideJumpUI").KeepAcrossScenes());
     return {};
 }
 

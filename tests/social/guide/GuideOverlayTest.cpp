@@ -117,10 +117,12 @@ TEST_F(GuideOverlayTest, ABorrowedTargetGoesBackUnharmed) {
     EXPECT_FALSE(IsShown("Stage1/A"));
     EXPECT_THAT("GuideUI/A", Covers(640, 360, 200, 100));
     EXPECT_THAT("GuideUI/Hole", Covers(640, 360, 200, 100));
+    NodeAt("GuideUI/A")->SetLocalScale({0.5f, 0.5f, 1}); // a feature's tween, cut short when the step ends
 
     manager()->EndGuide();
     Step(2);
     EXPECT_THAT("Stage1/A", Covers(640, 360, 200, 100));
+    EXPECT_EQ(NodeAt("Stage1/A")->localScale(), Vector3(1, 1, 1));
     EXPECT_LT(NodeAt("Stage1/A")->siblingIndex(), NodeAt("Stage1/B")->siblingIndex());
     EXPECT_TRUE(manager()->FindGuideGameObject("A"));
 }

@@ -1,6 +1,7 @@
 #include "social/guide/ui/GuideUI.h"
 
 #include "base/Class.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/PointerDispatcher.h"
@@ -43,7 +44,10 @@ void GuideUI::Describe(Class<GuideUI>& c) {
     c.Field<&GuideUI::m_guideNewParent>();
     c.Field<&GuideUI::m_effectParent>();
     c.Field<&GuideUI::m_guideEndLock>();
-    c.Field<&GuideUI::m_guideObjs>();
+    c.Field<&GuideUI::m_guide1>();
+    c.Field<&GuideUI::m_guide2>();
+    c.Field<&GuideUI::m_guide3>();
+    c.Field<&GuideUI::m_guide4>();
     c.Field<&GuideUI::m_guideArrows>();
     c.Field<&GuideUI::m_guideTexts>();
     c.Field<&GuideUI::m_persons>();
@@ -62,13 +66,19 @@ void GuideUI::Describe(Class<GuideUI>& c) {
 }
 
 void GuideUI::OnCreate() {
+    m_guideObjs = {m_guide1, m_guide2, m_guide3, m_guide4};
+    canvas1 = canvas();
+    raycaster = node()->GetOrAdd<CanvasGroup>();
     ActiveEvent(false);
     passClick->onClick.Add<&GuideUI::GuideClick>(this);
     passClick->GetPassTarget.Add<&GuideUI::Target>(this);
-    for (const Ref<Node>& layout : m_guideObjs)
-        if (layout != m_guideObjs.First()) // the arrow's, where only the hole takes a tap
-            EventTriggerListener::Get(layout)->onClickEvent = Bind<&GuideUI::MaskGuideClick>(this);
+    for (const Ref<Node>& layout : {m_guide2, m_guide3, m_guide4}) // on the arrow's, only the hole takes a tap
+        EventTriggerListener::Get(layout)->onClickEvent = Bind<&GuideUI::MaskGuideClick>(this);
     EventTriggerListener::Get(m_guideEndLock)->onClickEvent = Bind<&GuideUI::GuideEndClick>(this);
+    upContentStartPos = m_upContent->anchoredPosition();
+    downContentStartPos = m_downContent->anchoredPosition();
+    upContentStartParent = m_upContent->parent();
+    downContentStartParent = m_downContent->parent();
 }
 
 void GuideUI::OnStart() {
@@ -77,7 +87,7 @@ void GuideUI::OnStart() {
 }
 
 void GuideUI::DestroyImp() {
-    raised.Release(); // first, or the widgets of a borrowed target would end with this view
+    DestoryNewGuideUI(); // first, or the widgets of a borrowed target would end with this view
     View::DestroyImp();
     ActiveEvent(true);
 }
@@ -93,10 +103,11 @@ void GuideUI::OnDestroy() {
 void GuideUI::SetGuideData(const Ref<GuideNode>& step) {
     guideNode = step;
     guideGameObject = nullptr;
+    m_showRect = nullptr;
     isEnd = false;
-    raised.Release();
+    DestoryNewGuideUI();
     ActiveEvent(true);
-    node()->GetOrAdd<CanvasGroup>()->hittable = !step->isBubble;
+    raycaster->hittable = !step->isBubble;
     if (!step->isBubble)
         MyLog::LogDebug("Start Guide UI:(NodeID:{0},GuideID:{1},Step:{2})", step->m_nodeId, step->m_id, step->step);
 
@@ -106,12 +117,16 @@ void GuideUI::SetGuideData(const Ref<GuideNode>& step) {
     if (!step->needsTarget())
         return;
 
-    if (step->guideUIType != UIType::Instant)
+    if (step->guideUIType != UIType::Instant) {
+        InitContentPos();
         guideGameObject = step->FindGuideGameObject();
+    }
     if (!guideGameObject) {
         isEnd = true;
         return DoEnd();
     }
+    m_showRect = guideGameObject->node();
+    canvas1 = Canvas::RootOf(*m_showRect);
 
     if (step->isBubble)
         ShowBubble();
@@ -193,7 +208,7 @@ void GuideUI::DoEnd() {
     if (!std::exchange(isEnd, false))
         return;
     StartRoutine(ActiveEndabled());
-    raised.Release();
+    DestoryNewGuideUI();
     Ref(guideNode)->Complete();
 }
 
@@ -224,7 +239,7 @@ void GuideUI::Close() {
 
 void GuideUI::EnterEndLock(int seconds) {
     HideLayouts();
-    raised.Release();
+    DestoryNewGuideUI();
     m_guideEndLock->SetActive(true);
     startTipTime = ShowTipTime;
     StartRoutine(GuideLockEnd(seconds));

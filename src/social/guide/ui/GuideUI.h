@@ -13,10 +13,14 @@
 // tip, and the lists of pointers and texts are in the order of GuideEnum::Direct.
 
 #include "engine/math/Shapes.h"
+
 #include "social/guide/ui/RaisedTarget.h"
 #include "ui/windows/View.h"
+#include <array>
 
 namespace game {
+class Canvas;
+class CanvasGroup;
 class PassClickEvent;
 struct PointerEvent;
 } // namespace game
@@ -30,6 +34,8 @@ class GuideUI final : public View {
 public:
     static constexpr const char* UIName = "GuideUI";
     static constexpr const char* BubbleUIName = "GuideUI1";
+    static constexpr const char* UIPath = "UI/Guide/GuideUI";
+    static constexpr const char* BubbleUIPath = "UI/Guide/GuideUI1";
 
     static void Describe(Class<GuideUI>& c);
 
@@ -59,6 +65,8 @@ private:
     void ShowStep();
     void ShowBubble();
     void HideLayouts();
+    /// Removes the copy of the target, or puts the target back where it was.
+    void DestoryNewGuideUI() { raised.Release(); }
 
     void GuideClick();
     void MaskGuideClick(const PointerEvent& event);
@@ -80,6 +88,8 @@ private:
     void ShowPointer();
     void UpdateRect();
     void ShowRect(Rect hole, Vector2 screen);
+    /// Puts the arrows' text panels back where the template has them.
+    void InitContentPos();
     void CheckContentPos(float screenWidth);
     void DrawWithTarget();
     bool TargetCovered() const;
@@ -92,7 +102,12 @@ private:
     Ref<Node> m_effectParent;
     Ref<Node> m_guideEndLock;
 
-    List<Ref<Node>> m_guideObjs; // the layouts of the types 1 to 4
+    // The layouts of the types 1 to 4; the last three take a tap anywhere.
+    Ref<Node> m_guide1;
+    Ref<Node> m_guide2;
+    Ref<Node> m_guide3;
+    Ref<Node> m_guide4;
+    List<Ref<Node>> m_guideObjs; // the four, in that order
     List<Ref<Node>> m_guideArrows;
     List<Ref<Label>> m_guideTexts;
     List<Ref<Node>> m_persons;
@@ -111,6 +126,17 @@ private:
     Ref<Node> m_downContent;
     float m_arrowBigOffset = 234;
     float m_arrowSmallOffset = 55;
+    Vector2 upContentStartPos;
+    Vector2 downContentStartPos;
+    Ref<Node> upContentStartParent;
+    Ref<Node> downContentStartParent;
+
+    /// Takes no tap while a bubble shows.
+    Ref<CanvasGroup> raycaster;
+    /// The canvas that the target is measured in: the root one of its window.
+    Ref<Canvas> canvas1;
+    Ref<Node> m_showRect;           // the target
+    std::array<Rect, 4> m_scale4{}; // the panels, as ShowRect last laid them out
 
     Ref<GuideNode> guideNode;
     Ref<GuideGameObject> guideGameObject;

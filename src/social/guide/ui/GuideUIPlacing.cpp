@@ -67,11 +67,14 @@ void KeepOnScreen(Node& panel, float reachLeft, float screenWidth) {
 } // namespace
 
 Ref<Node> GuideUI::Target() const {
-    return guideGameObject ? guideGameObject->node() : nullptr;
+    return guideGameObject ? m_showRect : nullptr;
 }
 
+/// Once borrowed, the target is measured where it is now, in the overlay.
 Ref<Canvas> GuideUI::MeasuringCanvas() const {
-    const Ref<Canvas> around = guideGameObject ? Canvas::RootOf(*Target()) : nullptr;
+    if (!Target())
+        return nullptr;
+    const Ref<Canvas> around = Target()->IsAtOrBelow(*node()) ? canvas() : canvas1;
     return around && around->camera() ? around : nullptr;
 }
 
@@ -134,10 +137,13 @@ void GuideUI::UpdateRect() {
 void GuideUI::ShowRect(Rect hole, Vector2 screen) {
     const float right = hole.x + hole.width;
     const float bottom = hole.y + hole.height;
-    Cover(*m_imgs[0], {0, 0, screen.x, hole.y});
-    Cover(*m_imgs[1], {0, hole.y, hole.x, hole.height});
-    Cover(*m_imgs[2], {right, hole.y, screen.x - right, hole.height});
-    Cover(*m_imgs[3], {0, bottom, screen.x, screen.y - bottom});
+    m_scale4[0] = {0, 0, screen.x, hole.y};
+    m_scale4[1] = {0, hole.y, hole.x, hole.height};
+    m_scale4[2] = {right, hole.y, screen.x - right, hole.height};
+    m_scale4[3] = {0, bottom, screen.x, screen.y - bottom};
+    if (m_imgs.Count() == static_cast<int>(m_scale4.size()))
+        for (int i = 0; i < m_imgs.Count(); ++i)
+            Cover(*m_imgs[i], m_scale4[i]);
     Cover(*m_guideImg, hole);
 
     if (const Ref<Node> pointer = StepPointer().node) {
@@ -146,6 +152,13 @@ void GuideUI::ShowRect(Rect hole, Vector2 screen) {
         pointer->SetAnchoredPosition(Vector2{tip.x, -tip.y} + guideGameObject->m_offsetPos);
     }
     CheckContentPos(screen.x);
+}
+
+void GuideUI::InitContentPos() {
+    m_upContent->SetParent(upContentStartParent);
+    m_upContent->SetAnchoredPosition(upContentStartPos);
+    m_downContent->SetParent(downContentStartParent);
+    m_downContent->SetAnchoredPosition(downContentStartPos);
 }
 
 void GuideUI::CheckContentPos(float screenWidth) {

@@ -49,49 +49,55 @@ void RaisedTarget::Copy(const Ref<Node>& original, const Ref<Node>& holder, Vect
     // The copy is only a picture, and loses its widgets before it wakes. They would take the original's place as a
     // target or as the anchor of a red point, and make once more the children that came with the copy.
     holder->SetActive(false);
-    copy = original->Clone(holder);
-    for (const auto& widget : copy->GetAllBelow<UIItemWidget>(Search::All))
+    newGuideGameobject = original->Clone(holder);
+    for (const auto& widget : newGuideGameobject->GetAllBelow<UIItemWidget>(Search::All))
         widget->DestroyComponentNow();
     holder->SetActive(true);
 
-    Place(*copy, original->size(), position);
+    Place(*newGuideGameobject, original->size(), position);
 }
 
 void RaisedTarget::Borrow(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position) {
     target = original;
-    home = {target->parent(), target->siblingIndex(), target->anchoredPosition3D(), target->sizeDelta()};
+    guideGameobjectLastParent = target->parent();
+    guideGameobjectLastSiblingIndex = target->siblingIndex();
+    guideGameobjectLastPos = target->anchoredPosition3D();
+    guideGameobjectLastScale = target->localScale();
+    guideGameobjectLastSizeDelta = target->sizeDelta();
 
     const Vector2 size = target->size();
     target->SetParent(holder);
     Place(*target, size, position);
+    target->SetLocalScale(guideGameobjectLastScale);
 }
 
 void RaisedTarget::Release() {
-    if (copy) {
-        copy->SetActive(false);
-        copy->Destroy();
+    if (newGuideGameobject) {
+        newGuideGameobject->SetActive(false);
+        newGuideGameobject->Destroy();
     }
-    if (target && home.parent) {
-        target->SetParent(home.parent);
-        target->SetSiblingIndex(home.siblingIndex);
-        target->SetSizeDelta(home.sizeDelta);
-        target->SetAnchoredPosition3D(home.anchoredPosition);
-    } else if (target && !home.parent.IsNull()) {
+    if (target && guideGameobjectLastParent) {
+        target->SetParent(guideGameobjectLastParent);
+        target->SetSiblingIndex(guideGameobjectLastSiblingIndex);
+        target->SetSizeDelta(guideGameobjectLastSizeDelta);
+        target->SetAnchoredPosition3D(guideGameobjectLastPos);
+        target->SetLocalScale(guideGameobjectLastScale);
+    } else if (target && !guideGameobjectLastParent.IsNull()) {
         target->Destroy();
     }
     *this = {};
 }
 
 void RaisedTarget::Mirror(Vector2 position) {
-    if (!copy || !target)
+    if (!newGuideGameobject || !target)
         return;
-    if (MirrorSubtree(*target, *copy)) {
-        Place(*copy, target->size(), position);
-        copy->SetLocalScale(target->localScale());
+    if (MirrorSubtree(*target, *newGuideGameobject)) {
+        Place(*newGuideGameobject, target->size(), position);
+        newGuideGameobject->SetLocalScale(target->localScale());
         return;
     }
     const Ref<Node> original = target;
-    const Ref<Node> holder = copy->parent();
+    const Ref<Node> holder = newGuideGameobject->parent();
     Release();
     Copy(original, holder, position);
 }

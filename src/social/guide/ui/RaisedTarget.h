@@ -15,23 +15,23 @@ class RaisedTarget {
 public:
     void Copy(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position);
     void Borrow(const Ref<Node>& original, const Ref<Node>& holder, Vector2 position);
-    /// Destroys the copy, or puts the node back. A node whose parent has gone meanwhile is destroyed too.
+    /// Destroys the copy, or puts the node back where it was, at the scale it had. A node whose parent has gone
+    /// meanwhile is destroyed too.
     void Release();
 
     /// Gives the copy the texts, pictures and size that the target has now. Does nothing without one.
     void Mirror(Vector2 position);
 
 private:
-    struct Home {
-        Ref<Node> parent;
-        int siblingIndex = 0;
-        Vector3 anchoredPosition;
-        Vector2 sizeDelta;
-    };
-
     Ref<Node> target;
-    Ref<Node> copy;
-    Home home;
+    Ref<Node> newGuideGameobject; // the copy
+
+    // Where a borrowed node came from.
+    Ref<Node> guideGameobjectLastParent;
+    int guideGameobjectLastSiblingIndex = 0;
+    Vector3 guideGameobjectLastPos; // anchored
+    Vector3 guideGameobjectLastScale;
+    Vector2 guideGameobjectLastSizeDelta;
 };
 
 } // namespace game::guide
