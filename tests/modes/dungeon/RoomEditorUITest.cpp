@@ -132,9 +132,12 @@ TEST_F(RoomEditorUITest, AModelOnALitBoxIsDrawnUnderTheWindowAsTheOthersAre) {
     Screenshot("RoomMainUILit");
 }
 
-// With every lane filled, each fighter stands clear of the other boxes' floors, the locked ones included: none crosses
-// into the row above or below, on a 16:9 and a 4:3 screen.
-TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheOtherBoxesFloors) {
+// With every lane filled, each fighter stands clear of every floor drawn, the locked ones included: none crosses into
+// the row above or below, and a teammate's fighter shows over no lock of its own box, on a 16:9 and a 4:3 screen.
+TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheFloors) {
+    Step(3);
+    ASSERT_FALSE(HasModel(2));
+    EXPECT_TRUE(IsShown(formation->GetBox(2)->lockDiBan->node()->Path())) << "an empty teammate's box shows its lock";
     Pick(1006);
     ClickBox(4);
     for (int slot : {0, 2, 3, 4, 5, 6, 8})
@@ -144,22 +147,22 @@ TEST_F(RoomEditorUITest, EachFighterStaysClearOfTheOtherBoxesFloors) {
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
         backend.size = size;
         Step(3);
-        NamedBoxes floors;
-        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
-            if (const std::optional<Rect> floor = DrawnRectOf(*formation->GetBox(slot)->effectRoot))
-                floors.emplace_back(Format("floor {0}", slot), *floor);
-        ASSERT_EQ(floors.size(), static_cast<size_t>(Values::MaxCardInRoom));
         for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
             if (!HasModel(slot))
                 continue;
             SCOPED_TRACE(Format("fighter {0} at {1}x{2}", slot, size.x, size.y));
             const Rect fighter = ScreenBoundsOf(*formation->GetBox(slot)->Model()->node(), *camera);
             ASSERT_GT(fighter.height, 40);
-            NamedBoxes others{{"fighter", fighter}};
+            NamedBoxes boxes{{"fighter", fighter}};
             for (int other = 0; other < Values::MaxCardInRoom; ++other)
                 if (other != slot)
-                    others.push_back(floors[other]);
-            EXPECT_THAT(OverlapsAmong(others), testing::IsEmpty());
+                    if (const std::optional<Rect> floor = DrawnRectOf(*formation->GetBox(other)->effectRoot))
+                        boxes.emplace_back(Format("floor {0}", other), *floor);
+            // Its own box's ring lies under its feet; a lock would cover its legs.
+            if (const Ref<UIEffect>& lock = formation->GetBox(slot)->lockDiBan)
+                if (const std::optional<Rect> floor = DrawnRectOf(*lock->node()))
+                    boxes.emplace_back("own lock", *floor);
+            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
         }
     }
 }

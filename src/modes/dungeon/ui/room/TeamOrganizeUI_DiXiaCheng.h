@@ -42,6 +42,7 @@ protected:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     int MyPos() const;
 };
 
