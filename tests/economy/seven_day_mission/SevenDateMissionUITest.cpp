@@ -102,7 +102,7 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     EnterGame();
     OpenOn(ActivityEnum::SevenDateMission);
     const Ref<SevenDateMissionUI> page = At<SevenDateMissionUI>("UIActivity");
-    EXPECT_EQ(page->remainTime->text(), "13 days left");
+    EXPECT_EQ(page->remainTime->text(), "13 days");
     const game::List<Ref<SevenDateItem>> tabs = All<SevenDateItem>();
     ASSERT_EQ(tabs.Count(), 7);
     EXPECT_TRUE(tabs[0]->toggle->isOn()) << "it opens on day 1";

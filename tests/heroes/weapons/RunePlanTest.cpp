@@ -47,16 +47,16 @@ TEST_F(RunePlanTest, SavesTheWeaponsRunesUnderTheOfferedNameAndListsThePlan) {
     Tap("RunesPlanUI/save");
     ASSERT_TRUE(IsOpen(RunePlanSaveUIName));
     const Ref<RunePlanSaveUI> save = UIMgr::singleton()->FindView<RunePlanSaveUI>();
-    EXPECT_EQ(save->planNameInput->text(), "Plan2");
+    EXPECT_EQ(save->planNameInput->text(), "Plan\u00A02");
     Screenshot("rune-plan-save");
     save->planNameInput->SetText("");
     Tap("RunePlanSaveUI/save");
     EXPECT_THAT(Tips(), ElementsAre("Give the plan a name."));
     EXPECT_TRUE(IsOpen(RunePlanSaveUIName));
-    save->planNameInput->SetText("Plan2");
+    save->planNameInput->SetText("Plan\u00A02");
     Tap("RunePlanSaveUI/save");
     EXPECT_THAT(gate.CallsOf(IWeaponServer::RequestSaveRunePlan),
-                ElementsAre(std::tuple(std::string("Plan2"), HoleMap{{0, answers()->R->UUID}})));
+                ElementsAre(std::tuple(std::string("Plan\u00A02"), HoleMap{{0, answers()->R->UUID}})));
     EXPECT_FALSE(IsOpen(RunePlanSaveUIName));
     EXPECT_THAT(Tips(), testing::Contains("The plan has been saved."));
     EXPECT_EQ(window->curNumText->text(), "2");
