@@ -96,8 +96,12 @@ TEST_F(HeroSoundTest, NoLineNoSoundOrNoTextGivesNothingOrOnlyTheText) {
     EXPECT_EQ(sounds->PlayHeroSoundByIndex(Corvin, HeroSoundType::Greet, 1), "Keep your head down.");
     EXPECT_EQ(sounds->playingSoundID, -1);
     EXPECT_FALSE(Playing());
+}
 
-    // Isolt's second daily line has neither.
+TEST_F(HeroSoundTest, ALineWithNeitherSoundNorTextIsLogged) {
+    SetTable("hero_sound", "id|daily_sound1|daily_sound2\n1002|2503|0\n");
+    SetTable("en/hero_sound_s", "id|daily_des1|daily_des2\n1002|My lantern needs oil.|\n");
+    EnterGame();
     EXPECT_EQ(sounds->PlayHeroSoundByIndex(Isolt, HeroSoundType::Daily, 1), "");
     EXPECT_TRUE(log.Saw("PlayHeroSoundImpl:heroId-1002,herosoundtype-6,soundID-0,playIndex-1"));
 }
