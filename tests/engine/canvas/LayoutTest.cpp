@@ -27,6 +27,20 @@ TEST_F(LayoutTest, ARowPlacesActiveChildrenInOrder) {
     EXPECT_THAT(PlaceOf("Hidden"), IsRect(230, 35, 30, 30));
 }
 
+TEST_F(LayoutTest, AReversedLineEndsWithItsFirstChild) {
+    Open(R"(<Node name="Row" size="300 100"><RowLayout spacing="10" align="right" reverse="true"/>
+              <Node name="A" size="50 20"/>
+              <Node name="B" size="70 60"/>
+            </Node>
+            <Node name="Column" size="100 300"><ColumnLayout spacing="5" reverse="true"/>
+              <Node name="C" size="40 30"/>
+              <Node name="D" size="40 50"/>
+            </Node>)");
+    EXPECT_THAT(PlaceOf("B"), IsRect(170, 20, 70, 60));
+    EXPECT_THAT(PlaceOf("A"), IsRect(250, 40, 50, 20));
+    EXPECT_LT(PlaceOf("D").y, PlaceOf("C").y) << "the column's first child stands lowest";
+}
+
 TEST_F(LayoutTest, ControlledChildrenShrinkAndShareSpareRoom) {
     Open(R"(<Node name="Row" size="0 40"><RowLayout controlWidth="true" controlHeight="true"/>
               <Node name="A"><LayoutElement minWidth="20" preferredWidth="100" flexibleWidth="1"/></Node>

@@ -107,6 +107,10 @@ TEST_F(StageInfoTest, ABossOfThreeFormationsPagesThemWithButtonsThatCountDown) {
     for (const Ref<Node>& child : window->pageButtonRoot->children())
         numbers.push_back(child->Get<BossPageButton>()->numberTxt->text());
     EXPECT_THAT(numbers, ElementsAre("3", "2", "1"));
+    // Made from the last page down, the buttons read from the first page on, left to right.
+    const auto left = [&](int page) { return DrawnRectOf(*window->Buttons().Get(page)->node()).value().x; };
+    EXPECT_LT(left(1), left(2));
+    EXPECT_LT(left(2), left(3));
     const auto total = [&](int page) {
         int sum = 0;
         for (const Ref<replay::BattleMsgData>& monster : window->monsters[page - 1])

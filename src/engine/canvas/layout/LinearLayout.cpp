@@ -12,6 +12,7 @@ void LinearLayout::Describe(Class<LinearLayout>& c) {
     c.Property<&LinearLayout::spacing, &LinearLayout::SetSpacing>();
     c.Property<&LinearLayout::controlWidth, &LinearLayout::SetControlWidth>();
     c.Property<&LinearLayout::controlHeight, &LinearLayout::SetControlHeight>();
+    c.Property<&LinearLayout::reverse, &LinearLayout::SetReverse>();
 }
 
 LayoutSize LinearLayout::WishOf(const Node& child, int axis) const {
@@ -51,7 +52,9 @@ void LinearLayout::ArrangeAlong(int axis) {
     const float spare = total.flexible > 0 ? std::max(room - total.preferred, 0.0f) : 0;
 
     float start = StartOf(axis, Lerp(total.min, total.preferred, granted) + spare - PaddingAlong(axis));
-    for (Node* child : ArrangedChildren()) {
+    const List<Node*>& children = ArrangedChildren();
+    for (int k = 0; k < children.Count(); ++k) {
+        Node* child = children[reversed ? children.Count() - 1 - k : k];
         const LayoutSize wish = WishOf(*child, axis);
         const float size =
             Lerp(wish.min, wish.preferred, granted) + (spare > 0 ? spare * wish.flexible / total.flexible : 0);

@@ -7,7 +7,8 @@ namespace game {
 /// Children in one line. They keep their own size unless the group controls it.
 ///
 /// Along the line, controlled children get what they prefer, shrink towards their minimum when room is short, and share
-/// spare room by their flexible weights. Across the line they take the group's full size.
+/// spare room by their flexible weights. Across the line they take the group's full size. A reversed line places the
+/// last child first, so that the first child made ends the line.
 class LinearLayout : public LayoutGroup {
 public:
     static void Describe(Class<LinearLayout>& c);
@@ -18,6 +19,8 @@ public:
     void SetControlWidth(bool value) { Assign(controls[0], value); }
     bool controlHeight() const { return controls[1]; }
     void SetControlHeight(bool value) { Assign(controls[1], value); }
+    bool reverse() const { return reversed; }
+    void SetReverse(bool value) { Assign(reversed, value); }
 
     LayoutSize Measure(int axis) override;
 
@@ -34,6 +37,7 @@ private:
     int lineAxis;
     float gap = 0;
     bool controls[2] = {false, false};
+    bool reversed = false;
 };
 
 /// From left to right.
