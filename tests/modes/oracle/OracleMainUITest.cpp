@@ -1,8 +1,10 @@
 #include "modes/oracle/ui/main/OracleMainUI.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/ITeamLogic.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
 #include "modes/oracle/rules/Tables.h"
@@ -13,6 +15,8 @@
 #include "records/oracle/Remote.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "tests/modes/oracle/OracleBoardTest.h"
+#include "tests/ui/support/Drawn.h"
+#include "ui/widgets/layout/UIBind3D.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +48,18 @@ protected:
         return grid;
     }
     Ref<Node> Avatar() { return board->roleSimple->node(); }
+    /// The top of what a tile's model draws, in screen pixels from the bottom.
+    static float ModelTop(const OracleGrid3D& grid) {
+        const Camera& camera = *grid.uiGrid->modelHeadRoot->m_camera_3D;
+        float top = -1e9f;
+        for (const Ref<Renderer>& renderer : grid.roleSimple->node()->GetAllBelow<Renderer>()) {
+            Geometry geometry;
+            renderer->Build(geometry, camera.node()->rotation());
+            for (const Geometry::Vertex& vertex : geometry.vertices)
+                top = std::max(top, camera.WorldToScreen(vertex.position).y);
+        }
+        return top;
+    }
 };
 
 TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndTheItems) {
@@ -68,6 +84,17 @@ TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndT
     EXPECT_NEAR(Grid(2)->dikuaiRenderer->material()->GetColor("_Color").b, 1, 0.001);
     EXPECT_TRUE(Grid(2)->roleSimple);                  // the monster
     EXPECT_TRUE(Grid(9)->uiGrid->bossAllow->active()); // the boss, known though hidden
+    // Its mark stands on its tile while the boss is hidden, and above the boss's head once the tile opens.
+    const Rect bossTile = ScreenRectOf(*Grid(9)->uiGrid->node()->FindBelow("Tap"));
+    EXPECT_TRUE(bossTile.Contains(DrawnRectOf(*Grid(9)->uiGrid->bossAllow).value().center()));
+    Tile(1, 9)->state = eOracleGridState::Opened;
+    board->curLayer3D->RefreshGridOpenState();
+    Step(2);
+    ASSERT_TRUE(Grid(9)->roleSimple);
+    EXPECT_GT(DrawnRectOf(*Grid(9)->uiGrid->bossAllow).value().y, ModelTop(*Grid(9)));
+    Tile(1, 9)->state = eOracleGridState::Hidden;
+    board->curLayer3D->RefreshGridOpenState();
+    Step(2);
 
     // Heads in rows of three, later heroes in front; stars unlit; a widget per held item.
     int heads = 0;

@@ -117,8 +117,14 @@ void OracleGridItemUI::Clear() {
 }
 
 void OracleGridItemUI::SetModelTrans(const Ref<Node>& trans) {
-    if (modelHeadRoot)
-        modelHeadRoot->m_trans_3D = trans;
+    if (!modelHeadRoot)
+        return;
+    if (!headHome)
+        headHome = modelHeadRoot->node()->localPosition();
+    modelHeadRoot->m_trans_3D = trans;
+    // The anchor keeps the last place it followed; without a model it goes back over its tile.
+    if (!trans)
+        modelHeadRoot->node()->SetLocalPosition(*headHome);
 }
 
 void OracleGridItemUI::ShowBossAllow(bool show) {
@@ -319,6 +325,8 @@ void OracleGrid3D::RefreshGridOpenState() {
     const bool shown = tile && tile->state != eOracleGridState::Hidden;
     SetActive(rootTrans, shown);
     ShowDiKuai(shown);
+    if (uiGrid)
+        uiGrid->SetModelTrans(shown && roleSimple ? roleSimple->node() : nullptr);
 }
 
 void OracleGrid3D::ShowDiKuai(bool show) {
@@ -474,9 +482,10 @@ void OracleGrid3D::BindUIGrid(const Ref<OracleGridItemUI>& ui) {
         return;
     ui->Clear();
     ui->onClick = Bind(this, [this] { RayCastClick(); });
-    if (roleSimple)
-        ui->SetModelTrans(roleSimple->node());
     const Ref<OracleMapGrid> tile = gridData();
+    // A hidden tile's model is not drawn, so its marker stays over the tile rather than over a head nobody sees.
+    if (roleSimple && tile && tile->state != eOracleGridState::Hidden)
+        ui->SetModelTrans(roleSimple->node());
     ui->ShowBossAllow(tile && tile->type == eOracleGridType::Boss);
 }
 

@@ -11,6 +11,8 @@
 #include "records/oracle/Enums.h"
 #include "ui/core/UIItemWidget.h"
 
+#include <optional>
+
 namespace game {
 class Camera;
 class Label;
@@ -62,6 +64,10 @@ public:
     Ref<Node> bossAllow;
     Ref<Node> floatTipRoot;
     Action<> onClick;
+
+private:
+    /// Where the head anchor rests while it follows no model: on the tile, as the layout places it.
+    std::optional<Vector3> headHome;
 };
 
 class OracleLayer3D final : public UIItemWidget {
