@@ -23,6 +23,7 @@ namespace game {
 
 class BaseLoadInfo;
 class Node;
+class Sprite;
 
 class BaseResourceSet : public ThreadSafeDisposable {
 public:
@@ -35,6 +36,10 @@ public:
         const Ref<Asset>& resObject() const;
         const Ref<BaseLoadInfo>& internalLoadInfo() const { return loadInfo; }
         int refCount() const { return iCount; }
+
+        /// The whole of its texture as a sprite, once an image showed it there: kept with the record, so that images
+        /// that show the texture in turn share one rather than each making it anew.
+        Ref<Sprite> textureSprite;
 
         void AddRef() { ++iCount; }
         /// Gives back one use; the last takes the record out of its set.
@@ -97,6 +102,8 @@ protected:
     /// The asset of `folder` + `name` if the set holds it loaded, else null. Looking up takes no memory once the key
     /// it spells out has fitted before.
     const Ref<Asset>* LoadedAsset(std::string_view folder, std::string_view name);
+    /// The record of that asset, the same way.
+    ResourceInfo* LoadedRecord(std::string_view folder, std::string_view name);
 
     void ReleaseAll(bool unloadImmediately);
     /// Moves every record and instance to an empty set.

@@ -185,18 +185,21 @@ void ResourceSet::LoadImageAsync(const Ref<RawImage>& rawImage, const std::strin
 bool ResourceSet::ShowLoaded(Image& image, std::string_view folder, std::string_view name) {
     if (Awaits(image))
         return false;
-    const Ref<Asset>* const asset = LoadedAsset(folder, name);
-    if (!asset)
+    ResourceInfo* const record = LoadedRecord(folder, name);
+    if (!record)
         return false;
+    const Ref<Asset>& asset = record->resObject();
     // The sprite that SetImage would put there. A bare texture would get a sprite of its own and a complaint: that is
     // left to SetImage.
-    const Ref<AssetSet> set = As<AssetSet>(*asset);
+    const Ref<AssetSet> set = As<AssetSet>(asset);
     Ref<Sprite> sprite = set ? set->GetAsset<Sprite>() : nullptr;
     if (!sprite) {
-        const Ref<Texture> texture = set ? set->GetAsset<Texture>() : As<Texture>(*asset);
+        const Ref<Texture> texture = set ? set->GetAsset<Texture>() : As<Texture>(asset);
         if (!texture || texture->encoded.empty())
             return false;
-        sprite = texture->sprite();
+        if (!record->textureSprite || record->textureSprite->texture != texture)
+            record->textureSprite = texture->sprite();
+        sprite = record->textureSprite;
     }
     if (!sprite || !sprite->texture)
         return false;

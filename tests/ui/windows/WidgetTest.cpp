@@ -72,6 +72,23 @@ TEST_F(WidgetTest, TheLatestPictureWinsAndTheColourComesBack) {
     EXPECT_EQ(icon->color(), Color(1, 0, 0));
 }
 
+TEST_F(WidgetTest, APictureShownAgainShowsTheSpriteItHadWhileItsWindowHoldsIt) {
+    OpenWith(R"(<Image name="Icon" rect="0 0 9 9"/>)");
+    const auto icon = At<Image>("Icon");
+    for (const char* path : {Gem, Coin, Gem}) {
+        SetPicture(icon, path);
+        Step(3);
+    }
+    ASSERT_EQ(icon->texture()->name, "Gem");
+    const Weak<Sprite> gem = icon->sprite();
+    // No image shows the gem meanwhile, and the window still holds its picture.
+    SetPicture(icon, Coin);
+    EXPECT_EQ(icon->texture()->name, "Coin");
+    SetPicture(icon, Gem);
+    EXPECT_TRUE(gem);
+    EXPECT_EQ(icon->sprite(), gem.Lock());
+}
+
 TEST_F(WidgetTest, APackagedWebPictureIsNotLeftHidden) {
     New<WebRequestResourceLoad>();
     Assets::Get().AddFile("UI/Dynamic/banner.svg", R"(<svg width="8" height="8"/>)");
