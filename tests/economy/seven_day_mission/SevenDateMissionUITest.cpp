@@ -91,6 +91,24 @@ protected:
         bar.SetValue(before);
     }
 
+    /// At both screen sizes the bar still meets each mark at its points, and its last mark stands left of the time
+    /// beside it.
+    void ExpectTheMarksClearTheTime(Slider& bar, const Label& time) {
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            StepSeconds(0.5);
+            SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+            ExpectTheBarReachesEachMarkAtItsPoints(bar);
+            const game::List<Ref<SevenDateRewardItem>> marks = All<SevenDateRewardItem>();
+            ASSERT_GT(marks.Count(), 0);
+            const Rect last = ScreenRectOf(*marks[marks.Count() - 1]->node());
+            EXPECT_LT(last.right(), ScreenRectOf(*time.node()).x);
+            EXPECT_LT(ScreenRectOf(*bar.node()).right(), ScreenRectOf(*time.node()).x);
+        }
+        backend.size = {1280, 720};
+        StepSeconds(0.5);
+    }
+
     const Ref<standin::SevenDateMissionAnswers> answers = server.Get<standin::SevenDateMissionAnswers>();
 };
 
@@ -122,7 +140,7 @@ TEST_F(SevenDateMissionUITest, TheCalendarLocksLaterDaysOrdersMissionsAndClaimsP
     EXPECT_FLOAT_EQ(milestones[0]->uIEffect->node()->localScale().x, 0.8f);
     EXPECT_TRUE(milestones[1]->noGetRewardIcon->active());
     EXPECT_FLOAT_EQ(page->slider->normalizedValue(), 0.5f);
-    ExpectTheBarReachesEachMarkAtItsPoints(*page->slider);
+    ExpectTheMarksClearTheTime(*page->slider, *page->remainTime);
     Screenshot("SevenDateMission");
     // A line that can be claimed, or was, shows its count reached and its bar full.
     int done = 0;
@@ -333,7 +351,7 @@ TEST_F(SevenDateMissionUITest, AnEventCalendarShowsItsDatesDaysAndPointsAndAList
     ASSERT_EQ(tabs.Count(), 3);
     EXPECT_EQ(tabs[2]->redPointParentID->m_id, 12000003);
     EXPECT_THAT(Lines(), ElementsAre(1201, 1202));
-    ExpectTheBarReachesEachMarkAtItsPoints(*page->activityMissionHead->slider);
+    ExpectTheMarksClearTheTime(*page->activityMissionHead->slider, *page->activityMissionHead->remainTime);
     Screenshot("ActivityMission");
 
     All<SevenDateMissionItem>()[0]->GetRewardBtn();
