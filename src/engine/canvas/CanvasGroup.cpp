@@ -1,7 +1,9 @@
 #include "engine/canvas/CanvasGroup.h"
 
 #include "base/Class.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/Node.h"
 
 namespace game {
 
@@ -13,6 +15,15 @@ void CanvasGroup::Describe(Class<CanvasGroup>& c) {
 
 void CanvasGroup::SetAlpha(float alpha) {
     Assign(opacity, Clamp01(alpha));
+}
+
+bool IsSeen(const Graphic& graphic) {
+    if (!graphic.running() || graphic.alpha() <= 0)
+        return false;
+    for (const Node* node = graphic.node().get(); node; node = node->parent().get())
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->alpha() <= 0)
+            return false;
+    return true;
 }
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class Graphic;
+
 /// Fades everything at and below its node, and can let the pointer pass through all of it. Groups multiply.
 class CanvasGroup final : public CanvasComponent {
 public:
@@ -19,5 +21,8 @@ private:
 
     float opacity = 1;
 };
+
+/// Whether a graphic shows at all: it runs, and neither it nor a group at or above its node is wholly faded.
+bool IsSeen(const Graphic& graphic);
 
 } // namespace game

@@ -76,8 +76,12 @@ Rect TransformRect(const Matrix& matrix, const Rect& rect) {
 }
 
 Rect ScreenRectOf(const Node& node) {
+    return ScreenRectOf(node, node.rect());
+}
+
+Rect ScreenRectOf(const Node& node, const Rect& local) {
     const Ref<Camera> camera = CanvasCameraOf(node);
-    return BoxAround(node.rect(), [&](Vector2 corner) { return WorldToScreen(node.TransformPoint(corner), camera); });
+    return BoxAround(local, [&](Vector2 corner) { return WorldToScreen(node.TransformPoint(corner), camera); });
 }
 
 } // namespace game

@@ -35,5 +35,7 @@ Rect TransformRect(const Matrix& matrix, const Rect& rect);
 
 /// The upright box around the node's rectangle on the screen.
 Rect ScreenRectOf(const Node& node);
+/// The upright box on the screen around a rectangle in the node's space.
+Rect ScreenRectOf(const Node& node, const Rect& local);
 
 } // namespace game

@@ -14,10 +14,10 @@
 
 namespace game::framing {
 
-/// The upright box around what the fighter's renderers draw now, in screen pixels.
-inline Rect ScreenBoundsOf(const stage::Role& fighter, const Camera& camera) {
+/// The upright box around what the renderers below the node draw now, in screen pixels.
+inline Rect ScreenBoundsOf(const Node& node, const Camera& camera) {
     Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const Ref<Renderer>& renderer : fighter.node()->GetAllBelow<Renderer>()) {
+    for (const Ref<Renderer>& renderer : node.GetAllBelow<Renderer>()) {
         if (!renderer->enabled())
             continue;
         Geometry geometry;
@@ -29,6 +29,11 @@ inline Rect ScreenBoundsOf(const stage::Role& fighter, const Camera& camera) {
         }
     }
     return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
+}
+
+/// The upright box around what the fighter's renderers draw now, in screen pixels.
+inline Rect ScreenBoundsOf(const stage::Role& fighter, const Camera& camera) {
+    return ScreenBoundsOf(*fighter.node(), camera);
 }
 
 /// The box around every graphic that shows below the node.

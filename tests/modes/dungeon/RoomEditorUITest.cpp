@@ -12,6 +12,7 @@
 #include "modes/dungeon/ui/room/StageMsgInTeam_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamEditorUI_DiXiaCheng.h"
 #include "modes/dungeon/ui/room/TeamOrganizeUI_DiXiaCheng.h"
+#include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/RoomEditorTest.h"
 #include "tests/ui/support/Drawn.h"
 #include "tests/ui/support/ScreenUser.h"
@@ -25,22 +26,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The upright box around what the renderers below the node draw, in screen pixels.
-Rect ScreenBoundsOf(const Node& node, const Camera& camera) {
-    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const Ref<Renderer>& renderer : node.GetAllBelow<Renderer>()) {
-        if (!renderer->enabled())
-            continue;
-        Geometry geometry;
-        renderer->Build(geometry, camera.node()->rotation());
-        for (const Geometry::Vertex& vertex : geometry.vertices) {
-            const Vector3 at = camera.WorldToScreen(vertex.position);
-            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-        }
-    }
-    return low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
-}
+using framing::ScreenBoundsOf;
 
 class RoomEditorUITest : public RoomEditorTest {
 protected:

@@ -14,15 +14,6 @@ namespace game {
 
 namespace {
 
-bool IsSeen(const Graphic& graphic) {
-    if (!graphic.running() || graphic.alpha() <= 0)
-        return false;
-    for (const Node* node = graphic.node().get(); node; node = node->parent().get())
-        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->alpha() <= 0)
-            return false;
-    return true;
-}
-
 /// The parts of the graphic's node that it draws on, in the node's space.
 List<Rect> PartsOf(Graphic& graphic) {
     if (const Ref<Label> label = As<Label>(Ref<Graphic>(&graphic)))
@@ -30,24 +21,11 @@ List<Rect> PartsOf(Graphic& graphic) {
     return {graphic.node()->rect()};
 }
 
-Rect OnScreen(const Node& node, const Rect& local) {
-    const Ref<Camera> camera = CanvasCameraOf(node);
-    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const Vector2 corner :
-         {local.min(), local.max(), Vector2{local.x, local.top()}, Vector2{local.right(), local.y}}) {
-        const Vector2 point = WorldToScreen(node.TransformPoint(corner), camera);
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return Rect::FromCorners(low, high);
-}
-
 /// What the clips above the node leave of a box.
 std::optional<Rect> Clipped(const Node& node, Rect box) {
     for (const Node* above = &node; above; above = above->parent().get())
         if (above->Get<Clip>() || above->Get<Mask>())
-            box = box.Intersection(OnScreen(*above, above->rect()));
+            box = box.Intersection(ScreenRectOf(*above, above->rect()));
     return box.width > 0 && box.height > 0 ? std::optional(box) : std::nullopt;
 }
 
@@ -65,7 +43,7 @@ std::optional<Rect> DrawnRectOf(const Node& node) {
         if (!IsSeen(*graphic))
             continue;
         for (const Rect& part : PartsOf(*graphic)) {
-            if (const std::optional<Rect> box = Clipped(*graphic->node(), OnScreen(*graphic->node(), part)))
+            if (const std::optional<Rect> box = Clipped(*graphic->node(), ScreenRectOf(*graphic->node(), part)))
                 drawn = drawn ? Union(*drawn, *box) : *box;
         }
     }

@@ -14,28 +14,6 @@ namespace game {
 
 namespace {
 
-bool IsSeen(const Graphic& graphic) {
-    if (!graphic.running() || graphic.alpha() <= 0)
-        return false;
-    for (const Node* node = graphic.node().get(); node; node = node->parent().get())
-        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->alpha() <= 0)
-            return false;
-    return true;
-}
-
-Rect OnScreen(const Node& node, const Rect& local) {
-    const Ref<Camera> camera = CanvasCameraOf(node);
-    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const Vector2 corner :
-         {local.min(), local.max(), Vector2{local.x, local.top()}, Vector2{local.right(), local.y}}) {
-        const Vector2 point = WorldToScreen(node.TransformPoint(corner), camera);
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return Rect::FromCorners(low, high);
-}
-
 /// What a spot must not cover: on the screen, the boxes of the shown texts, as far as their characters go, and of the
 /// icons and buttons of the window that the player works in, the one on top of the others; what a pop-up shades below
 /// it does not count. Backgrounds, panels and frames, several times the size of the pop-up, may lie under it.
@@ -58,7 +36,7 @@ List<Rect> ShownParts(float largest) {
             const List<Rect> drawn =
                 label ? label->BoxesOf(0, std::numeric_limits<int>::max()) : List<Rect>{graphic->node()->rect()};
             for (const Rect& local : drawn)
-                if (const Rect box = OnScreen(*graphic->node(), local);
+                if (const Rect box = ScreenRectOf(*graphic->node(), local);
                     box.width > 0 && box.height > 0 && box.width * box.height <= largest)
                     parts.Add(box);
         }
