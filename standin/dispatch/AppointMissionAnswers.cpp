@@ -29,6 +29,7 @@ constexpr int EliteSwapCost = 1067;
 AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(server) {
     db->questLvID = db->questUseLvID = StartingLevel;
     db->questLvExp = 40;
+    db->maxCount = db->leftCount = MissionsOffered;
     DrawList();
     // One is under way, since the two heroes left a moment before the login.
     const Ref<DBAppointMission> convoy = db->allAppointMission.Values().Last();
@@ -43,7 +44,9 @@ AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(serve
             gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::DayResetTimesHasLimitError);
             return nullptr;
         }
+        // A paid reset gives a new list and the allowance back; a change of level only offers other missions.
         DrawList();
+        db->leftCount = db->maxCount;
         return db;
     });
     gate.On(IAppointMissionServer::AppointMission, std::bind_front(&AppointMissionAnswers::Dispatch, this));
@@ -84,14 +87,30 @@ Ref<DBAppointMission> AppointMissionAnswers::Offer(int cardId) {
 }
 
 void AppointMissionAnswers::DrawList() {
-    db->allAppointMission.Clear();
+    // The offers are replaced; the missions under way go on, with their heroes.
+    for (const Ref<DBAppointMission>& mission : db->allAppointMission.Values())
+        if (mission->state != AppointMissionEnum::State::ON)
+            db->allAppointMission.Remove(mission->guid);
     const SampleTable& quests = server.Table("quest");
     for (const int id : quests.ids())
         if (quests.Int(id, "rarity") == 0 && db->allAppointMission.Count() < MissionsOffered) {
             const Ref<DBAppointMission> mission = Offer(id);
             db->allAppointMission.Add(mission->guid, mission);
         }
-    db->maxCount = db->leftCount = MissionsOffered;
+}
+
+void AppointMissionAnswers::OnNewDay(DateTime) {
+    db->leftCount = db->maxCount;
+    // A list used up yesterday is offered anew.
+    if (db->allAppointMission.IsEmpty())
+        DrawList();
+}
+
+int AppointMissionAnswers::Running() const {
+    int running = 0;
+    for (const Ref<DBAppointMission>& mission : db->allAppointMission.Values())
+        running += mission->state == AppointMissionEnum::State::ON ? 1 : 0;
+    return running;
 }
 
 Ref<DBAppointMission> AppointMissionAnswers::Find(Guid guid) const {
@@ -118,6 +137,11 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionNotExist);
         return nullptr;
     }
+    // Every mission under way is one of the day's allowance, which it takes when it is fetched.
+    if (Running() >= db->leftCount) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MaxCountError);
+        return nullptr;
+    }
     if (request->heroGuiIdLst.Count() != static_cast<int>(Cell("quest", mission->cardId, "players"))) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroNumNotEnoughError);
         return nullptr;
@@ -142,12 +166,14 @@ void AppointMissionAnswers::Finish(Guid guid) {
     rewards->Grant((*base * Cell("questlv", mission->level, "normalCount"))->rewards);
 
     db->allAppointMission.Remove(guid);
-    const Ref<DBAppointMission> replacement = Offer(mission->cardId);
-    db->allAppointMission.Add(replacement->guid, replacement);
     db->leftCount = std::max(db->leftCount - 1, 0);
     const auto finished = New<FinishMissionData>();
     finished->guid = guid;
-    finished->addMission = replacement;
+    // The last of the day's allowance leaves the list shorter, until a reset or the next day.
+    if (db->leftCount > 0) {
+        finished->addMission = Offer(mission->cardId);
+        db->allAppointMission.Add(finished->addMission->guid, finished->addMission);
+    }
     finished->leftCount = db->leftCount;
     gate.Push(IAppointMissionClient::NotifyMissionFinished, finished);
 }

@@ -9,22 +9,29 @@ namespace game::standin {
 /// set out a minute before the login. A dispatch
 /// is dated now, a fetch pays the quest's base reward at the level's rate and offers a replacement, finishing at
 /// once dates the dispatch a day back, and a reset or a change of level draws a new list.
+///
+/// The day's allowance (`leftCount`) is taken by each fetch; no more missions may be under way than it has left, and
+/// the fetch that takes its last offers no replacement. A paid reset and midnight give it back; a change of level
+/// does not.
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);
 
     /// A new offered mission of that quest kind at the level in use.
     Ref<appointment::DBAppointMission> Offer(int cardId);
-    /// Replaces the missions with one of each ordinary kind, by position.
+    /// Replaces the offered missions with one of each ordinary kind, by position, up to five in all; the missions under
+    /// way and the allowance stay as they are.
     void DrawList();
     static int Now();
-    /// Midnight gives the day's dispatches back.
-    void OnNewDay(DateTime) override { db->leftCount = db->maxCount; }
+    /// Midnight gives the day's dispatches back, and a new list where the last was used up.
+    void OnNewDay(DateTime) override;
 
     const Ref<appointment::AppointMissionData> db = New<appointment::AppointMissionData>();
 
 private:
     Ref<appointment::DBAppointMission> Find(Guid guid) const;
+    /// The missions under way, ready or not.
+    int Running() const;
     /// The mission's duration as the client computes it from the same rows.
     int Duration(const appointment::DBAppointMission& mission) const;
     float Cell(const std::string& table, int id, const std::string& column) const;

@@ -293,6 +293,76 @@ TEST_F(DispatchUITest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewa
     ledger.ExpectChanged(sure);
 }
 
+TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack) {
+    answers->db->questLvID = answers->db->questUseLvID = 3;
+    answers->db->leftCount = 2;
+    ClearMissions();
+    const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 100000);
+    for (const int kind : {101, 103, 104, 105})
+        Mission(kind);
+    EnterGame();
+    Open(AppointMissionName);
+    Ledger ledger(*this);
+    const auto count = [] { return TextOf("AppointMissionUI/count"); };
+    const auto offered = [](int kind) {
+        return Logic()->data.Values().Find([&](const Ref<AppointMissionItemData>& mission) {
+            return mission->id() == kind && mission->state() == State::NoStarted;
+        });
+    };
+    const auto send = [&](int kind, std::vector<int> heroes) {
+        const auto request = New<AppointData>();
+        request->appointMissionGuid = offered(kind)->guid();
+        for (const int id : heroes)
+            request->heroGuiIdLst.Add(HeroOf(id)->guid());
+        Await(Logic()->RequestAppointMission(request));
+        Settle();
+        return request->appointMissionGuid;
+    };
+
+    // Other offers, and the mission under way goes on with its heroes.
+    Await(Logic()->SendChangeLvMsg(false));
+    Settle();
+    EXPECT_EQ(count(), "Missions left: 2/5");
+    ASSERT_TRUE(Logic()->data.ContainsKey(toll->guid));
+    EXPECT_TRUE(Logic()->useHeros.Contains(HeroOf(1001)));
+
+    // Two are left, and one is under way: one more may set out, not two.
+    const Guid lamb = send(101, {1004});
+    EXPECT_EQ(Logic()->data.Get(lamb)->state(), State::ON);
+    const Guid guard = offered(104)->guid();
+    send(104, {1005, 1006, 1007});
+    EXPECT_EQ(Logic()->data.Get(guard)->state(), State::NoStarted);
+    EXPECT_EQ(answers->db->allAppointMission.Get(guard)->state, State::NoStarted);
+    ledger.ExpectChanged();
+
+    Logic()->SendFinishMission(toll->guid);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+    Tap("RewardUI/Close");
+    StepUntil([] { return !IsOpen("RewardUI"); });
+    EXPECT_EQ(count(), "Missions left: 1/5");
+    EXPECT_EQ(Logic()->data.Count(), 5);
+
+    // The last of the allowance leaves no replacement behind it.
+    answers->db->allAppointMission.Get(lamb)->lastAppointTime -= 100000;
+    Logic()->data.Get(lamb)->db->lastAppointTime -= 100000;
+    Logic()->SendFinishMission(lamb);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget"));
+    Tap("RewardUI/Close");
+    EXPECT_EQ(count(), "Missions left: 0/5");
+    EXPECT_EQ(Logic()->data.Count(), 4);
+    EXPECT_EQ(TextOf("AppointMissionUI/noMissions"), "All missions done: reset for new ones.");
+    send(104, {1005, 1006, 1007});
+    EXPECT_EQ(Logic()->data.Get(guard)->state(), State::NoStarted);
+
+    Logic()->ResetMissions();
+    Tap("MessageBox/OK");
+    EXPECT_EQ(count(), "Missions left: 5/5");
+    EXPECT_EQ(Logic()->data.Count(), 5);
+    ledger.ExpectChanged({{"AppointMissionResetNum", -1}});
+}
+
 TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {
     ClearMissions();
     // 2376 seconds at level 2, of which 2370 have passed.
