@@ -27,6 +27,9 @@ constexpr int WinRewardKey = 1437;
 constexpr int LossRewardKey = 1436;
 // The refresh row of the daily reward.
 constexpr int DailyRewardKey = 1427;
+// The last place that may be liked, and the likes that one player may give another in a day.
+constexpr int LikedPlacesKey = 1430;
+constexpr int LikesForOnePlayerKey = 1433;
 constexpr int DefenceHeroes = 3;
 constexpr int StrongDefenceHeroes = 9;
 constexpr int TeamPlaces = 9;
@@ -90,15 +93,7 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     gate.On(team::ITeamServiceSurportToClient::GetHeroBattleDataExt,
             [this](Guid plyGuid, team::TeamMapType) { return Defence(StartingPlace(plyGuid)); });
     gate.On(IArenaServer::RequestRankingList, [this](uint64_t version) { return RankingSince(version); });
-    gate.On(IArenaServer::DianZanPlayer, [this](Guid plyGuid) {
-        const auto result = New<DianZanResult>();
-        result->isSuccess = db->leftDianZanCount > 0;
-        if (result->isSuccess) {
-            --db->leftDianZanCount;
-            db->DianZanDic.Set(plyGuid, db->DianZanDic.Get(plyGuid, 0) + 1);
-        }
-        return result;
-    });
+    gate.On(IArenaServer::DianZanPlayer, [this](Guid plyGuid) { return Like(plyGuid); });
     gate.On(IArenaServer::GetArenaPlayerData, [this](Guid) {
         ArenaPlayerData entry = At(ownPlace);
         entry.battleValue = 0; // the client reads its own team's
@@ -147,18 +142,63 @@ void ArenaAnswers::OnNewDay(DateTime) {
     // good would leave the day's likes with none to go to once the top of the ranking had had its share.
     db->leftDianZanCount = StartingLikes;
     db->DianZanDic.Clear();
+    // And so are the likes received: each player's of today start again, which a fetch since a version is told.
+    List<Ref<AsyncArenaChangeBaseValue>> cleared;
+    for (ArenaPlayerData& entry : ranking)
+        if (entry.likeCount_today != 0) {
+            entry.likeCount_today = 0;
+            cleared.Add(LikesOf(entry));
+        }
+    if (!cleared.IsEmpty())
+        changes.Add(cleared);
     PushOnSelection();
+}
+
+Ref<DianZanResult> ArenaAnswers::Like(Guid plyGuid) {
+    const auto result = New<DianZanResult>();
+    const SampleTable& values = server.Table("value");
+    const int place = PlaceOf(plyGuid);
+    // As the ranking offers them: a like left today, to another player of the first places, a few times each.
+    if (db->leftDianZanCount < 1 || place == 0 || place == ownPlace || place > values.Int(LikedPlacesKey, "value") ||
+        db->DianZanDic.Get(plyGuid, 0) >= values.Int(LikesForOnePlayerKey, "value"))
+        return result;
+    result->isSuccess = true;
+    --db->leftDianZanCount;
+    db->DianZanDic.Set(plyGuid, db->DianZanDic.Get(plyGuid, 0) + 1);
+    ArenaPlayerData& liked = At(place);
+    ++liked.likeCount_today;
+    ++liked.likeCount_Sum;
+    changes.Add({LikesOf(liked)});
+    // The gold of the liker's own band, which the client's tip names.
+    if (const int band = BandOf(ownPlace))
+        server.Get<MoneyAnswers>()->Add(money::MoneyEnum::TypeEnum::Gold,
+                                        server.Table("ranking").Int(band, "like_goldnum"));
+    return result;
+}
+
+Ref<AsyncArenaChangeValue> ArenaAnswers::LikesOf(const ArenaPlayerData& entry) {
+    const auto likes = New<AsyncArenaChangeValue>();
+    likes->plyGuid = entry.info->guid;
+    likes->type = eArenaValue::LikeCount;
+    likes->changeV = AsyncValueInt::make(entry.likeCount_today);
+    return likes;
+}
+
+int ArenaAnswers::BandOf(int place) const {
+    // The first band whose last place is at or after it, or the last band.
+    const SampleTable& bands = server.Table("ranking");
+    int band = 0;
+    for (const int id : bands.ids())
+        if (!band || bands.Int(band, "Mini") < place)
+            band = id;
+    return band;
 }
 
 void ArenaAnswers::OnRefresh(int refreshId) {
     if (refreshId != server.Table("value").Int(DailyRewardKey, "value"))
         return;
-    // The band of the place: the first whose last place is at or after it, or the last band.
     const SampleTable& bands = server.Table("ranking");
-    int band = 0;
-    for (const int id : bands.ids())
-        if (!band || bands.Int(band, "Mini") < ownPlace)
-            band = id;
+    const int band = BandOf(ownPlace);
     if (band == 0)
         return;
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();
@@ -390,11 +430,11 @@ void ArenaAnswers::ListOthersMoves() {
     const auto added = New<AsyncArenaAddPlayer>();
     added->player = Player(Places, "B", false);
     added->player.info = newcomer;
-    const auto likes = New<AsyncArenaChangeValue>();
-    likes->plyGuid = Named("C");
-    likes->type = eArenaValue::LikeCount;
-    likes->changeV = AsyncValueInt::make(4);
-    changes.Add({rank, unknown, added, likes});
+    // C has one more like of today, which the whole list has too.
+    ArenaPlayerData& liked = At(PlaceOf(Named("C")));
+    ++liked.likeCount_today;
+    ++liked.likeCount_Sum;
+    changes.Add({rank, unknown, added, LikesOf(liked)});
 }
 
 List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Team(int firstCard) const {

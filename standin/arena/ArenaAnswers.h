@@ -19,6 +19,11 @@ namespace game::standin {
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
 /// is told the new place, and the ranking, whole or as changes since a version, lists both where they now stand.
 ///
+/// A like is refused without one left today, to the player, beyond the places that may be liked and past the likes
+/// that one player may give another; given, it adds to the liked player's likes, of today and in all, which a fetch
+/// since a version is told, and pays the gold of the liker's own band. Midnight starts every player's likes of today
+/// again.
+///
 /// The day's challenges come back with the purse's reset of their currency. At the time of the daily reward (the
 /// refresh row of value 1427) the reward of the player's place comes by mail.
 class ArenaAnswers final : public Answers {
@@ -82,6 +87,11 @@ private:
     Ref<arena::RequestRankingListResult> RankingSince(uint64_t version);
     /// The first batch of changes: one player moves up, one unknown changes, one joins and one is liked.
     void ListOthersMoves();
+    Ref<arena::DianZanResult> Like(Guid plyGuid);
+    /// The change that gives a player's likes of today.
+    static Ref<arena::AsyncArenaChangeValue> LikesOf(const arena::ArenaPlayerData& entry);
+    /// The row of the ranking table whose band holds that place; 0 without rows.
+    int BandOf(int place) const;
     /// Whether the rules let the player challenge now.
     bool MayChallenge() const;
     /// The player, who has beaten the one at that higher place, takes it, and that one the player's.

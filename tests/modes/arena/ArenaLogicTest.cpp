@@ -174,7 +174,7 @@ TEST_F(ArenaLogicTest, TheRankingTakesTheWholeListThenAppliesChangesPastAnUnknow
     EXPECT_EQ(a.historicHighRanking, 5);
     EXPECT_EQ(set->rankingPlayers->Last().info->name.str(), "B");
     ASSERT_TRUE(set->TryGetArenaPlayer(answers->Named("C"), c));
-    EXPECT_EQ(c.likeCount_today, 4);
+    EXPECT_EQ(c.likeCount_today, 7); // one more than the six it had today
     EXPECT_EQ(set->rankingPlayers->Count(), 301);
 }
 

@@ -10,6 +10,7 @@
 #include "modes/arena/ui/records/BattleRecordUI.h"
 #include "records/hero/DBHero.h"
 #include "tests/modes/arena/ArenaTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -150,6 +151,54 @@ TEST_F(ArenaPanelsTest, LikesCountUpToThreeForOnePlayerAndStopWhenNoneAreLeft) {
     Settle();
     EXPECT_EQ(gate.CountOf(IArenaServer::DianZanPlayer), 3);
     EXPECT_THAT(Tips(), Contains("You have no likes left today."));
+}
+
+TEST_F(ArenaPanelsTest, ALikePaysTheGoldItsTipNamesAndEveryListOfTheRankingCountsIt) {
+    OpenRanking();
+    Ledger ledger(*this);
+    TapAt(*autopilot::TapPoint(Part(RowOf(4), "Like")));
+    Settle();
+    ASSERT_THAT(Tips(), Contains("Liked! You earned 20 gold."));
+    ledger.ExpectChanged({{"Gold", +20}});
+    EXPECT_EQ(TextIn(RowOf(4), "today"), "8");
+
+    // Fetched again, as changes since the list's version and whole: the liked player has it.
+    Logic()->RequestRankingList({});
+    Settle();
+    ArenaPlayerData held;
+    ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(At(4), held));
+    EXPECT_EQ(held.likeCount_today, 8);
+    const auto whole = Await(Player::Me()->SendR(IArenaServer::RequestRankingList, uint64_t{0}).task());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->players[3].likeCount_today, 8);
+    EXPECT_EQ(whole->players[3].likeCount_Sum, held.likeCount_Sum);
+
+    // What the window does not offer, the stand-in refuses too: a fourth like of one player, one beyond the tenth
+    // place, and one without a like left.
+    for (int i = 0; i < 2; ++i) {
+        RowOf(4)->DianZan();
+        Settle();
+    }
+    ledger.ExpectChanged({{"Gold", +40}});
+    const struct {
+        int place;
+        int left;
+    } refused[] = {{4, 17}, {11, 17}, {5, 0}};
+    for (const auto& [place, left] : refused) {
+        answers->db->leftDianZanCount = left;
+        EXPECT_FALSE(Await(Player::Me()->SendR(IArenaServer::DianZanPlayer, At(place)).task())->isSuccess) << place;
+        EXPECT_EQ(answers->db->leftDianZanCount, left);
+    }
+    ledger.ExpectChanged();
+    EXPECT_EQ(answers->At(4).likeCount_today, 10);
+
+    // The likes of today start again at midnight, and the ranking is told.
+    answers->OnNewDay(DateTime{});
+    Logic()->RequestRankingList({});
+    Settle();
+    ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(At(4), held));
+    EXPECT_EQ(held.likeCount_today, 0);
+    EXPECT_EQ(held.likeCount_Sum, answers->At(4).likeCount_Sum);
 }
 
 TEST_F(ArenaPanelsTest, TheOwnCardShowsTheTeamAndSavesANewMottoOrKeepsTheOldOne) {
