@@ -24,6 +24,7 @@ TEST_F(TalkLogicTest, AnUnknownTalkOpensNothingAndNeverCallsBack) {
 TEST_F(TalkLogicTest, AMessageIsSummedUpWithTheBackgroundInForce) {
     EnterGame();
     struct Case {
+        int talk;
         int message;
         const char* name;
         const char* left;
@@ -33,14 +34,17 @@ TEST_F(TalkLogicTest, AMessageIsSummedUpWithTheBackgroundInForce) {
     };
     const std::vector<Case> cases{
         // Both speak on the first, and the right one's name wins.
-        {0, "Isolt", "Brann", "Isolt", "Texture/Bg/Ford", "Hold the rope at the ford!"},
-        {SecondMessage, "Brann", "Brann", "Isolt", "Texture/Bg/Ford", nullptr},
-        {103, "", "Brann", "", "Texture/Bg/Hall", nullptr},
+        {SampleTalk, 0, "Isolt", "Brann", "Isolt", "Texture/Bg/Ford", "Hold the rope at the ford!"},
+        {SampleTalk, SecondMessage, "Brann", "Brann", "Isolt", "Texture/Bg/Ford", nullptr},
+        {SampleTalk, 103, "Odo", "Odo", "", "Texture/Bg/Hall", nullptr},
         // The player's name stays a key here.
-        {LastMessage, "{myname}", "", "Wren", "Texture/Bg/Hall", "Then {myname} leads, and the rest of us follow."},
+        {SampleTalk, LastMessage, "{myname}", "", "Wren", "Texture/Bg/Hall",
+         "Then {myname} leads, and the rest of us follow."},
+        // Odo speaks from the middle, which the summary leaves out.
+        {5, 501, "", "", "Wren", "Texture/Bg/Hall", nullptr},
     };
     for (const Case& c : cases) {
-        const Ref<TalkMsgData> data = talks()->GetTalkMsgShowData(SampleTalk, c.message);
+        const Ref<TalkMsgData> data = talks()->GetTalkMsgShowData(c.talk, c.message);
         ASSERT_TRUE(data) << c.message;
         EXPECT_EQ(data->talkName, c.name) << c.message;
         EXPECT_EQ(data->leftRole, c.left) << c.message;

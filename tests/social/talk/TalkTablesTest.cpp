@@ -81,9 +81,8 @@ TEST_F(TalkTablesTest, BadBehaviourRowsAreReportedAndStay) {
     EXPECT_EQ(errors.size(), expected);
 }
 
-// The window shows every speaker's name on its left plate, so a speaker on the right has the left to themselves, or
-// shares it with another speaker: else the plate names them over a figure who only listens. A figure in the middle
-// speaks from the centre, over both sides.
+// The window shows every speaker's name on its left plate, so a speaker in the middle or on the right has the left to
+// themselves, or shares it with another speaker: else the plate names them over a figure who only listens.
 TEST_F(TalkTablesTest, EverySampleSpeakerStandsUnderTheNamePlate) {
     StartClient();
     int lines = 0;
@@ -92,7 +91,7 @@ TEST_F(TalkTablesTest, EverySampleSpeakerStandsUnderTheNamePlate) {
         for (Ref<talkMsg_ITEM> line = talkMsg_Table::Find(talk->msgStartID); line && steps < 100;
              line = talkMsg_Table::Find(line->nextTalkID), ++steps) {
             ++lines;
-            if (line->rightPersonStatus == 1)
+            if (line->midPersonStatus == 1 || line->rightPersonStatus == 1)
                 EXPECT_TRUE(line->leftPersonID == 0 || line->leftPersonStatus == 1)
                     << "talk " << talk->id << ", line " << line->id;
         }

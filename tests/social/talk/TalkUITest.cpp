@@ -126,13 +126,13 @@ TEST_F(TalkUITest, SpeakersAreNamedTogetherAndTheirPortraitsStandOut) {
         EXPECT_EQ(OrderOf(speaker), 100) << speaker;
     }
 
-    ClickTo(103); // Brann listens to Odo, whose portrait keeps its order
+    ClickTo(103); // Odo speaks from the left, his portrait keeping its order, and Brann listens in the middle
     StepSeconds(1);
     EXPECT_EQ(TextOf("TalkUI/leftName"), "Odo");
-    EXPECT_EQ(TintOf(0), ColorUtils::GrayColor);
-    EXPECT_EQ(OrderOf(0), 1);
-    EXPECT_EQ(TintOf(1), Color::White);
-    EXPECT_EQ(OrderOf(1), 0);
+    EXPECT_EQ(TintOf(0), Color::White);
+    EXPECT_EQ(OrderOf(0), 0);
+    EXPECT_EQ(TintOf(1), ColorUtils::GrayColor);
+    EXPECT_EQ(OrderOf(1), 1);
     Screenshot("TalkUI-Centre");
 
     ClickTo(LastMessage); // "{myname}" as the person's name and in the text
