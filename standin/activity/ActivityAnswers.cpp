@@ -6,6 +6,7 @@
 #include "records/activity/WelfareSetImage.h"
 #include "records/activity_stage/ActivityStageActivity.h"
 #include "records/consume_rebate/ConumeRewardData.h"
+#include "records/pay_shop/PayShopData.h"
 #include "records/seven_day_mission/Activities.h"
 #include "records/summon/GetCardTenActivity.h"
 
@@ -129,6 +130,22 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
             stage->rewardList->Add(reward);
     }
 
+    // A week's rebate on diamonds topped up, of group 1, with the stages of its table: gold at 300, diamonds and
+    // whetstones at 980 and at 1980.
+    const auto topUp =
+        Make<pay_shop::PayRebateActivity>(19, ActivityEnum::PayRebate, "", yesterday, inAWeek, closing);
+    topUp->data = "1";
+    for (const auto& [order, threshold, rewards] :
+         {std::tuple(1, 300, List<Reward>{{eRewardType::Money, -1, 1, 20000}}),
+          std::tuple(2, 980, List<Reward>{{eRewardType::Money, -1, 3, 98}, {eRewardType::BackPack, 2, 2001, 2}}),
+          std::tuple(3, 1980, List<Reward>{{eRewardType::Money, -1, 3, 198}, {eRewardType::BackPack, 2, 2001, 5}})}) {
+        const auto stage = topUp->rebateList.Add(New<pay_shop::DBPayRebateItem>());
+        stage->orderid = order;
+        stage->num = threshold;
+        for (const Reward& reward : rewards)
+            stage->rewardList->Add(reward);
+    }
+
     // The chapter of event stages that the "Moon Trial" opens.
     const auto moon = Make<activity_stage::ActivityStageActivity>(15, ActivityEnum::ActivityStage, "Moon Trial",
                                                                   yesterday, inAWeek, closing);
@@ -158,7 +175,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     }
 
     return {harvest,     market,        tide,   lanterns,   pictures, signIn, levelGifts,   sevenDays, sevenLogins,
-            eventLogins, eventMissions, rebate, growthFund, discount, moon,   powerRanking, risks,     tenDraws};
+            eventLogins, eventMissions, rebate, topUp, growthFund, discount, moon,   powerRanking, risks,     tenDraws};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

@@ -1,6 +1,8 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 
+#include "framework/time/Clock.h"
 #include "records/pay_shop/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/payment/PayAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -19,14 +21,8 @@ PayShopAnswers::PayShopAnswers(GameServer& server) : Answers(server), db(Save<Pa
         this->server.Get<RewardAnswers>()->Grant(FirstPayReward);
         return true;
     });
-    // A stage is paid once; the rebates live in activities, which the stand-in does not run.
-    gate.On(IPayShopServer::GetPayRebateReward, [this](Guid actid, int orderId) {
-        List<int>& claimed = db->payRebateGetRewardList.GetOrAdd(actid);
-        if (claimed.Contains(orderId))
-            return false;
-        claimed.Add(orderId);
-        return true;
-    });
+    gate.On(IPayShopServer::GetPayRebateReward,
+            [this](Guid actid, int orderId) { return ClaimRebate(actid, orderId); });
     server.Get<PayAnswers>()->onPaid.Add(this, [this](const Ref<platform::OrderParamBaseInfo>& order) {
         const SampleTable& pay = this->server.Table("pay");
         if (!pay.HasRow(order->productId))
@@ -37,6 +33,7 @@ PayShopAnswers::PayShopAnswers(GameServer& server) : Answers(server), db(Save<Pa
         if (first)
             db->buyList.Add(order->productId);
         this->server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency::RechargeYB, diamonds);
+        CountTowardsRebates(pay.Int(order->productId, "gold_now"));
         db->sumMoney = db->sumMoney + order->payMoney;
         gate.Push(IPayShopClient::SetPayMoney, db->sumMoney);
     });
@@ -44,6 +41,49 @@ PayShopAnswers::PayShopAnswers(GameServer& server) : Answers(server), db(Save<Pa
 
 void PayShopAnswers::PushOnSelection() {
     gate.Push(IPayShopClient::SetPayMoney, db->sumMoney);
+    for (const Ref<PayRebateActivity>& rebate : Rebates())
+        if (const int* paid = db->sumPayDiamond.Find(rebate->guid))
+            gate.Push(IPayShopClient::SyncActDiamond, rebate->guid, *paid);
+}
+
+List<Ref<PayRebateActivity>> PayShopAnswers::Rebates() const {
+    List<Ref<PayRebateActivity>> rebates;
+    for (const Ref<activity::BaseActivity>& activity : server.Get<ActivityAnswers>()->activities)
+        if (const auto rebate = As<PayRebateActivity>(activity); rebate && activity->type == activity::ActivityEnum::PayRebate)
+            rebates.Add(rebate);
+    return rebates;
+}
+
+// The diamonds of a product count, not its bonus: the stages name the diamonds topped up.
+void PayShopAnswers::CountTowardsRebates(int diamonds) {
+    const DateTime now = Clock::Current().LocalNow();
+    for (const Ref<PayRebateActivity>& rebate : Rebates()) {
+        if (ActivityAnswers::StateAt(*rebate, now) != activity::ActivityState::Processing)
+            continue;
+        int& paid = db->sumPayDiamond.GetOrAdd(rebate->guid);
+        paid += diamonds;
+        gate.Push(IPayShopClient::SyncActDiamond, rebate->guid, paid);
+    }
+}
+
+// A reached stage may still be claimed after the rebate's end, until it closes.
+bool PayShopAnswers::ClaimRebate(Guid actid, int orderId) {
+    const Ref<PayRebateActivity> rebate =
+        Rebates().Find([&](const Ref<PayRebateActivity>& entry) { return entry->guid == actid; });
+    if (!rebate || ActivityAnswers::StateAt(*rebate, Clock::Current().LocalNow()) == activity::ActivityState::Close)
+        return false;
+    const Ref<DBPayRebateItem> stage =
+        rebate->rebateList.Find([&](const Ref<DBPayRebateItem>& entry) { return entry->orderid == orderId; });
+    const int* paid = db->sumPayDiamond.Find(actid);
+    const List<int>* claimed = db->payRebateGetRewardList.Find(actid);
+    if (!stage || !paid || *paid < stage->num || (claimed && claimed->Contains(orderId)))
+        return false;
+    db->payRebateGetRewardList.GetOrAdd(actid).Add(orderId);
+    List<Reward> rewards;
+    for (const Reward& reward : *stage->rewardList)
+        rewards.Add(reward);
+    server.Get<RewardAnswers>()->Grant(rewards);
+    return true;
 }
 
 } // namespace game::standin

@@ -5,7 +5,8 @@
 
 namespace game::standin {
 
-/// What the player has paid: the total, and the first-pay gift. A paid diamond product adds its diamonds.
+/// What the player has paid: the total, and the first-pay gift. A paid diamond product adds its diamonds, and its
+/// diamonds count towards every top-up rebate that runs then; a rebate's stage is paid once its count is reached, once.
 class PayShopAnswers final : public Answers {
 public:
     static constexpr int FirstPayReward = 906001;
@@ -14,6 +15,12 @@ public:
     void PushOnSelection() override;
 
     const Ref<pay_shop::PayShopPublicDatas> db;
+
+private:
+    /// The rebate activities that the server runs, of every state.
+    List<Ref<pay_shop::PayRebateActivity>> Rebates() const;
+    void CountTowardsRebates(int diamonds);
+    bool ClaimRebate(Guid actid, int orderId);
 };
 
 } // namespace game::standin

@@ -1,9 +1,13 @@
+#include "economy/activity/ActivityClientLogic.h"
 #include "economy/pay_shop/PayShopClientLogic.h"
 #include "economy/pay_shop/api/IPayShopClientLogic.h"
+#include "economy/pay_shop/ui/PayRebatUI.h"
+#include "framework/time/Clock.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "records/pay_shop/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/guide/api/GuideNode.h"
+#include "standin/activity/ActivityAnswers.h"
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
@@ -18,6 +22,49 @@ using shop::ElementsAre;
 class PayShopTest : public shop::ShopTest {
 protected:
     static Ref<PayShopClientLogic> payShop() { return PayShopClientLogic::singleton(); }
+
+    /// Buys that diamond product in the shop, and waits for the simulated store to deliver it.
+    void BuyDiamonds(const std::string& goods) {
+        Tap("MainUI/Shop");
+        Tap("Tab1");
+        Settle();
+        Tap(goods);
+        SetClock(clock.LocalNow().AddSeconds(301));
+        Settle();
+        UIMgr::singleton()->Close(shop::ShopUIName);
+        Settle();
+    }
+};
+
+class PayRebateTest : public PayShopTest {
+protected:
+    PayRebateTest() {
+        List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+        all.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
+            return activity->type != activity::ActivityEnum::PayRebate;
+        });
+        server.Get<standin::ActivityAnswers>()->activities = all;
+        rebate = As<PayRebateActivity>(all[0]);
+    }
+    void OpenPage() {
+        activity::ActivityClientLogic::singleton()->OpenActivity(activity::ActivityEnum::PayRebate);
+        StepUntil([] { return IsShown("UIActivity/PayRebatUI"); });
+        Step(3);
+    }
+    static List<Ref<PayRebatItem>> Rows() { return NodeAt("UIActivity/PayRebatUI")->GetAllBelow<PayRebatItem>(); }
+    static List<std::string> Marks() {
+        List<std::string> marks;
+        for (const Ref<PayRebatItem>& row : Rows())
+            marks.Add(row->hasReachObj->active()   ? "claimable"
+                      : row->hasGetObj->active()   ? "claimed"
+                      : row->notReachObj->active() ? "pending"
+                      : row->overtimeObj->active() ? "missed"
+                                                   : "none");
+        return marks;
+    }
+    Task<bool> Claim(int stage) const { return Player::Me()->SendR(IPayShopServer::GetPayRebateReward, rebate->guid, stage); }
+
+    Ref<PayRebateActivity> rebate;
 };
 
 TEST_F(PayShopTest, ANewPlayerIsInvitedToTheDiamondsAndAPayerTakesTheGift) {
@@ -129,6 +176,47 @@ TEST_F(PayShopTest, ANewPayVersionMakesEveryProductFirstAgain) {
     Settle();
     EXPECT_TRUE(payShop()->IsFirst(7));
     EXPECT_EQ(payShop()->GetExtDiamo(7), 60);
+}
+
+TEST_F(PayRebateTest, ATopUpReachesAStageWhichPaysWhatItsRowShowsOnce) {
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    ASSERT_EQ(Rows().Count(), 3);
+    EXPECT_EQ(Rows()[0]->title->text(), "Top up 300 diamonds");
+    EXPECT_EQ(Rows()[0]->progress->text(), "0/300");
+    EXPECT_THAT(Marks(), ElementsAre("pending", "pending", "pending"));
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Claim(1))) << "nothing topped up yet";
+    ledger.ExpectChanged();
+    UIMgr::singleton()->Close("UIActivity");
+    Settle();
+
+    // 300 diamonds and their first bonus; the stages count the 300.
+    BuyDiamonds("Goods302");
+    ledger.ExpectChanged({{"RechargeYB", 600}, {"SystemYB", 600}});
+    OpenPage();
+    EXPECT_EQ(Rows()[0]->progress->text(), "300/300");
+    EXPECT_EQ(Rows()[1]->progress->text(), "300/980");
+    EXPECT_THAT(Marks(), ElementsAre("claimable", "pending", "pending"));
+    Screenshot("PayRebatUI");
+
+    const Ledger::Changes shown = Ledger::Shown(Rows()[0]->rewardRoot);
+    ASSERT_FALSE(shown.empty());
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Rows()[0]->getrewardBtn));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(IPayShopServer::GetPayRebateReward), testing::Contains(std::tuple(rebate->guid, 1)));
+    EXPECT_THAT(Marks(), ElementsAre("claimed", "pending", "pending"));
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
+    ledger.ExpectChanged(shown);
+
+    for (const int stage : {1, 2}) {
+        SCOPED_TRACE(stage);
+        EXPECT_FALSE(Await(Claim(stage))) << "claimed, or not reached";
+        ledger.ExpectChanged();
+    }
 }
 
 } // namespace
