@@ -132,8 +132,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
 
     // A week's rebate on diamonds topped up, of group 1, with the stages of its table: gold at 300, diamonds and
     // whetstones at 980 and at 1980.
-    const auto topUp =
-        Make<pay_shop::PayRebateActivity>(19, ActivityEnum::PayRebate, "", yesterday, inAWeek, closing);
+    const auto topUp = Make<pay_shop::PayRebateActivity>(19, ActivityEnum::PayRebate, "", yesterday, inAWeek, closing);
     topUp->data = "1";
     for (const auto& [order, threshold, rewards] :
          {std::tuple(1, 300, List<Reward>{{eRewardType::Money, -1, 1, 20000}}),
@@ -174,8 +173,9 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
         round->rewardID = rewardID;
     }
 
-    return {harvest,     market,        tide,   lanterns,   pictures, signIn, levelGifts,   sevenDays, sevenLogins,
-            eventLogins, eventMissions, rebate, topUp, growthFund, discount, moon,   powerRanking, risks,     tenDraws};
+    return {harvest,   market,      tide,         lanterns,      pictures, signIn, levelGifts,
+            sevenDays, sevenLogins, eventLogins,  eventMissions, rebate,   topUp,  growthFund,
+            discount,  moon,        powerRanking, risks,         tenDraws};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

@@ -1,8 +1,14 @@
 #include "standin/growth_target/GrowthTargetAnswers.h"
 
+#include "base/Text.h"
+#include "framework/calendar/TimePoints.h"
 #include "framework/time/Clock.h"
 #include "records/growth_target/Remote.h"
+#include "standin/main_line/MainLineAnswers.h"
+#include "standin/oracle/OracleAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
+#include "tables/CellLists.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +24,11 @@ constexpr Guid GrowthTargetLogicId{"1A858429-392B-4341-BE04-E13099E81B8C"};
 
 // The kinds of target, by their condition column.
 constexpr int LevelTarget = 1;
+constexpr int MainLineTarget = 2;
+constexpr int PeriodTarget = 3;
+constexpr int OracleTarget = 4;
 constexpr int CreateDayTarget = 5;
+constexpr int StatisticsTarget = 6;
 
 } // namespace
 
@@ -35,6 +45,7 @@ GrowthTargetAnswers::GrowthTargetAnswers(GameServer& server)
         db->enterPageDic.TryAdd(id, true);
         return true;
     });
+    gate.onPoll.Add(this, [this] { WatchPeriods(); });
 }
 
 bool GrowthTargetAnswers::IsComplete(int id) const {
@@ -46,15 +57,80 @@ bool GrowthTargetAnswers::IsComplete(int id) const {
     switch (targets.Int(id, "con_type")) {
     case LevelTarget:
         return me->level >= parameter;
+    case MainLineTarget:
+        return IsPassMainLine(parameter);
+    case PeriodTarget:
+        return periodsSeen.Contains(id) || IsPeriodOpen(parameter, Clock::Current().LocalNow());
+    case OracleTarget:
+        return server.Get<OracleAnswers>()->db->throughStages.ContainsKey(parameter);
     case CreateDayTarget: {
         // Day 1 is the day the account was made; each later day begins at midnight.
         const DateTime made = me->createTime.AddDays(std::max(parameter, 1) - 1);
         return Clock::Current().LocalNow() >= DateTime(made.year(), made.month(), made.day());
     }
-    default:
-        // The stand-in keeps no record of stages, periods or statistics: it takes the client's word for those.
-        return true;
+    case StatisticsTarget: {
+        const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+        return !CommonUtils::SplitArrayInt(targets.Text(id, "con_para"), '#').Exists([&](int condition) {
+            return !counters->Finished(condition);
+        });
     }
+    default:
+        return false;
+    }
+}
+
+// The stages run in a chain from the first row of the table; those before the current one are passed.
+bool GrowthTargetAnswers::IsPassMainLine(int stage) const {
+    const SampleTable& stages = server.Table("onhook");
+    const int current = server.Get<MainLineAnswers>()->levelID;
+    const List<int> rows = stages.ids();
+    if (rows.IsEmpty())
+        return false;
+    Set<int> seen;
+    for (int id = rows[0]; id > 0 && id != current && stages.HasRow(id) && seen.Add(id);
+         id = stages.Int(id, "nextOnHook"))
+        if (id == stage)
+            return true;
+    return false;
+}
+
+bool GrowthTargetAnswers::IsPeriodOpen(int periodId, DateTime now) const {
+    const SampleTable& periods = server.Table("period");
+    if (!periods.HasRow(periodId))
+        return false;
+    const auto field = [&](const char* column) { return periods.Int(periodId, column); };
+    const int64_t keep = field("keepTime");
+    const TimeInfo at(now);
+    const std::string type = periods.Text(periodId, "type");
+    TimeInfo begin;
+    if (type == "Date")
+        begin = t_loop_time_point(field("y"), field("m"), field("d"), field("h"), field("mn"), field("s"))
+                    .CalculateBeginTime(keep, at);
+    else if (type == "Week")
+        begin =
+            t_week_point{static_cast<DayOfWeek>(field("d")), field("h"), field("mn"), field("s")}.CalculateBeginTime(
+                at, keep);
+    else if (type == "OpenServer")
+        begin = TimeInfo(server.player->ServerOpenTime.date()
+                             .AddDays(std::max(field("d"), 0))
+                             .AddHours(std::max(field("h"), 0))
+                             .AddMinutes(std::max(field("mn"), 0))
+                             .AddSeconds(std::max(field("s"), 0)));
+    else
+        return false;
+    const bool open =
+        begin.totalSecondL <= at.totalSecondL && (keep < 0 || at.totalSecondL < begin.totalSecondL + keep);
+    const int depends = field("depend_id");
+    return open && (depends < 0 || (depends != periodId && IsPeriodOpen(depends, now)));
+}
+
+void GrowthTargetAnswers::WatchPeriods() {
+    const SampleTable& targets = server.Table("Growthtarget");
+    const DateTime now = Clock::Current().LocalNow();
+    for (const int id : targets.ids())
+        if (targets.Int(id, "con_type") == PeriodTarget && !periodsSeen.Contains(id) &&
+            IsPeriodOpen(std::atoi(targets.Text(id, "con_para").c_str()), now))
+            periodsSeen.Add(id);
 }
 
 } // namespace game::standin

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "base/Set.h"
 #include "records/growth_target/GrowthTargetPublicDatas.h"
 #include "standin/server/Answers.h"
 
 namespace game::standin {
 
-/// The growth targets: nothing fetched or entered. A fetch grants the target's reward once, and is refused for a target
-/// of a player level or an account day that the player has not reached; an entry is accepted.
+/// The growth targets: nothing fetched or entered. A fetch grants the target's reward once, and only for a target
+/// that the stand-in's own records show reached: the player's level, a main-line stage behind the current one, a
+/// board stage passed, a day of the account, every condition of its statistics, or a period of the period table that
+/// is open, or that it has seen open while the player played; an entry is accepted.
 class GrowthTargetAnswers final : public Answers {
 public:
     explicit GrowthTargetAnswers(GameServer& server);
@@ -15,6 +18,13 @@ public:
 
 private:
     bool IsComplete(int id) const;
+    bool IsPassMainLine(int stage) const;
+    /// Whether that row of the period table, and the one it depends on, are open now.
+    bool IsPeriodOpen(int periodId, DateTime now) const;
+    /// Notes the period targets whose period is open now.
+    void WatchPeriods();
+
+    Set<int> periodsSeen;
 };
 
 } // namespace game::standin

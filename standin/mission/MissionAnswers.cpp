@@ -13,8 +13,6 @@ using namespace mission;
 namespace {
 
 constexpr Guid MissionLogicId{"6E9F163A-AFF0-479D-94D2-C018000E8FA5"};
-constexpr int FromStatistics = 1000;
-constexpr int PlayerLevel = 1008;
 // The refresh rows of the daily and the weekly resets.
 constexpr int DailyRefresh = 1;
 constexpr int WeeklyRefresh = 2;
@@ -100,22 +98,8 @@ bool MissionAnswers::Done(eMissionMainType type, int id) const {
     const List<int> conditions = CommonUtils::SplitArrayInt(missions.Text(id, "reach_condition"), '#');
     if (conditions.IsEmpty())
         return false;
-    const SampleTable& rows = server.Table("Achievement_condition");
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    for (const int condition : conditions) {
-        if (!rows.HasRow(condition))
-            return false;
-        const int kind = rows.Int(condition, "mainkey");
-        const int target = rows.Int(condition, "count_exact");
-        int64_t value = 0;
-        if (kind == FromStatistics)
-            value = counters->Count(rows.Int(condition, "subkey1"));
-        else if (kind == PlayerLevel)
-            value = server.player->baseInfo->level;
-        if (value < target)
-            return false;
-    }
-    return true;
+    return !conditions.Exists([&](int condition) { return !counters->Finished(condition); });
 }
 
 List<int> MissionAnswers::Claimable(eMissionMainType type) const {

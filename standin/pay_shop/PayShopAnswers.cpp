@@ -49,7 +49,8 @@ void PayShopAnswers::PushOnSelection() {
 List<Ref<PayRebateActivity>> PayShopAnswers::Rebates() const {
     List<Ref<PayRebateActivity>> rebates;
     for (const Ref<activity::BaseActivity>& activity : server.Get<ActivityAnswers>()->activities)
-        if (const auto rebate = As<PayRebateActivity>(activity); rebate && activity->type == activity::ActivityEnum::PayRebate)
+        if (const auto rebate = As<PayRebateActivity>(activity);
+            rebate && activity->type == activity::ActivityEnum::PayRebate)
             rebates.Add(rebate);
     return rebates;
 }

@@ -6,6 +6,14 @@ namespace game::standin {
 
 using namespace statistics;
 
+namespace {
+
+// The kinds of condition, by the "mainkey" column.
+constexpr int FromStatistics = 1000;
+constexpr int PlayerLevel = 1008;
+
+} // namespace
+
 StatisticsAnswers::StatisticsAnswers(GameServer& server) : Answers(server) {
     gate.On(IStatisticsServer::AddStatisticsData,
             [this](int statisticsID, int64_t count) { Add(statisticsID, count); });
@@ -22,6 +30,27 @@ int64_t& StatisticsAnswers::Count(int statisticsID) {
 
 void StatisticsAnswers::Add(int statisticsID, int64_t count) {
     gate.Push(IStatisticsClient::ChangeStatisticsData, statisticsID, Count(statisticsID) += count);
+}
+
+bool StatisticsAnswers::Finished(int conditionId) const {
+    const SampleTable& rows = server.Table("Achievement_condition");
+    if (!rows.HasRow(conditionId))
+        return false;
+    int64_t value = 0;
+    switch (rows.Int(conditionId, "mainkey")) {
+    case FromStatistics: {
+        const Ref<StatisticsItemData>* counter =
+            db->allStatistics.Find(static_cast<uint32_t>(rows.Int(conditionId, "subkey1")));
+        value = counter && *counter ? (*counter)->count : 0;
+        break;
+    }
+    case PlayerLevel:
+        value = server.player->baseInfo->level;
+        break;
+    default:
+        break;
+    }
+    return value >= rows.Int(conditionId, "count_exact");
 }
 
 } // namespace game::standin

@@ -6,7 +6,8 @@
 
 namespace game::standin {
 
-/// Keeps the player's counters, by the ids of the statistics table. They start at 0.
+/// Keeps the player's counters, by the ids of the statistics table. They start at 0. The conditions of the game are
+/// judged by them.
 class StatisticsAnswers final : public Answers {
 public:
     explicit StatisticsAnswers(GameServer& server);
@@ -15,6 +16,9 @@ public:
     int64_t& Count(int statisticsID);
     /// Counts something, and pushes the new total.
     void Add(int statisticsID, int64_t count = 1);
+    /// Whether the condition of that "Achievement_condition" row is met, by a counter or the player's level; a kind
+    /// that the stand-in keeps no record of counts 0. False for an unknown row.
+    bool Finished(int conditionId) const;
 
 private:
     const Ref<statistics::StatisticsDatas> db = Save<statistics::StatisticsDatas>(statistics::StatisticsLogicId);

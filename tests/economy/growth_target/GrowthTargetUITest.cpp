@@ -7,6 +7,9 @@
 #include "economy/profile/api/IPlayerUserLogic.h"
 #include "engine/canvas/controls/Slider.h"
 #include "records/growth_target/Remote.h"
+#include "standin/main_line/MainLineAnswers.h"
+#include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
@@ -195,6 +198,56 @@ TEST_F(GrowthTargetUITest, AFetchOfATargetNotReachedIsRefusedAndPaysNothing) {
         const Task<bool> answer = Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, c.id);
         EXPECT_FALSE(Await(answer));
         ledger.ExpectChanged();
+    }
+}
+
+// On the second day of the account at noon on a Sunday the player is at level 30, stands on stage 1003 of the main
+// line, has passed no board chapter and has shared nothing today; the weekend's evening is still to come. The server
+// judges each kind by its own records, and agrees with what the client shows.
+TEST_F(GrowthTargetUITest, EachKindOfTargetIsPaidOnlyOnceTheServersOwnRecordsShowItReached) {
+    struct Case {
+        const char* name;
+        int id;
+        bool reached;
+    };
+    server.Get<standin::MainLineAnswers>()->levelID = 1003;
+    EnterGame();
+    const Ref<GrowthTargetClientLogic> client = GrowthTargetClientLogic::singleton();
+    const Ref<standin::RewardAnswers> rewards = server.Get<standin::RewardAnswers>();
+    const auto paid = [&](int id) {
+        const auto row = New<RewardSet>();
+        row->AddRewardList(rewards->RewardsOf(Growthtarget_Table::Find(id)->rewardID));
+        return Ledger::Of(*row);
+    };
+    const auto fetch = [this](int id) {
+        return Await(Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, id).task());
+    };
+    Ledger ledger(*this);
+    for (const Case& c :
+         {Case{"a level reached", 1, true}, Case{"a level not reached", 2, false}, Case{"a day to come", 3, false},
+          Case{"a share not made", 5, false}, Case{"a period to come", 6, false},
+          Case{"a main-line stage behind", 9, true}, Case{"a board chapter not passed", 10, false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(client->IsGrowthTargetComplete(c.id), c.reached) << "the client shows it so";
+        EXPECT_EQ(fetch(c.id), c.reached);
+        ledger.ExpectChanged(c.reached ? paid(c.id) : Ledger::Changes{});
+        if (c.reached)
+            Tap("RewardUI/Close");
+    }
+
+    // The game is shared, and the weekend's evening begins and ends: a period once open stays reached, as the client
+    // holds it until the next login.
+    server.Get<standin::StatisticsAnswers>()->Add(3);
+    SetClock(DateTime(2024, 3, 10, 19, 30, 0));
+    StepSeconds(2);
+    SetClock(DateTime(2024, 3, 10, 21, 30, 0));
+    StepSeconds(2);
+    for (const int id : {5, 6}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(client->IsGrowthTargetComplete(id));
+        EXPECT_TRUE(fetch(id));
+        ledger.ExpectChanged(paid(id));
+        Tap("RewardUI/Close");
     }
 }
 

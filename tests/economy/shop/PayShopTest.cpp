@@ -2,8 +2,8 @@
 #include "economy/pay_shop/PayShopClientLogic.h"
 #include "economy/pay_shop/api/IPayShopClientLogic.h"
 #include "economy/pay_shop/ui/PayRebatUI.h"
-#include "framework/time/Clock.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "framework/time/Clock.h"
 #include "records/pay_shop/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "social/guide/api/GuideNode.h"
@@ -62,7 +62,9 @@ protected:
                                                    : "none");
         return marks;
     }
-    Task<bool> Claim(int stage) const { return Player::Me()->SendR(IPayShopServer::GetPayRebateReward, rebate->guid, stage); }
+    Task<bool> Claim(int stage) const {
+        return Player::Me()->SendR(IPayShopServer::GetPayRebateReward, rebate->guid, stage);
+    }
 
     Ref<PayRebateActivity> rebate;
 };
