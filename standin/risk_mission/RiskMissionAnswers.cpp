@@ -4,6 +4,7 @@
 #include "records/risk_mission/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
 
@@ -30,6 +31,8 @@ bool RiskMissionAnswers::Claim(Guid activity, int orderId) {
     if (!missions.HasRow(orderId) || Format("{0}", missions.Int(orderId, "type")) != event->data.str())
         return false;
     if (const List<int>* claimed = db->riskMissionRewardGetList.Find(activity); claimed && claimed->Contains(orderId))
+        return false;
+    if (!server.Get<StatisticsAnswers>()->Finished(missions.Int(orderId, "countr_condition1")))
         return false;
     db->riskMissionRewardGetList.GetOrAdd(activity).Add(orderId);
     server.Get<RewardAnswers>()->Grant(missions.Int(orderId, "reward1"));

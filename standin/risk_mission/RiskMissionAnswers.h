@@ -6,7 +6,7 @@
 namespace game::standin {
 
 /// The risk missions: a claim of a mission of the activity's group, in a risk-mission activity that is not closed,
-/// is granted once with its reward. Whether the mission's goal is met is taken on trust.
+/// whose condition the player has reached, is granted once with its reward.
 class RiskMissionAnswers final : public Answers {
 public:
     explicit RiskMissionAnswers(GameServer& server);

@@ -9,6 +9,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/risk_mission/RiskMissionAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,31 @@ TEST_F(RiskMissionTest, ThePageListsTheGroupInFileOrderAndAGrantedClaimIsMarked)
     Settle();
     EXPECT_THAT(logic()->publicData->riskMissionRewardGetList.Get(risks->guid), ElementsAre(2303, 2301));
     EXPECT_EQ(Badge(), 0);
+}
+
+TEST_F(RiskMissionTest, AClaimPaysWhatItsEntryShowsOnceAndNotBeforeItsGoalIsMet) {
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    const Ref<RiskMissionUI> page = Page();
+    Ledger ledger(*this);
+    const Ledger::Changes shown = Ledger::Shown(page->mItems[0]->rewardRoot);
+    ASSERT_FALSE(shown.empty());
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(page->mItems[0]->hasReachObj));
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
+    ledger.ExpectChanged(shown);
+
+    // Asked again, and for level 40 at level 30: the stand-in refuses both, whatever the client sends.
+    const auto claim = [&](int orderId) {
+        return Await(Player::Me()->SendR(IRiskMissionServer::GetRiskMissionReward, risks->guid, orderId).task());
+    };
+    EXPECT_FALSE(claim(2303));
+    logic()->TrtGetReward(risks->guid, page->mItems[2]->mcrItem);
+    Settle();
+    EXPECT_THAT(Marks(), ElementsAre("claimed", "claimable", "pending", "pending"));
+    ledger.ExpectChanged();
 }
 
 TEST_F(RiskMissionTest, AfterTheEndUnmetMissionsAreMissedAndAClosedActivityCountsForNothing) {
