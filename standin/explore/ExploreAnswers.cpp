@@ -5,6 +5,7 @@
 #include "records/explore/Remote.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/system_open/SystemOpenAnswers.h"
 
 #include <cstdlib>
 
@@ -48,7 +49,8 @@ Ref<ExploreResultData> ExploreAnswers::Explore(int chapter, ExploreTypeEnum type
     const auto result = New<ExploreResultData>();
     const SampleTable& chapters = server.Table("explore");
     const int times = type == ExploreTypeEnum::More ? MoreCount : 1;
-    if (std::exchange(refuseNext, false) || !chapters.HasRow(chapter))
+    if (std::exchange(refuseNext, false) || !chapters.HasRow(chapter) ||
+        !server.Get<SystemOpenAnswers>()->IsUnlocked(chapters.Int(chapter, "systemOpenID")))
         return result;
     const auto currency = static_cast<MoneyAnswers::Currency>(chapters.Int(chapter, "moneyType"));
     if (!server.Get<MoneyAnswers>()->Spend(currency, times))

@@ -8,6 +8,7 @@
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/layout/GridLayout.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "modes/explore/ExploreClientLogic.h"
@@ -20,6 +21,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/windows/UIMgr.h"
@@ -129,6 +131,36 @@ TEST_F(ExploreTest, FiveExplorationsNeedFivePointsAndTheAnswerUpdatesTheStorehou
     EXPECT_EQ(Logic()->publicData->groupData.Get(3), answer->shgDatas.Get(3));
     EXPECT_TRUE(GetItemState(*Logic()->publicData, 3, 301));
     EXPECT_FALSE(GetItemState(*Logic()->publicData, 7, 301));
+}
+
+TEST_F(ExploreTest, AnExplorationCostsTheChaptersPriceAndPaysWhatItsResultsShow) {
+    OpenMain();
+    SetPoints(Currency::ExplorePoint2, 6);
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    Ledger ledger(*this);
+    const Ledger::Changes price = Ledger::Price(NodeAt("ExploreMainUI/chapters/chapter3/costIcon"),
+                                                At<Label>("ExploreMainUI/chapters/chapter3/cost"));
+    ASSERT_EQ(price, (Ledger::Changes{{"ExplorePoint2", -1}}));
+    Tap("ExploreMainUI/Once");
+    StepUntil([&] { return window->exploreIng; });
+    StepUntil([&] { return !window->exploreIng; });
+    const Ledger::Changes once = Ledger::Shown("ExploreMainUI/resultList");
+    ASSERT_FALSE(once.empty());
+    ledger.ExpectChanged(price + once);
+
+    // Five at five times the price, of which the third of all finds a treasure as well.
+    Tap("ExploreMainUI/More");
+    StepUntil([&] { return window->exploreIng; });
+    StepUntil([&] { return !window->exploreIng; });
+    const Ledger::Changes more = Ledger::Shown("ExploreMainUI/resultList") + -once;
+    ledger.ExpectChanged(price + price + price + price + price + more);
+
+    // A chapter that is not open yet is refused by the server too, whatever the client sends.
+    const Ref<ExploreResultData> locked =
+        Await(Player::Me()->SendAsync(IExploreServer::Explore, 4, ExploreTypeEnum::Onece).task());
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->isScucess);
+    ledger.ExpectChanged();
 }
 
 TEST_F(ExploreTest, ARefusalTipsAndChangesNothing) {
