@@ -247,11 +247,12 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
             return;
         SlotViews slots;
         slots.Reserve(row->notch_type.Count());
-        for (int i = 0; i < row->notch_type.Count(); ++i) {
-            const Ref<LocalHolyMarkData> empty = New<LocalHolyMarkData>();
-            empty->type = row->notch_type[i];
-            slots.Add(i, empty);
-        }
+        for (int i = 0; i < row->notch_type.Count(); ++i)
+            slots.Add(i, EmptySlot(row->notch_type[i]));
+        // The first hero looked at makes room for all of them, so that looking at the others in turn adds only their
+        // own slots.
+        if (heroHighestHolyMarkData.IsEmpty() && heroClientLogic)
+            heroHighestHolyMarkData.Reserve(heroClientLogic->heroCount());
         best = &heroHighestHolyMarkData.GetOrAdd(hero.guid());
         *best = std::move(slots);
         // New candidates: powers kept for the former ones do not hold for them.
@@ -288,11 +289,21 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
                                                     HolyMarkPublic::ComputeHolyMarkBattle(&hero, view, worn)) {
             continue;
         }
-        candidate->heroLv = view->heroLv;
-        candidate->dBHolyMarkData = view->dBHolyMarkData;
-        candidate->pros = view->pros;
+        // The bag's view itself becomes the candidate: a view that changes is forgotten as a candidate at once.
+        if (SlotViews* now = heroHighestHolyMarkData.Find(heroGuid))
+            if (Ref<LocalHolyMarkData>* at = now->Find(slot))
+                *at = view;
         ForgetStrength(hero.guid());
     }
+}
+
+Ref<LocalHolyMarkData> HolyMarkLogic::EmptySlot(int type) {
+    Ref<LocalHolyMarkData>& empty = emptySlots.GetOrAdd(type);
+    if (!empty) {
+        empty = New<LocalHolyMarkData>();
+        empty->type = type;
+    }
+    return empty;
 }
 
 void HolyMarkLogic::RefreshRedData(hero::IHeroPublic& hero) {

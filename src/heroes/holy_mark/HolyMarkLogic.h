@@ -128,6 +128,7 @@ public:
     bool isOneKeyEquiping = false;
 
     Dict<int, Views> allUnEquipLocalHolyMarkData;
+    /// By hero: its best candidate of each slot, a view of the bag itself, or the place-holder of its type.
     Dict<Guid, SlotViews> heroHighestHolyMarkData;
     Dict<Guid, SlotViews> allHeroEquipedLocalHolyMarkData;
 
@@ -188,7 +189,12 @@ private:
     void ShowBattleChange(Guid heroGuid, int64_t before) const;
     std::string ReturnText(const List<Ref<backpack::ItemData>>& returns) const;
 
+    /// The place-holder of an empty slot of that type among a hero's best candidates: one for every hero, never
+    /// changed.
+    Ref<LocalHolyMarkData> EmptySlot(int type);
+
     Dict<Guid, StrengthOfSlots> strengthOfSlots;
+    Dict<int, Ref<LocalHolyMarkData>> emptySlots; // by type
     /// The room that RefreshRedData scores a hero's slots in.
     SlotScores scoreRoom;
     /// By mark: the last answer of ComputeHolyMarkBattleInBackpack for it.
