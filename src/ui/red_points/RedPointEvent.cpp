@@ -57,7 +57,7 @@ void RedPointClientChild::ShowCount(const RedPointManager& manager, int count) {
             badge->showText = m_showCount;
         else
             badge = MakeBadge(manager, anchor, m_showCount);
-        badge->holder = this;
+        badge->holder = serial;
         m_baseRed = badge;
     }
     m_baseRed->ShowCount(count);
@@ -67,19 +67,19 @@ void RedPointClientChild::LetGoUnless(const Ref<Node>& anchor) {
     const Ref<RedPointUI> badge = m_baseRed.Lock();
     if (!badge)
         return;
-    if (badge->holder.Lock().get() != this) {
+    if (badge->holder != serial) {
         m_baseRed = nullptr; // another item shows its count there now
         return;
     }
     if (badge->node()->parent() == anchor)
         return;
     badge->node()->SetActive(false);
-    badge->holder = nullptr;
+    badge->holder = 0;
     m_baseRed = nullptr;
 }
 
 void RedPointClientChild::RemoveUI() {
-    if (m_baseRed && m_baseRed->holder.Lock().get() != this)
+    if (m_baseRed && m_baseRed->holder != serial)
         m_baseRed = nullptr;
     DestroyBadge(m_baseRed);
 }

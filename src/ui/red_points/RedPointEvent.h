@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "records/common/PointType.h"
 
+#include <cstdint>
+
 namespace game {
 
 class RedPointManager;
@@ -22,6 +24,9 @@ public:
 
     const RedPointEnum::PointType m_type;
     const int m_id;
+    /// Tells the item apart from every other one, those gone before it too, as the holder of a badge: a weak reference
+    /// would take memory the first time the item shows.
+    const std::uint64_t serial = ++madeSerials;
     bool m_showCount = false;
     Event<int()> m_checkCondition;
     int nowCount = 0;
@@ -32,6 +37,7 @@ private:
     void LetGoUnless(const Ref<Node>& anchor);
 
     Weak<RedPointUI> m_baseRed;
+    static inline std::uint64_t madeSerials = 0; // main thread only
 };
 
 /// Declares one type of red point, on a node below the manager. Its badge is made under the first anchor that a pass
@@ -59,6 +65,7 @@ private:
     int CountLocally();
 
     Weak<RedPointUI> m_baseRed;
+    static inline std::uint64_t madeSerials = 0; // main thread only
 };
 
 } // namespace game

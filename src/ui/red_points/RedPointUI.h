@@ -2,12 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace game {
 
 class Image;
 class Label;
-
-class RedPointClientChild;
 
 /// One badge: the number if `showText` is set, or else the plain dot.
 class RedPointUI final : public Component {
@@ -20,9 +20,9 @@ public:
     Ref<Label> m_text;
     Ref<Image> m_img;
     bool showText = false;
-    /// The item of a list whose count the badge shows now. A cell that shows another item hands its badge on to that
-    /// item's check rather than making a new one.
-    Weak<RedPointClientChild> holder;
+    /// The serial of the item of a list whose count the badge shows now, 0 for none. A cell that shows another item
+    /// hands its badge on to that item's check rather than making a new one.
+    std::uint64_t holder = 0;
 };
 
 } // namespace game
