@@ -31,8 +31,14 @@ std::string_view Numbered(std::string_view folder, std::string_view prefix, int 
 }
 
 void SetText(const Ref<Label>& label, const FormatArg& value) {
-    if (label)
-        label->SetText(value.ToString());
+    if (!label)
+        return;
+    // Written out in room that the calls share and copied into the label's own, so that a cell rebound to a text no
+    // longer than the one it showed takes no memory.
+    thread_local std::string text;
+    text.clear();
+    value.AppendTo(text);
+    label->SetText(text);
 }
 
 void SetContent(const Ref<Label>& label, const std::string& text) {
