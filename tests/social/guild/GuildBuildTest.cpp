@@ -188,6 +188,28 @@ TEST_F(GuildBuildTest, TheChairmanRaisesTheGuildWithItsFund) {
     EXPECT_EQ(TextOf("UnionContributeUI/guildFund"), "0");
 }
 
+// The level-up's two lines stand as one block in the middle of its window, on a 16:9 and a 4:3 screen.
+TEST_F(GuildBuildTest, TheLevelUpLinesStandInTheMiddleOfTheClosingWindow) {
+    FoundAndOpenBuild(100);
+    Tap("diamonds/Contribute");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Step(2);
+    Tap("GuildClosing/Close");
+    OpenBy("UnionContributeUI/LevelUp", UnionBuildConfirmUIName);
+    Tap("GuildConfirm/Confirm");
+    StepUntil([] { return IsOpen(UnionBuildClosingUIName); });
+    Settle();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        const Rect frame = ScreenRectOf(*NodeAt("GuildClosing/frame"));
+        const std::optional<Rect> lines = DrawnRectOf(*NodeAt("GuildClosing/raise"));
+        ASSERT_TRUE(lines);
+        EXPECT_NEAR(lines->center().x, frame.center().x, 4) << lines->x << " " << lines->right();
+    }
+}
+
 TEST_F(GuildBuildTest, AtTheTopLevelTheNextLevelReadsMax) {
     answers->JoinAtStart("SilverOaks", P::Chairman);
     answers->Guild("SilverOaks")->level = 5;
