@@ -6,6 +6,7 @@
 #include "standin/backpack/BackPackAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -144,6 +145,9 @@ Ref<SendGiftResult> CityWalkAnswers::GiveGift(int heroID, int giftID, int count)
         result->keepItem = New<KeepSake>();
         result->keepItem->resID = keepsakes.Int(row, "keepsake1_id");
         result->keepItem->count = 1;
+        // The client shows it as an item of the backpack, which it is.
+        server.Get<RewardAnswers>()->Book(
+            {Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), result->keepItem->resID, 1}});
     }
     Gain(heroID, result->relationValue, 0);
     return result;

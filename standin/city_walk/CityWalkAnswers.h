@@ -9,7 +9,8 @@ namespace game::standin {
 /// The city: Brann (1001) in the square, Isolt (1002) in the old town, Wren (1003) in the park and Odo (1004) at the
 /// theatre, each with all of its event rows and its place's dishes and dates as choices; finger energy 6; and the four
 /// sample gifts in the backpack. An event is accepted while its hero is there and the kind is not over, for its action
-/// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would.
+/// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would. A gift of the
+/// kind the hero likes brings the hero's first keepsake, into the backpack.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);

@@ -10,6 +10,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
+#include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/keepsake/api/IKeepsakeLogic.h"
 #include "heroes/weapons/api/IWeaponLogic.h"
@@ -85,6 +86,12 @@ void CountGrowth(Changes& counts) {
             }
     if (const auto keepsakes = FindPlayerLogic<keepsake::IKeepsakePublicLogic>())
         counts["keepsake parts"] = keepsakes->CollectedCount();
+    // Favour is kept by template, for heroes not owned too.
+    if (const Ref<HeroTable> rows = HeroTable::singleton(); rows && heroes)
+        for (const Ref<hero_ITEM>& row : rows->items())
+            if (const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(row->id);
+                relation && relation->relationValue != 0)
+                counts[HeroCount(row->id, "favour")] = relation->relationValue;
 }
 
 void CountPlayer(Changes& counts) {

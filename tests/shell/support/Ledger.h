@@ -20,7 +20,7 @@
 // - the heroes: "heroes" (how many), and for each template "hero 1005" (owned copies), "hero 1005 level", "hero 1005
 //   star", "hero 1005 quality";
 // - the heroes' weapons: "hero 1005 weapon level" and "hero 1005 weapon step"; the keepsakes' "keepsake parts"
-//   (collected);
+//   (collected); "hero 1005 favour", the favour of a template, owned or not;
 // - the player's "player level" and "player exp", all the experience ever gained (what a level took counts in);
 // - the modes' ranks and scores, where the mode is in the game: "tower level" (the level to fight next), "tower
 //   floors" (climbed this week), "tower score", "tower chests" (beaten levels whose reward waits), "arena rank", "wheel

@@ -12,6 +12,7 @@
 #include "social/city_walk/ui/gifts/CityWalkSendGiftMgrUI.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/social/city_walk/CityWalkUITest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/ColorUtils.h"
@@ -278,6 +279,31 @@ TEST_F(CityWalkVisitTest, TheGiftPanelPreviewsTheFavourWithTheMoodAndALikedKindC
     EXPECT_EQ(panel->calculateLikeValue({{103, 3}}), 37);
     EXPECT_EQ(panel->calculateLikeValue({{101, 1}, {103, 2}}), 50);
     EXPECT_EQ(TextOf("moodScaleAdd"), "Mood bonus 25%");
+}
+
+TEST_F(CityWalkVisitTest, AGiftTakesTheBooksGivenAndBringsTheFavourAndTheKeepsakeThatItShows) {
+    constexpr int Book = 103; // of the kind Isolt likes
+    EnterGame();
+    Visit(Isolt);
+    const Ref<CityWalkSendGiftMgrUI> panel = OpenGifts();
+    Ledger ledger(*this);
+    Touch(Card(panel, Book));
+    Tap("SendGiftMgr/Give");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    const int favour = std::stoi(TextOf("relationAddValueTxt"));
+    EXPECT_GT(favour, 0);
+    Tap("CityWalkActionRewardUI/Tap");
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    ledger.ExpectChanged(
+        Ledger::Changes{{Format("Item_Gift {0}", Book), -1}, {Format("hero {0} favour", Isolt), favour}} +
+        Ledger::Shown("RewardUI/GridTarget"));
+
+    // More books than are held, or none at all: the stand-in takes nothing and gives nothing.
+    for (const int count : {99, 0})
+        EXPECT_FALSE(Await(Player::Me()->SendR(ICityWalkServer::SendGiftToHero, Isolt, Book, count).task())) << count;
+    ledger.ExpectChanged();
 }
 
 /// Isolt's relation before a gift of a book, and what the gift's gains read and which stage effect plays.
