@@ -1,8 +1,10 @@
 #include "standin/personality/PersonalityAnswers.h"
 
+#include "base/Text.h"
 #include "framework/time/Clock.h"
 #include "records/personality/Remote.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -40,11 +42,15 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
         const SampleTable& prices = this->server.Table("Personalitylv");
         for (const int row : prices.ids())
             if (prices.Int(row, "personality_id") == id && prices.Int(row, "level") == (*held)->level) {
+                // Both prices or neither: a step that the gold cannot pay keeps the faith gold too.
                 const Ref<MoneyAnswers> money = this->server.Get<MoneyAnswers>();
+                if (money->Record(Currency::Gold)->count < prices.Int(row, "MPrice1")) {
+                    money->Spend(Currency::Gold, prices.Int(row, "MPrice1")); // which tips what lacks
+                    return false;
+                }
                 if (!money->Spend(Currency::GodGridFaithGold, prices.Int(row, "XPrice1")))
                     return false;
-                if (!money->Spend(Currency::Gold, prices.Int(row, "MPrice1")))
-                    return false;
+                money->Spend(Currency::Gold, prices.Int(row, "MPrice1"));
                 ++(*held)->level;
                 return true;
             }
@@ -99,12 +105,24 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
     });
     gate.On(IGodGridServer::CheckStatisticsUnlockPersonality, [this]() {
         List<int> unlocked;
-        if (!db->unlockedPersonaltyDic.ContainsKey(Conditional)) {
-            Unlock(Conditional);
-            unlocked.Add(Conditional);
-        }
+        const SampleTable& rows = this->server.Table("personality");
+        for (const int id : rows.ids())
+            if (rows.Text(id, "new_statics_id") != "-1" && !db->unlockedPersonaltyDic.ContainsKey(id) &&
+                ConditionsMet(rows.Text(id, "new_statics_id"))) {
+                Unlock(id);
+                unlocked.Add(id);
+            }
         return unlocked;
     });
+}
+
+bool PersonalityAnswers::ConditionsMet(const std::string& conditions) const {
+    const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
+    for (const std::string& piece : Split(conditions, '#'))
+        if (const int condition = piece.empty() ? -1 : std::stoi(piece);
+            condition != -1 && !counters->Finished(condition))
+            return false;
+    return true;
 }
 
 bool PersonalityAnswers::CountdownOver(int id) const {

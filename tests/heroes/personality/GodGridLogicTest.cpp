@@ -114,6 +114,20 @@ TEST_F(GodGridLogicTest, AQuickUnlockAsksForOneUnitPerStartedChargeOfMinutes) {
     EXPECT_FALSE(IsShown("MessageBox"));
 }
 
+TEST_F(GodGridLogicTest, APersonalityOfConditionsIsUnlockedOnlyOnceTheServerFindsThemMet) {
+    // Wise asks for levels 10 and 25.
+    server.player->baseInfo->level = 20;
+    EnterGame();
+    const auto ask = [this] {
+        return Await(Player::Me()->SendAsync(IGodGridServer::CheckStatisticsUnlockPersonality).task());
+    };
+    EXPECT_THAT(ask(), ElementsAre());
+    EXPECT_FALSE(db()->unlockedPersonaltyDic.ContainsKey(Wise));
+    server.player->baseInfo->level = 25;
+    EXPECT_THAT(ask(), ElementsAre(Wise));
+    EXPECT_THAT(ask(), ElementsAre());
+}
+
 TEST_F(GodGridLogicTest, TheRedPointFollowsFreePersonalitiesAndRunOutCountdowns) {
     EnterGame();
     EXPECT_EQ(logic()->GetGodGridRedCount(), 1); // Steadfast is free

@@ -1,11 +1,14 @@
 #include "heroes/personality/ui/GodGridUI.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/personality/GodGridLogic.h"
 #include "heroes/personality/Tables.h"
 #include "heroes/personality/ui/PersonalityTip.h"
 #include "records/personality/Remote.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/personality/PersonalityAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
 
@@ -56,6 +59,43 @@ TEST_F(GodGridUITest, AFreePersonalityGoesOntoAnOfferedSlotOfTheFirstHero) {
                 ElementsAre(std::tuple(first->heroGridData->heroID, 2, Steadfast)));
     EXPECT_FALSE(window->equipTipObj->active());
     EXPECT_EQ(first->personalitySlotItems[1]->equipedPersonalityID, Steadfast);
+}
+
+TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockItsDiamonds) {
+    const Ref<GodGridUI> window = OpenWindow();
+    Tap("GodGridUI/personalities/item1");
+    StepSeconds(0.5);
+    ASSERT_EQ(Tip()->personalityID, Steadfast);
+    const List<Ref<Node>> costs = NodeAt("PersonalityTip/costs")->children();
+    const Ledger::Changes price = Ledger::Price(costs[0], At<Label>("PersonalityTip/faith")) +
+                                  Ledger::Price(costs[2], At<Label>("PersonalityTip/gold"));
+    ASSERT_EQ(price.size(), 2u);
+    Ledger ledger(*this);
+    Tap("PersonalityTip/Upgrade");
+    Tap("MessageBox/OK");
+    StepSeconds(0.5);
+    ledger.ExpectChanged(price);
+    EXPECT_EQ(server.Get<PersonalityAnswers>()->db->unlockedPersonaltyDic[Steadfast]->level, 2);
+
+    // Without the gold of the next step the server takes none of the faith gold either.
+    const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
+    const int64_t gold = purse->Record(money::MoneyEnum::TypeEnum::Gold)->count;
+    purse->Add(money::MoneyEnum::TypeEnum::Gold, -gold);
+    ledger.ExpectChanged({{"Gold", -gold}});
+    EXPECT_FALSE(Await(Player::Me()->SendR(IGodGridServer::UpgradePersonality, Steadfast).task()));
+    ledger.ExpectChanged();
+
+    // Radiant for the diamonds that its box asks.
+    Tap("PersonalityTip/Close");
+    Tap("GodGridUI/personalities/item2");
+    StepSeconds(0.5);
+    ASSERT_EQ(Tip()->personalityID, Radiant);
+    Tap("PersonalityTip/QuickFetch");
+    const std::string asked = TextOf("MessageBox/mMsg");
+    Tap("MessageBox/OK");
+    StepSeconds(0.5);
+    ledger.ExpectChanged({{"SystemYB", -std::stoi(asked.substr(asked.find("for ") + 4))}});
+    EXPECT_TRUE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
 }
 
 TEST_F(GodGridUITest, TheCountdownRunsOutAndTheTipFetchesThePersonality) {
