@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "framework/time/Clock.h"
 #include "records/friends/Remote.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/players/OtherPlayers.h"
 
 namespace game::standin {
@@ -14,6 +15,10 @@ constexpr int Lowmere = 1;
 constexpr int Highcairn = 2;
 constexpr int FirstHead = 26;
 constexpr int Heads = 10;
+// Keys of the value table: the points that may be sent, and collected, in a day.
+constexpr int SendLimit = 2412;
+constexpr int CollectLimit = 2404;
+constexpr int DefaultLimit = 30;
 
 } // namespace
 
@@ -101,32 +106,59 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
         return true;
     });
     gate.On(IFriendServer::SendFriendDegree, [this](Guid guid) {
+        if (!IsFriend(guid) || state->sendDegreeList.ContainsKey(guid) || state->sendDegreeAmount >= Limit(SendLimit))
+            return false;
         state->sendDegreeList.Set(guid, true);
         ++state->sendDegreeAmount;
         return true;
     });
     gate.On(IFriendServer::FatchFriendDefree, [this](Guid guid) {
+        if (!state->receiveDegreeList.ContainsKey(guid) || state->fatchDegreeList.ContainsKey(guid) ||
+            state->fatchDegreeAmount >= Limit(CollectLimit))
+            return false;
         state->receiveDegreeList.Remove(guid);
         state->fatchDegreeList.Set(guid, true);
         ++state->fatchDegreeAmount;
+        this->server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency::FriendDegreeAmount, 1);
         return true;
     });
     gate.On(IFriendServer::SendAllFriendDegrees, [this] {
         List<Guid> sent;
         for (const Ref<FriendNetData>& entry : state->friendList)
-            if (state->sendDegreeList.TryAdd(entry->guid, true))
+            if (state->sendDegreeAmount + sent.Count() < Limit(SendLimit) &&
+                state->sendDegreeList.TryAdd(entry->guid, true))
                 sent.Add(entry->guid);
         state->sendDegreeAmount += sent.Count();
         return sent;
     });
+    // The received marks stay after a collection of all, as the client keeps them.
     gate.On(IFriendServer::FatchAllFriendDegrees, [this] {
         List<Guid> collected;
         for (const auto& [guid, received] : state->receiveDegreeList)
-            if (state->fatchDegreeList.TryAdd(guid, true))
+            if (state->fatchDegreeAmount + collected.Count() < Limit(CollectLimit) &&
+                state->fatchDegreeList.TryAdd(guid, true))
                 collected.Add(guid);
         state->fatchDegreeAmount += collected.Count();
+        if (!collected.IsEmpty())
+            this->server.Get<MoneyAnswers>()->Add(MoneyAnswers::Currency::FriendDegreeAmount, collected.Count());
         return collected;
     });
+}
+
+void FriendAnswers::OnNewDay(DateTime) {
+    state->sendDegreeList.Clear();
+    state->fatchDegreeList.Clear();
+    state->sendDegreeAmount = state->fatchDegreeAmount = 0;
+    gate.Push(IFriendClient::RefreshDayDegreeState);
+}
+
+bool FriendAnswers::IsFriend(Guid guid) const {
+    return state->friendList.Exists([&](const Ref<FriendNetData>& entry) { return entry->guid == guid; });
+}
+
+int FriendAnswers::Limit(int key) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(key) ? values.Int(key, "value") : DefaultLimit;
 }
 
 void FriendAnswers::PushOnSelection() {

@@ -9,12 +9,15 @@ namespace game::standin {
 
 /// The player's friends Aster (online), Briar (away for a day) and Cobalt (away for months), who sent a point; Dune
 /// and Elm who asked to be friends; Ember on the black list; three recommended players; Gale on another server; and two
-/// recent team mates, one of them a friend. Every call succeeds.
+/// recent team mates, one of them a friend. Every call succeeds, but for friendship points: a point goes once a day to
+/// each friend and is collected once from each that sent one, each up to the day's limit of the value table; each
+/// point collected is one of the currency of friendship points. Midnight starts the day's points again.
 class FriendAnswers final : public Answers {
 public:
     explicit FriendAnswers(GameServer& server);
 
     void PushOnSelection() override;
+    void OnNewDay(DateTime) override;
 
     /// By name; throws for a name that is not a sample.
     Ref<PlayerInfo> Player(const std::string& name) const;
@@ -32,6 +35,8 @@ public:
 
 private:
     void Befriend(ObjectNetGuid player);
+    bool IsFriend(Guid guid) const;
+    int Limit(int key) const;
 
     int added = 0;
 };

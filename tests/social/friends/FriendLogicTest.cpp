@@ -96,7 +96,7 @@ TEST_F(FriendLogicTest, PointsRespectTheDayAndItsMarks) {
     EXPECT_THAT(Tips(), testing::Contains("You have collected this point already."));
     EXPECT_EQ(Dot(), 0);
 
-    gate.Push(IFriendClient::RefreshDayDegreeState);
+    answers->OnNewDay(DateTime{}); // which tells the client
     Settle();
     EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
     for (const char* name : {"Aster", "Briar", "Cobalt"})

@@ -2,6 +2,7 @@
 #include "records/player/Remote.h"
 #include "social/friends/api/Windows.h"
 #include "social/friends/ui/FriendItemUI.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/social/friends/FriendTest.h"
 #include "tests/social/support/PlayersMenu.h"
 #include "ui/red_points/RedPointManager.h"
@@ -126,6 +127,42 @@ TEST_F(FriendUITest, PointsAreSentAndCollectedWithinTheDay) {
     EXPECT_EQ(TextsOf("myFriends/FriendItemUI/Collect").size(), 3);
     EXPECT_TRUE(Enabled("myFriends/CollectAll") && Enabled("myFriends/SendAll"));
     EXPECT_EQ(Dot(1), 1);
+}
+
+TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhatTheDayHasUsed) {
+    answers->state->receiveDegreeList.Add(GuidOf("Briar"), true);
+    answers->state->receiveDegreeList.Add(GuidOf("Cobalt"), true);
+    Enter();
+    OpenFriends();
+    Ledger ledger(*this);
+    const auto collected = [] {
+        for (const std::string& tip : Tips())
+            if (tip.starts_with("Collected "))
+                return std::stoll(tip.substr(10));
+        return 0ll;
+    };
+    TapIn("myFriends", "Aster", "Collect");
+    ASSERT_EQ(collected(), 1);
+    ledger.ExpectChanged({{"FriendDegreeAmount", +1}});
+    Tap("myFriends/CollectAll");
+    EXPECT_THAT(Tips(), testing::Contains("Collected 2 friendship points."));
+    ledger.ExpectChanged({{"FriendDegreeAmount", +2}});
+
+    // Asked of the server itself: a point collected again, one sent twice, and one to a player who is no friend.
+    const auto refused = [this](const auto& method, const std::string& name) {
+        return !Await(Player::Me()->SendR(method, GuidOf(name)).task());
+    };
+    EXPECT_TRUE(refused(IFriendServer::FatchFriendDefree, "Aster"));
+    EXPECT_FALSE(refused(IFriendServer::SendFriendDegree, "Briar"));
+    EXPECT_TRUE(refused(IFriendServer::SendFriendDegree, "Briar"));
+    EXPECT_TRUE(refused(IFriendServer::SendFriendDegree, "Fennel"));
+    ledger.ExpectChanged();
+
+    // The next day the marks and counts start again.
+    answers->OnNewDay(DateTime{});
+    Settle();
+    EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
+    EXPECT_FALSE(refused(IFriendServer::SendFriendDegree, "Briar"));
 }
 
 TEST_F(FriendUITest, RequestsAreAnsweredAllAtOnceWithTheFirstAnswersTip) {
