@@ -229,6 +229,19 @@ TEST_F(MapUITest, ARouteMarksItsPlacesAndALongOneGetsTwoShortLinesFirst) {
     log.ExpectError("have the repeat map node name:a");
 }
 
+// A zoom set from outside is the one the map then follows its figure at.
+TEST_F(MapUITest, AfterItsZoomIsSetTheMapComesRoundToTheFigureAtThatZoom) {
+    map->SetData(MapType::MainLine, true, false, true);
+    map->SetPlayerSpeed(40);
+    map->WalkToNode("node1001", 0, true, "");
+    map->SetMapScale(3, 3);
+    ASSERT_TRUE(map->WalkToNode("node1002", map->playerSpeed(), false, ""));
+    StepSeconds(4);
+    EXPECT_FALSE(map->following());
+    EXPECT_NEAR(Offset().x, -Place("node1002").x * 3, 10);
+    EXPECT_NEAR(Offset().y, -Place("node1002").y * 3, 10);
+}
+
 TEST_F(MapUITest, LabelsKeepTheirSizeOnTheScreenAsTheMapZooms) {
     const Ref<MapTxt> label = NodeAt("Screen1/node1001")->GetBelow<MapTxt>();
     ASSERT_EQ(label->initSize, 10);

@@ -60,7 +60,7 @@ public:
     virtual void SetPlayerSpeed(float speed) = 0;
     virtual float playerSpeed() const = 0;
     virtual float playerTelesportSpeed() const = 0;
-    /// The zoom as it is, without changing the pinch's own.
+    /// Sets the zoom: the one shown, the one the map follows its figure at and the one a pinch starts from.
     virtual void SetMapScale(float width, float height) = 0;
 
     /// Puts the marker on the place and centres the map on it.

@@ -200,6 +200,9 @@ Ref<IPlayerInMap> MapUI::playerInMap() const {
 void MapUI::SetMapScale(float width, float height) {
     if (mapScaleBind)
         mapScaleBind->SetBindScale(width, height);
+    // The map follows its figure at the zoom a pinch starts from; left at the old zoom, a walk would leave the figure
+    // off the middle of the window, or out of it, and the first pinch would jump back.
+    panClamp.NowMapScale = width;
     SetAllMapTxtSize();
 }
 
