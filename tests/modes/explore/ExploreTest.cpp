@@ -20,6 +20,7 @@
 #include "standin/explore/ExploreAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "tests/battle/replay/Framing.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
@@ -71,34 +72,76 @@ TEST_F(ExploreTest, TheExplorerIsDrawnAfterThePage) {
     EXPECT_GT(drawing[0]->depth(), window->RootCanvas()->camera()->depth());
 }
 
+// The explorer stands on its chapter's place, in the map's window, however far the map has moved to show it; after a
+// walk to another chapter the map has followed it there.
+TEST_F(ExploreTest, TheExplorerStandsOnItsPlaceAndTheMapFollowsItsWalk) {
+    OpenMain();
+    const Ref<Camera> camera = CanvasCameraOf(*NodeAt("ExploreMainUI/mapSlot"));
+    const auto at = [&](const char* path) { return WorldToScreen(NodeAt(path)->position(), camera); };
+    const Rect view = ScreenRectOf(*NodeAt("ExploreMainUI/view"));
+    for (const char* chapter : {"3", "1"}) {
+        SCOPED_TRACE(chapter);
+        if (chapter == std::string("1")) {
+            Tap("ExploreMainUI/chapters/chapter1");
+            StepUntil([] { return IsShown("ExploreMainUI/middle"); });
+        }
+        const std::string place = std::string("ExploreMainUI/explore") + chapter;
+        EXPECT_LT(Distance(at("ExploreMainUI/avatar"), at(place.c_str())), 1);
+        EXPECT_TRUE(view.Contains(at("ExploreMainUI/avatar")));
+        EXPECT_LT(std::fabs(at("ExploreMainUI/avatar").x - view.center().x), view.width / 8);
+        EXPECT_LT(std::fabs(at("ExploreMainUI/avatar").y - view.center().y), view.height / 8);
+    }
+}
+
 // The map, the explore buttons, the chapters, the results and the currencies each keep their own part of the screen,
-// at 16:9 and at 4:3, and each currency's buy button lies clear of its amounts.
+// at 16:9 and at 4:3, with the buttons beside the explorer but clear of it, at its first chapter and at another it has
+// walked to, and each currency's buy button lies clear of its amounts.
 TEST_F(ExploreTest, ThePanelsLieClearOfTheMapAndOfEachOther) {
     OpenMain();
-    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
-        backend.size = size;
-        StepSeconds(0.5);
-        SCOPED_TRACE(size.x);
-        NamedBoxes boxes;
-        const auto add = [&](const std::string& name, const Ref<Node>& node) {
-            if (const std::optional<Rect> box = DrawnRectOf(*node))
-                boxes.emplace_back(name, *box);
-        };
-        add("map", NodeAt("ExploreMainUI/mapSlot"));
-        add("buttons", NodeAt("ExploreMainUI/middle"));
-        add("chapters", NodeAt("ExploreMainUI/Chapters"));
-        add("results", NodeAt("ExploreMainUI/results"));
-        for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children())
-            add(point->name(), point);
-        EXPECT_EQ(boxes.size(), 7u);
-        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
-        EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
-        for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children()) {
-            NamedBoxes parts;
-            for (const char* part : {"count", "limit"})
-                parts.emplace_back(part, *DrawnRectOf(*point->FindBelow(part)));
-            parts.emplace_back("buy", *DrawnRectOf(*point->GetBelow<Button>()->node()));
-            EXPECT_THAT(OverlapsAmong(parts), testing::IsEmpty());
+    const Ref<Node> explorer = NodeAt("ExploreMainUI/avatar");
+    Ref<Camera> drawing;
+    for (const Ref<Camera>& camera : Engine::Current().cameras())
+        if (camera->Sees(explorer->layer()))
+            drawing = camera;
+    ASSERT_TRUE(drawing);
+    for (const char* chapter : {"3", "1"}) {
+        if (chapter == std::string("1")) {
+            Tap("ExploreMainUI/chapters/chapter1");
+            StepUntil([] { return IsShown("ExploreMainUI/middle"); });
+        }
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            StepSeconds(0.5);
+            // The buttons' place is set as the explorer arrives, for the screen it has then.
+            NodeAt("ExploreMainUI")->Get<ExploreMainUI>()->SetMiddlePos();
+            Step(2);
+            SCOPED_TRACE(Format("chapter {0} at {1}", chapter, size.x));
+            NamedBoxes boxes;
+            const auto add = [&](const std::string& name, const Ref<Node>& node) {
+                if (const std::optional<Rect> box = DrawnRectOf(*node))
+                    boxes.emplace_back(name, *box);
+            };
+            add("map", NodeAt("ExploreMainUI/mapSlot"));
+            add("buttons", NodeAt("ExploreMainUI/middle"));
+            add("chapters", NodeAt("ExploreMainUI/Chapters"));
+            add("results", NodeAt("ExploreMainUI/results"));
+            for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children())
+                add(point->name(), point);
+            EXPECT_EQ(boxes.size(), 7u);
+            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+            EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
+            const Rect figure = framing::ScreenBoundsOf(*explorer, *drawing);
+            ASSERT_GT(figure.width, 0);
+            EXPECT_THAT(OverlapsAmong({{"explorer", figure}, boxes[1]}), testing::IsEmpty());
+            EXPECT_LT(Distance(figure.center(), boxes[1].second.center()), boxes[1].second.width)
+                << "the buttons stand beside the explorer";
+            for (const Ref<Node>& point : NodeAt("ExploreMainUI/points")->children()) {
+                NamedBoxes parts;
+                for (const char* part : {"count", "limit"})
+                    parts.emplace_back(part, *DrawnRectOf(*point->FindBelow(part)));
+                parts.emplace_back("buy", *DrawnRectOf(*point->GetBelow<Button>()->node()));
+                EXPECT_THAT(OverlapsAmong(parts), testing::IsEmpty());
+            }
         }
     }
 }

@@ -16,7 +16,6 @@
 
 namespace game {
 class ARectSizeBind;
-class ARectBind;
 class EffectInRect;
 class ScrollView;
 class IEventHandle;
@@ -128,7 +127,7 @@ private:
     Ref<Node> middleWindow;
     Ref<Node> exploreResultScroll;
     Ref<Node> exploreResultRoot;
-    Ref<ARectBind> newMapRoot;
+    Ref<ARectSizeBind> newMapRoot;
     Ref<Component> newMapPlayer;
     Ref<Node> challengePointRoot;
     Ref<Image> moneyImg1;

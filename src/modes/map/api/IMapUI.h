@@ -20,7 +20,7 @@
 #include <string>
 
 namespace game {
-class ARectBind;
+class ARectSizeBind;
 }
 
 namespace game::map {
@@ -52,7 +52,7 @@ public:
     virtual void LoadDoXiaChengPos() = 0;
     virtual void LoadExplorePos() = 0;
     /// Binds `mapP` to the map's rectangle and walks `playerP` instead of the map's own figure.
-    virtual void SetNewMapPlayer(const Ref<ARectBind>& mapP, const Ref<IPlayerInMap>& playerP, bool isExplore,
+    virtual void SetNewMapPlayer(const Ref<ARectSizeBind>& mapP, const Ref<IPlayerInMap>& playerP, bool isExplore,
                                  bool is3D) = 0;
     virtual Ref<IPlayerInMap> playerInMap() const = 0;
 

@@ -181,7 +181,8 @@ void MapUI::LoadPos(const char* path) {
             mapTxtList.Add(label);
 }
 
-void MapUI::SetNewMapPlayer(const Ref<ARectBind>& mapP, const Ref<IPlayerInMap>& playerP, bool isExplore, bool is3D) {
+void MapUI::SetNewMapPlayer(const Ref<ARectSizeBind>& mapP, const Ref<IPlayerInMap>& playerP, bool isExplore,
+                            bool is3D) {
     if (mapP)
         mapP->SetBindRect(node());
     if (isExplore && player)

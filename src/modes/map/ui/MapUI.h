@@ -13,6 +13,7 @@
 
 namespace game {
 class ARectBind;
+class ARectSizeBind;
 class Canvas;
 class SoundAudio;
 } // namespace game
@@ -40,7 +41,7 @@ public:
     void CloseMapOperate() override;
     void LoadDoXiaChengPos() override { LoadPos(DiXiaChengPosPath); }
     void LoadExplorePos() override { LoadPos(ExplorePosPath); }
-    void SetNewMapPlayer(const Ref<ARectBind>& mapP, const Ref<IPlayerInMap>& playerP, bool isExplore,
+    void SetNewMapPlayer(const Ref<ARectSizeBind>& mapP, const Ref<IPlayerInMap>& playerP, bool isExplore,
                          bool is3D) override;
     Ref<IPlayerInMap> playerInMap() const override;
     void SetPlayerSpeed(float speed) override { playerSpeed_ = speed; }
