@@ -301,6 +301,26 @@ TEST_F(ExploreTest, FiveResultsAreWalkedToOneAfterAnother) {
     }
 }
 
+// At each stop the box opens beside the explorer, on the map, rather than under it.
+TEST_F(ExploreTest, TheBoxOfAStopOpensBesideTheExplorer) {
+    OpenMain();
+    const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
+    const Ref<Node> explorer = NodeAt("ExploreMainUI/avatar");
+    Ref<Camera> drawing;
+    for (const Ref<Camera>& camera : Engine::Current().cameras())
+        if (camera->Sees(explorer->layer()))
+            drawing = camera;
+    ASSERT_TRUE(drawing);
+    window->ExploreOnce();
+    StepUntil([&] { return window->showingStop; });
+    Step(2);
+    const std::optional<Rect> box = DrawnRectOf(*NodeAt("ExploreMainUI/box"));
+    ASSERT_TRUE(box);
+    EXPECT_THAT(OverlapsAmong({{"explorer", framing::ScreenBoundsOf(*explorer, *drawing)}, {"box", *box}}),
+                testing::IsEmpty());
+    EXPECT_TRUE(ScreenRectOf(*NodeAt("ExploreMainUI/view")).Contains(box->center()));
+}
+
 TEST_F(ExploreTest, ATrackedItemRisesByWhatAStopFindsOnceItsBoxHasOpened) {
     EnterGame();
     // The item looked for: 3 of it among a result's normal rewards, 2 more among its special ones.
