@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <span>
 
 namespace game {
 
@@ -217,6 +218,7 @@ const DrawList& CanvasPainter::drawList() {
         FindOccluders();
         for (int i = 0; i < items.Count(); ++i)
             Append(items[i], i);
+        FindKeptLayers();
     }
     return list;
 }
@@ -512,6 +514,67 @@ void CanvasPainter::AddTo(DrawBatch batch, uint32_t first, uint32_t count, bool 
     if (sizing != first)
         batch.sizedBy = sizing;
     list.batches.push_back(std::move(batch));
+}
+
+std::optional<Rect> CanvasPainter::FlatBoundsOf(const DrawBatch& batch, float depth) const {
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high = -low;
+    for (const uint32_t index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount)) {
+        const Vector3 point = list.vertices[index].position;
+        if (point.z != depth)
+            return std::nullopt;
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
+// Over an opaque quad, what is drawn wholly within it shows the same pixels whatever the scene below. Only the plain
+// look of a picture that does not change unseen is kept: a camera's picture changes without telling, and another look
+// may change with time. What is left out is drawn after the kept picture, so a later piece that it overlaps is left
+// out too. Only a canvas drawn at one pixel to a unit is kept: at another scale the software device rounds the edges
+// of scaled letters by a level one way or the other depending on what else it draws in the same pass.
+void CanvasPainter::FindKeptLayers() {
+    if (scale != 1)
+        return;
+    for (size_t b = 0; b < list.batches.size(); ++b) {
+        DrawBatch& base = list.batches[b];
+        if (!base.opaque || base.indexCount != 6 || base.clip || base.maskDepth > 0 || base.material || base.keptWith)
+            continue;
+        const float depth = list.vertices[list.indices[base.firstIndex]].position.z;
+        const std::optional<Rect> flatBase = FlatBoundsOf(base, depth);
+        if (!flatBase)
+            continue;
+        const Rect within = *flatBase;
+        const auto inside = [&](const Rect& r) {
+            return r.x >= within.x && r.y >= within.y && r.right() <= within.right() && r.top() <= within.top();
+        };
+        leftOut.clear();
+        bool kept = false;
+        for (size_t m = b + 1; m < list.batches.size() && list.batches[m].sortingOrder == base.sortingOrder; ++m) {
+            DrawBatch& batch = list.batches[m];
+            // A piece in another plane may be seen anywhere: the kept picture ends before it.
+            const std::optional<Rect> flat = FlatBoundsOf(batch, depth);
+            if (!flat)
+                break;
+            const Rect bounds = *flat;
+            if (!bounds.Overlaps(within))
+                continue;
+            const Ref<Texture>& texture = batch.texture;
+            const bool unchangedUnseen =
+                texture.IsNull() || (texture && (!texture->pixels.empty() || !texture->encoded.empty()));
+            if (batch.step == DrawStep::Draw && batch.maskDepth == 0 && !batch.material && unchangedUnseen &&
+                !batch.keptWith && inside(bounds) &&
+                std::ranges::none_of(leftOut, [&](const Rect& r) { return r.Overlaps(bounds); })) {
+                batch.keptWith = static_cast<uint32_t>(b);
+                kept = true;
+            } else {
+                leftOut.push_back(bounds);
+            }
+        }
+        if (kept)
+            base.keptWith = static_cast<uint32_t>(b);
+    }
 }
 
 } // namespace game

@@ -70,6 +70,10 @@ private:
     /// says whether the item's first triangle is among the latter.
     void Place(DrawBatch batch, uint32_t first, uint32_t plain, uint32_t apart, bool firstApart);
     void AddTo(DrawBatch batch, uint32_t first, uint32_t count, bool opaque, uint32_t sizing);
+    /// Marks what may be kept as one picture, as `DrawBatch::keptWith` says.
+    void FindKeptLayers();
+    /// Of a batch whose vertices all lie at `depth`; otherwise nothing.
+    std::optional<Rect> FlatBoundsOf(const DrawBatch& batch, float depth) const;
 
     List<Item> items;
     // Kept for their memory.
@@ -77,6 +81,7 @@ private:
     std::vector<Rect> parts;
     std::vector<Rect> cut;
     std::vector<uint32_t> apart;
+    std::vector<Rect> leftOut;
     Vector2 screenCorner;
     float scale = 1;
     DrawList list;

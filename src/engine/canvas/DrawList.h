@@ -42,6 +42,10 @@ struct DrawBatch {
     /// Where an earlier batch of the same picture tells the size at which it is drawn, the first index of the triangle
     /// that tells it; otherwise this batch's own first triangle does.
     std::optional<uint32_t> sizedBy;
+    /// Of a batch that lies wholly within a single opaque quad drawn earlier, and of that quad's batch itself: the
+    /// index of the latter. Together they show the same pixels whatever lies below, so a back end may keep them as one
+    /// picture while none of them changes. What else is drawn over that quad comes later and overlaps none of them.
+    std::optional<uint32_t> keptWith;
 };
 
 struct DrawList {

@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/graphics/Outline.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Engine.h"
@@ -419,6 +420,32 @@ TEST_F(CanvasTest, LargeOpaqueQuadsAreDrawnApartAfterTheRestOfTheirGraphic) {
             EXPECT_THAT(batches, ElementsAre(std::pair(false, 18u)));
         }
     }
+}
+
+TEST_F(CanvasTest, WhatLiesWithinALargeOpaqueQuadIsKeptWithIt) {
+    // Pictures of their own, see-through so that none hides the box: in order, within it, across its edge, within it
+    // over the latter, within it clear of both, a camera's within it, and beside it.
+    const Ref<Canvas> canvas = Open(R"(<Image name='Box' rect='0 0 400 400'/>
+        <RawImage name='In' rect='-100 100 50 50'/><RawImage name='Edge' rect='200 -100 60 60'/>
+        <RawImage name='OverEdge' rect='180 -100 20 20'/><RawImage name='After' rect='-100 -100 50 50'/>
+        <RawImage name='Target' rect='0 0 20 20'/><RawImage name='Beside' rect='400 0 50 50'/>)");
+    std::map<const Texture*, std::string> names;
+    for (const char* name : {"In", "Edge", "OverEdge", "After", "Target", "Beside"}) {
+        const Ref<Texture> texture = New<Texture>(4, 4);
+        if (std::string_view(name) != "Target")
+            texture->pixels.assign(4 * 4 * 4, 128);
+        The<RawImage>(name)->SetTexture(texture);
+        names[texture.get()] = name;
+    }
+    Step();
+    const DrawList& list = canvas->drawList();
+    std::vector<std::pair<std::string, std::optional<uint32_t>>> kept;
+    for (const DrawBatch& batch : list.batches)
+        kept.emplace_back(batch.texture.IsNull() ? "Box" : names[batch.texture.get()], batch.keptWith);
+    const std::optional<uint32_t> box = 0u;
+    EXPECT_THAT(kept, ElementsAre(std::pair("Box", box), std::pair("In", box), std::pair("Edge", std::nullopt),
+                                  std::pair("OverEdge", std::nullopt), std::pair("After", box),
+                                  std::pair("Target", std::nullopt), std::pair("Beside", std::nullopt)));
 }
 
 TEST_F(CanvasTest, NineSliceKeepsItsCornersAndFillsCoverTheirShare) {

@@ -4,8 +4,10 @@
 #include "engine/backend/desktop/OffscreenDrawer.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/DrawList.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/MeshModifier.h"
 #include "engine/canvas/graphics/RawImage.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,8 @@
 #include "tests/engine/shots/Shot.h"
 #include "tests/engine/support/EngineTest.h"
 #include "tests/paths/Paths.h"
+
+#include <functional>
 
 namespace game {
 namespace {
@@ -345,6 +349,78 @@ TEST_F(DrawingTest, AnOpaqueMiddleDrawnWithoutBlendingShowsTheSamePixels) {
             differ += picture.At(x, y) != picture.At(x + 310, y);
     EXPECT_EQ(differ, 0);
     EXPECT_THAT(At(-310, 0), testing::Not(Shows("#3c6")));
+}
+
+TEST_F(DrawingTest, WhatIsKeptOfAPanelShowsTheSamePixelsAndIsDrawnAgainWhenItChanges) {
+    // The same panel twice, on it a rimmed label, a soft picture stretched, a clipped one, one across the panel's edge,
+    // one over that and one kept in memory. On the left what lies on its middle is kept as one picture; on the right
+    // the first of them lies a unit nearer the eye, which the camera does not show, and nothing is kept. A pixel to a
+    // unit, as it is kept.
+    backend.size = {1280, 720};
+    Assets::Get().AddFile("Slab.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"
+        data-border="12 12 12 12"><defs><linearGradient id="body" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0"
+        y2="48"><stop offset="0" stop-color="#c33"/><stop offset="1" stop-color="#33c"/></linearGradient></defs>
+        <rect x="1" y="1" width="46" height="46" rx="8" fill="url(#body)"/></svg>)svg");
+    Assets::Get().AddFile("Dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><circle cx='8' "
+                                     "cy='8' r='7' fill='#fc3' fill-opacity='0.7'/></svg>");
+    const std::string inside =
+        "<Node pos='0 0 {1}'><Image rect='-200 300 20 20' sprite='Dot'/></Node>"
+        "<Label name='Text{0}' rect='0 200 500 90' text='KEPT 42' size='44' color='#3c6'>"
+        "<Outline color='#000000c0' width='4'/></Label><Image rect='-100 -20 300 130' sprite='Dot'/>"
+        "<Node rect='100 -200 200 100'><Clip/><Image name='Clipped{0}' rect='60 0 200 200' sprite='Dot'/></Node>"
+        "<Image rect='150 -340 60 40' sprite='Dot' color='#f8f'/><Image rect='150 -320 30 20' sprite='Dot'/>"
+        "<RawImage name='Raw{0}' rect='-150 -250 64 64'/>";
+    // Pictures in memory, of the same size.
+    const auto plain = [](uint8_t red) {
+        const Ref<Texture> texture = New<Texture>(8, 8);
+        texture->pixels.assign(8 * 8 * 4, 160);
+        for (size_t at = 0; at < texture->pixels.size(); at += 4)
+            texture->pixels[at] = red;
+        return texture;
+    };
+    const Ref<Texture> first = plain(40);
+    const Ref<Texture> second = plain(250);
+    Open("<Image anchors='fill' color='#3c6'/><Image rect='-310 0 600 700' sprite='Slab'>" + Format(inside, 0, 0) +
+         "</Image><Image rect='310 0 600 700' sprite='Slab'>" + Format(inside, 1, -1) + "</Image>");
+    for (const char* raw : {"Raw0", "Raw1"})
+        Node::FindInScene(raw, Search::All)->Get<RawImage>()->SetTexture(first);
+    const auto differing = [&] {
+        int differ = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 20; x < 640; ++x)
+                differ += picture.At(x, y) != picture.At(x + 620, y);
+        return differ;
+    };
+    Draw();
+    const DrawList& list = Node::FindInScene("Text0", Search::All)->GetAbove<Canvas>()->drawList();
+    // The middle, the first dot, the label's rim and letters, the soft and the clipped pictures, the one in memory.
+    EXPECT_EQ(std::ranges::count_if(list.batches, [](const DrawBatch& b) { return b.keptWith.has_value(); }), 7);
+    EXPECT_EQ(differing(), 0);
+
+    // Each change alone, on both sides: drawn again once, and then kept, which takes fewer calls.
+    const std::function<void(const std::string&)> changes[] = {
+        [](const std::string& side) {
+            Node::FindInScene("Text" + side, Search::All)->Get<Label>()->SetText("KEPT 43");
+        },
+        [](const std::string& side) {
+            Node::FindInScene("Clipped" + side, Search::All)->Get<Graphic>()->SetColor(Color::Parse("#8cf").value());
+        },
+        [&](const std::string& side) {
+            Node::FindInScene("Raw" + side, Search::All)->Get<RawImage>()->SetTexture(second);
+        },
+    };
+    for (const auto& change : changes) {
+        const Picture before = picture;
+        change("0");
+        change("1");
+        Step();
+        const int drawnAgain = drawer.Draw();
+        picture = drawer.Capture();
+        EXPECT_EQ(differing(), 0);
+        EXPECT_NE(picture.pixels, before.pixels);
+        EXPECT_LT(drawer.Draw(), drawnAgain);
+    }
+    SaveShot();
 }
 
 TEST_F(DrawingTest, AnOpaqueBodyShowingOnlyTheSolidPartOfAPictureCoversWhatLiesBehindIt) {

@@ -135,8 +135,10 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
     for (const Item& item : items) {
         if (item.renderer)
             RunGuarded("Renderer", [&] { AddRenderer(*item.renderer, facing); });
-        else
+        else if (!item.batch->keptWith)
             AddCanvasBatch(item);
+        else if (*item.batch->keptWith == item.batch - item.list->batches.data())
+            calls += AddKeptLayer(item, target);
         if (batcher.pendingVertices() >= PartVertices)
             calls += FlushPart(target);
     }
@@ -353,6 +355,117 @@ void CameraPass::AddCanvasBatch(const Item& item) {
     AddTriangles(state, material, batch.texture.get(), toWorld,
                  std::span(item.list->vertices).subspan(first, last - first + 1), indices, first, batch.rimTexels, zoom,
                  batch.opaque);
+}
+
+namespace {
+
+template <class T>
+void Sign(std::vector<std::byte>& signature, const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    signature.insert(signature.end(), bytes, bytes + sizeof(T));
+}
+
+/// Frames that a kept picture waits unused before it goes.
+constexpr int FramesKeptUnused = 30;
+
+} // namespace
+
+// Drawn again, the batches would give the same pixels as long as their vertices, states and pictures stay, and so do
+// the canvas's place, the camera and the target.
+int CameraPass::AddKeptLayer(const Item& item, const Target& target) {
+    const DrawList& list = *item.list;
+    const auto base = static_cast<uint32_t>(item.batch - list.batches.data());
+    const auto members = [&](auto&& each) {
+        for (uint32_t b = base; b < list.batches.size(); ++b)
+            if (list.batches[b].keptWith == base)
+                each(b, list.batches[b]);
+    };
+    // Without the quad's picture there is nothing to keep: the rest is drawn as it is.
+    if (!item.batch->texture && !item.batch->texture.IsNull()) {
+        members([&](uint32_t, const DrawBatch& batch) {
+            AddCanvasBatch({.canvas = item.canvas, .list = &list, .batch = &batch});
+        });
+        return 0;
+    }
+    const Matrix& toWorld = item.canvas->node()->localToWorld();
+    signature.clear();
+    signedTextures.clear();
+    Sign(signature, area);
+    Sign(signature, target.surface.width);
+    Sign(signature, target.surface.height);
+    Sign(signature, worldToClip);
+    Sign(signature, toWorld);
+    const auto signVertex = [&](uint32_t index) {
+        const CanvasVertex& vertex = list.vertices[index];
+        Sign(signature, vertex.position);
+        Sign(signature, vertex.uv);
+        Sign(signature, vertex.color);
+    };
+    members([&](uint32_t b, const DrawBatch& batch) {
+        signedTextures.push_back(batch.texture);
+        Sign(signature, b);
+        Sign(signature, batch.texture.get());
+        Sign(signature, batch.texture ? batch.texture->version : 0u);
+        Sign(signature, batch.rimTexels);
+        Sign(signature, batch.indexCount);
+        Sign(signature, batch.clip.value_or(Rect{0, 0, -1, -1}));
+        Sign(signature, static_cast<int>(batch.opaque) | static_cast<int>(batch.sizedBy.has_value()) << 1);
+        for (const uint32_t index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount))
+            signVertex(index);
+        // The triangle that tells the size of the picture, when it is another batch's.
+        if (batch.sizedBy)
+            for (const uint32_t index : std::span(list.indices).subspan(*batch.sizedBy).first(3))
+                signVertex(index);
+    });
+
+    const auto found = std::ranges::find_if(
+        kept, [&](const KeptLayer& layer) { return layer.canvas == item.canvas && layer.base == base; });
+    KeptLayer& layer = found != kept.end() ? *found : kept.emplace_back(KeptLayer{item.canvas, base});
+    layer.lastUsed = frame;
+    const Surface* picture = layer.picture ? &layer.picture->surface : nullptr;
+    int calls = 0;
+    if (!picture || picture->width != target.surface.width || picture->height != target.surface.height ||
+        layer.signature != signature) {
+        if (batcher.pendingVertices() > 0)
+            calls += FlushPart(target);
+        if (!picture || picture->width != target.surface.width || picture->height != target.surface.height) {
+            layer.picture.emplace(target.surface.width, target.surface.height);
+            // Read texel for pixel.
+            glBindTexture(GL_TEXTURE_2D, layer.picture->surface.name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        }
+        members([&](uint32_t, const DrawBatch& batch) {
+            AddCanvasBatch({.canvas = item.canvas, .list = &list, .batch = &batch});
+        });
+        layer.picture->Bind();
+        glViewport(area.x, area.y, area.width, area.height);
+        calls += batcher.Flush(*layer.picture);
+        target.Bind();
+        layer.signature.swap(signature);
+        layer.textures.swap(signedTextures);
+    }
+
+    // The opaque quad, showing what was drawn there.
+    const DrawBatch& batch = *item.batch;
+    const auto width = static_cast<float>(target.surface.width);
+    const auto height = static_cast<float>(target.surface.height);
+    std::array<Vertex, 6> corners;
+    for (uint32_t i = 0; i < 6; ++i) {
+        const Vector3 position = list.vertices[list.indices[batch.firstIndex + i]].position;
+        const Vector4 projected = worldToClip * Vector4(toWorld.TransformPoint(position), 1);
+        const Vector2 pixel = ToPixels(projected);
+        corners[i] = {projected, {pixel.x / width, pixel.y / height}, 0, Color::White.Packed()};
+    }
+    constexpr uint32_t Order[] = {0, 1, 2, 3, 4, 5};
+    batcher.Add({.texture = layer.picture->surface.name, .solid = true, .opaque = true}, corners, Order);
+    return calls;
+}
+
+void CameraPass::Tidy() {
+    ++frame;
+    std::erase_if(kept, [&](const KeptLayer& layer) { return frame - layer.lastUsed > FramesKeptUnused; });
 }
 
 template <class Source>

@@ -26,6 +26,8 @@ public:
     int AddView(const Camera* camera, const Target& target, PixelRect viewport);
     /// Covers `viewport` with the same part of `source`, seen through `material`.
     void AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material);
+    /// Between frames: lets go of the kept pictures of canvases that drew none lately.
+    void Tidy();
 
 private:
     struct Item {
@@ -50,6 +52,9 @@ private:
     /// Whether all of `box` lies beyond the camera's near plane.
     bool BeyondNearPlane(const Box& box) const;
     void AddCanvasBatch(const Item& item);
+    /// Draws the batches kept with the item's, as `DrawBatch::keptWith` says: as the picture kept of them, drawn again
+    /// first if any of them changed. Gives the calls that drawing it again took.
+    int AddKeptLayer(const Item& item, const Target& target);
     int FlushPart(const Target& target) const;
     template <class Source>
     void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
@@ -60,11 +65,26 @@ private:
     /// As the current camera sees it.
     FaceCull Culled(FaceCull cull) const;
 
+    /// What batches of a canvas look like drawn together into a picture of the target's size, in their places.
+    struct KeptLayer {
+        const Canvas* canvas = nullptr;
+        uint32_t base = 0;
+        /// The bytes of all that gives its pixels, and its textures, held so that no other takes one's place unseen.
+        std::vector<std::byte> signature;
+        std::vector<Ref<Texture>> textures;
+        std::optional<Target> picture;
+        int lastUsed = 0;
+    };
+
     Batcher& batcher;
     TextureCache& textures;
     MeshCache& meshes;
     Matrix worldToClip;
     PixelRect area;
+    std::vector<KeptLayer> kept;
+    std::vector<std::byte> signature;
+    std::vector<Ref<Texture>> signedTextures;
+    int frame = 0;
 
     // Kept for their memory.
     std::vector<Item> items;

@@ -44,6 +44,7 @@ constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_B
 void FrameDrawer::Draw(Engine& engine) {
     textures.Tidy();
     meshes.Tidy();
+    pass.Tidy();
     calls = 0;
     const Vector2 size = engine.screenSize();
     const Target& target = Sized(screenTarget, Rounded({0, 0, size.x, size.y}));
