@@ -173,9 +173,9 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
         round->rewardID = rewardID;
     }
 
-    return {harvest,   market,      tide,         lanterns,      pictures, signIn, levelGifts,
-            sevenDays, sevenLogins, eventLogins,  eventMissions, rebate,   topUp,  growthFund,
-            discount,  moon,        powerRanking, risks,         tenDraws};
+    return {harvest,   market,       tide,        lanterns,      pictures, signIn,     levelGifts,
+            sevenDays, sevenLogins,  eventLogins, eventMissions, rebate,   growthFund, discount,
+            moon,      powerRanking, risks,       tenDraws,      topUp};
 }
 
 ActivityState ActivityAnswers::StateAt(const BaseActivity& activity, DateTime now) {

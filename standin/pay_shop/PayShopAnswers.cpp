@@ -46,6 +46,14 @@ void PayShopAnswers::PushOnSelection() {
             gate.Push(IPayShopClient::SyncActDiamond, rebate->guid, *paid);
 }
 
+void PayShopAnswers::PaidBefore(int productId, Decimal price) {
+    db->sumMoney = db->sumMoney + price;
+    if (!db->buyList.Contains(productId))
+        db->buyList.Add(productId);
+    // The selection tells the client.
+    CountTowardsRebates(server.Table("pay").Int(productId, "gold_now"), false);
+}
+
 List<Ref<PayRebateActivity>> PayShopAnswers::Rebates() const {
     List<Ref<PayRebateActivity>> rebates;
     for (const Ref<activity::BaseActivity>& activity : server.Get<ActivityAnswers>()->activities)
@@ -56,14 +64,15 @@ List<Ref<PayRebateActivity>> PayShopAnswers::Rebates() const {
 }
 
 // The diamonds of a product count, not its bonus: the stages name the diamonds topped up.
-void PayShopAnswers::CountTowardsRebates(int diamonds) {
+void PayShopAnswers::CountTowardsRebates(int diamonds, bool tell) {
     const DateTime now = Clock::Current().LocalNow();
     for (const Ref<PayRebateActivity>& rebate : Rebates()) {
         if (ActivityAnswers::StateAt(*rebate, now) != activity::ActivityState::Processing)
             continue;
         int& paid = db->sumPayDiamond.GetOrAdd(rebate->guid);
         paid += diamonds;
-        gate.Push(IPayShopClient::SyncActDiamond, rebate->guid, paid);
+        if (tell)
+            gate.Push(IPayShopClient::SyncActDiamond, rebate->guid, paid);
     }
 }
 

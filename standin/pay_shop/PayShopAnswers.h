@@ -13,13 +13,16 @@ public:
 
     explicit PayShopAnswers(GameServer& server);
     void PushOnSelection() override;
+    /// Books a payment made before the selection: its price, the product as bought, and its diamonds towards the
+    /// rebates that run now.
+    void PaidBefore(int productId, Decimal price);
 
     const Ref<pay_shop::PayShopPublicDatas> db;
 
 private:
     /// The rebate activities that the server runs, of every state.
     List<Ref<pay_shop::PayRebateActivity>> Rebates() const;
-    void CountTowardsRebates(int diamonds);
+    void CountTowardsRebates(int diamonds, bool tell = true);
     bool ClaimRebate(Guid actid, int orderId);
 };
 

@@ -30,6 +30,9 @@ namespace {
 using namespace game;
 
 constexpr int PollMilliseconds = 50;
+// What `--paid` paid: the diamonds of 300, at their price.
+constexpr int PaidProduct = 8;
+const Decimal PaidPrice{30};
 
 struct Options {
     std::string content = "content";
@@ -101,9 +104,9 @@ void Serve(const Options& options) {
     server.Get<standin::GameWrapperAnswers>()->SetGM(options.gm);
     if (options.newPlayer)
         server.Get<standin::GuideAnswers>()->guideId = standin::GuideAnswers::NotStarted;
-    if (options.paid)
-        server.Get<standin::PayShopAnswers>()->db->sumMoney = Decimal(6);
     server.Get<standin::ActivityAnswers>()->activities = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
+    if (options.paid)
+        server.Get<standin::PayShopAnswers>()->PaidBefore(PaidProduct, PaidPrice);
     server.Get<standin::EjectGiftAnswers>()->offers = options.gifts;
     server.Get<standin::ArenaAnswers>()->db->IsBubbleOver = false;
     if (options.fullRoster)
@@ -146,7 +149,9 @@ int main(int argc, char** argv) {
     app.add_flag("--gm", options.gm, "Makes the player a GM, who gets the GM console");
     app.add_flag("--new-player", options.newPlayer, "Starts the player at the first step of the first guide");
     app.add_flag("--offline-report", options.offlineReport, "Reports an hour away at the selection");
-    app.add_flag("--paid", options.paid, "The player has paid once, and not yet taken the first-pay gift");
+    app.add_flag(
+        "--paid", options.paid,
+        "The player has paid once, for 300 diamonds during the top-up rebate, and not yet taken the first-pay gift");
     app.add_flag("--gifts", options.gifts, "Makes the pop-up gifts whose conditions the player meets");
     app.add_flag("--full-roster", options.fullRoster, "Gives the player every hero, enough for a wheel war pool");
     app.add_flag("--dungeon-alone", options.dungeonAlone,
