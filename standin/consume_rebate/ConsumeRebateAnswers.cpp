@@ -1,7 +1,9 @@
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 
+#include "framework/time/Clock.h"
 #include "records/consume_rebate/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
@@ -18,13 +20,29 @@ ConsumeRebateAnswers::ConsumeRebateAnswers(GameServer& server)
     : Answers(server), db(Save<ConumeRewardPublicDatas>(ConumeRewardLogicId)) {
     gate.On(IConumeRewardServer::GetConsumeReward,
             [this](Guid activity, int orderId) { return Claim(activity, orderId); });
+    server.Get<MoneyAnswers>()->onSpent.Add(this, [this](MoneyAnswers::Currency type, int64_t count) {
+        if (type == MoneyAnswers::Currency::SystemYB || type == MoneyAnswers::Currency::RechargeYB)
+            Consumed(static_cast<int>(count));
+    });
 }
 
 void ConsumeRebateAnswers::PushOnSelection() {
     for (const Ref<activity::BaseActivity>& activity : server.Get<ActivityAnswers>()->activities)
         if (activity->type == activity::ActivityEnum::ConsumeRebate)
-            Spend(activity->guid,
-                  db->consumeRewardSum.ContainsKey(activity->guid) ? db->consumeRewardSum.Get(activity->guid) : spent);
+            Spend(activity->guid, Total(activity->guid));
+}
+
+int ConsumeRebateAnswers::Total(Guid activity) const {
+    const int* total = db->consumeRewardSum.Find(activity);
+    return total ? *total : spent;
+}
+
+void ConsumeRebateAnswers::Consumed(int diamonds) {
+    const DateTime now = Clock::Current().LocalNow();
+    for (const Ref<activity::BaseActivity>& activity : server.Get<ActivityAnswers>()->activities)
+        if (activity->type == activity::ActivityEnum::ConsumeRebate &&
+            ActivityAnswers::StateAt(*activity, now) == activity::ActivityState::Processing)
+            Spend(activity->guid, Total(activity->guid) + diamonds);
 }
 
 void ConsumeRebateAnswers::Spend(Guid activity, int total) {
@@ -41,7 +59,8 @@ bool ConsumeRebateAnswers::Claim(Guid activity, int orderId) {
         rebate->rebateList.Find([&](const Ref<DBConsumeRewardItem>& entry) { return entry->orderid == orderId; });
     const List<int>* claimed = db->consumeRewardGetList.Find(activity);
     const int* total = db->consumeRewardSum.Find(activity);
-    if (!stage || (claimed && claimed->Contains(orderId)) || !total || *total < stage->num)
+    if (!stage || (claimed && claimed->Contains(orderId)) || !total || *total < stage->num ||
+        ActivityAnswers::StateAt(*rebate, Clock::Current().LocalNow()) == activity::ActivityState::Close)
         return false;
     db->consumeRewardGetList.GetOrAdd(activity).Add(orderId);
     List<Reward> rewards;

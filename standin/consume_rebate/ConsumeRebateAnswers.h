@@ -5,8 +5,9 @@
 
 namespace game::standin {
 
-/// The consume rebate: every rebate activity of the list has `spent` diamonds behind it at the selection, and a step
-/// reached and not claimed yet is granted with a pop-up.
+/// The consume rebate: every rebate activity of the list has `spent` diamonds behind it at the selection, and the
+/// diamonds that the player spends while it runs add to it; a step reached and not claimed yet is granted with a
+/// pop-up, until the rebate closes.
 class ConsumeRebateAnswers final : public Answers {
 public:
     explicit ConsumeRebateAnswers(GameServer& server);
@@ -19,6 +20,9 @@ public:
     int spent = 250;
 
 private:
+    /// What the activity counts so far.
+    int Total(Guid activity) const;
+    void Consumed(int diamonds);
     bool Claim(Guid activity, int orderId);
 };
 

@@ -79,6 +79,7 @@ bool MoneyAnswers::Spend(Currency type, int64_t count) {
     if (missing > 0)
         Add(Currency::RechargeYB, -missing);
     Add(type, missing - count);
+    onSpent.Raise(type, count);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "records/money/MoneyData.h"
 #include "standin/server/Answers.h"
 
@@ -20,6 +21,9 @@ public:
     void Add(Currency type, int64_t count);
     /// Takes a price if the player has it; diamonds are taken from both kinds. Otherwise the client is told what lacks.
     bool Spend(Currency type, int64_t count);
+
+    /// After a price is taken, with the currency it was named in and the amount.
+    Event<Currency, int64_t> onSpent;
 
     const Ref<money::SC_Money_Item>& Record(Currency type) const { return purse->allMoney[type]; }
     /// Buys the currency's next tier at its price, as the client's buy of it does; false when none is left or the

@@ -8,6 +8,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,62 @@ TEST_F(ConsumeRebateTest, AReachedStepIsClaimedAndTheNextWaitsForMoreSpending) {
     Settle();
     EXPECT_EQ(logic()->GetConsumeProcess(rebate->guid), 90) << "a total replaces the one before";
     EXPECT_EQ(rows[1]->progress->text(), "250/300") << "the rows redraw only at the next refresh";
+}
+
+// 250 diamonds were spent before: the first step pays what its row shows, once; diamonds spent in the market then
+// reach the second.
+TEST_F(ConsumeRebateTest, AStepPaysWhatItsRowShowsOnceAndDiamondsSpentWhileItRunsReachTheNext) {
+    EnterGame();
+    StepToHome();
+    const auto claim = [this](int step) {
+        return Await(Player::Me()->SendR(IConumeRewardServer::GetConsumeReward, rebate->guid, step).task());
+    };
+    Ledger ledger(*this);
+    EXPECT_FALSE(claim(2)) << "250 of 300";
+    ledger.ExpectChanged();
+
+    OpenPage();
+    const Ledger::Changes first = Ledger::Shown(Rows()[0]->rewardRoot);
+    ASSERT_FALSE(first.empty());
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Rows()[0]->hasReachObj));
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), first);
+    ledger.ExpectChanged(first);
+    Tap("RewardUI/Close");
+    EXPECT_FALSE(claim(1)) << "claimed";
+    ledger.ExpectChanged();
+    Tap("UIActivity/Back");
+    Settle();
+
+    // Five bundles of timber at 12 diamonds each.
+    Tap("MainUI/Shop");
+    Tap("ShopUI/Goods105");
+    Settle();
+    for (int i = 0; i < 4; ++i)
+        Tap("ItemGridBuyTip/add");
+    const int cost = std::stoi(TextOf("ItemGridBuyTip/moneyCost"));
+    EXPECT_EQ(cost, 60);
+    Tap("ItemGridBuyTip/btnConfirm");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    EXPECT_EQ(logic()->GetConsumeProcess(rebate->guid), 250 + cost);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(Ledger::Shown("RewardUI/GridTarget") + Ledger::Changes{{"SystemYB", -cost}});
+    Tap("RewardUI/Close");
+    Tap("ShopUI/Back");
+    Settle();
+
+    OpenPage();
+    EXPECT_EQ(Rows()[1]->progress->text(), "310/300");
+    EXPECT_THAT(Marks(), ElementsAre("claimed", "claimable"));
+    const Ledger::Changes second = Ledger::Shown(Rows()[1]->rewardRoot);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(Rows()[1]->hasReachObj));
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(second);
 }
 
 TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMissed) {
