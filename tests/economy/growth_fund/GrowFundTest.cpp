@@ -10,6 +10,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/growth_fund/GrowFundAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -153,6 +154,48 @@ TEST_F(GrowFundTest, StepsWaitForThePackageAndTheLevelAndAreFetchedOnce) {
     EXPECT_FALSE(steps[0]->fatchRewardBtn->active());
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(Badge(), 1) << "step 2 waits";
+}
+
+TEST_F(GrowFundTest, ThePackageCostsItsPriceAndPaysItsGoodsAndAStepPaysWhatItsRowShowsOnce) {
+    OnDay(3);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    const Ref<GrowFundUI> page = At<GrowFundUI>("UIActivity/GrowFundUI");
+    const auto fetch = [this](int id) {
+        return Await(Player::Me()->SendR(IGrowFundServer::FetchFundLevelReward, id).task());
+    };
+    Ledger ledger(*this);
+    EXPECT_FALSE(fetch(1)) << "not bought";
+    ledger.ExpectChanged();
+
+    const Ledger::Changes price = Ledger::Price(NodeAt("GrowFundUI/price/icon"), At<Label>("GrowFundUI/price/txtCount"));
+    Tap("GrowFundUI/buyButton");
+    Tap("ItemGridBuyTip/btnConfirm");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes goods = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(goods, (Ledger::Changes{{"SystemYB", std::stoi(page->demondCount->text())}}));
+    ledger.ExpectChanged(price + goods);
+    Tap("RewardUI/Close");
+    Settle();
+
+    const List<Ref<GrowFundRewardItemUI>> steps = Steps();
+    const Ledger::Changes first = Ledger::Shown(steps[0]->rewardRoot);
+    ASSERT_FALSE(first.empty());
+    TapFetch(steps[0]);
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), first);
+    ledger.ExpectChanged(first);
+    Tap("RewardUI/Close");
+    EXPECT_FALSE(fetch(1)) << "fetched";
+    EXPECT_FALSE(fetch(3)) << "its level is ahead";
+    ledger.ExpectChanged();
+    EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, answers->package->dbItem->guid, 1).task())
+                     ->result)
+        << "bought once";
+    ledger.ExpectChanged();
 }
 
 TEST_F(GrowFundTest, ABoughtFundOutlastsItsSaleAndARefusedFetchChangesNothing) {
