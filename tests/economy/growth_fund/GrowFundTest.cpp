@@ -169,7 +169,8 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndPaysItsGoodsAndAStepPaysWhatItsRo
     EXPECT_FALSE(fetch(1)) << "not bought";
     ledger.ExpectChanged();
 
-    const Ledger::Changes price = Ledger::Price(NodeAt("GrowFundUI/price/icon"), At<Label>("GrowFundUI/price/txtCount"));
+    const Ledger::Changes price =
+        Ledger::Price(NodeAt("GrowFundUI/price/icon"), At<Label>("GrowFundUI/price/txtCount"));
     Tap("GrowFundUI/buyButton");
     Tap("ItemGridBuyTip/btnConfirm");
     Tap("MoneyCostConfirm/Confirm");
@@ -192,8 +193,8 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndPaysItsGoodsAndAStepPaysWhatItsRo
     EXPECT_FALSE(fetch(1)) << "fetched";
     EXPECT_FALSE(fetch(3)) << "its level is ahead";
     ledger.ExpectChanged();
-    EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, answers->package->dbItem->guid, 1).task())
-                     ->result)
+    EXPECT_FALSE(
+        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, answers->package->dbItem->guid, 1).task())->result)
         << "bought once";
     ledger.ExpectChanged();
 }

@@ -8,6 +8,7 @@
 #include "standin/level_reward/LevelRewardAnswers.h"
 #include "standin/system_open/SystemOpenAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -18,17 +19,15 @@ namespace {
 using activity::ActivityEnum;
 using testing::ElementsAre;
 
-class LevelRewardTest : public GameTest {
+/// The sample gifts, of levels 5, 10, 20 and 40, the first claimed, for a player of level 12.
+class LevelRewardSampleTest : public GameTest {
 protected:
-    LevelRewardTest() {
+    LevelRewardSampleTest() {
         List<Ref<activity::BaseActivity>> all = standin::ActivityAnswers::Samples(Clock::Current().LocalNow());
         all.RemoveAll([](const Ref<activity::BaseActivity>& activity) {
             return activity->type != ActivityEnum::SignMonth && activity->type != ActivityEnum::LevelGift;
         });
         server.Get<standin::ActivityAnswers>()->activities = all;
-        SetTable("LevelGift", "ID|level|reward\n1|10|350\n2|20|351\n3|5|352\n");
-        answers->db->fatchRewardDic.Clear();
-        answers->db->fatchRewardDic.Set(3, true);
         server.player->baseInfo->level = 12;
     }
 
@@ -54,6 +53,15 @@ protected:
     }
 
     const Ref<standin::LevelRewardAnswers> answers = server.Get<standin::LevelRewardAnswers>();
+};
+
+class LevelRewardTest : public LevelRewardSampleTest {
+protected:
+    LevelRewardTest() {
+        SetTable("LevelGift", "ID|level|reward\n1|10|350\n2|20|351\n3|5|352\n");
+        answers->db->fatchRewardDic.Clear();
+        answers->db->fatchRewardDic.Set(3, true);
+    }
 };
 
 TEST_F(LevelRewardTest, TheGiftsListUnclaimedByLevelAndAGreyOneTellsWhy) {
@@ -96,6 +104,29 @@ TEST_F(LevelRewardTest, TheGiftsListUnclaimedByLevelAndAGreyOneTellsWhy) {
     Settle();
     EXPECT_TRUE(logic()->isCanFatchReward);
     EXPECT_EQ(Badge(), 1);
+}
+
+TEST_F(LevelRewardSampleTest, AGiftPaysWhatItsRowShowsOnceAndOnlyAtItsLevel) {
+    EnterGame();
+    OpenGifts();
+    const Ref<LevelRewardItemUI> gift =
+        Items().Find([](const Ref<LevelRewardItemUI>& item) { return item->mLevelRewardID == 2; });
+    ASSERT_TRUE(gift);
+    const Ledger::Changes shown = Ledger::Shown(gift->rewardRoot);
+    ASSERT_FALSE(shown.empty());
+    Ledger ledger(*this);
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(gift->fatchRewardBtn));
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
+    ledger.ExpectChanged(shown);
+    Tap("RewardUI/Close");
+
+    for (const auto& [name, id] : {std::pair("claimed", 2), std::pair("its level is ahead", 3)}) {
+        EXPECT_FALSE(Await(Player::Me()->SendR(ILevelRewardServer::RequestFatchLevelReward, id).task())) << name;
+        ledger.ExpectChanged();
+    }
 }
 
 TEST_F(LevelRewardTest, AClaimedOrUnknownGiftTipsAndTheBadgeWaitsForItsSystem) {
