@@ -3,6 +3,7 @@
 #include "records/popup_gift/Remote.h"
 #include "records/shop/Remote.h"
 #include "standin/shop/ShopAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
 
@@ -35,8 +36,10 @@ List<Ref<EjectGiftData>> EjectGiftAnswers::MakeGifts() {
     List<Ref<EjectGiftData>> made;
     if (!offers)
         return made;
+    const Ref<StatisticsAnswers> conditions = server.Get<StatisticsAnswers>();
     for (const int row : rows.ids()) {
-        if (db->conditionFinished.Exists([&](const Ref<EjectGiftData>& gift) { return gift->ejectId == row; }))
+        if (db->conditionFinished.Exists([&](const Ref<EjectGiftData>& gift) { return gift->ejectId == row; }) ||
+            !conditions->Finished(rows.Int(row, "Achievement_condition")))
             continue;
         const Ref<shop::ShopItem> offer = shops->Stock(GiftShop, rows.Int(row, "shop_item_id"), 1, 0, 0, OfferSeconds);
         const auto gift = made.Add(New<EjectGiftData>());

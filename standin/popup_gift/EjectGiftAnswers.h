@@ -5,8 +5,8 @@
 
 namespace game::standin {
 
-/// The pop-up gifts: a request makes an offer of every row not given yet, goods of the gift shop that last an hour,
-/// and sends the shop before the answer.
+/// The pop-up gifts: a request makes an offer of every row not given yet whose condition the player meets, goods of the
+/// gift shop that last an hour, and sends the shop before the answer.
 class EjectGiftAnswers final : public Answers {
 public:
     explicit EjectGiftAnswers(GameServer& server);

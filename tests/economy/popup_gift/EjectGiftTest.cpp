@@ -11,6 +11,7 @@
 #include "standin/popup_gift/EjectGiftAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/shell/support/SampleTables.h"
 #include "ui/windows/UIMgr.h"
 
@@ -116,6 +117,44 @@ TEST_F(EjectGiftTest, BuyingInThePopUpKeepsItOpenUntilTheShopChanges) {
         << "without the shop's confirmation";
     StepUntil([] { return !IsOpen(EjectGiftName); });
     EXPECT_TRUE(logic()->data()->conditionFinished[0]->poped) << "closed by the shop's update, it counts as shown";
+}
+
+TEST_F(EjectGiftTest, TheGiftCostsThePriceItShowsAndPaysTheGoodsItShowsOnce) {
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    const Ref<shop::ShopItem> offer = Shown()->giftPicture;
+    const Ledger::Changes price = Ledger::Price(NodeAt("EjectGift/cost/icon"), At<Label>("EjectGift/cost/txtCount"));
+    const Ledger::Changes goods = Ledger::Shown("EjectGift/rewardRoot");
+    ASSERT_FALSE(goods.empty());
+    Ledger ledger(*this);
+    Tap("EjectGift/Buy");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), goods);
+    ledger.ExpectChanged(price + goods);
+    EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, shop::GuidOf(*offer), 1).task())->result)
+        << "one to a player";
+    ledger.ExpectChanged();
+}
+
+// At level 20 only the welcome gift's condition is met: the veteran's bundle waits for level 25.
+TEST_F(EjectGiftTest, TheServerMakesOnlyTheGiftsWhoseConditionThePlayerMeets) {
+    server.player->baseInfo->level = 20;
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    ASSERT_EQ(logic()->data()->conditionFinished.Count(), 1);
+    EXPECT_EQ(logic()->data()->conditionFinished[0]->ejectId, 1);
+    EXPECT_FALSE(shops->Goods(603)) << "no bundle on sale";
+
+    gate.Push(profile::IPlayerUserClient::OnLevelChange, 25, 20);
+    server.player->baseInfo->level = 25;
+    Settle();
+    Step(5);
+    ASSERT_EQ(logic()->data()->conditionFinished.Count(), 2);
+    EXPECT_EQ(logic()->data()->conditionFinished[1]->ejectId, 2);
 }
 
 TEST_F(EjectGiftTest, ASoldOutGiftIsSkippedAndTheHubsButtonOpensTheOneLeft) {
