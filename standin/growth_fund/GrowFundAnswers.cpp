@@ -1,5 +1,7 @@
 #include "standin/growth_fund/GrowFundAnswers.h"
 
+#include "framework/time/CalendarDays.h"
+#include "framework/time/Clock.h"
 #include "records/growth_fund/Remote.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/shop/ShopAnswers.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr Guid GrowFundLogicId{"9617227F-1723-4A35-BB33-E5EC0D7C918C"};
 constexpr int FundShop = 101;
 constexpr int FundPackage = 10101;
+constexpr int SaleDaysKey = 5002;
+constexpr int SaleOverTip = 2200;
 
 } // namespace
 
@@ -20,6 +24,11 @@ GrowFundAnswers::GrowFundAnswers(GameServer& server)
     : Answers(server), db(Save<GrowFundPublicDatas>(GrowFundLogicId)),
       package(server.Get<ShopAnswers>()->Stock(FundShop, FundPackage, 1)) {
     gate.On(IGrowFundServer::FetchFundLevelReward, [this](int id) { return Fetch(id); });
+    // The package is sold in the first days of the character only.
+    server.Get<ShopAnswers>()->Restrict(FundShop, [this](const shop::ShopItem&) {
+        const int today = DayNumber(this->server.player->baseInfo->createTime, Clock::Current().LocalNow());
+        return today <= this->server.Table("value").Int(SaleDaysKey, "value") ? 0 : SaleOverTip;
+    });
 }
 
 bool GrowFundAnswers::Fetch(int id) {

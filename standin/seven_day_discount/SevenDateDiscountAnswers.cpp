@@ -17,6 +17,7 @@ constexpr int PackShop = 100;
 constexpr int FirstPack = 10001;
 constexpr int PacksForFinalReward = 5;
 constexpr int FinalRewardKey = 4105;
+constexpr int NotItsDayTip = 3511;
 
 } // namespace
 
@@ -28,6 +29,12 @@ SevenDateDiscountAnswers::SevenDateDiscountAnswers(GameServer& server)
     // A pack a day, one of each.
     for (int day = 1; day <= 7; ++day)
         shops->Stock(PackShop, FirstPack + day - 1, 1);
+    // A pack goes on sale on its own day, as the client's check of its day says.
+    shops->Restrict(PackShop, [this](const shop::ShopItem& item) {
+        const Ref<shop::ShopData> shop = this->server.Get<ShopAnswers>()->Shop(PackShop);
+        const int day = shop->shopList.FindIndex([&](const Ref<shop::ShopItem>& pack) { return pack.get() == &item; });
+        return ConfirmItemDate(day) ? 0 : NotItsDayTip;
+    });
     shops->onBought.Add(this, [this](const Ref<shop::ShopItem>& item, int) {
         if (item->shopid == PackShop)
             db->AlreadyBuyPackList.Add(item->dbItem->templateid);

@@ -167,6 +167,9 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
     const SampleTable& goods = server.Table("shop_item");
     if (item->dbItem->canBuyCount == 0 || (item->dbItem->canBuyCount > 0 && count > item->dbItem->canBuyCount))
         return refuse(goods.Int(templateId, "limit_num") > 0 ? LimitReachedTip : SoldOutTip);
+    if (const auto* rule = restrictions.Find(item->shopid))
+        if (const int tip = (*rule)(*item); tip != 0)
+            return refuse(tip);
     if (goods.Int(templateId, "money_id") == RealMoney || !Charge(templateId, *item, count))
         return answer;
     List<Reward> rewards;

@@ -6,6 +6,8 @@
 #include "records/shop/ShopData.h"
 #include "standin/server/Answers.h"
 
+#include <functional>
+
 namespace game::standin {
 
 /// The player's shops: a few shelves from the sample tables. Purchases charge and grant; trades for real money are
@@ -27,8 +29,14 @@ public:
     List<Ref<shop::ShopRecord>> records;
     /// Before the answer to a purchase, with the goods and the count.
     Event<const Ref<shop::ShopItem>&, int> onBought;
+    /// A rule of the feature whose goods a shop sells: the message of its refusal of the goods now, or 0 to sell.
+    void Restrict(int shopId, std::function<int(const shop::ShopItem&)> refusal) {
+        restrictions.Set(shopId, std::move(refusal));
+    }
 
 private:
+    Dict<int, std::function<int(const shop::ShopItem&)>> restrictions;
+
     Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft);
     void FillShelves();
     Ref<shop::ShopBuyResult> Buy(Guid guid, int count);

@@ -199,6 +199,17 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndPaysItsGoodsAndAStepPaysWhatItsRo
     ledger.ExpectChanged();
 }
 
+TEST_F(GrowFundTest, AfterItsSaleThePackageIsNoLongerSold) {
+    OnDay(16);
+    EnterGame();
+    StepToHome();
+    Ledger ledger(*this);
+    EXPECT_FALSE(
+        Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, answers->package->dbItem->guid, 1).task())->result);
+    ledger.ExpectChanged();
+    EXPECT_EQ(answers->package->dbItem->buyCount, 0);
+}
+
 TEST_F(GrowFundTest, ABoughtFundOutlastsItsSaleAndARefusedFetchChangesNothing) {
     OnDay(20);
     Bought();

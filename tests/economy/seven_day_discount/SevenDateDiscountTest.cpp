@@ -11,6 +11,7 @@
 #include "standin/seven_day_discount/SevenDateDiscountAnswers.h"
 #include "standin/shop/ShopAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -104,6 +105,36 @@ TEST_F(SevenDateDiscountTest, OnTheFirstDayOnlyItsPackIsForSaleAndItIsBoughtOnce
     EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::ConfirmItemDate), 1);
 }
 
+TEST_F(SevenDateDiscountTest, ThePackOfTheDayCostsThePriceShownAndPaysTheGoodsShownAndTheNextWaitsForItsDay) {
+    OnDay(1);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    const Ledger::Changes price =
+        Ledger::Price(NodeAt("SevenDateDiscountUI/price/icon"), At<Label>("SevenDateDiscountUI/price/txtCount"));
+    const Ledger::Changes goods = Ledger::Shown("SevenDateDiscountUI/rewardRoot");
+    ASSERT_FALSE(goods.empty());
+    Ledger ledger(*this);
+    TapBuy();
+    Tap("ItemGridBuyTip/btnConfirm");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), goods);
+    ledger.ExpectChanged(price + goods);
+    Tap("RewardUI/Close");
+
+    // Sent to the shop all the same, tomorrow's pack is refused with the tip the window gives.
+    const auto buy = [this](int day) {
+        return Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, shop::GuidOf(*Pack(day)), 1).task())->result;
+    };
+    EXPECT_FALSE(buy(2));
+    StepSeconds(0.5);
+    EXPECT_THAT(Tips(), testing::Contains("This pack goes on sale on its own day."));
+    EXPECT_FALSE(buy(1)) << "bought";
+    ledger.ExpectChanged();
+}
+
 TEST_F(SevenDateDiscountTest, ThePermissionOpensEveryDayAndARefusedOrSoldOutPackIsNotHandedToTheShop) {
     OnDay(1);
     EnterGame();
@@ -153,9 +184,13 @@ TEST_F(SevenDateDiscountTest, TheFifthPackLightsTheFinalRewardWhichIsClaimedOnce
     EXPECT_EQ(page->FetchStateTxt->text(), "Ready to claim");
     EXPECT_THAT(Limited(), ElementsAre(true, true, true, true, true, false, false));
 
+    const Ledger::Changes reward = Ledger::Shown("SevenDateDiscountUI/finalRewards");
+    ASSERT_FALSE(reward.empty());
+    Ledger ledger(*this);
     Tap("SevenDateDiscountUI/claim");
     Settle();
     EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::GetFinalReward), 1);
+    ledger.ExpectChanged(reward);
     EXPECT_EQ(page->FetchStateTxt->text(), "Claimed");
     EXPECT_FALSE(page->FetchFinalRewardClick->active());
     EXPECT_TRUE(page->FetchFinalRewardSign->active());
@@ -164,6 +199,8 @@ TEST_F(SevenDateDiscountTest, TheFifthPackLightsTheFinalRewardWhichIsClaimedOnce
     page->FetchFifnalReward();
     Settle();
     EXPECT_EQ(gate.CountOf(ISevenDateDiscountServer::GetFinalReward), 1);
+    EXPECT_FALSE(Await(Player::Me()->SendR(ISevenDateDiscountServer::GetFinalReward).task())) << "claimed";
+    ledger.ExpectChanged();
     EXPECT_FALSE(IsShown("MainUI/SevenDateDiscountObj/m_baseRed"));
 }
 
