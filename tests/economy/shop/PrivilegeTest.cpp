@@ -3,12 +3,15 @@
 #include "framework/time/TimeMgr.h"
 #include "records/privilege/Remote.h"
 #include "tests/economy/shop/ShopTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/windows/UIMgr.h"
 
 namespace game::privilege {
 namespace {
 
 using shop::ElementsAre;
+
+constexpr int WritGoods = 502;
 
 class PrivilegeTest : public shop::ShopTest {
 protected:
@@ -130,6 +133,32 @@ TEST_F(PrivilegeTest, TheHubsPanelListsRunningPrivilegesFirstAndSellsTheOthers) 
     Settle();
     ASSERT_TRUE(IsOpen("MoneyCostConfirm"));
     EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 300 Diamonds?\n");
+}
+
+TEST_F(PrivilegeTest, APrivilegeBoughtCostsThePriceShownAndRunsForTheLengthShown) {
+    EnterGame();
+    Ledger ledger(*this);
+    Tap("MainUI/Privileges");
+    Settle();
+    Tap("BuyButtonObj");
+    Settle();
+    const Ledger::Changes price =
+        Ledger::Price(NodeAt("ItemGridBuyTip/moneyCost/icon"), At<Label>("ItemGridBuyTip/moneyCost/txtCount"));
+    const int days = std::stoi(TextOf("ItemGridBuyTip/duration"));
+    Tap("ItemGridBuyTip/btnConfirm");
+    Tap("MoneyCostConfirm/Confirm");
+    Settle();
+    StepUntil([] { return IsOpen("RewardUI"); });
+    const Ledger::Changes granted = Ledger::Shown("RewardUI/GridTarget");
+    EXPECT_EQ(granted, (Ledger::Changes{{"privilege 1", days * 86400}})) << "the writ, first of those not owned";
+    ledger.ExpectChanged(price + granted);
+    Tap("RewardUI/Close");
+
+    // The writ is sold once.
+    const Ref<shop::ShopItem> writ = Kept(WritGoods);
+    ASSERT_TRUE(writ);
+    EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, shop::GuidOf(*writ), 1).task())->result);
+    ledger.ExpectChanged();
 }
 
 TEST_F(PrivilegeTest, TheTimeLeftCountsTheDayOrHourUnderWay) {

@@ -4,12 +4,15 @@
 #include "economy/backpack/api/IBackPackLogic.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/money/api/MoneyPublicPlugin.h"
+#include "economy/privilege/api/IPrivilegeLogic.h"
+#include "economy/privilege/api/PrivilegePublicPlugin.h"
 #include "economy/profile/Tables.h"
 #include "economy/reward/api/RewardListSort.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
+#include "framework/time/TimeMgr.h"
 #include "heroes/hero/api/HeroData.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/keepsake/api/IKeepsakeLogic.h"
@@ -18,6 +21,7 @@
 #include "modes/tower/api/IBabelPublicLogic.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/hero/DBHero.h"
+#include "records/privilege/PrivilegeData.h"
 #include "records/reward/RewardSet.h"
 #include "records/weapon/WeaponData.h"
 #include "social/guild/api/IUnionClientLogic.h"
@@ -37,6 +41,10 @@ using ItemType = backpack::BackPackEnum::ItemType;
 
 std::string ItemCount(ItemType kind, int templateID) {
     return Format("{0} {1}", EnumName(kind), templateID);
+}
+
+std::string PrivilegeCount(int id) {
+    return Format("privilege {0}", id);
 }
 
 std::string HeroCount(int resID, std::string_view what = {}) {
@@ -92,6 +100,18 @@ void CountGrowth(Changes& counts) {
             if (const Ref<hero::HeroRelationData> relation = heroes->GetRelationData(row->id);
                 relation && relation->relationValue != 0)
                 counts[HeroCount(row->id, "favour")] = relation->relationValue;
+}
+
+// The seconds that each privilege has left, which stand still while the clock does.
+void CountPrivileges(Changes& counts) {
+    const auto privileges = FindPlayerLogic<privilege::IPrivilegeClientLogic>();
+    if (!privileges)
+        return;
+    const int now = TimeMgr::singleton()->totalSecond();
+    for (const privilege::PrivilegeRes& row : privileges->GetAllPrivilegeRes())
+        if (const Ref<privilege::PrivilegeData> data = privileges->GetPrivilegeData(row.privilegeID);
+            data && data->OverSecond > now)
+            counts[PrivilegeCount(row.privilegeID)] = data->OverSecond - now;
 }
 
 void CountPlayer(Changes& counts) {
@@ -171,6 +191,7 @@ Changes Ledger::Counts() {
     CountItems(counts);
     CountHeroes(counts);
     CountGrowth(counts);
+    CountPrivileges(counts);
     CountPlayer(counts);
     CountModes(counts);
     return counts;
@@ -217,12 +238,20 @@ std::string Ledger::CountOf(const Reward& reward) {
         return HeroCount(reward.id);
     case eRewardType::PlayerProperty: // the player's experience, as every window shows it
         return "player exp";
+    case eRewardType::Privilege:
+        return PrivilegeCount(reward.id);
     default:
         return Format("{0} {1}/{2}", EnumName(reward.mainType), reward.subType, reward.id);
     }
 }
 
 Changes Ledger::Of(const Reward& reward) {
+    if (reward.mainType == eRewardType::Privilege) {
+        // Each adds its length to the time left.
+        const Ref<privilege::IPrivilegeTemplate> row =
+            privilege::PrivilegePublicPlugin::GetPrivilegeTemplate(reward.id);
+        return {{CountOf(reward), int64_t{reward.count} * (row ? row->Duration() : 0)}};
+    }
     Changes changes{{CountOf(reward), reward.count}};
     if (reward.mainType == eRewardType::Hero) {
         // A hero arrives at level 1 with its row's stars, of the reward's quality or else its row's rarity, and, where

@@ -21,6 +21,8 @@
 //   star", "hero 1005 quality";
 // - the heroes' weapons: "hero 1005 weapon level" and "hero 1005 weapon step"; the keepsakes' "keepsake parts"
 //   (collected); "hero 1005 favour", the favour of a template, owned or not;
+// - the privileges that have time left: "privilege 2", its seconds left, to which a privilege granted adds its length
+//   (they pass with the clock, as an allowance does);
 // - the player's "player level" and "player exp", all the experience ever gained (what a level took counts in);
 // - the modes' ranks and scores, where the mode is in the game: "tower level" (the level to fight next), "tower
 //   floors" (climbed this week), "tower score", "tower chests" (beaten levels whose reward waits), "arena rank", "wheel
