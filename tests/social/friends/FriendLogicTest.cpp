@@ -90,7 +90,7 @@ TEST_F(FriendLogicTest, PointsRespectTheDayAndItsMarks) {
     ASSERT_TRUE(collected);
     EXPECT_EQ(collected->Count(), 3);
     EXPECT_EQ(Logic()->fatchDegreeAmount(), 3);
-    EXPECT_THAT(Tips(), testing::Contains("Collected 3 friendship points."));
+    EXPECT_THAT(Tips(), testing::Contains("Friendship points collected: 3."));
     EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Cobalt"))));
     EXPECT_EQ(gate.CountOf(IFriendServer::FatchFriendDefree), 0);
     EXPECT_THAT(Tips(), testing::Contains("You have collected this point already."));

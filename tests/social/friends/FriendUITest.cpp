@@ -105,7 +105,7 @@ TEST_F(FriendUITest, PointsAreSentAndCollectedWithinTheDay) {
 
     Tap("myFriends/CollectAll");
     EXPECT_EQ(Logic()->fatchDegreeAmount(), 3);
-    EXPECT_THAT(Tips(), testing::Contains("Collected 3 friendship points."));
+    EXPECT_THAT(Tips(), testing::Contains("Friendship points collected: 3."));
     EXPECT_THAT(TextsOf("myFriends/FriendItemUI/collected"), ElementsAre("Collected", "Collected", "Collected"));
     EXPECT_FALSE(Enabled("myFriends/CollectAll"));
     EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Briar"))));
@@ -137,15 +137,15 @@ TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhat
     Ledger ledger(*this);
     const auto collected = [] {
         for (const std::string& tip : Tips())
-            if (tip.starts_with("Collected "))
-                return std::stoll(tip.substr(10));
+            if (tip.starts_with("Friendship points collected: "))
+                return std::stoll(tip.substr(29));
         return 0ll;
     };
     TapIn("myFriends", "Aster", "Collect");
     ASSERT_EQ(collected(), 1);
     ledger.ExpectChanged({{"FriendDegreeAmount", +1}});
     Tap("myFriends/CollectAll");
-    EXPECT_THAT(Tips(), testing::Contains("Collected 2 friendship points."));
+    EXPECT_THAT(Tips(), testing::Contains("Friendship points collected: 2."));
     ledger.ExpectChanged({{"FriendDegreeAmount", +2}});
 
     // Asked of the server itself: a point collected again, one sent twice, and one to a player who is no friend.
