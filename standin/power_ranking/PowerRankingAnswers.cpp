@@ -1,8 +1,12 @@
 #include "standin/power_ranking/PowerRankingAnswers.h"
 
 #include "base/Format.h"
+#include "framework/time/Clock.h"
 #include "records/power_ranking/Remote.h"
+#include "standin/activity/ActivityAnswers.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/players/OtherPlayers.h"
+#include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
 namespace {
@@ -31,6 +35,7 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
         startingPlaces.Set(player->info->guid, place);
     }
 
+    gate.onPoll.Add(this, [this] { RewardTheEnded(); });
     gate.On(IBattleValueRankingServer::RequestRankingList, [this](uint64_t version) { return Since(version); });
     gate.On(IBattleValueRankingServer::GetMyPosRanking, [this] {
         const auto own = New<RankingPlayerTemp>();
@@ -42,6 +47,26 @@ PowerRankingAnswers::PowerRankingAnswers(GameServer& server) : Answers(server) {
         own->pos = ownPlace;
         return own;
     });
+}
+
+void PowerRankingAnswers::RewardTheEnded() {
+    const DateTime now = Clock::Current().LocalNow();
+    for (const Ref<activity::BaseActivity>& event : server.Get<ActivityAnswers>()->activities) {
+        if (event->type != activity::ActivityEnum::BattleValueRanking || now < event->endTime ||
+            rewarded.Contains(event->guid))
+            continue;
+        rewarded.Add(event->guid);
+        // The band of the place, as the own row shows it: the first whose last place is at or after it, or the last.
+        const SampleTable& bands = server.Table("shiverranking");
+        int band = 0;
+        for (const int id : bands.ids())
+            if (!band || bands.Int(band, "Mini") < ownPlace)
+                band = id;
+        if (band != 0)
+            server.Get<MailAnswers>()->Send("The ranking by battle value",
+                                            Format("The ranking is over: you stand {0} in it.", ownPlace),
+                                            server.Get<RewardAnswers>()->RewardsOf(bands.Int(band, "rewardID")));
+    }
 }
 
 Ref<RankingDataResult> PowerRankingAnswers::Since(uint64_t version) const {

@@ -6,7 +6,8 @@
 namespace game::standin {
 
 /// The ranking by battle value: 300 players, the player at 250. The first request gets the whole list, the next one a
-/// new best value for the player at place 5, later ones nothing new.
+/// new best value for the player at place 5, later ones nothing new. Once a ranking activity has ended, the reward of
+/// the band of the player's place comes by mail, once.
 class PowerRankingAnswers final : public Answers {
 public:
     static constexpr int OwnPlace = 250;
@@ -20,9 +21,12 @@ public:
 
 private:
     Ref<power_ranking::RankingDataResult> Since(uint64_t version) const;
+    void RewardTheEnded();
 
     /// Each player's place in the list as it was made, which sets its value against the player's.
     Dict<Guid, int> startingPlaces;
+    /// The ranking activities whose rewards have been sent.
+    List<Guid> rewarded;
 };
 
 } // namespace game::standin

@@ -4,6 +4,7 @@
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/input/Autopilot.h"
 #include "framework/time/Clock.h"
 #include "modes/power_ranking/BattleValueRankingClientLogic.h"
 #include "modes/power_ranking/Tables.h"
@@ -11,8 +12,10 @@
 #include "modes/power_ranking/ui/BattleValueRankingUI.h"
 #include "records/power_ranking/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
+#include "standin/mail/MailAnswers.h"
 #include "standin/power_ranking/PowerRankingAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/text/ClientString.h"
 #include "ui/windows/UIMgr.h"
@@ -146,6 +149,51 @@ TEST_F(PowerRankingUITest, OutsideTheListTheOwnRowShowsTheAnsweredPlaceWithTheLa
     OpenRanking(false);
     EXPECT_EQ(TextOf("BattleValueRankingUI/mine/rankText"), "320");
     ExpectOwnRewardsOf(300);
+}
+
+TEST_F(PowerRankingUITest, AtItsEndTheOwnRowsRewardComesByMailOnceAndCollectingItPaysIt) {
+    const Ref<activity::BaseActivity> ranking =
+        standin::ActivityAnswers::Samples(Clock::Current().LocalNow()).Find([](const auto& event) {
+            return event->type == activity::ActivityEnum::BattleValueRanking;
+        });
+    ASSERT_TRUE(ranking);
+    server.Get<standin::ActivityAnswers>()->activities = {ranking};
+    server.Get<standin::MailAnswers>()->mails.Clear();
+    OpenRanking(false);
+    const Ledger::Changes shown = Ledger::Shown("BattleValueRankingUI/mine/rewards");
+    ASSERT_FALSE(shown.empty());
+    UIMgr::singleton()->Close(BattleValueRankingUIName);
+    Step(10);
+
+    // Other features mail their days as the clock passes the week.
+    const auto ours = [this] {
+        List<Ref<mail::SendClientMail>> found;
+        for (const Ref<mail::SendClientMail>& mail : server.Get<standin::MailAnswers>()->mails.Values())
+            if (mail->data->title.str() == "The ranking by battle value")
+                found.Add(mail);
+        return found;
+    };
+    SetClock(ranking->endTime.AddMinutes(-1));
+    Settle();
+    EXPECT_TRUE(ours().IsEmpty());
+    SetClock(ranking->endTime.AddMinutes(1));
+    Settle();
+    SetClock(ranking->endTime.AddMinutes(2));
+    Settle();
+    ASSERT_EQ(ours().Count(), 1);
+
+    Ledger ledger(*this);
+    Tap("MainUI/Mail");
+    const Ref<Node> row = autopilot::FindAll("MailUI/list/title").Find([](const Ref<Node>& title) {
+        return title->Get<Label>()->text() == "The ranking by battle value";
+    });
+    ASSERT_TRUE(row);
+    WaitOutClickBlock();
+    TapAt(autopilot::TapPoint(row).value());
+    EXPECT_EQ(Ledger::Shown("mailContent/rewards"), shown);
+    Tap("mailContent/Fetch");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    ledger.ExpectChanged(shown);
 }
 
 TEST_F(PowerRankingUITest, TheRewardModeLabelsEveryBand) {
