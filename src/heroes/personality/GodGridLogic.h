@@ -74,8 +74,11 @@ public:
 };
 
 /// The client's personality requests, the equip state of the screens, and the pushes.
-class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicClientLogic> {
+class GodGridLogic final : public Singleton<GodGridLogic, GodGridPublicClientLogic, OnRepeat::Accept> {
 public:
+    /// Takes the place of an earlier one, saying so when that one is still there.
+    GodGridLogic();
+
     Task<bool> RequestUpgradePersonality(int personalityID) override;
     Task<bool> RequestEquipPersonality(int heroId, int pos, int personalityID) override;
     Task<bool> RequestUnEquipPersonality(int heroId, int pos) override;
@@ -97,6 +100,8 @@ private:
     void BindPushes(PushTable& pushes) override;
     void Load() override;
     void OnBattleValueChange(int64_t battle);
+
+    static inline Weak<GodGridLogic> lastMade;
 };
 
 } // namespace game::personality

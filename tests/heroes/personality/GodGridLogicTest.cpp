@@ -128,6 +128,13 @@ TEST_F(GodGridLogicTest, APersonalityOfConditionsIsUnlockedOnlyOnceTheServerFind
     EXPECT_THAT(ask(), ElementsAre());
 }
 
+TEST_F(GodGridLogicTest, ASecondLogicSaysThatItTakesThePlaceOfTheFirst) {
+    EnterGame();
+    const Ref<GodGridLogic> second = New<GodGridLogic>();
+    log.ExpectError("Game.GodGrid.GodGridLogic repeat s_singleton error!");
+    EXPECT_EQ(logic(), second);
+}
+
 TEST_F(GodGridLogicTest, TheRedPointFollowsFreePersonalitiesAndRunOutCountdowns) {
     EnterGame();
     EXPECT_EQ(logic()->GetGodGridRedCount(), 1); // Steadfast is free
