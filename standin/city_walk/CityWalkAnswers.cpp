@@ -8,6 +8,8 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <map>
+
 namespace game::standin {
 namespace {
 
@@ -238,7 +240,49 @@ void CityWalkAnswers::Gain(int heroID, int favour, int heart) {
         if (!found)
             heroes->SetHeart(heroID, heart);
         gate.Push(hero::IHeroClient::SetHeroHeartUpValue, heroID, total);
+        PayHeartKeepsakes(heroID, total - heart, total);
     }
+}
+
+void CityWalkAnswers::PayHeartKeepsakes(int heroID, int before, int after) {
+    // The levels of the heartbeat rows, their needs summed in the order of the levels.
+    const SampleTable& beats = server.Table("heartbeat");
+    std::map<int, int> needs;
+    for (const int id : beats.ids())
+        needs[beats.Int(id, "heartbeat_level")] = beats.Int(id, "heartbeat_value");
+    if (needs.empty())
+        return;
+    const int top = needs.rbegin()->first;
+    const auto levelOf = [&](int value) {
+        int level = 1, sum = 0;
+        for (const auto& [at, need] : needs) {
+            if (value < (sum += need))
+                break;
+            ++level;
+        }
+        return std::min(level, top);
+    };
+    int full = 0;
+    for (const auto& [at, need] : needs)
+        full += need;
+    // The keepsake of the level just completed, and once the gauge is full that of its last level, as the visit
+    // shows them.
+    const SampleTable& heroes = server.Table("hero");
+    const SampleTable& keepsakes = server.Table("hero_keepsake");
+    const int row = heroes.HasRow(heroID) ? heroes.Int(heroID, "hero_keepsake_id") : 0;
+    const auto keepsake = [&](int level) {
+        const std::string column = Format("keepsake{0}_id", level);
+        return keepsakes.HasRow(row) && keepsakes.HasColumn(column) ? keepsakes.Int(row, column) : 0;
+    };
+    List<Reward> paid;
+    if (const int reached = levelOf(after); reached > levelOf(before))
+        if (const int id = keepsake(reached - 1); id > 0)
+            paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
+    if (before < full && after >= full)
+        if (const int id = keepsake(levelOf(after)); id > 0)
+            paid.Add(Reward{eRewardType::BackPack, ToNumber(ItemType::Item_Normal), id, 1});
+    if (!paid.IsEmpty())
+        server.Get<RewardAnswers>()->Book(paid);
 }
 
 } // namespace game::standin

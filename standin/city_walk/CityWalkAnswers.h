@@ -10,7 +10,8 @@ namespace game::standin {
 /// theatre, each with all of its event rows and its place's dishes and dates as choices; finger energy 6; and the four
 /// sample gifts in the backpack. An event is accepted while its hero is there and the kind is not over, for its action
 /// points (and a dish's or date's gold); its favour and heart-up are pushed as the hero answers would. A gift of the
-/// kind the hero likes brings the hero's first keepsake, into the backpack.
+/// kind the hero likes brings the hero's first keepsake, into the backpack; so does the heart-up, the keepsake of each
+/// heart level that it completes, and of its last once full.
 class CityWalkAnswers final : public Answers {
 public:
     explicit CityWalkAnswers(GameServer& server);
@@ -28,6 +29,8 @@ private:
     void EnterOption(int position);
     Ref<city_walk::CityEventHeroData> TongXunHero(int heroID, int placeID);
     Ref<city_walk::SendGiftResult> GiveGift(int heroID, int giftID, int count);
+    /// Books the keepsakes that the heart-up from `before` to `after` brings.
+    void PayHeartKeepsakes(int heroID, int before, int after);
     /// Raises the hero's favour and heart-up, and pushes both.
     void Gain(int heroID, int favour, int heart);
     int Value(int key, int fallback) const;

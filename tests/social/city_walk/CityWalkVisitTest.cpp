@@ -264,6 +264,38 @@ TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrad
     EXPECT_FALSE(Hero(Wren)->HasEvent(eCityEvent::Delicious_food));
 }
 
+TEST_F(CityWalkVisitTest, AMealCostsTheGoldAndPointsItShowsAndBringsItsFavourAndTheKeepsakeOfItsLevel) {
+    constexpr int DearDish = 106; // 100 gold, of the park, which Wren grades second: 30 favour and 30 heart-up
+    heroes->SetHeart(Wren, 30);   // the 30 more pass the first heart level
+    EnterGame();
+    Visit(Wren);
+    Tap("ActionRoot/Meal");
+    Tap("TalkUI/Skip");
+    StepUntil([] { return Options().Count() == 2; });
+    Ref<Node> dish;
+    for (const Ref<Node>& option : Options())
+        if (LabelIn(option, "costCount")->text() == "100")
+            dish = option;
+    ASSERT_TRUE(dish);
+    Ledger ledger(*this);
+    const Ledger::Changes price = {{"Gold", -std::stoll(LabelIn(dish, "costCount")->text())}};
+    WaitOutClickBlock();
+    TapAt(*autopilot::TapPoint(dish));
+    Settle();
+    EXPECT_THAT(gate.CallsOf(ICityWalkServer::EnterHeroEvent),
+                ElementsAre(std::tuple(eCityEvent::Delicious_food, Wren, DearDish)));
+    StepUntil([] { return IsShown("TalkUI/msg"); });
+    StepSeconds(3);
+    Tap("TalkUI/Skip");
+    StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
+    Step(2);
+    const Ledger::Changes gains = {{"CityWalkActionPoint", std::stoll(TextOf("ActionPointChangeCount"))},
+                                   {Format("hero {0} favour", Wren), std::stoll(TextOf("relationAddValueTxt"))}};
+    StepUntil([] { return IsOpen(reward::RewardUIName); });
+    Step(10);
+    ledger.ExpectChanged(price + gains + Ledger::Shown("RewardUI/GridTarget"));
+}
+
 TEST_F(CityWalkVisitTest, TheGiftPanelPreviewsTheFavourWithTheMoodAndALikedKindCountsDouble) {
     // Every mood adds a quarter, and a flower and a book bring 10 each; Brann likes flowers.
     SetCells("mood_bonus", {{1, {{"bonus", "1.25"}}},
