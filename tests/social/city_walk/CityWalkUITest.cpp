@@ -23,6 +23,7 @@
 #include "social/city_walk/ui/phone/CityWalkTongXunUI.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/HeroTexts.h"
+#include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/OpenView.h"
 
@@ -337,6 +338,29 @@ TEST_F(CityWalkUITest, APhoneCallPricesByTheCallsMadeAndBringsTheHeroAfterItsTal
     Tap("MessageBox/Cancel");
     EXPECT_FALSE(IsOpen(CityWalkTongXunUIName));
     EXPECT_EQ(gate.CountOf(ICityWalkServer::TongXunHero), 1);
+}
+
+TEST_F(CityWalkUITest, APhoneCallCostsThePriceItShowsAndTheSecondTheNextPrice) {
+    EnterGame();
+    OpenCity();
+    Ledger ledger(*this);
+    for (int call = 0; call < 2; ++call) {
+        Tap("CityWalkMainUI/Phone");
+        Tap("TalkUI/Skip");
+        StepUntil([] { return IsOpen(CityWalkTongXunUIName); });
+        Step(3);
+        Tap("CityWalkTongXunUI/CityWalkSelectHeroItem");
+        Tap("CityWalkTongXunUI/CityWalkPlaceItem");
+        const Ledger::Changes price =
+            Ledger::Price(NodeAt("CityWalkTongXunUI/icon"), At<Label>("CityWalkTongXunUI/costTxt"));
+        Tap("CityWalkTongXunUI/Call");
+        if (call > 0)
+            Tap("MessageBox/OK");
+        Settle();
+        Tap("TalkUI/Skip");
+        // Bought diamonds (value 2052), which count among all diamonds too.
+        ledger.ExpectChanged(price + Ledger::Changes{{"RechargeYB", price.at("SystemYB")}});
+    }
 }
 
 TEST_F(CityWalkUITest, AGiftIsGivenWithThanksAndTheFavourItBrings) {
