@@ -29,7 +29,9 @@ void SceneBase::Create(const Ref<SceneAsyncData>& sceneData) {
     request = sceneData;
     _curSceneType = TypeOfName(desc()->sceneType);
     commandSet = New<CommandSet>(MyLog::DefaultLog());
-    New<AsyncLoadScene>(this)->load(desc());
+    const Ref<AsyncLoadScene> load = New<AsyncLoadScene>(this);
+    loader = load;
+    load->load(desc());
 }
 
 void SceneBase::LoadSceneBegin() {
@@ -68,6 +70,10 @@ void SceneBase::Update(const FrameTimer& ft) {
 
 void SceneBase::Destroy() {
     mHasEnd = true;
+    // A scene that is passed over while it loads, as when a second selection of the player comes before the hub is
+    // up, takes none of the later steps: they would open its windows over the scene that replaces it.
+    if (const Ref<AsyncLoadScene> load = loader.Lock())
+        load->Cancle();
     mInvoker.Clrea();
     RunGuarded("SceneBase.DestroyImp", [&] { DestroyImp(); });
     mResources->ClearAllInstanceAndResource();

@@ -20,6 +20,7 @@
 
 namespace game {
 
+class AsyncLoadScene;
 class CommandSet;
 class ResourceSet;
 
@@ -70,6 +71,7 @@ protected:
 
 private:
     Ref<SceneAsyncData> request;
+    Weak<AsyncLoadScene> loader; // while it runs
     SceneMgr::SceneType _curSceneType = SceneMgr::SceneType::Login;
     Invoker mInvoker;
     List<std::function<Task<>()>> loadEndTask;

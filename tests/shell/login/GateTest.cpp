@@ -6,6 +6,7 @@
 #include "shell/connection/AccountNet.h"
 #include "shell/login/LoginNet.h"
 #include "tests/shell/login/LoginTest.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game {
 namespace {
@@ -144,6 +145,26 @@ TEST_F(GateLoginTest, ALinkCutDuringSelectionIsVerifiedAgainAndTheCallSentAgain)
     EXPECT_EQ(gate.CountOf(IAccountServer::SelectPlayer), 3)
         << "the lost one, its repeat, and that of the new verification";
     EXPECT_EQ(Player::Me()->baseInfo()->name.str(), "Mira");
+}
+
+TEST_F(GateLoginTest, ASelectionPushedAgainWhileTheHubLoadsEndsOnOneHubOfTheNewPlayer) {
+    // As after a cut link, when the call that was lost and the one of the new verification are both answered.
+    EnterNewServer();
+    int selections = 0;
+    gate.On(IAccountServer::SelectPlayer, [&] {
+        ++selections;
+        server.PushSelection();
+    });
+    Name("Mira");
+    StepUntil([&] { return selections == 1; });
+    const Weak<Player> first = Player::Me();
+    Step(3);
+    server.PushSelection();
+    StepUntil([] { return IsShown("MainUI/More"); });
+    Step(60);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Player::Me()->hasStarted());
+    EXPECT_EQ(UIMgr::singleton()->Finds(UIMgr::MainSceneName).Count(), 1);
 }
 
 TEST_F(GateLoginTest, BoxesCanBeAnsweredWhileACreationIsPending) {

@@ -102,6 +102,24 @@ TEST_F(SceneChange, FinishesWhenALoadEndHandlerOrTaskFails) {
     log.ExpectError("no hub");
 }
 
+TEST_F(SceneChange, ASceneReplacedWhileItLoadsTakesNoFurtherStep) {
+    // At each step of its load, from the first frame on.
+    for (int frames = 0; frames < 12; ++frames) {
+        SCOPED_TRACE(frames);
+        Finish(Begin("BattleScene", "Field"));
+        const auto first = Begin("MainScene", "Home");
+        Step(frames);
+        notes.clear();
+        const auto second = Begin("MainScene", "Home");
+        Finish(second);
+        StepSeconds(1);
+        EXPECT_EQ(std::ranges::count(notes, "own end Home"), 1) << "the first scene's load went on";
+        EXPECT_TRUE(first->hasEnd());
+        EXPECT_EQ(scenes->curScene(), second);
+        EXPECT_FALSE(IsOpen(UILoadingMgr::GAME_LOADING));
+    }
+}
+
 TEST_F(SceneChange, RefusesUnknownAndRepeatedTypes) {
     EXPECT_ERROR(scenes->RegCreator(New<Creater>("MainScene", notes)), DuplicateKey);
     EXPECT_ERROR(Begin("Login", "Home"), MissingKey);
