@@ -15,6 +15,7 @@
 // starts on Sunday 2024-03-10 at noon, or when the fixture says: the stand-in's features take their first state from
 // it.
 
+#include "framework/BaseRandom.h"
 #include "framework/plugin/PluginMgr.h"
 #include "resources/config/GameConfig.h"
 #include "shell/main/Launch.h"
@@ -78,6 +79,9 @@ protected:
 
     static Config& config();
 
+    /// What this thread draws, for the client and for the stand-in, follows from one seed, so that an idle show or a
+    /// pick at random goes alike in every run.
+    const BaseRandom::Seeded seeded{1};
     ManualClock clock;
     standin::GameServer server;
     /// The processor time this thread has spent in the stand-in's polling between the client's frames.
