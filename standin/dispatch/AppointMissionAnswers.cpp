@@ -1,9 +1,13 @@
 #include "standin/dispatch/AppointMissionAnswers.h"
 
 #include "base/Format.h"
+#include "battle/rules/properties/PlaceFightEnum.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
+#include "heroes/hero/api/HeroShares.h"
 #include "records/appointment/Remote.h"
+#include "records/hero/AllHeroDatasInfo.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
@@ -122,6 +126,18 @@ float AppointMissionAnswers::Cell(const std::string& table, int id, const std::s
     return rows.HasRow(id) ? std::stof(rows.Text(id, column)) : 1;
 }
 
+int64_t AppointMissionAnswers::HeroBattleValue(Guid guid) const {
+    const Ref<hero::DBHeroData>* owned = server.Get<HeroAnswers>()->heroes->allHeroData.Find(guid);
+    if (!owned || !*owned)
+        return -1;
+    // The hero's value before its skills, then with them, as the client's hero computes it.
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    const auto original =
+        static_cast<double>(battle::PlaceFightEnum::GetCombatPower(battles->Attributes(**owned).final, 1));
+    return static_cast<int64_t>(
+        std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(original, battles->Skills(**owned))));
+}
+
 int AppointMissionAnswers::Duration(const DBAppointMission& mission) const {
     const float position =
         Cell("timefactor", static_cast<int>(Cell("quest", mission.cardId, "position")), "timeposfactor");
@@ -142,8 +158,24 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MaxCountError);
         return nullptr;
     }
-    if (request->heroGuiIdLst.Count() != static_cast<int>(Cell("quest", mission->cardId, "players"))) {
+    // Each of the mission's places takes one hero of the player's own, once.
+    List<Guid> heroes;
+    for (const Guid guid : request->heroGuiIdLst)
+        if (HeroBattleValue(guid) >= 0 && !heroes.Contains(guid))
+            heroes.Add(guid);
+    if (heroes.Count() != request->heroGuiIdLst.Count() ||
+        heroes.Count() != static_cast<int>(Cell("quest", mission->cardId, "players"))) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroNumNotEnoughError);
+        return nullptr;
+    }
+    // Together they reach the mission's battle value, as the client's panel sums it.
+    int64_t total = 0;
+    for (const Guid guid : heroes)
+        total += HeroBattleValue(guid);
+    const auto limit =
+        static_cast<int64_t>(Cell("quest", mission->cardId, "power") * Cell("questlv", mission->level, "power_normal"));
+    if (total < limit) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::HeroBattleNotEnoughError);
         return nullptr;
     }
     mission->state = AppointMissionEnum::State::ON;

@@ -12,7 +12,8 @@ namespace game::standin {
 ///
 /// The day's allowance (`leftCount`) is taken by each fetch; no more missions may be under way than it has left, and
 /// the fetch that takes its last offers no replacement. A paid reset and midnight give it back; a change of level
-/// does not.
+/// does not. A dispatch takes as many of the player's own heroes as the mission has places, whose battle values reach
+/// its requirement together.
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);
@@ -23,6 +24,8 @@ public:
     /// way and the allowance stay as they are.
     void DrawList();
     static int Now();
+    /// A hero of the player's, alone, as the client values it; -1 for none of the player's.
+    int64_t HeroBattleValue(Guid guid) const;
     /// Midnight gives the day's dispatches back, and a new list where the last was used up.
     void OnNewDay(DateTime) override;
 

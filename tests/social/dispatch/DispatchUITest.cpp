@@ -363,6 +363,45 @@ TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack)
     ledger.ExpectChanged({{"AppointMissionResetNum", -1}});
 }
 
+TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {
+    answers->db->questLvID = answers->db->questUseLvID = 3;
+    ClearMissions();
+    const Ref<DBAppointMission> tower = Mission(104); // three places
+    EnterGame();
+    // The stand-in values every hero as the client does.
+    for (const Ref<hero::IHero>& hero : Heroes())
+        EXPECT_EQ(answers->HeroBattleValue(hero->guid()), hero->BattleValue()) << hero->resID();
+    std::vector<int> weakest = Ranked(Logic()->allHeros, [](hero::IHero&) { return true; });
+    std::reverse(weakest.begin(), weakest.end());
+    const int limit = Logic()->data.Get(tower->guid)->battleLimit;
+    ASSERT_LT(HeroOf(weakest[0])->BattleValue() + HeroOf(weakest[1])->BattleValue() + HeroOf(weakest[2])->BattleValue(),
+              limit);
+
+    const struct {
+        std::vector<int> heroes;
+        const char* tip;
+    } refused[] = {{{weakest[0], weakest[1], weakest[2]}, "The heroes chosen are not strong enough."},
+                   {{weakest[0], weakest[1]}, "The mission does not take that many heroes."},
+                   {{weakest[0], weakest[0], weakest[0]}, "The mission does not take that many heroes."}};
+    const auto send = [&](const std::vector<int>& heroes) {
+        const auto request = New<AppointData>();
+        request->appointMissionGuid = tower->guid;
+        for (const int id : heroes)
+            request->heroGuiIdLst.Add(HeroOf(id)->guid());
+        Await(Logic()->RequestAppointMission(request));
+        Settle();
+    };
+    for (const auto& [heroes, tip] : refused) {
+        send(heroes);
+        EXPECT_THAT(Tips(), testing::Contains(tip));
+        EXPECT_EQ(Logic()->data.Get(tower->guid)->state(), State::NoStarted) << tip;
+        EXPECT_EQ(tower->state, State::NoStarted) << tip;
+    }
+    const std::vector<int> strongest(weakest.rbegin(), weakest.rbegin() + 3);
+    send(strongest);
+    EXPECT_EQ(tower->state, State::ON);
+}
+
 TEST_F(DispatchUITest, TheMainLineMarkGlowsWhileAFinishedMissionWaits) {
     ClearMissions();
     // 2376 seconds at level 2, of which 2370 have passed.
