@@ -158,10 +158,14 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MaxCountError);
         return nullptr;
     }
-    // Each of the mission's places takes one hero of the player's own, once.
+    // Each of the mission's places takes one hero of the player's own, once, who is not away on another.
+    List<Guid> away;
+    for (const Ref<DBAppointMission>& other : db->allAppointMission.Values())
+        if (other->state == AppointMissionEnum::State::ON)
+            away.AddRange(other->heroLst);
     List<Guid> heroes;
     for (const Guid guid : request->heroGuiIdLst)
-        if (HeroBattleValue(guid) >= 0 && !heroes.Contains(guid))
+        if (HeroBattleValue(guid) >= 0 && !heroes.Contains(guid) && !away.Contains(guid))
             heroes.Add(guid);
     if (heroes.Count() != request->heroGuiIdLst.Count() ||
         heroes.Count() != static_cast<int>(Cell("quest", mission->cardId, "players"))) {

@@ -12,8 +12,8 @@ namespace game::standin {
 ///
 /// The day's allowance (`leftCount`) is taken by each fetch; no more missions may be under way than it has left, and
 /// the fetch that takes its last offers no replacement. A paid reset and midnight give it back; a change of level
-/// does not. A dispatch takes as many of the player's own heroes as the mission has places, whose battle values reach
-/// its requirement together.
+/// does not. A dispatch takes as many of the player's own heroes as the mission has places, none of them away on
+/// another mission, whose battle values reach its requirement together.
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);

@@ -367,11 +367,12 @@ TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {
     answers->db->questLvID = answers->db->questUseLvID = 3;
     ClearMissions();
     const Ref<DBAppointMission> tower = Mission(104); // three places
+    Mission(101, {1001}, 60);                         // Brann is away on it
     EnterGame();
     // The stand-in values every hero as the client does.
     for (const Ref<hero::IHero>& hero : Heroes())
         EXPECT_EQ(answers->HeroBattleValue(hero->guid()), hero->BattleValue()) << hero->resID();
-    std::vector<int> weakest = Ranked(Logic()->allHeros, [](hero::IHero&) { return true; });
+    std::vector<int> weakest = Ranked(Logic()->allHeros, [](hero::IHero&) { return true; }); // the free ones
     std::reverse(weakest.begin(), weakest.end());
     const int limit = Logic()->data.Get(tower->guid)->battleLimit;
     ASSERT_LT(HeroOf(weakest[0])->BattleValue() + HeroOf(weakest[1])->BattleValue() + HeroOf(weakest[2])->BattleValue(),
@@ -382,7 +383,8 @@ TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {
         const char* tip;
     } refused[] = {{{weakest[0], weakest[1], weakest[2]}, "The heroes chosen are not strong enough."},
                    {{weakest[0], weakest[1]}, "The mission does not take that many heroes."},
-                   {{weakest[0], weakest[0], weakest[0]}, "The mission does not take that many heroes."}};
+                   {{weakest[0], weakest[0], weakest[0]}, "The mission does not take that many heroes."},
+                   {{1001, weakest.end()[-1], weakest.end()[-2]}, "The mission does not take that many heroes."}};
     const auto send = [&](const std::vector<int>& heroes) {
         const auto request = New<AppointData>();
         request->appointMissionGuid = tower->guid;
@@ -393,7 +395,7 @@ TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {
     };
     for (const auto& [heroes, tip] : refused) {
         send(heroes);
-        EXPECT_THAT(Tips(), testing::Contains(tip));
+        EXPECT_THAT(Tips(), testing::Contains(tip)); // a tip already up is not shown again
         EXPECT_EQ(Logic()->data.Get(tower->guid)->state(), State::NoStarted) << tip;
         EXPECT_EQ(tower->state, State::NoStarted) << tip;
     }
