@@ -74,6 +74,14 @@ void Object::ReleaseLast() const noexcept {
     const_cast<Object*>(this)->OnLastRelease();
 }
 
+bool Object::IsUnshared() const {
+    if (strongCount.load(std::memory_order_acquire) != 1)
+        return false;
+    // The cell counts the object's own reference besides the weak ones.
+    const WeakCell* cell = weakCell.load(std::memory_order_acquire);
+    return !cell || cell->count.load(std::memory_order_acquire) == 1;
+}
+
 const ClassInfo* Object::GetClass() const {
     return ownClass ? ownClass->info.load(std::memory_order_acquire) : FindClass(typeid(*this));
 }

@@ -86,6 +86,9 @@ public:
     static void operator delete(void*, void*) noexcept {}
 
     bool IsDestroyed() const { return lifeEnded.load(std::memory_order_relaxed); }
+    /// Whether the caller's reference is the only one, strong or weak, so that nothing else can reach the object: its
+    /// holder may then make it serve afresh. A snapshot, for an object that one thread holds.
+    bool IsUnshared() const;
 
     /// The table of the object's own class; null until ClassOf or RegisterClass was called for that class.
     const ClassInfo* GetClass() const;

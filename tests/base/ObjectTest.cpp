@@ -106,6 +106,22 @@ TEST(Object, MayReferToItselfWhileItIsMadeAndFreed) {
     EXPECT_TRUE(New<Vain>()->ready);
 }
 
+TEST(Object, IsUnsharedOnlyWhileNoOtherReferenceStrongOrWeakNamesIt) {
+    const Ref<Thing> thing = New<Thing>();
+    EXPECT_TRUE(thing->IsUnshared());
+    {
+        const Ref<IRanked> other = thing;
+        EXPECT_FALSE(thing->IsUnshared());
+    }
+    EXPECT_TRUE(thing->IsUnshared());
+    {
+        const Weak<Thing> weak = thing;
+        EXPECT_FALSE(thing->IsUnshared());
+    }
+    // Its weak cell outlives the last weak reference, which no longer counts.
+    EXPECT_TRUE(thing->IsUnshared());
+}
+
 TEST(Object, ALeakIsNamed) {
     const LeakCheck check;
     Thing* cycle = nullptr;
