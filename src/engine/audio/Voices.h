@@ -25,6 +25,9 @@ struct Voice final : Object {
 };
 
 /// The engine's service that keeps the time of everything that sounds. A back end makes the list heard.
+///
+/// A voice that ends waits among the ended ones, and serves as a new voice once nothing else holds it (the device holds
+/// one while it rings out), so that starting a sound takes no memory once as many have sounded at once before.
 class Voices final : public Object {
 public:
     void Start(SoundSource& source, const Ref<Sound>& sound, float volumeScale, bool oneShot);
@@ -34,8 +37,17 @@ public:
 private:
     void OnConstructed() override;
     void Advance();
+    /// Moves the voices that match from the list playing to the ended ones.
+    template <class Predicate>
+    void End(Predicate matches);
+    /// An ended voice that nothing else holds any more, or null.
+    Ref<Voice> TakeEnded();
+    /// Has the ended voices that nothing else holds any more let go of their sources and sounds.
+    void LetGoOfEnded();
 
     List<Ref<Voice>> voices;
+    /// Oldest first. Once nothing else holds one, it keeps neither its source nor its sound alive.
+    List<Ref<Voice>> ended;
 };
 
 } // namespace game

@@ -113,6 +113,27 @@ TEST_F(SoundTest, AVoiceServesAgainAfreshOnlyOnceNothingHoldsIt) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(SoundTest, AnEndedVoiceKeepsItsSourceOnlyWhileAHolderReadsIt) {
+    const auto& voices = Engine::Service<Voices>().playing();
+    Ref<SoundSource> gone = Node::Create()->Add<SoundSource>();
+    const Weak<SoundSource> watch = gone;
+    gone->PlayOneShot(second);
+    Ref<Voice> held = voices[0]; // as the device does while the sound rings out
+    gone->node()->DestroyNow();
+    gone = nullptr;
+    StepSeconds(1.5);
+    ASSERT_TRUE(voices.IsEmpty());
+    EXPECT_TRUE(held->source.get() == watch.Lock().get());
+    EXPECT_GT(held->volume(), 0);
+
+    held = nullptr;
+    Step();
+    EXPECT_TRUE(watch.Lock().IsNull());
+    // Serving again, the voice names its new source only.
+    source->PlayOneShot(second);
+    EXPECT_TRUE(voices[0]->source == source);
+}
+
 TEST_F(SoundTest, TheDevicePlaysWhatTheEngineDoes) {
     setenv("ALSOFT_DRIVERS", "null", true);
     Speaker speaker;
