@@ -225,6 +225,48 @@ TEST_F(BuffTest, AReplacedBuffsMemoryServesTheNextOneOnlyOnceNothingHoldsIt) {
     EXPECT_EQ(Bonus(hero), 1);
 }
 
+TEST_F(BuffTest, ABuffThatEndedUnheldServesAsTheNextWithNothingOfItsOwn) {
+    const auto first =
+        Buff(PlusOne(), "'m_GroupIDs': [{'m_ID': 2}], 'm_RejectGroupIDs': [{'m_ID': 5}], 'm_CastTime': 3");
+    const auto mark = [&] {
+        NewBuffData& live = *hero->rules->GetBuffs()[0];
+        live.triggerDoNum = 7;
+        live.shieldNum = 40;
+        live.isInfectBuff = true;
+        return static_cast<const void*>(&live);
+    };
+    Cast(first, foe, hero);
+    const void* const firstAt = mark();
+    Cast(first, foe, hero); // replaces it while nothing else holds it
+    ASSERT_EQ(hero->buffCount(), 1);
+    Ref<NewBuffData> second = hero->rules->GetBuffs()[0];
+    EXPECT_EQ(second.get(), firstAt);
+    EXPECT_EQ(second->triggerDoNum, 0);
+    EXPECT_EQ(second->shieldNum, 0);
+    EXPECT_FALSE(second->isInfectBuff);
+    EXPECT_EQ(Bonus(hero), 1);
+
+    // It runs out, and another buff by another caster takes its memory.
+    mark();
+    second = nullptr;
+    hero->rules->RoundStart(9);
+    hero->rules->RoundEnd();
+    ASSERT_EQ(hero->buffCount(), 0);
+    const auto plain = Buff(PlusOne());
+    Cast(plain, hero, hero);
+    const Ref<NewBuffData> fresh = hero->rules->GetBuffs()[0];
+    EXPECT_EQ(fresh.get(), firstAt);
+    EXPECT_EQ(fresh->baseData, plain);
+    EXPECT_TRUE(fresh->attack.Lock() == hero->rules);
+    EXPECT_EQ(fresh->groupStatus.baseValue, 0);
+    EXPECT_EQ(fresh->rejectGroupStatus.baseValue, 0);
+    EXPECT_EQ(fresh->triggerDoNum, 0);
+    EXPECT_EQ(fresh->shieldNum, 0);
+    EXPECT_FALSE(fresh->isInfectBuff);
+    EXPECT_GE(fresh->startRound, 9);
+    EXPECT_EQ(Bonus(hero), 1);
+}
+
 TEST_F(BuffTest, ADeathReachesTheLaneOfCampOneOnly) {
     const auto mourner = [&](int camp, int slot) {
         const auto fighter = Place(camp, slot);

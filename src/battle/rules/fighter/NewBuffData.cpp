@@ -8,7 +8,13 @@
 namespace game::battle {
 
 void NewBuffData::Init() {
+    baseData = nullptr;
+    attack = nullptr;
+    skill = nullptr;
     groupStatus.baseValue = 0;
+    rejectGroupStatus.baseValue = 0;
+    aStartID = startID = startRound = round = DoRound = 0;
+    isInfectBuff = false;
     oneRoundNum = maxNum = conditionMaxNum = triggerDoNum = lastTriggerDoNum = 0;
     effectID = 0;
     shieldNum = shieldHitNum = 0;

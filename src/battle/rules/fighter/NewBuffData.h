@@ -19,7 +19,8 @@ struct ImpactProBindProNew;
 /// buff allocates nothing once warm; each buff is still an object of its own.
 class NewBuffData : public Object {
 public:
-    /// Forgets its groups and all that it has done.
+    /// Forgets its definition, its caster, its groups and all that it has done, as a new one knows nothing; its lists
+    /// keep their room.
     void Init();
 
     /// Its key in the snapshots of a battle record, which changes with its rounds.

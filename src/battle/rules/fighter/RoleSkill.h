@@ -257,7 +257,7 @@ private:
     void ReserveEventActions(const SkillData& skill);
     void PlayEvent(const Ref<BaseActionData>& event);
 
-    Ref<NewBuffData> MakeBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& attack) const;
+    Ref<NewBuffData> MakeBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& attack);
     void ApplyBuff(const Ref<NewBuffData>& buff);
     void UndoBuff(const Ref<NewBuffData>& buff);
     void StartBuffRound(const Ref<NewBuffData>& buff);
@@ -271,6 +271,10 @@ private:
 
     Dict<int, int> skillCDs; // by skill id, the last round of its cooldown
     List<Ref<NewBuffData>> buffs;
+    /// Buffs that ended while nothing else held them: the last serves as the next new buff, so that a buff cast again
+    /// and again takes no memory. At most SpentBuffsKept.
+    List<Ref<NewBuffData>> spentBuffs;
+    static constexpr int SpentBuffsKept = 8;
     Dict<std::string, Ref<NewSkillData>> actionDataSkills; // by the action's GUID
     List<Ref<ImpactDamage>> magicResImpactDamages;
     List<Ref<ImpactDamage>> physicsResImpactDamages;

@@ -70,8 +70,14 @@ void RoleSkill::AddBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& a
         AddBuff(data, attack, false, false);
 }
 
-Ref<NewBuffData> RoleSkill::MakeBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& attack) const {
-    const auto buff = New<NewBuffData>();
+Ref<NewBuffData> RoleSkill::MakeBuff(const Ref<BuffActionData>& data, const Ref<RoleSkill>& attack) {
+    Ref<NewBuffData> buff;
+    if (spentBuffs.IsEmpty()) {
+        buff = New<NewBuffData>();
+    } else {
+        buff = spentBuffs.RemoveLast();
+        buff->Init();
+    }
     buff->baseData = data;
     buff->attack = attack;
     buff->groupStatus.baseValue = GroupBits(data->m_GroupIDs);
@@ -113,7 +119,7 @@ bool RoleSkill::CheckBuffIsAdd(const Ref<BuffActionData>& data, const Ref<RoleSk
     if (layers.IsEmpty())
         return !rejected;
     if (layers.Count() >= data->m_MaxRepeatTimes)
-        RemoveBuff(layers.First());
+        RemoveBuff(std::move(layers[0]));
     return true;
 }
 
@@ -127,6 +133,9 @@ void RoleSkill::RemoveBuff(Ref<NewBuffData> buff) {
     if (buff->effectID > 0 && display())
         display()->removeEffect(std::exchange(buff->effectID, 0));
     buffs.Remove(buff);
+    // One that nothing else holds any more, a caller that goes on reading it included, serves as the next new buff.
+    if (buff->IsUnshared() && spentBuffs.Count() < SpentBuffsKept)
+        spentBuffs.Add(std::move(buff));
 }
 
 void RoleSkill::ApplyBuff(const Ref<NewBuffData>& buff) {

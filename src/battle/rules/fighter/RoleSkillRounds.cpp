@@ -116,8 +116,9 @@ void RoleSkill::RoundEnd() {
         return;
     RunCD();
     const auto isOver = [this](const auto& buff) { return nowRound >= buff->round || EndsWithCaster(*buff); };
-    for (const auto& buff : buffs.FindAll(isOver))
-        RemoveBuff(buff);
+    // Handed over, so that a buff that nothing else holds serves again.
+    for (Ref<NewBuffData>& buff : buffs.FindAll(isOver))
+        RemoveBuff(std::move(buff));
     roleSkillImpact.CheckDamageShare();
 }
 

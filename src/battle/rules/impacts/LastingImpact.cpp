@@ -3,6 +3,9 @@
 #include "battle/rules/properties/PlaceFightEnum.h"
 #include "battle/rules/properties/Truncate.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace game::battle {
 namespace {
 
@@ -16,7 +19,8 @@ constexpr int HolderToCaster = 1;
 
 bool IsControl(StateType state) {
     using enum StateType;
-    return List{Stone, NoMove, Stun, Sleep, Frozen, Down, Chaos, Defect}.Contains(state);
+    constexpr StateType Controls[] = {Stone, NoMove, Stun, Sleep, Frozen, Down, Chaos, Defect};
+    return std::ranges::find(Controls, state) != std::end(Controls);
 }
 
 /// Each Apply makes its kind's change when `add` is set, and takes it back otherwise.
