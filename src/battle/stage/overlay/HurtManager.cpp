@@ -105,9 +105,14 @@ void HurtManager::ShowHurtNum(const Ref<Role>& role, int id, const std::string& 
 }
 
 void HurtManager::ShowTipImg(const Ref<Role>& role, int id, const std::string& image) {
+    // A fight shown without its panel, as a mode's idle fight is, has nowhere to put a tip: no routine is started
+    // only to end at once.
+    if (!TagLayer() || !ResourceMgr::singleton())
+        return;
     const Ref<replay::IBattleField> field = replay::IBattleField::singleton();
     const Ref<Role> shown = role ? role : field ? field->FindRole(id) : nullptr;
-    (void)ShowTipImg(shown, image);
+    if (shown)
+        (void)ShowTipImg(shown, image);
 }
 
 void HurtManager::ShowTipTxt(const Ref<Role>& role, int id, const std::string& text, int skillId) {
