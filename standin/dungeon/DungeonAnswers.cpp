@@ -552,7 +552,10 @@ void DungeonAnswers::OnClock() {
     if (clockStep == 1 && elapsed >= 10) {
         clockStep = 2;
         const Ref<RoomData> fresh = AddRoom(104, Mine, {});
-        Seat(*fresh, Player("Finn"), 0, eState::Enter, false);
+        const Ref<PlayerInfo> finn = Player("Finn");
+        Seat(*fresh, finn, 0, eState::Enter, false);
+        for (int pos : {0, 3, 6})
+            Place(*fresh, finn, pos, 1005 + pos / 3, 410);
         gate.Push(IDiXiaChengClient::AddWatchRoom, fresh);
     }
     if (clockStep == 2 && elapsed >= 15) {

@@ -95,16 +95,21 @@ TEST_F(DiXiaChengMainUITest, ACardWalksTheFigureToItsPlaceWhoseArrivalListsTheRo
     EXPECT_THAT(numbers, ElementsAre("Room 101", "Room 103", "Room 102"));
     Screenshot("DiXiaChengRooms");
     // Room 101 is full: its three heads stand side by side, each clear of the next.
-    for (const Ref<WatchingRoomItem>& room : NodeAt("rooms/roomList")->GetAllBelow<WatchingRoomItem>()) {
-        NamedBoxes seats;
-        for (const Ref<Node>& seat : room->playerHeadImgRoot->children())
-            seats.emplace_back(Format("seat {0}", seats.size()), DrawnRectOf(*seat).value());
-        EXPECT_THAT(OverlapsAmong(seats), testing::IsEmpty()) << room->roomID->text();
-        // Whoever sits in a room has placed heroes, and the room's power is theirs.
-        EXPECT_GT(std::stoll(room->battleValueTxt->text()), 0) << room->roomID->text();
-    }
+    const auto expectSeatedRooms = [] {
+        for (const Ref<WatchingRoomItem>& room : NodeAt("rooms/roomList")->GetAllBelow<WatchingRoomItem>()) {
+            NamedBoxes seats;
+            for (const Ref<Node>& seat : room->playerHeadImgRoot->children())
+                seats.emplace_back(Format("seat {0}", seats.size()), DrawnRectOf(*seat).value());
+            EXPECT_THAT(OverlapsAmong(seats), testing::IsEmpty()) << room->roomID->text();
+            // Whoever sits in a room has placed heroes, and the room's power is theirs.
+            EXPECT_GT(std::stoll(room->battleValueTxt->text()), 0) << room->roomID->text();
+        }
+    };
+    expectSeatedRooms();
     StepSeconds(10.5);
     EXPECT_THAT(TextsOf("rooms/roomList"), testing::Contains("Room 104"));
+    // A room that opens while the player watches comes with its member's heroes too.
+    expectSeatedRooms();
     main->RoomToChaterWithoutApply();
     EXPECT_TRUE(map->DragEnable && map->ClickEnable);
 }
