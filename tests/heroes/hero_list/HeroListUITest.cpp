@@ -12,6 +12,7 @@
 #include "records/hero/Remote.h"
 #include "social/guide/api/GuideManager.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/factor/FactorAnswers.h"
 #include "tables/rows/heroes/HeroTable.h"
 #include "tests/heroes/hero_widgets/HeroWidgetsTest.h"
 #include "tests/ui/support/Drawn.h"
@@ -304,6 +305,40 @@ TEST_F(HeroListUITest, TheFirstTwoRowsShowTheirFragmentStacksWholeBelowTheCards)
         Tap("HeroPersonalUI1/Back");
         StepSeconds(1);
     }
+}
+
+// The list stays open below a hero's grow-up window: what the hero grew there shows on its card once the list is back.
+class HeroListGrowthTest : public GameTest {};
+
+TEST_F(HeroListGrowthTest, AHerosCardShowsThePowerItGrewBehindTheList) {
+    constexpr int Mira = standin::FactorAnswers::FullHero; // her factor board's first step is full
+    EnterGame();
+    Tap("MainUI/Heroes");
+    StepSeconds(1);
+    const Ref<hero::IHero> mira = Player::Me()->GetPlayerLogic<hero::IHeroLogic>()->FindHeroByResID(Mira);
+    ASSERT_TRUE(mira);
+    const auto cardPower = [&] {
+        for (const Ref<hero_widgets::HeroCardUI>& card :
+             NodeAt("HeroPersonalUI1")->GetAllBelow<hero_widgets::HeroCardUI>())
+            if (card->node()->activeInTree() && card->Hero() == mira)
+                return card->BattleValueTxt->text();
+        return std::string("<no card>");
+    };
+    const int64_t before = mira->BattleValue();
+    EXPECT_EQ(cardPower(), MillionText::GetMillionValue(before));
+
+    Player::Me()->GetPlayerLogic<hero::IHeroLogic>()->OpenHeroGrowUp(Mira, grow_up::HeroGrowUpInfoState::GrowUp,
+                                                                     hero::HeroGrowUpMenuType::YinZi);
+    StepSeconds(1);
+    Tap("HeroGrowUpUI/Combine");
+    StepUntil([] { return IsOpen("YinZiCombinTip"); });
+    Tap("YinZiCombinTip/Close");
+    StepSeconds(1);
+    Tap("HeroGrowUpUI/Back");
+    StepSeconds(1);
+    ASSERT_FALSE(IsOpen(grow_up::HeroGrowUpName));
+    ASSERT_GT(mira->BattleValue(), before) << "the combine adds to her attributes";
+    EXPECT_EQ(cardPower(), MillionText::GetMillionValue(mira->BattleValue()));
 }
 
 } // namespace

@@ -189,7 +189,6 @@ void HeroPersonalUI1::RefreshUI() {
 void HeroPersonalUI1::Init(int menuIndex) {
     GetPlayerLogic<hero::IHeroLogic>()->AddHeroEvent.Add<&HeroPersonalUI1::AddHero>(this);
     onViewCameraActivateEvent.Add<&HeroPersonalUI1::ViewCameraActivate>(this);
-    onViewCreateInitEnd.Add(this, [this] { opened = true; });
 
     using enum money::Currency;
     money::AddTitleBar(*this, ClientText(TitleText), Bind<&HeroPersonalUI1::ReturnMainUI>(this))
@@ -389,7 +388,9 @@ void HeroPersonalUI1::AddHero(const Ref<hero::IHero>& newHero) {
 }
 
 void HeroPersonalUI1::ViewCameraActivate(bool isActive) {
-    if (isActive && opened)
+    // Only a camera switched on again once the window stack has placed the view: a full-screen window above it
+    // closed, and what it showed there may have changed the heroes' values.
+    if (isActive && hasOpened)
         OnClickSelectHeroJob(selectJob);
 }
 

@@ -98,7 +98,6 @@ private:
     int selectStarLv = 0;
     int selectQuality = 0;
     int guideTopHeroID = 0;
-    bool opened = false;
 };
 
 } // namespace game::hero_list
