@@ -18,6 +18,9 @@ using Currency = MoneyAnswers::Currency;
 namespace {
 
 constexpr int NormalRow = 1, TenRow = 2, ChooseTenRow = 3;
+/// The values of the day's draws: how many a day allows, and the refresh row that gives them back.
+constexpr int DrawsADayKey = 2703, DrawsRefreshKey = 2704;
+constexpr int DrawsADayDefault = 300, DrawsRefreshDefault = 1;
 constexpr int PoolsDealt = 5;       // pools a choose-ten banner deals
 constexpr int ResetSeconds = 86400; // until the positions of a Normal banner are dealt again
 // The cards in the order they are dealt: one of the top rarity in every ten.
@@ -31,7 +34,8 @@ int Now() {
 } // namespace
 
 SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
-    db->dayLeftNum = 20;
+    // None of the day's draws made yet.
+    db->dayLeftNum = Value(DrawsADayKey, DrawsADayDefault);
     AddBanner(NormalBanner, NormalRow);
     AddBanner(TenBanner, TenRow)->orangeNoGetNum = 60;
     AddBanner(ChooseTenBanner, ChooseTenRow);
@@ -46,6 +50,21 @@ SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
         GiveUp(id);
         return true;
     });
+}
+
+int SummonAnswers::Value(int key, int fallback) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(key) ? values.Int(key, "value") : fallback;
+}
+
+void SummonAnswers::OnRefresh(int refreshId) {
+    if (refreshId != Value(DrawsRefreshKey, DrawsRefreshDefault))
+        return;
+    const int allowance = Value(DrawsADayKey, DrawsADayDefault);
+    if (db->dayLeftNum == allowance)
+        return;
+    db->dayLeftNum = allowance;
+    gate.Push(IGetCardClient::UpdateCount, db->dayLeftNum);
 }
 
 void SummonAnswers::PushOnSelection() {

@@ -7,9 +7,10 @@
 
 namespace game::standin {
 
-/// The player's banners. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned
-/// already comes as card points. While a ten-draw activity of a banner's row runs, each ten draw of that banner is a
-/// round: it is charged at its round's price and brings its round's bonus.
+/// The player's banners and the day's draws left, which the value table's daily allowance fills again at its refresh
+/// row. Draws deal cards in turn from a fixed list rather than by chance; a hero that is owned already comes as card
+/// points. While a ten-draw activity of a banner's row runs, each ten draw of that banner is a round: it is charged at
+/// its round's price and brings its round's bonus.
 class SummonAnswers final : public Answers {
 public:
     static constexpr Guid NormalBanner{"6D1C2F60-0B1E-4C39-9D0A-3A1B7F2E5C01"};
@@ -18,12 +19,16 @@ public:
 
     explicit SummonAnswers(GameServer& server);
     void PushOnSelection() override;
+    /// The day's draws come back whole at the times of their refresh row.
+    void OnRefresh(int refreshId) override;
 
     const Ref<summon::GetCardDatas> db = New<summon::GetCardDatas>();
     /// Tests clear it to see the pushes that come before the whole state.
     bool pushOnSelection = true;
 
 private:
+    /// A row of the value table; the fallback without one.
+    int Value(int key, int fallback) const;
     Ref<summon::GetCardDataItem> AddBanner(Guid id, int tmpID);
     void Draw(Guid id, int pos);
     void DrawTen(const Ref<summon::GetCardDataItem>& banner, int pos);

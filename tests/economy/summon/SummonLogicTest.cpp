@@ -29,7 +29,7 @@ protected:
 TEST_F(SummonLogicTest, TheWholeStateArrivesWithThreeBannersAndTheirFlags) {
     EnterGame();
     ASSERT_TRUE(logic()->dbData());
-    EXPECT_EQ(logic()->dbData()->dayLeftNum, 20);
+    EXPECT_EQ(logic()->dbData()->dayLeftNum, 300) << "none of the day's draws made";
     EXPECT_EQ(logic()->Banners().Count(), 3);
     EXPECT_TRUE(logic()->haveTenFlag);
     EXPECT_TRUE(logic()->haveChooseTenFlag);
@@ -150,7 +150,7 @@ TEST_F(SummonLogicTest, ATenDrawOwnsItsNewHeroesBeforeTheResultArrives) {
     }
     EXPECT_EQ(top, 1);
     EXPECT_TRUE(logic()->gatheredRewards());
-    EXPECT_EQ(logic()->dbData()->dayLeftNum, 10);
+    EXPECT_EQ(logic()->dbData()->dayLeftNum, 290);
     EXPECT_EQ(gate.CountOf(IGetCardServer::GetClipData), 1);
 }
 

@@ -116,7 +116,7 @@ TEST_F(SummonUITest, PagesFollowThePrioritiesWithATabEachAndTheDrawsLeft) {
     EXPECT_THAT(rows, ElementsAre(TenRow, ChooseTenRow, NormalRow)) << "priorities 9, 7 and 5";
     EXPECT_EQ(window()->toggleGroup->node()->children().Count(), 3);
     EXPECT_TRUE(window()->toggleGroup->node()->children()[0]->Get<Toggle>()->isOn());
-    EXPECT_EQ(TextOf("m_getCardCount"), "20/300");
+    EXPECT_EQ(TextOf("m_getCardCount"), "300/300") << "none of the day's 300 draws made";
     EXPECT_EQ(Text(PanelOf(TenRow)->m_ssrUpText), "Top rarity chance +8.91%") << "pity 60 above 50";
     Screenshot("GetCardUI");
 
@@ -243,7 +243,9 @@ TEST_F(SummonUITest, ATenDrawCostsWhatItAsksAndGivesWhatItsPopUpShows) {
     ASSERT_TRUE(IsOpen(reward::RewardUIName));
     const Ledger::Changes shown = Ledger::Shown("RewardUI/GridTarget");
     EXPECT_FALSE(shown.empty());
-    ledger.ExpectChanged(shown + Ledger::Changes{{"SystemYB", -price}});
+    // Ten of the day's draws are made.
+    ledger.ExpectChanged(shown + Ledger::Changes{{"SystemYB", -price}, {"summon draws left", -10}});
+    EXPECT_EQ(TextOf("m_getCardCount"), "290/300");
 }
 
 TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {

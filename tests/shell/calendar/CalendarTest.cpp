@@ -3,9 +3,9 @@
 // wheel war's day, the activities, and the day's counts of dispatch, the city walk and the arena's likes), and
 // then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week) and
 // every period of the period table comes once, at its time, and so does what the client is told of them: the arena's
-// challenges, its likes and dispatch's resets given back, the tower's new week and day, and the mails of the arena's
-// day and the tower's week; the stand-in's day, week and month come with the midnight. A leap of the clock tells what
-// it passed in the order in which it fell.
+// challenges, its likes, dispatch's resets and the day's summons given back, the tower's new week and day, and the
+// mails of the arena's day and the tower's week; the stand-in's day, week and month come with the midnight. A leap of
+// the clock tells what it passed in the order in which it fell.
 
 #include "base/Set.h"
 #include "base/Text.h"
@@ -14,6 +14,7 @@
 #include "economy/money/api/IMoneyLogic.h"
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/sign_in/SignInClientLogic.h"
+#include "economy/summon/GetCardLogic.h"
 #include "framework/calendar/RefreshMgr.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/tower/BabelLogic.h"
@@ -32,6 +33,7 @@
 #include "standin/mission/MissionAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/sign_in/SignInAnswers.h"
+#include "standin/summon/SummonAnswers.h"
 #include "standin/tower/TowerAnswers.h"
 #include "standin/wheel_war/WheelWarAnswers.h"
 #include "tests/shell/support/GameTest.h"
@@ -131,6 +133,7 @@ const Told Tolds[] = {
     {"mail: The arena's day", 0, Days::Every},
     {"the tower's team is told", 0, Days::Every},
     {"the arena's likes come back", 0, Days::Every},
+    {"the day's summons come back", 0, Days::Every},
     {"the tower's week starts again", 0, Days::Mondays},
     {"mail: The tower's floors", 0, Days::Mondays}, // level 5's reward, left waiting
     {"mail: The tower's week", 22, Days::Sundays},
@@ -159,6 +162,7 @@ protected:
         server.Get<standin::CityWalkAnswers>()->db->FigerEnergy = 1;
         server.Get<standin::ArenaAnswers>()->db->leftDianZanCount = 4;
         server.Get<standin::ArenaAnswers>()->db->DianZanDic.Set(server.Get<standin::ArenaAnswers>()->GuidAt(1), 3);
+        server.Get<standin::SummonAnswers>()->db->dayLeftNum = 290;
         // and the purse's: the arena's challenges, dispatch's resets and the free fast battle, some bought. The tower
         // asks no more today.
         const Ref<standin::MoneyAnswers> purse = server.Get<standin::MoneyAnswers>();
@@ -315,6 +319,7 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
              const Ref<arena::ArenaLogic> arena = arena::ArenaLogic::singleton();
              return arena->leftDianZanCount * 100 + (arena->DianZanDic ? arena->DianZanDic->Count() : 0);
          }},
+        {"the day's summons come back", [] { return summon::GetCardLogic::singleton()->dbData()->dayLeftNum; }},
     };
     List<int64_t> held;
     for (const auto& [what, probe] : probes)
@@ -370,6 +375,7 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_EQ(server.Get<standin::ArenaAnswers>()->db->leftDianZanCount, 20);
     EXPECT_EQ(arena::ArenaLogic::singleton()->leftDianZanCount, 20);
     EXPECT_FALSE(arena::ArenaLogic::singleton()->DianZanDic) << "no player has had a like today";
+    EXPECT_EQ(summon::GetCardLogic::singleton()->dbData()->dayLeftNum, 300);
     EXPECT_EQ(count(Currency::ArenaChallengeCount), 5);
     EXPECT_EQ(count(Currency::AppointMissionResetNum), 2);
     EXPECT_EQ(count(Currency::MainLineFastBattleNumber), 1);

@@ -8,6 +8,7 @@
 #include "economy/privilege/api/PrivilegePublicPlugin.h"
 #include "economy/profile/Tables.h"
 #include "economy/reward/api/RewardListSort.h"
+#include "economy/summon/api/IGetCardClientLogic.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
@@ -150,6 +151,8 @@ void CountModes(Changes& counts) {
             counts["wheel war week score"] = data->weekScore;
             counts["wheel war today's best"] = data->toDayMaxScore;
         }
+    if (const auto summons = FindPlayerLogic<summon::IGetCardClientLogic>(); summons && summons->dbData())
+        counts["summon draws left"] = summons->dbData()->dayLeftNum;
 }
 
 std::string Signed(int64_t change) {
