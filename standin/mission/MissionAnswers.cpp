@@ -35,11 +35,14 @@ MissionAnswers::MissionAnswers(GameServer& server) : Answers(server), db(Save<Mi
     Data(eMissionMainType::AchieveMent)->finished = {1001, 1002, 2001, 3001, 9999};
     for (const auto type : {eMissionMainType::Daily, eMissionMainType::Week, eMissionMainType::AchieveMent})
         Boxes(type);
+    // What the player has done in all, which the achievements count, and what of it today or this week, which the
+    // daily and the weekly missions count: the battles of 1001 and 101, the chat of 3001 and 103, the world channel
+    // of 4001 and 104, the summons of 1002 and 202, all made today or this week.
     const Ref<StatisticsAnswers> counters = server.Get<StatisticsAnswers>();
-    counters->Count(1) = 3;  // the battles of 101 and 1001
-    counters->Count(4) = 1;  // the chat of 103 and 3001
-    counters->Count(5) = 1;  // the world channel of 104
-    counters->Count(8) = 10; // the summons of 1002
+    counters->Count(1) = counters->Count(12) = 3;
+    counters->Count(4) = counters->Count(13) = 1;
+    counters->Count(5) = counters->Count(14) = 1;
+    counters->Count(8) = counters->Count(16) = 10;
     // The share that 2001 counted was made on an earlier day; 102 counts the shares of today, none yet.
     counters->Count(3) = 0;
     counters->Count(9) = 1;

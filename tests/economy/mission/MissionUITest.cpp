@@ -102,9 +102,11 @@ TEST_F(MissionUITest, TheDailyPageListsClaimableFirstAndClaimsOnTheServersWord) 
     const Ref<MissionUIItem> share = Cell("MissionUI/dailyPage", 102);
     EXPECT_TRUE(share->gotoObj->active());
     EXPECT_EQ(share->slideCountText->text(), "<color=#7fe58a>0</color>/1");
+    // The achievement Herald counts every share the player made, this mission only today's.
+    EXPECT_EQ(share->NameText->text(), "Share the game today");
     EXPECT_FALSE(share->gotoBtn->Enable()) << "no go-to switch";
     EXPECT_TRUE(Cell("MissionUI/dailyPage", 104)->gotObj->active());
-    EXPECT_EQ(Cell("MissionUI/dailyPage", 103)->desc->text(), "Send a chat message");
+    EXPECT_EQ(Cell("MissionUI/dailyPage", 103)->desc->text(), "Send a chat message today");
 
     const Ref<MissionDailyDetail> daily = At<MissionDailyDetail>("MissionUI/dailyPage");
     StepSeconds(1);
@@ -277,8 +279,13 @@ TEST_F(MissionUITest, TheTimedMissionCountsDownAndLeavesAtMidnightWhenTheNewDayR
     EXPECT_THAT(Rows("MissionUI/timedPage"), ElementsAre(302, 303)) << "the realm's first week runs on";
     Tap("MissionUI/Tab0");
     Step(2);
-    EXPECT_THAT(Rows("MissionUI/dailyPage"), ElementsAre(101, 103, 104, 102)) << "103 and 104 may be claimed again";
-    EXPECT_TRUE(Cell("MissionUI/dailyPage", 104)->getObj->active());
+    // The day's missions count again from nothing done today; none may be claimed before it is done again.
+    EXPECT_THAT(Rows("MissionUI/dailyPage"), ElementsAre(101, 102, 103, 104));
+    for (const auto& [id, count] :
+         {std::pair{101, "0</color>/3"}, std::pair{103, "0</color>/1"}, std::pair{104, "0</color>/1"}}) {
+        EXPECT_FALSE(Cell("MissionUI/dailyPage", id)->getObj->active()) << id;
+        EXPECT_THAT(Cell("MissionUI/dailyPage", id)->slideCountText->text(), testing::EndsWith(count)) << id;
+    }
 }
 
 // Every page's cells lie inside the part of its list that is seen, whatever the screen's shape.

@@ -129,9 +129,11 @@ TEST_F(ChatUITest, SendsATextAndShowsItWhenTheServiceTookIt) {
     EXPECT_EQ(std::get<0>(sends[0])->receiverId, "0_1");
     EXPECT_EQ(Bubbles(room, 0).Last(), "hello");
     EXPECT_TRUE(room->roomInfos[0]->msgView->msgItemList.Last()->messageModel->FromSelf);
-    // Counted by the sample's counters of chat messages (kind 2034) and of world messages (kind 2060).
+    // Counted by the sample's counters of chat messages (kind 2034) and of world messages (kind 2060), in all and
+    // today.
     EXPECT_THAT(gate.CallsOf(statistics::IStatisticsServer::AddStatisticsData),
-                testing::UnorderedElementsAre(std::tuple(4, int64_t{1}), std::tuple(5, int64_t{1})));
+                testing::UnorderedElementsAre(std::tuple(4, int64_t{1}), std::tuple(5, int64_t{1}),
+                                              std::tuple(13, int64_t{1}), std::tuple(14, int64_t{1})));
 
     Type("UIChatRoom/input", "again");
     Tap("UIChatRoom/Send");
