@@ -29,6 +29,7 @@ ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
     gate.On(IShopServer::AskRefreshShop, std::bind_front(&ShopAnswers::Refresh, this));
     gate.On(IShopServer::BuyShopItem, std::bind_front(&ShopAnswers::Buy, this));
     gate.On(IShopServer::GetShopList, [this](int shopId) {
+        CountDown();
         if (const Ref<ShopData> shop = Shop(shopId)) {
             shop->refreshTimeLeft = shop->refreshId > 0 ? 86400 : 0;
             gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{shop});
@@ -54,6 +55,8 @@ ShopAnswers::ShopAnswers(GameServer& server) : Answers(server) {
 }
 
 void ShopAnswers::PushOnSelection() {
+    selected = true;
+    CountDown();
     gate.Push(IShopClient::GetShopList, shops);
     gate.Push(IShopClient::UpdateShopRecord, records);
 }
@@ -109,7 +112,25 @@ Ref<ShopItem> ShopAnswers::Stock(int shopId, int templateId, int canBuyCount, in
     item->dbItem->discount = discount;
     item->leftTime = leftTime;
     item->shopid = shopId;
+    if (leftTime > 0 && selected)
+        endsAt.Set(item, Clock::Current().LocalNow().AddSeconds(leftTime));
     return item;
+}
+
+// The time of goods put on a shelf before the player was selected runs from the selection.
+void ShopAnswers::CountDown() {
+    const DateTime now = Clock::Current().LocalNow();
+    for (const Ref<ShopData>& shop : shops)
+        for (const Ref<ShopItem>& item : shop->shopList)
+            if (item->leftTime > 0 && !endsAt.ContainsKey(item))
+                endsAt.Set(item, now.AddSeconds(item->leftTime));
+    for (const auto& [item, end] : endsAt)
+        item->leftTime = std::max(0, static_cast<int>((end - now).totalSeconds()));
+}
+
+bool ShopAnswers::Ended(const Ref<ShopItem>& item) const {
+    const DateTime* end = endsAt.Find(item);
+    return end && Clock::Current().LocalNow() >= *end;
 }
 
 Ref<ShopData> ShopAnswers::Shop(int shopId) const {
@@ -165,6 +186,8 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
         return refuse(CountTip);
     const int templateId = item->dbItem->templateid;
     const SampleTable& goods = server.Table("shop_item");
+    if (Ended(item))
+        return refuse(SoldOutTip);
     if (item->dbItem->canBuyCount == 0 || (item->dbItem->canBuyCount > 0 && count > item->dbItem->canBuyCount))
         return refuse(goods.Int(templateId, "limit_num") > 0 ? LimitReachedTip : SoldOutTip);
     if (const auto* rule = restrictions.Find(item->shopid))
@@ -214,6 +237,7 @@ void ShopAnswers::Refresh(int shopId) {
     }
     shop->refreshTimeLeft = shop->refreshId == DailyRefresh ? 86400 : shop->refreshTimeLeft;
     shop->openedAfterRefresh = false;
+    CountDown();
     gate.Push(IShopClient::GetShopList, List<Ref<ShopData>>{shop});
 }
 

@@ -21,7 +21,8 @@ public:
     Ref<shop::ShopData> Shop(int shopId) const;
     /// The first goods of that "shop_item" row, or null.
     Ref<shop::ShopItem> Goods(int templateId) const;
-    /// For the tests: puts goods on a shelf, as the next selection sends them.
+    /// For the tests: puts goods on a shelf, as the next selection sends them. Goods with a time left are sold until it
+    /// runs out, from the selection for those stocked before it, and every list sent says what is left of it.
     Ref<shop::ShopItem> Stock(int shopId, int templateId, int canBuyCount, int buyCount = 0, float discount = 0,
                               int leftTime = 0);
 
@@ -36,6 +37,13 @@ public:
 
 private:
     Dict<int, std::function<int(const shop::ShopItem&)>> restrictions;
+    /// When the goods on sale for a time stop being sold.
+    Dict<Ref<shop::ShopItem>, DateTime> endsAt;
+    bool selected = false;
+
+    /// Sets the time left of the goods on sale for a time, before a list is sent.
+    void CountDown();
+    bool Ended(const Ref<shop::ShopItem>& item) const;
 
     Ref<shop::ShopData> NewShop(int shopId, int type, int refreshId, int64_t refreshTimeLeft);
     void FillShelves();

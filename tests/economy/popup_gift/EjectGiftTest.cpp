@@ -139,6 +139,29 @@ TEST_F(EjectGiftTest, TheGiftCostsThePriceItShowsAndPaysTheGoodsItShowsOnce) {
     ledger.ExpectChanged();
 }
 
+// The gift is on sale for an hour from its making: a login half an hour later shows the half hour left, and after the
+// hour the server no longer sells it.
+TEST_F(EjectGiftTest, TheGiftIsSoldForItsHourAndALaterLoginShowsWhatIsLeftOfIt) {
+    EnterGame();
+    StepToHome();
+    WaitForGift();
+    const Guid offer = shop::GuidOf(*Shown()->giftPicture);
+    Tap("EjectGift/Close");
+    const DateTime made = clock.LocalNow();
+    SetClock(made.AddMinutes(30));
+    Relogin();
+    EnterGame();
+    const Ref<shop::ShopItem> kept = GetPlayerLogic<shop::IShopClientLogic>()->GetShopItemPicture(offer);
+    ASSERT_TRUE(kept);
+    EXPECT_LE(kept->leftTime, 1800);
+    EXPECT_GT(kept->leftTime, 1700);
+
+    SetClock(made.AddMinutes(61));
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, offer, 1).task())->result);
+    ledger.ExpectChanged();
+}
+
 // At level 20 only the welcome gift's condition is met: the veteran's bundle waits for level 25.
 TEST_F(EjectGiftTest, TheServerMakesOnlyTheGiftsWhoseConditionThePlayerMeets) {
     server.player->baseInfo->level = 20;
