@@ -45,6 +45,10 @@ GrowthTargetAnswers::GrowthTargetAnswers(GameServer& server)
         db->enterPageDic.TryAdd(id, true);
         return true;
     });
+    const SampleTable& targets = this->server.Table("Growthtarget");
+    for (const int id : targets.ids())
+        if (targets.Int(id, "con_type") == PeriodTarget)
+            periodsToWatch.Add({id, std::atoi(targets.Text(id, "con_para").c_str())});
     gate.onPoll.Add(this, [this] { WatchPeriods(); });
 }
 
@@ -101,7 +105,7 @@ bool GrowthTargetAnswers::IsPeriodOpen(int periodId, DateTime now) const {
     const auto field = [&](const char* column) { return periods.Int(periodId, column); };
     const int64_t keep = field("keepTime");
     const TimeInfo at(now);
-    const std::string type = periods.Text(periodId, "type");
+    const std::string& type = periods.Text(periodId, "type");
     TimeInfo begin;
     if (type == "Date")
         begin = t_loop_time_point(field("y"), field("m"), field("d"), field("h"), field("mn"), field("s"))
@@ -125,12 +129,15 @@ bool GrowthTargetAnswers::IsPeriodOpen(int periodId, DateTime now) const {
 }
 
 void GrowthTargetAnswers::WatchPeriods() {
-    const SampleTable& targets = server.Table("Growthtarget");
+    if (periodsToWatch.IsEmpty())
+        return;
     const DateTime now = Clock::Current().LocalNow();
-    for (const int id : targets.ids())
-        if (targets.Int(id, "con_type") == PeriodTarget && !periodsSeen.Contains(id) &&
-            IsPeriodOpen(std::atoi(targets.Text(id, "con_para").c_str()), now))
-            periodsSeen.Add(id);
+    periodsToWatch.RemoveAll([&](const std::pair<int, int>& target) {
+        if (!IsPeriodOpen(target.second, now))
+            return false;
+        periodsSeen.Add(target.first);
+        return true;
+    });
 }
 
 } // namespace game::standin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/List.h"
 #include "base/Set.h"
 #include "records/growth_target/GrowthTargetPublicDatas.h"
 #include "standin/server/Answers.h"
@@ -25,6 +26,8 @@ private:
     void WatchPeriods();
 
     Set<int> periodsSeen;
+    /// The period targets not seen open yet, and their periods.
+    List<std::pair<int, int>> periodsToWatch;
 };
 
 } // namespace game::standin

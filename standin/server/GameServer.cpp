@@ -130,6 +130,9 @@ bool GameServer::CheckNewDay(DateTime now) {
 GameServer::~GameServer() = default;
 
 const SampleTable& GameServer::Table(const std::string& name) {
+    // The path is made only for a table not read yet: features look tables up on every poll.
+    if (const auto found = tables.find(name); found != tables.end())
+        return found->second;
     return tables.try_emplace(name, tableFolder + name + ".txt").first->second;
 }
 
