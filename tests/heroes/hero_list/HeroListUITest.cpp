@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
+#include "heroes/grow_up/ui/HeroGrowUpUI.h"
 #include "heroes/hero/api/HeroTables.h"
 #include "heroes/hero_list/api/IHeroPersonal.h"
 #include "heroes/hero_list/ui/HeroPersonalUI1.h"
@@ -303,6 +304,35 @@ TEST_F(HeroListUITest, TheFirstTwoRowsShowTheirFragmentStacksWholeBelowTheCards)
             EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
         }
         Tap("HeroPersonalUI1/Back");
+        StepSeconds(1);
+    }
+}
+
+// Opened to grow the hero at a list position, the list shows and the grow-up window opens over the card there; a
+// position past the list only shows the list.
+TEST_F(HeroListUITest, TheGrowUpEntryByPositionOpensTheCardThereOrNothingPastTheList) {
+    EnterGame();
+    for (const int position : {0, 4, 16}) {
+        SCOPED_TRACE(Format("position {0}", position));
+        const auto data = New<HeroPersonalWindowData>();
+        data->heroPersonalEnum = HeroPersonalEnum::EnterHeroGrowByIndex;
+        data->param1 = position;
+        data->param2 = static_cast<int>(hero::HeroGrowUpMenuType::ZongLan);
+        UIMgr::singleton()->OpenAsync(HeroPersonalName, data);
+        StepSeconds(1);
+        const Ref<HeroPersonalUI1> view = UIMgr::singleton()->FindView<HeroPersonalUI1>(HeroPersonalName);
+        ASSERT_TRUE(view);
+        const std::vector<int> listed = Listed(*view);
+        ASSERT_EQ(listed.size(), 16u);
+        const auto growUp = UIMgr::singleton()->FindView<grow_up::HeroGrowUpUI>(grow_up::HeroGrowUpName);
+        if (position < static_cast<int>(listed.size())) {
+            ASSERT_TRUE(growUp);
+            EXPECT_EQ(growUp->curHeroResID(), listed[position]);
+            UIMgr::singleton()->Close(grow_up::HeroGrowUpName);
+        } else {
+            EXPECT_FALSE(growUp);
+        }
+        UIMgr::singleton()->Close(HeroPersonalName);
         StepSeconds(1);
     }
 }

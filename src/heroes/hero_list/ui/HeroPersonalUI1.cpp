@@ -136,15 +136,14 @@ void HeroPersonalUI1::InitUI() {
                                                            static_cast<hero::HeroGrowUpMenuType>(owner->param2),
                                                            showMyHeroList);
     } else if (mode == HeroPersonalEnum::EnterHeroGrowByIndex) {
-        // The tab bar fills the list once its buttons are made, so the position is looked up then.
-        onViewCreateInitEnd.Add(this, [this, index = owner->param1, tab = owner->param2] {
-            StartRoutine(OpenGrowUpByIndexLater(index, tab));
-        });
+        // The tab bar fills the list once its buttons are made, so the position is looked up once the window stack
+        // has placed the view.
+        StartRoutine(OpenGrowUpByIndexLater(owner->param1, owner->param2));
     }
 }
 
 Routine HeroPersonalUI1::OpenGrowUpByIndexLater(int index, int menuType) {
-    co_await NextFrame();
+    co_await Until([this] { return hasOpened; });
     OpenGrowUpByIndex(index, menuType);
 }
 
