@@ -163,19 +163,21 @@ void MissionAnswers::ResetCounters(int refreshId) {
         }
 }
 
-void MissionAnswers::OnNewDay(DateTime today) {
+void MissionAnswers::OnRefresh(int refreshId) {
+    // The daily and the weekly missions start again with their counters, at the same refresh row: a mission emptied
+    // before its counter is cleared could be claimed again on the count of the period before.
     const auto empty = [this](eMissionMainType type) {
         db->missionDatas.Set(type, New<MissionData>());
         db->missionActiveCountDatas.Remove(type);
         Boxes(type);
     };
-    empty(eMissionMainType::Daily);
-    ResetCounters(DailyRefresh);
-    if (today.dayOfWeek() == DayOfWeek::Monday) {
+    if (refreshId == DailyRefresh)
+        empty(eMissionMainType::Daily);
+    else if (refreshId == WeeklyRefresh)
         empty(eMissionMainType::Week);
-        ResetCounters(WeeklyRefresh);
-    }
-    gate.Push(IMissionClient::Init, db);
+    ResetCounters(refreshId);
+    if (refreshId == DailyRefresh || refreshId == WeeklyRefresh)
+        gate.Push(IMissionClient::Init, db);
 }
 
 } // namespace game::standin

@@ -14,7 +14,7 @@ public:
     explicit MissionAnswers(GameServer& server);
 
     /// Empties the daily state, and on Mondays the weekly one, and pushes the whole block.
-    void OnNewDay(DateTime today) override;
+    void OnRefresh(int refreshId) override;
 
     /// The missions of that kind that are done and not yet claimed, as far as the counters tell.
     List<int> Claimable(eMissionMainType type) const;

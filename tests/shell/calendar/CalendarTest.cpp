@@ -25,6 +25,7 @@
 #include "social/city_walk/CityWalkLogic.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/mail/MailLogic.h"
+#include "social/statistics/api/IStatisticsLogic.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/city_walk/CityWalkAnswers.h"
@@ -134,6 +135,8 @@ const Told Tolds[] = {
     {"the tower's team is told", 0, Days::Every},
     {"the arena's likes come back", 0, Days::Every},
     {"the day's summons come back", 0, Days::Every},
+    {"the day's battles count from 0", 0, Days::Every},
+    {"the week's summons count from 0", 4, Days::Mondays},
     {"the tower's week starts again", 0, Days::Mondays},
     {"mail: The tower's floors", 0, Days::Mondays}, // level 5's reward, left waiting
     {"mail: The tower's week", 22, Days::Sundays},
@@ -295,6 +298,7 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     const Ref<tower::BabelLogic> tower = tower::BabelLogic::singleton();
     const auto count = [&](Currency type) { return money->GetMoneyDBData(type)->I_count(); };
     const auto buys = [&](Currency type) { return money->GetMoneyDBData(type)->I_buyNum(); };
+    const Ref<statistics::IStatisticsLogic> counters = GetPlayerLogic<statistics::IStatisticsLogic>();
     // Held, so that a store told again is never one at the address of the last.
     Ref<hero::HeroPercentPros> pros = tower->herosMgr->allHeroPros;
     int told = 0;
@@ -320,6 +324,10 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
              return arena->leftDianZanCount * 100 + (arena->DianZanDic ? arena->DianZanDic->Count() : 0);
          }},
         {"the day's summons come back", [] { return summon::GetCardLogic::singleton()->dbData()->dayLeftNum; }},
+        // The counters of the daily and the weekly missions, by their conditions: three battles won today, ten
+        // summons this week.
+        {"the day's battles count from 0", [&] { return counters->GetStatisticsData(13); }},
+        {"the week's summons count from 0", [&] { return counters->GetStatisticsData(17); }},
     };
     List<int64_t> held;
     for (const auto& [what, probe] : probes)
