@@ -24,6 +24,8 @@ GrowFundAnswers::GrowFundAnswers(GameServer& server)
     : Answers(server), db(Save<GrowFundPublicDatas>(GrowFundLogicId)),
       package(server.Get<ShopAnswers>()->Stock(FundShop, FundPackage, 1)) {
     gate.On(IGrowFundServer::FetchFundLevelReward, [this](int id) { return Fetch(id); });
+    // Buying the package buys the right to the ladder; its goods are what the ladder pays in all.
+    server.Get<ShopAnswers>()->SellRights(FundShop);
     // The package is sold in the first days of the character only.
     server.Get<ShopAnswers>()->Restrict(FundShop, [this](const shop::ShopItem&) {
         const int today = DayNumber(this->server.player->baseInfo->createTime, Clock::Current().LocalNow());

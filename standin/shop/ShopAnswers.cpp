@@ -197,7 +197,7 @@ Ref<ShopBuyResult> ShopAnswers::Buy(Guid guid, int count) {
         return answer;
     List<Reward> rewards;
     const Ref<RewardAnswers> granting = server.Get<RewardAnswers>();
-    for (int slot = 1; goods.HasColumn("r" + std::to_string(slot)); ++slot) {
+    for (int slot = 1; !rights.Contains(item->shopid) && goods.HasColumn("r" + std::to_string(slot)); ++slot) {
         const std::string r = "r" + std::to_string(slot);
         if (const int type = goods.Int(templateId, r); type > 0)
             rewards.Add(

@@ -34,9 +34,13 @@ public:
     void Restrict(int shopId, std::function<int(const shop::ShopItem&)> refusal) {
         restrictions.Set(shopId, std::move(refusal));
     }
+    /// A shop whose goods are a right that its feature pays out later: a purchase charges and counts it, and grants
+    /// none of the goods, which only show what the right is worth.
+    void SellRights(int shopId) { rights.Add(shopId); }
 
 private:
     Dict<int, std::function<int(const shop::ShopItem&)>> restrictions;
+    List<int> rights;
     /// When the goods on sale for a time stop being sold.
     Dict<Ref<shop::ShopItem>, DateTime> endsAt;
     bool selected = false;

@@ -156,7 +156,7 @@ TEST_F(GrowFundTest, StepsWaitForThePackageAndTheLevelAndAreFetchedOnce) {
     EXPECT_EQ(Badge(), 1) << "step 2 waits";
 }
 
-TEST_F(GrowFundTest, ThePackageCostsItsPriceAndPaysItsGoodsAndAStepPaysWhatItsRowShowsOnce) {
+TEST_F(GrowFundTest, ThePackageCostsItsPriceAndBuysTheLadderWhoseStepsPayWhatThePageShowsOnce) {
     OnDay(3);
     EnterGame();
     StepToHome();
@@ -169,18 +169,22 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndPaysItsGoodsAndAStepPaysWhatItsRo
     EXPECT_FALSE(fetch(1)) << "not bought";
     ledger.ExpectChanged();
 
+    Ledger::Changes ladder;
+    for (const Ref<GrowFundRewardItemUI>& step : Steps())
+        ladder = ladder + Ledger::Shown(step->rewardRoot);
+    EXPECT_EQ(ladder, (Ledger::Changes{{"SystemYB", std::stoi(page->demondCount->text())}}))
+        << "the steps pay in all what the page promises";
+
     const Ledger::Changes price =
         Ledger::Price(NodeAt("GrowFundUI/price/icon"), At<Label>("GrowFundUI/price/txtCount"));
     Tap("GrowFundUI/buyButton");
     Tap("ItemGridBuyTip/btnConfirm");
     Tap("MoneyCostConfirm/Confirm");
     Settle();
-    StepUntil([] { return IsOpen("RewardUI"); });
-    const Ledger::Changes goods = Ledger::Shown("RewardUI/GridTarget");
-    EXPECT_EQ(goods, (Ledger::Changes{{"SystemYB", std::stoi(page->demondCount->text())}}));
-    ledger.ExpectChanged(price + goods);
-    Tap("RewardUI/Close");
-    Settle();
+    StepUntil([&] { return !page->buyButton->active() && !IsOpen("MoneyCostConfirm") && !IsOpen("ItemGridBuyTip"); });
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen("RewardUI")) << "the package pays through its steps only";
+    ledger.ExpectChanged(price);
 
     const List<Ref<GrowFundRewardItemUI>> steps = Steps();
     const Ledger::Changes first = Ledger::Shown(steps[0]->rewardRoot);
