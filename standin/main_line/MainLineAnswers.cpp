@@ -7,12 +7,16 @@
 #include "records/main_line/Remote.h"
 #include "records/money/Remote.h"
 #include "records/player/Remote.h"
+#include "records/privilege/Enums.h"
 #include "records/profile/Remote.h"
 #include "standin/battle/BattleAnswers.h"
 #include "standin/guide/GuideAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/privilege/PrivilegeAnswers.h"
 #include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+
+#include <cmath>
 
 namespace game::standin {
 namespace {
@@ -61,8 +65,8 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
         } else if (rows.HasRow(levelID)) {
             const int ticks = (Now() - lastFetch) / TickSeconds;
             back->status = true;
-            back->goldCount = ticks * rows.Int(levelID, "gold");
-            back->expCount = ticks * rows.Int(levelID, "exp");
+            back->goldCount = WithBonus(ticks * rows.Int(levelID, "gold"));
+            back->expCount = WithBonus(ticks * rows.Int(levelID, "exp"));
             lastFetch += ticks * TickSeconds;
             gate.Push(IMainLineClient::UpdateFinalFetchExpSecond, lastFetch);
         }
@@ -76,8 +80,8 @@ MainLineAnswers::MainLineAnswers(GameServer& server) : Answers(server) {
             return back;
         const int ticks = FastBattleSeconds / TickSeconds;
         back->status = true;
-        back->goldCount = ticks * rows.Int(levelID, "gold");
-        back->expCount = ticks * rows.Int(levelID, "exp");
+        back->goldCount = WithBonus(ticks * rows.Int(levelID, "gold"));
+        back->expCount = WithBonus(ticks * rows.Int(levelID, "exp"));
         // Two hours of the stage's earnings: its gold and experience, and the items that idling there finds.
         back->rewards = TwoItems();
         this->server.Get<RewardAnswers>()->Book(back->rewards->rewards);
@@ -128,6 +132,12 @@ bool MainLineAnswers::PayForFastBattle() {
     ++held->buyNum;
     gate.Push(money::IMoneyClient::ChangeMoney, held);
     return true;
+}
+
+int MainLineAnswers::WithBonus(int earned) const {
+    const float bonus = server.Get<PrivilegeAnswers>()->Addition(privilege::PrivilegeEnum::MainLineOnHookReward,
+                                                                 static_cast<float>(earned));
+    return earned + static_cast<int>(std::trunc(bonus));
 }
 
 void MainLineAnswers::Credit(int gold, int exp) {

@@ -1,5 +1,6 @@
 #include "standin/privilege/PrivilegeAnswers.h"
 
+#include "base/Parse.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeInfo.h"
 #include "records/privilege/Remote.h"
@@ -20,6 +21,41 @@ PrivilegeAnswers::PrivilegeAnswers(GameServer& server)
 
 int PrivilegeAnswers::Now() {
     return static_cast<int>(TimeInfo(Clock::Current().LocalNow()).totalSecondL);
+}
+
+float PrivilegeAnswers::Addition(PrivilegeEnum kind, float figure) const {
+    enum CalculateType { Fixed = 1, Factor = 2, Share = 3 };
+    const SampleTable& rows = server.Table("privilege");
+    const int* recorded = db->CumulativeNumberDic.Find(kind);
+    const int used = recorded ? *recorded : 0;
+    float sum = 0;
+    for (const auto& [id, data] : db->Privileges) {
+        if (Now() >= data->OverSecond || !rows.HasRow(id))
+            continue;
+        for (int slot = 1; rows.HasColumn("detailPrivilege" + std::to_string(slot)); ++slot) {
+            const std::string n = std::to_string(slot);
+            if (rows.Int(id, "detailPrivilege" + n) != ToNumber(kind))
+                continue;
+            // A bonus of limited uses adds nothing once they are spent.
+            if (const int limit = rows.Int(id, "limitNumber" + n); recorded && limit >= 1 && used >= limit)
+                continue;
+            const float value = ParseFloatOr(rows.Text(id, "value" + n), 0);
+            switch (rows.Int(id, "calculateType" + n)) {
+            case Fixed:
+                sum += value;
+                break;
+            case Factor:
+                sum += (value - 1) * figure;
+                break;
+            case Share:
+                sum += value * figure;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    return sum;
 }
 
 void PrivilegeAnswers::Give(int privilegeId) {

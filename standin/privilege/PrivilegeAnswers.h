@@ -13,6 +13,8 @@ public:
     /// The whole second of the game's clock.
     static int Now();
     void Give(int privilegeId);
+    /// What the running privileges add to a figure of that kind, as the client works out the bonus that it shows.
+    float Addition(privilege::PrivilegeEnum kind, float figure) const;
 
     const Ref<privilege::PrivilegePublicDatas> db;
 };

@@ -20,6 +20,7 @@
 #include "standin/guide/GuideAnswers.h"
 #include "standin/main_line/MainLineAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/privilege/PrivilegeAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
 #include "tests/ui/support/Drawn.h"
@@ -89,6 +90,19 @@ protected:
         return text == "8 hours of the rift left today" || text == "A dungeon challenge is waiting";
     }
     static bool Drawn(const Ref<Window>& bubble) { return bubble->view()->canvas()->camera()->enabled(); }
+    /// What a minute on the stage pays: the rates on the screen and the bonuses beside them.
+    void ExpectAMinutePaysTheRates(const Ledger::Changes& alsoChanged = {}) {
+        const auto perMinute = [](std::string_view rate, std::string_view bonus) {
+            return std::stoll(TextOf(rate)) + (IsShown(bonus) ? std::stoll(TextOf(bonus)) : 0);
+        };
+        const int64_t gold = perMinute("MainLineUI/goldRate", "MainLineUI/goldBonus");
+        const int64_t exp = perMinute("MainLineUI/expRate", "MainLineUI/expBonus");
+        Ledger ledger(*this);
+        SetClock(clock.LocalNow().AddSeconds(60));
+        Logic()->StartGetGoldAndExp();
+        Settle();
+        ledger.ExpectChanged(Ledger::Changes{{"Gold", gold}, {"player exp", exp}} + alsoChanged);
+    }
     void SetFastBattles(int held, int bought) {
         const auto purse = server.Get<standin::MoneyAnswers>();
         const Ref<money::SC_Money_Item>& record = purse->Record(Currency::MainLineFastBattleNumber);
@@ -185,6 +199,23 @@ TEST_F(MainLineUITest, TheFieldHoldsOneIconMoreThanItsLimit) {
     EXPECT_FALSE(field->CreateExpIcon(true));
     EXPECT_EQ(field->IconNum, 51);
     Screenshot("RewardField");
+}
+
+TEST_F(MainLineUITest, AMinuteOfIdlingPaysTheRatesShown) {
+    EnterGame();
+    OpenScreen();
+    EXPECT_FALSE(IsShown("MainLineUI/goldBonus"));
+    ExpectAMinutePaysTheRates();
+}
+
+TEST_F(MainLineUITest, AMinuteOfIdlingPaysTheIdleIncomePrivilegesBonusAsShown) {
+    server.Get<standin::PrivilegeAnswers>()->Give(2);
+    EnterGame();
+    OpenScreen();
+    EXPECT_EQ(TextOf("MainLineUI/goldBonus"), "120/min") << "a factor of 1.5 on 240/min";
+    EXPECT_EQ(TextOf("MainLineUI/expBonus"), "90/min");
+    Screenshot("MainLineIdleBonus");
+    ExpectAMinutePaysTheRates({{"privilege 2", -60}});
 }
 
 TEST_F(MainLineUITest, ACollectionTipsWhatCameAndTakesGoldAndExperienceFromWhatWaits) {

@@ -368,8 +368,11 @@ void MainLineUI::ShowRates() {
     if (!has)
         return;
     const auto bonusText = [&](int perTick) {
-        const int bonus =
-            privileges->GetAdditionCount(privilege::PrivilegeEnum::MainLineOnHookReward, perTick * 12).AddtionCount;
+        // The bonus of a figure, not a count: a factor of 1.5 adds half of it.
+        const int bonus = static_cast<int>(std::trunc(
+            privileges
+                ->GetAdditionCount(privilege::PrivilegeEnum::MainLineOnHookReward, static_cast<float>(perTick * 12))
+                .AddtionCount));
         return bonus > Values::SwitchToK_LimitValue ? ClientText(RateInThousandsText, bonus / 1000)
                                                     : ClientText(RatePlainText, bonus);
     };
@@ -419,9 +422,10 @@ void MainLineUI::SetLevelUpTime() {
         SetText(NextLevelNeedTimeTxt, ClientText(DayOrMoreText));
         return;
     }
-    const int rate = GetPlayerLogic<privilege::IPrivilegePublicLogic>()
-                         ->GetAdditionCount(privilege::PrivilegeEnum::MainLineOnHookReward, row->exp)
-                         .CountResult;
+    const float rate =
+        GetPlayerLogic<privilege::IPrivilegePublicLogic>()
+            ->GetAdditionCount(privilege::PrivilegeEnum::MainLineOnHookReward, static_cast<float>(row->exp))
+            .CountResult;
     if (rate == 0) {
         SetText(NextLevelNeedTimeTxt, ClientText(DayOrMoreText));
         return;
