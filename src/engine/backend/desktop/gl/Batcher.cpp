@@ -149,7 +149,7 @@ void Batcher::ClearDepth(PixelRect area) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-int Batcher::Flush(const Target& target) {
+int Batcher::Flush(const Target& target, bool more) {
     const std::span<const Batch> due(batches.data(), std::exchange(batchCount, 0));
     if (waiting && std::ranges::any_of(due, [](const Batch& batch) {
             return batch.state.depth != Depth::Ignore || batch.state.maskDepth > 0 ||
@@ -200,8 +200,8 @@ int Batcher::Flush(const Target& target) {
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    // The device may start on this part while the next is built.
-    HandOver();
+    // The device may take in this part while the next is built.
+    HandOver(!more);
     return static_cast<int>(due.size());
 }
 

@@ -85,7 +85,9 @@ public:
     /// Draws `piece` alone in its place among the rest. `area` holds it on the screen.
     void Add(const DrawState& state, const MeshPiece& piece, const Rect& area);
     /// Draws into `target`, which is bound, and gives the number of calls that took. A clear that waits is for it.
-    int Flush(const Target& target);
+    /// With `more`, more of the same view follows: the calls are handed over, but the device draws them with the rest,
+    /// since a software device reads and writes what it touches of a target each time it draws into it.
+    int Flush(const Target& target, bool more = false);
     /// Clears depth and stencil of `area` in `target` only once a flush into it tests or writes them: a clear that
     /// nothing reads never happens. One waits at a time.
     void ClearDepthLater(const Target& target, PixelRect area);

@@ -18,8 +18,9 @@ namespace {
 /// An effect that lies in the plane of a canvas belongs on top of it, whichever way rounding goes.
 constexpr float CanvasSetback = 0.05f;
 
-/// A part of a view this large goes to the device before the rest is built. Smaller parts start the device sooner but
-/// join fewer pieces into one call.
+/// A part of a view this large goes to the device before the rest is built, to be drawn with the rest at the view's
+/// end. Pieces join and opaque meshes are ordered only within a part, which its size thus decides for the few pixels
+/// where two meshes lie at exactly the same depth.
 constexpr size_t PartVertices = 4096;
 
 /// The least alpha byte of a packed colour that stays above the cut-out limit, also anywhere between such vertices.
@@ -140,16 +141,16 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
         else if (*item.batch->keptWith == item.batch - item.list->batches.data())
             calls += AddKeptLayer(item, target);
         if (batcher.pendingVertices() >= PartVertices)
-            calls += FlushPart(target);
+            calls += FlushPart(target, true);
     }
     return calls;
 }
 
 // Bringing a picture onto the device may have bound another target meanwhile.
-int CameraPass::FlushPart(const Target& target) const {
+int CameraPass::FlushPart(const Target& target, bool more) const {
     target.Bind();
     glViewport(area.x, area.y, area.width, area.height);
-    return batcher.Flush(target);
+    return batcher.Flush(target, more);
 }
 
 void CameraPass::CollectRenderers(const Camera& camera) {

@@ -14,8 +14,8 @@ class Canvas;
 namespace game::gl {
 
 /// Turns what one camera sees, renderers and canvases, into batches in drawing order. Vertices are projected here
-/// rather than on the device, so that things of different nodes can share a call. A long view is flushed in parts as it
-/// grows, so the device can draw the first while the rest are built.
+/// rather than on the device, so that things of different nodes can share a call. A long view goes to the device in
+/// parts as it grows, so that it takes in the first while the rest are built, and draws them all at the view's end.
 class CameraPass {
 public:
     CameraPass(Batcher& batcher, TextureCache& textures, MeshCache& meshes)
@@ -55,7 +55,8 @@ private:
     /// Draws the batches kept with the item's, as `DrawBatch::keptWith` says: as the picture kept of them, drawn again
     /// first if any of them changed. Gives the calls that drawing it again took.
     int AddKeptLayer(const Item& item, const Target& target);
-    int FlushPart(const Target& target) const;
+    /// With `more`, more of the view follows.
+    int FlushPart(const Target& target, bool more = false) const;
     template <class Source>
     void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
                       std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,

@@ -133,10 +133,11 @@ void Later(Arguments... arguments) {
         Call(arguments...);
 }
 
-/// Ends what was recorded with a flush and hands it over at once, so that a device which draws on threads of its own
-/// works on it while the next calls are recorded.
-inline void HandOver() {
-    Later<::glFlush>();
+/// Hands what was recorded over at once; with `draw`, ends it with a flush, so that a device which draws on threads of
+/// its own works on it while the next calls are recorded.
+inline void HandOver(bool draw = true) {
+    if (draw)
+        Later<::glFlush>();
     if (RenderThread* recorder = Recorder())
         recorder->Send();
 }
