@@ -423,6 +423,94 @@ TEST_F(DrawingTest, WhatIsKeptOfAPanelShowsTheSamePixelsAndIsDrawnAgainWhenItCha
     SaveShot();
 }
 
+TEST_F(DrawingTest, WhatALaterCameraCoversWithAnOpaqueQuadIsCutOutOfTheCamerasBeforeWithTheSamePixels) {
+    // A sky and a ground under a camera that clears its colour, with a see-through sprite across them; a camera of its
+    // own between; then a panel at odd pixels on a camera that clears only depth, with a label on it, so that what
+    // lies on it is kept as one picture. The cut shows in the parts that the sky and the ground are drawn in.
+    backend.size = {1280, 720};
+    Assets::Get().AddFile("Sky.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#36c'/>");
+    Assets::Get().AddFile("Ground.mat", "<Material shader='Opaque' _Color='#3a3'/>");
+    const Ref<Camera> world = Open("");
+    world->clearMode = ClearMode::Color;
+    Build(R"(<Node>
+        <Node pos='0 0 -50' scale='1400 800 1'><MeshRenderer mesh='Mesh/Quad' material='Sky'/></Node>
+        <Node pos='0 -200 -40' scale='1400 400 1'><MeshRenderer mesh='Mesh/Quad' material='Ground'/></Node>
+        <Node pos='130 40 -30' scale='300 300 1'><SpriteRenderer sprite='UI/Skin/Art/Round' color='#f808'/></Node>
+    </Node>)");
+    Open("<Image rect='500 300 60 60' color='#fff8'/>", 1);
+    const Ref<Camera> windows = Open(R"(<Image name='Panel' rect='-61.3 33.4 403.5 301.7' color='#c84'>
+        <Label name='Title' rect='0 0 300 60' text='COVER' size='40' color='#fff'/></Image>)",
+                                     2);
+    const Ref<Node> panel = Node::FindInScene("Panel", Search::All);
+    bool moving = false;
+    windows->onPreCull.Add(windows.get(), [&] {
+        if (moving)
+            panel->SetPosition(panel->position() + Vector3(97, -41, 0));
+    });
+    windows->onPostRender.Add(windows.get(), [&] {
+        if (moving)
+            panel->SetPosition(panel->position() - Vector3(97, -41, 0));
+    });
+    struct Case {
+        const char* name;
+        std::function<void(bool)> change;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"kept", [](bool) {}, true},
+        {"plain", [&](bool on) { Node::FindInScene("Title", Search::All)->SetActive(!on); }, true},
+        {"moved by its camera's hooks", [&](bool on) { moving = on; }, true},
+        {"turned", [&](bool on) { panel->SetLocalAngles({0, 0, on ? 10.0f : 0.0f}); }, false},
+        {"see-through", [&](bool on) { panel->Get<Graphic>()->SetColor(Color::Parse(on ? "#c84e" : "#c84").value()); },
+         false},
+        {"behind an effect of the first camera",
+         [&](bool on) {
+             if (on)
+                 world->node()->Add<Pass>()->material = New<Material>(Shader::Find("Camera/ColorAdjustEffect"));
+             else
+                 world->node()->Get<Pass>()->DestroyComponentNow();
+         },
+         false},
+        {"with a look first drawn while the first camera waits",
+         [&](bool on) {
+             if (on)
+                 Build("<Node name='Gray' pos='-400 -300 -20' scale='80 80 1'><SpriteRenderer sprite='UI/Skin/Art/"
+                       "Round' material='Materials/ImgGray'/></Node>");
+             else
+                 Node::FindInScene("Gray", Search::All)->Destroy();
+         },
+         true},
+    };
+    const auto differing = [](const Picture& a, const Picture& b) {
+        int differ = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                differ += a.At(x, y) != b.At(x, y);
+        return differ;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(true);
+        // Each frame of a camera that covers the panel, the first too, shows what one that cannot cover it shows.
+        windows->clearMode = ClearMode::Depth;
+        std::vector<Picture> covered;
+        for (int frame = 0; frame < 2; ++frame) {
+            Draw();
+            covered.push_back(picture);
+        }
+        const int cutCalls = drawer.Draw();
+        windows->clearMode = ClearMode::Nothing;
+        Draw();
+        Draw();
+        const int wholeCalls = drawer.Draw();
+        for (const Picture& shown : covered)
+            EXPECT_EQ(differing(shown, picture), 0);
+        EXPECT_EQ(cutCalls > wholeCalls, c.cut) << cutCalls << " against " << wholeCalls;
+        c.change(false);
+    }
+    SaveShot();
+}
+
 TEST_F(DrawingTest, AnOpaqueBodyShowingOnlyTheSolidPartOfAPictureCoversWhatLiesBehindIt) {
     // Clear above, red below: one quad shows the lower half only, the other the whole, so its clear half stays out.
     Assets::Get().AddFile("HalfClear.svg", "<svg width='64' height='64'><rect y='32' width='64' height='32' "

@@ -47,6 +47,45 @@ TEST(RenderThreadTest, RecordedCallsArePlayedInOrderOnTheRenderThreadOnceSent) {
     EXPECT_EQ(played, "abcdxe.");
 }
 
+TEST(RenderThreadTest, WhatIsRecordedWhileHeldMayBeChangedUntilItIsSent) {
+    played.clear();
+    RenderThread thread([] {}, [] {});
+    const RenderThread::Recording recording(thread);
+    const auto record = [&](char what) {
+        std::byte* at = thread.commands().Add([](const std::byte* kept) { Note(*reinterpret_cast<const char*>(kept)); },
+                                              sizeof(char));
+        *reinterpret_cast<char*>(at) = what;
+        return thread.Locate(at);
+    };
+    const auto change = [&](Recorded where, char what) {
+        std::byte* at = thread.Unsent(where);
+        if (at)
+            *reinterpret_cast<char*>(at) = what;
+        return at != nullptr;
+    };
+
+    thread.Hold();
+    const Recorded a = record('a');
+    thread.Send();
+    const Recorded b = record('b');
+    EXPECT_TRUE(change(a, 'A')) << "a send keeps what is held";
+    thread.Release();
+    EXPECT_FALSE(change(b, 'B'));
+
+    // What waits for the device sends what is held, and ends the hold.
+    thread.Hold();
+    const Recorded c = record('c');
+    std::string seen;
+    Immediately([&] { seen = played; });
+    EXPECT_EQ(seen, "Abc");
+    EXPECT_FALSE(change(c, 'C'));
+    const Recorded d = record('d');
+    thread.Send();
+    EXPECT_FALSE(change(d, 'D'));
+    thread.Wait();
+    EXPECT_EQ(played, "Abcd");
+}
+
 TEST(RenderThreadTest, WhatFailsOnTheRenderThreadIsThrownToTheCaller) {
     EXPECT_THROW(RenderThread([] { Throw(ErrorKind::NotSupported, "no context"); }, [] {}), Error);
     RenderThread thread([] {}, [] {});

@@ -1,6 +1,7 @@
 #include "engine/backend/desktop/gl/Batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace game::gl {
@@ -57,7 +58,87 @@ const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// A draw of this many indices or fewer is cheap to repeat for each part of a cut one: a backdrop's quads and bands,
+/// not a fighter.
+constexpr size_t CheapIndices = 1024;
+
+/// A draw of the bound indices that may be cut to the parts of the target outside a rectangle before it is sent.
+struct CutIndices {
+    GLsizei count;
+    size_t offset; // in bytes
+    /// The scissor of its state, which every part keeps to.
+    std::optional<PixelRect> scissor;
+    /// Below zero it is drawn as it is; otherwise once into each of its first `parts`.
+    int parts = -1;
+    std::array<PixelRect, 4> part;
+};
+
+// On the device's thread.
+void Play(const CutIndices& draw) {
+    if (draw.parts < 0) {
+        ::glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT, Offset(draw.offset));
+        return;
+    }
+    ::glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < draw.parts; ++i) {
+        const PixelRect& part = draw.part[i];
+        ::glScissor(part.x, part.y, part.width, part.height);
+        ::glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT, Offset(draw.offset));
+    }
+    if (draw.scissor)
+        ::glScissor(draw.scissor->x, draw.scissor->y, draw.scissor->width, draw.scissor->height);
+    else
+        ::glDisable(GL_SCISSOR_TEST);
+}
+
+/// Of the areas, on the screen from -1 to 1, the pixels that hold them, in `viewport`.
+PixelRect PixelsHolding(std::span<const Rect> areas, PixelRect viewport) {
+    Vector2 low{INFINITY, INFINITY};
+    Vector2 high = -low;
+    for (const Rect& area : areas) {
+        low = {std::min(low.x, area.x), std::min(low.y, area.y)};
+        high = {std::max(high.x, area.x + area.width), std::max(high.y, area.y + area.height)};
+    }
+    const auto pixel = [](float at, int from, int size, auto round) {
+        return from + static_cast<int>(round((std::clamp(at, -1.0f, 1.0f) + 1) / 2 * static_cast<float>(size)));
+    };
+    const int left = pixel(low.x, viewport.x, viewport.width, [](float v) { return std::floor(v); }) - 1;
+    const int bottom = pixel(low.y, viewport.y, viewport.height, [](float v) { return std::floor(v); }) - 1;
+    const int right = pixel(high.x, viewport.x, viewport.width, [](float v) { return std::ceil(v); }) + 1;
+    const int top = pixel(high.y, viewport.y, viewport.height, [](float v) { return std::ceil(v); }) + 1;
+    return PixelRect{left, bottom, right - left, top - bottom}.Intersection(viewport);
+}
+
 } // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+int CutDraw(const CuttableDraw& cuttable, PixelRect target, PixelRect hidden) {
+    RenderThread* recorder = Recorder();
+    std::byte* const at = recorder ? recorder->Unsent(cuttable.where) : nullptr;
+    if (!at)
+        return -1;
+    CutIndices& draw = *reinterpret_cast<CutIndices*>(at);
+    const PixelRect area = draw.scissor ? cuttable.area.Intersection(*draw.scissor) : cuttable.area;
+    const int top = hidden.y + hidden.height;
+    const PixelRect around[] = {
+        {target.x, target.y, target.width, hidden.y - target.y},
+        {target.x, top, target.width, target.y + target.height - top},
+        {target.x, hidden.y, hidden.x - target.x, hidden.height},
+        {hidden.x + hidden.width, hidden.y, target.x + target.width - hidden.x - hidden.width, hidden.height},
+    };
+    draw.parts = 0;
+    for (const PixelRect& part : around)
+        if (const PixelRect shown = part.Intersection(area); !shown.IsEmpty())
+            draw.part[draw.parts++] = shown;
+    return draw.parts;
+}
 
 Batcher::Batcher() {
     glBindVertexArray(layout);
@@ -166,6 +247,7 @@ int Batcher::Flush(const Target& target, bool more) {
     allVertices.clear();
 
     Order(due);
+    const bool cuttable = cutting && cutting->target == &target;
     size_t first = 0;
     bool colorOnly = false;
     for (const uint32_t at : order) {
@@ -178,11 +260,11 @@ int Batcher::Flush(const Target& target, bool more) {
             colorOnly = flat;
         }
         if (batch.piece >= 0) {
-            DrawPiece(batch, givesWay[at]);
+            DrawPiece(batch, givesWay[at], cuttable);
             continue;
         }
         Apply(batch.state, -1);
-        glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
+        DrawIndices(batch, batch.indices.size(), first * sizeof(uint32_t), cuttable);
         first += batch.indices.size();
     }
     if (colorOnly)
@@ -257,7 +339,19 @@ void Batcher::Order(std::span<const Batch> due) {
     }
 }
 
-void Batcher::DrawPiece(const Batch& batch, bool givesWay) {
+void Batcher::DrawIndices(const Batch& batch, size_t count, size_t offset, bool cuttable) {
+    RenderThread* recorder = Recorder();
+    if (!cuttable || !recorder || count > CheapIndices) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, Offset(offset));
+        return;
+    }
+    std::byte* const at = recorder->commands().Add(
+        [](const std::byte* kept) { Play(*reinterpret_cast<const CutIndices*>(kept)); }, sizeof(CutIndices));
+    new (at) CutIndices{static_cast<GLsizei>(count), offset, batch.state.scissor};
+    cutting->draws->push_back({recorder->Locate(at), PixelsHolding(batch.areas, cutting->viewport)});
+}
+
+void Batcher::DrawPiece(const Batch& batch, bool givesWay, bool cuttable) {
     const auto& [piece, firstPull] = pieces[batch.piece];
     glBindVertexArray(piece.mesh->layout);
     Apply(batch.state, BonesAVertex(piece), givesWay);
@@ -270,7 +364,7 @@ void Batcher::DrawPiece(const Batch& batch, bool givesWay) {
     glUniform4fv(at.flags, 1, &piece.flags.x);
     glUniform4f(at.hullColor, piece.hullColor.r, piece.hullColor.g, piece.hullColor.b, piece.hullColor.a);
     glUniform1f(at.hullWidth, piece.hullWidth);
-    glDrawElements(GL_TRIANGLES, piece.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    DrawIndices(batch, piece.mesh->indexCount, 0, cuttable);
     glBindVertexArray(layout);
 }
 

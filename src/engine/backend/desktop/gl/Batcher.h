@@ -7,6 +7,7 @@
 // the next ones are prepared.
 
 #include "engine/backend/desktop/gl/Program.h"
+#include "engine/backend/desktop/gl/RenderThread.h"
 #include "engine/backend/desktop/gl/Surface.h"
 #include "engine/canvas/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -32,7 +33,20 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 
     bool operator==(const PixelRect&) const = default;
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    PixelRect Intersection(const PixelRect& other) const;
 };
+
+/// A draw that a flush recorded so that it may still be cut, while the recording is held (RenderThread::Hold).
+struct CuttableDraw {
+    Recorded where;
+    /// Holds all that it draws, in pixels of the target.
+    PixelRect area;
+};
+
+/// Cuts the draw recorded at `where` to the parts of `target` outside `hidden`, or leaves it out where it lies within.
+/// Gives the draws that it then takes, or -1 where it has been sent and stays as it was.
+int CutDraw(const CuttableDraw& draw, PixelRect target, PixelRect hidden);
 
 /// A mesh kept on the device, skinned and lit there; its outline hull where `hullWidth` is above zero.
 struct MeshPiece {
@@ -97,6 +111,14 @@ public:
     PixelRect waitingClearArea() const { return waiting ? waiting->area : PixelRect{}; }
     /// Vertices added since the last flush, also those of meshes kept on the device.
     size_t pendingVertices() const { return allVertices.size() + pieceVertices; }
+    /// While set, flushes into `target` record the draws that are cheap to repeat as cuttable into `draws`, the
+    /// viewport telling where they lie.
+    struct Cutting {
+        const Target* target;
+        PixelRect viewport;
+        std::vector<CuttableDraw>* draws;
+    };
+    std::optional<Cutting> cutting;
 
 private:
     struct Batch {
@@ -109,7 +131,9 @@ private:
     Batch& BatchFor(const DrawState& state, const Rect& area);
     /// Of a mesh kept on the device, `bonesAVertex` is 0, 1 or 4; else -1.
     void Apply(const DrawState& state, int bonesAVertex, bool givesWay = false);
-    void DrawPiece(const Batch& batch, bool givesWay);
+    void DrawPiece(const Batch& batch, bool givesWay, bool cuttable);
+    /// Draws `count` of the bound indices from `offset`, as a call that may still be cut where `cuttable`.
+    void DrawIndices(const Batch& batch, size_t count, size_t offset, bool cuttable);
     /// Fills `order` with the batches in the order to draw them.
     void Order(std::span<const Batch> due);
 

@@ -28,6 +28,9 @@ public:
     void AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material);
     /// Between frames: lets go of the kept pictures of canvases that drew none lately.
     void Tidy();
+    /// Of what `camera` draws next, the largest rectangle of pixels in `viewport` that one quad of a canvas covers
+    /// whatever was drawn there before: opaque, without blending, and tested against neither depth nor stencil.
+    std::optional<PixelRect> Covered(const Camera& camera, PixelRect viewport);
 
 private:
     struct Item {
@@ -52,6 +55,12 @@ private:
     /// Whether all of `box` lies beyond the camera's near plane.
     bool BeyondNearPlane(const Box& box) const;
     void AddCanvasBatch(const Item& item);
+    /// Of a batch of a canvas placed by `toWorld`: the scissor of its clip.
+    std::optional<PixelRect> ScissorOf(const DrawBatch& batch, const Matrix& toWorld) const;
+    /// The pixels that the quad of two triangles at `six` covers wholly, where it is upright on the screen and cut by
+    /// no plane of the camera.
+    std::optional<PixelRect> QuadCover(const DrawList& list, std::span<const uint32_t> six,
+                                       const Matrix& toWorld) const;
     /// Draws the batches kept with the item's, as `DrawBatch::keptWith` says: as the picture kept of them, drawn again
     /// first if any of them changed. Gives the calls that drawing it again took.
     int AddKeptLayer(const Item& item, const Target& target);

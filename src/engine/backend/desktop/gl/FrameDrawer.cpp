@@ -39,6 +39,10 @@ void Clear(const Target& target, PixelRect area, GLbitfield buffers, Color color
 
 constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
+/// What a later camera covers is cut out of the earlier ones' drawing from this share of the screen on: each cut draw
+/// takes up to four.
+constexpr int64_t LeastCoveredShare = 64;
+
 } // namespace
 
 void FrameDrawer::Draw(Engine& engine) {
@@ -50,6 +54,8 @@ void FrameDrawer::Draw(Engine& engine) {
     const Target& target = Sized(screenTarget, Rounded({0, 0, size.x, size.y}));
     // Black, unless the first camera on the screen covers all of it with its own colour.
     screenCleared = false;
+    coveredLast = std::exchange(coveredNow, std::nullopt);
+    screenCameras = 0;
 
     // Textures first, so that the screen shows this frame's. A copy, since the hooks may switch cameras on and off; a
     // kept one, so that a frame allocates nothing for it.
@@ -58,6 +64,7 @@ void FrameDrawer::Draw(Engine& engine) {
         for (const Ref<Camera>& camera : cameras)
             if (camera->running() && camera->target.IsNull() == onScreen)
                 DrawCamera(*camera);
+    EndHold({});
     DrawView(nullptr, target, Whole(target));
     // Depth and stencil of the screen last only the frame; those of a texture may be drawn on in the next.
     batcher.SettleWaitingClear(batcher.waitingClearTarget() != &target);
@@ -92,10 +99,52 @@ void FrameDrawer::DrawCamera(Camera& camera) {
                                        waits.y + waits.height > viewport.y + viewport.height);
             Clear(target, viewport, DepthAndStencil | GL_COLOR_BUFFER_BIT, camera.background);
         }
+        if (&target == &*screenTarget)
+            CoverEarlier(camera, viewport);
         DrawView(&camera, target, viewport);
         RunEffects(camera, target, viewport);
     }
     RunGuarded("Camera", [&] { camera.onPostRender.Raise(); });
+}
+
+// Since the camera clears depth and stencil where it draws, and what follows sees only those it leaves, nothing that
+// the cameras before drew under its opaque quads can show. The screen is read only at the end and by effects, which
+// end the hold first.
+void FrameDrawer::CoverEarlier(const Camera& camera, PixelRect viewport) {
+    const size_t index = screenCameras++;
+    if (!coveredNow && camera.clearMode != ClearMode::Nothing) {
+        std::optional<PixelRect> hidden;
+        RunGuarded("Drawing", [&] { hidden = pass.Covered(camera, viewport); });
+        const PixelRect screen = Whole(*screenTarget);
+        if (hidden && static_cast<int64_t>(hidden->width) * hidden->height * LeastCoveredShare >=
+                          static_cast<int64_t>(screen.width) * screen.height) {
+            coveredNow = index;
+            EndHold(hidden);
+            return;
+        }
+    }
+    if (holding && coveredLast && index >= *coveredLast)
+        EndHold({});
+    RenderThread* recorder = Recorder();
+    if (!holding && !coveredNow && coveredLast && index < *coveredLast && recorder) {
+        recorder->Hold();
+        holding = true;
+    }
+    if (holding)
+        batcher.cutting = Batcher::Cutting{&*screenTarget, viewport, &cuttable};
+}
+
+void FrameDrawer::EndHold(std::optional<PixelRect> hidden) {
+    batcher.cutting.reset();
+    if (hidden)
+        for (const CuttableDraw& draw : cuttable)
+            if (!draw.area.Intersection(*hidden).IsEmpty())
+                if (const int parts = CutDraw(draw, Whole(*screenTarget), *hidden); parts >= 0)
+                    calls += parts - 1;
+    cuttable.clear();
+    if (std::exchange(holding, false))
+        if (RenderThread* recorder = Recorder())
+            recorder->Release();
 }
 
 void FrameDrawer::DrawView(const Camera* camera, const Target& target, PixelRect viewport) {
@@ -112,6 +161,8 @@ void FrameDrawer::RunEffects(const Camera& camera, const Target& target, PixelRe
         if (!material || !material->shader)
             continue;
         const Target& source = Sized(effectSource, Whole(target));
+        // What is cut may show in the effect.
+        EndHold({});
         target.CopyTo(source);
         Clear(target, viewport, GL_COLOR_BUFFER_BIT);
         pass.AddScreenQuad(source.surface, viewport, *material);

@@ -27,6 +27,11 @@ private:
     void Flush(const Target& target, PixelRect viewport);
     /// Before drawing into `target`: a clear that waits for another target happens, and the screen gets its own.
     void Prepare(const Target& target);
+    /// Before `camera` draws on the screen: where it covers a large part of it, whatever it clears of depth and stencil
+    /// included, cuts that part out of what the cameras before drew, which have been held back for it.
+    void CoverEarlier(const Camera& camera, PixelRect viewport);
+    /// Sends what was held, cut to the parts outside `hidden`.
+    void EndHold(std::optional<PixelRect> hidden);
 
     Batcher batcher;
     TextureCache textures;
@@ -37,6 +42,13 @@ private:
     List<Ref<Camera>> cameras;
     std::optional<Target> effectSource;
     int calls = 0;
+    // Of the cameras on the screen, counted in drawing order: the one that covered a part of it in the last frame and
+    // in this one. In a frame after one that had such a camera, what those before it draw waits to be cut.
+    std::optional<size_t> coveredLast;
+    std::optional<size_t> coveredNow;
+    size_t screenCameras = 0;
+    bool holding = false;
+    std::vector<CuttableDraw> cuttable;
 };
 
 } // namespace game::gl

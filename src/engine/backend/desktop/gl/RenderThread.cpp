@@ -151,6 +151,8 @@ void RenderThread::MakeNames() {
 }
 
 void RenderThread::Send() {
+    if (held)
+        return;
     std::unique_lock lock(mutex);
     if (buffers[sent % Buffers].empty())
         return;
@@ -159,15 +161,20 @@ void RenderThread::Send() {
     changed.wait(lock, [&] { return sent - played < Buffers; });
 }
 
-void RenderThread::EndFrame() {
+void RenderThread::Release() {
+    held = false;
     Send();
+}
+
+void RenderThread::EndFrame() {
+    Release();
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return played >= frameSent; });
     frameSent = sent;
 }
 
 void RenderThread::Wait() {
-    Send();
+    Release();
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return played == sent; });
 }

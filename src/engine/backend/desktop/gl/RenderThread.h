@@ -11,6 +11,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,6 +21,12 @@
 #include <vector>
 
 namespace game::gl {
+
+/// Where the arguments of a recorded call lie until they are sent.
+struct Recorded {
+    size_t buffer = SIZE_MAX;
+    size_t offset = 0;
+};
 
 /// Calls to the device with their arguments, and the data they read.
 class Commands {
@@ -39,6 +46,9 @@ public:
     /// Keeps the memory.
     void Clear() { used = 0; }
     bool empty() const { return used == 0; }
+    /// Of room that `Add` gave, which moves as the recording grows.
+    size_t OffsetOf(const std::byte* at) const { return static_cast<size_t>(at - bytes.get()); }
+    std::byte* At(size_t offset) const { return bytes.get() + offset; }
 
 private:
     std::unique_ptr<std::byte[]> bytes;
@@ -66,8 +76,18 @@ public:
         RenderThread* outer;
     };
 
-    /// Hands what has been recorded to the render thread, and waits only for room to record on.
+    /// Hands what has been recorded to the render thread, and waits only for room to record on; while held, keeps it.
     void Send();
+    /// From now on sending keeps what is recorded, so that the arguments of calls recorded meanwhile may still be
+    /// changed (`Unsent`). What has to wait for the device (EndFrame, Wait, Run) sends it all the same, and ends the
+    /// hold.
+    void Hold() { held = true; }
+    /// Ends the hold, and sends.
+    void Release();
+    /// Where the arguments that the recording's `Add` gave room for at `at` lie.
+    Recorded Locate(const std::byte* at) { return {sent, commands().OffsetOf(at)}; }
+    /// The arguments recorded there, while they are not sent; otherwise null.
+    std::byte* Unsent(Recorded where) { return where.buffer == sent ? commands().At(where.offset) : nullptr; }
     /// Sends, and waits until the frame ended before is played: at most one frame is in flight.
     void EndFrame();
     /// Sends, and waits until everything is played.
@@ -106,6 +126,7 @@ private:
     std::exception_ptr failure;
     bool started = false;
     bool quitting = false;
+    bool held = false; // of the recording thread alone
     std::array<std::vector<GLuint>, 5> spare;
     std::mutex mutex;
     std::condition_variable changed;
