@@ -1,10 +1,15 @@
 #include "battle/replay/api/IBattleClientLogic.h"
 #include "battle/replay/api/IBattleField.h"
 #include "battle/replay/api/Windows.h"
+#include "battle/team/api/SlotBoxes.h"
 #include "battle/team/api/Windows.h"
+#include "battle/team/ui/editor/TeamEditorUI.h"
+#include "battle/team/ui/editor/TeamOrganizeUI_2.h"
 #include "engine/assets/Texture.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/scene/Camera.h"
 #include "framework/time/TimeMgr.h"
 #include "modes/dungeon/BossPreviewLogic.h"
 #include "modes/dungeon/Tables.h"
@@ -16,7 +21,11 @@
 #include "records/battle/record/PlaceFightData.h"
 #include "records/battle/record/PlaceRoleData.h"
 #include "records/reward/RewardGroupSet.h"
+#include "tests/battle/replay/Framing.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+#include "tests/ui/support/Drawn.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/windows/UIMgr.h"
 
 #include <algorithm>
 #include <memory>
@@ -225,6 +234,45 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
     EXPECT_TRUE(IsOpen(team::BattlePreviewName));
     EXPECT_TRUE(panel->node()->IsDestroyed());
     EXPECT_TRUE(Logic()->curRoomInfo);
+}
+
+// The teammates' boxes stay locked, but a lock's floor is drawn over the fighter who stands on it: every fighter of the
+// room's nine stands clear of the locks, its own and the other rows', on a 16:9 and a 4:3 screen.
+TEST_F(BossFightTest, TheTeamEditorDrawsNoLockOverTheTeammatesFighters) {
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<team::TeamEditorUI> editor = UIMgr::singleton()->FindView<team::TeamEditorUI>();
+    ASSERT_TRUE(editor);
+    const Ref<team::TeamOrganizeUI_2> formation = editor->teamOrganizeUI;
+    const Ref<Camera> camera = CanvasCameraOf(*formation->node());
+    ASSERT_TRUE(camera);
+    int locked = 0;
+    for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
+        const Ref<team::BoxUI_2> box = formation->GetBox(slot);
+        locked += box->IsLock();
+        EXPECT_TRUE(box->IsHaveHero()) << slot;
+    }
+    EXPECT_EQ(locked, 6);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(3);
+        NamedBoxes locks;
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot)
+            if (const Ref<UIEffect>& lock = formation->GetBox(slot)->lockDiBan)
+                if (const std::optional<Rect> floor = DrawnRectOf(*lock->node()))
+                    locks.emplace_back(Format("lock {0}", slot), *floor);
+        for (int slot = 0; slot < Values::MaxCardInRoom; ++slot) {
+            SCOPED_TRACE(Format("fighter {0} at {1}x{2}", slot, size.x, size.y));
+            const Rect fighter = framing::ScreenBoundsOf(*formation->GetBox(slot)->Model()->node(), *camera);
+            ASSERT_GT(fighter.height, 40);
+            NamedBoxes boxes = locks;
+            boxes.emplace_back("fighter", fighter);
+            EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        }
+    }
+    Screenshot("TeamEditorUI.bossRoom");
 }
 
 TEST_F(BossFightTest, ALostBossIsFoughtAgainInTheSameFieldAndAWinStartsTheNextWave) {

@@ -156,6 +156,7 @@ void BoxUI_2::Click() {
 }
 
 void BoxUI_2::OnUpdate() {
+    ShowLockFloor();
     if (!isDown)
         return;
     const Input& input = Input::Current();
@@ -358,8 +359,14 @@ void BoxUI_2::SetLock() {
         const Ref<UIEffectMgr> effects = UIEffectMgr::singleton();
         lockDiBan = effects && effectRoot ? effects->CreateEffect(LockFloor, effectRoot) : nullptr;
     }
-    if (lockDiBan)
-        lockDiBan->node()->SetActive(true);
+    ShowLockFloor();
+}
+
+void BoxUI_2::ShowLockFloor() {
+    // The box stays locked, but while another player's fighter stands on it the floor, drawn over the window's models,
+    // would cover the fighter's legs: the fighter shows it taken.
+    if (isLock && lockDiBan && lockDiBan->node()->active() == IsHaveHero())
+        lockDiBan->node()->SetActive(!IsHaveHero());
 }
 
 // The box set and the blinking mesh.

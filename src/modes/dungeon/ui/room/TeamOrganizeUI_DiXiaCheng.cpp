@@ -17,7 +17,6 @@
 #include "records/hero/DBHero.h"
 #include "shell/player/Player.h"
 #include "ui/core/Setters.h"
-#include "ui/effects/UIEffect.h"
 #include "ui/widgets/numbers/ANumberImgUI.h"
 
 namespace game::dungeon {
@@ -48,14 +47,6 @@ void TeamOrganizeUI_DiXiaCheng::OnCreate() {
 void TeamOrganizeUI_DiXiaCheng::OnStart() {
     FormationDrag::OnStart();
     UpdateBattleValue();
-}
-
-void TeamOrganizeUI_DiXiaCheng::OnUpdate() {
-    // A teammate's box keeps its lock, but while it holds a fighter its floor would be drawn over the fighter's legs:
-    // the fighter shows it taken.
-    for (const Ref<BoxUI_2>& box : Boxes)
-        if (box && box->IsLock() && box->lockDiBan)
-            SetActive(box->lockDiBan->node(), !box->IsHaveHero());
 }
 
 int TeamOrganizeUI_DiXiaCheng::MyPos() const {

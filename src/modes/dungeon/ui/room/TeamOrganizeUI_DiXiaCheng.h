@@ -42,7 +42,6 @@ protected:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
     int MyPos() const;
 };
 
