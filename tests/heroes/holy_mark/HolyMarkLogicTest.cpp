@@ -309,7 +309,7 @@ TEST_F(HolyMarkTest, FeedingTheCoreStoresItsLevelAndListsWhatCameBack) {
     EXPECT_EQ(level, 3);
     EXPECT_EQ(logic()->GetHeroHolyMarkData(Hero()->guid())->Level(), 3);
     EXPECT_EQ(logic()->GetHeroHolyMarkData(Hero()->guid())->exp, 20);
-    EXPECT_THAT(Tips(), ElementsAre("Given back: [Whetstones x10]"));
+    EXPECT_THAT(Tips(), ElementsAre("Given back: Whetstones x10"));
 
     const Ref<LocalHolyMarkData> worn = logic()->GetLocalHolyMarkDataByPos(Hero()->guid(), 0);
     Await(logic()->HolyCoreStrength(Hero()->guid(), {worn->dBHolyMarkData->UUID}));

@@ -23,6 +23,7 @@
 #include "standin/money/MoneyAnswers.h"
 #include "tests/heroes/holy_mark/HolyMarkTestSupport.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/widgets/layout/EllipseCarousel.h"
 
 #include <gmock/gmock.h>
@@ -139,8 +140,40 @@ TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatI
     const int gold = std::stoi(window->moneyText->text());
     window->StrengthBtn();
     Settle();
-    EXPECT_THAT(Tips(), testing::ElementsAre("Given back: [Whetstones x10]"));
+    EXPECT_THAT(Tips(), testing::ElementsAre("Given back: Whetstones x10"));
     ledger.ExpectChanged(fed + Ledger::Changes{{"Gold", -gold}, {"NormalRefineStone", +10}});
+}
+
+// The tip of what came back shows over the window of the core's level-up, which opens with it: the tip stands clear of
+// the window's figures and rows on a 16:9 and a 4:3 screen.
+TEST_F(HolyMarkUITest, TheGivenBackTipLeavesTheLevelUpsRowsInSight) {
+    EnterGame();
+    logic()->EnterStrength(Hero());
+    StepSeconds(1);
+    const Ref<HolyMarkStrengthUI> window = UIMgr::singleton()->FindView<HolyMarkStrengthUI>();
+    ASSERT_TRUE(window);
+    for (const Ref<LocalHolyMarkData>& view : logic()->GetHolyMarkSortDic(-1))
+        if (view->dBHolyMarkData->templateID == 10203 || view->dBHolyMarkData->templateID == 10403)
+            window->ToggleAction(true, view->dBHolyMarkData->UUID);
+    window->StrengthBtn();
+    StepSeconds(0.5);
+    ASSERT_THAT(Tips(), testing::SizeIs(1));
+    const Ref<HolyCoreResonanceSuccessTip> grew = UIMgr::singleton()->FindView<HolyCoreResonanceSuccessTip>();
+    ASSERT_TRUE(grew);
+    ASSERT_GT(grew->Content->childCount(), 0);
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip"))}};
+        for (const char* row : {"HolyCoreResonanceSuccessTip/levels", "HolyCoreResonanceSuccessTip/battles"})
+            boxes.emplace_back(row, *DrawnRectOf(*NodeAt(row)));
+        for (const Ref<Node>& row : grew->Content->children())
+            if (const std::optional<Rect> box = DrawnRectOf(*row))
+                boxes.emplace_back(row->name(), *box);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+    }
+    Screenshot("HolyCoreResonanceSuccessTip.givenBack");
 }
 
 TEST_F(HolyMarkUITest, MakingOpensOnModeOneAndTheRingSnapsToTheFront) {
