@@ -4,6 +4,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "heroes/grow_up/api/IHeroGrowUp.h"
 #include "heroes/weapons/api/Windows.h"
 #include "heroes/weapons/ui/change/ChangeRuneViewUI.h"
@@ -24,6 +25,7 @@
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/effects/UINodeEffects.h"
 #include "ui/red_points/RedPointManager.h"
+#include "ui/widgets/numbers/BattleChangeUI.h"
 #include "ui/windows/UIMgr.h"
 
 #include <gmock/gmock.h>
@@ -417,6 +419,26 @@ TEST_F(RunesInTheBackpackTest, RunesShowTheirTableNameIconLevelAndBackground) {
         drawn.insert(rune->I_id());
     }
     EXPECT_THAT(drawn, testing::ElementsAre(10303, 10304));
+}
+
+// A power change over the rune plans stands clear of the currencies of the page below, which the plans leave in sight
+// above them on a 4:3 screen, and not where the hub's buttons lie under the page.
+TEST_F(WeaponTabTest, OverTheRunePlansThePowerChangeLeavesThePagesCurrenciesInSight) {
+    OpenTab(B);
+    UIMgr::singleton()->Open(RunesPlanUIName, Value(WeaponOf(B)));
+    StepSeconds(1);
+    for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        BattleChangeMgr::singleton()->CreateBattleChangeUI(1000, 1200);
+        Step();
+        const NamedBoxes boxes{
+            {"power", ScreenRectOf(*Node::FindInScene("BattleChangeUI")->FindBelow("plate"))},
+            {"currencies", *DrawnRectOf(*NodeAt("HeroGrowUpUI/page/m_topMoneyRoot/TopTitle/MoneyItemRoot"))}};
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+        StepSeconds(2); // until it has closed
+    }
 }
 
 } // namespace

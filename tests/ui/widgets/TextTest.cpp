@@ -200,7 +200,27 @@ TEST_F(Texts, ThePowerPopUpShowsAtTheFirstSpotThatCoversNothing) {
     EXPECT_EQ(spotTaken(false), 2) << "a change while it shows restarts it in place";
     EXPECT_EQ(spotTaken(), 0) << "where all are taken, the first";
     OpenWith(R"(<Node anchors="top" pos="0 -34" size="200 40"><Label text="Rune plans"/></Node>)");
-    EXPECT_EQ(spotTaken(), 2) << "over a pop-up, the page that it shades counts for nothing";
+    EXPECT_EQ(spotTaken(), 2) << "over a pop-up, the page that it shades counts only where no spot is clear of both";
+}
+
+// A pop-up that leaves the title bar free does not let the power change cover the currencies of the page that it
+// shades: the pop-up is seen on a 4:3 screen with the page's title bar above it.
+TEST_F(Texts, OverAPopUpThePowerPopUpKeepsOffThePagesTitleBarToo) {
+    const auto popUps = New<BattleChangeMgr>();
+    const auto plateAt = [] {
+        return ScreenRectOf(*Node::FindInScene("BattleChangeUI")->FindBelow("plate")).center().y;
+    };
+    Place(R"(<Node anchors="top" pos="80 -30" size="180 32"><Label text="49"/></Node>)"); // a currency of the page
+    Place(R"(<Node anchors="top" pos="-300 -30" size="60 60"><Image/></Node>)");          // its help button
+    OpenWith(R"(<Node pos="0 0" size="600 400"><Label text="Rune plans"/><Image/></Node>)");
+    popUps->CreateBattleChangeUI(1000, 1200);
+    Step();
+    EXPECT_LT(plateAt(), 100) << "at the bottom, clear of the page's currency and of the pop-up";
+    StepSeconds(2);
+    Place(R"(<Node anchors="bottom" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
+    popUps->CreateBattleChangeUI(1000, 1200);
+    Step();
+    EXPECT_GT(plateAt(), 600) << "where the page covers every spot, the first that is clear of the pop-up";
 }
 
 } // namespace

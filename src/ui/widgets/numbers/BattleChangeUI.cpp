@@ -14,20 +14,22 @@ namespace game {
 
 namespace {
 
-/// What a spot must not cover: on the screen, the boxes of the shown texts, as far as their characters go, and of the
-/// icons and buttons of the window that the player works in, the one on top of the others; what a pop-up shades below
-/// it does not count. Backgrounds, panels and frames, several times the size of the pop-up, may lie under it.
-List<Rect> ShownParts(float largest) {
+/// What a spot should not cover: on the screen, the boxes of the shown texts, as far as their characters go, and of the
+/// icons and buttons of the windows below the pop-up that are seen, or only of the one on top, the one that the player
+/// works in. A window under a full-screen one is not seen. Backgrounds, panels and frames, several times the size of
+/// the pop-up, may lie under it.
+List<Rect> ShownParts(float largest, bool topOnly) {
     const Ref<UIMgr> windows = UIMgr::singleton();
     List<Ref<Window>> below;
-    if (const Ref<Window> top = windows->normalTopWindow())
+    if (const Ref<Window> top = windows->normalTopWindow(); top && topOnly)
         below.Add(top);
     else
         below = windows->windows();
     List<Rect> parts;
     for (const Ref<Window>& window : below) {
         const Ref<View> view = window->view();
-        if (!view || window->isClosing() || window->res()->depthType == DepthType::Top || !view->node()->activeInTree())
+        if (!view || window->isClosing() || window->res()->depthType == DepthType::Top ||
+            !view->node()->activeInTree() || !view->IsVisible())
             continue;
         for (const Ref<Graphic>& graphic : view->node()->GetAllBelow<Graphic>()) {
             if (!IsSeen(*graphic))
@@ -81,16 +83,20 @@ void BattleChangeUI::Place(bool onlyOffWhatItCovers) {
     constexpr float LargerThanParts = 3;
     constexpr float Gap = 4; // pixels kept clear around the pop-up
     const Rect own = ScreenRectOf(*plate);
-    const List<Rect> parts = ShownParts(own.width * own.height * LargerThanParts);
-    const auto covers = [&](const Rect& at) {
+    const float largest = own.width * own.height * LargerThanParts;
+    const List<Rect> topParts = ShownParts(largest, true);
+    const auto covers = [&](const List<Rect>& parts, const Rect& at) {
         const Rect around{at.x - Gap, at.y - Gap, at.width + 2 * Gap, at.height + 2 * Gap};
         return parts.Exists([&](const Rect& part) { return part.Overlaps(around); });
     };
-    if (onlyOffWhatItCovers && !covers(own))
+    if (onlyOffWhatItCovers && !covers(topParts, own))
         return;
-    for (const Ref<Node>& spot : spots->children())
-        if (!covers(ScreenRectOf(*spot)))
-            return plate->SetPosition(spot->position());
+    // Over a pop-up the page that it shades is still seen: a spot clear of both comes first, then one clear of the
+    // pop-up alone.
+    for (const List<Rect>& parts : {ShownParts(largest, false), topParts})
+        for (const Ref<Node>& spot : spots->children())
+            if (!covers(parts, ScreenRectOf(*spot)))
+                return plate->SetPosition(spot->position());
     if (!onlyOffWhatItCovers)
         plate->SetPosition(spots->children()[0]->position());
 }
