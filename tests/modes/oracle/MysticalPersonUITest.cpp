@@ -1,5 +1,7 @@
 #include "modes/oracle/ui/persons/MysticalPersonUI.h"
 #include "battle/team/api/Windows.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "modes/oracle/OracleLogic.h"
 #include "modes/oracle/api/Windows.h"
@@ -9,9 +11,11 @@
 #include "social/talk/api/Windows.h"
 #include "social/talk/ui/TalkOptionUI.h"
 #include "social/talk/ui/TalkSelectCommonUI.h"
+#include "standin/money/MoneyAnswers.h"
 #include "standin/oracle/OracleAnswers.h"
 #include "tables/rows/texts/TalkMessages.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/windows/UIMgr.h"
 
@@ -71,6 +75,25 @@ protected:
         const Ref<UIMgr> ui = UIMgr::singleton();
         return ui->FindView<talk::TalkSelectCommonUI>(talk::TalkSelectCommonUIName);
     }
+    /// The options whose words reach past their button or closer to its ends than its rounded corners, on a 16:9 and a
+    /// 4:3 screen.
+    std::vector<std::string> OptionsPastTheirButtons() {
+        constexpr float Margin = 12;
+        std::vector<std::string> past;
+        for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
+            backend.size = size;
+            Step(2);
+            for (const Ref<talk::TalkOptionUI>& option : Menu()->buttons()) {
+                const Rect button = ScreenRectOf(*option->node());
+                const Ref<Node> words = option->node()->FindBelow("txt");
+                const std::optional<Rect> drawn = DrawnRectOf(*words);
+                if (drawn && (drawn->x < button.x + Margin || drawn->right() > button.right() - Margin ||
+                              drawn->y < button.y || drawn->top() > button.top()))
+                    past.push_back(Format("{0} at {1}", words->Get<Label>()->text(), size.x));
+            }
+        }
+        return past;
+    }
     /// Taps the option at that place of the menu.
     void Choose(int index) {
         const auto point = [index] {
@@ -116,6 +139,7 @@ TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTrade
     Screenshot("MysticalPersonMerchant");
     ASSERT_EQ(Options().size(), 3u);
     EXPECT_THAT(Options()[0], HasSubstr("Trade for diamonds: 1"));
+    EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
     Choose(0);
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 0); // only once the trade's talk has ended
     EndTalk();
@@ -127,11 +151,28 @@ TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTrade
     StepSeconds(2.1);
     EXPECT_FALSE(IsShown("MysticalPersonUI/merchant/small"));
     EndTalk();
-    EXPECT_THAT(Options()[0], HasSubstr("Trade again: 2 diamonds"));
+    EXPECT_EQ(Options()[0], "Trade again: 2 of your 1549 diamonds");
+    EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
     Choose(1); // farewell
     EndTalk();
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalLeave), 1);
     EXPECT_FALSE(IsOpen(MysticalPersonName));
+}
+
+// From a million diamonds on, the again menu writes the count whole, as the first menu does not: its words take a
+// second line inside the button.
+TEST_F(MysticalPersonUITest, TheMerchantsMenusFitTheirButtonsWithMillionsOfDiamonds) {
+    server.Get<standin::MoneyAnswers>()->Add(standin::MoneyAnswers::Currency::SystemYB, 123'456'789);
+    Meet(1, 6);
+    EXPECT_THAT(Options()[0], HasSubstr("myriad"));
+    EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
+    Choose(0);
+    EndTalk();
+    StepSeconds(2.1);
+    EndTalk();
+    EXPECT_EQ(Options()[0], "Trade again: 2 of your 123458338 diamonds");
+    EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
+    Screenshot("MysticalPersonMerchantAgainMillions");
 }
 
 TEST_F(MysticalPersonUITest, AMerchantAtItsLimitOffersNoTradeAndABoardItemShowsTheBigPanel) {
