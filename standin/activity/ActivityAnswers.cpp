@@ -22,6 +22,13 @@ Ref<WebResource> Packaged(std::string path) {
     return WebResource::MakePackageResouce(std::move(path));
 }
 
+/// A card among the client's own templates: an event's picture with its name.
+Ref<WebResource> Card(const std::string& name) {
+    const Ref<WebResource> card = WebResource::MakePackageResouce("UI/Activity/Pictures/" + name);
+    card->isPrefab = true;
+    return card;
+}
+
 /// A picture on the download host.
 Ref<WebResource> Served(std::string path) {
     const Ref<WebResource> picture = WebResource::MakePackageResouce("web/" + std::move(path));
@@ -65,11 +72,11 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     harvest->scrollImageUrl = Packaged("Activity/HarvestBanner");
     harvest->isShowBigImage = true;
     harvest->bigImageUrl = Packaged("Activity/HarvestBig");
-    harvest->bgImageUrl = Packaged("Activity/HarvestCard");
+    harvest->bgImageUrl = Card("HarvestCard");
 
     const auto market = Make(2, ActivityEnum::JumpMenuPage, "Harvest Festival", yesterday, inAWeek, closing);
     Link(*market, "https://example.org/harvest");
-    market->bgImageUrl = Packaged("Activity/MarketCard");
+    market->bgImageUrl = Card("MarketCard");
 
     const auto tide = Make(3, ActivityEnum::ActivityStage, "Tide Week", yesterday, inAWeek, closing);
     Link(*tide, "https://example.org/tide");
@@ -77,7 +84,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     tide->scrollImageUrl = Served("Activity/TideBanner.svg");
     tide->isShowBigImage = true;
     tide->bigImageUrl = Served("Activity/TideBig.svg");
-    tide->bgImageUrl = Packaged("Activity/TideCard");
+    tide->bgImageUrl = Card("TideCard");
 
     const auto lanterns = Make(4, ActivityEnum::JumpMenuPage, "Lantern Night", start.AddSeconds(60),
                                start.AddSeconds(120), start.AddSeconds(180));
@@ -149,7 +156,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     const auto moon = Make<activity_stage::ActivityStageActivity>(15, ActivityEnum::ActivityStage, "Moon Trial",
                                                                   yesterday, inAWeek, closing);
     moon->activityStageID = 1;
-    moon->bgImageUrl = Packaged("Activity/TideCard");
+    moon->bgImageUrl = Card("MoonCard");
     moon->JumpType = ActivityJumpEnum::JumpToFunc;
     moon->systemSwitchID = MoonTrialSwitch;
 

@@ -4,6 +4,7 @@
 #include "economy/activity/ui/events/GMActivityUI.h"
 #include "economy/activity/ui/events/JumpMenuPageRightUI.h"
 #include "economy/backpack/api/Windows.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/device/Device.h"
 #include "engine/input/Autopilot.h"
 #include "social/system_open/api/ISystemOpenLogic.h"
@@ -44,7 +45,16 @@ TEST_F(ActivityEventsTest, TheSamplesShowOnTheBoardAndInTheEventWindow) {
     EXPECT_EQ(Board()->Grids().Count(), 2);
     Tap("MainUI/Events");
     EXPECT_THAT(Tabs(), ElementsAre("Harvest Festival", "Tide Week", "Moon Trial", "Rankings"));
-    EXPECT_EQ(Items().Count(), 2);
+    ASSERT_EQ(Items().Count(), 2);
+    // Each card names its event on its picture, above the dates.
+    const auto title = [](const Ref<Node>& item) {
+        const Ref<Node> picture = item->FindBelow("bgImage");
+        const Ref<Label> name = picture->GetBelow<Label>(Search::All);
+        return name ? name->text() : std::string();
+    };
+    Step(2);
+    EXPECT_EQ(title(Items()[0]), "Harvest Festival");
+    EXPECT_EQ(title(Items()[1]), "The Harvest Market");
     Screenshot("GMActivityUI");
 }
 
