@@ -4,6 +4,7 @@
 #include "standin/gift_code/CdKeyAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +72,29 @@ TEST_F(CdKeyTest, ACodePaysWhatItsPopUpShowsOnceAndThenCountsAsUsed) {
     EXPECT_THAT(Redeem("WELCOME"), testing::Contains("You have already used that code."));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
+}
+
+// The tip of a redeemed code comes with the rewards that it pays: it stands clear of their ribbon and of every reward,
+// on a 16:9 and a 4:3 screen.
+TEST_F(CdKeyTest, TheRedeemedTipLeavesTheRewardsRibbonAndItemsInSight) {
+    EnterGame();
+    OpenFromTheHub();
+    Redeem("WELCOME");
+    StepUntil([] { return IsOpen("RewardUI"); });
+    StepSeconds(1);
+    ASSERT_THAT(Tips(), testing::Contains("The code has been redeemed."));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip"))},
+                         {"ribbon", *DrawnRectOf(*NodeAt("RewardUI/title"))}};
+        for (const Ref<Node>& cell : NodeAt("RewardUI/GridTarget")->children())
+            if (const std::optional<Rect> box = DrawnRectOf(*cell))
+                boxes.emplace_back(cell->name(), *box);
+        ASSERT_GE(boxes.size(), 4u);
+        EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
+    }
 }
 
 TEST_F(CdKeyTest, EmptyInputAndAFailedCallShareTheInvalidTip) {
