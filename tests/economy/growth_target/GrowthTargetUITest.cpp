@@ -85,6 +85,7 @@ TEST_F(GrowthTargetUITest, TheHubShowsTheNextGroupAndFollowsCompletions) {
     FindPlayerLogic<profile::IPlayerUserLogic>()->onLevelUpEvent.Raise(35, 30);
     Step();
     EXPECT_THAT(HubEntries(), ElementsAre("Target4", "Target5")) << "the next group";
+    EXPECT_EQ(TextOf("MainUI/Target5/conditionText"), "Share once today") << "E counts today's shares";
 
     Tap("MainUI/Target4");
     StepUntil([] { return IsOpen(GrowthTargetUI::UIName); });

@@ -100,7 +100,7 @@ TEST_F(RiskMissionTest, ThePageListsTheGroupInFileOrderAndAGrantedClaimIsMarked)
     }
     EXPECT_THAT(titles,
                 ElementsAre("Veteran of the wilds", "First steps out", "Seasoned adventurer", "Tales of the road"));
-    EXPECT_THAT(goals, ElementsAre("Reach level 25", "Reach level 1", "Reach level 40", "Share once"));
+    EXPECT_THAT(goals, ElementsAre("Reach level 25", "Reach level 1", "Reach level 40", "Share once today"));
     EXPECT_THAT(Marks(), ElementsAre("claimable", "claimable", "pending", "pending"));
     EXPECT_GT(page->mItems[0]->rewardRoot->childCount(), 0);
     Screenshot("RiskMissionUI");
