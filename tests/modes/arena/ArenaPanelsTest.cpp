@@ -117,10 +117,13 @@ TEST_F(ArenaPanelsTest, LikesCountUpToThreeForOnePlayerAndStopWhenNoneAreLeft) {
     const int gold = RankingTable::singleton()->FindRewardByPlace(12)->like_goldnum;
     ASSERT_EQ(gold, 20);
 
+    EXPECT_EQ(TextIn(Pinned(), "given"), "0/3");
     fourth->DianZan();
     Settle();
     EXPECT_THAT(gate.CallsOf(IArenaServer::DianZanPlayer), ElementsAre(std::tuple{At(4)}));
     EXPECT_EQ(TextIn(RowOf(4), "given"), "(1)");
+    EXPECT_EQ(TextIn(RowOf(5), "given"), "(0)");
+    EXPECT_EQ(TextIn(Pinned(), "given"), "(0)") << "the player's own row, as every other row not liked";
     // Counted once: the row and the held list both go from 7 to 8.
     EXPECT_EQ(TextIn(RowOf(4), "today"), "8");
     EXPECT_EQ(RowOf(4)->PlayerMsg.likeCount_today, 8);

@@ -221,8 +221,13 @@ void RankingListUI::UpdateDianZanCount(bool isInit) {
     const Ref<IArenaLogic> arena = GetPlayerLogic<IArenaLogic>();
     SetText(leftDianZanCount, Format("({0}", arena->leftDianZanCount));
     SetText(CanDianZanCount, Format("/{0})", Values::Get().DiZanMaxCount));
-    if (!isInit && arena->rankingListSet->rankingPlayers)
+    if (isInit)
+        return;
+    if (arena->rankingListSet->rankingPlayers)
         SetList(*arena->rankingListSet->rankingPlayers, false);
+    // The pinned row is no row of the list: after a like it counts the likes given in the same form as the others.
+    if (myItem)
+        myItem->UpdateDianZanCount();
 }
 
 bool RankingListUI::CloseUI() {
