@@ -61,6 +61,7 @@ AppointMissionAnswers::AppointMissionAnswers(GameServer& server) : Answers(serve
             return nullptr;
         mission->state = AppointMissionEnum::State::NoStarted;
         mission->heroLst.Clear();
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::GiveUpSuc);
         const auto answer = New<FinishMissionData>();
         answer->guid = guid;
         answer->leftCount = db->leftCount;
@@ -190,9 +191,12 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
 
 void AppointMissionAnswers::Finish(Guid guid) {
     const Ref<DBAppointMission> mission = Find(guid);
-    if (!mission || mission->state != AppointMissionEnum::State::ON ||
-        Now() - mission->lastAppointTime < Duration(*mission)) {
+    if (!mission || mission->state != AppointMissionEnum::State::ON) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionFetchedError);
+        return;
+    }
+    if (Now() - mission->lastAppointTime < Duration(*mission)) {
+        gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::TimeTooShortError);
         return;
     }
     const Ref<RewardAnswers> rewards = server.Get<RewardAnswers>();

@@ -261,13 +261,20 @@ TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {
 
     StepUntil([] { return IsOpen("RewardUI"); });
     Tap("RewardUI/Close");
+    // A fetch before its time is refused with the tip of it, the mission going on.
+    Logic()->SendFinishMission(lamb->guid);
+    Settle();
+    EXPECT_THAT(Tips(), testing::Contains("The mission has not run long enough."));
+    EXPECT_EQ(Logic()->data.Get(lamb->guid)->state(), State::ON);
     TapNode(Row(lamb)->node());
     StepUntil([] { return IsOpen(AppointTipUIName); });
     Tap("AppointTipUI/Recall");
+    Settle();
     EXPECT_EQ(gate.CountOf(IAppointMissionServer::GiveUpAppointMission), 1);
     EXPECT_FALSE(IsOpen(AppointTipUIName));
     EXPECT_EQ(Logic()->data.Get(lamb->guid)->state(), State::NoStarted);
     EXPECT_TRUE(Logic()->allHeros.Contains(HeroOf(1004)));
+    EXPECT_THAT(Tips(), testing::Contains("The heroes have been recalled."));
 }
 
 TEST_F(DispatchUITest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewards) {
