@@ -147,6 +147,9 @@ FriendAnswers::FriendAnswers(GameServer& server) : Answers(server) {
 
 void FriendAnswers::OnNewDay(DateTime) {
     state->sendDegreeList.Clear();
+    // The points collected by a collection of all are paid: they are not collected again.
+    for (const auto& [guid, collected] : state->fatchDegreeList)
+        state->receiveDegreeList.Remove(guid);
     state->fatchDegreeList.Clear();
     state->sendDegreeAmount = state->fatchDegreeAmount = 0;
     gate.Push(IFriendClient::RefreshDayDegreeState);

@@ -150,6 +150,9 @@ void FriendLogic::NotifyAddFriendToFriendList(ObjectNetGuid otherPly) {
 
 void FriendLogic::ResetSendAndFatchDegreeState() {
     data.sendDegreeList.Clear();
+    // A point collected by a collection of all keeps its received mark for the day; it is not offered again.
+    for (const auto& [guid, collected] : data.fatchDegreeList)
+        data.receiveDegreeList.Remove(guid);
     data.fatchDegreeList.Clear();
 }
 

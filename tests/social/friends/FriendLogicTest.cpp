@@ -99,14 +99,19 @@ TEST_F(FriendLogicTest, PointsRespectTheDayAndItsMarks) {
     answers->OnNewDay(DateTime{}); // which tells the client
     Settle();
     EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
+    // The points that the collection of all took are paid: the new day does not offer them again.
     for (const char* name : {"Aster", "Briar", "Cobalt"})
-        EXPECT_TRUE(Logic()->IsReceiveDegree(GuidOf(name)) && !Logic()->IsFatchDegree(GuidOf(name))) << name;
-    EXPECT_EQ(Dot(), 1);
-
-    EXPECT_TRUE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
-    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Aster")));
+        EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf(name)) || Logic()->IsFatchDegree(GuidOf(name))) << name;
     EXPECT_FALSE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
     EXPECT_THAT(Tips(), testing::Contains("This friend has sent you no point."));
+
+    // A point sent anew is collected as any other.
+    answers->state->receiveDegreeList.Add(GuidOf("Aster"), true);
+    gate.Push(IFriendClient::RecieveFriendDegree, GuidOf("Aster"));
+    Settle();
+    EXPECT_TRUE(Await(Logic()->FatchFriendDegreeAsync(GuidOf("Aster"))));
+    EXPECT_FALSE(Logic()->IsReceiveDegree(GuidOf("Aster")));
+    EXPECT_EQ(gate.CountOf(IFriendServer::FatchFriendDefree), 1);
 }
 
 TEST_F(FriendLogicTest, ACollectAtTheLimitIsRefusedBeforeAnyMarkIsLookedAt) {

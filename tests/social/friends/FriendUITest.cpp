@@ -124,8 +124,10 @@ TEST_F(FriendUITest, PointsAreSentAndCollectedWithinTheDay) {
     gate.Push(IFriendClient::RefreshDayDegreeState);
     Tap("TabFriends");
     EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
-    EXPECT_EQ(TextsOf("myFriends/FriendItemUI/Collect").size(), 3);
-    EXPECT_TRUE(Enabled("myFriends/CollectAll") && Enabled("myFriends/SendAll"));
+    // What was collected stays collected; the sending starts again.
+    EXPECT_TRUE(TextsOf("myFriends/FriendItemUI/Collect").empty());
+    EXPECT_FALSE(Enabled("myFriends/CollectAll"));
+    EXPECT_TRUE(Enabled("myFriends/SendAll"));
     EXPECT_EQ(Dot(1), 1);
 }
 
@@ -163,6 +165,9 @@ TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhat
     Settle();
     EXPECT_EQ(Logic()->sendDegreeAmount() + Logic()->fatchDegreeAmount(), 0);
     EXPECT_FALSE(refused(IFriendServer::SendFriendDegree, "Briar"));
+    // A point that a collection of all took is not paid a second time.
+    EXPECT_TRUE(refused(IFriendServer::FatchFriendDefree, "Briar"));
+    ledger.ExpectChanged();
 }
 
 TEST_F(FriendUITest, RequestsAreAnsweredAllAtOnceWithTheFirstAnswersTip) {
