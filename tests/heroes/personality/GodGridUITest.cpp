@@ -46,6 +46,7 @@ TEST_F(GodGridUITest, AFreePersonalityGoesOntoAnOfferedSlotOfTheFirstHero) {
     ASSERT_TRUE(Tip());
     EXPECT_EQ(Tip()->personalityID, Steadfast);
     Screenshot("PersonalityTip");
+    EXPECT_EQ(NodeAt("PersonalityTip/Equip")->GetBelow<Label>(Search::All)->text(), "Equip");
     Tap("PersonalityTip/Equip");
     StepSeconds(0.5);
     EXPECT_TRUE(window->equipTipObj->active());
@@ -59,6 +60,15 @@ TEST_F(GodGridUITest, AFreePersonalityGoesOntoAnOfferedSlotOfTheFirstHero) {
                 ElementsAre(std::tuple(first->heroGridData->heroID, 2, Steadfast)));
     EXPECT_FALSE(window->equipTipObj->active());
     EXPECT_EQ(first->personalitySlotItems[1]->equipedPersonalityID, Steadfast);
+
+    // Worn now, it is moved from its hero: the button says so, and asks first.
+    const auto label = [] { return NodeAt("PersonalityTip/Equip")->GetBelow<Label>(Search::All)->text(); };
+    Tap("GodGridUI/personalities/item1");
+    StepSeconds(0.5);
+    EXPECT_EQ(label(), "Move");
+    Tap("PersonalityTip/Equip");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), first->heroGridData->hero->name() + " wears this personality. Move it?");
+    Tap("MessageBox/Cancel");
 }
 
 TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockItsDiamonds) {

@@ -71,6 +71,8 @@ private:
     void OnUpgradePersonality(int id);
 
     Ref<RoutineHandle> countdown;
+    /// The equip button's own label, for a personality that no hero wears.
+    std::string equipLabel;
 };
 
 } // namespace game::personality
