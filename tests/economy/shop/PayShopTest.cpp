@@ -149,6 +149,21 @@ TEST_F(PayShopTest, BoughtDiamondsAreTheCardsCountAndBonusAndTheFirstPayGiftIsWh
     ledger.ExpectChanged(gift);
 }
 
+TEST_F(PayShopTest, ATappedTopUpPackIsPaidAndDeliveredWhileThePlayerWatches) {
+    EnterGame();
+    Ledger ledger(*this);
+    Tap("MainUI/Shop");
+    Tap("Tab1");
+    Settle();
+    ASSERT_TRUE(IsShown("Goods301/doubleObj"));
+    const int diamonds = std::stoi(TextOf("Goods301/diamondCount"));
+    Tap("Goods301");
+    StepSeconds(3);
+    ledger.ExpectChanged({{"RechargeYB", 2 * diamonds}, {"SystemYB", 2 * diamonds}});
+    EXPECT_FALSE(IsShown("Goods301/doubleObj")) << "the first purchase's double is spent";
+    Screenshot("TopUpPaid");
+}
+
 TEST_F(PayShopTest, TheGuideStepsEndOffersTheGiftOnceAtTheHub) {
     EnterGame();
     const Ref<guide::GuideNode> step = guide::GuideManager::singleton()->GetGuide(16, 0);
