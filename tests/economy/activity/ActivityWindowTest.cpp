@@ -1,10 +1,13 @@
+#include "base/Format.h"
 #include "economy/activity/api/Windows.h"
 #include "economy/activity/ui/ActivityGrid.h"
 #include "economy/activity/ui/UIActivity.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/input/Autopilot.h"
 #include "records/activity/WelfareSetImage.h"
 #include "tests/economy/activity/ActivityTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/pictures/WWWImage.h"
 #include "ui/windows/UIMgr.h"
 
@@ -126,6 +129,33 @@ TEST_F(ActivityTest, TheSignInTabCountsDaysByItsProvider) {
     EXPECT_EQ(TextOf("UIActivity/timeTxt"), "12");
     UIMgr::singleton()->BoradCast("SignMonthRefresh", "SignMonth");
     EXPECT_EQ(TextOf("UIActivity/timeTxt"), "13");
+}
+
+TEST_F(ActivityTest, TheSignInTabsDayCountReadsAsOneBesideItsNameNotAsABadge) {
+    SetRows({Row(10, ActivityEnum::SignMonth, 1)});
+    EnterGame();
+    RegisterPanels({ActivityEnum::SignMonth});
+    logic()->GetTotalDays = [] { return 0; };
+    PushList({Make(1, ActivityEnum::SignMonth)});
+    logic()->OpenActivity();
+    StepUntil([] { return IsOpen(UIActivityName); });
+    const Ref<ActivityGrid> tab = At<UIActivity>("UIActivity")->Grids()[0];
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        StepSeconds(1);
+        EXPECT_EQ(tab->timeTxt->text(), "0");
+        EXPECT_THAT(TextsOf("UIActivity/timeTxtObj"), testing::Contains("Days signed"))
+            << "a bare number in the corner reads as a badge";
+        const std::optional<Rect> count = DrawnRectOf(*tab->timeTxtObj);
+        const std::optional<Rect> name = DrawnRectOf(*tab->node()->FindBelow("unSelectName"));
+        ASSERT_TRUE(count && name);
+        EXPECT_THAT(OverlapsAmong({{"count", *count}, {"name", *name}}), testing::IsEmpty());
+        const Rect whole = ScreenRectOf(*tab->node());
+        EXPECT_GE(count->x, whole.x);
+        EXPECT_LE(count->right(), whole.right());
+    }
+    Screenshot("SignInTab");
 }
 
 } // namespace
