@@ -59,7 +59,13 @@ bool UIMgr::HasParallelWindow() const {
 }
 
 bool UIMgr::OnlyWindow() const {
-    return std::ranges::count_if(mWindows, [](const Ref<Window>& window) { return window->res()->bVisible; }) == 1;
+    // Neither an overlay that the back key passes over (a chat alert) nor a window that closes (a tip that the same key
+    // ends; it leaves the list in the next frame) stands beside the last window: the key there asks to quit, rather
+    // than closing the hub and leaving the screen empty.
+    return std::ranges::count_if(mWindows, [](const Ref<Window>& window) {
+               const UIConfig& config = *window->res();
+               return config.bVisible && !config.bIgnoreCloseBack && !window->isClosing();
+           }) == 1;
 }
 
 std::string UIMgr::TopUIName() const {

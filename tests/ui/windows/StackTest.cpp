@@ -177,6 +177,21 @@ TEST_F(StackTest, BackClosesPopUpsThenWindowsThenAsksToQuit) {
     EXPECT_TRUE(IsOpen("Home") && IsOpen("Guide") && IsOpen("MessageBox_2"));
 }
 
+TEST_F(StackTest, BackOnTheLastWindowAsksToQuitBesideAnOverlayOrAWindowThatCloses) {
+    Show(Probed("Home"));
+    Show(Probed("Alert").MakeTop().IgnoreCloseBack()); // as a chat alert, which the key passes over
+    PressBack();
+    EXPECT_TRUE(IsOpen("Home") && IsOpen("Alert") && IsOpen("MessageBox_2"));
+    ui->FindLive("MessageBox_2")->Close();
+    Step(3);
+
+    Show(Probed("Tip"));
+    ui->FindLive("Tip")->Close(); // as a tip that the key ends, in the frame that it reaches the windows
+    EXPECT_FALSE(ui->OnDeviceBack()) << "the key is left to ask to quit";
+    Step(3);
+    EXPECT_TRUE(IsOpen("Home"));
+}
+
 TEST_F(StackTest, ChildViewsShareTheCameraAndEndOnceWithTheirParent) {
     const auto view =
         Show(Probed("A", R"(<Node name="Child" pos="5 6"><Canvas/><Probe/><Node name="Inner"><Probe/></Node></Node>)"));
