@@ -5,6 +5,7 @@
 #include "base/Decimal.h"
 #include "base/Format.h"
 #include "base/Guid.h"
+#include "base/GuidText.h"
 #include "base/NullableString.h"
 #include "base/Parse.h"
 #include "base/Text.h"
@@ -92,6 +93,8 @@ private:
             return store(text);
         case TypeKind::NullableString:
             return store(NullableString(text));
+        case TypeKind::GuidText:
+            return store(GuidText(text));
         case TypeKind::Bytes:
             return store(FromBase64(text));
         case TypeKind::Guid:
@@ -239,6 +242,8 @@ private:
             return At<double>(value);
         case TypeKind::NullableString:
             return At<NullableString>(value).IsNull() ? Json() : Json(At<NullableString>(value).str());
+        case TypeKind::GuidText:
+            return At<GuidText>(value).IsNull() ? Json() : Json(At<GuidText>(value).str());
         case TypeKind::Bytes:
             return ToBase64(At<Bytes>(value));
         case TypeKind::DateTime:

@@ -6,6 +6,7 @@
 #include "base/Decimal.h"
 #include "base/Format.h"
 #include "base/Guid.h"
+#include "base/GuidText.h"
 #include "base/NullableString.h"
 #include "base/TimeSpan.h"
 
@@ -43,6 +44,8 @@ bool WithPlainType(TypeKind kind, Visit visit) {
         return as(std::type_identity<std::string>());
     case TypeKind::NullableString:
         return as(std::type_identity<NullableString>());
+    case TypeKind::GuidText:
+        return as(std::type_identity<GuidText>());
     case TypeKind::Guid:
         return as(std::type_identity<Guid>());
     case TypeKind::DateTime:

@@ -31,6 +31,7 @@ enum class TypeKind {
     Double,
     String,
     NullableString,
+    GuidText,
     Bytes,
     Guid,
     DateTime,

@@ -14,6 +14,7 @@ namespace game {
 class DateTime;
 class Decimal;
 class Guid;
+class GuidText;
 class NullableString;
 class TimeSpan;
 template <class T>
@@ -49,6 +50,7 @@ constexpr TypeKind PlainKindOf() {
                : std::is_same_v<T, double>               ? Double
                : std::is_same_v<T, std::string>          ? String
                : std::is_same_v<T, game::NullableString> ? NullableString
+               : std::is_same_v<T, game::GuidText>       ? GuidText
                : std::is_same_v<T, std::vector<uint8_t>> ? Bytes
                : std::is_same_v<T, game::Guid>           ? Guid
                : std::is_same_v<T, game::DateTime>       ? DateTime

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/DateTime.h"
+#include "base/GuidText.h"
 #include "base/NullableString.h"
 #include "tests/support/Expect.h"
 
@@ -34,6 +35,8 @@ TEST(Json, ReadsLenientlyAndWritesPlainly) {
     EXPECT_EQ(ToJson(FromJson<Value>(untyped)), untyped);
     EXPECT_EQ(FromJson<Value>("9223372036854775808").Get<double>(), 0x1p63);
     EXPECT_EQ(FromJson<DateTime>(ToJson(DateTime(2024, 2, 29))), DateTime(2024, 2, 29));
+    for (const char* text : {R"("6b29fc40-ca47-1067-b31d-00dd010662d1")", R"("x")", "null"})
+        EXPECT_EQ(ToJson(FromJson<GuidText>(text)), text);
 }
 
 TEST(Json, WritesWhateverItReadsAndRefusesAValueThatContainsItself) {

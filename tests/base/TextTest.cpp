@@ -3,6 +3,7 @@
 #include "base/Excerpt.h"
 #include "base/Format.h"
 #include "base/FormatInto.h"
+#include "base/GuidText.h"
 #include "base/NullableString.h"
 #include "base/Parse.h"
 #include "tests/support/Expect.h"
@@ -65,6 +66,31 @@ TEST(NullableString, TellsNullFromEmptyOnlyWhenAsked) {
     EXPECT_FALSE(empty.IsNull());
     EXPECT_TRUE(null == empty);
     EXPECT_EQ("<" + null + ">", "<>");
+}
+
+TEST(GuidText, ReadsAsTheTextItWasGivenHoweverLong) {
+    const std::string guid = "6b29fc40-ca47-1067-b31d-00dd010662d1";
+    for (const std::string& text : {guid, guid + "0", std::string(300, 'x'), std::string("abc"), std::string()}) {
+        const GuidText held(text);
+        EXPECT_EQ(held.str(), text);
+        EXPECT_EQ(held.size(), text.size());
+        EXPECT_TRUE(held == text);
+        EXPECT_EQ(held, GuidText(NullableString(text)));
+        EXPECT_FALSE(held.IsNull());
+        EXPECT_TRUE(held.ToNullable() == text);
+        GuidText copy = held;
+        copy = GuidText(guid.substr(2));
+        EXPECT_EQ(held.str(), text);
+    }
+    EXPECT_NE(GuidText(guid), GuidText(guid + "0"));
+    EXPECT_TRUE(GuidText(guid) != guid.substr(1));
+
+    const GuidText null, empty = "";
+    EXPECT_TRUE(null.IsNull());
+    EXPECT_FALSE(empty.IsNull());
+    EXPECT_TRUE(null == empty);
+    EXPECT_TRUE(GuidText(NullableString()).IsNull());
+    EXPECT_TRUE(GuidText(static_cast<const char*>(nullptr)).IsNull());
 }
 
 TEST(Parse, TellsMalformedFromTooLarge) {

@@ -1,5 +1,6 @@
 #include "records/codec/RecordReader.h"
 
+#include "base/GuidText.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -165,6 +166,11 @@ double RecordReader::ReadNarrowDouble() {
 std::string RecordReader::ReadString() {
     const std::string_view text = AsText(ReadBytes());
     return IsAscii(text) ? std::string(text) : RepairUtf8(text);
+}
+
+GuidText RecordReader::ReadGuidText() {
+    const std::string_view text = AsText(ReadBytes());
+    return IsAscii(text) ? GuidText(text) : GuidText(RepairUtf8(text));
 }
 
 ByteView RecordReader::ReadBytes() {

@@ -19,6 +19,7 @@ namespace game {
 class DateTime;
 class Decimal;
 class Guid;
+class GuidText;
 
 class RecordReader {
 public:
@@ -88,6 +89,8 @@ public:
     double ReadDouble() { return type == WireType::Fixed64 ? TakeFixed<double>() : ReadNarrowDouble(); }
     /// Malformed UTF-8 is replaced by U+FFFD.
     std::string ReadString();
+    /// As ReadString, into a text that keeps one as long as a GUID in place.
+    GuidText ReadGuidText();
     /// A view into the input.
     ByteView ReadBytes();
     Guid ReadGuid();

@@ -25,6 +25,22 @@ protected:
     }
 };
 
+TEST_F(Encoding, AGuidTextTravelsAsTheTextItHoldsWhetherItIsKeptInPlaceOrNot) {
+    // A GUID and what is longer, either one in bytes that are no UTF-8, which reads back repaired, and the shortest.
+    const std::string guid = "6b29fc40-ca47-1067-b31d-00dd010662d1";
+    for (const NullableString& text :
+         {NullableString(guid), NullableString(guid + "0"), NullableString(guid.substr(1) + "\xff"),
+          NullableString("\xff"), NullableString(""), NullableString()}) {
+        const auto held = With(&Layouts::action, GuidText(text));
+        const auto plain = With(&Scalars::text, text);
+        EXPECT_EQ(Hex(held), Hex(plain));
+        const auto copy = Read<Ref<Layouts>>(Hex(held));
+        const auto plainCopy = Read<Ref<Scalars>>(Hex(plain));
+        EXPECT_EQ(copy->action.str(), plainCopy->text.str());
+        EXPECT_EQ(copy->action.IsNull(), plainCopy->text.IsNull());
+    }
+}
+
 TEST_F(Encoding, ValuesGiveTheBytesThatTheServersExpect) {
     Expect(With(&Scalars::first, -1), "08 ff ff ff ff ff ff ff ff ff 01");
     Expect(With(&Scalars::second, 300), "10 ac 02");

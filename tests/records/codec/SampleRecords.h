@@ -7,6 +7,7 @@
 #include "base/Decimal.h"
 #include "base/Dict.h"
 #include "base/Guid.h"
+#include "base/GuidText.h"
 #include "base/NullableString.h"
 #include "records/codec/PublicSerializer.h"
 
@@ -45,11 +46,13 @@ struct Scalars : Object {
 struct Layouts : Object {
     std::optional<Bytes> bytes;
     Guid id;
+    GuidText action;
     Decimal price;
 
     static void Describe(Class<Layouts>& c) {
         c.Field<&Layouts::bytes>(1);
         c.Field<&Layouts::id>(2);
+        c.Field<&Layouts::action>(3);
         c.Field<&Layouts::price>(5);
     }
 };

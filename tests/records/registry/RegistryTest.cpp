@@ -1,5 +1,6 @@
 #include "base/DateTime.h"
 #include "base/Decimal.h"
+#include "base/GuidText.h"
 #include "records/Records.h"
 #include "records/codec/PublicSerializer.h"
 #include "records/dungeon/ChallengeRoomData.h"
@@ -52,6 +53,9 @@ public:
             break;
         case TypeKind::NullableString:
             At<NullableString>(value) = std::to_string(count);
+            break;
+        case TypeKind::GuidText:
+            At<GuidText>(value) = Guid::NewGuid().ToString();
             break;
         case TypeKind::Bytes:
             At<Bytes>(value) = Bytes{0, static_cast<uint8_t>(number)};

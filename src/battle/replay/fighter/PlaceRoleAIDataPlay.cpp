@@ -536,7 +536,7 @@ void PlaceRoleAIData::FindRoleSkillActionTarget(const battle::PlaceFightRoundSki
     const std::string& guid = data ? data->GUID.str() : none;
     const Ref<PlaceFightManager> battlefield = battlefield_();
     for (const Ref<battle::SkillActionTargets>& entry : skillData.targets) {
-        if (entry->skillActionDataID.str() != guid)
+        if (entry->skillActionDataID != guid)
             continue;
         into.Clear();
         for (const int roleId : entry->roleIDs)

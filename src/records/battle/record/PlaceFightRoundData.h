@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Dict.h"
+#include "base/GuidText.h"
 #include "base/List.h"
 #include "base/NullableString.h"
 #include "base/Ref.h"
@@ -31,8 +32,8 @@ class SkillActionTargets : public Object {
 public:
     static void Describe(Class<SkillActionTargets>& c);
 
-    NullableString skillActionDataID; // the GUID of the action
-    List<int> roleIDs;                // the targets' start ids
+    GuidText skillActionDataID; // the GUID of the action
+    List<int> roleIDs;          // the targets' start ids
 
     // Not on the wire.
     bool isUse = false; // set by the replay

@@ -1,5 +1,6 @@
 #include "records/codec/forms/DictCodecs.h"
 
+#include "base/GuidText.h"
 #include "base/HashIndex.h"
 #include "base/NullableString.h"
 #include "records/codec/forms/NumberEntries.h"
@@ -12,6 +13,8 @@ namespace {
 void ReplaceNullText(const TypeInfo& type, void* value) {
     if (type.kind == TypeKind::NullableString && static_cast<NullableString*>(value)->IsNull())
         *static_cast<NullableString*>(value) = "";
+    else if (type.kind == TypeKind::GuidText && static_cast<GuidText*>(value)->IsNull())
+        *static_cast<GuidText*>(value) = "";
 }
 
 /// As EntryForm::Read, without a virtual call.

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Decimal.h"
 #include "base/Guid.h"
+#include "base/GuidText.h"
 #include "base/NullableString.h"
 
 namespace game::codec {
@@ -77,10 +78,13 @@ public:
         if (IsNull(value))
             return;
         writer.Header(number, WireType::LengthDelimited);
-        if constexpr (std::is_same_v<T, Bytes>)
+        if constexpr (std::is_same_v<T, Bytes>) {
             writer.WriteBytes(*static_cast<const T*>(value));
-        else
+        } else if constexpr (std::is_same_v<T, GuidText>) {
+            writer.WriteString(static_cast<const T*>(value)->view());
+        } else {
             writer.WriteString(*static_cast<const T*>(value));
+        }
     }
     void WriteMember(RecordWriter& writer, int number, const void* value) const override {
         if (HasNull || !IsEmpty(value))
@@ -89,16 +93,20 @@ public:
     void ReadField(RecordReader& reader, void* value) const override {
         if constexpr (std::is_same_v<T, Bytes>)
             Append(*static_cast<T*>(value), reader.ReadBytes());
+        else if constexpr (std::is_same_v<T, GuidText>)
+            *static_cast<T*>(value) = reader.ReadGuidText();
         else
             *static_cast<T*>(value) = reader.ReadString();
     }
     bool IsNull(const void* value) const override {
-        return HasNull && static_cast<const NullableString*>(value)->IsNull();
+        if constexpr (HasNull)
+            return static_cast<const T*>(value)->IsNull();
+        return false;
     }
     bool IsEmpty(const void* value) const override { return static_cast<const T*>(value)->empty(); }
 
 private:
-    static constexpr bool HasNull = std::is_same_v<T, NullableString>;
+    static constexpr bool HasNull = std::is_same_v<T, NullableString> || std::is_same_v<T, GuidText>;
 };
 
 template <class C>
@@ -140,6 +148,8 @@ const Codec* ScalarCodecOf(TypeKind kind) {
         return Shared<StringCodec<std::string>>();
     case TypeKind::NullableString:
         return Shared<StringCodec<NullableString>>();
+    case TypeKind::GuidText:
+        return Shared<StringCodec<GuidText>>();
     case TypeKind::Bytes:
         return Shared<StringCodec<Bytes>>();
     default:
