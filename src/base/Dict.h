@@ -169,6 +169,34 @@ public:
         return values;
     }
 
+    /// For the decoders of the lower layers: adds `count` entries whose keys and values are copied as bytes and lie
+    /// `stride` bytes apart from `entries`, each value `valueOffset` bytes into its entry. Each is added as Set adds it
+    /// when `replace`, and otherwise as Add does, so that a repeated key throws once the entries before it are in.
+    void AddMany(const void* entries, size_t stride, size_t valueOffset, int count, bool replace) {
+        static_assert(std::is_trivially_copyable_v<K> && std::is_trivially_copyable_v<V>);
+        Reserve(Count() + count);
+        const auto* entry = static_cast<const std::byte*>(entries);
+        int added = 0;
+        for (int i = 0; i < count; ++i, entry += stride) {
+            K key;
+            V value;
+            std::memcpy(&key, entry, sizeof key);
+            std::memcpy(&value, entry + valueOffset, sizeof value);
+            const uint32_t hash = detail::HashOf(key);
+            if (const int slot = SlotOf(key, hash); slot != None) {
+                if (!replace) {
+                    index.Counted(added);
+                    detail::ThrowDuplicateKey(detail::KeyText(key));
+                }
+                EntryAt(slot).second = value;
+                continue;
+            }
+            new (&EntryAt(index.AddUncounted(hash))) value_type(key, value);
+            ++added;
+        }
+        index.Counted(added);
+    }
+
     /// For the inner loops of the lower layers: the slots, whose NextUsed walks them in order, and the entries, of
     /// which only those of used slots may be touched.
     const detail::HashIndex& Slots() const { return index; }

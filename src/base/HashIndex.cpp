@@ -16,10 +16,6 @@ void HashIndex::Remove(int slot) {
     ++changes;
 }
 
-int HashIndex::BucketCount(int capacity) {
-    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(capacity, FirstCapacity))));
-}
-
 void HashIndex::Place(void* newBlock, int newCapacity, size_t entrySize) {
     block = newBlock;
     links = reinterpret_cast<Link*>(static_cast<std::byte*>(newBlock) + LinksAt(newCapacity, entrySize));

@@ -2,6 +2,8 @@
 
 #include "base/Error.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,6 +53,13 @@ public:
 
     /// The slot freed last, or else a new one after all others. The index must not be full.
     int Add(uint32_t hash) {
+        const int slot = AddUncounted(hash);
+        Counted(1);
+        return slot;
+    }
+    /// Like Add, for a loop that adds many: the count and the version change only when it calls Counted, so that they
+    /// are not stored at each turn.
+    int AddUncounted(uint32_t hash) {
         int slot = firstFree;
         if (slot != None)
             firstFree = links[slot].next;
@@ -58,9 +67,11 @@ public:
             slot = slotEnd++;
         links[slot] = {hash, None, true};
         Chain(slot);
-        ++count;
-        ++changes;
         return slot;
+    }
+    void Counted(int added) {
+        count += added;
+        ++changes;
     }
     void Remove(int slot);
 
@@ -93,7 +104,9 @@ private:
     static size_t LinksAt(int capacity, size_t entrySize) {
         return (static_cast<size_t>(capacity) * entrySize + alignof(Link) - 1) / alignof(Link) * alignof(Link);
     }
-    static int BucketCount(int capacity);
+    static int BucketCount(int capacity) {
+        return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(capacity, FirstCapacity))));
+    }
     static size_t LinkBytes(int capacity) {
         return sizeof(Link) * static_cast<size_t>(capacity) + sizeof(int) * static_cast<size_t>(BucketCount(capacity));
     }

@@ -181,19 +181,8 @@ struct TypeFamily<Dict<K, V>> {
 
     // Flattened, so that the additions become one loop.
     [[gnu::flatten]] static void AddMany(void* self, const void* entries, int count, bool replace) {
-        Self& dict = At<Self>(self);
-        dict.Reserve(dict.Count() + count);
-        const auto* entry = static_cast<const std::byte*>(entries);
-        for (int i = 0; i < count; ++i, entry += sizeof(typename Self::value_type)) {
-            K key;
-            V value;
-            std::memcpy(&key, entry, sizeof key);
-            std::memcpy(&value, entry + ValueOffsetOf<typename Self::value_type>(), sizeof value);
-            if (replace)
-                dict.Set(key, value);
-            else
-                dict.Add(key, value);
-        }
+        At<Self>(self).AddMany(entries, sizeof(typename Self::value_type), ValueOffsetOf<typename Self::value_type>(),
+                               count, replace);
     }
     static constexpr auto AddManyIfCopied() {
         if constexpr (IsCopiedAsBytes)

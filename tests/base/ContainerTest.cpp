@@ -35,6 +35,27 @@ TEST(Dict, ANewKeyTakesThePlaceFreedLast) {
     EXPECT_THAT(dict.Keys(), testing::ElementsAre('y', 'b', 'x', 'd', 'z'));
 }
 
+TEST(Dict, ManyAddedAtOnceTakeFreedPlacesAndStopAtARepeatedKey) {
+    struct Entry {
+        int key;
+        double value;
+    };
+    const Entry entries[] = {{1, 1.5}, {2, 2.5}, {1, 9}, {3, 3.5}};
+    Dict<int, double> dict{{7, 0}, {8, 0}};
+    dict.Remove(7);
+
+    dict.AddMany(entries, sizeof(Entry), offsetof(Entry, value), 4, true);
+    EXPECT_THAT(dict.Keys(), testing::ElementsAre(1, 8, 2, 3));
+    EXPECT_EQ(dict[1], 9);
+
+    Dict<int, double> refused;
+    EXPECT_ERROR(refused.AddMany(entries, sizeof(Entry), offsetof(Entry, value), 4, false), DuplicateKey);
+    EXPECT_EQ(refused.Count(), 2);
+    refused.Add(4, 4.5);
+    EXPECT_THAT(refused.Keys(), testing::ElementsAre(1, 2, 4));
+    EXPECT_EQ(refused[1], 1.5);
+}
+
 TEST(Dict, AgreesWithAMapUnderRandomChanges) {
     std::mt19937 random(1);
     Dict<int, int> dict;
