@@ -65,6 +65,9 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
     Seat(*niaMine, nia, 0, eState::Enter, false);
     const Ref<RoomData> niaGate = AddRoom(202, AshGate, nia->guid);
     Seat(*niaGate, nia, 0, eState::Enter, false);
+    for (const Ref<RoomData>& own : {niaMine, niaGate})
+        for (int pos : {0, 3, 6})
+            Place(*own, nia, pos, 1002 + pos / 3, 440);
 
     gate.Answer(IDiXiaChengService::RequestGetEnterOffstageInfo, [] {
         const Ref<EnterOffstageInfo> info = New<EnterOffstageInfo>();

@@ -47,6 +47,9 @@ TEST_F(DiXiaChengLogicTest, WavesLastHalfAsLongInCreatedRoomsAndBossRewardsSplit
 TEST_F(DiXiaChengLogicTest, WatchingFollowsThePushesOfTheClock) {
     Watch(1);
     EXPECT_THAT(Watched(), ElementsAre(101, 102, 103, 201));
+    // Whoever sits in a room has placed heroes, Nia in her own room too.
+    for (const int room : {101, 102, 103, 201})
+        EXPECT_GT(Logic()->allRoomsSet->GetAllBattleValueByRoomID(RoomOf(room)), 0) << room;
     StepSeconds(5.5);
     EXPECT_EQ(Logic()->allRoomsSet->GetPlayersCountInRoom(RoomOf(103)), 3);
     StepSeconds(5);

@@ -126,6 +126,7 @@ TEST_F(WatchAndInviteTest, AcceptingInARoomLeavesItFirstAndOpensHersAtTheSecondS
     EXPECT_EQ(Logic()->EditRoomID, hers);
     EXPECT_EQ(Logic()->TeamRoomType, RoomForTeamType::CreateRoom);
     EXPECT_EQ(Logic()->allRoomsSet->GetPlayer(hers, server.player->baseInfo->guid)->PosInRoom, 1);
+    EXPECT_GT(Logic()->allRoomsSet->GetAllBattleValueByRoomID(hers), 0) << "Nia has placed her heroes";
     const Ref<TeamEditorUI_DiXiaCheng> editor = Editor();
     EXPECT_EQ(editor->roomGuid, hers);
     EXPECT_TRUE(Shown(editor->prepareBattleBtn));
