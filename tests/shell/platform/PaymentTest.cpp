@@ -7,6 +7,7 @@
 #include "shell/payment/PayClientLogic.h"
 #include "standin/payment/PayAnswers.h"
 #include "tests/shell/platform/ChannelTest.h"
+#include "tests/shell/support/SampleTables.h"
 
 namespace game::pay {
 namespace {
@@ -27,9 +28,13 @@ protected:
     static Ref<IPayClientLogic> Logic() { return GetPlayerLogic<IPayClientLogic>(); }
     static List<Guid> Stored() { return OrderSaveMgr::singleton()->AllOrder().Keys(); }
     static std::string StoredText() { return Preferences::Current().GetString(OrderSaveMgr::PreferenceKey); }
+    /// The desktop store's delay before it sends an order on, as the game's own default has it, whatever the sample
+    /// table says.
+    static void DelayOrdersByFiveMinutes() { SetTable("value", SampleWith("value", {{3403, {{"value", "300"}}}})); }
 };
 
 TEST_F(PaymentTest, APcPurchaseReachesThePayServiceAfterItsDelay) {
+    DelayOrdersByFiveMinutes();
     EnterGame();
     std::vector<std::string> events;
     Logic()->EClickShopItem.Add(login, [&] { events.push_back("click"); });
@@ -68,6 +73,7 @@ TEST_F(PaymentTest, AClosedStoreSaysWhy) {
 TEST_F(PaymentTest, AStoredOrderSurvivesARestartAndIsSentUntilItIsSettled) {
     const Ref<OrderParamBaseInfo> foreign = Order(Guid::NewGuid());
     foreign->plyid = Guid::NewGuid();
+    DelayOrdersByFiveMinutes();
     EnterGame();
     GameMain::singleton()->sdkCallBack.PayCallBack(Order(OrderId));
     GameMain::singleton()->sdkCallBack.PayCallBack(foreign);
