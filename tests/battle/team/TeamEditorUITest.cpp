@@ -16,8 +16,10 @@
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "records/team/Remote.h"
 #include "social/guide/api/GuideManager.h"
+#include "tests/battle/replay/Framing.h"
 #include "tests/battle/team/TeamTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffect.h"
 
 namespace game::team {
@@ -426,6 +428,60 @@ TEST_F(TeamEditorUITest, AModesTemporaryTeamCannotBeSwitchedOrEmptied) {
     editor->CloseUI();
     Settle();
     EXPECT_FALSE(IsOpen(TeamEditorName));
+}
+
+// The rings and lock floors of the slots are drawn over the models, and a fighter's head reaches up towards the row
+// behind its own: every fighter, the tallest too, stands clear of the rings and floors of the other slots and of the
+// power above them and the tools below, in the team's editor and in a mode's temporary one (whose formation stands
+// higher, its top row locked and empty here), on a 16:9 and a 4:3 screen.
+TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
+    for (const bool temporary : {false, true}) {
+        SCOPED_TRACE(temporary ? "temporary" : "team");
+        if (temporary) {
+            HeroBattleDataExts exts;
+            for (int slot = 0; slot < 9; ++slot)
+                exts.Add(slot == 1 ? heroes()->FindHeroByResID(1005)->GetHeroBattleDataExt() : nullptr);
+            editor = As<TeamEditorUI>(Await(
+                logic()->OpenTeamEditAsync(logic()->CreateEditTeam(exts), {}, {0, 3, 6}, {}, nullptr, {}, {}, {})));
+            Settle();
+        } else {
+            OpenEditor();
+        }
+        ASSERT_TRUE(editor);
+        const Ref<Camera> camera = CanvasCameraOf(*editor->teamOrganizeUI->node());
+        const std::vector<int> models{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009};
+        for (int slot = 0; slot < 9; ++slot)
+            if (!Box(slot)->IsLock())
+                Box(slot)->Create3DModel(models[slot], false);
+        StepSeconds(1);
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            Step(3);
+            NamedBoxes slots{{"power", *DrawnRectOf(*NodeAt("TeamEditorUI/Power"))},
+                             {"tools", *DrawnRectOf(*NodeAt("TeamEditorUI/Tools"))}};
+            for (int slot = 0; slot < 9; ++slot) {
+                slots.emplace_back(Format("ring {0}", slot), *DrawnRectOf(*Box(slot)->effe->node()));
+                if (const Ref<UIEffect>& lock = Box(slot)->lockDiBan)
+                    if (const std::optional<Rect> floor = DrawnRectOf(*lock->node()))
+                        slots.emplace_back(Format("floor {0}", slot), *floor);
+            }
+            // Fighters overlap one another, the nearer in front, and each stands on its own ring.
+            std::vector<std::string> covered;
+            for (int slot = 0; slot < 9; ++slot) {
+                if (!Box(slot)->Model())
+                    continue;
+                const Rect fighter = framing::ScreenBoundsOf(*Box(slot)->Model()->node(), *camera);
+                ASSERT_GT(fighter.height, 40);
+                for (const auto& [name, box] : slots)
+                    if (name != Format("ring {0}", slot) && !OverlapsAmong({{name, box}, {"fighter", fighter}}).empty())
+                        covered.push_back(Format("fighter {0} under {1} at {2}x{3}", slot, name, size.x, size.y));
+            }
+            EXPECT_THAT(covered, testing::IsEmpty());
+        }
+        Screenshot(temporary ? "TeamEditorUI.temporaryRows" : "TeamEditorUI.rows");
+        editor->CloseUI();
+        Settle();
+    }
 }
 
 } // namespace
