@@ -1,3 +1,4 @@
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/controls/InputField.h"
 #include "records/player/Remote.h"
 #include "social/friends/api/Windows.h"
@@ -5,6 +6,8 @@
 #include "tests/shell/support/Ledger.h"
 #include "tests/social/friends/FriendTest.h"
 #include "tests/social/support/PlayersMenu.h"
+#include "tests/ui/support/Drawn.h"
+#include "ui/messages/MessageBoxMgr.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/widgets/buttons/AButton.h"
 
@@ -168,6 +171,43 @@ TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhat
     // A point that a collection of all took is not paid a second time.
     EXPECT_TRUE(refused(IFriendServer::FatchFriendDefree, "Briar"));
     ledger.ExpectChanged();
+}
+
+// A tip shows in a band above the middle of the screen: every tab's list begins below it, so that the point collected
+// on a friend's row, or any other tip, covers no row however far the list is scrolled, on a 16:9 and a 4:3 screen.
+TEST_F(FriendUITest, NoTabsRowLiesUnderTheBandWhereTipsShow) {
+    answers->state->receiveDegreeList.Add(GuidOf("Briar"), true);
+    Enter();
+    OpenFriends();
+    for (const auto& [tab, list] : {std::pair{"TabFriends", "myFriendsRows"},
+                                    {"TabAdd", "addRows"},
+                                    {"TabRequests", "requestsRows"},
+                                    {"TabBlocked", "blockedRows"},
+                                    {"TabTeam", "lastTeamRows"}}) {
+        Tap(tab);
+        // A tap takes the tip before it away.
+        if (std::string_view(tab) == "TabFriends")
+            TapIn("myFriends", "Briar", "Collect");
+        else
+            MessageBoxMgr::singleton()->ShowTipMsg("Friendship points collected: 1.");
+        Step(2);
+        ASSERT_THAT(Tips(), ElementsAre("Friendship points collected: 1."));
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            Step(2);
+            SCOPED_TRACE(Format("{0} at {1}x{2}", tab, size.x, size.y));
+            const Rect tip = *DrawnRectOf(*NodeAt("MessageTip"));
+            const List<Ref<Node>> rows = Rows("FriendMainUI");
+            ASSERT_FALSE(rows.IsEmpty());
+            NamedBoxes boxes{{std::string("list"), ScreenRectOf(*NodeAt(list))}};
+            for (const Ref<Node>& row : rows)
+                if (const std::optional<Rect> box = DrawnRectOf(*row))
+                    boxes.emplace_back(row->Get<FriendItemUI>()->Player()->playerInfo.info->name.str(), *box);
+            for (const auto& [name, box] : boxes)
+                EXPECT_THAT(OverlapsAmong({{std::string("tip"), tip}, {name, box}}), testing::IsEmpty());
+        }
+    }
+    Screenshot("FriendMain.tip");
 }
 
 TEST_F(FriendUITest, RequestsAreAnsweredAllAtOnceWithTheFirstAnswersTip) {
