@@ -75,10 +75,10 @@ protected:
         const Ref<UIMgr> ui = UIMgr::singleton();
         return ui->FindView<talk::TalkSelectCommonUI>(talk::TalkSelectCommonUIName);
     }
-    /// The options whose words reach past their button or closer to its ends than its rounded corners, on a 16:9 and a
-    /// 4:3 screen.
+    /// The options whose words reach past their button or crowd one of its ends (within 32 px of it, a little more than
+    /// twice its rounded corner), on a 16:9 and a 4:3 screen.
     std::vector<std::string> OptionsPastTheirButtons() {
-        constexpr float Margin = 12;
+        constexpr float Margin = 32;
         std::vector<std::string> past;
         for (const Vector2 size : {Vector2{1024, 768}, Vector2{1280, 720}}) {
             backend.size = size;
@@ -138,7 +138,7 @@ TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTrade
     Meet(1, 6);
     Screenshot("MysticalPersonMerchant");
     ASSERT_EQ(Options().size(), 3u);
-    EXPECT_THAT(Options()[0], HasSubstr("Trade for diamonds: 1"));
+    EXPECT_EQ(Options()[0], "Buy for 1 of your 1550 diamonds");
     EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
     Choose(0);
     EXPECT_EQ(gate.CountOf(IOracleServer::MysticalTransaction), 0); // only once the trade's talk has ended
@@ -151,7 +151,7 @@ TEST_F(MysticalPersonUITest, TheMerchantTradesShowsTheGoodsAndOffersAnotherTrade
     StepSeconds(2.1);
     EXPECT_FALSE(IsShown("MysticalPersonUI/merchant/small"));
     EndTalk();
-    EXPECT_EQ(Options()[0], "Trade again: 2 of your 1549 diamonds");
+    EXPECT_EQ(Options()[0], "Buy again: 2 of your 1549 diamonds");
     EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
     Choose(1); // farewell
     EndTalk();
@@ -170,7 +170,7 @@ TEST_F(MysticalPersonUITest, TheMerchantsMenusFitTheirButtonsWithMillionsOfDiamo
     EndTalk();
     StepSeconds(2.1);
     EndTalk();
-    EXPECT_EQ(Options()[0], "Trade again: 2 of your 123458338 diamonds");
+    EXPECT_EQ(Options()[0], "Buy again: 2 of your 123458338 diamonds");
     EXPECT_THAT(OptionsPastTheirButtons(), testing::IsEmpty());
     Screenshot("MysticalPersonMerchantAgainMillions");
 }
