@@ -168,9 +168,8 @@ void HolyMarkLogic::AddHolyMark(const Ref<backpack::IItem>& item, bool refresh) 
 
 void HolyMarkLogic::ForgetCandidate(Guid holyMarkGuid) {
     for (const Guid heroGuid : heroHighestHolyMarkData.Keys()) {
-        const SlotViews* best = heroHighestHolyMarkData.Find(heroGuid);
-        if (best && std::ranges::any_of(*best, [&](const auto& entry) {
-                const Ref<LocalHolyMarkData>& candidate = entry.second;
+        const BestSlots* best = heroHighestHolyMarkData.Find(heroGuid);
+        if (best && std::ranges::any_of(best->Views(), [&](const Ref<LocalHolyMarkData>& candidate) {
                 return candidate->dBHolyMarkData && candidate->dBHolyMarkData->UUID == holyMarkGuid;
             }))
             RemoveHighestHolyMarkData(heroGuid);
@@ -240,18 +239,17 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
                                               SlotScores* scores) {
     if (!view || !view->dBHolyMarkData || hero.dbHero()->dbLevel() < view->heroLv)
         return;
-    SlotViews* best = heroHighestHolyMarkData.Find(hero.guid());
+    BestSlots* best = heroHighestHolyMarkData.Find(hero.guid());
     if (!best) {
         const Ref<hero_ITEM> row = HeroTable::Find(hero.dbHero()->cardId);
         if (!row)
             return;
-        SlotViews slots;
-        slots.Reserve(row->notch_type.Count());
+        BestSlots slots;
         for (int i = 0; i < row->notch_type.Count(); ++i)
-            slots.Add(i, EmptySlot(row->notch_type[i]));
-        // The first hero looked at makes room for all of them, so that looking at the others in turn adds only their
-        // own slots.
-        if (heroHighestHolyMarkData.IsEmpty() && heroClientLogic)
+            slots.Add(EmptySlot(row->notch_type[i]));
+        // The first hero looked at makes room for all of them (and a hero gained since, for all again), so that
+        // looking at the others in turn takes nothing.
+        if (heroClientLogic)
             heroHighestHolyMarkData.Reserve(heroClientLogic->heroCount());
         best = &heroHighestHolyMarkData.GetOrAdd(hero.guid());
         *best = std::move(slots);
@@ -290,7 +288,7 @@ void HolyMarkLogic::AddOrUpdateHolyMarkToHero(hero::IHeroPublic& hero, const Ref
             continue;
         }
         // The bag's view itself becomes the candidate: a view that changes is forgotten as a candidate at once.
-        if (SlotViews* now = heroHighestHolyMarkData.Find(heroGuid))
+        if (BestSlots* now = heroHighestHolyMarkData.Find(heroGuid))
             if (Ref<LocalHolyMarkData>* at = now->Find(slot))
                 *at = view;
         ForgetStrength(hero.guid());
@@ -417,6 +415,8 @@ bool HolyMarkLogic::HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos) 
     const uint32_t revision = strengthRevision;
     const bool stronger = ComputeStrengthOfSlot(hero, pos);
     if (revision == strengthRevision) {
+        // Room for every hero at once, as for their candidates.
+        strengthOfSlots.Reserve(heroClientLogic->heroCount());
         StrengthOfSlots& kept = strengthOfSlots.GetOrAdd(hero.guid());
         kept.known |= bit;
         if (stronger)
@@ -428,7 +428,7 @@ bool HolyMarkLogic::HasHolyMarkStrengthOfSlot(hero::IHeroPublic& hero, int pos) 
 bool HolyMarkLogic::ComputeStrengthOfSlot(hero::IHeroPublic& hero, int pos) {
     if (!heroHighestHolyMarkData.ContainsKey(hero.guid()))
         RefreshRedData(hero);
-    const SlotViews* best = heroHighestHolyMarkData.Find(hero.guid());
+    const BestSlots* best = heroHighestHolyMarkData.Find(hero.guid());
     const Ref<LocalHolyMarkData> candidate = best ? best->Get(pos) : nullptr;
     if (!candidate || !candidate->dBHolyMarkData)
         return false;

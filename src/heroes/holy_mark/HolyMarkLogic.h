@@ -11,8 +11,10 @@
 #include "tables/rows/heroes/hero_ITEM.h"
 #include "ui/windows/View.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace game::money {
@@ -26,6 +28,31 @@ GAME_ENUM(MolyMarkCanMakeResult, MoneyNotEnough = 0, ItemNotEnough = 1, PlayerLv
 
 using Views = Dict<Guid, Ref<LocalHolyMarkData>>;
 using SlotViews = Dict<int, Ref<LocalHolyMarkData>>;
+
+/// A hero's best candidate of each slot, by slot from 0, held in place: the store of every hero's candidates makes room
+/// for all the heroes at once, and looking at one more hero takes none of its own.
+class BestSlots {
+public:
+    static constexpr int MostSlots = hero_ITEM::NotchCount;
+
+    int Count() const { return count; }
+    /// The next slot's candidate; a row cannot name more slots than MostSlots.
+    void Add(Ref<LocalHolyMarkData> view) {
+        if (count < MostSlots)
+            slots[count++] = std::move(view);
+    }
+    Ref<LocalHolyMarkData>* Find(int slot) { return slot >= 0 && slot < count ? &slots[slot] : nullptr; }
+    const Ref<LocalHolyMarkData>* Find(int slot) const { return slot >= 0 && slot < count ? &slots[slot] : nullptr; }
+    Ref<LocalHolyMarkData> Get(int slot) const {
+        const Ref<LocalHolyMarkData>* found = Find(slot);
+        return found ? *found : nullptr;
+    }
+    std::span<const Ref<LocalHolyMarkData>> Views() const { return {slots.data(), static_cast<size_t>(count)}; }
+
+private:
+    std::array<Ref<LocalHolyMarkData>, MostSlots> slots;
+    int count = 0;
+};
 
 class HolyMarkLogic final : public Singleton<HolyMarkLogic, HolyMarkPublicLogic>,
                             public IHolyMarkLogic,
@@ -129,7 +156,7 @@ public:
 
     Dict<int, Views> allUnEquipLocalHolyMarkData;
     /// By hero: its best candidate of each slot, a view of the bag itself, or the place-holder of its type.
-    Dict<Guid, SlotViews> heroHighestHolyMarkData;
+    Dict<Guid, BestSlots> heroHighestHolyMarkData;
     Dict<Guid, SlotViews> allHeroEquipedLocalHolyMarkData;
 
 private:

@@ -1,4 +1,5 @@
 #include "heroes/holy_mark/HolyMarkLogic.h"
+#include "base/KeptBlocks.h"
 #include "heroes/hero/api/IHeroLogic.h"
 #include "heroes/holy_mark/Tables.h"
 #include "records/hero/Remote.h"
@@ -206,9 +207,11 @@ TEST_F(HolyMarkTest, AfterAOneKeyEquipEveryHerosBestCandidatesAreThoseOfAFullSca
     EnterGame();
     const auto candidates = [](hero::IHero& hero) {
         std::map<int, Guid> found;
-        if (const SlotViews* best = logic()->heroHighestHolyMarkData.Find(hero.guid()))
-            for (const auto& [slot, view] : *best)
+        if (const BestSlots* best = logic()->heroHighestHolyMarkData.Find(hero.guid()))
+            for (int slot = 0; slot < best->Count(); ++slot) {
+                const Ref<LocalHolyMarkData> view = best->Get(slot);
                 found[slot] = view->dBHolyMarkData ? view->dBHolyMarkData->UUID : Guid{};
+            }
         return found;
     };
     for (const Ref<hero::IHero>& hero : heroes()->GetMyHeros())
@@ -231,6 +234,21 @@ TEST_F(HolyMarkTest, AfterAOneKeyEquipEveryHerosBestCandidatesAreThoseOfAFullSca
         EXPECT_EQ(after, candidates(*hero)) << "hero " << hero->resID();
     }
     EXPECT_GT(kept, 0) << "no hero kept its candidates";
+}
+
+// The red point pass looks at the heroes one after another: the first look makes room for what is kept of every hero,
+// so that each further one takes none of its own.
+TEST_F(HolyMarkTest, AfterTheFirstHeroLookingAtAnotherTakesNoRoomOfItsOwn) {
+    server.Get<standin::HolyMarkAnswers>()->Stock(10305, {5, 5, 5, 5});
+    EnterGame();
+    const List<Ref<hero::IHero>> all = heroes()->GetMyHeros();
+    ASSERT_GT(all.Count(), 2);
+    int shown = logic()->GetHeroCanStrengthCountRed(all[0].get());
+    const std::int64_t taken = kept::TakenCount();
+    for (int i = 1; i < all.Count(); ++i)
+        shown += logic()->GetHeroCanStrengthCountRed(all[i].get());
+    EXPECT_EQ(kept::TakenCount() - taken, 0) << all.Count() << " heroes";
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(HolyMarkTest, ARefusedOneKeyEquipPutsEveryMarkBack) {

@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr const char* NotchTypeName = "notch{0}_type";
-constexpr int NotchCount = 6;
 
 enum MatchType { MatchJob = 1, MatchCountry, MatchOrigin, MatchSpecies };
 
@@ -109,7 +108,7 @@ void hero_ITEM::CollectCustomFields(Columns& c) {
     c.FieldTitle(identity_type, "identity_type");
     c.FieldTitle(norskillMainEffect, "norskillMainEffect");
     c.FieldTitle(speskillMainEffect, "speskillMainEffect");
-    c.ArrayTitles(notch_type, NotchTypeName, NotchCount);
+    c.ArrayTitles(notch_type, NotchTypeName, hero_ITEM::NotchCount);
 }
 
 void hero_ITEM::Init(TableInitType initType) {

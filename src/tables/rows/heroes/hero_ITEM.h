@@ -153,6 +153,8 @@ struct hero_ITEM : TableItem {
     int identity_type = 0;
     bool norskillMainEffect = false;
     bool speskillMainEffect = false;
+    /// How many holy-mark slots a hero has, one column each.
+    static constexpr int NotchCount = 6;
     List<int> notch_type = {0, 0, 0, 0, 0, 0}; // the type of each holy-mark slot
 
     // Derived by Init.
