@@ -127,6 +127,9 @@ void HeroLogic::UpdateHeroAsync() {
         return;
     const int position = asyncUpdateIdx % count;
     ++asyncUpdateIdx;
+    // The pass looks at every hero in turn: its answers have room for all of them from its start.
+    if (position == 0)
+        allHeroCanStrengthCount.Reserve(count);
     int at = 0;
     for (auto& [heroID, counts] : allHeroPersonCanStrengthCount) {
         if (at++ != position)

@@ -157,6 +157,9 @@ int WeaponLogic::GetHeroNoEquipRune(hero::IHero& hero) {
 }
 
 bool WeaponLogic::CheckLvOrEnvolveWeapon(Guid guid) {
+    // The red point pass asks of every hero in turn: room for all of them at once.
+    if (const Ref<hero::IHeroLogic> heroes = heroLogic())
+        lvOrEnvolveDics.Reserve(heroes->heroCount());
     lvOrEnvolveDics.Set(guid, false);
     const Ref<HeroWeapon> weapon = GetWeapon(guid);
     // A hero without a weapon is not ready.

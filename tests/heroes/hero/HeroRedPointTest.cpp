@@ -1,3 +1,4 @@
+#include "base/KeptBlocks.h"
 #include "standin/team/TeamAnswers.h"
 #include "tests/heroes/hero/HeroTest.h"
 
@@ -53,6 +54,24 @@ TEST_F(HeroRedPointTest, TheRotationCountsOneHeroEveryThirdFrameInTurn) {
     const auto first = std::ranges::find(order, steps[2]);
     ASSERT_NE(first, order.end());
     EXPECT_THAT(steps, ElementsAre(0, 0, first[0], 0, 0, first[1], 0, 0, first[2], 0, 0, first[0]));
+}
+
+// The rotation's answers have room for every hero from its start: counting one more hero takes none of its own.
+TEST_F(HeroRedPointTest, AfterItsFirstHeroTheRotationTakesNoRoomOfItsOwn) {
+    constexpr int Heroes = 16;
+    for (int id = Brann; id < Brann + Heroes; ++id)
+        Own(id, 5);
+    EnterGame();
+    heroes()->RegisterRedPointFuncs(HeroGrowUpMenuType::YinZi, [this](IHero& hero) {
+        counted.push_back(hero.resID());
+        return 0;
+    });
+    StartRotation();
+    const std::int64_t taken = kept::TakenCount();
+    for (int call = 0; call < 3 * (Heroes - 1); ++call)
+        heroes()->UpdateHeroAsync();
+    EXPECT_EQ(kept::TakenCount() - taken, 0);
+    EXPECT_EQ(counted.size(), static_cast<size_t>(Heroes - 1));
 }
 
 TEST_F(HeroRedPointTest, AHeroBadgeCountsWhatItCanDoAndARelationRewardAsOne) {

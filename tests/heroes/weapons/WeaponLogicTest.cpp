@@ -1,3 +1,4 @@
+#include "base/KeptBlocks.h"
 #include "heroes/weapons/Values.h"
 #include "records/weapon/Remote.h"
 #include "shell/player/Player.h"
@@ -406,6 +407,19 @@ TEST_F(WeaponLogicTest, AHeroTabCountsWhileTheWeaponIsReadyToLevel) {
     logic()->nowUIWeapon = WeaponOf(B);
     EXPECT_EQ(logic()->GetNowHeroNoEquipRune(2), 1);
     logic()->nowUIWeapon = nullptr;
+}
+
+// The red point pass asks of one hero after another: the first answer makes room for every hero's.
+TEST_F(WeaponLogicTest, AfterTheFirstHeroTheTabOfAnotherTakesNoRoomOfItsOwn) {
+    EnterGame();
+    const List<Ref<hero::IHero>> all = FindPlayerLogicOfMe<hero::IHeroLogic>()->GetMyHeros();
+    ASSERT_GT(all.Count(), 4);
+    logic()->GetHeroNoEquipRune(*all[0]);
+    const std::int64_t taken = kept::TakenCount();
+    for (int i = 1; i < all.Count(); ++i)
+        logic()->GetHeroNoEquipRune(*all[i]);
+    EXPECT_EQ(kept::TakenCount() - taken, 0) << all.Count() << " heroes";
+    EXPECT_EQ(logic()->lvOrEnvolveDics.Count(), all.Count());
 }
 
 TEST_F(WeaponLogicTest, WhileTheSystemIsClosedTheHeroTabCountsNothing) {
