@@ -233,10 +233,17 @@ void Node::DestroyNow() {
 
 void Node::AnnounceDestruction() {
     dying = true;
-    for (const Ref<Component>& component : List(ownComponents))
-        component->AnnounceDestruction();
+    // Walked from kept copies, since the callbacks may change both lists.
+    {
+        const ScratchList<Ref<Component>> components;
+        components->AddRange(ownComponents);
+        for (const Ref<Component>& component : *components)
+            component->AnnounceDestruction();
+    }
+    const ScratchList<Ref<Node>> children;
+    children->AddRange(childNodes);
     // A callback may rescue a child by moving it elsewhere.
-    for (const Ref<Node>& child : List(childNodes))
+    for (const Ref<Node>& child : *children)
         if (child->parentNode == this)
             child->AnnounceDestruction();
 }

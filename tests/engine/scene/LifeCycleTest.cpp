@@ -138,6 +138,43 @@ TEST_F(LifeCycleTest, AnyCallbackMayDestroyTheTreeOrThrow) {
     }
 }
 
+// The destruction's walk holds what it walks from room kept between destructions: a callback may change the lists
+// it walks, and a destruction that has been done once takes no memory of its own.
+TEST_F(LifeCycleTest, EachPartOfADestroyedTreeHearsOfItOnceWhateverItsCallbacksChange) {
+    const Ref<Node> shelter = Node::Create("shelter");
+    const auto tree = [&](bool changing) {
+        const Ref<Node> root = Node::Create("root");
+        const Ref<Probe> first = Make("a", root);
+        Make("b", root);
+        const Ref<Probe> rescued = Make("c", root);
+        Make("d", rescued->node());
+        // While the tree goes, one of its parts is moved out of it and another is added to it.
+        if (changing)
+            When(first, "destroy", [root = root.get(), shelter, rescued = rescued->node()] {
+                rescued->SetParent(shelter);
+                root->Add<Component>();
+            });
+        return root;
+    };
+    tree(true)->DestroyNow();
+    EXPECT_EQ(Take(), "a.create a.enable b.create b.enable c.create c.enable d.create d.enable a.disable b.disable "
+                      "c.disable d.disable a.destroy c.enable d.enable b.destroy ");
+    ASSERT_EQ(shelter->childCount(), 1);
+    EXPECT_EQ(shelter->Child(0)->name(), "c");
+    shelter->Child(0)->DestroyNow();
+    Take();
+
+    tree(false)->DestroyNow();
+    Take();
+    const Ref<Node> again = tree(false);
+    const std::int64_t taken = kept::TakenCount();
+    again->DestroyNow();
+    EXPECT_EQ(kept::TakenCount() - taken, 0);
+    EXPECT_EQ(Take(), "a.create a.enable b.create b.enable c.create c.enable d.create d.enable a.disable b.disable "
+                      "c.disable d.disable a.destroy b.destroy c.destroy d.destroy ");
+    shelter->DestroyNow();
+}
+
 TEST_F(LifeCycleTest, NothingIsLeftBehindUnderADestroyedParent) {
     const Ref<Node> closed = Node::Create();
     closed->DestroyNow();
