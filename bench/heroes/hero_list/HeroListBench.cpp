@@ -43,6 +43,8 @@ public:
         answers->newHeros.Clear();
         for (int i = 0; i < Owned; ++i)
             answers->Own(FirstAddedID + i, 1 + i % 30, 1 + i % 5, 3 + i % 3);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         // The battle values are computed before the first opening.
         for (const Ref<hero::IHero>& hero : Player::Me()->GetPlayerLogic<hero::IHeroLogic>()->GetMyHeros())

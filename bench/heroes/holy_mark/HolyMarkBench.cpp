@@ -35,6 +35,8 @@ public:
                 colours.Add(1 + (i * 7 + line * 3) % 5);
             answers->Stock(Templates[i % std::size(Templates)], colours);
         }
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         // The pictures and templates of the window are loaded before the first timed opening.
         Open();

@@ -155,6 +155,8 @@ public:
             heroes.Add(guid);
         answers->AddStartedRoom(205, 2, {"Oren", "Guard Bot"}, {heroes[0], heroes[1], heroes[2]}, WaveLeft);
         answers->AddStartedRoom(305, 3, {"Oren", "Guard Bot"}, {heroes[3], heroes[4], heroes[5]}, WaveLeft);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         StepSeconds(HubWarmUpSeconds());
         if (const Ref<View> hub = UIMgr::singleton()->FindView<View>(UIMgr::MainSceneName))

@@ -14,6 +14,7 @@
 #include "shell/http/HttpRequests.h"
 #include "shell/main/GameMain.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/chat/ChatAnswers.h"
 #include "tests/paths/Paths.h"
 #include "ui/loading/UILoadingMgr.h"
 #include "ui/windows/UIMgr.h"
@@ -81,6 +82,13 @@ void GameTest::SetTable(const std::string& name, const std::string& lines) {
 
 void GameTest::StartClient() {
     StepUntil([this] { return static_cast<bool>(startedMain); });
+}
+
+Ref<standin::ImService> GameTest::StartMessaging() {
+    StartClient();
+    const Ref<standin::ImService> im = server.Get<standin::ChatAnswers>()->StartIm(0);
+    config().ImAddress = "127.0.0.1:" + std::to_string(im->port());
+    return im;
 }
 
 void GameTest::EnterGame() {

@@ -27,6 +27,9 @@
 #include "tests/ui/support/ScreenUser.h"
 
 namespace game {
+namespace standin {
+class ImService;
+}
 
 class View;
 class WindowData;
@@ -51,6 +54,10 @@ protected:
 
     /// Runs start-up to its end, unless that has been done.
     void StartClient();
+    /// StartClient, and then starts the stand-in's messaging service in process, on a port of its own, and points the
+    /// client at it, so that the chat's calls are answered. Before EnterGame. Without it nothing answers them, and the
+    /// chat gives up after its time limit.
+    Ref<standin::ImService> StartMessaging();
     /// StartClient, and then has the stand-in's player selected, with its saved data and pushes, and taken to the
     /// hub. The link has no heartbeat, so that the clock may jump.
     void EnterGame();

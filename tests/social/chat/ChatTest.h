@@ -25,11 +25,7 @@ inline void PrintTo(im::ImCode code, std::ostream* out) {
 /// messages. The player is level 30.
 class ChatTest : public GameTest {
 protected:
-    ChatTest() {
-        StartClient();
-        im = answers->StartIm(0);
-        config().ImAddress = "127.0.0.1:" + std::to_string(im->port());
-    }
+    ChatTest() { im = StartMessaging(); }
 
     /// Until the client's calls to the service are answered and the service's pushes are taken.
     void SettleIm() {
