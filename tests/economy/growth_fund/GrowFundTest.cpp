@@ -175,6 +175,7 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndBuysTheLadderWhoseStepsPayWhatThe
     EXPECT_EQ(ladder, (Ledger::Changes{{"SystemYB", std::stoi(page->demondCount->text())}}))
         << "the steps pay in all what the page promises";
 
+    ASSERT_TRUE(IsShown("GrowFundUI/price"));
     const Ledger::Changes price =
         Ledger::Price(NodeAt("GrowFundUI/price/icon"), At<Label>("GrowFundUI/price/txtCount"));
     Tap("GrowFundUI/buyButton");
@@ -185,6 +186,7 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndBuysTheLadderWhoseStepsPayWhatThe
     StepSeconds(1);
     EXPECT_FALSE(IsOpen("RewardUI")) << "the package pays through its steps only";
     ledger.ExpectChanged(price);
+    EXPECT_FALSE(IsShown("GrowFundUI/price")) << "nothing is left to pay";
 
     const List<Ref<GrowFundRewardItemUI>> steps = Steps();
     const Ledger::Changes first = Ledger::Shown(steps[0]->rewardRoot);
@@ -221,6 +223,8 @@ TEST_F(GrowFundTest, ABoughtFundOutlastsItsSaleAndARefusedFetchChangesNothing) {
     StepToHome();
     EXPECT_EQ(logic()->LeftDays(), -5);
     OpenPage();
+    EXPECT_FALSE(IsShown("GrowFundUI/buyButton"));
+    EXPECT_FALSE(IsShown("GrowFundUI/price")) << "nothing is left to pay";
     const List<Ref<GrowFundRewardItemUI>> steps = Steps();
     gate.Answer(IGrowFundServer::FetchFundLevelReward, false);
     TapFetch(steps[1]);
