@@ -380,8 +380,9 @@ TEST_F(DrawingTest, WhatIsKeptOfAPanelShowsTheSamePixelsAndIsDrawnAgainWhenItCha
     };
     const Ref<Texture> first = plain(40);
     const Ref<Texture> second = plain(250);
-    Open("<Image anchors='fill' color='#3c6'/><Image rect='-310 0 600 700' sprite='Slab'>" + Format(inside, 0, 0) +
-         "</Image><Image rect='310 0 600 700' sprite='Slab'>" + Format(inside, 1, -1) + "</Image>");
+    Open("<Image anchors='fill' color='#3c6'/><Image name='Panel0' rect='-310 0 600 700' sprite='Slab'>" +
+         Format(inside, 0, 0) + "</Image><Image name='Panel1' rect='310 0 600 700' sprite='Slab'>" +
+         Format(inside, 1, -1) + "</Image>");
     for (const char* raw : {"Raw0", "Raw1"})
         Node::FindInScene(raw, Search::All)->Get<RawImage>()->SetTexture(first);
     const auto differing = [&] {
@@ -419,6 +420,23 @@ TEST_F(DrawingTest, WhatIsKeptOfAPanelShowsTheSamePixelsAndIsDrawnAgainWhenItCha
         EXPECT_EQ(differing(), 0);
         EXPECT_NE(picture.pixels, before.pixels);
         EXPECT_LT(drawer.Draw(), drawnAgain);
+    }
+
+    // Where the panel lies between pixels its picture is copied into the pixels that its quad covers; where an edge
+    // lies on the middles of pixels, which the device may round either way, the quad is drawn.
+    const Vector3 placements[] = {{0.3f, 0.7f, 0}, {0.5f, 0, 0}, {0.25f, 0.5f, 0}, {-0.6f, -0.2f, 0}};
+    for (const Vector3& offset : placements) {
+        for (const char* name : {"Panel0", "Panel1"}) {
+            const Ref<Node> panel = Node::FindInScene(name, Search::All);
+            panel->SetPosition(panel->position() + offset);
+        }
+        Draw();
+        Draw(); // from what was kept
+        EXPECT_EQ(differing(), 0) << offset.x << " " << offset.y;
+        for (const char* name : {"Panel0", "Panel1"}) {
+            const Ref<Node> panel = Node::FindInScene(name, Search::All);
+            panel->SetPosition(panel->position() - offset);
+        }
     }
     SaveShot();
 }

@@ -407,7 +407,7 @@ std::optional<PixelRect> CameraPass::Covered(const Camera& camera, PixelRect vie
 }
 
 std::optional<PixelRect> CameraPass::QuadCover(const DrawList& list, std::span<const uint32_t> six,
-                                               const Matrix& toWorld) const {
+                                               const Matrix& toWorld, bool exact) const {
     // Corners this close are taken as one, and a pixel is covered whose middle lies this far within the edges, beyond
     // what the device's rounding may move them.
     constexpr float Exact = 1e-3f;
@@ -446,11 +446,17 @@ std::optional<PixelRect> CameraPass::QuadCover(const DrawList& list, std::span<c
     }
     if ((missing[0] ^ missing[1]) != 3)
         return {};
-    const auto first = [](float edge) { return static_cast<int>(std::ceil(edge + Margin - 0.5f)); };
-    const auto end = [](float edge) { return static_cast<int>(std::floor(edge - Margin - 0.5f)) + 1; };
-    const int left = first(low.x);
-    const int bottom = first(low.y);
-    return PixelRect{left, bottom, end(high.x) - left, end(high.y) - bottom}.Intersection(area);
+    const auto within = [&](float margin) {
+        const auto first = [&](float edge) { return static_cast<int>(std::ceil(edge + margin - 0.5f)); };
+        const auto end = [&](float edge) { return static_cast<int>(std::floor(edge - margin - 0.5f)) + 1; };
+        const int left = first(low.x);
+        const int bottom = first(low.y);
+        return PixelRect{left, bottom, end(high.x) - left, end(high.y) - bottom}.Intersection(area);
+    };
+    const PixelRect covered = within(Margin);
+    if (exact && within(-Margin) != covered)
+        return {};
+    return covered;
 }
 
 namespace {
@@ -543,13 +549,23 @@ int CameraPass::AddKeptLayer(const Item& item, const Target& target) {
         layer.textures.swap(signedTextures);
     }
 
-    // The opaque quad, showing what was drawn there.
+    // What was drawn there, copied where the quad's pixels are known to the pixel: a software device copies them for
+    // much less than it takes to draw them.
     const DrawBatch& batch = *item.batch;
+    const auto six = std::span(list.indices).subspan(batch.firstIndex, 6);
+    if (const std::optional<PixelRect> rect = QuadCover(list, six, toWorld, true); rect && !rect->IsEmpty()) {
+        if (batcher.pendingVertices() > 0)
+            calls += FlushPart(target, true);
+        layer.picture->CopyTo(target, rect->x, rect->y, rect->width, rect->height);
+        target.Bind();
+        return calls + 1;
+    }
+    // Or else the opaque quad, showing it.
     const auto width = static_cast<float>(target.surface.width);
     const auto height = static_cast<float>(target.surface.height);
     std::array<Vertex, 6> corners;
     for (uint32_t i = 0; i < 6; ++i) {
-        const Vector3 position = list.vertices[list.indices[batch.firstIndex + i]].position;
+        const Vector3 position = list.vertices[six[i]].position;
         const Vector4 projected = worldToClip * Vector4(toWorld.TransformPoint(position), 1);
         const Vector2 pixel = ToPixels(projected);
         corners[i] = {projected, {pixel.x / width, pixel.y / height}, 0, Color::White.Packed()};

@@ -58,9 +58,10 @@ private:
     /// Of a batch of a canvas placed by `toWorld`: the scissor of its clip.
     std::optional<PixelRect> ScissorOf(const DrawBatch& batch, const Matrix& toWorld) const;
     /// The pixels that the quad of two triangles at `six` covers wholly, where it is upright on the screen and cut by
-    /// no plane of the camera.
-    std::optional<PixelRect> QuadCover(const DrawList& list, std::span<const uint32_t> six,
-                                       const Matrix& toWorld) const;
+    /// no plane of the camera. With `exact`, only where those are all the pixels it draws, whatever way the device
+    /// rounds: no pixel's middle lies on or near an edge.
+    std::optional<PixelRect> QuadCover(const DrawList& list, std::span<const uint32_t> six, const Matrix& toWorld,
+                                       bool exact = false) const;
     /// Draws the batches kept with the item's, as `DrawBatch::keptWith` says: as the picture kept of them, drawn again
     /// first if any of them changed. Gives the calls that drawing it again took.
     int AddKeptLayer(const Item& item, const Target& target);

@@ -113,6 +113,12 @@ void Target::CopyTo(GLuint other) const {
                       GL_NEAREST);
 }
 
+void Target::CopyTo(const Target& other, int x, int y, int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Picture Target::Read() const {
     Picture picture{surface.width, surface.height, Bytes(static_cast<size_t>(surface.width) * surface.height * 4)};
     Immediately([&] {

@@ -32,6 +32,8 @@ public:
     /// `framebuffer` 0 is the window.
     void CopyTo(GLuint framebuffer) const;
     void CopyTo(const Target& other) const { CopyTo(other.framebuffer); }
+    /// The pixels of a rectangle, into the same place of `other`, which has the same format.
+    void CopyTo(const Target& other, int x, int y, int width, int height) const;
     /// The picture as it looks over black.
     Picture Read() const;
 
