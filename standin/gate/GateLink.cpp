@@ -31,6 +31,11 @@ bool GateLink::IsConnected() const {
 }
 
 bool GateLink::Accept() {
+    // The kernel makes a socket file for every accept it is asked for, even one that finds nobody waiting, which costs
+    // more than the rest of a quiet poll: ask first whether anybody waits.
+    pollfd listening{sockets->listener.native_handle(), POLLIN, 0};
+    if (poll(&listening, 1, 0) <= 0 || !(listening.revents & POLLIN))
+        return false;
     std::error_code failure;
     tcp::socket next = sockets->listener.accept(failure);
     if (failure)
