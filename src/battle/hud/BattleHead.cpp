@@ -222,8 +222,7 @@ void BattleHead::UpdateMsg() {
     const int hp = static_cast<int>(std::ceil(Pro(*ai, battle::ProType::HP_Current)));
     const double hpMax = Pro(*ai, battle::ProType::HP_Max);
     const double hpShare = hpMax > 0 ? hp / hpMax : 0;
-    if (m_hp)
-        m_hp->SetValue(static_cast<float>(hpShare));
+    SetBar(m_hp, static_cast<float>(hpShare));
     const int mp = static_cast<int>(std::ceil(Pro(*ai, battle::ProType::MP_Current)));
     ShowMpBar(m_mp, m_mpScaleText, mp, Pro(*ai, battle::ProType::MP_Max));
     Show(m_hpTagTxt, hpShare > 0);

@@ -162,6 +162,15 @@ private:
     List<battle::ProType> pros;
     List<Ref<Label>> proTxts;
     List<Ref<Label>> proValueTxts;
+    /// What each value label was last given, with the numbers it was made of.
+    struct ShownPro {
+        battle::ProType type{};
+        double value = 0;
+        double extra = 0;
+        std::string text;
+        bool made = false;
+    };
+    List<ShownPro> shownPros;
     Ref<Image> proHead;
     Ref<Image> proQuality;
     Ref<Slider> proHp;

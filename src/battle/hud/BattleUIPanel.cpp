@@ -247,8 +247,7 @@ void BattleUI::RefreshPanel() {
     }
     const Ref<replay::IFighterAI> ai = role->aiData.Lock();
     if (ai) {
-        if (proHp)
-            proHp->SetValue(static_cast<float>(Share(Pro(*ai, ProType::HP_Current), Pro(*ai, ProType::HP_Max))));
+        SetBar(proHp, static_cast<float>(Share(Pro(*ai, ProType::HP_Current), Pro(*ai, ProType::HP_Max))));
         if (IsMonster(*role))
             ShowMpRatio(proMp, m_mpScaleText, 0);
         else
@@ -274,23 +273,36 @@ void BattleUI::ShowProValues(const Ref<stage::Role>& r) {
             continue;
         const ProType type = pros[i];
         const double v = Pro(*ai, type);
-        std::string text;
+        // What the text is made of: the panel shows the same numbers frame after frame, and formatting them is most
+        // of its cost.
+        ShownPro shown{type, std::max(v, 0.0), 0, {}, true};
         if (type == ProType::HP_Max) {
             double current = Pro(*ai, ProType::HP_Current);
             if (ai->GetStatus(static_cast<int>(battle::StateType::Soul)) && current <= 1)
                 current = 0;
-            text = HpText(std::max(current, 0.0), true) + "/" + HpText(std::max(v, 0.0), false);
+            shown.extra = std::max(current, 0.0);
         } else if (type == ProType::MP_Max) {
-            text = std::to_string(static_cast<int64_t>(std::ceil(Pro(*ai, ProType::MP_Current) / oneMp))) + "/" +
-                   std::to_string(static_cast<int64_t>(std::max(v, 0.0) / oneMp));
+            shown.extra = Pro(*ai, ProType::MP_Current) / oneMp;
+            shown.value /= oneMp;
         } else if (type == ProType::Attack) {
-            text =
-                battle::PlaceFightEnum::GetProValue(type, std::max(v, 0.0) + Pro(*ai, ProType::Attack_Assist_Current));
-        } else {
-            text = battle::PlaceFightEnum::GetProValue(type, std::max(v, 0.0));
+            shown.value += Pro(*ai, ProType::Attack_Assist_Current);
         }
-        if (label->text() != text)
-            label->SetText(text);
+        if (shownPros.Count() <= i)
+            shownPros.Add({});
+        ShownPro& before = shownPros[i];
+        if (before.made && before.type == shown.type && before.value == shown.value && before.extra == shown.extra &&
+            label->text() == before.text)
+            continue;
+        if (type == ProType::HP_Max)
+            shown.text = HpText(shown.extra, true) + "/" + HpText(shown.value, false);
+        else if (type == ProType::MP_Max)
+            shown.text = std::to_string(static_cast<int64_t>(std::ceil(shown.extra))) + "/" +
+                         std::to_string(static_cast<int64_t>(shown.value));
+        else
+            shown.text = battle::PlaceFightEnum::GetProValue(type, shown.value);
+        if (label->text() != shown.text)
+            label->SetText(shown.text);
+        before = std::move(shown);
     }
 }
 

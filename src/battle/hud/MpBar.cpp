@@ -20,8 +20,7 @@ MpBarShow OfRatio(double ratio) {
 }
 
 void Show(const Ref<Slider>& bar, const Ref<Label>& multiple, const MpBarShow& shown) {
-    if (bar)
-        bar->SetValue(static_cast<float>(shown.fill));
+    SetBar(bar, static_cast<float>(shown.fill));
     if (multiple && multiple->text() != shown.multiple)
         multiple->SetText(shown.multiple);
 }
@@ -34,6 +33,11 @@ MpBarShow MpBarOf(double current, double max) {
 
 void ShowMpBar(const Ref<Slider>& bar, const Ref<Label>& multiple, double current, double max) {
     Show(bar, multiple, MpBarOf(current, max));
+}
+
+void SetBar(const Ref<Slider>& bar, float value) {
+    if (bar && bar->value() != value)
+        bar->SetValue(value);
 }
 
 void ShowMpRatio(const Ref<Slider>& bar, const Ref<Label>& multiple, double ratio) {

@@ -26,5 +26,8 @@ MpBarShow MpBarOf(double current, double max);
 void ShowMpBar(const Ref<Slider>& bar, const Ref<Label>& multiple, double current, double max);
 /// The same for a ratio the caller has worked out (monsters show 0).
 void ShowMpRatio(const Ref<Slider>& bar, const Ref<Label>& multiple, double ratio);
+/// Sets a bar that may be missing, and leaves one that holds that value already as it is: the HUD sets its bars every
+/// frame, and most frames change none.
+void SetBar(const Ref<Slider>& bar, float value);
 
 } // namespace game::hud
