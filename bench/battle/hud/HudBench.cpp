@@ -10,8 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace game::hud {
 namespace {
+
+std::int64_t ThreadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 constexpr int LongStage = 2; // the "long" record: 30 rounds, 9 against 9
 
@@ -46,6 +54,7 @@ void HudFrame(benchmark::State& state) {
     int calls = 0;
     const int64_t rasterStart = bench::SoftwareRasterNanoseconds();
     const int64_t standInStart = game.standInNanoseconds();
+    const int64_t mainStart = ThreadNanoseconds();
     int64_t frames = 0;
     for (auto _ : state) {
         game.Frame();
@@ -54,6 +63,7 @@ void HudFrame(benchmark::State& state) {
     }
     const int64_t rasterTime = bench::SoftwareRasterNanoseconds() - rasterStart;
     const int64_t standInTime = game.standInNanoseconds() - standInStart;
+    const int64_t mainTime = ThreadNanoseconds() - mainStart;
     int bound = 0;
     for (const auto& [key, head] : HudBattle::hud()->heads())
         bound += head->role() ? 1 : 0;
@@ -65,6 +75,8 @@ void HudFrame(benchmark::State& state) {
     // The in-process stand-in's polling, on the main thread between the client's frames: part of the CPU column, but
     // no part of the client.
     state.counters["standInMs"] = static_cast<double>(standInTime) / 1e6 / std::max<int64_t>(frames, 1);
+    // The main thread's processor time a frame without the stand-in's: the client's own share of the CPU column.
+    state.counters["clientMs"] = static_cast<double>(mainTime - standInTime) / 1e6 / std::max<int64_t>(frames, 1);
 }
 BENCHMARK(HudFrame)->Name("Battle/Frame/Hud")->Unit(benchmark::kMillisecond)->UseRealTime();
 
