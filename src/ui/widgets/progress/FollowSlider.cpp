@@ -27,7 +27,7 @@ void FollowSlider::OnUpdate() {
         return;
     if (mySlider->value() > m_follow->value())
         mySlider->SetValue(mySlider->value() - m_speed);
-    else
+    else if (mySlider->value() != m_follow->value()) // most frames the two agree, and the bar need not be shown again
         mySlider->SetValue(m_follow->value());
 }
 
