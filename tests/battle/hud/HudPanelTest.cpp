@@ -2,8 +2,10 @@
 #include "battle/hud/GridTips.h"
 #include "battle/hud/MpBar.h"
 #include "battle/rules/BattlePublic.h"
+#include "battle/rules/Values.h"
 #include "battle/rules/fighter/BuffGroups.h"
 #include "battle/rules/fighter/NewBuffData.h"
+#include "battle/rules/properties/PlaceFightEnum.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
 #include "tests/battle/hud/HudTest.h"
@@ -122,6 +124,40 @@ TEST_F(HudPanelTest, AHeldHeadShowsThePanelInTenThousandsAndItsSkillTip) {
     EXPECT_EQ(tip->title()->text(), "Bulwark");
     EXPECT_FALSE(tip->description()->text().empty());
     Screenshot("skill-tip");
+}
+
+// The panel and the bars change only with their numbers: each change shows at once, a return to earlier numbers too.
+TEST_F(HudPanelTest, TheHeldPanelAndTheBarsShowEachChangeOfTheNumbers) {
+    EnterBattle();
+    StepSeconds(0.5);
+    const Ref<replay::PlaceRoleAIData> brann = ControllerAt(1, 1);
+    Tap("BattleUI/my1/BattleHead");
+    Step();
+    const double oneMp = std::max(battle::Place::Value::Get().oneMp, 1);
+    struct Numbers {
+        double hp, hpMax, mp, attack, assist;
+    };
+    const Numbers steps[] = {
+        {500, 900, 2, 120, 0}, {499, 900, 2, 120, 0}, {499, 998, 2, 120, 0}, {499, 998, 3, 120, 0},
+        {499, 998, 3, 121, 0}, {499, 998, 3, 121, 7}, {500, 900, 2, 120, 0},
+    };
+    for (const Numbers& numbers : steps) {
+        SCOPED_TRACE(Format("{0}/{1} hp, {2} mp, {3}+{4}", numbers.hp, numbers.hpMax, numbers.mp, numbers.attack,
+                            numbers.assist));
+        brann->SetProValue(ProType::HP_Max, numbers.hpMax);
+        brann->SetProValue(ProType::HP_Current, numbers.hp);
+        brann->SetProValue(ProType::MP_Max, 4 * oneMp);
+        brann->SetProValue(ProType::MP_Current, numbers.mp * oneMp);
+        brann->SetProValue(ProType::Attack, numbers.attack);
+        brann->SetProValue(ProType::Attack_Assist_Current, numbers.assist);
+        Step();
+        EXPECT_EQ(TextOf("BattleUI/proValue1"), Format("{0}/{1}", numbers.hp, numbers.hpMax));
+        EXPECT_EQ(TextOf("BattleUI/proValue2"), Format("{0}/4", numbers.mp));
+        EXPECT_EQ(TextOf("BattleUI/proValue3"),
+                  battle::PlaceFightEnum::GetProValue(ProType::Attack, numbers.attack + numbers.assist));
+        EXPECT_FLOAT_EQ(HeadOf(1, 1)->hpBar()->value(), static_cast<float>(numbers.hp / numbers.hpMax));
+        EXPECT_FLOAT_EQ(HeadOf(1, 1)->mpBar()->value(), static_cast<float>(numbers.mp / 4));
+    }
 }
 
 TEST_F(HudPanelTest, TheHpInTenThousandsFitsItsColumnLeftOfTheEnergy) {
