@@ -94,6 +94,13 @@ TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockI
     ledger.ExpectChanged({{"Gold", -gold}});
     EXPECT_FALSE(Await(Player::Me()->SendR(IGodGridServer::UpgradePersonality, Steadfast).task()));
     ledger.ExpectChanged();
+    // From the tip, the step is asked of the server, whose refusal alone says what lacks.
+    Tap("PersonalityTip/Upgrade");
+    Tap("MessageBox/OK");
+    StepSeconds(0.5);
+    EXPECT_THAT(Tips(), testing::ElementsAre("Not enough Gold."));
+    EXPECT_EQ(server.Get<PersonalityAnswers>()->db->unlockedPersonaltyDic[Steadfast]->level, 2);
+    ledger.ExpectChanged();
 
     // Radiant for the diamonds that its box asks.
     Tap("PersonalityTip/Close");
