@@ -7,6 +7,7 @@ namespace game::BaseRandom {
 
 struct Seeded::Generator {
     std::mt19937_64 engine;
+    std::minstd_rand platform;
 };
 
 namespace {
@@ -20,10 +21,19 @@ std::mt19937_64& random() {
     return generator;
 }
 
+std::minstd_rand& platform() {
+    if (seeded)
+        return seeded->platform;
+    thread_local std::minstd_rand generator(std::random_device{}());
+    return generator;
+}
+
 } // namespace
 
 Seeded::Seeded(uint64_t seed)
-    : generator(std::make_unique<Generator>(Generator{std::mt19937_64(seed)})), outer(seeded) {
+    : generator(std::make_unique<Generator>(
+          Generator{std::mt19937_64(seed), std::minstd_rand(static_cast<std::minstd_rand::result_type>(seed))})),
+      outer(seeded) {
     seeded = generator.get();
 }
 
@@ -43,6 +53,10 @@ int Next(int min, int max) {
     if (max < min)
         Throw(ErrorKind::Argument, "the upper bound of a random number is below its lower bound");
     return min == max ? min : std::uniform_int_distribution(min, max - 1)(random());
+}
+
+int PlatformNext(int max) {
+    return max <= 0 ? 0 : std::uniform_int_distribution<int>(0, max - 1)(platform());
 }
 
 double NextDouble(double min, double max) {

@@ -36,6 +36,10 @@ int Next(int max);
 /// In [min, max), or `min` when the two are equal. Throws when `max` is below `min`.
 int Next(int min, int max);
 double NextDouble(double min, double max);
+/// In [0, max), or 0 when `max` is 0 or less, from a generator apart from this thread's: its draws leave this thread's
+/// sequence as it is. Without a `Seeded` scope it starts from the device, as a platform's own does; a scope seeds it
+/// too, so that what draws from it goes alike in every run of a test.
+int PlatformNext(int max);
 
 /// Appends `count` rising values spread over [min, max). When the range has no more than that, appends all of it and
 /// gives false.

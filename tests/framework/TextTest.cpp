@@ -165,5 +165,38 @@ TEST(BaseRandom, ASeededScopeRepeatsItsDrawsWhateverCameBeforeOrInside) {
     EXPECT_EQ(again, first);
 }
 
+// The platform's draws (the dungeon's and the rift's idle shows) follow a seeded scope too, so that a test's show goes
+// alike in every run, and they leave the thread's own sequence where it was.
+TEST(BaseRandom, PlatformDrawsRepeatUnderASeedApartFromTheThreadsSequence) {
+    const auto draws = [](bool platform) {
+        std::vector<int> values;
+        for (int i = 0; i < 20; ++i) {
+            if (platform)
+                values.push_back(BaseRandom::PlatformNext(1000000));
+            values.push_back(BaseRandom::Next(1000000));
+        }
+        return values;
+    };
+    std::vector<int> first, again, alone;
+    {
+        const BaseRandom::Seeded seeded(7);
+        first = draws(true);
+    }
+    {
+        const BaseRandom::Seeded seeded(7);
+        again = draws(true);
+    }
+    {
+        const BaseRandom::Seeded seeded(7);
+        alone = draws(false);
+    }
+    EXPECT_EQ(again, first);
+    std::vector<int> ownOfFirst;
+    for (size_t i = 1; i < first.size(); i += 2)
+        ownOfFirst.push_back(first[i]);
+    EXPECT_EQ(ownOfFirst, alone);
+    EXPECT_EQ(BaseRandom::PlatformNext(0), 0);
+}
+
 } // namespace
 } // namespace game

@@ -11,14 +11,13 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "framework/BaseRandom.h"
 #include "records/battle/record/PlaceFightRoundData.h"
 #include "records/battle/record/PlaceRoleData.h"
 #include "records/battle/skill/SkillData.h"
 #include "tables/TableMgr.h"
 #include "tables/rows/heroes/model_ITEM.h"
 #include "ui/windows/View.h"
-
-#include <random>
 
 namespace game::replay {
 
@@ -116,8 +115,7 @@ std::string IdleShowFight::PrefabOfModel(int modelId) {
 }
 
 int IdleShowFight::PlatformRandom(int below) {
-    static std::minstd_rand generator{std::random_device{}()};
-    return below <= 0 ? 0 : std::uniform_int_distribution<int>(0, below - 1)(generator);
+    return BaseRandom::PlatformNext(below);
 }
 
 void IdleShowFight::LoadModels(const List<std::string>& prefabs, Action<> then, bool withoutModels) {
