@@ -136,6 +136,10 @@ const SampleTable& GameServer::Table(const std::string& name) {
     return tables.try_emplace(name, tableFolder + name + ".txt").first->second;
 }
 
+void GameServer::SetTable(const std::string& name, const std::string& text) {
+    tables.insert_or_assign(name, SampleTable::FromText(text));
+}
+
 void GameServer::PushSelection() {
     selected = true;
     for (const Ref<Answers>& feature : features)

@@ -46,6 +46,8 @@ public:
 
     /// A table of the content by its name, such as "item". It is read on first use.
     const SampleTable& Table(const std::string& name);
+    /// Replaces a table by the text of its file, for every later read.
+    void SetTable(const std::string& name, const std::string& text);
 
     /// The answer to SelectPlayer: the time, the player, every feature's pushes in order, and the end.
     void PushSelection();

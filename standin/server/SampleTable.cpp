@@ -9,7 +9,17 @@ namespace game::standin {
 constexpr int TitleLine = 1;
 
 SampleTable::SampleTable(const std::string& file) {
-    const List<std::string> lines = SplitLines(File::ReadText(file));
+    Read(File::ReadText(file));
+}
+
+SampleTable SampleTable::FromText(const std::string& text) {
+    SampleTable table;
+    table.Read(text);
+    return table;
+}
+
+void SampleTable::Read(const std::string& text) {
+    const List<std::string> lines = SplitLines(text);
     titles = Split(lines[TitleLine], '\t');
     for (int i = TitleLine + 1; i < lines.Count(); ++i) {
         const List<std::string> cells = Split(lines[i], '\t');

@@ -10,7 +10,10 @@ namespace game::standin {
 /// A table of the client's content as plain cells, so that the stand-in's answers agree with what the client shows.
 class SampleTable {
 public:
+    /// Reads the table file at that path.
     explicit SampleTable(const std::string& file);
+    /// A table of that text, in the form of a table file.
+    static SampleTable FromText(const std::string& text);
 
     /// In file order.
     List<int> ids() const { return rows.Keys(); }
@@ -23,6 +26,9 @@ public:
     int Int(int id, const std::string& column) const;
 
 private:
+    SampleTable() = default;
+    void Read(const std::string& text);
+
     List<std::string> titles;
     Dict<int, List<std::string>> rows;
 };

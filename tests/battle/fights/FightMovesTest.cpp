@@ -51,7 +51,7 @@ protected:
     static constexpr int CallingAI = 3, HeroCallingAI = 4;
 
     /// The guard fights back, calls with that AI row and has the HP to live through a half-round.
-    static void GiveTheGuard(int ai) {
+    void GiveTheGuard(int ai) {
         SetTable("monster",
                  SampleWith("monster",
                             {{CairnGuard,

@@ -105,7 +105,7 @@ protected:
     }
 
     /// Gives one column of a sample table other values for every later start, by row id.
-    static void SetColumn(const std::string& table, const std::string& column, const std::map<int, std::string>& rows) {
+    void SetColumn(const std::string& table, const std::string& column, const std::map<int, std::string>& rows) {
         List<std::string> lines = SplitLines(File::ReadText(ContentDir() + "/Table/" + table + ".txt"));
         lines.RemoveAt(0); // the types
         const int at = Split(lines[0], '\t').IndexOf(column);

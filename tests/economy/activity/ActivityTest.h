@@ -100,7 +100,7 @@ protected:
                       id, static_cast<int>(type), showType, mainBoard, text, panel);
     }
     /// The sample rows of the events, and these.
-    static void SetRows(const List<std::string>& rows) {
+    void SetRows(const List<std::string>& rows) {
         std::string text = "id|Type|ShowType|MainBoard|ActSide|ActText|ActLink|ActInnerRes|MainLink|Resident|"
                            "openCondition|IsCustom|IsShowBigImage|BigImageUrl|SystemSwitchID|prefabImg";
         text += "\n" + Row(1, ActivityEnum::ActivityStage, 2, "", "", 4610);

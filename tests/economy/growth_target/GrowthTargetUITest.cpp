@@ -27,7 +27,7 @@ protected:
     void SetUp() override { server.player->baseInfo->createTime = DateTime(2024, 3, 9, 12, 0, 0); }
 
     /// Ten targets of levels 10 to 100, one a group, so that a player of level 50 has the first open at index 5.
-    static void SetTenTargets() {
+    void SetTenTargets() {
         std::string rows = "ID|order|con_type|con_para|title_icon|title_path|bg_name|bg_path|menuID|rewardID|"
                            "rewardshow|rewardnum\n";
         std::string texts = "ID|title|content|unlock_desc1|unlock_desc2\n";

@@ -34,7 +34,7 @@ protected:
         Settle();
     }
     int Price(int hero) { return logic()->NextCost(hero)->count; }
-    static void SetValues(const std::map<int, std::string>& values) {
+    void SetValues(const std::map<int, std::string>& values) {
         std::map<int, std::map<std::string, std::string>> cells;
         for (const auto& [key, value] : values)
             cells[key]["value"] = value;

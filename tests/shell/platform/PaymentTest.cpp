@@ -30,7 +30,7 @@ protected:
     static std::string StoredText() { return Preferences::Current().GetString(OrderSaveMgr::PreferenceKey); }
     /// The desktop store's delay before it sends an order on, as the game's own default has it, whatever the sample
     /// table says.
-    static void DelayOrdersByFiveMinutes() { SetTable("value", SampleWith("value", {{3403, {{"value", "300"}}}})); }
+    void DelayOrdersByFiveMinutes() { SetTable("value", SampleWith("value", {{3403, {{"value", "300"}}}})); }
 };
 
 TEST_F(PaymentTest, APcPurchaseReachesThePayServiceAfterItsDelay) {

@@ -77,7 +77,9 @@ void GameTest::NoteStart() {
 void GameTest::SetTable(const std::string& name, const std::string& lines) {
     const std::string text = Replace(lines, "|", "\t");
     // A file begins with a line for people.
-    Assets::Get().AddFile("Table/" + name + ".txt", SplitLines(text).First() + "\n" + text);
+    const std::string file = SplitLines(text).First() + "\n" + text;
+    Assets::Get().AddFile("Table/" + name + ".txt", file);
+    server.SetTable(name, file);
 }
 
 void GameTest::StartClient() {

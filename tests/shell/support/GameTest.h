@@ -48,9 +48,9 @@ protected:
         Launch::Get().onAddPlugins.Add(login, [] { PluginMgr::singleton()->AddPlugin<P>(); });
     }
 
-    /// Replaces a table ("gift", "en/gift_s") for every later start. The first line holds the titles, and "|" parts the
-    /// cells.
-    static void SetTable(const std::string& name, const std::string& lines);
+    /// Replaces a table ("gift", "en/gift_s") for every later start of the client and every later read of the stand-in,
+    /// so that both go by the same rows. The first line holds the titles, and "|" parts the cells.
+    void SetTable(const std::string& name, const std::string& lines);
 
     /// Runs start-up to its end, unless that has been done.
     void StartClient();

@@ -34,7 +34,7 @@ protected:
     List<int> Gossip(int hero) const { return Ids(Hero(hero)->GetEventByType(eCityEvent::Gossip)); }
 
     /// Replaces some values of the sample value table for every later start.
-    static void SetValues(const std::map<int, std::string>& values) {
+    void SetValues(const std::map<int, std::string>& values) {
         std::ifstream file(ContentDir() + "/Table/value.txt");
         std::string lines, line;
         for (int n = 0; std::getline(file, line); ++n) {
@@ -52,8 +52,8 @@ protected:
         SetTable("value", lines);
     }
 
-    /// Replaces cells of a sample table, row by row and column by column, for every later start of the client.
-    static void SetCells(const std::string& table, const std::map<int, std::map<std::string, std::string>>& rows) {
+    /// Replaces cells of a sample table, row by row and column by column, for the client and the stand-in.
+    void SetCells(const std::string& table, const std::map<int, std::map<std::string, std::string>>& rows) {
         std::ifstream file(ContentDir() + "/Table/" + table + ".txt");
         std::string lines, line;
         std::vector<std::string> titles;

@@ -197,11 +197,11 @@ TEST_F(CityWalkVisitTest, BackOverAListReturnsToTheMenuOrLeavesWithAFarewell) {
 
 TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrade) {
     constexpr int DearDish = 106; // 100 gold, of the park
-    // Wren rates the dear dish best, for 30 favour and 5 heart-up; a meal costs 2 action points.
+    // Wren rates the dear dish best, for 30 favour and 30 heart-up; a meal costs 2 action points.
     SetValues({{2038, "2"}});
     SetCells("evaluate", {{Wren, {{"foodtype6", "1"}}}});
-    SetCells("evaluate_talk_reward", {{Wren, {{"favour_value_food1", "30"}, {"money_value_food1", "5"}}}});
-    heroes->SetHeart(Wren, 30); // the stand-in's 30 more pass the first heart level
+    SetCells("evaluate_talk_reward", {{Wren, {{"favour_value_food1", "30"}, {"money_value_food1", "30"}}}});
+    heroes->SetHeart(Wren, 30); // the 30 more pass the first heart level, at 50
     EnterGame();
     Hold(Currency::Gold, 99);
     const Ref<CityWalkActionMainUI> visit = Visit(Wren);
@@ -242,7 +242,7 @@ TEST_F(CityWalkVisitTest, AMealDimsWhatTheGoldCannotPayAndShowsTheGainsOfItsGrad
     StepUntil([] { return IsOpen(CityWalkActionRewardUIName); });
     EXPECT_EQ(TextOf("relationAddValueTxt"), "+30");
     EXPECT_EQ(SpriteOf("relationValueLevelTxt"), "s");
-    EXPECT_EQ(TextOf("HeartUpValueTxt"), "+5");
+    EXPECT_EQ(TextOf("HeartUpValueTxt"), "+30");
     EXPECT_EQ(TextOf("ActionPointChangeCount"), "-2");
     Screenshot("CityWalkMealReward");
 

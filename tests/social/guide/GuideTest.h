@@ -40,7 +40,7 @@ protected:
     GuideTest() { server.Get<standin::TrialFieldAnswers>()->bubbleOver = true; }
 
     /// Replaces the sample guides. A node whose id is a multiple of ten is the first of guide `id / 10`.
-    static void DefineNodes(const std::vector<NodeRow>& rows);
+    void DefineNodes(const std::vector<NodeRow>& rows);
 
     /// Opens a window of these elements, and lets it take its place.
     Ref<View> OpenStage(std::string_view elements);

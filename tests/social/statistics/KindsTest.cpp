@@ -33,12 +33,12 @@ class LevelCountPlugin final : public FeaturePlugin {
 
 class KindsTest : public GameTest {
 protected:
-    static void SetCounters(const std::string& rows) {
+    void SetCounters(const std::string& rows) {
         SetTable("statistics", "id|mainkey|subkey1|subkey2|con_type_1|con_exact_1|con_type_2|con_exact_2|refresh|"
                                "period|con_id|statisticsType\n" +
                                    rows);
     }
-    static void SetConditions(const std::string& rows) {
+    void SetConditions(const std::string& rows) {
         SetTable("Achievement_condition", "id|mainkey|subkey1|subkey2|subkey3|con_type_1|con_exact_1|con_type_2|"
                                           "con_exact_2|count_type|count_exact|period_id\n" +
                                               rows);

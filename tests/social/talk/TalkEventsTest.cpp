@@ -13,7 +13,7 @@ constexpr int TheEvent = 9;
 class TalkEventsTest : public TalkTest {
 protected:
     /// A hit on slot 0, 1 and 2, with the box states 0, 2 and 1, and the delays 0.5, 1 and 2 seconds.
-    static void SetHits() {
+    void SetHits() {
         SetBehaviours({{.id = 1, .type = UnderAttack, .p1 = Hit, .p2 = "0", .hidden = 0},
                        {.id = 2, .type = UnderAttack, .p1 = Hit, .p2 = "1", .hidden = 2},
                        {.id = 3, .type = UnderAttack, .p1 = Hit, .p2 = "2", .hidden = 1}});

@@ -43,10 +43,10 @@ struct BehaviourRow {
 class TalkTest : public GameTest {
 protected:
     /// Replaces the talks by one, of these messages, each with the text "Text" and its id.
-    static void SetTalk(int id, const std::vector<MessageRow>& messages);
-    static void SetBehaviours(const std::vector<BehaviourRow>& rows);
+    void SetTalk(int id, const std::vector<MessageRow>& messages);
+    void SetBehaviours(const std::vector<BehaviourRow>& rows);
     /// One event of these behaviours, with the delay that follows each.
-    static void SetEvent(int id, const std::vector<std::pair<int, float>>& behaviours);
+    void SetEvent(int id, const std::vector<std::pair<int, float>>& behaviours);
 
     static Ref<TalkLogic> talks() { return TalkLogic::singleton(); }
     static Ref<TalkUI> dialogue() { return UIMgr::singleton()->FindView<TalkUI>(); }
