@@ -25,14 +25,6 @@ namespace {
 
 using hero::ProFrom_Type;
 
-/// The value of the hero's relation record; 0 without one, as the client counts it.
-int RelationValue(const hero::AllHeroDatasInfo& heroes, int heroId) {
-    for (const Ref<hero::CityRelationData>& relation : heroes.HeroRelationMsges)
-        if (relation && relation->heroId == heroId)
-            return relation->relationNum;
-    return 0;
-}
-
 } // namespace
 
 hero::HeroPros BattleAnswers::Attributes(const hero::DBHeroData& hero) const {
@@ -62,7 +54,7 @@ hero::HeroPros BattleAnswers::Attributes(const hero::DBHeroData& hero) const {
     shares.Add({ProFrom_Type::Card,
                 hero::BattleProperty::ComputeProsTemplate(heroId, record.level, record.quality, record.starLevel)});
     if (const Ref<HeroAnswers> heroes = server.Get<HeroAnswers>())
-        if (const int level = hero::RelationLevel(heroId, RelationValue(*heroes->heroes, heroId)); level >= 0)
+        if (const int level = hero::RelationLevel(heroId, heroes->RelationValue(heroId)); level >= 0)
             shares.Add({ProFrom_Type::Relation, hero::RelationShare(heroId, level)});
     shares.Add({ProFrom_Type::Rarity, hero::RarityShare(heroId, record.quality)});
     if (const Ref<WeaponAnswers> weapons = server.Get<WeaponAnswers>(); weapons && isOpen(weapon::WeaponSystemID())) {

@@ -1,6 +1,7 @@
 #include "standin/hero/HeroAnswers.h"
 
 #include "base/Format.h"
+#include "heroes/hero/api/HeroShares.h"
 #include "records/backpack/Enums.h"
 #include "records/hero/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
@@ -73,7 +74,8 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         gate.Push(IHeroClient::RefreshHeroQuality, result);
     });
     // The client asks only for what it may do, so these requests are granted; one that cannot be carried out changes
-    // nothing. A star or an awakening that the rules refuse is answered false. Tests refuse with gate.Answer.
+    // nothing. A star, an awakening or a relation reward that the rules refuse is answered false. Tests refuse with
+    // gate.Answer.
     gate.On(IHeroServer::UseExpCard, [this](Guid hero, int card, int num) {
         UseExpCard(hero, card, num);
         return true;
@@ -85,10 +87,7 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     gate.On(IHeroServer::HeroBreaktThrough, std::bind_front(&HeroAnswers::BreakThrough, this));
     gate.On(IHeroServer::HeroAwaken, std::bind_front(&HeroAnswers::Awaken, this));
     gate.On(IHeroServer::SummonHero, std::bind_front(&HeroAnswers::Summon, this));
-    gate.On(IHeroServer::GetRelationReward, [this](int hero, int stage) {
-        ClaimRelationReward(hero, stage);
-        return true;
-    });
+    gate.On(IHeroServer::GetRelationReward, std::bind_front(&HeroAnswers::ClaimRelationReward, this));
     gate.On(IHeroServer::LookCard, [this](int heroID) {
         newHeros.Remove(heroID);
         return true;
@@ -132,10 +131,19 @@ Ref<DBHeroData> HeroAnswers::Find(int heroID) const {
 }
 
 void HeroAnswers::SetRelation(int heroID, int value) {
+    heroes->HeroRelationMsges.RemoveAll(
+        [&](const Ref<CityRelationData>& relation) { return relation && relation->heroId == heroID; });
     const Ref<CityRelationData> relation = New<CityRelationData>();
     relation->heroId = heroID;
     relation->relationNum = value;
     heroes->HeroRelationMsges.Add(relation);
+}
+
+int HeroAnswers::RelationValue(int heroID) const {
+    for (const Ref<CityRelationData>& relation : heroes->HeroRelationMsges)
+        if (relation && relation->heroId == heroID)
+            return relation->relationNum;
+    return 0;
 }
 
 void HeroAnswers::SetHeart(int heroID, int value) {
@@ -321,12 +329,17 @@ int HeroAnswers::Summon(int heroID) {
 }
 
 bool HeroAnswers::ClaimRelationReward(int heroID, int stage) {
+    // The reward of a stage that has one, once, for an owned hero whose relation has reached that stage.
     const Ref<DBHeroData> hero = Find(heroID);
-    if (!hero || hero->dbhero->getRelationRewardList.Contains(stage))
+    const SampleTable& keepsakes = server.Table("hero_keepsake");
+    const std::string column = Format("reward{0}", stage);
+    const int keepsake = Cell("hero", heroID, "hero_keepsake_id");
+    const int reward = keepsakes.HasColumn(column) ? Cell("hero_keepsake", keepsake, column) : 0;
+    if (!hero || reward == 0 || hero->dbhero->getRelationRewardList.Contains(stage) ||
+        hero::RelationStage(heroID, RelationValue(heroID)) < stage)
         return false;
     hero->dbhero->getRelationRewardList.Add(stage);
-    if (const int reward = Cell("hero_keepsake", Cell("hero", heroID, "hero_keepsake_id"), Format("reward{0}", stage)))
-        server.Get<RewardAnswers>()->Grant(reward);
+    server.Get<RewardAnswers>()->Grant(reward);
     return true;
 }
 

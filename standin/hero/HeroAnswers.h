@@ -17,7 +17,10 @@ public:
     Ref<hero::DBHeroData> Own(int heroID, int level, int star, int quality);
     /// The owned hero of a template, or null.
     Ref<hero::DBHeroData> Find(int heroID) const;
+    /// Replaces the template's relation value.
     void SetRelation(int heroID, int value);
+    /// The value of the template's relation record; 0 without one, as the client counts it.
+    int RelationValue(int heroID) const;
     void SetHeart(int heroID, int value);
 
     const Ref<hero::AllHeroDatasInfo> heroes = New<hero::AllHeroDatasInfo>();

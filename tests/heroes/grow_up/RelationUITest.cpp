@@ -7,6 +7,8 @@
 #include "heroes/grow_up/ui/relation/HeroRelationUI.h"
 #include "heroes/hero/api/RelationTables.h"
 #include "records/hero/Remote.h"
+#include "standin/hero/HeroAnswers.h"
+#include "tests/shell/support/Ledger.h"
 
 namespace game::grow_up {
 namespace {
@@ -48,8 +50,12 @@ TEST_F(RelationUITest, AReachedStageIsClaimedOnceAndThenGreyed) {
     EXPECT_EQ(window->rewardContent->children().Count(), 2) << "the grids of reward 1";
     Screenshot("RelationUI");
 
+    Ledger ledger(*this);
+    const Ledger::Changes shown = Ledger::Shown(window->rewardContent);
+    ASSERT_FALSE(shown.empty());
     Tap(window->getRewardBtn->Path());
     Step(2);
+    ledger.ExpectChanged(shown);
     EXPECT_THAT(gate.CallsOf(hero::IHeroServer::GetRelationReward), ElementsAre(std::tuple{Brann, 2}));
     EXPECT_EQ(window->getRewardBtntxt->text(), "Claimed");
     EXPECT_FALSE(Claimable(*window));
@@ -75,6 +81,24 @@ TEST_F(RelationUITest, TheFirstStageHasNoRewardAndAStageAheadSaysSo) {
     Step();
     EXPECT_EQ(gate.CountOf(hero::IHeroServer::GetRelationReward), 0);
     EXPECT_THAT(Tips(), ElementsAre("Reach this stage of your relation first."));
+}
+
+TEST_F(RelationUITest, TheServerRefusesAStageNotReachedOrWithoutARewardAndPaysNothing) {
+    // Asked as a client would whose view of the relation is not the server's: Brann has reached stage 2 only.
+    answers->SetRelation(Brann, 300);
+    EnterGame();
+    const Ref<Listener> owner = New<Listener>();
+    std::vector<bool> answered;
+    heroes()->GetRelationRewardAct.Add(owner, [&](bool claimed) { answered.push_back(claimed); });
+    Ledger ledger(*this);
+    for (const int stage : {3, 1}) {
+        heroes()->GetRelationReward(Brann, stage);
+        Settle();
+        ledger.ExpectChanged();
+    }
+    EXPECT_THAT(answered, ElementsAre(false, false));
+    EXPECT_TRUE(heroes()->FindHeroByResID(Brann)->dbHero()->getRelationRewardList.IsEmpty());
+    EXPECT_TRUE(answers->Find(Brann)->dbhero->getRelationRewardList.IsEmpty()) << "nothing recorded on either side";
 }
 
 TEST_F(RelationUITest, AFailedClaimLeavesTheButton) {

@@ -62,6 +62,8 @@ PropertySet RelationShare(int heroId, int relationLevel);
 /// The relation level that a relation value reaches for a template, or -1 when the template has no relation state
 /// (no hero row, past the heroes' ids, or no favour row of that level).
 int RelationLevel(int heroId, int relationValue);
+/// The stage of the relation level that a relation value reaches for a template, or -1 as for RelationLevel.
+int RelationStage(int heroId, int relationValue);
 /// The Rarity source's share: the total percents of the template at that quality; empty without a rarity row.
 PropertySet RarityShare(int heroId, int quality);
 

@@ -73,6 +73,14 @@ int RelationLevel(int heroId, int relationValue) {
     return favour && favour_s_Table::Find(favour->id) ? level : -1;
 }
 
+int RelationStage(int heroId, int relationValue) {
+    const int level = RelationLevel(heroId, relationValue);
+    if (level < 0)
+        return -1;
+    const Ref<favour_ITEM> favour = favour_Table::singleton()->GetFavourItemByLv(HeroTable::Find(heroId)->job, level);
+    return favour->favour_stage;
+}
+
 PropertySet RarityShare(int heroId, int quality) {
     PropertySet pros;
     const Ref<rarity_a_Table> rarities = rarity_a_Table::singleton();
