@@ -104,13 +104,6 @@ void AppointMissionAnswers::DrawList() {
         }
 }
 
-void AppointMissionAnswers::OnNewDay(DateTime) {
-    db->leftCount = db->maxCount;
-    // A list used up yesterday is offered anew.
-    if (db->allAppointMission.IsEmpty())
-        DrawList();
-}
-
 int AppointMissionAnswers::Running() const {
     int running = 0;
     for (const Ref<DBAppointMission>& mission : db->allAppointMission.Values())
@@ -154,7 +147,7 @@ Ref<AppointMissionData> AppointMissionAnswers::Dispatch(const Ref<AppointData>& 
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MissionNotExist);
         return nullptr;
     }
-    // Every mission under way is one of the day's allowance, which it takes when it is fetched.
+    // Every mission under way is one of the allowance, which it takes when it is fetched.
     if (Running() >= db->leftCount) {
         gate.Push(IAppointMissionClient::VerifyCallBack, Verdict::MaxCountError);
         return nullptr;
@@ -209,7 +202,7 @@ void AppointMissionAnswers::Finish(Guid guid) {
     db->leftCount = std::max(db->leftCount - 1, 0);
     const auto finished = New<FinishMissionData>();
     finished->guid = guid;
-    // The last of the day's allowance leaves the list shorter, until a reset or the next day.
+    // The last of the allowance leaves the list shorter, until a reset.
     if (db->leftCount > 0) {
         finished->addMission = Offer(mission->cardId);
         db->allAppointMission.Add(finished->addMission->guid, finished->addMission);

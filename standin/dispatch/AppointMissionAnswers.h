@@ -10,10 +10,12 @@ namespace game::standin {
 /// is dated now, a fetch pays the quest's base reward at the level's rate and offers a replacement, finishing at
 /// once dates the dispatch a day back, and a reset or a change of level draws a new list.
 ///
-/// The day's allowance (`leftCount`) is taken by each fetch; no more missions may be under way than it has left, and
-/// the fetch that takes its last offers no replacement. A paid reset and midnight give it back; a change of level
-/// does not. A dispatch takes as many of the player's own heroes as the mission has places, none of them away on
-/// another mission, whose battle values reach its requirement together.
+/// The allowance (`leftCount`) is taken by each fetch; no more missions may be under way than it has left, and the
+/// fetch that takes its last offers no replacement. Only a paid reset gives it back, with a new list; the day gives
+/// back the resets (a currency of the purse, at its refresh row). A change of level does not, and nor does midnight:
+/// the client learns the allowance only from the answers and the fetch's push, so a change of the stand-in's own
+/// would not be what the player sees. A dispatch takes as many of the player's own heroes as the mission has places,
+/// none of them away on another mission, whose battle values reach its requirement together.
 class AppointMissionAnswers final : public Answers {
 public:
     explicit AppointMissionAnswers(GameServer& server);
@@ -26,8 +28,6 @@ public:
     static int Now();
     /// A hero of the player's, alone, as the client values it; -1 for none of the player's.
     int64_t HeroBattleValue(Guid guid) const;
-    /// Midnight gives the day's dispatches back, and a new list where the last was used up.
-    void OnNewDay(DateTime) override;
 
     const Ref<appointment::AppointMissionData> db = New<appointment::AppointMissionData>();
 

@@ -1,11 +1,11 @@
 // The game's calendar through the whole client. From each start of the table, the day's roads run (the sign-in with
 // its fill and its month's reward, the missions, the seven-day count, the guild's boss records and contributions, the
-// wheel war's day, the activities, and the day's counts of dispatch, the city walk and the arena's likes), and
-// then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week) and
-// every period of the period table comes once, at its time, and so does what the client is told of them: the arena's
-// challenges, its likes, dispatch's resets and the day's summons given back, the tower's new week and day, and the
-// mails of the arena's day and the tower's week; the stand-in's day, week and month come with the midnight. A leap of
-// the clock tells what it passed in the order in which it fell.
+// wheel war's day, the activities, dispatch's allowance and the day's counts of the city walk and the arena's likes),
+// and then a whole day of the clock passes in steps: every reset of the refresh table (with the tower's day and week)
+// and every period of the period table comes once, at its time, and so does what the client is told of them: the
+// arena's challenges, its likes, dispatch's resets and the day's summons given back, the tower's new week and day, and
+// the mails of the arena's day and the tower's week; the stand-in's day, week and month come with the midnight. A leap
+// of the clock tells what it passed in the order in which it fell.
 
 #include "base/Set.h"
 #include "base/Text.h"
@@ -23,6 +23,7 @@
 #include "records/sign_in/Remote.h"
 #include "shell/services/PeriodMgr.h"
 #include "social/city_walk/CityWalkLogic.h"
+#include "social/dispatch/AppointMissionLogic.h"
 #include "social/guild/UnionClientLogic.h"
 #include "social/mail/MailLogic.h"
 #include "social/statistics/api/IStatisticsLogic.h"
@@ -159,7 +160,8 @@ protected:
         if (!week)
             week = New<mission::MissionData>();
         week->finished = {201};
-        // The day's counts, partly spent: dispatches, calls and finger energy of the city walk, likes of the arena.
+        // The day's counts, partly spent: calls and finger energy of the city walk, likes of the arena; and dispatch's
+        // allowance.
         server.Get<standin::AppointMissionAnswers>()->db->leftCount = 2;
         server.Get<standin::CityWalkAnswers>()->db->TongXunCount = 3;
         server.Get<standin::CityWalkAnswers>()->db->FigerEnergy = 1;
@@ -373,9 +375,10 @@ TEST_P(CalendarTest, TheDaysRoadsRunAndEachResetComesOnceAtItsTime) {
     EXPECT_EQ(wheel_war::WheelWarClientLogic::singleton()->PublicData()->weekScore,
               param.newWeek ? 0 : clientsWeek + 200);
     EXPECT_EQ(server.Get<standin::WheelWarAnswers>()->db->weekScore, param.newWeek ? 0 : week + 200);
+    // Dispatch's allowance stays as the client holds it: the day gives back its resets, which give back the allowance.
+    EXPECT_EQ(server.Get<standin::AppointMissionAnswers>()->db->leftCount, 2);
+    EXPECT_EQ(dispatch::AppointMissionLogic::singleton()->leftCount, 2);
     // The day's counts come back.
-    EXPECT_EQ(server.Get<standin::AppointMissionAnswers>()->db->leftCount,
-              server.Get<standin::AppointMissionAnswers>()->db->maxCount);
     EXPECT_EQ(city_walk::CityWalkLogic::singleton()->GetPublicData()->TongXunCount, 0);
     EXPECT_EQ(city_walk::CityWalkLogic::singleton()->GetPublicData()->FigerEnergy,
               server.Get<standin::CityWalkAnswers>()->db->FigerEnergy);
