@@ -6,6 +6,7 @@
 #include "records/seven_day_mission/Remote.h"
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "standin/statistics/StatisticsAnswers.h"
 
 namespace game::standin {
 
@@ -17,6 +18,8 @@ constexpr Guid SevenDateMissionLogicId{"C16C6886-7F10-4D88-B38A-D4695D79E97E"};
 constexpr int CalendarTrack = 1;
 constexpr int SevenGroup = 1;
 constexpr int FifteenGroup = 2;
+// The value of the days that the calendar stays open.
+constexpr int MissionDaysKey = 4100, MissionDaysDefault = 15;
 
 DateTime Today() {
     return Clock::Current().LocalNow().date();
@@ -118,12 +121,34 @@ bool SevenDateMissionAnswers::ClaimLogin(LoginRewardItem& track, int group, int 
     return true;
 }
 
+Ref<activity::BaseActivity> SevenDateMissionAnswers::OpenEvent(Guid act) const {
+    const Ref<ActivityAnswers> activities = server.Get<ActivityAnswers>();
+    const Ref<activity::BaseActivity> event =
+        activities ? activities->activities.Find([&](const Ref<activity::BaseActivity>& entry) {
+            return entry->guid == act && entry->type == activity::ActivityEnum::ActivityMission;
+        })
+                   : nullptr;
+    return event && ActivityAnswers::StateAt(*event, Clock::Current().LocalNow()) != activity::ActivityState::Close
+               ? event
+               : nullptr;
+}
+
+bool SevenDateMissionAnswers::Finished(int condition) const {
+    return server.Get<StatisticsAnswers>()->Finished(condition);
+}
+
+int SevenDateMissionAnswers::Value(int key, int fallback) const {
+    const SampleTable& values = server.Table("value");
+    return values.HasRow(key) ? values.Int(key, "value") : fallback;
+}
+
 int SevenDateMissionAnswers::CalendarDay() const {
     return DayNumber(server.player->baseInfo->createTime, Clock::Current().LocalNow());
 }
 
 bool SevenDateMissionAnswers::ClaimTask(int day, int taskId) {
-    if (day > CalendarDay())
+    // A day reached, while the calendar is open, and a mission whose condition is met.
+    if (day > CalendarDay() || CalendarDay() > Value(MissionDaysKey, MissionDaysDefault) || !Finished(taskId))
         return false;
     if (const List<int>* claimed = db->getMissionRewardDic.Find(day); claimed && claimed->Contains(taskId))
         return false;
@@ -150,8 +175,14 @@ bool SevenDateMissionAnswers::ClaimPoints(int id) {
 }
 
 bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
+    // A mission of an event that has not closed, on a day of the event reached (a list has no days), whose condition
+    // is met.
     const SampleTable& grows = server.Table("Grow");
-    if (!grows.HasRow(growId))
+    const Ref<activity::BaseActivity> event = OpenEvent(act);
+    if (!event || !grows.HasRow(growId) || !Finished(grows.Int(growId, "task1")))
+        return false;
+    if (const int day = grows.Int(growId, "Days");
+        day >= 1 && DayNumber(event->startTime, Clock::Current().LocalNow()) < day)
         return false;
     Ref<ActivityMissionItem>& entry = db->allActivityMission.GetOrAdd(act);
     if (!entry)
@@ -167,7 +198,7 @@ bool SevenDateMissionAnswers::ClaimEventTask(Guid act, int growId) {
 bool SevenDateMissionAnswers::ClaimEventPoints(Guid act, int id) {
     const SampleTable& counts = server.Table("Grow_count");
     const Ref<ActivityMissionItem> entry = db->allActivityMission.Get(act);
-    if (!entry || !counts.HasRow(id) || entry->getPointRewardList.Contains(id) ||
+    if (!entry || !OpenEvent(act) || !counts.HasRow(id) || entry->getPointRewardList.Contains(id) ||
         entry->sumPoint < counts.Int(id, "active_count"))
         return false;
     entry->getPointRewardList.Add(id);

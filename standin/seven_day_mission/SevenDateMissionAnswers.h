@@ -3,12 +3,17 @@
 #include "records/seven_day_mission/SevenDateMissionData.h"
 #include "standin/server/Answers.h"
 
+namespace game::activity {
+class BaseActivity;
+}
+
 namespace game::standin {
 
 /// The seven-day missions and login rewards: a day-1 mission claimed with its 100 points, yesterday's login claimed.
 /// Each login date is recorded at the selection and at midnight, on the seven-day track, on the fifteen-day one once
 /// that has started, and on every event login track. Each claim succeeds once, for a recorded day only, and grants its
-/// row's reward.
+/// row's reward. A mission is granted only once its condition is met, on a day reached, while its calendar is open or
+/// its event has not closed.
 class SevenDateMissionAnswers final : public Answers {
 public:
     explicit SevenDateMissionAnswers(GameServer& server);
@@ -28,6 +33,11 @@ private:
     bool ClaimEventTask(Guid act, int growId);
     bool ClaimEventPoints(Guid act, int id);
     int CalendarDay() const;
+    /// The event mission activity of that id, unless it has closed; null for none.
+    Ref<activity::BaseActivity> OpenEvent(Guid act) const;
+    bool Finished(int condition) const;
+    /// A row of the value table; the fallback without one.
+    int Value(int key, int fallback) const;
 };
 
 } // namespace game::standin

@@ -1,4 +1,5 @@
 #include "economy/activity/ActivityClientLogic.h"
+#include "economy/reward/api/IRewardLogic.h"
 #include "economy/seven_day_mission/SevenDateMissionClientLogic.h"
 #include "economy/seven_day_mission/SevenDateRecords.h"
 #include "records/seven_day_mission/Activities.h"
@@ -6,6 +7,7 @@
 #include "standin/activity/ActivityAnswers.h"
 #include "standin/seven_day_mission/SevenDateMissionAnswers.h"
 #include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -323,6 +325,32 @@ TEST_F(SevenDateMissionLogicTest, EventMissionsCountTheEventsDaysAndRefuseAClose
     EXPECT_EQ(points->GetRedChildCount(PointType::ActivityMissionDay, 2 + 12 * Value::RedScale), 1) << "1212 waits";
     EXPECT_EQ(points->GetRedChildCount(PointType::ActivityMissionDay, 3 + 12 * Value::RedScale), 0) << "day 3 is ahead";
     EXPECT_EQ(points->GetRedChildCount(PointType::ActivityMission, 12), 1);
+}
+
+// The server grants a mission only as the rules do, whatever a client asks: here one whose view is not the server's.
+TEST_F(SevenDateMissionLogicTest, TheServerRefusesAMissionNotDoneOrOfADayAheadOrOfAClosedEventAndPaysNothing) {
+    AddMissions(EventMissions, "12", {2024, 3, 9, 9, 5, 0}, {2024, 3, 12, 21, 30, 0});
+    const Ref<ActivityMission> closed =
+        AddMissions(Guid("00000007-0000-4000-8000-000000000023"), "12", {2024, 2, 1, 9, 0, 0}, {2024, 2, 5, 9, 0, 0});
+    EnterGame();
+    const auto ask = [&](const auto& method, auto... arguments) {
+        const Task<bool> answer = Player::Me()->SendR(method, arguments...);
+        Settle();
+        return answer.Result();
+    };
+    Ledger ledger(*this);
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetTaskReward, 2, 3)) << "202: no share today";
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetTaskReward, 3, 8)) << "day 3 is ahead";
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetActivityTaskReward, EventMissions, 1202)) << "no share today";
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetActivityTaskReward, EventMissions, 1221)) << "the event's day 3";
+    EXPECT_FALSE(ask(ISevenDateMissionServer::GetActivityTaskReward, closed->guid, 1201)) << "closed";
+    ledger.ExpectChanged();
+    EXPECT_EQ(answers->db->sumPoint, 100);
+    EXPECT_FALSE(answers->db->allActivityMission.ContainsKey(closed->guid));
+
+    // What the rules allow is paid: 1201's reward.
+    EXPECT_TRUE(ask(ISevenDateMissionServer::GetActivityTaskReward, EventMissions, 1201));
+    ledger.ExpectChanged(Ledger::Of(*GetPlayerLogic<reward::IRewardLogic>()->GetRewardSet({11})));
 }
 
 } // namespace
