@@ -9,6 +9,7 @@
 #include "standin/consume_rebate/ConsumeRebateAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/RowMarks.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -47,17 +48,6 @@ protected:
     static List<Ref<ConsumeRewardItem>> Rows() {
         return NodeAt("UIActivity/ComsumeRewardUI")->GetAllBelow<ConsumeRewardItem>();
     }
-    /// The mark that each row shows.
-    static List<std::string> Marks() {
-        List<std::string> marks;
-        for (const Ref<ConsumeRewardItem>& row : Rows())
-            marks.Add(row->hasReachObj->active()   ? "claimable"
-                      : row->hasGetObj->active()   ? "claimed"
-                      : row->notReachObj->active() ? "pending"
-                      : row->overtimeObj->active() ? "missed"
-                                                   : "none");
-        return marks;
-    }
     static int Badge(int group = -1) {
         const Ref<RedPointManager> points = RedPointManager::singleton();
         points->Excute();
@@ -85,14 +75,14 @@ TEST_F(ConsumeRebateTest, AReachedStepIsClaimedAndTheNextWaitsForMoreSpending) {
     EXPECT_EQ(rows[0]->progress->text(), "250/100");
     EXPECT_EQ(rows[1]->progress->text(), "250/300");
     EXPECT_EQ(rows[0]->title->text(), "Spend 100 diamonds");
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending"));
     Screenshot("ComsumeRewardUI");
 
     WaitOutClickBlock();
     TapAt(*autopilot::TapPoint(rows[0]->hasReachObj));
     Settle();
     EXPECT_THAT(gate.CallsOf(IConumeRewardServer::GetConsumeReward), ElementsAre(std::tuple(rebate->guid, 1)));
-    EXPECT_THAT(Marks(), ElementsAre("claimed", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "pending"));
     EXPECT_EQ(Badge(1), 0);
     EXPECT_EQ(Badge(), 0);
     StepUntil([] { return IsOpen("RewardUI"); });
@@ -150,7 +140,7 @@ TEST_F(ConsumeRebateTest, AStepPaysWhatItsRowShowsOnceAndDiamondsSpentWhileItRun
 
     OpenPage();
     EXPECT_EQ(Rows()[1]->progress->text(), "310/300");
-    EXPECT_THAT(Marks(), ElementsAre("claimed", "claimable"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "claimable"));
     const Ledger::Changes second = Ledger::Shown(Rows()[1]->rewardRoot);
     WaitOutClickBlock();
     TapAt(*autopilot::TapPoint(Rows()[1]->hasReachObj));
@@ -166,14 +156,14 @@ TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMi
     rebate->state = ActivityState::End;
     gate.Push(activity::IActivityClient::ActivityStateChange, rebate);
     Settle();
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "missed"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed"));
     EXPECT_TRUE(At<ComsumeRewardUI>("UIActivity/ComsumeRewardUI")->actOverTime->active());
     EXPECT_GT(Badge(), 0) << "an ended rebate still counts";
 
     gate.Answer(IConumeRewardServer::GetConsumeReward, false);
     logic()->TrtGetReward(rebate->guid, rebate->rebateList[0]);
     Settle();
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "missed")) << "a refused claim changes nothing";
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "missed")) << "a refused claim changes nothing";
 }
 
 TEST_F(ConsumeRebateTest, TheBadgesFollowTheGroupInTheActivitysData) {

@@ -11,6 +11,7 @@
 #include "standin/pay_shop/PayShopAnswers.h"
 #include "tests/economy/shop/ShopTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/RowMarks.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
 
@@ -52,16 +53,6 @@ protected:
         Step(3);
     }
     static List<Ref<PayRebatItem>> Rows() { return NodeAt("UIActivity/PayRebatUI")->GetAllBelow<PayRebatItem>(); }
-    static List<std::string> Marks() {
-        List<std::string> marks;
-        for (const Ref<PayRebatItem>& row : Rows())
-            marks.Add(row->hasReachObj->active()   ? "claimable"
-                      : row->hasGetObj->active()   ? "claimed"
-                      : row->notReachObj->active() ? "pending"
-                      : row->overtimeObj->active() ? "missed"
-                                                   : "none");
-        return marks;
-    }
     Task<bool> Claim(int stage) const {
         return Player::Me()->SendR(IPayShopServer::GetPayRebateReward, rebate->guid, stage);
     }
@@ -202,7 +193,7 @@ TEST_F(PayRebateTest, ATopUpReachesAStageWhichPaysWhatItsRowShowsOnce) {
     ASSERT_EQ(Rows().Count(), 3);
     EXPECT_EQ(Rows()[0]->title->text(), "Top up 300 diamonds");
     EXPECT_EQ(Rows()[0]->progress->text(), "0/300");
-    EXPECT_THAT(Marks(), ElementsAre("pending", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("pending", "pending", "pending"));
     Ledger ledger(*this);
     EXPECT_FALSE(Await(Claim(1))) << "nothing topped up yet";
     ledger.ExpectChanged();
@@ -215,7 +206,7 @@ TEST_F(PayRebateTest, ATopUpReachesAStageWhichPaysWhatItsRowShowsOnce) {
     OpenPage();
     EXPECT_EQ(Rows()[0]->progress->text(), "300/300");
     EXPECT_EQ(Rows()[1]->progress->text(), "300/980");
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimable", "pending", "pending"));
     Screenshot("PayRebatUI");
 
     const Ledger::Changes shown = Ledger::Shown(Rows()[0]->rewardRoot);
@@ -224,7 +215,7 @@ TEST_F(PayRebateTest, ATopUpReachesAStageWhichPaysWhatItsRowShowsOnce) {
     TapAt(*autopilot::TapPoint(Rows()[0]->getrewardBtn));
     Settle();
     EXPECT_THAT(gate.CallsOf(IPayShopServer::GetPayRebateReward), testing::Contains(std::tuple(rebate->guid, 1)));
-    EXPECT_THAT(Marks(), ElementsAre("claimed", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Rows()), ElementsAre("claimed", "pending", "pending"));
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
     ledger.ExpectChanged(shown);

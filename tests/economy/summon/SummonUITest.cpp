@@ -87,6 +87,13 @@ protected:
         TapBackground();
         StepSeconds(0.6);
     }
+    /// Taps the orb once it has come, and lets the reveal end.
+    void Reveal(const Ref<GetCardUIItem>& panel) {
+        StepSeconds(1.1);
+        panel->Step2OnClick(panel->m_step2);
+        StepSeconds(1.5);
+        FinishReveal(panel);
+    }
     /// Lets the reveal end, skipping its waits and closing each hero's message.
     void FinishReveal(const Ref<GetCardUIItem>& panel) {
         for (int i = 0; i < 40 && (panel->showTenEffect || panel->heroCard); ++i) {
@@ -234,10 +241,7 @@ TEST_F(SummonUITest, ATenDrawCostsWhatItAsksAndGivesWhatItsPopUpShows) {
     EXPECT_EQ(TextOf("MessageBox/mMsg"), Format("Spend Diamonds ×{0} to summon?", price));
     Tap("MessageBox/OK");
     Settle();
-    StepSeconds(1.1);
-    ten->Step2OnClick(ten->m_step2);
-    StepSeconds(1.5);
-    FinishReveal(ten);
+    Reveal(ten);
     ten->RewardBack();
     Settle();
     ASSERT_TRUE(IsOpen(reward::RewardUIName));
@@ -254,10 +258,7 @@ TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {
     EXPECT_EQ(Text(ten->m_step2MoneyNum), "1") << "the sample player holds a ten-draw ticket";
     ten->GetClip(0);
     Settle();
-    StepSeconds(1.1);
-    ten->Step2OnClick(ten->m_step2);
-    StepSeconds(1.5);
-    FinishReveal(ten);
+    Reveal(ten);
     ASSERT_TRUE(Active(ten->m_tenAgainObj));
     ten->random = [](int) { return 0; };
     ten->AgainBuyClickGetClip(0);
@@ -279,10 +280,7 @@ TEST_F(SummonUITest, ClosingASingleDrawShowsNoPopUp) {
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Spend Summon Cards ×1 to summon?");
     Tap("MessageBox/OK");
     Settle();
-    StepSeconds(1.1);
-    ten->Step2OnClick(ten->m_step2);
-    StepSeconds(1.5);
-    FinishReveal(ten);
+    Reveal(ten);
     ten->RewardBack();
     Settle();
     EXPECT_FALSE(IsOpen(reward::RewardUIName));
@@ -561,10 +559,7 @@ TEST_F(SummonUITest, TheStandInsTenDrawActivityPricesEachRoundAndGivesItsBonus) 
     Settle();
     EXPECT_EQ(purse()->Record(Currency::SystemYB)->count, diamonds - 2800);
     EXPECT_EQ(purse()->Record(Currency::Gold)->count, gold + 500) << "the first round's crate";
-    StepSeconds(1.1);
-    ten->Step2OnClick(ten->m_step2);
-    StepSeconds(1.5);
-    FinishReveal(ten);
+    Reveal(ten);
     ten->RewardBack();
     Settle();
     StepSeconds(1);

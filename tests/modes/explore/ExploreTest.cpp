@@ -54,6 +54,14 @@ protected:
         StepUntil([] { return IsShown("ExploreMainUI/chapters/chapter1"); });
         Step(10);
     }
+    /// The last camera that draws the node's layer, which draws it over the others; null for none.
+    static Ref<Camera> CameraDrawing(const Node& node) {
+        Ref<Camera> drawing;
+        for (const Ref<Camera>& camera : Engine::Current().cameras())
+            if (camera->Sees(node.layer()))
+                drawing = camera;
+        return drawing;
+    }
 
     const Ref<standin::ExploreAnswers> answers = server.Get<standin::ExploreAnswers>();
 };
@@ -99,10 +107,7 @@ TEST_F(ExploreTest, TheExplorerStandsOnItsPlaceAndTheMapFollowsItsWalk) {
 TEST_F(ExploreTest, ThePanelsLieClearOfTheMapAndOfEachOther) {
     OpenMain();
     const Ref<Node> explorer = NodeAt("ExploreMainUI/avatar");
-    Ref<Camera> drawing;
-    for (const Ref<Camera>& camera : Engine::Current().cameras())
-        if (camera->Sees(explorer->layer()))
-            drawing = camera;
+    const Ref<Camera> drawing = CameraDrawing(*explorer);
     ASSERT_TRUE(drawing);
     for (const char* chapter : {"3", "1"}) {
         if (chapter == std::string("1")) {
@@ -306,10 +311,7 @@ TEST_F(ExploreTest, TheBoxOfAStopOpensBesideTheExplorer) {
     OpenMain();
     const Ref<ExploreMainUI> window = UIMgr::singleton()->FindView<ExploreMainUI>();
     const Ref<Node> explorer = NodeAt("ExploreMainUI/avatar");
-    Ref<Camera> drawing;
-    for (const Ref<Camera>& camera : Engine::Current().cameras())
-        if (camera->Sees(explorer->layer()))
-            drawing = camera;
+    const Ref<Camera> drawing = CameraDrawing(*explorer);
     ASSERT_TRUE(drawing);
     window->ExploreOnce();
     StepUntil([&] { return window->showingStop; });

@@ -10,6 +10,7 @@
 #include "standin/risk_mission/RiskMissionAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/RowMarks.h"
 #include "ui/red_points/RedPointManager.h"
 
 #include <gmock/gmock.h>
@@ -51,20 +52,6 @@ protected:
         Step(3);
     }
     static Ref<RiskMissionUI> Page() { return At<RiskMissionUI>("UIActivity/RiskMissionUI"); }
-    /// The mark that each entry shows.
-    static List<std::string> Marks() {
-        List<std::string> marks;
-        for (const Ref<RiskMissionItem>& entry : Page()->mItems) {
-            std::string shown;
-            for (const auto& [node, mark] :
-                 {std::pair(entry->hasReachObj, "claimable"), std::pair(entry->hasGetObj, "claimed"),
-                  std::pair(entry->notReachObj, "pending"), std::pair(entry->overtimeObj, "missed")})
-                if (node->active())
-                    shown += (shown.empty() ? "" : "+") + std::string(mark);
-            marks.Add(shown.empty() ? "none" : shown);
-        }
-        return marks;
-    }
     static int Badge() {
         const Ref<RedPointManager> points = RedPointManager::singleton();
         points->Excute();
@@ -101,7 +88,7 @@ TEST_F(RiskMissionTest, ThePageListsTheGroupInFileOrderAndAGrantedClaimIsMarked)
     EXPECT_THAT(titles,
                 ElementsAre("Veteran of the wilds", "First steps out", "Seasoned adventurer", "Tales of the road"));
     EXPECT_THAT(goals, ElementsAre("Reach level 25", "Reach level 1", "Reach level 40", "Share once today"));
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "claimable", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimable", "claimable", "pending", "pending"));
     EXPECT_GT(page->mItems[0]->rewardRoot->childCount(), 0);
     Screenshot("RiskMissionUI");
 
@@ -109,14 +96,15 @@ TEST_F(RiskMissionTest, ThePageListsTheGroupInFileOrderAndAGrantedClaimIsMarked)
     TapAt(*autopilot::TapPoint(page->mItems[0]->hasReachObj));
     Settle();
     EXPECT_THAT(gate.CallsOf(IRiskMissionServer::GetRiskMissionReward), ElementsAre(std::tuple(risks->guid, 2303)));
-    EXPECT_THAT(Marks(), ElementsAre("claimed", "claimable", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimed", "claimable", "pending", "pending"));
     EXPECT_EQ(Badge(), 1) << "one more is claimable";
     StepUntil([] { return IsOpen("RewardUI"); });
 
     gate.Answer(IRiskMissionServer::GetRiskMissionReward, false);
     logic()->TrtGetReward(risks->guid, page->mItems[1]->mcrItem);
     Settle();
-    EXPECT_THAT(Marks(), ElementsAre("claimed", "claimable", "pending", "pending")) << "a refusal changes nothing";
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimed", "claimable", "pending", "pending"))
+        << "a refusal changes nothing";
     EXPECT_THAT(logic()->publicData->riskMissionRewardGetList.Get(risks->guid), ElementsAre(2303));
 
     gate.Answer(IRiskMissionServer::GetRiskMissionReward, true);
@@ -147,7 +135,7 @@ TEST_F(RiskMissionTest, AClaimPaysWhatItsEntryShowsOnceAndNotBeforeItsGoalIsMet)
     EXPECT_FALSE(claim(2303));
     logic()->TrtGetReward(risks->guid, page->mItems[2]->mcrItem);
     Settle();
-    EXPECT_THAT(Marks(), ElementsAre("claimed", "claimable", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimed", "claimable", "pending", "pending"));
     ledger.ExpectChanged();
 }
 
@@ -158,10 +146,10 @@ TEST_F(RiskMissionTest, AfterTheEndUnmetMissionsAreMissedAndAClosedActivityCount
     // Claimed without being met: pending while the activity runs, no mark after it.
     logic()->AddRiskMissionReward(risks->guid, 2304);
     logic()->RefreshRiskMission();
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "claimable", "pending", "pending"));
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimable", "claimable", "pending", "pending"));
 
     PushState(risks, ActivityState::End);
-    EXPECT_THAT(Marks(), ElementsAre("claimable", "claimable", "none", "missed"));
+    EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimable", "claimable", "none", "missed"));
     EXPECT_TRUE(Page()->actOverTime->active());
     EXPECT_EQ(Badge(), 1) << "an ended activity still counts";
 

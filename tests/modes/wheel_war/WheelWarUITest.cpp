@@ -55,6 +55,15 @@ protected:
         StepUntil([] { return IsOpen(WheelWarChallengeName); });
         Step(30);
     }
+    /// From the run's window, into the fight with the first opponent, with the team as it stands.
+    void ChallengeTheFirstOpponent() {
+        Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
+        StepUntil([] { return IsOpen(team::BattlePreviewName); });
+        Step(10);
+        Tap("PreviewWarUI/FightBtn");
+        if (BoxShown())
+            Tap("MessageBox/Cancel");
+    }
     void FightThrough() {
         for (int i = 0; i < 6 && !IsOpen("BattleVictoryUI") && !IsOpen("BattleDefeatUI"); ++i)
             StepSeconds(20);
@@ -295,12 +304,7 @@ TEST_F(WheelWarUITest, TheFifthBattleEndsTheRunWithItsResultAndTheDaysBestMark) 
     StartRun();
     answers->db->curWheelWar->battleCount = 4;
     answers->db->curWheelWar->getScroe = 40;
-    Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
-    StepUntil([] { return IsOpen(team::BattlePreviewName); });
-    Step(10);
-    Tap("PreviewWarUI/FightBtn");
-    if (BoxShown())
-        Tap("MessageBox/Cancel");
+    ChallengeTheFirstOpponent();
     FightThrough();
     ASSERT_TRUE(IsOpen("BattleVictoryUI"));
     Step(60);
@@ -333,12 +337,7 @@ TEST_F(WheelWarUITest, AWonBattlePaysWhatItsVictoryShowsAndTheStarRewardItReache
         (*clrankStarReward_Table::singleton()->GetStarRewardListByRankId(league))[0];
     const Ledger::Changes star = Ledger::Of(*GetPlayerLogic<reward::IRewardLogic>()->GetRewardSet({first->reward}));
     Ledger ledger(*this);
-    Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
-    StepUntil([] { return IsOpen(team::BattlePreviewName); });
-    Step(10);
-    Tap("PreviewWarUI/FightBtn");
-    if (BoxShown())
-        Tap("MessageBox/Cancel");
+    ChallengeTheFirstOpponent();
     const Ledger::Changes won = ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/widget/rewards");
     EXPECT_EQ(won, (Ledger::Changes{{"HonorCoin", 220}, {"SystemYB", 80}}));
     ledger.ExpectChanged(won + star + Ledger::Changes{{"wheel war today's best", Logic()->battleScoreInfo.allScore}});
@@ -360,12 +359,7 @@ TEST_F(WheelWarUITest, ADailyClearDuringTheLastBattleShowsTheBattleThenTheMainWi
     StartRun();
     answers->db->curWheelWar->battleCount = 4;
     answers->clearsTodayInNextAnswer = true;
-    Tap("WheelWarChallengeUI/opponents/opponent1/Challenge");
-    StepUntil([] { return IsOpen(team::BattlePreviewName); });
-    Step(10);
-    Tap("PreviewWarUI/FightBtn");
-    if (BoxShown())
-        Tap("MessageBox/Cancel");
+    ChallengeTheFirstOpponent();
     FightThrough();
     ASSERT_TRUE(IsOpen("BattleVictoryUI")) << "the battle is still shown";
     EXPECT_FALSE(Logic()->publicData->curWheelWar);
