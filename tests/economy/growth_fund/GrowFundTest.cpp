@@ -2,6 +2,7 @@
 #include "economy/growth_fund/GrowFundClientLogic.h"
 #include "economy/growth_fund/ui/GrowFundRewardItemUI.h"
 #include "economy/growth_fund/ui/GrowFundUI.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "framework/time/Clock.h"
 #include "framework/time/TimeMgr.h"
 #include "records/growth_fund/Remote.h"
@@ -11,6 +12,7 @@
 #include "standin/growth_fund/GrowFundAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/red_points/RedPointManager.h"
 
@@ -154,6 +156,30 @@ TEST_F(GrowFundTest, StepsWaitForThePackageAndTheLevelAndAreFetchedOnce) {
     EXPECT_FALSE(steps[0]->fatchRewardBtn->active());
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(Badge(), 1) << "step 2 waits";
+}
+
+// A step's tip shows in the band above the middle of the screen: the ladder begins below it, so that the tip of a step
+// fetched too soon covers no step however far the ladder is scrolled, on a 16:9 and a 4:3 screen.
+TEST_F(GrowFundTest, AStepsTipCoversNoStep) {
+    OnDay(3);
+    EnterGame();
+    StepToHome();
+    OpenPage();
+    const List<Ref<GrowFundRewardItemUI>> steps = Steps();
+    TapFetch(steps[0]);
+    ASSERT_THAT(Tips(), ElementsAre("Buy the growth fund first."));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        const Rect tip = *DrawnRectOf(*NodeAt("MessageTip"));
+        NamedBoxes boxes{{std::string("ladder"), ScreenRectOf(*NodeAt("GrowFundUI/steps"))}};
+        for (const Ref<GrowFundRewardItemUI>& step : steps)
+            if (const std::optional<Rect> box = DrawnRectOf(*step->node()))
+                boxes.emplace_back(step->titleText->text(), *box);
+        for (const auto& [name, box] : boxes)
+            EXPECT_THAT(OverlapsAmong({{std::string("tip"), tip}, {name, box}}), testing::IsEmpty());
+    }
 }
 
 TEST_F(GrowFundTest, ThePackageCostsItsPriceAndBuysTheLadderWhoseStepsPayWhatThePageShowsOnce) {
