@@ -79,11 +79,25 @@ void Alternate(benchmark::State& state, const Bytes& bytes, Peer peer, Ours ours
         peerTime.count() == 0 ? 0 : static_cast<double>(ourTime.count()) / static_cast<double>(peerTime.count());
 }
 
+/// Also tells how much of a read its record's teardown takes, as `teardownShare`.
 void Read(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const Bytes bytes = SampleBytes();
+    Clock::duration teardown{};
+    Clock::duration whole{};
     const Report report(state, bytes);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Serializer::FromBuff<battle::PlaceFightData>(bytes));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto fight = Serializer::FromBuff<battle::PlaceFightData>(bytes);
+        benchmark::DoNotOptimize(fight);
+        const Clock::time_point read = Clock::now();
+        fight = nullptr;
+        const Clock::time_point end = Clock::now();
+        teardown += end - read;
+        whole += end - start;
+    }
+    state.counters["teardownShare"] =
+        whole.count() == 0 ? 0 : static_cast<double>(teardown.count()) / static_cast<double>(whole.count());
 }
 
 void ReadPeer(benchmark::State& state) {
