@@ -205,6 +205,26 @@ TEST_F(Encoding, LongRunsOfEntriesKeepTheirOrder) {
               run("22", 100, 100) + "22 04 08 63 10 02 " + run("22", 98, 1));
 }
 
+TEST_F(Encoding, RunsOfIntegersReadBackWhateverTheWidthOfEach) {
+    // Runs of short values longer than those taken at a time, broken by long ones: right after a full stretch, and
+    // negative ones, five bytes long and ten.
+    List<int> numbers;
+    for (int i = 0; i < 2500; ++i)
+        numbers.Add(i == 1024 || i == 2400 ? 1 << 28 : i % 900 == 899 ? -i : i * 97);
+    EXPECT_EQ(Read<List<int>>(Hex(numbers)), numbers);
+    EXPECT_EQ(Read<Ref<Collections>>("18 01 18 80 80 80 80 01 18 ff ff ff 7f 08 01 18 02")->numbers,
+              (List<int>{1, 1 << 28, (1 << 28) - 1, 2}));
+
+    // The widest value that is taken in line, and the narrowest that is not, for every width of integer.
+    const char* const run = "08 ff ff ff 7f 08 80 80 80 80 01 08 ff ff ff ff 0f 08 05";
+    EXPECT_EQ(Read<List<int32_t>>(run), (List<int32_t>{(1 << 28) - 1, 1 << 28, -1, 5}));
+    EXPECT_EQ(Read<List<uint32_t>>(run), (List<uint32_t>{(1 << 28) - 1, 1 << 28, UINT32_MAX, 5}));
+    EXPECT_EQ(Read<List<int64_t>>(run), (List<int64_t>{(1 << 28) - 1, 1 << 28, UINT32_MAX, 5}));
+    EXPECT_EQ(Read<List<uint64_t>>(run), (List<uint64_t>{(1 << 28) - 1, 1 << 28, UINT32_MAX, 5}));
+    // What follows a run in another wire type is read as the field it is.
+    EXPECT_EQ(Read<List<int>>("08 01 08 02 09 0400000000000000 0d 03000000 08 06"), (List<int>{1, 2, 4, 3, 6}));
+}
+
 TEST_F(Encoding, FieldsEntriesAndElementsKeepTheirOrderHoweverTheyAreComposed) {
     // Numbers on both sides of a text, each left out or not by its value.
     const auto scalars = New<Scalars>();

@@ -38,6 +38,7 @@ TEST_F(Failures, MalformedInputFailsByItsKind) {
         {"cut float", ScalarsKey, "2d 00 00 00", EndOfData},
         {"cut double", ScalarsKey, "31 00 00 00 00 00 00 00", EndOfData},
         {"cut text", ScalarsKey, "1a 03 61", EndOfData},
+        {"a cut list of integers", CollectionsKey, "18 01 18 ff", EndOfData},
         {"a text of 2 GB", ScalarsKey, "1a ff ff ff ff 07", EndOfData},
         {"a byte array beyond any memory", LayoutsKey, "0a ff ff ff ff ff ff ff ff ff 01", EndOfData},
         {"cut GUID", LayoutsKey, "12 12 09 00", EndOfData},

@@ -5,6 +5,7 @@
 #include "records/codec/forms/Scratch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace game::codec {
 
@@ -36,6 +37,21 @@ void ElementForm::Read(RecordReader& reader, void* element) const {
     reader.Close(token);
 }
 
+namespace {
+
+TypeKind IntegerKindOf(const TypeInfo& type, const Codec& codec) {
+    const TypeKind kind = (type.kind == TypeKind::Enum ? *type.element : type).kind;
+    const bool isInteger =
+        kind == TypeKind::Int32 || kind == TypeKind::UInt32 || kind == TypeKind::Int64 || kind == TypeKind::UInt64;
+    return isInteger && codec.numberForm() && codec.packedType == WireType::Varint ? kind : TypeKind::Opaque;
+}
+
+} // namespace
+
+ListCodec::ListCodec(const TypeInfo& type, ElementForm element)
+    : Codec(Shape::Repeated), ops(*type.list), elementSize(type.element->size), element(element),
+      integerKind(IntegerKindOf(*type.element, element.codec)) {}
+
 void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
     const auto* next = static_cast<const std::byte*>(ops.data(value));
     const int count = ops.count(value);
@@ -59,12 +75,75 @@ void ListCodec::WriteField(RecordWriter& writer, int number, const void* value) 
 void ListCodec::ReadField(RecordReader& reader, void* value) const {
     if (reader.wireType() == WireType::LengthDelimited && element.codec.isNumber())
         return ReadPacked(reader, value);
-    if (IsEmpty(value))
-        ops.reserve(value, reader.EstimateRun());
     const int number = reader.fieldNumber();
+    if (integerKind != TypeKind::Opaque && reader.wireType() == WireType::Varint) {
+        if (!ReadShortIntegers(reader, value))
+            return;
+    } else if (IsEmpty(value)) {
+        ops.reserve(value, reader.EstimateRun());
+    }
     do
         element.ReadNew(reader, ops.append(value));
     while (reader.TryReadHeader(number));
+}
+
+/// Integers of up to four bytes, whose one-byte headers follow each other, are counted, added at once and decoded in
+/// line: each of them means the same whatever its type. Reads from the value of the field whose header was just read,
+/// and leaves anything else to the field-by-field reading: true when it stops at a value of the field that it left.
+bool ListCodec::ReadShortIntegers(RecordReader& reader, void* value) const {
+    constexpr size_t Stretch = 1024;
+    constexpr int MostBytes = 4;
+    const int number = reader.fieldNumber();
+    if (number >= 16)
+        return true;
+    const auto header = static_cast<uint8_t>(number << 3 | static_cast<int>(WireType::Varint));
+    for (;;) {
+        const ByteView ahead = reader.Ahead();
+        const uint8_t* const start = ahead.data();
+        const uint8_t* const stop = start + ahead.size();
+        const uint8_t* done = start; // after the last integer counted
+        size_t count = 0;
+        for (const uint8_t* at = start; count < Stretch;) {
+            const uint8_t* last = at;
+            while (last != stop && *last >= 0x80 && last - at < MostBytes - 1)
+                ++last;
+            if (last == stop || *last >= 0x80)
+                break;
+            done = last + 1;
+            ++count;
+            if (done == stop || *done != header)
+                break;
+            at = done + 1;
+        }
+        if (count == 0)
+            return true;
+
+        const int before = ops.count(value);
+        ops.resize(value, before + static_cast<int>(count));
+        auto* out = static_cast<std::byte*>(ops.data(value)) + static_cast<size_t>(before) * elementSize;
+        const uint8_t* at = start;
+        for (size_t i = 0; i < count; ++i, out += elementSize) {
+            uint32_t integer = 0;
+            for (int shift = 0;; shift += 7) {
+                const uint8_t byte = *at++;
+                integer |= static_cast<uint32_t>(byte & 0x7F) << shift;
+                if (byte < 0x80)
+                    break;
+            }
+            ++at; // the next header
+            if (integerKind == TypeKind::Int64 || integerKind == TypeKind::UInt64) {
+                const uint64_t wide = integer;
+                std::memcpy(out, &wide, sizeof wide);
+            } else {
+                std::memcpy(out, &integer, sizeof integer);
+            }
+        }
+        reader.Advance(static_cast<size_t>(done - start));
+        if (!reader.TryReadHeader(number))
+            return false;
+        if (reader.wireType() != WireType::Varint)
+            return true;
+    }
 }
 
 void ListCodec::ReadPacked(RecordReader& reader, void* value) const {

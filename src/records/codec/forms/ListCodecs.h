@@ -26,8 +26,7 @@ private:
 
 class ListCodec final : public Codec {
 public:
-    ListCodec(const TypeInfo& type, ElementForm element)
-        : Codec(Shape::Repeated), ops(*type.list), elementSize(type.element->size), element(element) {}
+    ListCodec(const TypeInfo& type, ElementForm element);
 
     void WriteField(RecordWriter& writer, int number, const void* value) const override;
     void ReadField(RecordReader& reader, void* value) const override;
@@ -35,10 +34,13 @@ public:
 
 private:
     void ReadPacked(RecordReader& reader, void* value) const;
+    bool ReadShortIntegers(RecordReader& reader, void* value) const;
 
     const ListOps& ops;
     size_t elementSize;
     ElementForm element;
+    /// Int32, UInt32, Int64 or UInt64 for a list of integers of those sizes written as varints, Opaque otherwise.
+    TypeKind integerKind;
 };
 
 /// A Ref to a class that is a sequence. It has no sub-message of its own, and reading goes through its Add.
