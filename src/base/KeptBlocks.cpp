@@ -548,11 +548,9 @@ bool MakeRoom(int sizeClass) {
     return true;
 }
 
-} // namespace
+// Take and Give do in line what they mostly do, and leave all else to these, which do everything.
 
-void* Take(std::size_t size) {
-    if (!Keeping || !OfKeptSize(size))
-        return ::operator new(size);
+[[gnu::noinline]] void* TakeAnyway(std::size_t size) {
     if (lists.inArea) [[unlikely]]
         if (void* const block = TakeInArea(size))
             return block;
@@ -570,13 +568,7 @@ void* Take(std::size_t size) {
     return block;
 }
 
-void Give(void* memory, std::size_t size) noexcept {
-    if (!memory)
-        return;
-    if (!Keeping || !OfKeptSize(size)) {
-        ::operator delete(memory);
-        return;
-    }
+[[gnu::noinline]] void GiveAnyway(void* memory, std::size_t size) noexcept {
     if (IsAreas(memory)) [[unlikely]]
         return GiveToArea(memory, size);
     const int sizeClass = ClassOf(size);
@@ -593,6 +585,59 @@ void Give(void* memory, std::size_t size) noexcept {
         return;
     }
     chain.Push(block);
+}
+
+} // namespace
+
+void* Take(std::size_t size) {
+    if (!Keeping || !OfKeptSize(size))
+        return ::operator new(size);
+    if (lists.watch) [[unlikely]]
+        return TakeAnyway(size);
+    if (lists.inArea) [[unlikely]] {
+        // A large record takes thousands in a row; a new slab is the rare case.
+        const std::size_t rounded = AreaSize(size);
+        if (lists.areaLeft < rounded) [[unlikely]]
+            return TakeAnyway(size);
+        char* const block = lists.areaAt;
+        lists.areaAt += rounded;
+        lists.areaLeft -= rounded;
+        ++lists.areaCut;
+        lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        return block;
+    }
+    Chain& chain = lists.chains[ClassOf(size)];
+    if (chain.count == 0) [[unlikely]]
+        return TakeAnyway(size);
+    FreeBlock* const block = chain.Pop();
+    // The next block's link is read at the next take, which would otherwise wait for it.
+    if (chain.head)
+        __builtin_prefetch(chain.head);
+    lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    return block;
+}
+
+void Give(void* memory, std::size_t size) noexcept {
+    if (!memory)
+        return;
+    if (!Keeping || !OfKeptSize(size)) {
+        ::operator delete(memory);
+        return;
+    }
+    if (lists.watch) [[unlikely]]
+        return GiveAnyway(memory, size);
+    if (IsAreas(memory)) [[unlikely]] {
+        // A record goes back as it was made, a slab after another: a block of the slab whose run is being counted is
+        // only counted. Neither the thread's end nor anything else leaves a run open.
+        if (AreaSlabOf(memory) != lists.givenSlab) [[unlikely]]
+            return GiveAnyway(memory, size);
+        ++lists.givenCount;
+        return;
+    }
+    Chain& chain = lists.chains[ClassOf(size)];
+    if (chain.count >= KeptBlocksAClass || !lists.enlisted) [[unlikely]]
+        return GiveAnyway(memory, size);
+    chain.Push(static_cast<FreeBlock*>(memory));
 }
 
 void Watch(void (*onChange)(std::ptrdiff_t bytes)) {
