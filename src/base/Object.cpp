@@ -47,7 +47,8 @@ void CountNewObject(ClassSlot& slot) {
     }
 }
 
-void Expire(WeakCell* cell) {
+/// Out of line, so that an object without weak references saves no registers for it.
+[[gnu::noinline]] void Expire(WeakCell* cell) {
     if (!cell)
         return;
     const std::lock_guard lock(cell->mutex);
@@ -57,19 +58,27 @@ void Expire(WeakCell* cell) {
 
 } // namespace
 
+namespace {
+
+/// Out of line for the same reason.
+[[gnu::noinline]] void EndCell(WeakCell* cell) {
+    Expire(cell);
+    cell->dependents.clear();
+    Lifetime::DropCell(cell);
+}
+
+} // namespace
+
 Object::~Object() {
-    WeakCell* cell = weakCell.load();
-    if (cell) {
-        Expire(cell);
-        cell->dependents.clear();
-        Lifetime::DropCell(cell);
-    }
+    if (WeakCell* const cell = weakCell.load()) [[unlikely]]
+        EndCell(cell);
     if (CountsObjects && ownClass)
         ownClass->live.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void Object::ReleaseLast() const noexcept {
-    Expire(weakCell.load());
+    if (WeakCell* const cell = weakCell.load()) [[unlikely]]
+        Expire(cell);
     strongCount.store(DyingCount, std::memory_order_relaxed);
     const_cast<Object*>(this)->OnLastRelease();
 }
