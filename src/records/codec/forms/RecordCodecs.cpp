@@ -2,6 +2,15 @@
 
 namespace game::codec {
 
+namespace {
+
+/// Out of line, so that reading a record keeps no room for the message.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowCast(const Object& object, const TypeInfo& type) {
+    Throw(RecordFailure::InvalidCast, object.ClassName() + " to " + type.classInfo().name);
+}
+
+} // namespace
+
 void StructCodec::WriteField(RecordWriter& writer, int number, const void* value) const {
     const RecordWriter::Token token = length.OpenField(writer, number);
     plan.WriteFields(writer, value);
@@ -45,7 +54,7 @@ void ObjectCodec::ReadNewField(RecordReader& reader, void* value) const {
     Ref<Object> object;
     plan->ReadObject(reader, object);
     if (!type.reference->take(value, object))
-        Throw(RecordFailure::InvalidCast, object->ClassName() + " to " + type.classInfo().name);
+        ThrowCast(*object, type);
     reader.Close(token);
 }
 
@@ -59,7 +68,7 @@ void ObjectCodec::WriteRecord(RecordWriter& writer, const void* value) const {
 void ObjectCodec::ReadRecord(RecordReader& reader, void* value) const {
     Ref<Object> object = ReadObject(reader, type.reference->get(value));
     if (!type.reference->take(value, object))
-        Throw(RecordFailure::InvalidCast, object->ClassName() + " to " + type.classInfo().name);
+        ThrowCast(*object, type);
 }
 
 void ObjectCodec::WriteObject(RecordWriter& writer, const Object& object) const {
