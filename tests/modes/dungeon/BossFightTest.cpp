@@ -236,6 +236,34 @@ TEST_F(BossFightTest, TheEditorStaysOnATeamTheServerRefusesAndClosesOnceItTakesO
     EXPECT_TRUE(Logic()->curRoomInfo);
 }
 
+// The room's panel reads the player's own power and, right after it, the "/" and the power the stage asks for, as one
+// figure on one line, on a 16:9 and a 4:3 screen.
+TEST_F(BossFightTest, TheRoomPanelShowsTheOwnPowerBeforeTheNeededOne) {
+    EnterBoss();
+    Tap("PreviewWarUI/EditTeamBtn");
+    StepUntil([] { return IsOpen(team::TeamEditorName); });
+    Settle();
+    const Ref<TeamEditRoomInfoUI> panel = Logic()->curRoomInfo;
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->nowBattleValueText && panel->adviceBattleValueText);
+    EXPECT_EQ(panel->adviceBattleValueText->text(), Format("/{0}", panel->adviceBattleValue));
+    EXPECT_FALSE(panel->nowBattleValueText->text().empty());
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        backend.size = size;
+        Step(3);
+        const std::optional<Rect> own = DrawnRectOf(*panel->nowBattleValueText->node());
+        const std::optional<Rect> advice = DrawnRectOf(*panel->adviceBattleValueText->node());
+        ASSERT_TRUE(own && advice);
+        const float middle = own->y + own->height / 2;
+        EXPECT_GT(middle, advice->y);
+        EXPECT_LT(middle, advice->y + advice->height);
+        const float gap = advice->x - (own->x + own->width);
+        EXPECT_GE(gap, -1);
+        EXPECT_LT(gap, 12);
+    }
+}
+
 // The teammates' boxes stay locked, but a lock's floor is drawn over the fighter who stands on it: every fighter of the
 // room's nine stands clear of the locks, its own and the other rows', on a 16:9 and a 4:3 screen.
 TEST_F(BossFightTest, TheTeamEditorDrawsNoLockOverTheTeammatesFighters) {
