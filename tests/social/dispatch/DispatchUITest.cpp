@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/assets/Texture.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
@@ -14,6 +15,7 @@
 #include "social/dispatch/ui/AppointTipUI.h"
 #include "standin/money/MoneyAnswers.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "tests/social/dispatch/DispatchTest.h"
 #include "ui/red_points/RedPointManager.h"
 #include "ui/windows/UIMgr.h"
@@ -277,7 +279,16 @@ TEST_F(DispatchUITest, ARunningMissionFinishesNowIsFetchedOrRecalled) {
     EXPECT_THAT(Tips(), testing::Contains("The heroes have been recalled."));
 }
 
-TEST_F(DispatchUITest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewards) {
+/// The minutes that a diamond finishes (a row of the value table, which both ends read), and the price that it makes.
+struct FinishNowPrice {
+    const char* minutesADiamond;
+    int price;
+};
+
+class DispatchFinishNowTest : public DispatchUITest, public testing::WithParamInterface<FinishNowPrice> {};
+
+TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewards) {
+    SetTable("value", SampleWith("value", {{1062, {{"value", GetParam().minutesADiamond}}}}));
     ClearMissions();
     const Ref<DBAppointMission> toll = Mission(102, {1001, 1002}, 1376);
     EnterGame();
@@ -289,16 +300,19 @@ TEST_F(DispatchUITest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsSureRewa
     const Ledger::Changes sure = Ledger::Shown(UIMgr::singleton()->FindView<AppointTipUI>()->baseGridNode);
     ASSERT_FALSE(sure.empty());
     Tap("AppointTipUI/FinishNow");
-    EXPECT_EQ(TextOf("MessageBox/mMsg"), "Finish this mission at once for 4 diamonds?");
+    EXPECT_EQ(TextOf("MessageBox/mMsg"), Format("Finish this mission at once for {0} diamonds?", GetParam().price));
     Tap("MessageBox/OK");
     Step(2);
-    ledger.ExpectChanged({{"SystemYB", -4}});
+    ledger.ExpectChanged({{"SystemYB", -GetParam().price}});
 
     Tap("AppointTipUI/Fetch");
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), sure);
     ledger.ExpectChanged(sure);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prices, DispatchFinishNowTest,
+                         testing::Values(FinishNowPrice{"5", 4}, FinishNowPrice{"1", 17}));
 
 TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack) {
     answers->db->questLvID = answers->db->questUseLvID = 3;
