@@ -269,6 +269,16 @@ List<ArenaPlayerData> ArenaAnswers::Opponents() {
     return shown;
 }
 
+void ArenaAnswers::ChooseOpponents() {
+    // The nearest above the player first, then, where too few stand above, the nearest below.
+    List<int> chosen;
+    for (int place = ownPlace - 1; place >= 1 && chosen.Count() < ChosenOpponents; --place)
+        chosen.Add(StartingPlace(At(place).info->guid));
+    for (int place = ownPlace + 1; place <= ranking.Count() && chosen.Count() < ChosenOpponents; ++place)
+        chosen.Add(StartingPlace(At(place).info->guid));
+    opponents = chosen;
+}
+
 StartBattleResult ArenaAnswers::Lock(int pos, Guid plyGuid) {
     StartBattleResult result;
     if (plyGuid == PlaceGuid(11)) {
@@ -397,6 +407,7 @@ void ArenaAnswers::TakePlace(int place) {
         moves.Add(move);
     }
     ownPlace = place;
+    ChooseOpponents();
     changes.Add(moves);
     gate.Push(IArenaClient::RaningChange, ownPlace);
 }

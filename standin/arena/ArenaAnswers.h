@@ -17,7 +17,8 @@ namespace game::standin {
 ///
 /// A challenge is refused, with a result that says so, while no challenge is left today (a tip says what lacks) and
 /// until the wait after a lost challenge has passed. A won challenge of a higher place swaps the two places: the player
-/// is told the new place, and the ranking, whole or as changes since a version, lists both where they now stand.
+/// is told the new place, the ranking, whole or as changes since a version, lists both where they now stand, and the
+/// opponents offered next are the five nearest the new place, those above it first.
 ///
 /// A like is refused without one left today, to the player, beyond the places that may be liked and past the likes
 /// that one player may give another; given, it adds to the liked player's likes, of today and in all, which a fetch
@@ -31,6 +32,8 @@ public:
     static constexpr int OwnPlace = 12;
     static constexpr int Places = 300;
     static constexpr int LossPenaltySeconds = 754;
+    /// How many opponents a change of place offers.
+    static constexpr int ChosenOpponents = 5;
 
     explicit ArenaAnswers(GameServer& server);
 
@@ -96,6 +99,8 @@ private:
     bool MayChallenge() const;
     /// The player, who has beaten the one at that higher place, takes it, and that one the player's.
     void TakePlace(int place);
+    /// Offers the players nearest the player's place now, above it first.
+    void ChooseOpponents();
     /// The entry of the player who held that place at the start.
     const arena::ArenaPlayerData& StartedAt(int place) const;
     List<Ref<hero::HeroBattleDataExt>> Team(int firstCard) const;

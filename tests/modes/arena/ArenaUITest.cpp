@@ -198,6 +198,9 @@ TEST_F(ArenaUITest, AWonChallengeShowsItsRewardThenTheFaceOffAndTwoTapsLeadBackT
     Tap("ArenaFightVictoryUI");
     StepUntil([] { return IsOpen(ArenaMainName); });
     EXPECT_FALSE(IsOpen(ArenaFightVictoryName));
+    // Back at the arena, the opponents are those around the new place: the two above it, then the best below.
+    Step(10);
+    EXPECT_THAT(StagePlaces(), ElementsAre("1", "2", "4"));
 }
 
 // The ledger of a won challenge: it pays what its pop-up shows and one challenge, and the player rises the nine places
