@@ -1,4 +1,5 @@
 #include "heroes/personality/ui/GodGridUI.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/personality/GodGridLogic.h"
@@ -9,6 +10,7 @@
 #include "standin/personality/PersonalityAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/widgets/lists/ALoopList.h"
 #include "ui/windows/UIMgr.h"
 
@@ -188,6 +190,28 @@ TEST_F(GodGridUITest, ALockedSlotSaysWhichQualityOpensIt) {
         return;
     }
     ADD_FAILURE() << "no hero of quality 4 is listed";
+}
+
+// A refused slot's tip shows in the band above the middle of the screen: the heroes begin below it, so that the tip
+// covers no hero's row however far the list is scrolled, on a 16:9 and a 4:3 screen.
+TEST_F(GodGridUITest, ASlotsTipCoversNoHerosRow) {
+    const Ref<GodGridUI> window = OpenWindow();
+    EXPECT_FALSE(GodGridLogic::singleton()->CanEquipPersonality(1001, 2, Steadfast, true));
+    Step(2);
+    ASSERT_THAT(Tips(), testing::SizeIs(1));
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        SCOPED_TRACE(size.x);
+        const Rect tip = *DrawnRectOf(*NodeAt("MessageTip"));
+        NamedBoxes boxes{{std::string("heroes"), ScreenRectOf(*window->heroLoopList->node())}};
+        for (const Ref<HeroGridItem>& row : window->heroLoopList->node()->GetAllBelow<HeroGridItem>())
+            if (const std::optional<Rect> box = row->node()->activeInTree() ? DrawnRectOf(*row->node()) : std::nullopt)
+                boxes.emplace_back(row->node()->name(), *box);
+        ASSERT_GT(boxes.size(), 3u);
+        for (const auto& [name, box] : boxes)
+            EXPECT_THAT(OverlapsAmong({{std::string("tip"), tip}, {name, box}}), testing::IsEmpty());
+    }
 }
 
 } // namespace
