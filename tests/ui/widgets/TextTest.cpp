@@ -220,7 +220,12 @@ TEST_F(Texts, OverAPopUpThePowerPopUpKeepsOffThePagesTitleBarToo) {
     Place(R"(<Node anchors="bottom" pos="0 40" size="300 30"><Label text="Break through"/></Node>)");
     popUps->CreateBattleChangeUI(1000, 1200);
     Step();
-    EXPECT_GT(plateAt(), 600) << "where the page covers every spot, the first that is clear of the pop-up";
+    EXPECT_LT(plateAt(), 100) << "where the page covers every spot, one clear of its title bar and of the pop-up";
+    StepSeconds(2);
+    OpenWith(R"(<Node anchors="bottom" pos="0 50" size="300 100"><Label text="Level up"/><Image/></Node>)");
+    popUps->CreateBattleChangeUI(1000, 1200);
+    Step();
+    EXPECT_GT(plateAt(), 600) << "where a pop-up also takes the bottom, the first spot that is clear of it";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/windows/UIMgr.h"
 #include "ui/windows/Window.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -92,8 +93,19 @@ void BattleChangeUI::Place(bool onlyOffWhatItCovers) {
     if (onlyOffWhatItCovers && !covers(topParts, own))
         return;
     // Over a pop-up the page that it shades is still seen: a spot clear of both comes first, then one clear of the
-    // pop-up alone.
-    for (const List<Rect>& parts : {ShownParts(largest, false), topParts})
+    // pop-up and of the title bar of the pages, whose currencies may be what the change has just spent, then one clear
+    // of the pop-up alone.
+    const List<Rect> allParts = ShownParts(largest, false);
+    const Rect screen = ScreenRectOf(*spots);
+    float barBottom = screen.y + screen.height;
+    for (const Ref<Node>& spot : spots->children())
+        if (const Rect at = ScreenRectOf(*spot); at.center().y > screen.center().y)
+            barBottom = std::min(barBottom, at.y - Gap);
+    List<Rect> clearOfTheBar = topParts;
+    for (const Rect& part : allParts)
+        if (part.y + part.height > barBottom)
+            clearOfTheBar.Add(part);
+    for (const List<Rect>& parts : {allParts, clearOfTheBar, topParts})
         for (const Ref<Node>& spot : spots->children())
             if (!covers(parts, ScreenRectOf(*spot)))
                 return plate->SetPosition(spot->position());

@@ -10,7 +10,7 @@ class UINodeNumberRunTween;
 /// The pop-up that counts the combat power from its old value to the new, and then closes itself. Its template offers
 /// it a few spots, in order; it shows at the first one that covers none of the texts, icons and buttons of the windows
 /// below it, as each window lays out its title bar and its own panels differently, or else at the first that covers
-/// none of those of the window on top.
+/// none of those of the window on top and of the title bars below it, or else none of those of the window on top.
 class BattleChangeUI final : public View {
 public:
     static void Describe(Class<BattleChangeUI>& c);
