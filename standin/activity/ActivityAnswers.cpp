@@ -91,6 +91,7 @@ List<Ref<BaseActivity>> ActivityAnswers::Samples(DateTime start) {
     Link(*lanterns, "https://example.org/lanterns");
     lanterns->isShowScrollImage = true;
     lanterns->scrollImageUrl = Packaged("Activity/LanternBanner");
+    lanterns->bgImageUrl = Card("LanternCard");
 
     const auto pictures = Make<WelfareSetImageActivity>(5, ActivityEnum::WelfareSetImage, "", yesterday,
                                                         start.AddDays(30), start.AddDays(31));

@@ -56,6 +56,17 @@ TEST_F(ActivityEventsTest, TheSamplesShowOnTheBoardAndInTheEventWindow) {
     EXPECT_EQ(title(Items()[0]), "Harvest Festival");
     EXPECT_EQ(title(Items()[1]), "The Harvest Market");
     Screenshot("GMActivityUI");
+
+    // A minute on, Lantern Night runs, and its card names it too.
+    UIMgr::singleton()->Close(GMActivityUIName);
+    StepSeconds(75);
+    Tap("MainUI/Events");
+    EXPECT_THAT(Tabs(), ElementsAre("Harvest Festival", "Tide Week", "Lantern Night", "Moon Trial", "Rankings"));
+    Tap("UIActivityEx/Tab2");
+    Step(2);
+    ASSERT_EQ(Items().Count(), 1);
+    EXPECT_EQ(title(Items()[0]), "Lantern Night");
+    Screenshot("GMActivityUI-lanterns");
 }
 
 TEST_F(ActivityEventsTest, AnEventComesAndGoesWithTheClock) {
