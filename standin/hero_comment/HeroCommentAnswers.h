@@ -5,7 +5,8 @@
 
 namespace game::standin {
 
-/// Three comments on every hero, the first of them hot, by Aster, Briar and Cobalt as their records have them.
+/// The comments that players have written on each hero of the sample roster, the most liked of them hot, by authors as
+/// their records have them; none on any other hero.
 class HeroCommentAnswers final : public Answers {
 public:
     explicit HeroCommentAnswers(GameServer& server);

@@ -38,19 +38,20 @@ TEST_F(HeroCommentTest, AnotherHeroEmptiesTheTabThenBringsItsComments) {
     EnterGame();
     Listen();
     const Ref<HeroCommentClientLogic> comments = HeroCommentClientLogic::singleton();
-    comments->Refresh(7);
+    comments->Refresh(1001);
     Settle();
     const std::vector<std::string> three{"Aster", "Briar", "Cobalt"};
     EXPECT_THAT(deliveries, ElementsAre(testing::IsEmpty(), three));
     EXPECT_THAT(hotCounts, ElementsAre(0, 1));
 
-    comments->Refresh(7);
+    comments->Refresh(1001);
     Settle();
     EXPECT_EQ(deliveries.size(), 2);
-    comments->Refresh(8);
+    comments->Refresh(1006);
     Settle();
-    EXPECT_THAT(gate.CallsOf(IHeroCommentServer::GetComment), ElementsAre(std::tuple{7}, std::tuple{8}));
+    EXPECT_THAT(gate.CallsOf(IHeroCommentServer::GetComment), ElementsAre(std::tuple{1001}, std::tuple{1006}));
     EXPECT_EQ(deliveries.size(), 4);
+    EXPECT_THAT(deliveries.back(), ElementsAre("Dune", "Briar", "Cobalt")) << "the next hero's own comments";
 }
 
 TEST_F(HeroCommentTest, AFailedOrUnansweredFetchDeliversOnlyTheEmptying) {
@@ -74,7 +75,7 @@ TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
         <Node id="rows" rect="0 0 620 440"><ColumnLayout spacing="8"/></Node></Use></Node>)");
     UIMgr::singleton()->RegUI(UIConfig("Host", "UI/Host"));
     const Ref<View> host = Open("Host");
-    const List<Ref<HeroCommentItemData>> comments = server.Get<standin::HeroCommentAnswers>()->CommentsOn(7)->list;
+    const List<Ref<HeroCommentItemData>> comments = server.Get<standin::HeroCommentAnswers>()->CommentsOn(1001)->list;
     List<Ref<HeroCommentUIItem>> rows;
     for (const Ref<HeroCommentItemData>& comment : comments) {
         rows.Add(host->AddWidget<HeroCommentUIItem>(HeroCommentUIItem::Path, NodeAt("Host/rows")));
@@ -90,7 +91,7 @@ TEST_F(HeroCommentTest, ARowShowsItsCommentAndFollowsItsChanges) {
     };
     EXPECT_THAT(TextsOf("Host/rows/level"), ElementsAre(levelOf("Aster"), levelOf("Briar"), levelOf("Cobalt")));
     EXPECT_EQ(comments[0]->plyGuid, server.Get<standin::OtherPlayers>()->Find("Aster")->guid);
-    EXPECT_EQ(TextsOf("Host/rows/text")[1], "Carried me through the tower once her mark was up.");
+    EXPECT_EQ(TextsOf("Host/rows/text")[1], "His shield soaks the whole first volley. Keep him in front.");
     // The authors' heads show their portraits; a comment names no display model to look for.
     for (const std::string& warning : log.TakeWarnings())
         EXPECT_EQ(warning.find("display template"), std::string::npos) << warning;
@@ -138,7 +139,12 @@ TEST_F(HeroCommentTest, TheOverviewsCommentTabShowsTheHerosCommentsAndThoseOfThe
     EXPECT_NE(std::get<0>(calls[1]), 1001);
     EXPECT_EQ(tab->comments().Count(), 3);
     EXPECT_EQ(tab->comments()[0]->id, std::get<0>(calls[1]) * 100 + 1);
-    EXPECT_THAT(TextsOf("HeroGrowUpUI/comments/name"), ElementsAre("Aster", "Briar", "Cobalt"));
+    // Isolt's own, none of Brann's.
+    EXPECT_THAT(TextsOf("HeroGrowUpUI/comments/name"), ElementsAre("Dune", "Elm", "Aster"));
+    EXPECT_THAT(TextsOf("HeroGrowUpUI/comments/text"),
+                ElementsAre("Burns the whole back row before they can move.",
+                            "Give her a guardian or she melts in two hits.",
+                            "Her lantern fire stacks nicely with the holy marks."));
 }
 
 } // namespace
