@@ -598,6 +598,19 @@ TEST_F(SummonUITest, TheRatesShowThePityAndTheRateUpHeroFirst) {
     Screenshot("GetCardRuleUI");
 }
 
+// The message of a hero summoned from its fragments names the hero's job and the row it fights in.
+TEST_F(SummonUITest, TheHeroMessageNamesTheJobAndTheBattleRow) {
+    EnterGame();
+    logic()->CreateGetCardMsgUI(1003);
+    Settle();
+    ASSERT_TRUE(IsOpen(GetCardMsgUIName));
+    const Ref<GetCardMsg> message = UIMgr::singleton()->FindView<GetCardMsgUI>()->cardMsg;
+    EXPECT_EQ(Text(message->m_real_nameTxt), "Wren Quickfeather");
+    EXPECT_EQ(Text(message->m_jobText), "Ranger");
+    EXPECT_EQ(Text(message->m_posText), "Back row");
+    Screenshot("GetCardMsgUI");
+}
+
 TEST_F(SummonUITest, TheFrontsHeroOpensItsShowcase) {
     EnterSummon();
     Tap("GetCardUIItem2/PublicityHeroSimple");

@@ -188,7 +188,7 @@ TEST_F(HeroHeadCardTest, ALinkLabelTakesThePlaceOfTheBattleValue) {
     EXPECT_EQ(card->JobTxt->text(), "Gu");
     EXPECT_TRUE(Shown(card->frontPosDi));
     EXPECT_FALSE(Shown(card->backPosDi));
-    EXPECT_EQ(card->heroPositionTxt->text(), "Front");
+    EXPECT_EQ(card->heroPositionTxt->text(), "Front row");
     EXPECT_EQ(card->LevelTxt->text(), Format("{0}", card->hero()->dbHero()->dbLevel()));
     card->ShowBattleValueForOtherPlayerCard(1000000);
     EXPECT_EQ(card->TxtBattleValue->text(), MillionText::GetMillionValue(1000000));
