@@ -598,6 +598,21 @@ TEST_F(SummonUITest, TheRatesShowThePityAndTheRateUpHeroFirst) {
     Screenshot("GetCardRuleUI");
 }
 
+// Every rarity's chance has its badge beside it, the commonest too.
+TEST_F(SummonUITest, EachRarityRateHasItsBadge) {
+    EnterSummon();
+    PanelOf(TenRow)->OpenRuleUI();
+    Settle();
+    for (const char* rate : {"quality5Rate", "quality4Rate", "quality3Rate"}) {
+        const Ref<Node> label = NodeAt(rate);
+        const auto badge = std::ranges::find_if(label->parent()->children(), [](const Ref<Node>& child) {
+            const Ref<Image> image = child->Get<Image>();
+            return image && image->sprite() && image->texture();
+        });
+        EXPECT_NE(badge, label->parent()->children().end()) << rate;
+    }
+}
+
 // The message of a hero summoned from its fragments names the hero's job and the row it fights in.
 TEST_F(SummonUITest, TheHeroMessageNamesTheJobAndTheBattleRow) {
     EnterGame();
