@@ -26,7 +26,8 @@ constexpr int DiamondCostConfirm = 2203;
 constexpr int ChipBox = 4814;
 constexpr int ChipText = 306001;
 constexpr int ChipTitle = 306002;
-constexpr int NoLimit = 99; // the most that one purchase offers of goods without a limit
+constexpr int GoodsEntry = 847; // "{0} x{1}"
+constexpr int NoLimit = 99;     // the most that one purchase offers of goods without a limit
 
 int SoldOutTip(const IShopTemplate& row) {
     return row.I_limit() > 0 ? LimitReached : SoldOut;
@@ -34,6 +35,17 @@ int SoldOutTip(const IShopTemplate& row) {
 
 std::string NameOf(const Reward& reward) {
     return reward::RewardPublicPlugin::GetRewardName(reward);
+}
+
+/// Each good that `count` of the template give, with how many of it: a pack names all of its goods. Goods without a
+/// name are left out.
+std::string GoodsOf(const IShopTemplate& row, int count) {
+    List<std::string> parts;
+    if (const Ref<RewardSet> goods = row.rewards())
+        for (const Reward& reward : *goods)
+            if (const std::string name = NameOf(reward); !name.empty())
+                parts.Add(ClientText(GoodsEntry, name, static_cast<int64_t>(reward.count) * count));
+    return Join(", ", parts);
 }
 
 } // namespace
@@ -106,7 +118,7 @@ void ShopClientLogic::ProcessBuyItem(const Ref<CommonItemBuyData>& buyData) {
             const Ref<money::IMoneySTemplate> diamond = money::MoneyPublicPlugin::GetMoneySTemplate(currency);
             text =
                 StringExt::SafeFormat(row->m_msg, buyData->ItemCost().ToString() + (diamond ? diamond->I_tpname() : ""),
-                                      NameOf(shopTemplate->mainItem()));
+                                      GoodsOf(*shopTemplate, buyData->buyCount));
         }
         money->TryYBCostConfirm(text, Bind(this, [this, buyData](bool agreed) {
                                     if (agreed)

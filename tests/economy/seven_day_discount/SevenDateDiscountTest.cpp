@@ -117,6 +117,9 @@ TEST_F(SevenDateDiscountTest, ThePackOfTheDayCostsThePriceShownAndPaysTheGoodsSh
     Ledger ledger(*this);
     TapBuy();
     Tap("ItemGridBuyTip/btnConfirm");
+    Settle();
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 30 Diamonds?\nGold x1000, Iron Ore x2")
+        << "the confirmation names every good of the pack";
     Tap("MoneyCostConfirm/Confirm");
     Settle();
     StepUntil([] { return IsOpen("RewardUI"); });

@@ -124,7 +124,7 @@ TEST_F(ShopUITest, ADiamondPurchaseAsksHowManyThenConfirmsOnce) {
     tip->Buy(); // once closing has begun, nothing more is bought
     Settle();
     ASSERT_TRUE(IsOpen("MoneyCostConfirm"));
-    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 36 Diamonds?\nTimber");
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 36 Diamonds?\nTimber x30") << "three of the row's ten";
     StepSeconds(1);
     EXPECT_FALSE(IsOpen(ItemGridBuyTipName)) << "the tip has faded out from behind the confirm box";
     Tap("MoneyCostConfirm/Confirm");
