@@ -51,7 +51,7 @@ protected:
     /// hub hides some again within a frame, so this is the last step before looking.
     static void ShowEverything() {
         const Ref<Node> hub = NodeAt("MainUI");
-        for (const Ref<Node>& entry : hub->children())
+        for (const Ref<Node>& entry : EntryNodes())
             if (HiddenAtFirst.contains(entry->name()))
                 entry->SetActive(true);
         for (const char* timer : {"GrowFundLeftDayObj/LeftGrowFunDayTxt", "EjectBtn/EjectTime"})
@@ -59,9 +59,21 @@ protected:
         SettleLayout(*hub);
     }
 
+    /// The hub's entries, those of its left column one by one.
+    static List<Ref<Node>> EntryNodes() {
+        List<Ref<Node>> entries;
+        for (const Ref<Node>& child : NodeAt("MainUI")->children())
+            if (child->name() == "LeftColumn")
+                for (const Ref<Node>& entry : child->children())
+                    entries.Add(entry);
+            else
+                entries.Add(child);
+        return entries;
+    }
+
     static NamedBoxes Entries() {
         NamedBoxes boxes;
-        for (const Ref<Node>& child : NodeAt("MainUI")->children())
+        for (const Ref<Node>& child : EntryNodes())
             if (child->activeInTree() && !NotEntries.contains(child->name()))
                 if (const std::optional<Rect> box =
                         Places.contains(child->name()) ? ScreenRectOf(*child) : DrawnRectOf(*child))
@@ -87,6 +99,24 @@ TEST_F(HubLayoutTest, EveryEntryFitsTheScreenClearOfTheOthers) {
         EXPECT_THAT(OffTheScreen(boxes), IsEmpty());
         SaveShot(Format("HubWithEverything{0}", size.x));
     }
+}
+
+// The left column closes up over the community button while it is hidden, so that Chat stands as close under Guide as
+// Guide stands under Privileges.
+TEST_F(HubLayoutTest, TheLeftColumnClosesUpOverAHiddenEntry) {
+    EnterGame();
+    const auto top = [](const char* entry) { return ScreenRectOf(*NodeAt(entry)).top(); };
+    for (const bool fans : {true, false}) {
+        NodeAt("MainUI/fanUrlBtn")->SetActive(fans);
+        SettleLayout(*NodeAt("MainUI"));
+        SCOPED_TRACE(fans);
+        const float step = top("MainUI/Privileges") - top("MainUI/Guide");
+        EXPECT_GT(step, 64);
+        EXPECT_FLOAT_EQ(top("MainUI/Guide") - top(fans ? "MainUI/fanUrlBtn" : "MainUI/Chat"), step);
+        if (fans)
+            EXPECT_FLOAT_EQ(top("MainUI/fanUrlBtn") - top("MainUI/Chat"), step);
+    }
+    SaveShot("HubWithoutFans");
 }
 
 // The guide's first step points down at More, in the corner under the column of entries: its arrow and its words
