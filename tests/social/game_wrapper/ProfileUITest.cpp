@@ -78,6 +78,9 @@ TEST_F(ProfileUITest, ThePortraitOnTheHubOpensTheOwnProfile) {
     EXPECT_THAT(TextsOf("PlayerPersonalUI/TopTitle"), Contains("Profile"));
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textName"), "Traveller");
     EXPECT_EQ(TextOf("PlayerPersonalUI/transIconRoot/textUnion"), "No guild");
+    // The player's number says what it is.
+    EXPECT_FALSE(IsShown("PlayerPersonalUI/transIconRoot/textUID"));
+    EXPECT_EQ(TextOf("PlayerPersonalUI/txtUID"), ToString(Player::Me()->baseInfo()->user_id));
     EXPECT_EQ(TextOf("PlayerPersonalUI/txtCreateTime"), Player::Me()->baseInfo()->createTime.ToString("yyyy-MM-dd"));
     EXPECT_THAT(Pairs("PlayerPersonalUI/transDataRoot"),
                 testing::ElementsAre("Heroes=8", "Heroes collected=50%", "Achievement points=30",

@@ -48,6 +48,7 @@ void PlayerPersonalUI::Describe(Class<PlayerPersonalUI>& c) {
     c.Field<&PlayerPersonalUI::modelRoot>();
     c.Field<&PlayerPersonalUI::transDataRoot>();
     c.Field<&PlayerPersonalUI::txtCreateTime>();
+    c.Field<&PlayerPersonalUI::txtUID>();
     c.Field<&PlayerPersonalUI::btnSwitchAccounObj>();
     c.Field<&PlayerPersonalUI::switchTxt>();
     c.Field<&PlayerPersonalUI::personCenterObj>();
@@ -74,8 +75,10 @@ void PlayerPersonalUI::CreateImp() {
     plate->unionInfo = GetPlayerLogic<IGameWrapperClientLogic>()->GetPlayerUnionInfo();
     userinfo = profile::PlayerUserClientPlugin::CreatePlayerUserUI(transIconRoot, plate,
                                                                    profile::PlayerUIStyle::Personal, PlateParts);
-    if (userinfo)
+    if (userinfo) {
         userinfo->SetIconScaleWithParent();
+        userinfo->SetUIDText(txtUID);
+    }
     SetText(txtCreateTime, info->createTime.ToString("yyyy-MM-dd"));
 
     if (window && window->ret)

@@ -58,6 +58,8 @@ private:
     Ref<Node> modelRoot;
     Ref<Node> transDataRoot;
     Ref<Label> txtCreateTime;
+    /// The player's number, on a line of its own after its caption.
+    Ref<Label> txtUID;
     Ref<Node> btnSwitchAccounObj;
     Ref<Label> switchTxt;
     Ref<Node> personCenterObj;
