@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
@@ -364,6 +365,15 @@ TEST_F(MainLineUITest, TheBubblesStayClearOfTheLevelBarAndTheButtons) {
             if (const std::optional<Rect> box = DrawnRectOf(*bubble); box && IsOwn(*bubble))
                 boxes.emplace_back("bubble " + bubble->GetBelow<Label>()->text(), *box);
         EXPECT_EQ(boxes.size(), 7u);
+        // The names of the places that the map shows where it rests.
+        const Rect view = ScreenRectOf(*NodeAt("MainLineUI/mapWindow/view"));
+        int places = 0;
+        for (const Ref<Label>& name : NodeAt("MainLineUI/mainLinePlaces")->GetAllBelow<Label>())
+            if (const std::optional<Rect> box = DrawnRectOf(*name->node()); box && box->Overlaps(view)) {
+                boxes.emplace_back(name->text(), *box);
+                ++places;
+            }
+        EXPECT_GE(places, 2);
         EXPECT_THAT(OverlapsAmong(boxes), testing::IsEmpty());
         EXPECT_THAT(OffTheScreen(boxes), testing::IsEmpty());
         Screenshot(Format("MainLineBubbles{0}", size.x));
