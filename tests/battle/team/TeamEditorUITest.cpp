@@ -433,7 +433,7 @@ TEST_F(TeamEditorUITest, AModesTemporaryTeamCannotBeSwitchedOrEmptied) {
 // The rings and lock floors of the slots are drawn over the models, and a fighter's head reaches up towards the row
 // behind its own: every fighter, the tallest too, stands clear of the rings and floors of the other slots and of the
 // power above them and the tools below, in the team's editor and in a mode's temporary one (whose formation stands
-// higher, its top row locked and empty here), on a 16:9 and a 4:3 screen.
+// higher, its top row locked and empty here, with its owners' names beside the lanes), on a 16:9 and a 4:3 screen.
 TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
     for (const bool temporary : {false, true}) {
         SCOPED_TRACE(temporary ? "temporary" : "team");
@@ -441,9 +441,11 @@ TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
             HeroBattleDataExts exts;
             for (int slot = 0; slot < 9; ++slot)
                 exts.Add(slot == 1 ? heroes()->FindHeroByResID(1005)->GetHeroBattleDataExt() : nullptr);
-            editor = As<TeamEditorUI>(Await(
-                logic()->OpenTeamEditAsync(logic()->CreateEditTeam(exts), {}, {0, 3, 6}, {}, nullptr, {}, {}, {})));
+            // A room's three owners, one to a lane.
+            editor = As<TeamEditorUI>(Await(logic()->OpenTeamEditAsync(logic()->CreateEditTeam(exts), {}, {0, 3, 6}, {},
+                                                                       nullptr, {}, {}, {"Ann", "Bo", "Cy"})));
             Settle();
+            EXPECT_THAT(TextsOf("TeamEditorUI/playerNames"), testing::ElementsAre("Ann", "Bo", "Cy"));
         } else {
             OpenEditor();
         }
@@ -459,6 +461,10 @@ TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
             Step(3);
             NamedBoxes slots{{"power", *DrawnRectOf(*NodeAt("TeamEditorUI/Power"))},
                              {"tools", *DrawnRectOf(*NodeAt("TeamEditorUI/Tools"))}};
+            for (int lane = 0; temporary && lane < 3; ++lane)
+                if (IsShown(Format("TeamEditorUI/Name{0}", lane)))
+                    slots.emplace_back(Format("name {0}", lane),
+                                       *DrawnRectOf(*NodeAt(Format("TeamEditorUI/Name{0}", lane))));
             for (int slot = 0; slot < 9; ++slot) {
                 slots.emplace_back(Format("ring {0}", slot), *DrawnRectOf(*Box(slot)->effe->node()));
                 if (const Ref<UIEffect>& lock = Box(slot)->lockDiBan)
@@ -476,6 +482,11 @@ TEST_F(TeamEditorUITest, EveryFighterStandsClearOfTheOtherSlotsRingsAndFloors) {
                     if (name != Format("ring {0}", slot) && !OverlapsAmong({{name, box}, {"fighter", fighter}}).empty())
                         covered.push_back(Format("fighter {0} under {1} at {2}x{3}", slot, name, size.x, size.y));
             }
+            for (const auto& [name, box] : slots)
+                for (const auto& [other, otherBox] : slots)
+                    if (name.starts_with("name") && name != other &&
+                        !OverlapsAmong({{name, box}, {other, otherBox}}).empty())
+                        covered.push_back(Format("{0} over {1} at {2}x{3}", name, other, size.x, size.y));
             EXPECT_THAT(covered, testing::IsEmpty());
         }
         Screenshot(temporary ? "TeamEditorUI.temporaryRows" : "TeamEditorUI.rows");
