@@ -61,6 +61,9 @@ public:
 
     explicit BattleAnswers(GameServer& server);
 
+    /// Makes the client's tables and rules ready, where no client runs in this process; other answers that check with
+    /// the shared rules ask for them first.
+    void ReadyRules() const { rules.Ready(); }
     /// The places of a stored team, the first place being slot 1. A place with an empty GUID stays empty.
     PlayerTeam Team(const List<Guid>& places) const;
     /// The stored team that a mode plays with; NoHero when the mode has none.

@@ -1,12 +1,19 @@
 #include "standin/hero/HeroAnswers.h"
 
 #include "base/Format.h"
+#include "economy/backpack/api/IBackPackLogic.h"
+#include "heroes/hero/api/HeroPublic.h"
 #include "heroes/hero/api/HeroShares.h"
+#include "heroes/hero/api/HeroTables.h"
+#include "heroes/hero/api/Values.h"
 #include "records/backpack/Enums.h"
 #include "records/hero/Remote.h"
 #include "standin/backpack/BackPackAnswers.h"
+#include "standin/battle/BattleAnswers.h"
 #include "standin/money/MoneyAnswers.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
+#include "tables/rows/heroes/HeroTable.h"
 
 namespace game::standin {
 
@@ -15,9 +22,7 @@ using ItemType = backpack::BackPackEnum::ItemType;
 
 namespace {
 
-constexpr int PlayerLevel = 30;
 constexpr int StarStone = 30003; // stands in for missing fragments
-constexpr int HeroExp = 2;
 
 struct Owned {
     int id, level, star, quality;
@@ -36,6 +41,31 @@ constexpr BackPackAnswers::Stack StartingItems[] = {
     {ItemType::Item_Exp, 3004, 2},       {ItemType::Item_Fragment, 1001, 8},  {ItemType::Item_Fragment, 1003, 50},
     {ItemType::Item_Fragment, 1004, 20}, {ItemType::Item_Fragment, 1010, 12}, {ItemType::Item_Normal, StarStone, 5},
 };
+
+/// The bag's counts, as the growth rules read them.
+class BagCounts final : public backpack::IBackPackPublicLogic {
+public:
+    explicit BagCounts(const BackPackAnswers& bag) : bag(bag) {}
+
+    Ref<backpack::IItem> GeBackPackItem(int, int, ItemType) const override { return nullptr; }
+    int GetItemCount(int id, ItemType kind) const override {
+        const Ref<backpack::ItemData> stack = bag.Find(kind, id);
+        return stack ? stack->count : 0;
+    }
+    Ref<backpack::IItem> GetIItem(Guid) const override { return nullptr; }
+    backpack::Items GetItems(int, ItemType) const override { return {}; }
+    backpack::Items GetBackPackChildTypeItems(ItemType, backpack::ItemChildType) const override { return {}; }
+
+private:
+    const BackPackAnswers& bag;
+};
+
+/// The row of an experience card that grows heroes, or null.
+Ref<item_exp_ITEM> HeroCard(int id) {
+    const Ref<Tables> tables = Tables::singleton();
+    const Ref<item_exp_ITEM> card = tables ? tables->item_exp_Table->GetItemByID(id) : nullptr;
+    return card && card->useTarget == item_exp_ITEM::HeroExp && card->exp > 0 ? card : nullptr;
+}
 
 } // namespace
 
@@ -73,17 +103,10 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         }
         gate.Push(IHeroClient::RefreshHeroQuality, result);
     });
-    // The client asks only for what it may do, so these requests are granted; one that cannot be carried out changes
-    // nothing. A star, an awakening or a relation reward that the rules refuse is answered false. Tests refuse with
-    // gate.Answer.
-    gate.On(IHeroServer::UseExpCard, [this](Guid hero, int card, int num) {
-        UseExpCard(hero, card, num);
-        return true;
-    });
-    gate.On(IHeroServer::OneKeyUpLevel, [this](Guid hero) {
-        OneKeyUpLevel(hero);
-        return true;
-    });
+    // The client asks only for what it may do; a request that the rules refuse is answered false and changes nothing.
+    // Tests refuse what the rules allow with gate.Answer.
+    gate.On(IHeroServer::UseExpCard, std::bind_front(&HeroAnswers::UseExpCard, this));
+    gate.On(IHeroServer::OneKeyUpLevel, std::bind_front(&HeroAnswers::OneKeyUpLevel, this));
     gate.On(IHeroServer::HeroBreaktThrough, std::bind_front(&HeroAnswers::BreakThrough, this));
     gate.On(IHeroServer::HeroAwaken, std::bind_front(&HeroAnswers::Awaken, this));
     gate.On(IHeroServer::SummonHero, std::bind_front(&HeroAnswers::Summon, this));
@@ -92,18 +115,8 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
         newHeros.Remove(heroID);
         return true;
     });
-    gate.On(IHeroServer::AddExp, [this](int heroID, int exp) {
-        const Ref<DBHeroData> hero = Find(heroID);
-        if (hero) {
-            AddExp(*hero, exp);
-            PushLevel(*hero);
-        }
-        return true;
-    });
-    gate.On(IHeroServer::ConvertAwakenItem, [this](Guid hero, int index, int count) {
-        ConvertAwakenItem(hero, index, count);
-        return true;
-    });
+    gate.On(IHeroServer::AddExp, std::bind_front(&HeroAnswers::GrantExp, this));
+    gate.On(IHeroServer::ConvertAwakenItem, std::bind_front(&HeroAnswers::ConvertAwakenItem, this));
     gate.On(IHeroServer::SumonAllHeros, [] { return true; });
 }
 
@@ -158,21 +171,17 @@ int HeroAnswers::Cell(const std::string& table, int id, const std::string& colum
     return rows.HasRow(id) ? rows.Int(id, column) : 0;
 }
 
-int HeroAnswers::LevelCap(const DBHero& hero) const {
-    const int starCap = Cell("rising", hero.starLevel, "level_limit");
-    return starCap > 0 ? std::min(PlayerLevel, starCap) : PlayerLevel;
+void HeroAnswers::ReadyRules() const {
+    if (const Ref<BattleAnswers> battles = server.Get<BattleAnswers>())
+        battles->ReadyRules();
 }
 
-void HeroAnswers::AddExp(DBHeroData& hero, int64_t exp) const {
-    const int cap = LevelCap(*hero.dbhero);
-    hero.exp += exp;
-    while (hero.dbhero->level < cap) {
-        const int need = Cell("hero_lv", hero.dbhero->level, "needexp");
-        if (need <= 0 || hero.exp < need)
-            break;
-        hero.exp -= need;
-        ++hero.dbhero->level;
-    }
+int HeroAnswers::LevelCap(const DBHero& hero) const {
+    return HeroPublic::GetCardMaxLv(server.player->baseInfo->level, hero.quality, hero.starLevel);
+}
+
+bool HeroAnswers::AddExp(DBHeroData& hero, int64_t exp) const {
+    return HeroPublic::UpdateExp(server.player->baseInfo->guid, hero.dbhero->guid, exp, hero, LevelCap(*hero.dbhero));
 }
 
 bool HeroAnswers::Take(int kind, int id, int count) {
@@ -187,30 +196,48 @@ void HeroAnswers::PushLevel(const DBHeroData& hero) {
 }
 
 bool HeroAnswers::UseExpCard(Guid heroGuid, int expCardID, int num) {
+    ReadyRules();
     const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
-    if (!hero || !Take(ToNumber(ItemType::Item_Exp), expCardID, num))
+    const Ref<item_exp_ITEM> card = HeroCard(expCardID);
+    if (!hero || !card || num <= 0 || Held(ToNumber(ItemType::Item_Exp), expCardID) < num ||
+        !HeroPublic::IsCanUseExp(hero->dbhero->level, hero->exp, LevelCap(*hero->dbhero)))
         return false;
-    AddExp(*hero, int64_t{num} * Cell("item_exp", expCardID, "exp"));
+    Take(ToNumber(ItemType::Item_Exp), expCardID, num);
+    AddExp(*hero, int64_t{num} * card->exp);
     PushLevel(*hero);
     return true;
 }
 
 bool HeroAnswers::OneKeyUpLevel(Guid heroGuid) {
+    ReadyRules();
     const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
     if (!hero)
         return false;
+    const DBHero& record = *hero->dbhero;
+    const int cap = LevelCap(record);
+    if (!HeroPublic::IsCanUseExp(record.level, hero->exp, cap))
+        return false;
+    // The cards that the one-key window lists, cheapest first, up to the cap.
     const Ref<BackPackAnswers> backpack = server.Get<BackPackAnswers>();
-    const SampleTable& cards = server.Table("item_exp");
-    for (const int card : cards.ids()) {
-        const int exp = cards.Int(card, "exp");
-        for (Ref<backpack::ItemData> stack = backpack->Find(ItemType::Item_Exp, card);
-             stack && exp > 0 && cards.Int(card, "useTarget") == HeroExp &&
-             hero->dbhero->level < LevelCap(*hero->dbhero);
-             stack = backpack->Find(ItemType::Item_Exp, card)) {
-            backpack->Take(stack, 1);
-            AddExp(*hero, exp);
-        }
-    }
+    const auto cards = HeroPublic::GetHeroOneKeyLevelUpItem(record.level, cap, hero->exp, BagCounts(*backpack));
+    int64_t exp = 0;
+    for (const auto& [id, counts] : cards)
+        if (const Ref<item_exp_ITEM> card = HeroCard(id))
+            exp += int64_t{counts[0]} * card->exp;
+    if (exp <= 0)
+        return false;
+    for (const auto& [id, counts] : cards)
+        Take(ToNumber(ItemType::Item_Exp), id, counts[0]);
+    AddExp(*hero, exp);
+    PushLevel(*hero);
+    return true;
+}
+
+bool HeroAnswers::GrantExp(int heroID, int exp) {
+    ReadyRules();
+    const Ref<DBHeroData> hero = Find(heroID);
+    if (!hero || server.Get<ProfileAnswers>()->saved->permission != PlayerPermissonEnum::GM || !AddExp(*hero, exp))
+        return false;
     PushLevel(*hero);
     return true;
 }
@@ -304,18 +331,18 @@ bool HeroAnswers::Awaken(Guid heroGuid) {
 }
 
 bool HeroAnswers::ConvertAwakenItem(Guid heroGuid, int index, int count) {
+    ReadyRules();
     const Ref<DBHeroData> hero = heroes->allHeroData.Get(heroGuid);
-    if (!hero || index < 0 || index > 1 || count <= 0)
+    const Ref<hero_ITEM> row = hero ? HeroTable::Find(hero->dbhero->cardId) : nullptr;
+    if (!row || row->IsMaxQuality(hero->dbhero->quality) || count <= 0)
         return false;
-    const DBHero& record = *hero->dbhero;
     // The special item of a position becomes the awakening item at that position of the hero's next step.
-    const bool first = record.quality <= Cell("value", 1919, "value");
-    const char* item = first ? "R_SR_item" : (index == 0 ? "SR_SSR_item1" : "SR_SSR_item2");
-    const int target = first && index > 0 ? 0 : Cell("hero", record.cardId, item);
-    const int special = Cell("value", index == 0 ? 1602 : 1603, "value");
-    if (target == 0 || !Take(ToNumber(ItemType::Item_Normal), special, count))
+    const Values& values = Values::Get();
+    const Ref<HeroAwakeItems> step = row->GetHeroAwakeItems(values.GetHeroAwakeItemIndexByRarty(hero->dbhero->quality));
+    if (!step || index < 0 || index >= step->list.Count() || index >= static_cast<int>(values.SpecialItems.size()) ||
+        !Take(ToNumber(ItemType::Item_Normal), values.SpecialItems[index], count))
         return false;
-    server.Get<BackPackAnswers>()->Give(ItemType::Item_Normal, target, count);
+    server.Get<BackPackAnswers>()->Give(ItemType::Item_Normal, step->list[index].item, count);
     return true;
 }
 
@@ -329,6 +356,7 @@ int HeroAnswers::Summon(int heroID) {
 }
 
 bool HeroAnswers::ClaimRelationReward(int heroID, int stage) {
+    ReadyRules();
     // The reward of a stage that has one, once, for an owned hero whose relation has reached that stage.
     const Ref<DBHeroData> hero = Find(heroID);
     const SampleTable& keepsakes = server.Table("hero_keepsake");

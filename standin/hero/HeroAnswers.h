@@ -5,9 +5,10 @@
 
 namespace game::standin {
 
-/// The player's heroes, their relation and heart values, and the items that grow them. Each request is granted and
-/// leaves the record as the client then shows it; only what the client waits for is pushed: the level after feeding,
-/// and a hero made from fragments.
+/// The player's heroes, their relation and heart values, and the items that grow them. Each request is checked with the
+/// growth rules that the client shares; one that they allow leaves the record as the client then shows it, and one
+/// that they refuse is answered false and changes nothing. Only what the client waits for is pushed: the level after
+/// feeding, and a hero made from fragments.
 class HeroAnswers final : public Answers {
 public:
     explicit HeroAnswers(GameServer& server);
@@ -28,10 +29,12 @@ public:
 
 private:
     int Cell(const std::string& table, int id, const std::string& column) const;
-    /// The level that the player's level and the star allow.
+    /// The client's tables, which the growth rules read.
+    void ReadyRules() const;
+    /// The level that the player's level, the star and the quality allow.
     int LevelCap(const hero::DBHero& hero) const;
-    /// Adds experience, a level at a time, up to the cap.
-    void AddExp(hero::DBHeroData& hero, int64_t exp) const;
+    /// Adds experience, a level at a time, up to the cap; whether anything changed.
+    bool AddExp(hero::DBHeroData& hero, int64_t exp) const;
     /// Takes a count of an item, or reports that it lacks.
     bool Take(int kind, int id, int count);
     int Held(int kind, int id) const;
@@ -41,6 +44,8 @@ private:
 
     bool UseExpCard(Guid heroGuid, int expCardID, int num);
     bool OneKeyUpLevel(Guid heroGuid);
+    /// The game master's experience for a hero of the template.
+    bool GrantExp(int heroID, int exp);
     bool BreakThrough(Guid heroGuid);
     bool Awaken(Guid heroGuid);
     /// Turns special items into the awakening item of their position.

@@ -29,6 +29,7 @@ protected:
 };
 
 TEST_F(PlayerPowerTest, IsTheMainLineTeamsAndFollowsTheTeamAndItsHeroes) {
+    server.Get<standin::ProfileAnswers>()->saved->permission = PlayerPermissonEnum::GM; // to grow a hero at will
     EnterGame();
     const int64_t start = MainTeam()->TeamBattleValue();
     EXPECT_GT(start, 0);
