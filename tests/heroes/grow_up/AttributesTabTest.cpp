@@ -179,11 +179,13 @@ TEST_F(AttributesTabTest, OneKeyListsTheItemsAndSendsTheRequest) {
     ASSERT_EQ(window->content->children().Count(), 1) << "only items that are used";
     EXPECT_EQ(window->content->children()[0]->Get<HeroOneKeyLevelUpItem>()->num->text(), "X5");
     Screenshot("HeroOneKeyLevelUpUI");
+    Ledger ledger(*this);
     Tap("HeroOneKeyLevelUpUI/Confirm");
     StepSeconds(1);
     EXPECT_THAT(gate.CallsOf(IHeroServer::OneKeyUpLevel), ElementsAre(std::tuple{Hero()->guid()}));
     EXPECT_FALSE(IsOpen(HeroOneKeyLevelUpUIName));
-    EXPECT_GT(Hero()->dbHero()->dbLevel(), 10);
+    // The five books that the window listed, and no more: 500 take him past the 100 of level 10, short of level 12.
+    ledger.ExpectChanged({{"Item_Exp 3001", -5}, {"hero 1001 level", +1}});
 }
 
 TEST_F(AttributesTabTest, OneKeyWithoutExpItemsShowsATip) {
