@@ -1,4 +1,5 @@
 #include "modes/oracle/ui/main/OracleMainUI.h"
+#include "base/Format.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/ITeamLogic.h"
 #include "engine/canvas/ScreenSpace.h"
@@ -14,6 +15,7 @@
 #include "records/hero/HeroPercentPros.h"
 #include "records/oracle/Remote.h"
 #include "standin/oracle/OracleAnswers.h"
+#include "tests/battle/replay/Framing.h"
 #include "tests/modes/oracle/OracleBoardTest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/widgets/layout/UIBind3D.h"
@@ -127,6 +129,42 @@ TEST_F(OracleMainUITest, TheBoardStandsTheAvatarOnItsTileWithTheTeamTheStarsAndT
     Tap("OracleMainUI/PreLayer");
     StepSeconds(1);
     EXPECT_EQ(board->showLayer, 1);
+}
+
+// Every figure of a layer opened whole, the monsters, the persons and the boss, and the avatar, stands inside its own
+// tile, on a 16:9 and a 4:3 screen: none reaches over the tile above or below it.
+TEST_F(OracleMainUITest, EveryFigureStandsWithinItsTile) {
+    ASSERT_TRUE(OpenBoard());
+    for (int pos = 1; pos <= 9; ++pos)
+        Tile(1, pos)->state = eOracleGridState::Opened;
+    board->curLayer3D->RefreshGridOpenState();
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(3);
+        int figures = 0;
+        for (int pos = 1; pos <= 9; ++pos) {
+            const Ref<OracleGrid3D> grid = Grid(pos);
+            SCOPED_TRACE(Format("tile {0} at {1}x{2}", pos, size.x, size.y));
+            const Rect tile = ScreenRectOf(*grid->uiGrid->node()->FindBelow("Tap"));
+            const Camera& camera = *grid->uiGrid->modelHeadRoot->m_camera_3D;
+            std::vector<Ref<Node>> standing;
+            if (grid->roleSimple)
+                standing.push_back(grid->roleSimple->node());
+            if (pos == 1)
+                standing.push_back(Avatar());
+            for (const Ref<Node>& figure : standing) {
+                ++figures;
+                const Rect drawn = framing::ScreenBoundsOf(*figure, camera);
+                EXPECT_GT(drawn.height, tile.height / 3);
+                EXPECT_GE(drawn.y, tile.y - 2);
+                EXPECT_LE(drawn.top(), tile.top() + 2);
+                EXPECT_GE(drawn.x, tile.x - 2);
+                EXPECT_LE(drawn.right(), tile.right() + 2);
+            }
+        }
+        EXPECT_GE(figures, 6);
+    }
+    Screenshot("OracleMainUIFigures");
 }
 
 TEST_F(OracleMainUITest, GivingUpAsksFirstAndGoesBackToTheChapters) {

@@ -3,9 +3,11 @@
 #include "base/Format.h"
 #include "battle/stage/api/DisplayModels.h"
 #include "engine/animation/Animation.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
 #include "framework/time/TimeMgr.h"
@@ -51,6 +53,10 @@ constexpr int OnDoorEffect = 900007;
 constexpr int StarEffect = 900009;
 constexpr int LightningEffect = 900010;
 constexpr float FloatTipTime = 2;
+
+// How far a figure may reach from the middle of its tile, in the board's units: tiles are 200 apart, with a bridge
+// between them.
+constexpr float TileReach = 84;
 
 Ref<FightDataTemp> Run() {
     const Ref<IOracleLogic> logic = GetPlayerLogic<IOracleLogic>();
@@ -98,6 +104,44 @@ void OracleGridItemUI::Describe(Class<OracleGridItemUI>& c) {
     c.Field<&OracleGridItemUI::bossAllow>();
     c.Field<&OracleGridItemUI::floatTipRoot>();
     c.Method<&OracleGridItemUI::OnClickBtn>();
+}
+
+void FitFigureToTile(Node& figure, Vector3 middle, const Node& board, const Camera& camera) {
+    const Vector3 onBoard = board.InverseTransformPoint(middle);
+    const auto seen = [&](Vector3 offset) { return camera.WorldToScreen(board.TransformPoint(onBoard + offset)); };
+    const Vector3 at = camera.WorldToScreen(figure.position());
+    const Vector3 far = seen({0, 0, TileReach});
+    const Vector3 near = seen({0, 0, -TileReach});
+    const Vector3 left = seen({-TileReach, 0, 0});
+    const Vector3 right = seen({TileReach, 0, 0});
+    // The room from the feet to each edge of the tile, up and down the screen and across it.
+    const float up = std::max(std::max(far.y, near.y) - at.y, 0.f);
+    const float down = std::max(at.y - std::min(far.y, near.y), 0.f);
+    const float toRight = std::max(std::max(left.x, right.x) - at.x, 0.f);
+    const float toLeft = std::max(at.x - std::min(left.x, right.x), 0.f);
+    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Ref<Renderer>& renderer : figure.GetAllBelow<Renderer>()) {
+        Geometry geometry;
+        renderer->Build(geometry, camera.node()->rotation());
+        for (const Geometry::Vertex& vertex : geometry.vertices) {
+            const Vector3 at = camera.WorldToScreen(vertex.position);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    }
+    if (low.x > high.x)
+        return;
+    float shrink = 1;
+    const auto limit = [&shrink](float reach, float room) {
+        if (reach > room && reach > 0)
+            shrink = std::min(shrink, room / reach);
+    };
+    limit(high.y - at.y, up);
+    limit(at.y - low.y, down);
+    limit(high.x - at.x, toRight);
+    limit(at.x - low.x, toLeft);
+    if (shrink < 1)
+        figure.SetLocalScale(figure.localScale() * shrink);
 }
 
 void OracleGridItemUI::Init(const Ref<Camera>& camera) {
@@ -354,6 +398,7 @@ void OracleGrid3D::LoadMonster(const Ref<OracleMapGrid>& tile) {
         roleSimple->node()->SetLayerOfSubtree(monsterRoot->layer());
         roleSimple->BindMonsterItem(row);
         roleSimple->node()->SetLocalAngles({0, 90, 0});
+        FitToTile();
     }
     ShowStar(tile->HasStar());
 }
@@ -380,7 +425,14 @@ void OracleGrid3D::LoadMysticalPerson() {
     if (roleSimple) {
         roleSimple->node()->SetLayerOfSubtree(mysticalPersonRoot->layer());
         roleSimple->node()->SetLocalAngles({0, 90, 0});
+        FitToTile();
     }
+}
+
+void OracleGrid3D::FitToTile() {
+    const Ref<Camera> camera = CanvasCameraOf(*node());
+    if (roleSimple && camera && node()->parent())
+        FitFigureToTile(*roleSimple->node(), node()->position(), *node()->parent(), *camera);
 }
 
 void OracleGrid3D::DestoryMonster() {

@@ -184,6 +184,7 @@ Task<> OracleMainUI::Init() {
         if (avatar) {
             avatar->SetPosition(grid->gridPosition());
             avatar->SetLocalAngles({0, 0, 0});
+            FitAvatar();
         }
         const Ref<MagicalWeaponData> weapons = run->magicalWeapon;
         if (weapons && weapons->canUse)
@@ -197,6 +198,7 @@ Task<> OracleMainUI::Init() {
             const glm::vec3 facing = logic->playerDirBeforeBattle;
             avatar->SetLocalPosition({place.x, place.y, place.z});
             avatar->SetLocalAngles({facing.x, facing.y, facing.z});
+            FitAvatar();
         }
         co_await PlayerContinueMoveToMonster(grid);
         if (self->IsDestroyed())
@@ -214,6 +216,7 @@ Task<> OracleMainUI::Init() {
         if (avatar) {
             avatar->SetPosition(grid->gridPosition());
             avatar->SetLocalAngles({0, 0, 0});
+            FitAvatar();
         }
         if (logic->isRevive) {
             logic->isRevive = false;
@@ -362,6 +365,16 @@ void OracleMainUI::LoadPlayer() {
     }
 }
 
+void OracleMainUI::FitAvatar() {
+    const Ref<Node> avatar = roleSimple ? roleSimple->node() : nullptr;
+    const Ref<Camera> camera = camera3D ? camera3D : CanvasCameraOf(*node());
+    // Sized once, standing as first placed, as on the middle of a tile: a later pose, a fall or a turn, keeps the size.
+    if (!avatar || avatar == fittedAvatar || !avatar->parent() || !camera)
+        return;
+    FitFigureToTile(*avatar, avatar->position(), *avatar->parent(), *camera);
+    fittedAvatar = avatar;
+}
+
 Vector3 OracleMainUI::GetMainLayerPos(int layer) const {
     return (mainLayerPos ? mainLayerPos->localPosition() : Vector3::Zero) * static_cast<float>(layer - 1);
 }
@@ -441,6 +454,7 @@ void OracleMainUI::EnterLayer(const Ref<GridPosData>& pos) {
     if (roleSimple && curLayer3D && curLayer3D->TryGetOracleGrid3D(pos->pos, grid)) {
         roleSimple->node()->SetPosition(grid->gridPosition());
         roleSimple->node()->SetLocalAngles({0, 0, 0});
+        FitAvatar();
     }
 }
 
