@@ -1,7 +1,10 @@
+#include "base/Format.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/input/Autopilot.h"
 #include "tests/modes/dungeon/DungeonTest.h"
+
+#include <vector>
 
 namespace game::dungeon {
 namespace {
@@ -28,6 +31,31 @@ TEST_F(RoomSeatTest, ALongNameEndsInsideItsSeat) {
     const float textEnd = lineRect.x + name->preferredWidth() * lineRect.width / line->rect().width;
     EXPECT_LE(textEnd, ScreenRectOf(*seat).right());
     Screenshot("RoomSeats");
+}
+
+// The seated players' names show in one size, whichever is long: a short name beside a long one is no larger.
+TEST_F(RoomSeatTest, EverySeatedNameShowsInOneSizeThatFits) {
+    answers->Player("Oren")->name = "Oren.Brookside";
+    EnterGame();
+    OpenHub();
+    ASSERT_TRUE(EnterRoom102());
+    Settle();
+    std::vector<int> sizes;
+    for (const char* name : {"Seat0", "Seat1", "Seat2"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> seat = autopilot::Find(Format("TeamEditor_DiXiaCheng/{0}", name));
+        const Ref<Node> line = autopilot::Find(Format("TeamEditor_DiXiaCheng/{0}/textName", name));
+        if (!seat || !line || !line->activeInTree())
+            continue;
+        const Ref<Label> label = line->Get<Label>();
+        ASSERT_TRUE(label);
+        sizes.push_back(label->fontSize());
+        const Rect lineRect = ScreenRectOf(*line);
+        EXPECT_LE(lineRect.x + label->preferredWidth() * lineRect.width / line->rect().width,
+                  ScreenRectOf(*seat).right());
+    }
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_THAT(sizes, testing::Each(sizes.front()));
 }
 
 } // namespace
