@@ -379,6 +379,24 @@ TEST_F(ExploreTest, TheStorehouseOpensOnTheNewestGroup) {
     EXPECT_TRUE(IsShown("ExploreStoreHouseMainUI/item301/found"));
     EXPECT_FALSE(IsShown("ExploreStoreHouseMainUI/item302/found"));
     Screenshot("ExploreStoreHouse");
+    // The row starts at the newest group: each tab shows whole or not at all, on a 16:9 and a 4:3 screen.
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+        backend.size = size;
+        Step(2);
+        const Ref<Node> tabs = NodeAt("ExploreStoreHouseMainUI/tabs");
+        const Rect shown = ScreenRectOf(*tabs->parent());
+        int whole = 0;
+        for (const Ref<Node>& tab : tabs->children()) {
+            SCOPED_TRACE(Format("{0} at {1}", tab->name(), size.x));
+            const Rect r = ScreenRectOf(*tab);
+            const float inside = std::max(0.f, std::min(r.right(), shown.right()) - std::max(r.x, shown.x));
+            EXPECT_TRUE(inside < 0.5f || inside > r.width - 0.5f) << inside << " of " << r.width;
+            whole += inside > r.width - 0.5f;
+        }
+        EXPECT_GE(whole, 3);
+        EXPECT_LT(ScreenRectOf(*NodeAt("ExploreStoreHouseMainUI/tab3")).x,
+                  ScreenRectOf(*NodeAt("ExploreStoreHouseMainUI/tab4")).x);
+    }
     Tap("ExploreStoreHouseMainUI/tab5");
     EXPECT_THAT(Tips(), ElementsAre("Fill the storehouse of group 4 first."));
     EXPECT_EQ(UIMgr::singleton()->FindView<ExploreStoreHouseMainUI>()->curChooseGroup, 3);
