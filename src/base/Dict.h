@@ -176,6 +176,32 @@ public:
         static_assert(std::is_trivially_copyable_v<K> && std::is_trivially_copyable_v<V>);
         Reserve(Count() + count);
         const auto* entry = static_cast<const std::byte*>(entries);
+        if (index.CanAppend(count)) {
+            // The common case, a dictionary without removed entries: each new entry goes after all others.
+            value_type* const to = static_cast<value_type*>(index.Block());
+            detail::HashIndex::Appender appender(index);
+            for (int i = 0; i < count; ++i, entry += stride) {
+                K key;
+                V value;
+                std::memcpy(&key, entry, sizeof key);
+                std::memcpy(&value, entry + valueOffset, sizeof value);
+                const uint32_t hash = detail::HashOf(key);
+                int slot = appender.First(hash);
+                while (slot != None && !(to[slot].first == key))
+                    slot = appender.Next(slot);
+                if (slot != None) {
+                    if (!replace) {
+                        appender.Commit();
+                        detail::ThrowDuplicateKey(detail::KeyText(key));
+                    }
+                    to[slot].second = value;
+                    continue;
+                }
+                new (&to[appender.Add(hash)]) value_type(key, value);
+            }
+            appender.Commit();
+            return;
+        }
         int added = 0;
         for (int i = 0; i < count; ++i, entry += stride) {
             K key;
@@ -292,7 +318,8 @@ private:
         Fill(block, capacity, [](value_type& entry) -> decltype(auto) { return std::move_if_noexcept(entry); });
         DestroyEntries();
         const int oldCapacity = index.Capacity();
-        Free(index.Adopt(block, capacity, sizeof(value_type)), oldCapacity);
+        if (void* const old = index.Adopt(block, capacity, sizeof(value_type)))
+            Free(old, oldCapacity);
     }
     void CopyFrom(const Dict& other) {
         if (other.index.Capacity() == 0)

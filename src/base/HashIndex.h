@@ -73,6 +73,48 @@ public:
         count += added;
         ++changes;
     }
+
+    /// For a loop that adds many slots to an index that has room for them all and no freed slot: they are added
+    /// after all others, as Add would add them, with the index's state held apart from it so that it need not be
+    /// loaded again at each turn. The index takes them in when Commit is called.
+    class Appender {
+    public:
+        explicit Appender(HashIndex& index)
+            : index(index), links(index.links), buckets(index.buckets), mask(index.bucketMask), end(index.slotEnd),
+              start(index.slotEnd) {}
+        Appender(const Appender&) = delete;
+
+        /// As the index's own First and Next, over the slots added so far too.
+        int First(uint32_t hash) const { return Match(buckets[hash & mask], hash); }
+        int Next(int slot) const { return Match(links[slot].next, links[slot].hash); }
+        int Add(uint32_t hash) {
+            int& bucket = buckets[hash & mask];
+            links[end] = {hash, bucket, true};
+            bucket = end;
+            return end++;
+        }
+        void Commit() {
+            index.slotEnd = end;
+            index.Counted(end - start);
+            start = end;
+        }
+
+    private:
+        int Match(int slot, uint32_t hash) const {
+            while (slot != None && links[slot].hash != hash)
+                slot = links[slot].next;
+            return slot;
+        }
+
+        HashIndex& index;
+        Link* const links;
+        int* const buckets;
+        const uint32_t mask;
+        int end;
+        int start;
+    };
+    /// Whether an Appender may add `added` slots.
+    bool CanAppend(int added) const { return firstFree == None && slotEnd + added <= capacity; }
     void Remove(int slot);
 
     /// Takes a block of `newCapacity` slots whose entries already stand at their slots' places, and gives back the

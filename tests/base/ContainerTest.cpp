@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace game {
 namespace {
@@ -54,6 +55,32 @@ TEST(Dict, ManyAddedAtOnceTakeFreedPlacesAndStopAtARepeatedKey) {
     refused.Add(4, 4.5);
     EXPECT_THAT(refused.Keys(), testing::ElementsAre(1, 2, 4));
     EXPECT_EQ(refused[1], 1.5);
+
+    Dict<int, double> fresh;
+    fresh.AddMany(entries, sizeof(Entry), offsetof(Entry, value), 4, true);
+    EXPECT_THAT(fresh.Keys(), testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(fresh[1], 9);
+}
+
+TEST(Dict, ManyAddedAtOnceAreFoundAndKeepTheirOrderAcrossGrowth) {
+    struct Entry {
+        int key;
+        double value;
+    };
+    std::vector<Entry> entries;
+    for (int i = 0; i < 300; ++i)
+        entries.push_back({(i * 37 % 300) * 64, i + 0.5});
+    Dict<int, double> dict;
+    Dict<int, double> oneByOne;
+    for (size_t start = 0; start < entries.size(); start += 50) {
+        dict.AddMany(&entries[start], sizeof(Entry), offsetof(Entry, value), 50, false);
+        for (size_t i = start; i < start + 50; ++i)
+            oneByOne.Add(entries[i].key, entries[i].value);
+    }
+    EXPECT_EQ(dict.Keys(), oneByOne.Keys());
+    for (const Entry& entry : entries)
+        ASSERT_EQ(dict.Get(entry.key, -1), entry.value);
+    EXPECT_FALSE(dict.ContainsKey(1));
 }
 
 TEST(Dict, AgreesWithAMapUnderRandomChanges) {

@@ -212,8 +212,11 @@ private:
     void Flush(int more) {
         if (pending == 0)
             return;
-        ops.reserve(dict, ops.count(dict) + pending + more);
-        if (ops.addMany && ops.entrySize == sizeof(Entry) && ops.valueOffset == offsetof(Entry, value))
+        const bool asBytes = ops.addMany && ops.entrySize == sizeof(Entry) && ops.valueOffset == offsetof(Entry, value);
+        // Adding many sizes the dictionary for them itself.
+        if (more > 0 || !asBytes)
+            ops.reserve(dict, ops.count(dict) + pending + more);
+        if (asBytes)
             AddAll();
         else
             AddEach();
