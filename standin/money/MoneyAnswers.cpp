@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "records/money/Remote.h"
 #include "records/player/Remote.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
 namespace game::standin {
@@ -32,9 +33,18 @@ MoneyAnswers::MoneyAnswers(GameServer& server) : Answers(server) {
     gate.Answer(IMoneyServer::CheckBuyMoneyTip, true);
     gate.Answer(IMoneyServer::CheckBuyMoneyTipForCost, true);
     gate.On(IMoneyServer::BuyMoney, std::bind_front(&MoneyAnswers::BuyNextTier, this));
-    gate.On(IMoneyServer::BuyMoneyForCost, std::bind_front(&MoneyAnswers::Buy, this));
-    gate.On(IMoneyServer::CostMoney, std::bind_front(&MoneyAnswers::Spend, this));
-    gate.On(IMoneyServer::AddMoney_GM, std::bind_front(&MoneyAnswers::Add, this));
+    // A client names these amounts: one of nothing or less is refused, since a negative price or spending would pay
+    // the player.
+    gate.On(IMoneyServer::BuyMoneyForCost, [this](Currency type, int addCount, Currency costType, int cost, bool tip) {
+        return addCount > 0 && cost >= 0 && Buy(type, addCount, costType, cost, tip);
+    });
+    gate.On(IMoneyServer::CostMoney, [this](Currency type, int64_t count) { return count > 0 && Spend(type, count); });
+    // A game master's request, as its interface marks it.
+    gate.On(IMoneyServer::AddMoney_GM, [this](Currency type, int count) {
+        const Ref<ProfileAnswers> profile = this->server.Get<ProfileAnswers>();
+        if (profile && profile->saved->permission == PlayerPermissonEnum::GM)
+            Add(type, count);
+    });
     gate.On(IMoneyServer::SyncMoneyBuyTip, [this](Currency type, bool buyTip) {
         Record(type)->buyTip = buyTip;
         gate.Push(IMoneyClient::ChangeMoney, Record(type));
