@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/scene/Camera.h"
 #include "framework/log/MyLog.h"
 #include "framework/text/StringExt.h"
@@ -119,18 +120,10 @@ void FitFigureToTile(Node& figure, Vector3 middle, const Node& board, const Came
     const float down = std::max(at.y - std::min(far.y, near.y), 0.f);
     const float toRight = std::max(std::max(left.x, right.x) - at.x, 0.f);
     const float toLeft = std::max(at.x - std::min(left.x, right.x), 0.f);
-    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const Ref<Renderer>& renderer : figure.GetAllBelow<Renderer>()) {
-        Geometry geometry;
-        renderer->Build(geometry, camera.node()->rotation());
-        for (const Geometry::Vertex& vertex : geometry.vertices) {
-            const Vector3 at = camera.WorldToScreen(vertex.position);
-            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-        }
-    }
-    if (low.x > high.x)
+    const Rect drawn = ScreenBoundsOf(figure, camera);
+    if (drawn.width <= 0 && drawn.height <= 0)
         return;
+    const Vector2 low{drawn.x, drawn.y}, high{drawn.right(), drawn.top()};
     float shrink = 1;
     const auto limit = [&shrink](float reach, float room) {
         if (reach > room && reach > 0)
