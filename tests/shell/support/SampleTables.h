@@ -6,15 +6,18 @@
 
 #include "tests/paths/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace game {
 
 /// The sample table of that name with some cells replaced, row id to (column, value), and `extraRows` after its rows.
+/// A column the table lacks throws, so that a test cannot go on with the sample's own value unawares.
 inline std::string SampleWith(const std::string& table, const std::map<int, std::map<std::string, std::string>>& cells,
                               const std::string& extraRows = {}) {
     std::ifstream file(ContentDir() + "/Table/" + table + ".txt");
@@ -31,9 +34,13 @@ inline std::string SampleWith(const std::string& table, const std::map<int, std:
         if (n == 1)
             titles = parts;
         else if (const auto row = cells.find(std::atoi(parts[0].c_str())); row != cells.end())
-            for (size_t i = 0; i < titles.size() && i < parts.size(); ++i)
-                if (const auto cell = row->second.find(titles[i]); cell != row->second.end())
-                    parts[i] = cell->second;
+            for (const auto& [column, value] : row->second) {
+                const auto at = std::find(titles.begin(), titles.end(), column);
+                if (at == titles.end())
+                    throw std::runtime_error(table + " has no column " + column);
+                parts.resize(std::max(parts.size(), titles.size())); // a row may leave its last cells out
+                parts[at - titles.begin()] = value;
+            }
         for (size_t i = 0; i < parts.size(); ++i)
             lines += (i ? "|" : "") + parts[i];
         lines += "\n";
