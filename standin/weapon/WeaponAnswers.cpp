@@ -322,16 +322,32 @@ bool WeaponAnswers::UsePlan(Guid weaponID, const std::string& name) {
     return true;
 }
 
+bool WeaponAnswers::Worn(Guid rune) const {
+    for (const Ref<HeroWeapon>& weapon : data().weapons.Values())
+        for (const auto& [hole, worn] : weapon->runeGuid)
+            if (worn == rune)
+                return true;
+    return false;
+}
+
 bool WeaponAnswers::UpgradeRune(Guid main, Guid material, bool refine) {
     const Ref<RuneItem> rune = Rune(main);
     const Ref<RuneItem> eaten = Rune(material);
-    if (!rune || !eaten || main == material)
+    if (!rune || !eaten || main == material || Worn(material))
+        return false;
+    // An upgrade eats a rune of another type at the same level, a refinement one of the same type and energy.
+    const auto cell = [this](const RuneItem& of, const char* column) {
+        return Cell("rune_attribute", of.templateID, column);
+    };
+    const bool sameType = cell(*eaten, "rune_type_id") == cell(*rune, "rune_type_id");
+    if (refine ? !sameType || cell(*eaten, "rune_energy_lv") != cell(*rune, "rune_energy_lv")
+               : sameType || cell(*eaten, "rune_lv") != cell(*rune, "rune_lv"))
         return false;
     const int next = refine ? Next(rune->templateID, 0, 1) : Next(rune->templateID, 1, 0);
     if (next == 0)
         return false;
-    const int gold = refine ? Cell("rune_refine", Cell("rune_attribute", rune->templateID, "rune_energy_lv"), "gold")
-                            : Cell("rune_lv", Cell("rune_attribute", rune->templateID, "rune_lv"), "gold");
+    const int gold = refine ? Cell("rune_refine", cell(*rune, "rune_energy_lv"), "gold")
+                            : Cell("rune_lv", cell(*rune, "rune_lv"), "gold");
     if (!Pay(gold))
         return false;
     TakeRune(eaten, 1);
@@ -340,6 +356,12 @@ bool WeaponAnswers::UpgradeRune(Guid main, Guid material, bool refine) {
 }
 
 int WeaponAnswers::ToChips(const List<Guid>& runes) {
+    // Chips at their most take no more runes, and a worn rune is never given up.
+    if (data().chipsAmount >= MostChips)
+        return 0;
+    for (const Guid guid : runes)
+        if (!Rune(guid) || Worn(guid))
+            return 0;
     int chips = 0;
     for (const Guid guid : runes)
         if (const Ref<RuneItem> rune = Rune(guid); rune && TakeRune(rune, 1))
@@ -350,7 +372,9 @@ int WeaponAnswers::ToChips(const List<Guid>& runes) {
 }
 
 Ref<RuneItemShownData> WeaponAnswers::Draw(int index) {
-    if (index < 1 || index > 3 || data().chipsAmount < DrawThresholds[index - 1])
+    Ref<RuneItemShownData>& slot = index == 1 ? data().transRune1 : index == 2 ? data().transRune2 : data().transRune3;
+    // Each draw is taken once in a cycle: the chips stay until all three are taken.
+    if (index < 1 || index > 3 || data().chipsAmount < DrawThresholds[index - 1] || slot)
         return nullptr;
     const int id = DrawnRunes[draws++ % std::size(DrawnRunes)];
     GiveRunes(id, 1);
@@ -358,7 +382,6 @@ Ref<RuneItemShownData> WeaponAnswers::Draw(int index) {
     shown->templateID = id;
     shown->level = Cell("rune_attribute", id, "rune_lv");
     shown->energy = Cell("rune_attribute", id, "rune_energy_lv");
-    Ref<RuneItemShownData>& slot = index == 1 ? data().transRune1 : index == 2 ? data().transRune2 : data().transRune3;
     slot = shown;
     if (data().transRune1 && data().transRune2 && data().transRune3) {
         data().chipsAmount = 0;

@@ -50,6 +50,8 @@ private:
     bool UnEquip(Guid weaponID, int index);
     Ref<weapon::RunePlan> SavePlan(const std::string& name, const Dict<int, Guid>& runes);
     bool UsePlan(Guid weaponID, const std::string& name);
+    /// Whether a weapon wears that rune.
+    bool Worn(Guid rune) const;
     bool UpgradeRune(Guid main, Guid material, bool refine);
     int ToChips(const List<Guid>& runes);
     Ref<weapon::RuneItemShownData> Draw(int index);

@@ -1,0 +1,105 @@
+#include "records/weapon/Remote.h"
+#include "shell/player/Player.h"
+#include "tests/heroes/weapons/WeaponTestSupport.h"
+#include "tests/shell/support/Ledger.h"
+
+namespace game::weapon {
+namespace {
+
+// The factory asks only for what the rules allow, so these requests go to the stand-in directly. A refused one is
+// answered no and changes no count; a granted one changes exactly what it paid for.
+
+constexpr int FreeEnergyFour = 10304, FreeLevelTwo = 20202;
+
+enum class Ask { Upgrade, Refine, Chips, Draw };
+enum class Material { TypeTwo, WornTypeTwo, Stack, EnergyFour, LevelTwo };
+
+/// R (10303: type 1, level 3, energy 3, worn by A) is the main rune; the chips start at 250.
+struct RuneRequest {
+    const char* name;
+    Ask ask;
+    Material material = Material::TypeTwo; // eaten, or turned into chips; R itself for WornR
+    bool wornR = false;                    // chips of R, which A wears
+    int chips = 250;
+    bool drawnBefore = false;     // the first draw of the cycle is taken
+    Ledger::Changes changes = {}; // empty when refused
+};
+
+class RuneAnswersTest : public WeaponTest, public testing::WithParamInterface<RuneRequest> {};
+
+TEST_P(RuneAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const RuneRequest& c = GetParam();
+    const Ref<standin::WeaponAnswers> runes = answers();
+    runes->db->weaponData->chipsAmount = c.chips;
+    if (c.drawnBefore)
+        runes->db->weaponData->transRune1 = New<RuneItemShownData>();
+    Guid material;
+    switch (c.material) {
+    case Material::TypeTwo:
+        material = runes->typeTwo1->UUID;
+        break;
+    case Material::WornTypeTwo:
+        material = runes->typeTwo1->UUID;
+        runes->Weapon(B)->runeGuid.Set(2, material);
+        break;
+    case Material::Stack:
+        material = runes->stack->UUID;
+        break;
+    case Material::EnergyFour:
+        material = runes->StockRune(FreeEnergyFour, 1, true)->UUID;
+        break;
+    case Material::LevelTwo:
+        material = runes->StockRune(FreeLevelTwo, 1, true)->UUID;
+        break;
+    }
+    if (c.wornR)
+        material = runes->R->UUID;
+    const Guid main = runes->R->UUID;
+    EnterGame();
+    Ledger ledger(*this);
+    bool granted = false;
+    switch (c.ask) {
+    case Ask::Upgrade:
+        granted = Await<bool>(Player::Me()->SendR(IWeaponServer::RequestUpgradeRune, main, material));
+        break;
+    case Ask::Refine:
+        granted = Await<bool>(Player::Me()->SendR(IWeaponServer::RequestRefineRune, main, material));
+        break;
+    case Ask::Chips:
+        granted = Await<int>(Player::Me()->SendR(IWeaponServer::RequestChangeToChips, List<Guid>{material})) > 0;
+        break;
+    case Ask::Draw:
+        granted = Await<Ref<RuneItemShownData>>(Player::Me()->SendR(IWeaponServer::RequestGainChangeRune1)) != nullptr;
+        break;
+    }
+    EXPECT_EQ(granted, !c.changes.empty());
+    ledger.ExpectChanged(c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RuneAnswersTest,
+    testing::Values(
+        RuneRequest{.name = "UpgradeEatingAWornRune", .ask = Ask::Upgrade, .material = Material::WornTypeTwo},
+        RuneRequest{.name = "UpgradeEatingTheSameType", .ask = Ask::Upgrade, .material = Material::Stack},
+        RuneRequest{.name = "UpgradeEatingAnotherLevel", .ask = Ask::Upgrade, .material = Material::LevelTwo},
+        RuneRequest{
+            .name = "UpgradeGranted",
+            .ask = Ask::Upgrade,
+            .changes = {{"Gold", -600}, {"Item_Rune 10303", -1}, {"Item_Rune 20303", -1}, {"Item_Rune 10403", +1}}},
+        RuneRequest{.name = "RefineEatingAWornRune", .ask = Ask::Refine, .material = Material::WornTypeTwo},
+        RuneRequest{.name = "RefineEatingAnotherType", .ask = Ask::Refine},
+        RuneRequest{.name = "RefineEatingAnotherEnergy", .ask = Ask::Refine, .material = Material::EnergyFour},
+        RuneRequest{.name = "RefineGranted",
+                    .ask = Ask::Refine,
+                    .material = Material::Stack,
+                    .changes = {{"Gold", -900}, {"Item_Rune 10303", -2}, {"Item_Rune 10304", +1}}},
+        RuneRequest{.name = "ChipsOfAWornRune", .ask = Ask::Chips, .wornR = true},
+        RuneRequest{.name = "ChipsAtTheirMost", .ask = Ask::Chips, .chips = 2000},
+        RuneRequest{.name = "ChipsGranted", .ask = Ask::Chips, .changes = {{"Item_Rune 20303", -1}}},
+        RuneRequest{.name = "DrawBelowItsChips", .ask = Ask::Draw, .chips = 150},
+        RuneRequest{.name = "DrawTakenTwiceInACycle", .ask = Ask::Draw, .drawnBefore = true},
+        RuneRequest{.name = "DrawGranted", .ask = Ask::Draw, .changes = {{"Item_Rune 10202", +1}}}),
+    [](const testing::TestParamInfo<RuneRequest>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::weapon
