@@ -309,9 +309,10 @@ Ref<HolyCoreResult> HolyMarkAnswers::Feed(Guid heroGuid, const List<Guid>& list)
     answer->result = Result::Failed;
     const SampleTable& marks = server.Table("holymark");
     int64_t gain = 0;
-    for (const Guid guid : list) {
-        const Ref<DBHolyMarkData> mark = Mark(guid);
-        if (!mark || !mark->heroGuid.IsEmpty() || !marks.HasRow(mark->templateID))
+    for (int i = 0; i < list.Count(); ++i) {
+        // A mark is fed once: one named twice would be paid for twice and be gone at its second turn.
+        const Ref<DBHolyMarkData> mark = Mark(list[i]);
+        if (!mark || !mark->heroGuid.IsEmpty() || !marks.HasRow(mark->templateID) || list.IndexOf(list[i]) != i)
             return answer;
         gain += marks.Int(mark->templateID, "exp");
     }
