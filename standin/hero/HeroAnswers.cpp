@@ -117,7 +117,7 @@ HeroAnswers::HeroAnswers(GameServer& server) : Answers(server) {
     });
     gate.On(IHeroServer::AddExp, std::bind_front(&HeroAnswers::GrantExp, this));
     gate.On(IHeroServer::ConvertAwakenItem, std::bind_front(&HeroAnswers::ConvertAwakenItem, this));
-    gate.On(IHeroServer::SumonAllHeros, [] { return true; });
+    gate.On(IHeroServer::SumonAllHeros, std::bind_front(&HeroAnswers::SummonAll, this));
 }
 
 void HeroAnswers::PushOnSelection() {
@@ -353,6 +353,20 @@ int HeroAnswers::Summon(int heroID) {
     newHeros.Add(heroID);
     gate.Push(IHeroClient::AddHeroData, hero, true);
     return heroID;
+}
+
+bool HeroAnswers::SummonAll() {
+    // A game master's request, as its interface marks it: every hero of the table that the player lacks, as a summon
+    // from fragments makes it.
+    if (server.Get<ProfileAnswers>()->saved->permission != PlayerPermissonEnum::GM)
+        return false;
+    for (const int heroID : server.Table("hero").ids())
+        if (!Find(heroID)) {
+            const Ref<DBHeroData> hero = Own(heroID, 1, Cell("hero", heroID, "qlty"), Cell("hero", heroID, "rarity"));
+            newHeros.Add(heroID);
+            gate.Push(IHeroClient::AddHeroData, hero, true);
+        }
+    return true;
 }
 
 bool HeroAnswers::ClaimRelationReward(int heroID, int stage) {

@@ -50,6 +50,7 @@ private:
     bool Awaken(Guid heroGuid);
     /// Turns special items into the awakening item of their position.
     bool ConvertAwakenItem(Guid heroGuid, int index, int count);
+    bool SummonAll();
     int Summon(int heroID);
     bool ClaimRelationReward(int heroID, int stage);
     void PushLevel(const hero::DBHeroData& hero);

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "records/player/Enums.h"
 #include "shell/player/Player.h"
 #include "standin/profile/ProfileAnswers.h"
@@ -74,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
         Feeding{.name = "ExpAtTheCap", .feed = Feed::GameMaster, .level = 20, .count = 110},
         Feeding{.name = "ExpGranted", .feed = Feed::GameMaster, .count = 110, .changes = {{"hero 1001 level", +1}}}),
     [](const testing::TestParamInfo<Feeding>& info) { return std::string(info.param.name); });
+
+TEST_F(HeroTest, SummoningEveryHeroIsTheGameMastersAndGivesEachMissingHeroOnce) {
+    Own(Brann, 5);
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_FALSE(Await<bool>(Player::Me()->SendR(IHeroServer::SumonAllHeros)));
+    ledger.ExpectChanged();
+
+    server.Get<standin::ProfileAnswers>()->saved->permission = PlayerPermissonEnum::GM;
+    EXPECT_TRUE(Await<bool>(Player::Me()->SendR(IHeroServer::SumonAllHeros)));
+    const Ledger::Changes counts = Ledger::Counts();
+    const List<int> heroes = server.Table("hero").ids();
+    EXPECT_EQ(counts.at("heroes"), heroes.Count());
+    for (const int id : heroes)
+        EXPECT_EQ(counts.at(Format("hero {0}", id)), 1) << id;
+    EXPECT_EQ(counts.at("hero 1001 level"), 5); // the one owned before is left as it was
+}
 
 /// Corvin at a quality (3 is his first awakening step, 4 his second, 5 his last) with five of each special item.
 struct Conversion {
