@@ -19,6 +19,9 @@ constexpr BackPackAnswers::Stack StartingBag[] = {
     {Item_Normal, 2012, 3}, {Item_Normal, 2013, 1},   {Item_Normal, 2021, 25}, {Item_Normal, 2022, 7},
 };
 
+/// The use types of usable items.
+constexpr int AddRewardUse = 1, ChooseRewardUse = 2, AddDropUse = 3;
+
 } // namespace
 
 BackPackAnswers::BackPackAnswers(GameServer& server) : Answers(server) {
@@ -113,12 +116,13 @@ void BackPackAnswers::Sell(const Ref<ItemData>& stack, int count) {
 }
 
 bool BackPackAnswers::Use(Guid guid, int count) {
-    constexpr int AddDrop = 3;
     const Ref<ItemData> box = bag->items.Get(guid);
-    if (!Take(box, count))
+    const int use = box && box->itemType == Item_Use ? Cell(*box, "use_type") : 0;
+    // A choice is used through its own request, which names what is chosen.
+    if ((use != AddRewardUse && use != AddDropUse) || !Take(box, count))
         return false;
     List<Reward> rewards = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
-    if (Cell(*box, "use_type") == AddDrop && !rewards.IsEmpty()) // each of them in turn
+    if (use == AddDropUse && !rewards.IsEmpty()) // each of them in turn
         rewards = {rewards[box->count % rewards.Count()]};
     for (Reward& reward : rewards)
         reward.count *= count;
@@ -128,9 +132,16 @@ bool BackPackAnswers::Use(Guid guid, int count) {
 
 bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
     const Ref<ItemData> box = bag->items.Get(guid);
+    if (!box || box->itemType != Item_Use || Cell(*box, "use_type") != ChooseRewardUse ||
+        indexes.Count() != Cell(*box, "p2"))
+        return false;
+    // Exactly the number that the box lets the player choose, each of its offer once.
+    const List<Reward> offer = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
+    for (int i = 0; i < indexes.Count(); ++i)
+        if (indexes[i] < 0 || indexes[i] >= offer.Count() || indexes.IndexOf(indexes[i]) != i)
+            return false;
     if (!Take(box, 1))
         return false;
-    const List<Reward> offer = server.Get<RewardAnswers>()->RewardsOf(Cell(*box, "p1"));
     List<Reward> chosen;
     for (const int index : indexes)
         chosen.Add(offer[index]);
@@ -139,17 +150,20 @@ bool BackPackAnswers::Choose(Guid guid, const List<int>& indexes) {
 }
 
 bool BackPackAnswers::ExchangeCrystals(Guid guid, int changeCount) {
-    constexpr int LowCrystal = 4;
+    constexpr int LowCrystal = 4, HighCrystal = 5;
     const Ref<ItemData> crystals = bag->items.Get(guid);
-    if (!crystals)
+    const int kind = crystals && crystals->itemType == Item_Normal ? Cell(*crystals, "child_type") : 0;
+    if (kind != LowCrystal && kind != HighCrystal)
         return false;
     const auto value = [&](int lowKey, int highKey) {
-        return server.Table("value").Int(Cell(*crystals, "child_type") == LowCrystal ? lowKey : highKey, "value");
+        return server.Table("value").Int(kind == LowCrystal ? lowKey : highKey, "value");
     };
     const int material = value(1602, 1603);
-    const int paidEach = value(1604, 1606);
+    const int paidEach = std::max(value(1604, 1606), 1);
     const int gainedEach = value(1605, 1607);
-    if (!Take(crystals, changeCount / gainedEach * paidEach))
+    // Whole exchanges only, as the window offers them: a part of one would come free.
+    if (gainedEach < 1 || changeCount < 1 || changeCount % gainedEach != 0 ||
+        !Take(crystals, changeCount / gainedEach * paidEach))
         return false;
     server.Get<RewardAnswers>()->Grant({Reward{eRewardType::BackPack, ToNumber(Item_Normal), material, changeCount}});
     return true;
