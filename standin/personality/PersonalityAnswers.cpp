@@ -3,8 +3,10 @@
 #include "base/Text.h"
 #include "framework/time/Clock.h"
 #include "records/personality/Remote.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/money/MoneyAnswers.h"
 #include "standin/statistics/StatisticsAnswers.h"
+#include "tables/CellLists.h"
 
 namespace game::standin {
 namespace {
@@ -58,7 +60,7 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
     });
     gate.On(IGodGridServer::EquipPersonality, [this](int heroId, int pos, int id) {
         const Ref<NewPersonalityData>* held = db->unlockedPersonaltyDic.Find(id);
-        if (!held)
+        if (!held || !SlotTakes(heroId, pos, id))
             return false;
         if ((*held)->equipedHeroId > 0)
             if (Dict<int, int>* old = db->heroEquipedPersonaltyDic.Find((*held)->equipedHeroId))
@@ -114,6 +116,25 @@ PersonalityAnswers::PersonalityAnswers(GameServer& server)
             }
         return unlocked;
     });
+}
+
+bool PersonalityAnswers::SlotTakes(int heroId, int pos, int id) const {
+    // The slots that a hero's quality opens, and the qualities of personality that each slot takes.
+    constexpr int TopQualitySlots = 5601, HighestQuality = 5, FirstSlotQualities = 5604, Slots = 3;
+    const Ref<hero::DBHeroData> hero = server.Get<HeroAnswers>()->Find(heroId);
+    const SampleTable& values = server.Table("value");
+    const auto listed = [&](int key, int wanted) {
+        return values.HasRow(key) && CommonUtils::SplitArrayInt(values.Text(key, "value"), '#').Contains(wanted);
+    };
+    const SampleTable& rows = server.Table("personality");
+    if (!hero || pos < 1 || pos > Slots || !rows.HasRow(id) ||
+        !listed(TopQualitySlots + HighestQuality - hero->dbhero->quality, pos) ||
+        !listed(FirstSlotQualities + pos - 1, rows.Int(id, "quality")))
+        return false;
+    // A slot that holds this personality already keeps it.
+    const Dict<int, int>* slots = db->heroEquipedPersonaltyDic.Find(heroId);
+    const int* worn = slots ? slots->Find(pos) : nullptr;
+    return !worn || *worn != id;
 }
 
 bool PersonalityAnswers::ConditionsMet(const std::string& conditions) const {

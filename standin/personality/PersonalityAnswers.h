@@ -26,6 +26,9 @@ public:
 private:
     void Unlock(int personalityID);
     bool CountdownOver(int personalityID) const;
+    /// Whether the hero's slot may take that personality: the player's hero, a slot that its quality opens, and a
+    /// quality of personality that the slot takes, where it is not already.
+    bool SlotTakes(int heroId, int pos, int personalityID) const;
     /// Whether every condition of a "#"-joined list is met; "-1" and empty pieces are passed over.
     bool ConditionsMet(const std::string& conditions) const;
 };
