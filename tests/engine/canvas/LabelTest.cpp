@@ -147,6 +147,24 @@ TEST_F(LabelTest, AFullAtlasLeavesOlderLabelsIntact) {
     EXPECT_EQ(inkAtFirstGlyph(The<Label>("Old")), ink);
 }
 
+TEST_F(LabelTest, ANumberDrawnOnceFindsEveryOtherDigitOnThePage) {
+    Open("<Node name='Clock' size='400 40'><Label text='Ends in 12:34'/></Node>"
+         "<Node name='Big' size='400 80'><Label size='40' bold='true' text='7'/></Node>");
+    ASSERT_EQ(The<Label>("Clock")->mesh().vertices.Count(), 4 * 11);
+    ASSERT_EQ(The<Label>("Big")->mesh().vertices.Count(), 4);
+    const Ref<Texture> page = The<Label>("Clock")->texture();
+    const int version = page->version;
+    const char* shown[][2] = {{"Ends in 56:78", "5678"}, {"Ends in 90:09", "9009"}};
+    for (const auto& [clock, big] : shown) {
+        The<Label>("Clock")->SetText(clock);
+        The<Label>("Big")->SetText(big);
+        EXPECT_EQ(The<Label>("Clock")->mesh().vertices.Count(), 4 * 11);
+        EXPECT_EQ(The<Label>("Big")->mesh().vertices.Count(), 4 * 4);
+        EXPECT_EQ(The<Label>("Clock")->texture(), page);
+        EXPECT_EQ(page->version, version) << clock;
+    }
+}
+
 TEST_F(LabelTest, LoadsFonts) {
     Assets::Get().AddFile("Font/Title.font", "bold\n");
     Open("<Node name='Text'><Label font='Font/Title'/></Node>");

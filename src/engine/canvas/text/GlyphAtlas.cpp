@@ -29,6 +29,7 @@ void GlyphAtlas::BeginPage() {
         pixels[i] = 0;
     pictures.clear();
     rims.clear();
+    digitSets.clear();
     cursorX = shelfY = shelfHeight = 0;
 }
 
@@ -71,6 +72,16 @@ const GlyphAtlas::Picture* GlyphAtlas::Find(const std::shared_ptr<FontFace>& fac
     cursorX += width;
     shelfHeight = std::max(shelfHeight, height);
     return &picture;
+}
+
+void GlyphAtlas::TakeDigits(const std::shared_ptr<FontFace>& face, int pixelSize, bool bold) {
+    const GlyphKey key{face, 0, pixelSize, bold};
+    if (std::ranges::find(digitSets, key) != digitSets.end())
+        return;
+    digitSets.push_back(key);
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit)
+        if (!Find(face, face->GlyphOf(digit).index, pixelSize, bold))
+            return;
 }
 
 } // namespace game

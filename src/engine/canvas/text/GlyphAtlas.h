@@ -6,6 +6,7 @@
 #include <compare>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -31,6 +32,10 @@ public:
     /// no room.
     const Picture* FindRim(const std::shared_ptr<FontFace>& face, uint32_t glyph, int pixelSize, bool bold,
                            float texels);
+    /// Puts the ten digits of that face, size and weight on the page, once a page: a label that shows a number that
+    /// changes (a countdown, a timer, a count) then finds every digit it will show without drawing one in the frame it
+    /// first needs it. Stops where the page has no room.
+    void TakeDigits(const std::shared_ptr<FontFace>& face, int pixelSize, bool bold);
     void BeginPage();
 
 private:
@@ -56,6 +61,8 @@ private:
     Ref<Texture> texture;
     std::map<GlyphKey, Picture> pictures;
     std::map<RimKey, Picture> rims;
+    /// Whose digits are on the page.
+    std::vector<GlyphKey> digitSets;
     int cursorX = 0;
     int shelfY = 0;
     int shelfHeight = 0;

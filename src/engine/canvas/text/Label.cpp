@@ -166,12 +166,14 @@ bool Label::AddGlyphs(CanvasMesh& mesh, GlyphAtlas& atlas) {
     builtGlyphScale = scale;
     builtBold = emboldened;
 
+    bool digits = false;
     for (const auto& [characters, box] : ShownLines()) {
         const float baseline = std::round((box.top() - Face()->ascent() * size) * scale);
         for (const TextLayout::Character& character : characters) {
             const GlyphAtlas::Picture* picture = atlas.Find(Face(), character.glyph, pixelSize, emboldened);
             if (!picture)
                 return false;
+            digits = digits || (character.code >= U'0' && character.code <= U'9');
             if (picture->box.width == 0)
                 continue;
             const Vector2 pen{std::round((box.x + character.x) * scale), baseline};
@@ -181,6 +183,10 @@ bool Label::AddGlyphs(CanvasMesh& mesh, GlyphAtlas& atlas) {
             builtGlyphs.Add({character.glyph, rect});
         }
     }
+    // A text with a digit is most often a number that changes (a countdown, a count): its other digits are drawn now,
+    // with the first, rather than each in the frame that first shows it.
+    if (digits)
+        atlas.TakeDigits(Face(), pixelSize, emboldened);
     return true;
 }
 
