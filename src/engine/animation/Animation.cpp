@@ -52,6 +52,12 @@ void ClipState::Bind(Node& root) {
     }
 }
 
+void ClipState::ReserveCues() {
+    const auto count = static_cast<size_t>(clip->cues.Count());
+    passing.reserve(count);
+    dueCues.reserve(count);
+}
+
 void ClipState::TakeDueCues(std::vector<int>& cues) {
     const bool backward = speed < 0;
     float from = std::exchange(cueTime, time);
@@ -193,6 +199,15 @@ void Animation::OnUpdate() {
         const Ref<ClipState> state = clipStates.Find(playsHere);
         Advance(*state, GameTime::delta() * speed * state->speed);
     }
+}
+
+bool Animation::Ready(std::string_view name) {
+    const Ref<ClipState> state = State(name);
+    if (!state || !node())
+        return false;
+    state->Bind(*node());
+    state->ReserveCues();
+    return true;
 }
 
 void Animation::Advance(ClipState& state, float seconds) {

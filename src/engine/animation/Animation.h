@@ -33,6 +33,8 @@ private:
     friend class Animation;
 
     void Bind(Node& root);
+    /// Room for every cue, which a showing takes.
+    void ReserveCues();
     /// The cues passed since the last call, in the order of passing.
     void TakeDueCues(std::vector<int>& cues);
 
@@ -73,6 +75,10 @@ public:
 
     /// Shows one clip at its state's time, playing or not, and calls the cues passed since it was last shown.
     void Sample(std::string_view name);
+    /// Binds a clip to the nodes and reads its keys now, as its first showing would, without showing it: for a clip
+    /// that is known to come, so that the frame that first shows it does no more than a later one. False for an
+    /// unknown name.
+    bool Ready(std::string_view name);
 
     /// Multiplies the speed of every state.
     float speed = 1;

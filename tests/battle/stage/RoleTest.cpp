@@ -95,6 +95,19 @@ TEST_F(RoleTest, AFighterStandsWhereItWasPutAndPlaysItsActionsThroughItsRenaming
     role->node()->DestroyNow();
 }
 
+TEST_F(RoleTest, AFighterSetUpHasEveryMotionOfItsModelLoadedAndBoundBeforeItPlaysOne) {
+    const Ref<PlayerRole> role = Brann();
+    ASSERT_GE(role->MotionNames().Count(), 20);
+    for (const std::string& name : role->MotionNames()) {
+        const Ref<ClipState> state = role->animation->State(name);
+        ASSERT_TRUE(state) << name;
+        EXPECT_TRUE(state->clip->tracks.IsEmpty() || state->clip->tracks[0].read) << name;
+    }
+    role->SetAction("hurt2", false);
+    EXPECT_EQ(role->ActionName(), "hurt2");
+    role->node()->DestroyNow();
+}
+
 TEST_F(RoleTest, ATimedMoveGoesInAStraightLineAndReportsItsEndOnce) {
     const Ref<PlayerRole> role = Brann({0, 0, 0});
     int ends = 0;

@@ -126,6 +126,20 @@ TEST_F(AnimationTest, ACueThatBringsAnotherModelsCueLeavesItsOwnCallsAsTheyWere)
     EXPECT_THAT(caller->Get<Puppet>()->said, ElementsAre("call"));
 }
 
+TEST_F(AnimationTest, AReadiedClipHasItsKeysReadAndLeavesThePoseAndCuesToItsFirstShowing) {
+    EXPECT_FALSE(animation->Ready("absent"));
+    ASSERT_TRUE(animation->Ready("swing"));
+    EXPECT_TRUE(swing->clip->tracks[0].read);
+    EXPECT_EQ(Arm().x, 0);
+    EXPECT_TRUE(root->Find("arm")->active());
+    EXPECT_TRUE(Said().empty());
+    swing->time = 0.75f;
+    animation->Sample("swing");
+    EXPECT_EQ(Arm().x, 6);
+    EXPECT_FALSE(root->Find("arm")->active());
+    EXPECT_THAT(Said(), ElementsAre("go", "hit"));
+}
+
 TEST_F(AnimationTest, ALayerPlaysOneClipAndTheHigherLayerWins) {
     animation->Play("lift");
     animation->Play("swing");

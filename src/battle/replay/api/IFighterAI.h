@@ -42,6 +42,8 @@ public:
     virtual bool mayUseUlt() const = 0;
     /// Whom its battle state targets now; may be null.
     virtual Ref<stage::Role> target() const = 0;
+    /// Readies what the fight keeps of each of these motions of its model (their lengths), when the model is set up.
+    virtual void ReadyMotions(const List<std::string>& names) = 0;
 };
 
 } // namespace game::replay

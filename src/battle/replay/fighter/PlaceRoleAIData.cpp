@@ -210,7 +210,15 @@ void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role, const Ref<model_ITE
         if (shown)
             role->modelItem = shown;
     }
+    // A model that had loaded before it came here has readied its clips, not what the fight keeps of them.
+    if (role)
+        ReadyMotions(role->MotionNames());
     SyncModel();
+}
+
+void PlaceRoleAIData::ReadyMotions(const List<std::string>& names) {
+    for (const std::string& name : names)
+        _motion.ActionLength(name);
 }
 
 void PlaceRoleAIData::SetRows(const Ref<hero_ITEM>& hero, const Ref<monster_ITEM>& monster) {

@@ -70,6 +70,7 @@ public:
     /// Its model, which from now on stands, faces and plays as the motion says.
     /// `shown` is the model row the model shows when it is not that of the fighter's own row (a form change).
     void SetModel(const Ref<stage::Role>& role, const Ref<model_ITEM>& shown = nullptr);
+    void ReadyMotions(const List<std::string>& names) override;
     void SyncModel();
     int objectId() const { return _objectId; }
     battle::RoleType roleType() const { return _roleType; }

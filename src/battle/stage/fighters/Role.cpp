@@ -3,6 +3,7 @@
 #include "base/Class.h"
 #include "base/Log.h"
 #include "battle/replay/api/IBattleField.h"
+#include "battle/replay/api/IFighterAI.h"
 #include "battle/stage/api/RoleEditorAction.h"
 #include "battle/stage/fighters/FightConst.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
@@ -203,8 +204,11 @@ void Role::Create() {
     if (!bindRoleNode)
         return;
     LoadRoleAnimation(prefabName(), fc::BORN_UP);
+    ReadyMotions();
     for (const char* clip : {fc::ATTACK, fc::HURT1, fc::HURT2})
         LoadAniAsync(prefabName(), clip);
+    if (const Ref<replay::IFighterAI> fighter = aiData.Lock())
+        fighter->ReadyMotions(MotionNames());
 }
 
 void PlayerRole::Create() {
@@ -395,6 +399,21 @@ void Role::LoadAniAsync(const std::string& pName, const std::string& aName) {
             if (clip && self->animation && !self->animation->Clip(aName))
                 self->animation->AddClip(clip, aName);
         });
+}
+
+const List<std::string>& Role::MotionNames() const {
+    static const List<std::string> none;
+    return bindRoleNode ? bindRoleNode->m_aniNames : none;
+}
+
+void Role::ReadyMotions() {
+    if (!animation || !modelItem)
+        return;
+    for (const std::string& name : MotionNames()) {
+        if (!animation->Clip(name) && ClipExists(prefabName(), name))
+            LoadRoleAnimation(prefabName(), name);
+        animation->Ready(name);
+    }
 }
 
 void Role::PreLoadAnis() {

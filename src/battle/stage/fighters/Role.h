@@ -84,6 +84,11 @@ public:
     Ref<AnimationClip> LoadRoleAnimation(const std::string& id, const std::string& actionId);
     void LoadAniAsync(const std::string& pName, const std::string& aName);
     void PreLoadAnis();
+    /// The motions of its model, by name; empty until the model has loaded.
+    const List<std::string>& MotionNames() const;
+    /// Loads every motion of its model that it lacks and binds each to the model, as the first play of each would: for
+    /// the model's setting up for a fight, so that no motion does first-time work in the fight.
+    void ReadyMotions();
     Ref<AnimationClip> GetAnimationClip(const std::string& id) const;
     void AddAnimationClip(const Ref<AnimationClip>& clip);
     void AddAnimationClip(const Ref<AnimationClip>& clip, const std::string& animationClipName);

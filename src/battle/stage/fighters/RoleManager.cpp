@@ -127,8 +127,11 @@ void RoleManager::AddShadow(const Ref<Role>& role) {
 Ref<AnimationClip> RoleManager::LoadRoleAnimation(const Ref<Role>& role, const std::string& id,
                                                   const std::string& actionId) {
     const Ref<AnimationClip> clip = As<AnimationClip>(res->AddResource(ClipPath(id, actionId)));
-    if (clip)
+    // A model readies its own motions once it is set up: one it has is counted as added here.
+    if (clip && !role->GetAnimationClip(clip->name))
         role->AddAnimationClip(clip);
+    else if (clip && !role->animationNames.Contains(clip->name))
+        role->animationNames.Add(clip->name);
     return clip;
 }
 
