@@ -24,7 +24,9 @@ KeepsakeAnswers::KeepsakeAnswers(GameServer& server) : Answers(server) {
 
     gate.On(IKeepSakeServer::Collect, [this](int id, int index) {
         const SampleTable& rows = this->server.Table("Keepsake");
-        if (!rows.HasRow(id) || index < 0 || index >= Parts)
+        // A part not yet collected, of a keepsake that the player's level reaches.
+        if (!rows.HasRow(id) || index < 0 || index >= Parts || IsCollected(id, index) ||
+            this->server.player->baseInfo->level < rows.Int(id, "need_playerlv"))
             return false;
         const std::string n = std::to_string(index + 1);
         const int item = rows.Int(id, "item" + n + "_id");
@@ -55,6 +57,12 @@ void KeepsakeAnswers::Mark(int keepsakeID, int index) {
     if (!data)
         data = New<KeepsakeData>();
     data->CollectStateDic.Set(index, true);
+}
+
+bool KeepsakeAnswers::IsCollected(int keepsakeID, int index) const {
+    const Ref<KeepsakeData>* data = state->CollectKeepsakesDic.Find(keepsakeID);
+    const bool* collected = data && *data ? (*data)->CollectStateDic.Find(index) : nullptr;
+    return collected && *collected;
 }
 
 int KeepsakeAnswers::Collected(int keepsakeID) const {

@@ -19,6 +19,7 @@ public:
 private:
     void Mark(int keepsakeID, int index);
     int Collected(int keepsakeID) const;
+    bool IsCollected(int keepsakeID, int index) const;
 };
 
 } // namespace game::standin

@@ -1,0 +1,41 @@
+#include "records/keepsake/Remote.h"
+#include "shell/player/Player.h"
+#include "standin/keepsake/KeepsakeAnswers.h"
+#include "tests/shell/support/GameTest.h"
+#include "tests/shell/support/Ledger.h"
+
+namespace game::keepsake {
+namespace {
+
+// The collection offers only what the rules allow, so the request goes to the stand-in directly. A refused one is
+// answered no and changes no count; a granted one takes exactly the part's items (the client counts the part only
+// when its own logic asked).
+
+constexpr int Locket = standin::KeepsakeAnswers::HalfCollected; // its first two parts collected; the third asks 2011 x5
+constexpr int HighKeepsake = 9003;                              // for players of level 40; its first part asks 2021 x5
+
+struct Collecting {
+    const char* name;
+    int keepsake, index;
+    Ledger::Changes changes = {}; // empty when refused
+};
+
+class KeepsakeCollectAnswersTest : public GameTest, public testing::WithParamInterface<Collecting> {};
+
+TEST_P(KeepsakeCollectAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const Collecting& c = GetParam();
+    server.player->baseInfo->level = 30;
+    EnterGame();
+    Ledger ledger(*this);
+    EXPECT_EQ(Await<bool>(Player::Me()->SendR(IKeepSakeServer::Collect, c.keepsake, c.index)), !c.changes.empty());
+    ledger.ExpectChanged(c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, KeepsakeCollectAnswersTest,
+                         testing::Values(Collecting{"APartCollectedAlready", Locket, 0},
+                                         Collecting{"AboveThePlayersLevel", HighKeepsake, 0},
+                                         Collecting{"Granted", Locket, 2, {{"Item_Normal 2011", -5}}}),
+                         [](const testing::TestParamInfo<Collecting>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace game::keepsake
