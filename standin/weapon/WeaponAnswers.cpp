@@ -21,6 +21,9 @@ constexpr int DrawThresholds[] = {200, 600, 2000};
 constexpr int DrawnRunes[] = {10202, 20303, 30101, 40401};
 constexpr int EvolveItems[] = {30101, 30102, 30103};
 constexpr int EvolveMaxSteps[] = {3, 6, 8};
+constexpr int Holes = 5;
+constexpr int FirstHoleLevelKey = 2609; // the weapon level that opens each hole, from the first
+constexpr int MostPlans = 30;
 
 int TotalLevel(const HeroWeapon& weapon) {
     return weapon.level + (weapon.step - 1) * LevelsPerStep;
@@ -90,7 +93,7 @@ WeaponAnswers::WeaponAnswers(GameServer& server) : Answers(server) {
     gate.On(IWeaponServer::RequestUpdateRunePlan,
             [this](const std::string& name, const Dict<int, Guid>& runes) -> Ref<RunePlan> {
                 const Ref<RunePlan>* plan = data().runePlans.Find(name);
-                if (!plan)
+                if (!plan || !Fits(runes))
                     return nullptr;
                 (*plan)->runeDic = runes;
                 return *plan;
@@ -282,7 +285,7 @@ bool WeaponAnswers::EvolveWeapon(Guid weaponID) {
 Guid WeaponAnswers::Equip(Guid weaponID, int index, Guid runeID) {
     const Ref<HeroWeapon> weapon = WeaponOf(weaponID);
     Ref<RuneItem> rune = Rune(runeID);
-    if (!weapon || !rune || index < 0 || index >= 5)
+    if (!weapon || !rune || !HoleOpen(*weapon, index))
         return Guid::Empty;
     if (!rune->single) {
         // A single rune is split off the stack to go in.
@@ -302,7 +305,8 @@ bool WeaponAnswers::UnEquip(Guid weaponID, int index) {
 }
 
 Ref<RunePlan> WeaponAnswers::SavePlan(const std::string& name, const Dict<int, Guid>& runes) {
-    if (name.empty() || runes.IsEmpty() || data().runePlans.ContainsKey(name))
+    if (name.empty() || runes.IsEmpty() || data().runePlans.ContainsKey(name) ||
+        data().runePlans.Count() >= MostPlans || !Fits(runes))
         return nullptr;
     const Ref<RunePlan> plan = New<RunePlan>();
     plan->name = name;
@@ -317,8 +321,26 @@ bool WeaponAnswers::UsePlan(Guid weaponID, const std::string& name) {
     if (!weapon || !plan)
         return false;
     for (const auto& [hole, rune] : (*plan)->runeDic)
+        if (!HoleOpen(*weapon, hole))
+            return false;
+    for (const auto& [hole, rune] : (*plan)->runeDic)
         TakeOff(rune);
     weapon->runeGuid = (*plan)->runeDic;
+    return true;
+}
+
+bool WeaponAnswers::HoleOpen(const HeroWeapon& weapon, int index) const {
+    if (index < 0 || index >= Holes)
+        return false;
+    const SampleTable& values = server.Table("value");
+    const int key = FirstHoleLevelKey + index;
+    return TotalLevel(weapon) >= (values.HasRow(key) ? values.Int(key, "value") : 1);
+}
+
+bool WeaponAnswers::Fits(const Dict<int, Guid>& runes) const {
+    for (const auto& [hole, rune] : runes)
+        if (hole < 0 || hole >= Holes || !Rune(rune))
+            return false;
     return true;
 }
 

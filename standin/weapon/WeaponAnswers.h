@@ -50,6 +50,10 @@ private:
     bool UnEquip(Guid weaponID, int index);
     Ref<weapon::RunePlan> SavePlan(const std::string& name, const Dict<int, Guid>& runes);
     bool UsePlan(Guid weaponID, const std::string& name);
+    /// Whether the weapon's level has opened that hole.
+    bool HoleOpen(const weapon::HeroWeapon& weapon, int index) const;
+    /// Whether a plan's holes are holes of a weapon and its runes are the player's.
+    bool Fits(const Dict<int, Guid>& runes) const;
     /// Whether a weapon wears that rune.
     bool Worn(Guid rune) const;
     bool UpgradeRune(Guid main, Guid material, bool refine);

@@ -101,5 +101,65 @@ INSTANTIATE_TEST_SUITE_P(
         RuneRequest{.name = "DrawGranted", .ask = Ask::Draw, .changes = {{"Item_Rune 10202", +1}}}),
     [](const testing::TestParamInfo<RuneRequest>& info) { return std::string(info.param.name); });
 
+enum class Fit { Equip, UsePlan, SavePlan, UpdatePlan };
+
+/// A's weapon, at level 1, has its first hole open only; the plan "Vanguard" puts R3 in hole 0.
+struct HoleRequest {
+    const char* name;
+    Fit fit;
+    int hole = 0;
+    bool ownRune = true; // R, or a rune that is not in the bag
+    bool granted = false;
+};
+
+class RuneHoleAnswersTest : public WeaponTest, public testing::WithParamInterface<HoleRequest> {};
+
+TEST_P(RuneHoleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
+    const HoleRequest& c = GetParam();
+    const Ref<standin::WeaponAnswers> runes = answers();
+    const Guid rune = c.ownRune ? runes->typeTwo1->UUID : Guid::NewGuid();
+    const Dict<int, Guid> entries{{c.hole, rune}};
+    if (c.fit == Fit::UsePlan)
+        runes->db->weaponData->runePlans["Vanguard"]->runeDic = entries;
+    EnterGame();
+    Ledger ledger(*this);
+    const Ref<Player> me = Player::Me();
+    bool granted = false;
+    switch (c.fit) {
+    case Fit::Equip:
+        granted = !Await<Guid>(me->SendR(IWeaponServer::RequestEquipOrChangeRune, Hero(A), c.hole, rune)).IsEmpty();
+        break;
+    case Fit::UsePlan:
+        granted = Await<bool>(me->SendR(IWeaponServer::RequestUsePlan, Hero(A), std::string("Vanguard")));
+        break;
+    case Fit::SavePlan:
+        granted = Await<Ref<RunePlan>>(me->SendR(IWeaponServer::RequestSaveRunePlan, std::string("Raid"), entries)) !=
+                  nullptr;
+        break;
+    case Fit::UpdatePlan:
+        granted = Await<Ref<RunePlan>>(
+                      me->SendR(IWeaponServer::RequestUpdateRunePlan, std::string("Vanguard"), entries)) != nullptr;
+        break;
+    }
+    EXPECT_EQ(granted, c.granted);
+    const Ref<HeroWeapon> worn = runes->Weapon(A);
+    EXPECT_EQ(worn->runeGuid.Get(c.hole) == rune, c.granted && (c.fit == Fit::Equip || c.fit == Fit::UsePlan));
+    ledger.ExpectChanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RuneHoleAnswersTest,
+    testing::Values(HoleRequest{.name = "EquipInAHoleNotOpen", .fit = Fit::Equip, .hole = 1},
+                    HoleRequest{.name = "EquipARuneNotOwned", .fit = Fit::Equip, .ownRune = false},
+                    HoleRequest{.name = "EquipGranted", .fit = Fit::Equip, .granted = true},
+                    HoleRequest{.name = "UsingAPlanForAHoleNotOpen", .fit = Fit::UsePlan, .hole = 2},
+                    HoleRequest{.name = "UsingAPlanGranted", .fit = Fit::UsePlan, .granted = true},
+                    HoleRequest{.name = "SavingAHoleBeyondTheLast", .fit = Fit::SavePlan, .hole = 5},
+                    HoleRequest{.name = "SavingARuneNotOwned", .fit = Fit::SavePlan, .ownRune = false},
+                    HoleRequest{.name = "SavingGranted", .fit = Fit::SavePlan, .granted = true},
+                    HoleRequest{.name = "UpdatingWithARuneNotOwned", .fit = Fit::UpdatePlan, .ownRune = false},
+                    HoleRequest{.name = "UpdatingGranted", .fit = Fit::UpdatePlan, .granted = true}),
+    [](const testing::TestParamInfo<HoleRequest>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace game::weapon
