@@ -23,6 +23,10 @@ public:
     /// it. So it should be flat, as a sky is: its triangles cover each other in their order, and it has no outline
     /// hull. A backdrop so drawn costs a software device less than one that hides behind what was drawn before.
     static constexpr int BackgroundQueue = 1000;
+    /// Opaque renderers in a queue below the default come before the rest, just after the background. A camera that
+    /// clears where it draws keeps the run of plain meshes at the start of its order as one picture for as long as none
+    /// of them changes, and copies it rather than draw them: a place for scenery that stands still, such as a battle's
+    /// ground and hills, and that nothing of the default queue needs to be drawn before.
 
     Material() = default;
     explicit Material(Ref<Shader> shader) : shader(std::move(shader)) {}
@@ -46,6 +50,8 @@ public:
     void SetTextureOffset(std::string_view property, Vector2 offset);
     /// In the shader's order.
     List<std::string> TextureProperties() const;
+    /// The values given to it, which stand in front of its shader's defaults.
+    const List<ShaderProperty>& OwnValues() const { return values; }
     /// Makes room for this many more values to be given, so that giving them allocates nothing.
     void ReserveValues(int more) { values.Reserve(values.Count() + more); }
 

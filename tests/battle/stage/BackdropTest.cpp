@@ -66,6 +66,26 @@ TEST_F(BackdropTest, TheSkyIsCutJustBelowWhatTheCameraSeesOverTheBand) {
     EXPECT_EQ(cut->HiddenBelow(camera), -0.5f);
 }
 
+TEST_F(BackdropTest, ACameraThatStandsStillSeesTheSameCutSkyFromFrameToFrame) {
+    // So that what it draws first may be kept as it is.
+    const Ref<SkyOverBand> cut = Cut();
+    const Ref<MeshRenderer> renderer = sky->Get<MeshRenderer>();
+    const Ref<Mesh> whole = renderer->mesh;
+    std::vector<std::pair<const Mesh*, uint32_t>> seen;
+    eye->Get<Camera>()->onPreRender.Add(eye.get(),
+                                        [&] { seen.emplace_back(renderer->mesh.get(), renderer->mesh->version); });
+    eye->SetPosition({0, 2.36f, -16.04f});
+    Step(3);
+    eye->SetPosition({0, 8, -10});
+    Step();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_NE(seen[1].first, whole.get());
+    EXPECT_EQ(seen[2], seen[1]);
+    EXPECT_EQ(seen[3].first, seen[2].first);
+    EXPECT_NE(seen[3].second, seen[2].second);
+    EXPECT_EQ(renderer->mesh, whole);
+}
+
 TEST_F(BackdropTest, TheCutSkyLooksTheSameAndIsWholeAgainOnceTheCameraHasDrawn) {
     OffscreenDrawer drawer;
     const Ref<MeshRenderer> renderer = sky->Get<MeshRenderer>();

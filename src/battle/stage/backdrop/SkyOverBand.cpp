@@ -39,9 +39,9 @@ void SkyOverBand::OnCreate() {
     }
     if (sides.Count() != 2)
         return;
+    shown = renderer;
     whole = renderer->mesh;
     cut = New<Mesh>(quad);
-    renderer->mesh = cut;
 }
 
 // A camera that starts later is watched from the next frame; until then it sees the whole quad.
@@ -55,17 +55,21 @@ void SkyOverBand::OnLateUpdate() {
         watched.Add(Weak<Camera>(camera));
         camera->onPreCull.Add(this, [this, seen = Weak<Camera>(camera)] {
             if (const Ref<Camera> camera = seen.Lock())
-                bottom = HiddenBelow(*camera);
-            Cut();
+                Cut(HiddenBelow(*camera));
         });
         camera->onPostRender.Add(this, [this] {
-            bottom = Whole;
-            Cut();
+            if (const Ref<MeshRenderer> renderer = shown.Lock(); renderer && renderer->mesh == cut)
+                renderer->mesh = whole;
         });
     }
 }
 
-void SkyOverBand::Cut() {
+// The cut quad is changed only when its line moves, so that while the camera stands still the mesh it sees does too.
+void SkyOverBand::Cut(float bottom) {
+    const Ref<MeshRenderer> renderer = shown.Lock();
+    if (!renderer || (renderer->mesh != whole && renderer->mesh != cut))
+        return;
+    renderer->mesh = cut;
     if (cut->vertices[sides[0].low].y == bottom)
         return;
     // The picture and the colours stay where they were on the whole quad, which they change along linearly.

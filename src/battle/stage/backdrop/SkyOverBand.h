@@ -3,7 +3,8 @@
 // A backdrop quad (the unit square on its node, such as "Mesh/Quad", with a picture or colours on its corners) that an
 // opaque band stands in front of, such as a sky behind hills. Below the line that a camera sees over the band's top
 // edge the quad is hidden, yet a software device pays for every pixel it covers, hidden or not: so just before each
-// camera that sees it draws, the quad is cut at that line, less a margin. Its picture stays where it was.
+// camera that sees it draws, the renderer is given a copy of the quad cut at that line, less a margin, and the whole
+// quad back once the camera has drawn. Its picture stays where it was. The copy changes only when the line moves.
 //
 // The band is the mesh of the `band` node, level along its top edge, as wide as the quad and standing parallel to it,
 // under the same parent; what lies below the band (the ground) hides the rest. Nothing is cut for a camera that is not
@@ -16,6 +17,7 @@
 namespace game {
 class Camera;
 class Mesh;
+class MeshRenderer;
 class Node;
 } // namespace game
 
@@ -33,18 +35,19 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    void Cut();
+    /// Has the renderer show the quad cut at `bottom` in place of the whole one.
+    void Cut(float bottom);
 
     struct Side {
         int low;
         int high;
     };
 
+    Weak<MeshRenderer> shown;
     Ref<Mesh> whole;
     Ref<Mesh> cut;
     List<Side> sides;
     List<Weak<Camera>> watched;
-    float bottom = -0.5f;
 };
 
 } // namespace game::stage

@@ -529,6 +529,85 @@ TEST_F(DrawingTest, WhatALaterCameraCoversWithAnOpaqueQuadIsCutOutOfTheCamerasBe
     SaveShot();
 }
 
+TEST_F(DrawingTest, AStillBackdropIsKeptWithItsDepthAndDrawnAgainWhenAnyOfItChanges) {
+    // A camera that clears a part of the screen, a sky behind all and a textured ground in a queue before the default:
+    // the backdrop. A post sinks into the ground, which only the ground's depth hides; a see-through disc lies over
+    // both.
+    Assets::Get().AddFile("Sky.mat", "<Material shader='Opaque' renderQueue='1000' _Color='#36c'/>");
+    Assets::Get().AddFile("Land.mat", "<Material shader='Opaque' renderQueue='2000'/>");
+    Assets::Get().AddFile("Post.mat", "<Material shader='Opaque' _Color='#c33'/>");
+    const auto checkered = [](uint8_t light) {
+        const Ref<Texture> texture = New<Texture>(8, 8);
+        for (int at = 0; at < 64; ++at)
+            texture->pixels.insert(texture->pixels.end(),
+                                   {static_cast<uint8_t>((at + at / 8) % 2 ? light : 40), 150, 60, 255});
+        return texture;
+    };
+    const Ref<Material> land = Assets::Get().Load<Material>("Land");
+    land->SetTexture(Material::MainTexture, checkered(220));
+    const Ref<Camera> camera = Build("<Node pos='0 4 -10' angles='20 0 0'><Camera fieldOfView='40' background='#222' "
+                                     "viewport='0.1 0.05 0.8 0.9'/></Node>")
+                                   ->Get<Camera>();
+    Build(R"(<Node>
+        <Node name='Sky' pos='0 6 30' scale='90 40 1'><MeshRenderer mesh='Mesh/Quad' material='Sky'/></Node>
+        <Node name='Ground' angles='90 0 0' scale='40 40 1'><MeshRenderer mesh='Mesh/Quad' material='Land'/></Node>
+        <Node name='Post' pos='-1 0 0' scale='1 3 1'><MeshRenderer mesh='Mesh/Quad' material='Post'/></Node>
+        <Node pos='1 1 -1' scale='3 3 1'><SpriteRenderer sprite='UI/Skin/Art/Round' color='#ff08'/></Node>
+    </Node>)");
+    const Ref<Node> ground = Node::FindInScene("Ground");
+    const Ref<Mesh> quad = ground->Get<MeshRenderer>()->mesh;
+    const Ref<Mesh> tilted = New<Mesh>(*quad);
+    ground->Get<MeshRenderer>()->mesh = tilted;
+    const auto differing = [](const Picture& a, const Picture& b) {
+        int differ = 0;
+        for (size_t at = 0; at < a.pixels.size(); at += 4)
+            differ += !std::equal(&a.pixels[at], &a.pixels[at + 3], &b.pixels[at]);
+        return differ;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool shown = true;
+    };
+    const Case cases[] = {
+        {"standing still", [] {}, false},
+        {"the camera moved", [&] { camera->node()->SetPosition({0.3f, 4.2f, -10}); }},
+        {"the camera's viewport", [&] { camera->viewport = {0.15f, 0.05f, 0.8f, 0.9f}; }},
+        {"the ground moved", [&] { ground->SetPosition({0, -0.2f, 0.5f}); }},
+        {"the ground's mesh",
+         [&] {
+             tilted->vertices[0].z += 0.2f;
+             ++tilted->version;
+         }},
+        {"the sky's colour",
+         [&] { Assets::Get().Load<Material>("Sky")->SetColor("_Color", Color::Parse("#69c").value()); }},
+        {"the ground's picture",
+         [&] {
+             const Ref<Texture> texture = land->GetTexture(Material::MainTexture);
+             texture->pixels[0] = 255;
+             ++texture->version;
+         }},
+        {"another picture on the ground", [&] { land->SetTexture(Material::MainTexture, checkered(120)); }},
+    };
+    Draw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture before = picture;
+        c.change();
+        // The first frame after a change draws the backdrop as it is; the next draws it into its picture again, and
+        // those after copy it.
+        Draw();
+        const Picture drawn = picture;
+        Step();
+        const int drawnAgain = drawer.Draw();
+        Draw();
+        EXPECT_EQ(differing(drawn, picture), 0);
+        EXPECT_EQ(picture.pixels != before.pixels, c.shown);
+        EXPECT_EQ(drawer.Draw() < drawnAgain, c.shown);
+    }
+    SaveShot();
+}
+
 TEST_F(DrawingTest, AnOpaqueBodyShowingOnlyTheSolidPartOfAPictureCoversWhatLiesBehindIt) {
     // Clear above, red below: one quad shows the lower half only, the other the whole, so its clear half stays out.
     Assets::Get().AddFile("HalfClear.svg", "<svg width='64' height='64'><rect y='32' width='64' height='32' "

@@ -5,6 +5,8 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Opacity.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -115,12 +117,16 @@ T* AliveOrNull(const Ref<T>& ref) {
 
 } // namespace
 
-int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect viewport) {
+bool CameraPass::Collect(const Camera* camera, const Target& target, PixelRect viewport, bool clears) {
+    // Left empty should it fail.
+    items.clear();
+    backdropItems = 0;
+    copiedBackdrop.reset();
+    viewCamera = camera;
     area = viewport;
     worldToClip = camera ? camera->projection() * camera->view()
                          : Matrix::Orthographic(0, area.width, 0, area.height, -1e5f, 1e5f);
     CanvasSystem::CanvasesOf(camera, canvases);
-    items.clear();
     CollectCanvases(canvases);
     if (camera)
         CollectRenderers(*camera);
@@ -131,10 +137,25 @@ int CameraPass::AddView(const Camera* camera, const Target& target, PixelRect vi
                           item.blended || !item.foreground ? -item.distance : item.distance, item.arrival);
     });
 
-    const Quaternion facing = camera ? camera->node()->rotation() : Quaternion();
+    facing = camera ? camera->node()->rotation() : Quaternion();
     invertCulling = camera && camera->invertCulling;
+    if (camera && clears)
+        FindBackdrop(*camera, target);
+    return copiedBackdrop.has_value();
+}
+
+int CameraPass::AddView(const Target& target) {
     int calls = 0;
-    for (const Item& item : items) {
+    if (copiedBackdrop) {
+        calls += CopyBackdrop(target);
+    } else if (backdropItems > 0) {
+        // In a part of its own, as it is drawn into its picture, so that both show the same pixels.
+        for (size_t i = 0; i < backdropItems; ++i)
+            RunGuarded("Renderer", [&] { AddRenderer(*items[i].renderer, facing); });
+        calls += FlushPart(target, true);
+    }
+    for (size_t i = backdropItems; i < items.size(); ++i) {
+        const Item& item = items[i];
         if (item.renderer)
             RunGuarded("Renderer", [&] { AddRenderer(*item.renderer, facing); });
         else if (!item.batch->keptWith)
@@ -575,9 +596,137 @@ int CameraPass::AddKeptLayer(const Item& item, const Target& target) {
     return calls;
 }
 
+namespace {
+
+/// Its pixels change only with its version: it is not a camera's picture.
+bool ChangesWithItsVersion(const Ref<Texture>& texture) {
+    return !texture || !texture->pixels.empty() || !texture->encoded.empty();
+}
+
+/// A backdrop whose meshes reach over less of the screen than this, in viewports, is cheaper to draw than to copy.
+constexpr float LeastBackdropShare = 1;
+
+} // namespace
+
+// What AddRenderer makes of a mesh renderer follows from the camera, the node's place, the mesh and its version, and
+// the material with its shader and pictures: while none of them change, nor which meshes come first, they draw the same
+// pixels. Only opaque ones below the default queue, which come before everything else, are kept; the run ends at
+// anything else.
+void CameraPass::FindBackdrop(const Camera& camera, const Target& target) {
+    const auto still = [](const Item& item) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(item.renderer);
+        if (item.blended || item.renderQueue >= Material::DefaultQueue || !renderer ||
+            typeid(*renderer) != typeid(MeshRenderer) || !renderer->mesh)
+            return false;
+        const Material& material = *renderer->sharedMaterial();
+        return std::ranges::all_of(material.OwnValues(),
+                                   [](const ShaderProperty& p) { return ChangesWithItsVersion(p.texture); }) &&
+               std::ranges::all_of(material.shader->defaults,
+                                   [](const ShaderProperty& p) { return ChangesWithItsVersion(p.texture); });
+    };
+    backdropSignature.clear();
+    signedObjects.clear();
+    Sign(backdropSignature, area);
+    Sign(backdropSignature, target.surface.width);
+    Sign(backdropSignature, target.surface.height);
+    Sign(backdropSignature, worldToClip);
+    Sign(backdropSignature, facing);
+    Sign(backdropSignature, invertCulling);
+    Sign(backdropSignature, camera.background);
+    const auto hold = [&](Ref<Object> object) {
+        Sign(backdropSignature, object.get());
+        if (object)
+            signedObjects.push_back(std::move(object));
+    };
+    const auto signProperty = [&](const ShaderProperty& property) {
+        Sign(backdropSignature, property.name.size());
+        for (const char c : property.name)
+            Sign(backdropSignature, c);
+        Sign(backdropSignature, property.value);
+        hold(property.texture);
+        if (property.texture) {
+            const Texture& texture = *property.texture;
+            Sign(backdropSignature, texture.version);
+            Sign(backdropSignature, texture.width);
+            Sign(backdropSignature, texture.height);
+            Sign(backdropSignature, texture.repeats);
+        }
+    };
+    float shown = 0;
+    size_t count = 0;
+    for (; count < items.size() && still(items[count]); ++count) {
+        const auto& renderer = static_cast<const MeshRenderer&>(*items[count].renderer);
+        const Ref<Material>& material = renderer.sharedMaterial();
+        hold(material);
+        hold(material->shader);
+        Sign(backdropSignature, material->shader->look);
+        Sign(backdropSignature, material->shader->blend);
+        for (const ShaderProperty& property : material->shader->defaults)
+            signProperty(property);
+        Sign(backdropSignature, material->OwnValues().Count());
+        for (const ShaderProperty& property : material->OwnValues())
+            signProperty(property);
+        const Matrix& toWorld = renderer.node()->localToWorld();
+        Sign(backdropSignature, toWorld);
+        hold(renderer.mesh);
+        Sign(backdropSignature, renderer.mesh->version);
+        const Rect seen = AreaOf(meshes.Get(*renderer.mesh).Bounds(toWorld, {})).Intersection({-1, -1, 2, 2});
+        shown += std::max(seen.width, 0.0f) * std::max(seen.height, 0.0f) / 4;
+    }
+    if (count == 0 || shown < LeastBackdropShare)
+        return;
+    backdropItems = count;
+
+    const auto found = std::ranges::find(backdrops, &camera, &KeptBackdrop::camera);
+    KeptBackdrop& backdrop = found != backdrops.end() ? *found : backdrops.emplace_back(KeptBackdrop{&camera});
+    backdrop.lastUsed = frame;
+    // One that changed since the last frame may change again in the next: it is drawn as it is until it stands still.
+    if (backdrop.lastSeen == backdropSignature)
+        copiedBackdrop = static_cast<size_t>(&backdrop - backdrops.data());
+    else
+        backdrop.lastSeen.assign(backdropSignature.begin(), backdropSignature.end());
+}
+
+int CameraPass::CopyBackdrop(const Target& target) {
+    KeptBackdrop& backdrop = backdrops[*copiedBackdrop];
+    int calls = 0;
+    const Surface* picture = backdrop.picture ? &backdrop.picture->surface : nullptr;
+    if (!picture || picture->width != target.surface.width || picture->height != target.surface.height) {
+        backdrop.picture.emplace(target.surface.width, target.surface.height);
+        backdrop.signature.clear();
+    }
+    if (backdrop.signature.empty() || backdrop.signature != backdropSignature) {
+        if (batcher.pendingVertices() > 0)
+            calls += FlushPart(target);
+        // Cleared as the camera clears the target.
+        const Target& into = *backdrop.picture;
+        into.Bind();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.width, area.height);
+        const Color color = viewCamera->background;
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+        for (size_t i = 0; i < backdropItems; ++i)
+            RunGuarded("Renderer", [&] { AddRenderer(*items[i].renderer, facing); });
+        into.Bind();
+        glViewport(area.x, area.y, area.width, area.height);
+        calls += batcher.Flush(into);
+        target.Bind();
+        backdrop.signature.assign(backdropSignature.begin(), backdropSignature.end());
+        backdrop.held.swap(signedObjects);
+    }
+    backdrop.picture->CopyTo(target, area.x, area.y, area.width, area.height,
+                             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    target.Bind();
+    return calls + 1;
+}
+
 void CameraPass::Tidy() {
     ++frame;
     std::erase_if(kept, [&](const KeptLayer& layer) { return frame - layer.lastUsed > FramesKeptUnused; });
+    std::erase_if(backdrops,
+                  [&](const KeptBackdrop& backdrop) { return frame - backdrop.lastUsed > FramesKeptUnused; });
 }
 
 template <class Source>

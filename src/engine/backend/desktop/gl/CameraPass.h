@@ -21,15 +21,21 @@ public:
     CameraPass(Batcher& batcher, TextureCache& textures, MeshCache& meshes)
         : batcher(batcher), textures(textures), meshes(meshes) {}
 
-    /// A null camera stands for the canvases that lie on the screen itself. Gives the number of calls that the parts
-    /// drawn into `target` so far took; the rest waits in the batcher.
-    int AddView(const Camera* camera, const Target& target, PixelRect viewport);
+    /// Collects and orders what `camera` sees in `viewport` of `target`, for AddView to draw. A null camera stands for
+    /// the canvases that lie on the screen itself. With `clears` the camera has cleared colour, depth and stencil there
+    /// with its background: gives whether the picture kept of what it draws first takes the place of all of that, so
+    /// that the clear can be left out.
+    bool Collect(const Camera* camera, const Target& target, PixelRect viewport, bool clears = false);
+    /// Draws what was collected last into `target`. Gives the number of calls that the parts drawn into it so far took;
+    /// the rest waits in the batcher.
+    int AddView(const Target& target);
     /// Covers `viewport` with the same part of `source`, seen through `material`.
     void AddScreenQuad(const Surface& source, PixelRect viewport, const Material& material);
     /// Between frames: lets go of the kept pictures of canvases that drew none lately.
     void Tidy();
-    /// Of what `camera` draws next, the largest rectangle of pixels in `viewport` that one quad of a canvas covers
-    /// whatever was drawn there before: opaque, without blending, and tested against neither depth nor stencil.
+    /// Of what `camera`, the one collected, draws next, the largest rectangle of pixels in `viewport` that one quad of
+    /// a canvas covers whatever was drawn there before: opaque, without blending, and tested against neither depth nor
+    /// stencil.
     std::optional<PixelRect> Covered(const Camera& camera, PixelRect viewport);
 
 private:
@@ -62,6 +68,11 @@ private:
     /// rounds: no pixel's middle lies on or near an edge.
     std::optional<PixelRect> QuadCover(const DrawList& list, std::span<const uint32_t> six, const Matrix& toWorld,
                                        bool exact = false) const;
+    /// The backdrop of the view collected: how many of its first items it holds, and whether its kept picture is
+    /// copied in their place.
+    void FindBackdrop(const Camera& camera, const Target& target);
+    /// Draws the backdrop's items into the kept picture, if it shows them otherwise, and copies it into `target`.
+    int CopyBackdrop(const Target& target);
     /// Draws the batches kept with the item's, as `DrawBatch::keptWith` says: as the picture kept of them, drawn again
     /// first if any of them changed. Gives the calls that drawing it again took.
     int AddKeptLayer(const Item& item, const Target& target);
@@ -87,12 +98,35 @@ private:
         int lastUsed = 0;
     };
 
+    /// What a camera that clears where it draws draws first, the same way frame after frame: a run of still meshes
+    /// at the start of its order, kept as a picture of the target's size with its depth and stencil, to be copied in
+    /// their place.
+    struct KeptBackdrop {
+        const Camera* camera = nullptr;
+        /// Of all that gives the picture's pixels, and of the backdrop as the last frame drew it.
+        std::vector<std::byte> signature;
+        std::vector<std::byte> lastSeen;
+        /// What the picture's signature names, held so that no other takes its place unseen.
+        std::vector<Ref<Object>> held;
+        std::optional<Target> picture;
+        int lastUsed = 0;
+    };
+
     Batcher& batcher;
     TextureCache& textures;
     MeshCache& meshes;
     Matrix worldToClip;
     PixelRect area;
     std::vector<KeptLayer> kept;
+    std::vector<KeptBackdrop> backdrops;
+    // Of the view collected: its camera's turn, for what faces it, the items that its backdrop holds, and the backdrop
+    // kept of it, when that is copied.
+    const Camera* viewCamera = nullptr;
+    Quaternion facing;
+    size_t backdropItems = 0;
+    std::optional<size_t> copiedBackdrop;
+    std::vector<std::byte> backdropSignature;
+    std::vector<Ref<Object>> signedObjects;
     std::vector<std::byte> signature;
     std::vector<Ref<Texture>> signedTextures;
     int frame = 0;

@@ -65,7 +65,8 @@ void FrameDrawer::Draw(Engine& engine) {
             if (camera->running() && camera->target.IsNull() == onScreen)
                 DrawCamera(*camera);
     EndHold({});
-    DrawView(nullptr, target, Whole(target));
+    RunGuarded("Drawing", [&] { pass.Collect(nullptr, target, Whole(target)); });
+    DrawView(target, Whole(target));
     // Depth and stencil of the screen last only the frame; those of a texture may be drawn on in the next.
     batcher.SettleWaitingClear(batcher.waitingClearTarget() != &target);
 }
@@ -89,19 +90,24 @@ void FrameDrawer::DrawCamera(Camera& camera) {
         if (camera.clearMode == ClearMode::Color && viewport == Whole(target) && &target == &*screenTarget)
             screenCleared = true;
         Prepare(target);
+        const bool clears = camera.clearMode == ClearMode::Color;
+        bool copied = false;
+        RunGuarded("Drawing", [&] { copied = pass.Collect(&camera, target, viewport, clears); });
         if (camera.clearMode == ClearMode::Depth) {
             batcher.ClearDepthLater(target, viewport);
-        } else if (camera.clearMode == ClearMode::Color) {
+        } else if (clears) {
             // What waits for this target is cleared again here, if this covers it.
             const PixelRect waits = batcher.waitingClearArea();
             batcher.SettleWaitingClear(waits.x < viewport.x || waits.y < viewport.y ||
                                        waits.x + waits.width > viewport.x + viewport.width ||
                                        waits.y + waits.height > viewport.y + viewport.height);
-            Clear(target, viewport, DepthAndStencil | GL_COLOR_BUFFER_BIT, camera.background);
+            // A kept backdrop is copied over all that the clear would give.
+            if (!copied)
+                Clear(target, viewport, DepthAndStencil | GL_COLOR_BUFFER_BIT, camera.background);
         }
         if (&target == &*screenTarget)
             CoverEarlier(camera, viewport);
-        DrawView(&camera, target, viewport);
+        DrawView(target, viewport);
         RunEffects(camera, target, viewport);
     }
     RunGuarded("Camera", [&] { camera.onPostRender.Raise(); });
@@ -147,9 +153,9 @@ void FrameDrawer::EndHold(std::optional<PixelRect> hidden) {
             recorder->Release();
 }
 
-void FrameDrawer::DrawView(const Camera* camera, const Target& target, PixelRect viewport) {
+void FrameDrawer::DrawView(const Target& target, PixelRect viewport) {
     Prepare(target);
-    RunGuarded("Drawing", [&] { calls += pass.AddView(camera, target, viewport); });
+    RunGuarded("Drawing", [&] { calls += pass.AddView(target); });
     Flush(target, viewport);
 }
 

@@ -22,7 +22,8 @@ public:
 
 private:
     void DrawCamera(Camera& camera);
-    void DrawView(const Camera* camera, const Target& target, PixelRect viewport);
+    /// Draws what the pass collected last.
+    void DrawView(const Target& target, PixelRect viewport);
     void RunEffects(const Camera& camera, const Target& target, PixelRect viewport);
     void Flush(const Target& target, PixelRect viewport);
     /// Before drawing into `target`: a clear that waits for another target happens, and the screen gets its own.

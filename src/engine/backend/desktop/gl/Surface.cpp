@@ -113,10 +113,10 @@ void Target::CopyTo(GLuint other) const {
                       GL_NEAREST);
 }
 
-void Target::CopyTo(const Target& other, int x, int y, int width, int height) const {
+void Target::CopyTo(const Target& other, int x, int y, int width, int height, GLbitfield buffers) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
-    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, buffers, GL_NEAREST);
 }
 
 Picture Target::Read() const {

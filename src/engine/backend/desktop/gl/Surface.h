@@ -33,7 +33,8 @@ public:
     void CopyTo(GLuint framebuffer) const;
     void CopyTo(const Target& other) const { CopyTo(other.framebuffer); }
     /// The pixels of a rectangle, into the same place of `other`, which has the same format.
-    void CopyTo(const Target& other, int x, int y, int width, int height) const;
+    void CopyTo(const Target& other, int x, int y, int width, int height,
+                GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
     /// The picture as it looks over black.
     Picture Read() const;
 
