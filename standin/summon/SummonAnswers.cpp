@@ -42,14 +42,8 @@ SummonAnswers::SummonAnswers(GameServer& server) : Answers(server) {
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     if (server.Table("money").HasRow(static_cast<int>(Currency::OneGetCard)))
         purse->Record(Currency::OneGetCard)->count = 2;
-    gate.On(IGetCardServer::GetClipData, [this](Guid id, int pos) {
-        Draw(id, pos);
-        return true;
-    });
-    gate.On(IGetCardServer::GiveUpData, [this](Guid id) {
-        GiveUp(id);
-        return true;
-    });
+    gate.On(IGetCardServer::GetClipData, std::bind_front(&SummonAnswers::Draw, this));
+    gate.On(IGetCardServer::GiveUpData, std::bind_front(&SummonAnswers::GiveUp, this));
 }
 
 int SummonAnswers::Value(int key, int fallback) const {
@@ -142,6 +136,9 @@ void SummonAnswers::DrawTen(const Ref<GetCardDataItem>& banner, int pos) {
     const SampleTable& rows = server.Table("getCard");
     const Ref<MoneyAnswers> purse = server.Get<MoneyAnswers>();
     const bool ten = pos == 0;
+    // A draw needs as many of the day's draws as it makes.
+    if (db->dayLeftNum < (ten ? 10 : 1))
+        return;
     const Currency ticket = ten ? Currency::TenGetCard : Currency::OneGetCard;
     const Ref<GetCardTenRoundUnit> round = ten ? Round(*banner) : nullptr;
     int price = ten ? rows.Int(banner->tmpID, "moneyValue") : rows.Int(banner->tmpID, "chipCost1");
@@ -232,7 +229,7 @@ void SummonAnswers::DrawChooseTen(const Ref<GetCardDataItem>& banner, int pos) {
     const int index = pos;
     if (index < 0)
         return;
-    if (index >= banner->chipHeroIDPools.Count() || banner->chooseIndexs.ContainsKey(index))
+    if (index >= banner->chipHeroIDPools.Count() || banner->chooseIndexs.ContainsKey(index) || db->dayLeftNum < 10)
         return;
     if (banner->chooseIndexs.Count() > 0 &&
         !server.Get<MoneyAnswers>()->Spend(Currency::SystemYB,
