@@ -1,3 +1,4 @@
+#include "battle/stage/DestoryConnect.h"
 #include "battle/stage/effects/BulletObj.h"
 #include "battle/stage/effects/ConnectEffect.h"
 #include "battle/stage/effects/EffectController.h"
@@ -155,6 +156,8 @@ TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds
     EXPECT_FALSE(second->destroyCallBack);
     EXPECT_EQ(second->owner.Lock(), other);
     EXPECT_EQ(second->bindPosTrans, other->node());
+    // Each watches the node it is bound to, and nothing more of the fighter, whose end its weak owner sees.
+    EXPECT_EQ(DestoryConnect::Of(other->node())->Connect.Count(), 2);
     EXPECT_EQ(second->timeCounter, fresh->timeCounter);
     EXPECT_EQ(second->playSpeed, 1);
     EXPECT_FALSE(second->paused());
@@ -170,6 +173,7 @@ TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds
     StepSeconds(0.2);
     EXPECT_TRUE(effects->SearchEffect(second->Id()));
     other->node()->DestroyNow();
+    EXPECT_FALSE(second->owner.Lock());
     StepSeconds(0.2);
     EXPECT_TRUE(second->pooled());
     EXPECT_TRUE(fresh->node()->IsDestroyed());

@@ -322,11 +322,6 @@ void EffectController::DestoryConnect(Ref<Node> t) {
         manager->Destroy(Ref<EffectController>(this));
 }
 
-void EffectController::DestoryConnectRole(Ref<Node> t) {
-    if (const Ref<Role> role = owner.Lock(); !role || role->node() == t)
-        owner = nullptr;
-}
-
 void EffectController::OnDestroy() {
     UIItemWidget::OnDestroy();
     fadeElapsed = -1;

@@ -56,7 +56,6 @@ public:
     void ShowDestory();
     void NowDestory();
     void DestoryConnect(Ref<Node> t);
-    void DestoryConnectRole(Ref<Node> t);
     bool loaded() const { return _loadOver; }
     bool paused() const { return isPause; }
     /// Whether it waits in the manager's pool: hidden, and deaf to Destroy.

@@ -97,9 +97,8 @@ Ref<EffectController> EffectManager::CreatEffect(int id, const Ref<Node>& parent
     if (att && row->m_isCommon > 0)
         effect->BindRole(att->id);
     if (att) {
-        if (const Ref<DestoryConnect> watch = DestoryConnect::Of(att->node());
-            !watch->Connect.Contains<&EffectController::DestoryConnectRole>(effect.get()))
-            watch->Connect.Add<&EffectController::DestoryConnectRole>(effect.get());
+        // A weak reference, which tests false once the fighter's node is gone: no watch of that node is needed, so that
+        // an effect from the pool serves a fighter that it has not served before without taking anything.
         effect->owner = att;
         if (mirrored) {
             // A mirrored effect from the pool has its mirror already.
