@@ -455,10 +455,14 @@ Ref<HolyMarkDataResult> HolyMarkAnswers::UnEquip(Guid heroGuid, int pos) {
 Ref<HolyMarkDataResult> HolyMarkAnswers::OneKeyEquip(Guid heroGuid, const Dict<int, Guid>& slots) {
     const List<int> types = SlotTypes(heroGuid);
     const SampleTable& marks = server.Table("holymark");
+    // The player's hero, and in each slot a mark of its kind that the hero's level may wear, as a single equip asks.
+    const int level = HeroLevel(heroGuid);
+    if (level == 0)
+        return New<HolyMarkDataResult>();
     for (const auto& [pos, guid] : slots) {
         const Ref<DBHolyMarkData> mark = Mark(guid);
         if (!mark || pos < 0 || pos >= types.Count() || !marks.HasRow(mark->templateID) ||
-            marks.Int(mark->templateID, "type") != types[pos] ||
+            marks.Int(mark->templateID, "type") != types[pos] || marks.Int(mark->templateID, "hero_lv") > level ||
             (!mark->heroGuid.IsEmpty() && mark->heroGuid != heroGuid))
             return New<HolyMarkDataResult>();
     }
