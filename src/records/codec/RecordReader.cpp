@@ -217,6 +217,12 @@ void RecordReader::CheckGroupEnd(int groupNumber) const {
 }
 
 uint64_t RecordReader::TakeLongLength() {
+    // Most lengths that are not of one byte are of two.
+    if (size - at >= 2 && data[at + 1] < 0x80) {
+        const uint64_t count = (data[at] & 0x7F) | static_cast<uint64_t>(data[at + 1]) << 7;
+        at += 2;
+        return count;
+    }
     const uint64_t count = TakeVarint64();
     if (static_cast<int64_t>(count) < 0)
         Throw(RecordFailure::SubMessageLength);

@@ -79,8 +79,14 @@ public:
     /// Whether a sub-message may be opened here.
     bool CanDescend() const { return depth < MaxDepth; }
 
-    int32_t ReadInt32() { return HasShortVarint() ? data[at++] : ReadLongInt32(); }
-    int64_t ReadInt64() { return HasShortVarint() ? data[at++] : ReadLongInt64(); }
+    int32_t ReadInt32() {
+        uint32_t value;
+        return TakeShortVarint(value) ? static_cast<int32_t>(value) : ReadLongInt32();
+    }
+    int64_t ReadInt64() {
+        uint32_t value;
+        return TakeShortVarint(value) ? value : ReadLongInt64();
+    }
     uint32_t ReadUInt32();
     uint64_t ReadUInt64();
     bool ReadBool();
@@ -117,7 +123,30 @@ public:
     }
 
 private:
-    bool HasShortVarint() const { return type == WireType::Varint && at < size && data[at] < 0x80; }
+    /// A varint of up to four bytes, which ids and counts are, read in line: anything longer, or too near the end of
+    /// the input, is left to the full reading.
+    bool TakeShortVarint(uint32_t& value) {
+        if (type != WireType::Varint || at >= size)
+            return false;
+        const uint8_t* const from = data + at;
+        if (from[0] < 0x80) {
+            value = from[0];
+            ++at;
+            return true;
+        }
+        if (size - at < 4)
+            return false;
+        uint32_t decoded = from[0] & 0x7F;
+        for (int length = 1; length < 4; ++length) {
+            decoded |= static_cast<uint32_t>(from[length] & 0x7F) << (7 * length);
+            if (from[length] < 0x80) {
+                value = decoded;
+                at += length + 1;
+                return true;
+            }
+        }
+        return false;
+    }
     bool Accept(uint32_t header, int wanted) {
         const auto next = static_cast<WireType>(header & 7);
         if (static_cast<int>(header >> 3) != wanted || next == WireType::EndGroup)

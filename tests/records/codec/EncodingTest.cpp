@@ -225,6 +225,33 @@ TEST_F(Encoding, RunsOfIntegersReadBackWhateverTheWidthOfEach) {
     EXPECT_EQ(Read<List<int>>("08 01 08 02 09 0400000000000000 0d 03000000 08 06"), (List<int>{1, 2, 4, 3, 6}));
 }
 
+TEST_F(Encoding, IntegersAndLengthsOfEveryWidthReadTheSameWhereverTheyStand) {
+    // Each with fields after it, and at the end of the input, where too few bytes are left to read it in line.
+    for (const auto& [value, varint] : {std::pair<int64_t, std::string>{5, "05"},
+                                        {300, "ac 02"},
+                                        {20100, "84 9d 01"},
+                                        {(1 << 28) - 1, "ff ff ff 7f"},
+                                        {1 << 28, "80 80 80 80 01"},
+                                        {-2, "fe ff ff ff ff ff ff ff ff 01"}}) {
+        EXPECT_EQ(Read<Ref<Scalars>>("08 " + varint)->first, value) << varint;
+        EXPECT_EQ(Read<Ref<Scalars>>("08 " + varint + " 10 07")->first, value) << varint;
+        EXPECT_EQ(Read<Ref<Scalars>>("40 " + varint)->big, value) << varint;
+        EXPECT_EQ(Read<Ref<Scalars>>("40 " + varint + " 48 01")->big, value) << varint;
+    }
+    // Sub-messages whose lengths take one byte, two and three.
+    for (const auto& [repeats, length] :
+         {std::pair<int, std::string>{0, "02"}, {63, "80 01"}, {149, "ac 02"}, {8191, "80 80 01"}}) {
+        std::string content = "10 05";
+        for (int i = 0; i < repeats; ++i)
+            content += " 18 00";
+        const auto alone = Read<Ref<Link>>("0a " + length + " " + content);
+        const auto followed = Read<Ref<Link>>("0a " + length + " " + content + " 18 01");
+        EXPECT_EQ(alone->next->value, 5) << length;
+        EXPECT_EQ(followed->next->value, 5) << length;
+        EXPECT_EQ(followed->other, 1) << length;
+    }
+}
+
 TEST_F(Encoding, FieldsEntriesAndElementsKeepTheirOrderHoweverTheyAreComposed) {
     // Numbers on both sides of a text, each left out or not by its value.
     const auto scalars = New<Scalars>();
