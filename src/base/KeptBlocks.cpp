@@ -117,28 +117,21 @@ struct Chain {
 /// One thread's blocks. Trivial to make and to drop, so that reaching it costs no more than any variable of the thread.
 struct Lists {
     Chain chains[Classes];
-    /// Written by its thread only; read by TakenCount.
-    std::atomic<std::int64_t> taken = 0;
     Lists* nextLive = nullptr;
-    void (*watch)(std::ptrdiff_t bytes) = nullptr;
+    /// Its thread's, for TakenCount.
+    const std::atomic<std::int64_t>* taken = nullptr;
     bool enlisted = false;
     /// Set at the thread's end: what it takes after that, and what it gives, goes through the store.
     bool gone = false;
-    /// While an area lives: the slab that it cuts from, where, how much is left and how many blocks it cut there.
-    bool inArea = false;
+    /// While an area lives: the slab that it cuts from; the cursor tells where, how much is left and how many blocks
+    /// it cut there.
     struct AreaSlab* areaSlab = nullptr;
-    char* areaAt = nullptr;
-    std::size_t areaLeft = 0;
-    std::int64_t areaCut = 0;
-    /// Blocks of one area slab that this thread gave back and has not yet counted off the slab: they are counted a run
-    /// at a time, since a record goes back as it was made, a slab after another.
-    struct AreaSlab* givenSlab = nullptr;
-    std::int64_t givenCount = 0;
     /// Set at the thread's end, after which each block is counted off at once.
     bool countsOffAtOnce = false;
 };
 
 constinit thread_local Lists lists;
+using detail::cursor;
 
 /// What the threads could not keep, the slabs that blocks are cut from, and the threads that keep blocks. It is never
 /// destroyed: blocks are given back until the very end of the process.
@@ -191,6 +184,7 @@ struct AreaSlab {
     bool bare;
 };
 static_assert(sizeof(AreaSlab) <= SlabHead);
+static_assert(detail::AreaSlabMask == ~(SlabBytes - 1) && detail::AreaGranule == FineGranule);
 constexpr std::int64_t Cutting = std::int64_t{1} << 40;
 /// What a free area slab keeps when the rest goes back to the system.
 constexpr std::size_t AreaSlabPage = 4096;
@@ -247,10 +241,10 @@ void FreeAreaSlab(AreaSlab* slab) {
 /// Ends the cutting from this thread's area slab, which is free at once if every block cut from it was given back.
 void RetireAreaSlab() {
     AreaSlab* const slab = std::exchange(lists.areaSlab, nullptr);
-    lists.areaLeft = 0;
+    cursor.areaLeft = 0;
     if (!slab)
         return;
-    const std::int64_t unused = Cutting - lists.areaCut;
+    const std::int64_t unused = Cutting - cursor.areaCut;
     if (slab->live.fetch_sub(unused, std::memory_order_acq_rel) == unused)
         FreeAreaSlab(slab);
 }
@@ -261,14 +255,14 @@ void RetireAreaSlab() {
     RetireAreaSlab();
     AreaSlab* const slab = TakeAreaSlab();
     if (!slab) {
-        lists.inArea = false;
+        cursor.inArea = false;
         return false;
     }
     slab->live.store(Cutting, std::memory_order_relaxed);
     lists.areaSlab = slab;
-    lists.areaAt = reinterpret_cast<char*>(slab) + SlabHead;
-    lists.areaLeft = SlabBytes - SlabHead;
-    lists.areaCut = 0;
+    cursor.areaAt = reinterpret_cast<char*>(slab) + SlabHead;
+    cursor.areaLeft = SlabBytes - SlabHead;
+    cursor.areaCut = 0;
     return true;
 }
 
@@ -278,15 +272,15 @@ std::size_t AreaSize(std::size_t size) {
 
 void* TakeInArea(std::size_t size) {
     const std::size_t rounded = AreaSize(size);
-    if (lists.areaLeft < rounded && !NextAreaSlab()) [[unlikely]]
+    if (cursor.areaLeft < rounded && !NextAreaSlab()) [[unlikely]]
         return nullptr;
-    char* const block = lists.areaAt;
-    lists.areaAt += rounded;
-    lists.areaLeft -= rounded;
-    ++lists.areaCut;
-    lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    if (lists.watch) [[unlikely]]
-        lists.watch(Bytes(rounded));
+    char* const block = cursor.areaAt;
+    cursor.areaAt += rounded;
+    cursor.areaLeft -= rounded;
+    ++cursor.areaCut;
+    cursor.taken.store(cursor.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (cursor.watch) [[unlikely]]
+        cursor.watch(Bytes(rounded));
     return block;
 }
 
@@ -300,22 +294,22 @@ void CountOff(AreaSlab* slab, std::int64_t given) {
 
 /// Counts off the blocks that this thread gave back and has not counted yet.
 void CountOffGiven() {
-    if (AreaSlab* const slab = std::exchange(lists.givenSlab, nullptr))
-        CountOff(slab, std::exchange(lists.givenCount, 0));
+    if (auto* const slab = reinterpret_cast<AreaSlab*>(std::exchange(cursor.givenSlab, 0)))
+        CountOff(slab, std::exchange(cursor.givenCount, 0));
 }
 
 void GiveToArea(void* block, std::size_t size) noexcept {
-    if (lists.watch) [[unlikely]]
-        lists.watch(-Bytes(AreaSize(size)));
+    if (cursor.watch) [[unlikely]]
+        cursor.watch(-Bytes(AreaSize(size)));
     AreaSlab* const slab = AreaSlabOf(block);
     if (lists.countsOffAtOnce) [[unlikely]]
         return CountOff(slab, 1);
-    if (slab != lists.givenSlab) [[unlikely]] {
+    if (reinterpret_cast<std::uintptr_t>(slab) != cursor.givenSlab) [[unlikely]] {
         CountOffGiven();
-        lists.givenSlab = slab;
+        cursor.givenSlab = reinterpret_cast<std::uintptr_t>(slab);
         CountOffAtTheEnd();
     }
-    ++lists.givenCount;
+    ++cursor.givenCount;
 }
 
 /// Maps slabs, a region at a time, at a multiple of their size.
@@ -451,7 +445,7 @@ struct Farewell {
             lists.chains[sizeClass].MoveTo(store.loose[sizeClass], lists.chains[sizeClass].count);
         }
         Bound(store);
-        store.takenByEnded += lists.taken.load(std::memory_order_relaxed);
+        store.takenByEnded += cursor.taken.load(std::memory_order_relaxed);
         Lists** link = &store.live;
         while (*link != &lists)
             link = &(*link)->nextLive;
@@ -476,6 +470,7 @@ void Enlist() {
     {
         const std::lock_guard lock(store.mutex);
         lists.nextLive = store.live;
+        lists.taken = &cursor.taken;
         store.live = &lists;
         lists.enlisted = true;
     }
@@ -551,7 +546,7 @@ bool MakeRoom(int sizeClass) {
 // Take and Give do in line what they mostly do, and leave all else to these, which do everything.
 
 [[gnu::noinline]] void* TakeAnyway(std::size_t size) {
-    if (lists.inArea) [[unlikely]]
+    if (cursor.inArea) [[unlikely]]
         if (void* const block = TakeInArea(size))
             return block;
     const int sizeClass = ClassOf(size);
@@ -562,9 +557,9 @@ bool MakeRoom(int sizeClass) {
     // The next block's link is read at the next take, which would otherwise wait for it.
     if (chain.head)
         __builtin_prefetch(chain.head);
-    lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    if (lists.watch) [[unlikely]]
-        lists.watch(Bytes(SizeOf(sizeClass)));
+    cursor.taken.store(cursor.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (cursor.watch) [[unlikely]]
+        cursor.watch(Bytes(SizeOf(sizeClass)));
     return block;
 }
 
@@ -573,8 +568,8 @@ bool MakeRoom(int sizeClass) {
         return GiveToArea(memory, size);
     const int sizeClass = ClassOf(size);
     auto* const block = static_cast<FreeBlock*>(memory);
-    if (lists.watch) [[unlikely]]
-        lists.watch(-Bytes(SizeOf(sizeClass)));
+    if (cursor.watch) [[unlikely]]
+        cursor.watch(-Bytes(SizeOf(sizeClass)));
     Chain& chain = lists.chains[sizeClass];
     if ((chain.count >= KeptBlocksAClass || !lists.enlisted) && !MakeRoom(sizeClass)) [[unlikely]] {
         Store& store = TheStore();
@@ -589,23 +584,17 @@ bool MakeRoom(int sizeClass) {
 
 } // namespace
 
-void* Take(std::size_t size) {
+namespace detail {
+
+constinit thread_local Cursor cursor;
+
+// What is not done in line: blocks outside areas, a new slab for an area, and the first block of each slab given back.
+
+void* TakeElsewhere(std::size_t size) {
     if (!Keeping || !OfKeptSize(size))
         return ::operator new(size);
-    if (lists.watch) [[unlikely]]
+    if (cursor.watch || cursor.inArea) [[unlikely]]
         return TakeAnyway(size);
-    if (lists.inArea) [[unlikely]] {
-        // A large record takes thousands in a row; a new slab is the rare case.
-        const std::size_t rounded = AreaSize(size);
-        if (lists.areaLeft < rounded) [[unlikely]]
-            return TakeAnyway(size);
-        char* const block = lists.areaAt;
-        lists.areaAt += rounded;
-        lists.areaLeft -= rounded;
-        ++lists.areaCut;
-        lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-        return block;
-    }
     Chain& chain = lists.chains[ClassOf(size)];
     if (chain.count == 0) [[unlikely]]
         return TakeAnyway(size);
@@ -613,35 +602,29 @@ void* Take(std::size_t size) {
     // The next block's link is read at the next take, which would otherwise wait for it.
     if (chain.head)
         __builtin_prefetch(chain.head);
-    lists.taken.store(lists.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    cursor.taken.store(cursor.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     return block;
 }
 
-void Give(void* memory, std::size_t size) noexcept {
+void GiveElsewhere(void* memory, std::size_t size) noexcept {
     if (!memory)
         return;
     if (!Keeping || !OfKeptSize(size)) {
         ::operator delete(memory);
         return;
     }
-    if (lists.watch) [[unlikely]]
+    if (cursor.watch || IsAreas(memory)) [[unlikely]]
         return GiveAnyway(memory, size);
-    if (IsAreas(memory)) [[unlikely]] {
-        // A record goes back as it was made, a slab after another: a block of the slab whose run is being counted is
-        // only counted. Neither the thread's end nor anything else leaves a run open.
-        if (AreaSlabOf(memory) != lists.givenSlab) [[unlikely]]
-            return GiveAnyway(memory, size);
-        ++lists.givenCount;
-        return;
-    }
     Chain& chain = lists.chains[ClassOf(size)];
     if (chain.count >= KeptBlocksAClass || !lists.enlisted) [[unlikely]]
         return GiveAnyway(memory, size);
     chain.Push(static_cast<FreeBlock*>(memory));
 }
 
+} // namespace detail
+
 void Watch(void (*onChange)(std::ptrdiff_t bytes)) {
-    lists.watch = onChange;
+    cursor.watch = onChange;
 }
 
 std::size_t ClassSize(std::size_t size) {
@@ -686,19 +669,19 @@ std::size_t GiveBack() {
     return given + Trim(store);
 }
 
-Area::Area() : isOuter(Keeping && !lists.inArea && !lists.gone) {
+Area::Area() : isOuter(Keeping && !cursor.inArea && !lists.gone) {
     if (!isOuter)
         return;
     // What the last area left uncounted may free a slab for this one.
     CountOffGiven();
-    lists.inArea = true;
+    cursor.inArea = true;
 }
 
 Area::~Area() {
     if (!isOuter)
         return;
     RetireAreaSlab();
-    lists.inArea = false;
+    cursor.inArea = false;
 }
 
 std::int64_t TakenCount() {
@@ -706,7 +689,7 @@ std::int64_t TakenCount() {
     const std::lock_guard lock(store.mutex);
     std::int64_t taken = store.takenByEnded;
     for (const Lists* thread = store.live; thread; thread = thread->nextLive)
-        taken += thread->taken.load(std::memory_order_relaxed);
+        taken += thread->taken->load(std::memory_order_relaxed);
     return taken;
 }
 

@@ -15,6 +15,7 @@
 // Under the address and thread checkers nothing is kept: every block is the heap's, so that their checks of overruns,
 // of use after release, of leaks and of races on released memory see each one.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -38,9 +39,9 @@ inline constexpr std::size_t LargestKeptBlock = 2048;
 inline constexpr int KeptBlocksAClass = 64;
 inline constexpr std::size_t StoreBound = 8 << 20;
 
-void* Take(std::size_t size);
+inline void* Take(std::size_t size);
 /// `size` is the one the block was taken with.
-void Give(void* block, std::size_t size) noexcept;
+inline void Give(void* block, std::size_t size) noexcept;
 
 /// The size of the blocks that serve a request of `size`: sizes are rounded up to 16 bytes, and above 512 to 64.
 std::size_t ClassSize(std::size_t size);
@@ -79,6 +80,67 @@ public:
 private:
     bool isOuter;
 };
+
+namespace detail {
+
+/// What the commonest cases of Take and Give, which are done in line, read and change of their thread's state: where
+/// its area cuts, and the slab whose blocks it is giving back. The rest lies in KeptBlocks.cpp.
+struct Cursor {
+    void (*watch)(std::ptrdiff_t bytes) = nullptr;
+    bool inArea = false;
+    char* areaAt = nullptr;
+    std::size_t areaLeft = 0;
+    /// Blocks cut from the area's slab.
+    std::int64_t areaCut = 0;
+    /// An area's slab, some blocks of which this thread gave back and has not yet counted off it, and how many.
+    std::uintptr_t givenSlab = 0;
+    std::int64_t givenCount = 0;
+    /// Written by its thread only; read by TakenCount.
+    std::atomic<std::int64_t> taken = 0;
+};
+extern constinit thread_local Cursor cursor;
+
+/// An area's slab is aligned to its size, so that a block finds it.
+inline constexpr std::uintptr_t AreaSlabMask = ~std::uintptr_t{64 * 1024 - 1};
+inline constexpr std::size_t AreaGranule = 16;
+
+/// Everything that Take and Give do not do in line.
+void* TakeElsewhere(std::size_t size);
+void GiveElsewhere(void* block, std::size_t size) noexcept;
+
+} // namespace detail
+
+inline void* Take(std::size_t size) {
+    if constexpr (Keeping) {
+        // A large record takes thousands in a row from its area; a new slab is the rare case.
+        detail::Cursor& cursor = detail::cursor;
+        const std::size_t rounded = (size + detail::AreaGranule - 1) & ~(detail::AreaGranule - 1);
+        if (cursor.inArea && size - 1 < LargestKeptBlock && rounded <= cursor.areaLeft && !cursor.watch) {
+            char* const block = cursor.areaAt;
+            cursor.areaAt += rounded;
+            cursor.areaLeft -= rounded;
+            ++cursor.areaCut;
+            cursor.taken.store(cursor.taken.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+            return block;
+        }
+    }
+    return detail::TakeElsewhere(size);
+}
+
+inline void Give(void* block, std::size_t size) noexcept {
+    if constexpr (Keeping) {
+        // A record goes back as it was made, a slab after another: a block of the slab whose run is being counted is
+        // only counted. Only an area's slab is ever that one, and neither the thread's end nor anything else leaves a
+        // run open.
+        detail::Cursor& cursor = detail::cursor;
+        const std::uintptr_t slab = reinterpret_cast<std::uintptr_t>(block) & detail::AreaSlabMask;
+        if (slab == cursor.givenSlab && slab != 0 && !cursor.watch) {
+            ++cursor.givenCount;
+            return;
+        }
+    }
+    detail::GiveElsewhere(block, size);
+}
 
 /// Keeps the blocks of a standard container.
 template <class T>
