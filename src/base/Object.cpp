@@ -30,15 +30,11 @@ using detail::WeakCell;
 /// The count of a dying object: far from zero, so that a destructor may still make and drop references to it.
 constexpr int DyingCount = 1 << 30;
 
-#ifdef GAME_DEBUG
-constexpr bool CountsObjects = true;
-#else
-constexpr bool CountsObjects = false;
-#endif
-
 std::atomic<ClassSlot*> countedClasses = nullptr;
 
-void CountNewObject(ClassSlot& slot) {
+} // namespace
+
+void Lifetime::Count(ClassSlot& slot) {
     slot.live.fetch_add(1, std::memory_order_relaxed);
     if (slot.listed.exchange(true))
         return;
@@ -46,6 +42,8 @@ void CountNewObject(ClassSlot& slot) {
     while (!countedClasses.compare_exchange_weak(slot.next, &slot)) {
     }
 }
+
+namespace {
 
 /// Out of line, so that an object without weak references saves no registers for it.
 [[gnu::noinline]] void Expire(WeakCell* cell) {
@@ -58,22 +56,10 @@ void CountNewObject(ClassSlot& slot) {
 
 } // namespace
 
-namespace {
-
-/// Out of line for the same reason.
-[[gnu::noinline]] void EndCell(WeakCell* cell) {
+void Lifetime::EndCell(WeakCell* cell) noexcept {
     Expire(cell);
     cell->dependents.clear();
-    Lifetime::DropCell(cell);
-}
-
-} // namespace
-
-Object::~Object() {
-    if (WeakCell* const cell = weakCell.load()) [[unlikely]]
-        EndCell(cell);
-    if (CountsObjects && ownClass)
-        ownClass->live.fetch_sub(1, std::memory_order_relaxed);
+    DropCell(cell);
 }
 
 void Object::ReleaseLast() const noexcept {
@@ -126,13 +112,6 @@ void Object::MarkDestroyed() {
                 dependent->MarkDestroyed();
     }
     OnMarkedDestroyed();
-}
-
-void Lifetime::Adopt(Object* object, ClassSlot* slot) {
-    object->ownClass = slot;
-    if (CountsObjects)
-        CountNewObject(*slot);
-    object->OnConstructed();
 }
 
 WeakCell* Lifetime::RetainCellOf(const Object* object) {

@@ -56,6 +56,10 @@ struct Lifetime {
     static void Drop(const Object* object) noexcept;
     /// Completes New.
     static void Adopt(Object* object, ClassSlot* slot);
+    /// Counts a new object of the class, in builds that count them.
+    static void Count(ClassSlot& slot);
+    /// Ends the object's weak references.
+    static void EndCell(WeakCell* cell) noexcept;
 
     static WeakCell* RetainCellOf(const Object* object);
     static void RetainCell(WeakCell* cell) noexcept;
@@ -123,6 +127,27 @@ private:
     mutable std::atomic<detail::WeakCell*> weakCell = nullptr;
     detail::ClassSlot* ownClass = nullptr;
 };
+
+#ifdef GAME_DEBUG
+inline constexpr bool CountsObjects = true;
+#else
+inline constexpr bool CountsObjects = false;
+#endif
+
+// In line, since records make and drop their objects by the thousand.
+inline Object::~Object() {
+    if (detail::WeakCell* const cell = weakCell.load()) [[unlikely]]
+        detail::Lifetime::EndCell(cell);
+    if (CountsObjects && ownClass)
+        ownClass->live.fetch_sub(1, std::memory_order_relaxed);
+}
+
+inline void detail::Lifetime::Adopt(Object* object, ClassSlot* slot) {
+    object->ownClass = slot;
+    if (CountsObjects)
+        Count(*slot);
+    object->OnConstructed();
+}
 
 inline void detail::Lifetime::Retain(const Object* object) noexcept {
     if (object)
