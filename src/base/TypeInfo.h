@@ -57,6 +57,8 @@ struct ReferenceOps {
     bool (*set)(void* reference, Object* object);
     /// Like set, but moves the object in, leaving `object` null.
     bool (*take)(void* reference, Ref<Object>& object);
+    /// Like take, into a reference that is null, as one just made is: nothing is dropped.
+    bool (*takeIntoNull)(void* reference, Ref<Object>& object);
     bool (*accepts)(const Object* object);
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace game {
@@ -87,6 +88,18 @@ template <class Reference, TypeKind Kind>
 struct ReferenceFamily {
     using Target = std::remove_const_t<typename Reference::element_type>;
 
+    static bool TakeInto(void* self, Ref<Object>& object) {
+        if (object.IsNull()) {
+            At<Reference>(self) = nullptr;
+            return true;
+        }
+        Ref<Target> target = Ref<Target>::Take(object);
+        if (target.IsNull())
+            return false;
+        At<Reference>(self) = std::move(target);
+        return true;
+    }
+
     static constexpr ReferenceOps ops = {
         .get = [](const void* self) -> Object* {
             if constexpr (Kind == TypeKind::Weak)
@@ -102,17 +115,19 @@ struct ReferenceFamily {
                 At<Reference>(self) = std::move(target);
                 return true;
             },
-        .take =
+        .take = &TakeInto,
+        .takeIntoNull =
             [](void* self, Ref<Object>& object) {
-                if (object.IsNull()) {
-                    At<Reference>(self) = nullptr;
+                if constexpr (Kind == TypeKind::Weak) {
+                    return TakeInto(self, object);
+                } else {
+                    Ref<Target> target = Ref<Target>::Take(object);
+                    if (target.IsNull())
+                        return object.IsNull();
+                    // A null reference holds nothing, so it is made anew in place rather than assigned to.
+                    std::construct_at(&At<Reference>(self), std::move(target));
                     return true;
                 }
-                Ref<Target> target = Ref<Target>::Take(object);
-                if (target.IsNull())
-                    return false;
-                At<Reference>(self) = std::move(target);
-                return true;
             },
         .accepts = [](const Object* object) { return dynamic_cast<const Target*>(object) != nullptr; },
     };

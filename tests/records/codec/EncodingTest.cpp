@@ -109,6 +109,10 @@ TEST_F(Encoding, ValuesGiveTheBytesThatTheServersExpect) {
     cube->width = 2;
     cube->size = 1;
     Expect(cube, "a2 06 07 a2 06 02 08 03 08 02 08 01");
+    // Elements that have no group of their own, of the declared class and of one derived from it.
+    const Ref<Box> box = With(&Box::width, 2);
+    Expect(Dict<int, List<Ref<Box>>>{{1, {box, cube}}},
+           "0a 17 08 01 12 05 a2 06 02 08 02 12 0c a2 06 07 a2 06 02 08 03 08 02 08 01");
     Expect(Ref<Shape>(New<Circle>()), "ba 06 00");
     Expect(With(&Shape::size, 4), "08 04");
     const Ref<Blob> blob = With(&Blob::lumps, 6);

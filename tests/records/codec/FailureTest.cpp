@@ -90,6 +90,7 @@ TEST_F(Failures, MalformedInputFailsByItsKind) {
         {"an empty abstract record", TargetKey, "", CannotCreate},
         {"an abstract root's field first", TargetKey, "18 01 aa 06 00", CannotCreate},
         {"a root where a subtype is declared", BoxListKey, "0b 0a 00 0c", InvalidCast},
+        {"a root where a subtype is declared, in a bare list", BoxListDictKey, "0a 04 08 01 12 00", InvalidCast},
         {"a sibling's tag", ShapeKey, "a2 06 00 ba 06 00", UnexpectedSubtype},
         {"201 levels", LinkKey, Repeat("0b", 201) + Repeat("0c", 201), TooDeep},
         {"100,000 nested members", LinkKey, Repeat("0b", 100'000), TooDeep},

@@ -236,6 +236,7 @@ enum Key {
     GuidPairKey,
     BoolDictKey,
     DoubleDictKey,
+    BoxListDictKey,
 };
 
 inline void Register(PublicSerializer& model) {
@@ -267,6 +268,7 @@ inline void Register(PublicSerializer& model) {
     model.Add<std::pair<Guid, bool>>(GuidPairKey);
     model.Add<Dict<int, bool>>(BoolDictKey);
     model.Add<Dict<int64_t, double>>(DoubleDictKey);
+    model.Add<Dict<int, List<Ref<Box>>>>(BoxListDictKey);
 }
 
 } // namespace game::sample

@@ -53,7 +53,7 @@ void ObjectCodec::ReadNewField(RecordReader& reader, void* value) const {
     const RecordReader::Token token = reader.Open();
     Ref<Object> object;
     plan->ReadObject(reader, object);
-    if (!type.reference->take(value, object))
+    if (!type.reference->takeIntoNull(value, object))
         ThrowCast(*object, type);
     reader.Close(token);
 }
