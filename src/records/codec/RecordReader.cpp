@@ -82,16 +82,16 @@ bool RecordReader::TryReadLongHeader(int wanted) {
     return false;
 }
 
-int RecordReader::EstimateRun() const {
+int RecordReader::EstimateRun(size_t reach) const {
     // Only the common case is worth looking ahead for: headers of one byte, and values or lengths of one or two.
     if (number >= 16)
         return 1;
+    const size_t stop = std::min({end, size, at + std::min(reach, size - at)});
     if (type == WireType::StartGroup)
-        return EstimateGroupRun(data, at, std::min(end, size), number);
+        return EstimateGroupRun(data, at, stop, number);
     if (type != WireType::LengthDelimited && type != WireType::Varint)
         return 1;
     const int header = number << 3 | static_cast<int>(type);
-    const size_t stop = std::min(end, size);
     int count = 1;
     for (size_t next = at; next + 1 < stop; ++count) {
         size_t value = data[next++];

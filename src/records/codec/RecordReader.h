@@ -57,9 +57,9 @@ public:
         ++at;
         return true;
     }
-    /// How many fields like the current one follow each other, itself included: a hint for reserving room. It may be
-    /// too low, but never counts a field that is not in the input.
-    int EstimateRun() const;
+    /// How many fields like the current one follow each other, itself included, among those that begin within `reach`
+    /// bytes: a hint for reserving room. It may be too low, but never counts a field that is not in the input.
+    int EstimateRun(size_t reach = SIZE_MAX) const;
 
     int fieldNumber() const { return number; }
     WireType wireType() const { return type; }

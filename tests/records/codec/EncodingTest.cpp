@@ -256,6 +256,19 @@ TEST_F(Encoding, IntegersAndLengthsOfEveryWidthReadTheSameWhereverTheyStand) {
     }
 }
 
+TEST_F(Encoding, ListsOfLargeRecordsReadBackWhole) {
+    // Elements far larger than the look ahead that sizes a list, with and without groups of their own.
+    Ref<Link> large = With(&Link::value, 9);
+    for (int i = 0; i < 60; ++i)
+        large = With(&Link::next, large);
+    List<Ref<Link>> links;
+    for (int i = 0; i < 40; ++i)
+        links.Add(large);
+    EXPECT_EQ(Hex(Read<List<Ref<Link>>>(Hex(links))), Hex(links));
+    const Dict<int, List<Ref<Link>>> bare{{1, links}, {2, links}};
+    EXPECT_EQ(Hex(Read<Dict<int, List<Ref<Link>>>>(Hex(bare))), Hex(bare));
+}
+
 TEST_F(Encoding, FieldsEntriesAndElementsKeepTheirOrderHoweverTheyAreComposed) {
     // Numbers on both sides of a text, each left out or not by its value.
     const auto scalars = New<Scalars>();

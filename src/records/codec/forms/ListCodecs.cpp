@@ -80,7 +80,10 @@ void ListCodec::ReadField(RecordReader& reader, void* value) const {
         if (!ReadShortIntegers(reader, value))
             return;
     } else if (IsEmpty(value)) {
-        ops.reserve(value, reader.EstimateRun());
+        // The look ahead stays near: each element further on is apt to lie in a line of memory of its own, which costs
+        // more to reach before its turn than growing the list a few times does.
+        constexpr size_t Reach = 256;
+        ops.reserve(value, reader.EstimateRun(Reach));
     }
     do
         element.ReadNew(reader, ops.append(value));
