@@ -63,7 +63,7 @@ RecordPlan::Slot& RecordPlan::Claim(int number) {
 }
 
 const RecordPlan::Slot& RecordPlan::SlotOf(int number) const {
-    return slots[static_cast<size_t>(number) < slots.size() ? number : 0];
+    return SlotIn(slots, number);
 }
 
 [[gnu::always_inline]] inline uint8_t* RecordPlan::EncodeNumberMember(uint8_t* out, const Field& field,
@@ -129,8 +129,9 @@ void RecordPlan::WriteFields(RecordWriter& writer, const void* instance) const {
 }
 
 void RecordPlan::ReadFields(RecordReader& reader, void* instance) const {
+    const std::span<const Slot> table = slots;
     while (const int number = reader.ReadHeader())
-        ReadSlot(reader, SlotOf(number), instance);
+        ReadSlot(reader, SlotIn(table, number), instance);
 }
 
 void RecordPlan::WriteObject(RecordWriter& writer, const Object& object) const {
@@ -158,8 +159,10 @@ const RecordPlan& RecordPlan::SubtypeOf(const Object& object) const {
 void RecordPlan::ReadObject(RecordReader& reader, Ref<Object>& object) const {
     // Nothing is created before the first field, which in well-formed data tells the subtype.
     void* instance = object.IsNull() ? nullptr : info.Instance(*object);
+    // Held apart, since the fields' codecs might, as far as the compiler knows, change the table.
+    const std::span<const Slot> table = slots;
     while (const int number = reader.ReadHeader()) {
-        const Slot& slot = SlotOf(number);
+        const Slot& slot = SlotIn(table, number);
         if (slot.subtype) [[unlikely]] {
             ReadSubtype(reader, *slot.subtype, object);
             instance = info.Instance(*object);

@@ -4,6 +4,8 @@
 #include "records/codec/Codec.h"
 #include "records/codec/forms/LengthGuess.h"
 
+#include <span>
+
 namespace game::codec {
 
 /// The fields that one class or struct declares itself, and the subtypes below it.
@@ -47,6 +49,9 @@ private:
     static uint8_t* EncodeNumberMember(uint8_t* out, const Field& field, const std::byte* value);
     Slot& Claim(int number);
     const Slot& SlotOf(int number) const;
+    static const Slot& SlotIn(std::span<const Slot> table, int number) {
+        return table[static_cast<size_t>(number) < table.size() ? number : 0];
+    }
     void ReadSlot(RecordReader& reader, const Slot& slot, void* instance) const;
 
     const RecordPlan& SubtypeOf(const Object& object) const;
