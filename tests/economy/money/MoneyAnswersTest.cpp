@@ -53,6 +53,7 @@ TEST_P(MoneyAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         break;
     }
     ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(

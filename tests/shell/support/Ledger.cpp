@@ -205,30 +205,58 @@ int64_t Ledger::Recorded(const std::string& count) const {
     return found == recorded.end() ? 0 : found->second;
 }
 
-void Ledger::ExpectChanged(const Changes& expected) {
-    test.Settle();
-    const Changes now = Counts();
+std::string Ledger::Differences(const Changes& before, const Changes& after, const Changes* expected) const {
+    static const Changes none;
+    const Changes& wanted = expected ? *expected : none;
     std::set<std::string> names;
-    for (const Changes* counts : std::initializer_list<const Changes*>{&recorded, &now, &expected})
+    for (const Changes* counts : std::initializer_list<const Changes*>{&before, &after, &wanted})
         for (const auto& entry : *counts)
             names.insert(entry.first);
 
+    const auto countIn = [](const Changes& counts, const std::string& name) {
+        const auto found = counts.find(name);
+        return found == counts.end() ? int64_t{0} : found->second;
+    };
     std::string differences;
     for (const std::string& name : names) {
         if (ignored.contains(name))
             continue;
-        const int64_t before = Recorded(name);
-        const auto found = now.find(name);
-        const int64_t after = found == now.end() ? 0 : found->second;
-        const auto wanted = expected.find(name);
-        const int64_t shown = wanted == expected.end() ? 0 : wanted->second;
-        if (after - before != shown)
-            differences += Format("\n  {0}: {1} -> {2}, changed by {3} where {4} was shown", name, before, after,
-                                  Signed(after - before), Signed(shown));
+        const int64_t was = countIn(before, name);
+        const int64_t now = countIn(after, name);
+        const int64_t shown = countIn(wanted, name);
+        if (now - was == shown)
+            continue;
+        differences += Format("\n  {0}: {1} -> {2}", name, was, now);
+        if (expected)
+            differences += Format(", changed by {0} where {1} was shown", Signed(now - was), Signed(shown));
     }
-    if (!differences.empty())
+    return differences;
+}
+
+void Ledger::ExpectChanged(const Changes& expected) {
+    test.Settle();
+    const Changes now = Counts();
+    if (const std::string differences = Differences(recorded, now, &expected); !differences.empty())
         ADD_FAILURE() << "the counts moved otherwise than expected (" << expected.ToString() << "):" << differences;
     recorded = now;
+}
+
+void Ledger::ExpectSameAfterRelogin() {
+    test.Settle();
+    const Changes before = Counts();
+    const int startSecond = TimeMgr::singleton()->totalSecond();
+    test.Relogin();
+    test.EnterGame();
+    test.Settle();
+    Changes after = Counts();
+    // The frames of the new login take a few seconds off the privileges' time left.
+    const int elapsed = TimeMgr::singleton()->totalSecond() - startSecond;
+    for (auto& [name, count] : after)
+        if (name.starts_with("privilege "))
+            count += elapsed;
+    if (const std::string differences = Differences(before, after, nullptr); !differences.empty())
+        ADD_FAILURE() << "a relogin gave other counts than the client held:" << differences;
+    recorded = after;
 }
 
 std::string Ledger::CountOf(const Reward& reward) {

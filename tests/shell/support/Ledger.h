@@ -41,6 +41,11 @@
 // its row's rarity. Price reads a price as a window shows it: an amount beside the picture of a currency.
 // A currency that passes of itself
 // (an allowance that fills up with time) is left out with Ignore.
+//
+// ExpectSameAfterRelogin checks the other end: it records every count, logs in again, so that the client is given the
+// player's saved data afresh, and fails naming each count that the new login holds otherwise (before, after), as a push
+// or an answer that told the client one thing while the stand-in kept another shows. A count that the rules keep only
+// for a login is left out with Ignore.
 
 #include "base/Ref.h"
 #include "records/reward/Reward.h"
@@ -75,6 +80,8 @@ public:
 
     /// Fails unless the counts moved by exactly `expected` since the last record; then records anew.
     void ExpectChanged(const Changes& expected = {});
+    /// Fails unless a relogin gives every count as it is now; then records anew.
+    void ExpectSameAfterRelogin();
     /// Leaves that count out of every comparison from now on.
     void Ignore(const std::string& count) { ignored.insert(count); }
 
@@ -100,6 +107,10 @@ public:
     int64_t Recorded(const std::string& count) const;
 
 private:
+    /// A line for each count, not ignored, that did not move from `before` to `after` by its expected change (or,
+    /// without one, that moved at all).
+    std::string Differences(const Changes& before, const Changes& after, const Changes* expected) const;
+
     GameTest& test;
     Changes recorded;
     std::set<std::string> ignored;
