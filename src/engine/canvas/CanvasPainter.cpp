@@ -11,11 +11,15 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 
 namespace game {
 
 namespace {
+
+/// Of all the lists, so that a list and its version name one content, even where another list later takes its place.
+std::atomic<uint64_t> lastVersion{0};
 
 /// More parts than this are not worth their vertices: the piece is drawn whole.
 constexpr size_t MostParts = 8;
@@ -214,7 +218,7 @@ const DrawList& CanvasPainter::drawList() {
     if (std::exchange(listStale, false)) {
         list.vertices.clear();
         list.indices.clear();
-        ++list.version;
+        list.version = ++lastVersion;
         FindOccluders();
         for (int i = 0; i < items.Count(); ++i)
             Append(items[i], i);

@@ -52,7 +52,8 @@ struct DrawList {
     std::vector<CanvasVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawBatch> batches;
-    /// Rises whenever the list is built again.
+    /// Rises whenever the list is built again, and is never that of another list: a list at the same address with the
+    /// same version holds the same vertices, indices and batches.
     uint64_t version = 0;
 };
 

@@ -136,6 +136,37 @@ TEST_F(DrawingTest, MaterialsChangeTheLookOfImages) {
     }
 }
 
+// The canvas's list stays as it is while its material changes, yet each change shows in the next frame.
+TEST_F(DrawingTest, AChangeOfAnImagesMaterialShowsAtOnceThoughTheCanvasIsNotBuiltAgain) {
+    Assets::Get().AddFile("Flag.svg", "<svg width='64' height='64'><rect width='64' height='32' fill='#f00'/>"
+                                      "<rect y='32' width='64' height='32' fill='#00f'/></svg>");
+    Assets::Get().AddFile("Tint.mat", "<Material shader='Plain' _Color='#fff'/>");
+    Open("<Image rect='0 0 900 600' color='#0f0'/><Image name='it' rect='0 0 400 400' sprite='Flag' material='Tint'/>");
+    const Ref<Node> image = Node::FindInScene("it");
+    const Ref<Material> tint = image->Get<Graphic>()->material();
+    Draw();
+    const uint64_t version = image->parent()->Get<Canvas>()->drawList().version;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char *upper, *lower;
+    } cases[] = {
+        {"as it was", [] {}, "#f00", "#00f"},
+        {"dimmed", [&] { tint->SetColor("_Color", Color::Parse("#808080").value()); }, "#800000", "#000080"},
+        {"tinted", [&] { tint->SetColor("_Color", Color::Parse("#0f0").value()); }, "#000", "#000"},
+        {"back to white", [&] { tint->SetColor("_Color", Color::White); }, "#f00", "#00f"},
+        {"moved in the picture", [&] { tint->SetTextureOffset(Material::MainTexture, {0, 0.5f}); }, "#00f", "#f00"},
+    };
+    for (const auto& [change, make, upper, lower] : cases) {
+        make();
+        Draw();
+        EXPECT_THAT(At(0, 100), Shows(upper)) << change;
+        EXPECT_THAT(At(0, -100), Shows(lower)) << change;
+        EXPECT_THAT(At(350, 0), Shows("#0f0")) << change;
+    }
+    EXPECT_EQ(image->parent()->Get<Canvas>()->drawList().version, version);
+}
+
 TEST_F(DrawingTest, DrawingsStaySharpWhenEnlarged) {
     Open("<Image rect='0 0 600 600' sprite='UI/Skin/Art/Circle'/>");
     Draw();

@@ -365,9 +365,15 @@ void CameraPass::AddCanvasBatch(const Item& item) {
                              vertex.uv * finish.uvScale);
         });
     }
+    CanvasRun& run = runs[{item.list, static_cast<uint32_t>(item.batch - item.list->batches.data())}];
+    if (run.version != item.list->version) {
+        run.version = item.list->version;
+        run.filled = false;
+    }
+    run.lastUsed = frame;
     AddTriangles(state, material, batch.texture.get(), toWorld,
                  std::span(item.list->vertices).subspan(first, last - first + 1), indices, first, batch.rimTexels, zoom,
-                 batch.opaque);
+                 batch.opaque, &run);
 }
 
 std::optional<PixelRect> CameraPass::ScissorOf(const DrawBatch& batch, const Matrix& toWorld) const {
@@ -727,12 +733,13 @@ void CameraPass::Tidy() {
     std::erase_if(kept, [&](const KeptLayer& layer) { return frame - layer.lastUsed > FramesKeptUnused; });
     std::erase_if(backdrops,
                   [&](const KeptBackdrop& backdrop) { return frame - backdrop.lastUsed > FramesKeptUnused; });
+    std::erase_if(runs, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
 }
 
 template <class Source>
 void CameraPass::AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
                               std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,
-                              float rimTexels, std::optional<float> zoom, bool knownOpaque) {
+                              float rimTexels, std::optional<float> zoom, bool knownOpaque, CanvasRun* run) {
     if (indices.empty())
         return;
     const Finish finish(material);
@@ -742,32 +749,93 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     Vector2 uvMost = -uvLeast;
     // Renderers give their vertices in the world already.
     const bool inWorld = toWorld == Matrix();
-    vertices.clear();
-    for (const Source& vertex : source) {
-        const Vector3 world = inWorld ? vertex.position : toWorld.TransformPoint(vertex.position);
-        const Vector2 uv = vertex.uv * finish.uvScale + finish.uvOffset;
-        leavesPicture = leavesPicture || !PictureWithMargin.Contains(uv);
-        uvLeast = {std::min(uvLeast.x, uv.x), std::min(uvLeast.y, uv.y)};
-        uvMost = {std::max(uvMost.x, uv.x), std::max(uvMost.y, uv.y)};
-        vertices.push_back({worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color), Light(vertex)});
+    const auto place = [&] {
+        leavesPicture = false;
+        uvLeast = {INFINITY, INFINITY};
+        uvMost = -uvLeast;
+        vertices.clear();
+        for (const Source& vertex : source) {
+            const Vector3 world = inWorld ? vertex.position : toWorld.TransformPoint(vertex.position);
+            const Vector2 uv = vertex.uv * finish.uvScale + finish.uvOffset;
+            leavesPicture = leavesPicture || !PictureWithMargin.Contains(uv);
+            uvLeast = {std::min(uvLeast.x, uv.x), std::min(uvLeast.y, uv.y)};
+            uvMost = {std::max(uvMost.x, uv.x), std::max(uvMost.y, uv.y)};
+            vertices.push_back(
+                {worldToClip * Vector4(world, 1), uv, world.y, finish.Pack(vertex.color), Light(vertex)});
+        }
+    };
+
+    // A run of a canvas placed as it is now already is taken as it was.
+    std::optional<CanvasRun::Key> key;
+    if (run) {
+        key = CanvasRun::Key{.toWorld = toWorld,
+                             .worldToClip = worldToClip,
+                             .area = area,
+                             .look = finish.look,
+                             .blend = finish.blend,
+                             .tint = finish.tint,
+                             .uvScale = finish.uvScale,
+                             .uvOffset = finish.uvOffset,
+                             .rimTexels = rimTexels,
+                             .textureWidth = texture ? texture->width : 0,
+                             .textureHeight = texture ? texture->height : 0};
+        if (run->filled && run->key != *key)
+            run->filled = false;
+    }
+    const bool kept = run && run->filled && (!texture || zoom || run->zoom);
+    if (kept) {
+        leavesPicture = run->leavesPicture;
+        uvLeast = run->uvLeast;
+        uvMost = run->uvMost;
+        if (!zoom)
+            zoom = run->zoom;
+    } else {
+        place();
     }
 
     const bool alone = leavesPicture || !ReadsOnlyItsOwnPixel(finish.look);
     if (texture && !zoom)
         zoom = Zoom(*texture, indices, firstIndexed);
     const Region region = textures.Get(texture, zoom.value_or(1), alone);
-    for (Vertex& vertex : vertices)
-        vertex.uv = region.uv.min() + vertex.uv * region.uv.size();
-    // The rim's look finds the length of its offsets, in the surface's uv, where the light and height would be.
-    if (rimTexels > 0 && texture) {
-        const Vector2 step{region.uv.width * rimTexels / static_cast<float>(texture->width),
-                           region.uv.height * rimTexels / static_cast<float>(texture->height)};
-        for (Vertex& vertex : vertices) {
-            vertex.light = step.x;
-            vertex.height = step.y;
+    std::span<const Vertex> placed;
+    bool allOpaque = false;
+    bool allSolid = false;
+    if (kept && run->region.texture == region.texture && run->region.uv == region.uv) {
+        placed = run->vertices;
+        allOpaque = run->allOpaque;
+        allSolid = run->allSolid;
+    } else {
+        if (kept)
+            place();
+        for (Vertex& vertex : vertices)
+            vertex.uv = region.uv.min() + vertex.uv * region.uv.size();
+        // The rim's look finds the length of its offsets, in the surface's uv, where the light and height would be.
+        if (rimTexels > 0 && texture) {
+            const Vector2 step{region.uv.width * rimTexels / static_cast<float>(texture->width),
+                               region.uv.height * rimTexels / static_cast<float>(texture->height)};
+            for (Vertex& vertex : vertices) {
+                vertex.light = step.x;
+                vertex.height = step.y;
+            }
         }
-        state.rim = true;
+        allOpaque = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 == 255; });
+        allSolid = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 >= SolidAlpha; });
+        placed = vertices;
+        if (run) {
+            run->filled = true;
+            run->key = *key;
+            run->leavesPicture = leavesPicture;
+            run->uvLeast = uvLeast;
+            run->uvMost = uvMost;
+            run->zoom = zoom;
+            run->region = region;
+            run->allOpaque = allOpaque;
+            run->allSolid = allSolid;
+            run->vertices.assign(vertices.begin(), vertices.end());
+        }
     }
+    if (rimTexels > 0 && texture)
+        state.rim = true;
 
     state.look = finish.look;
     state.material = finish.look == Look::Plain ? nullptr : material;
@@ -784,17 +852,16 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     // its picture, which white would not stand for.
     if (state.depth == Depth::Write) {
         state.white = !texture && finish.look != Look::Ripple;
-        state.solid = std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 >= SolidAlpha; });
+        state.solid = allSolid;
     }
     // An opaque body may show only the opaque part of a picture that has clear pixels elsewhere.
     const auto solidPart = [&] {
         return region.solid || (state.depth == Depth::Write && texture && !leavesPicture &&
                                 Engine::Service<Opacity>().IsOpaque(texture, Rect::FromCorners(uvLeast, uvMost)));
     };
-    state.opaque = KeepsAlpha(finish.look) && state.step == DrawStep::Draw &&
-                   std::ranges::all_of(vertices, [](const Vertex& v) { return v.color >> 24 == 255; }) &&
+    state.opaque = KeepsAlpha(finish.look) && state.step == DrawStep::Draw && allOpaque &&
                    (state.white || knownOpaque || solidPart());
-    batcher.Add(state, vertices, indices, firstIndexed);
+    batcher.Add(state, placed, indices, firstIndexed);
 }
 
 float CameraPass::Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const {

@@ -6,6 +6,8 @@
 #include "engine/math/Matrix.h"
 #include "engine/render/Renderer.h"
 
+#include <unordered_map>
+
 namespace game {
 class Camera;
 class Canvas;
@@ -78,10 +80,55 @@ private:
     int AddKeptLayer(const Item& item, const Target& target);
     /// With `more`, more of the view follows.
     int FlushPart(const Target& target, bool more = false) const;
+    /// What a batch of a canvas came to when it was last placed. While its list keeps its version, and the canvas's
+    /// place, the camera, the viewport, the material's finish and the picture's region stay too, the same vertices go
+    /// to the batcher again without being placed anew.
+    struct CanvasRun {
+        struct Key {
+            Matrix toWorld;
+            Matrix worldToClip;
+            PixelRect area;
+            Look look = Look::Plain;
+            Blend blend = Blend::Alpha;
+            Color tint;
+            Vector2 uvScale;
+            Vector2 uvOffset;
+            float rimTexels = 0;
+            int textureWidth = 0;
+            int textureHeight = 0;
+
+            bool operator==(const Key&) const = default;
+        };
+        uint64_t version = 0;
+        bool filled = false;
+        Key key;
+        bool leavesPicture = false;
+        Vector2 uvLeast;
+        Vector2 uvMost;
+        std::optional<float> zoom;
+        Region region;
+        bool allOpaque = false;
+        bool allSolid = false;
+        /// Placed, in the region's uv.
+        std::vector<Vertex> vertices;
+        int lastUsed = 0;
+    };
+    struct RunOf {
+        const DrawList* list;
+        uint32_t batch;
+        bool operator==(const RunOf&) const = default;
+    };
+    struct RunHash {
+        size_t operator()(const RunOf& of) const {
+            return std::hash<const void*>()(of.list) ^ (static_cast<size_t>(of.batch) * 0x9e3779b97f4a7c15ull);
+        }
+    };
+
     template <class Source>
     void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
                       std::span<const Source> source, std::span<const uint32_t> indices, uint32_t firstIndexed,
-                      float rimTexels = 0, std::optional<float> zoom = {}, bool knownOpaque = false);
+                      float rimTexels = 0, std::optional<float> zoom = {}, bool knownOpaque = false,
+                      CanvasRun* run = nullptr);
     float Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const;
     Vector2 ToPixels(Vector4 projected) const;
     /// As the current camera sees it.
@@ -129,6 +176,7 @@ private:
     std::vector<Ref<Object>> signedObjects;
     std::vector<std::byte> signature;
     std::vector<Ref<Texture>> signedTextures;
+    std::unordered_map<RunOf, CanvasRun, RunHash> runs;
     int frame = 0;
 
     // Kept for their memory.
