@@ -440,6 +440,13 @@ TEST_F(DrawingTest, WhatIsKeptOfAPanelShowsTheSamePixelsAndIsDrawnAgainWhenItCha
         [&](const std::string& side) {
             Node::FindInScene("Raw" + side, Search::All)->Get<RawImage>()->SetTexture(second);
         },
+        // The picture's own pixels, which leave the canvas as it was.
+        [&](const std::string& side) {
+            if (side == "0") {
+                std::ranges::fill(second->pixels, uint8_t{90});
+                ++second->version;
+            }
+        },
     };
     for (const auto& change : changes) {
         const Picture before = picture;

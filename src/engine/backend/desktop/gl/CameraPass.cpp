@@ -518,44 +518,64 @@ int CameraPass::AddKeptLayer(const Item& item, const Target& target) {
         return 0;
     }
     const Matrix& toWorld = item.canvas->node()->localToWorld();
-    signature.clear();
-    signedTextures.clear();
-    Sign(signature, area);
-    Sign(signature, target.surface.width);
-    Sign(signature, target.surface.height);
-    Sign(signature, worldToClip);
-    Sign(signature, toWorld);
-    const auto signVertex = [&](uint32_t index) {
-        const CanvasVertex& vertex = list.vertices[index];
-        Sign(signature, vertex.position);
-        Sign(signature, vertex.uv);
-        Sign(signature, vertex.color);
-    };
-    members([&](uint32_t b, const DrawBatch& batch) {
-        signedTextures.push_back(batch.texture);
-        Sign(signature, b);
-        Sign(signature, batch.texture.get());
-        Sign(signature, batch.texture ? batch.texture->version : 0u);
-        Sign(signature, batch.rimTexels);
-        Sign(signature, batch.indexCount);
-        Sign(signature, batch.clip.value_or(Rect{0, 0, -1, -1}));
-        Sign(signature, static_cast<int>(batch.opaque) | static_cast<int>(batch.sizedBy.has_value()) << 1);
-        for (const uint32_t index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount))
-            signVertex(index);
-        // The triangle that tells the size of the picture, when it is another batch's.
-        if (batch.sizedBy)
-            for (const uint32_t index : std::span(list.indices).subspan(*batch.sizedBy).first(3))
-                signVertex(index);
-    });
-
     const auto found = std::ranges::find_if(
         kept, [&](const KeptLayer& layer) { return layer.canvas == item.canvas && layer.base == base; });
     KeptLayer& layer = found != kept.end() ? *found : kept.emplace_back(KeptLayer{item.canvas, base});
     layer.lastUsed = frame;
+
+    // A list of the same version holds the same batches and vertices: then only the places and the pictures can have
+    // changed what the signature would say.
+    stamp.clear();
+    Sign(stamp, &list);
+    Sign(stamp, list.version);
+    Sign(stamp, area);
+    Sign(stamp, target.surface.width);
+    Sign(stamp, target.surface.height);
+    Sign(stamp, worldToClip);
+    Sign(stamp, toWorld);
+    members([&](uint32_t, const DrawBatch& batch) {
+        Sign(stamp, batch.texture.get());
+        Sign(stamp, batch.texture ? batch.texture->version : 0u);
+    });
+    const bool sameAsSigned = layer.picture && layer.stamp == stamp;
+    layer.stamp.swap(stamp);
+
+    signature.clear();
+    signedTextures.clear();
+    if (!sameAsSigned) {
+        Sign(signature, area);
+        Sign(signature, target.surface.width);
+        Sign(signature, target.surface.height);
+        Sign(signature, worldToClip);
+        Sign(signature, toWorld);
+        const auto signVertex = [&](uint32_t index) {
+            const CanvasVertex& vertex = list.vertices[index];
+            Sign(signature, vertex.position);
+            Sign(signature, vertex.uv);
+            Sign(signature, vertex.color);
+        };
+        members([&](uint32_t b, const DrawBatch& batch) {
+            signedTextures.push_back(batch.texture);
+            Sign(signature, b);
+            Sign(signature, batch.texture.get());
+            Sign(signature, batch.texture ? batch.texture->version : 0u);
+            Sign(signature, batch.rimTexels);
+            Sign(signature, batch.indexCount);
+            Sign(signature, batch.clip.value_or(Rect{0, 0, -1, -1}));
+            Sign(signature, static_cast<int>(batch.opaque) | static_cast<int>(batch.sizedBy.has_value()) << 1);
+            for (const uint32_t index : std::span(list.indices).subspan(batch.firstIndex, batch.indexCount))
+                signVertex(index);
+            // The triangle that tells the size of the picture, when it is another batch's.
+            if (batch.sizedBy)
+                for (const uint32_t index : std::span(list.indices).subspan(*batch.sizedBy).first(3))
+                    signVertex(index);
+        });
+    }
+
     const Surface* picture = layer.picture ? &layer.picture->surface : nullptr;
     int calls = 0;
     if (!picture || picture->width != target.surface.width || picture->height != target.surface.height ||
-        layer.signature != signature) {
+        (!sameAsSigned && layer.signature != signature)) {
         if (batcher.pendingVertices() > 0)
             calls += FlushPart(target);
         if (!picture || picture->width != target.surface.width || picture->height != target.surface.height) {

@@ -140,6 +140,9 @@ private:
         uint32_t base = 0;
         /// The bytes of all that gives its pixels, and its textures, held so that no other takes one's place unseen.
         std::vector<std::byte> signature;
+        /// What the signature was taken of: the list's version, the places, and the pictures' versions. While that
+        /// stays, so does the signature, which is then not taken again.
+        std::vector<std::byte> stamp;
         std::vector<Ref<Texture>> textures;
         std::optional<Target> picture;
         int lastUsed = 0;
@@ -175,6 +178,7 @@ private:
     std::vector<std::byte> backdropSignature;
     std::vector<Ref<Object>> signedObjects;
     std::vector<std::byte> signature;
+    std::vector<std::byte> stamp;
     std::vector<Ref<Texture>> signedTextures;
     std::unordered_map<RunOf, CanvasRun, RunHash> runs;
     int frame = 0;
