@@ -225,6 +225,11 @@ Guid ArenaAnswers::Named(const std::string& name) const {
 }
 
 void ArenaAnswers::FollowPower() {
+    // What is listed keeps the values that it was given from the player's, until that or what is listed changes.
+    const Followed now{own->battleValue, ranking.Count(), summaries.Count()};
+    if (followed == now)
+        return;
+    followed = now;
     const auto follow = [this](ArenaPlayerData& entry) {
         if (const int* place = entry.info ? startingPlaces.Find(entry.info->guid) : nullptr) {
             entry.battleValue = own->battleValue * 2 * OwnPlace / (*place + OwnPlace);

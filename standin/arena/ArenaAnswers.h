@@ -77,6 +77,14 @@ private:
     /// Sets every listed battle value from the player's as it is now: the player's own, and the others' at their
     /// starting place above or below it.
     void FollowPower();
+    /// What the values were set from last.
+    struct Followed {
+        int64_t battleValue = -1;
+        int entries = 0;
+        int summaries = 0;
+        bool operator==(const Followed&) const = default;
+    };
+    Followed followed;
     arena::ArenaPlayerData Player(int place, const std::string& name, bool isAI) const;
     List<arena::ArenaPlayerData> Opponents();
     arena::StartBattleResult Lock(int pos, Guid plyGuid);

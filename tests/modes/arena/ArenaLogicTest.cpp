@@ -245,6 +245,26 @@ TEST_F(ArenaLogicTest, AWonAndALostChallengeAreListedInTheRecordsAndReplayAsFoug
     EXPECT_EQ(fought[0].first->rankingOffset, -9);
 }
 
+// The others' battle values stand above and below the player's, in the list and in the records, and follow each change
+// of it at once, a return to an earlier one too.
+TEST_F(ArenaLogicTest, TheListedBattleValuesFollowEachChangeOfThePlayers) {
+    const Ref<PlayerInfo> own = server.player->baseInfo;
+    const int64_t start = own->battleValue;
+    ASSERT_GT(start, 0);
+    for (const int64_t power : {start, start * 3, start * 3 + 7, start}) {
+        SCOPED_TRACE(power);
+        own->battleValue = power;
+        Step();
+        EXPECT_EQ(answers->At(standin::ArenaAnswers::OwnPlace).battleValue, power);
+        EXPECT_EQ(answers->At(24).battleValue, power * 2 * 12 / 36);
+        EXPECT_EQ(answers->At(24).info->battleValue, power * 2 * 12 / 36);
+        EXPECT_EQ(answers->At(1).battleValue, power * 2 * 12 / 13);
+        // The first record is of the player and the one who started at 9.
+        const Ref<DBBattleRecordSimpleData> record = answers->Records()->simpleDatas[0];
+        EXPECT_EQ(record->Attacker.battleValue + record->Defenser.battleValue, power + power * 2 * 12 / 21);
+    }
+}
+
 // The server refuses what the client's own checks would: a challenge during the wait after a lost one, and one with
 // none left today (whose tip the purse adds). Each is a result that says so, and books nothing.
 TEST_F(ArenaLogicTest, TheServerRefusesAChallengeDuringTheWaitAndWithoutChallengesLeft) {
