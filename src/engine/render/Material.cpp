@@ -3,6 +3,8 @@
 #include "base/Class.h"
 #include "engine/assets/Texture.h"
 
+#include <atomic>
+
 namespace game {
 
 namespace {
@@ -14,7 +16,25 @@ const ShaderProperty* Named(const List<ShaderProperty>& properties, std::string_
     return index < 0 ? nullptr : &properties[index];
 }
 
+std::atomic<uint64_t> lastRevision{0};
+
 } // namespace
+
+uint64_t Material::NextRevision() {
+    return ++lastRevision;
+}
+
+Material::Material(const Material& other)
+    : Asset(other), shader(other.shader), renderQueue(other.renderQueue), values(other.values) {}
+
+Material& Material::operator=(const Material& other) {
+    Asset::operator=(other);
+    shader = other.shader;
+    renderQueue = other.renderQueue;
+    values = other.values;
+    changes = NextRevision();
+    return *this;
+}
 
 void Material::Describe(Class<Material>& c) {
     c.Base<Asset>();
@@ -30,6 +50,7 @@ const ShaderProperty* Material::Find(std::string_view property) const {
 }
 
 ShaderProperty& Material::Own(std::string_view property, bool isTexture) {
+    changes = NextRevision();
     for (ShaderProperty& own : values)
         if (own.name == property)
             return own;

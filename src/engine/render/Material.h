@@ -30,7 +30,14 @@ public:
 
     Material() = default;
     explicit Material(Ref<Shader> shader) : shader(std::move(shader)) {}
+    /// A copy has a revision of its own.
+    Material(const Material& other);
+    Material& operator=(const Material& other);
     Ref<Material> Copy() const { return New<Material>(*this); }
+
+    /// Changes with every value given, and is never that of another material: a material at the same address with the
+    /// same revision and shader holds the same values.
+    uint64_t revision() const { return changes; }
 
     bool Has(std::string_view property) const;
 
@@ -64,6 +71,9 @@ private:
     ShaderProperty& Own(std::string_view property, bool isTexture);
 
     List<ShaderProperty> values;
+    uint64_t changes = NextRevision();
+
+    static uint64_t NextRevision();
 };
 
 } // namespace game

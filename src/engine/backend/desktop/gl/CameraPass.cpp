@@ -45,34 +45,43 @@ float ZoomOf(const Texture& texture, size_t corners, Corner corner) {
     return std::isinf(zoom) ? 1 : zoom;
 }
 
-/// What a material does to vertices.
-struct Finish {
-    explicit Finish(const Material* material) {
-        if (!material || !material->shader)
-            return;
-        look = material->shader->look;
-        blend = material->shader->blend;
-        for (const char* property : {"_Color", "_MainColor", "_TintColor"})
-            if (material->Has(property))
-                tint = tint * material->GetColor(property);
-        uvScale = material->GetTextureScale(Material::MainTexture);
-        uvOffset = material->GetTextureOffset(Material::MainTexture) +
-                   Vector2(material->GetFloat("_OffsetX"), material->GetFloat("_OffsetY"));
-    }
+} // namespace
 
-    /// Premultiplied; without alpha a colour covers nothing and so is added.
-    uint32_t Pack(Color color) const {
-        color = color * tint;
-        const float alpha = blend == Blend::Opaque ? 1 : Clamp01(color.a);
-        return (color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha).Packed();
-    }
+CameraPass::Finish::Finish(const Material* material) {
+    if (!material || !material->shader)
+        return;
+    look = material->shader->look;
+    blend = material->shader->blend;
+    for (const char* property : {"_Color", "_MainColor", "_TintColor"})
+        if (material->Has(property))
+            tint = tint * material->GetColor(property);
+    uvScale = material->GetTextureScale(Material::MainTexture);
+    uvOffset = material->GetTextureOffset(Material::MainTexture) +
+               Vector2(material->GetFloat("_OffsetX"), material->GetFloat("_OffsetY"));
+}
 
-    Look look = Look::Plain;
-    Blend blend = Blend::Alpha;
-    Color tint = Color::White;
-    Vector2 uvScale = Vector2::One;
-    Vector2 uvOffset;
-};
+uint32_t CameraPass::Finish::Pack(Color color) const {
+    color = color * tint;
+    const float alpha = blend == Blend::Opaque ? 1 : Clamp01(color.a);
+    return (color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha).Packed();
+}
+
+// A material's values are looked up by name: they are read again only once it has changed.
+const CameraPass::Finish& CameraPass::FinishOf(const Material* material) {
+    static const Finish plain(nullptr);
+    if (!material || !material->shader)
+        return plain;
+    KnownFinish& known = finishes[material];
+    known.lastUsed = frame;
+    if (known.revision != material->revision() || known.shader != material->shader.get()) {
+        known.revision = material->revision();
+        known.shader = material->shader.get();
+        known.finish = Finish(material);
+    }
+    return known.finish;
+}
+
+namespace {
 
 /// Only opaque toon bodies have a hull: behind a see-through one its inside would show.
 float OutlineWidth(const Material* material) {
@@ -235,7 +244,7 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
     if (mesh.indexCount == 0)
         return true;
 
-    const Finish finish(material);
+    const Finish& finish = FinishOf(material);
     const auto leaves = [](Vector2 least, Vector2 most) {
         constexpr Rect PictureWithMargin{-0.001f, -0.001f, 1.002f, 1.002f};
         return least.x <= most.x && !(PictureWithMargin.Contains(least) && PictureWithMargin.Contains(most));
@@ -357,7 +366,7 @@ void CameraPass::AddCanvasBatch(const Item& item) {
     // The picture is drawn at the size that an earlier batch of it says, so that both show the same pixels.
     std::optional<float> zoom;
     if (batch.sizedBy && batch.texture) {
-        const Finish finish(material);
+        const Finish& finish = FinishOf(material);
         const auto sizing = std::span(item.list->indices).subspan(*batch.sizedBy);
         zoom = ZoomOf(*batch.texture, sizing.size(), [&](size_t at) {
             const CanvasVertex& vertex = item.list->vertices[sizing[at]];
@@ -754,6 +763,7 @@ void CameraPass::Tidy() {
     std::erase_if(backdrops,
                   [&](const KeptBackdrop& backdrop) { return frame - backdrop.lastUsed > FramesKeptUnused; });
     std::erase_if(runs, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
+    std::erase_if(finishes, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
 }
 
 template <class Source>
@@ -762,7 +772,7 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
                               float rimTexels, std::optional<float> zoom, bool knownOpaque, CanvasRun* run) {
     if (indices.empty())
         return;
-    const Finish finish(material);
+    const Finish& finish = FinishOf(material);
     constexpr Rect PictureWithMargin{-0.001f, -0.001f, 1.002f, 1.002f};
     bool leavesPicture = false;
     Vector2 uvLeast{INFINITY, INFINITY};

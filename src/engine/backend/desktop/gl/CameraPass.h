@@ -80,6 +80,26 @@ private:
     int AddKeptLayer(const Item& item, const Target& target);
     /// With `more`, more of the view follows.
     int FlushPart(const Target& target, bool more = false) const;
+    /// What a material does to vertices.
+    struct Finish {
+        explicit Finish(const Material* material);
+        /// Premultiplied; without alpha a colour covers nothing and so is added.
+        uint32_t Pack(Color color) const;
+
+        Look look = Look::Plain;
+        Blend blend = Blend::Alpha;
+        Color tint = Color::White;
+        Vector2 uvScale = Vector2::One;
+        Vector2 uvOffset;
+    };
+    const Finish& FinishOf(const Material* material);
+    struct KnownFinish {
+        uint64_t revision = 0;
+        const Shader* shader = nullptr;
+        Finish finish{nullptr};
+        int lastUsed = 0;
+    };
+
     /// What a batch of a canvas came to when it was last placed. While its list keeps its version, and the canvas's
     /// place, the camera, the viewport, the material's finish and the picture's region stay too, the same vertices go
     /// to the batcher again without being placed anew.
@@ -181,6 +201,7 @@ private:
     std::vector<std::byte> stamp;
     std::vector<Ref<Texture>> signedTextures;
     std::unordered_map<RunOf, CanvasRun, RunHash> runs;
+    std::unordered_map<const Material*, KnownFinish> finishes;
     int frame = 0;
 
     // Kept for their memory.
