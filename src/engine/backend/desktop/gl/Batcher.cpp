@@ -11,6 +11,8 @@ namespace {
 constexpr size_t BatchesLookedBack = 8;
 constexpr Rect WholeScreen{-1, -1, 2, 2};
 
+} // namespace
+
 Rect AreaOf(std::span<const Vertex> vertices) {
     Vector2 low{INFINITY, INFINITY};
     Vector2 high = -low;
@@ -24,6 +26,8 @@ Rect AreaOf(std::span<const Vertex> vertices) {
     }
     return Rect::FromCorners(low, high);
 }
+
+namespace {
 
 /// The looks whose alpha is that of picture times vertex: with a white picture and solid vertices they cut nothing out,
 /// and a program that cannot cut out lets the device test depth before it shades.
@@ -157,15 +161,17 @@ Batcher::Batcher() {
 }
 
 void Batcher::Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                  uint32_t firstIndexed) {
-    const Rect area = AreaOf(vertices);
+                  uint32_t firstIndexed, std::optional<Rect> knownArea) {
+    const Rect area = knownArea ? *knownArea : AreaOf(vertices);
     if (!area.Overlaps(WholeScreen))
         return;
     Batch& batch = BatchFor(state, area);
     batch.areas.push_back(area);
     const auto shift = static_cast<uint32_t>(allVertices.size()) - firstIndexed;
-    for (const uint32_t index : indices)
-        batch.indices.push_back(index + shift);
+    const size_t at = batch.indices.size();
+    batch.indices.resize(at + indices.size());
+    std::ranges::transform(indices, batch.indices.begin() + static_cast<std::ptrdiff_t>(at),
+                           [shift](uint32_t index) { return index + shift; });
     allVertices.insert(allVertices.end(), vertices.begin(), vertices.end());
 }
 

@@ -29,6 +29,9 @@ struct Vertex {
 
 enum class Depth { Ignore, Test, Write };
 
+/// Where projected vertices lie on the screen, from -1 to 1; the whole screen where one lies behind the eye.
+Rect AreaOf(std::span<const Vertex> vertices);
+
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 
@@ -93,9 +96,10 @@ class Batcher {
 public:
     Batcher();
 
-    /// `indices` count from `firstIndexed`, which stands for the first of `vertices`.
+    /// `indices` count from `firstIndexed`, which stands for the first of `vertices`. `knownArea` is their
+    /// `AreaOf`, where the caller has it already.
     void Add(const DrawState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-             uint32_t firstIndexed = 0);
+             uint32_t firstIndexed = 0, std::optional<Rect> knownArea = {});
     /// Draws `piece` alone in its place among the rest. `area` holds it on the screen.
     void Add(const DrawState& state, const MeshPiece& piece, const Rect& area);
     /// Draws into `target`, which is bound, and gives the number of calls that took. A clear that waits is for it.

@@ -762,8 +762,11 @@ void CameraPass::Tidy() {
     std::erase_if(kept, [&](const KeptLayer& layer) { return frame - layer.lastUsed > FramesKeptUnused; });
     std::erase_if(backdrops,
                   [&](const KeptBackdrop& backdrop) { return frame - backdrop.lastUsed > FramesKeptUnused; });
-    std::erase_if(runs, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
-    std::erase_if(finishes, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
+    // Walking all the runs and finishes is a frame's cost of its own: they are swept once in a while.
+    if (frame % FramesKeptUnused == 0) {
+        std::erase_if(runs, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
+        std::erase_if(finishes, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
+    }
 }
 
 template <class Source>
@@ -830,10 +833,12 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     std::span<const Vertex> placed;
     bool allOpaque = false;
     bool allSolid = false;
+    std::optional<Rect> placedArea;
     if (kept && run->region.texture == region.texture && run->region.uv == region.uv) {
         placed = run->vertices;
         allOpaque = run->allOpaque;
         allSolid = run->allSolid;
+        placedArea = run->area;
     } else {
         if (kept)
             place();
@@ -862,6 +867,7 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
             run->allOpaque = allOpaque;
             run->allSolid = allSolid;
             run->vertices.assign(vertices.begin(), vertices.end());
+            run->area = gl::AreaOf(run->vertices);
         }
     }
     if (rimTexels > 0 && texture)
@@ -891,7 +897,7 @@ void CameraPass::AddTriangles(DrawState state, const Material* material, Texture
     };
     state.opaque = KeepsAlpha(finish.look) && state.step == DrawStep::Draw && allOpaque &&
                    (state.white || knownOpaque || solidPart());
-    batcher.Add(state, placed, indices, firstIndexed);
+    batcher.Add(state, placed, indices, firstIndexed, placedArea);
 }
 
 float CameraPass::Zoom(const Texture& texture, std::span<const uint32_t> indices, uint32_t firstIndexed) const {

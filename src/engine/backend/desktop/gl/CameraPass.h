@@ -129,8 +129,9 @@ private:
         Region region;
         bool allOpaque = false;
         bool allSolid = false;
-        /// Placed, in the region's uv.
+        /// Placed, in the region's uv, and where they lie on the screen.
         std::vector<Vertex> vertices;
+        Rect area;
         int lastUsed = 0;
     };
     struct RunOf {
