@@ -14,7 +14,11 @@ namespace {
 /// The whole client in the game, whose tables the stand-in's fights use.
 class InGame final : public GameTest {
 public:
-    InGame() { EnterGame(); }
+    InGame() {
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
+        EnterGame();
+    }
     BattleAnswers& battles() { return *server.Get<BattleAnswers>(); }
     HeroAnswers& heroes() { return *server.Get<HeroAnswers>(); }
 

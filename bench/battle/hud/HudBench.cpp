@@ -27,6 +27,8 @@ constexpr int LongStage = 2; // the "long" record: 30 rounds, 9 against 9
 class HudBattle final : public GameTest {
 public:
     HudBattle() {
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         replay::BattleLogic::singleton()->InBattleScene(
             server.Get<standin::BattleAnswers>()->Record(LongStage, battle::PlaceSceneType::Main));

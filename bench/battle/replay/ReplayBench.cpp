@@ -22,6 +22,8 @@ constexpr float Speed = 3;
 class LongBattle final : public GameTest {
 public:
     LongBattle() {
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         BattleLogic::singleton()->InBattleScene(
             server.Get<standin::BattleAnswers>()->Record(LongStage, battle::PlaceSceneType::Main));

@@ -21,6 +21,8 @@ public:
         const Ref<standin::HeroAnswers> answers = server.Get<standin::HeroAnswers>();
         for (int i = answers->heroes->allHeroData.Count(); i < count; ++i)
             answers->Own(1001 + i % 10, 1 + i % 30, 1 + i % 5, 3 + i % 3);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         const Ref<hero::IHeroLogic> heroes = GetPlayerLogic<hero::IHeroLogic>();
         for (const Ref<hero::IHero>& hero : heroes->GetMyHeros())

@@ -15,6 +15,8 @@ public:
         answers->bag->items.Clear();
         for (int i = 0; i < items; ++i)
             answers->Stock(BackPackEnum::ItemType::Item_Normal, 2001 + i % 6, 1 + i * 37 % 999);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         OpenWindow(); // loads the templates and pictures
         CloseWindow();

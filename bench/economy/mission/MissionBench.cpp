@@ -22,6 +22,8 @@ public:
         for (int i = 0; i < 100; ++i)
             daily += Format("{0}|1|{0}|icon|-1|7||7|-1|11|1|1\n", 1000 + i);
         SetTable("Daily", daily);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         logic = MissionLogic::singleton();
     }

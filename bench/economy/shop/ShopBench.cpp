@@ -17,6 +17,8 @@ public:
         answers->Shop(Market)->shopList.Clear();
         for (int i = 0; i < goods; ++i)
             answers->Stock(Market, 101 + i % 5, -1);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         OpenWindow(); // loads the templates and pictures
         CloseWindow();

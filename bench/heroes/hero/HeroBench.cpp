@@ -30,6 +30,8 @@ public:
         answers->heroes->allHeroData.Clear();
         for (int i = 0; i < count; ++i)
             answers->Own(1001 + i % 10, 1 + i % 30, 1 + i % 5, 3 + i % 3);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         const Ref<HeroLogic> heroes = HeroLogic::singleton();
         int seed = 0;

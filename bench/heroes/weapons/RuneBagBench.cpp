@@ -49,6 +49,8 @@ public:
                 plan->runeDic.Set(plan->runeDic.Count(), rune->UUID);
             }
         }
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         UIMgr::singleton()->Open(RuneFactoryUIName);
         StepSeconds(0.5);

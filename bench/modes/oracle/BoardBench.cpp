@@ -25,6 +25,8 @@ public:
         for (const auto& [pos, grid] : run->allScene[1]->allGridDic)
             grid->state = pos == 1 ? OracleEnum::eOracleGridState::Pass : OracleEnum::eOracleGridState::Opened;
         answers->db->serverFightData = run;
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         // Past the start of the messaging link, which tries for its first ten seconds when the service is absent.
         StepSeconds(12);

@@ -41,6 +41,8 @@ class MiddleRoom final : public GameTest {
 public:
     MiddleRoom() {
         backend.frameSeconds = 1.0 / FramesASecond;
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         StepSeconds(2); // the calendar opens the rift with its first tick
         ShiKongLieXiLogic::singleton()->EnterShiKongLieXi([] {});

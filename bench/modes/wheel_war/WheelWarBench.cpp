@@ -26,6 +26,8 @@ public:
         heroes->newHeros.Clear();
         for (int i = 0; i < owned; ++i)
             heroes->Own(FirstAddedID + i, 1 + i % 30, 1 + i % 5, 3 + i % 3);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         Open(); // loads the templates and pictures
         Close();

@@ -38,6 +38,8 @@ public:
         mission->state = appointment::AppointMissionEnum::State::NoStarted;
         mission->lastAppointTime = standin::AppointMissionAnswers::Now();
         missions->db->allAppointMission.Add(mission->guid, mission);
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         Open(AppointMissionName);
         StepSeconds(1); // the rows come in one by one

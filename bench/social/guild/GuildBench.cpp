@@ -40,6 +40,8 @@ class GuildWindow final : public GameTest {
 public:
     GuildWindow() {
         gate.Answer(IUnionCenter::GetUnionRankingList, WholeRanking());
+        // The chat is answered, as the stand-in program answers it.
+        StartMessaging();
         EnterGame();
         Open(UnionMainUIName);
         Step(3);
