@@ -106,8 +106,10 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
         At(ownPlace).talkContent = content;
         return true;
     });
+    // Clearing the wait is bought as a unit of its own currency, which the clearing spends.
     gate.On(IArenaServer::ClearChallengeTimeLimit, [this] {
-        if (!clearAccepted)
+        if (!clearAccepted ||
+            !this->server.Get<MoneyAnswers>()->Spend(money::MoneyEnum::TypeEnum::ArenaClearChallengeWaitTime, 1))
             return false;
         challengeLimitSecond = -1;
         return true;
