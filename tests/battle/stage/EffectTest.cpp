@@ -180,6 +180,35 @@ TEST_F(EffectTest, AnEndedReusableEffectComesBackAsANewOneThatOnlyItsNewNodeEnds
     row->m_prefabName = authored;
 }
 
+TEST_F(EffectTest, AnEffectReadiedForAFighterServesItWithoutANewWatchAndANewOneWatchesItFromTheStart) {
+    Assets::Get().AddFile("Effect/FadeTest.xml", "<Node><Node><ParticleSystem rate='8'/></Node></Node>");
+    const Ref<FightEffect_TableItem> row = EffectManager::Row(1020); // bound to its node
+    const std::string authored = std::exchange(row->m_prefabName, "FadeTest");
+    const Ref<Role> hero = Fighter(1, {0, 0, 0}, Vector3::Right);
+    const Ref<Role> other = Fighter(2, {3, 0, 1}, Vector3::Right);
+    Step();
+    const Ref<EffectController> first = effects->CreatEffect(1020, hero->node(), hero, true);
+    Step();
+    effects->Destroy(first);
+    StepSeconds(0.2);
+    ASSERT_TRUE(first->pooled());
+
+    effects->ReadyFor(other);
+    const Event<Ref<Node>>& watches = DestoryConnect::Of(other->node())->Connect;
+    const int watched = watches.Count();
+    EXPECT_EQ(effects->CreatEffect(1020, other->node(), other, true), first);
+    EXPECT_EQ(watches.Count(), watched);
+    const Ref<EffectController> fresh = effects->CreatEffect(1020, hero->node(), hero);
+    EXPECT_TRUE(watches.Contains<&EffectController::DestoryConnect>(fresh.get()));
+
+    // The end of a node that it only watches leaves it alone.
+    other->node()->DestroyNow();
+    StepSeconds(0.2);
+    EXPECT_TRUE(first->pooled());
+    EXPECT_TRUE(effects->SearchEffect(fresh->Id()));
+    row->m_prefabName = authored;
+}
+
 TEST_F(EffectTest, ThePoolKeepsAFewEndedEffectsOfAResourceEachSideApartAndDestroysTheRest) {
     const Ref<Role> hero = Fighter(1, {-4, 0, 0}, Vector3::Right);
     const Ref<Role> enemy = Fighter(2, {4, 0, 0}, Vector3::Left);

@@ -42,7 +42,8 @@ public:
     virtual bool mayUseUlt() const = 0;
     /// Whom its battle state targets now; may be null.
     virtual Ref<stage::Role> target() const = 0;
-    /// Readies what the fight keeps of each of these motions of its model (their lengths), when the model is set up.
+    /// Readies what the fight keeps of each of these motions of its model (their lengths), and the watches of the
+    /// fight's effects on the model's nodes, when the model is set up.
     virtual void ReadyMotions(const List<std::string>& names) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "battle/replay/field/PlaceFightManager.h"
 #include "battle/rules/definitions/FightSkillData.h"
 #include "battle/rules/fighter/PlaceMonsterAI.h"
+#include "battle/stage/effects/EffectManager.h"
 #include "battle/stage/fighters/ModelSpeakData.h"
 #include "battle/stage/fighters/Role.h"
 #include "engine/animation/AnimationClip.h"
@@ -219,6 +220,10 @@ void PlaceRoleAIData::SetModel(const Ref<stage::Role>& role, const Ref<model_ITE
 void PlaceRoleAIData::ReadyMotions(const List<std::string>& names) {
     for (const std::string& name : names)
         _motion.ActionLength(name);
+    // The effects that bind to the nodes of its model, once it has loaded.
+    if (const Ref<stage::EffectManager> effects = stage::EffectManager::singleton();
+        effects && model && !names.IsEmpty())
+        effects->ReadyFor(model);
 }
 
 void PlaceRoleAIData::SetRows(const Ref<hero_ITEM>& hero, const Ref<monster_ITEM>& monster) {

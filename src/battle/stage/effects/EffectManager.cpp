@@ -53,6 +53,8 @@ void EffectManager::ClearSingleton() {
     Singleton::ClearSingleton();
     for (auto& pool : pools)
         pool = {};
+    poolRows.Clear();
+    readyFighters.Clear();
     res->Dispose();
 }
 
@@ -66,18 +68,17 @@ Ref<EffectController> EffectManager::CreatEffect(int id, const Ref<Node>& parent
     Ref<Node> parent = parentNode;
     Ref<EffectController> effect;
     if (row->m_isBind != 0) {
-        if (IsSelf(row->m_parentNode)) {
-            effect = Make(id, parent->position(), Quaternion::Identity, att, reuse);
-        } else {
-            if (const Ref<Node> found = BindNode(parent, att, row->m_parentNode))
-                parent = found;
-            effect = MakeAttached(id, parent, att, reuse);
-        }
+        const int waiting = reuse ? Pooled(row->m_prefabName, *reuse) : 0;
+        parent = BoundNode(*row, parent, att);
+        effect = IsSelf(row->m_parentNode) ? Make(id, parent->position(), Quaternion::Identity, att, reuse)
+                                           : MakeAttached(id, parent, att, reuse);
         if (effect) {
-            // Once a watch: a reused effect may have watched this node before.
-            if (const Ref<DestoryConnect> watch = DestoryConnect::Of(parent);
-                !watch->Connect.Contains<&EffectController::DestoryConnect>(effect.get()))
-                watch->Connect.Add<&EffectController::DestoryConnect>(effect.get());
+            WatchBound(effect, parent);
+            // A new one, not from the pool, watches the nodes of the fighters set up before it.
+            if (!reuse || Pooled(row->m_prefabName, *reuse) == waiting)
+                for (const Weak<Role>& fighter : readyFighters)
+                    if (const Ref<Role> live = fighter.Lock(); live && live->node())
+                        WatchBound(effect, BoundNode(*row, live->node(), live));
             effect->bindPosTrans = parent;
         }
     } else {
@@ -132,6 +133,36 @@ Ref<Node> EffectManager::GetEffect(int id, Vector3 pos, Quaternion rot, const Re
 
 Ref<EffectController> EffectManager::Create(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att) {
     return Make(id, pos, rot, att, std::nullopt);
+}
+
+Ref<Node> EffectManager::BoundNode(const FightEffect_TableItem& row, const Ref<Node>& parent, const Ref<Role>& att) {
+    if (IsSelf(row.m_parentNode))
+        return parent;
+    const Ref<Node> found = BindNode(parent, att, row.m_parentNode);
+    return found ? found : parent;
+}
+
+void EffectManager::WatchBound(const Ref<EffectController>& effect, const Ref<Node>& node) {
+    if (const Ref<DestoryConnect> watch = DestoryConnect::Of(node);
+        !watch->Connect.Contains<&EffectController::DestoryConnect>(effect.get()))
+        watch->Connect.Add<&EffectController::DestoryConnect>(effect.get());
+}
+
+void EffectManager::ReadyFor(const Ref<Role>& fighter) {
+    if (!fighter || !fighter->node())
+        return;
+    readyFighters.RemoveAll([](const Weak<Role>& known) { return !known.Lock(); });
+    if (!readyFighters.Contains(fighter))
+        readyFighters.Add(fighter);
+    for (const auto& pool : pools)
+        for (const auto& [prefab, waiting] : pool)
+            if (const Ref<FightEffect_TableItem>* row = poolRows.Find(prefab); row && (*row)->m_isBind != 0)
+                for (const Ref<EffectController>& effect : waiting)
+                    if (effect && effect->node())
+                        WatchBound(effect, BoundNode(**row, fighter->node(), fighter));
+    for (const Ref<EffectController>& effect : effectRoot->GetAllBelow<EffectController>())
+        if (effect->fightEffectData && effect->fightEffectData->m_isBind != 0)
+            WatchBound(effect, BoundNode(*effect->fightEffectData, fighter->node(), fighter));
 }
 
 Ref<EffectController> EffectManager::Make(int id, Vector3 pos, Quaternion rot, const Ref<Object>& att,
@@ -211,6 +242,7 @@ bool EffectManager::Keep(const Ref<EffectController>& effect) {
     List<Ref<EffectController>>& pool = pools[effect->mirrored].GetOrAdd(effect->fightEffectData->m_prefabName);
     if (pool.Count() >= PoolSize)
         return false;
+    poolRows.Set(effect->fightEffectData->m_prefabName, effect->fightEffectData);
     effect->Recycle();
     pool.Add(effect);
     return true;

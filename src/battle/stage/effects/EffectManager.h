@@ -32,6 +32,10 @@ public:
 
     void InitData();
     Ref<EffectController> CreatEffect(int id, const Ref<Node>& parent, const Ref<Role>& att, bool reusable = false);
+    /// For a fighter's setting up, once its model has loaded: every effect that binds to a node, waiting in the pool,
+    /// showing or made later, watches the node of the fighter that CreatEffect would bind it to, as its first showing
+    /// there would, so that an effect takes nothing when it first serves that fighter in the fight.
+    void ReadyFor(const Ref<Role>& fighter);
     /// Attached to `parent`.
     Ref<EffectController> Create(int id, const Ref<Node>& parent, const Ref<Object>& att);
     /// Placed once.
@@ -76,9 +80,15 @@ private:
     Ref<EffectController> Take(const FightEffect_TableItem& row, bool mirrored);
     /// Takes an ended reusable effect into its pool; false when the pool is full.
     bool Keep(const Ref<EffectController>& effect);
+    /// The node that an effect of the row made on `parent` binds to.
+    static Ref<Node> BoundNode(const FightEffect_TableItem& row, const Ref<Node>& parent, const Ref<Role>& att);
+    /// Once a watch: a reused effect may have watched this node before.
+    static void WatchBound(const Ref<EffectController>& effect, const Ref<Node>& node);
 
     bool _pause = false;
     Dict<std::string, List<Ref<EffectController>>> pools[2]; // by resource, [1] the mirrored
+    Dict<std::string, Ref<FightEffect_TableItem>> poolRows;  // by resource: the row its pooled effects served last
+    List<Weak<Role>> readyFighters;
 };
 
 } // namespace game::stage
