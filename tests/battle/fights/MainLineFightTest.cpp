@@ -145,6 +145,7 @@ TEST_F(MainLineFightTest, TheBossPaysWhatTheVictoryBandShowsAndALossPaysNothing)
     ASSERT_TRUE(Received());
     EXPECT_EQ(Received()->winCamp, FightResult::Defeat);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The story screen lists what clearing the boss gives, the same each time it shows it; the victory pays exactly that,

@@ -125,6 +125,7 @@ TEST_F(OracleFightTest, ALostFightAgainstAPersonFailsAndLeavesThePersonWhereItSt
     EXPECT_FALSE(Run()->allScene.ContainsKey(standin::OracleAnswers::MysticalLayer));
     EXPECT_DOUBLE_EQ(Run()->GetHeroHp(HeroGuid(1005)), 0);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(OracleFightTest, ATeamThatCannotFightGetsAnErrorAndNoFightAndTheTileWaits) {

@@ -78,6 +78,7 @@ TEST_F(TestRaidFightTest, AnotherPlayersRaidIsAnsweredWithoutAFight) {
     EXPECT_FALSE(Received());
     EXPECT_FALSE(IsOpen("BattleVictoryUI"));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(TestRaidFightTest, ASpecialDropLineGivesRandomRunesOfTheSampleTemplates) {

@@ -236,6 +236,7 @@ TEST_F(TeamEditorUITest, LeavingOnAnEmptyTeamKeepsTheMainLinesTeamAndItsPower) {
     EXPECT_EQ(Player::Me()->baseInfo()->battleValue, power);
     EXPECT_THAT(TextsOf("MainUI/transInfoRoot/battleValueRoot"), testing::Contains(std::to_string(power)));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(TeamEditorUITest, RenameChecksTheNameBeforeAsking) {

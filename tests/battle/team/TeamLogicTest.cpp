@@ -210,6 +210,7 @@ TEST_F(TeamLogicTest, TheServerRefusesATeamThatTheRulesRefuseAndKeepsTheOldOne) 
     }
     ledger.ExpectChanged();
     EXPECT_TRUE(Await(Player::Me()->SendR(ITeamServer::UpdateHeros, 0, Slots({1001, 1005, 1002, 1004, 1006})).task()));
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(TeamLogicTest, TheSlotRules) {

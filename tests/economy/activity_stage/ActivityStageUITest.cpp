@@ -219,6 +219,7 @@ TEST_F(ActivityStageUITest, AVictoryCostsAPassAndPaysWhatItsBandShowsASweepToo) 
     ASSERT_TRUE(IsOpen("ActivityStageRewardUI"));
     ledger.ExpectChanged(Ledger::Shown("ActivityStageRewardUI") + pass);
     log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(ActivityStageUITest, ADefeatMarksNothingAndReopensTheChapterUnlessTheEventEnded) {

@@ -40,6 +40,7 @@ TEST_P(ItemUseAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
                                   : Player::Me()->SendR(IBackPackServer::CrystallcChangeItem, item, c.count);
     EXPECT_EQ(Await(answer), !c.changes.empty());
     ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(

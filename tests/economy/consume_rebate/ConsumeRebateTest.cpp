@@ -147,6 +147,7 @@ TEST_F(ConsumeRebateTest, AStepPaysWhatItsRowShowsOnceAndDiamondsSpentWhileItRun
     Settle();
     StepUntil([] { return IsOpen("RewardUI"); });
     ledger.ExpectChanged(second);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(ConsumeRebateTest, AfterTheEndAReachedStepStaysClaimableAndTheOthersAreMissed) {

@@ -229,6 +229,7 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndBuysTheLadderWhoseStepsPayWhatThe
         Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, answers->package->dbItem->guid, 1).task())->result)
         << "bought once";
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(GrowFundTest, AfterItsSaleThePackageIsNoLongerSold) {
@@ -240,6 +241,7 @@ TEST_F(GrowFundTest, AfterItsSaleThePackageIsNoLongerSold) {
         Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, answers->package->dbItem->guid, 1).task())->result);
     ledger.ExpectChanged();
     EXPECT_EQ(answers->package->dbItem->buyCount, 0);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(GrowFundTest, ABoughtFundOutlastsItsSaleAndARefusedFetchChangesNothing) {

@@ -183,6 +183,7 @@ TEST_F(GrowthTargetUITest, TheBoxPaysTheCurrencyAndCountThatItShowsOnce) {
     // A second fetch of the same box pays nothing, whichever end refuses it.
     Player::Me()->SendR(IGrowthTargetServer::RequestFatchReward, 1);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The window offers no fetch for a target not reached, so these go to the stand-in directly.
@@ -200,6 +201,7 @@ TEST_F(GrowthTargetUITest, AFetchOfATargetNotReachedIsRefusedAndPaysNothing) {
         EXPECT_FALSE(Await(answer));
         ledger.ExpectChanged();
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 // On the second day of the account at noon on a Sunday the player is at level 30, stands on stage 1003 of the main
@@ -250,6 +252,7 @@ TEST_F(GrowthTargetUITest, EachKindOfTargetIsPaidOnlyOnceTheServersOwnRecordsSho
         ledger.ExpectChanged(paid(id));
         Tap("RewardUI/Close");
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(GrowthTargetUITest, OpeningACompleteTargetsWindowEntersItsPageOnEveryVisit) {

@@ -127,6 +127,7 @@ TEST_F(LevelRewardSampleTest, AGiftPaysWhatItsRowShowsOnceAndOnlyAtItsLevel) {
         EXPECT_FALSE(Await(Player::Me()->SendR(ILevelRewardServer::RequestFatchLevelReward, id).task())) << name;
         ledger.ExpectChanged();
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(LevelRewardTest, AClaimedOrUnknownGiftTipsAndTheBadgeWaitsForItsSystem) {

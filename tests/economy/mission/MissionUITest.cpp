@@ -156,6 +156,7 @@ TEST_F(MissionUITest, AClaimABoxAndClaimAllPayWhatTheirRowsAndPopUpsShow) {
     const Ledger::Changes all = Ledger::Shown("RewardUI/GridTarget");
     EXPECT_EQ(all.at("SystemYB"), diamonds);
     ledger.ExpectChanged(all);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(MissionUITest, ARefusedClaimChangesNothingAndLogsTheConditions) {

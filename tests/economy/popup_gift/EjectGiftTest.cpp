@@ -137,6 +137,7 @@ TEST_F(EjectGiftTest, TheGiftCostsThePriceItShowsAndPaysTheGoodsItShowsOnce) {
     EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, shop::GuidOf(*offer), 1).task())->result)
         << "one to a player";
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The gift is on sale for an hour from its making: a login half an hour later shows the half hour left, and after the
@@ -160,6 +161,7 @@ TEST_F(EjectGiftTest, TheGiftIsSoldForItsHourAndALaterLoginShowsWhatIsLeftOfIt) 
     Ledger ledger(*this);
     EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, offer, 1).task())->result);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // At level 20 only the welcome gift's condition is met: the veteran's bundle waits for level 25.

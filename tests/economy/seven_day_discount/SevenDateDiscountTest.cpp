@@ -136,6 +136,7 @@ TEST_F(SevenDateDiscountTest, ThePackOfTheDayCostsThePriceShownAndPaysTheGoodsSh
     EXPECT_THAT(Tips(), testing::Contains("This pack goes on sale on its own day."));
     EXPECT_FALSE(buy(1)) << "bought";
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(SevenDateDiscountTest, ThePermissionOpensEveryDayAndARefusedOrSoldOutPackIsNotHandedToTheShop) {
@@ -205,6 +206,7 @@ TEST_F(SevenDateDiscountTest, TheFifthPackLightsTheFinalRewardWhichIsClaimedOnce
     EXPECT_FALSE(Await(Player::Me()->SendR(ISevenDateDiscountServer::GetFinalReward).task())) << "claimed";
     ledger.ExpectChanged();
     EXPECT_FALSE(IsShown("MainUI/SevenDateDiscountObj/m_baseRed"));
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(SevenDateDiscountTest, LaterDaysFillTheBarAndTheOfferEndsAfterItsFifteenthDay) {

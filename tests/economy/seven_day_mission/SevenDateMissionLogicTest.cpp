@@ -351,6 +351,7 @@ TEST_F(SevenDateMissionLogicTest, TheServerRefusesAMissionNotDoneOrOfADayAheadOr
     // What the rules allow is paid: 1201's reward.
     EXPECT_TRUE(ask(ISevenDateMissionServer::GetActivityTaskReward, EventMissions, 1201));
     ledger.ExpectChanged(Ledger::Of(*GetPlayerLogic<reward::IRewardLogic>()->GetRewardSet({11})));
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace

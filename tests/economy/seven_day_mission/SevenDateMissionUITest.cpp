@@ -213,6 +213,7 @@ TEST_F(SevenDateMissionUITest, AMissionAMilestoneAndALoginCardPayWhatTheirCellsS
     card->OnClickGetRewardBtn();
     Settle();
     ledger.ExpectChanged(login);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(SevenDateMissionUITest, ADayTabShowsItsCompleteMarkOnceItsLastMissionIsClaimed) {

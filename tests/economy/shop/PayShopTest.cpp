@@ -138,6 +138,7 @@ TEST_F(PayShopTest, BoughtDiamondsAreTheCardsCountAndBonusAndTheFirstPayGiftIsWh
     Tap("UIActivityFirstRecharge/FetchRewardBtn");
     Settle();
     ledger.ExpectChanged(gift);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(PayShopTest, ATappedTopUpPackIsPaidAndDeliveredWhileThePlayerWatches) {
@@ -153,6 +154,7 @@ TEST_F(PayShopTest, ATappedTopUpPackIsPaidAndDeliveredWhileThePlayerWatches) {
     ledger.ExpectChanged({{"RechargeYB", 2 * diamonds}, {"SystemYB", 2 * diamonds}});
     EXPECT_FALSE(IsShown("Goods301/doubleObj")) << "the first purchase's double is spent";
     Screenshot("TopUpPaid");
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(PayShopTest, TheGuideStepsEndOffersTheGiftOnceAtTheHub) {
@@ -225,6 +227,7 @@ TEST_F(PayRebateTest, ATopUpReachesAStageWhichPaysWhatItsRowShowsOnce) {
         EXPECT_FALSE(Await(Claim(stage))) << "claimed, or not reached";
         ledger.ExpectChanged();
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace

@@ -159,6 +159,7 @@ TEST_F(PrivilegeTest, APrivilegeBoughtCostsThePriceShownAndRunsForTheLengthShown
     ASSERT_TRUE(writ);
     EXPECT_FALSE(Await(Player::Me()->SendR(shop::IShopServer::BuyShopItem, shop::GuidOf(*writ), 1).task())->result);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(PrivilegeTest, TheTimeLeftCountsTheDayOrHourUnderWay) {

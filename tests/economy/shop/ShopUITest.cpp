@@ -175,6 +175,7 @@ TEST_F(ShopUITest, APurchaseCostsWhatItsTipSaysAndGivesItsGoodsTimesTheCount) {
         ledger.ExpectChanged({{"BlackMarketRefresh", +1}});
         StepSeconds(1);
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(ShopUITest, TheBackdropDropsThePurchase) {

@@ -199,6 +199,7 @@ TEST_F(SignInTest, TheSignInAFillAndTheMonthlyRewardPayWhatTheirCellsShowAndTheF
     ASSERT_TRUE(IsOpen("RewardUI"));
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), monthly);
     ledger.ExpectChanged(monthly);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(SignInTest, MidnightRebuildsThePageAndTheFirstOfTheMonthEmptiesIt) {

@@ -37,6 +37,7 @@ TEST_P(SummonAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         EXPECT_EQ(Ledger::Counts().at("summon draws left"), c.left - 10);
     else
         ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, SummonAnswersTest,

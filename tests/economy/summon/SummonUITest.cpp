@@ -250,6 +250,7 @@ TEST_F(SummonUITest, ATenDrawCostsWhatItAsksAndGivesWhatItsPopUpShows) {
     // Ten of the day's draws are made.
     ledger.ExpectChanged(shown + Ledger::Changes{{"SystemYB", -price}, {"summon draws left", -10}});
     EXPECT_EQ(TextOf("m_getCardCount"), "290/300");
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(SummonUITest, DrawingAgainSendsAtOnceAndRevealsWithoutTheOrb) {

@@ -176,6 +176,7 @@ TEST_F(DivineUITest, EachDrawCostsItsShownPriceAndGivesTheFragmentsItsPopUpShows
         ledger.ExpectChanged(fragments + Ledger::Changes{{"SystemYB", -price}});
         Tap("RewardUI/Close");
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(DivineUITest, AGainAboveEveryBracketLogsAndStillShowsTheReward) {

@@ -189,6 +189,7 @@ TEST_F(FactorLogicTest, ASynthesisTakesItsRecipeOnceAndGivesTheFactor) {
         Settle();
         ledger.ExpectChanged(c.changes);
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 struct BuildShortfall {
@@ -219,6 +220,7 @@ TEST_P(FactorBuildShortfallTest, IsRefusedBeforeAnythingIsTaken) {
         EXPECT_FALSE(Await(answer));
     }
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The crown factor 5005 takes two gale factors 5003, a gale factor three shards 5101, and the star factor 5007 four

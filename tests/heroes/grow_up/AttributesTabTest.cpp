@@ -119,6 +119,7 @@ TEST_F(AttributesTabTest, AHeldBookSpendsTheBooksItCountedAndEndsAtTheLevelTheTa
     const int shown = std::stoi(tab->LevelText->text());
     ledger.ExpectChanged(
         {{Format("Item_Exp {0}", GreenBook), -used}, {Format("hero {0} level", Brann), shown - before}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(AttributesTabTest, APressReleasedBeforeTheFirstBatchIsATap) {
@@ -186,6 +187,7 @@ TEST_F(AttributesTabTest, OneKeyListsTheItemsAndSendsTheRequest) {
     EXPECT_FALSE(IsOpen(HeroOneKeyLevelUpUIName));
     // The five books that the window listed, and no more: 500 take him past the 100 of level 10, short of level 12.
     ledger.ExpectChanged({{"Item_Exp 3001", -5}, {"hero 1001 level", +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(AttributesTabTest, OneKeyWithoutExpItemsShowsATip) {

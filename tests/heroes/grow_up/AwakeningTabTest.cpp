@@ -81,6 +81,7 @@ TEST_F(AwakeningTabTest, AnAwakeningCostsTheGoldAndTheItemsThatItsBoxNames) {
                           {Format("Item_Normal {0}", DawnCrystal), -2},
                           {Format("Item_Normal {0}", DawnEssence), -3},
                           {Format("hero {0} quality", Brann), +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(AwakeningTabTest, ConvertingASpecialItemSendsTheCountAndRefreshesAfterTheAnswer) {

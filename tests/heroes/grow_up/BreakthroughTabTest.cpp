@@ -161,6 +161,7 @@ TEST_F(BreakthroughTabTest, AStarCostsTheGoldItShowsTheFragmentsHeldAndTheStones
                           {Format("Item_Fragment {0}", Brann), -8},
                           {Format("Item_Normal {0}", StarStone), -2},
                           {Format("hero {0} star", Brann), +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(BreakthroughTabTest, TooLittleGoldOrARefusalShowsATip) {

@@ -60,6 +60,7 @@ TEST_F(RelationUITest, AReachedStageIsClaimedOnceAndThenGreyed) {
     EXPECT_EQ(window->getRewardBtntxt->text(), "Claimed");
     EXPECT_FALSE(Claimable(*window));
     Screenshot("RelationUI_Claimed");
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(RelationUITest, TheFirstStageHasNoRewardAndAStageAheadSaysSo) {
@@ -99,6 +100,7 @@ TEST_F(RelationUITest, TheServerRefusesAStageNotReachedOrWithoutARewardAndPaysNo
     EXPECT_THAT(answered, ElementsAre(false, false));
     EXPECT_TRUE(heroes()->FindHeroByResID(Brann)->dbHero()->getRelationRewardList.IsEmpty());
     EXPECT_TRUE(answers->Find(Brann)->dbhero->getRelationRewardList.IsEmpty()) << "nothing recorded on either side";
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(RelationUITest, AFailedClaimLeavesTheButton) {

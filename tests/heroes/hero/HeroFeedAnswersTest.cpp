@@ -46,6 +46,7 @@ TEST_P(HeroFeedAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
                                                        : Player::Me()->SendR(IHeroServer::AddExp, heroID, c.count);
     EXPECT_EQ(Await(answer), !c.changes.empty());
     ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
 }
 
 // Levels need 110, 140 and 190 to go from 1 to 4.
@@ -91,6 +92,7 @@ TEST_F(HeroTest, SummoningEveryHeroIsTheGameMastersAndGivesEachMissingHeroOnce) 
     for (const int id : heroes)
         EXPECT_EQ(counts.at(Format("hero {0}", id)), 1) << id;
     EXPECT_EQ(counts.at("hero 1001 level"), 5); // the one owned before is left as it was
+    ledger.ExpectSameAfterRelogin();
 }
 
 /// Corvin at a quality (3 is his first awakening step, 4 his second, 5 his last) with five of each special item.
@@ -114,6 +116,7 @@ TEST_P(AwakenItemConversionTest, IsRefusedUnlessTheStepHasThatPosition) {
         Player::Me()->SendR(IHeroServer::ConvertAwakenItem, c.own ? corvin : Guid::NewGuid(), c.index, c.count);
     EXPECT_EQ(Await(answer), !c.changes.empty());
     ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
 }
 
 // His first step asks five dawn crystals (2021); his second five twilight crystals (2022) and three dawn crystals.

@@ -228,6 +228,7 @@ TEST_P(HeroShortfallTest, IsRefusedBeforeAnythingIsTaken) {
                                        : Player::Me()->SendR(IHeroServer::HeroBreaktThrough, corvin);
     EXPECT_FALSE(Await(answer));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // His third star asks level 10, 50 fragments and 15000 gold; his sixth is his last. His first awakening asks level 21,

@@ -37,6 +37,7 @@ TEST_P(HolyCoreAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
         Await<Ref<HolyCoreResult>>(Player::Me()->SendR(IHolyMarkServer::HolyCoreStrength, Hero()->guid(), list));
     EXPECT_EQ(answer && answer->result == HolyMarkEnum::eHolyMarkResult::Success, !c.changes.empty());
     ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, HolyCoreAnswersTest,
@@ -81,6 +82,7 @@ TEST_P(OneKeyEquipAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
                 slots[1],
             c.granted);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, OneKeyEquipAnswersTest,

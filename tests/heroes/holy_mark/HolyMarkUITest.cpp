@@ -142,6 +142,7 @@ TEST_F(HolyMarkUITest, FeedingCostsTheGoldShownTakesTheMarksFedAndGivesBackWhatI
     Settle();
     EXPECT_THAT(Tips(), testing::ElementsAre("Given back: Whetstones x10"));
     ledger.ExpectChanged(fed + Ledger::Changes{{"Gold", -gold}, {"NormalRefineStone", +10}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The tip of what came back shows over the window of the core's level-up, which opens with it: the tip stands clear of
@@ -249,6 +250,7 @@ TEST_F(HolyMarkUITest, MakingCostsThePriceAndMaterialsShownAndGivesTheMarkItShow
     const List<Ref<backpack::ItemGrid>> made = window->MarkSuccPart->GetAllBelow<backpack::ItemGrid>();
     ASSERT_EQ(made.Count(), 1);
     ledger.ExpectChanged(shown + Ledger::Changes{{CountOf(*made[0]), +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(HolyMarkUITest, RefiningCostsWhatItsCountersShowAndSavingNothing) {
@@ -283,6 +285,7 @@ TEST_F(HolyMarkUITest, RefiningCostsWhatItsCountersShowAndSavingNothing) {
         EXPECT_FALSE(window->newDBHolyMarkData);
         ledger.ExpectChanged();
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 struct MakeShortfall {
@@ -305,6 +308,7 @@ TEST_P(HolyMarkMakeShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     const Ref<MakeHolyMarkResult> result = Await(answer);
     EXPECT_FALSE(result && result->isSuccess);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 void SetMoney(standin::GameServer& server, standin::MoneyAnswers::Currency type, int64_t count) {
@@ -360,6 +364,7 @@ TEST_P(HolyMarkRefineShortfallTest, IsRefusedBeforeAnythingIsTaken) {
     const Ref<RefineHolyMarkResult> result = Await(answer);
     EXPECT_NE(result ? result->result : Result::Success, Result::Success);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // 10105 is the Gold mark of four lines that hero 1001 wears; 10404 a Purple one of two lines. With no line locked a

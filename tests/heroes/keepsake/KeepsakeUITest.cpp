@@ -89,6 +89,7 @@ TEST_F(KeepsakeUITest, APartCostsItsItemsAndAPointModePartCostsNoItem) {
     Row(*window, Locket)->items[2]->Collect();
     Settle();
     ledger.ExpectChanged({{"keepsake parts", +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(KeepsakeUITest, CollectPointModeMarksEveryNextPartAndEndsWithTheLastPoint) {

@@ -115,6 +115,7 @@ TEST_F(GodGridUITest, ALevelStepCostsBothPricesOfItsTipOrNeitherAndAQuickUnlockI
     StepSeconds(0.5);
     ledger.ExpectChanged({{"SystemYB", -std::stoi(asked.substr(asked.find("for ") + 4))}});
     EXPECT_TRUE(GodGridLogic::singleton()->publicData->unlockedPersonaltyDic.ContainsKey(Radiant));
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(GodGridUITest, TheCountdownRunsOutAndTheTipFetchesThePersonality) {

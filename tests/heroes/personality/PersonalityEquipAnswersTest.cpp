@@ -36,6 +36,7 @@ TEST_P(PersonalityEquipAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     EXPECT_EQ(Await<bool>(Player::Me()->SendR(IGodGridServer::EquipPersonality, c.hero, c.pos, c.id)), c.granted);
     EXPECT_EQ(db->heroEquipedPersonaltyDic.GetOrAdd(c.hero).Get(c.pos), c.granted ? c.id : before);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, PersonalityEquipAnswersTest,

@@ -74,6 +74,7 @@ TEST_P(RuneAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     }
     EXPECT_EQ(granted, !c.changes.empty());
     ledger.ExpectChanged(c.changes);
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,6 +146,7 @@ TEST_P(RuneHoleAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     const Ref<HeroWeapon> worn = runes->Weapon(A);
     EXPECT_EQ(worn->runeGuid.Get(c.hole) == rune, c.granted && (c.fit == Fit::Equip || c.fit == Fit::UsePlan));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -111,6 +111,7 @@ TEST_F(RuneFactoryTest, AnUpgradeCostsTheGoldShownAndTheMaterialAndTurnsTheMainR
     ASSERT_EQ(RuneLevel(*page->mainRune), 4);
     ledger.ExpectChanged(Ledger::Changes{{"Gold", -gold}, {main, -1}, {material, -1}} +
                          Ledger::Changes{{count(*page->mainRune), +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(RuneFactoryTest, RefinesWithAFreeRuneOfTheSameTypeAndEnergyAndShowsTheNewEnergy) {

@@ -99,6 +99,7 @@ TEST_P(WeaponShortfallTest, IsRefusedBeforeAnythingIsTaken) {
                                   : Player::Me()->SendR(IWeaponServer::RequestUpgradeWeapon, Hero(WeaponTest::B));
     EXPECT_FALSE(Await(answer));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // B's weapon at level 9 asks 900 gold and one ore; at level 10 its step asks five ores of

@@ -162,6 +162,7 @@ TEST_F(WeaponTabTest, ALevelCostsTheGoldAndItemsShownAndAnEvolutionTheItemsItsBo
     EXPECT_EQ(TextOf("MessageBox/mMsg"), "Evolving uses Iron Orex3,Star Orex2. Go on?");
     Tap("MessageBox/OK");
     ledger.ExpectChanged({{"Item_Normal 30101", -3}, {"Item_Normal 30102", -2}, {level, -10}, {step, +1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(WeaponTabTest, ASkillTipCountsItsEnergyAndTheSkillGreysWhenItsRunesFallShort) {

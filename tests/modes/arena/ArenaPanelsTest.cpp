@@ -202,6 +202,7 @@ TEST_F(ArenaPanelsTest, ALikePaysTheGoldItsTipNamesAndEveryListOfTheRankingCount
     ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(At(4), held));
     EXPECT_EQ(held.likeCount_today, 0);
     EXPECT_EQ(held.likeCount_Sum, answers->At(4).likeCount_Sum);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(ArenaPanelsTest, TheOwnCardShowsTheTeamAndSavesANewMottoOrKeepsTheOldOne) {

@@ -233,6 +233,7 @@ TEST_F(ArenaUITest, AWonChallengePaysItsPopUpAndOneChallengeAndRisesAsTheFaceOff
     ASSERT_TRUE(Logic()->rankingListSet->TryGetArenaPlayer(Player::Me()->guid(), own));
     EXPECT_EQ(own.ranking, 3);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // With no rewards the pop-up queue only tips and never reports an end, so the face-off may not wait for one.
@@ -301,6 +302,7 @@ TEST_F(ArenaUITest, ALostChallengeMovesTheWinMarkAcrossAndStartsTheWait) {
     Tap("ArenaMainUI/opp0");
     EXPECT_THAT(Tips(), ElementsAre("Rest before your next challenge."));
     EXPECT_EQ(gate.CountOf(IArenaServer::GetRobotHerosData), 0);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(ArenaUITest, TheWaitCountsDownToItsSecondAndClearingItIsBoughtThenAskedFor) {

@@ -268,6 +268,7 @@ TEST_F(OnHookTest, TheWavesBoxPaysWhatTheRoomKeepsForItsReport) {
         kept = kept + Ledger::Of(*group->rewards);
     ASSERT_FALSE(kept.empty());
     ledger.ExpectChanged(kept);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(OnHookTest, RewardsAddUpAndOnlyAReadyReplyOpensTheBoss) {

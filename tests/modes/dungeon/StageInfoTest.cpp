@@ -164,6 +164,7 @@ TEST_F(StageInfoTest, AnAchievementPaysWhatItsRowShowsOnce) {
     Await(first->OnClickFatchReward());
     Settle();
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace

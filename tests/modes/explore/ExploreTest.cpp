@@ -209,6 +209,7 @@ TEST_F(ExploreTest, AnExplorationCostsTheChaptersPriceAndPaysWhatItsResultsShow)
     ASSERT_TRUE(locked);
     EXPECT_FALSE(locked->isScucess);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(ExploreTest, ARefusalTipsAndChangesNothing) {

@@ -320,6 +320,7 @@ TEST_F(MainLineUITest, AHeldFastBattleIsSpentWithoutAskingAndFillsTheRewardPanel
                                          {"player exp", std::stoll(TextOf("MainLineUI/fastExp"))},
                                          {"player level", Player::Me()->baseInfo()->level - 30},
                                          {"MainLineFastBattleNumber", -1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The fast battle of the sample player brings a level: its banner and the tips come with the reward panel, whose title
@@ -473,6 +474,7 @@ TEST_F(MainLineUITest, TheBootyCollectsEverythingThatWaitsAndListsIt) {
     PressBack();
     EXPECT_FALSE(IsShown("MainLineUI/earnings"));
     EXPECT_TRUE(IsOpen(MainLineName));
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(MainLineUITest, OpeningAfterAVictoryWithoutADialogueMovesOnAndClearsTheBeatenStage) {

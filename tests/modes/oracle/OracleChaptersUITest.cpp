@@ -106,6 +106,7 @@ TEST_F(OracleChaptersUITest, AStarRewardPaysWhatItsRowShowsOnce) {
     EXPECT_FALSE(Await(Logic()->FetchStarReward(1, 1)));
     log.ExpectError("OracleLogic FetchStarReward CanFetchStarReward false oracleId=1 starRewarId=1");
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(OracleChaptersUITest, ARunOverShowsVictoryOnlyWithEveryStarAndItsCloseLeavesForTheChapters) {

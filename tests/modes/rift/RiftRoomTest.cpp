@@ -300,6 +300,7 @@ TEST_F(RiftRoomTest, ASeatPaysItsVictoryItsCollectedRewardsAndAtTheEndOnlyWhatWa
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), drop);
     ledger.ExpectChanged(drop);
     log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(RiftRoomTest, ClosingTheRoomClosesItsPanelsEvenOneAlreadyClosingOrStillLoading) {

@@ -137,6 +137,7 @@ TEST_F(RiskMissionTest, AClaimPaysWhatItsEntryShowsOnceAndNotBeforeItsGoalIsMet)
     Settle();
     EXPECT_THAT(RowMarks(Page()->mItems), ElementsAre("claimed", "claimable", "pending", "pending"));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(RiskMissionTest, AfterTheEndUnmetMissionsAreMissedAndAClosedActivityCountsForNothing) {

@@ -206,6 +206,7 @@ TEST_F(TowerAutoClimbTest, ItFightsLevelAfterLevelUntilTheRoundIsUsedUp) {
     Screenshot("BabelRoundDone");
     Tap("BabelUI/Forbidden");
     EXPECT_THAT(Tips(), testing::Contains("This round's levels are done. More open with the next round."));
+    ledger.ExpectSameAfterRelogin();
 }
 
 } // namespace

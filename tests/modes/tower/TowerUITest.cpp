@@ -143,6 +143,7 @@ TEST_F(TowerUITest, AWonFloorPaysItsChestWhenItIsCollected) {
     EXPECT_FALSE(Await(Player::Me()->SendR(IBabelServer::FetchReward, 7).task()));
     EXPECT_EQ(gate.CountOf(IBabelServer::FetchReward), 2);
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The models are drawn after the window's panels: the scene's top edge, under the ranking line and the round's text,

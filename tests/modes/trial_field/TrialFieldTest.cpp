@@ -226,6 +226,7 @@ TEST_F(TrialFieldTest, AVictoryPaysItsBandAndTheChapterPaysWhatItsStageShowsWhen
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), shown);
     ledger.ExpectChanged(shown);
     log.TakeWarnings();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(TrialFieldTest, CollectingMovesToTheNextLevelAndTheLastOneFinishesTheChapter) {

@@ -361,6 +361,7 @@ TEST_F(CityWalkUITest, APhoneCallCostsThePriceItShowsAndTheSecondTheNextPrice) {
         // Bought diamonds (value 2052), which count among all diamonds too.
         ledger.ExpectChanged(price + Ledger::Changes{{"RechargeYB", price.at("SystemYB")}});
     }
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(CityWalkUITest, AGiftIsGivenWithThanksAndTheFavourItBrings) {

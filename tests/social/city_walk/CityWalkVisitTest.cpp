@@ -294,6 +294,7 @@ TEST_F(CityWalkVisitTest, AMealCostsTheGoldAndPointsItShowsAndBringsItsFavourAnd
     StepUntil([] { return IsOpen(reward::RewardUIName); });
     Step(10);
     ledger.ExpectChanged(price + gains + Ledger::Shown("RewardUI/GridTarget"));
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(CityWalkVisitTest, TheGiftPanelPreviewsTheFavourWithTheMoodAndALikedKindCountsDouble) {
@@ -336,6 +337,7 @@ TEST_F(CityWalkVisitTest, AGiftTakesTheBooksGivenAndBringsTheFavourAndTheKeepsak
     for (const int count : {99, 0})
         EXPECT_FALSE(Await(Player::Me()->SendR(ICityWalkServer::SendGiftToHero, Isolt, Book, count).task())) << count;
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 /// Isolt's relation before a gift of a book, and what the gift's gains read and which stage effect plays.

@@ -309,6 +309,7 @@ TEST_P(DispatchFinishNowTest, FinishingNowCostsWhatItAsksAndTheFetchPaysTheTipsS
     StepUntil([] { return IsOpen("RewardUI"); });
     EXPECT_EQ(Ledger::Shown("RewardUI/GridTarget"), sure);
     ledger.ExpectChanged(sure);
+    ledger.ExpectSameAfterRelogin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, DispatchFinishNowTest,
@@ -382,6 +383,7 @@ TEST_F(DispatchUITest, TheDaysAllowanceIsTakenByFetchesAndOnlyAResetGivesItBack)
     EXPECT_EQ(count(), "Missions left: 5/5");
     EXPECT_EQ(Logic()->data.Count(), 5);
     ledger.ExpectChanged({{"AppointMissionResetNum", -1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(DispatchUITest, ADispatchIsRefusedWithTheTipOfWhatItLacks) {

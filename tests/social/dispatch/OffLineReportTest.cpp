@@ -96,6 +96,7 @@ TEST_F(OffLineReportTest, TheClaimPaysTheGoldTheExperienceAndTheCellsThatTheRepo
     Tap("OffLineReportUI/Claim");
     StepUntil([] { return !IsOpen(OffLineReportUIName); });
     ledger.ExpectChanged(shown);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(OffLineReportTest, AClaimWithoutItemsKeepsTheHubAndAnEarlyCloseGivesItBack) {

@@ -171,6 +171,7 @@ TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhat
     // A point that a collection of all took is not paid a second time.
     EXPECT_TRUE(refused(IFriendServer::FatchFriendDefree, "Briar"));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // A tip shows in a band above the middle of the screen: every tab's list begins below it, so that the point collected

@@ -72,6 +72,7 @@ TEST_F(CdKeyTest, ACodePaysWhatItsPopUpShowsOnceAndThenCountsAsUsed) {
     EXPECT_THAT(Redeem("WELCOME"), testing::Contains("You have already used that code."));
     EXPECT_FALSE(IsOpen("RewardUI"));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 // The tip of a redeemed code comes with the rewards that it pays: it stands clear of their ribbon and of every reward,

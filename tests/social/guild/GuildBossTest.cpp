@@ -208,6 +208,7 @@ TEST_F(GuildBossTest, AFightPaysTheRewardsOfTheLevelsItPassedAndNothingElse) {
     const Ledger::Changes levels = Ledger::Shown("RewardUI/GridTarget");
     ASSERT_FALSE(levels.empty());
     ledger.ExpectChanged(levels);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(GuildBossTest, AfterAFightTheWindowShowsTheFightsRecords) {

@@ -116,6 +116,7 @@ TEST_F(GuildBuildTest, AContributionCostsItsOffersPriceAndGivesWhatItsClosingWin
                           {"UnionMedal", gain("gains/medals")},
                           {"guild contribution", gain("gains/points")},
                           {"guild fund", gain("gains/fund")}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(GuildBuildTest, AnOfferNeedsItsPrice) {

@@ -125,6 +125,7 @@ TEST_F(MailTest, CollectingPaysWhatTheMailShowsOnceAndCollectingAllPaysTheRest) 
     Tap("rewardPanel/panel");
     Tap("MailUI/FetchAll");
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(MailTest, TheSendDateReadsWithEvenGapsForOneAndTwoDigits) {
