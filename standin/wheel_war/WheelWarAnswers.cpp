@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "framework/time/Clock.h"
 #include "modes/wheel_war/api/IWheelWarClientLogic.h"
 #include "records/battle/record/BattleSetup.h"
 #include "records/battle/record/PlaceFightData.h"
@@ -23,6 +24,7 @@ using namespace wheel_war;
 
 constexpr const char* Names[] = {"Bramble", "Cinder", "Dusk", "Ember", "Flint", "Grove", "Heron"};
 constexpr int Difficulties = 3;
+constexpr int BattlesOfARun = 5;
 constexpr int Places = 9;
 constexpr int Rivals = 11;
 // The rivals' week scores: the best first, each 150 below the one before.
@@ -48,6 +50,7 @@ WheelWarAnswers::WheelWarAnswers(GameServer& server) : Answers(server), db(Save<
     db->centerServerID = CentreId;
     db->weekScore = 2600;
     db->toDayMaxScore = 200;
+    clearedDay = Clock::Current().LocalNow().date();
 
     // The wheel war plays with a team of its own, at first the main line's heroes.
     AddModeTeam(server, TeamID, team::TeamMapType::WheelWar);
@@ -100,8 +103,11 @@ void WheelWarAnswers::ClearToday() {
 
 void WheelWarAnswers::OnNewDay(DateTime today) {
     ClearToday();
-    if (today.dayOfWeek() == DayOfWeek::Monday)
-        db->weekScore = 0;
+    // A clock that leaps over days may pass the Monday without stopping on it.
+    const DateTime last = std::exchange(clearedDay, today);
+    for (int days = 1; days <= 7 && last.AddDays(days) <= today; ++days)
+        if (last.AddDays(days).dayOfWeek() == DayOfWeek::Monday)
+            db->weekScore = 0;
 }
 
 void WheelWarAnswers::OwnFullRoster() {
@@ -219,6 +225,9 @@ Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     result->toDayGerRewardCount = db->toDayGerRewardCount;
     result->matchPlayer = Opponents(++round);
     run->matchPlayer = result->matchPlayer;
+    // The run's last battle ends it, and its score counts for the day's best, as the client books it then.
+    if (run->battleCount >= BattlesOfARun)
+        db->toDayMaxScore = std::max(db->toDayMaxScore, run->getScroe);
     if (std::exchange(clearsTodayInNextAnswer, false))
         ClearToday();
     return result;

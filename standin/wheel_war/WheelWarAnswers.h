@@ -29,7 +29,8 @@ public:
     void PushOnSelection() override;
     /// The server's daily clear, pushed now.
     void ClearToday();
-    /// Midnight brings the daily clear, and a Monday's the week's too, as the client's turn of the week does.
+    /// Midnight brings the daily clear, and once a Monday has come since the last, the week's too, as the client's
+    /// turn of the week does.
     void OnNewDay(DateTime today) override;
     /// Gives the player the heroes that the starting roster lacks, so that a whole pool can be chosen.
     void OwnFullRoster();
@@ -56,6 +57,8 @@ private:
     void PayStarRewards(int stars);
 
     int round = 0;
+    /// The day of the last daily clear, or of the start.
+    DateTime clearedDay;
 };
 
 } // namespace game::standin

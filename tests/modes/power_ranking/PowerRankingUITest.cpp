@@ -194,6 +194,7 @@ TEST_F(PowerRankingUITest, AtItsEndTheOwnRowsRewardComesByMailOnceAndCollectingI
     Tap("mailContent/Fetch");
     StepUntil([] { return IsOpen("RewardUI"); });
     ledger.ExpectChanged(shown);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(PowerRankingUITest, TheRewardModeLabelsEveryBand) {

@@ -128,6 +128,7 @@ TEST_F(WheelWarLogicTest, TheDailyClearMovesTheDaysBestIntoTheWeek) {
     Ledger ledger(*this);
     answers->ClearToday();
     ledger.ExpectChanged({{"wheel war today's best", -200}, {"wheel war week score", +200}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(WheelWarLogicTest, ThePluginIsOneObjectAndTheSpecialHeroesArriveAtSelection) {
@@ -238,6 +239,7 @@ TEST_F(WheelWarLogicTest, AResultUpdatesTheRunAndTheFifthEndsIt) {
     EXPECT_TRUE(Logic()->isOver);
     EXPECT_EQ(Logic()->publicData->toDayMaxScore, 199 + Logic()->battleScoreInfo.allScore);
     EXPECT_TRUE(Logic()->isTodayMaxScore);
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(WheelWarLogicTest, ADailyClearWhileABattleIsPendingReplaysItAndWritesNoRun) {

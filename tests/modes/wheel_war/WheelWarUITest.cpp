@@ -353,6 +353,7 @@ TEST_F(WheelWarUITest, AWonBattlePaysWhatItsVictoryShowsAndTheStarRewardItReache
     EXPECT_TRUE(IsShown("WheelWarMainUI/today/reward0/received"));
     EXPECT_FALSE(IsShown("WheelWarMainUI/today/reward1/received"));
     ledger.ExpectChanged();
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(WheelWarUITest, ADailyClearDuringTheLastBattleShowsTheBattleThenTheMainWindowWithoutAResult) {
