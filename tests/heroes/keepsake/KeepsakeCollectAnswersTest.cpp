@@ -29,6 +29,10 @@ TEST_P(KeepsakeCollectAnswersTest, IsRefusedUnlessTheRulesAllowIt) {
     Ledger ledger(*this);
     EXPECT_EQ(Await<bool>(Player::Me()->SendR(IKeepSakeServer::Collect, c.keepsake, c.index)), !c.changes.empty());
     ledger.ExpectChanged(c.changes);
+    // A relogin gives the part that the stand-in kept.
+    Relogin();
+    EnterGame();
+    ledger.ExpectChanged(c.changes.empty() ? Ledger::Changes{} : Ledger::Changes{{"keepsake parts", +1}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, KeepsakeCollectAnswersTest,
