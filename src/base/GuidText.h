@@ -48,18 +48,20 @@ public:
     /// Would be true of the empty text as well: ask IsNull().
     bool operator==(std::nullptr_t) const = delete;
 
-private:
+    /// As assigning a text, without a copy of the whole in between.
     void Set(std::string_view value) {
         isInPlace = value.size() <= Room;
         if (isInPlace) {
             std::memcpy(text, value.data(), value.size());
             length = static_cast<uint8_t>(value.size());
-            other = NullableString();
+            if (!other.IsNull())
+                other = NullableString();
         } else {
             other = NullableString(value);
         }
     }
 
+private:
     char text[Room] = {};
     uint8_t length = 0;
     bool isInPlace = false;

@@ -168,15 +168,18 @@ std::string RecordReader::ReadString() {
     return IsAscii(text) ? std::string(text) : RepairUtf8(text);
 }
 
-GuidText RecordReader::ReadGuidText() {
+void RecordReader::ReadGuidText(GuidText& into) {
     const std::string_view text = AsText(ReadBytes());
-    return IsAscii(text) ? GuidText(text) : GuidText(RepairUtf8(text));
+    if (IsAscii(text))
+        into.Set(text);
+    else
+        into.Set(RepairUtf8(text));
 }
 
 ByteView RecordReader::ReadBytes() {
     if (type != WireType::LengthDelimited)
         ThrowWireType();
-    const uint64_t count = TakeVarint64();
+    const uint64_t count = at < size && data[at] < 0x80 ? data[at++] : TakeVarint64();
     return {Take(count), count};
 }
 

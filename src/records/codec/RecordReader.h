@@ -96,7 +96,7 @@ public:
     /// Malformed UTF-8 is replaced by U+FFFD.
     std::string ReadString();
     /// As ReadString, into a text that keeps one as long as a GUID in place.
-    GuidText ReadGuidText();
+    void ReadGuidText(GuidText& into);
     /// A view into the input.
     ByteView ReadBytes();
     Guid ReadGuid();

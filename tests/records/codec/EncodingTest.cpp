@@ -38,6 +38,14 @@ TEST_F(Encoding, AGuidTextTravelsAsTheTextItHoldsWhetherItIsKeptInPlaceOrNot) {
         const auto plainCopy = Read<Ref<Scalars>>(Hex(plain));
         EXPECT_EQ(copy->action.str(), plainCopy->text.str());
         EXPECT_EQ(copy->action.IsNull(), plainCopy->text.IsNull());
+        // Read into a record that holds a text already, of either kind.
+        for (const std::string& before : {guid + "0", std::string("a")}) {
+            if (text.IsNull())
+                continue;
+            const auto over = Read<Ref<Layouts>>(Hex(held), With(&Layouts::action, GuidText(before)));
+            EXPECT_EQ(over->action.str(), plainCopy->text.str()) << before;
+            EXPECT_FALSE(over->action.IsNull());
+        }
     }
 }
 

@@ -94,7 +94,7 @@ public:
         if constexpr (std::is_same_v<T, Bytes>)
             Append(*static_cast<T*>(value), reader.ReadBytes());
         else if constexpr (std::is_same_v<T, GuidText>)
-            *static_cast<T*>(value) = reader.ReadGuidText();
+            reader.ReadGuidText(*static_cast<T*>(value));
         else
             *static_cast<T*>(value) = reader.ReadString();
     }
