@@ -10,6 +10,8 @@
 #include "standin/money/MoneyAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 
+#include <algorithm>
+
 namespace game::standin {
 
 using namespace activity_stage;
@@ -202,7 +204,11 @@ void ActivityStageAnswers::TakeBox(Guid guid, int index) {
         return;
     const bool* taken = binding->stageStarRewards.Find(index);
     const int award = rows.Int(activity->activityStageID, Format("award{0}", index + 1));
-    if ((taken && *taken) || award < 1)
+    // A box opens at its count of the chapter's stars.
+    int stars = 0;
+    for (const auto& [stage, won] : binding->stageStars)
+        stars += static_cast<int>(std::ranges::count(won, true));
+    if ((taken && *taken) || award < 1 || stars < rows.Int(activity->activityStageID, Format("star{0}", index + 1)))
         return;
     binding->stageStarRewards.Set(index, true);
     server.Get<RewardAnswers>()->Grant(award);

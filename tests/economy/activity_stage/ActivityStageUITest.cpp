@@ -25,6 +25,7 @@
 #include "standin/team/TeamAnswers.h"
 #include "tests/shell/support/GameTest.h"
 #include "tests/shell/support/Ledger.h"
+#include "tests/shell/support/SampleTables.h"
 #include "ui/effects/UIEffectMgr.h"
 #include "ui/widgets/buttons/AButton.h"
 #include "ui/windows/UIMgr.h"
@@ -382,14 +383,15 @@ TEST_F(ActivityStageUITest, WithoutAPassNothingIsSent) {
 }
 
 TEST_F(ActivityStageUITest, TheStarBoxesOpenAtTheirThresholdsAndATakenOneStaysTaken) {
-    // Thresholds 3, 6 and 9 against 6 stars held.
+    // Thresholds 3, 6 and 9 against 6 stars held, at both ends.
+    SetTable("activitystage", SampleWith("activitystage", {{Moon, {{"star1", "3"}, {"star2", "6"}, {"star3", "9"}}}}));
     EnterGame();
-    activitystage_Table::Find(Moon)->star1 = 3;
-    activitystage_Table::Find(Moon)->star2 = 6;
-    activitystage_Table::Find(Moon)->star3 = 9;
-    for (int stage = 0; stage < 2; ++stage)
+    for (int stage = 0; stage < 2; ++stage) {
+        server.Get<standin::ActivityStageAnswers>()->db->activityBindDic[Moon]->stageStars.Set(stage,
+                                                                                               {true, true, true});
         for (int star = 0; star < 3; ++star)
             logic()->SetActivityStageStar(Moon, stage, star);
+    }
     OpenChapter();
     const List<Ref<RewardBox>> boxes = Window()->ShowStarRoot->RewardBoxs->GetAllBelow<RewardBox>();
     ASSERT_EQ(boxes.Count(), 3);
