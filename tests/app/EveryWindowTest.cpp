@@ -16,8 +16,14 @@
 #include "economy/backpack/ui/dialogs/UseItemChooseUI.h"
 #include "economy/backpack/ui/tips/ItemGridTip.h"
 #include "economy/money/ui/MoneyBuyUI.h"
+#include "economy/money/ui/TopMoneyUI.h"
 #include "economy/reward/api/IRewardLogic.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Label.h"
 #include "framework/time/Clock.h"
 #include "heroes/grow_up/api/Windows.h"
 #include "heroes/hero/api/IHeroLogic.h"
@@ -49,8 +55,10 @@
 #include "tests/engine/shots/Shot.h"
 #include "tests/paths/Paths.h"
 #include "tests/shell/login/LoginTest.h"
+#include "tests/ui/support/Drawn.h"
 #include "ui/messages/DescriptionBox.h"
 #include "ui/messages/MessageBox.h"
+#include "ui/messages/MessageBoxMgr.h"
 #include "ui/messages/MessageBox_2.h"
 #include "ui/messages/MessageTip.h"
 #include "ui/text/ClientString.h"
@@ -411,6 +419,58 @@ TEST_P(EveryWindowTest, OpensAndClosesWithoutAnErrorOrALeak) {
 
         if (wasOpen)
             open(name);
+    }
+}
+
+class TipPlaceTest : public EveryWindowTest {};
+
+// Windows whose lists and headings fill the screen below the top bar: a tip shows over the top bar, clear of every
+// list that they scroll and every heading (a title, the words on a ribbon), on a 16:9 and a 4:3 screen.
+TEST_F(TipPlaceTest, ATipCoversNoListAndNoHeading) {
+    accounts->GiveCharacter(Account);
+    server.Get<standin::TrialFieldAnswers>()->bubbleOver = true;
+    SignIn();
+    Tap("LoginUI/obj_enter");
+    StepToHome();
+    const Dict<std::string, Opening> openings = Openings();
+    for (const std::string window :
+         {"Mission", "AppointMission", "UnionMainUI", "cdkUI", "Mail", "UIActivity", arena::ArenaMainName,
+          oracle::MysticalPersonName, oracle::OracleWeaponChooseName}) {
+        SCOPED_TRACE(window);
+        (openings.ContainsKey(window) ? openings[window] : WithData())(window);
+        StepSeconds(0.5);
+        const Ref<Window> shown = UIMgr::singleton()->Find(window);
+        ASSERT_TRUE(shown && shown->view());
+        MessageBoxMgr::singleton()->ShowTipMsg("Hand over the chairmanship before you leave.");
+        for (const Vector2 size : {Vector2{1280, 720}, Vector2{1024, 768}}) {
+            backend.size = size;
+            Step(2);
+            SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+            const Node& root = *shown->view()->node();
+            NamedBoxes boxes{{"tip", *DrawnRectOf(*NodeAt("MessageTip"))}};
+            for (const Ref<ScrollView>& list : root.GetAllBelow<ScrollView>())
+                boxes.emplace_back("list " + list->node()->name(), ScreenRectOf(*list->viewport));
+            const auto headings = [&](const Node& node, const auto& self) -> void {
+                for (const Ref<Node>& child : node.children())
+                    if (child->activeInTree() && !child->Get<money::TopMoneyUI>()) {
+                        const Ref<Image> image = node.Get<Image>();
+                        const bool onARibbon = image && image->sprite() && image->sprite()->name == "Ribbon";
+                        if (child->name() == "title" || (onARibbon && child->Get<Label>()))
+                            if (const std::optional<Rect> box = DrawnRectOf(*child))
+                                boxes.emplace_back("heading", *box);
+                        self(*child, self);
+                    }
+            };
+            headings(root, headings);
+            std::vector<std::string> covered;
+            for (const std::string& overlap : OverlapsAmong(boxes))
+                if (overlap.starts_with("tip / "))
+                    covered.push_back(overlap);
+            EXPECT_THAT(covered, testing::IsEmpty());
+        }
+        backend.size = {1280, 720};
+        CloseAll("MessageTip");
+        CloseAll(window);
     }
 }
 

@@ -5,12 +5,18 @@
 #include "ui/messages/MessageBoxMgr.h"
 #include "ui/tweens/UINodeBaseTween.h"
 #include "ui/tweens/UITween.h"
+#include "ui/windows/UIMgr.h"
 
 namespace game {
 
 namespace {
 
 constexpr float RowHeight = 60;
+/// The level-up banner takes the top strip while it shows; the tips wait in the middle band meanwhile, above the
+/// content of the panel that the level came with.
+constexpr const char* LevelUpBanner = "PlayerLevelUp";
+constexpr Vector2 MiddleAnchor{0.5f, 0.5f};
+constexpr Vector2 MiddlePlace{0, 120};
 
 } // namespace
 
@@ -31,6 +37,10 @@ void MessageTip::OnCreate() {
     const auto manager = MessageBoxMgr::singleton();
     if (!manager)
         return;
+    const Node& place = *modeNode->parent();
+    topAnchor = place.anchorMin();
+    topPlace = place.anchoredPosition();
+    KeepClearOfTheBanner();
     manager->list.RemoveAll([](const auto& tip) { return !tip; });
     manager->list.Add(this);
     int rowsAbove = manager->list.Count();
@@ -46,7 +56,16 @@ void MessageTip::SetData(const std::string& v) {
     bornFrame = GameTime::frame();
 }
 
+void MessageTip::KeepClearOfTheBanner() {
+    const auto windows = UIMgr::singleton();
+    const bool bannerShows = windows && windows->Find(LevelUpBanner);
+    Node& place = *modeNode->parent();
+    place.SetAnchors(bannerShows ? MiddleAnchor : topAnchor, bannerShows ? MiddleAnchor : topAnchor);
+    place.SetAnchoredPosition(bannerShows ? MiddlePlace : topPlace);
+}
+
 void MessageTip::UpdateView(const FrameTimer&) {
+    KeepClearOfTheBanner();
     // Windows that the raising step opens by itself (a match that tips a full room and enters the next, a fight's end
     // that tips and shows its result) keep the tip; the player's next tap or back key ends it.
     if (GameTime::frame() == bornFrame)

@@ -6,9 +6,9 @@ namespace game {
 
 class UINodeBaseTween;
 
-/// A line of text that fades in, stays and fades out. A new one pushes the older ones up. It speaks of the step that
-/// raised it, so it goes at once when the player taps again or presses back: whatever that tap opens or shows, the tip
-/// of the step before does not lie over it.
+/// A line of text that fades in, stays and fades out, over the top bar. A new one pushes the older ones up. It speaks
+/// of the step that raised it, so it goes at once when the player taps again or presses back: whatever that tap opens
+/// or shows, the tip of the step before does not lie over it.
 class MessageTip final : public View {
 public:
     static constexpr const char* UIName = "MessageTip";
@@ -25,6 +25,7 @@ private:
     void OnCreate() override;
     void DestroyImp() override;
     void UpdateView(const FrameTimer& ft) override;
+    void KeepClearOfTheBanner();
 
     Ref<Label> msg;
     Ref<Node> modeNode;
@@ -32,6 +33,8 @@ private:
     float stayTime = 5;
     float hideTime = 0.5f;
     std::string showMsg;
+    Vector2 topAnchor{0.5f, 1};
+    Vector2 topPlace;
     int bornFrame = -1; // a press in the frame that raised the tip is the one that raised it
 };
 
