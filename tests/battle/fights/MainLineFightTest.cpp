@@ -92,6 +92,7 @@ protected:
         const Ledger::Changes paid = ledger.ShownIn("BattleVictoryUI", "BattleVictoryUI/items");
         EXPECT_EQ(paid.ToString(), promised.ToString());
         ledger.ExpectChanged(paid);
+        ledger.ExpectSameAfterRelogin();
     }
 };
 
@@ -239,6 +240,7 @@ TEST_F(MainLineFightTest, ATeamThatCannotFightOrAStageThatIsGoneIsRefused) {
         SetTeam({HeroGuid(1001)});
         server.Get<standin::MainLineAnswers>()->levelID = StartingLevel;
     }
+    Ledger(*this).ExpectSameAfterRelogin();
 }
 
 } // namespace

@@ -103,6 +103,7 @@ protected:
         Logic()->StartGetGoldAndExp();
         Settle();
         ledger.ExpectChanged(Ledger::Changes{{"Gold", gold}, {"player exp", exp}} + alsoChanged);
+        ledger.ExpectSameAfterRelogin();
     }
     void SetFastBattles(int held, int bought) {
         const auto purse = server.Get<standin::MoneyAnswers>();

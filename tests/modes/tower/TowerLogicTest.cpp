@@ -161,6 +161,7 @@ TEST_F(TowerLogicTest, TheServerRefusesAnotherLevelThanTheCurrentOneAndASecondCl
     const Ledger::Changes paid = ledger.Shown("RewardUI/GridTarget");
     EXPECT_FALSE(paid.empty());
     ledger.ExpectChanged(paid + Ledger::Changes{{"tower chests", -1}});
+    ledger.ExpectSameAfterRelogin();
 }
 
 TEST_F(TowerLogicTest, RankedPlayersSortByLevelsThenScoreThenGuid) {
