@@ -32,7 +32,6 @@ constexpr int LikedPlacesKey = 1430;
 constexpr int LikesForOnePlayerKey = 1433;
 constexpr int DefenceHeroes = 3;
 constexpr int StrongDefenceHeroes = 9;
-constexpr int TeamPlaces = 9;
 // Names of their own, which no friend, guild member or other ranking's player bears.
 constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Esk",    "Fallow", "Gorse",
                                  "Hazel", "Iris",  "Juniper", "Kestrel", "Linden", "Moss",   "Nettle",
@@ -40,10 +39,6 @@ constexpr const char* Names[] = {"Ash",   "Birch", "Cedar",   "Dawn",    "Esk", 
 
 Guid PlaceGuid(int place) {
     return Guid::Parse(Format("A7E0A000-0000-4000-8000-{0:D12}", place));
-}
-
-Guid DefenderGuid(int place, int slot) {
-    return Guid::Parse(Format("A7E0D000-0000-4000-8000-{0:D9}{1:D3}", place, slot));
 }
 
 } // namespace
@@ -72,8 +67,9 @@ ArenaAnswers::ArenaAnswers(GameServer& server) : Answers(server), db(Save<DBAren
     me.talkContent = extra->talkContent;
     me.likeCount_Sum = extra->likeCountSum;
     At(4).talkContent = "The tide turns for the patient";
-    newcomer = server.Get<OtherPlayers>()->Placed(PlaceGuid(Places + 1), "B",
-                                                  {.appId = own->app_id, .level = 30, .display = 1002});
+    newcomer = server.Get<OtherPlayers>()->Placed(
+        PlaceGuid(Places + 1), "B",
+        {.appId = own->app_id, .level = 30, .display = 1002, .heroes = {.count = DefenceHeroes, .level = 30}});
 
     summaries = {Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000001"), 9, true, true, 3, 7200),
                  Summary(Guid::Parse("A7E0B000-0000-4000-8000-000000000002"), 14, false, false, -5, 3600),
@@ -227,17 +223,15 @@ Guid ArenaAnswers::Named(const std::string& name) const {
 }
 
 void ArenaAnswers::FollowPower() {
-    // What is listed keeps the values that it was given from the player's, until that or what is listed changes.
-    const Followed now{own->battleValue, ranking.Count(), summaries.Count()};
+    // What is listed keeps the values that it was given until the player's, the others' or what is listed changes.
+    const Followed now{own->battleValue, server.Get<OtherPlayers>()->Valuations(), ranking.Count(), summaries.Count(),
+                       changes.Count()};
     if (followed == now)
         return;
     followed = now;
-    const auto follow = [this](ArenaPlayerData& entry) {
-        if (const int* place = entry.info ? startingPlaces.Find(entry.info->guid) : nullptr) {
-            entry.battleValue = own->battleValue * 2 * OwnPlace / (*place + OwnPlace);
-            if (entry.info != own)
-                entry.info->battleValue = entry.battleValue;
-        }
+    const auto follow = [](ArenaPlayerData& entry) {
+        if (entry.info)
+            entry.battleValue = entry.info->battleValue;
     };
     for (ArenaPlayerData& entry : ranking)
         follow(entry);
@@ -245,17 +239,25 @@ void ArenaAnswers::FollowPower() {
         follow(summary->Attacker);
         follow(summary->Defenser);
     }
+    for (const List<Ref<AsyncArenaChangeBaseValue>>& batch : changes)
+        for (const Ref<AsyncArenaChangeBaseValue>& change : batch)
+            if (const Ref<AsyncArenaAddPlayer> added = As<AsyncArenaAddPlayer>(change))
+                follow(added->player);
 }
 
 ArenaPlayerData ArenaAnswers::Player(int place, const std::string& name, bool isAI) const {
     ArenaPlayerData entry;
-    entry.battleValue = own->battleValue * 2 * OwnPlace / (place + OwnPlace); // above and below the player's
-    entry.info = server.Get<OtherPlayers>()->Placed(PlaceGuid(place), name,
-                                                    {.appId = own->app_id,
-                                                     .level = 60 - place / 6,
-                                                     .battleValue = entry.battleValue,
-                                                     .headImage = 26 + place % 10,
-                                                     .display = 1001 + place % 6});
+    const bool strong = strongDefences.Contains(place);
+    // Each defends with its own heroes, whose battle value is the one listed.
+    entry.info = server.Get<OtherPlayers>()->Placed(
+        PlaceGuid(place), name,
+        {.appId = own->app_id,
+         .level = 60 - place / 6,
+         .headImage = 26 + place % 10,
+         .display = 1001 + place % 6,
+         .heroes = strong ? OtherPlayers::Heroes{.count = StrongDefenceHeroes, .level = 200, .star = 6, .quality = 5}
+                          : OtherPlayers::Heroes{.count = DefenceHeroes}});
+    entry.battleValue = entry.info->battleValue;
     entry.ranking = place;
     entry.historicHighRanking = std::max(1, place - 2);
     entry.isAI = isAI;
@@ -330,25 +332,13 @@ int ArenaAnswers::PlaceOf(Guid plyGuid) const {
 }
 
 List<Ref<hero::HeroBattleDataExt>> ArenaAnswers::Defence(int place) const {
-    List<Ref<hero::HeroBattleDataExt>> heroes;
     if (place <= 0)
-        return heroes;
-    const bool strong = strongDefences.Contains(place);
-    for (int slot = 0; slot < (strong ? StrongDefenceHeroes : DefenceHeroes); ++slot) {
-        const auto hero = New<hero::HeroBattleDataExt>();
-        hero->isRobot = robots.Contains(place);
-        hero->dbHero = New<hero::DBHero>();
-        hero->dbHero->guid = DefenderGuid(place, slot + 1);
-        hero->dbHero->cardId = 1003 + (place + slot) % 6;
-        hero->dbHero->level = strong ? 200 : 1;
-        hero->dbHero->starLevel = strong ? 6 : 1;
-        hero->dbHero->quality = strong ? 5 : 1;
-        hero->battleValue = strong ? 30000 + 1000 * slot : 1500 + 100 * slot;
-        heroes.Add(hero);
-    }
+        return {};
     // A whole team of nine places, as a stored team is sent; the pre-battle window lays out nothing less.
-    while (heroes.Count() < TeamPlaces)
-        heroes.Add(nullptr);
+    List<Ref<hero::HeroBattleDataExt>> heroes = server.Get<OtherPlayers>()->TeamOf(StartedAt(place).info->guid);
+    for (const Ref<hero::HeroBattleDataExt>& hero : heroes)
+        if (hero)
+            hero->isRobot = robots.Contains(place);
     return heroes;
 }
 

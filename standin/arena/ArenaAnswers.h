@@ -9,7 +9,8 @@ namespace game::standin {
 
 /// The arena: the player at 12 of 300, with five challenges and twenty likes to give. Opponents at 3, 9, 7, 10 and
 /// 11, of whom 3 and 9 are robots; every place defends with three weak heroes but 7, whose nine strong ones beat the
-/// player's arena team. A challenge is fought, the player's arena team against the defence that
+/// player's arena team. The defence is the player's own team, led by its figure, and its battle value is the one
+/// listed. A challenge is fought, the player's arena team against the defence that
 /// the pre-battle window showed; challenging 10 and 11 finds the opponents changed (11 has fallen to 15, 10 has
 /// not), and one who has left the ranking finds the opponents as they are now. The records hold an attack, a defence
 /// and a lost attack without a replay; each challenge adds its own, whose replay is the fight fought. The first ranking
@@ -74,14 +75,16 @@ public:
     bool clearAccepted = true;
 
 private:
-    /// Sets every listed battle value from the player's as it is now: the player's own, and the others' at their
-    /// starting place above or below it.
+    /// Sets every listed battle value from its player's record: the player's own as its heroes make it now, and the
+    /// others' that of the heroes they defend with.
     void FollowPower();
     /// What the values were set from last.
     struct Followed {
         int64_t battleValue = -1;
+        int valuations = 0;
         int entries = 0;
         int summaries = 0;
+        int changes = 0;
         bool operator==(const Followed&) const = default;
     };
     Followed followed;

@@ -22,6 +22,7 @@
 #include "tables/rows/stages/stage_ITEM.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace game::standin {
@@ -157,6 +158,17 @@ FighterSetup BattleAnswers::Fighter(const hero::HeroBattleDataExt& hero, int slo
     if (!hero.pros.ContainsKey(ProType::HP_Current))
         fighter.pros.Set(ProType::HP_Current, fighter.pros.Get(ProType::HP_Max));
     return fighter;
+}
+
+int64_t BattleAnswers::Power(const hero::HeroBattleDataExt& hero) const {
+    rules.Ready();
+    const hero::DBHero& record = *hero.dbHero;
+    const battle::PropertySet pros =
+        !hero.pros.IsEmpty()
+            ? hero.pros
+            : hero::BattleProperty::ComputeProsTemplate(record.cardId, record.level, record.quality, record.starLevel);
+    const auto original = static_cast<double>(battle::PlaceFightEnum::GetCombatPower(pros, 1));
+    return static_cast<int64_t>(std::trunc(battle::PlaceFightEnum::CalculatePowerBySkills(original, hero.skills)));
 }
 
 PlayerTeam BattleAnswers::Team(const List<Guid>& places) const {

@@ -64,6 +64,9 @@ public:
     /// Makes the client's tables and rules ready, where no client runs in this process; other answers that check with
     /// the shared rules ask for them first.
     void ReadyRules() const { rules.Ready(); }
+    /// Whether the rules are ready: once the client in this process has loaded its tables, or ReadyRules has run. An
+    /// answer that values heroes before the client has started waits for it.
+    bool RulesReady() const { return FightRules::HeroesLoaded(); }
     /// The places of a stored team, the first place being slot 1. A place with an empty GUID stays empty.
     PlayerTeam Team(const List<Guid>& places) const;
     /// The stored team that a mode plays with; NoHero when the mode has none.
@@ -84,6 +87,9 @@ public:
     /// Another player's hero as the stand-in lists it (an opponent, a room's other seats): its attributes, or without
     /// any those of its level, star and quality, and its passive skills.
     FighterSetup Fighter(const hero::HeroBattleDataExt& hero, int slot) const;
+    /// The battle value of another player's hero as it fights (see Fighter): its attributes valued with its passive
+    /// skills, as the client values a hero of its own.
+    int64_t Power(const hero::HeroBattleDataExt& hero) const;
 
     bool HasStage(int stageID) const;
     /// The stage's monster waves, group by group, each monster in the slot the stage gives it; a random slot is drawn

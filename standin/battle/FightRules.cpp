@@ -19,7 +19,7 @@
 namespace game::standin {
 
 void FightRules::Ready() {
-    if (battle::FightSkillData::singleton() && TableMgr::singleton())
+    if (Loaded())
         return;
     if (DozivApp::singleton())
         throw Error("a fight was asked for while the client in this process had not loaded its tables");
@@ -40,6 +40,15 @@ void FightRules::Ready() {
     tables->LoadTables();
     plugin->Create();
     ReadSources();
+}
+
+bool FightRules::Loaded() {
+    return battle::FightSkillData::singleton() && TableMgr::singleton();
+}
+
+bool FightRules::HeroesLoaded() {
+    const Ref<hero::star_a_Table> stars = hero::star_a_Table::singleton();
+    return Loaded() && stars && !stars->items().IsEmpty();
 }
 
 void FightRules::QueueSources() {

@@ -24,6 +24,10 @@ public:
 
     /// Makes the tables and skills ready, loading them when nobody has.
     void Ready();
+    /// Whether the tables and skills are loaded, by the client in this process or by Ready.
+    static bool Loaded();
+    /// Whether the heroes' own tables are loaded too, which the client loads after the rest.
+    static bool HeroesLoaded();
 
 private:
     void QueueSources();

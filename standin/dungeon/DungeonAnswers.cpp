@@ -8,6 +8,7 @@
 #include "standin/battle/BattleAnswers.h"
 #include "standin/hero/HeroAnswers.h"
 #include "standin/players/OtherPlayers.h"
+#include "standin/profile/ProfileAnswers.h"
 #include "standin/reward/RewardAnswers.h"
 #include "standin/server/SampleTable.h"
 #include "standin/system_open/SystemOpenAnswers.h"
@@ -49,25 +50,25 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
     Seat(*full, Player("Cora"), 1, eState::Enter, false);
     Seat(*full, Player("Dax"), 2, eState::Enter, false);
     for (int pos = 0; pos < Slots; ++pos)
-        Place(*full, full->players[pos % 3]->plyInfo, pos, 1001 + pos, 390);
+        Place(*full, full->players[pos % 3]->plyInfo, pos, 1001 + pos);
     const Ref<RoomData> oren = AddRoom(102, Mine, {});
     Seat(*oren, Player("Oren"), 0, eState::Apply, false);
     for (int pos : {0, 3, 6})
-        Place(*oren, Player("Oren"), pos, 1001 + pos / 3, 420);
+        Place(*oren, Player("Oren"), pos, 1001 + pos / 3);
     const Ref<RoomData> pair = AddRoom(103, Mine, {});
     Seat(*pair, Player("Guard Bot"), 0, eState::Enter, true);
     Seat(*pair, Player("Lio"), 2, eState::Enter, false);
     for (int pos : {0, 3, 6})
-        Place(*pair, Player("Guard Bot"), pos, 1007 + pos / 3, 380);
+        Place(*pair, Player("Guard Bot"), pos, 1007 + pos / 3);
     for (int pos : {2, 5, 8})
-        Place(*pair, Player("Lio"), pos, 1004 + pos / 3, 430);
+        Place(*pair, Player("Lio"), pos, 1004 + pos / 3);
     const Ref<RoomData> niaMine = AddRoom(201, Mine, nia->guid);
     Seat(*niaMine, nia, 0, eState::Enter, false);
     const Ref<RoomData> niaGate = AddRoom(202, AshGate, nia->guid);
     Seat(*niaGate, nia, 0, eState::Enter, false);
     for (const Ref<RoomData>& own : {niaMine, niaGate})
         for (int pos : {0, 3, 6})
-            Place(*own, nia, pos, 1002 + pos / 3, 440);
+            Place(*own, nia, pos, 1002 + pos / 3);
 
     gate.Answer(IDiXiaChengService::RequestGetEnterOffstageInfo, [] {
         const Ref<EnterOffstageInfo> info = New<EnterOffstageInfo>();
@@ -139,7 +140,7 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
             return reply;
         const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
         snapshot->dbHero = owned->dbhero;
-        snapshot->battleValue = 400;
+        snapshot->battleValue = OwnValue(snapshot->dbHero->guid);
         room->heroes[pos] = {this->server.player->baseInfo->netID(), snapshot};
         reply->isScuss = true;
         reply->battleHero = snapshot;
@@ -305,7 +306,10 @@ DungeonAnswers::DungeonAnswers(GameServer& server) : Answers(server) {
         return true;
     });
     achievements->Complete(Mine, 0);
-    gate.onPoll.Add(this, [this] { OnClock(); });
+    gate.onPoll.Add(this, [this] {
+        ValueSnapshots();
+        OnClock();
+    });
 }
 
 Ref<ChallengeRoomSimpleData> DungeonAnswers::Started(Guid roomGuid) const {
@@ -376,7 +380,7 @@ Ref<ChallengeRoomSimpleData> DungeonAnswers::AddStartedRoom(int roomId, int stag
     for (const std::string& name : others) {
         Seat(*room, Player(name), lane, eState::Apply, name == "Guard Bot");
         for (int slot = lane; slot < Slots; slot += 3)
-            Place(*room, Player(name), slot, 1001 + slot, 400);
+            Place(*room, Player(name), slot, 1001 + slot);
         ++lane;
     }
     Seat(*room, server.player->baseInfo, lane, eState::Apply, false);
@@ -387,7 +391,8 @@ Ref<ChallengeRoomSimpleData> DungeonAnswers::AddStartedRoom(int roomId, int stag
             continue;
         const Ref<hero::HeroBattleDataExt> snapshot = New<hero::HeroBattleDataExt>();
         snapshot->dbHero = owned->dbhero;
-        snapshot->battleValue = 400;
+        unvalued.Add({snapshot, true});
+        ValueSnapshots();
         room->heroes[lane + 3 * i] = {server.player->baseInfo->netID(), snapshot};
     }
     const Ref<ChallengeRoomSimpleData> simple = New<ChallengeRoomSimpleData>();
@@ -493,7 +498,7 @@ void DungeonAnswers::Seat(RoomData& room, const Ref<PlayerInfo>& player, int pos
     room.players.Add(seat);
 }
 
-Ref<hero::HeroBattleDataExt> DungeonAnswers::Snapshot(int cardId, int64_t value) const {
+Ref<hero::HeroBattleDataExt> DungeonAnswers::Snapshot(int cardId) {
     const Ref<hero::HeroBattleDataExt> hero = New<hero::HeroBattleDataExt>();
     hero->dbHero = New<hero::DBHero>();
     hero->dbHero->guid = Guid::NewGuid();
@@ -501,12 +506,29 @@ Ref<hero::HeroBattleDataExt> DungeonAnswers::Snapshot(int cardId, int64_t value)
     hero->dbHero->level = 30;
     hero->dbHero->starLevel = 2;
     hero->dbHero->quality = 3;
-    hero->battleValue = value;
+    unvalued.Add({hero, false});
+    ValueSnapshots();
     return hero;
 }
 
-void DungeonAnswers::Place(RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId, int64_t value) {
-    room.heroes[pos] = {player->netID(), Snapshot(cardId, value)};
+void DungeonAnswers::ValueSnapshots() {
+    // The heroes placed before the rules were ready: each with its battle value as the shared rules count it, as the
+    // client values a hero of the player's own.
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    if (unvalued.IsEmpty() || !battles || !battles->RulesReady())
+        return;
+    for (const auto& [hero, own] : unvalued)
+        hero->battleValue = own ? OwnValue(hero->dbHero->guid) : battles->Power(*hero);
+    unvalued.Clear();
+}
+
+int64_t DungeonAnswers::OwnValue(Guid hero) const {
+    const Ref<ProfileAnswers> profile = server.Get<ProfileAnswers>();
+    return profile ? profile->TeamBattleValue({hero}) : 0;
+}
+
+void DungeonAnswers::Place(RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId) {
+    room.heroes[pos] = {player->netID(), Snapshot(cardId)};
 }
 
 PlayerTeam DungeonAnswers::RoomTeam(const RoomData& room) const {
@@ -548,7 +570,7 @@ void DungeonAnswers::OnClock() {
         Seat(*pair, edda, 1, eState::Enter, false);
         gate.Push(IDiXiaChengClient::EnterRoom, pair->netGuid.guid, pair->players.Last());
         for (int pos : {1, 4, 7}) {
-            Place(*pair, edda, pos, 1010 + pos / 3, 400);
+            Place(*pair, edda, pos, 1010 + pos / 3);
             gate.Push(IDiXiaChengClient::AddCard, pair->netGuid.guid, edda->netID(), pair->heroes[pos].hero, pos);
         }
     }
@@ -558,7 +580,7 @@ void DungeonAnswers::OnClock() {
         const Ref<PlayerInfo> finn = Player("Finn");
         Seat(*fresh, finn, 0, eState::Enter, false);
         for (int pos : {0, 3, 6})
-            Place(*fresh, finn, pos, 1005 + pos / 3, 410);
+            Place(*fresh, finn, pos, 1005 + pos / 3);
         gate.Push(IDiXiaChengClient::AddWatchRoom, fresh);
     }
     if (clockStep == 2 && elapsed >= 15) {
@@ -579,7 +601,7 @@ void DungeonAnswers::AfterFirstHero(RoomData& room) {
         Seat(room, tamsin, 2, eState::Enter, false);
         gate.Push(IDiXiaChengClient::EnterRoom, id, room.players.Last());
         for (int pos : {2, 5, 8}) {
-            Place(room, tamsin, pos, 1003 + pos / 3, 410);
+            Place(room, tamsin, pos, 1003 + pos / 3);
             gate.Push(IDiXiaChengClient::AddCard, id, tamsin->netID(), room.heroes[pos].hero, pos);
         }
         room.players.Last()->state = eState::Apply;
@@ -593,7 +615,7 @@ void DungeonAnswers::AfterFirstHero(RoomData& room) {
             Seat(room, member, pos, eState::Enter, std::string(name) == "Guard Bot");
             gate.Push(IDiXiaChengClient::EnterRoom, id, room.players.Last());
             for (int slot = pos; slot < Slots; slot += 3) {
-                Place(room, member, slot, 1001 + slot, 380);
+                Place(room, member, slot, 1001 + slot);
                 gate.Push(IDiXiaChengClient::AddCard, id, member->netID(), room.heroes[slot].hero, slot);
             }
             room.players.Last()->state = eState::Confirm;

@@ -49,14 +49,20 @@ public:
     List<Ref<dungeon::ChallengeRoomSimpleData>> started;
     /// The rooms on hook in full, by guid.
     Dict<Guid, Ref<dungeon::RoomData>> startedRooms;
+    /// The heroes placed whose battle values wait for the rules, each marked whether it is the player's own.
+    List<std::pair<Ref<hero::HeroBattleDataExt>, bool>> unvalued;
     Ref<dungeon::AchievementData> achievements = New<dungeon::AchievementData>();
 
 private:
     Ref<PlayerInfo> AddPlayer(const std::string& name, bool online);
     Ref<dungeon::RoomData> AddRoom(int roomId, int stage, Guid owner);
     void Seat(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, dungeon::eState state, bool robot);
-    void Place(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId, int64_t value);
-    Ref<hero::HeroBattleDataExt> Snapshot(int cardId, int64_t value) const;
+    /// Another player's hero of that card, at level 30, in that slot of the room.
+    void Place(dungeon::RoomData& room, const Ref<PlayerInfo>& player, int pos, int cardId);
+    Ref<hero::HeroBattleDataExt> Snapshot(int cardId);
+    /// The battle value of a hero of the player's alone, as its place in a lane shows it.
+    int64_t OwnValue(Guid hero) const;
+    void ValueSnapshots();
     Ref<dungeon::RoomData> ByGuid(Guid guid) const;
     /// The heroes seated in a room, as they fight its boss.
     PlayerTeam RoomTeam(const dungeon::RoomData& room) const;

@@ -43,15 +43,22 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::SummaryOf(Guid guid) const {
     const PlayerInfoState state = server.Get<OtherPlayers>()->StateOf(guid);
     if (!state.info)
         return summary;
-    // A player whom the answers name has the figures of its record, which its heroes share out.
+    // A player whom the answers name has the figures of its record: the heroes of its team where it has one, which
+    // make its battle value, or else the sample's, which share it out.
     const auto known = CloneExtends::CloneStreamObject(summary);
     known->isOnline = state.isOnLine;
     known->battleValue = state.info->battleValue;
+    List<Ref<hero::HeroBattleDataExt>> team;
+    for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<OtherPlayers>()->TeamOf(guid))
+        if (hero)
+            team.Add(CloneExtends::CloneStreamObject(hero));
+    if (!team.IsEmpty())
+        known->heroBattleData = team;
     List<Ref<hero::HeroBattleDataExt>> shown;
     for (const Ref<hero::HeroBattleDataExt>& hero : known->heroBattleData)
         if (hero)
             shown.Add(hero);
-    for (int i = 0; i < shown.Count(); ++i)
+    for (int i = 0; i < shown.Count() && team.IsEmpty(); ++i)
         shown[i]->battleValue = known->battleValue / shown.Count() + (i == 0 ? known->battleValue % shown.Count() : 0);
     known->arenaRank = 0;
     if (const Ref<ArenaAnswers> arena = server.Get<ArenaAnswers>())

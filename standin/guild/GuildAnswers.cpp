@@ -382,13 +382,15 @@ Ref<UnionSimpleData> GuildAnswers::Simple(const UnionData& data) const {
 
 Ref<PlayerInfo> GuildAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
     const int n = ++added;
+    // Each plays with three heroes of its own level, which make its battle value.
+    const int level = 12 + n % 40;
     return server.Get<OtherPlayers>()->Named(name, {.appId = appId,
-                                                    .level = 12 + n % 40,
-                                                    .battleValue = 5000 + n * 640,
+                                                    .level = level,
                                                     .online = isOnline,
                                                     .lastOffline = lastOffline,
                                                     .headImage = FirstHead + n % Heads,
-                                                    .display = 1001 + n % 6});
+                                                    .display = 1001 + n % 6,
+                                                    .heroes = {.count = 3, .level = level}});
 }
 
 Ref<UnionData> GuildAnswers::AddGuild(const std::string& name, int numID, int level, EApproveType approve,

@@ -2,17 +2,23 @@
 
 #include "base/Format.h"
 #include "framework/time/Clock.h"
+#include "records/hero/DBHero.h"
 #include "records/player/Remote.h"
+#include "standin/battle/BattleAnswers.h"
 
 namespace game::standin {
 namespace {
 
 constexpr int FirstUserId = 100001;
+constexpr int TeamPlaces = 9;
+constexpr int FirstCard = 1001;
 
 } // namespace
 
 OtherPlayers::OtherPlayers(GameServer& server) : Answers(server) {
     gate.On(IGameServerForPublic::FindOrLoadPlayerState, [this](Guid guid) { return StateOf(guid); });
+    // The rules that value heroes are ready once the client is: by the first poll.
+    gate.onPoll.Add(this, [this] { ValueTeams(); });
 }
 
 Ref<PlayerInfo> OtherPlayers::Named(const std::string& name, const Figures& first) {
@@ -46,7 +52,55 @@ Ref<PlayerInfo> OtherPlayers::Make(Guid guid, const std::string& name, const Fig
     player->createTime = Clock::Current().LocalNow().date().AddDays(-(30 + n * 37 % 380));
     players.Add(guid, player);
     online.Set(guid, first.online);
+    if (first.heroes.count > 0)
+        MakeTeam(*player, first.heroes);
     return player;
+}
+
+void OtherPlayers::MakeTeam(PlayerInfo& player, const Heroes& kind) {
+    const int firstCard = player.display_id >= FirstCard ? player.display_id : FirstCard;
+    List<Ref<hero::HeroBattleDataExt>> team;
+    for (int slot = 0; slot < TeamPlaces; ++slot) {
+        if (slot >= kind.count) {
+            team.Add(nullptr);
+            continue;
+        }
+        const auto hero = New<hero::HeroBattleDataExt>();
+        hero->dbHero = New<hero::DBHero>();
+        hero->dbHero->guid = Guid::Parse(Format("00000033-0000-4000-b000-{0:D9}{1:D3}", player.user_id, slot + 1));
+        hero->dbHero->cardId = firstCard + slot;
+        hero->dbHero->level = kind.level;
+        hero->dbHero->starLevel = kind.star;
+        hero->dbHero->quality = kind.quality;
+        team.Add(hero);
+    }
+    player.display_id = firstCard;
+    teams.Set(player.guid, team);
+    unvalued.Add(player.guid);
+}
+
+void OtherPlayers::ValueTeams() {
+    const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();
+    if (unvalued.IsEmpty() || !battles || !battles->RulesReady())
+        return;
+    for (const Guid guid : unvalued) {
+        int64_t sum = 0;
+        for (const Ref<hero::HeroBattleDataExt>& hero : teams.Get(guid))
+            if (hero) {
+                hero->battleValue = battles->Power(*hero);
+                sum += hero->battleValue;
+            }
+        const Ref<PlayerInfo> player = players.Get(guid);
+        player->battleValue = sum;
+        player->rankingBattleValue.maxBattleValue = sum;
+    }
+    unvalued.Clear();
+    ++valuations;
+}
+
+List<Ref<hero::HeroBattleDataExt>> OtherPlayers::TeamOf(Guid guid) {
+    ValueTeams();
+    return teams.Get(guid);
 }
 
 Ref<PlayerInfo> OtherPlayers::Find(const std::string& name) const {

@@ -3,14 +3,29 @@
 #include "records/player/PlayerInfo.h"
 #include "standin/server/Answers.h"
 
+namespace game::hero {
+class HeroBattleDataExt;
+}
+
 namespace game::standin {
 
 /// The other players whom the stand-in's answers name: each one has a single record (its id, name, server, level,
 /// battle value, start date and when it was last online) that every answer about it shares, so that a guild's members,
 /// the friends, the rankings, the arena and a player's profile all say the same of it. The first answer that names a
 /// player gives it the figures it starts with; every later one, by name or by GUID, gets the same record.
+///
+/// A player made with heroes keeps them as its one team: its figure is the first of them, its battle value is the
+/// sum of theirs as the shared rules value them, and whatever shows or fights its team (the arena's list, card and
+/// pre-battle window, its profile) gets these heroes.
 class OtherPlayers final : public Answers {
 public:
+    /// The heroes a player fights with: that many, from the card of its figure on, all of one level, star and quality.
+    struct Heroes {
+        int count = 0;
+        int level = 1;
+        int star = 1;
+        int quality = 1;
+    };
     /// What a player starts with. The record adds its id and its start date.
     struct Figures {
         int appId = 1;
@@ -20,6 +35,8 @@ public:
         DateTime lastOffline;
         int headImage = 0;
         int display = 0;
+        /// With heroes, the battle value is theirs.
+        Heroes heroes;
     };
 
     explicit OtherPlayers(GameServer& server);
@@ -35,14 +52,25 @@ public:
     Ref<PlayerInfo> Find(Guid guid) const;
     /// A named player's, or the player's own (online); a stranger's has no record.
     PlayerInfoState StateOf(Guid guid) const;
+    /// The heroes of a player made with heroes, place by place from slot 1 over the nine places (an empty one null),
+    /// each with its battle value; empty for any other.
+    List<Ref<hero::HeroBattleDataExt>> TeamOf(Guid guid);
+    /// Gives the teams made since the last time their battle values, and their players theirs.
+    void ValueTeams();
+    /// How many times teams were given their battle values: it grows whenever a player's battle value changes.
+    int Valuations() const { return valuations; }
     void SetOnline(Guid guid, bool online) { this->online.Set(guid, online); }
 
 private:
     Ref<PlayerInfo> Make(Guid guid, const std::string& name, const Figures& first);
+    void MakeTeam(PlayerInfo& player, const Heroes& kind);
 
     Dict<Guid, Ref<PlayerInfo>> players;
     Dict<std::string, Guid> byName;
     Dict<Guid, bool> online;
+    Dict<Guid, List<Ref<hero::HeroBattleDataExt>>> teams;
+    List<Guid> unvalued;
+    int valuations = 0;
     int named = 0;
 };
 

@@ -117,6 +117,8 @@ void Serve(const Options& options) {
         server.Get<standin::MainLineAnswers>()->levelID = options.mainLineLevel;
     if (options.seed)
         server.Get<standin::BattleAnswers>()->nextSeed = *options.seed;
+    // No client runs in this process: the rules that value the other players' heroes are loaded now.
+    server.Get<standin::BattleAnswers>()->ReadyRules();
     server.gate.recordCalls = false;
     const std::string messaging = StartMessaging(server, options.imPort);
     const auto service = New<standin::LoginService>(server, options.port);

@@ -1,7 +1,9 @@
+#include "battle/rules/properties/PlaceFightEnum.h"
 #include "battle/stage/fighters/RoleSimple.h"
 #include "battle/team/api/Windows.h"
 #include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/text/Label.h"
+#include "heroes/hero/api/BattleProperty.h"
 #include "heroes/hero/api/IHero.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
 #include "modes/dungeon/Tables.h"
@@ -18,7 +20,7 @@ namespace {
 using testing::ElementsAre;
 
 /// "BossRoomMain" over room 105 on the Old Mine, its boss ready: Oren in lane 0 and Guard Bot in lane 1 with heroes
-/// of 400 each, the player in lane 2; slot 4 (Guard Bot's middle) is empty.
+/// of level 30, the player in lane 2; slot 4 (Guard Bot's middle) is empty.
 class BossRoomTest : public DungeonTest {
 protected:
     void SetUp() override {
@@ -56,6 +58,7 @@ protected:
         return texts;
     }
     static std::string Value(int64_t value) { return ClientText(502, value); }
+    /// The battle value of the hero in that slot, as the room has it.
     int64_t Own(int i) const { return Slots()[i].hero->battleValue; }
 
     Ref<ChallengeRoomSimpleData> room;
@@ -84,9 +87,19 @@ TEST_F(BossRoomTest, TheRoomShowsTheBossTeamTheAdviceAndItsHeroesByLane) {
 
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(CardIn(i), i == 4 ? Guid() : Slots()[i].hero->guid()) << i;
+    // The others' heroes are valued as the shared rules value a hero of the player's own of that card, level, star
+    // and quality.
+    for (const int i : {0, 3, 6, 1, 7}) {
+        const hero::DBHero& other = *Slots()[i].hero->dbHero;
+        const battle::PropertySet pros =
+            hero::BattleProperty::ComputeProsTemplate(other.cardId, other.level, other.quality, other.starLevel);
+        EXPECT_EQ(Slot(i)->BattleValue, battle::PlaceFightEnum::GetCombatPower(pros)) << i;
+    }
     // Guard Bot's team has two heroes left.
-    EXPECT_THAT(TeamValues(), ElementsAre(Value(1200), Value(800), Value(Own(2) + Own(5) + Own(8))));
-    EXPECT_EQ(panel->AllBattleValueText->text(), Value(2000 + Own(2) + Own(5) + Own(8)));
+    const int64_t orens = Own(0) + Own(3) + Own(6);
+    const int64_t guardBots = Own(1) + Own(7);
+    EXPECT_THAT(TeamValues(), ElementsAre(Value(orens), Value(guardBots), Value(Own(2) + Own(5) + Own(8))));
+    EXPECT_EQ(panel->AllBattleValueText->text(), Value(orens + guardBots + Own(2) + Own(5) + Own(8)));
     Screenshot("DiXiaChengBossRoom");
 
     Tap("BossRoomMain/Fight");
@@ -102,16 +115,18 @@ TEST_F(BossRoomTest, ACardOnAnOccupiedSlotSwapsOnceTheServerAgreesAndElseGoesHom
     const Guid mine = Slots()[2].hero->guid();
     const Guid orens = Slots()[0].hero->guid();
     const int64_t ownValue = Slot(2)->BattleValue;
+    const int64_t orensValue = Slot(0)->BattleValue;
     DragCard(2, 0);
     EXPECT_THAT(gate.CallsOf(IDiXiaChengService::ChangeHeroPos), ElementsAre(std::tuple{RoomGuid(), 0, 2}));
     EXPECT_EQ(CardIn(0), mine);
     EXPECT_EQ(CardIn(2), orens);
     EXPECT_EQ(Slots()[0].hero->guid(), mine);
     EXPECT_EQ(Slot(0)->BattleValue, ownValue);
-    EXPECT_EQ(Slot(2)->BattleValue, 400);
+    EXPECT_EQ(Slot(2)->BattleValue, orensValue);
     EXPECT_EQ(Slot(0)->Card()->OriParent(), Slot(0)->node());
     EXPECT_EQ(Slot(2)->Card()->OriParent(), Slot(2)->node());
-    EXPECT_THAT(TeamValues(), ElementsAre(Value(Own(0) + 800), Value(800), Value(400 + Own(5) + Own(8))));
+    EXPECT_THAT(TeamValues(), ElementsAre(Value(Own(0) + Own(3) + Own(6)), Value(Own(1) + Own(7)),
+                                          Value(orensValue + Own(5) + Own(8))));
     Screenshot("DiXiaChengBossRoomSwapped");
 
     // Refused by the server, onto an empty slot, or let go where there is none: the card goes home and the room stays.
@@ -139,7 +154,7 @@ TEST_F(BossRoomTest, ShortArraysDrawWhatFitsAndSayWhichFellShort) {
     panel->TeamBattleValueTxt.RemoveLast();
     panel->UpdateBattleValues();
     log.ExpectError("TeamBattleValueTxt.Length:2;i:2");
-    EXPECT_EQ(panel->TeamBattleValueTxt[1]->text(), Value(800));
+    EXPECT_EQ(panel->TeamBattleValueTxt[1]->text(), Value(Own(1) + Own(7)));
     panel->herosSlot.RemoveLast();
     panel->UpdateBattleValues();
     log.ExpectError("herosSlot.Length:8;j:8");

@@ -9,9 +9,11 @@
 #include "heroes/hero_list/api/IHeroCardList.h"
 #include "heroes/hero_widgets/api/IHeroCard.h"
 #include "heroes/hero_widgets/api/IHeroHeadCard.h"
+#include "records/hero/DBHero.h"
 #include "social/game_wrapper/api/Windows.h"
 #include "social/game_wrapper/ui/profile/PlayerPropertyPair.h"
 #include "standin/guild/GuildAnswers.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/social/game_wrapper/GameWrapperTest.h"
 #include "tests/ui/support/Drawn.h"
 #include "ui/windows/UIMgr.h"
@@ -225,6 +227,30 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
     EXPECT_EQ(TextOf("PlayerUserTeamInfoUI/lastTime"), "Online now");
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
+}
+
+TEST_F(ProfileUITest, AGuildMembersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
+    EnterGame();
+    const Ref<PlayerInfo> fern = server.Get<standin::OtherPlayers>()->Find("Fern");
+    ASSERT_TRUE(fern);
+    ShowTeamOf(fern);
+    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+    int64_t sum = 0;
+    int heroes = 0;
+    for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<standin::OtherPlayers>()->TeamOf(fern->guid))
+        if (hero) {
+            EXPECT_EQ(hero->dbHero->level, fern->level);
+            sum += hero->battleValue;
+            ++heroes;
+        }
+    EXPECT_EQ(heroes, 3);
+    EXPECT_EQ(fern->battleValue, sum);
+    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(Format("Battle value={0}", sum)));
+    int heads = 0;
+    for (int slot = 1; slot <= 4; ++slot)
+        heads +=
+            NodeAt("PlayerUserTeamInfoUI/slot" + game::ToString(slot))->GetBelow<hero_widgets::IHeroHeadCard>() ? 1 : 0;
+    EXPECT_EQ(heads, 3);
 }
 
 TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {

@@ -1,6 +1,7 @@
 // The arena's challenges, fought by the stand-in from the arena team and the defence that the pre-battle window shows.
 
 #include "battle/replay/field/PlaceFightManager.h"
+#include "battle/team/api/Windows.h"
 #include "economy/money/api/IMoneyLogic.h"
 #include "modes/arena/ArenaLogic.h"
 #include "modes/arena/api/Windows.h"
@@ -9,6 +10,9 @@
 #include "standin/reward/RewardAnswers.h"
 #include "tests/battle/fights/teams/FightTest.h"
 #include "ui/messages/MessageBoxMgr.h"
+#include "ui/windows/UIMgr.h"
+
+#include <set>
 
 namespace game::arena {
 namespace {
@@ -82,6 +86,25 @@ TEST_F(ArenaFightTest, AChallengeIsTheArenaTeamAgainstTheShownDefenceOnTheArenaS
     EXPECT_EQ(replay::PlaceFightManager::singleton()->maps().Count(), 1) << "no ground under the fight";
     for (const auto& [type, count] : pays)
         EXPECT_EQ(Money(type), before[type] + count) << "currency " << static_cast<int>(type);
+}
+
+TEST_F(ArenaFightTest, AnOpponentsListedPowerAndFigureAreThoseOfTheDefenceThePreviewShows) {
+    OpenArena();
+    for (const auto& [opponent, place] : {std::pair{"ArenaMainUI/opp0", 3}, std::pair{"ArenaMainUI/opp1", 7}}) {
+        SCOPED_TRACE(place);
+        const std::string listed = TextOf(std::string(opponent) + "/value");
+        const Ref<PlayerInfo> player = answers->At(place).info;
+        Preview(opponent);
+        EXPECT_EQ(TextOf("PreviewWarUI/defenser_BV_Sum"), listed);
+        EXPECT_EQ(listed, std::to_string(player->battleValue));
+        std::set<int> cards;
+        for (const auto& [slot, card] : PreviewEnemies())
+            cards.insert(card);
+        EXPECT_TRUE(cards.contains(player->display_id)) << "the figure the arena shows is of the team";
+        // The fight is fought against these heroes, as the first test shows.
+        UIMgr::singleton()->Close(team::BattlePreviewName);
+        StepUntil([] { return !IsOpen("BattlePreview"); });
+    }
 }
 
 TEST_F(ArenaFightTest, TheStrongDefenceBeatsTheArenaTeamAndALoneFreshHeroLosesWhereTheTeamWins) {
