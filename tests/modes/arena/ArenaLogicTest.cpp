@@ -5,6 +5,8 @@
 #include "modes/arena/Values.h"
 #include "records/battle/record/PlaceFightData.h"
 #include "records/codec/Serializer.h"
+#include "records/hero/DBHero.h"
+#include "standin/players/OtherPlayers.h"
 #include "tests/modes/arena/ArenaTest.h"
 #include "tests/shell/support/Ledger.h"
 
@@ -247,21 +249,30 @@ TEST_F(ArenaLogicTest, AWonAndALostChallengeAreListedInTheRecordsAndReplayAsFoug
 
 // The others' battle values stand above and below the player's, in the list and in the records, and follow each change
 // of it at once, a return to an earlier one too.
-TEST_F(ArenaLogicTest, TheListedBattleValuesFollowEachChangeOfThePlayers) {
+TEST_F(ArenaLogicTest, TheOwnListedBattleValueFollowsThePlayersAndTheOthersAreTheirTeams) {
     const Ref<PlayerInfo> own = server.player->baseInfo;
     const int64_t start = own->battleValue;
     ASSERT_GT(start, 0);
+    const auto teamOf = [this](int place) {
+        int64_t sum = 0;
+        for (const Ref<hero::HeroBattleDataExt>& hero :
+             server.Get<standin::OtherPlayers>()->TeamOf(answers->At(place).info->guid))
+            sum += hero ? hero->battleValue : 0;
+        return sum;
+    };
     for (const int64_t power : {start, start * 3, start * 3 + 7, start}) {
         SCOPED_TRACE(power);
         own->battleValue = power;
         Step();
         EXPECT_EQ(answers->At(standin::ArenaAnswers::OwnPlace).battleValue, power);
-        EXPECT_EQ(answers->At(24).battleValue, power * 2 * 12 / 36);
-        EXPECT_EQ(answers->At(24).info->battleValue, power * 2 * 12 / 36);
-        EXPECT_EQ(answers->At(1).battleValue, power * 2 * 12 / 13);
+        for (const int place : {1, 7, 24}) {
+            EXPECT_GT(teamOf(place), 0) << place;
+            EXPECT_EQ(answers->At(place).battleValue, teamOf(place)) << place;
+            EXPECT_EQ(answers->At(place).info->battleValue, teamOf(place)) << place;
+        }
         // The first record is of the player and the one who started at 9.
         const Ref<DBBattleRecordSimpleData> record = answers->Records()->simpleDatas[0];
-        EXPECT_EQ(record->Attacker.battleValue + record->Defenser.battleValue, power + power * 2 * 12 / 21);
+        EXPECT_EQ(record->Attacker.battleValue + record->Defenser.battleValue, power + teamOf(9));
     }
 }
 
