@@ -8,8 +8,10 @@
 #include "records/profile/Remote.h"
 #include "standin/arena/ArenaAnswers.h"
 #include "standin/battle/BattleAnswers.h"
+#include "standin/hero/HeroAnswers.h"
 #include "standin/players/OtherPlayers.h"
 #include "standin/profile/ProfileAnswers.h"
+#include "tables/CellLists.h"
 
 namespace game::standin {
 
@@ -26,11 +28,13 @@ GameWrapperAnswers::GameWrapperAnswers(GameServer& server) : Answers(server) {
     gate.On(IGameWrapperServer::GetPlayerUserDefaultData,
             [this](const Ref<PlayerInfo>& info) { return SummaryOf(info ? info->guid : Guid{}); });
     gate.On(IGameWrapperServer::ChangePlayerModel, [this](int model) {
+        const auto result = New<ModelChangeResult>();
+        result->resID = model;
+        result->error = ModelRefusal(model);
+        if (result->error != ModelCheckError::Successful)
+            return result;
         this->server.player->baseInfo->display_id = model;
         gate.Push(IPlayerUserClient::OnDisplayChange, model);
-        const auto result = New<ModelChangeResult>();
-        result->error = ModelCheckError::Successful;
-        result->resID = model;
         return result;
     });
     gate.On(IGameWrapperServer::SendClientLog, [this](const List<Ref<ClientLogData>>& logs) {
@@ -70,6 +74,23 @@ Ref<PlayerUserDefaultData> GameWrapperAnswers::SummaryOf(Guid guid) const {
 
 void GameWrapperAnswers::SetGM(bool gm) {
     server.Get<ProfileAnswers>()->saved->permission = gm ? PlayerPermissonEnum::GM : PlayerPermissonEnum::Common;
+}
+
+ModelCheckError GameWrapperAnswers::ModelRefusal(int model) const {
+    // A hero that may always be the model, or one of the player's own at the level that its quality asks, as the
+    // choice offers them.
+    constexpr int AlwaysKey = 4500, FirstLevelKey = 4501, FirstQuality = 3, LastQuality = 5;
+    const SampleTable& values = server.Table("value");
+    if (values.HasRow(AlwaysKey) && CommonUtils::SplitArrayInt(values.Text(AlwaysKey, "value"), '#').Contains(model))
+        return ModelCheckError::Successful;
+    const Ref<hero::DBHeroData> owned = server.Get<HeroAnswers>()->Find(model);
+    if (!owned)
+        return ModelCheckError::NoSuchHero;
+    const int quality = owned->dbhero->quality;
+    const int key = FirstLevelKey + quality - FirstQuality;
+    const int needed =
+        quality >= FirstQuality && quality <= LastQuality && values.HasRow(key) ? values.Int(key, "value") : 0;
+    return owned->dbhero->level < needed ? ModelCheckError::ConditionNotEnough : ModelCheckError::Successful;
 }
 
 bool GameWrapperAnswers::IsGM() const {

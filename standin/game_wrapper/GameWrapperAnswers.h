@@ -26,6 +26,8 @@ public:
 
 private:
     bool IsGM() const;
+    /// Successful when the player may show that hero as the model, or why not.
+    ModelCheckError ModelRefusal(int model) const;
     Ref<profile::PlayerUserDefaultData> SummaryOf(Guid guid) const;
 };
 
