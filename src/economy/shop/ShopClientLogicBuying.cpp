@@ -48,6 +48,16 @@ std::string GoodsOf(const IShopTemplate& row, int count) {
     return Join(", ", parts);
 }
 
+/// What the confirmation of a purchase names: every good that it gives with its count, or, for a fund whose goods
+/// its steps pay later, only the name of its main good, whose count the purchase does not give now.
+std::string ConfirmedGoods(int shopId, const IShopTemplate& row, int count) {
+    const Ref<shop_table_item> shop = shop_table::Find(shopId);
+    if (!shop || shop->Type() != Shop_Enum::GrowFund)
+        return GoodsOf(row, count);
+    const Ref<RewardSet> goods = row.rewards();
+    return goods && goods->Count() > 0 ? NameOf(*goods->begin()) : std::string();
+}
+
 } // namespace
 
 void ShopClientLogic::BuyShopItem(const Ref<ShopItem>& itemToBuy, int count, bool bconfirm) {
@@ -118,7 +128,7 @@ void ShopClientLogic::ProcessBuyItem(const Ref<CommonItemBuyData>& buyData) {
             const Ref<money::IMoneySTemplate> diamond = money::MoneyPublicPlugin::GetMoneySTemplate(currency);
             text =
                 StringExt::SafeFormat(row->m_msg, buyData->ItemCost().ToString() + (diamond ? diamond->I_tpname() : ""),
-                                      GoodsOf(*shopTemplate, buyData->buyCount));
+                                      ConfirmedGoods(buyData->shopId, *shopTemplate, buyData->buyCount));
         }
         money->TryYBCostConfirm(text, Bind(this, [this, buyData](bool agreed) {
                                     if (agreed)

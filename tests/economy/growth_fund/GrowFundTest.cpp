@@ -206,6 +206,8 @@ TEST_F(GrowFundTest, ThePackageCostsItsPriceAndBuysTheLadderWhoseStepsPayWhatThe
         Ledger::Price(NodeAt("GrowFundUI/price/icon"), At<Label>("GrowFundUI/price/txtCount"));
     Tap("GrowFundUI/buyButton");
     Tap("ItemGridBuyTip/btnConfirm");
+    // The purchase gives none of the diamonds now: the confirmation names them without the count that the steps pay.
+    EXPECT_EQ(TextOf("MoneyCostConfirm/m_content"), "Spend 680 Diamonds?\nDiamonds");
     Tap("MoneyCostConfirm/Confirm");
     Settle();
     StepUntil([&] { return !page->buyButton->active() && !IsOpen("MoneyCostConfirm") && !IsOpen("ItemGridBuyTip"); });
