@@ -374,15 +374,25 @@ void CameraPass::AddCanvasBatch(const Item& item) {
                              vertex.uv * finish.uvScale);
         });
     }
-    CanvasRun& run = runs[{item.list, static_cast<uint32_t>(item.batch - item.list->batches.data())}];
+    CanvasRun& run = RunOf(*item.list, static_cast<uint32_t>(item.batch - item.list->batches.data()));
     if (run.version != item.list->version) {
         run.version = item.list->version;
         run.filled = false;
     }
-    run.lastUsed = frame;
     AddTriangles(state, material, batch.texture.get(), toWorld,
                  std::span(item.list->vertices).subspan(first, last - first + 1), indices, first, batch.rimTexels, zoom,
                  batch.opaque, &run);
+}
+
+CameraPass::CanvasRun& CameraPass::RunOf(const DrawList& list, uint32_t batch) {
+    if (lastList != &list) {
+        lastList = &list;
+        lastRuns = &runs[&list];
+    }
+    lastRuns->lastUsed = frame;
+    if (lastRuns->runs.size() <= batch)
+        lastRuns->runs.resize(list.batches.size());
+    return lastRuns->runs[batch];
 }
 
 std::optional<PixelRect> CameraPass::ScissorOf(const DrawBatch& batch, const Matrix& toWorld) const {
@@ -765,6 +775,8 @@ void CameraPass::Tidy() {
     // Walking all the runs and finishes is a frame's cost of its own: they are swept once in a while.
     if (frame % FramesKeptUnused == 0) {
         std::erase_if(runs, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
+        lastList = nullptr;
+        lastRuns = nullptr;
         std::erase_if(finishes, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesKeptUnused; });
     }
 }

@@ -132,18 +132,13 @@ private:
         /// Placed, in the region's uv, and where they lie on the screen.
         std::vector<Vertex> vertices;
         Rect area;
+    };
+    /// The runs of one list, by batch.
+    struct ListRuns {
+        std::vector<CanvasRun> runs;
         int lastUsed = 0;
     };
-    struct RunOf {
-        const DrawList* list;
-        uint32_t batch;
-        bool operator==(const RunOf&) const = default;
-    };
-    struct RunHash {
-        size_t operator()(const RunOf& of) const {
-            return std::hash<const void*>()(of.list) ^ (static_cast<size_t>(of.batch) * 0x9e3779b97f4a7c15ull);
-        }
-    };
+    CanvasRun& RunOf(const DrawList& list, uint32_t batch);
 
     template <class Source>
     void AddTriangles(DrawState state, const Material* material, Texture* texture, const Matrix& toWorld,
@@ -201,7 +196,10 @@ private:
     std::vector<std::byte> signature;
     std::vector<std::byte> stamp;
     std::vector<Ref<Texture>> signedTextures;
-    std::unordered_map<RunOf, CanvasRun, RunHash> runs;
+    std::unordered_map<const DrawList*, ListRuns> runs;
+    /// The list whose runs were asked for last, which its next batch most likely follows.
+    const DrawList* lastList = nullptr;
+    ListRuns* lastRuns = nullptr;
     std::unordered_map<const Material*, KnownFinish> finishes;
     int frame = 0;
 
