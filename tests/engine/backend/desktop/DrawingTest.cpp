@@ -167,6 +167,32 @@ TEST_F(DrawingTest, AChangeOfAnImagesMaterialShowsAtOnceThoughTheCanvasIsNotBuil
     EXPECT_EQ(image->parent()->Get<Canvas>()->drawList().version, version);
 }
 
+// What the device is told of a mesh's material follows each change of it in the next frame.
+TEST_F(DrawingTest, AChangeOfAMeshsMaterialShowsAtOnce) {
+    Assets::Get().AddFile("Rimmed.mat", "<Material shader='ToonOutline' _Outline='0' _OutlineColor='#0f0'/>");
+    Open("");
+    const Ref<Node> tile =
+        Build("<Node pos='0 0 -10' scale='150 150 1'><SkinnedMeshRenderer mesh='Tile' material='Rimmed'/></Node>");
+    const Ref<Material> material = Assets::Get().Load<Material>("Rimmed");
+    Draw();
+    EXPECT_THAT(At(0, 85), Shows("#000"));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* rim;
+    } cases[] = {
+        {"a rim", [&] { material->SetFloat("_Outline", 30); }, "#0f0"},
+        {"of another colour", [&] { material->SetColor("_OutlineColor", Color::Parse("#f0f").value()); }, "#f0f"},
+        {"none again", [&] { material->SetFloat("_Outline", 0); }, "#000"},
+    };
+    for (const auto& [change, make, rim] : cases) {
+        make();
+        Draw();
+        EXPECT_THAT(At(0, 85), Shows(rim)) << change;
+    }
+    EXPECT_EQ(tile->GetBelow<SkinnedMeshRenderer>()->sharedMaterial(), material);
+}
+
 TEST_F(DrawingTest, DrawingsStaySharpWhenEnlarged) {
     Open("<Image rect='0 0 600 600' sprite='UI/Skin/Art/Circle'/>");
     Draw();

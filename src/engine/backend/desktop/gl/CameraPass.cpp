@@ -45,10 +45,21 @@ float ZoomOf(const Texture& texture, size_t corners, Corner corner) {
     return std::isinf(zoom) ? 1 : zoom;
 }
 
+/// Only opaque toon bodies have a hull: behind a see-through one its inside would show.
+float OutlineWidth(const Material* material) {
+    if (!material || !material->shader || material->shader->blend != Blend::Opaque)
+        return 0;
+    const Look look = material->shader->look;
+    return look == Look::Toon || look == Look::Dark ? material->GetFloat("_Outline") : 0;
+}
+
 } // namespace
 
 CameraPass::Finish::Finish(const Material* material) {
-    if (!material || !material->shader)
+    if (!material)
+        return;
+    mainTexture = material->GetTexture(Material::MainTexture);
+    if (!material->shader)
         return;
     look = material->shader->look;
     blend = material->shader->blend;
@@ -58,6 +69,9 @@ CameraPass::Finish::Finish(const Material* material) {
     uvScale = material->GetTextureScale(Material::MainTexture);
     uvOffset = material->GetTextureOffset(Material::MainTexture) +
                Vector2(material->GetFloat("_OffsetX"), material->GetFloat("_OffsetY"));
+    outlineWidth = OutlineWidth(material);
+    if (outlineWidth > 0)
+        outlineColor = material->GetColor("_OutlineColor");
 }
 
 uint32_t CameraPass::Finish::Pack(Color color) const {
@@ -69,7 +83,7 @@ uint32_t CameraPass::Finish::Pack(Color color) const {
 // A material's values are looked up by name: they are read again only once it has changed.
 const CameraPass::Finish& CameraPass::FinishOf(const Material* material) {
     static const Finish plain(nullptr);
-    if (!material || !material->shader)
+    if (!material)
         return plain;
     KnownFinish& known = finishes[material];
     known.lastUsed = frame;
@@ -82,14 +96,6 @@ const CameraPass::Finish& CameraPass::FinishOf(const Material* material) {
 }
 
 namespace {
-
-/// Only opaque toon bodies have a hull: behind a see-through one its inside would show.
-float OutlineWidth(const Material* material) {
-    if (!material || !material->shader || material->shader->blend != Blend::Opaque)
-        return 0;
-    const Look look = material->shader->look;
-    return look == Look::Toon || look == Look::Dark ? material->GetFloat("_Outline") : 0;
-}
 
 /// The looks whose alpha is that of picture times vertex.
 bool KeepsAlpha(Look look) {
@@ -234,8 +240,8 @@ void CameraPass::AddRenderer(const Renderer& renderer, const Quaternion& facing)
 
 bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
     const Material* material = AliveOrNull(renderer.sharedMaterial());
-    const Ref<Texture> picture = material ? material->GetTexture(Material::MainTexture) : nullptr;
-    Texture* texture = AliveOrNull(picture);
+    const Finish& finish = FinishOf(material);
+    Texture* texture = AliveOrNull(finish.mainTexture);
     // A drawing is rasterised at the size that its triangles show it. A missing bone leaves its vertices to the others.
     if (pose.pulls.size() > DeviceBones || (texture && IsScalablePicture(texture->encoded)) ||
         std::ranges::any_of(pose.pulls, [](const Matrix& pull) { return pull.columns[3].w == 0; }))
@@ -244,7 +250,6 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
     if (mesh.indexCount == 0)
         return true;
 
-    const Finish& finish = FinishOf(material);
     const auto leaves = [](Vector2 least, Vector2 most) {
         constexpr Rect PictureWithMargin{-0.001f, -0.001f, 1.002f, 1.002f};
         return least.x <= most.x && !(PictureWithMargin.Contains(least) && PictureWithMargin.Contains(most));
@@ -290,13 +295,13 @@ bool CameraPass::AddMesh(const Renderer& renderer, const MeshPose& pose) {
                               flag(finish.blend == Blend::Additive)}};
     batcher.Add(state, piece, AreaOf(bounds));
 
-    const float width = OutlineWidth(material);
+    const float width = finish.outlineWidth;
     const Vector3 size = bounds.most - bounds.least;
     // A body narrower than the rim on every side gets none, as Geometry::BuildOutlineHull says, nor does a background.
     if (width <= 0 || state.depth == Depth::Ignore || std::max({size.x, size.y, size.z}) < width)
         return true;
     const Finish plain(nullptr);
-    const uint32_t packed = plain.Pack(material->GetColor("_OutlineColor"));
+    const uint32_t packed = plain.Pack(finish.outlineColor);
     const Color rim = Color::FromBytes(packed & 0xff, packed >> 8 & 0xff, packed >> 16 & 0xff, packed >> 24);
     const bool rimLeaves = leaves(mesh.uvLeast, mesh.uvMost);
     const Region white = textures.Get(nullptr, 1, rimLeaves);

@@ -91,6 +91,10 @@ private:
         Color tint = Color::White;
         Vector2 uvScale = Vector2::One;
         Vector2 uvOffset;
+        Ref<Texture> mainTexture;
+        /// Of an opaque toon body's hull; 0 without one.
+        float outlineWidth = 0;
+        Color outlineColor;
     };
     const Finish& FinishOf(const Material* material);
     struct KnownFinish {
