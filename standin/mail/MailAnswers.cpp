@@ -22,6 +22,11 @@ bool HasReward(const SendClientMail& mail) {
     return mail.data->mRewards->Count() > 0;
 }
 
+/// A mail whose time is up keeps its attachments.
+bool Expired(const SendClientMail& mail) {
+    return mail.end_time <= Clock::Current().LocalNow();
+}
+
 bool IsHandled(const SendClientMail& mail) {
     return mail.has_open && (!HasReward(mail) || mail.isFatch);
 }
@@ -64,7 +69,7 @@ MailAnswers::MailAnswers(GameServer& server) : Answers(server) {
     gate.On(IMailServer::GetAllEmailReward, [this] {
         const auto answer = New<FatchMailResultData>();
         for (const auto& [guid, mail] : mails)
-            if (HasReward(*mail) && !mail->isFatch) {
+            if (HasReward(*mail) && !mail->isFatch && !Expired(*mail)) {
                 mail->has_open = mail->isFatch = true;
                 this->server.Get<RewardAnswers>()->Book(mail->data->mRewards->rewards);
                 answer->guids.Add(guid);
@@ -115,7 +120,7 @@ Ref<SendClientMail> MailAnswers::Send(const std::string& title, const std::strin
 
 int MailAnswers::Fetch(Guid guid) {
     const Ref<SendClientMail> mail = Find(guid);
-    if (!mail || !HasReward(*mail) || mail->isFatch)
+    if (!mail || !HasReward(*mail) || mail->isFatch || Expired(*mail))
         return NoLongerValid;
     mail->has_open = mail->isFatch = true;
     server.Get<RewardAnswers>()->Grant(mail->data->mRewards->rewards);
