@@ -161,9 +161,11 @@ bool BackPackAnswers::ExchangeCrystals(Guid guid, int changeCount) {
     const int material = value(1602, 1603);
     const int paidEach = std::max(value(1604, 1606), 1);
     const int gainedEach = value(1605, 1607);
-    // Whole exchanges only, as the window offers them: a part of one would come free.
-    if (gainedEach < 1 || changeCount < 1 || changeCount % gainedEach != 0 ||
-        !Take(crystals, changeCount / gainedEach * paidEach))
+    // Up to the whole exchanges that the stack makes, at the price the window shows for the count: its share of an
+    // exchange's crystals, rounded down. A count that would cost nothing is refused, since it would come free.
+    const int64_t price = gainedEach < 1 ? 0 : int64_t{paidEach} * changeCount / gainedEach;
+    if (gainedEach < 1 || changeCount < 1 || changeCount > crystals->count / paidEach * gainedEach || price < 1 ||
+        !Take(crystals, static_cast<int>(price)))
         return false;
     server.Get<RewardAnswers>()->Grant({Reward{eRewardType::BackPack, ToNumber(Item_Normal), material, changeCount}});
     return true;

@@ -64,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                     .chosen = {0, 1},
                     .changes = {{"Item_Use 10004", -1}, {"Gold", +5000}, {"Item_Normal 2003", +5}}},
         ItemRequest{.name = "ExchangingWhatIsNoCrystal", .ask = Ask::Exchange, .item = IronOre, .count = 2},
-        ItemRequest{.name = "ExchangingPartOfAnExchange", .ask = Ask::Exchange, .item = DuskCrystal, .count = 3},
+        // The window steps the count by an exchange's essences from 1 as well, and shows the price rounded down.
+        ItemRequest{.name = "ExchangingPartOfAnExchange",
+                    .ask = Ask::Exchange,
+                    .item = DuskCrystal,
+                    .count = 3,
+                    .changes = {{"Item_Normal 2022", -4}, {"Item_Normal 2024", +3}}},
+        ItemRequest{
+            .name = "ExchangingBeyondTheWholeExchangesHeld", .ask = Ask::Exchange, .item = DuskCrystal, .count = 5},
         ItemRequest{.name = "ExchangingMoreThanHeld", .ask = Ask::Exchange, .item = DuskCrystal, .count = 6},
         ItemRequest{.name = "ExchangingGranted",
                     .ask = Ask::Exchange,
