@@ -158,8 +158,8 @@ TEST_F(GrowFundTest, StepsWaitForThePackageAndTheLevelAndAreFetchedOnce) {
     EXPECT_EQ(Badge(), 1) << "step 2 waits";
 }
 
-// A step's tip shows in the band above the middle of the screen: the ladder begins below it, so that the tip of a step
-// fetched too soon covers no step however far the ladder is scrolled, on a 16:9 and a 4:3 screen.
+// The tip of a step fetched too soon covers no step however far the ladder is scrolled, and the ladder begins right
+// under the package, with no empty strip between, on a 16:9 and a 4:3 screen.
 TEST_F(GrowFundTest, AStepsTipCoversNoStep) {
     OnDay(3);
     EnterGame();
@@ -173,7 +173,9 @@ TEST_F(GrowFundTest, AStepsTipCoversNoStep) {
         Step(2);
         SCOPED_TRACE(size.x);
         const Rect tip = *DrawnRectOf(*NodeAt("MessageTip"));
-        NamedBoxes boxes{{std::string("ladder"), ScreenRectOf(*NodeAt("GrowFundUI/steps"))}};
+        const Rect ladder = ScreenRectOf(*NodeAt("GrowFundUI/steps"));
+        EXPECT_LE(ScreenRectOf(*NodeAt("GrowFundUI/package")).y - ladder.top(), 16);
+        NamedBoxes boxes{{std::string("ladder"), ladder}};
         for (const Ref<GrowFundRewardItemUI>& step : steps)
             if (const std::optional<Rect> box = DrawnRectOf(*step->node()))
                 boxes.emplace_back(step->titleText->text(), *box);

@@ -1,5 +1,6 @@
 #include "heroes/personality/ui/GodGridUI.h"
 #include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "framework/time/TimeMgr.h"
 #include "heroes/personality/GodGridLogic.h"
@@ -193,8 +194,8 @@ TEST_F(GodGridUITest, ALockedSlotSaysWhichQualityOpensIt) {
     ADD_FAILURE() << "no hero of quality 4 is listed";
 }
 
-// A refused slot's tip shows in the band above the middle of the screen: the heroes begin below it, so that the tip
-// covers no hero's row however far the list is scrolled, on a 16:9 and a 4:3 screen.
+// A refused slot's tip covers no hero's row however far the list is scrolled, and the heroes begin under the rows of
+// filters, with no empty strip between, on a 16:9 and a 4:3 screen.
 TEST_F(GodGridUITest, ASlotsTipCoversNoHerosRow) {
     const Ref<GodGridUI> window = OpenWindow();
     EXPECT_FALSE(GodGridLogic::singleton()->CanEquipPersonality(1001, 2, Steadfast, true));
@@ -205,7 +206,10 @@ TEST_F(GodGridUITest, ASlotsTipCoversNoHerosRow) {
         Step(2);
         SCOPED_TRACE(size.x);
         const Rect tip = *DrawnRectOf(*NodeAt("MessageTip"));
-        NamedBoxes boxes{{std::string("heroes"), ScreenRectOf(*window->heroLoopList->node())}};
+        const Node& list = *window->heroLoopList->node()->GetAbove<ScrollView>()->node();
+        const Rect heroes = ScreenRectOf(list);
+        EXPECT_LE(ScreenRectOf(*list.parent()).top() - heroes.top(), 120);
+        NamedBoxes boxes{{std::string("heroes"), heroes}};
         for (const Ref<HeroGridItem>& row : window->heroLoopList->node()->GetAllBelow<HeroGridItem>())
             if (const std::optional<Rect> box = row->node()->activeInTree() ? DrawnRectOf(*row->node()) : std::nullopt)
                 boxes.emplace_back(row->node()->name(), *box);

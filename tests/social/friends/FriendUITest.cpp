@@ -174,8 +174,8 @@ TEST_F(FriendUITest, EachPointCollectedIsAFriendshipPointAndTheServerRefusesWhat
     ledger.ExpectSameAfterRelogin();
 }
 
-// A tip shows in a band above the middle of the screen: every tab's list begins below it, so that the point collected
-// on a friend's row, or any other tip, covers no row however far the list is scrolled, on a 16:9 and a 4:3 screen.
+// The tip of a point collected on a friend's row, or any other tip, covers no row of any tab however far its list is
+// scrolled, and each list begins under its count, with no empty strip between, on a 16:9 and a 4:3 screen.
 TEST_F(FriendUITest, NoTabsRowLiesUnderTheBandWhereTipsShow) {
     answers->state->receiveDegreeList.Add(GuidOf("Briar"), true);
     Enter();
@@ -200,7 +200,9 @@ TEST_F(FriendUITest, NoTabsRowLiesUnderTheBandWhereTipsShow) {
             const Rect tip = *DrawnRectOf(*NodeAt("MessageTip"));
             const List<Ref<Node>> rows = Rows("FriendMainUI");
             ASSERT_FALSE(rows.IsEmpty());
-            NamedBoxes boxes{{std::string("list"), ScreenRectOf(*NodeAt(list))}};
+            const Rect area = ScreenRectOf(*NodeAt(list));
+            EXPECT_LE(ScreenRectOf(*NodeAt(list)->parent()).top() - area.top(), 100);
+            NamedBoxes boxes{{std::string("list"), area}};
             for (const Ref<Node>& row : rows)
                 if (const std::optional<Rect> box = DrawnRectOf(*row))
                     boxes.emplace_back(row->Get<FriendItemUI>()->Player()->playerInfo.info->name.str(), *box);
