@@ -6,6 +6,7 @@
 #include "heroes/weapons/ui/factory/TransRunePageItemUI.h"
 #include "heroes/weapons/ui/runes/RuneBagItemUI.h"
 #include "heroes/weapons/ui/runes/RuneItemUI.h"
+#include "heroes/weapons/ui/tab/AttributeItemUI.h"
 #include "heroes/weapons/ui/tips/RuneShowItemUI.h"
 #include "records/weapon/Remote.h"
 #include "tests/heroes/weapons/WeaponTestSupport.h"
@@ -86,6 +87,13 @@ TEST_F(RuneFactoryTest, UpgradesTheMainRuneWithAFreeRuneOfAnotherTypeAndTheSameL
     EXPECT_TRUE(page->materialSet->active());
     // The slot takes up the bag's new record of the rune.
     EXPECT_EQ(RuneLevel(*page->mainRune), 4);
+    // The rows show the rune's rates at +3 and at +4, as its tip shows them; the support rates of a rune of type 1
+    // are 0 at both levels and have no row.
+    std::vector<std::tuple<std::string, std::string, std::string>> rows;
+    for (const Ref<AttributeItemUI>& row : success->levelUpAttributes)
+        if (row->node()->active())
+            rows.emplace_back(row->nameText->text(), row->valueText->text(), row->newValueText->text());
+    EXPECT_THAT(rows, ElementsAre(std::tuple("Base Attack ", "5.0%", "5.0%"), std::tuple("Base HP ", "5.0%", "5.0%")));
     Screenshot("rune-factory-upgrade-success");
 
     // The refine page got the same rune when the window opened.

@@ -1,5 +1,6 @@
 #include "heroes/weapons/ui/factory/RuneOperSuccessItemUI.h"
 
+#include "heroes/weapons/Tables.h"
 #include "heroes/weapons/Values.h"
 #include "heroes/weapons/WeaponRecords.h"
 #include "heroes/weapons/api/IWeaponLogic.h"
@@ -63,17 +64,16 @@ void RuneOperSuccessItemUI::ShowLevelUpPanel() {
     SetText(levelUpNewLevelText, Format("+{0}", level + 1));
     for (const Ref<AttributeItemUI>& row : levelUpAttributes)
         SetActive(row, false);
+    // The rune's rates at its level and at the next, as the rune tables give them: what the upgrade gives its hero.
+    const Ref<rune_attribute_ITEM> before = tmpItem(*refRuneItem);
+    const Ref<rune_attribute_Table> table = rune_attribute_Table::singleton();
     const Ref<IWeaponLogic> logic = GetPlayerLogic<IWeaponLogic>();
-    const RuneHeroPro heroValue = logic->converter();
-    const auto& types = Values::Get().attrTypes;
-    for (size_t i = 0; i < types.size() && i < static_cast<size_t>(levelUpAttributes.Count()); ++i) {
-        const Ref<AttributeItemUI>& row = levelUpAttributes[static_cast<int>(i)];
-        if (!row)
-            continue;
-        SetActive(row, true);
-        row->Init(GetProMsg(types[i], NoValue), GetAttributeValue(refRuneItem->templateID, types[i], heroValue),
-                  GetAttributeValue(*refRuneItem, types[i], heroValue), true);
-    }
+    const Ref<RuneItem> upgraded = logic ? logic->GetRune(refRuneItem->UUID) : nullptr;
+    Ref<rune_attribute_ITEM> after = upgraded && RuneLevel(*upgraded) == level + 1 ? tmpItem(*upgraded) : nullptr;
+    if (!after && before && table)
+        after = table->GetRuneByLvType(before->rune_type_id, level + 1, before->rarity);
+    if (before && after)
+        ShowRuneRateChange(levelUpAttributes, *before, *after);
 }
 
 void RuneOperSuccessItemUI::ShowRefinePanel() {

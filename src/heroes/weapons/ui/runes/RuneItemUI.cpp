@@ -33,6 +33,29 @@ void ShowRate(AttributeItemUI& row, ProType type, float rate) {
 
 } // namespace
 
+void ShowRuneRateChange(const List<Ref<AttributeItemUI>>& rows, const rune_attribute_ITEM& before,
+                        const rune_attribute_ITEM& after) {
+    const Values& values = Values::Get();
+    for (int i = 0; i < rows.Count(); ++i) {
+        if (!rows[i])
+            continue;
+        rows[i]->node()->SetActive(false);
+        if (i >= static_cast<int>(values.excelAttrTypes.size()))
+            continue;
+        const float old = i < before.growthRates.Count() ? before.growthRates[i] : 0;
+        const float now = i < after.growthRates.Count() ? after.growthRates[i] : 0;
+        if (old <= 0 && now <= 0)
+            continue;
+        const ProType type = values.excelAttrTypes[static_cast<size_t>(i)];
+        const bool percent = GetScalePro(type);
+        AttributeItemUI& row = *rows[i];
+        row.suffix = percent ? "%" : "";
+        row.node()->SetActive(true);
+        row.Init(GetProMsg(type, NoValue), percent ? old * 100.0 : std::trunc(old),
+                 percent ? now * 100.0 : std::trunc(now), true);
+    }
+}
+
 void ShowRuneRates(const List<Ref<AttributeItemUI>>& rows, const rune_attribute_ITEM& row) {
     const Values& values = Values::Get();
     for (int i = 0; i < rows.Count(); ++i) {

@@ -20,6 +20,10 @@ class SkillSmallItemUI;
 
 /// Rows of a rune template's rates: percentages times 100 with "%", amounts cut to whole numbers.
 void ShowRuneRates(const List<Ref<AttributeItemUI>>& rows, const rune_attribute_ITEM& row);
+/// The rows of a rune's rates before and after a change of its row, each beside the other, as ShowRuneRates shows
+/// them; a rate that is 0 on both rows has no row.
+void ShowRuneRateChange(const List<Ref<AttributeItemUI>>& rows, const rune_attribute_ITEM& before,
+                        const rune_attribute_ITEM& after);
 /// The special attribute of the rune's type at the top level, grey unless the rune is at the top.
 void ShowSpecialAttribute(const Ref<AttributeItemUI>& special, const RuneItem& rune);
 
