@@ -171,7 +171,8 @@ int WheelWarAnswers::Score(int difficulty, int special, int first, int standing)
 Ref<BattleResult> WheelWarAnswers::Fight(int difficulty) {
     const Ref<WheelWarInfo> run = db->curWheelWar;
     const SampleTable& difficulties = server.Table("wheelDifficulty");
-    if (!run || !difficulties.HasRow(difficulty))
+    // A run that has had its last battle waits for its reset; it fights no more.
+    if (!run || run->battleCount >= BattlesOfARun || !difficulties.HasRow(difficulty))
         return nullptr;
     const Ref<MatchPlayerInfo>* opponent = run->matchPlayer.Find(difficulty);
     const Ref<BattleAnswers> battles = server.Get<BattleAnswers>();

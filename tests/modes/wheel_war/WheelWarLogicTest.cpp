@@ -239,6 +239,12 @@ TEST_F(WheelWarLogicTest, AResultUpdatesTheRunAndTheFifthEndsIt) {
     EXPECT_TRUE(Logic()->isOver);
     EXPECT_EQ(Logic()->publicData->toDayMaxScore, 199 + Logic()->battleScoreInfo.allScore);
     EXPECT_TRUE(Logic()->isTodayMaxScore);
+
+    // The ended run fights no more until it is reset: the server answers nothing, and nothing is paid or counted.
+    Ledger ended(*this);
+    Await(Logic()->StartBattle(1));
+    ended.ExpectChanged();
+    EXPECT_EQ(std::tuple(run->battleCount, answers->db->curWheelWar->battleCount), std::tuple(5, 5));
     ledger.ExpectSameAfterRelogin();
 }
 
