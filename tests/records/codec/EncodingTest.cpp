@@ -192,6 +192,10 @@ TEST_F(Encoding, OtherFormsAreAcceptedAndWrittenInTheUsualOne) {
          "0a 0e 08 80 80 80 01 11 00 00 00 00 00 00 f0 3f 0a 12 08 80 80 80 80 80 80 80 01 11 00 00 00 00 00 00 f0 3f "
          "0a 13 08 80 80 80 80 80 80 80 80 01 11 00 00 00 00 00 00 f0 3f 0a 14 08 ff ff ff ff ff ff ff ff ff 01 11 00 "
          "00 00 00 00 00 f0 3f"},
+        {"what only looks like a one-byte key and a double", DoubleDictKey,
+         "0a 0b 08 7f 11 000000000000f03f 0a 0b 11 000000000000f03f 08 03 0a 0b 08 81 11 18 00 18 00 18 00 18 00",
+         "0a 0b 08 7f 11 00 00 00 00 00 00 f0 3f 0a 0b 08 03 11 00 00 00 00 00 00 f0 3f 0a 0c 08 81 11 11 00 00 00 00 "
+         "00 00 00 00"},
         {"a double of the other width in an entry", DoubleDictKey,
          "0a 0b 08 01 11 000000000000f03f 0a 07 08 02 15 0000803f",
          "0a 0b 08 01 11 00 00 00 00 00 00 f0 3f 0a 0b 08 02 11 00 00 00 00 00 00 f0 3f"},

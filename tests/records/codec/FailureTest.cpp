@@ -49,6 +49,7 @@ TEST_F(Failures, MalformedInputFailsByItsKind) {
         {"cut packed block", CollectionsKey, "1a 03 01 80", EndOfData},
         {"cut entry", IntDictKey, "0a 04 08 01 10", EndOfData},
         {"an entry's double cut short", DoubleDictKey, "0a 0a 08 01 11 00 00 00 00 00 00 00", EndOfData},
+        {"a whole entry's double cut short", DoubleDictKey, "0a 0b 08 01 11 00 00 00 00 00 00 00", EndOfData},
         {"an entry's double runs past it", DoubleDictKey, "0a 09 08 01 11 00 00 00 00 00 00 00 00", SubMessageEnd},
         {"an entry's key runs past it", IntDictKey, "0a 04 08 01 10 01 0a 02 08 81 10 01", SubMessageEnd},
         {"cut skipped payload", LinkKey, "22 05 00", EndOfData},

@@ -150,8 +150,8 @@ private:
         const uint8_t* done = start; // after the last entry decoded
         const uint8_t* at = start;   // after the header of the next one
         while (pending < Size) {
-            const uint8_t* const end = ShortEntry(at, stop, entries[pending]);
-            if (!end)
+            const uint8_t* end = PlainEntry(at, stop, entries[pending]);
+            if (!end && !(end = ShortEntry(at, stop, entries[pending])))
                 break;
             ++pending;
             done = end;
@@ -161,6 +161,27 @@ private:
         }
         reader.Advance(static_cast<size_t>(done - start));
         return done != start;
+    }
+    /// The commonest entry, a key of one byte and a value of fixed width, both there, decoded in one straight pass:
+    /// past the entry whose length is at `at`, or null when it is not one of those, or the types have none.
+    static const uint8_t* PlainEntry(const uint8_t* at, const uint8_t* stop, Entry& entry) {
+        if constexpr (WireTypeOf<K> == WireType::Varint && !std::is_same_v<K, bool> &&
+                      WireTypeOf<V> != WireType::Varint) {
+            constexpr uint32_t Length = 3 + sizeof(V);
+            // The entry's length, the key's header, a key under 0x80 and the value's header.
+            constexpr uint32_t Expected = Length | HeaderOf<K>(1) << 8 | uint32_t{HeaderOf<V>(2)} << 24;
+            constexpr uint32_t Mask = 0xFF80FFFF;
+            if (static_cast<size_t>(stop - at) <= Length)
+                return nullptr;
+            const uint32_t word = at[0] | at[1] << 8 | at[2] << 16 | uint32_t{at[3]} << 24;
+            if ((word & Mask) != Expected)
+                return nullptr;
+            entry.key = static_cast<K>(at[2]);
+            std::memcpy(&entry.value, at + 4, sizeof entry.value);
+            return at + 1 + Length;
+        } else {
+            return nullptr;
+        }
     }
     /// Past the entry whose length is at `at`, or null when it is not short.
     static const uint8_t* ShortEntry(const uint8_t* at, const uint8_t* stop, Entry& entry) {
