@@ -181,15 +181,9 @@ public:
             value_type* const to = static_cast<value_type*>(index.Block());
             detail::HashIndex::Appender appender(index);
             for (int i = 0; i < count; ++i, entry += stride) {
-                K key;
-                V value;
-                std::memcpy(&key, entry, sizeof key);
-                std::memcpy(&value, entry + valueOffset, sizeof value);
+                const auto [key, value] = Unpack(entry, valueOffset);
                 const uint32_t hash = detail::HashOf(key);
-                int slot = appender.First(hash);
-                while (slot != None && !(to[slot].first == key))
-                    slot = appender.Next(slot);
-                if (slot != None) {
+                if (const int slot = Seek(to, appender, key, hash); slot != None) {
                     if (!replace) {
                         appender.Commit();
                         detail::ThrowDuplicateKey(detail::KeyText(key));
@@ -204,10 +198,7 @@ public:
         }
         int added = 0;
         for (int i = 0; i < count; ++i, entry += stride) {
-            K key;
-            V value;
-            std::memcpy(&key, entry, sizeof key);
-            std::memcpy(&value, entry + valueOffset, sizeof value);
+            const auto [key, value] = Unpack(entry, valueOffset);
             const uint32_t hash = detail::HashOf(key);
             if (const int slot = SlotOf(key, hash); slot != None) {
                 if (!replace) {
@@ -246,14 +237,36 @@ private:
     static constexpr bool OverAligned = alignof(value_type) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static constexpr bool IsTrivial =
         std::is_trivially_copy_constructible_v<value_type> && std::is_trivially_destructible_v<value_type>;
+    /// Keys that cost no more to compare than their hashes.
+    static constexpr bool IsPlainKey = std::is_integral_v<K> || std::is_enum_v<K>;
 
     value_type& EntryAt(int slot) const { return static_cast<value_type*>(index.Block())[slot]; }
 
     int SlotOf(const K& key, uint32_t hash) const {
-        int slot = index.First(hash);
-        while (slot != None && !(EntryAt(slot).first == key))
-            slot = index.Next(slot);
-        return slot;
+        return Seek(static_cast<const value_type*>(index.Block()), index, key, hash);
+    }
+    /// The key's slot in `chains`, the index or an Appender of it, or None. Plain keys are compared themselves along
+    /// their bucket's chain, where others are compared only where their hashes are equal.
+    template <class Chains>
+    static int Seek(const value_type* entries, const Chains& chains, const K& key, uint32_t hash) {
+        if constexpr (IsPlainKey) {
+            int slot = chains.ChainOf(hash);
+            while (slot != None && !(entries[slot].first == key))
+                slot = chains.NextInChain(slot);
+            return slot;
+        } else {
+            int slot = chains.First(hash);
+            while (slot != None && !(entries[slot].first == key))
+                slot = chains.Next(slot);
+            return slot;
+        }
+    }
+    /// The key and the value of an entry that AddMany takes.
+    static std::pair<K, V> Unpack(const std::byte* entry, size_t valueOffset) {
+        std::pair<K, V> unpacked;
+        std::memcpy(&unpacked.first, entry, sizeof(K));
+        std::memcpy(&unpacked.second, entry + valueOffset, sizeof(V));
+        return unpacked;
     }
     int RequireSlot(const K& key) const {
         const int slot = SlotOf(key, detail::HashOf(key));

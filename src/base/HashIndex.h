@@ -50,6 +50,10 @@ public:
     /// The first slot with that hash; Next gives the others.
     int First(uint32_t hash) const { return capacity == 0 ? None : Match(buckets[BucketOf(hash)], hash); }
     int Next(int slot) const { return Match(links[slot].next, links[slot].hash); }
+    /// The first slot of the hash's bucket and the next one of the same bucket, whatever their hashes: for keys that
+    /// cost no more to compare than their hashes.
+    int ChainOf(uint32_t hash) const { return capacity == 0 ? None : buckets[BucketOf(hash)]; }
+    int NextInChain(int slot) const { return links[slot].next; }
 
     /// The slot freed last, or else a new one after all others. The index must not be full.
     int Add(uint32_t hash) {
@@ -87,6 +91,8 @@ public:
         /// As the index's own First and Next, over the slots added so far too.
         int First(uint32_t hash) const { return Match(buckets[hash & mask], hash); }
         int Next(int slot) const { return Match(links[slot].next, links[slot].hash); }
+        int ChainOf(uint32_t hash) const { return buckets[hash & mask]; }
+        int NextInChain(int slot) const { return links[slot].next; }
         int Add(uint32_t hash) {
             int& bucket = buckets[hash & mask];
             links[end] = {hash, bucket, true};
