@@ -180,6 +180,15 @@ public:
             // The common case, a dictionary without removed entries: each new entry goes after all others.
             value_type* const to = static_cast<value_type*>(index.Block());
             detail::HashIndex::Appender appender(index);
+            if (IsEmpty() && KeysRise(entry, stride, count)) {
+                // No key can repeat, so none is looked for.
+                for (int i = 0; i < count; ++i, entry += stride) {
+                    const auto [key, value] = Unpack(entry, valueOffset);
+                    new (&to[appender.Add(detail::HashOf(key))]) value_type(key, value);
+                }
+                appender.Commit();
+                return;
+            }
             for (int i = 0; i < count; ++i, entry += stride) {
                 const auto [key, value] = Unpack(entry, valueOffset);
                 const uint32_t hash = detail::HashOf(key);
@@ -237,7 +246,7 @@ private:
     static constexpr bool OverAligned = alignof(value_type) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static constexpr bool IsTrivial =
         std::is_trivially_copy_constructible_v<value_type> && std::is_trivially_destructible_v<value_type>;
-    /// Keys that cost no more to compare than their hashes.
+    /// Keys that cost no more to compare than their hashes, and that have an order.
     static constexpr bool IsPlainKey = std::is_integral_v<K> || std::is_enum_v<K>;
 
     value_type& EntryAt(int slot) const { return static_cast<value_type*>(index.Block())[slot]; }
@@ -267,6 +276,26 @@ private:
         std::memcpy(&unpacked.first, entry, sizeof(K));
         std::memcpy(&unpacked.second, entry + valueOffset, sizeof(V));
         return unpacked;
+    }
+    /// Whether the keys of entries that AddMany takes rise from each to the next, so that none repeats.
+    static bool KeysRise(const std::byte* entry, size_t stride, int count) {
+        if constexpr (IsPlainKey) {
+            if (count == 0)
+                return true;
+            K last;
+            std::memcpy(&last, entry, sizeof last);
+            for (int i = 1; i < count; ++i) {
+                entry += stride;
+                K key;
+                std::memcpy(&key, entry, sizeof key);
+                if (!(last < key))
+                    return false;
+                last = key;
+            }
+            return true;
+        } else {
+            return false;
+        }
     }
     int RequireSlot(const K& key) const {
         const int slot = SlotOf(key, detail::HashOf(key));

@@ -83,6 +83,52 @@ TEST(Dict, ManyAddedAtOnceAreFoundAndKeepTheirOrderAcrossGrowth) {
     EXPECT_FALSE(dict.ContainsKey(1));
 }
 
+TEST(Dict, ManyAddedAtOnceInRisingOrderAreFoundAndARepeatStillStops) {
+    struct Entry {
+        int key;
+        double value;
+    };
+    std::vector<int> rising;
+    for (int key = 1; key <= 40; ++key)
+        rising.push_back(key * key);
+    const struct {
+        const char* what;
+        std::vector<int> before;
+        std::vector<int> added;
+        bool replace;
+        std::vector<int> keys; // after, in order
+        bool refused;
+    } cases[] = {
+        {"into an empty dictionary", {}, rising, false, rising, false},
+        {"a repeat at the end", {}, {1, 2, 3, 3}, false, {1, 2, 3}, true},
+        {"a repeat of a key already there", {5}, {1, 5, 7}, false, {5, 1}, true},
+        {"a key already there replaced", {5}, {1, 5, 7}, true, {5, 1, 7}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dict<int, double> dict;
+        for (const int key : c.before)
+            dict.Add(key, -1);
+        std::vector<Entry> entries;
+        for (const int key : c.added)
+            entries.push_back({key, key + 0.5});
+        auto add = [&] {
+            dict.AddMany(entries.data(), sizeof(Entry), offsetof(Entry, value), static_cast<int>(entries.size()),
+                         c.replace);
+        };
+        if (c.refused)
+            EXPECT_ERROR(add(), DuplicateKey);
+        else
+            add();
+        const List<int> keys = dict.Keys();
+        EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), c.keys);
+        for (const int key : c.keys)
+            EXPECT_EQ(dict.Get(key), c.replace || !std::count(c.before.begin(), c.before.end(), key) ? key + 0.5 : -1)
+                << key;
+        EXPECT_FALSE(dict.ContainsKey(6)) << "a key between those added";
+    }
+}
+
 TEST(Dict, AgreesWithAMapUnderRandomChanges) {
     std::mt19937 random(1);
     Dict<int, int> dict;
