@@ -149,16 +149,19 @@ private:
         const auto header = static_cast<uint8_t>(number << 3 | static_cast<int>(WireType::LengthDelimited));
         const uint8_t* done = start; // after the last entry decoded
         const uint8_t* at = start;   // after the header of the next one
-        while (pending < Size) {
-            const uint8_t* end = PlainEntry(at, stop, entries[pending]);
-            if (!end && !(end = ShortEntry(at, stop, entries[pending])))
+        // The count is held apart from the batch, whose keys it might otherwise be taken to alias.
+        int count = pending;
+        while (count < Size) {
+            const uint8_t* end = PlainEntry(at, stop, entries[count]);
+            if (!end && !(end = ShortEntry(at, stop, entries[count])))
                 break;
-            ++pending;
+            ++count;
             done = end;
             if (number >= 16 || end == stop || *end != header)
                 break;
             at = end + 1;
         }
+        pending = count;
         reader.Advance(static_cast<size_t>(done - start));
         return done != start;
     }
