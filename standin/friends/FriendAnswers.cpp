@@ -170,13 +170,15 @@ void FriendAnswers::PushOnSelection() {
 
 Ref<PlayerInfo> FriendAnswers::AddPlayer(const std::string& name, int appId, bool isOnline, DateTime lastOffline) {
     const int n = ++added;
+    // Each plays with three heroes of its own level, which make its battle value.
+    const int level = 10 + n * 3;
     return server.Get<OtherPlayers>()->Named(name, {.appId = appId,
-                                                    .level = 10 + n * 3,
-                                                    .battleValue = 4000 + n * 750,
+                                                    .level = level,
                                                     .online = isOnline,
                                                     .lastOffline = lastOffline,
                                                     .headImage = FirstHead + n % Heads,
-                                                    .display = 1001 + n % 6});
+                                                    .display = 1001 + n % 6,
+                                                    .heroes = {.count = 3, .level = level}});
 }
 
 Ref<PlayerInfo> FriendAnswers::Player(const std::string& name) const {

@@ -229,28 +229,33 @@ TEST_F(ProfileUITest, AnotherPlayersCardShowsWhatTheServerSays) {
     EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains("Arena rank=1"));
 }
 
-TEST_F(ProfileUITest, AGuildMembersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
+TEST_F(ProfileUITest, AFriendsOrGuildMembersCardShowsItsOwnTeamOfItsLevelWhoseSumIsItsBattleValue) {
     EnterGame();
-    const Ref<PlayerInfo> fern = server.Get<standin::OtherPlayers>()->Find("Fern");
-    ASSERT_TRUE(fern);
-    ShowTeamOf(fern);
-    StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
-    int64_t sum = 0;
-    int heroes = 0;
-    for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<standin::OtherPlayers>()->TeamOf(fern->guid))
-        if (hero) {
-            EXPECT_EQ(hero->dbHero->level, fern->level);
-            sum += hero->battleValue;
-            ++heroes;
-        }
-    EXPECT_EQ(heroes, 3);
-    EXPECT_EQ(fern->battleValue, sum);
-    EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(Format("Battle value={0}", sum)));
-    int heads = 0;
-    for (int slot = 1; slot <= 4; ++slot)
-        heads +=
-            NodeAt("PlayerUserTeamInfoUI/slot" + game::ToString(slot))->GetBelow<hero_widgets::IHeroHeadCard>() ? 1 : 0;
-    EXPECT_EQ(heads, 3);
+    for (const char* name : {"Fern", "Cobalt"}) {
+        SCOPED_TRACE(name);
+        const Ref<PlayerInfo> other = server.Get<standin::OtherPlayers>()->Find(name);
+        ASSERT_TRUE(other);
+        ShowTeamOf(other);
+        StepUntil([] { return IsOpen(PlayerUserTeamInfoUIName); });
+        int64_t sum = 0;
+        int heroes = 0;
+        for (const Ref<hero::HeroBattleDataExt>& hero : server.Get<standin::OtherPlayers>()->TeamOf(other->guid))
+            if (hero) {
+                EXPECT_EQ(hero->dbHero->level, other->level);
+                sum += hero->battleValue;
+                ++heroes;
+            }
+        EXPECT_EQ(heroes, 3);
+        EXPECT_EQ(other->battleValue, sum);
+        EXPECT_THAT(Pairs("PlayerUserTeamInfoUI/propertyTrans"), Contains(Format("Battle value={0}", sum)));
+        int heads = 0;
+        for (int slot = 1; slot <= 4; ++slot)
+            heads += NodeAt("PlayerUserTeamInfoUI/slot" + game::ToString(slot))->GetBelow<hero_widgets::IHeroHeadCard>()
+                         ? 1
+                         : 0;
+        EXPECT_EQ(heads, 3);
+        Tap("PlayerUserTeamInfoUI/Close");
+    }
 }
 
 TEST_F(ProfileUITest, NoLogoutTimeNeverReadsAsLastSeen) {
