@@ -82,10 +82,23 @@ Ref<battle::BattleMonsterProChangeData> TrialFieldAnswers::Scale(int chapterID) 
     return scale;
 }
 
+bool TrialFieldAnswers::Open(int chapterID) const {
+    // A chapter won before, or one whose chapter before it has been won, in a section of the player's level, with
+    // challenges left.
+    const SampleTable& rows = server.Table(Chapters);
+    const SampleTable& sections = server.Table("training_section");
+    const int before = rows.Int(chapterID, "unlock_chapter_id");
+    const int section = rows.Int(chapterID, "belong_section_id");
+    const Ref<TrialFieldChapterChallengeData> count = used.Get(chapterID);
+    return (progress.ContainsKey(chapterID) || before == -1 || progress.ContainsKey(before)) &&
+           (!sections.HasRow(section) || sections.Int(section, "unlock_lv") <= server.player->baseInfo->level) &&
+           (!count || count->ChallengeNumber < rows.Int(chapterID, "frequency"));
+}
+
 Ref<TrialFieldFightData> TrialFieldAnswers::Fight(int chapterID) {
     auto answer = New<TrialFieldFightData>();
     const SampleTable& rows = server.Table(Chapters);
-    if (!rows.HasRow(chapterID))
+    if (!rows.HasRow(chapterID) || !Open(chapterID))
         return answer;
     const auto battles = server.Get<BattleAnswers>();
     const int stage = rows.Int(chapterID, "stage_ID");

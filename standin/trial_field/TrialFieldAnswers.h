@@ -27,6 +27,8 @@ private:
     int LevelCount() const;
     /// The monster scaling of the chapter's current level; null at level 0.
     Ref<battle::BattleMonsterProChangeData> Scale(int chapterID) const;
+    /// Whether the player may fight that chapter now.
+    bool Open(int chapterID) const;
     Ref<trial_field::TrialFieldFightData> Fight(int chapterID);
     bool Collect(int chapterID);
 };

@@ -29,7 +29,8 @@ TEST_F(TrialFieldFightTest, TheTrialTeamFightsTheChaptersStageScaledByItsLevel) 
     rolled.rewards = battles->RollDrops(6, battles->nextSeed);
     ASSERT_GT(rolled.Count(), 0);
     const auto before = Holdings(rolled.rewards);
-    Fight(3); // stage 6, at level 1
+    server.Get<standin::TrialFieldAnswers>()->used.Remove(3); // its challenges back: the sample has used them all
+    Fight(3);                                                 // stage 6, at level 1
     ASSERT_TRUE(Received());
     auto scale = New<battle::BattleMonsterProChangeData>();
     scale->normalMonsterScalePros = {{ProType::Attack, 10}, {ProType::HP_Max, 10}};
